@@ -1,0 +1,143 @@
+#include "audio/playback_rules.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace audio {
+
+namespace {
+
+// Sentence-length codes and the multiple of ReadInterval each stands for.
+struct LengthCode {
+    int code;
+    double factor;
+};
+constexpr std::array<LengthCode, 5> kLengthCodes = {
+    {{70000, 0.5}, {80000, 1.0}, {90000, 1.5}, {100000, 2.0}, {110000, 3.0}}};
+
+// Real differences as the original language showed them: 15 significant digits.
+double RoundTo15Digits(double v) {
+    if (!std::isfinite(v)) return v;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return std::strtod(buf, nullptr);
+}
+
+}  // namespace
+
+std::optional<int> IntervalItemOfCode(double code) {
+    for (std::size_t k = 0; k < kIntervalItems.size(); ++k)
+        if (kIntervalItems[k].code == code) return static_cast<int>(k);
+    return std::nullopt;
+}
+
+std::optional<int> RepeatPauseMs(double code, double readIntervalMs) {
+    for (const LengthCode& lc : kLengthCodes) {
+        if (lc.code != code) continue;
+        double length = readIntervalMs;
+        if (!std::isfinite(length) || length <= 0) return kMinTimerIntervalMs;
+        if (length > kMaxSentenceLengthMs) length = kMaxSentenceLengthMs;
+        // nearbyint rounds half to even in the default rounding mode.
+        const auto pause = static_cast<int>(std::nearbyint(length * lc.factor));
+        return pause < kMinTimerIntervalMs ? kMinTimerIntervalMs : pause;
+    }
+    if (IntervalItemOfCode(code)) return static_cast<int>(code);
+    return std::nullopt;
+}
+
+double SentenceLengthMs(double s1, double s2, PlayEngine unitOfTimes) {
+    double length = RoundTo15Digits(s2 - s1);
+    if (unitOfTimes == PlayEngine::Default) length *= 1000;
+    if (length > kMaxSentenceLengthMs) length = kMaxSentenceLengthMs;
+    return length;
+}
+
+double ToEngineUnit(double seconds, PlayEngine engine) {
+    return engine == PlayEngine::Backup ? seconds * 1000 : seconds;
+}
+
+double ToMilliseconds(double value, PlayEngine unitOfValue) {
+    return unitOfValue == PlayEngine::Backup ? value : value * 1000;
+}
+
+EntryPlay EntryPlayOfMode(int modeIndex) {
+    switch (modeIndex) {
+        case mode::Translation:
+        case mode::Video: return EntryPlay::Always;
+        case mode::FillIn: return EntryPlay::Never;
+        case mode::FullText:
+        case mode::Sentence:
+        case mode::WordDictation:
+        case mode::WordInSentence:
+        case mode::FreeSpelling:
+        case mode::Recall:
+        case mode::Ordering:
+        case mode::ReverseDictation:
+        case mode::MiniPlayer: return EntryPlay::ByReadCount;
+        default: return EntryPlay::Never;
+    }
+}
+
+EndAction EndActionOfMode(int modeIndex) {
+    switch (modeIndex) {
+        case mode::Sentence:
+        case mode::FullText:
+        case mode::MiniPlayer:
+        case mode::WordInSentence: return EndAction::Advance;
+        case mode::WordDictation:
+        case mode::Recall:
+        case mode::FreeSpelling:
+        case mode::Ordering:
+        case mode::ReverseDictation: return EndAction::ChineseOrNothing;
+        default: return EndAction::None;
+    }
+}
+
+bool ChineseAfterEveryPlay(int modeIndex) {
+    return modeIndex == mode::Translation || modeIndex == mode::FillIn;
+}
+
+bool SentenceHasNoRecording(std::string_view record, std::string_view currentBook,
+                            std::string_view noteCurrentBook) {
+    constexpr std::string_view kNoAudioMark = "#0#0#";
+    constexpr std::string_view kCustomBookMark = "自建";
+    if (record.find(kNoAudioMark) == std::string_view::npos) return false;
+    return currentBook.find(kCustomBookMark) != std::string_view::npos ||
+           noteCurrentBook.find(kCustomBookMark) != std::string_view::npos;
+}
+
+bool SpeaksSentenceWithoutRecording(int modeIndex, bool readWordSenTicked, bool pickReadSen) {
+    if (modeIndex == mode::FillIn) return readWordSenTicked && pickReadSen;
+    if (modeIndex == mode::WordInSentence) return pickReadSen;
+    return true;
+}
+
+std::optional<double> StrictNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    const std::string s(text);
+    std::size_t i = 0;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') digits = true;
+        else if (s[i] == '.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t expStart = j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+        if (j == expStart) return std::nullopt;
+        i = j;
+    }
+    if (i != s.size()) return std::nullopt;
+    return std::strtod(s.c_str(), nullptr);
+}
+
+}  // namespace audio

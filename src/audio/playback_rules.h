@@ -1,0 +1,92 @@
+#pragma once
+// The value sets and per-mode rules that drive the sentence loop: read counts, interval
+// codes, which modes play a new sentence on entry, and what follows the last repeat.
+// Plain functions so that the window procedures stay thin and the rules are tested directly.
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace audio {
+
+// Settings value of the engine in force: 1 the backup multimedia control (milliseconds),
+// 2 the default media player (seconds).
+enum class PlayEngine { Backup = 1, Default = 2 };
+
+// Study modes as held in ModeIndex.
+namespace mode {
+inline constexpr int FullText = 1, Sentence = 2, Translation = 3, WordDictation = 4, Video = 5,
+                     WordInSentence = 6, FreeSpelling = 7, Recall = 8, FillIn = 9, Ordering = 10,
+                     ReverseDictation = 11, MiniPlayer = 12;
+}
+
+// Read-count menus ("不朗读", "1次", ... "20次"), item k stores kReadCountValues[k].
+inline constexpr std::array<int, 8> kReadCountValues = {0, 1, 2, 3, 5, 8, 10, 20};
+inline constexpr std::array<std::string_view, 8> kReadCountCaptions = {
+    "不朗读", "1次", "2次", "3次", "5次", "8次", "10次", "20次"};
+// The word count of word-in-sentence study has no 0.
+inline constexpr std::array<int, 7> kWordReadCountValues = {1, 2, 3, 5, 8, 10, 20};
+
+struct IntervalItem {
+    int code;
+    std::string_view caption;
+};
+// Interval menus, item k stores kIntervalItems[k].code.
+inline constexpr std::array<IntervalItem, 14> kIntervalItems = {{
+    {10, "无间隔"}, {1000, "1秒"}, {2000, "2秒"}, {3000, "3秒"}, {5000, "5秒"},
+    {10000, "10秒"}, {20000, "20秒"}, {30000, "30秒"}, {60000, "60秒"},
+    {70000, "0.5句长"}, {80000, "1.0句长"}, {90000, "1.5句长"}, {100000, "2.0句长"},
+    {110000, "3.0句长"},
+}};
+
+inline constexpr int kMinTimerIntervalMs = 10;       // "无间隔" and the floor of every pause
+inline constexpr double kMaxSentenceLengthMs = 20000;  // cap of ReadInterval
+
+// Menu item (0 to 13) of an interval code, or nullopt when the code is none of the menu's.
+std::optional<int> IntervalItemOfCode(double code);
+
+// The repeat pause of an interval code for a sentence of readIntervalMs (ReadInterval).
+// Millisecond codes give themselves; sentence-length codes give the multiple, rounded half
+// to even. An untimed or garbled sentence (length 0, negative, not a number) never yields
+// a pause under 10 ms, so the loop cannot spin. nullopt when the code is no menu code.
+std::optional<int> RepeatPauseMs(double code, double readIntervalMs);
+
+// ReadInterval of a sentence: S2 - S1 (rounded to 15 significant digits so 5.1 - 2.35 is
+// exactly 2.75), times 1000 when the times are seconds, capped at 20000 ms.
+double SentenceLengthMs(double s1, double s2, PlayEngine unitOfTimes);
+
+// A time of the record (seconds) in the unit of an engine.
+double ToEngineUnit(double seconds, PlayEngine engine);
+// A time held in the unit of an engine, in milliseconds. Lets the engine switch compute
+// the lesson stretch from S1 whatever engine S1 was set under, so it never scales twice.
+double ToMilliseconds(double value, PlayEngine unitOfValue);
+
+// Whether entering a sentence plays it (SenPlaySound).
+enum class EntryPlay { Never, Always, ByReadCount };
+EntryPlay EntryPlayOfMode(int modeIndex);
+
+// What a mode's repeat timer does after the last play.
+enum class EndAction {
+    None,             // modes without a repeat timer
+    Advance,          // the mode's advance rule, after the Chinese voice when it is on
+    ChineseOrNothing  // the Chinese voice when it is on, else the sentence waits
+};
+EndAction EndActionOfMode(int modeIndex);
+
+// Whether the watcher reads the Chinese after every play, whatever the switch says.
+bool ChineseAfterEveryPlay(int modeIndex);
+
+// A sentence spoken by the English voice instead of the recording: its record holds
+// "#0#0#" and the course or the notebook sentence's source course is a custom book.
+bool SentenceHasNoRecording(std::string_view record, std::string_view currentBook,
+                            std::string_view noteCurrentBook);
+
+// Whether a sentence without recording is spoken in a mode: word fill-in only when the
+// sentence was asked for after a word with "读词后朗读句子" ticked, word-in-sentence study
+// only when asked for, every other mode always.
+bool SpeaksSentenceWithoutRecording(int modeIndex, bool readWordSenTicked, bool pickReadSen);
+
+// A player position compared with S2 held as text: nullopt when the text is no number,
+// which the watcher takes as "past the end" so a garbled sentence ends at the first tick.
+std::optional<double> StrictNumber(std::string_view text);
+
+}  // namespace audio

@@ -1,0 +1,154 @@
+#include "audio/playback_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace audio {
+namespace {
+
+TEST(IntervalCodes, MillisecondCodesArePausesAndNoIntervalIsTenMs) {
+    const int codes[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(IntervalItemOfCode(codes[k]), k);
+        EXPECT_EQ(RepeatPauseMs(codes[k], 4000), codes[k]);
+        // Whatever the sentence length, even none at all.
+        EXPECT_EQ(RepeatPauseMs(codes[k], 0), codes[k]);
+    }
+    EXPECT_EQ(kIntervalItems[0].caption, "无间隔");
+    EXPECT_EQ(kIntervalItems[13].caption, "3.0句长");
+}
+
+TEST(IntervalCodes, SentenceLengthMultiplesAgainstShortAndCappedSentences) {
+    struct Case {
+        int code;
+        int item;
+        double lengthMs;
+        int pause;
+    };
+    const Case cases[] = {
+        // A 4 s sentence.
+        {70000, 9, 4000, 2000}, {80000, 10, 4000, 4000}, {90000, 11, 4000, 6000},
+        {100000, 12, 4000, 8000}, {110000, 13, 4000, 12000},
+        // A 30 s sentence counts as 20 s.
+        {70000, 9, 30000, 10000}, {80000, 10, 30000, 20000}, {90000, 11, 30000, 30000},
+        {100000, 12, 30000, 40000}, {110000, 13, 30000, 60000},
+        // Halves go to the even neighbour.
+        {70000, 9, 2345, 1172}, {90000, 11, 2345, 3518},
+        {70000, 9, 2750, 1375}, {90000, 11, 2750, 4125}, {110000, 13, 2750, 8250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " on " << c.lengthMs);
+        EXPECT_EQ(IntervalItemOfCode(c.code), c.item);
+        EXPECT_EQ(RepeatPauseMs(c.code, c.lengthMs), c.pause);
+    }
+}
+
+TEST(IntervalCodes, UntimedOrGarbledSentenceNeverGivesPauseBelowTenMs) {
+    const double lengths[] = {0, -1, -25000, 1, 3, std::numeric_limits<double>::quiet_NaN(),
+                              -std::numeric_limits<double>::infinity()};
+    for (int code : {70000, 80000, 90000, 100000, 110000})
+        for (double length : lengths) {
+            SCOPED_TRACE(testing::Message() << code << " on " << length);
+            auto pause = RepeatPauseMs(code, length);
+            ASSERT_TRUE(pause.has_value());
+            EXPECT_GE(*pause, kMinTimerIntervalMs);
+        }
+}
+
+TEST(IntervalCodes, CodesOutsideTheMenuMatchNothing) {
+    for (double code : {0.0, -10.0, 9.0, 11.0, 999.0, 65000.0, 75000.0, 120000.0, 1000.5}) {
+        EXPECT_FALSE(IntervalItemOfCode(code).has_value()) << code;
+        EXPECT_FALSE(RepeatPauseMs(code, 4000).has_value()) << code;
+    }
+}
+
+TEST(ReadCounts, MenuValuesAndCaptions) {
+    const int values[] = {0, 1, 2, 3, 5, 8, 10, 20};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(kReadCountValues[k], values[k]);
+    EXPECT_EQ(kReadCountCaptions[0], "不朗读");
+    EXPECT_EQ(kReadCountCaptions[4], "5次");
+    EXPECT_EQ(kWordReadCountValues.front(), 1);  // the word count has no 0
+    EXPECT_EQ(kWordReadCountValues.back(), 20);
+}
+
+TEST(SentenceLength, SecondsAndMillisecondsGiveTheSameLength) {
+    EXPECT_EQ(SentenceLengthMs(2.35, 5.1, PlayEngine::Default), 2750);
+    EXPECT_EQ(SentenceLengthMs(2350, 5100, PlayEngine::Backup), 2750);
+    EXPECT_EQ(SentenceLengthMs(1.0, 2.5, PlayEngine::Default), 1500);
+    EXPECT_EQ(SentenceLengthMs(0, 25, PlayEngine::Default), 20000);
+    EXPECT_EQ(SentenceLengthMs(0, 25000, PlayEngine::Backup), 20000);
+    EXPECT_EQ(SentenceLengthMs(0, 0, PlayEngine::Default), 0);
+    EXPECT_EQ(SentenceLengthMs(5, 3, PlayEngine::Default), -2000);  // no lower bound
+}
+
+TEST(EngineUnits, RecordSecondsToEngineAndBackToMilliseconds) {
+    EXPECT_EQ(ToEngineUnit(2.5, PlayEngine::Backup), 2500);
+    EXPECT_EQ(ToEngineUnit(2.5, PlayEngine::Default), 2.5);
+    // S1 held under either engine gives the same milliseconds: a second switch to the backup
+    // engine does not multiply again.
+    for (PlayEngine e : {PlayEngine::Default, PlayEngine::Backup})
+        EXPECT_EQ(ToMilliseconds(ToEngineUnit(2.5, e), e), 2500);
+}
+
+TEST(SenPlaySoundTable, WhichModesPlayOnEntry) {
+    struct Case {
+        int mode;
+        EntryPlay play;
+    };
+    const Case cases[] = {
+        {mode::FullText, EntryPlay::ByReadCount},   {mode::Sentence, EntryPlay::ByReadCount},
+        {mode::Translation, EntryPlay::Always},     {mode::WordDictation, EntryPlay::ByReadCount},
+        {mode::Video, EntryPlay::Always},           {mode::WordInSentence, EntryPlay::ByReadCount},
+        {mode::FreeSpelling, EntryPlay::ByReadCount}, {mode::Recall, EntryPlay::ByReadCount},
+        {mode::FillIn, EntryPlay::Never},           {mode::Ordering, EntryPlay::ByReadCount},
+        {mode::ReverseDictation, EntryPlay::ByReadCount}, {mode::MiniPlayer, EntryPlay::ByReadCount},
+        {0, EntryPlay::Never},                      {13, EntryPlay::Never},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EntryPlayOfMode(c.mode), c.play) << c.mode;
+}
+
+TEST(RepeatEndActions, AdvanceChineseOrNothingByMode) {
+    for (int m : {1, 2, 6, 12}) EXPECT_EQ(EndActionOfMode(m), EndAction::Advance) << m;
+    for (int m : {4, 7, 8, 10, 11}) EXPECT_EQ(EndActionOfMode(m), EndAction::ChineseOrNothing) << m;
+    for (int m : {3, 5, 9}) EXPECT_EQ(EndActionOfMode(m), EndAction::None) << m;
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(ChineseAfterEveryPlay(m), m == 3 || m == 9) << m;
+}
+
+TEST(NoRecordingRule, CustomBookSentenceWithoutTimes) {
+    const char* untimed = "Hello there.#你好。#0#0#note#";
+    const char* timed = "Hello there.#你好。#1.5#2.5#note#";
+    EXPECT_TRUE(SentenceHasNoRecording(untimed, "自建教材1", ""));
+    EXPECT_FALSE(SentenceHasNoRecording(timed, "自建教材1", ""));
+    EXPECT_FALSE(SentenceHasNoRecording(untimed, "新概念英语第一册", ""));
+    // A custom title left over from an earlier notebook sentence still counts.
+    EXPECT_TRUE(SentenceHasNoRecording(untimed, "新概念英语第一册", "自建教材2"));
+}
+
+TEST(NoRecordingRule, WhichModesSpeak) {
+    struct Case {
+        int mode;
+        bool readWordSen, pick, speaks;
+    };
+    const Case cases[] = {
+        {9, false, true, false}, {9, true, false, false}, {9, true, true, true},
+        {6, false, false, false}, {6, false, true, true},
+        {2, false, false, true}, {1, false, false, true}, {4, false, false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpeaksSentenceWithoutRecording(c.mode, c.readWordSen, c.pick), c.speaks) << c.mode;
+}
+
+TEST(StrictNumberRule, OnlyWholeNumbersCount) {
+    EXPECT_EQ(StrictNumber("2.5"), 2.5);
+    EXPECT_EQ(StrictNumber(" 2500 "), 2500);
+    EXPECT_EQ(StrictNumber("-1.25"), -1.25);
+    EXPECT_EQ(StrictNumber("1e3"), 1000);
+    EXPECT_EQ(StrictNumber(".5"), 0.5);
+    for (const char* bad : {"", " ", "abc", "2.5s", "1.2.3", "-", ".", "1e", "--1"})
+        EXPECT_FALSE(StrictNumber(bad).has_value()) << '"' << bad << '"';
+}
+
+}  // namespace
+}  // namespace audio
