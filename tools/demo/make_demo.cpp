@@ -1,0 +1,375 @@
+// Builds the demo program folder from the project's own material:
+//   Book/<course>/<n>.dat            lesson files (RTF, through the shared document writer)
+//   SETTING/BookList/<course>.dat    course lists
+//   SETTING/lib.dll                  the word dictionary
+//   Sound/<course>/<n>.mp3           recordings spoken by espeak-ng, encoded by lame
+// Each sentence is synthesised on its own, so its start and end in the lesson recording
+// are known exactly from the sample counts.
+//
+// usage: tavrilo_make_demo <material folder> <output folder>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/document.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sentence {
+    std::string english;  // as written in the material, with {headword} notes
+    std::string chinese;
+};
+
+struct Lesson {
+    std::string title;
+    std::vector<Sentence> sentences;
+};
+
+struct Course {
+    std::string title;
+    std::vector<Lesson> lessons;
+};
+
+std::string Trimmed(std::string s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> MaterialLines(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        line = Trimmed(line);
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    }
+    return lines;
+}
+
+std::pair<std::string, std::string> SplitBar(const std::string& line) {
+    const auto bar = line.find('|');
+    if (bar == std::string::npos) throw std::runtime_error("missing '|' in: " + line);
+    return {Trimmed(line.substr(0, bar)), Trimmed(line.substr(bar + 1))};
+}
+
+// The record format escapes nothing, so the material must not hold its markers.
+void CheckNoMarkers(const std::string& text) {
+    for (const char* mark : {"*", "#", "^", "$", "◆", "@"}) {
+        if (text.find(mark) != std::string::npos) {
+            throw std::runtime_error(std::string("marker '") + mark + "' in: " + text);
+        }
+    }
+}
+
+std::vector<Course> ReadCourses(const fs::path& file) {
+    std::vector<Course> courses;
+    for (const auto& line : MaterialLines(file)) {
+        if (line[0] == '=') {
+            courses.push_back({Trimmed(line.substr(1)), {}});
+        } else if (line[0] == '-') {
+            if (courses.empty()) throw std::runtime_error("lesson before any course: " + line);
+            courses.back().lessons.push_back({Trimmed(line.substr(1)), {}});
+        } else {
+            if (courses.empty() || courses.back().lessons.empty()) {
+                throw std::runtime_error("sentence before any lesson: " + line);
+            }
+            auto [english, chinese] = SplitBar(line);
+            CheckNoMarkers(english + chinese);
+            courses.back().lessons.back().sentences.push_back({english, chinese});
+        }
+    }
+    return courses;
+}
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '\'';
+}
+
+std::string Lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+struct DictionaryEntry {
+    std::string word, phonetic, meaning;
+};
+
+std::vector<DictionaryEntry> ReadDictionary(const fs::path& file) {
+    std::vector<DictionaryEntry> entries;
+    for (const auto& line : MaterialLines(file)) {
+        const auto [word, rest] = SplitBar(line);
+        const auto [phonetic, meaning] = SplitBar(rest);
+        if ((word + phonetic + meaning).find_first_of("$[]") != std::string::npos) {
+            throw std::runtime_error("'$', '[' or ']' in dictionary line: " + line);
+        }
+        entries.push_back({word, phonetic, meaning});
+    }
+    return entries;
+}
+
+// "$" word "[" phonetic "]" meaning ... "$".
+std::string DictionaryText(const std::vector<DictionaryEntry>& entries) {
+    std::string text = "$";
+    for (const auto& e : entries) text += e.word + "[" + e.phonetic + "]" + e.meaning + "$";
+    return text;
+}
+
+// The dictionary's spelling of a word (names and "I" keep their capitals), else lower case.
+std::string HeadWordOf(const std::string& word, const std::vector<DictionaryEntry>& dictionary) {
+    const std::string lower = Lower(word);
+    for (const auto& e : dictionary) {
+        if (Lower(e.word) == lower) return e.word;
+    }
+    return lower;
+}
+
+// English as the editing dialogs store it: "^" token "^" ..., word tokens carrying
+// surface$headword$$$$$ and every separator character a token of its own.
+// Also returns the plain sentence for the speech engine.
+std::pair<std::string, std::string> EncodeEnglish(const std::string& text,
+                                                  const std::vector<DictionaryEntry>& dictionary) {
+    std::string field = "^";
+    std::string plain;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (IsWordChar(text[i])) {
+            size_t j = i;
+            while (j < text.size() && IsWordChar(text[j])) ++j;
+            const std::string word = text.substr(i, j - i);
+            std::string head = HeadWordOf(word, dictionary);
+            if (j < text.size() && text[j] == '{') {
+                const size_t close = text.find('}', j);
+                if (close == std::string::npos) throw std::runtime_error("unclosed { in: " + text);
+                head = text.substr(j + 1, close - j - 1);
+                j = close + 1;
+            }
+            field += word + "$" + head + "$$$$$^";
+            plain += word;
+            i = j;
+        } else {
+            field += std::string(1, text[i]) + "^";
+            plain += text[i];
+            ++i;
+        }
+    }
+    return {field, plain};
+}
+
+// ---- running the two tools, never through a shell ----------------------------------
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::stringstream dirs(path);
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        if (!dir.empty() && access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+bool Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// ---- WAV -----------------------------------------------------------------------------
+
+struct Pcm {
+    uint32_t rate = 22050;
+    uint16_t channels = 1;
+    uint16_t bits = 16;
+    std::string data;
+    double Seconds() const { return double(data.size()) / (double(rate) * channels * (bits / 8)); }
+};
+
+uint32_t Le32(const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
+           uint32_t(uint8_t(s[at + 3])) << 24;
+}
+uint16_t Le16(const std::string& s, size_t at) { return uint16_t(uint8_t(s[at]) | uint8_t(s[at + 1]) << 8); }
+
+Pcm ReadWav(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+        throw std::runtime_error("not a WAV file: " + file.string());
+    }
+    Pcm pcm;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        uint32_t size = Le32(bytes, at + 4);
+        if (id == "fmt " && at + 24 <= bytes.size()) {
+            pcm.channels = Le16(bytes, at + 10);
+            pcm.rate = Le32(bytes, at + 12);
+            pcm.bits = Le16(bytes, at + 22);
+        } else if (id == "data") {
+            // Streamed output may leave the size unset; take what is there.
+            size = uint32_t(std::min<size_t>(size, bytes.size() - at - 8));
+            pcm.data = bytes.substr(at + 8, size);
+            return pcm;
+        }
+        at += 8 + size + (size & 1);
+    }
+    throw std::runtime_error("WAV without data: " + file.string());
+}
+
+void Put32(std::string& s, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
+}
+void Put16(std::string& s, uint16_t v) {
+    s += char(v & 0xFF);
+    s += char(v >> 8);
+}
+
+void WriteWav(const fs::path& file, const Pcm& pcm) {
+    std::string out = "RIFF";
+    Put32(out, uint32_t(36 + pcm.data.size()));
+    out += "WAVEfmt ";
+    Put32(out, 16);
+    Put16(out, 1);
+    Put16(out, pcm.channels);
+    Put32(out, pcm.rate);
+    Put32(out, pcm.rate * pcm.channels * (pcm.bits / 8));
+    Put16(out, uint16_t(pcm.channels * (pcm.bits / 8)));
+    Put16(out, pcm.bits);
+    out += "data";
+    Put32(out, uint32_t(pcm.data.size()));
+    out += pcm.data;
+    std::ofstream(file, std::ios::binary) << out;
+}
+
+void AppendSilence(Pcm& pcm, double seconds) {
+    const size_t frame = size_t(pcm.channels) * (pcm.bits / 8);
+    pcm.data.append(size_t(seconds * pcm.rate) * frame, '\0');
+}
+
+// Seconds as the record stores them: decimal text with a point, no trailing zeros.
+std::string SecondsText(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", s);
+    std::string t = buf;
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+    return t;
+}
+
+// ---- the folder ----------------------------------------------------------------------
+
+constexpr double kLeadIn = 0.3;
+constexpr double kGap = 0.6;
+
+struct Timing {
+    std::string start = "0";
+    std::string end = "0";
+};
+
+// Speaks each sentence, joins them with pauses and encodes the lesson as MP3.
+std::optional<std::vector<Timing>> RecordLesson(const Lesson& lesson, const std::vector<DictionaryEntry>& dictionary,
+                                                const fs::path& mp3, const fs::path& work) {
+    Pcm joined;
+    std::vector<Timing> timings;
+    bool first = true;
+    for (size_t i = 0; i < lesson.sentences.size(); ++i) {
+        const fs::path wav = work / ("s" + std::to_string(i) + ".wav");
+        const std::string plain = EncodeEnglish(lesson.sentences[i].english, dictionary).second;
+        if (!Run({"espeak-ng", "-v", "en-us", "-s", "150", "-w", wav.string(), plain})) return std::nullopt;
+        const Pcm part = ReadWav(wav);
+        if (first) {
+            joined.rate = part.rate;
+            joined.channels = part.channels;
+            joined.bits = part.bits;
+            AppendSilence(joined, kLeadIn);
+            first = false;
+        }
+        const double start = joined.Seconds();
+        joined.data += part.data;
+        timings.push_back({SecondsText(start), SecondsText(joined.Seconds())});
+        AppendSilence(joined, kGap);
+    }
+    const fs::path full = work / "lesson.wav";
+    WriteWav(full, joined);
+    fs::create_directories(mp3.parent_path());
+    if (!Run({"lame", "--quiet", "-b", "64", full.string(), mp3.string()})) return std::nullopt;
+    return timings;
+}
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    if (!base::WriteDocumentText(file, text)) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: tavrilo_make_demo <material folder> <output folder>\n";
+        return 2;
+    }
+    try {
+        const fs::path material = argv[1];
+        const fs::path out = argv[2];
+        const bool canSpeak = OnPath("espeak-ng") && OnPath("lame");
+        if (!canSpeak) {
+            std::cerr << "demo: espeak-ng or lame is not installed; the demo lessons get no recordings "
+                         "(install both and rebuild to hear them)\n";
+        }
+        const fs::path work = fs::temp_directory_path() / ("tavrilo-demo-" + std::to_string(getpid()));
+        fs::create_directories(work);
+
+        const auto dictionary = ReadDictionary(material / "dictionary.txt");
+        for (const auto& course : ReadCourses(material / "courses.txt")) {
+            std::string bookList = "^";
+            for (size_t n = 1; n <= course.lessons.size(); ++n) {
+                const Lesson& lesson = course.lessons[n - 1];
+                bookList += lesson.title + "^";
+                std::vector<Timing> timings(lesson.sentences.size());
+                if (canSpeak) {
+                    const fs::path mp3 = out / "Sound" / course.title / (std::to_string(n) + ".mp3");
+                    if (auto recorded = RecordLesson(lesson, dictionary, mp3, work)) {
+                        timings = *recorded;
+                    } else {
+                        std::cerr << "demo: recording " << course.title << " " << n << " failed; left without sound\n";
+                    }
+                }
+                std::string text = "*";
+                for (size_t i = 0; i < lesson.sentences.size(); ++i) {
+                    const auto& s = lesson.sentences[i];
+                    text += EncodeEnglish(s.english, dictionary).first + "#" + s.chinese + "#" + timings[i].start + "#" +
+                            timings[i].end + "#####*";
+                }
+                Write(out / "Book" / course.title / (std::to_string(n) + ".dat"), text);
+            }
+            Write(out / "SETTING" / "BookList" / (course.title + ".dat"), bookList);
+        }
+        Write(out / "SETTING" / "lib.dll", DictionaryText(dictionary));
+        fs::remove_all(work);
+    } catch (const std::exception& e) {
+        std::cerr << "demo: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
