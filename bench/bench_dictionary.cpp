@@ -1,0 +1,89 @@
+// Word lookups in a generated dictionary of 100,000 entries: through the index and by
+// the plain search from the start of the text. Both answer the same 10,000 queries
+// (half of them words the dictionary lacks, in mixed letter case); a run whose two
+// answers differ reports an error instead of a time.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary_text.h"
+
+namespace {
+
+using dictionary::DictionaryText;
+using dictionary::EntrySpan;
+
+struct LookupFixture {
+    DictionaryText words;
+    std::vector<std::string> queries;
+    std::vector<EntrySpan> indexed;
+    std::vector<EntrySpan> linear;
+};
+
+std::string RandomWord(std::mt19937& rng) {
+    std::string w;
+    const int length = 3 + static_cast<int>(rng() % 8);
+    for (int i = 0; i < length; ++i) w += static_cast<char>('a' + rng() % 26);
+    return w;
+}
+
+const LookupFixture& Fixture() {
+    static const LookupFixture fixture = [] {
+        LookupFixture f;
+        std::mt19937 rng(2024);
+        std::vector<std::string> heads;
+        std::string text = "$";
+        for (int i = 0; i < 100000; ++i) {
+            std::string head = RandomWord(rng);
+            if (i % 10 == 0) head += " " + RandomWord(rng);  // some phrases
+            heads.push_back(head);
+            text += head + "[" + head.substr(0, 3) + "]n. 释义" + std::to_string(i) + "$";
+        }
+        f.words.Assign(std::move(text));
+        for (int i = 0; i < 10000; ++i) {
+            std::string q = i % 2 ? heads[rng() % heads.size()] : RandomWord(rng) + "q";
+            if (i % 3 == 0 && !q.empty()) q[0] = static_cast<char>(q[0] - 'a' + 'A');
+            f.queries.push_back(q);
+        }
+        for (const auto& q : f.queries) {
+            f.indexed.push_back(f.words.Find(q));
+            f.linear.push_back(f.words.FindLinear(q));
+        }
+        return f;
+    }();
+    return fixture;
+}
+
+template <typename Lookup>
+void RunLookups(benchmark::State& state, Lookup lookup) {
+    const LookupFixture& f = Fixture();
+    if (f.indexed != f.linear) {
+        state.SkipWithError("indexed and linear lookups disagree");
+        return;
+    }
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const auto& q : f.queries) {
+            EntrySpan span = lookup(f.words, q);
+            benchmark::DoNotOptimize(span);
+            found += span.Found();
+        }
+    }
+    state.counters["found"] = static_cast<double>(found);
+    state.counters["lookups"] = static_cast<double>(f.queries.size());
+}
+
+void BM_DictionaryLookupIndexed(benchmark::State& state) {
+    RunLookups(state, [](const DictionaryText& d, const std::string& q) { return d.Find(q); });
+}
+BENCHMARK(BM_DictionaryLookupIndexed)->Unit(benchmark::kMillisecond);
+
+void BM_DictionaryLookupLinear(benchmark::State& state) {
+    RunLookups(state, [](const DictionaryText& d, const std::string& q) { return d.FindLinear(q); });
+}
+BENCHMARK(BM_DictionaryLookupLinear)->Unit(benchmark::kMillisecond);
+
+}  // namespace
