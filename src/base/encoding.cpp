@@ -1,0 +1,205 @@
+#include "base/encoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "base/text.h"
+
+namespace base {
+namespace {
+
+const std::string kReplacementUtf8 = "\xEF\xBF\xBD";
+
+// One iconv descriptor per (to, from) pair and thread, opened on first use.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
+    // Converts as much as possible; returns iconv's result and errno in `err`.
+    size_t Run(const char*& in, size_t& inLeft, char*& out, size_t& outLeft, int& err) {
+        char* inPtr = const_cast<char*>(in);
+        errno = 0;
+        const size_t r = iconv(cd_, &inPtr, &inLeft, &out, &outLeft);
+        err = errno;
+        in = inPtr;
+        return r;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& Get(const std::string& to, const std::string& from) {
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Converter>> cache;
+    auto& slot = cache[{to, from}];
+    if (!slot) slot = std::make_unique<Converter>(to.c_str(), from.c_str());
+    return *slot;
+}
+
+// Tries to read one character at `in` with the fallback converter; returns
+// the bytes used (0 when it cannot) and appends the character.
+size_t DecodeOneWith(Converter& conv, std::string_view in, std::string& out) {
+    if (!conv.ok()) return 0;
+    for (size_t n = 1; n <= 4 && n <= in.size(); ++n) {
+        conv.Reset();
+        char buf[16];
+        const char* src = in.data();
+        size_t srcLeft = n;
+        char* dst = buf;
+        size_t dstLeft = sizeof buf;
+        int err = 0;
+        const size_t r = conv.Run(src, srcLeft, dst, dstLeft, err);
+        if (r != static_cast<size_t>(-1) && srcLeft == 0 && dst != buf) {
+            out.append(buf, dst - buf);
+            return n;
+        }
+        if (err == EILSEQ) return 0;
+    }
+    return 0;
+}
+
+// Decodes `bytes` from code page `from` into UTF-8; a sequence that neither
+// `from` nor `fallback` reads becomes U+FFFD and the reader moves one byte on.
+std::string DecodeWith(std::string_view bytes, const char* from, const char* fallback) {
+    std::string out;
+    Converter& conv = Get("UTF-8", from);
+    if (!conv.ok()) {
+        // No such converter on this system: keep ASCII, mark the rest.
+        for (char c : bytes) {
+            if (static_cast<unsigned char>(c) < 0x80) out.push_back(c);
+            else out += kReplacementUtf8;
+        }
+        return out;
+    }
+    conv.Reset();
+    out.resize(bytes.size() * 3 + 16);
+    const char* in = bytes.data();
+    size_t inLeft = bytes.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    while (inLeft > 0) {
+        int err = 0;
+        const size_t r = conv.Run(in, inLeft, dst, dstLeft, err);
+        if (r != static_cast<size_t>(-1)) break;
+        if (err == E2BIG) {
+            // Cannot happen with 3 bytes out per byte in, but stay safe.
+            const size_t used = dst - out.data();
+            out.resize(out.size() * 2);
+            dst = out.data() + used;
+            dstLeft = out.size() - used;
+            continue;
+        }
+        // EILSEQ or EINVAL (cut short): try the fallback, else U+FFFD.
+        std::string one;
+        size_t used = 0;
+        if (fallback) used = DecodeOneWith(Get("UTF-8", fallback), std::string_view(in, inLeft), one);
+        if (used == 0) {
+            one = kReplacementUtf8;
+            used = 1;
+        }
+        in += used;
+        inLeft -= used;
+        conv.Reset();
+        if (dstLeft < one.size()) {
+            const size_t at = dst - out.data();
+            out.resize(out.size() + one.size() + inLeft * 3 + 16);
+            dst = out.data() + at;
+            dstLeft = out.size() - at;
+        }
+        for (char c : one) *dst++ = c;
+        dstLeft -= one.size();
+    }
+    out.resize(dst - out.data());
+    return out;
+}
+
+bool AllAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Each malformed UTF-8 byte becomes U+FFFD, everything else is kept.
+std::string SanitiseUtf8(std::string_view s) {
+    return FromUtf16(ToUtf16(s));
+}
+
+}  // namespace
+
+std::string GbkToUtf8(std::string_view gbk) {
+    if (AllAscii(gbk)) return std::string(gbk);
+    return DecodeWith(gbk, "CP936", "GB18030");
+}
+
+bool AppendGbkChar(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+        return true;
+    }
+    std::string utf8;
+    AppendUtf8(utf8, cp);
+    Converter& conv = Get("CP936", "UTF-8");
+    if (!conv.ok()) return false;
+    conv.Reset();
+    char buf[8];
+    const char* src = utf8.data();
+    size_t srcLeft = utf8.size();
+    char* dst = buf;
+    size_t dstLeft = sizeof buf;
+    int err = 0;
+    const size_t r = conv.Run(src, srcLeft, dst, dstLeft, err);
+    if (r == static_cast<size_t>(-1) || srcLeft != 0 || dst == buf) return false;
+    out.append(buf, dst - buf);
+    return true;
+}
+
+std::string Utf8ToGbk(std::string_view utf8) {
+    if (AllAscii(utf8)) return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    // Decode through UTF-16 so malformed input is handled in one place.
+    const std::u16string units = ToUtf16(utf8);
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t cp = units[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size()) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        }
+        if (cp == 0xFFFD || !AppendGbkChar(out, cp)) out.push_back('?');
+    }
+    return out;
+}
+
+std::string CodePageToUtf8(std::string_view bytes, int codePage) {
+    if (codePage == 936) return GbkToUtf8(bytes);
+    if (AllAscii(bytes)) return std::string(bytes);
+    if (codePage == 65001) return SanitiseUtf8(bytes);
+    static const std::map<int, const char*> kNames = {
+        {950, "CP950"},   {932, "CP932"},   {949, "CP949"},   {874, "CP874"},
+        {1250, "CP1250"}, {1251, "CP1251"}, {1252, "CP1252"}, {1253, "CP1253"},
+        {1254, "CP1254"}, {1255, "CP1255"}, {1256, "CP1256"}, {1257, "CP1257"},
+        {1258, "CP1258"}, {437, "CP437"},   {850, "CP850"},   {54936, "GB18030"},
+    };
+    const auto it = kNames.find(codePage);
+    return DecodeWith(bytes, it != kNames.end() ? it->second : "CP1252", nullptr);
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    if (AllAscii(bytes)) return true;
+    return SanitiseUtf8(bytes) == bytes;
+}
+
+}  // namespace base
