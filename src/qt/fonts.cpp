@@ -1,0 +1,78 @@
+#include "qt/fonts.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QStringList>
+
+#include <array>
+
+namespace qt {
+namespace {
+
+struct Fallback {
+    const char* name;  // as the program names it (lower case)
+    std::array<const char*, 3> families;  // tried in order
+};
+
+// Serif Chinese faces -> Noto Serif CJK, sans faces -> Noto Sans CJK.
+const std::array kFallbacks{
+    Fallback{"pron", {"DejaVu Sans", "Noto Sans", "Sans Serif"}},
+    Fallback{"新宋体", {"Noto Serif CJK SC", "Noto Sans CJK SC", "Sans Serif"}},
+    Fallback{"宋体", {"Noto Serif CJK SC", "Noto Sans CJK SC", "Sans Serif"}},
+    Fallback{"nsimsun", {"Noto Serif CJK SC", "Noto Sans CJK SC", "Sans Serif"}},
+    Fallback{"simsun", {"Noto Serif CJK SC", "Noto Sans CJK SC", "Sans Serif"}},
+    Fallback{"楷体", {"Noto Serif CJK SC", "Noto Sans CJK SC", "Sans Serif"}},
+    Fallback{"楷体_gb2312", {"Noto Serif CJK SC", "Noto Sans CJK SC", "Sans Serif"}},
+    Fallback{"仿宋", {"Noto Serif CJK SC", "Noto Sans CJK SC", "Sans Serif"}},
+    Fallback{"黑体", {"Noto Sans CJK SC", "Noto Serif CJK SC", "Sans Serif"}},
+    Fallback{"simhei", {"Noto Sans CJK SC", "Noto Serif CJK SC", "Sans Serif"}},
+    Fallback{"微软雅黑", {"Noto Sans CJK SC", "Noto Serif CJK SC", "Sans Serif"}},
+    Fallback{"microsoft yahei", {"Noto Sans CJK SC", "Noto Serif CJK SC", "Sans Serif"}},
+    Fallback{"times new roman", {"DejaVu Serif", "Noto Serif", "Serif"}},
+    Fallback{"arial", {"DejaVu Sans", "Noto Sans", "Sans Serif"}},
+    Fallback{"tahoma", {"DejaVu Sans", "Noto Sans", "Sans Serif"}},
+    Fallback{"verdana", {"DejaVu Sans", "Noto Sans", "Sans Serif"}},
+    Fallback{"ms sans serif", {"DejaVu Sans", "Noto Sans", "Sans Serif"}},
+    Fallback{"courier new", {"DejaVu Sans Mono", "Noto Sans Mono", "Monospace"}},
+};
+
+bool Installed(const QString& family) {
+    return QFontDatabase::hasFamily(family);
+}
+
+}  // namespace
+
+QString ResolveFamily(const QString& name) {
+    static QHash<QString, QString> cache;
+    if (auto it = cache.constFind(name); it != cache.constEnd()) return *it;
+    QString chosen = name;
+    if (!Installed(name)) {
+        const QString key = name.trimmed().toLower();
+        for (const auto& f : kFallbacks) {
+            if (key != QString::fromUtf8(f.name)) continue;
+            for (const char* family : f.families) {
+                if (Installed(QString::fromUtf8(family))) {
+                    chosen = QString::fromUtf8(family);
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    cache.insert(name, chosen);
+    return chosen;
+}
+
+QFont MakeFont(const FontRequest& r) {
+    QFont font(ResolveFamily(r.name));
+    font.setPointSizeF(r.sizePoints > 0 ? r.sizePoints : 9);
+    font.setBold(r.bold);
+    font.setItalic(r.italic);
+    font.setUnderline(r.underline);
+    font.setStrikeOut(r.strikethrough);
+    // Chinese text in a Latin face finds its glyphs in the CJK fonts.
+    font.setFamilies({font.family(), QStringLiteral("Noto Sans CJK SC")});
+    return font;
+}
+
+}  // namespace qt

@@ -1,0 +1,23 @@
+#pragma once
+// Font names of the program mapped to fonts this machine has. The phonetic font
+// "pron" is not part of the program: it is used when installed, otherwise a font
+// with IPA glyphs stands in. Chinese face names fall back to the Noto CJK fonts.
+#include <QFont>
+#include <QString>
+
+namespace qt {
+
+struct FontRequest {
+    QString name;
+    double sizePoints = 9;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+};
+
+// The family that will draw `name` here (the name itself when installed).
+QString ResolveFamily(const QString& name);
+QFont MakeFont(const FontRequest& request);
+
+}  // namespace qt
