@@ -1,0 +1,91 @@
+#include "base/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/temp_folder.h"
+
+namespace {
+
+using namespace base;
+namespace fs = std::filesystem;
+
+size_t EntryCount(const fs::path& folder) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(AtomicFileTest, WritesNewAndReplacesOldFiles) {
+    base_test::TempFolder dir;
+    const fs::path file = dir.path() / "1.dat";
+    ASSERT_TRUE(AtomicWriteFile(file, "first"));
+    EXPECT_EQ(ReadWholeFile(file), "first");
+    ASSERT_TRUE(AtomicWriteFile(file, std::string("sec\0ond", 7)));
+    EXPECT_EQ(ReadWholeFile(file), std::string("sec\0ond", 7));
+    ASSERT_TRUE(AtomicWriteFile(file, ""));
+    EXPECT_EQ(ReadWholeFile(file), "");
+    EXPECT_EQ(EntryCount(dir.path()), 1u);  // no temporary file left behind
+}
+
+TEST(AtomicFileTest, KeepsPermissionBits) {
+    base_test::TempFolder dir;
+    const fs::path file = dir.Write("s.dat", "old");
+    ::chmod(file.c_str(), 0640);
+    ASSERT_TRUE(AtomicWriteFile(file, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(AtomicFileTest, ReadOnlyFolderLeavesOldFile) {
+    base_test::TempFolder dir;
+    const fs::path folder = dir.path() / "ro";
+    const std::string old = "old content\r\n中文";
+    const fs::path file = dir.Write("ro/f.dat", old);
+    ::chmod(folder.c_str(), 0555);
+    if (::access(folder.c_str(), W_OK) == 0) {
+        ::chmod(folder.c_str(), 0755);
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    EXPECT_FALSE(AtomicWriteFile(file, "new"));
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(ReadWholeFile(file), old);
+    EXPECT_EQ(EntryCount(folder), 1u);
+}
+
+// A file size limit makes the kernel cut the write short (EFBIG), as a full
+// disk would; this works for every user, root included.
+TEST(AtomicFileTest, WriteCutShortLeavesOldFile) {
+    base_test::TempFolder dir;
+    const std::string old(1000, 'o');
+    const fs::path file = dir.Write("big.dat", old);
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = AtomicWriteFile(file, std::string(100000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadWholeFile(file), old);
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+TEST(AtomicFileTest, FailuresAreReported) {
+    base_test::TempFolder dir;
+    EXPECT_FALSE(AtomicWriteFile(dir.path() / "missing/x.dat", "x"));
+    EXPECT_FALSE(AtomicWriteFile("", "x"));
+    fs::create_directory(dir.path() / "sub");
+    dir.Write("sub/inner", "keep");
+    EXPECT_FALSE(AtomicWriteFile(dir.path() / "sub", "x"));  // a folder is not replaced
+    EXPECT_EQ(ReadWholeFile(dir.path() / "sub/inner"), "keep");
+    EXPECT_FALSE(ReadWholeFile(dir.path() / "none.dat").has_value());
+    EXPECT_FALSE(ReadWholeFile(dir.path()).has_value());
+}
+
+}  // namespace
