@@ -2,20 +2,7 @@
 
 #include <array>
 
-#if __has_include("base/paths.h")
 #include "base/paths.h"
-#else
-// Until the shared path helpers land: the same rule, kept only to keep the build whole.
-namespace base {
-inline bool IsSafeFileName(std::string_view s) {
-    if (s.empty() || s.find("..") != std::string_view::npos) return false;
-    for (const char c : s) {
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32) return false;
-    }
-    return true;
-}
-}  // namespace base
-#endif
 #include "content/catalogue.h"
 
 namespace content {
