@@ -24,14 +24,6 @@ bool IsNamedVideoCourse(std::string_view title) {
     return FilmTitleList().find(title) != std::string_view::npos;
 }
 
-// The first UTF-8 character of a text (the whole text when it is malformed).
-std::string_view FirstCharacter(std::string_view s) {
-    if (s.empty()) return s;
-    const auto lead = static_cast<unsigned char>(s[0]);
-    const size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return s.substr(0, std::min(n, s.size()));
-}
-
 std::optional<std::string> UnderCourseFolder(std::string_view top, std::string_view course,
                                              std::string_view leaf) {
     if (!base::IsSafeFileName(course)) return std::nullopt;
@@ -87,11 +79,6 @@ std::optional<std::string> LessonAudioPath(std::string_view title, int n) {
     const RecordingName name = VideoCourseRule(title, n);
     if (name.kind == RecordingKind::NoteBook) return std::nullopt;
     return UnderCourseFolder("Sound", title, std::to_string(name.fileNumber) + name.extension);
-}
-
-std::optional<std::string> WordAudioPath(std::string_view word) {
-    if (!base::IsSafeFileName(word)) return std::nullopt;
-    return "\\Word\\" + std::string(FirstCharacter(word)) + "\\" + std::string(word) + ".wav";
 }
 
 std::optional<std::string> LessonFilePath(std::string_view title, int n) {

@@ -37,8 +37,7 @@ bool IsVideoLesson(std::string_view courseTitle, int lessonNumber);
 // or the lesson has no recording of its own.
 std::optional<std::string> LessonAudioPath(std::string_view courseTitle, int lessonNumber);
 
-// "\Word\<first character>\<word>.wav", or nullopt for a word that could leave the folder.
-std::optional<std::string> WordAudioPath(std::string_view word);
+// A word recording's path is the word players' (audio/word_audio_path.h).
 
 // "\Book\<course>\<lesson>.dat", or nullopt for a course title that could leave the folder.
 std::optional<std::string> LessonFilePath(std::string_view courseTitle, int lessonNumber);

@@ -87,16 +87,13 @@ TEST(RecordingPaths, NamesAndFolderSafety) {
     EXPECT_EQ(NoteFilePath(10), "\\Book\\我的笔记本\\10.dat");
     EXPECT_EQ(BookListPath("常用英语会话"), "\\SETTING\\BookList\\常用英语会话.dat");
     EXPECT_EQ(ResultsPath("常用英语会话"), "\\SETTING\\Results\\常用英语会话.dat");
-    EXPECT_EQ(WordAudioPath("Hello"), "\\Word\\H\\Hello.wav");
-    EXPECT_EQ(WordAudioPath("über"), "\\Word\\ü\\über.wav");
-    // Titles and words made from the learner's text never leave their folder.
+    // Titles made from the learner's text never leave their folder.
     for (const char* bad : {"[自建]a\\..\\..\\x", "[自建]a/b", "..", ""}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(LessonFilePath(bad, 1));
         EXPECT_FALSE(LessonAudioPath(bad, 1));
         EXPECT_FALSE(BookListPath(bad));
         EXPECT_FALSE(ResultsPath(bad));
-        EXPECT_FALSE(WordAudioPath(bad));
     }
 }
 
