@@ -1,0 +1,19 @@
+#pragma once
+// The audio subsystem's procedures, run against the main window's state.
+namespace app {
+class MainForm;
+}
+
+namespace audio {
+
+class Audio {
+public:
+    explicit Audio(app::MainForm& form) : m(form) {}
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+private:
+    app::MainForm& m;
+};
+
+}  // namespace audio
