@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -137,11 +138,95 @@ std::string SanitiseUtf8(std::string_view s) {
     return FromUtf16(ToUtf16(s));
 }
 
+
+// Two-byte GBK <-> UTF-16 tables, built once from iconv (code page 936 first,
+// GB18030 for the pairs it lacks) so that decoding needs no call per text.
+struct GbkTables {
+    char16_t decode[126][191] = {};   // [lead - 0x81][trail - 0x40], 0 = none
+    std::uint16_t encode[65536] = {}; // GBK code, 0 = none
+
+    GbkTables() {
+        Converter& cp936 = Get("UTF-16LE", "CP936");
+        Converter& gb18030 = Get("UTF-16LE", "GB18030");
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (trail == 0x7F) continue;
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                char16_t unit = DecodePair(cp936, pair);
+                const bool fromCp936 = unit != 0;
+                if (!fromCp936) unit = DecodePair(gb18030, pair);
+                if (unit == 0) continue;
+                decode[lead - 0x81][trail - 0x40] = unit;
+                if (fromCp936 && encode[unit] == 0) encode[unit] = static_cast<std::uint16_t>(lead << 8 | trail);
+            }
+        }
+        encode[0x20AC] = 0x80;  // Windows code page 936 keeps the Euro sign in one byte
+    }
+
+    static char16_t DecodePair(Converter& conv, const char* pair) {
+        if (!conv.ok()) return 0;
+        conv.Reset();
+        char16_t out[4];
+        const char* src = pair;
+        size_t srcLeft = 2;
+        char* dst = reinterpret_cast<char*>(out);
+        size_t dstLeft = sizeof out;
+        int err = 0;
+        const size_t r = conv.Run(src, srcLeft, dst, dstLeft, err);
+        if (r == static_cast<size_t>(-1) || srcLeft != 0 || dstLeft != sizeof out - 2) return 0;
+        return out[0] >= 0xD800 && out[0] <= 0xDFFF ? 0 : out[0];
+    }
+};
+
+const GbkTables& Tables() {
+    static const auto* tables = new GbkTables();  // kept for the life of the process
+    return *tables;
+}
+
 }  // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
     if (AllAscii(gbk)) return std::string(gbk);
-    return DecodeWith(gbk, "CP936", "GB18030");
+    const GbkTables& tables = Tables();
+    std::string out;
+    out.reserve(gbk.size() + gbk.size() / 2);
+    const size_t n = gbk.size();
+    size_t i = 0;
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(gbk[i]);
+        if (b < 0x80) {
+            out.push_back(static_cast<char>(b));
+            ++i;
+            continue;
+        }
+        if (b == 0x80) {
+            out += "\xE2\x82\xAC";
+            ++i;
+            continue;
+        }
+        if (b <= 0xFE && i + 1 < n) {
+            const auto t = static_cast<unsigned char>(gbk[i + 1]);
+            if (t >= 0x40 && t <= 0xFE) {
+                const char16_t unit = tables.decode[b - 0x81][t - 0x40];
+                if (unit != 0) {
+                    AppendUtf8(out, unit);
+                    i += 2;
+                    continue;
+                }
+            } else if (t >= 0x30 && t <= 0x39 && i + 3 < n) {
+                // A four-byte GB18030 sequence: rare, so iconv reads it.
+                std::string one;
+                if (DecodeOneWith(Get("UTF-8", "GB18030"), gbk.substr(i, 4), one) == 4) {
+                    out += one;
+                    i += 4;
+                    continue;
+                }
+            }
+        }
+        out += kReplacementUtf8;  // the next byte is read again on its own
+        ++i;
+    }
+    return out;
 }
 
 bool AppendGbkChar(std::string& out, char32_t cp) {
@@ -149,20 +234,11 @@ bool AppendGbkChar(std::string& out, char32_t cp) {
         out.push_back(static_cast<char>(cp));
         return true;
     }
-    std::string utf8;
-    AppendUtf8(utf8, cp);
-    Converter& conv = Get("CP936", "UTF-8");
-    if (!conv.ok()) return false;
-    conv.Reset();
-    char buf[8];
-    const char* src = utf8.data();
-    size_t srcLeft = utf8.size();
-    char* dst = buf;
-    size_t dstLeft = sizeof buf;
-    int err = 0;
-    const size_t r = conv.Run(src, srcLeft, dst, dstLeft, err);
-    if (r == static_cast<size_t>(-1) || srcLeft != 0 || dst == buf) return false;
-    out.append(buf, dst - buf);
+    if (cp > 0xFFFF) return false;
+    const std::uint16_t code = Tables().encode[cp];
+    if (code == 0) return false;
+    if (code > 0xFF) out.push_back(static_cast<char>(code >> 8));
+    out.push_back(static_cast<char>(code & 0xFF));
     return true;
 }
 
@@ -198,8 +274,31 @@ std::string CodePageToUtf8(std::string_view bytes, int codePage) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-    if (AllAscii(bytes)) return true;
-    return SanitiseUtf8(bytes) == bytes;
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int need;
+        char32_t cp;
+        if ((b & 0xE0) == 0xC0) { need = 1; cp = b & 0x1F; }
+        else if ((b & 0xF0) == 0xE0) { need = 2; cp = b & 0x0F; }
+        else if ((b & 0xF8) == 0xF0) { need = 3; cp = b & 0x07; }
+        else return false;
+        if (i + need >= n) return false;
+        for (int k = 1; k <= need; ++k) {
+            const auto c = static_cast<unsigned char>(bytes[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (c & 0x3F);
+        }
+        static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[need] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += need + 1;
+    }
+    return true;
 }
 
 }  // namespace base
