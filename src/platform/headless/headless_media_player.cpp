@@ -1,0 +1,143 @@
+#include "platform/headless/headless_media_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace platform::headless {
+
+namespace {
+std::string Num(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+}  // namespace
+
+const double* FakeMediaFiles::Find(const std::string& url) const {
+    auto it = lengths_.find(url);
+    return it == lengths_.end() ? nullptr : &it->second;
+}
+
+HeadlessMediaPlayer::HeadlessMediaPlayer(std::shared_ptr<FakeMediaFiles> files, const base::Clock& clock,
+                                         Scheduler schedule)
+    : files_(std::move(files)), clock_(clock), schedule_(std::move(schedule)) {
+    files_->players_.push_back(this);
+}
+
+HeadlessMediaPlayer::~HeadlessMediaPlayer() {
+    *alive_ = false;
+    auto& v = files_->players_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void HeadlessMediaPlayer::Log(std::string call) { calls_.push_back(std::move(call)); }
+
+bool HeadlessMediaPlayer::SetUrl(const std::string& url) {
+    Log("url=" + url);
+    ++generation_;
+    anchorPosition_ = 0;
+    anchorMs_ = clock_.NowMs();
+    const double* length = url.empty() ? nullptr : files_->Find(url);
+    if (!length) {
+        url_.clear();
+        length_ = 0;
+        SetState(url.empty() ? PlayState::Undefined : PlayState::Stopped);
+        return url.empty();
+    }
+    url_ = url;
+    length_ = *length;
+    if (autoStart_) {
+        SetState(PlayState::Playing);
+        ArmEnd();
+    } else {
+        SetState(PlayState::Stopped);
+    }
+    return true;
+}
+
+double HeadlessMediaPlayer::CurrentPosition() const {
+    if (state_ != PlayState::Playing) return anchorPosition_;
+    const double played = static_cast<double>(clock_.NowMs() - anchorMs_) / 1000.0 * rate_;
+    return std::min(anchorPosition_ + played, length_);
+}
+
+void HeadlessMediaPlayer::Anchor() {
+    anchorPosition_ = CurrentPosition();
+    anchorMs_ = clock_.NowMs();
+}
+
+void HeadlessMediaPlayer::SetState(PlayState state) {
+    if (state == state_) return;
+    state_ = state;
+    if (PlayStateChange) PlayStateChange(state);
+}
+
+void HeadlessMediaPlayer::ArmEnd() {
+    ++generation_;
+    if (!schedule_ || state_ != PlayState::Playing) return;
+    const double remainingMs = (length_ - anchorPosition_) / rate_ * 1000.0;
+    const std::int64_t due = anchorMs_ + static_cast<std::int64_t>(std::ceil(std::max(0.0, remainingMs)));
+    std::weak_ptr<bool> alive = alive_;
+    const std::uint64_t generation = generation_;
+    schedule_(due, [this, alive, generation] {
+        if (alive.expired() || generation != generation_ || state_ != PlayState::Playing) return;
+        anchorPosition_ = length_;
+        anchorMs_ = clock_.NowMs();
+        SetState(PlayState::Stopped);
+    });
+}
+
+void HeadlessMediaPlayer::Play() {
+    Log("play");
+    if (url_.empty()) return;
+    Anchor();
+    if (anchorPosition_ >= length_) anchorPosition_ = 0;  // a finished file plays again from the start
+    SetState(PlayState::Playing);
+    ArmEnd();
+}
+
+void HeadlessMediaPlayer::Pause() {
+    Log("pause");
+    if (state_ != PlayState::Playing) return;
+    Anchor();
+    ++generation_;
+    SetState(PlayState::Paused);
+}
+
+void HeadlessMediaPlayer::Stop() {
+    Log("stop");
+    if (url_.empty()) return;
+    ++generation_;
+    anchorPosition_ = 0;
+    anchorMs_ = clock_.NowMs();
+    SetState(PlayState::Stopped);
+}
+
+void HeadlessMediaPlayer::SetCurrentPosition(double seconds) {
+    Log("position=" + Num(seconds));
+    if (url_.empty()) return;
+    anchorPosition_ = std::clamp(seconds, 0.0, length_);
+    anchorMs_ = clock_.NowMs();
+    ArmEnd();
+}
+
+void HeadlessMediaPlayer::SetRate(double rate) {
+    Log("rate=" + Num(rate));
+    if (!(rate > 0)) return;
+    Anchor();
+    rate_ = rate;
+    ArmEnd();
+}
+
+void HeadlessMediaPlayer::SetVolume(int volume) {
+    Log("volume=" + std::to_string(volume));
+    volume_ = std::clamp(volume, 0, 100);
+}
+
+void HeadlessMediaPlayer::SetAutoStart(bool on) {
+    Log(std::string("autostart=") + (on ? "1" : "0"));
+    autoStart_ = on;
+}
+
+}  // namespace platform::headless

@@ -1,0 +1,59 @@
+#pragma once
+// The default playback engine: one media file, times in seconds.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Numbers as the program compares them: 1 stopped, 2 paused, 3 playing.
+enum class PlayState : int { Undefined = 0, Stopped = 1, Paused = 2, Playing = 3 };
+
+// Mouse arguments of the video picture: button, shift state, x and y in pixels.
+using PlayerMouseEvent = std::function<void(int button, int shift, double x, double y)>;
+
+class MediaPlayer {
+public:
+    virtual ~MediaPlayer() = default;
+
+    // Opens the file (an empty text closes it). With auto start on it starts playing.
+    // Returns false when the file cannot be opened; the player is then closed.
+    virtual bool SetUrl(const std::string& url) = 0;
+    virtual const std::string& Url() const = 0;
+
+    virtual void Play() = 0;   // from the current position
+    virtual void Pause() = 0;  // keeps the position
+    virtual void Stop() = 0;   // back to the start
+
+    // Seconds from the start of the media; setting it seeks without starting.
+    virtual double CurrentPosition() const = 0;
+    virtual void SetCurrentPosition(double seconds) = 0;
+    virtual double Duration() const = 0;  // 0 while nothing is open
+
+    virtual void SetRate(double rate) = 0;  // 1.0 normal, 0.5 slow (pitch kept)
+    virtual double Rate() const = 0;
+    virtual void SetVolume(int volume) = 0;  // 0 to 100, clamped
+    virtual int Volume() const = 0;
+    virtual void SetAutoStart(bool on) = 0;  // on when made
+    virtual bool AutoStart() const = 0;
+
+    virtual PlayState GetPlayState() const = 0;
+
+    // The player's own full-screen mode; the program only reads it and switches it off.
+    virtual void SetFullScreen(bool on) = 0;
+    virtual bool FullScreen() const = 0;
+
+    // Native window the video is drawn into (0: no video output).
+    virtual void SetVideoWindow(std::int64_t windowId) = 0;
+
+    // Events, raised on the program's thread. PlayStateChange carries the new state;
+    // at the end of the media the player stops (one change to Stopped), its position
+    // staying at the end. The mouse events are raised by the window hosting the video.
+    std::function<void(PlayState newState)> PlayStateChange;
+    PlayerMouseEvent Click;
+    PlayerMouseEvent DoubleClick;
+    PlayerMouseEvent MouseMove;
+    PlayerMouseEvent MouseUp;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// Opens a web page, an e-mail address or a folder with the desktop's own program.
+#include <string>
+
+namespace platform {
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // The address is handed over as it is, as one argument; false when nothing could be started.
+    virtual bool Open(const std::string& address) = 0;
+};
+
+}  // namespace platform
