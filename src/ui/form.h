@@ -1,0 +1,195 @@
+#pragma once
+// A window with its controls. A form creates and owns its controls, so a large
+// window can declare all of them as members in one place:
+//
+//   class MainForm : public ui::Form {
+//   public:
+//       explicit MainForm(ui::Environment& env) : ui::Form(env, "MainForm") {}
+//
+//       ui::Label& BasicLabel = Add<ui::Label>("BasicLabel");
+//       ui::PictureBox& MainPicture = Add<ui::PictureBox>("MainPicture");
+//       ui::ControlArray<ui::Label> Label1{*this, "Label1"};   // element 0 exists
+//       ui::Timer& WinTimer = Add<ui::Timer>("WinTimer");
+//       ui::Menu& RightMenu = AddMenu("RightMenu", "右键菜单");
+//       ui::ControlArray<ui::Menu> PlaySpeedSet{*this, "PlaySpeedSet", &RightMenu};
+//   };
+//
+// Members are initialised in declaration order after the Form base, so every
+// Add runs on a fully built Form. Handlers are bound later, in the constructor
+// or by the subsystem that owns them: `m.Label1.Click = [this](int i) {...};`.
+#include <functional>
+#include <optional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/form_observer.h"
+
+namespace ui {
+
+class Environment;
+class Menu;
+class ControlArrayBase;
+
+class Form {
+public:
+    Form(Environment& env, std::string name);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    const std::string& Name() const { return name_; }
+    Environment& Env() const { return env_; }
+
+    // Creating controls. index -1: a single control; duplicates are refused.
+    template <class T>
+    T& Add(std::string name, int index = -1) {
+        auto p = std::make_unique<T>(ControlInit(*this, std::move(name), index));
+        T& ref = *p;
+        Adopt(std::move(p), true);
+        return ref;
+    }
+    // A top-level menu, or a submenu/item when parent is given.
+    Menu& AddMenu(std::string name, std::string_view caption, Menu* parent = nullptr, int index = -1);
+
+    // Unloads (destroys) a control made at run time (array elements other than 0).
+    void Destroy(Control& c);
+
+    // Finding controls by name (and index for array elements); nullptr when absent.
+    Control* Find(std::string_view name, int index = -1) const;
+    // Every live control in creation order.
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return owned_; }
+    // The topmost shown control containing the form point, or nullptr.
+    Control* ControlAt(double x, double y) const;
+
+    // Lifetime and showing.
+    bool IsLoaded() const { return loaded_; }
+    void Load();  // raises OnLoad once
+    // Unload hides, raises OnQueryUnload/OnUnload (either may cancel by setting cancel
+    // non-zero) and leaves the form ready to be loaded again. Returns false if cancelled.
+    bool Unload();
+    void Show(bool modal = false, Form* owner = nullptr);
+    void Hide();
+    bool Visible() const { return visible_; }
+    bool IsModal() const { return modal_; }
+    Form* Owner() const { return owner_; }
+
+    // Position and size in twips (screen coordinates).
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double v);
+    void SetTop(double v);
+    void SetWidth(double v);
+    void SetHeight(double v);
+    void Move(double left, double top, std::optional<double> width = {},
+              std::optional<double> height = {});
+    // The client area: the size less the frame and title bar the front end reports.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    void SetFrameSize(double horizontal, double vertical);  // front end only
+
+    ui::WindowState WindowState() const { return windowState_; }
+    void SetWindowState(ui::WindowState s);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view c);
+    long BackColor() const { return backColor_; }
+    void SetBackColor(long c);
+    const std::string& Picture() const { return picture_; }
+    void SetPicture(std::string_view p);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool b) { keyPreview_ = b; }
+    bool TopMost() const { return topMost_; }
+    void SetTopMost(bool b);
+    // Layered-window opacity 0..255; 255 is fully opaque (the default).
+    int Opacity() const { return opacity_; }
+    void SetOpacity(int alpha);
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    void SetShowInTaskbar(bool b);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int b);
+
+    // Focus. SetFocusTo refuses a control that is hidden, disabled or cannot take focus.
+    Control* ActiveControl() const { return active_; }
+    void SetFocusTo(Control& c);
+
+    // Synchronous popup menu: when it returns, the chosen item's Click has run.
+    // x, y are form coordinates (twips); negative means "at the cursor".
+    void PopupMenu(Menu& menu, int flags = 0, double x = -1, double y = -1);
+
+    // Key dispatch as the platform does it: with KeyPreview the form sees the key
+    // first and may cancel it by setting it to 0; then the focused control.
+    void DispatchKeyDown(int keyCode, int shift);
+    void DispatchKeyPress(int keyAscii);
+    void DispatchKeyUp(int keyCode, int shift);
+
+    // Form events.
+    std::function<void()> OnLoad;
+    std::function<void(int& cancel, int unloadMode)> OnQueryUnload;
+    std::function<void(int& cancel)> OnUnload;
+    std::function<void()> OnActivate;
+    std::function<void()> OnResize;
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void(int button, int shift, double x, double y)> MouseDown;
+    std::function<void(int button, int shift, double x, double y)> MouseMove;
+    std::function<void(int button, int shift, double x, double y)> MouseUp;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int& keyCode, int shift)> KeyUp;
+    std::function<void(int& keyAscii)> KeyPress;
+
+    // The mirror hook of the front end (one observer; nullptr to detach).
+    void SetObserver(FormObserver* o) { observer_ = o; }
+    FormObserver* Observer() const { return observer_; }
+
+    // Internal: used by controls and arrays.
+    void NotifyControl(Control& c, Prop p) {
+        if (observer_) observer_->PropertyChanged(c, p);
+    }
+    void NotifyForm(FormProp p) {
+        if (observer_) observer_->FormChanged(*this, p);
+    }
+    long long NextFrontZ() { return ++zFront_; }
+    long long NextBackZ() { return --zBack_; }
+    void Adopt(std::unique_ptr<Control> c, bool notify);
+    void AnnounceCreated(Control& c) {
+        if (observer_) observer_->ControlCreated(c);
+    }
+    void RegisterArray(ControlArrayBase& a);
+
+    // Drops the focus (raising LostFocus) when c or a control inside it holds it.
+    void ForgetFocus(Control& c);
+
+private:
+    static std::string Key(std::string_view name, int index);
+
+    Environment& env_;
+    std::string name_;
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::unordered_map<std::string, Control*> byName_;
+    std::unordered_map<std::string, ControlArrayBase*> arrays_;
+    FormObserver* observer_ = nullptr;
+    Control* active_ = nullptr;
+    Form* owner_ = nullptr;
+    std::string caption_;
+    std::string picture_;
+    double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    double frameW_ = 0, frameH_ = 0;
+    long backColor_ = color::ButtonFace;
+    long long zFront_ = 0, zBack_ = 0;
+    int opacity_ = 255;
+    int borderStyle_ = 2;
+    ui::WindowState windowState_ = ui::WindowState::Normal;
+    bool loaded_ = false;
+    bool visible_ = false;
+    bool modal_ = false;
+    bool keyPreview_ = false;
+    bool topMost_ = false;
+    bool showInTaskbar_ = true;
+};
+
+}  // namespace ui

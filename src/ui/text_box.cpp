@@ -1,0 +1,150 @@
+#include "ui/text_box.h"
+
+#include <algorithm>
+
+#include "ui/utf16.h"
+
+namespace ui {
+
+TextBox::TextBox(const ControlInit& init) : Control(init, Kind::TextBox) {
+    SetSizeSilently(1215, 285);
+    SetBackColor(color::Window);
+}
+
+void TextBox::SetMultiLine(bool b) {
+    if (b == multiLine_) return;
+    multiLine_ = b;
+    Notify(Prop::Appearance);
+}
+void TextBox::SetLocked(bool b) {
+    if (b == locked_) return;
+    locked_ = b;
+    Notify(Prop::Appearance);
+}
+void TextBox::SetMaxLength(int n) {
+    if (n < 0) throw Error("MaxLength of " + Path() + " can't be negative");
+    maxLength_ = n;
+}
+void TextBox::SetAlignment(ui::Alignment a) {
+    if (a == alignment_) return;
+    alignment_ = a;
+    Notify(Prop::Appearance);
+}
+void TextBox::SetBorderStyle(int b) {
+    if (b != 0 && b != 1) throw Error("BorderStyle of " + Path() + " must be 0 or 1");
+    if (b == borderStyle_) return;
+    borderStyle_ = b;
+    Notify(Prop::Appearance);
+}
+void TextBox::SetScrollBars(int s) {
+    if (s < 0 || s > 3) throw Error("ScrollBars of " + Path() + " must be 0 to 3");
+    if (s == scrollBars_) return;
+    scrollBars_ = s;
+    Notify(Prop::Appearance);
+}
+void TextBox::SetPasswordChar(std::string_view c) {
+    if (c == passwordChar_) return;
+    passwordChar_ = c;
+    Notify(Prop::Appearance);
+}
+
+void TextBox::SetSelStart(int start) {
+    if (start < 0) throw Error("SelStart of " + Path() + " can't be negative");
+    selStart_ = std::min(start, utf16::Length(Text()));
+    selLength_ = 0;
+    Notify(Prop::Selection);
+}
+
+void TextBox::SetSelLength(int length) {
+    if (length < 0) throw Error("SelLength of " + Path() + " can't be negative");
+    selLength_ = std::min(length, utf16::Length(Text()) - selStart_);
+    Notify(Prop::Selection);
+}
+
+std::string TextBox::SelText() const {
+    std::string_view t = Text();
+    std::size_t a = utf16::ByteOffset(t, selStart_);
+    std::size_t b = utf16::ByteOffset(t, selStart_ + selLength_);
+    return std::string(t.substr(a, b - a));
+}
+
+void TextBox::SetSelText(std::string_view replacement) {
+    std::string t = Text();
+    std::size_t a = utf16::ByteOffset(t, selStart_);
+    std::size_t b = utf16::ByteOffset(t, selStart_ + selLength_);
+    t.replace(a, b - a, replacement);
+    int caret = selStart_ + utf16::Length(replacement);
+    SetText(t);  // raises Change
+    selStart_ = std::min(caret, utf16::Length(Text()));
+    selLength_ = 0;
+    Notify(Prop::Selection);
+}
+
+void TextBox::OnTextChanged() {
+    // An assignment puts the caret at the start, as the platform does.
+    selStart_ = 0;
+    selLength_ = 0;
+}
+
+void TextBox::TypeCharacter(int keyAscii, std::string_view utf8) {
+    if (locked_) return;
+    if (keyAscii == key::Back) {
+        if (selLength_ == 0) {
+            if (selStart_ == 0) return;
+            // Remove the whole character before the caret (two units above U+FFFF).
+            std::string_view t = Text();
+            std::size_t end = utf16::ByteOffset(t, selStart_);
+            std::size_t start = end;
+            while (start > 0 && (static_cast<unsigned char>(t[start - 1]) & 0xC0) == 0x80) --start;
+            if (start > 0) --start;
+            std::size_t pos = start;
+            int units = utf16::Units(utf16::Next(t, pos));
+            selStart_ -= units;
+            selLength_ = units;
+        }
+        SetSelText("");
+        return;
+    }
+    if (keyAscii == key::Return) {
+        if (multiLine_) SetSelText("\r\n");
+        return;
+    }
+    if (keyAscii < 32) return;
+    if (maxLength_ > 0 && utf16::Length(Text()) - selLength_ + utf16::Length(utf8) > maxLength_) return;
+    SetSelText(utf8);
+}
+
+void TextBox::AcceptTypedKey(int keyAscii) {
+    std::string utf8;
+    char32_t c = char32_t(keyAscii);
+    if (c < 0x80) {
+        utf8 += char(c);
+    } else if (c < 0x800) {
+        utf8 += char(0xC0 | (c >> 6));
+        utf8 += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        utf8 += char(0xE0 | (c >> 12));
+        utf8 += char(0x80 | ((c >> 6) & 0x3F));
+        utf8 += char(0x80 | (c & 0x3F));
+    } else {
+        utf8 += char(0xF0 | (c >> 18));
+        utf8 += char(0x80 | ((c >> 12) & 0x3F));
+        utf8 += char(0x80 | ((c >> 6) & 0x3F));
+        utf8 += char(0x80 | (c & 0x3F));
+    }
+    TypeCharacter(keyAscii, utf8);
+}
+
+void TextBox::CopyPropertiesFrom(const Control& other) {
+    Control::CopyPropertiesFrom(other);
+    auto& o = static_cast<const TextBox&>(other);
+    passwordChar_ = o.passwordChar_;
+    maxLength_ = o.maxLength_;
+    scrollBars_ = o.scrollBars_;
+    borderStyle_ = o.borderStyle_;
+    alignment_ = o.alignment_;
+    multiLine_ = o.multiLine_;
+    locked_ = o.locked_;
+}
+
+}  // namespace ui

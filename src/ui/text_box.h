@@ -1,0 +1,64 @@
+#pragma once
+// A text box, single or multi-line. SelStart and SelLength count UTF-16 code
+// units, as the program counts characters. Typing (the driver or the front end)
+// goes through KeyPress, which may change or cancel the character, then the text
+// changes at the selection and Change is raised.
+#include "ui/control.h"
+
+namespace ui {
+
+class TextBox : public Control {
+public:
+    explicit TextBox(const ControlInit& init);
+
+    bool CanFocus() const override { return true; }
+
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool b);
+    bool Locked() const { return locked_; }
+    void SetLocked(bool b);
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n);
+    ui::Alignment Alignment() const { return alignment_; }
+    void SetAlignment(ui::Alignment a);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int b);
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    int ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(int s);
+    const std::string& PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(std::string_view c);
+
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    // Out-of-range values are clamped to the text, as the platform does; negative
+    // values are refused.
+    void SetSelStart(int start);
+    void SetSelLength(int length);
+    std::string SelText() const;
+    void SetSelText(std::string_view replacement);
+
+    // Typing one character (after KeyPress let it through): Back deletes, Return
+    // inserts a line break in a multi-line box, others replace the selection.
+    // Locked boxes ignore typing.
+    void TypeCharacter(int keyAscii, std::string_view utf8);
+
+    void AcceptTypedKey(int keyAscii) override;
+    void CopyPropertiesFrom(const Control& other) override;
+
+protected:
+    void OnTextChanged() override;
+
+private:
+    std::string passwordChar_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    int maxLength_ = 0;
+    int scrollBars_ = 0;
+    int borderStyle_ = 1;
+    ui::Alignment alignment_ = ui::Alignment::Left;
+    bool multiLine_ = false;
+    bool locked_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+// Everything of the ui layer in one include.
+#include "ui/containers.h"
+#include "ui/control.h"
+#include "ui/control_array.h"
+#include "ui/environment.h"
+#include "ui/error.h"
+#include "ui/event_loop.h"
+#include "ui/form.h"
+#include "ui/headless_services.h"
+#include "ui/label.h"
+#include "ui/menu.h"
+#include "ui/services.h"
+#include "ui/text_box.h"
+#include "ui/text_metrics.h"
+#include "ui/timer.h"
+#include "ui/types.h"
