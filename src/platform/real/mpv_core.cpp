@@ -1,0 +1,76 @@
+#include "platform/real/mpv_core.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace platform::real {
+
+bool MpvOptions::NullOutputFromEnvironment() {
+    const char* v = std::getenv("TAVRILO_NULL_MEDIA");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+MpvCore::MpvCore(const MpvOptions& options) {
+    mpv_handle* h = mpv_create();
+    if (!h) {
+        error_ = "the media engine could not be created";
+        return;
+    }
+    struct Option {
+        const char* name;
+        const char* value;
+    };
+    const Option settings[] = {
+        {"config", "no"},          {"terminal", "no"},        {"msg-level", "all=no"},
+        {"load-scripts", "no"},    {"ytdl", "no"},            {"osc", "no"},
+        {"input-default-bindings", "no"}, {"input-vo-keyboard", "no"}, {"idle", "yes"},
+        {"force-window", "no"},    {"keep-open", "yes"},      {"keep-open-pause", "yes"},
+        {"hr-seek", "yes"},        {"audio-pitch-correction", "yes"}, {"audio-display", "no"},
+        {"pause", "yes"},          {"audio-fallback-to-null", "yes"},
+    };
+    for (const Option& o : settings) mpv_set_option_string(h, o.name, o.value);
+    if (options.nullOutput) {
+        mpv_set_option_string(h, "ao", "null");
+        mpv_set_option_string(h, "vo", "null");
+    }
+    if (mpv_initialize(h) < 0) {
+        mpv_terminate_destroy(h);
+        error_ = "the media engine could not be started";
+        return;
+    }
+    handle_ = h;
+}
+
+MpvCore::~MpvCore() {
+    if (handle_) mpv_terminate_destroy(handle_);
+}
+
+bool MpvCore::Command(std::initializer_list<const char*> args) {
+    if (!handle_) return false;
+    std::vector<const char*> argv(args);
+    argv.push_back(nullptr);
+    return mpv_command(handle_, argv.data()) >= 0;
+}
+
+bool MpvCore::SetFlag(const char* name, bool on) {
+    int flag = on ? 1 : 0;
+    return handle_ && mpv_set_property(handle_, name, MPV_FORMAT_FLAG, &flag) >= 0;
+}
+
+bool MpvCore::SetDouble(const char* name, double value) {
+    return handle_ && mpv_set_property(handle_, name, MPV_FORMAT_DOUBLE, &value) >= 0;
+}
+
+double MpvCore::GetDouble(const char* name, double fallback) const {
+    double v = 0;
+    if (!handle_ || mpv_get_property(handle_, name, MPV_FORMAT_DOUBLE, &v) < 0) return fallback;
+    return v;
+}
+
+bool MpvCore::GetFlag(const char* name) const {
+    int flag = 0;
+    return handle_ && mpv_get_property(handle_, name, MPV_FORMAT_FLAG, &flag) >= 0 && flag != 0;
+}
+
+}  // namespace platform::real

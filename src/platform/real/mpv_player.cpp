@@ -1,0 +1,193 @@
+#include "platform/real/mpv_player.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+namespace platform::real {
+
+namespace {
+constexpr std::uint64_t kEofReached = 1;
+constexpr double kLoadTimeoutSeconds = 5.0;
+constexpr std::int64_t kTickMs = 30;
+}  // namespace
+
+std::unique_ptr<MpvPlayer> MpvPlayer::Create(const base::Clock& clock, Scheduler schedule, const MpvOptions& options,
+                                             std::string* error) {
+    auto core = std::make_unique<MpvCore>(options);
+    if (!core->Ok()) {
+        if (error) *error = core->Error();
+        return nullptr;
+    }
+    mpv_observe_property(core->Handle(), kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    return std::unique_ptr<MpvPlayer>(new MpvPlayer(clock, std::move(schedule), std::move(core)));
+}
+
+MpvPlayer::MpvPlayer(const base::Clock& clock, Scheduler schedule, std::unique_ptr<MpvCore> core)
+    : clock_(clock), schedule_(std::move(schedule)), core_(std::move(core)) {}
+
+MpvPlayer::~MpvPlayer() { *alive_ = false; }
+
+void MpvPlayer::SetState(PlayState state) const {
+    if (state == state_) return;
+    state_ = state;
+    if (PlayStateChange) PlayStateChange(state);
+}
+
+void MpvPlayer::Handle(const mpv_event& event) const {
+    if (event.event_id == MPV_EVENT_PLAYBACK_RESTART && pendingSeek_) {
+        // Seeks issued back to back may answer with an earlier restart: keep reporting the
+        // requested place until the engine stands there.
+        const double at = core_->GetDouble("time-pos", -1);
+        if (std::fabs(at - *pendingSeek_) < 0.1) pendingSeek_.reset();
+    } else if (event.event_id == MPV_EVENT_PROPERTY_CHANGE && event.reply_userdata == kEofReached) {
+        const auto* prop = static_cast<const mpv_event_property*>(event.data);
+        const bool reached = prop->format == MPV_FORMAT_FLAG && *static_cast<int*>(prop->data) != 0;
+        if (reached && !pendingSeek_) {
+            atEnd_ = true;
+            if (state_ == PlayState::Playing) SetState(PlayState::Stopped);
+        }
+    }
+}
+
+void MpvPlayer::Pump() const {
+    for (;;) {
+        mpv_event* event = mpv_wait_event(core_->Handle(), 0);
+        if (event->event_id == MPV_EVENT_NONE) return;
+        Handle(*event);
+    }
+}
+
+void MpvPlayer::ArmTick() {
+    if (tickArmed_ || !schedule_) return;
+    tickArmed_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    schedule_(clock_.NowMs() + kTickMs, [this, alive] {
+        if (alive.expired()) return;
+        tickArmed_ = false;
+        Pump();
+        if (state_ == PlayState::Playing) ArmTick();
+    });
+}
+
+bool MpvPlayer::SetUrl(const std::string& url) {
+    Pump();
+    pendingSeek_.reset();
+    atEnd_ = false;
+    duration_ = 0;
+    core_->SetFlag("pause", true);
+    if (url.empty()) {
+        url_.clear();
+        core_->Command({"stop"});
+        SetState(PlayState::Undefined);
+        return true;
+    }
+    url_ = url;
+    if (!core_->Command({"loadfile", url.c_str(), "replace"})) {
+        url_.clear();
+        SetState(PlayState::Undefined);
+        return false;
+    }
+    // Opening is asynchronous in the engine; the program seeks right after opening, so wait
+    // here until the file is loaded (a local file takes milliseconds) or refused.
+    // Real time, not the program's clock: a test clock standing still must not hang here.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kLoadTimeoutSeconds);
+    bool loaded = false;
+    for (;;) {
+        const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        mpv_event* event = mpv_wait_event(core_->Handle(), left);
+        if (event->event_id == MPV_EVENT_FILE_LOADED) {
+            loaded = true;
+            break;
+        }
+        if (event->event_id == MPV_EVENT_END_FILE) {
+            const auto* end = static_cast<const mpv_event_end_file*>(event->data);
+            if (end->reason == MPV_END_FILE_REASON_ERROR) break;
+            continue;
+        }
+        Handle(*event);
+    }
+    if (!loaded) {
+        core_->Command({"stop"});
+        url_.clear();
+        SetState(PlayState::Undefined);
+        return false;
+    }
+    duration_ = core_->GetDouble("duration", 0);
+    SetState(PlayState::Stopped);
+    if (autoStart_) Play();
+    return true;
+}
+
+void MpvPlayer::Play() {
+    Pump();
+    if (url_.empty()) return;
+    if (atEnd_) SetCurrentPosition(0);  // a finished file plays again from the start
+    core_->SetFlag("pause", false);
+    SetState(PlayState::Playing);
+    ArmTick();
+}
+
+void MpvPlayer::Pause() {
+    Pump();
+    if (state_ != PlayState::Playing) return;
+    core_->SetFlag("pause", true);
+    SetState(PlayState::Paused);
+}
+
+void MpvPlayer::Stop() {
+    Pump();
+    if (url_.empty()) return;
+    core_->SetFlag("pause", true);
+    SetCurrentPosition(0);
+    SetState(PlayState::Stopped);
+}
+
+double MpvPlayer::CurrentPosition() const {
+    Pump();
+    if (url_.empty()) return 0;
+    if (pendingSeek_ && std::chrono::steady_clock::now() - pendingSince_ > std::chrono::seconds(1))
+        pendingSeek_.reset();  // the engine never confirmed; trust what it says now
+    if (pendingSeek_) return *pendingSeek_;
+    if (atEnd_) return duration_;
+    return std::clamp(core_->GetDouble("time-pos", 0), 0.0, duration_ > 0 ? duration_ : 1e12);
+}
+
+void MpvPlayer::SetCurrentPosition(double seconds) {
+    Pump();
+    if (url_.empty()) return;
+    seconds = std::clamp(seconds, 0.0, duration_);
+    const std::string target = std::to_string(seconds);
+    if (!core_->Command({"seek", target.c_str(), "absolute+exact"})) return;
+    pendingSeek_ = seconds;
+    pendingSince_ = std::chrono::steady_clock::now();
+    atEnd_ = false;
+}
+
+void MpvPlayer::SetRate(double rate) {
+    if (!(rate > 0)) return;
+    if (core_->SetDouble("speed", rate)) rate_ = rate;
+}
+
+void MpvPlayer::SetVolume(int volume) {
+    volume_ = std::clamp(volume, 0, 100);
+    core_->SetDouble("volume", volume_);
+}
+
+PlayState MpvPlayer::GetPlayState() const {
+    Pump();
+    return state_;
+}
+
+void MpvPlayer::SetFullScreen(bool on) {
+    fullScreen_ = on;
+    core_->SetFlag("fullscreen", on);
+}
+
+void MpvPlayer::SetVideoWindow(std::int64_t windowId) {
+    mpv_set_property(core_->Handle(), "wid", MPV_FORMAT_INT64, &windowId);
+}
+
+}  // namespace platform::real
