@@ -33,6 +33,7 @@ public:
     int NodeIndex = 0;        // tree node of the current lesson
     int f = 1;                // 1-based number of the current sentence
     int ModeIndex = 1;        // study mode shown
+    double DpiRatio = 1;      // 96 / the screen's dpi; layout constants in twips are multiplied by it
 
     // --- Subsystems (constructed after every control exists) ---
     content::Content content{*this};

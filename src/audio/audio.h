@@ -12,6 +12,8 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
+    void WordSoundStop() {}  // PENDING: stops the word player
+
 private:
     app::MainForm& m;
 };

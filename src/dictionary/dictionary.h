@@ -1,5 +1,12 @@
 #pragma once
-// The dictionary subsystem's procedures, run against the main window's state.
+// The dictionary subsystem's procedures, run against the main window's state:
+// the dictionary text in memory, the word panel's lookup and its meaning layout.
+#include <cstddef>
+#include <string>
+
+#include "dictionary/dictionary_file.h"
+#include "dictionary/dictionary_text.h"
+
 namespace app {
 class MainForm;
 }
@@ -8,12 +15,51 @@ namespace dictionary {
 
 class Dictionary {
 public:
-    explicit Dictionary(app::MainForm& form) : m(form) {}
+    explicit Dictionary(app::MainForm& form);
     Dictionary(const Dictionary&) = delete;
     Dictionary& operator=(const Dictionary&) = delete;
 
+    // --- Dictionary file and lookup ---
+    // Start-up: reads "\SETTING\lib.dll" into WordData.
+    void LoadWordData();
+    // Looks CurrentWord up and fills the word panel's headword, phonetic and meaning;
+    // a word the dictionary lacks is added with "暂无解释".
+    void FindCurrentWord();
+
+    // --- Headword rules of the word panel ---
+    // Looks StemWord up; when found StemWord, StemPron, StemMeaning and WordMid
+    // describe the entry.
+    void wb();
+    // The ending rules for InflectedWord; EntryStart > 0 when a headword was found,
+    // else StemWord is InflectedWord.
+    void FindWinWord();
+
+    // --- Word panel layout ---
+    // Stacks the panel's rows under one another, sized from the full-text font.
+    void stb();
+    // Lays the meaning out, one character per Label5 element, wrapping at WordRowWidth.
+    void bmr();
+
+    DictionaryText WordData;     // the whole dictionary text
+    std::string CurrentWord;     // the word to look up; set by the caller
+    std::string WordMid;         // entry text found by the last lookup
+    std::size_t EntryStart = 0;  // position of its "$"; 0 = not found
+    std::size_t EntryEnd = 0;    // position of the next "$"
+    std::string LastLookupWord;  // CurrentWord of the previous FindCurrentWord
+    double WordRowWidth = 0;     // right limit of the meaning characters (twips)
+    int WordChineseLength = 0;   // number of meaning characters laid out
+    std::string InflectedWord;   // input of FindWinWord
+    std::string StemWord;        // candidate of wb; afterwards the headword found
+    std::string StemPron;
+    std::string StemMeaning;
+
 private:
+    void BuildWordPanel();
+    void Lookup(std::string_view word);
+    void SetStandardRowWidth();
+
     app::MainForm& m;
+    DictionaryFile file_;
 };
 
 }  // namespace dictionary

@@ -1,0 +1,91 @@
+#include "dictionary/dictionary.h"
+
+#include "app/main_form.h"
+
+namespace dictionary {
+
+namespace {
+
+constexpr long kPanelTextColor = 0x404040;
+constexpr int kIBeamPointer = 3;
+
+void Style(ui::Label& l, ui::Control& panel, const char* face, double size, bool bold, long color) {
+    l.SetContainer(&panel);
+    l.SetFont(ui::Font{face, size, bold});
+    l.SetForeColor(color);
+    l.SetBackStyle(ui::Transparent);
+    l.SetAutoSize(true);
+    l.SetVisible(true);
+}
+
+}  // namespace
+
+Dictionary::Dictionary(app::MainForm& form) : m(form) { BuildWordPanel(); }
+
+// The word panel as designed; positions are design twips (start-up scales them).
+void Dictionary::BuildWordPanel() {
+    ui::PictureBox& panel = m.WordPicture;
+    panel.SetBackColor(ui::color::White);
+    panel.SetBorderStyle(0);
+    panel.SetVisible(false);
+
+    Style(m.WordEnglishTextLabel, panel, "新宋体", 14.25, false, kPanelTextColor);
+    m.WordEnglishTextLabel.Move(165, 90);
+    m.WordMoreImage.SetContainer(&panel);
+    m.WordMoreImage.Move(0, 0, 240, 240);
+
+    ui::Image& moreIcon = m.IconImage.Load(app::MainControls::kWordMoreIcon);
+    moreIcon.SetContainer(&panel);
+    moreIcon.Move(150, 90);
+    moreIcon.SetVisible(true);
+
+    m.Label1.Load(app::MainControls::kPronOpenLabel);
+    m.Label1.Load(app::MainControls::kPronCloseLabel);
+    Style(m.PronOpenLabel(), panel, "新宋体", 9.75, true, kPanelTextColor);
+    Style(m.PronCloseLabel(), panel, "新宋体", 9.75, true, kPanelTextColor);
+    m.PronOpenLabel().SetCaption("[");
+    m.PronCloseLabel().SetCaption("]");
+    Style(m.WordPronTextLabel, panel, "pron", 9.75, true, kPanelTextColor);
+    m.WordPronTextLabel.SetToolTipText("点击查看音标教程");
+
+    m.WordChineseTextLabel.SetContainer(&panel);
+    m.WordChineseTextLabel.SetVisible(false);
+
+    // The meaning template: never shown; its size is set by stb from its font.
+    ui::Label& tpl = m.Label5[0];
+    tpl.SetContainer(&panel);
+    tpl.SetFont(ui::Font{"新宋体", 9});
+    tpl.SetBackColor(ui::color::White);
+    tpl.SetBackStyle(ui::Opaque);
+    tpl.SetMousePointer(kIBeamPointer);
+    tpl.SetToolTipText("点击修改");
+    tpl.SetAutoSize(false);
+    tpl.SetVisible(false);
+
+    for (int k = 0; k < 3; ++k) {
+        Style(m.Label1.Load(app::MainControls::kPhraseWordLabels[k]), panel, "新宋体", 14.25, false, ui::color::Black);
+        Style(m.Label1.Load(app::MainControls::kPhrasePronLabels[k]), panel, "pron", 9.75, true, kPanelTextColor);
+        Style(m.Label1.Load(app::MainControls::kPhraseChineseLabels[k]), panel, "新宋体", 9, false, ui::color::Black);
+        for (int id : {app::MainControls::kPhraseWordLabels[k], app::MainControls::kPhrasePronLabels[k],
+                       app::MainControls::kPhraseChineseLabels[k]}) {
+            m.Label1[id].SetLeft(165);
+        }
+        ui::Image& sound = m.IconImage.Load(app::MainControls::kWordSoundIcons[k]);
+        sound.SetContainer(&panel);
+        sound.Move(0, 0, 450, 300);
+        sound.SetVisible(true);
+    }
+
+    for (int id : {app::MainControls::kWordPronEditText, app::MainControls::kWordEditText,
+                   app::MainControls::kWordChineseEditText}) {
+        ui::TextBox& editor = m.Text1.Load(id);
+        editor.SetContainer(&panel);
+        editor.SetVisible(false);
+    }
+    m.WordChineseEditText().SetMultiLine(true);
+    ui::PictureBox& keypad = m.Picture7.Load(app::MainControls::kPronKeypadPicture);
+    keypad.SetContainer(&panel);
+    keypad.SetVisible(false);
+}
+
+}  // namespace dictionary

@@ -1,0 +1,88 @@
+// Reading the dictionary at start-up, FindCurrentWord, and the word panel's
+// headword rules.
+#include "app/main_form.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/headword_rules.h"
+#include "ui/environment.h"
+
+namespace dictionary {
+
+namespace {
+
+double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
+
+}  // namespace
+
+void Dictionary::LoadWordData() { file_.Load(m.programFolder.Resolve(kDictionaryPath), WordData); }
+
+void Dictionary::Lookup(std::string_view word) {
+    EntrySpan span = WordData.Find(word);
+    EntryStart = span.start;
+    EntryEnd = span.end;
+}
+
+void Dictionary::SetStandardRowWidth() { WordRowWidth = m.Label5[0].Width() * 22.39 * m.DpiRatio; }
+
+void Dictionary::FindCurrentWord() {
+    if (CurrentWord != LastLookupWord) {
+        const double d = m.DpiRatio;
+        Lookup(CurrentWord);
+        if (EntryStart > 0) {
+            WordMid = WordData.EntryText({EntryStart, EntryEnd});
+            EntryFields fields = SplitEntry(WordMid);
+            // The dictionary's own spelling, not the case CurrentWord came in.
+            m.WordEnglishTextLabel.SetCaption(fields.headWord);
+            m.WordPronTextLabel.SetCaption(fields.phonetic);
+            m.WordChineseTextLabel.SetCaption(fields.meaning);
+            SetStandardRowWidth();
+            bmr();
+            m.WordChineseEditText().SetText(fields.meaning);
+        } else {
+            m.WordEnglishTextLabel.SetCaption(CurrentWord);
+            m.WordMoreImage.SetLeft(RightOf(m.WordEnglishTextLabel) + 90 * d);
+            ui::Image& moreIcon = m.WordMoreIcon();
+            const double iconWidth = RightOf(m.WordMoreImage) + 60 * d - moreIcon.Left();
+            if (iconWidth >= 0) moreIcon.SetWidth(iconWidth);
+            m.WordPronTextLabel.SetCaption("");
+            m.PronCloseLabel().SetLeft(RightOf(m.WordPronTextLabel) + 30 * d);
+            switch (AddUnknownWord(WordData, file_, CurrentWord)) {
+                case AddResult::NotWritable:
+                    if (file_.TakeUnreadableNotice()) {
+                        m.env.Desktop().MsgBox(kUnreadableDictionaryNotice, ui::mb::OkOnly | ui::mb::Information, "提示");
+                    }
+                    break;
+                case AddResult::Added:
+                case AddResult::Refused:
+                    break;
+            }
+            m.WordChineseTextLabel.SetCaption(kUnknownMeaning);
+            m.WordChineseEditText().SetText(kUnknownMeaning);
+            SetStandardRowWidth();
+            bmr();
+            m.audio.WordSoundStop();
+        }
+    }
+    LastLookupWord = CurrentWord;
+}
+
+void Dictionary::wb() {
+    Lookup(StemWord);
+    if (EntryStart == 0) return;
+    WordMid = WordData.EntryText({EntryStart, EntryEnd});
+    EntryFields fields = SplitEntry(WordMid);
+    StemWord = fields.headWord;
+    StemPron = fields.phonetic;
+    StemMeaning = fields.meaning;
+}
+
+void Dictionary::FindWinWord() {
+    for (const std::string& candidate : StemCandidates(InflectedWord, StemOrder::WordPanel)) {
+        StemWord = candidate;
+        wb();
+        if (EntryStart > 0) return;
+    }
+    EntryStart = 0;
+    StemWord = InflectedWord;
+}
+
+}  // namespace dictionary

@@ -1,0 +1,134 @@
+// The word panel's inside: stb stacks the rows from the full-text font size, bmr
+// lays the meaning out one character per Label5 element.
+#include "app/main_form.h"
+#include "base/text.h"
+#include "ui/environment.h"
+#include "dictionary/dictionary.h"
+
+namespace dictionary {
+
+namespace {
+
+double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
+double BottomOf(const ui::Control& c) { return c.Top() + c.Height(); }
+void CentreOn(ui::Control& c, const ui::Control& on, double offset) {
+    c.SetTop(on.Top() + on.Height() / 2 - c.Height() / 2 + offset);
+}
+
+// Runs one step of a layout; a step the windowing layer refuses is skipped.
+template <typename Step>
+void Guarded(Step step) {
+    try {
+        step();
+    } catch (const ui::Error&) {
+    }
+}
+
+}  // namespace
+
+void Dictionary::stb() {
+    const double d = m.DpiRatio;
+    // The first step the windowing layer refuses ends the layout (Label5(1) does not
+    // exist before a meaning was first laid out).
+    try {
+        const double fullSize = m.AllWordTextLabel[0].Font().Size;
+        const double offset = fullSize > 26 ? 30 : fullSize > 20 ? 15 : 0;
+        ui::Label& head = m.WordEnglishTextLabel;
+        ui::Label& pron = m.WordPronTextLabel;
+        head.SetFontSize(fullSize);
+        CentreOn(m.WordMoreImage, head, offset * d);
+        pron.SetTop(BottomOf(head) + 30 * d);
+        m.PronOpenLabel().SetTop(pron.Top() + 30 * d);
+        m.PronCloseLabel().SetTop(pron.Top() + 30 * d);
+        m.PronOpenLabel().SetLeft(head.Left());
+        pron.SetLeft(RightOf(m.PronOpenLabel()));
+        m.PronCloseLabel().SetLeft(RightOf(pron));
+
+        ui::Label& tpl = m.Label5[0];
+        tpl.SetTop(BottomOf(pron) + 60 * d);
+        tpl.SetFontSize(fullSize * 0.63);
+        // The template holds no text; its size is one full-width character of its
+        // font, the unit of the panel's width and of the meaning rows.
+        const ui::TextMetrics& metrics = m.env.Metrics();
+        tpl.Move(tpl.Left(), tpl.Top(), metrics.TextWidth(tpl.Font(), "一"), metrics.TextHeight(tpl.Font()));
+
+        for (int k = 0; k < 3; ++k) {
+            m.Label1[app::MainControls::kPhraseWordLabels[k]].SetFontSize(head.Font().Size);
+            m.Label1[app::MainControls::kPhraseChineseLabels[k]].SetFontSize(tpl.Font().Size);
+        }
+        const ui::Control* above = &m.Label5[WordChineseLength];
+        for (int k = 0; k < 3; ++k) {
+            ui::Label& word = m.Label1[app::MainControls::kPhraseWordLabels[k]];
+            ui::Label& wordPron = m.Label1[app::MainControls::kPhrasePronLabels[k]];
+            ui::Label& meaning = m.Label1[app::MainControls::kPhraseChineseLabels[k]];
+            word.SetTop(BottomOf(*above) + 60 * d);
+            wordPron.SetTop(BottomOf(word) + 30 * d);
+            meaning.SetTop(BottomOf(wordPron) + 30 * d);
+            above = &meaning;
+        }
+        for (int k = 0; k < 3; ++k) {
+            CentreOn(m.IconImage[app::MainControls::kWordSoundIcons[k]],
+                     m.Label1[app::MainControls::kPhraseWordLabels[k]], offset * d);
+        }
+
+        ui::TextBox& wordEdit = m.WordEditText();
+        wordEdit.SetFontSize(head.Font().Size);
+        wordEdit.Move(head.Left(), head.Top(), head.Width(), head.Height());
+
+        ui::TextBox& pronEdit = m.WordPronEditText();
+        pronEdit.SetFontSize(pron.Font().Size);
+        pronEdit.SetHeight(pron.Height());
+        pronEdit.SetTop(pron.Top());
+        pronEdit.SetLeft(m.PronOpenLabel().Left());
+        m.PronKeypadPicture().SetTop(BottomOf(pron));
+
+        ui::TextBox& meaningEdit = m.WordChineseEditText();
+        meaningEdit.SetFontSize(tpl.Font().Size);
+        meaningEdit.SetWidth(m.WordPicture.Width() - meaningEdit.Left() - 45 * d);
+        meaningEdit.SetHeight(BottomOf(m.Label5[WordChineseLength]) - m.Label5[1].Top());
+        meaningEdit.SetTop(tpl.Top());
+        meaningEdit.SetLeft(m.Label5[1].Left());
+    } catch (const ui::Error&) {
+    }
+}
+
+void Dictionary::bmr() {
+    stb();
+    const std::u16string meaning = base::ToUtf16(m.WordChineseTextLabel.Caption());
+    WordChineseLength = static_cast<int>(meaning.size());
+    ui::ControlArray<ui::Label>& chars = m.Label5;
+    const ui::Label& tpl = chars[0];
+    const double size = tpl.Font().Size;
+
+    for (int i = 1; i <= chars.UBound(); ++i) {
+        Guarded([&] {
+            chars[i].SetVisible(false);
+            chars[i].SetFontSize(size);
+        });
+    }
+    for (int i = chars.UBound() + 1; i <= WordChineseLength; ++i) {
+        Guarded([&] {
+            ui::Label& c = chars.Load(i);
+            c.SetAutoSize(true);
+            c.SetFontSize(size);
+            c.SetVisible(true);
+        });
+    }
+    for (int i = 1; i <= WordChineseLength; ++i) {
+        Guarded([&] {
+            ui::Label& c = chars[i];
+            const ui::Label& previous = chars[i - 1];
+            c.SetFontSize(size);
+            c.SetCaption(base::FromUtf16(meaning.substr(static_cast<std::size_t>(i - 1), 1)));
+            c.SetLeft(i == 1 ? m.WordEnglishTextLabel.Left() + 30 : RightOf(previous));
+            c.SetTop(previous.Top());
+            c.SetVisible(true);
+            if (RightOf(c) > WordRowWidth) {
+                c.SetTop(BottomOf(previous));
+                c.SetLeft(chars[1].Left());
+            }
+        });
+    }
+}
+
+}  // namespace dictionary
