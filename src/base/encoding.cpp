@@ -187,9 +187,14 @@ const GbkTables& Tables() {
 
 std::string GbkToUtf8(std::string_view gbk) {
     if (AllAscii(gbk)) return std::string(gbk);
-    const GbkTables& tables = Tables();
     std::string out;
     out.reserve(gbk.size() + gbk.size() / 2);
+    AppendGbkAsUtf8(out, gbk);
+    return out;
+}
+
+void AppendGbkAsUtf8(std::string& out, std::string_view gbk) {
+    const GbkTables& tables = Tables();
     const size_t n = gbk.size();
     size_t i = 0;
     while (i < n) {
@@ -226,7 +231,6 @@ std::string GbkToUtf8(std::string_view gbk) {
         out += kReplacementUtf8;  // the next byte is read again on its own
         ++i;
     }
-    return out;
 }
 
 bool AppendGbkChar(std::string& out, char32_t cp) {

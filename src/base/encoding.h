@@ -12,6 +12,10 @@ namespace base {
 // also the four-byte GB18030 sequences, so that no character is lost.
 std::string GbkToUtf8(std::string_view gbk);
 
+// Appends the UTF-8 form of GBK bytes to `out` (as GbkToUtf8, without a
+// temporary string).
+void AppendGbkAsUtf8(std::string& out, std::string_view gbk);
+
 // UTF-8 to GBK; a character GBK lacks (and malformed UTF-8) becomes "?".
 std::string Utf8ToGbk(std::string_view utf8);
 

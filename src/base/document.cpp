@@ -1,0 +1,49 @@
+#include "base/document.h"
+
+#include "base/atomic_file.h"
+#include "base/encoding.h"
+#include "base/text.h"
+
+namespace base {
+namespace {
+
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a)));
+    }
+    std::string out = FromUtf16(units);
+    if (bytes.size() % 2 != 0) AppendUtf8(out, 0xFFFD);  // a last byte cut short
+    return out;
+}
+
+}  // namespace
+
+std::string DecodePlainText(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return FromUtf16(ToUtf16(bytes.substr(3)));
+    if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(bytes.substr(2), false);
+    if (bytes.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(bytes.substr(2), true);
+    // Chinese text in GBK is almost never well-formed UTF-8 as well.
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    return GbkToUtf8(bytes);
+}
+
+std::string DocumentBytesToText(std::string_view bytes) {
+    if (auto text = ParseRtf(bytes)) return std::move(*text);
+    return DecodePlainText(bytes);
+}
+
+std::optional<std::string> ReadDocumentText(const std::filesystem::path& path) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) return std::nullopt;
+    return DocumentBytesToText(*bytes);
+}
+
+bool WriteDocumentText(const std::filesystem::path& path, std::string_view text) {
+    return AtomicWriteFile(path, MakeRtf(text));
+}
+
+}  // namespace base

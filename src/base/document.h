@@ -1,0 +1,56 @@
+#pragma once
+// Document text files: every data file of the program is a document whose
+// plain text holds the records. Reading accepts an RTF document (as a
+// standard rich-text control writes it, whatever its header holds) or plain
+// text in the Chinese code page; writing saves the plain text as an RTF
+// document in the Chinese code page (936).
+//
+// Line breaks: the plain text uses "\r\n" between paragraphs, as the
+// program's texts do. Reading turns \par and \line into "\r\n"; writing turns
+// "\r\n" into \par. A lone "\r" or "\n" is written as a Unicode character
+// escape so that it, too, reads back unchanged.
+//
+// The paragraph mark that closes a document is not text: the writer ends
+// every document with one and the reader drops the last \par of a document,
+// so reading a saved file gives back exactly the text written, with no line
+// break or blank added after the last character.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// True when the bytes begin (after optional blanks and line breaks) with "{\rtf".
+bool LooksLikeRtf(std::string_view bytes);
+
+// Plain text of an RTF document. Groups, control words and symbols are
+// read; \'hh bytes are decoded in the code page of the current font's
+// character set or of the document (\ansicpg; 936 when neither says); \uN
+// gives the character and skips the \ucN fallback characters; destinations
+// ({\*...}, font, colour and style tables, document information, pictures,
+// objects, headers) give no text; \tab is a tab. Damaged input (truncated,
+// unbalanced braces, binary, very deep nesting) gives the text read so far
+// and never fails. Nothing when the bytes are not an RTF document.
+std::optional<std::string> ParseRtf(std::string_view rtf);
+
+// The RTF document for a plain text: code page 936, the font "宋体", Chinese
+// characters as \'hh pairs, characters outside the code page as \uN.
+std::string MakeRtf(std::string_view text);
+
+// Plain text of a file that is not RTF: text in the Chinese code page (GBK),
+// or Unicode text that says so by a byte order mark; text that is entirely
+// well-formed UTF-8 is taken as UTF-8. Undecodable bytes become U+FFFD.
+std::string DecodePlainText(std::string_view bytes);
+
+// The plain text of document bytes of either kind.
+std::string DocumentBytesToText(std::string_view bytes);
+
+// The plain text of a document file; nothing when the file cannot be read.
+std::optional<std::string> ReadDocumentText(const std::filesystem::path& path);
+
+// Saves the text as an RTF document, atomically (see atomic_file.h); false
+// when the file could not be written, the old file then being unchanged.
+bool WriteDocumentText(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace base

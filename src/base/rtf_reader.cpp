@@ -1,0 +1,422 @@
+// The RTF reader: one pass over the bytes with a small state per group.
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/document.h"
+#include "base/encoding.h"
+#include "base/text.h"
+
+namespace base {
+namespace {
+
+// Deeper groups share their parent's state, so hostile nesting costs no memory.
+constexpr size_t kMaxDepth = 1000;
+constexpr int kDefaultCodePage = 936;  // the system code page of the original files
+
+int CharsetToCodePage(int charset, int ansiCodePage) {
+    switch (charset) {
+        case 0: return 1252;
+        case 1: return ansiCodePage;  // "default": the document's code page
+        case 2: return 1252;          // symbol fonts
+        case 77: return 1252;
+        case 128: return 932;
+        case 129: return 949;
+        case 134: return 936;
+        case 136: return 950;
+        case 161: return 1253;
+        case 162: return 1254;
+        case 163: return 1258;
+        case 177: return 1255;
+        case 178: return 1256;
+        case 186: return 1257;
+        case 204: return 1251;
+        case 222: return 874;
+        case 238: return 1250;
+        case 255: return 437;
+        default: return ansiCodePage;
+    }
+}
+
+enum class Word {
+    Par, Line, Tab, Row, Cell, Uc, U, Font, Charset, FontCodePage, AnsiCodePage, Ansi, Mac, Pc, Pca,
+    DefaultFont, FontTable, Skip, Bin, Plain, Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote,
+    Bullet, Space,
+};
+
+const std::unordered_map<std::string_view, Word>& Words() {
+    static const std::unordered_map<std::string_view, Word> words = {
+        {"par", Word::Par}, {"sect", Word::Par}, {"page", Word::Par}, {"line", Word::Line},
+        {"tab", Word::Tab}, {"row", Word::Row}, {"cell", Word::Cell}, {"uc", Word::Uc},
+        {"u", Word::U}, {"f", Word::Font}, {"fcharset", Word::Charset}, {"cpg", Word::FontCodePage},
+        {"ansicpg", Word::AnsiCodePage}, {"ansi", Word::Ansi}, {"mac", Word::Mac}, {"pc", Word::Pc},
+        {"pca", Word::Pca}, {"deff", Word::DefaultFont}, {"fonttbl", Word::FontTable},
+        {"bin", Word::Bin}, {"plain", Word::Plain}, {"emdash", Word::Emdash},
+        {"endash", Word::Endash}, {"lquote", Word::Lquote}, {"rquote", Word::Rquote},
+        {"ldblquote", Word::Ldblquote}, {"rdblquote", Word::Rdblquote}, {"bullet", Word::Bullet},
+        {"emspace", Word::Space}, {"enspace", Word::Space}, {"qmspace", Word::Space},
+        // Destinations whose content is not document text.
+        {"colortbl", Word::Skip}, {"stylesheet", Word::Skip}, {"info", Word::Skip},
+        {"pict", Word::Skip}, {"object", Word::Skip}, {"header", Word::Skip},
+        {"headerl", Word::Skip}, {"headerr", Word::Skip}, {"headerf", Word::Skip},
+        {"footer", Word::Skip}, {"footerl", Word::Skip}, {"footerr", Word::Skip},
+        {"footerf", Word::Skip}, {"footnote", Word::Skip}, {"fldinst", Word::Skip},
+        {"listtable", Word::Skip}, {"listoverridetable", Word::Skip}, {"revtbl", Word::Skip},
+        {"rsidtbl", Word::Skip}, {"xmlnstbl", Word::Skip}, {"pntext", Word::Skip},
+        {"listtext", Word::Skip}, {"nonshppict", Word::Skip}, {"filetbl", Word::Skip},
+        {"author", Word::Skip}, {"operator", Word::Skip}, {"title", Word::Skip},
+        {"subject", Word::Skip}, {"comment", Word::Skip}, {"doccomm", Word::Skip},
+        {"keywords", Word::Skip}, {"themedata", Word::Skip}, {"colorschememapping", Word::Skip},
+        {"latentstyles", Word::Skip}, {"datastore", Word::Skip}, {"objdata", Word::Skip},
+        {"bkmkstart", Word::Skip}, {"bkmkend", Word::Skip}, {"shpinst", Word::Skip},
+        {"generator", Word::Skip}, {"mmathPr", Word::Skip}, {"pgdsctbl", Word::Skip},
+    };
+    return words;
+}
+
+struct GroupState {
+    int ucSkip = 1;
+    int codePage = kDefaultCodePage;
+    bool skip = false;       // a destination whose text is ignored
+    bool fontTable = false;  // inside the font table
+};
+
+struct FontInfo {
+    int charset = -1;
+    int codePage = 0;  // from \cpg, wins over the charset
+};
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+class RtfReader {
+public:
+    // `in` starts at the document's opening brace.
+    explicit RtfReader(std::string_view in) : in_(in) { out_.reserve(in.size()); }
+
+    std::string Run() {
+        const size_t n = in_.size();
+        while (pos_ < n && !done_) {
+            const char c = in_[pos_];
+            switch (c) {
+                case '{': OpenGroup(); ++pos_; break;
+                case '}': CloseGroup(); ++pos_; break;
+                case '\\': ++pos_; Control(); break;
+                case '\r':
+                case '\n': ++pos_; break;
+                default: Text(); break;
+            }
+        }
+        FlushBytes();
+        FlushSurrogate();
+        // The document's closing paragraph mark is not part of the text.
+        if (lastParEnd_ == out_.size() && out_.size() >= 2) out_.resize(out_.size() - 2);
+        return std::move(out_);
+    }
+
+private:
+    bool Ignoring() const { return st_.skip || st_.fontTable; }
+
+    void OpenGroup() {
+        FlushBytes();
+        skipChars_ = 0;
+        if (stack_.size() < kMaxDepth) stack_.push_back(st_);
+        else ++overflowDepth_;
+    }
+
+    void CloseGroup() {
+        FlushBytes();
+        skipChars_ = 0;
+        if (overflowDepth_ > 0) {
+            --overflowDepth_;
+            return;
+        }
+        if (stack_.empty()) {  // a stray closing brace ends the document
+            done_ = true;
+            return;
+        }
+        const bool leavingFontTable = st_.fontTable && !stack_.back().fontTable;
+        st_ = stack_.back();
+        stack_.pop_back();
+        if (leavingFontTable) st_.codePage = DefaultFontCodePage();
+        if (stack_.empty()) done_ = true;  // the document's own group closed
+    }
+
+    // A run of plain characters.
+    void Text() {
+        const size_t n = in_.size();
+        if (Ignoring()) {
+            while (pos_ < n && !IsSpecial(in_[pos_])) ++pos_;
+            return;
+        }
+        while (pos_ < n) {
+            const char c = in_[pos_];
+            if (IsSpecial(c)) return;
+            ++pos_;
+            if (skipChars_ > 0) {
+                --skipChars_;
+                continue;
+            }
+            if (c == '\t') {
+                EmitAscii('\t');
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                // Other control bytes in the source are not text.
+            } else if (static_cast<unsigned char>(c) < 0x80 && bytes_.empty()) {
+                if (highSurrogate_) FlushSurrogate();
+                out_.push_back(c);
+            } else {
+                AddByte(c);
+            }
+        }
+    }
+
+    static bool IsSpecial(char c) { return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n'; }
+
+    // Bytes in a code page wait here so that multi-byte characters decode whole.
+    void AddByte(char c) {
+        if (!bytes_.empty() && bytesCodePage_ != st_.codePage) FlushBytes();
+        if (highSurrogate_) FlushSurrogate();
+        bytesCodePage_ = st_.codePage;
+        bytes_.push_back(c);
+    }
+
+    void FlushBytes() {
+        if (bytes_.empty()) return;
+        if (bytesCodePage_ == 936) AppendGbkAsUtf8(out_, bytes_);
+        else out_ += CodePageToUtf8(bytes_, bytesCodePage_);
+        bytes_.clear();
+    }
+
+    void FlushSurrogate() {
+        if (!highSurrogate_) return;
+        highSurrogate_ = 0;
+        AppendUtf8(out_, 0xFFFD);
+    }
+
+    void EmitAscii(char c) {
+        FlushBytes();
+        FlushSurrogate();
+        out_.push_back(c);
+    }
+
+    void Emit(std::string_view s) {
+        FlushBytes();
+        FlushSurrogate();
+        out_.append(s);
+    }
+
+    void EmitUnit(char16_t unit) {
+        FlushBytes();
+        if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_) {
+            AppendUtf8(out_, 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00));
+            highSurrogate_ = 0;
+            return;
+        }
+        FlushSurrogate();
+        if (unit >= 0xD800 && unit <= 0xDBFF) highSurrogate_ = unit;
+        else AppendUtf8(out_, unit);  // a lone low surrogate becomes U+FFFD
+    }
+
+    void Paragraph() {
+        Emit(kCrLf);
+        lastParEnd_ = out_.size();
+    }
+
+    void Control() {
+        const size_t n = in_.size();
+        if (pos_ >= n) return;
+        const char c = in_[pos_];
+        if (IsLetter(c)) {
+            ControlWord();
+            return;
+        }
+        ++pos_;
+        if (c == '\'') {
+            if (pos_ + 2 > n) {  // cut short
+                pos_ = n;
+                return;
+            }
+            const int hi = HexValue(in_[pos_]);
+            const int lo = HexValue(in_[pos_ + 1]);
+            if (hi < 0 || lo < 0) return;  // not a hex escape: ignored
+            pos_ += 2;
+            if (Ignoring()) return;
+            if (skipChars_ > 0) {
+                --skipChars_;
+                return;
+            }
+            AddByte(static_cast<char>(hi * 16 + lo));
+            return;
+        }
+        if (c == '*') {
+            st_.skip = true;
+            return;
+        }
+        if (Ignoring()) return;
+        if (skipChars_ > 0) {
+            --skipChars_;
+            return;
+        }
+        switch (c) {
+            case '\\':
+            case '{':
+            case '}': AddOrEmitAscii(c); break;
+            case '~': Emit("\xC2\xA0"); break;  // non-breaking space
+            case '_': EmitAscii('-'); break;    // non-breaking hyphen
+            case '\r':
+            case '\n': Paragraph(); break;      // "\" before a line end is \par
+            case '\t': EmitAscii('\t'); break;
+            default: break;                     // \- optional hyphen and the like
+        }
+    }
+
+    void AddOrEmitAscii(char c) {
+        if (bytes_.empty()) EmitAscii(c);
+        else AddByte(c);
+    }
+
+    void ControlWord() {
+        const size_t n = in_.size();
+        const size_t start = pos_;
+        while (pos_ < n && IsLetter(in_[pos_])) ++pos_;
+        const std::string_view word = in_.substr(start, std::min<size_t>(pos_ - start, 32));
+        bool hasParam = false;
+        bool negative = false;
+        long long param = 0;
+        if (pos_ < n && in_[pos_] == '-' && pos_ + 1 < n && IsDigit(in_[pos_ + 1])) {
+            negative = true;
+            ++pos_;
+        }
+        while (pos_ < n && IsDigit(in_[pos_])) {
+            if (param < 100000000000LL) param = param * 10 + (in_[pos_] - '0');
+            hasParam = true;
+            ++pos_;
+        }
+        if (negative) param = -param;
+        if (pos_ < n && in_[pos_] == ' ') ++pos_;
+
+        const auto& words = Words();
+        const auto it = words.find(word);
+        if (it == words.end()) {
+            if (!Ignoring() && skipChars_ > 0) --skipChars_;
+            return;
+        }
+        const int value = static_cast<int>(std::max(-2147483647LL, std::min(param, 2147483647LL)));
+        Apply(it->second, hasParam, value);
+    }
+
+    void Apply(Word w, bool hasParam, int value) {
+        // Words that set state act in every group, even ignored ones.
+        switch (w) {
+            case Word::Uc: st_.ucSkip = value < 0 ? 0 : (value > 10 ? 10 : value); return;
+            case Word::Skip: st_.skip = true; return;
+            case Word::FontTable: st_.fontTable = true; return;
+            case Word::Bin: {
+                const size_t left = in_.size() - pos_;
+                pos_ += value > 0 ? std::min<size_t>(static_cast<size_t>(value), left) : 0;
+                return;
+            }
+            case Word::AnsiCodePage:
+                if (value > 0) ansiCodePage_ = st_.codePage = value;
+                return;
+            case Word::Ansi: ansiCodePage_ = st_.codePage = kDefaultCodePage; return;
+            case Word::Mac: ansiCodePage_ = st_.codePage = 10000; return;
+            case Word::Pc: ansiCodePage_ = st_.codePage = 437; return;
+            case Word::Pca: ansiCodePage_ = st_.codePage = 850; return;
+            case Word::DefaultFont: defaultFont_ = value; return;
+            case Word::Font:
+                if (st_.fontTable) fontBeingDefined_ = value;
+                else if (hasParam) st_.codePage = FontCodePage(value);
+                return;
+            case Word::Charset:
+                if (st_.fontTable) fonts_[fontBeingDefined_].charset = value;
+                return;
+            case Word::FontCodePage:
+                if (st_.fontTable) fonts_[fontBeingDefined_].codePage = value;
+                return;
+            case Word::Plain: st_.codePage = DefaultFontCodePage(); return;
+            default: break;
+        }
+        if (Ignoring()) return;
+        if (w == Word::U) {
+            // The \uc fallback after \uN stands for the same character.
+            if (value < -32768 || value > 65535) EmitUnit(0xFFFD);
+            else EmitUnit(static_cast<char16_t>(value < 0 ? value + 65536 : value));
+            skipChars_ = st_.ucSkip;
+            return;
+        }
+        if (skipChars_ > 0) {
+            --skipChars_;
+            return;
+        }
+        switch (w) {
+            case Word::Par:
+            case Word::Row: Paragraph(); break;
+            case Word::Line: Emit(kCrLf); break;
+            case Word::Tab:
+            case Word::Cell: EmitAscii('\t'); break;
+            case Word::Emdash: Emit("\xE2\x80\x94"); break;
+            case Word::Endash: Emit("\xE2\x80\x93"); break;
+            case Word::Lquote: Emit("\xE2\x80\x98"); break;
+            case Word::Rquote: Emit("\xE2\x80\x99"); break;
+            case Word::Ldblquote: Emit("\xE2\x80\x9C"); break;
+            case Word::Rdblquote: Emit("\xE2\x80\x9D"); break;
+            case Word::Bullet: Emit("\xE2\x80\xA2"); break;
+            case Word::Space: EmitAscii(' '); break;
+            default: break;
+        }
+    }
+
+    int FontCodePage(int font) const {
+        const auto it = fonts_.find(font);
+        if (it == fonts_.end()) return ansiCodePage_;
+        if (it->second.codePage > 0) return it->second.codePage;
+        if (it->second.charset >= 0) return CharsetToCodePage(it->second.charset, ansiCodePage_);
+        return ansiCodePage_;
+    }
+
+    int DefaultFontCodePage() const {
+        return defaultFont_ >= 0 ? FontCodePage(defaultFont_) : ansiCodePage_;
+    }
+
+    std::string_view in_;
+    size_t pos_ = 0;
+    bool done_ = false;
+    std::string out_;
+    std::string bytes_;
+    int bytesCodePage_ = kDefaultCodePage;
+    std::vector<GroupState> stack_;
+    size_t overflowDepth_ = 0;
+    GroupState st_;
+    int skipChars_ = 0;
+    char16_t highSurrogate_ = 0;
+    size_t lastParEnd_ = std::string::npos;
+    int ansiCodePage_ = kDefaultCodePage;
+    int defaultFont_ = -1;
+    int fontBeingDefined_ = -1;
+    std::unordered_map<int, FontInfo> fonts_;
+};
+
+}  // namespace
+
+bool LooksLikeRtf(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\t')) ++i;
+    return bytes.substr(i, 5) == "{\\rtf";
+}
+
+std::optional<std::string> ParseRtf(std::string_view rtf) {
+    if (!LooksLikeRtf(rtf)) return std::nullopt;
+    return RtfReader(rtf.substr(rtf.find('{'))).Run();
+}
+
+}  // namespace base
