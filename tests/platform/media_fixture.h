@@ -1,8 +1,12 @@
 #pragma once
-// Test recordings made on the spot: espeak-ng speaks a text to WAV and lame makes the MP3.
+// Test recordings made on the spot (header only: the benchmarks use it too): espeak-ng speaks a text to WAV and lame makes the MP3.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform::testing {
 
@@ -24,5 +28,39 @@ bool MakeSpokenRecording(const std::string& text, const std::filesystem::path& w
 inline const char* kLongText =
     "This is a short recording made for the tests. It has several sentences. "
     "Each sentence is spoken slowly and clearly. The player must stop at the end of each one.";
+
+namespace detail {
+inline bool Run(std::vector<std::string> args) {
+    pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+}  // namespace detail
+
+inline ScratchFolder::ScratchFolder(const std::string& name) {
+    path_ = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+inline ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+inline bool MakeSpokenRecording(const std::string& text, const std::filesystem::path& wav,
+                                const std::filesystem::path& mp3) {
+    if (!detail::Run({"espeak-ng", "-s", "130", "-w", wav.string(), text})) return false;
+    return mp3.empty() || detail::Run({"lame", "--quiet", wav.string(), mp3.string()});
+}
 
 }  // namespace platform::testing

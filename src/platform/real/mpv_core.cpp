@@ -33,6 +33,9 @@ MpvCore::MpvCore(const MpvOptions& options) {
     if (options.nullOutput) {
         mpv_set_option_string(h, "ao", "null");
         mpv_set_option_string(h, "vo", "null");
+        // The silent output's default 0.2 s buffer makes the reported position move in
+        // 50 ms steps; a short buffer behaves like an ordinary desktop sound device.
+        mpv_set_option_string(h, "ao-null-buffer", "0.02");
     }
     if (mpv_initialize(h) < 0) {
         mpv_terminate_destroy(h);
