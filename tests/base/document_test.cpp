@@ -66,6 +66,10 @@ TEST(RtfReaderTest, Table) {
         {"unknown words", "{\\rtf1\\zzz12 a\\q-5 b}", "ab"},
         {"header only", "{\\rtf1}", ""},
         {"leading blank", "\r\n {\\rtf1 x}", "x"},
+        {"newer control header", "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl{\\f0\\fnil"
+                                 "\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n{\\*\\generator X 10.0;}\\viewkind4\\uc1 "
+                                 "\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang2052 \\'d6\\'d0\\'ce\\'c4\\par\r\n}\r\n", "中文"},
+        {"unicode-aware header", "{\\rtf1{\\upr{\\fonttbl{\\f0\\fcharset134 S;}}{\\*\\ud{\\fonttbl{\\f0 S;}}}}\\f0\\'d6\\'d0}", "中"},
     };
     for (const auto& c : cases) {
         const auto text = ParseRtf(c.rtf);
