@@ -154,6 +154,12 @@ void Control::SetTextValue(std::string_view v) {
     RaiseChange();
 }
 
+void Control::StoreText(std::string_view v) {
+    if (v == text_) return;
+    text_.assign(v);
+    Notify(Prop::Text);
+}
+
 void Control::SetForeColor(long c) {
     if (c == foreColor_) return;
     foreColor_ = c;

@@ -168,6 +168,8 @@ protected:
     void Notify(Prop p);
     // Text store with Change; derived kinds hook in via OnTextChanged.
     void SetTextValue(std::string_view v);
+    // Changes the text without raising Change (a list's selected item).
+    void StoreText(std::string_view v);
     virtual void OnTextChanged() {}
     virtual void OnFontChanged() {}
     virtual void OnEnabledChanged() {}

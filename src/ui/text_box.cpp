@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/typing.h"
 #include "ui/utf16.h"
 
 namespace ui {
@@ -88,51 +89,14 @@ void TextBox::OnTextChanged() {
 
 void TextBox::TypeCharacter(int keyAscii, std::string_view utf8) {
     if (locked_) return;
-    if (keyAscii == key::Back) {
-        if (selLength_ == 0) {
-            if (selStart_ == 0) return;
-            // Remove the whole character before the caret (two units above U+FFFF).
-            std::string_view t = Text();
-            std::size_t end = utf16::ByteOffset(t, selStart_);
-            std::size_t start = end;
-            while (start > 0 && (static_cast<unsigned char>(t[start - 1]) & 0xC0) == 0x80) --start;
-            if (start > 0) --start;
-            std::size_t pos = start;
-            int units = utf16::Units(utf16::Next(t, pos));
-            selStart_ -= units;
-            selLength_ = units;
-        }
-        SetSelText("");
+    if (keyAscii >= 32 && maxLength_ > 0 &&
+        utf16::Length(Text()) - selLength_ + utf16::Length(utf8) > maxLength_)
         return;
-    }
-    if (keyAscii == key::Return) {
-        if (multiLine_) SetSelText("\r\n");
-        return;
-    }
-    if (keyAscii < 32) return;
-    if (maxLength_ > 0 && utf16::Length(Text()) - selLength_ + utf16::Length(utf8) > maxLength_) return;
-    SetSelText(utf8);
+    detail::TypeIntoSelection(*this, keyAscii, std::string(utf8));
 }
 
 void TextBox::AcceptTypedKey(int keyAscii) {
-    std::string utf8;
-    char32_t c = char32_t(keyAscii);
-    if (c < 0x80) {
-        utf8 += char(c);
-    } else if (c < 0x800) {
-        utf8 += char(0xC0 | (c >> 6));
-        utf8 += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        utf8 += char(0xE0 | (c >> 12));
-        utf8 += char(0x80 | ((c >> 6) & 0x3F));
-        utf8 += char(0x80 | (c & 0x3F));
-    } else {
-        utf8 += char(0xF0 | (c >> 18));
-        utf8 += char(0x80 | ((c >> 12) & 0x3F));
-        utf8 += char(0x80 | ((c >> 6) & 0x3F));
-        utf8 += char(0x80 | (c & 0x3F));
-    }
-    TypeCharacter(keyAscii, utf8);
+    TypeCharacter(keyAscii, utf16::Encode(char32_t(keyAscii)));
 }
 
 void TextBox::CopyPropertiesFrom(const Control& other) {

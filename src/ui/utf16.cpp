@@ -54,3 +54,37 @@ std::size_t ByteOffset(std::string_view s, int unit) {
 }
 
 }  // namespace ui::utf16
+
+namespace ui::utf16 {
+
+int UnitsBefore(std::string_view s, int unit) {
+    if (unit <= 0) return 0;
+    std::size_t end = ByteOffset(s, unit), start = end;
+    while (start > 0 && (static_cast<unsigned char>(s[start - 1]) & 0xC0) == 0x80) --start;
+    if (start > 0) --start;
+    if (start >= s.size()) return 0;
+    std::size_t p = start;
+    return Units(Next(s, p));
+}
+
+std::string Encode(char32_t c) {
+    std::string u;
+    if (c < 0x80) {
+        u += char(c);
+    } else if (c < 0x800) {
+        u += char(0xC0 | (c >> 6));
+        u += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        u += char(0xE0 | (c >> 12));
+        u += char(0x80 | ((c >> 6) & 0x3F));
+        u += char(0x80 | (c & 0x3F));
+    } else {
+        u += char(0xF0 | (c >> 18));
+        u += char(0x80 | ((c >> 12) & 0x3F));
+        u += char(0x80 | ((c >> 6) & 0x3F));
+        u += char(0x80 | (c & 0x3F));
+    }
+    return u;
+}
+
+}  // namespace ui::utf16

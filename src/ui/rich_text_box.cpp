@@ -1,0 +1,238 @@
+#include "ui/rich_text_box.h"
+
+#include <algorithm>
+
+#include "base/document.h"
+#include "ui/environment.h"
+#include "ui/form.h"
+#include "ui/text_metrics.h"
+#include "ui/typing.h"
+#include "ui/utf16.h"
+
+namespace ui {
+
+RichTextBox::RichTextBox(const ControlInit& init) : Control(init, Kind::RichTextBox) {
+    SetSizeSilently(2415, 1215);
+    SetBackColor(color::Window);
+    caretFormat_ = BaseFormat();
+}
+
+void RichTextBox::SetLocked(bool b) {
+    if (b == locked_) return;
+    locked_ = b;
+    Notify(Prop::Appearance);
+}
+void RichTextBox::SetMultiLine(bool b) {
+    if (b == multiLine_) return;
+    multiLine_ = b;
+    Notify(Prop::Appearance);
+}
+void RichTextBox::SetScrollBars(int s) {
+    if (s < 0 || s > 3) throw Error("ScrollBars of " + Path() + " must be 0 to 3");
+    if (s == scrollBars_) return;
+    scrollBars_ = s;
+    Notify(Prop::Appearance);
+}
+
+std::uint16_t RichTextBox::Intern(const CharFormat& f) {
+    for (std::size_t i = 0; i < formats_.size(); ++i)
+        if (formats_[i] == f) return std::uint16_t(i);
+    if (formats_.size() >= 0xFFFF) {
+        // Too many distinct formats: compact to those still in use.
+        std::vector<CharFormat> used;
+        for (auto& id : formatOfUnit_) {
+            auto it = std::find(used.begin(), used.end(), formats_[id]);
+            if (it == used.end()) used.push_back(formats_[id]), it = used.end() - 1;
+            id = std::uint16_t(it - used.begin());
+        }
+        formats_ = std::move(used);
+        return Intern(f);
+    }
+    formats_.push_back(f);
+    return std::uint16_t(formats_.size() - 1);
+}
+
+void RichTextBox::OnTextChanged() {
+    selStart_ = 0;
+    selLength_ = 0;
+    if (replacing_) return;  // SetSelText fixes the formats itself
+    formats_.clear();
+    caretFormat_ = BaseFormat();
+    std::uint16_t id = Intern(caretFormat_);
+    formatOfUnit_.assign(std::size_t(utf16::Length(Text())), id);
+}
+
+void RichTextBox::SetSelStart(int start) {
+    if (start < 0) throw Error("SelStart of " + Path() + " can't be negative");
+    selStart_ = std::min(start, TextLength());
+    selLength_ = 0;
+    caretFormat_ = selStart_ > 0 ? formats_[formatOfUnit_[selStart_ - 1]]
+                   : TextLength() ? formats_[formatOfUnit_[0]]
+                                  : BaseFormat();
+    Notify(Prop::Selection);
+}
+
+void RichTextBox::SetSelLength(int length) {
+    if (length < 0) throw Error("SelLength of " + Path() + " can't be negative");
+    selLength_ = std::min(length, TextLength() - selStart_);
+    Notify(Prop::Selection);
+}
+
+std::string RichTextBox::SelText() const {
+    std::string_view t = Text();
+    std::size_t a = utf16::ByteOffset(t, selStart_);
+    std::size_t b = utf16::ByteOffset(t, selStart_ + selLength_);
+    return std::string(t.substr(a, b - a));
+}
+
+void RichTextBox::SetSelText(std::string_view text) {
+    std::string t = Text();
+    std::size_t a = utf16::ByteOffset(t, selStart_);
+    std::size_t b = utf16::ByteOffset(t, selStart_ + selLength_);
+    t.replace(a, b - a, text);
+    const int start = selStart_, removed = selLength_, added = utf16::Length(text);
+    CharFormat f = selLength_ ? formats_[formatOfUnit_[selStart_]] : caretFormat_;
+    std::uint16_t id = Intern(f);
+    formatOfUnit_.erase(formatOfUnit_.begin() + start, formatOfUnit_.begin() + start + removed);
+    formatOfUnit_.insert(formatOfUnit_.begin() + start, std::size_t(added), id);
+    replacing_ = true;
+    struct Reset {
+        bool& b;
+        ~Reset() { b = false; }
+    } reset{replacing_};
+    SetText(t);  // raises Change
+    replacing_ = false;
+    selStart_ = std::min(start + added, TextLength());
+    selLength_ = 0;
+    caretFormat_ = f;
+    Notify(Prop::Format);
+    Notify(Prop::Selection);
+}
+
+const CharFormat& RichTextBox::FormatAt(int unit) const {
+    if (unit < 0 || unit >= TextLength())
+        throw Error("Character " + std::to_string(unit) + " of " + Path() + " is outside the text");
+    return formats_[formatOfUnit_[unit]];
+}
+
+const CharFormat& RichTextBox::SelFormat() const {
+    if (selLength_ > 0) return formats_[formatOfUnit_[selStart_]];
+    return caretFormat_;
+}
+
+template <class F>
+void RichTextBox::ApplyToSelection(F change) {
+    if (selLength_ == 0) {
+        change(caretFormat_);
+        return;
+    }
+    // Map each old format id to its changed one once.
+    std::vector<int> mapped(formats_.size(), -1);
+    for (int i = selStart_; i < selStart_ + selLength_; ++i) {
+        std::uint16_t old = formatOfUnit_[i];
+        if (mapped[old] < 0) {
+            CharFormat f = formats_[old];
+            change(f);
+            mapped[old] = Intern(f);
+            if (mapped.size() < formats_.size()) mapped.resize(formats_.size(), -1);
+        }
+        formatOfUnit_[i] = std::uint16_t(mapped[old]);
+    }
+    Notify(Prop::Format);
+}
+
+void RichTextBox::SetSelColor(long c) {
+    ApplyToSelection([&](CharFormat& f) { f.color = c; });
+}
+void RichTextBox::SetSelBold(bool b) {
+    ApplyToSelection([&](CharFormat& f) { f.font.Bold = b; });
+}
+void RichTextBox::SetSelItalic(bool b) {
+    ApplyToSelection([&](CharFormat& f) { f.font.Italic = b; });
+}
+void RichTextBox::SetSelUnderline(bool b) {
+    ApplyToSelection([&](CharFormat& f) { f.font.Underline = b; });
+}
+void RichTextBox::SetSelFontName(std::string_view name) {
+    ApplyToSelection([&](CharFormat& f) { f.font.Name = name; });
+}
+void RichTextBox::SetSelFontSize(double size) {
+    if (!(size > 0)) throw Error("SelFontSize of " + Path() + " must be positive");
+    ApplyToSelection([&](CharFormat& f) { f.font.Size = size; });
+}
+
+int RichTextBox::CharFromPos(double x, double y) const {
+    if (TextLength() == 0) return -1;
+    const TextMetrics& m = Parent().Env().Metrics();
+    const std::string_view t = Text();
+    const double wrapWidth = multiLine_ && Width() > 0 ? Width() : 0;
+    double lineTop = 0, lineHeight = m.TextHeight(Font()), cx = 0;
+    int lineLast = -1;     // last character of the current line
+    int hitOnLine = -1;    // character under x on the current line
+    int unit = 0;
+    auto endLine = [&](int last) {
+        // Returns true when y falls on the line just ended.
+        bool onLine = y < lineTop + lineHeight;
+        if (!onLine) {
+            lineTop += lineHeight;
+            lineHeight = m.TextHeight(Font());
+            cx = 0;
+            hitOnLine = -1;
+        }
+        lineLast = last;
+        return onLine;
+    };
+    for (std::size_t pos = 0; pos < t.size();) {
+        std::size_t start = pos;
+        char32_t c = utf16::Next(t, pos);
+        const int here = unit;
+        unit += utf16::Units(c);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && pos < t.size() && t[pos] == '\n') {
+                ++pos;
+                ++unit;
+            }
+            if (endLine(here)) return hitOnLine >= 0 ? hitOnLine : here;
+            continue;
+        }
+        const CharFormat& f = formats_[formatOfUnit_[here]];
+        double w = m.TextWidth(f.font, t.substr(start, pos - start));
+        if (wrapWidth > 0 && cx > 0 && cx + w > wrapWidth) {
+            if (endLine(here - 1)) return hitOnLine >= 0 ? hitOnLine : here - 1;
+        }
+        lineHeight = std::max(lineHeight, m.TextHeight(f.font));
+        if (hitOnLine < 0 && x < cx + w) hitOnLine = here;
+        cx += w;
+        lineLast = here;
+    }
+    return hitOnLine >= 0 ? hitOnLine : lineLast;
+}
+
+void RichTextBox::LoadFile(const std::filesystem::path& path) {
+    auto text = base::ReadDocumentText(path);
+    if (!text) throw Error("Can't read " + path.string() + " into " + Path());
+    SetText(*text);
+}
+
+void RichTextBox::SaveFile(const std::filesystem::path& path) const {
+    if (!base::WriteDocumentText(path, Text())) throw Error("Can't save " + Path() + " to " + path.string());
+}
+
+void RichTextBox::AcceptTypedKey(int keyAscii) {
+    if (locked_) return;
+    detail::TypeIntoSelection(*this, keyAscii, utf16::Encode(char32_t(keyAscii)));
+}
+
+void RichTextBox::CopyPropertiesFrom(const Control& other) {
+    Control::CopyPropertiesFrom(other);
+    auto& o = static_cast<const RichTextBox&>(other);
+    formats_ = o.formats_;
+    formatOfUnit_ = o.formatOfUnit_;
+    caretFormat_ = o.caretFormat_;
+    scrollBars_ = o.scrollBars_;
+    locked_ = o.locked_;
+    multiLine_ = o.multiLine_;
+    hideSelection_ = o.hideSelection_;
+}
+
+}  // namespace ui
