@@ -40,7 +40,9 @@ std::string Control::Path() const {
     return name_ + "(" + std::to_string(index_) + ")";
 }
 
-void Control::Notify(Prop p) { form_->NotifyControl(*this, p); }
+void Control::Notify(Prop p) {
+    if (announced_) form_->NotifyControl(*this, p);
+}
 
 double Control::CheckedSize(double v, const char* what, const Control& c) {
     if (std::isnan(v)) throw Error(std::string(what) + " of " + c.Path() + " is not a number");

@@ -160,6 +160,8 @@ public:
     // Called after Load copied the template; previous is the loaded element with the
     // next lower index (menus place themselves after it, timers start if enabled).
     virtual void OnLoadedFrom(const Control* tpl, Control* previous) {}
+    // Loaded elements start hidden, except menu items, which copy Visible.
+    virtual bool StartsHiddenWhenLoaded() const { return true; }
 
 protected:
     Control(const ControlInit& init, Kind kind);
@@ -202,6 +204,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool inChange_ = false;
+    bool announced_ = false;  // the observer hears of changes only after creation
 };
 
 // Events of a whole control array, receiving the element's index first. An

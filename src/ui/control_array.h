@@ -1,7 +1,8 @@
 #pragma once
 // A control array: elements share a name and differ by Index. Element 0 is the
 // template made with the form; Load(i) makes element i as a copy of it (every
-// property except Visible, which starts False as the platform does). Unload
+// property except Visible, which starts False as the platform does; menu items
+// copy Visible too). Unload
 // removes an element made by Load. Events can be bound once for the whole array
 // (they receive the index), e.g. `Label1.Click = [this](int i) { ... };`.
 #include <string>
@@ -38,7 +39,9 @@ protected:
     [[noreturn]] void ThrowMissing(int i) const;
     void Place(int i, Control* c);
     ControlInit MakeInit(int i) { return ControlInit(form_, name_, i); }
-    static void HideNew(Control& c) { c.visible_ = false; }
+    static void HideNew(Control& c) {
+        if (c.StartsHiddenWhenLoaded()) c.visible_ = false;
+    }
 
     Form& form_;
     std::string name_;

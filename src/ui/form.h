@@ -157,6 +157,7 @@ public:
     long long NextBackZ() { return --zBack_; }
     void Adopt(std::unique_ptr<Control> c, bool notify);
     void AnnounceCreated(Control& c) {
+        c.announced_ = true;
         if (observer_) observer_->ControlCreated(c);
     }
     void RegisterArray(ControlArrayBase& a);

@@ -32,6 +32,7 @@ public:
 
     void CopyPropertiesFrom(const Control& other) override;
     void OnLoadedFrom(const Control* tpl, Control* previous) override;
+    bool StartsHiddenWhenLoaded() const override { return false; }
 
 private:
     void Detach();
