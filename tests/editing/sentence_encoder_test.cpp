@@ -74,6 +74,8 @@ TEST(SentenceEncoder, TokenStringsByteForByte) {
         {"get up to", kCommon, "^get up$get up$$$$$^ ^to$to$$$$$^"},
         {"get up to", Dict({"get up", "up to", "get up to"}), "^get up to$get up to$$$$$^"},
         {"one two three", kCommon, "^one two$one two$$$$$^ ^three$three$$$$$^"},
+        // A two-word join reaching across the first word hides the three-word phrase.
+        {"so as well as", Dict({"so as", "as well as"}), "^so as$so as$$$$$^ ^well$well$$$$$^ ^as$as$$$$$^"},
         // Two blanks, a tab or a line break keep a phrase apart.
         {"look  after", kCommon, "^look$look$$$$$^  ^after$after$$$$$^"},
         {"look\tafter", kCommon, "^look$look$$$$$^\t^after$after$$$$$^"},

@@ -1,0 +1,302 @@
+// The word panel's lookup and layout on a headless main window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "app/main_form.h"
+#include "base/document.h"
+#include "platform/headless/headless_services.h"
+#include "ui/environment.h"
+
+namespace dictionary {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kWords =
+    "$China[tʃainə]中国$china[tʃinə]瓷器$what[w8t]什么$set[set]v. 放置 [计] 集合$blank[]空白"
+    "$hop[hCp]跳$hope[h3up]希望$run[rVn]跑$look after[luk a:ftə]照顾$";
+
+class WordPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("tavrilo-panel-" + std::to_string(std::random_device{}()));
+        fs::create_directories(root_ / "SETTING");
+    }
+    void TearDown() override {
+        form_.reset();
+        fs::remove_all(root_);
+    }
+
+    fs::path LibPath() const { return root_ / "SETTING" / "lib.dll"; }
+
+    app::MainForm& Open(const char* dictionaryText = kWords) {
+        if (dictionaryText) base::WriteDocumentText(LibPath(), dictionaryText);
+        set_ = std::make_unique<platform::headless::HeadlessSet>(platform::headless::MakeHeadlessServices(
+            env_.clock, [this](std::int64_t due, platform::Task t) { env_.loop.PostAt(due, std::move(t)); },
+            root_ / "scratch"));
+        form_ = std::make_unique<app::MainForm>(env_, set_->services, base::ProgramFolder(root_));
+        form_->AllWordTextLabel[0].SetFontSize(14.25);
+        form_->dictionary.LoadWordData();
+        return *form_;
+    }
+
+    static void Look(app::MainForm& m, const char* word) {
+        m.dictionary.CurrentWord = word;
+        m.dictionary.FindCurrentWord();
+    }
+
+    ui::HeadlessEnvironment env_;
+    fs::path root_;
+    std::unique_ptr<platform::headless::HeadlessSet> set_;
+    std::unique_ptr<app::MainForm> form_;
+};
+
+double Right(const ui::Control& c) { return c.Left() + c.Width(); }
+double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
+
+int VisibleChars(app::MainForm& m) {
+    int n = 0;
+    for (int i = 1; i <= m.Label5.UBound(); ++i) n += m.Label5[i].Visible();
+    return n;
+}
+
+std::string LaidOutMeaning(app::MainForm& m) {
+    std::string s;
+    for (int i = 1; i <= m.dictionary.WordChineseLength; ++i) s += m.Label5[i].Caption();
+    return s;
+}
+
+TEST_F(WordPanelTest, FoundWordShowsTheDictionarySpellingPhoneticAndMeaning) {
+    struct Case {
+        const char* word;
+        const char* head;
+        const char* pron;
+        const char* meaning;
+    } cases[] = {
+        {"china", "China", "tʃainə", "中国"},  // the first of two entries differing in case
+        {"WHAT", "what", "w8t", "什么"},
+        {"set", "set", "set", "v. 放置 [计] 集合"},  // brackets in a meaning are meaning
+        {"blank", "blank", "", "空白"},
+        {"Look After", "look after", "luk a:ftə", "照顾"},
+    };
+    app::MainForm& m = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        Look(m, c.word);
+        EXPECT_EQ(m.WordEnglishTextLabel.Caption(), c.head);
+        EXPECT_EQ(m.WordPronTextLabel.Caption(), c.pron);
+        EXPECT_EQ(m.WordChineseTextLabel.Caption(), c.meaning);
+        EXPECT_EQ(m.WordChineseEditText().Text(), c.meaning);
+        EXPECT_EQ(LaidOutMeaning(m), c.meaning);
+        EXPECT_EQ(m.dictionary.LastLookupWord, c.word);
+        EXPECT_EQ(m.dictionary.WordMid, std::string("$") + c.head + "[" + c.pron + "]" + c.meaning);
+    }
+    Look(m, "china");
+    EXPECT_EQ(m.dictionary.EntryStart, 1u);
+}
+
+TEST_F(WordPanelTest, UnknownWordIsAddedOnceSavedAndFoundLater) {
+    app::MainForm& m = Open();
+    Look(m, "zebra");
+    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "zebra");
+    EXPECT_EQ(m.WordPronTextLabel.Caption(), "");
+    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    EXPECT_EQ(m.WordChineseEditText().Text(), "暂无解释");
+    EXPECT_EQ(m.dictionary.EntryStart, 0u);
+    EXPECT_DOUBLE_EQ(m.WordMoreImage.Left(), Right(m.WordEnglishTextLabel) + 90);
+    EXPECT_DOUBLE_EQ(Right(m.WordMoreIcon()), Right(m.WordMoreImage) + 60);
+    // The closing bracket moved 30 twips right, then the meaning layout stacked the rows
+    // again and put it back against the phonetic (the word panel moves it once more).
+    EXPECT_DOUBLE_EQ(m.PronCloseLabel().Left(), Right(m.WordPronTextLabel));
+    const std::string added = std::string(kWords) + "zebra[]暂无解释$";
+    EXPECT_EQ(m.dictionary.WordData.Text(), added);
+    EXPECT_EQ(base::ReadDocumentText(LibPath()), added);
+
+    // The same word again: no search, no append, the labels stay as they are.
+    m.WordEnglishTextLabel.SetCaption("untouched");
+    Look(m, "zebra");
+    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "untouched");
+    // Other capitals are looked up again and found through the found path.
+    Look(m, "Zebra");
+    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "zebra");
+    EXPECT_EQ(m.WordPronTextLabel.Caption(), "");
+    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    Look(m, "what");
+    Look(m, "zebra");
+    EXPECT_GT(m.dictionary.EntryStart, 0u);
+    EXPECT_EQ(m.dictionary.WordData.Text(), added);
+    EXPECT_TRUE(env_.services.boxes.empty());
+}
+
+TEST_F(WordPanelTest, WordsThatWouldBreakTheFileAreShownButNotAdded) {
+    app::MainForm& m = Open();
+    for (const char* w : {"a$b", "x[y", "x]y", "two\r\nlines", ""}) {
+        SCOPED_TRACE(w);
+        Look(m, "what");
+        Look(m, w);
+        EXPECT_EQ(m.WordEnglishTextLabel.Caption(), w);
+        EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    }
+    EXPECT_EQ(m.dictionary.WordData.Text(), kWords);
+    EXPECT_EQ(base::ReadDocumentText(LibPath()), kWords);
+}
+
+TEST_F(WordPanelTest, UnreadableDictionaryIsKeptAndTheLearnerToldOnce) {
+    fs::create_directories(LibPath());  // exists, but cannot be read as a file
+    app::MainForm& m = Open(nullptr);
+    Look(m, "apple");
+    Look(m, "pear");
+    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    EXPECT_EQ(m.dictionary.WordData.Text(), "");
+    ASSERT_EQ(env_.services.boxes.size(), 1u);
+    EXPECT_EQ(env_.services.boxes[0].title, "提示");
+    EXPECT_NE(env_.services.boxes[0].prompt.find("lib.dll"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(LibPath()));
+}
+
+TEST_F(WordPanelTest, MissingDictionaryIsCreatedByTheFirstUnknownWord) {
+    app::MainForm& m = Open(nullptr);
+    Look(m, "apple");
+    EXPECT_EQ(base::ReadDocumentText(LibPath()), "$apple[]暂无解释$");
+    EXPECT_TRUE(env_.services.boxes.empty());
+}
+
+TEST_F(WordPanelTest, PanelHeadwordRulesUseThePanelOrder) {
+    app::MainForm& m = Open();
+    struct Case {
+        const char* inflected;
+        const char* stem;
+        const char* pron;
+        bool found;
+    } cases[] = {
+        {"hoped", "hop", "hCp", true},  // w-2 before w-1 on the panel
+        {"hoping", "hop", "hCp", true},
+        {"Running", "run", "rVn", true},
+        {"xyzing", "xyzing", "", false},
+        {"went", "went", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inflected);
+        m.dictionary.EntryStart = 0;
+        m.dictionary.StemPron.clear();
+        m.dictionary.InflectedWord = c.inflected;
+        m.dictionary.FindWinWord();
+        EXPECT_EQ(m.dictionary.StemWord, c.stem);
+        EXPECT_EQ(m.dictionary.EntryStart > 0, c.found);
+        EXPECT_EQ(m.dictionary.StemPron, c.pron);
+    }
+}
+
+TEST_F(WordPanelTest, RowsFollowTheFullTextFont) {
+    app::MainForm& m = Open();
+    struct Case {
+        double size;
+        double offset;
+    } cases[] = {{14.25, 0}, {20, 0}, {22, 15}, {26, 15}, {28, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        m.AllWordTextLabel[0].SetFontSize(c.size);
+        m.dictionary.stb();
+        const ui::Label& head = m.WordEnglishTextLabel;
+        EXPECT_DOUBLE_EQ(head.Font().Size, c.size);
+        EXPECT_DOUBLE_EQ(m.Label5[0].Font().Size, c.size * 0.63);
+        EXPECT_DOUBLE_EQ(m.WordMoreImage.Top(),
+                         head.Top() + head.Height() / 2 - m.WordMoreImage.Height() / 2 + c.offset);
+        EXPECT_DOUBLE_EQ(m.WordPronTextLabel.Top(), Bottom(head) + 30);
+        EXPECT_DOUBLE_EQ(m.PronOpenLabel().Top(), m.WordPronTextLabel.Top() + 30);
+        EXPECT_DOUBLE_EQ(m.WordPronTextLabel.Left(), Right(m.PronOpenLabel()));
+        EXPECT_DOUBLE_EQ(m.Label5[0].Top(), Bottom(m.WordPronTextLabel) + 60);
+        EXPECT_DOUBLE_EQ(m.Label1[153].Font().Size, c.size);
+        EXPECT_DOUBLE_EQ(m.Label1[157].Font().Size, c.size * 0.63);
+        EXPECT_DOUBLE_EQ(m.Label1[158].Top(), Bottom(m.Label1[157]) + 60);
+        EXPECT_DOUBLE_EQ(m.Label1[162].Top(), Bottom(m.Label1[161]) + 30);
+        const ui::Image& icon = m.IconImage[35];
+        EXPECT_DOUBLE_EQ(icon.Top(), m.Label1[158].Top() + m.Label1[158].Height() / 2 - icon.Height() / 2 + c.offset);
+        EXPECT_DOUBLE_EQ(m.WordEditText().Left(), head.Left());
+        EXPECT_DOUBLE_EQ(m.WordEditText().Width(), head.Width());
+    }
+}
+
+TEST_F(WordPanelTest, LayoutScalesItsGapsByTheDpiFactor) {
+    app::MainForm& m = Open();
+    m.DpiRatio = 1.25;
+    m.AllWordTextLabel[0].SetFontSize(28);
+    m.dictionary.stb();
+    const ui::Label& head = m.WordEnglishTextLabel;
+    EXPECT_DOUBLE_EQ(m.WordPronTextLabel.Top(), Bottom(head) + 37.5);
+    EXPECT_DOUBLE_EQ(m.WordMoreImage.Top(), head.Top() + head.Height() / 2 - m.WordMoreImage.Height() / 2 + 37.5);
+    Look(m, "what");
+    EXPECT_DOUBLE_EQ(m.dictionary.WordRowWidth, m.Label5[0].Width() * 22.39 * 1.25);
+}
+
+TEST_F(WordPanelTest, MeaningWrapsAtTheRowWidthOneCharacterPerLabel) {
+    app::MainForm& m = Open();
+    Look(m, "what");
+    const std::string meaning = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";  // 30
+    m.WordChineseTextLabel.SetCaption(meaning);
+    m.dictionary.WordRowWidth = m.Label5[0].Width() * 22.39;
+    m.dictionary.bmr();
+    ASSERT_EQ(m.dictionary.WordChineseLength, 30);
+    const ui::Label& first = m.Label5[1];
+    EXPECT_DOUBLE_EQ(first.Left(), m.WordEnglishTextLabel.Left() + 30);
+    EXPECT_DOUBLE_EQ(first.Top(), m.Label5[0].Top());
+    // With one full-width character as the unit, 21 characters fit on a row.
+    for (int i = 2; i <= 21; ++i) {
+        EXPECT_DOUBLE_EQ(m.Label5[i].Left(), Right(m.Label5[i - 1])) << i;
+        EXPECT_DOUBLE_EQ(m.Label5[i].Top(), first.Top()) << i;
+    }
+    EXPECT_DOUBLE_EQ(m.Label5[22].Left(), first.Left());
+    EXPECT_DOUBLE_EQ(m.Label5[22].Top(), Bottom(m.Label5[21]));
+    EXPECT_DOUBLE_EQ(m.Label5[23].Top(), m.Label5[22].Top());
+
+    // The window's width keeps the whole meaning on one line.
+    m.dictionary.WordRowWidth = 40000;
+    m.dictionary.bmr();
+    EXPECT_DOUBLE_EQ(m.Label5[30].Top(), first.Top());
+}
+
+TEST_F(WordPanelTest, ShorterMeaningHidesTheSurplusLabels) {
+    app::MainForm& m = Open();
+    Look(m, "what");
+    m.WordChineseTextLabel.SetCaption(std::string(40, 'x'));
+    m.dictionary.bmr();
+    EXPECT_EQ(VisibleChars(m), 40);
+    m.WordChineseTextLabel.SetCaption("abcd");
+    m.dictionary.bmr();
+    EXPECT_EQ(m.Label5.UBound(), 40);
+    EXPECT_EQ(VisibleChars(m), 4);
+    EXPECT_EQ(LaidOutMeaning(m), "abcd");
+}
+
+TEST_F(WordPanelTest, EmptyMeaningShowsNothingAndRowsStartUnderTheTemplate) {
+    app::MainForm& m = Open();
+    Look(m, "what");
+    m.WordChineseTextLabel.SetCaption("");
+    m.dictionary.bmr();
+    m.dictionary.stb();
+    EXPECT_EQ(m.dictionary.WordChineseLength, 0);
+    EXPECT_EQ(VisibleChars(m), 0);
+    EXPECT_DOUBLE_EQ(m.Label1[153].Top(), Bottom(m.Label5[0]) + 60);
+}
+
+TEST_F(WordPanelTest, BeforeAnyMeaningTheEditorKeepsItsPlace) {
+    app::MainForm& m = Open();
+    m.WordPicture.SetWidth(4000);
+    ui::TextBox& editor = m.WordChineseEditText();
+    editor.Move(333, 222, 100, 111);
+    m.dictionary.stb();  // Label5(1) does not exist yet
+    EXPECT_DOUBLE_EQ(editor.Width(), 4000 - 333 - 45);
+    EXPECT_DOUBLE_EQ(editor.Height(), 111);
+    EXPECT_DOUBLE_EQ(editor.Top(), 222);
+    EXPECT_DOUBLE_EQ(editor.Left(), 333);
+    Look(m, "what");
+    m.dictionary.stb();
+    EXPECT_DOUBLE_EQ(editor.Left(), m.Label5[1].Left());
+    EXPECT_DOUBLE_EQ(editor.Top(), m.Label5[0].Top());
+}
+
+}  // namespace
+}  // namespace dictionary
