@@ -25,6 +25,9 @@ public:
     // Looks CurrentWord up and fills the word panel's headword, phonetic and meaning;
     // a word the dictionary lacks is added with "暂无解释".
     void FindCurrentWord();
+    // Rewrites the dictionary file whole after an edit of WordData (atomically; never
+    // over a file that could not be read at start-up). False when nothing was written.
+    bool SaveWordData();
 
     // --- Headword rules of the word panel ---
     // Looks StemWord up; when found StemWord, StemPron, StemMeaning and WordMid

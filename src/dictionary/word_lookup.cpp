@@ -15,6 +15,8 @@ double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 
 void Dictionary::LoadWordData() { file_.Load(m.programFolder.Resolve(kDictionaryPath), WordData); }
 
+bool Dictionary::SaveWordData() { return file_.Save(WordData); }
+
 void Dictionary::Lookup(std::string_view word) {
     EntrySpan span = WordData.Find(word);
     EntryStart = span.start;

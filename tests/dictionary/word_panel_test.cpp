@@ -157,6 +157,23 @@ TEST_F(WordPanelTest, UnreadableDictionaryIsKeptAndTheLearnerToldOnce) {
     EXPECT_TRUE(fs::is_directory(LibPath()));
 }
 
+TEST_F(WordPanelTest, EditedEntriesAreSavedButNeverOverAnUnreadableFile) {
+    app::MainForm& m = Open();
+    Look(m, "what");
+    const EntrySpan what{m.dictionary.EntryStart, m.dictionary.EntryEnd};
+    m.dictionary.WordData.Replace(what.end - 6, 6, "代词：什么");  // the meaning "什么"
+    ASSERT_TRUE(m.dictionary.SaveWordData());
+    const std::string saved = base::ReadDocumentText(LibPath()).value_or("");
+    EXPECT_NE(saved.find("$what[w8t]代词：什么$"), std::string::npos);
+    EXPECT_EQ(saved, m.dictionary.WordData.Text());
+
+    fs::remove(LibPath());
+    fs::create_directories(LibPath());
+    m.dictionary.LoadWordData();
+    EXPECT_FALSE(m.dictionary.SaveWordData());
+    EXPECT_TRUE(fs::is_directory(LibPath()));
+}
+
 TEST_F(WordPanelTest, MissingDictionaryIsCreatedByTheFirstUnknownWord) {
     app::MainForm& m = Open(nullptr);
     Look(m, "apple");
