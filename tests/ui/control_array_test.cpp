@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace {
+
+using uitest::SampleForm;
+
+struct ArrayTest : ::testing::Test {
+    ui::HeadlessEnvironment env;
+    SampleForm f{env};
+};
+
+TEST_F(ArrayTest, LoadCopiesTheTemplateAndStartsHidden) {
+    auto& t = f.Words[0];
+    t.SetContainer(&f.Panel);
+    t.Move(10, 20, 300, 400);
+    t.SetCaption("模板");
+    t.SetForeColor(ui::RGB(1, 2, 3));
+    t.SetBackColor(ui::RGB(4, 5, 6));
+    t.SetBackStyle(ui::Transparent);
+    t.SetFontSize(14);
+    t.SetFontBold(true);
+    t.SetToolTipText("tip");
+    t.SetTag("tag");
+    t.SetMousePointer(99);
+    t.SetAlignment(ui::Alignment::Center);
+    t.SetEnabled(false);
+
+    auto& e = f.Words.Load(5);
+    EXPECT_EQ(e.Index(), 5);
+    EXPECT_EQ(e.Name(), "Words");
+    EXPECT_FALSE(e.Visible());
+    EXPECT_EQ(e.Container(), &f.Panel);
+    EXPECT_EQ(e.Left(), 10);
+    EXPECT_EQ(e.Top(), 20);
+    EXPECT_EQ(e.Width(), 300);
+    EXPECT_EQ(e.Height(), 400);
+    EXPECT_EQ(e.Caption(), "模板");
+    EXPECT_EQ(e.ForeColor(), ui::RGB(1, 2, 3));
+    EXPECT_EQ(e.BackColor(), ui::RGB(4, 5, 6));
+    EXPECT_EQ(e.BackStyle(), ui::Transparent);
+    EXPECT_EQ(e.Font(), t.Font());
+    EXPECT_EQ(e.ToolTipText(), "tip");
+    EXPECT_EQ(e.Tag(), "tag");
+    EXPECT_EQ(e.MousePointer(), 99);
+    EXPECT_EQ(e.Alignment(), ui::Alignment::Center);
+    EXPECT_FALSE(e.Enabled());
+    // The copy is independent of the template afterwards.
+    t.SetCaption("changed");
+    EXPECT_EQ(e.Caption(), "模板");
+}
+
+TEST_F(ArrayTest, UBoundExistsAndIndexingBeyondUBoundThrows) {
+    EXPECT_EQ(f.Words.UBound(), 0);
+    f.Words.Load(1);
+    f.Words.Load(3);
+    EXPECT_EQ(f.Words.UBound(), 3);
+    EXPECT_EQ(f.Words.Count(), 3);
+    EXPECT_TRUE(f.Words.Exists(3));
+    EXPECT_FALSE(f.Words.Exists(2));
+    EXPECT_THROW(f.Words[4], ui::Error);
+    EXPECT_THROW(f.Words[-1], ui::Error);
+    EXPECT_THROW(f.Words[2], ui::Error);  // a gap
+    EXPECT_EQ(f.Find("Words", 3), &f.Words[3]);
+    EXPECT_EQ(f.Find("Words", 2), nullptr);
+}
+
+TEST_F(ArrayTest, LoadOfALoadedOrNegativeIndexIsRefusedAndChangesNothing) {
+    f.Words.Load(1);
+    const auto before = f.Controls().size();
+    EXPECT_THROW(f.Words.Load(1), ui::Error);
+    EXPECT_THROW(f.Words.Load(0), ui::Error);
+    EXPECT_THROW(f.Words.Load(-2), ui::Error);
+    EXPECT_EQ(f.Controls().size(), before);
+    EXPECT_EQ(f.Words.UBound(), 1);
+}
+
+TEST_F(ArrayTest, UnloadRemovesAnElementButNotTheTemplate) {
+    for (int i = 1; i <= 4; ++i) f.Words.Load(i);
+    f.Words.Unload(4);
+    f.Words.Unload(2);
+    EXPECT_EQ(f.Words.UBound(), 3);
+    EXPECT_THROW(f.Words.Unload(2), ui::Error);
+    EXPECT_THROW(f.Words.Unload(0), ui::Error);
+    f.Words.Load(2);  // may be loaded again
+    EXPECT_EQ(f.Words.Count(), 4);
+}
+
+TEST_F(ArrayTest, UnloadingAFocusedElementDropsTheFocus) {
+    ui::ControlArray<ui::TextBox> boxes{f, "Boxes"};
+    f.Show();
+    auto& b = boxes.Load(1);
+    b.SetVisible(true);
+    b.SetFocus();
+    boxes.Unload(1);
+    EXPECT_EQ(f.ActiveControl(), nullptr);
+}
+
+TEST_F(ArrayTest, ContainerWithChildrenCannotBeUnloaded) {
+    ui::ControlArray<ui::PictureBox> pics{f, "Pics"};
+    auto& p = pics.Load(1);
+    f.Caption.SetContainer(&p);
+    EXPECT_THROW(pics.Unload(1), ui::Error);
+    EXPECT_TRUE(pics.Exists(1));
+    f.Caption.SetContainer(nullptr);
+    pics.Unload(1);
+    EXPECT_FALSE(pics.Exists(1));
+}
+
+TEST_F(ArrayTest, IterationVisitsLoadedElementsInIndexOrder) {
+    f.Words.Load(4);
+    f.Words.Load(2);
+    std::vector<int> seen;
+    for (auto& w : f.Words) seen.push_back(w.Index());
+    EXPECT_EQ(seen, (std::vector<int>{0, 2, 4}));
+}
+
+TEST_F(ArrayTest, ArrayEventsReceiveTheIndexAfterTheElementsOwnHandler) {
+    f.Show();
+    ui::Driver d(env);
+    std::vector<std::string> seen;
+    f.Words.Click = [&](int i) { seen.push_back("array " + std::to_string(i)); };
+    f.Words.MouseDown = [&](int i, int button, int shift, double x, double y) {
+        seen.push_back("down " + std::to_string(i) + " " + std::to_string(button) + " " +
+                       std::to_string(shift) + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    };
+    auto& w = f.Words.Load(7);
+    w.SetVisible(true);
+    w.Click = [&] { seen.push_back("own"); };
+    d.Click(w, ui::button::Left, ui::shift::Ctrl, 12, 34);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 7 1 2 12,34", "own", "array 7"}));
+}
+
+TEST_F(ArrayTest, LoadedMenuItemsFollowTheElementWithTheNextLowerIndex) {
+    f.Speed.Load(2).SetCaption("二");
+    f.Speed.Load(1).SetCaption("一");
+    std::vector<std::string> captions;
+    for (auto* m : f.Popup.Children()) captions.push_back(m->Caption());
+    // Tail was created after Speed(0); the loaded items sit right after their lower neighbour.
+    EXPECT_EQ(captions, (std::vector<std::string>{"常速", "一", "二", "末项"}));
+    f.Speed.Unload(1);
+    EXPECT_EQ(f.Popup.Children().size(), 3u);
+}
+
+TEST_F(ArrayTest, FiveThousandLabelsLoadAndMeasure) {
+    auto& t = f.Words[0];
+    t.SetAutoSize(true);
+    for (int i = 1; i <= 5000; ++i) {
+        auto& w = f.Words.Load(i);
+        w.SetCaption("word");
+    }
+    EXPECT_EQ(f.Words.UBound(), 5000);
+    EXPECT_EQ(f.Words[5000].Width(), 360);
+}
+
+}  // namespace
