@@ -166,46 +166,40 @@ int RichTextBox::CharFromPos(double x, double y) const {
     const TextMetrics& m = Parent().Env().Metrics();
     const std::string_view t = Text();
     const double wrapWidth = multiLine_ && Width() > 0 ? Width() : 0;
-    double lineTop = 0, lineHeight = m.TextHeight(Font()), cx = 0;
-    int lineLast = -1;     // last character of the current line
-    int hitOnLine = -1;    // character under x on the current line
-    int unit = 0;
-    auto endLine = [&](int last) {
-        // Returns true when y falls on the line just ended.
-        bool onLine = y < lineTop + lineHeight;
-        if (!onLine) {
-            lineTop += lineHeight;
-            lineHeight = m.TextHeight(Font());
-            cx = 0;
-            hitOnLine = -1;
-        }
-        lineLast = last;
-        return onLine;
+    const double baseHeight = m.TextHeight(Font());
+    // The line being laid out: its top, height, width so far, the character under
+    // x on it and its last character.
+    double top = 0, height = baseHeight, cx = 0;
+    int hit = -1, last = -1;
+    auto answer = [&](int fallback) { return hit >= 0 ? hit : last >= 0 ? last : fallback; };
+    auto nextLine = [&] {
+        top += height;
+        height = baseHeight, cx = 0, hit = -1, last = -1;
     };
+    int unit = 0;
     for (std::size_t pos = 0; pos < t.size();) {
-        std::size_t start = pos;
-        char32_t c = utf16::Next(t, pos);
+        const std::size_t start = pos;
+        const char32_t c = utf16::Next(t, pos);
         const int here = unit;
         unit += utf16::Units(c);
         if (c == '\r' || c == '\n') {
-            if (c == '\r' && pos < t.size() && t[pos] == '\n') {
-                ++pos;
-                ++unit;
-            }
-            if (endLine(here)) return hitOnLine >= 0 ? hitOnLine : here;
+            if (c == '\r' && pos < t.size() && t[pos] == '\n') ++pos, ++unit;
+            if (y < top + height) return answer(here);
+            nextLine();
             continue;
         }
         const CharFormat& f = formats_[formatOfUnit_[here]];
-        double w = m.TextWidth(f.font, t.substr(start, pos - start));
+        const double w = m.TextWidth(f.font, t.substr(start, pos - start));
         if (wrapWidth > 0 && cx > 0 && cx + w > wrapWidth) {
-            if (endLine(here - 1)) return hitOnLine >= 0 ? hitOnLine : here - 1;
+            if (y < top + height) return answer(here);
+            nextLine();
         }
-        lineHeight = std::max(lineHeight, m.TextHeight(f.font));
-        if (hitOnLine < 0 && x < cx + w) hitOnLine = here;
+        height = std::max(height, m.TextHeight(f.font));
+        if (hit < 0 && x < cx + w) hit = here;
         cx += w;
-        lineLast = here;
+        last = here;
     }
-    return hitOnLine >= 0 ? hitOnLine : lineLast;
+    return answer(TextLength() - 1);
 }
 
 void RichTextBox::LoadFile(const std::filesystem::path& path) {
