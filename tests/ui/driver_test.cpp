@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace {
+
+using uitest::Log;
+using uitest::SampleForm;
+
+struct DriverTest : ::testing::Test {
+    ui::HeadlessEnvironment env;
+    SampleForm f{env};
+    ui::Driver d{env};
+    Log log;
+    void SetUp() override { f.Show(); }
+    void Trace(ui::Control& c) {
+        c.MouseDown = [&](int b, int, double x, double y) {
+            log.Add("down " + std::to_string(b) + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+        };
+        c.MouseUp = [&](int b, int, double, double) { log.Add("up " + std::to_string(b)); };
+        c.Click = log.Note("click");
+        c.DblClick = log.Note("dblclick");
+        c.GotFocus = log.Note("got focus");
+    }
+};
+
+TEST_F(DriverTest, ClickRaisesTheEventsInPlatformOrder) {
+    Trace(f.Go);
+    f.Go.Move(0, 0, 1000, 400);
+    d.Click(f.Go);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"got focus", "down 1 500,200", "up 1", "click"}));
+}
+
+TEST_F(DriverTest, DoubleClickSequence) {
+    Trace(f.Caption);
+    d.DblClick(f.Caption, ui::button::Left, 0, 5, 6);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"down 1 5,6", "up 1", "click", "dblclick", "up 1"}));
+}
+
+TEST_F(DriverTest, RightButtonDoesNotClick) {
+    Trace(f.Caption);
+    d.Click(f.Caption, ui::button::Right);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"down 2 607,127", "up 2"}));
+}
+
+TEST_F(DriverTest, ButtonIsPressedBetweenDownAndUp) {
+    bool pressedInDown = false;
+    f.Go.MouseDown = [&](int, int, double, double) { pressedInDown = f.Go.IsPressed(); };
+    d.MouseDown(f.Go);
+    EXPECT_TRUE(pressedInDown);
+    d.MouseUp(f.Go);
+    EXPECT_FALSE(f.Go.IsPressed());
+}
+
+TEST_F(DriverTest, UnreachableControlsCannotBeClickedOrTyped) {
+    f.Caption.SetVisible(false);
+    EXPECT_THROW(d.Click(f.Caption), ui::Error);
+    f.Go.SetEnabled(false);
+    EXPECT_THROW(d.Click(f.Go), ui::Error);
+    f.Input.SetContainer(&f.Panel);
+    f.Panel.SetEnabled(false);
+    EXPECT_THROW(d.Type(f.Input, "x"), ui::Error);
+    f.Hide();
+    EXPECT_THROW(d.PressKey(f, 'A'), ui::Error);
+}
+
+TEST_F(DriverTest, HandlerThatHidesTheControlOnMouseDownStopsTheClick) {
+    f.Caption.MouseDown = [&](int, int, double, double) { f.Caption.SetVisible(false); };
+    f.Caption.Click = log.Note("click");
+    d.Click(f.Caption);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(DriverTest, ClickAtFindsTheControlAndPassesLocalCoordinates) {
+    for (auto& c : f.Controls()) c->SetVisible(false);
+    f.Panel.SetVisible(true);
+    f.Panel.Move(1000, 1000, 2000, 2000);
+    f.Caption.SetVisible(true);
+    f.Caption.SetContainer(&f.Panel);
+    f.Caption.Move(100, 100, 500, 300);
+    Trace(f.Caption);
+    d.ClickAt(f, 1150, 1120);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"down 1 50,20", "up 1", "click"}));
+    int formClicks = 0;
+    f.Click = [&] { ++formClicks; };
+    d.ClickAt(f, 10, 10);
+    EXPECT_EQ(formClicks, 1);
+}
+
+TEST_F(DriverTest, ChooseMenuRunsOnlyChoosableItems) {
+    int clicks = 0;
+    f.Tail.Click = [&] { ++clicks; };
+    d.ChooseMenu(f.Tail);
+    f.Popup.SetEnabled(false);  // a disabled parent disables its items
+    EXPECT_THROW(d.ChooseMenu(f.Tail), ui::Error);
+    f.Popup.SetEnabled(true);
+    auto& sep = f.AddMenu("Sep", "-", &f.Popup);
+    EXPECT_THROW(d.ChooseMenu(sep), ui::Error);
+    EXPECT_THROW(d.ChooseMenu(f.Popup), ui::Error);  // a submenu opens, it is not chosen
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DriverTest, MenuLookAndChildren) {
+    auto& item = f.Speed[0];
+    item.SetRadioLook(true);
+    item.SetChecked(true);
+    EXPECT_TRUE(item.RadioLook());
+    EXPECT_TRUE(item.Checked());
+    f.Tail.SetVisible(false);
+    EXPECT_EQ(f.Popup.VisibleChildren(), (std::vector<ui::Menu*>{&item}));
+    EXPECT_THROW(f.Popup.AttachTo(&item), ui::Error);  // a menu inside its own child
+}
+
+TEST_F(DriverTest, AdvanceMovesTheVirtualClock) {
+    d.Advance(250);
+    EXPECT_EQ(d.NowMs(), 250);
+    EXPECT_THROW(d.Advance(-1), ui::Error);
+}
+
+}  // namespace
