@@ -101,6 +101,14 @@ TEST_F(RealPlayerTest, TheEndOfAWordStopsThePlayerWithOneEvent) {
     EXPECT_NEAR(p->CurrentPosition(), p->Duration(), 0.05);
     p->Play();  // again from the start
     EXPECT_LT(p->CurrentPosition(), 0.1);
+    p->Stop();
+
+    // The same word opened again (as the word player does) ends again.
+    changes.clear();
+    ASSERT_TRUE(p->SetUrl(Wav()));
+    ASSERT_TRUE(loop.RunUntil([&] { return p->GetPlayState() == PlayState::Stopped; }, 3000));
+    EXPECT_EQ(changes.back(), PlayState::Stopped);
+    EXPECT_EQ(std::count(changes.begin(), changes.end(), PlayState::Playing), 1);
 }
 
 TEST_F(RealPlayerTest, WithoutASoundDeviceTheDefaultOutputFallsBackToSilence) {

@@ -1,0 +1,136 @@
+#include "platform/real/espeak_voice.h"
+
+#include <atomic>
+#include <cstring>
+
+#include "platform/real/espeak_engine.h"
+#include "platform/wave_file.h"
+
+namespace platform::real {
+
+std::unique_ptr<EspeakVoice> EspeakVoice::Create(int defaultVoice, const MpvOptions& output,
+                                                 const std::filesystem::path& scratchFolder) {
+    EspeakEngine& engine = EspeakEngine::Instance();
+    if (!engine.Ok() || engine.Voices().empty()) return nullptr;
+    auto core = std::make_unique<MpvCore>(output);
+    if (!core->Ok()) return nullptr;
+    // Each utterance ends its file, which the worker sees as the end of the file.
+    mpv_set_property_string(core->Handle(), "keep-open", "no");
+    core->SetFlag("pause", false);
+    return std::unique_ptr<EspeakVoice>(new EspeakVoice(defaultVoice, std::move(core), scratchFolder));
+}
+
+EspeakVoice::EspeakVoice(int defaultVoice, std::unique_ptr<MpvCore> output, std::filesystem::path scratchFolder)
+    : selected_(defaultVoice), output_(std::move(output)) {
+    if (selected_ < 0 || selected_ >= static_cast<int>(EspeakEngine::Instance().Voices().size())) selected_ = 0;
+    static std::atomic<unsigned> counter{0};
+    std::error_code ec;
+    std::filesystem::create_directories(scratchFolder, ec);
+    scratchFile_ = scratchFolder / ("voice-" + std::to_string(counter++) + ".wav");
+    worker_ = std::thread([this] { Work(); });
+}
+
+EspeakVoice::~EspeakVoice() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    output_->Command({"stop"});
+    worker_.join();
+    std::error_code ec;
+    std::filesystem::remove(scratchFile_, ec);
+}
+
+std::vector<std::string> EspeakVoice::VoiceDescriptions() const {
+    std::vector<std::string> out;
+    for (const auto& v : EspeakEngine::Instance().Voices()) out.push_back(v.description);
+    return out;
+}
+
+bool EspeakVoice::SelectVoice(int index) {
+    if (index < 0 || index >= static_cast<int>(EspeakEngine::Instance().Voices().size())) return false;
+    selected_ = index;
+    return true;
+}
+
+bool EspeakVoice::SetRate(int rate) {
+    if (rate < -10 || rate > 10) return false;
+    rate_ = rate;
+    return true;
+}
+
+bool EspeakVoice::SetVolume(int volume) {
+    if (volume < 0 || volume > 100) return false;
+    volume_ = volume;
+    return true;
+}
+
+bool EspeakVoice::Speak(std::string_view text) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back({std::string(text), EspeakEngine::Instance().Voices()[selected_].name, rate_, volume_});
+        busy_ = true;
+    }
+    wake_.notify_all();
+    return true;
+}
+
+void EspeakVoice::Pause() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    paused_ = true;
+    output_->SetFlag("pause", true);
+}
+
+void EspeakVoice::Resume() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    paused_ = false;
+    output_->SetFlag("pause", false);
+}
+
+VoiceRunningState EspeakVoice::RunningState() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return busy_ || !queue_.empty() ? VoiceRunningState::Speaking : VoiceRunningState::Done;
+}
+
+void EspeakVoice::Work() {
+    EspeakEngine& engine = EspeakEngine::Instance();
+    for (;;) {
+        Utterance u;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+            if (quit_) return;
+            u = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        const auto samples = engine.Synthesize(u.text, u.voiceName, u.rate, u.volume);
+        if (!samples.empty()) {
+            WaveFormat format{engine.SampleRate(), 1, 16};
+            std::vector<std::uint8_t> bytes(samples.size() * 2);
+            std::memcpy(bytes.data(), samples.data(), bytes.size());
+            if (WriteWavFile(scratchFile_, format, bytes)) PlayToEnd(scratchFile_);
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (queue_.empty()) busy_ = false;
+    }
+}
+
+void EspeakVoice::PlayToEnd(const std::filesystem::path& wav) {
+    const std::string path = wav.string();
+    if (!output_->Command({"loadfile", path.c_str(), "replace"})) return;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (quit_) return;
+        }
+        mpv_event* event = mpv_wait_event(output_->Handle(), 0.1);
+        if (event->event_id == MPV_EVENT_END_FILE) {
+            const auto* end = static_cast<const mpv_event_end_file*>(event->data);
+            if (end->reason == MPV_END_FILE_REASON_ERROR || end->reason == MPV_END_FILE_REASON_EOF) return;
+        }
+    }
+}
+
+}  // namespace platform::real

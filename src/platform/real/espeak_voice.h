@@ -1,0 +1,64 @@
+#pragma once
+// A voice on espeak-ng. Speaking runs on a worker thread of the voice: it synthesises each
+// queued text and plays it through a media engine of its own (silent when the machine has
+// no sound device, so the speaking time still passes as it would be heard).
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/real/mpv_core.h"
+#include "platform/voice.h"
+
+namespace platform::real {
+
+class EspeakVoice final : public Voice {
+public:
+    // nullptr when espeak-ng is not usable. `defaultVoice` indexes VoiceDescriptions().
+    static std::unique_ptr<EspeakVoice> Create(int defaultVoice, const MpvOptions& output,
+                                               const std::filesystem::path& scratchFolder);
+    ~EspeakVoice() override;
+
+    std::vector<std::string> VoiceDescriptions() const override;
+    bool SelectVoice(int index) override;
+    int SelectedVoice() const override { return selected_; }
+    bool Speak(std::string_view text) override;
+    void Pause() override;
+    void Resume() override;
+    bool SetRate(int rate) override;
+    int Rate() const override { return rate_; }
+    bool SetVolume(int volume) override;
+    int Volume() const override { return volume_; }
+    VoiceRunningState RunningState() const override;
+
+private:
+    struct Utterance {
+        std::string text;
+        std::string voiceName;
+        int rate;
+        int volume;
+    };
+    EspeakVoice(int defaultVoice, std::unique_ptr<MpvCore> output, std::filesystem::path scratchFolder);
+    void Work();
+    void PlayToEnd(const std::filesystem::path& wav);
+
+    int selected_;
+    int rate_ = 0;
+    int volume_ = 100;
+    std::unique_ptr<MpvCore> output_;
+    std::filesystem::path scratchFile_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Utterance> queue_;
+    bool busy_ = false;  // an utterance is being synthesised or played
+    bool paused_ = false;
+    bool quit_ = false;
+    std::thread worker_;
+};
+
+}  // namespace platform::real
