@@ -217,6 +217,11 @@ void Control::SetMousePointer(int p) {
     mousePointer_ = p;
     Notify(Prop::MousePointer);
 }
+void Control::SetMouseIcon(std::string_view path) {
+    if (path == mouseIcon_) return;
+    mouseIcon_ = path;
+    Notify(Prop::MousePointer);
+}
 void Control::SetToolTipText(std::string_view t) {
     if (t == toolTip_) return;
     toolTip_ = t;
@@ -297,6 +302,7 @@ void Control::CopyPropertiesFrom(const Control& o) {
     backColor_ = o.backColor_;
     backStyle_ = o.backStyle_;
     mousePointer_ = o.mousePointer_;
+    mouseIcon_ = o.mouseIcon_;
     font_ = o.font_;
     toolTip_ = o.toolTip_;
     tag_ = o.tag_;

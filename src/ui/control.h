@@ -100,8 +100,11 @@ public:
     void SetFontItalic(bool b);
     void SetFontUnderline(bool b);
 
+    // MousePointer 99 shows MouseIcon, a cursor picture file.
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int p);
+    const std::string& MouseIcon() const { return mouseIcon_; }
+    void SetMouseIcon(std::string_view path);
     const std::string& ToolTipText() const { return toolTip_; }
     void SetToolTipText(std::string_view t);
     // Tag is the program's own note; nothing draws it.
@@ -200,6 +203,7 @@ private:
     std::string toolTip_;
     std::string tag_;
     std::string picture_;
+    std::string mouseIcon_;
     long long zKey_ = 0;
     bool visible_ = true;
     bool enabled_ = true;

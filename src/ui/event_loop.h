@@ -37,8 +37,13 @@ public:
     // Runs everything due now, including work that becomes due now while running.
     // Returns the number of items run.
     int RunDue();
-    // The classic DoEvents: runs what is pending now and returns.
-    void DoEvents() { RunDue(); }
+    // The classic DoEvents: runs what is pending now and returns. With a window
+    // system the front end adds its pending input and painting through the hook.
+    void DoEvents() {
+        RunDue();
+        if (doEventsHook_) doEventsHook_();
+    }
+    void SetDoEventsHook(std::function<void()> hook) { doEventsHook_ = std::move(hook); }
 
     // Headless only: moves the virtual clock forward by ms, firing every item that
     // falls due on the way at its own due time. Throws ui::Error on a real clock.
@@ -94,6 +99,7 @@ private:
     std::vector<int> freeSlots_;
     std::uint64_t nextSeq_ = 0;
     ModalRunner modalRunner_;
+    std::function<void()> doEventsHook_;
     std::int64_t modalHoldMs_ = 0;
 };
 

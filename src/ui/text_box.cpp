@@ -49,6 +49,12 @@ void TextBox::SetPasswordChar(std::string_view c) {
     Notify(Prop::Appearance);
 }
 
+void TextBox::SetContextMenuSuppressed(bool b) {
+    if (b == noContextMenu_) return;
+    noContextMenu_ = b;
+    Notify(Prop::Appearance);
+}
+
 void TextBox::SetSelStart(int start) {
     if (start < 0) throw Error("SelStart of " + Path() + " can't be negative");
     selStart_ = std::min(start, utf16::Length(Text()));
@@ -109,6 +115,7 @@ void TextBox::CopyPropertiesFrom(const Control& other) {
     alignment_ = o.alignment_;
     multiLine_ = o.multiLine_;
     locked_ = o.locked_;
+    noContextMenu_ = o.noContextMenu_;
 }
 
 }  // namespace ui

@@ -29,6 +29,10 @@ public:
     const std::string& PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(std::string_view c);
 
+    // The right-click menu of the edit box is suppressed (answer boxes).
+    bool ContextMenuSuppressed() const { return noContextMenu_; }
+    void SetContextMenuSuppressed(bool b);
+
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
     // Out-of-range values are clamped to the text, as the platform does; negative
@@ -59,6 +63,7 @@ private:
     ui::Alignment alignment_ = ui::Alignment::Left;
     bool multiLine_ = false;
     bool locked_ = false;
+    bool noContextMenu_ = false;
 };
 
 }  // namespace ui

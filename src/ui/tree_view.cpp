@@ -55,6 +55,19 @@ void TreeNode::SetForeColor(long c) {
     tree_.NodeChanged(Prop::Format);
 }
 
+void TreeNode::SetBackColor(long c) {
+    if (c == backColor_) return;
+    backColor_ = c;
+    tree_.NodeChanged(Prop::Format);
+}
+
+void TreeNode::SetImage(int i) {
+    if (i < 0) throw Error("Image of a node of " + tree_.Path() + " can't be negative");
+    if (i == image_) return;
+    image_ = i;
+    tree_.NodeChanged(Prop::Format);
+}
+
 void TreeNode::SetBold(bool b) {
     if (b == bold_) return;
     bold_ = b;
@@ -175,6 +188,17 @@ void TreeView::SetSelectedItem(TreeNode* node) {
 void TreeView::SetIndentation(double v) {
     if (!(v >= 0)) throw Error("Indentation of " + Path() + " can't be negative");
     indentation_ = v;
+    Notify(Prop::Appearance);
+}
+
+void TreeView::SetImageList(std::vector<std::string> pictures) {
+    imageList_ = std::move(pictures);
+    Notify(Prop::Appearance);
+}
+
+void TreeView::SetHasLines(bool b) {
+    if (b == hasLines_) return;
+    hasLines_ = b;
     Notify(Prop::Appearance);
 }
 

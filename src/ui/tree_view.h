@@ -42,6 +42,11 @@ public:
     void SetSelected(bool b);
     long ForeColor() const { return foreColor_; }
     void SetForeColor(long c);
+    long BackColor() const { return backColor_; }
+    void SetBackColor(long c);
+    // 1-based picture of the tree's image list; 0 for none.
+    int Image() const { return image_; }
+    void SetImage(int i);
     bool Bold() const { return bold_; }
     void SetBold(bool b);
     const std::string& Tag() const { return tag_; }
@@ -61,6 +66,8 @@ private:
     TreeNode* parent_ = nullptr;
     std::vector<TreeNode*> children_;
     long foreColor_ = color::WindowText;
+    long backColor_ = color::Window;
+    int image_ = 0;
     bool expanded_ = false;
     bool bold_ = false;
 };
@@ -78,6 +85,13 @@ public:
     TreeNode& Add(TreeNode* relative, int relationship, std::string_view key, std::string_view text);
     TreeNode& Add(std::string_view relativeKey, int relationship, std::string_view key,
                   std::string_view text);
+    // The same with the node's picture (1-based in the image list).
+    TreeNode& Add(TreeNode* relative, int relationship, std::string_view key, std::string_view text,
+                  int image) {
+        TreeNode& n = Add(relative, relationship, key, text);
+        n.SetImage(image);
+        return n;
+    }
     // Removes a node with all its children.
     void Remove(TreeNode& node);
     void Remove(std::string_view key);
@@ -99,6 +113,12 @@ public:
     void SetIndentation(double v);
     int LineStyle() const { return lineStyle_; }
     void SetLineStyle(int s);
+    // The pictures (files) of the attached image list, shown by node Image.
+    const std::vector<std::string>& ImageList() const { return imageList_; }
+    void SetImageList(std::vector<std::string> pictures);
+    // Tree lines between nodes (the platform's "has lines" style).
+    bool HasLines() const { return hasLines_; }
+    void SetHasLines(bool b);
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool b) { hideSelection_ = b; }
 
@@ -106,6 +126,7 @@ public:
     std::function<void(TreeNode& node)> Expand;
     std::function<void(TreeNode& node)> Collapse;
 
+    // Selecting a node from code raises no NodeClick (the driver's ClickNode does).
     // Internal: node changes reach the observer through the tree.
     void NodeChanged(Prop p) { Notify(p); }
 
@@ -116,9 +137,11 @@ private:
     std::vector<TreeNode*> roots_;
     std::unordered_map<std::string, TreeNode*> byKey_;
     TreeNode* selected_ = nullptr;
+    std::vector<std::string> imageList_;
     double indentation_ = 570;
     int lineStyle_ = 0;
     bool hideSelection_ = true;
+    bool hasLines_ = true;
 };
 
 }  // namespace ui
