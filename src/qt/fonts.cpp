@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <unordered_map>
 
 namespace qt {
 namespace {
@@ -73,6 +75,42 @@ QFont MakeFont(const FontRequest& r) {
     // Chinese text in a Latin face finds its glyphs in the CJK fonts.
     font.setFamilies({font.family(), QStringLiteral("Noto Sans CJK SC")});
     return font;
+}
+
+const QFont& QFontFor(const ui::Font& f) {
+    struct Key {
+        ui::Font font;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<std::string>()(k.font.Name) ^ std::hash<double>()(k.font.Size) * 31 ^
+                   (k.font.Bold ? 1 : 0) ^ (k.font.Italic ? 2 : 0) ^ (k.font.Underline ? 4 : 0);
+        }
+    };
+    static std::unordered_map<Key, QFont, KeyHash> cache;
+    Key key{f};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        FontRequest r;
+        r.name = QString::fromStdString(f.Name);
+        r.sizePoints = f.Size;
+        r.bold = f.Bold;
+        r.italic = f.Italic;
+        r.underline = f.Underline;
+        it = cache.emplace(key, MakeFont(r)).first;
+    }
+    return it->second;
+}
+
+ui::Font UiFontFrom(const QFont& font) {
+    ui::Font f;
+    f.Name = font.family().toStdString();
+    f.Size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    f.Bold = font.bold();
+    f.Italic = font.italic();
+    f.Underline = font.underline();
+    return f;
 }
 
 }  // namespace qt

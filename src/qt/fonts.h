@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include "ui/types.h"
+
 namespace qt {
 
 struct FontRequest {
@@ -19,5 +21,8 @@ struct FontRequest {
 // The family that will draw `name` here (the name itself when installed).
 QString ResolveFamily(const QString& name);
 QFont MakeFont(const FontRequest& request);
+// The model's font as a Qt font; cached, because a page of labels shares a few fonts.
+const QFont& QFontFor(const ui::Font& font);
+ui::Font UiFontFrom(const QFont& font);
 
 }  // namespace qt

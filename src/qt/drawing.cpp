@@ -1,0 +1,136 @@
+#include "qt/drawing.h"
+
+#include <QHash>
+#include <QTextOption>
+#include <algorithm>
+
+#include "qt/colors.h"
+#include "qt/fonts.h"
+#include "qt/twips.h"
+#include "ui/containers.h"
+#include "ui/label.h"
+#include "ui/shapes.h"
+
+namespace qt {
+namespace {
+
+QHash<QString, QPixmap>& Pictures() {
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
+int AlignmentFlags(ui::Alignment a) {
+    switch (a) {
+        case ui::Alignment::Right: return Qt::AlignRight;
+        case ui::Alignment::Center: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+void DrawFlatBorder(QPainter& p, const QRect& r, const QColor& color) {
+    p.setPen(color);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void DrawLabel(QPainter& p, const ui::Label& l, const QRect& r) {
+    if (l.BackStyle() == ui::Opaque) p.fillRect(r, ToQColor(l.BackColor()));
+    if (l.BorderStyle() == 1) DrawFlatBorder(p, r, Qt::black);
+    if (l.Caption().empty()) return;
+    p.setFont(QFontFor(l.Font()));
+    // Disabled labels show their text greyed, like the platform's.
+    p.setPen(l.IsEffectivelyEnabled() ? ToQColor(l.ForeColor()) : QColor(128, 128, 128));
+    int flags = AlignmentFlags(l.Alignment()) | Qt::AlignTop;
+    flags |= l.WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    flags |= l.UseMnemonic() ? Qt::TextShowMnemonic : 0;
+    QString text = QString::fromStdString(l.Caption());
+    if (!l.WordWrap()) text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    p.drawText(r, flags | Qt::TextDontClip, text);
+}
+
+void DrawImage(QPainter& p, const ui::Image& img, const QRect& r) {
+    const QPixmap& pm = PictureFor(img.Picture());
+    if (!pm.isNull()) {
+        if (img.Stretch())
+            p.drawPixmap(r, pm);
+        else
+            p.drawPixmap(r.topLeft(), pm, QRect(0, 0, r.width(), r.height()));
+    }
+    if (img.BorderStyle() == 1) DrawFlatBorder(p, r, Qt::black);
+}
+
+Qt::PenStyle PenStyleOf(int borderStyle) {
+    switch (borderStyle) {
+        case 0: return Qt::NoPen;
+        case 2: return Qt::DashLine;
+        case 3: return Qt::DotLine;
+        case 4: return Qt::DashDotLine;
+        case 5: return Qt::DashDotDotLine;
+        default: return Qt::SolidLine;
+    }
+}
+
+void DrawShape(QPainter& p, const ui::Shape& s, const QRect& r) {
+    QPen pen(ToQColor(s.BorderColor()), std::max(1, s.BorderWidth()), PenStyleOf(s.BorderStyle()));
+    const int inset = pen.width() / 2;
+    QRect box = r.adjusted(inset, inset, -inset - 1, -inset - 1);
+    const int kind = s.ShapeKind();
+    if (kind == 1 || kind == 3 || kind == 5) {  // square kinds: centred, the shorter side
+        const int side = std::min(box.width(), box.height());
+        box = QRect(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, kind >= 2);
+    p.setPen(pen);
+    if (s.FillStyle() == 0) p.setBrush(ToQColor(s.FillColor()));
+    else if (s.BackStyle() == ui::Opaque) p.setBrush(ToQColor(s.BackColor()));
+    else p.setBrush(Qt::NoBrush);
+    if (kind == 2 || kind == 3) p.drawEllipse(box);
+    else if (kind == 4 || kind == 5) p.drawRoundedRect(box, 20, 20, Qt::RelativeSize);
+    else p.drawRect(box);
+    p.restore();
+}
+
+void DrawLine(QPainter& p, const ui::Line& l, const TwipScale& scale, const QRect& r) {
+    QPen pen(ToQColor(l.BorderColor()), std::max(1, l.BorderWidth()), PenStyleOf(l.BorderStyle()));
+    p.save();
+    p.setPen(pen);
+    // r is the line's box already moved inside its container's border.
+    const QPoint a(scale.ToPixels(l.X1()), scale.ToPixels(l.Y1()));
+    const QPoint b(scale.ToPixels(l.X2()), scale.ToPixels(l.Y2()));
+    const QPoint shift = r.topLeft() - QRect(a, b).normalized().topLeft();
+    p.drawLine(a + shift, b + shift);
+    p.restore();
+}
+
+}  // namespace
+
+const QPixmap& PictureFor(const std::string& path) {
+    static const QPixmap none;
+    if (path.empty()) return none;
+    const QString key = QString::fromStdString(path);
+    auto& cache = Pictures();
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, QPixmap(key));
+    return *it;
+}
+
+void ForgetPictures() { Pictures().clear(); }
+
+void DrawBackground(QPainter& p, const QRect& r, long backColor, const std::string& picture) {
+    p.fillRect(r, ToQColor(backColor));
+    const QPixmap& pm = PictureFor(picture);
+    if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
+}
+
+void DrawControl(QPainter& p, const ui::Control& c, const QRect& r, const TwipScale& scale) {
+    switch (c.kind()) {
+        case ui::Kind::Label: DrawLabel(p, static_cast<const ui::Label&>(c), r); break;
+        case ui::Kind::Image: DrawImage(p, static_cast<const ui::Image&>(c), r); break;
+        case ui::Kind::Shape: DrawShape(p, static_cast<const ui::Shape&>(c), r); break;
+        case ui::Kind::Line: DrawLine(p, static_cast<const ui::Line&>(c), scale, r); break;
+        default: break;
+    }
+}
+
+}  // namespace qt

@@ -1,0 +1,122 @@
+#pragma once
+// The real window of one ui::Form. It observes the form and keeps a widget (or
+// a drawing) for every control in step with the model; mouse, keys and focus
+// that reach it go back into the model as the classic events.
+#include <QPointer>
+#include <QWidget>
+#include <exception>
+#include <memory>
+#include <unordered_map>
+
+#include "qt/twips.h"
+#include "ui/form.h"
+
+namespace qt {
+
+class ControlView;
+class FrontEnd;
+class Surface;
+
+class FormWindow : public QWidget, public ui::FormObserver {
+    Q_OBJECT
+public:
+    FormWindow(FrontEnd& front, ui::Form& form);
+    ~FormWindow() override;
+
+    ui::Form* Model() const { return form_; }
+    FrontEnd& Front() const { return front_; }
+    const TwipScale& Scale() const;
+    // The model is going away: stop touching it.
+    void Detach();
+
+    // ui::FormObserver
+    void ControlCreated(ui::Control& c) override;
+    void ControlDestroyed(ui::Control& c) override;
+    void PropertyChanged(ui::Control& c, ui::Prop p) override;
+    void FormChanged(ui::Form& f, ui::FormProp p) override;
+
+    // Geometry on screen of a control, relative to the surface it lives on.
+    QRect PixelRect(const ui::Control& c) const;
+    // The widget of a windowed control or container; nullptr for drawn ones.
+    QWidget* WidgetOf(const ui::Control& c) const;
+    // The surface a control lives on (the form's client area or its container's).
+    Surface* HomeOf(const ui::Control& c) const;
+    Surface* Root() const { return root_; }
+    // The control whose widget is `w` (or contains it), nullptr for the form itself.
+    ui::Control* ControlOfWidget(const QWidget* w) const;
+    // Position of a control relative to the window's client area, in pixels.
+    QPoint ClientPosition(const ui::Control& c) const;
+
+    // Input from surfaces and windowed controls; `target` nullptr means the form.
+    enum class MouseKind { Press, Release, DoubleClick, Move };
+    void Mouse(MouseKind kind, QMouseEvent* e, QWidget* source, ui::Control* target);
+    // Keys of any widget in this window. Returns true when the key was used up.
+    bool Key(QKeyEvent* e, QWidget* receiver);
+    bool InputMethod(QInputMethodEvent* e, QWidget* receiver);
+    void WidgetFocused(QWidget* w);
+    // Whether the model, not the widget, handles the mouse on this control.
+    bool ConsumesMouse(const ui::Control& c) const;
+    // A tool tip is asked for at `pos` of surface `s`.
+    bool ToolTip(Surface& s, const QPoint& pos, const QPoint& globalPos);
+    void UpdateCursor(Surface& s, const QPoint& pos);
+
+    // Runs program code from an input handler: a failing handler is reported,
+    // never allowed to unwind into the window system.
+    template <class F>
+    void Guarded(F&& f);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    struct View {
+        std::unique_ptr<ControlView> native;  // windowed controls
+        Surface* surface = nullptr;           // containers
+        Surface* home = nullptr;              // where it is drawn or placed
+        QWidget* Widget() const;
+    };
+
+    void BuildView(ui::Control& c);
+    void PlaceView(ui::Control& c, View& v);
+    void ApplyCommon(ui::Control& c, View& v, ui::Prop p);
+    void ApplyWindowFlags();
+    void ApplyGeometry();
+    void ApplyVisible();
+    void ApplyFocus();
+    void Rehome(ui::Control& c, View& v);
+    void RepaintDrawn(ui::Control& c, const View& v);
+    Surface* SurfaceForContainer(ui::Control* container) const;
+    void RaiseMouse(MouseKind kind, ui::Control* target, int button, int shift, QPointF twips);
+    QPointF TwipsIn(ui::Control* target, QWidget* source, const QPointF& pos) const;
+
+    FrontEnd& front_;
+    ui::Form* form_;
+    Surface* root_;
+    std::unordered_map<const ui::Control*, View> views_;
+    std::unordered_map<const QWidget*, ui::Control*> byWidget_;
+    ui::Control* captured_ = nullptr;
+    bool capturedOnForm_ = false;
+    bool suppressClick_ = false;
+    bool applying_ = false;  // model -> window in progress: no echo back
+};
+
+// Reports a handler that failed; the event is dropped and the program goes on.
+void ReportHandlerFailure(const char* what);
+
+template <class F>
+void FormWindow::Guarded(F&& f) {
+    if (!form_) return;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ReportHandlerFailure(e.what());
+    } catch (...) {
+        ReportHandlerFailure("unknown error");
+    }
+}
+
+}  // namespace qt

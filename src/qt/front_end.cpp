@@ -1,0 +1,109 @@
+#include "qt/front_end.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "qt/control_view.h"
+#include "qt/form_window.h"
+#include "qt/surface.h"
+#include "ui/form.h"
+
+namespace qt {
+
+FrontEnd::FrontEnd(ui::Environment& env, TwipScale scale) : env_(env), scale_(scale) {
+    env_.SetFormsObserver(this);
+    for (ui::Form* f : env_.Forms()) FormCreated(*f);
+    qApp->installEventFilter(this);
+}
+
+FrontEnd::~FrontEnd() {
+    qApp->removeEventFilter(this);
+    env_.SetFormsObserver(nullptr);
+    for (auto& [form, window] : windows_) {
+        window->Detach();
+        delete window;
+    }
+}
+
+FormWindow* FrontEnd::WindowOf(const ui::Form& f) const {
+    auto it = windows_.find(&f);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void FrontEnd::FormCreated(ui::Form& f) {
+    if (!windows_.count(&f)) windows_[&f] = new FormWindow(*this, f);
+}
+
+void FrontEnd::FormDestroyed(ui::Form& f) {
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) return;
+    FormWindow* w = it->second;
+    windows_.erase(it);
+    w->Detach();
+    w->hide();
+    // The form may go away from inside one of its own window's handlers.
+    w->deleteLater();
+}
+
+void FrontEnd::Forward(QWidget* receiver, QEvent* e) {
+    forwarding_ = true;
+    QCoreApplication::sendEvent(receiver, e);
+    forwarding_ = false;
+}
+
+bool FrontEnd::FirstTime(const QMouseEvent* e) {
+    Seen now{e, e->timestamp(), int(e->type()), int(e->button()), e->globalPosition()};
+    if (now.event == lastInput_.event && now.timestamp == lastInput_.timestamp &&
+        now.type == lastInput_.type && now.button == lastInput_.button &&
+        now.global == lastInput_.global)
+        return false;
+    lastInput_ = now;
+    return true;
+}
+
+bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
+    if (forwarding_ || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    auto* window = qobject_cast<FormWindow*>(widget->window());
+    if (!window || !window->Model()) return false;
+    switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            // Only the first receiver (the focused widget, or the window when
+            // nothing in it has focus) passes keys on; parents that are offered
+            // an ignored key again stay out of it.
+            QWidget* first = window->focusWidget() ? window->focusWidget() : window;
+            if (widget != first) return false;
+            return window->Key(static_cast<QKeyEvent*>(e), widget);
+        }
+        case QEvent::InputMethod:
+            if (widget != window->focusWidget()) return false;
+            return window->InputMethod(static_cast<QInputMethodEvent*>(e), widget);
+        case QEvent::FocusIn:
+            window->WidgetFocused(widget);
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            // Surfaces route their own mouse; this is for windowed controls.
+            if (qobject_cast<Surface*>(widget)) return false;
+            ui::Control* c = window->ControlOfWidget(widget);
+            if (!c) return false;
+            auto* mouse = static_cast<QMouseEvent*>(e);
+            if (!FirstTime(mouse)) return true;
+            using K = FormWindow::MouseKind;
+            const K kind = e->type() == QEvent::MouseButtonPress     ? K::Press
+                           : e->type() == QEvent::MouseButtonRelease ? K::Release
+                           : e->type() == QEvent::MouseButtonDblClick ? K::DoubleClick
+                                                                     : K::Move;
+            window->Mouse(kind, mouse, widget, c);
+            return window->ConsumesMouse(*c);
+        }
+        default: return false;
+    }
+}
+
+}  // namespace qt

@@ -1,0 +1,58 @@
+#pragma once
+// The front end: one real window per ui::Form of the environment, made when the
+// form is created and dropped when it is destroyed, and the application-wide
+// routing of keys and focus to those windows.
+#include <QMouseEvent>
+#include <QObject>
+#include <memory>
+#include <unordered_map>
+
+#include "qt/twips.h"
+#include "ui/environment.h"
+
+namespace ui {
+class Form;
+}
+
+namespace qt {
+
+class FormWindow;
+
+class FrontEnd : public QObject, public ui::Environment::FormsObserver {
+    Q_OBJECT
+public:
+    FrontEnd(ui::Environment& env, TwipScale scale);
+    ~FrontEnd() override;
+
+    const TwipScale& Scale() const { return scale_; }
+    ui::Environment& Env() const { return env_; }
+    // The window of a form; nullptr when it has none.
+    FormWindow* WindowOf(const ui::Form& f) const;
+
+    // Sends an event to a widget past the front end's own routing.
+    void Forward(QWidget* receiver, QEvent* e);
+    // True the first time an input event is seen: an event a child ignores is
+    // offered to its parents again, and must not reach the model twice.
+    bool FirstTime(const QMouseEvent* e);
+
+    void FormCreated(ui::Form& f) override;
+    void FormDestroyed(ui::Form& f) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    ui::Environment& env_;
+    TwipScale scale_;
+    std::unordered_map<const ui::Form*, FormWindow*> windows_;
+    struct Seen {
+        const QMouseEvent* event = nullptr;
+        quint64 timestamp = 0;
+        int type = 0;
+        int button = 0;
+        QPointF global;
+    } lastInput_;
+    bool forwarding_ = false;
+};
+
+}  // namespace qt

@@ -1,0 +1,512 @@
+#include "qt/native_views.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <unordered_map>
+
+#include "qt/colors.h"
+#include "qt/fonts.h"
+#include "qt/form_window.h"
+#include "ui/button.h"
+#include "ui/choice.h"
+#include "ui/lists.h"
+#include "ui/range_controls.h"
+#include "ui/rich_text_box.h"
+#include "ui/text_box.h"
+#include "ui/tree_view.h"
+
+namespace qt {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+Qt::Alignment AlignOf(ui::Alignment a) {
+    switch (a) {
+        case ui::Alignment::Right: return Qt::AlignRight;
+        case ui::Alignment::Center: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+// The model keeps "\r\n" line breaks and counts them as two units; a text
+// document holds one paragraph break. These map positions between the two.
+int ModelToDocument(const QString& model, int unit) {
+    int pos = 0;
+    for (int i = 0; i < unit && i < model.size(); ++i) {
+        if (model[i] == u'\r' && i + 1 < model.size() && model[i + 1] == u'\n') continue;
+        ++pos;
+    }
+    return pos;
+}
+
+int DocumentToModel(const QString& model, int pos) {
+    int i = 0;
+    for (int p = 0; p < pos && i < model.size(); ++p) {
+        if (model[i] == u'\r' && i + 1 < model.size() && model[i + 1] == u'\n') i += 2;
+        else ++i;
+    }
+    return i;
+}
+
+QString DocumentText(const QString& model) {
+    QString t = model;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(u'\r', u'\n');
+    return t;
+}
+
+QString ModelText(const QString& document) {
+    QString t = document;
+    t.replace(QChar(0x2029), u'\n');
+    t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return t;
+}
+
+// Runs program code from a widget's signal.
+template <class F>
+void Run(FormWindow& w, F&& f) {
+    w.Guarded(std::forward<F>(f));
+}
+
+// ---- text boxes ---------------------------------------------------------------
+
+class LineEditView final : public ControlView {
+public:
+    LineEditView(FormWindow& w, ui::TextBox& box, QWidget* parent) : w_(w), box_(box) {
+        edit_ = new QLineEdit(parent);
+        QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& t) {
+            if (syncing_) return;
+            const int caret = edit_->cursorPosition();
+            Run(w_, [&] {
+                box_.SetText(t.toStdString());
+                box_.SetSelStart(caret);
+            });
+        });
+        QObject::connect(edit_, &QLineEdit::selectionChanged, edit_, [this] { TakeSelection(); });
+        QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, [this] { TakeSelection(); });
+    }
+    QWidget* Widget() override { return edit_; }
+    void Sync(ui::Prop p) override {
+        syncing_ = true;
+        if (p == ui::Prop::Text && edit_->text() != Q(box_.Text())) edit_->setText(Q(box_.Text()));
+        if (p == ui::Prop::Text || p == ui::Prop::Selection) {
+            if (box_.SelLength() > 0) edit_->setSelection(box_.SelStart(), box_.SelLength());
+            else edit_->setCursorPosition(box_.SelStart());
+        }
+        if (p == ui::Prop::Appearance) {
+            edit_->setReadOnly(box_.Locked());
+            edit_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
+            edit_->setAlignment(AlignOf(box_.Alignment()) | Qt::AlignVCenter);
+            edit_->setFrame(box_.BorderStyle() != 0);
+            edit_->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+        }
+        syncing_ = false;
+    }
+
+private:
+    void TakeSelection() {
+        if (syncing_) return;
+        const bool selected = edit_->hasSelectedText();
+        const int start = selected ? edit_->selectionStart() : edit_->cursorPosition();
+        const int length = selected ? int(edit_->selectedText().size()) : 0;
+        if (start == box_.SelStart() && length == box_.SelLength()) return;
+        Run(w_, [&] {
+            box_.SetSelStart(start);
+            box_.SetSelLength(length);
+        });
+    }
+
+    FormWindow& w_;
+    ui::TextBox& box_;
+    QLineEdit* edit_;
+    bool syncing_ = false;
+};
+
+// A multi-line box: plain text or rich text, both on a QTextEdit document.
+template <class Box, class Edit>
+class DocumentView final : public ControlView {
+public:
+    DocumentView(FormWindow& w, Box& box, QWidget* parent) : w_(w), box_(box) {
+        edit_ = new Edit(parent);
+        edit_->setTabChangesFocus(true);
+        QObject::connect(edit_, &Edit::textChanged, edit_, [this] {
+            if (syncing_) return;
+            const QString text = ModelText(edit_->toPlainText());
+            const int caret = DocumentToModel(text, edit_->textCursor().position());
+            Run(w_, [&] {
+                box_.SetText(text.toStdString());
+                box_.SetSelStart(caret);
+            });
+        });
+        QObject::connect(edit_, &Edit::cursorPositionChanged, edit_, [this] { TakeSelection(); });
+    }
+    QWidget* Widget() override { return edit_; }
+    void Sync(ui::Prop p) override {
+        syncing_ = true;
+        const QString model = Q(box_.Text());
+        if (p == ui::Prop::Text && edit_->toPlainText() != DocumentText(model)) {
+            edit_->setPlainText(DocumentText(model));
+            ApplyFormat(model);
+        }
+        if (p == ui::Prop::Format) ApplyFormat(model);
+        if (p == ui::Prop::Text || p == ui::Prop::Selection || p == ui::Prop::Format) {
+            QTextCursor cur = edit_->textCursor();
+            cur.setPosition(ModelToDocument(model, box_.SelStart()));
+            cur.setPosition(ModelToDocument(model, box_.SelStart() + box_.SelLength()),
+                            QTextCursor::KeepAnchor);
+            edit_->setTextCursor(cur);
+        }
+        if (p == ui::Prop::Appearance) {
+            edit_->setReadOnly(box_.Locked());
+            edit_->setLineWrapMode(box_.ScrollBars() & 1 ? Edit::NoWrap : Edit::WidgetWidth);
+            if constexpr (requires { box_.BorderStyle(); })
+                edit_->setFrameShape(box_.BorderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+        }
+        syncing_ = false;
+    }
+
+private:
+    void ApplyFormat(const QString& model);
+    void TakeSelection() {
+        if (syncing_) return;
+        const QString model = Q(box_.Text());
+        const QTextCursor cur = edit_->textCursor();
+        const int start = DocumentToModel(model, cur.selectionStart());
+        const int end = DocumentToModel(model, cur.selectionEnd());
+        if (start == box_.SelStart() && end - start == box_.SelLength()) return;
+        Run(w_, [&] {
+            box_.SetSelStart(start);
+            box_.SetSelLength(end - start);
+        });
+    }
+
+    FormWindow& w_;
+    Box& box_;
+    Edit* edit_;
+    bool syncing_ = false;
+};
+
+template <>
+void DocumentView<ui::TextBox, QPlainTextEdit>::ApplyFormat(const QString&) {}
+
+// Rich text: runs of equal character format become one formatted range.
+template <>
+void DocumentView<ui::RichTextBox, QTextEdit>::ApplyFormat(const QString& model) {
+    const int n = box_.TextLength();
+    QTextCursor cur(edit_->document());
+    int runStart = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (i < n && box_.FormatAt(i) == box_.FormatAt(runStart)) continue;
+        const ui::CharFormat& f = box_.FormatAt(runStart);
+        QTextCharFormat fmt;
+        fmt.setFont(QFontFor(f.font));
+        fmt.setForeground(ToQColor(f.color));
+        cur.setPosition(ModelToDocument(model, runStart));
+        cur.setPosition(ModelToDocument(model, i), QTextCursor::KeepAnchor);
+        cur.setCharFormat(fmt);
+        runStart = i;
+    }
+}
+
+// ---- trees and lists ----------------------------------------------------------
+
+class TreeViewView final : public ControlView {
+public:
+    TreeViewView(FormWindow& w, ui::TreeView& tree, QWidget* parent) : w_(w), tree_(tree) {
+        widget_ = new QTreeWidget(parent);
+        widget_->setHeaderHidden(true);
+        widget_->setColumnCount(1);
+        QObject::connect(widget_, &QTreeWidget::itemClicked, widget_, [this](QTreeWidgetItem* item) {
+            ui::TreeNode* node = NodeOf(item);
+            if (!node) return;
+            Run(w_, [&] {
+                tree_.SetSelectedItem(node);
+                if (tree_.NodeClick) tree_.NodeClick(*node);
+                tree_.RaiseClick();
+            });
+        });
+        QObject::connect(widget_, &QTreeWidget::currentItemChanged, widget_,
+                         [this](QTreeWidgetItem* item) {
+                             ui::TreeNode* node = NodeOf(item);
+                             if (syncing_ || !node || node == tree_.SelectedItem()) return;
+                             Run(w_, [&] { tree_.SetSelectedItem(node); });
+                         });
+        auto expand = [this](QTreeWidgetItem* item, bool open) {
+            ui::TreeNode* node = NodeOf(item);
+            if (syncing_ || !node || node->Expanded() == open) return;
+            Run(w_, [&] { node->SetExpanded(open); });
+        };
+        QObject::connect(widget_, &QTreeWidget::itemExpanded, widget_,
+                         [expand](QTreeWidgetItem* i) { expand(i, true); });
+        QObject::connect(widget_, &QTreeWidget::itemCollapsed, widget_,
+                         [expand](QTreeWidgetItem* i) { expand(i, false); });
+    }
+    QWidget* Widget() override { return widget_; }
+    void Sync(ui::Prop p) override {
+        syncing_ = true;
+        if (p == ui::Prop::Items || p == ui::Prop::Format) Rebuild();
+        if (p == ui::Prop::Items || p == ui::Prop::Selection) {
+            auto it = items_.find(tree_.SelectedItem());
+            widget_->setCurrentItem(it == items_.end() ? nullptr : it->second);
+        }
+        if (p == ui::Prop::Appearance) widget_->setIndentation(w_.Scale().ToPixels(tree_.Indentation()));
+        syncing_ = false;
+    }
+
+private:
+    ui::TreeNode* NodeOf(QTreeWidgetItem* item) const {
+        auto it = nodes_.find(item);
+        return it == nodes_.end() ? nullptr : it->second;
+    }
+    void Add(ui::TreeNode* node, QTreeWidgetItem* parent) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(widget_);
+        item->setText(0, Q(node->Text()));
+        item->setForeground(0, ToQColor(node->ForeColor()));
+        if (node->Bold()) {
+            QFont f = widget_->font();
+            f.setBold(true);
+            item->setFont(0, f);
+        }
+        items_[node] = item;
+        nodes_[item] = node;
+        for (ui::TreeNode* child : node->Children()) Add(child, item);
+        item->setExpanded(node->Expanded());
+    }
+    void Rebuild() {
+        widget_->clear();
+        items_.clear();
+        nodes_.clear();
+        for (ui::TreeNode* root : tree_.Roots()) Add(root, nullptr);
+    }
+
+    FormWindow& w_;
+    ui::TreeView& tree_;
+    QTreeWidget* widget_;
+    std::unordered_map<const ui::TreeNode*, QTreeWidgetItem*> items_;
+    std::unordered_map<const QTreeWidgetItem*, ui::TreeNode*> nodes_;
+    bool syncing_ = false;
+};
+
+// A click on an item: a new item selects it (which raises Click), the current
+// one raises Click again.
+void ChooseListItem(ui::ListControl& list, int index) {
+    if (index < 0 || index >= list.ListCount()) return;
+    if (list.ListIndex() == index) list.RaiseClick();
+    else list.SetListIndex(index);
+}
+
+class ListBoxView final : public ControlView {
+public:
+    ListBoxView(FormWindow& w, ui::ListBox& list, QWidget* parent) : w_(w), list_(list) {
+        widget_ = new QListWidget(parent);
+        QObject::connect(widget_, &QListWidget::currentRowChanged, widget_, [this](int row) {
+            if (syncing_ || row < 0 || row == list_.ListIndex()) return;
+            choseOnPress_ = QApplication::mouseButtons() != Qt::NoButton;
+            Run(w_, [&] { list_.SetListIndex(row); });
+        });
+        QObject::connect(widget_, &QListWidget::itemClicked, widget_, [this](QListWidgetItem* item) {
+            if (choseOnPress_) {
+                choseOnPress_ = false;  // the press already chose it
+                return;
+            }
+            Run(w_, [&] { ChooseListItem(list_, widget_->row(item)); });
+        });
+    }
+    QWidget* Widget() override { return widget_; }
+    void Sync(ui::Prop p) override {
+        syncing_ = true;
+        if (p == ui::Prop::Items) {
+            widget_->clear();
+            for (int i = 0; i < list_.ListCount(); ++i) widget_->addItem(Q(list_.List(i)));
+        }
+        if (p == ui::Prop::Items || p == ui::Prop::Selection) {
+            widget_->setCurrentRow(list_.ListIndex());
+            if (list_.TopIndex() >= 0 && list_.TopIndex() < widget_->count())
+                widget_->scrollToItem(widget_->item(list_.TopIndex()), QAbstractItemView::PositionAtTop);
+        }
+        syncing_ = false;
+    }
+
+private:
+    FormWindow& w_;
+    ui::ListBox& list_;
+    QListWidget* widget_;
+    bool syncing_ = false;
+    bool choseOnPress_ = false;
+};
+
+class ComboBoxView final : public ControlView {
+public:
+    ComboBoxView(FormWindow& w, ui::ComboBox& combo, QWidget* parent) : w_(w), combo_(combo) {
+        widget_ = new QComboBox(parent);
+        widget_->setEditable(combo.Style() != 2);
+        widget_->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(widget_, &QComboBox::activated, widget_, [this](int index) {
+            if (!syncing_) Run(w_, [&] { ChooseListItem(combo_, index); });
+        });
+    }
+    QWidget* Widget() override { return widget_; }
+    QWidget* FocusWidget() override {
+        return widget_->lineEdit() ? static_cast<QWidget*>(widget_->lineEdit()) : widget_;
+    }
+    void Sync(ui::Prop p) override {
+        syncing_ = true;
+        if (p == ui::Prop::Appearance) widget_->setEditable(combo_.Style() != 2);
+        if (p == ui::Prop::Items) {
+            widget_->clear();
+            for (int i = 0; i < combo_.ListCount(); ++i) widget_->addItem(Q(combo_.List(i)));
+        }
+        if (p == ui::Prop::Items || p == ui::Prop::Selection) widget_->setCurrentIndex(combo_.ListIndex());
+        if (widget_->lineEdit() && widget_->lineEdit()->text() != Q(combo_.Text()))
+            widget_->lineEdit()->setText(Q(combo_.Text()));
+        syncing_ = false;
+    }
+
+private:
+    FormWindow& w_;
+    ui::ComboBox& combo_;
+    QComboBox* widget_;
+    bool syncing_ = false;
+};
+
+// ---- ranges -------------------------------------------------------------------
+
+class SliderView final : public ControlView {
+public:
+    SliderView(FormWindow& w, ui::Slider& slider, QWidget* parent) : w_(w), slider_(slider) {
+        widget_ = new QSlider(parent);
+        QObject::connect(widget_, &QSlider::sliderMoved, widget_, [this](int) {
+            if (!syncing_) Run(w_, [&] { slider_.RaiseScroll(); });
+        });
+        QObject::connect(widget_, &QSlider::valueChanged, widget_, [this](int v) {
+            if (!syncing_ && v != slider_.Value()) Run(w_, [&] { slider_.SetValue(v); });
+        });
+    }
+    QWidget* Widget() override { return widget_; }
+    void Sync(ui::Prop p) override {
+        syncing_ = true;
+        widget_->setOrientation(slider_.Orientation() == 1 ? Qt::Vertical : Qt::Horizontal);
+        widget_->setRange(slider_.Min(), slider_.Max());
+        widget_->setValue(slider_.Value());
+        widget_->setSingleStep(slider_.SmallChange());
+        widget_->setPageStep(slider_.LargeChange());
+        widget_->setTickInterval(slider_.TickFrequency());
+        widget_->setTickPosition(QSlider::TicksBelow);
+        syncing_ = false;
+    }
+
+private:
+    FormWindow& w_;
+    ui::Slider& slider_;
+    QSlider* widget_;
+    bool syncing_ = false;
+};
+
+class ProgressBarView final : public ControlView {
+public:
+    ProgressBarView(ui::ProgressBar& bar, QWidget* parent) : bar_(bar) {
+        widget_ = new QProgressBar(parent);
+        widget_->setTextVisible(false);
+        widget_->setRange(0, kSteps);
+    }
+    QWidget* Widget() override { return widget_; }
+    void Sync(ui::Prop) override {
+        const double span = bar_.Max() - bar_.Min();
+        const double part = span > 0 ? (bar_.Value() - bar_.Min()) / span : 0;
+        widget_->setValue(int(part * kSteps + 0.5));
+    }
+
+private:
+    static constexpr int kSteps = 10000;
+    ui::ProgressBar& bar_;
+    QProgressBar* widget_;
+};
+
+// ---- buttons ------------------------------------------------------------------
+
+template <class W, class Model>
+class ButtonLikeView final : public ControlView {
+public:
+    ButtonLikeView(Model& model, QWidget* parent) : model_(model) {
+        widget_ = new W(parent);
+        widget_->setFocusPolicy(Qt::StrongFocus);
+    }
+    QWidget* Widget() override { return widget_; }
+    bool ConsumesMouse() const override { return true; }
+    void Sync(ui::Prop p) override;
+
+private:
+    Model& model_;
+    ::QAbstractButton* widget_;
+};
+
+template <>
+void ButtonLikeView<QPushButton, ui::Button>::Sync(ui::Prop) {
+    widget_->setText(Q(model_.Caption()));
+    widget_->setDown(model_.IsPressed());
+}
+template <>
+void ButtonLikeView<QRadioButton, ui::OptionButton>::Sync(ui::Prop) {
+    widget_->setText(Q(model_.Caption()));
+    static_cast<QRadioButton*>(widget_)->setAutoExclusive(false);
+    widget_->setChecked(model_.Value());
+}
+template <>
+void ButtonLikeView<QCheckBox, ui::CheckBox>::Sync(ui::Prop) {
+    widget_->setText(Q(model_.Caption()));
+    auto* box = static_cast<QCheckBox*>(widget_);
+    box->setTristate(true);
+    box->setCheckState(model_.Value() == ui::check::Checked   ? Qt::Checked
+                       : model_.Value() == ui::check::Grayed ? Qt::PartiallyChecked
+                                                             : Qt::Unchecked);
+}
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeNativeView(FormWindow& w, ui::Control& c, QWidget* parent) {
+    switch (c.kind()) {
+        case ui::Kind::TextBox: {
+            auto& box = static_cast<ui::TextBox&>(c);
+            if (box.MultiLine())
+                return std::make_unique<DocumentView<ui::TextBox, QPlainTextEdit>>(w, box, parent);
+            return std::make_unique<LineEditView>(w, box, parent);
+        }
+        case ui::Kind::RichTextBox:
+            return std::make_unique<DocumentView<ui::RichTextBox, QTextEdit>>(
+                w, static_cast<ui::RichTextBox&>(c), parent);
+        case ui::Kind::TreeView:
+            return std::make_unique<TreeViewView>(w, static_cast<ui::TreeView&>(c), parent);
+        case ui::Kind::ListBox:
+            return std::make_unique<ListBoxView>(w, static_cast<ui::ListBox&>(c), parent);
+        case ui::Kind::ComboBox:
+            return std::make_unique<ComboBoxView>(w, static_cast<ui::ComboBox&>(c), parent);
+        case ui::Kind::Slider:
+            return std::make_unique<SliderView>(w, static_cast<ui::Slider&>(c), parent);
+        case ui::Kind::ProgressBar:
+            return std::make_unique<ProgressBarView>(static_cast<ui::ProgressBar&>(c), parent);
+        case ui::Kind::Button:
+            return std::make_unique<ButtonLikeView<QPushButton, ui::Button>>(
+                static_cast<ui::Button&>(c), parent);
+        case ui::Kind::OptionButton:
+            return std::make_unique<ButtonLikeView<QRadioButton, ui::OptionButton>>(
+                static_cast<ui::OptionButton&>(c), parent);
+        case ui::Kind::CheckBox:
+            return std::make_unique<ButtonLikeView<QCheckBox, ui::CheckBox>>(
+                static_cast<ui::CheckBox&>(c), parent);
+        default: return nullptr;
+    }
+}
+
+}  // namespace qt

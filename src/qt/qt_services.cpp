@@ -1,0 +1,217 @@
+#include "qt/qt_services.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <unordered_map>
+
+#include "qt/colors.h"
+#include "qt/fonts.h"
+#include "qt/form_window.h"
+#include "qt/front_end.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+
+namespace qt {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QScreen* Screen() { return QGuiApplication::primaryScreen(); }
+
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<BoxButton> ButtonsOf(int style) {
+    using B = QMessageBox;
+    switch (style & 0x0F) {
+        case ui::mb::OkCancel: return {{B::Ok, ui::mb::Ok}, {B::Cancel, ui::mb::Cancel}};
+        case ui::mb::AbortRetryIgnore:
+            return {{B::Abort, ui::mb::Abort}, {B::Retry, ui::mb::Retry}, {B::Ignore, ui::mb::Ignore}};
+        case ui::mb::YesNoCancel:
+            return {{B::Yes, ui::mb::Yes}, {B::No, ui::mb::No}, {B::Cancel, ui::mb::Cancel}};
+        case ui::mb::YesNo: return {{B::Yes, ui::mb::Yes}, {B::No, ui::mb::No}};
+        case ui::mb::RetryCancel: return {{B::Retry, ui::mb::Retry}, {B::Cancel, ui::mb::Cancel}};
+        default: return {{B::Ok, ui::mb::Ok}};
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0x70) {
+        case ui::mb::Critical: return QMessageBox::Critical;
+        case ui::mb::Question: return QMessageBox::Question;
+        case ui::mb::Exclamation: return QMessageBox::Warning;
+        case ui::mb::Information: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+// Builds a Qt menu for a ui menu's visible entries; remembers which action is which item.
+void FillMenu(QMenu& qmenu, const ui::Menu& menu, std::unordered_map<QAction*, ui::Menu*>& items) {
+    for (ui::Menu* child : menu.VisibleChildren()) {
+        if (child->IsSeparator()) {
+            qmenu.addSeparator();
+            continue;
+        }
+        const QString caption = Q(child->Caption());
+        if (child->HasChildren()) {
+            QMenu* sub = qmenu.addMenu(caption);
+            sub->setEnabled(child->Enabled());
+            FillMenu(*sub, *child, items);
+            continue;
+        }
+        QAction* action = qmenu.addAction(caption);
+        action->setEnabled(child->Enabled());
+        action->setCheckable(child->Checked() || child->RadioLook());
+        action->setChecked(child->Checked());
+        if (child->RadioLook()) {
+            // A group of its own gives the bullet look without Qt unticking
+            // anything: the program ticks and unticks the items itself.
+            auto* group = new QActionGroup(action);
+            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            group->addAction(action);
+        }
+        items[action] = child;
+    }
+}
+
+}  // namespace
+
+QString QtFileFilter(std::string_view classic) {
+    const QStringList parts = Q(classic).split(u'|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i].trimmed();
+        const int paren = name.lastIndexOf(u'(');
+        if (paren > 0 && name.endsWith(u')')) name = name.left(paren).trimmed();
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        filters << QStringLiteral("%1 (%2)").arg(name, patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QWidget* QtServices::DialogParent() const {
+    QWidget* active = QApplication::activeWindow();
+    if (active) return active;
+    if (!front_) return nullptr;
+    for (ui::Form* f : front_->Env().Forms()) {
+        if (FormWindow* w = front_->WindowOf(*f); w && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+int QtServices::MsgBox(std::string_view prompt, int style, std::string_view title) {
+    QMessageBox box(IconOf(style), Q(title), Q(prompt), QMessageBox::NoButton, DialogParent());
+    const auto buttons = ButtonsOf(style);
+    for (const auto& b : buttons) box.addButton(b.button);
+    const std::size_t def = (style & ui::mb::DefaultButton3) ? 2 : (style & ui::mb::DefaultButton2) ? 1 : 0;
+    if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& b : buttons)
+        if (b.button == clicked) return b.answer;
+    // Closed with Escape or the title bar: Cancel where there is one, else the only button.
+    for (const auto& b : buttons)
+        if (b.answer == ui::mb::Cancel) return b.answer;
+    return buttons.size() == 1 ? buttons.front().answer : ui::mb::Cancel;
+}
+
+std::string QtServices::InputBox(std::string_view prompt, std::string_view title,
+                                 std::string_view defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(DialogParent(), Q(title), Q(prompt), QLineEdit::Normal, Q(defaultText), &ok);
+    return ok ? text.toStdString() : std::string();
+}
+
+std::optional<ui::Font> QtServices::ChooseFont(const ui::Font& initial) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, QFontFor(initial), DialogParent());
+    if (!ok) return std::nullopt;
+    return UiFontFrom(chosen);
+}
+
+std::optional<long> QtServices::ChooseColor(long initial) {
+    const QColor c = QColorDialog::getColor(ToQColor(initial), DialogParent());
+    if (!c.isValid()) return std::nullopt;
+    return long(FromQColor(c));
+}
+
+std::optional<std::string> QtServices::OpenFileName(const ui::FileDialogRequest& r) {
+    QString dir = Q(r.initialDir);
+    if (!r.fileName.empty()) dir = dir.isEmpty() ? Q(r.fileName) : dir + u'/' + Q(r.fileName);
+    const QString path = QFileDialog::getOpenFileName(DialogParent(), Q(r.title), dir, QtFileFilter(r.filter));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> QtServices::SaveFileName(const ui::FileDialogRequest& r) {
+    QString dir = Q(r.initialDir);
+    if (!r.fileName.empty()) dir = dir.isEmpty() ? Q(r.fileName) : dir + u'/' + Q(r.fileName);
+    const QString path = QFileDialog::getSaveFileName(DialogParent(), Q(r.title), dir, QtFileFilter(r.filter));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+ui::Menu* QtServices::ShowPopupMenu(ui::Form& owner, ui::Menu& menu, double x, double y) {
+    QMenu popup;
+    std::unordered_map<QAction*, ui::Menu*> items;
+    FillMenu(popup, menu, items);
+    QPoint at = QCursor::pos();
+    FormWindow* window = front_ ? front_->WindowOf(owner) : nullptr;
+    if (window && x >= 0 && y >= 0)
+        at = window->mapToGlobal(QPoint(scale_.ToPixels(x), scale_.ToPixels(y)));
+    QAction* chosen = popup.exec(at);
+    auto it = items.find(chosen);
+    return it == items.end() ? nullptr : it->second;
+}
+
+ui::Point QtServices::CursorPosition() const {
+    const QPoint p = QCursor::pos();
+    return {double(p.x()), double(p.y())};
+}
+
+double QtServices::ScreenWidth() const {
+    return Screen() ? scale_.ToTwips(Screen()->geometry().width()) : 0;
+}
+
+double QtServices::ScreenHeight() const {
+    return Screen() ? scale_.ToTwips(Screen()->geometry().height()) : 0;
+}
+
+ui::Rect QtServices::WorkArea() const {
+    if (!Screen()) return {};
+    const QRect r = Screen()->availableGeometry();
+    return {double(r.x()), double(r.y()), double(r.width()), double(r.height())};
+}
+
+int QtServices::TaskbarHeight() const {
+    if (!Screen()) return 0;
+    // The strip below the work area; a taskbar at the top or a side leaves none.
+    return std::max(0, Screen()->geometry().bottom() - Screen()->availableGeometry().bottom());
+}
+
+int QtServices::Dpi() const { return int(scale_.Dpi() + 0.5); }
+
+std::string QtServices::ClipboardText() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtServices::SetClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(Q(text));
+}
+
+}  // namespace qt

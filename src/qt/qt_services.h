@@ -1,0 +1,48 @@
+#pragma once
+// The desktop services of the ui layer on real dialogs, menus, the clipboard
+// and the screen.
+#include "qt/twips.h"
+#include "ui/services.h"
+
+class QWidget;
+
+namespace qt {
+
+class FrontEnd;
+
+class QtServices final : public ui::Services {
+public:
+    explicit QtServices(const TwipScale& scale) : scale_(scale) {}
+    // Dialogs are owned by the active form's window once the front end exists.
+    void SetFrontEnd(FrontEnd* front) { front_ = front; }
+
+    int MsgBox(std::string_view prompt, int style, std::string_view title) override;
+    std::string InputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText) override;
+    std::optional<ui::Font> ChooseFont(const ui::Font& initial) override;
+    std::optional<long> ChooseColor(long initial) override;
+    std::optional<std::string> OpenFileName(const ui::FileDialogRequest& r) override;
+    std::optional<std::string> SaveFileName(const ui::FileDialogRequest& r) override;
+    ui::Menu* ShowPopupMenu(ui::Form& owner, ui::Menu& menu, double x, double y) override;
+
+    ui::Point CursorPosition() const override;
+    double ScreenWidth() const override;
+    double ScreenHeight() const override;
+    ui::Rect WorkArea() const override;
+    int TaskbarHeight() const override;
+    int Dpi() const override;
+
+    std::string ClipboardText() const override;
+    void SetClipboardText(std::string_view text) override;
+
+private:
+    QWidget* DialogParent() const;
+
+    const TwipScale& scale_;
+    FrontEnd* front_ = nullptr;
+};
+
+// "Text (*.txt)|*.txt|All (*.*)|*.*" -> "Text (*.txt);;All (*.*)".
+QString QtFileFilter(std::string_view classicFilter);
+
+}  // namespace qt
