@@ -20,14 +20,23 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
+// Well-formed UTF-8 holding at least one character of three or more bytes
+// (every Chinese character is one). Short GBK texts can pass as two-byte
+// UTF-8 ("某" is C4 B3), but hardly ever as this.
+bool LooksLikeUtf8Text(std::string_view bytes) {
+    if (!IsValidUtf8(bytes)) return false;
+    for (const char c : bytes)
+        if ((static_cast<unsigned char>(c) & 0xF0) >= 0xE0) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string DecodePlainText(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return FromUtf16(ToUtf16(bytes.substr(3)));
     if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(bytes.substr(2), false);
     if (bytes.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(bytes.substr(2), true);
-    // Chinese text in GBK is almost never well-formed UTF-8 as well.
-    if (IsValidUtf8(bytes)) return std::string(bytes);
+    if (LooksLikeUtf8Text(bytes)) return std::string(bytes);
     return GbkToUtf8(bytes);
 }
 

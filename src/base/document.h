@@ -39,8 +39,9 @@ std::optional<std::string> ParseRtf(std::string_view rtf);
 std::string MakeRtf(std::string_view text);
 
 // Plain text of a file that is not RTF: text in the Chinese code page (GBK),
-// or Unicode text that says so by a byte order mark; text that is entirely
-// well-formed UTF-8 is taken as UTF-8. Undecodable bytes become U+FFFD.
+// or Unicode text that says so by a byte order mark; well-formed UTF-8 that
+// holds characters of three or more bytes (Chinese text saved as UTF-8) is
+// taken as UTF-8. Undecodable bytes become U+FFFD.
 std::string DecodePlainText(std::string_view bytes);
 
 // The plain text of document bytes of either kind.

@@ -174,6 +174,7 @@ TEST(DocumentFileTest, PlainTextFiles) {
         {"ascii", "*abc*", "*abc*"},
         {"utf-8 with mark", "\xEF\xBB\xBF中文", "中文"},
         {"utf-8", "中文", "中文"},
+        {"gbk that is also two-byte utf-8", "\xC4\xB3", "某"},
         {"utf-16le", std::string("\xFF\xFE\x2D\x4E" "a\0", 6), "中a"},
         {"utf-16be", std::string("\xFE\xFF\x4E\x2D\0a", 6), "中a"},
         {"utf-16 cut short", std::string("\xFF\xFE" "a\0b", 5), "a\xEF\xBF\xBD"},
