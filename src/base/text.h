@@ -12,8 +12,10 @@
 // A cut that would split a character above U+FFFF keeps no half of it: a half
 // at either edge becomes U+FFFD.
 //
-// For long texts and single-character markers use ordinary byte search on
-// std::string (exact in UTF-8); never walk a long text with Mid in a loop.
+// Unit positions cost a walk from the start of the text, so Mid and InStr
+// with a start are O(length). For long texts and single-character markers use
+// ordinary byte search on std::string (exact in UTF-8); never walk a long
+// text with Mid or InStr(start, ...) in a loop.
 #include <string>
 #include <string_view>
 #include <vector>
