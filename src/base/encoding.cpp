@@ -50,7 +50,7 @@ Converter& Get(const std::string& to, const std::string& from) {
     return *slot;
 }
 
-// Tries to read one character at `in` with the fallback converter; returns
+// Tries to read one character at `in` with the given converter; returns
 // the bytes used (0 when it cannot) and appends the character.
 size_t DecodeOneWith(Converter& conv, std::string_view in, std::string& out) {
     if (!conv.ok()) return 0;
@@ -72,9 +72,9 @@ size_t DecodeOneWith(Converter& conv, std::string_view in, std::string& out) {
     return 0;
 }
 
-// Decodes `bytes` from code page `from` into UTF-8; a sequence that neither
-// `from` nor `fallback` reads becomes U+FFFD and the reader moves one byte on.
-std::string DecodeWith(std::string_view bytes, const char* from, const char* fallback) {
+// Decodes `bytes` from code page `from` into UTF-8; a sequence that
+// `from` cannot read becomes U+FFFD and the reader moves one byte on.
+std::string DecodeWith(std::string_view bytes, const char* from) {
     std::string out;
     Converter& conv = Get("UTF-8", from);
     if (!conv.ok()) {
@@ -103,14 +103,9 @@ std::string DecodeWith(std::string_view bytes, const char* from, const char* fal
             dstLeft = out.size() - used;
             continue;
         }
-        // EILSEQ or EINVAL (cut short): try the fallback, else U+FFFD.
-        std::string one;
-        size_t used = 0;
-        if (fallback) used = DecodeOneWith(Get("UTF-8", fallback), std::string_view(in, inLeft), one);
-        if (used == 0) {
-            one = kReplacementUtf8;
-            used = 1;
-        }
+        // EILSEQ or EINVAL (cut short): U+FFFD for one byte.
+        const std::string_view one = kReplacementUtf8;
+        const size_t used = 1;
         in += used;
         inLeft -= used;
         conv.Reset();
@@ -274,7 +269,7 @@ std::string CodePageToUtf8(std::string_view bytes, int codePage) {
         {1258, "CP1258"}, {437, "CP437"},   {850, "CP850"},   {54936, "GB18030"},
     };
     const auto it = kNames.find(codePage);
-    return DecodeWith(bytes, it != kNames.end() ? it->second : "CP1252", nullptr);
+    return DecodeWith(bytes, it != kNames.end() ? it->second : "CP1252");
 }
 
 bool IsValidUtf8(std::string_view bytes) {
