@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/environment.h"  // so that form code reaches Env().Desktop() and ui::mb directly
 #include "ui/form_observer.h"
 
 namespace ui {
 
-class Environment;
 class Menu;
 class ControlArrayBase;
 
