@@ -1,0 +1,142 @@
+#include "platform/real/curl_downloader.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <mutex>
+
+#include "platform/download_file.h"
+
+namespace platform::real {
+
+namespace {
+
+struct Transfer {
+    DownloadFile* file;
+    const DownloadProgressFn* progress;
+    std::atomic<bool>* abort;
+    const DownloadLimits* limits;
+    std::int64_t received = 0;
+    std::int64_t lastReported = -1;
+    std::int64_t lastTotal = -1;
+    std::chrono::steady_clock::time_point lastReport{};
+    std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
+    bool stalled = false;
+    bool tooLarge = false;
+    bool writeFailed = false;
+    bool stopped = false;  // the callback asked to stop
+};
+
+size_t OnData(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (*t->abort) return 0;
+    if (t->received + static_cast<std::int64_t>(bytes) > t->limits->maxBytes) {
+        t->tooLarge = true;
+        return 0;
+    }
+    if (!t->file->Write(std::string_view(data, bytes))) {
+        t->writeFailed = true;
+        return 0;
+    }
+    t->received += static_cast<std::int64_t>(bytes);
+    return bytes;
+}
+
+int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    if (*t->abort) return 1;
+    const auto clock = std::chrono::steady_clock::now();
+    // curl's own low-speed check averages over several seconds; a stall is no new byte.
+    if (now != t->lastReported) t->lastByte = clock;
+    if (clock - t->lastByte > std::chrono::seconds(t->limits->stallSeconds)) {
+        t->stalled = true;
+        return 1;
+    }
+    const bool changed = now != t->lastReported || total != t->lastTotal;
+    if (!changed && clock - t->lastReport < std::chrono::milliseconds(t->limits->reportEveryMs)) return 0;
+    t->lastReported = now;
+    t->lastTotal = total;
+    t->lastReport = clock;
+    if (*t->progress) {
+        DownloadProgress p{now, total, now > 0 ? DownloadStatus::Receiving : DownloadStatus::Connecting,
+                           now > 0 ? "Receiving data" : "Waiting for the server"};
+        if (!(*t->progress)(p)) t->stopped = true;
+    }
+    return t->stopped || *t->abort ? 1 : 0;
+}
+
+bool IsWebAddress(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+CurlDownloader::CurlDownloader(DownloadLimits limits) : limits_(limits) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+DownloadResult CurlDownloader::Download(const std::string& url, const std::filesystem::path& destination,
+                                        const DownloadProgressFn& progress) {
+    if (busy_.exchange(true)) return {false, 0, "a download is already running"};
+    struct Idle {
+        std::atomic<bool>& busy;
+        ~Idle() { busy = false; }
+    } idle{busy_};
+    abort_ = false;
+    if (!IsWebAddress(url)) return {false, 0, "not an http or https address: " + url};
+
+    DownloadFile file(destination);
+    DownloadResult result;
+    if (!file.Open(&result.error)) return result;
+    if (progress && !progress({0, 0, DownloadStatus::Connecting, "Connecting to " + url}))
+        return {false, 0, "aborted"};
+
+    CURL* curl = curl_easy_init();
+    if (!curl) return {false, 0, "the download engine could not be started"};
+    Transfer t{&file, &progress, &abort_, &limits_};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.connectSeconds));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    char errorText[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    result.httpStatus = static_cast<int>(status);
+
+    if (code != CURLE_OK) {
+        if (t.stopped || abort_) result.error = "aborted";
+        else if (t.stalled) result.error = "the transfer stalled";
+        else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) result.error = "the file is larger than allowed";
+        else if (t.writeFailed) result.error = "cannot write " + file.TemporaryPath().string();
+        else if (code == CURLE_OPERATION_TIMEDOUT) result.error = "the transfer stalled";
+        else if (code == CURLE_HTTP_RETURNED_ERROR) result.error = "HTTP status " + std::to_string(status);
+        else result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        return result;
+    }
+    if (!file.Commit(&result.error)) return result;
+    result.ok = true;
+    if (progress) progress({t.received, t.received, DownloadStatus::Finished, "Finished"});
+    return result;
+}
+
+}  // namespace platform::real

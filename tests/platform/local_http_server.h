@@ -1,0 +1,32 @@
+#pragma once
+// A tiny HTTP server on 127.0.0.1 for download tests, one connection at a time on a thread
+// of its own. Routes: "/ok" (a body with its length), "/nolength" (no length given),
+// "/redirect" (to /ok), "/loop" (redirects to itself), "/stall" (some bytes, then nothing),
+// "/slow" (the body in small pieces, 20 ms apart); anything else is 404.
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace platform::testing {
+
+class LocalHttpServer {
+public:
+    explicit LocalHttpServer(std::string body);
+    ~LocalHttpServer();
+    int Port() const { return port_; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    // A port on 127.0.0.1 where nothing listens.
+    static int ClosedPort();
+
+private:
+    void Serve();
+    void Answer(int client);
+
+    std::string body_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,140 @@
+// Downloads from a server the test runs on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "local_http_server.h"
+#include "media_fixture.h"
+#include "platform/real/curl_downloader.h"
+
+namespace platform::real {
+namespace {
+
+using platform::testing::LocalHttpServer;
+
+std::string Body(std::size_t n) {
+    std::string s(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>('a' + i % 26);
+    return s;
+}
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DownloadTest : public ::testing::Test {
+protected:
+    platform::testing::ScratchFolder folder{"tavrilo-download-test"};
+    std::string body = Body(120'000);
+    LocalHttpServer server{body};
+    std::filesystem::path dest = folder.Path() / "12.mp3";
+    std::vector<DownloadProgress> reports;
+    DownloadProgressFn record = [this](const DownloadProgress& p) {
+        reports.push_back(p);
+        return true;
+    };
+    // Nothing may be left in the folder but what a success renamed into place.
+    std::size_t FilesInFolder() const {
+        return std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator());
+    }
+};
+
+TEST_F(DownloadTest, ASuccessfulDownloadReportsProgressAndLandsWhole) {
+    CurlDownloader d;
+    for (const char* path : {"/ok", "/redirect", "/nolength"}) {
+        SCOPED_TRACE(path);
+        reports.clear();
+        std::filesystem::remove(dest);
+        const DownloadResult r = d.Download(server.Url(path), dest, record);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.httpStatus, 200);
+        EXPECT_EQ(ReadFile(dest), body);
+        EXPECT_EQ(FilesInFolder(), 1u);
+        ASSERT_GE(reports.size(), 2u);
+        EXPECT_EQ(reports.front().status, DownloadStatus::Connecting);
+        EXPECT_EQ(reports.back().status, DownloadStatus::Finished);
+        EXPECT_EQ(reports.back().bytesSoFar, static_cast<std::int64_t>(body.size()));
+        for (std::size_t i = 1; i < reports.size(); ++i) EXPECT_GE(reports[i].bytesSoFar, reports[i - 1].bytesSoFar);
+        if (std::string(path) == "/ok") {
+            bool sawTotal = false;
+            for (auto& p : reports) sawTotal |= p.totalBytes == static_cast<std::int64_t>(body.size());
+            EXPECT_TRUE(sawTotal);
+        }
+    }
+    EXPECT_FALSE(d.Busy());
+}
+
+TEST_F(DownloadTest, FailuresAreClearAndLeaveNoFile) {
+    DownloadLimits limits;
+    limits.stallSeconds = 1;
+    limits.maxRedirects = 3;
+    CurlDownloader d(limits);
+    struct Case {
+        std::string url;
+        std::string errorHas;
+    };
+    const Case cases[] = {
+        {server.Url("/missing"), "404"},
+        {"http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/ok", ""},
+        {server.Url("/stall"), "stalled"},
+        {server.Url("/loop"), "edirect"},
+        {"file:///etc/passwd", "not an http"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const DownloadResult r = d.Download(c.url, dest, record);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
+        EXPECT_FALSE(std::filesystem::exists(dest));
+        EXPECT_EQ(FilesInFolder(), 0u);
+    }
+}
+
+TEST_F(DownloadTest, AnOlderFileSurvivesAFailedDownload) {
+    std::ofstream(dest) << "old";
+    CurlDownloader d;
+    EXPECT_FALSE(d.Download(server.Url("/missing"), dest, record).ok);
+    EXPECT_EQ(ReadFile(dest), "old");
+}
+
+TEST_F(DownloadTest, AbortFromTheProgressReportsEndsTheTransfer) {
+    CurlDownloader d;
+    int calls = 0;
+    // The caller's event processing inside a report may call Abort.
+    const DownloadResult r = d.Download(server.Url("/slow"), dest, [&](const DownloadProgress& p) {
+        ++calls;
+        if (p.bytesSoFar >= 5000) d.Abort();
+        return true;
+    });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "aborted");
+    EXPECT_FALSE(std::filesystem::exists(dest));
+    EXPECT_EQ(FilesInFolder(), 0u);
+
+    // Returning false from a report aborts too.
+    const DownloadResult r2 = d.Download(server.Url("/slow"), dest, [](const DownloadProgress& p) {
+        return p.bytesSoFar < 3000;
+    });
+    EXPECT_FALSE(r2.ok);
+    EXPECT_EQ(r2.error, "aborted");
+    EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+TEST_F(DownloadTest, TheSizeLimitStopsAnOversizedFile) {
+    DownloadLimits limits;
+    limits.maxBytes = 50'000;
+    CurlDownloader d(limits);
+    for (const char* path : {"/ok", "/nolength"}) {
+        SCOPED_TRACE(path);
+        const DownloadResult r = d.Download(server.Url(path), dest, record);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("larger"), std::string::npos) << r.error;
+        EXPECT_EQ(FilesInFolder(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace platform::real
