@@ -103,6 +103,7 @@ Control* Form::ControlAt(double x, double y) const {
 void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
+    unloaded_ = false;
     if (OnLoad) OnLoad();
 }
 
@@ -115,6 +116,7 @@ bool Form::Unload() {
     if (cancel) return false;
     Hide();
     loaded_ = false;
+    unloaded_ = true;
     return true;
 }
 

@@ -67,6 +67,8 @@ public:
 
     // Lifetime and showing.
     bool IsLoaded() const { return loaded_; }
+    // After Unload and until the next Load: the form's timers do not tick.
+    bool WasUnloaded() const { return unloaded_; }
     void Load();  // raises OnLoad once
     // Unload hides, raises OnQueryUnload/OnUnload (either may cancel by setting cancel
     // non-zero) and leaves the form ready to be loaded again. Returns false if cancelled.
@@ -186,6 +188,7 @@ private:
     int borderStyle_ = 2;
     ui::WindowState windowState_ = ui::WindowState::Normal;
     bool loaded_ = false;
+    bool unloaded_ = false;
     bool visible_ = false;
     bool modal_ = false;
     bool keyPreview_ = false;

@@ -29,6 +29,7 @@ void Timer::SetInterval(int ms) {
 void Timer::OnEnabledChanged() { Restart(); }
 
 void Timer::RaiseTick() {
+    if (Parent().WasUnloaded()) return;  // an unloaded window's timers are gone
     if (Tick) Tick();
     if (arrayEvents() && arrayEvents()->Tick) arrayEvents()->Tick(Index());
 }

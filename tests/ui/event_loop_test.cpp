@@ -121,6 +121,18 @@ TEST_F(TimerTest, LoadedTimerOfARunningTemplateRuns) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"0@40", "1@50"}));
 }
 
+TEST_F(TimerTest, UnloadedFormsTimersDoNotTickUntilLoadedAgain) {
+    f.Timer1.Tick = Stamp("t");
+    f.Timer1.SetInterval(100);
+    f.Show();
+    env.Advance(100);
+    ASSERT_TRUE(f.Unload());
+    env.Advance(300);
+    f.Load();
+    env.Advance(100);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"t@100", "t@500"}));
+}
+
 TEST(EventLoop, PostedWorkRunsAfterTheCurrentStepInOrder) {
     base::ManualClock clock;
     ui::EventLoop loop(clock);

@@ -300,6 +300,35 @@ TEST_F(FormTest, ControlAtFindsTheTopmostShownControl) {
     EXPECT_EQ(f.ControlAt(1200, 1200), &inner);
 }
 
+TEST_F(FormTest, ObserverHearsFormChangesOnlyWhenValuesChange) {
+    uitest::RecordingObserver obs;
+    f.SetObserver(&obs);
+    f.SetCaption("标题");
+    f.SetCaption("标题");
+    f.Move(f.Left(), f.Top());  // no change
+    f.SetTopMost(true);
+    f.Hide();
+    std::vector<std::string> expected = {
+        "form SampleForm " + std::to_string(int(ui::FormProp::Caption)),
+        "form SampleForm " + std::to_string(int(ui::FormProp::TopMost)),
+        "form SampleForm " + std::to_string(int(ui::FormProp::Visible)),
+    };
+    EXPECT_EQ(obs.events, expected);
+    f.SetObserver(nullptr);
+}
+
+TEST_F(FormTest, FormsObserverHearsFormsComeAndGo) {
+    struct Rec : ui::Environment::FormsObserver {
+        std::vector<std::string> seen;
+        void FormCreated(ui::Form& f) override { seen.push_back("+" + f.Name()); }
+        void FormDestroyed(ui::Form& f) override { seen.push_back("-" + f.Name()); }
+    } rec;
+    env.SetFormsObserver(&rec);
+    { ui::Form g(env, "Dialog"); }
+    env.SetFormsObserver(nullptr);
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"+Dialog", "-Dialog"}));
+}
+
 TEST_F(FormTest, EnvironmentKnowsItsForms) {
     EXPECT_EQ(env.Forms(), (std::vector<ui::Form*>{&f}));
     {
