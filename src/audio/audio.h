@@ -1,20 +1,109 @@
 #pragma once
-// The audio subsystem's procedures, run against the main window's state.
+// The audio subsystem: the sentence player on either engine, the lesson media set-up and
+// volumes, word sounds, the engine switch, the sentence-end watcher and the repeat timers.
+// Procedures take no arguments; callers set the main window's state (above all f, S1, S2,
+// GetCurrentPath) first. The engine in force is read from Option3 at every call.
+#include <memory>
+
+#include "audio/playback_rules.h"
+#include "audio/video_form.h"
+#include "audio/voice_windows.h"
+#include "audio/volume_dialog.h"
+#include "platform/multimedia_control.h"
+
 namespace app {
 class MainForm;
+}
+namespace ui {
+class Timer;
 }
 
 namespace audio {
 
 class Audio {
 public:
-    explicit Audio(app::MainForm& form) : m(form) {}
+    explicit Audio(app::MainForm& form);
+    ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    void WordSoundStop() {}  // PENDING: stops the word player
+    // --- Sentence player ---
+    bool BackupEngine() const;  // Option3 ticked
+    void VoiceOpen();
+    void VoiceClose();
+    void VoiceSetPosition();
+    void VoiceGetPosition();
+    void VoicePlay();
+    void VoicePause();
+    void CloseTimer();
+    void SenPlaySound();
+
+    // --- Lesson media set-up and volumes ---
+    void VoiceSet();
+    void NoteVoiceSet();
+    // Shows the volume dialog, not modal (the tools-menu path refuses under the backup engine).
+    void ShowVolumeDialog(ui::Form* owner);
+
+    // --- Word sounds ---
+    void ReadWord();
+    void WordSoundOpen();
+    void WordSoundStop();
+    void WordSoundDir();
+    void SenSoundDir();
+    void WindowsMediaPlayer2_PlayStateChange();
+    void MMControl3_Done();
+
+    // --- Engine switch ---
+    void Option3_MouseUp(int button, int shift, double x, double y);
+    void ChangePlayMode();
+    void Option4_MouseUp(int button, int shift, double x, double y);
+
+    // --- Sentence-end watcher and repeat timers ---
+    void ReadTimer_Timer();
+    void RepeatTimer_Timer(int modeIndex);  // the one rule of the nine repeat timers
+    void Timer11_Timer();
+    void Timer19_Timer();
+    // The repeat timer, read count and interval code of a mode; nullptr for 3, 5 and 9.
+    ui::Timer* RepeatTimerOfMode(int modeIndex) const;
+    int* ReadCountOfMode(int modeIndex) const;
+    double* IntervalCodeOfMode(int modeIndex) const;
+    // A click on item k of a mode's read-count or interval menu (the menu window ticks).
+    void ReadCountMenu_Click(int modeIndex, int item);
+    void IntervalMenu_Click(int modeIndex, int item);
+
+    // Full-text reading's advance rule.
+    void AllNextSen() {}  // PENDING: next sentence of the full-text reading
+
+    // Playback commands of the popup menus.
+    void SetRateMenu() {}  // PENDING: PlaySpeed into all thirteen speed menus and the lesson player's rate, then replays
+    void bjk_Click(int index) {}  // PENDING: 2 Chinese reading after the repeats on or off, 3 the Chinese voice settings
+    void AllReadLesson_Click() {}  // PENDING: starts or stops full-text reading, caption switched
+    void PauseReadLesson_Click() {}  // PENDING: pauses or continues full-text reading, caption switched
+    void ReadThisWord_Click() {}  // PENDING: reads the clicked word again
+
+    // The backup engine's players on the main window, and the windows of this subsystem.
+    std::unique_ptr<platform::MultimediaControl> MMControl2;  // lesson player
+    std::unique_ptr<platform::MultimediaControl> MMControl3;  // word player
+    VideoForm videoForm;
+    EnglishVoiceForm Form7;
+    ChineseVoiceForm Form16;
+    VolumeDialog Form17;
+
+    platform::MediaPlayer* LessonMediaPlayer() const { return videoForm.WindowsMediaPlayer1.get(); }
+    platform::MediaPlayer* WordMediaPlayer() const { return videoForm.WindowsMediaPlayer2.get(); }
 
 private:
+    void BindHandlers();
+    void LoadDelayTimers();
+    void BuildEngineChooser();
+    void PlayFromStart();  // VoiceSetPosition, VoicePlay, ReadTimer on, CloseTimer
+    void ChineseStep();
+    void RunAdvanceRule(int modeIndex);
+    void LoadEnglishVoiceOffScreen();
+    void StopEnglishReading();
+    void PrepareMultimediaControl(platform::MultimediaControl& c);
+    void SetVolumesFor(const std::string& course, double lesson);
+
     app::MainForm& m;
 };
 

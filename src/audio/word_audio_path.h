@@ -2,6 +2,7 @@
 // Where a word's own recording lives: "\Word\" & first character & "\" & word & ".wav".
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace base {

@@ -1,0 +1,80 @@
+#include "audio/audio.h"
+
+#include "app/main_form.h"
+#include "platform/services.h"
+
+namespace audio {
+
+namespace {
+constexpr int kWatcherMs = 10;
+constexpr int kWordSoundMs = 10, kRecordWordMs = 2000, kRecordSenMs = 2000, kSpokenClockMs = 1000;
+constexpr int kTimer11Ms = 1000, kTimer19Ms = 50;
+}  // namespace
+
+Audio::Audio(app::MainForm& form)
+    : videoForm(form.env, form), Form7(form.env, form), Form16(form.env, form), Form17(form.env, form), m(form) {
+    if (m.services.createMultimediaControl) {
+        MMControl2 = m.services.createMultimediaControl();
+        MMControl3 = m.services.createMultimediaControl();
+    }
+    LoadDelayTimers();
+    BuildEngineChooser();
+    BindHandlers();
+}
+
+void Audio::BuildEngineChooser() {
+    m.EngineFrame.SetContainer(&m.EnginePicture);
+    m.EngineFrame.SetCaption("发音引擎");
+    m.Option4.SetContainer(&m.EngineFrame);
+    m.Option4.SetCaption("默认引擎");
+    m.Option3.SetContainer(&m.EngineFrame);
+    m.Option3.SetCaption("备用引擎");
+    m.Option4.SetValue(true);
+}
+
+Audio::~Audio() = default;
+
+void Audio::LoadDelayTimers() {
+    struct Slot {
+        int index, intervalMs;
+    };
+    for (Slot s : {Slot{app::MainControls::kWordSoundTimer, kWordSoundMs},
+                   Slot{app::MainControls::kRecordWordTimer, kRecordWordMs},
+                   Slot{app::MainControls::kRecordSenTimer, kRecordSenMs},
+                   Slot{app::MainControls::kSpokenClockTimer, kSpokenClockMs}}) {
+        if (!m.Timer25.Exists(s.index)) m.Timer25.Load(s.index);
+        m.Timer25[s.index].SetEnabled(false);
+        m.Timer25[s.index].SetInterval(s.intervalMs);
+    }
+    m.ReadTimer.SetEnabled(false);
+    m.ReadTimer.SetInterval(kWatcherMs);
+    for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10, &m.Timer12}) {
+        t->SetEnabled(false);
+        t->SetInterval(kMinTimerIntervalMs);
+    }
+    m.Timer11.SetEnabled(false);
+    m.Timer11.SetInterval(kTimer11Ms);
+    m.Timer19.SetEnabled(false);
+    m.Timer19.SetInterval(kTimer19Ms);
+}
+
+void Audio::BindHandlers() {
+    m.ReadTimer.Tick = [this] { ReadTimer_Timer(); };
+    for (int modeIndex = mode::FullText; modeIndex <= mode::MiniPlayer; ++modeIndex) {
+        ui::Timer* t = RepeatTimerOfMode(modeIndex);
+        if (t && modeIndex != mode::WordInSentence) t->Tick = [this, modeIndex] { RepeatTimer_Timer(modeIndex); };
+    }
+    // Elements of the shared delay-timer array that belong to playback.
+    m.RecordSenTimer().Tick = [this] { RepeatTimer_Timer(mode::WordInSentence); };
+    m.WordSoundTimer().Tick = [this] {
+        m.WordSoundTimer().SetEnabled(false);
+        WordSoundOpen();
+    };
+    m.Timer11.Tick = [this] { Timer11_Timer(); };
+    m.Timer19.Tick = [this] { Timer19_Timer(); };
+    m.Option3.MouseUp = [this](int b, int s, double x, double y) { Option3_MouseUp(b, s, x, y); };
+    m.Option4.MouseUp = [this](int b, int s, double x, double y) { Option4_MouseUp(b, s, x, y); };
+    if (MMControl3) MMControl3->Done = [this](platform::NotifyResult) { MMControl3_Done(); };
+}
+
+}  // namespace audio

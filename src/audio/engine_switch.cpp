@@ -1,0 +1,100 @@
+// Switching the whole program between the default media player and the backup
+// multimedia control, with the refusal when the player window cannot come up.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_window.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "content/recording_rule.h"
+#include "platform/services.h"
+#include "ui/environment.h"
+
+namespace audio {
+
+namespace {
+
+constexpr const char* kRepairMessage =
+    "您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复方法，"
+    "完成修复后再点击“默认引擎”选项。";
+constexpr const char* kRepairPage = "https://support.microsoft.com/windows/windows-media-player";
+
+// EndField (seconds) of the last record of a lesson text "*" record "*" ... "*".
+double LastRecordEndSeconds(const std::string& lessonText) {
+    const std::size_t lastStar = lessonText.find_last_of('*');
+    if (lastStar == std::string::npos || lastStar == 0) return 0;
+    const std::size_t prevStar = lessonText.find_last_of('*', lastStar - 1);
+    const std::size_t start = prevStar == std::string::npos ? 0 : prevStar + 1;
+    const auto fields = base::Split(std::string_view(lessonText).substr(start, lastStar - start), "#");
+    return fields.size() > 3 ? base::Val(fields[3]) : 0;
+}
+
+}  // namespace
+
+void Audio::Option3_MouseUp(int, int, double, double) { ChangePlayMode(); }
+
+void Audio::ChangePlayMode() {
+    // S1 is in the unit of the engine it was set under; PlayEngine still names that engine
+    // here, so a repeated switch never multiplies it again.
+    const PlayEngine unitOfS1 = m.PlayEngine == 1 ? PlayEngine::Backup : PlayEngine::Default;
+    m.PlayEngine = 1;
+    const double startMs = ToMilliseconds(m.S1, unitOfS1);
+    m.LessonPlaySpan = LastRecordEndSeconds(m.LessonText) * 1000 - startMs;
+    m.LessonPlayStart = startMs;
+    m.video.SetBookTreeView();
+    m.video.SetNoteTreeView();
+    VoiceSet();
+    VoiceOpen();
+    if (content::IsVideoLesson(m.CurrentBook, m.LessonIndex) && MMControl2) {
+        if (m.ModeIndex == mode::Video) {
+            m.Picture13.SetVisible(false);
+            MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture9));
+        } else {
+            m.Picture13.SetVisible(true);
+            MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture12));
+        }
+    }
+    m.reading.SenFrist();
+    if (videoForm.IsLoaded()) videoForm.Unload();
+    m.EnginePicture.SetVisible(false);
+    m.modes.SetModeFocus();
+    m.SetDat();
+    m.form2.PlayRate.SetVisible(false);
+    m.video.RebuildSubtitleWords();
+}
+
+void Audio::Option4_MouseUp(int, int, double, double) {
+    if (!videoForm.IsLoaded()) videoForm.Load();
+    if (m.WmpEnable != 1) {
+        m.Option3.SetValue(true);
+        m.Option4.SetValue(false);
+        m.env.Desktop().MsgBox(kRepairMessage, ui::mb::Information, "提示");
+        if (m.services.shell) m.services.shell->Open(kRepairPage);
+    } else {
+        m.PlayEngine = 2;
+        if (m.ModeIndex != mode::Video) {
+            videoForm.Move(m.Left() + 105 * m.DpiRatio, m.Top() + 1670 * m.DpiRatio);
+        } else if (m.form2.AllScreen.Caption() == "全屏播放") {
+            videoForm.Move(m.Left() + m.VideoModePicture.Left() + 75 * m.DpiRatio, m.Top() + 2030 * m.DpiRatio,
+                           m.Picture8.Width(), m.Picture8.Height());
+        }
+        m.video.SetBookTreeView();
+        m.video.SetNoteTreeView();
+        if (content::IsVideoLesson(m.CurrentBook, m.LessonIndex)) videoForm.Show(false, &m);
+        m.Picture13.SetVisible(false);
+        if (MMControl2) MMControl2->Command("close");
+        VoiceSet();
+        VoiceOpen();
+        m.reading.SenFrist();
+        m.EnginePicture.SetVisible(false);
+    }
+    m.modes.SetModeFocus();
+    m.SetDat();
+    m.form2.PlayRate.SetVisible(true);
+    m.video.SetVideoForm();
+    m.video.VideoSizeZoom();
+    m.video.SetMovieSize();
+    m.layout.MaxCommand_Click();
+    m.video.RebuildSubtitleWords();
+}
+
+}  // namespace audio

@@ -1,0 +1,59 @@
+// Preparing the players of the engine in force for a course before its media is opened.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_window.h"
+#include "audio/volume_rules.h"
+#include "base/number.h"
+
+namespace audio {
+
+void Audio::PrepareMultimediaControl(platform::MultimediaControl& c) {
+    c.Command("close");
+    c.Notify = true;
+    c.Shareable = false;
+    c.TimeFormat = 0;  // milliseconds; positions and From points rely on it
+}
+
+void Audio::SetVolumesFor(const std::string& course, double lesson) {
+    platform::MediaPlayer* sentence = LessonMediaPlayer();
+    platform::MediaPlayer* word = WordMediaPlayer();
+    if (sentence) sentence->SetAutoStart(false);
+    int sentenceVolume, wordVolume;
+    if (m.TM15 == "0") {
+        sentenceVolume = AutoSentenceVolume(course, lesson);
+        wordVolume = kAutoWordVolume;
+    } else {
+        sentenceVolume = VolumeFromSetting(base::Val(m.TM16));
+        wordVolume = VolumeFromSetting(base::Val(m.TM17));
+    }
+    if (sentence) sentence->SetVolume(sentenceVolume);
+    if (word) word->SetVolume(wordVolume);
+}
+
+void Audio::VoiceSet() {
+    if (BackupEngine()) {
+        if (MMControl2) {
+            PrepareMultimediaControl(*MMControl2);
+            MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture9));
+        }
+        if (MMControl3) PrepareMultimediaControl(*MMControl3);
+        return;
+    }
+    SetVolumesFor(m.CurrentBook, m.LessonIndex);
+}
+
+void Audio::NoteVoiceSet() {
+    if (BackupEngine()) {
+        VoiceSet();
+        return;
+    }
+    SetVolumesFor(m.NoteCurrentBook, base::Val(m.NoteLessonIndex));
+    if (m.WindowsMode == "1") m.video.VideoSizeZoom();
+}
+
+void Audio::ShowVolumeDialog(ui::Form* owner) {
+    if (!Form17.IsLoaded()) Form17.Load();
+    Form17.Show(false, owner);
+}
+
+}  // namespace audio

@@ -1,0 +1,143 @@
+// The sentence player: opens, seeks, plays, pauses and reads the lesson player of the
+// engine in force, and plays a new sentence when the mode's read count asks for it.
+#include <cmath>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "platform/services.h"
+
+namespace audio {
+
+namespace {
+constexpr long kPlayingColour = 0;                    // RGB(0,0,0): a sentence has started
+constexpr long kPausedColour = 10 + 256 * 10 + 65536 * 10;  // RGB(10,10,10): playback was paused
+constexpr const char* kLoopSetCaption = "重置";
+}  // namespace
+
+bool Audio::BackupEngine() const { return m.Option3.Value(); }
+
+void Audio::VoiceOpen() {
+    if (BackupEngine()) {
+        if (!MMControl2) return;
+        MMControl2->FileName = m.GetCurrentPath;
+        MMControl2->Command("Open");
+        return;
+    }
+    platform::MediaPlayer* p = LessonMediaPlayer();
+    if (!p) return;
+    p->SetUrl(m.GetCurrentPath);
+    const bool normalSpeed = m.form2.AllSpeedSet.Exists(0) && m.form2.AllSpeedSet[0].Checked();
+    p->SetRate(normalSpeed ? 1.0 : 0.5);
+}
+
+void Audio::VoiceClose() {
+    if (BackupEngine()) {
+        if (!MMControl2) return;
+        MMControl2->FileName.clear();
+        MMControl2->Command("close");
+        return;
+    }
+    if (platform::MediaPlayer* p = LessonMediaPlayer()) p->SetUrl("");
+}
+
+void Audio::VoiceSetPosition() {
+    if (BackupEngine()) {
+        if (MMControl2 && std::isfinite(m.S1)) MMControl2->SetFrom(static_cast<std::int64_t>(std::nearbyint(m.S1)));
+        return;
+    }
+    if (platform::MediaPlayer* p = LessonMediaPlayer(); p && std::isfinite(m.S1)) p->SetCurrentPosition(m.S1);
+}
+
+void Audio::VoiceGetPosition() {
+    if (BackupEngine()) {
+        if (MMControl2) m.GetCurrentPosition = static_cast<double>(MMControl2->Position());
+        return;
+    }
+    if (platform::MediaPlayer* p = LessonMediaPlayer()) m.GetCurrentPosition = p->CurrentPosition();
+}
+
+void Audio::LoadEnglishVoiceOffScreen() {
+    if (!Form7.IsLoaded()) Form7.Load();
+    Form7.SetTop(-8888);
+}
+
+void Audio::StopEnglishReading() {
+    // Pausing and unloading ends the reading; the next load makes a fresh voice.
+    Form7.TsPause();
+    Form7.Unload();
+}
+
+void Audio::VoicePlay() {
+    const bool exists = m.BasicLabel.Exists(m.f);
+    const std::string_view record = exists ? std::string_view(m.BasicLabel[m.f].Caption()) : std::string_view();
+    if (exists && SentenceHasNoRecording(record, m.CurrentBook, m.NoteCurrentBook)) {
+        if (m.InputLoad == 0) {
+            if (m.TsRead == 1) StopEnglishReading();
+            LoadEnglishVoiceOffScreen();
+            const bool readWordSen = m.form2.ReadWordSen.Checked();
+            if (SpeaksSentenceWithoutRecording(m.ModeIndex, readWordSen, m.PickReadSen)) Form7.Command2_Click();
+        }
+    } else {
+        if (BackupEngine()) {
+            if (MMControl2) MMControl2->Command("play");
+        } else if (platform::MediaPlayer* p = LessonMediaPlayer()) {
+            p->Play();
+        }
+        if (m.ABReadCommand.Caption() != kLoopSetCaption) m.ABReadCommand.SetForeColor(kPlayingColour);
+        m.SpokenClockTimer().SetEnabled(true);
+    }
+    // A Chinese reading started after an earlier play no longer hands back to the mode.
+    if (m.TM14 == "1") {
+        Form16.Timer4.SetEnabled(false);
+        Form16.Timer1.SetEnabled(false);
+    }
+}
+
+void Audio::VoicePause() {
+    if (BackupEngine()) {
+        if (MMControl2) MMControl2->Command("stop");
+    } else if (platform::MediaPlayer* p = LessonMediaPlayer()) {
+        p->Pause();
+    }
+    if (m.ABReadCommand.Caption() != kLoopSetCaption) {
+        m.ABReadCommand.SetForeColor(kPausedColour);
+        m.ABReadCommand.SetCaption("A-B");
+    }
+    CloseTimer();
+    m.SpokenClockTimer().SetEnabled(false);
+}
+
+void Audio::CloseTimer() {
+    for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10,
+                         &m.Timer12, &m.RecordWordTimer(), &m.RecordSenTimer()})
+        t->SetEnabled(false);
+}
+
+void Audio::PlayFromStart() {
+    VoiceSetPosition();
+    VoicePlay();
+    m.ReadTimer.SetEnabled(true);
+    CloseTimer();
+}
+
+void Audio::SenPlaySound() {
+    m.CurrentReadCount = 0;
+    bool plays = false;
+    switch (EntryPlayOfMode(m.ModeIndex)) {
+        case EntryPlay::Always: plays = true; break;
+        case EntryPlay::Never: break;
+        case EntryPlay::ByReadCount: {
+            const int* count = ReadCountOfMode(m.ModeIndex);
+            plays = count && *count > 0;
+            break;
+        }
+    }
+    if (plays) {
+        VoiceSetPosition();
+        VoicePlay();
+        m.ReadTimer.SetEnabled(true);
+    }
+    CloseTimer();
+}
+
+}  // namespace audio

@@ -1,0 +1,30 @@
+#pragma once
+// The player window of the default engine: it hosts the lesson player and the word player.
+// Its media players exist only while it is loaded; loading sets WmpEnable when both could
+// be made, which is how the engine switch learns that the default engine is usable.
+#include <memory>
+
+#include "platform/media_player.h"
+#include "ui/form.h"
+
+namespace app {
+class MainForm;
+}
+
+namespace audio {
+
+class VideoForm : public ui::Form {
+public:
+    VideoForm(ui::Environment& env, app::MainForm& main);
+
+    std::unique_ptr<platform::MediaPlayer> WindowsMediaPlayer1;  // lesson audio and video
+    std::unique_ptr<platform::MediaPlayer> WindowsMediaPlayer2;  // word sounds
+
+private:
+    void Form_Load();
+    void Form_Unload();
+
+    app::MainForm& m;
+};
+
+}  // namespace audio

@@ -1,0 +1,73 @@
+// Reading single words: from the word's own recording through the word player of the
+// engine in force, or by the English voice when no recording exists.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/word_audio_path.h"
+#include "platform/services.h"
+
+namespace audio {
+
+void Audio::ReadWord() { m.WordSoundTimer().SetEnabled(true); }
+
+void Audio::WordSoundOpen() {
+    const std::string word = m.WordEnglishTextLabel.Caption();
+    const auto path = WordAudioFile(m.programFolder, word);
+    std::error_code ec;
+    if (path && !path->empty() && std::filesystem::is_regular_file(*path, ec)) {
+        if (BackupEngine()) {
+            if (!MMControl3) return;
+            MMControl3->Command("close");
+            MMControl3->FileName = path->string();
+            MMControl3->Command("open");
+            MMControl3->Command("play");
+        } else if (platform::MediaPlayer* p = WordMediaPlayer()) {
+            p->SetUrl(path->string());  // auto start: it plays by itself
+            p->SetCurrentPosition(0);
+        }
+        return;
+    }
+    // No recording (or a word that fails the file-name check): the English voice speaks it.
+    // In word dictation a sentence reading in progress finishes first.
+    if (m.ModeIndex != mode::WordDictation && m.TsRead == 1) StopEnglishReading();
+    LoadEnglishVoiceOffScreen();
+    Form7.Command1_Click();
+}
+
+void Audio::WordSoundStop() {
+    if (BackupEngine()) {
+        if (MMControl3) MMControl3->Command("stop");
+    } else if (platform::MediaPlayer* p = WordMediaPlayer()) {
+        p->Stop();
+    }
+}
+
+void Audio::WordSoundDir() {
+    const auto folder = WordAudioFolder(m.programFolder, m.WordEnglishTextLabel.Caption());
+    if (folder && !folder->empty() && m.services.shell) m.services.shell->Open(folder->string());
+}
+
+void Audio::SenSoundDir() {
+    if (!base::IsSafeFileName(m.PickBook) || !m.services.shell) return;
+    const auto folder = m.programFolder.Resolve("\\Sound\\" + m.PickBook);
+    if (!folder.empty()) m.services.shell->Open(folder.string());
+}
+
+void Audio::WindowsMediaPlayer2_PlayStateChange() {
+    const platform::MediaPlayer* p = WordMediaPlayer();
+    auto stopped = [&] { return p && p->GetPlayState() == platform::PlayState::Stopped; };
+    if (stopped() && m.ModeIndex == mode::WordInSentence) m.RecordWordTimer().SetEnabled(true);
+    if (stopped() && m.ModeIndex == mode::FillIn && m.form2.ReadWordSen.Checked()) {
+        m.NoteReadSen = true;
+        m.reading.SenPlayCommand_Click();
+    }
+    if (stopped()) m.scores.WordStudyAdd();
+}
+
+void Audio::MMControl3_Done() {
+    if (m.ModeIndex == mode::WordInSentence) m.RecordWordTimer().SetEnabled(true);
+    m.scores.WordStudyAdd();
+}
+
+}  // namespace audio

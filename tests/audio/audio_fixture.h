@@ -1,0 +1,111 @@
+#pragma once
+// A headless main window on a temporary program folder with one fake lesson recording,
+// for driving the sentence loop on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "platform/headless/headless_services.h"
+#include "ui/environment.h"
+
+namespace audio::testing {
+
+namespace fs = std::filesystem;
+
+// One change of the lesson player's play state, with the clock and the position.
+struct PlayEvent {
+    std::int64_t atMs;
+    bool playing;
+    double position;  // in the engine's unit
+};
+
+class AudioFixture : public ::testing::Test {
+protected:
+    static constexpr const char* kLesson = "lesson.mp3";
+
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("tavrilo-audio-" + std::to_string(std::random_device{}()));
+        fs::create_directories(root_);
+        set_ = std::make_unique<platform::headless::HeadlessSet>(platform::headless::MakeHeadlessServices(
+            env_.clock, [this](std::int64_t due, platform::Task t) { env_.loop.PostAt(due, std::move(t)); },
+            root_ / "scratch"));
+        set_->handles.media->SetLength(kLesson, 60);
+        m_ = std::make_unique<app::MainForm>(env_, set_->services, base::ProgramFolder(root_));
+    }
+    void TearDown() override {
+        m_.reset();
+        set_.reset();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    app::MainForm& m() { return *m_; }
+    platform::headless::HeadlessHandles& handles() { return set_->handles; }
+
+    // Sentence 1 of a lesson on the chosen engine, opened as the loader would.
+    void OpenSentence(double startSeconds, double endSeconds, bool backup = false,
+                      const std::string& record = "") {
+        m().Option3.SetValue(backup);
+        m().Option4.SetValue(!backup);
+        m().PlayEngine = backup ? 1 : 2;
+        if (!backup && !m().audio.videoForm.IsLoaded()) m().audio.videoForm.Load();
+        if (!m().BasicLabel.Exists(1)) m().BasicLabel.Load(1);
+        m().BasicLabel[1].SetCaption(record.empty() ? "Hello.#你好。#" + std::to_string(startSeconds) + "#" +
+                                                          std::to_string(endSeconds) + "###"
+                                                    : record);
+        m().f = 1;
+        m().S1 = backup ? startSeconds * 1000 : startSeconds;
+        m().S2 = backup ? endSeconds * 1000 : endSeconds;
+        m().ReadInterval = SentenceLengthMs(m().S1, m().S2, backup ? PlayEngine::Backup : PlayEngine::Default);
+        m().GetCurrentPath = kLesson;
+        m().audio.VoiceSet();
+        m().audio.VoiceOpen();
+        if (!backup) Watch();
+    }
+
+    // Records every change of the default lesson player between playing and not playing.
+    void Watch() {
+        platform::MediaPlayer* p = m().audio.LessonMediaPlayer();
+        ASSERT_NE(p, nullptr);
+        p->PlayStateChange = [this, p](platform::PlayState s) {
+            const bool playing = s == platform::PlayState::Playing;
+            if (events_.empty() ? playing : events_.back().playing != playing)
+                events_.push_back({env_.NowMs(), playing, p->CurrentPosition()});
+        };
+    }
+
+    // Backup engine: samples the multimedia control every millisecond for a while.
+    void PollBackup(std::int64_t forMs) {
+        for (std::int64_t i = 0; i < forMs; ++i) {
+            env_.Advance(1);
+            const bool playing = m().audio.MMControl2->Mode() == platform::MultimediaMode::Playing;
+            if (events_.empty() ? playing : events_.back().playing != playing)
+                events_.push_back({env_.NowMs(), playing, double(m().audio.MMControl2->Position())});
+        }
+    }
+
+    std::vector<PlayEvent> Plays() const { return Filter(true); }
+    std::vector<PlayEvent> Pauses() const { return Filter(false); }
+
+    ui::HeadlessEnvironment env_;
+    std::vector<PlayEvent> events_;
+
+private:
+    std::vector<PlayEvent> Filter(bool playing) const {
+        std::vector<PlayEvent> out;
+        for (const PlayEvent& e : events_)
+            if (e.playing == playing) out.push_back(e);
+        return out;
+    }
+
+    fs::path root_;
+    std::unique_ptr<platform::headless::HeadlessSet> set_;
+    std::unique_ptr<app::MainForm> m_;
+};
+
+}  // namespace audio::testing

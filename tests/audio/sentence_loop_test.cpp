@@ -1,0 +1,237 @@
+// The sentence loop on the virtual clock: plays from S1, pauses just after S2, repeats by
+// the mode's read count with the mode's pause, then hands over.
+#include "audio_fixture.h"
+
+namespace audio::testing {
+namespace {
+
+class SentenceLoop : public AudioFixture {
+protected:
+    // Sentence study, read count 3, "1秒" between plays, Chinese reading as given.
+    void SentenceStudy(bool chinese) {
+        m().ModeIndex = mode::Sentence;
+        m().SenReadCount = 3;
+        m().PlayMode = 1;
+        m().TM14 = chinese ? "1" : "0";
+        m().audio.IntervalMenu_Click(mode::Sentence, 1);  // "1秒"
+    }
+};
+
+TEST_F(SentenceLoop, DefaultEngineThreePlaysOneSecondApartThenChineseVoice) {
+    OpenSentence(1.0, 2.5);
+    SentenceStudy(/*chinese=*/true);
+    const std::int64_t t0 = env_.NowMs();
+    m().audio.SenPlaySound();
+    env_.Advance(10000);
+
+    const auto plays = Plays(), pauses = Pauses();
+    ASSERT_EQ(plays.size(), 3u);
+    ASSERT_EQ(pauses.size(), 3u);
+    EXPECT_EQ(plays[0].atMs, t0);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(plays[i].position, 1.0);  // every play starts at S1
+        EXPECT_GT(pauses[i].position, 2.5);
+        EXPECT_LE(pauses[i].position, 2.5 + 0.010 + 1e-9);  // within one watcher tick
+        if (i > 0) EXPECT_EQ(plays[i].atMs - pauses[i - 1].atMs, 1000);
+    }
+    EXPECT_EQ(m().CurrentReadCount, 3);
+    EXPECT_FALSE(m().ReadTimer.Enabled());
+    EXPECT_FALSE(m().Timer3.Enabled());
+    // The hand-over: with Chinese reading on, the Chinese voice takes the sentence.
+    EXPECT_TRUE(m().audio.Form16.IsLoaded());
+}
+
+TEST_F(SentenceLoop, WithoutChineseReadingNothingPlaysAfterTheLastRepeat) {
+    OpenSentence(1.0, 2.5);
+    SentenceStudy(/*chinese=*/false);
+    m().audio.SenPlaySound();
+    env_.Advance(20000);
+    EXPECT_EQ(Plays().size(), 3u);
+    EXPECT_EQ(m().CurrentReadCount, 3);
+    EXPECT_FALSE(m().audio.Form16.IsLoaded());
+}
+
+TEST_F(SentenceLoop, BackupEngineSameLoopInMilliseconds) {
+    OpenSentence(1.0, 2.5, /*backup=*/true);
+    SentenceStudy(/*chinese=*/true);
+    EXPECT_EQ(m().S1, 1000);
+    EXPECT_EQ(m().S2, 2500);
+    m().audio.SenPlaySound();
+    events_.push_back({env_.NowMs(), true, double(m().audio.MMControl2->Position())});
+    PollBackup(8000);
+
+    const auto plays = Plays(), pauses = Pauses();
+    ASSERT_EQ(plays.size(), 3u);
+    ASSERT_EQ(pauses.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(pauses[i].position, 2500);
+        EXPECT_LE(pauses[i].position, 2510);
+        if (i > 0) EXPECT_NEAR(plays[i].atMs - pauses[i - 1].atMs, 1000, 1);
+    }
+    EXPECT_EQ(m().CurrentReadCount, 3);
+    EXPECT_TRUE(m().audio.Form16.IsLoaded());
+}
+
+TEST_F(SentenceLoop, SentenceLengthPausesAgainstShortAndLongSentences) {
+    struct Case {
+        int item;
+        double seconds;
+        std::int64_t pauseMs;
+    };
+    const Case cases[] = {
+        {9, 4, 2000},   {10, 4, 4000},   {11, 4, 6000},   {12, 4, 8000},   {13, 4, 12000},
+        {9, 30, 10000}, {10, 30, 20000}, {11, 30, 30000}, {12, 30, 40000}, {13, 30, 60000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item << ", " << c.seconds << " s");
+        events_.clear();
+        OpenSentence(2.0, 2.0 + c.seconds);
+        m().ModeIndex = mode::WordDictation;
+        m().WriteReadCount = 2;
+        m().TM14 = "0";
+        m().audio.IntervalMenu_Click(mode::WordDictation, c.item);
+        EXPECT_EQ(m().Timer4Interval, kIntervalItems[c.item].code);
+        m().audio.SenPlaySound();
+        env_.Advance(static_cast<std::int64_t>(c.seconds * 2000) + c.pauseMs + 1000);
+        const auto plays = Plays(), pauses = Pauses();
+        ASSERT_EQ(plays.size(), 2u);
+        EXPECT_EQ(plays[1].atMs - pauses[0].atMs, c.pauseMs);
+    }
+}
+
+TEST_F(SentenceLoop, UntimedSentenceRepeatsWithAtLeastTenMilliseconds) {
+    // Both times 0: the length is 0, so a length-based pause has nothing to multiply.
+    OpenSentence(0, 0);
+    m().ModeIndex = mode::Sentence;
+    m().SenReadCount = 3;
+    m().audio.IntervalMenu_Click(mode::Sentence, 13);  // "3.0句长"
+    EXPECT_GE(m().Timer3.Interval(), kMinTimerIntervalMs);
+    m().audio.SenPlaySound();
+    env_.Advance(1000);
+    const auto plays = Plays(), pauses = Pauses();
+    ASSERT_EQ(plays.size(), 3u);
+    for (std::size_t i = 1; i < plays.size(); ++i) EXPECT_GE(plays[i].atMs - pauses[i - 1].atMs, 10);
+    EXPECT_EQ(m().CurrentReadCount, 3);
+}
+
+TEST_F(SentenceLoop, GarbledEndStopsAtTheFirstTick) {
+    OpenSentence(3.0, 1.0);  // end before start
+    m().ModeIndex = mode::Sentence;
+    m().SenReadCount = 1;
+    m().audio.SenPlaySound();
+    env_.Advance(100);
+    ASSERT_EQ(Pauses().size(), 1u);
+    EXPECT_EQ(Pauses()[0].atMs - Plays()[0].atMs, 10);
+    m().S2 = std::nan("");  // an end that is no number
+    m().reading.SenPlayCommand_Click();
+    env_.Advance(100);
+    ASSERT_EQ(Pauses().size(), 2u);
+    EXPECT_EQ(Pauses()[1].atMs - Plays()[1].atMs, 10);
+}
+
+TEST_F(SentenceLoop, ReadCountZeroInEveryModeOfTheEntryTable) {
+    for (int modeIndex = 1; modeIndex <= 12; ++modeIndex) {
+        SCOPED_TRACE(modeIndex);
+        events_.clear();
+        OpenSentence(1.0, 2.5);
+        for (int mi = 1; mi <= 12; ++mi)
+            if (int* count = m().audio.ReadCountOfMode(mi)) *count = 0;
+        m().ModeIndex = modeIndex;
+        m().Timer3.SetEnabled(true);  // a pending repeat of an earlier sentence
+        m().RecordWordTimer().SetEnabled(true);
+        m().audio.SenPlaySound();
+        const bool plays = modeIndex == mode::Translation || modeIndex == mode::Video;
+        EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState() == platform::PlayState::Playing, plays);
+        EXPECT_EQ(m().ReadTimer.Enabled(), plays);
+        EXPECT_FALSE(m().Timer3.Enabled());  // pending repeats are cancelled all the same
+        EXPECT_FALSE(m().RecordWordTimer().Enabled());
+        EXPECT_EQ(m().CurrentReadCount, 0);
+        m().audio.VoicePause();
+        m().ReadTimer.SetEnabled(false);
+    }
+}
+
+TEST_F(SentenceLoop, ReadCountZeroPlaysOnceWhenTheLearnerAsks) {
+    OpenSentence(1.0, 2.5);
+    m().ModeIndex = mode::Sentence;
+    m().SenReadCount = 0;
+    m().audio.SenPlaySound();
+    env_.Advance(3000);
+    EXPECT_TRUE(Plays().empty());
+    m().reading.SenPlayCommand_Click();
+    env_.Advance(10000);
+    EXPECT_EQ(Plays().size(), 1u);
+    EXPECT_EQ(m().CurrentReadCount, 1);
+}
+
+TEST_F(SentenceLoop, PauseDuringTheIntervalCancelsTheNextPlay) {
+    OpenSentence(1.0, 2.5);
+    m().ModeIndex = mode::Sentence;
+    m().SenReadCount = 3;
+    m().audio.IntervalMenu_Click(mode::Sentence, 2);  // "2秒"
+    m().audio.SenPlaySound();
+    env_.Advance(2000);  // ended at 1510, waiting
+    m().audio.VoicePause();
+    env_.Advance(10000);
+    EXPECT_EQ(Plays().size(), 1u);
+}
+
+TEST_F(SentenceLoop, Timer19CuesAtTheStartWithoutPlayingOn) {
+    OpenSentence(4.0, 6.0);
+    m().audio.LessonMediaPlayer()->SetCurrentPosition(9.0);
+    m().ModeIndex = mode::FillIn;
+    m().Timer19.SetEnabled(true);
+    env_.Advance(50);
+    EXPECT_FALSE(m().Timer19.Enabled());
+    EXPECT_FALSE(m().ReadTimer.Enabled());
+    env_.Advance(5000);
+    platform::MediaPlayer* p = m().audio.LessonMediaPlayer();
+    EXPECT_NE(p->GetPlayState(), platform::PlayState::Playing);
+    EXPECT_DOUBLE_EQ(p->CurrentPosition(), 4.0);
+    EXPECT_EQ(m().CurrentReadCount, 0);
+    EXPECT_FALSE(m().Timer3.Enabled());
+}
+
+TEST_F(SentenceLoop, Timer11PausesOneSecondAfterOpening) {
+    OpenSentence(1.0, 9.0);
+    m().ModeIndex = mode::FillIn;
+    m().audio.LessonMediaPlayer()->Play();
+    m().Timer11.SetEnabled(true);
+    env_.Advance(999);
+    EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing);
+    env_.Advance(1);
+    EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Paused);
+}
+
+TEST_F(SentenceLoop, TranslationPracticeReadsChineseAfterEveryPlay) {
+    OpenSentence(1.0, 2.0);
+    m().ModeIndex = mode::Translation;
+    m().TM14 = "0";
+    m().audio.SenPlaySound();
+    env_.Advance(1100);
+    EXPECT_EQ(Plays().size(), 1u);
+    EXPECT_TRUE(m().audio.Form16.IsLoaded());
+}
+
+TEST_F(SentenceLoop, PlayAndPauseSetTheABButtonAndTheReadingClock) {
+    OpenSentence(1.0, 2.0);
+    m().audio.VoicePlay();
+    EXPECT_EQ(m().ABReadCommand.ForeColor(), 0);
+    EXPECT_TRUE(m().SpokenClockTimer().Enabled());
+    m().ABReadCommand.SetCaption("结束点");
+    m().audio.VoicePause();
+    EXPECT_EQ(m().ABReadCommand.ForeColor(), 10 + 256 * 10 + 65536 * 10);
+    EXPECT_EQ(m().ABReadCommand.Caption(), "A-B");
+    EXPECT_FALSE(m().SpokenClockTimer().Enabled());
+    // With a loop set, the button keeps its look.
+    m().ABReadCommand.SetCaption("重置");
+    m().ABReadCommand.SetForeColor(0);
+    m().audio.VoicePause();
+    EXPECT_EQ(m().ABReadCommand.Caption(), "重置");
+    EXPECT_EQ(m().ABReadCommand.ForeColor(), 0);
+}
+
+}  // namespace
+}  // namespace audio::testing
