@@ -2,6 +2,12 @@
 
 namespace ui {
 
+ControlArrayBase::~ControlArrayBase() {
+    for (Control* c : items_)
+        if (c) c->arrayEvents_ = nullptr;
+    form_.UnregisterArray(*this);
+}
+
 int ControlArrayBase::UBound() const {
     for (int i = int(items_.size()) - 1; i >= 0; --i)
         if (items_[i]) return i;

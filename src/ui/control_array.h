@@ -18,7 +18,8 @@ class ControlArrayBase : public ArrayEvents {
 public:
     ControlArrayBase(const ControlArrayBase&) = delete;
     ControlArrayBase& operator=(const ControlArrayBase&) = delete;
-    virtual ~ControlArrayBase() = default;
+    // Elements stay with the form; they stop raising this array's events.
+    virtual ~ControlArrayBase();
 
     const std::string& Name() const { return name_; }
     Form& Parent() const { return form_; }

@@ -34,6 +34,11 @@ void Form::RegisterArray(ControlArrayBase& a) {
     arrays_.emplace(a.Name(), &a);
 }
 
+void Form::UnregisterArray(ControlArrayBase& a) {
+    auto it = arrays_.find(a.Name());
+    if (it != arrays_.end() && it->second == &a) arrays_.erase(it);
+}
+
 void Form::Adopt(std::unique_ptr<Control> c, bool notify) {
     if (c->Index() < 0) {
         if (byName_.count(c->Name()) || arrays_.count(c->Name()))

@@ -163,6 +163,7 @@ public:
         if (observer_) observer_->ControlCreated(c);
     }
     void RegisterArray(ControlArrayBase& a);
+    void UnregisterArray(ControlArrayBase& a);
 
     // Drops the focus (raising LostFocus) when c or a control inside it holds it.
     void ForgetFocus(Control& c);

@@ -143,6 +143,19 @@ TEST_F(ArrayTest, LoadedMenuItemsFollowTheElementWithTheNextLowerIndex) {
     EXPECT_EQ(f.Popup.Children().size(), 3u);
 }
 
+TEST_F(ArrayTest, ElementsOutliveTheirArrayObjectSafely) {
+    ui::Label* element = nullptr;
+    int arrayClicks = 0;
+    {
+        ui::ControlArray<ui::Label> temp{f, "Temp"};
+        temp.Click = [&](int) { ++arrayClicks; };
+        element = &temp.Load(1);
+    }
+    element->RaiseClick();  // the array's handler is gone with it
+    EXPECT_EQ(arrayClicks, 0);
+    EXPECT_EQ(f.Find("Temp", 1), nullptr);
+}
+
 TEST_F(ArrayTest, FiveThousandLabelsLoadAndMeasure) {
     auto& t = f.Words[0];
     t.SetAutoSize(true);
