@@ -95,7 +95,7 @@ std::int64_t CaptureDevice::LengthBytes() const { return static_cast<std::int64_
 
 std::int64_t CaptureDevice::LengthMs() const {
     const int bps = ContentFormat().BytesPerSecond();
-    return bps > 0 ? LengthBytes() * 1000 / bps : 0;
+    return bps > 0 ? (LengthBytes() * 1000 + bps / 2) / bps : 0;
 }
 
 std::int64_t CaptureDevice::PositionMs() const {

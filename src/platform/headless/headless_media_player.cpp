@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/wave_file.h"
+
 namespace platform::headless {
 
 namespace {
@@ -14,9 +16,12 @@ std::string Num(double v) {
 }
 }  // namespace
 
-const double* FakeMediaFiles::Find(const std::string& url) const {
+std::optional<double> FakeMediaFiles::Find(const std::string& url) const {
     auto it = lengths_.find(url);
-    return it == lengths_.end() ? nullptr : &it->second;
+    if (it != lengths_.end()) return it->second;
+    auto wav = url.empty() ? std::nullopt : ReadWavFile(url);
+    if (!wav || wav->format.BytesPerSecond() <= 0) return std::nullopt;
+    return static_cast<double>(wav->samples.size()) / wav->format.BytesPerSecond();
 }
 
 HeadlessMediaPlayer::HeadlessMediaPlayer(std::shared_ptr<FakeMediaFiles> files, const base::Clock& clock,
@@ -38,7 +43,7 @@ bool HeadlessMediaPlayer::SetUrl(const std::string& url) {
     ++generation_;
     anchorPosition_ = 0;
     anchorMs_ = clock_.NowMs();
-    const double* length = url.empty() ? nullptr : files_->Find(url);
+    const std::optional<double> length = url.empty() ? std::nullopt : files_->Find(url);
     if (!length) {
         url_.clear();
         length_ = 0;

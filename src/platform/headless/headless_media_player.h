@@ -3,6 +3,7 @@
 // moves with the clock at the player's rate. Every request is logged for the test to read.
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ class FakeMediaFiles {
 public:
     void SetLength(const std::string& url, double seconds) { lengths_[url] = seconds; }
     void Remove(const std::string& url) { lengths_.erase(url); }
-    // Length of the file, or nothing when there is no such file.
-    const double* Find(const std::string& url) const;
+    // Length of the file, or nothing when there is no such file. An address without a
+    // length of its own that names a WAV file on disk plays for that file's true length.
+    std::optional<double> Find(const std::string& url) const;
     // When set, players cannot be made at all (an engine that is not installed).
     bool playersUnavailable = false;
     // The players alive now, oldest first.
