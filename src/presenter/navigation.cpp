@@ -1,0 +1,132 @@
+// Navigation states of every panel for sentence f, the per-sentence resets of the
+// panels' buttons and notices, and the end-of-lesson tip.
+#include "app/main_form.h"
+#include "base/number.h"
+#include "menus/form2.h"
+#include "presenter/guarded.h"
+#include "presenter/presenter.h"
+
+namespace presenter {
+namespace {
+
+constexpr int kTipHideMs = 1500;
+
+// Modes whose last sentence shows the tip pointing back to the first sentence.
+bool ShowsBackToFirstTip(int mode) {
+    switch (mode) {
+        case 2: case 4: case 6: case 7: case 8: case 10: case 11: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void Presenter::SetNavigationButtons() {
+    const bool hasPrevious = m.f > 1;
+    const bool hasNext = m.f != LastSentence();
+    Guarded([&] {
+        for (ui::Button* b : {&m.SenBackCommand, &m.WriteSenBackCommand, &m.WordBackCommand, &m.WriteCommand[1]})
+            b->SetEnabled(hasPrevious);
+    });
+    Guarded([&] {
+        for (ui::Button* b : {&m.SenNextCommand, &m.WriteSenNextCommand, &m.WordNextCommand, &m.WriteCommand[2]})
+            b->SetEnabled(hasNext);
+    });
+    m.UserVoiceCommand.SetEnabled(false);
+
+    const bool back = m.SenBackCommand.Enabled();
+    const bool next = m.SenNextCommand.Enabled();
+    m.VideoBackCommand.SetEnabled(back);
+    Guarded([&] { m.OrderModeCommand[1].SetEnabled(back); });
+    Guarded([&] { m.BackModeCommand[1].SetEnabled(back); });
+    m.form2.Entry("MiniBack").SetEnabled(back);
+    Guarded([&] { m.OrderModeCommand[2].SetEnabled(next); });
+    Guarded([&] { m.BackModeCommand[2].SetEnabled(next); });
+
+    Guarded([&] {
+        const bool atLessonEnd = !m.BackModeCommand[2].Enabled();
+        m.BackModeCommand[0].SetVisible(atLessonEnd);
+        m.WriteCommand[0].SetVisible(atLessonEnd);
+        m.form2.MiniNext.SetCaption(!atLessonEnd ? "下一句" : m.MiniNextLesson == 0 ? "首句" : "下一课");
+    });
+}
+
+void Presenter::ResetPanels() {
+    const double dpi = m.DpiRatio;
+    Guarded([&] {
+        m.WriteCommand[5].SetEnabled(true);
+        m.WriteCommand[6].SetEnabled(false);
+    });
+    // Sentence positions right-aligned 270 twips in from the panel's right edge.
+    const double posLeft = m.SenModePicture.Width() - m.SenPosLabel.Width() - 270 * dpi;
+    for (ui::Label* l : {&m.SenPosLabel, &m.BackSenPosLabel, &m.ClickSenPosLabel, &m.PenSenPosLabel})
+        l->SetLeft(posLeft);
+
+    m.ABReadCommand.SetCaption("A-B");
+    m.ABStep = 0;
+    Guarded([&] { m.WriteCommand[4].SetVisible(m.WriteTestMode != 0); });
+    m.fillin.SetCurrentNext();
+
+    // Lesson-end buttons at the last sentence; the record pair back to idle.
+    const bool atLessonEnd = !m.SenNextCommand.Enabled();
+    Guarded([&] {
+        for (ui::Button* b : {&m.SenBegainCommand, &m.WriteModeCommand[3], &m.OrderModeCommand[0],
+                              &m.WordBegainCommand})
+            b->SetVisible(atLessonEnd);
+    });
+    m.RecordCommand.SetVisible(true);
+    m.RecordStopCommand.SetVisible(false);
+
+    // At sentence 1 each previous-sentence button gives way to its twin.
+    const bool hasPrevious = m.SenBackCommand.Enabled();
+    Guarded([&] {
+        const std::pair<ui::Button*, ui::Button*> pairs[] = {
+            {&m.WriteCommand[1], &m.WriteCommand[9]},
+            {&m.WriteSenBackCommand, &m.WriteModeCommand[2]},
+            {&m.BackModeCommand[1], &m.BackModeCommand[6]},
+            {&m.OrderModeCommand[1], &m.OrderModeCommand[5]},
+            {&m.WordBackCommand, &m.ClickWordModeCommand[1]},
+            {&m.SenBackCommand, &m.Command2},
+        };
+        for (auto [previous, twin] : pairs) {
+            previous->SetVisible(hasPrevious);
+            twin->SetVisible(!hasPrevious);
+        }
+        m.VoiceModeCommand[5].SetVisible(!hasPrevious);
+    });
+
+    // Leftover tips; the free-spelling box; the key-sentence mark of sentence study.
+    m.BackToFirstTip().SetVisible(false);
+    m.NextLessonTip().SetVisible(false);
+    m.WriteText.SetWidth(Room(m.PenRowWidth - 60 * dpi));
+    m.WriteText.SetHeight(Room(m.WriteModePicture.Height() - m.WriteText.Top() - 780 * dpi));
+    m.LastCueWord.clear();
+    m.WriteText.SetText("");
+    const ui::Label* first = At(m.AllWordTextLabel, m.AllSenOffset + 1);
+    m.KeySenIcon().SetVisible(first && first->BackStyle() == ui::Opaque);
+
+    // Voice-timing boxes: the record's own texts, or the backup engine's times in seconds.
+    if (BackupEngine()) {
+        m.OldSenStart = base::NumText(m.S1 / 1000);
+        m.OldSenEnd = base::NumText(m.S2 / 1000);
+    } else {
+        m.OldSenStart = startText_;
+        m.OldSenEnd = endText_;
+    }
+    m.StartTimeText.SetText(m.OldSenStart);
+    m.EndTimeText.SetText(m.OldSenEnd);
+}
+
+void Presenter::ShowEndOfLessonTip() {
+    if (m.SenNextCommand.Enabled()) return;
+    ui::PictureBox* tip = ShowsBackToFirstTip(m.ModeIndex) ? &m.BackToFirstTip()
+                          : m.ModeIndex == 5               ? &m.NextLessonTip()
+                                                           : nullptr;
+    if (!tip) return;
+    tip->SetVisible(true);
+    ui::Timer& hide = m.TipHideTimer();
+    hide.SetInterval(kTipHideMs);
+    hide.SetEnabled(true);
+}
+
+}  // namespace presenter

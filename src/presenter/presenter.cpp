@@ -1,0 +1,82 @@
+// The frame of ShowCurrentSen: every step in its order, once per call.
+#include "presenter/presenter.h"
+
+#include "app/main_form.h"
+#include "base/number.h"
+#include "menus/form2.h"
+#include "presenter/guarded.h"
+
+namespace presenter {
+namespace {
+
+template <class T>
+void Ensure(ui::ControlArray<T>& array, std::initializer_list<int> indices) {
+    for (int i : indices)
+        if (!array.Exists(i)) array.Load(i);
+}
+
+}  // namespace
+
+Presenter::Presenter(app::MainForm& form) : m(form) {
+    // Elements of the shared arrays and of the panels' button arrays that showing a
+    // sentence writes; their panels fill in the rest of their look.
+    Ensure(m.Picture7, {app::MainControls::kWriteSenDonePicture, app::MainControls::kBackSenDonePicture});
+    Ensure(m.IconImage, {app::MainControls::kKeySenIcon});
+    Ensure(m.Label1, {app::MainControls::kEnglishCoverColorLabel});
+    Ensure(m.Command7, {2});
+    Ensure(m.WriteCommand, {0, 1, 2, 4, 5, 6, 9});
+    Ensure(m.WriteModeCommand, {2, 3});
+    Ensure(m.BackModeCommand, {0, 1, 2, 6});
+    Ensure(m.OrderModeCommand, {0, 1, 2, 5});
+    Ensure(m.ClickWordModeCommand, {1});
+    Ensure(m.VoiceModeCommand, {5});
+}
+
+bool Presenter::BackupEngine() const { return m.Option3.Value(); }
+
+int Presenter::LastSentence() const { return int(base::Val(m.SenCountLabel.Caption())); }
+
+void Presenter::ShowCurrentSen() {
+    // f is bounded first, so that no step (the strip, the record, the buttons) ever
+    // reads a sentence outside the lesson.
+    BoundSentence();
+    SetPlayerVolumes();
+    m.PickReadSen = false;
+    ResetInputState();
+    ColourSentenceStrip();
+    m.LastWord.clear();
+    m.LastBack.clear();
+    ShowTranslationUnderline();
+    ParseRecord();
+    FillTexts();
+    FillFreeSpellingEnglish();
+    ShowNote();
+    ResetDictationInput();
+    m.SenIndex = m.f;
+    ShowDoneMarks();
+
+    SetRowWidths();
+    PlaceFreeSpellingSentence();
+    PlaceSentenceChinese();
+    SetPositionCaptions();
+    Guarded([&] { m.SenChineseLabel.SetVisible(m.SenChineseCheck != 0); });
+    ResetCounters();
+    PlaceChineseFollowers();
+    UnderlineFullTextSentence();
+    Guarded([&] {
+        m.WriteWordIndex = 0;
+        m.WriteWordText.SetVisible(true);
+        m.dictation.FindNextWrite();
+    });
+    ScrollViews();
+    SizeVideoArea();
+
+    SetNavigationButtons();
+    ResetPanels();
+    ShowEndOfLessonTip();
+    SetRepeatIntervals();
+    PrepareMergePreviews();
+    if (m.ModeIndex == 5) m.video.xdp();
+}
+
+}  // namespace presenter

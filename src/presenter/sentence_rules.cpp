@@ -1,0 +1,123 @@
+#include "presenter/sentence_rules.h"
+
+#include "base/number.h"
+#include "content/lesson_record.h"
+
+namespace presenter {
+namespace {
+
+constexpr char kCaret = '^';
+constexpr std::string_view kKeyWordMark = "◆";
+
+bool IsLatinLetter(char c) {
+    const char lower = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return lower >= 'a' && lower <= 'z';
+}
+
+// The text between the (k-1)-th and the k-th "#" (k = 2 to 6); empty when either is missing.
+std::string_view FieldBetween(std::string_view record, const std::array<int, 6>& pos, int k) {
+    const int open = pos[k - 2], close = pos[k - 1];
+    if (open == 0 || close == 0) return {};
+    return record.substr(size_t(open), size_t(close - open - 1));
+}
+
+struct FiveFields {
+    std::string_view english, chinese, start, end, anno;
+};
+std::optional<FiveFields> CutFiveFields(std::string_view record) {
+    const content::HashPositions h = content::FindHashPositions(record);
+    if (h.found < 5) return std::nullopt;
+    const SentenceRecord r = ParseSentenceRecord(record);
+    return FiveFields{r.english, FieldBetween(record, h.pos, 2), r.start, r.end, r.anno};
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::string TenFields(std::string_view english, std::string_view chineseA,
+                      std::string_view chineseB, std::string_view start, std::string_view end,
+                      std::string_view annoA, std::string_view annoB) {
+    std::string rec;
+    rec.reserve(english.size() + chineseA.size() + chineseB.size() + 64);
+    rec.append(english).append("#");
+    rec.append(chineseA).append(" ").append(chineseB).append("#");
+    rec.append(start).append("#").append(end).append("#");
+    rec.append(annoA).append(annoB).append("#");
+    rec.append("#####");
+    return rec;
+}
+
+}  // namespace
+
+SentenceRecord ParseSentenceRecord(std::string_view record) {
+    SentenceRecord r;
+    const content::HashPositions h = content::FindHashPositions(record);
+    r.hashPos = h.pos;
+    r.english = h.pos[0] ? record.substr(0, size_t(h.pos[0] - 1)) : record;
+    r.start = FieldBetween(record, h.pos, 3);
+    r.end = FieldBetween(record, h.pos, 4);
+    r.anno = FieldBetween(record, h.pos, 5);
+    r.done = FieldBetween(record, h.pos, 6);
+    return r;
+}
+
+std::vector<std::string_view> WalkTokens(std::string_view field) {
+    std::vector<std::string_view> tokens;
+    size_t open = 0;  // the first character stands for the opening mark
+    while (open + 1 < field.size()) {
+        const size_t close = field.find(kCaret, open + 1);
+        if (close == std::string_view::npos) {
+            tokens.push_back(field.substr(open + 1));
+            break;
+        }
+        tokens.push_back(field.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    return tokens;
+}
+
+std::string_view TokenCaption(std::string_view token) { return content::TokenDisplay(token); }
+
+bool IsKeyWord(std::string_view token) {
+    return content::IsWordToken(token) && token.find(kKeyWordMark) != std::string_view::npos;
+}
+
+bool IsBlankCaption(std::string_view caption) {
+    return !caption.empty() && IsLatinLetter(caption.front());
+}
+
+bool EndsInLetter(std::string_view caption) {
+    return !caption.empty() && IsLatinLetter(caption.back());
+}
+
+std::optional<int> ChineseWrapLineCount(double width, double rowWidth, double dpiRatio) {
+    const long long row = base::RoundHalfEven(rowWidth);
+    if (row <= 0 || width <= rowWidth) return std::nullopt;
+    const long long q = base::IntDiv(base::RoundHalfEven(width + 45 * dpiRatio), row);
+    return int(q + 1);
+}
+
+std::optional<std::string> MergeWithNext(std::string_view current, std::string_view next) {
+    const auto cur = CutFiveFields(current);
+    const auto nxt = CutFiveFields(next);
+    if (!cur || !nxt) return std::nullopt;
+    std::string english(cur->english);
+    if (EndsWith(english, "$^")) english += " ^";
+    if (!nxt->english.empty()) english.append(nxt->english.substr(1));
+    return TenFields(english, cur->chinese, nxt->chinese, cur->start, nxt->end, cur->anno,
+                     nxt->anno);
+}
+
+std::optional<std::string> MergeWithPrevious(std::string_view previous, std::string_view current) {
+    const auto prev = CutFiveFields(previous);
+    const auto cur = CutFiveFields(current);
+    if (!prev || !cur) return std::nullopt;
+    std::string english(prev->english.substr(0, prev->english.empty() ? 0 : prev->english.size() - 1));
+    if (EndsWith(english, "$")) english += "^ ";
+    english.append(cur->english);
+    return TenFields(english, prev->chinese, cur->chinese, prev->start, cur->end, prev->anno,
+                     cur->anno);
+}
+
+}  // namespace presenter

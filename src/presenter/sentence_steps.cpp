@@ -1,0 +1,128 @@
+// The opening steps of showing a sentence: bound of f, player volumes, the record's
+// fields, the texts of every panel, the note and the per-sentence resets.
+#include <cmath>
+#include <limits>
+
+#include "app/main_form.h"
+#include "audio/playback_rules.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "menus/form2.h"
+#include "presenter/guarded.h"
+#include "presenter/presenter.h"
+#include "presenter/sentence_rules.h"
+
+namespace presenter {
+namespace {
+
+constexpr long kStripColour = ui::RGB(1, 76, 182);
+
+}  // namespace
+
+void Presenter::BoundSentence() {
+    if (m.f < 1 || m.f > LastSentence()) m.f = 1;
+}
+
+void Presenter::SetPlayerVolumes() {
+    if (BackupEngine()) return;
+    // A volume set to 0 by hand is lifted back at the next sentence; others are kept.
+    for (platform::MediaPlayer* p : {m.audio.LessonMediaPlayer(), m.audio.WordMediaPlayer()})
+        if (p && p->Volume() == 0) p->SetVolume(100);
+}
+
+void Presenter::ResetInputState() {
+    m.HoldRepeat = false;
+    m.ChosenWordIndex = 0;
+    Guarded([&] { m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty()); });
+}
+
+void Presenter::ColourSentenceStrip() {
+    const ui::Label* base = At(m.Label3, 0);
+    if (!base) return;
+    const long baseColour = base->BackColor();
+    for (int i = 1; i <= m.AllSenCount; ++i) {
+        ui::Label* segment = At(m.Label3, i);
+        if (!segment) continue;
+        segment->SetBackColor(i <= m.f ? kStripColour : baseColour);
+    }
+}
+
+void Presenter::ShowTranslationUnderline() {
+    for (int i = 1; i <= m.AllSenCount; ++i)
+        if (ui::Line* line = At(m.SenLine, i)) line->SetVisible(false);
+    if (ui::Line* line = At(m.SenLine, m.f)) line->SetVisible(true);
+}
+
+void Presenter::ParseRecord() {
+    const ui::Label* basic = At(m.BasicLabel, m.f);
+    const std::string record = basic ? basic->Caption() : std::string();
+    const SentenceRecord r = ParseSentenceRecord(record);
+    m.HashPos1 = r.hashPos[0];
+    m.HashPos2 = r.hashPos[1];
+    m.HashPos3 = r.hashPos[2];
+    m.HashPos4 = r.hashPos[3];
+    m.HashPos5 = r.hashPos[4];
+    m.HashPos6 = r.hashPos[5];
+    startText_ = std::string(r.start);
+    endText_ = std::string(r.end);
+    const auto start = audio::StrictNumber(r.start);
+    const auto end = audio::StrictNumber(r.end);
+    if (BackupEngine()) {
+        // Milliseconds; a time that is no number keeps the previous sentence's value.
+        if (start) m.S1 = *start * 1000;
+        if (end) m.S2 = *end * 1000;
+    } else {
+        // Seconds as written; a time that is no number is NaN, which the player
+        // never seeks to and the end watcher takes as already passed.
+        constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+        m.S1 = start.value_or(kNoNumber);
+        m.S2 = end.value_or(kNoNumber);
+    }
+    m.S3 = std::string(r.anno);
+    m.S4 = std::string(r.done);
+}
+
+void Presenter::FillTexts() {
+    Guarded([&] { m.SenEnglishTextLabel.SetCaption(m.EnglishTextLabel[m.f].Caption()); });
+    SetSenWordLabels();
+    Guarded([&] { m.SenChineseLabel.SetCaption(m.ChineseTextLabel[m.f].Caption()); });
+    const std::string& chinese = m.SenChineseLabel.Caption();
+    m.Form15.Label2.SetCaption(chinese);
+    m.MiniChineseTextLabel.SetAutoSize(true);
+    m.MiniChineseTextLabel.SetCaption(chinese);
+    m.VoiceChineseTextLabel.SetCaption(chinese);
+}
+
+void Presenter::FillFreeSpellingEnglish() {
+    if (m.WriteEnglishCheck == 0) {
+        m.dictation.SetWriteSenEnglishLabel();
+        m.form2.SetEnglishText.SetCaption("显示英文");
+    } else {
+        m.WriteSenEnglishLabel.SetCaption(m.SenEnglishTextLabel.Caption());
+        m.RichTextBox2.SetText(m.SenEnglishTextLabel.Caption());
+        m.form2.SetEnglishText.SetCaption("隐藏英文");
+    }
+}
+
+void Presenter::ShowNote() {
+    m.SenNoteText.SetText(base::Trim(m.S3));
+    m.NoneNotePicture.SetVisible(m.SenChineseCheck == 1 && m.SenNoteText.Text().empty());
+    m.AllNoteText.SetText(m.SenNoteText.Text());
+}
+
+void Presenter::ResetDictationInput() {
+    m.WriteWordText.SetText("");
+    m.WordCuePicture.SetVisible(false);
+    m.CueStep = 0;
+    m.fillin.SetCueStart();
+}
+
+void Presenter::ShowDoneMarks() {
+    const bool passed = m.S4 == "1";
+    if (m.WriteTestMode == 1) m.WriteSenDonePicture().SetVisible(passed);
+    Guarded([&] {
+        if (m.form2.BackTestSet[1].Checked()) m.BackSenDonePicture().SetVisible(passed);
+    });
+}
+
+}  // namespace presenter

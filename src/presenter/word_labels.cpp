@@ -1,0 +1,218 @@
+// The word label builder: one label per token of sentence f in every panel that shows
+// the sentence word by word, each left in the starting state of its exercise.
+#include "app/main_form.h"
+#include "presenter/guarded.h"
+#include "presenter/presenter.h"
+#include "presenter/sentence_rules.h"
+
+namespace presenter {
+namespace {
+
+constexpr int kArrowPointer = 1;
+constexpr int kCustomPointer = 99;  // the pointer picture of element 0: a clickable word
+constexpr long kBlack = 0;
+
+// Element i, loaded when the lesson's longest sentence did not reach it (a record
+// edited since the load), so a long sentence is shown whole.
+template <class T>
+T& Element(ui::ControlArray<T>& array, int i) {
+    return array.Exists(i) ? array[i] : array.Load(i);
+}
+
+// Flows a label after the previous one; a label whose caption ends in a letter and would
+// pass `limit` starts a new line under the row's first label, `gap` below the previous one.
+void Flow(ui::Label& label, const ui::Label& previous, const ui::Label& first, double limit,
+          double gap) {
+    label.SetTop(previous.Top());
+    label.SetLeft(previous.Left() + previous.Width());
+    if (EndsInLetter(label.Caption()) && label.Left() + label.Width() > limit) {
+        label.SetTop(previous.Top() + previous.Height() + gap);
+        label.SetLeft(first.Left());
+    }
+}
+
+// A panel that stands its words where the sentence panel stands them.
+void CopyPlacement(ui::Label& copy, const ui::Label& source) {
+    copy.SetCaption(source.Caption());
+    copy.Move(source.Left(), source.Top(), source.Width(), source.Height());
+    copy.SetVisible(true);
+    copy.ZOrder(0);
+    copy.SetFontSize(source.Font().Size);
+}
+
+void Underline(ui::Line& line, const ui::Label& word) {
+    line.SetX1(word.Left());
+    line.SetX2(word.Left() + word.Width());
+    line.SetY1(word.Top() + word.Height());
+    line.SetY2(word.Top() + word.Height());
+    line.ZOrder(0);
+}
+
+}  // namespace
+
+void Presenter::HideWordLabels() {
+    const ui::Label& tpl = m.SenWordLabel[0];
+    for (m.WordLoopIndex2 = 1; m.WordLoopIndex2 <= m.SenWordLabel.UBound(); ++m.WordLoopIndex2) {
+        const int i = m.WordLoopIndex2;
+        if (ui::Label* l = At(m.SenWordLabel, i)) {
+            l->SetVisible(false);
+            l->SetForeColor(tpl.ForeColor());
+            l->SetFontSize(tpl.Font().Size);
+            l->SetMousePointer(kArrowPointer);
+        }
+        for (ui::Control* c : {static_cast<ui::Control*>(At(m.RecordWordLabel, i)),
+                               static_cast<ui::Control*>(At(m.ClickWordLabel, i)),
+                               static_cast<ui::Control*>(At(m.ClickWordLine, i)),
+                               static_cast<ui::Control*>(At(m.WriteWordLabel, i)),
+                               static_cast<ui::Control*>(At(m.WriteWordLine, i)),
+                               static_cast<ui::Control*>(At(m.Form15.Label1, i)),
+                               static_cast<ui::Control*>(At(m.CurrentWordSenLabel, i)),
+                               static_cast<ui::Control*>(At(m.CurrentWordSenLine, i)),
+                               static_cast<ui::Control*>(At(m.OrderLabel, i)),
+                               static_cast<ui::Control*>(At(m.OrderLine, i)),
+                               static_cast<ui::Control*>(At(m.BackLabel, i)),
+                               static_cast<ui::Control*>(At(m.BackLine, i)),
+                               static_cast<ui::Control*>(At(m.ShowClickLabel, i))})
+            if (c) c->SetVisible(false);
+    }
+}
+
+void Presenter::BuildToken(int i, std::string_view token) {
+    const double dpi = m.DpiRatio;
+    // Sentence study: the row that the other panels copy.
+    ui::Label& sen = Element(m.SenWordLabel, i);
+    if (IsKeyWord(token)) sen.SetForeColor(m.WordColor);
+    sen.SetCaption(TokenCaption(token));
+    Flow(sen, m.SenWordLabel[i - 1], m.SenWordLabel[1], m.SenModePicture.Width() - 300 * dpi,
+         60 * dpi);
+    sen.SetVisible(true);
+    sen.ZOrder(0);
+
+    for (auto* array : {&m.ClickWordLabel, &m.CurrentWordSenLabel, &m.WriteWordLabel})
+        CopyPlacement(Element(*array, i), sen);
+
+    // The subtitle row: one line, left hidden for the subtitle layout.
+    ui::Label& sub = Element(m.Form15.Label1, i);
+    sub.SetCaption(sen.Caption());
+    const ui::Label& subPrev = m.Form15.Label1[i - 1];
+    sub.SetTop(subPrev.Top());
+    sub.SetLeft(subPrev.Left() + subPrev.Width());
+    sub.ZOrder(0);
+
+    // Word-in-sentence study lays its row out in its own font, lines without a gap.
+    ui::Label& rec = Element(m.RecordWordLabel, i);
+    rec.SetCaption(sen.Caption());
+    rec.SetForeColor(sen.ForeColor());
+    Flow(rec, m.RecordWordLabel[i - 1], m.RecordWordLabel[1],
+         m.VoiceModePicture.Width() - 500 * dpi, 0);
+    rec.SetVisible(true);
+    rec.ZOrder(0);
+
+    CopyPlacement(Element(m.OrderLabel, i), sen);
+    CopyPlacement(Element(m.BackLabel, i), sen);
+
+    const ui::Label& click = m.ClickWordLabel[i];
+    ui::Line& clickLine = Element(m.ClickWordLine, i);
+    clickLine.SetBorderColor(m.EnglishCoverColorLabel().BackColor());
+    Underline(clickLine, click);
+    clickLine.SetVisible(true);
+    ui::Line& writeLine = Element(m.WriteWordLine, i);
+    Underline(writeLine, click);
+    writeLine.SetVisible(true);
+    Underline(Element(m.CurrentWordSenLine, i), click);
+    ui::Line& orderLine = Element(m.OrderLine, i);
+    Underline(orderLine, click);
+    orderLine.SetVisible(true);
+    Underline(Element(m.BackLine, i), click);
+
+    SetExerciseStates(i);
+}
+
+void Presenter::SetExerciseStates(int i) {
+    const bool blank = IsBlankCaption(m.SenWordLabel[i].Caption());
+    const int pointer = blank ? kCustomPointer : kArrowPointer;
+    const long page = m.AllWordTextPicture.BackColor();
+    const long cover = m.EnglishCoverColorLabel().BackColor();
+    m.SenWordLabel[i].SetMousePointer(pointer);
+    m.RecordWordLabel[i].SetMousePointer(pointer);
+    m.CurrentWordSenLabel[i].SetMousePointer(pointer);
+
+    ui::Label& click = m.ClickWordLabel[i];
+    click.SetMousePointer(pointer);
+    click.SetForeColor(blank ? cover : kBlack);
+    click.SetBackColor(blank ? cover : page);
+    m.ClickWordLine[i].SetVisible(blank);
+
+    ui::Label& write = m.WriteWordLabel[i];
+    write.SetMousePointer(pointer);
+    write.SetForeColor(blank ? page : kBlack);
+    m.WriteWordLine[i].SetVisible(blank);
+
+    ui::Label& order = m.OrderLabel[i];
+    order.SetVisible(!blank);
+    order.SetMousePointer(pointer);
+    if (!blank) order.SetBackColor(page);
+    m.OrderLine[i].SetVisible(blank);
+
+    ui::Label& back = m.BackLabel[i];
+    back.SetForeColor(blank ? cover : kBlack);
+    back.SetBackColor(blank ? cover : page);
+    back.SetMousePointer(pointer);
+
+    if (blank) {
+        ++m.ShowClickCount;
+        Element(m.ShowClickLabel, m.ShowClickCount).SetCaption(order.Caption());
+    }
+}
+
+void Presenter::PlaceMarkersAfterLastWord() {
+    const ui::Label& last = m.SenWordLabel[m.SenWordCount];
+    ui::PictureBox& writeDone = m.WriteSenDonePicture();
+    ui::PictureBox& backDone = m.BackSenDonePicture();
+    ui::Image& keyIcon = m.KeySenIcon();
+    const double middle = last.Top() + last.Height() / 2;
+    writeDone.SetTop(middle - writeDone.Height() / 2 - 15);
+    backDone.SetTop(writeDone.Top());
+    keyIcon.SetTop(middle - keyIcon.Height() / 2 - 15);
+    writeDone.SetLeft(last.Left() + last.Width() + 30 * m.DpiRatio);
+    backDone.SetLeft(writeDone.Left());
+    keyIcon.SetLeft(writeDone.Left());
+}
+
+void Presenter::SetWordLabel() {
+    m.ShowClickCount = 0;
+    m.CaretEndPos = 1;
+    m.WordLoopIndex = 0;
+    HideWordLabels();
+
+    const ui::Label* basic = At(m.BasicLabel, m.f);
+    const std::string record = basic ? basic->Caption() : std::string();
+    const std::string_view english = ParseSentenceRecord(record).english;
+    for (std::string_view token : WalkTokens(english)) {
+        const int open = int(token.data() - english.data());  // 1-based position of the opening "^"
+        m.CaretStartPos = open;
+        m.CaretEndPos = open + int(token.size()) + 1;
+        m.WordLoopIndex += 1;
+        Guarded([&] { BuildToken(m.WordLoopIndex, token); });
+    }
+
+    m.SenWordCount = m.WordLoopIndex;
+    const int n = m.SenWordCount;
+    Guarded([&] {
+        const ui::Label& lastSlot = m.OrderLabel[n];
+        m.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
+    });
+    Guarded([&] { PlaceMarkersAfterLastWord(); });
+    m.BlankCount = 0;
+    for (m.SenLoopIndex = 1; m.SenLoopIndex <= m.OrderLabel.UBound(); ++m.SenLoopIndex)
+        if (const ui::Line* line = At(m.WriteWordLine, m.SenLoopIndex); line && line->Visible())
+            ++m.BlankCount;
+    m.VideoWordWidth = 0;
+    if (n >= 1) {
+        const ui::Label& last = m.Form15.Label1[n];
+        m.VideoWordWidth = last.Left() + last.Width() - m.Form15.Label1[1].Left();
+    }
+    m.practice.ShowClickSet();
+}
+
+}  // namespace presenter
