@@ -97,7 +97,8 @@ TEST_F(RealPlayerTest, TheEndOfAWordStopsThePlayerWithOneEvent) {
     EXPECT_EQ(p->GetPlayState(), PlayState::Playing);
     ASSERT_TRUE(loop.RunUntil([&] { return p->GetPlayState() == PlayState::Stopped; }, 3000));
     loop.RunFor(100);
-    EXPECT_EQ(changes, (std::vector<PlayState>{PlayState::Stopped, PlayState::Playing, PlayState::Stopped}));
+    EXPECT_EQ(changes, (std::vector<PlayState>{PlayState::Playing, PlayState::Stopped}))
+        << "one change to stopped per word heard";
     EXPECT_NEAR(p->CurrentPosition(), p->Duration(), 0.05);
     p->Play();  // again from the start
     EXPECT_LT(p->CurrentPosition(), 0.1);
@@ -107,8 +108,7 @@ TEST_F(RealPlayerTest, TheEndOfAWordStopsThePlayerWithOneEvent) {
     changes.clear();
     ASSERT_TRUE(p->SetUrl(Wav()));
     ASSERT_TRUE(loop.RunUntil([&] { return p->GetPlayState() == PlayState::Stopped; }, 3000));
-    EXPECT_EQ(changes.back(), PlayState::Stopped);
-    EXPECT_EQ(std::count(changes.begin(), changes.end(), PlayState::Playing), 1);
+    EXPECT_EQ(changes, (std::vector<PlayState>{PlayState::Playing, PlayState::Stopped}));
 }
 
 TEST_F(RealPlayerTest, WithoutASoundDeviceTheDefaultOutputFallsBackToSilence) {

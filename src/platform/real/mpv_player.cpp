@@ -116,8 +116,9 @@ bool MpvPlayer::SetUrl(const std::string& url) {
         return false;
     }
     duration_ = core_->GetDouble("duration", 0);
-    SetState(PlayState::Stopped);
+    // Straight to playing with auto start: a word player counts every change to "stopped".
     if (autoStart_) Play();
+    else SetState(PlayState::Stopped);
     return true;
 }
 
