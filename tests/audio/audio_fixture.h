@@ -13,7 +13,7 @@
 #include "platform/headless/headless_services.h"
 #include "ui/environment.h"
 
-namespace audio::testing {
+namespace audio::loop_tests {
 
 namespace fs = std::filesystem;
 
@@ -108,4 +108,4 @@ private:
     std::unique_ptr<app::MainForm> m_;
 };
 
-}  // namespace audio::testing
+}  // namespace audio::loop_tests

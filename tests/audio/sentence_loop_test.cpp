@@ -2,7 +2,7 @@
 // the mode's read count with the mode's pause, then hands over.
 #include "audio_fixture.h"
 
-namespace audio::testing {
+namespace audio::loop_tests {
 namespace {
 
 class SentenceLoop : public AudioFixture {
@@ -234,4 +234,4 @@ TEST_F(SentenceLoop, PlayAndPauseSetTheABButtonAndTheReadingClock) {
 }
 
 }  // namespace
-}  // namespace audio::testing
+}  // namespace audio::loop_tests

@@ -1,0 +1,259 @@
+// Engine switch, lesson media set-up, volume dialog and word sounds on a headless window.
+#include <fstream>
+
+#include "audio_fixture.h"
+
+namespace audio::loop_tests {
+namespace {
+
+class EngineSwitch : public AudioFixture {
+protected:
+    void LessonEndingAt(const std::string& endSeconds) {
+        m().LessonText = "*A.#甲。#1#2#*B.#乙。#2.5#" + endSeconds + "###*";
+    }
+};
+
+TEST_F(EngineSwitch, BackupAndBackAgainNeverScalesTwice) {
+    OpenSentence(2.5, 4.0);
+    LessonEndingAt("12.5");
+    m().Option3.SetValue(true);
+    m().audio.ChangePlayMode();
+    EXPECT_EQ(m().PlayEngine, 1);
+    EXPECT_DOUBLE_EQ(m().LessonPlayStart, 2500);
+    EXPECT_DOUBLE_EQ(m().LessonPlaySpan, 10000);
+    EXPECT_FALSE(m().audio.videoForm.IsLoaded());
+    EXPECT_FALSE(m().form2.PlayRate.Visible());
+    EXPECT_EQ(m().audio.MMControl2->FileName, kLesson);
+
+    // The presenter now holds the times in milliseconds; switching again keeps them.
+    m().S1 = 2500;
+    for (int again = 0; again < 3; ++again) {
+        m().audio.Option3_MouseUp(1, 0, 0, 0);
+        EXPECT_DOUBLE_EQ(m().LessonPlayStart, 2500);
+        EXPECT_DOUBLE_EQ(m().LessonPlaySpan, 10000);
+    }
+
+    m().Option4.SetValue(true);
+    m().audio.Option4_MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(m().PlayEngine, 2);
+    EXPECT_TRUE(m().audio.videoForm.IsLoaded());
+    EXPECT_TRUE(m().form2.PlayRate.Visible());
+    ASSERT_NE(m().audio.LessonMediaPlayer(), nullptr);
+    EXPECT_EQ(m().audio.LessonMediaPlayer()->Url(), kLesson);
+    EXPECT_FALSE(m().audio.LessonMediaPlayer()->AutoStart());
+
+    m().S1 = 2.5;  // seconds again under the default engine
+    m().Option3.SetValue(true);
+    m().audio.ChangePlayMode();
+    EXPECT_DOUBLE_EQ(m().LessonPlayStart, 2500);
+    EXPECT_DOUBLE_EQ(m().LessonPlaySpan, 10000);
+}
+
+TEST_F(EngineSwitch, DefaultEngineRefusedWhenThePlayerWindowCannotComeUp) {
+    m().Option3.SetValue(true);
+    m().PlayEngine = 1;
+    handles().media->playersUnavailable = true;
+    m().Option4.SetValue(true);
+    m().audio.Option4_MouseUp(1, 0, 0, 0);
+    EXPECT_TRUE(m().Option3.Value());
+    EXPECT_FALSE(m().Option4.Value());
+    EXPECT_EQ(m().PlayEngine, 1);
+    ASSERT_EQ(env_.services.boxes.size(), 1u);
+    EXPECT_EQ(env_.services.boxes[0].title, "提示");
+    EXPECT_EQ(env_.services.boxes[0].icon(), ui::mb::Information);
+    EXPECT_EQ(env_.services.boxes[0].prompt,
+              "您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复方法，"
+              "完成修复后再点击“默认引擎”选项。");
+    EXPECT_EQ(handles().shell->opened.size(), 1u);
+    EXPECT_TRUE(m().form2.PlayRate.Visible());
+}
+
+TEST_F(EngineSwitch, BackupSetUpClosesBothControlsAndWantsMilliseconds) {
+    OpenSentence(2.5, 4.0, /*backup=*/true);
+    EXPECT_EQ(m().audio.MMControl2->FileName, kLesson);
+    EXPECT_TRUE(m().audio.MMControl2->Notify);
+    EXPECT_TRUE(m().audio.MMControl3->Notify);
+    EXPECT_EQ(m().audio.MMControl2->TimeFormat, 0);
+    m().audio.VoiceSetPosition();
+    m().audio.VoicePlay();
+    env_.Advance(100);
+    EXPECT_NEAR(double(m().audio.MMControl2->Position()), 2600, 1);
+}
+
+class MediaSetUp : public AudioFixture {};
+
+TEST_F(MediaSetUp, AutomaticAndManualVolumesByCourse) {
+    struct Case {
+        const char* course;
+        int lesson;
+        int sentence;
+    };
+    const Case cases[] = {{"英语口语8000句", 1, 50}, {"新概念第二册视频版", 1, 70},
+                          {"365天口语大全", 72, 30}, {"365天口语大全", 73, 100}};
+    OpenSentence(1, 2);
+    for (const Case& c : cases) {
+        m().TM15 = "0";
+        m().CurrentBook = c.course;
+        m().LessonIndex = c.lesson;
+        m().audio.VoiceSet();
+        EXPECT_EQ(m().audio.LessonMediaPlayer()->Volume(), c.sentence) << c.course;
+        EXPECT_EQ(m().audio.WordMediaPlayer()->Volume(), 70) << c.course;
+    }
+    m().TM15 = "1";
+    m().TM16 = "35";
+    m().TM17 = "80";
+    m().audio.VoiceSet();
+    EXPECT_EQ(m().audio.LessonMediaPlayer()->Volume(), 35);
+    EXPECT_EQ(m().audio.WordMediaPlayer()->Volume(), 80);
+    // A notebook sentence from another course takes that course's volume.
+    m().TM15 = "0";
+    m().NoteCurrentBook = "走遍美国";
+    m().NoteLessonIndex = "3";
+    m().audio.NoteVoiceSet();
+    EXPECT_EQ(m().audio.LessonMediaPlayer()->Volume(), 50);
+}
+
+TEST_F(MediaSetUp, VolumeDialogSliderSwitchesToManualAndAutomaticComesBack) {
+    OpenSentence(1, 2);
+    m().CurrentBook = "英语口语8000句";
+    m().TM15 = "0";
+    m().audio.VoiceSet();
+    VolumeDialog& d = m().audio.Form17;
+    m().audio.ShowVolumeDialog(&m());
+    EXPECT_TRUE(d.Option1.Value());
+    EXPECT_EQ(d.Slider1.Value(), 50);
+    EXPECT_EQ(d.Slider2.Value(), 70);
+
+    d.Slider1.SetValue(20);
+    d.Slider1_Scroll();
+    EXPECT_EQ(m().TM15, "1");
+    EXPECT_EQ(m().TM16, "20");
+    EXPECT_TRUE(d.Option2.Value());
+    EXPECT_EQ(m().audio.LessonMediaPlayer()->Volume(), 20);
+
+    d.Option1.SetValue(true);
+    d.Option1_MouseUp();
+    EXPECT_EQ(m().TM15, "0");
+    EXPECT_EQ(d.Slider1.Value(), 50);
+    EXPECT_EQ(m().audio.LessonMediaPlayer()->Volume(), 50);
+}
+
+TEST_F(MediaSetUp, VolumeDialogNotesTheSystemVolumeWhenChineseReadingIsOn) {
+    OpenSentence(1, 2);
+    m().TM14 = "1";
+    m().audio.ShowVolumeDialog(&m());
+    ASSERT_EQ(env_.services.boxes.size(), 1u);
+    EXPECT_EQ(env_.services.boxes[0].title, "提示");
+}
+
+class WordSounds : public AudioFixture {
+protected:
+    fs::path Recording(const std::string& folder, const std::string& name) {
+        const fs::path dir = m().programFolder.Root() / "Word" / folder;
+        fs::create_directories(dir);
+        const fs::path p = dir / (name + ".wav");
+        std::ofstream(p) << "RIFF";
+        handles().media->SetLength(p.string(), 0.5);
+        return p;
+    }
+    void Say(const std::string& word) {
+        m().WordEnglishTextLabel.SetCaption(word);
+        m().audio.ReadWord();
+        env_.Advance(10);
+    }
+};
+
+TEST_F(WordSounds, RecordingPlaysOnTheWordPlayer) {
+    OpenSentence(1, 2);
+    const fs::path apple = Recording("A", "Apple");
+    Say("Apple");
+    EXPECT_FALSE(m().WordSoundTimer().Enabled());
+    EXPECT_EQ(m().audio.WordMediaPlayer()->Url(), apple.string());
+    EXPECT_TRUE(handles().voices->spoken.empty());
+}
+
+TEST_F(WordSounds, MissingOrUnsafeWordIsSpokenByTheEnglishVoice) {
+    OpenSentence(1, 2);
+    for (const char* word : {"banana", "../SETTING/lib", ".."}) {
+        handles().voices->spoken.clear();
+        Say(word);
+        ASSERT_EQ(handles().voices->spoken.size(), 1u) << word;
+        EXPECT_EQ(handles().voices->spoken[0].text, word);
+        EXPECT_TRUE(m().audio.WordMediaPlayer()->Url().empty()) << word;
+    }
+}
+
+TEST_F(WordSounds, BackupEngineWordPlayer) {
+    OpenSentence(1, 2, /*backup=*/true);
+    const fs::path apple = Recording("a", "apple");
+    Say("apple");
+    EXPECT_EQ(m().audio.MMControl3->FileName, apple.string());
+    EXPECT_EQ(m().audio.MMControl3->Mode(), platform::MultimediaMode::Playing);
+}
+
+TEST_F(WordSounds, EndOfWordStartsTheWordRepeatInWordInSentenceStudy) {
+    OpenSentence(1, 2);
+    Recording("A", "Apple");
+    m().ModeIndex = mode::WordInSentence;
+    Say("Apple");
+    EXPECT_FALSE(m().RecordWordTimer().Enabled());
+    env_.Advance(600);  // the half-second recording ends
+    EXPECT_TRUE(m().RecordWordTimer().Enabled());
+}
+
+class CustomBookVoice : public AudioFixture {
+protected:
+    void Untimed(int modeIndex) {
+        OpenSentence(0, 0, false, "Hello there.#你好。#0#0####");
+        m().CurrentBook = "[自建]课本1";
+        m().SenEnglishTextLabel.SetCaption("Hello there.");
+        m().ModeIndex = modeIndex;
+        m().SenReadCount = 1;
+        m().RecordReadCount = 1;
+    }
+};
+
+TEST_F(CustomBookVoice, SentenceWithoutRecordingIsSpokenNotPlayed) {
+    Untimed(mode::Sentence);
+    const long colour = m().ABReadCommand.ForeColor();
+    m().audio.SenPlaySound();
+    ASSERT_EQ(handles().voices->spoken.size(), 1u);
+    EXPECT_EQ(handles().voices->spoken[0].text, "Hello there.");
+    EXPECT_NE(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing);
+    EXPECT_FALSE(m().SpokenClockTimer().Enabled());
+    EXPECT_EQ(m().ABReadCommand.ForeColor(), colour);
+    EXPECT_EQ(m().audio.Form7.Top(), -8888);
+}
+
+TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
+    struct Case {
+        int mode;
+        bool pick;
+        int inputLoad;
+    };
+    const Case cases[] = {{mode::FillIn, true, 0}, {mode::WordInSentence, false, 0}, {mode::Sentence, false, 1}};
+    m().form2.ReadWordSen.SetChecked(false);  // "读词后朗读句子" unticked
+    for (const Case& c : cases) {
+        Untimed(c.mode);
+        m().PickReadSen = c.pick;
+        m().InputLoad = c.inputLoad;
+        m().reading.SenPlayCommand_Click();
+        EXPECT_TRUE(handles().voices->spoken.empty()) << c.mode;
+    }
+    // Asked for after the word in word-in-sentence study, or in word fill-in with the item
+    // ticked: spoken.
+    m().form2.ReadWordSen.SetChecked(true);
+    Untimed(mode::FillIn);
+    m().InputLoad = 0;
+    m().PickReadSen = true;
+    m().reading.SenPlayCommand_Click();
+    EXPECT_EQ(handles().voices->spoken.size(), 1u);
+    Untimed(mode::WordInSentence);
+    m().InputLoad = 0;
+    m().PickReadSen = true;
+    m().reading.SenPlayCommand_Click();
+    EXPECT_EQ(handles().voices->spoken.size(), 2u);
+}
+
+}  // namespace
+}  // namespace audio::loop_tests
