@@ -93,6 +93,9 @@ void LocalHttpServer::Answer(int client) {
         SendAll(client, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body_);
     } else if (path == "/redirect") {
         SendAll(client, "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    } else if (path == "/tofile") {
+        SendAll(client, "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n"
+                        "Connection: close\r\n\r\n");
     } else if (path == "/loop") {
         SendAll(client, "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     } else if (path == "/stall" || path == "/slow") {

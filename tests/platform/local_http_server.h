@@ -1,7 +1,8 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for download tests, one connection at a time on a thread
 // of its own. Routes: "/ok" (a body with its length), "/nolength" (no length given),
-// "/redirect" (to /ok), "/loop" (redirects to itself), "/stall" (some bytes, then nothing),
+// "/redirect" (to /ok), "/loop" (redirects to itself), "/tofile" (redirects to a
+// local file), "/stall" (some bytes, then nothing),
 // "/slow" (the body in small pieces, 20 ms apart); anything else is 404.
 #include <atomic>
 #include <string>

@@ -1,7 +1,12 @@
 // Downloads from a server the test runs on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
+#include <thread>
 #include <iterator>
 
 #include "local_http_server.h"
@@ -81,6 +86,7 @@ TEST_F(DownloadTest, FailuresAreClearAndLeaveNoFile) {
         {server.Url("/stall"), "stalled"},
         {server.Url("/loop"), "edirect"},
         {"file:///etc/passwd", "not an http"},
+        {server.Url("/tofile"), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -91,6 +97,45 @@ TEST_F(DownloadTest, FailuresAreClearAndLeaveNoFile) {
         EXPECT_FALSE(std::filesystem::exists(dest));
         EXPECT_EQ(FilesInFolder(), 0u);
     }
+}
+
+// An HTTPS server on 127.0.0.1 with a self-signed certificate: the download must refuse it.
+TEST_F(DownloadTest, AnUntrustedCertificateIsRefused) {
+    auto run = [](std::vector<std::string> args) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::freopen("/dev/null", "w", stderr);
+            ::freopen("/dev/null", "w", stdout);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        return pid;
+    };
+    const std::string key = (folder.Path() / "k.pem").string(), cert = (folder.Path() / "c.pem").string();
+    int status = 0;
+    ::waitpid(run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+                   "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}),
+              &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "openssl is not available";
+    const int port = LocalHttpServer::ClosedPort();
+    const pid_t tls = run({"openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + std::to_string(port),
+                           "-cert", cert, "-key", key});
+    const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/";
+    CurlDownloader d;
+    DownloadResult r;
+    for (int i = 0; i < 50; ++i) {  // until the server listens
+        r = d.Download(url, dest, record);
+        if (r.error.find("onnect") == std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(tls, SIGTERM);
+    ::waitpid(tls, &status, 0);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+    EXPECT_FALSE(std::filesystem::exists(dest));
 }
 
 TEST_F(DownloadTest, AnOlderFileSurvivesAFailedDownload) {
