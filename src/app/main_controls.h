@@ -8,12 +8,18 @@
 //   ui::ControlArray<ui::Label> BasicLabel{*this, "BasicLabel"};
 //   ui::Label& SenCountLabel = Add<ui::Label>("SenCountLabel");
 #include "ui/containers.h"
+#include "ui/button.h"
+#include "ui/choice.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/lists.h"
 #include "ui/menu.h"
 #include "ui/text_box.h"
+#include "ui/rich_text_box.h"
+#include "ui/shapes.h"
 #include "ui/timer.h"
+#include "ui/tree_view.h"
 
 namespace app {
 
@@ -28,8 +34,111 @@ public:
     ui::ControlArray<ui::PictureBox> Picture7{*this, "Picture7"};
 
     // --- Course content ---
-    // Full-text word labels; element 0 carries the full-text font.
+    // The in-memory lesson: element i of each sentence array is sentence i.
+    ui::ControlArray<ui::Label> BasicLabel{*this, "BasicLabel"};  // record i (hidden store)
+    ui::ControlArray<ui::Label> Label2{*this, "Label2"};          // every record while the key filter is on
+    ui::ControlArray<ui::Label> EnglishTextLabel{*this, "EnglishTextLabel"};
+    ui::ControlArray<ui::TextBox> Text2{*this, "Text2"};
+    ui::ControlArray<ui::Label> ChineseTextLabel{*this, "ChineseTextLabel"};
+    ui::ControlArray<ui::Label> ChinesePointLabel{*this, "ChinesePointLabel"};
+    ui::ControlArray<ui::Line> SenLine{*this, "SenLine"};
+    ui::ControlArray<ui::Image> HornImage{*this, "HornImage"};
+    ui::ControlArray<ui::Image> NoteImage{*this, "NoteImage"};
+    ui::ControlArray<ui::Label> SenNumLabel{*this, "SenNumLabel"};
+    ui::ControlArray<ui::Image> AllVoiceImage{*this, "AllVoiceImage"};
+    ui::ControlArray<ui::Label> Label3{*this, "Label3"};  // video sentence strip
+    ui::ControlArray<ui::Label> AllChineseLabel{*this, "AllChineseLabel"};
+    // Full-text word labels, one per token and one closing label per sentence;
+    // element 0 carries the full-text font.
     ui::ControlArray<ui::Label> AllWordTextLabel{*this, "AllWordTextLabel"};
+    ui::ControlArray<ui::Line> AllWordLine{*this, "AllWordLine"};
+    // Word labels of the sentence panels, grown to the longest sentence by the loader.
+    ui::ControlArray<ui::Label> SenWordLabel{*this, "SenWordLabel"};
+    ui::ControlArray<ui::Label> RecordWordLabel{*this, "RecordWordLabel"};
+    ui::ControlArray<ui::Label> ClickWordLabel{*this, "ClickWordLabel"};
+    ui::ControlArray<ui::Line> ClickWordLine{*this, "ClickWordLine"};
+    ui::ControlArray<ui::Label> WriteWordLabel{*this, "WriteWordLabel"};
+    ui::ControlArray<ui::Line> WriteWordLine{*this, "WriteWordLine"};
+    ui::ControlArray<ui::Label> CurrentWordSenLabel{*this, "CurrentWordSenLabel"};
+    ui::ControlArray<ui::Line> CurrentWordSenLine{*this, "CurrentWordSenLine"};
+    ui::ControlArray<ui::Label> OrderLabel{*this, "OrderLabel"};
+    ui::ControlArray<ui::Line> OrderLine{*this, "OrderLine"};
+    ui::ControlArray<ui::Label> BackLabel{*this, "BackLabel"};
+    ui::ControlArray<ui::Line> BackLine{*this, "BackLine"};
+    ui::ControlArray<ui::Label> ShowClickLabel{*this, "ShowClickLabel"};
+    // Counters held as hidden captions.
+    ui::Label& SenCountLabel = Add<ui::Label>("SenCountLabel");
+    ui::Label& WordCountLabel = Add<ui::Label>("WordCountLabel");
+    ui::Label& WriteCountLabel = Add<ui::Label>("WriteCountLabel");
+    // Lesson titles of the panels.
+    ui::Label& TextLessonTitleLabel = Add<ui::Label>("TextLessonTitleLabel");
+    ui::Label& SenLessonTitleLabel = Add<ui::Label>("SenLessonTitleLabel");
+    ui::Label& AllLessonTitleLabel = Add<ui::Label>("AllLessonTitleLabel");
+    ui::Label& VideoLessonTitleLabel = Add<ui::Label>("VideoLessonTitleLabel");
+    // The course tree and the course's dictation results.
+    ui::TreeView& TreeView1 = Add<ui::TreeView>("TreeView1");
+    ui::ListBox& List3 = Add<ui::ListBox>("List3");
+    // Scrolled pages: translation-practice rows and the full text.
+    ui::PictureBox& TextPicture = Add<ui::PictureBox>("TextPicture");
+    ui::PictureBox& MainPicture = Add<ui::PictureBox>("MainPicture");
+    ui::Image& MoveImage = Add<ui::Image>("MoveImage");
+    ui::PictureBox& AllWordTextPicture = Add<ui::PictureBox>("AllWordTextPicture");
+    ui::PictureBox& AllWordMainPicture = Add<ui::PictureBox>("AllWordMainPicture");
+    ui::Image& AllWordMoveImage = Add<ui::Image>("AllWordMoveImage");
+    // Sentence and lesson buttons of the panels.
+    ui::Button& SenNextCommand = Add<ui::Button>("SenNextCommand");
+    ui::Button& SenBackCommand = Add<ui::Button>("SenBackCommand");
+    ui::Button& WordNextCommand = Add<ui::Button>("WordNextCommand");
+    ui::Button& WordBackCommand = Add<ui::Button>("WordBackCommand");
+    ui::Button& WriteSenNextCommand = Add<ui::Button>("WriteSenNextCommand");
+    ui::Button& WriteSenBackCommand = Add<ui::Button>("WriteSenBackCommand");
+    ui::ControlArray<ui::Button> WriteCommand{*this, "WriteCommand"};  // 0 first, 1 back, 2 next
+    ui::Button& SenBegainCommand = Add<ui::Button>("SenBegainCommand");
+    ui::ControlArray<ui::Button> WriteModeCommand{*this, "WriteModeCommand"};
+    ui::ControlArray<ui::Button> BackModeCommand{*this, "BackModeCommand"};
+    ui::ControlArray<ui::Button> OrderModeCommand{*this, "OrderModeCommand"};
+    ui::ControlArray<ui::Button> VoiceModeCommand{*this, "VoiceModeCommand"};
+    ui::Button& WordBegainCommand = Add<ui::Button>("WordBegainCommand");
+    ui::Button& NextLessonCommand = Add<ui::Button>("NextLessonCommand");
+    ui::Button& BackLessonCommand = Add<ui::Button>("BackLessonCommand");
+    // Video panel parts the loader touches.
+    ui::PictureBox& VideoModePicture = Add<ui::PictureBox>("VideoModePicture");
+    ui::PictureBox& Picture4 = Add<ui::PictureBox>("Picture4");  // video tool bar
+    ui::Button& VideoBegainCommand = Add<ui::Button>("VideoBegainCommand");
+    ui::Button& VideoReadCommand = Add<ui::Button>("VideoReadCommand");
+    ui::Button& VideoPauseCommand = Add<ui::Button>("VideoPauseCommand");
+    ui::PictureBox& Picture13 = Add<ui::PictureBox>("Picture13");  // floating backup-engine video
+    // Test progress row.
+    ui::Label& WriteProgressLabel = Add<ui::Label>("WriteProgressLabel");
+    ui::PictureBox& ProgressPicture = Add<ui::PictureBox>("ProgressPicture");
+    ui::PictureBox& WidthPicture = Add<ui::PictureBox>("WidthPicture");
+    ui::Image& ResultsIcon = Add<ui::Image>("ResultsIcon");
+    // Free spelling's input and panel.
+    ui::PictureBox& WriteModePicture = Add<ui::PictureBox>("WriteModePicture");
+    ui::TextBox& WriteText = Add<ui::TextBox>("WriteText");
+    // Timers the loader and the tree start.
+    ui::Timer& SetFocusTimer = Add<ui::Timer>("SetFocusTimer");  // 500 ms
+    ui::Timer& Timer11 = Add<ui::Timer>("Timer11");              // 1000 ms, pause after opening in fill-in
+    ui::Timer& Timer18 = Add<ui::Timer>("Timer18");              // 100 ms, focus to word dictation
+    ui::Timer& Timer19 = Add<ui::Timer>("Timer19");              // 50 ms, cue without playing on
+    ui::ControlArray<ui::Timer> Timer25{*this, "Timer25"};       // shared one-shot delay timers
+    // Elements of the shared arrays that belong to course content.
+    static constexpr int kNextLessonTipLabel = 131;                            // Label1
+    static constexpr int kCurrentWordWaitPicture = 14, kNextLessonTip = 15;    // Picture7
+    static constexpr int kAllRightClickTip = 16, kBackToFirstTip = 17;         // Picture7
+    static constexpr int kRecordCopyText = 3;                                  // Text1
+    static constexpr int kVideoPlaceTimer = 5, kTipHideTimer = 7, kFullScreenTimer = 23;  // Timer25
+    ui::Label& NextLessonTipLabel() const { return Label1[kNextLessonTipLabel]; }
+    ui::PictureBox& CurrentWordWaitPicture() const { return Picture7[kCurrentWordWaitPicture]; }
+    ui::PictureBox& NextLessonTip() const { return Picture7[kNextLessonTip]; }
+    ui::PictureBox& AllRightClickTip() const { return Picture7[kAllRightClickTip]; }
+    ui::PictureBox& BackToFirstTip() const { return Picture7[kBackToFirstTip]; }
+    ui::TextBox& RecordCopyText() const { return Text1[kRecordCopyText]; }
+    ui::Timer& VideoPlaceTimer() const { return Timer25[kVideoPlaceTimer]; }
+    ui::Timer& TipHideTimer() const { return Timer25[kTipHideTimer]; }
+    ui::Timer& FullScreenTimer() const { return Timer25[kFullScreenTimer]; }
+    // The open notebook's text, to which the import command appends.
+    ui::RichTextBox& RichTextBox1 = Add<ui::RichTextBox>("RichTextBox1");
 
     // --- Word dictionary ---
     // The word panel: headword, phonetic between "[" and "]", meaning one character
@@ -59,10 +168,110 @@ public:
     ui::PictureBox& PronKeypadPicture() const { return Picture7[kPronKeypadPicture]; }
 
     // --- Audio engines ---
+    // The end watcher (10 ms) and the one-shot repeat timers of the modes.
+    ui::Timer& ReadTimer = Add<ui::Timer>("ReadTimer");
+    ui::Timer& Timer3 = Add<ui::Timer>("Timer3");    // sentence study
+    ui::Timer& Timer4 = Add<ui::Timer>("Timer4");    // word dictation
+    ui::Timer& Timer5 = Add<ui::Timer>("Timer5");    // full text
+    ui::Timer& Timer6 = Add<ui::Timer>("Timer6");    // sentence recall
+    ui::Timer& Timer7 = Add<ui::Timer>("Timer7");    // free spelling
+    ui::Timer& Timer9 = Add<ui::Timer>("Timer9");    // word ordering
+    ui::Timer& Timer10 = Add<ui::Timer>("Timer10");  // reverse dictation
+    ui::Timer& Timer12 = Add<ui::Timer>("Timer12");  // mini player
+    static constexpr int kWordSoundTimer = 6, kRecordWordTimer = 11, kRecordSenTimer = 12,
+                         kSpokenClockTimer = 21;  // Timer25
+    ui::Timer& WordSoundTimer() const { return Timer25[kWordSoundTimer]; }
+    ui::Timer& RecordWordTimer() const { return Timer25[kRecordWordTimer]; }
+    ui::Timer& RecordSenTimer() const { return Timer25[kRecordSenTimer]; }
+    ui::Timer& SpokenClockTimer() const { return Timer25[kSpokenClockTimer]; }
+    // The A-B button: its caption and text colour are playback state.
+    ui::Button& ABReadCommand = Add<ui::Button>("ABReadCommand");
+    // The engine chooser "选择发音引擎" with its frame "发音引擎".
+    ui::PictureBox& EnginePicture = Add<ui::PictureBox>("EnginePicture");
+    ui::Frame& EngineFrame = Add<ui::Frame>("EngineFrame");
+    ui::OptionButton& Option4 = Add<ui::OptionButton>("Option4");  // "默认引擎"
+    ui::OptionButton& Option3 = Add<ui::OptionButton>("Option3");  // "备用引擎"
+    // Video outputs: the video area of video mode, the floating backup-engine window's inside.
+    ui::PictureBox& Picture8 = Add<ui::PictureBox>("Picture8");
+    ui::PictureBox& Picture9 = Add<ui::PictureBox>("Picture9");
+    ui::PictureBox& Picture12 = Add<ui::PictureBox>("Picture12");
+    // The current sentence's plain English, which the English voice reads (set by the presenter).
+    ui::Label& SenEnglishTextLabel = Add<ui::Label>("SenEnglishTextLabel");
 
     // --- Sentence presenter ---
+    // The current sentence's Chinese in the panels that show it as one label.
+    ui::Label& SenChineseLabel = Add<ui::Label>("SenChineseLabel");
+    ui::Label& VoiceChineseTextLabel = Add<ui::Label>("VoiceChineseTextLabel");
+    ui::Label& MiniChineseTextLabel = Add<ui::Label>("MiniChineseTextLabel");
+    ui::Label& WriteWordChineseLabel = Add<ui::Label>("WriteWordChineseLabel");
+    ui::Label& ClickWordChineseLabel = Add<ui::Label>("ClickWordChineseLabel");
+    // Hidden labels in the sentence fonts: their Height is one line of English or Chinese.
+    ui::Label& SenEnglishMeasureLabel = Add<ui::Label>("SenEnglishMeasureLabel");
+    ui::Label& SenChineseMeasureLabel = Add<ui::Label>("SenChineseMeasureLabel");
+    // The mode panels whose word rows the presenter builds.
+    ui::PictureBox& SenModePicture = Add<ui::PictureBox>("SenModePicture");
+    ui::PictureBox& VoiceModePicture = Add<ui::PictureBox>("VoiceModePicture");
+    ui::PictureBox& ClickWordModePicture = Add<ui::PictureBox>("ClickWordModePicture");
+    ui::PictureBox& WriteWordModePicture = Add<ui::PictureBox>("WriteWordModePicture");
+    ui::PictureBox& CurrentWordModePicture = Add<ui::PictureBox>("CurrentWordModePicture");
+    ui::PictureBox& OrderModePicture = Add<ui::PictureBox>("OrderModePicture");
+    ui::PictureBox& BackModePicture = Add<ui::PictureBox>("BackModePicture");
+    // Sentence study's note box.
+    ui::TextBox& SenNoteText = Add<ui::TextBox>("SenNoteText");
+    ui::TextBox& AllNoteText = Add<ui::TextBox>("AllNoteText");
+    ui::PictureBox& NoneNotePicture = Add<ui::PictureBox>("NoneNotePicture");  // "[点此添加注释]"
+    ui::Label& SenNoteHead = Add<ui::Label>("SenNoteHead");
+    ui::Image& SenNoteCheckImage = Add<ui::Image>("SenNoteCheckImage");
+    // Word-in-sentence study's copy-typing area.
+    ui::PictureBox& RecordCopyPicture = Add<ui::PictureBox>("RecordCopyPicture");
+    // Free spelling's sentence, Chinese line and typing row.
+    ui::Label& WriteSenEnglishLabel = Add<ui::Label>("WriteSenEnglishLabel");
+    ui::RichTextBox& RichTextBox2 = Add<ui::RichTextBox>("RichTextBox2");
+    ui::Label& WriteSenChineseLabel = Add<ui::Label>("WriteSenChineseLabel");
+    ui::Image& ChineseCheckImage = Add<ui::Image>("ChineseCheckImage");
+    ui::Label& PenInputHead = Add<ui::Label>("PenInputHead");
+    ui::Label& PenInputMark = Add<ui::Label>("PenInputMark");  // "A:"
+    // Sentence position captions of six panels.
+    ui::Label& SenPosLabel = Add<ui::Label>("SenPosLabel");
+    ui::Label& BackSenPosLabel = Add<ui::Label>("BackSenPosLabel");
+    ui::Label& PenSenPosLabel = Add<ui::Label>("PenSenPosLabel");
+    ui::Label& ClickSenPosLabel = Add<ui::Label>("ClickSenPosLabel");
+    ui::Label& WriteSenPosLabel = Add<ui::Label>("WriteSenPosLabel");
+    ui::Label& OrderSenPosLabel = Add<ui::Label>("OrderSenPosLabel");
+    // Word dictation's per-sentence counters (hidden captions), input and hint box.
+    ui::Label& WrongCountLabel = Add<ui::Label>("WrongCountLabel");
+    ui::Label& NextCueCountLabel = Add<ui::Label>("NextCueCountLabel");
+    ui::Label& WordCueCountLabel = Add<ui::Label>("WordCueCountLabel");
+    ui::Label& SenFractionLabel = Add<ui::Label>("SenFractionLabel");
+    ui::TextBox& WriteWordText = Add<ui::TextBox>("WriteWordText");
+    ui::PictureBox& WordCuePicture = Add<ui::PictureBox>("WordCuePicture");
+    // Word fill-in's typing box and its buttons (element 2 is the hint button).
+    ui::TextBox& CurrentWordWriteText = Add<ui::TextBox>("CurrentWordWriteText");
+    ui::ControlArray<ui::Button> Command7{*this, "Command7"};
+    // Navigation buttons the presenter sets besides the lesson's.
+    ui::Button& VideoBackCommand = Add<ui::Button>("VideoBackCommand");
+    ui::Button& UserVoiceCommand = Add<ui::Button>("UserVoiceCommand");  // "您的读音"
+    ui::Button& Command2 = Add<ui::Button>("Command2");  // sentence study's twin of "上一句" at sentence 1
+    ui::ControlArray<ui::Button> ClickWordModeCommand{*this, "ClickWordModeCommand"};
+    ui::Button& RecordCommand = Add<ui::Button>("RecordCommand");          // "录音"
+    ui::Button& RecordStopCommand = Add<ui::Button>("RecordStopCommand");  // "停止"
+    // Voice-timing boxes.
+    ui::TextBox& StartTimeText = Add<ui::TextBox>("StartTimeText");
+    ui::TextBox& EndTimeText = Add<ui::TextBox>("EndTimeText");
+    // Elements of the shared arrays that belong to the presenter.
+    static constexpr int kWriteSenDonePicture = 35, kBackSenDonePicture = 42;  // Picture7
+    static constexpr int kKeySenIcon = 28;                                     // IconImage
+    static constexpr int kEnglishCoverColorLabel = 220;                        // Label1
+    ui::PictureBox& WriteSenDonePicture() const { return Picture7[kWriteSenDonePicture]; }
+    ui::PictureBox& BackSenDonePicture() const { return Picture7[kBackSenDonePicture]; }
+    ui::Image& KeySenIcon() const { return IconImage[kKeySenIcon]; }
+    ui::Label& EnglishCoverColorLabel() const { return Label1[kEnglishCoverColorLabel]; }
 
     // --- Study modes, reading, exercises, video, scores (later) ---
+    // Word fill-in: position of the current key word among the lesson's ("0" before the first).
+    ui::Label& CurrentWordIndex = Add<ui::Label>("CurrentWordIndex");
+    // Video lessons: the 10 ms follower of continuous video playback.
+    ui::Timer& VideoTimer = Add<ui::Timer>("VideoTimer");
 };
 
 }  // namespace app

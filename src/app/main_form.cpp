@@ -11,7 +11,9 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
     : MainControls(environment),
       env(environment),
       services(platformServices),
-      programFolder(std::move(folder)) {}
+      programFolder(std::move(folder)) {
+    content.BindHandlers();
+}
 
 MainForm::~MainForm() = default;
 

@@ -1,7 +1,17 @@
 #pragma once
-// The content subsystem's procedures, run against the main window's state.
+// The content subsystem's procedures, run against the main window's state: the lesson
+// file, loading a lesson into the main window's arrays, the course tree, lesson
+// navigation and the lesson recording. The pure rules they use are in lesson_record.h,
+// catalogue.h, recording_rule.h, download_ids.h and book_list.h.
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace app {
 class MainForm;
+}
+namespace ui {
+class Control;
 }
 
 namespace content {
@@ -12,7 +22,91 @@ public:
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
 
+    // Binds the handlers of the controls this subsystem owns (called once the form is built).
+    void BindHandlers();
+
+    // --- Lesson file (lesson_file.cpp) ---
+    // Writes the loaded lesson to the file of tree node NodeIndex. False when the file
+    // could not be written; the old file is then unchanged.
+    bool SaveData();
+    // TokenWord and TokenPos of token TokenIndex of sentence f; false (TokenWord kept)
+    // for a separator or a token that does not exist.
+    bool GetTokenWord();
+    void GetLonggestSen();
+
+    // --- Loading (lesson_loading.cpp, lesson_build.cpp, panel_refresh.cpp) ---
+    void LoadData();
+
+    // --- Course tree (course_tree.cpp) ---
+    void bkw();
+    bool AddBookNode();
+    bool GetNodeLesson();
+    void LoadNoteNode();
+    void LoadPickNode();
+    void TreeView1_NodeClick(int node);
+    void TreeView1_MouseMove();
+
+    // --- Lesson navigation (lesson_navigation.cpp) ---
+    void IntoNextLesson();
+    void msr();
+    void IntoBackLesson();
+    void CommandCaption();
+    void AutoNextLesson_Click();
+    void htm_Click(int index);
+
+    // Commands of the popup menus on the current sentence and the notebooks.
+    void SetKeySen_Click() {}  // PENDING: toggles the key-sentence mark of sentence f and says so in a box
+    void CurrentNoteIndex_Click(int index) {}  // PENDING: loads notebook NoteBookIndex (the menu window has ticked it and set NoteBookIndex)
+    void ToNote_Click() {}  // PENDING: copies sentence f into the chosen notebook, or removes it from the open notebook
+    void SetAllAnno_Click() {}  // PENDING: shows the note panel of sentence f
+    void TwoSen_Click(int index) {}  // PENDING: merges sentence f with the previous (0) or the next (1) one
+    void WordSetSen_Click() {}  // PENDING: key-sentence mark of the clicked word's sentence
+    void WordSetNote_Click() {}  // PENDING: notebook copy of the clicked word's sentence
+    void WordSetAll_Click() {}  // PENDING: note panel of the clicked word's sentence
+    void WordListSen_Click() {}  // PENDING: key-sentence mark of the word-list word's sentence
+    void WordListNote_Click() {}  // PENDING: notebook copy of the word-list word's sentence
+    // Number of lessons of the current course in the tree.
+    int LessonCountOfCurrentCourse() const;
+
+    // --- Recording (lesson_recording.cpp) ---
+    void DownLoadBook();
+    // The notebook case of the sentence presenter: opens the source lesson's recording
+    // of notebook sentence f.
+    void OpenNoteSourceRecording();
+
+    // Working variables of the course tree.
+    std::string BookName;
+    std::string BookListData;
+
 private:
+    // Loading steps.
+    std::optional<std::string> ReadLessonFile() const;
+    void MissingLessonSteps();
+    void MediaStep();
+    void ReadLessonResults();
+    void BuildLesson();
+    void GrowPanelWordLabels();
+    void SetLessonTitles();
+    void SetSentenceButtons();
+    void ShowTestProgress();
+    void RefreshAfterLoading();
+    void ResetScrolling();
+    void ReadNoteBook();
+
+    // Path helpers: the program folder's file for a Windows-style relative path.
+    std::optional<std::string> ReadDocument(const std::optional<std::string>& relative) const;
+    bool FileExists(const std::optional<std::string>& relative) const;
+    bool KeySenFilterOn() const;
+    // Focus is a step that may fail (a hidden panel); it is skipped then.
+    static void TryFocus(ui::Control& control);
+    // Tree helpers: select a node without a click event; the first node of a text.
+    void SelectNode(int node);
+    int FirstNodeWithText(std::string_view text) const;
+    // Full path of a lesson recording, "" when the course has none.
+    std::string RecordingPathFor(std::string_view course, int lesson) const;
+    void StartRecordingDownload() {}  // PENDING: shows DownLoadForm and arms its start timer
+    void SwitchKeySenFilterOffQuietly();
+
     app::MainForm& m;
 };
 

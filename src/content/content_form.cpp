@@ -1,0 +1,71 @@
+// The controls course content owns inside the shared arrays, and their handlers.
+#include "app/main_form.h"
+#include "content/content.h"
+#include "ui/error.h"
+
+namespace content {
+
+namespace {
+
+template <class T>
+T& Ensure(ui::ControlArray<T>& array, int i) {
+    return array.Exists(i) ? array[i] : array.Load(i);
+}
+
+// A one-shot timer: a tick switches it off before its work runs.
+void OneShot(ui::Timer& timer, int intervalMs, std::function<void()> work) {
+    if (timer.Interval() == 0) timer.SetInterval(intervalMs);
+    timer.SetEnabled(false);
+    if (!timer.Tick) {
+        timer.Tick = [&timer, work = std::move(work)] {
+            timer.SetEnabled(false);
+            if (work) work();
+        };
+    }
+}
+
+}  // namespace
+
+void Content::TryFocus(ui::Control& control) {
+    try {
+        control.SetFocus();
+    } catch (const ui::Error&) {
+    }
+}
+
+void Content::BindHandlers() {
+    Ensure(m.Label1, app::MainControls::kNextLessonTipLabel);
+    for (int i : {app::MainControls::kCurrentWordWaitPicture, app::MainControls::kNextLessonTip,
+                  app::MainControls::kAllRightClickTip, app::MainControls::kBackToFirstTip}) {
+        Ensure(m.Picture7, i);
+    }
+    Ensure(m.Text1, app::MainControls::kRecordCopyText);
+    for (int i = 1; i <= 2; ++i) Ensure(m.WriteCommand, i);
+    Ensure(m.WriteModeCommand, 3);
+    for (int i = 1; i <= 2; ++i) Ensure(m.VoiceModeCommand, i);
+    if (m.CurrentWordIndex.Caption().empty()) m.CurrentWordIndex.SetCaption("0");
+    if (m.WordCountLabel.Caption().empty()) m.WordCountLabel.SetCaption("0");
+    m.SenCountLabel.SetCaption("0");
+    m.WriteCountLabel.SetCaption("0");
+
+    OneShot(Ensure(m.Timer25, app::MainControls::kVideoPlaceTimer), 2000, nullptr);
+    OneShot(Ensure(m.Timer25, app::MainControls::kTipHideTimer), 1500, [this] {
+        m.BackToFirstTip().SetVisible(false);
+        m.NextLessonTip().SetVisible(false);
+    });
+    OneShot(Ensure(m.Timer25, app::MainControls::kFullScreenTimer), 850, nullptr);
+    OneShot(m.SetFocusTimer, 500, [this] {
+        m.modes.SetModeFocus();
+        m.video.SetMovieSize();
+    });
+    OneShot(m.Timer18, 100, nullptr);
+
+    m.TreeView1.NodeClick = [this](ui::TreeNode& node) { TreeView1_NodeClick(node.Index()); };
+    m.TreeView1.MouseMove = [this](int, int, double, double) { TreeView1_MouseMove(); };
+    m.NextLessonCommand.Click = [this] { IntoNextLesson(); };
+    m.BackLessonCommand.Click = [this] { IntoBackLesson(); };
+    m.form2.AutoNextLesson.Click = [this] { AutoNextLesson_Click(); };
+    m.form2.htm.Click = [this](int index) { htm_Click(index); };
+}
+
+}  // namespace content

@@ -1,0 +1,108 @@
+// The course tree: every catalogue course with its lessons, and the map from a node
+// number to the course and lesson it stands for.
+#include "app/main_form.h"
+#include "content/book_list.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "content/recording_rule.h"
+
+namespace content {
+
+namespace {
+
+constexpr std::string_view kFilterOffCaption = "只显示重点句";
+
+}  // namespace
+
+void Content::bkw() {
+    // A course whose list is missing or unreadable is left out; the courses after it,
+    // the notebooks and the custom books are still added.
+    for (const auto& title : CourseCatalogue(m.NewBook1, m.NewBook2, m.NewBook3)) {
+        BookName = title;
+        AddBookNode();
+    }
+}
+
+bool Content::AddBookNode() {
+    const auto text = ReadDocument(BookListPath(BookName));
+    if (!text) return false;
+    if (m.TreeView1.Node(BookName) != nullptr) return false;  // two courses of one title
+    BookListData = *text;
+    ui::TreeNode& course = m.TreeView1.Add(BookName, BookName);
+    for (const auto& lesson : ParseBookList(BookListData)) {
+        m.TreeView1.Add(&course, ui::tvw::Child, "", lesson);
+    }
+    return true;
+}
+
+bool Content::GetNodeLesson() {
+    if (m.NodeIndex < 1 || m.NodeIndex > m.TreeView1.NodeCount()) return false;
+    // The course is the top-level node above the lesson, whatever the lessons are titled.
+    const ui::TreeNode* course = &m.TreeView1.NodeAt(m.NodeIndex);
+    while (course->Parent() != nullptr) course = course->Parent();
+    m.LessonIndex = m.NodeIndex - course->Index();
+    m.CurrentBook = course->Text();
+    DownLoadBook();
+    return true;
+}
+
+int Content::FirstNodeWithText(std::string_view text) const {
+    const int count = m.TreeView1.NodeCount();
+    for (int i = 1; i <= count - 1; ++i) {
+        if (m.TreeView1.NodeAt(i).Text() == text) return i;
+    }
+    return count - 1;
+}
+
+void Content::LoadNoteNode() {
+    m.NoteNode = FirstNodeWithText(kNoteBook);
+}
+
+void Content::LoadPickNode() {
+    m.PickNode1 = FirstNodeWithText(m.NewBook1);
+    m.PickNode2 = m.PickNode1 + kCustomBookLessons + 1;
+    m.PickNode3 = m.PickNode2 + kCustomBookLessons + 1;
+}
+
+void Content::SelectNode(int node) {
+    if (node >= 1 && node <= m.TreeView1.NodeCount()) {
+        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(node));
+    }
+}
+
+void Content::SwitchKeySenFilterOffQuietly() {
+    m.form2.PointSen.SetCaption(kFilterOffCaption);
+    m.form2.SetKeySen.SetVisible(true);
+    m.form2.SetSenColor.SetVisible(true);
+    m.form2.WordSetSen.SetEnabled(true);
+    m.KeySenOnly = 0;
+}
+
+void Content::TreeView1_NodeClick(int node) {
+    const bool opensCourse = node >= 1 && node <= m.TreeView1.NodeCount() &&
+                             m.TreeView1.NodeAt(node).ChildCount() > 0;
+    if (!opensCourse) {
+        m.NodeIndex = node;
+        GetNodeLesson();
+        if (IsNoteBook(m.CurrentBook)) SwitchKeySenFilterOffQuietly();
+        if (m.KeySenOnly == 1) m.reading.bmq();
+        m.SenIndex = 1;
+        LoadData();
+        m.SetFocusTimer.SetEnabled(false);
+        m.SetFocusTimer.SetEnabled(true);
+        if (m.ModeIndex == 9) {
+            m.Timer11.SetEnabled(false);
+            m.Timer11.SetEnabled(true);
+        }
+    }
+    m.NoteReadSen = true;
+}
+
+void Content::TreeView1_MouseMove() {
+    m.AllMoveCount = 0;
+    m.TextMoveCount = 0;
+    ++m.TreeMoveCount;
+    if (m.TreeMoveCount < 5) TryFocus(m.TreeView1);
+}
+
+}  // namespace content

@@ -1,0 +1,164 @@
+// The in-memory lesson: LessonText spread over the main window's sentence arrays and
+// full-text word labels. Arrays only grow; a load hides, refills and shows what exists.
+#include <string>
+
+#include "app/main_form.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+
+namespace content {
+
+namespace {
+
+template <class T>
+T& Ensure(ui::ControlArray<T>& array, int i) {
+    return array.Exists(i) ? array[i] : array.Load(i);
+}
+
+template <class T>
+void HideIfLoaded(ui::ControlArray<T>& array, int i) {
+    if (array.Exists(i)) array[i].SetVisible(false);
+}
+
+template <class T>
+void TakeFontSizeOfTemplate(ui::ControlArray<T>& array, int i) {
+    if (array.Exists(i)) array[i].SetFontSize(array[0].Font().Size);
+}
+
+}  // namespace
+
+void Content::BuildLesson() {
+    // 1, 2: counters of the whole text.
+    m.SenCountLabel.SetCaption("-1");
+    m.SenCountLabel.SetCaption(std::to_string(CountSentences(m.LessonText)));
+    m.WordCountLabel.SetCaption(std::to_string(CountOccurrences(m.LessonText, kKeyWordMark)));
+
+    // 3: every sentence row made so far is hidden.
+    for (int i = 1; i <= m.BasicLabel.UBound(); ++i) {
+        HideIfLoaded(m.BasicLabel, i);
+        HideIfLoaded(m.EnglishTextLabel, i);
+        HideIfLoaded(m.Text2, i);
+        HideIfLoaded(m.ChineseTextLabel, i);
+        HideIfLoaded(m.ChinesePointLabel, i);
+        HideIfLoaded(m.SenLine, i);
+        HideIfLoaded(m.HornImage, i);
+        HideIfLoaded(m.NoteImage, i);
+        HideIfLoaded(m.SenNumLabel, i);
+        HideIfLoaded(m.AllVoiceImage, i);
+        HideIfLoaded(m.Label3, i);
+        HideIfLoaded(m.AllChineseLabel, i);
+        TakeFontSizeOfTemplate(m.EnglishTextLabel, i);
+        TakeFontSizeOfTemplate(m.Text2, i);
+        TakeFontSizeOfTemplate(m.ChineseTextLabel, i);
+        TakeFontSizeOfTemplate(m.ChinesePointLabel, i);
+    }
+
+    // 4: every word label made so far takes the template's look again.
+    const ui::Label& wordTemplate = m.AllWordTextLabel[0];
+    for (int n = 1; n <= m.AllWordTextLabel.UBound(); ++n) {
+        if (!m.AllWordTextLabel.Exists(n)) continue;
+        ui::Label& label = m.AllWordTextLabel[n];
+        label.SetVisible(false);
+        label.SetForeColor(wordTemplate.ForeColor());
+        label.SetFontSize(wordTemplate.Font().Size);
+        label.SetBackColor(m.SenColor);
+        label.SetBackStyle(ui::Transparent);
+        HideIfLoaded(m.AllWordLine, n);
+    }
+
+    // 5: sentence after sentence.
+    const bool filterOn = KeySenFilterOn();
+    const long pageColor = m.AllWordTextPicture.BackColor();
+    const std::vector<std::string_view> records = SplitRecords(m.LessonText);
+    m.AllSenCount = 0;
+    m.AllWordCount = 0;
+    int n = 0;
+    int passed = static_cast<int>(base::Val(m.WriteCountLabel.Caption()));
+    for (int i = 1; i <= static_cast<int>(records.size()); ++i) {
+        const std::string_view record = records[i - 1];
+        ui::Label& basic = Ensure(m.BasicLabel, i);
+        ui::Label& english = Ensure(m.EnglishTextLabel, i);
+        ui::TextBox& text2 = Ensure(m.Text2, i);
+        ui::Label& chinese = Ensure(m.ChineseTextLabel, i);
+        Ensure(m.ChinesePointLabel, i);
+        Ensure(m.SenLine, i);
+        ui::Image& horn = Ensure(m.HornImage, i);
+        ui::Image& note = Ensure(m.NoteImage, i);
+        Ensure(m.SenNumLabel, i);
+        Ensure(m.AllVoiceImage, i);
+        Ensure(m.Label3, i);
+        ui::Label& allChinese = Ensure(m.AllChineseLabel, i);
+
+        basic.SetCaption(record);
+        if (IsPassed(record)) m.WriteCountLabel.SetCaption(std::to_string(++passed));
+
+        const std::vector<std::string_view> tokens = Tokens(EnglishField(record).value_or(""));
+        std::string plain;
+        for (const auto token : tokens) plain += TokenDisplay(token);
+        english.SetAutoSize(true);
+        english.SetBackStyle(ui::Transparent);
+        english.SetCaption(plain);
+        text2.SetBackColor(pageColor);
+        english.SetVisible(true);
+        text2.SetVisible(true);
+        text2.SetText(plain);
+
+        const int firstLabel = n + 1;
+        for (const auto token : tokens) {
+            ++n;
+            ui::Label& label = Ensure(m.AllWordTextLabel, n);
+            ui::Line& line = Ensure(m.AllWordLine, n);
+            label.SetAutoSize(true);
+            if (IsWordToken(token) && IsKeyWordToken(token)) label.SetForeColor(m.WordColor);
+            label.SetCaption(TokenDisplay(token));
+            label.ZOrder(0);
+            line.ZOrder(0);
+        }
+        ++n;
+        ui::Label& senEnd = Ensure(m.AllWordTextLabel, n);
+        Ensure(m.AllWordLine, n);
+        senEnd.SetAutoSize(false);
+        senEnd.SetCaption(RecordTail(record));
+        senEnd.SetWidth(15 * m.DpiRatio);
+        m.AllWordCount = n;
+
+        if (!filterOn && IsKeySentence(record)) {
+            m.AllWordTextLabel[0].SetBackColor(m.SenColor);
+            for (int k = firstLabel; k < n; ++k) m.AllWordTextLabel[k].SetBackStyle(ui::Opaque);
+        }
+
+        const std::string_view chineseText = ChineseField(record).value_or("");
+        chinese.SetCaption(chineseText);
+        chinese.SetVisible(true);
+        allChinese.SetCaption(chineseText);
+        horn.SetVisible(true);
+        english.SetLeft(m.EnglishTextLabel[0].Left());
+        text2.SetLeft(m.Text2[0].Left());
+        note.ZOrder(0);
+        note.SetVisible(HasNote(record));
+        m.AllSenCount = i;
+    }
+}
+
+void Content::GrowPanelWordLabels() {
+    GetLonggestSen();
+    if (m.LongestSenTokenCount <= m.SenWordLabel.UBound()) return;
+    for (int k = 1; k <= m.LongestSenTokenCount; ++k) {
+        Ensure(m.SenWordLabel, k);
+        Ensure(m.RecordWordLabel, k);
+        Ensure(m.ClickWordLabel, k);
+        Ensure(m.ClickWordLine, k);
+        Ensure(m.WriteWordLabel, k);
+        Ensure(m.WriteWordLine, k);
+        Ensure(m.CurrentWordSenLabel, k);
+        Ensure(m.CurrentWordSenLine, k);
+        Ensure(m.OrderLabel, k);
+        Ensure(m.OrderLine, k);
+        Ensure(m.BackLabel, k);
+        Ensure(m.BackLine, k);
+        Ensure(m.ShowClickLabel, k);
+    }
+}
+
+}  // namespace content

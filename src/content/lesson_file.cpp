@@ -1,0 +1,77 @@
+// The loaded lesson written back to its file, and the two small readers of records.
+#include <filesystem>
+#include <vector>
+
+#include "app/main_form.h"
+#include "base/document.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "content/recording_rule.h"
+
+namespace content {
+
+namespace {
+
+constexpr std::string_view kFilterOnCaption = "显示全文";
+
+}  // namespace
+
+std::optional<std::string> Content::ReadDocument(const std::optional<std::string>& relative) const {
+    if (!relative) return std::nullopt;
+    const auto path = m.programFolder.Resolve(*relative);
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    return base::ReadDocumentText(path);
+}
+
+bool Content::FileExists(const std::optional<std::string>& relative) const {
+    if (!relative) return false;
+    const auto path = m.programFolder.Resolve(*relative);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+bool Content::KeySenFilterOn() const {
+    return m.form2.PointSen.Caption() == kFilterOnCaption;
+}
+
+bool Content::SaveData() {
+    std::vector<std::string> records;
+    if (KeySenFilterOn()) {
+        for (int i = 1; i <= m.Label2.UBound(); ++i) records.push_back(m.Label2[i].Caption());
+    } else {
+        for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
+            records.push_back(m.BasicLabel[i].Caption());
+        }
+    }
+    std::string text = JoinRecords(records);
+    // The file written is always that of the lesson selected in the tree.
+    if (!GetNodeLesson()) return false;
+    const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
+    if (!relative) return false;
+    const auto path = m.programFolder.Resolve(*relative);
+    if (path.empty() || !base::WriteDocumentText(path, text)) return false;
+    m.LessonText = std::move(text);
+    return true;
+}
+
+bool Content::GetTokenWord() {
+    if (!m.BasicLabel.Exists(m.f)) return false;
+    const TokenWordResult r = FindTokenWord(m.BasicLabel[m.f].Caption(), m.TokenIndex);
+    if (r.tokenPos == 0) return false;
+    m.TokenPos = r.tokenPos;
+    if (!r.tokenWord) return false;
+    m.TokenWord = *r.tokenWord;
+    return true;
+}
+
+void Content::GetLonggestSen() {
+    std::vector<std::string_view> records;
+    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
+        records.push_back(m.BasicLabel[i].Caption());
+    }
+    m.LongestSenTokenCount = LongestTokenCount(records);
+}
+
+}  // namespace content

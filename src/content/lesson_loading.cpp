@@ -1,0 +1,186 @@
+// LoadData: lesson LessonIndex of CurrentBook into the in-memory lesson, then every
+// panel refreshed. A lesson that cannot be loaded is never half-loaded: the loader goes
+// back to the last lesson that loaded, which stays in memory.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "base/document.h"
+#include "base/number.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "content/recording_rule.h"
+
+namespace content {
+
+namespace {
+
+// A lesson file beyond this size is refused like an unreadable one: the largest real
+// lessons are a few hundred kilobytes, and a runaway file must not stall the window.
+constexpr std::uintmax_t kMaxLessonFileBytes = 4 * 1024 * 1024;
+
+constexpr std::string_view kEmptyNoteBookMessage =
+    "当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，点击箭头图标并选择“将当前句导入笔记本”"
+    "（快捷键：Shift+鼠标点击句子）。";
+constexpr std::string_view kEmptyCustomBookMessage =
+    "当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），"
+    "然后点击确定按钮。";
+constexpr std::string_view kTipTitle = "提示";
+
+}  // namespace
+
+std::optional<std::string> Content::ReadLessonFile() const {
+    const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
+    if (!relative) return std::nullopt;
+    const auto path = m.programFolder.Resolve(*relative);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxLessonFileBytes) return std::nullopt;
+    return base::ReadDocumentText(path);
+}
+
+void Content::LoadData() {
+    // 1: the add-sentence and voice-timing dialogs work on this custom-book lesson.
+    if (IsCustomBook(m.CurrentBook)) {
+        m.PickBook = m.CurrentBook;
+        m.PickIndex = m.LessonIndex;
+    }
+    m.LastSen.clear();
+    m.AllRightClickTip().SetVisible(false);
+    m.AllWordTextLabel[0].SetBackColor(m.SenColor);
+    m.AllWordTextLabel[0].SetBackStyle(ui::Transparent);
+    m.VideoReadCommand.SetVisible(false);
+    m.VideoPauseCommand.SetVisible(true);
+
+    // 5: the file test. The text is read here too, so that a file that exists but
+    // cannot be read (or is far too large) takes the same way back as a missing one.
+    std::optional<std::string> fileText;
+    if (!KeySenFilterOn()) {
+        fileText = ReadLessonFile();
+    } else if (FileExists(LessonFilePath(m.CurrentBook, m.LessonIndex))) {
+        fileText = std::string();
+    }
+    if (!fileText) {
+        MissingLessonSteps();
+        RefreshAfterLoading();
+        return;
+    }
+
+    m.OldNodeIndex = m.NodeIndex;
+    m.OldLessonIndex = m.LessonIndex;
+    m.OldCurrentBook = m.CurrentBook;
+    ResetScrolling();
+
+    // 8: the lesson text; while the key-sentence filter is on only the key sentences.
+    m.LessonText = KeySenFilterOn() ? m.KeySenText : NormaliseLessonText(std::move(*fileText));
+    ReadNoteBook();
+    MediaStep();
+    m.WriteCountLabel.SetCaption("0");
+    SetLessonTitles();
+    ReadLessonResults();
+    BuildLesson();
+    if (m.WindowsMode == "0") {
+        m.reading.SetEnglishMode();
+        m.layout.SetVScroll();
+    }
+    m.f = m.SenIndex;
+    SetSentenceButtons();
+    GrowPanelWordLabels();
+    m.presenter.ShowCurrentSen();
+    m.audio.SenPlaySound();
+    m.modes.ModeSelect();
+    ShowTestProgress();
+    RefreshAfterLoading();
+}
+
+void Content::MissingLessonSteps() {
+    auto& desktop = m.env.Desktop();
+    if (IsNoteBook(m.CurrentBook)) {
+        desktop.MsgBox(kEmptyNoteBookMessage, ui::mb::Information, kTipTitle);
+    } else if (IsCustomBook(m.CurrentBook)) {
+        desktop.MsgBox(kEmptyCustomBookMessage, ui::mb::Information, kTipTitle);
+        m.editing.ShowAddSentenceForPick();
+    }
+    // Before any lesson has loaded there is nothing to go back to.
+    if (m.OldNodeIndex == 0) return;
+    m.NodeIndex = m.OldNodeIndex;
+    m.LessonIndex = m.OldLessonIndex;
+    m.CurrentBook = m.OldCurrentBook;
+    SelectNode(m.NodeIndex);
+}
+
+void Content::ResetScrolling() {
+    const double r = m.DpiRatio;
+    m.MainPicture.Move(0, 0);
+    m.MainPicture.SetWidth(std::max(0.0, m.TextPicture.Width() - 300 * r));
+    m.MoveImage.SetTop(255 * r);
+    m.AllWordMainPicture.Move(0, 0);
+    m.AllWordMainPicture.SetWidth(std::max(0.0, m.AllWordTextPicture.Width() - 300 * r));
+    m.AllWordMoveImage.SetTop(255 * r);
+    m.AllRowWidth = m.MainPicture.Width() - m.EnglishTextLabel[0].Left() - 60 * r;
+}
+
+void Content::ReadNoteBook() {
+    const auto text = ReadDocument(NoteFilePath(m.NoteBookIndex));
+    m.RichTextBox1.SetText(text ? *text : std::string(kEmptyLesson));
+}
+
+void Content::SetLessonTitles() {
+    std::string title;
+    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
+        // The full path is "course\lesson"; the part after the first "\" is the lesson's caption.
+        const ui::TreeNode& node = m.TreeView1.NodeAt(m.NodeIndex);
+        title = node.Text();
+        for (const ui::TreeNode* p = node.Parent(); p && p->Parent(); p = p->Parent()) {
+            title = p->Text() + "\\" + title;
+        }
+    }
+    m.TextLessonTitleLabel.SetCaption(title);
+    m.SenLessonTitleLabel.SetCaption(title);
+    m.AllLessonTitleLabel.SetCaption(title);
+    m.VideoLessonTitleLabel.SetCaption(m.AllLessonTitleLabel.Caption());
+}
+
+void Content::ReadLessonResults() {
+    m.List3.Clear();
+    m.LessonResultsData = ReadDocument(ResultsPath(m.CurrentBook)).value_or("");
+    const std::string_view text = m.LessonResultsData;
+    if (text.empty() || text[0] != '^') return;
+    for (size_t open = 0, close = text.find('^', 1); close != std::string_view::npos;
+         open = close, close = text.find('^', open + 1)) {
+        m.List3.AddItem(text.substr(open + 1, close - open - 1));
+    }
+}
+
+void Content::SetSentenceButtons() {
+    for (ui::Control* next : {static_cast<ui::Control*>(&m.SenNextCommand), static_cast<ui::Control*>(&m.WordNextCommand),
+                              static_cast<ui::Control*>(&m.WriteSenNextCommand)}) {
+        next->SetEnabled(true);
+    }
+    if (m.WriteCommand.Exists(2)) m.WriteCommand[2].SetEnabled(true);
+    if (m.f == 1) {
+        m.SenBackCommand.SetEnabled(false);
+        m.WriteSenBackCommand.SetEnabled(false);
+        m.WordBackCommand.SetEnabled(false);
+        if (m.WriteCommand.Exists(1)) m.WriteCommand[1].SetEnabled(false);
+    }
+    if (std::to_string(m.f) == m.SenCountLabel.Caption()) {
+        m.SenNextCommand.SetEnabled(false);
+        m.WriteSenNextCommand.SetEnabled(false);
+        m.WordNextCommand.SetEnabled(false);
+        if (m.WriteCommand.Exists(2)) m.WriteCommand[2].SetEnabled(false);
+    }
+}
+
+void Content::ShowTestProgress() {
+    m.WriteProgressLabel.SetCaption(m.WriteCountLabel.Caption() + " / " + m.SenCountLabel.Caption());
+    m.layout.SetProgressPos();
+    m.ResultsIcon.SetLeft(m.ProgressPicture.Left() + m.ProgressPicture.Width() + 120);
+    const double sentences = base::Val(m.SenCountLabel.Caption());
+    if (sentences == 0) return;  // no position for an empty lesson
+    const double passed = base::Val(m.WriteCountLabel.Caption());
+    m.WidthPicture.SetLeft(m.ProgressPicture.Width() * passed / sentences - m.WidthPicture.Width());
+}
+
+}  // namespace content

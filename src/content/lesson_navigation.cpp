@@ -1,0 +1,112 @@
+// Next and previous lesson within the current course, and the captions that follow
+// the automatic lesson change tick.
+#include "app/main_form.h"
+#include "base/number.h"
+#include "content/content.h"
+
+namespace content {
+
+namespace {
+
+constexpr std::string_view kFirstLessonMessage = "当前已经是第1课";
+constexpr std::string_view kNextLessonTipText = "继续点击将进入下一课，点击“■”返回首句";
+
+}  // namespace
+
+int Content::LessonCountOfCurrentCourse() const {
+    const ui::TreeNode* course = m.TreeView1.Node(m.CurrentBook);
+    return course ? course->ChildCount() : 0;
+}
+
+void Content::IntoNextLesson() {
+    m.LessonIndex = m.LessonIndex + 1;
+    msr();
+}
+
+void Content::msr() {
+    if (m.LessonIndex <= LessonCountOfCurrentCourse()) {
+        m.NodeIndex = m.NodeIndex + 1;
+    } else {
+        m.NodeIndex = m.NodeIndex - m.LessonIndex + 2;  // lesson 1 of the same course
+    }
+    SelectNode(m.NodeIndex);
+    GetNodeLesson();
+    if (m.KeySenOnly == 1) m.reading.bmq();
+    m.SenIndex = 1;
+    if (m.ModeIndex == 9) m.CurrentWordWaitPicture().SetVisible(true);
+    LoadData();
+    m.SetFocusTimer.SetEnabled(false);
+    m.SetFocusTimer.SetEnabled(true);
+    if (m.ModeIndex == 6 || m.ModeIndex == 9) {
+        if (m.CurrentWordIndex.Caption() == "0" && base::Val(m.WordCountLabel.Caption()) > 0) {
+            m.CurrentWordWaitPicture().SetVisible(true);
+            m.fillin.NextKeyWord();
+        }
+        m.CurrentWordWaitPicture().SetVisible(false);
+    }
+    if (m.ModeIndex == 7) {
+        TryFocus(m.WriteModePicture);
+        TryFocus(m.WriteText);
+    }
+}
+
+void Content::IntoBackLesson() {
+    m.LessonIndex = m.LessonIndex - 1;
+    if (m.LessonIndex <= 0) {
+        m.LessonIndex = 1;
+        m.env.Desktop().MsgBox(kFirstLessonMessage, ui::mb::Information, "提示");
+        return;
+    }
+    m.NodeIndex = m.NodeIndex - 1;
+    SelectNode(m.NodeIndex);
+    GetNodeLesson();
+    if (m.KeySenOnly == 1) m.reading.bmq();
+    m.SenIndex = 1;
+    if (m.ModeIndex == 9) m.CurrentWordWaitPicture().SetVisible(true);
+    LoadData();
+    if (m.ModeIndex == 9) m.CurrentWordWaitPicture().SetVisible(false);
+    m.SetFocusTimer.SetEnabled(false);
+    m.SetFocusTimer.SetEnabled(true);
+}
+
+void Content::CommandCaption() {
+    const double r = m.DpiRatio;
+    const bool autoNext = m.form2.AutoNextLesson.Checked();
+    m.SenEndAction = autoNext ? "进入下一课" : "返回首句";
+    m.WordEndAction = autoNext ? "进入下一课" : "返回首词";
+    const std::string_view first = autoNext ? "下一课" : "首句";
+    m.WriteModeCommand[3].SetCaption(first);
+    m.BackModeCommand[0].SetCaption(first);
+    m.OrderModeCommand[0].SetCaption(first);
+    m.WordBegainCommand.SetCaption(first);
+    m.SenBegainCommand.SetCaption(first);
+    m.WriteCommand[0].SetCaption(first);
+    m.VoiceModeCommand[0].SetCaption(autoNext ? "下一课" : "首词");
+    ui::PictureBox& nextTip = m.NextLessonTip();
+    if (autoNext) {
+        m.NextLessonTipLabel().SetCaption(kNextLessonTipText);
+        nextTip.SetWidth(m.NextLessonTipLabel().Width() + 140 * r);
+        nextTip.SetLeft(m.VideoBegainCommand.Left() + m.Picture4.Left() + m.VideoModePicture.Left());
+        m.BackToFirstTip().SetTop(2085 * r);
+    } else {
+        nextTip.SetLeft(-4160 * r);
+        m.BackToFirstTip().SetTop(-3085 * r);
+    }
+}
+
+void Content::AutoNextLesson_Click() {
+    const bool ticked = !m.form2.AutoNextLesson.Checked();
+    m.form2.AutoNextLesson.SetChecked(ticked);
+    m.form2.htm[1].SetChecked(ticked);
+    CommandCaption();
+}
+
+void Content::htm_Click(int index) {
+    if (index != 1) return;  // items 0 and 2 are separator lines
+    const bool ticked = !m.form2.htm[1].Checked();
+    m.form2.htm[1].SetChecked(ticked);
+    m.form2.AutoNextLesson.SetChecked(ticked);
+    CommandCaption();
+}
+
+}  // namespace content

@@ -1,0 +1,78 @@
+// The lesson's recording: opened by the loader's media step, fetched when an ordinary
+// audio lesson lacks it, and for notebook sentences taken from the source lesson.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "base/number.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "content/download_ids.h"
+#include "content/recording_rule.h"
+
+namespace content {
+
+namespace {
+
+constexpr std::string_view kDownloadNotice =
+    "注意：软件需要自动下载当前课程必需的MP3语音文件，如果有安全软件出现提示，请允许本软件进行下载，"
+    "否则课文将无法朗读。如果不能下载或朗读，请将软件关闭后重新运行。";
+constexpr std::string_view kNoSourceRecording =
+    "本句没有安装相对应的语音文件，请下载离线语音包，安装后本句即可使用真人发音。";
+
+}  // namespace
+
+void Content::DownLoadBook() {
+    // A course without an identifier has none: never the identifier of the course before.
+    m.DownLoadIndex = std::string(DownloadIdFor(m.CurrentBook));
+}
+
+std::string Content::RecordingPathFor(std::string_view course, int lesson) const {
+    const auto relative = LessonAudioPath(course, lesson);
+    if (!relative) return {};
+    return m.programFolder.Resolve(*relative).string();
+}
+
+void Content::MediaStep() {
+    m.audio.VoiceSet();
+    const RecordingName name = VideoCourseRule(m.CurrentBook, m.LessonIndex);
+    if (name.kind == RecordingKind::NoteBook) return;
+    m.GetCurrentPath = RecordingPathFor(m.CurrentBook, m.LessonIndex);
+    m.audio.VoiceOpen();
+    if (name.kind != RecordingKind::OrdinaryAudio || IsCustomBook(m.CurrentBook)) return;
+    std::error_code ec;
+    if (!m.GetCurrentPath.empty() && std::filesystem::exists(m.GetCurrentPath, ec)) return;
+    if (m.DownLoadIndex.empty()) return;  // nothing on the mirrors for this course
+    if (m.TM18 == "0") {
+        m.env.Desktop().MsgBox(kDownloadNotice, ui::mb::Information, "提示");
+        m.TM18 = "1";
+    }
+    StartRecordingDownload();
+}
+
+void Content::OpenNoteSourceRecording() {
+    if (!m.BasicLabel.Exists(m.f)) return;
+    const std::string_view record = m.BasicLabel[m.f].Caption();
+    const size_t tilde = record.find('~');
+    if (tilde == std::string_view::npos) return;
+    const size_t hashBefore = record.rfind('#', tilde);
+    const size_t hashAfter = record.find('#', tilde + 1);
+    if (hashBefore == std::string_view::npos || hashAfter == std::string_view::npos) return;
+    m.NoteCurrentBook = std::string(record.substr(hashBefore + 1, tilde - hashBefore - 1));
+    m.NoteLessonIndex = std::string(record.substr(tilde + 1, hashAfter - tilde - 1));
+    const std::string source = m.NoteCurrentBook + m.NoteLessonIndex;
+    if (source == m.LastSen) return;
+
+    m.audio.NoteVoiceSet();
+    const int lesson = static_cast<int>(base::Val(m.NoteLessonIndex));
+    const RecordingName name = VideoCourseRule(m.NoteCurrentBook, lesson);
+    m.GetCurrentPath = RecordingPathFor(m.NoteCurrentBook, lesson);
+    m.audio.VoiceOpen();
+    std::error_code ec;
+    const bool missing = m.GetCurrentPath.empty() || !std::filesystem::exists(m.GetCurrentPath, ec);
+    if (name.extension == kMp3 && !IsCustomBook(m.NoteCurrentBook) && missing) {
+        m.env.Desktop().MsgBox(kNoSourceRecording, ui::mb::Information, "提示");
+    }
+    m.LastSen = source;
+}
+
+}  // namespace content

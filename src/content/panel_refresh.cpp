@@ -1,0 +1,141 @@
+// The last stretch of LoadData: every mode panel, menu and window part brought in line
+// with the lesson in memory (also after a failed load, over the previous lesson).
+#include "app/main_form.h"
+#include "base/number.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "content/recording_rule.h"
+
+namespace content {
+
+namespace {
+
+constexpr std::string_view kHideNumbersCaption = "隐藏句子序号";
+
+}  // namespace
+
+void Content::RefreshAfterLoading() {
+    const double r = m.DpiRatio;
+
+    // 1: where continuous playback of the lesson ends, in the player's unit.
+    const bool backup = m.audio.BackupEngine();
+    const double scale = backup ? 1000 : 1;
+    m.LessonPlayStart = m.S1 * scale;
+    const auto records = SplitRecords(m.LessonText);
+    if (!records.empty()) {
+        if (const auto end = EndField(records.back())) {
+            m.LessonPlaySpan = (base::Val(*end) - m.S1) * scale;
+        }
+    }
+
+    // 2, 3: translation practice covers the new rows; the spelling box is emptied.
+    switch (m.ClickMode) {
+        case 1: m.practice.PointChinese(); break;
+        case 2: m.practice.PointEnglish(); break;
+        case 3: m.practice.PointEnglishChinese(); break;
+        default: break;
+    }
+    m.WriteText.SetText("");
+
+    // 4: video mode plays on from the current sentence.
+    if (m.ModeIndex == 5) {
+        m.ReadTimer.SetEnabled(false);
+        m.VideoTimer.SetEnabled(true);
+        m.VideoReadCommand.SetVisible(true);
+        m.VideoPauseCommand.SetVisible(false);
+        m.audio.VoiceSetPosition();
+        m.video.VideoReadCommand_Click();
+    }
+
+    // 5, 6
+    m.layout.SetPos();
+    m.fillin.GetWord();
+    m.fillin.EnableWordCommand();
+    m.layout.SetAllOptionPos();
+    m.Picture13.Move(m.Width() - m.Picture13.Width() - 700 * r, 2175 * r);
+
+    // 7: sentence numbers or speakers on the full-text page.
+    if (m.form2.ShowIndex.Enabled()) {
+        const bool numbers = m.form2.ShowIndex.Caption() == kHideNumbersCaption;
+        for (int i = 1; i <= m.AllSenCount; ++i) {
+            m.SenNumLabel[i].SetVisible(numbers);
+            m.AllVoiceImage[i].SetVisible(!numbers);
+        }
+    }
+
+    // 8 to 10: menus that depend on the course.
+    m.fillin.SetCurrentNext();
+    m.video.SetNoteVideo();
+    const bool noteBook = IsNoteBook(m.CurrentBook);
+    const std::string_view noteCaption = noteBook ? "将当前句从笔记本中删除" : "将当前句导入笔记本";
+    m.form2.ToNote.SetCaption(noteCaption);
+    m.form2.WordSetNote.SetCaption(noteCaption);
+    m.form2.SelectNote.SetEnabled(!noteBook);
+    const bool customBook = IsCustomBook(m.CurrentBook);
+    for (int i = 5; i <= 11; ++i) {
+        if (m.form2.ytg.Exists(i)) m.form2.ytg[i].SetVisible(customBook);
+    }
+
+    // 11: growth counters.
+    m.LastWordCount = std::max(m.LastWordCount, m.AllWordCount);
+    m.LastSenCount = std::max(m.LastSenCount, m.AllSenCount);
+
+    // 12
+    m.VideoPlaceTimer().SetEnabled(false);
+    m.VideoPlaceTimer().SetEnabled(true);
+    if (m.ModeIndex == 4) {
+        m.Timer18.SetEnabled(false);
+        m.Timer18.SetEnabled(true);
+    }
+
+    // 13: first-row icons of the full-text page.
+    if (m.AllWordTextLabel.Exists(1) && m.AllVoiceImage.Exists(1)) {
+        const ui::Label& first = m.AllWordTextLabel[1];
+        ui::Image& voice = m.AllVoiceImage[1];
+        voice.SetTop(first.Top() + first.Height() / 2 - voice.Height() / 2 - 15 * r);
+        m.HornImage[1].SetTop(voice.Top());
+        m.SenNumLabel[1].SetTop(voice.Top() - 15 * r);
+    }
+
+    // 14 to 16
+    m.dictionary.LoadWordList();
+    m.practice.ListMode();
+    if (m.ModeIndex == 6) {
+        m.RecordCopyText().SetText("");
+        TryFocus(m.RecordCopyText());
+        m.audio.CloseTimer();
+        m.NoteReadSen = false;
+        m.audio.VoicePause();
+        m.Timer19.SetEnabled(false);
+        m.Timer19.SetEnabled(true);
+    }
+    m.WordListHover = 0;
+
+    // 17: the maximised window.
+    if (m.WindowsMode == "1") {
+        m.VideoSizeIndex = IsVideoLesson(m.CurrentBook, m.LessonIndex) ? m.CurrentVideoSize : 1;
+        if (m.ModeIndex != 12) m.layout.MaxCommand_Click();
+        m.video.EnableVideoSizeMenu();
+    }
+
+    // 18 to 22: tree sizing, the option strip and the video output.
+    if (noteBook) {
+        m.video.SetNoteTreeView();
+        if (m.WindowsMode == "1") m.layout.MaxCommand_Click();
+    } else {
+        m.video.SetBookTreeView();
+    }
+    m.layout.SetOptionPicture();
+    m.video.SetMovieSize();
+    if (m.ModeIndex == 5 && m.form2.AllScreen.Caption() == "退出全屏") {
+        m.form2.AllScr();
+        m.video.xdp();
+    }
+    m.video.SetMovieSize();
+    if (noteBook) m.video.SetNoteTreeView();
+    m.FullScreenTimer().SetEnabled(false);
+    m.FullScreenTimer().SetEnabled(true);
+}
+
+}  // namespace content

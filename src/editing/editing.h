@@ -1,0 +1,23 @@
+#pragma once
+// The editing subsystem: editing dialogs.
+namespace app {
+class MainForm;
+}
+
+namespace editing {
+
+class Editing {
+public:
+    explicit Editing(app::MainForm& form) : m(form) {}
+    Editing(const Editing&) = delete;
+    Editing& operator=(const Editing&) = delete;
+
+    void ytg_Click(int index) {}  // PENDING: tools entries: 1 volume, 2 voice engine, 6 add sentences, 7 electronic voices, 8 real-voice timing, 10 course editing, 11 delete sentence
+    void SenEdit_Click(int index) {}  // PENDING: 0 edit the sentence, 1 split it, 3 delete it
+    void ShowAddSentenceForPick() {}  // PENDING: shows the add-sentence dialog on PickBook and PickIndex, focus in its English box
+
+private:
+    [[maybe_unused]] app::MainForm& m;
+};
+
+}  // namespace editing

@@ -1,0 +1,38 @@
+#pragma once
+// The fillin subsystem: word fill-in, word-in-sentence study and hints.
+namespace app {
+class MainForm;
+}
+
+namespace fillin {
+
+class FillIn {
+public:
+    explicit FillIn(app::MainForm& form) : m(form) {}
+    FillIn(const FillIn&) = delete;
+    FillIn& operator=(const FillIn&) = delete;
+
+    void GetWord() {}  // PENDING: makes a word of sentence f the current practice word
+    void EnableWordCommand() {}  // PENDING: enables the word buttons by WordCountLabel
+    void SetCurrentNext() {}  // PENDING: shows or hides the fill-in navigation buttons
+    void SetCueStart() {}  // PENDING: puts "(F1)" .. "(F5)" back into the five hint labels
+    void NextKeyWord() {}  // PENDING: goes to the next key word of the lesson
+
+    // Commands of the fill-in and word-in-sentence menus.
+    void WordCueMenuSet_Click(int index) {}  // PENDING: hint kind index + 1 for the current fill-in word
+    void WordToolColor_Click() {}  // PENDING: ToolColor from the colour dialog
+    void WordChineseSet() {}  // PENDING: masks or shows the word meaning by the tick of WordLate
+    void WriteCueOrder() {}  // PENDING: applies CueOrderMode to the hint box
+    void OpenAutoCue_Click() {}  // PENDING: automatic hints on or off, caption switched, CueOption shown while on
+    void SetTheWord_Click(int index) {}  // PENDING: index 0 shows the instructions of word fill-in
+    void GetChinese_Click() {}  // PENDING: fill-in Chinese line shown or covered, caption switched
+    void WriteThisWord_Click() {}  // PENDING: word fill-in on the clicked word
+    void ListToWrite_Click() {}  // PENDING: word fill-in on the word-list word
+    void ToRecordMode_Click() {}  // PENDING: word-in-sentence study on the word-list word
+
+    void WordNextSen() {}  // PENDING: word-in-sentence study's advance rule (next key word)
+private:
+    [[maybe_unused]] app::MainForm& m;
+};
+
+}  // namespace fillin

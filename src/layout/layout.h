@@ -1,0 +1,28 @@
+#pragma once
+// The layout subsystem: window layout and scrolling.
+namespace app {
+class MainForm;
+}
+
+namespace layout {
+
+class Layout {
+public:
+    explicit Layout(app::MainForm& form) : m(form) {}
+    Layout(const Layout&) = delete;
+    Layout& operator=(const Layout&) = delete;
+
+    void SetVScroll() {}  // PENDING: shows the page scroll bars only when the content is taller than its frame
+    void MainSen() {}  // PENDING: scrolls the translation rows so that row f sits mid-view
+    void AllSen() {}  // PENDING: scrolls the full-text page so that sentence f sits mid-view
+    void SetProgressPos() {}  // PENDING: lays out the test-progress row
+    void SetPos() {}  // PENDING: lays out the video sentence strip
+    void SetAllOptionPos() {}  // PENDING: places the full-text settings icon
+    void MaxCommand_Click() {}  // PENDING: applies the maximised layout
+    void SetOptionPicture() {}  // PENDING: places the option strip
+
+private:
+    [[maybe_unused]] app::MainForm& m;
+};
+
+}  // namespace layout

@@ -1,0 +1,27 @@
+#pragma once
+// The practice subsystem: translation, recall and ordering practice.
+namespace app {
+class MainForm;
+}
+
+namespace practice {
+
+class Practice {
+public:
+    explicit Practice(app::MainForm& form) : m(form) {}
+    Practice(const Practice&) = delete;
+    Practice& operator=(const Practice&) = delete;
+
+    void PointChinese() {}  // PENDING: point mode 1 for every sentence
+    void ShowClickSet() {}  // PENDING: sorts and places the word-ordering choices
+    void PointEnglish() {}  // PENDING: point mode 2 for every sentence
+    void PointEnglishChinese() {}  // PENDING: point mode 3 for every sentence
+    void ListMode() {}  // PENDING: applies the word-list study mode to the rows of the word list
+    void OrderSetChinese_Click() {}  // PENDING: word ordering's Chinese line shown or covered, caption switched
+    void ClickSetChinese_Click() {}  // PENDING: sentence recall's Chinese line shown or covered, caption switched
+
+private:
+    [[maybe_unused]] app::MainForm& m;
+};
+
+}  // namespace practice

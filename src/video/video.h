@@ -1,0 +1,35 @@
+#pragma once
+// The video subsystem: video lessons.
+namespace app {
+class MainForm;
+}
+
+namespace video {
+
+class Video {
+public:
+    explicit Video(app::MainForm& form) : m(form) {}
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    void VideoReadCommand_Click() {}  // PENDING: plays the video on from the current sentence
+    void SetNoteVideo() {}  // PENDING: shows or hides the floating player for a notebook sentence
+    void SetBookTreeView() {}  // PENDING: sizes the course tree for an ordinary course
+    void SetNoteTreeView() {}  // PENDING: sizes the course tree for the notebook course
+    void SetMovieSize() {}  // PENDING: sizes and places the video output
+    void xdp() {}  // PENDING: lays out the clickable subtitle words
+    void xxcc() {}  // PENDING: the full-screen switch
+    void AllScr() {}  // PENDING: full-screen layout over the whole screen
+    void AllBar() {}  // PENDING: full-screen layout leaving room for the control bar
+    void VideoSetEnglish_Click() {}  // PENDING: English subtitles on or off, caption switched
+    void VideoSetChinese_Click() {}  // PENDING: Chinese subtitles on or off, caption switched
+    void EnableVideoSizeMenu() {}  // PENDING: enables the items of the maximised window video-size menu by VideoSizeIndex
+
+    void SetVideoForm() {}  // PENDING: places the player window for the current mode
+    void VideoSizeZoom() {}  // PENDING: sizes the small video pane and the player by VideoSizeIndex
+    void RebuildSubtitleWords() {}  // PENDING: loads the subtitle overlay hidden and copies the sentence's words and Chinese into it
+private:
+    [[maybe_unused]] app::MainForm& m;
+};
+
+}  // namespace video

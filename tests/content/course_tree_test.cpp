@@ -1,0 +1,167 @@
+// The course tree on the fixture folder: courses with lists, node numbers, the map from
+// a node to its course and lesson, and the tree's own events.
+#include <gtest/gtest.h>
+
+#include "support/program_fixture.h"
+
+namespace content {
+namespace {
+
+using testing_support::ProgramFixture;
+
+// Fixture tree: 英语口语8000句 1 (lessons 2-4), 英语900句 5 (6-7), 常用英语会话 has no
+// course list, 出国实用英语会话 8 (9), 我的笔记本 10 (11-20), the three custom books at
+// 21, 122 and 223 with 100 lessons each.
+TEST(CourseTree, SkipsCoursesWithoutAListAndNumbersTheRest) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    EXPECT_EQ(m.TreeView1.NodeCount(), 4 + 3 + 2 + 11 + 3 * 101);
+    const struct {
+        int node;
+        const char* text;
+    } cases[] = {{1, "英语口语8000句"}, {2, "问候"}, {4, "问路"}, {5, "英语900句"}, {7, "第二课"},
+                 {8, "出国实用英语会话"}, {10, "我的笔记本"}, {20, "笔记本10"}, {21, "[自建]课本1"},
+                 {122, "[自建]课本2"}, {223, "[自建]课本3"}, {323, "第100课"}};
+    for (const auto& c : cases) EXPECT_EQ(m.TreeView1.NodeAt(c.node).Text(), c.text) << c.node;
+    EXPECT_EQ(m.TreeView1.NodeAt(1).Key(), "英语口语8000句");
+
+    m.content.LoadNoteNode();
+    m.content.LoadPickNode();
+    EXPECT_EQ(m.NoteNode, 10);
+    EXPECT_EQ(m.PickNode1, 21);
+    EXPECT_EQ(m.PickNode2, 122);
+    EXPECT_EQ(m.PickNode3, 223);
+}
+
+TEST(CourseTree, NodeToCourseAndLesson) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    const struct {
+        int node;
+        const char* course;
+        int lesson;
+    } cases[] = {{2, "英语口语8000句", 1}, {1, "英语口语8000句", 0}, {4, "英语口语8000句", 3},
+                 {7, "英语900句", 2}, {9, "出国实用英语会话", 1}, {10 + 3, "我的笔记本", 3},
+                 {21 + 101 + 5, "[自建]课本2", 5}, {323, "[自建]课本3", 100}};
+    for (const auto& c : cases) {
+        m.NodeIndex = c.node;
+        ASSERT_TRUE(m.content.GetNodeLesson()) << c.node;
+        EXPECT_EQ(m.CurrentBook, c.course) << c.node;
+        EXPECT_EQ(m.LessonIndex, c.lesson) << c.node;
+    }
+    // Outside the tree nothing changes.
+    for (int bad : {0, -1, m.TreeView1.NodeCount() + 1}) {
+        m.NodeIndex = bad;
+        EXPECT_FALSE(m.content.GetNodeLesson());
+        EXPECT_EQ(m.CurrentBook, "[自建]课本3");
+        EXPECT_EQ(m.LessonIndex, 100);
+    }
+}
+
+TEST(CourseTree, ALessonTitledLikeACourseStillBelongsToItsCourse) {
+    ProgramFixture fx;
+    fx.WriteDocument("\\SETTING\\BookList\\英语900句.dat", "^第一课^英语口语8000句^");
+    fx.WriteDocument("\\Book\\英语900句\\2.dat", "*^Hi$hi$$$$$^#嗨#0#0#####*");
+    app::MainForm& m = fx.FormWithTree();
+    m.NodeIndex = 7;
+    ASSERT_TRUE(m.content.GetNodeLesson());
+    EXPECT_EQ(m.CurrentBook, "英语900句");
+    EXPECT_EQ(m.LessonIndex, 2);
+
+    // So an edit of that lesson is saved into its own file and nowhere else.
+    fx.OpenNode(7);
+    ASSERT_EQ(m.AllSenCount, 1);
+    m.BasicLabel[1].SetCaption("^Hello$hello$$$$$^#你好#0#0#####");
+    ASSERT_TRUE(m.content.SaveData());
+    EXPECT_EQ(fx.ReadDocument("\\Book\\英语900句\\2.dat"), "*^Hello$hello$$$$$^#你好#0#0#####*");
+    EXPECT_FALSE(fx.ReadDocument("\\Book\\英语口语8000句\\0.dat"));
+}
+
+TEST(CourseTree, DuplicateAndUnreadableListsAreSkipped) {
+    ProgramFixture fx;
+    // A second custom book with the first one's title, and a course list that is a folder.
+    fx.Form().NewBook2 = "[自建]课本1";
+    std::filesystem::remove(fx.Path("\\SETTING\\BookList\\英语900句.dat"));
+    std::filesystem::create_directories(fx.Root() / "SETTING" / "BookList" / "英语900句.dat");
+    app::MainForm& m = fx.FormWithTree();
+    EXPECT_EQ(m.TreeView1.Node("英语900句"), nullptr);
+    ASSERT_NE(m.TreeView1.Node("出国实用英语会话"), nullptr);
+    EXPECT_EQ(m.TreeView1.Node("出国实用英语会话")->Index(), 5);
+    ASSERT_NE(m.TreeView1.Node("[自建]课本3"), nullptr);
+    EXPECT_EQ(m.TreeView1.Roots().size(), 5u);  // 8000句, 出国, notebook, books 1 and 3
+}
+
+TEST(CourseTree, NodeClickOpensLessonsOnly) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    m.NoteReadSen = false;
+    m.TreeView1.NodeClick(m.TreeView1.NodeAt(5));  // a course with lessons: only opens
+    EXPECT_EQ(m.NodeIndex, 2);
+    EXPECT_TRUE(m.NoteReadSen);
+
+    m.f = 3;
+    m.TreeView1.NodeClick(m.TreeView1.NodeAt(9));
+    EXPECT_EQ(m.CurrentBook, "出国实用英语会话");
+    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.BasicLabel[1].Caption(), "^See$see$$$$$^ ^you$you$$$$$^.^#再见。#0.3#1.2#####");
+    EXPECT_TRUE(m.SetFocusTimer.Enabled());
+    EXPECT_FALSE(m.Timer11.Enabled());
+
+    m.ModeIndex = 9;
+    m.TreeView1.NodeClick(m.TreeView1.NodeAt(2));
+    EXPECT_TRUE(m.Timer11.Enabled());
+}
+
+TEST(CourseTree, ClickOnANotebookSwitchesTheKeyFilterOffWithoutReloading) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    m.form2.PointSen.SetCaption("显示全文");
+    m.form2.SetKeySen.SetVisible(false);
+    m.KeySenOnly = 1;
+    m.TreeView1.NodeClick(m.TreeView1.NodeAt(11));
+    EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
+    EXPECT_TRUE(m.form2.SetKeySen.Visible());
+    EXPECT_EQ(m.KeySenOnly, 0);
+    EXPECT_EQ(m.CurrentBook, "我的笔记本");
+    EXPECT_EQ(m.AllSenCount, 1);
+}
+
+TEST(CourseTree, MouseMovesFocusTheTreeFourTimes) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    m.Show();
+    m.AllMoveCount = 7;
+    m.TextMoveCount = 3;
+    m.TreeMoveCount = 0;
+    for (int move = 1; move <= 4; ++move) {
+        m.Text2[0].SetFocus();
+        m.TreeView1.RaiseMouseMove(0, 0, 10, 10);
+        EXPECT_TRUE(m.TreeView1.HasFocus()) << move;
+    }
+    m.Text2[0].SetFocus();
+    m.TreeView1.RaiseMouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(m.TreeView1.HasFocus());
+    EXPECT_EQ(m.TreeMoveCount, 5);
+    EXPECT_EQ(m.AllMoveCount, 0);
+    EXPECT_EQ(m.TextMoveCount, 0);
+}
+
+TEST(DownLoadBookOnForm, ACourseWithoutIdentifierHasNone) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.Form();
+    EXPECT_EQ(m.DownLoadIndex, "");
+    m.CurrentBook = "新概念第一册美音版";
+    m.content.DownLoadBook();
+    EXPECT_EQ(m.DownLoadIndex, "xgnyy1myb");
+    for (const char* without : {"英语900句", "走遍美国", "我的笔记本"}) {
+        m.CurrentBook = "新概念第一册美音版";
+        m.content.DownLoadBook();
+        m.CurrentBook = without;
+        m.content.DownLoadBook();
+        EXPECT_EQ(m.DownLoadIndex, "") << without;
+    }
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,66 @@
+#pragma once
+// A headless main window on a temporary program folder, for form tests.
+//
+//   testing_support::ProgramFixture fx;             // copies tests/data/content/program
+//   fx.WriteDocument("\\Book\\英语900句\\2.dat", "*...*");
+//   app::MainForm& m = fx.Form();                    // made on first use
+//   m.NodeIndex = 2; m.content.GetNodeLesson(); m.content.LoadData();
+//   fx.env.Advance(500);                             // virtual clock: due timers fire
+//   EXPECT_EQ(fx.env.services.boxes.size(), 0u);     // message boxes shown
+//
+// Every ".dat" and ".dll" file of the data folder is UTF-8 text there and is saved as
+// a document (RTF, Chinese code page) in the program folder, as the program writes it;
+// other files are copied unchanged. The folder is removed when the fixture ends.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/main_form.h"
+#include "platform/headless/headless_services.h"
+#include "ui/environment.h"
+
+namespace testing_support {
+
+class ProgramFixture {
+public:
+    // dataFolder is relative to tests/data; "" gives an empty program folder. (Inline, so
+    // that the data path is the one the test executable was built with.)
+    explicit ProgramFixture(std::string_view dataFolder = "content/program")
+        : ProgramFixture(dataFolder.empty() ? std::filesystem::path()
+                                            : std::filesystem::path(TAVRILO_TEST_DATA) /
+                                                  std::filesystem::path(std::string(dataFolder)),
+                         0) {}
+    // A fixture made from any folder (the benchmarks use one they wrote themselves).
+    ProgramFixture(const std::filesystem::path& sourceFolder, int);
+    ~ProgramFixture();
+    ProgramFixture(const ProgramFixture&) = delete;
+    ProgramFixture& operator=(const ProgramFixture&) = delete;
+
+    const std::filesystem::path& Root() const { return root_; }
+    // The file for a program path such as "\Book\英语900句\1.dat".
+    std::filesystem::path Path(std::string_view windowsPath) const;
+
+    void WriteDocument(std::string_view windowsPath, std::string_view text) const;
+    std::optional<std::string> ReadDocument(std::string_view windowsPath) const;
+    void WriteBytes(std::string_view windowsPath, std::string_view bytes) const;
+    std::optional<std::string> ReadBytes(std::string_view windowsPath) const;
+    void Remove(std::string_view windowsPath) const;
+
+    // The main window, made on first use with the headless environment and services.
+    app::MainForm& Form();
+    // Builds the course tree as start-up does (a fresh window's tree is empty).
+    app::MainForm& FormWithTree();
+    // Opens the lesson of a tree node as a tree click does, without the click.
+    void OpenNode(int node);
+
+    ui::HeadlessEnvironment env;
+    platform::headless::HeadlessSet platform;
+
+private:
+    std::filesystem::path root_;
+    std::unique_ptr<app::MainForm> form_;
+};
+
+}  // namespace testing_support
