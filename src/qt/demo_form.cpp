@@ -13,7 +13,6 @@ constexpr int kSentenceTokens = int(std::size(kSentence));
 }  // namespace
 
 DemoMenuForm::DemoMenuForm(ui::Environment& env) : ui::Form(env, "DemoMenuForm") {
-    RightMenu.SetVisible(false);
     PlaySpeedSet.Load(1).SetCaption("慢速");
     PlaySpeedSet.Load(2).SetCaption("快速");
     for (int i = 0; i <= 2; ++i) {

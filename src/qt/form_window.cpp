@@ -141,8 +141,6 @@ void FormWindow::BuildView(ui::Control& c) {
     QWidget* w = v.Widget();
     byWidget_[w] = &c;
     for (QWidget* child : w->findChildren<QWidget*>()) byWidget_[child] = &c;
-    w->installEventFilter(&front_);
-    for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(&front_);
     PlaceView(c, v);
 }
 

@@ -14,7 +14,10 @@ LoopPump::LoopPump(ui::EventLoop& loop) : loop_(loop) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &LoopPump::RunDue);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
+    {
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &LoopPump::Arm);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &LoopPump::Arm);
+    }
     loop_.SetDoEventsHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
     loop_.SetModalRunner([](const std::function<bool()>& stillOpen) {
         while (stillOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

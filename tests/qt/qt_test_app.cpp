@@ -1,9 +1,10 @@
-#include "qt_environment.h"
+#include "qt_test_app.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -106,12 +107,10 @@ std::filesystem::path ArtifactFolder() {
 }
 
 void Settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
+    // A blocking loop, as the program's own: the ui timers are armed when Qt waits.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace qt_test

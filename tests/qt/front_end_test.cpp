@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "front_end_fixture.h"
+#include "qt/colors.h"
+#include "qt/fonts.h"
+#include "qt/surface.h"
+
+namespace qt_test {
+namespace {
+
+// Pixels of a region that differ clearly from its background colour.
+int InkPixels(const QImage& img, const QRect& r, const QColor& background) {
+    int ink = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) > 120)
+                ++ink;
+        }
+    return ink;
+}
+
+TEST_F(FrontEndTest, WindowShowsTheModelAtItsSizeAndTheScreenshotHoldsTheText) {
+    qt::FormWindow& w = Window(*form);
+    const qt::TwipScale& s = env->scale;
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.size(), QSize(s.ToPixels(form->ScaleWidth()), s.ToPixels(form->ScaleHeight())));
+    EXPECT_EQ(w.pos(), QPoint(s.ToPixels(form->Left()), s.ToPixels(form->Top())));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tavrilo"));
+
+    // The tip window: borderless, topmost, outside the taskbar, at its model place.
+    form->tip.ShowWord("morning", "ˈmɔːnɪŋ", "早晨；上午", 1800, 9000);
+    Settle(80);
+    qt::FormWindow& tip = Window(form->tip);
+    ASSERT_TRUE(tip.isVisible());
+    EXPECT_TRUE(tip.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(tip.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(tip.windowFlags() & Qt::Tool);
+    EXPECT_EQ(tip.geometry().topLeft(), QPoint(s.ToPixels(1800), s.ToPixels(9000)));
+    EXPECT_EQ(tip.width(), s.ToPixels(form->tip.Width()));
+    EXPECT_FALSE(QApplication::activeWindow() == &tip) << "the tip must not take the keyboard";
+
+    const QImage shot = Grab(*form);
+    const QColor page = qt::ToQColor(form->MainPicture.BackColor());
+    const QColor back = qt::ToQColor(form->BackColor());
+    // Chinese and English captions are drawn (dark ink on their background).
+    auto rectOf = [&](const ui::Control& c) {
+        return QRect(w.ClientPosition(c), w.PixelRect(c).size());
+    };
+    EXPECT_GT(InkPixels(shot, rectOf(form->ChineseLabel), back), 60);
+    EXPECT_GT(InkPixels(shot, rectOf(form->TitleLabel), back), 60);
+    EXPECT_GT(InkPixels(shot, rectOf(form->WordLabel[3]), page), 20);
+    // The template word stays hidden: its place on the page is blank apart from word 1 drawn over it.
+    EXPECT_FALSE(form->WordLabel[0].Visible());
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage desktop = screen->grabWindow(0).toImage();
+    const auto artifacts = ArtifactFolder();
+    ASSERT_TRUE(desktop.save(QString::fromStdString((artifacts / "qt-fixture.png").string())));
+    // The tip is on the desktop picture, above the main window, in its own colour.
+    const QPoint inTip = tip.geometry().topLeft() + QPoint(tip.width() - 4, tip.height() / 2);
+    EXPECT_EQ(desktop.pixelColor(inTip), qt::ToQColor(form->tip.BackColor()));
+    EXPECT_GT(InkPixels(desktop, tip.geometry().adjusted(2, 2, -2, -2), qt::ToQColor(form->tip.BackColor())), 50);
+}
+
+TEST_F(FrontEndTest, AClickOnAWordReachesThatLabelWithTwipCoordinates) {
+    double downX = -1, downY = -1;
+    int downButton = 0;
+    form->WordLabel[5].MouseDown = [&](int button, int, double x, double y) {
+        downButton = button;
+        downX = x;
+        downY = y;
+    };
+    const QPoint centre = CentreOf(form->WordLabel[5]);
+    Click(*form, centre);
+    EXPECT_EQ(form->lastClickedWord, 5);
+    EXPECT_EQ(downButton, 1);
+    EXPECT_NEAR(downX, form->WordLabel[5].Width() / 2, 15.0);
+    EXPECT_NEAR(downY, form->WordLabel[5].Height() / 2, 15.0);
+    EXPECT_EQ(form->StatusLabel.Caption(), "点击了单词：" + form->WordLabel[5].Caption());
+
+    // A hidden word lets the click through to the page behind it.
+    form->lastClickedWord = 0;
+    form->WordLabel[7].SetVisible(false);
+    Click(*form, CentreOf(form->WordLabel[7]));
+    EXPECT_EQ(form->lastClickedWord, 0);
+    // A right click raises the mouse events but no Click.
+    Click(*form, CentreOf(form->WordLabel[5]), Qt::RightButton);
+    EXPECT_EQ(downButton, 2);
+    EXPECT_EQ(form->lastClickedWord, 0);
+}
+
+TEST_F(FrontEndTest, WordsMovedByTheModelAreHitAtTheirNewPlace) {
+    ui::Label& word = form->WordLabel[3];
+    word.Move(0, form->MainPicture.Height() - word.Height());  // bottom of the page
+    form->TextPicture.SetTop(form->TextPicture.Top() + 150);
+    Settle(20);
+    Click(*form, CentreOf(word));
+    EXPECT_EQ(form->lastClickedWord, 3);
+    // Brought to the front over another word, the clicked one is the front one.
+    ui::Label& other = form->WordLabel[10];
+    other.Move(word.Left(), word.Top());
+    other.ZOrder(0);
+    Settle(10);
+    Click(*form, CentreOf(other));
+    EXPECT_EQ(form->lastClickedWord, 10);
+    other.ZOrder(1);  // to the back: the word it covered is on top again
+    Settle(10);
+    Click(*form, CentreOf(other));
+    EXPECT_EQ(form->lastClickedWord, 3);
+}
+
+TEST_F(FrontEndTest, TypedAndComposedTextReachTheTextBox) {
+    form->WriteText.SetFocus();
+    Settle(20);
+    auto* edit = qobject_cast<QLineEdit*>(Window(*form).focusWidget());
+    ASSERT_NE(edit, nullptr);
+    Type(*form, QStringLiteral("Hi there"));
+    Commit(*form, QStringLiteral("你好"));
+    EXPECT_EQ(form->WriteText.Text(), "Hi there你好");
+    EXPECT_EQ(edit->text(), QStringLiteral("Hi there你好"));
+    EXPECT_EQ(form->WriteText.SelStart(), 10);
+    EXPECT_EQ(form->StatusLabel.Caption(), "输入：Hi there你好");
+    Press(*form, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(form->WriteText.Text(), "Hi there你");
+    // Editing keys the widget does itself come back to the model as well.
+    Press(*form, Qt::Key_Home);
+    Press(*form, Qt::Key_Delete);
+    EXPECT_EQ(form->WriteText.Text(), "i there你");
+    EXPECT_EQ(form->WriteText.SelStart(), 0);
+    // The program changes the text: the widget follows.
+    form->WriteText.SetText("set by code");
+    EXPECT_EQ(edit->text(), QStringLiteral("set by code"));
+}
+
+TEST_F(FrontEndTest, AKeyWithCtrlReachesTheFormBeforeTheTextBox) {
+    form->WriteText.SetFocus();
+    Settle(20);
+    std::vector<std::string> order;
+    form->KeyDown = [&](int& key, int shift) {
+        order.push_back("form " + std::to_string(key) + "/" + std::to_string(shift));
+    };
+    form->WriteText.KeyDown = [&](int& key, int shift) {
+        order.push_back("box " + std::to_string(key) + "/" + std::to_string(shift));
+    };
+    Press(*form, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    Press(*form, Qt::Key_F1);
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order[0], "form 83/2");
+    EXPECT_EQ(order[1], "box 83/2");
+    EXPECT_EQ(order[2], "form 112/0");
+    EXPECT_EQ(order[3], "box 112/0");
+    EXPECT_EQ(form->WriteText.Text(), "") << "Ctrl+S types nothing";
+}
+
+TEST_F(FrontEndTest, ATreeClickChoosesTheNode) {
+    auto* tree = qobject_cast<QTreeWidget*>(Window(*form).WidgetOf(form->BookTree));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* lesson = tree->topLevelItem(0)->child(0);
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_EQ(lesson->text(0), QStringLiteral("第一课 问候"));
+    const QRect r = tree->visualItemRect(lesson);
+    const QPoint at = tree->viewport()->mapTo(&Window(*form), r.center());
+    Click(*form, at);
+    EXPECT_EQ(form->lastNode, "l1");
+    ASSERT_NE(form->BookTree.SelectedItem(), nullptr);
+    EXPECT_EQ(form->BookTree.SelectedItem()->Key(), "l1");
+    // Nodes the program adds appear at once.
+    form->BookTree.Add("more", ui::tvw::Child, "m1", "第一单元");
+    EXPECT_EQ(tree->topLevelItem(1)->childCount(), 1);
+}
+
+TEST_F(FrontEndTest, TheRadioBulletPopupReturnsTheChosenItem) {
+    bool seen = false;
+    QTimer::singleShot(150, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        seen = true;
+        const QList<QAction*> actions = menu->actions();
+        EXPECT_EQ(actions.size(), 3);
+        for (QAction* a : actions) {
+            EXPECT_TRUE(a->isCheckable());
+            ASSERT_NE(a->actionGroup(), nullptr);
+            EXPECT_TRUE(a->actionGroup()->isExclusive()) << "drawn with a bullet";
+        }
+        EXPECT_TRUE(actions[0]->isChecked());
+        EXPECT_FALSE(actions[2]->isChecked());
+        const QImage desktop = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        desktop.save(QString::fromStdString((ArtifactFolder() / "qt-popup-menu.png").string()));
+        // The learner picks the third item with the keyboard.
+        menu->setActiveAction(actions[2]);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+    // A right click on the window surface opens the menu; it returns with the choice made.
+    Click(*form, QPoint(Window(*form).width() - 10, Window(*form).height() - 10), Qt::RightButton);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(form->chosenSpeed, 2);
+    EXPECT_TRUE(form->menus.PlaySpeedSet[2].Checked());
+    EXPECT_FALSE(form->menus.PlaySpeedSet[0].Checked());
+}
+
+TEST_F(FrontEndTest, ModelChangesReachTheWindow) {
+    qt::FormWindow& w = Window(*form);
+    const qt::TwipScale& s = env->scale;
+    form->Move(600, 450, 7500, 6000);
+    Settle(40);
+    EXPECT_EQ(w.pos(), QPoint(s.ToPixels(600), s.ToPixels(450)));
+    EXPECT_EQ(w.size(), QSize(s.ToPixels(7500), s.ToPixels(6000)));
+    form->SetCaption("第二课");
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("第二课"));
+    QWidget* box = w.WidgetOf(form->WriteText);
+    form->WriteText.SetVisible(false);
+    EXPECT_FALSE(box->isVisible());
+    form->WriteText.SetVisible(true);
+    form->WriteText.SetEnabled(false);
+    EXPECT_FALSE(box->isEnabled());
+    form->WriteText.SetToolTipText("在这里输入");
+    EXPECT_EQ(box->toolTip(), QStringLiteral("在这里输入"));
+    form->Hide();
+    EXPECT_FALSE(w.isVisible());
+    form->Show();
+    EXPECT_TRUE(w.isVisible());
+    // A window of a form that goes away goes with it.
+    auto extra = std::make_unique<qt::DemoTipForm>(*env);
+    extra->Show();
+    EXPECT_NE(env->Front().WindowOf(*extra), nullptr);
+    const ui::Form* gone = extra.get();
+    extra.reset();
+    EXPECT_EQ(env->Front().WindowOf(*gone), nullptr);
+    Settle(10);
+}
+
+TEST_F(FrontEndTest, TimersRunOnTheSteadyClockAndDoEventsPaints) {
+    ui::Timer& timer = form->menus.Add<ui::Timer>("WatchTimer");
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    timer.SetInterval(20);
+    timer.Start();
+    const auto start = env->NowMs();
+    Settle(230);
+    timer.Stop();
+    const auto elapsed = env->NowMs() - start;
+    EXPECT_GE(ticks, 5);
+    EXPECT_LE(ticks, elapsed / 20 + 1);
+    // DoEvents runs window events too: a posted Qt call happens inside it.
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    env->loop.DoEvents();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(FrontEndTest, LabelsMeasureWithTheFontsThatDrawThem) {
+    ui::Label& l = form->ChineseLabel;
+    const double wide = env->metrics.TextWidth(l.Font(), "中文");
+    const double narrow = env->metrics.TextWidth(l.Font(), "ab");
+    EXPECT_GT(wide, narrow * 1.5);
+    EXPECT_GT(env->metrics.TextHeight(l.Font()), 12 * 15.0);  // 12 pt is at least 16 px high
+    // Auto-size follows the caption in the real font.
+    const double before = l.Width();
+    l.SetCaption(l.Caption() + "再见");
+    EXPECT_NEAR(l.Width() - before, env->metrics.TextWidth(l.Font(), "再见"), 30.0);
+    // The phonetic font is the installed one or a stand-in with IPA glyphs.
+    EXPECT_FALSE(qt::ResolveFamily(QStringLiteral("pron")).isEmpty());
+    EXPECT_NE(qt::ResolveFamily(QStringLiteral("新宋体")).indexOf(QStringLiteral("CJK")), -1);
+}
+
+}  // namespace
+}  // namespace qt_test
