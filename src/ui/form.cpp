@@ -281,7 +281,7 @@ void Form::DispatchKeyPress(int keyAscii) {
 
 void Form::PopupMenu(Menu& menu, int flags, double x, double y) {
     Menu* chosen = env_.Desktop().ShowPopupMenu(*this, menu, x, y);
-    if (chosen && chosen->IsChoosable()) chosen->RaiseClick();
+    if (chosen && chosen->IsChoosable(&menu)) chosen->RaiseClick();
 }
 
 }  // namespace ui

@@ -51,9 +51,9 @@ void Menu::AttachTo(Menu* parent, Menu* after) {
     parent->Notify(Prop::Items);
 }
 
-bool Menu::IsChoosable() const {
-    if (IsSeparator() || HasChildren()) return false;
-    for (const Menu* m = this; m; m = m->parent_)
+bool Menu::IsChoosable(const Menu* popupRoot) const {
+    if (IsSeparator() || HasChildren() || this == popupRoot) return false;
+    for (const Menu* m = this; m && m != popupRoot; m = m->parent_)
         if (!m->Visible() || !m->Enabled()) return false;
     return true;
 }

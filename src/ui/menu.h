@@ -26,9 +26,10 @@ public:
     std::vector<Menu*> VisibleChildren() const;
     // Attaches this entry under parent, after `after` (nullptr: at the end).
     void AttachTo(Menu* parent, Menu* after = nullptr);
-    // Can the user choose it: visible, enabled (with every parent), not a separator,
-    // not a submenu.
-    bool IsChoosable() const;
+    // Can the user choose it: visible, enabled (with every parent up to the
+    // popup root, whose own Visible does not matter: a popup menu is usually a
+    // hidden top-level menu), not a separator, not a submenu.
+    bool IsChoosable(const Menu* popupRoot = nullptr) const;
 
     void CopyPropertiesFrom(const Control& other) override;
     void OnLoadedFrom(const Control* tpl, Control* previous) override;

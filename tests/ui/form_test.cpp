@@ -154,6 +154,25 @@ TEST_F(FormTest, PopupMenuWithNothingChosenOrADisabledChoiceRunsNothing) {
     EXPECT_EQ(env.services.popups.size(), 3u);
 }
 
+TEST_F(FormTest, PopupOfAHiddenMenuOnAnotherFormRunsItsItems) {
+    // The program keeps its popup menus as hidden top-level menus of a window
+    // that is never shown, and pops them up over the main window.
+    ui::Form menus(env, "Menus");
+    auto& top = menus.AddMenu("WordMenu", "单词菜单");
+    auto& sub = menus.AddMenu("Sub", "子菜单", &top);
+    auto& item = menus.AddMenu("Item", "项", &sub);
+    top.SetVisible(false);
+    int clicks = 0;
+    item.Click = [&] { ++clicks; };
+    d.ChooseInNextPopup(item);
+    f.PopupMenu(top);
+    EXPECT_EQ(clicks, 1);
+    sub.SetVisible(false);  // a hidden submenu below the root hides its items
+    d.ChooseInNextPopup(item);
+    f.PopupMenu(top);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(FormTest, ScriptedPopupChoiceOutsideTheMenuIsATestError) {
     auto& other = f.AddMenu("OtherMenu", "其他");
     auto& item = f.AddMenu("OtherItem", "项", &other);
