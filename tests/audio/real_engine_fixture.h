@@ -1,0 +1,92 @@
+#pragma once
+// A main window on the real services (libmpv with null output) and the steady clock, with
+// a spoken MP3 made on the spot, for measuring where VoicePlay and ReadTimer stop a sentence.
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "app/main_form.h"
+#include "platform/media_fixture.h"
+#include "platform/real/real_services.h"
+#include "ui/environment.h"
+
+namespace audio::real_engine {
+
+struct RealWindow {
+    base::SteadyClock clock;
+    ui::EventLoop loop{clock};
+    ui::HeadlessServices desktop{loop};
+    ui::FixedTextMetrics metrics;
+    ui::Environment env{loop, desktop, metrics};
+    platform::Services services;
+    std::unique_ptr<app::MainForm> m;
+
+    explicit RealWindow(const std::filesystem::path& root) {
+        platform::real::RealOptions options;
+        options.nullOutput = true;
+        options.settingsFolder = root / "settings";
+        options.scratchFolder = root / "scratch";
+        services = platform::real::MakeRealServices(
+            clock, [this](std::int64_t due, platform::Task t) { loop.PostAt(due, std::move(t)); }, options);
+        m = std::make_unique<app::MainForm>(env, services, base::ProgramFolder(root));
+    }
+    ~RealWindow() {
+        m.reset();
+    }
+
+    // Runs the loop in real time until `done` holds or the time is up.
+    bool RunUntil(const std::function<bool()>& done, std::int64_t timeoutMs) {
+        const std::int64_t end = clock.NowMs() + timeoutMs;
+        while (clock.NowMs() < end) {
+            loop.RunDue();
+            if (done && done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done && done();
+    }
+};
+
+// Plays the sentence [start, end] (seconds) `plays` times, one second apart, in sentence
+// study on the default engine; gives how far past the end each play was paused (ms), or
+// nothing when the engine or the tools are missing.
+inline std::optional<std::vector<double>> MeasureStops(double start, double end, int plays) {
+    constexpr int kOneSecond = 1;  // interval menu item "1秒"
+    platform::testing::ScratchFolder folder("tavrilo-audio-real");
+    const auto mp3 = folder.Path() / "lesson.mp3";
+    if (!platform::testing::MakeSpokenRecording(platform::testing::kLongText, folder.Path() / "lesson.wav", mp3))
+        return std::nullopt;
+    RealWindow w(folder.Path());
+    app::MainForm& m = *w.m;
+    m.Option4.SetValue(true);
+    m.audio.videoForm.Load();
+    if (m.WmpEnable != 1) return std::nullopt;
+    m.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#2.5###");
+    m.f = 1;
+    m.S1 = start;
+    m.S2 = end;
+    m.ModeIndex = mode::Sentence;
+    m.SenReadCount = plays;
+    m.PlayMode = 0;
+    m.TM14 = "0";
+    m.GetCurrentPath = mp3.string();
+    m.audio.VoiceSet();
+    m.audio.VoiceOpen();
+    m.audio.IntervalMenu_Click(mode::Sentence, kOneSecond);
+    platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
+    if (!player || player->Duration() < end) return std::nullopt;
+
+    std::vector<double> overshootMs;
+    m.audio.SenPlaySound();
+    for (int i = 0; i < plays; ++i) {
+        const int count = i + 1;
+        if (!w.RunUntil([&] { return m.CurrentReadCount >= count; }, 5000)) return overshootMs;
+        w.RunUntil(nullptr, 20);  // let the pause settle before reading where it stands
+        overshootMs.push_back((player->CurrentPosition() - end) * 1000.0);
+    }
+    w.RunUntil(nullptr, 300);
+    return overshootMs;
+}
+
+}  // namespace audio::real_engine
