@@ -1,0 +1,233 @@
+// Showing a sentence in every panel: texts, times on both engines, navigation, the
+// merge items, the end-of-lesson tip, the word labels and the panel layout.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "menus/form2.h"
+#include "presenter/lesson_on_screen.h"
+
+namespace presenter_test {
+namespace {
+
+constexpr long kStrip = ui::RGB(1, 76, 182);
+
+std::vector<std::string> ThreeSentences() {
+    return {
+        Record(Field({Word("I"), " ", Word("like", true), " ", Word("it"), "."}), "我喜欢它。", "1.5", "3.25",
+               " good ", "1"),
+        Record(Field({Word("Tom"), " ", Word("runs"), "."}), "汤姆跑。", "3.25", "5.1", ""),
+        Record(Field({Word("Go"), "!"}), "走！", "5.1", "7", "") + "@#",
+    };
+}
+
+struct Position {
+    int f;
+    bool back, next;
+    const char* caption;
+    bool lessonEnd;
+};
+
+TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
+    LessonOnScreen lesson(ThreeSentences());
+    app::MainForm& m = lesson.m;
+    m.ModeIndex = 2;
+    const Position positions[] = {
+        {1, false, true, "1 / 3", false}, {2, true, true, "2 / 3", false}, {3, true, false, "3 / 3", true}};
+    for (const auto& p : positions) {
+        SCOPED_TRACE(p.f);
+        lesson.Show(p.f);
+        EXPECT_EQ(m.SenIndex, p.f);
+        for (ui::Label* l : {&m.SenPosLabel, &m.BackSenPosLabel, &m.PenSenPosLabel, &m.ClickSenPosLabel,
+                             &m.WriteSenPosLabel, &m.OrderSenPosLabel})
+            EXPECT_EQ(l->Caption(), p.caption);
+        for (ui::Button* b : {&m.SenBackCommand, &m.WriteSenBackCommand, &m.WordBackCommand, &m.WriteCommand[1],
+                              &m.VideoBackCommand, &m.OrderModeCommand[1], &m.BackModeCommand[1]})
+            EXPECT_EQ(b->Enabled(), p.back) << b->Path();
+        for (ui::Button* b : {&m.SenNextCommand, &m.WriteSenNextCommand, &m.WordNextCommand, &m.WriteCommand[2],
+                              &m.OrderModeCommand[2], &m.BackModeCommand[2]})
+            EXPECT_EQ(b->Enabled(), p.next) << b->Path();
+        EXPECT_EQ(m.form2.Entry("MiniBack").Enabled(), p.back);
+        EXPECT_EQ(m.form2.MiniNext.Caption(), p.lessonEnd ? "首句" : "下一句");
+        EXPECT_EQ(m.BackModeCommand[0].Visible(), p.lessonEnd);
+        EXPECT_EQ(m.WriteCommand[0].Visible(), p.lessonEnd);
+        EXPECT_EQ(m.SenBegainCommand.Visible(), p.lessonEnd);
+        EXPECT_EQ(m.Command2.Visible(), !p.back);  // the twin of "上一句" at sentence 1
+        EXPECT_FALSE(m.UserVoiceCommand.Enabled());
+        EXPECT_EQ(m.form2.TwoSen[0].Enabled(), p.back);
+        EXPECT_EQ(m.form2.TwoSen[1].Enabled(), p.next);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(m.Label3[i].BackColor(), i <= p.f ? kStrip : ui::RGB(230, 230, 230));
+            EXPECT_EQ(m.SenLine[i].Visible(), i == p.f);
+        }
+        EXPECT_EQ(m.BackToFirstTip().Visible(), p.lessonEnd);
+        EXPECT_EQ(m.KeySenIcon().Visible(), p.f == 3);
+    }
+    // Sentence 2 with the next and sentence 3 with the previous give the same record;
+    // the last sentence leaves the merge with the next as sentence 2 made it.
+    const std::string merged = Record(Field({Word("Tom"), " ", Word("runs"), ".", Word("Go"), "!"}),
+                                      "汤姆跑。 走！", "3.25", "7", "");
+    EXPECT_EQ(m.LastSaveRec, merged);
+    EXPECT_EQ(m.NextSaveRec, merged);
+}
+
+TEST(ShowCurrentSen, EndOfLessonTipHidesAfter1500ms) {
+    LessonOnScreen lesson(ThreeSentences());
+    app::MainForm& m = lesson.m;
+    struct Case {
+        int mode;
+        bool backTip, nextTip;
+    } cases[] = {{2, true, false}, {4, true, false}, {11, true, false}, {5, false, true},
+                 {1, false, false}, {3, false, false}, {9, false, false}, {12, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m.ModeIndex = c.mode;
+        lesson.Show(3);
+        EXPECT_EQ(m.BackToFirstTip().Visible(), c.backTip);
+        EXPECT_EQ(m.NextLessonTip().Visible(), c.nextTip);
+        lesson.Advance(1400);
+        EXPECT_EQ(m.BackToFirstTip().Visible(), c.backTip);
+        lesson.Advance(200);
+        EXPECT_FALSE(m.BackToFirstTip().Visible());
+        EXPECT_FALSE(m.NextLessonTip().Visible());
+    }
+    // A later sentence hides a tip still showing.
+    m.ModeIndex = 2;
+    lesson.Show(3);
+    lesson.Show(2);
+    EXPECT_FALSE(m.BackToFirstTip().Visible());
+}
+
+TEST(ShowCurrentSen, TimesOnBothEngines) {
+    LessonOnScreen lesson(ThreeSentences());
+    app::MainForm& m = lesson.m;
+    lesson.Show(1);
+    EXPECT_DOUBLE_EQ(m.S1, 1.5);
+    EXPECT_DOUBLE_EQ(m.S2, 3.25);
+    EXPECT_EQ(m.S3, " good ");
+    EXPECT_EQ(m.S4, "1");
+    EXPECT_EQ(m.SenNoteText.Text(), "good");
+    EXPECT_EQ(m.AllNoteText.Text(), "good");
+    EXPECT_EQ(m.StartTimeText.Text(), "1.5");
+    EXPECT_EQ(m.OldSenEnd, "3.25");
+    EXPECT_DOUBLE_EQ(m.ReadInterval, 1750);
+
+    m.Option3.SetValue(true);
+    lesson.Show(2);
+    EXPECT_DOUBLE_EQ(m.S1, 3250);
+    EXPECT_DOUBLE_EQ(m.S2, 5100);
+    EXPECT_EQ(m.StartTimeText.Text(), "3.25");
+    EXPECT_EQ(m.EndTimeText.Text(), "5.1");
+    EXPECT_DOUBLE_EQ(m.ReadInterval, 1850);
+}
+
+TEST(ShowCurrentSen, SentenceOutsideTheLessonShowsTheFirst) {
+    LessonOnScreen lesson(ThreeSentences());
+    app::MainForm& m = lesson.m;
+    for (int f : {0, -3, 4, 1000}) {
+        lesson.Show(f);
+        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.SenIndex, 1);
+        EXPECT_EQ(m.SenEnglishTextLabel.Caption(), "I like it.");
+        EXPECT_EQ(m.Label3[2].BackColor(), ui::RGB(230, 230, 230));  // the strip follows the sentence shown
+    }
+}
+
+TEST(ShowCurrentSen, TextsAndNoteOfEveryPanel) {
+    LessonOnScreen lesson(ThreeSentences());
+    app::MainForm& m = lesson.m;
+    m.SenChineseCheck = 1;
+    lesson.Show(2);
+    EXPECT_EQ(m.SenChineseLabel.Caption(), "汤姆跑。");
+    for (const ui::Label* l : {&m.VoiceChineseTextLabel, &m.MiniChineseTextLabel, &m.Form15.Label2,
+                               &m.WriteWordChineseLabel, &m.ClickWordChineseLabel})
+        EXPECT_EQ(l->Caption(), "汤姆跑。") << l->Path();
+    EXPECT_EQ(m.WriteSenEnglishLabel.Caption(), "Tom runs.");
+    EXPECT_EQ(m.RichTextBox2.Text(), "Tom runs.");
+    EXPECT_EQ(m.form2.SetEnglishText.Caption(), "隐藏英文");
+    EXPECT_TRUE(m.NoneNotePicture.Visible());  // empty note, Chinese shown
+    EXPECT_EQ(m.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(m.SenFractionLabel.Caption(), "100");
+    m.SenChineseCheck = 0;
+    lesson.Show(2);
+    EXPECT_FALSE(m.NoneNotePicture.Visible());
+    EXPECT_FALSE(m.SenChineseLabel.Visible());
+}
+
+TEST(ShowCurrentSen, DoneMarksOnlyInTestMode) {
+    LessonOnScreen lesson(ThreeSentences());
+    app::MainForm& m = lesson.m;
+    m.WriteTestMode = 1;
+    lesson.Show(1);
+    EXPECT_TRUE(m.WriteSenDonePicture().Visible());
+    lesson.Show(2);
+    EXPECT_FALSE(m.WriteSenDonePicture().Visible());
+    m.WriteTestMode = 0;
+    m.WriteSenDonePicture().SetVisible(true);
+    lesson.Show(2);
+    EXPECT_TRUE(m.WriteSenDonePicture().Visible());  // left as it was outside test mode
+}
+
+TEST(ShowCurrentSen, FullTextUnderlineAndOffset) {
+    LessonOnScreen lesson(ThreeSentences());
+    app::MainForm& m = lesson.m;
+    // Labels: 1..6 sentence 1, 7 its end, 8..11 sentence 2, 12 its end, 13..14, 15.
+    lesson.Show(1);
+    EXPECT_EQ(m.AllSenOffset, 0);
+    for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.AllWordLine[i].Visible(), i <= 6) << i;
+    lesson.Show(2);
+    EXPECT_EQ(m.AllSenOffset, 7);
+    for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.AllWordLine[i].Visible(), i >= 8 && i <= 11) << i;
+}
+
+TEST(ShowCurrentSen, ChineseLineWrapsIntoRows) {
+    // SenRowWidth 9000; a CJK character is 180 wide.
+    struct Case {
+        int characters;
+        double width, height;
+    } cases[] = {{40, 7200, 225}, {50, 9000, 225}, {100, 9000, 3 * 225}, {60, 9000, 2 * 225}};
+    for (const auto& c : cases) {
+        std::string chinese;
+        for (int i = 0; i < c.characters; ++i) chinese += "中";
+        LessonOnScreen lesson({Record(Field({Word("Hi")}), chinese, "0", "1")});
+        app::MainForm& m = lesson.Show(1);
+        EXPECT_DOUBLE_EQ(m.SenRowWidth, 9000);
+        EXPECT_DOUBLE_EQ(m.SenChineseLabel.Width(), c.width) << c.characters;
+        EXPECT_DOUBLE_EQ(m.SenChineseLabel.Height(), c.height) << c.characters;
+        EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Height(), c.height);
+        EXPECT_DOUBLE_EQ(m.WriteSenChineseLabel.Width(), c.width);
+        // Under the last word (Top 500, 225 high) and the note box under it.
+        EXPECT_DOUBLE_EQ(m.SenChineseLabel.Top(), 500 + 225 + 135);
+        EXPECT_DOUBLE_EQ(m.SenNoteText.Top(), 860 + c.height + 185);
+        EXPECT_DOUBLE_EQ(m.WriteWordChineseLabel.Top(), 860 + 30);
+    }
+}
+
+TEST(ShowCurrentSen, NarrowPanelsAndTokenlessSentence) {
+    LessonOnScreen lesson({Record("", "中文", "0", "0")});
+    app::MainForm& m = lesson.m;
+    m.TextPicture.SetWidth(300);     // no room: SenRowWidth and PenRowWidth below zero
+    m.SenModePicture.SetHeight(100);  // no room for the note box
+    m.WriteModePicture.SetHeight(0);
+    m.VideoModePicture.SetHeight(100);
+    lesson.Show(1);
+    EXPECT_LT(m.SenRowWidth, 0);
+    EXPECT_DOUBLE_EQ(m.SenChineseLabel.Width(), 360);  // one line, as sized to its text
+    EXPECT_DOUBLE_EQ(m.SenNoteText.Height(), 0);
+    EXPECT_DOUBLE_EQ(m.WriteText.Width(), 0);
+    EXPECT_DOUBLE_EQ(m.WriteText.Height(), 0);
+    EXPECT_DOUBLE_EQ(m.Picture8.Height(), 0);
+    EXPECT_EQ(m.SenWordCount, 0);
+    EXPECT_EQ(m.BlankCount, 0);
+    EXPECT_DOUBLE_EQ(m.VideoWordWidth, 0);
+}
+
+TEST(ShowCurrentSen, VideoAreaCentresTheBackupPicture) {
+    LessonOnScreen lesson(ThreeSentences());
+    app::MainForm& m = lesson.Show(1);
+    EXPECT_DOUBLE_EQ(m.Picture8.Height(), 5000 - 400 - 520);  // 4080
+    EXPECT_DOUBLE_EQ(m.Picture9.Top(), 2040 - 500 + 60);
+}
+
+}  // namespace
+}  // namespace presenter_test
