@@ -1,0 +1,33 @@
+#pragma once
+// The dictation subsystem: word dictation, free spelling and reverse dictation.
+namespace app {
+class MainForm;
+}
+
+namespace dictation {
+
+class Dictation {
+public:
+    explicit Dictation(app::MainForm& form) : m(form) {}
+    Dictation(const Dictation&) = delete;
+    Dictation& operator=(const Dictation&) = delete;
+
+    // Applies the dictation sub-mode chosen in the menus (Form2's WriteSubMode).
+    void WriteModeLoad();
+    void SetWriteSenEnglishLabel() {}  // PENDING: free spelling's English with every letter as "_"
+    void SetWriteSenLayout() {}  // PENDING: measures free spelling's sentence into rows and places its panel
+    void SetUseNum() {}  // PENDING: places the beginner tips of word dictation
+    void FindNextWrite() {}  // PENDING: moves the typing box onto the next blank of word dictation
+    void ShowTestModeEntries() {}  // PENDING: shows the pass-mark, scoring and results entries in test mode, the automatic-hint entries in practice mode
+    void LookTip_Click() {}  // PENDING: shows the scoring rules
+    void ShowResults() {}  // PENDING: fills and shows the results page of the lesson and course
+    void SenSetChinese_Click() {}  // PENDING: word dictation's Chinese line shown or covered, caption switched
+    void BackSetChinese_Click() {}  // PENDING: reverse dictation's Chinese line shown or covered, caption switched
+    void SetChineseText_Click() {}  // PENDING: free spelling's Chinese line shown or hidden, caption switched
+    void SetEnglishText_Click() {}  // PENDING: free spelling's English line shown or hidden, caption switched
+
+private:
+    app::MainForm& m;
+};
+
+}  // namespace dictation

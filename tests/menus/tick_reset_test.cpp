@@ -1,0 +1,94 @@
+// The start-up tick reset: design ticks cleared, speeds on normal, the rest untouched.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menu_window_fixture.h"
+#include "menus/shared_lists.h"
+
+namespace menus {
+namespace {
+
+using TickReset = MenuWindowTest;
+
+const std::vector<std::string> kSpeedArrays = {
+    "PlaySpeedSet", "AllSpeedSet", "OrderSpeedSet", "SenSpeedSet", "WriteSpeedSet",
+    "ClickSpeedSet", "MiniSpeedSet", "CurrentWordSpeedSet", "PenSpeedSet", "BackSpeedSet",
+    "YlSpeedSet", "RecordSpeedSet", "VideoSpeedSet"};
+
+TEST_F(TickReset, LoadsTheWindowFirstSoTheGroupsAreStyled) {
+    EXPECT_FALSE(menus().IsLoaded());
+    m().menus.mlt();
+    EXPECT_TRUE(menus().IsLoaded());
+    EXPECT_TRUE(menus().SenModeReadSet[0].RadioLook());
+}
+
+TEST_F(TickReset, ClearsTheDesignTicksOfEveryReadCountAndIntervalMenu) {
+    m().menus.mlt();
+    for (std::string mode : {"Sen", "Write", "All", "Click", "Pen", "Order", "Back", "Mini", "Record"}) {
+        EXPECT_EQ(menus().Array(mode + "ModeReadSet").TickCount(), 0) << mode;
+        EXPECT_EQ(menus().Array(mode + "ReadTimeSet").TickCount(), 0) << mode;
+    }
+    EXPECT_EQ(menus().SenReadSet.TickCount(), 0);
+    for (ui::Menu* hint : {&menus().CurrentWordChinese, &menus().CurrentWordFrist,
+                           &menus().CurrentWordEnglish, &menus().CurrentWordRead,
+                           &menus().CurrentWordPron})
+        EXPECT_FALSE(hint->Checked()) << hint->Name();
+}
+
+TEST_F(TickReset, LeavesEverySpeedMenuOnNormalSpeed) {
+    m().menus.mlt();
+    for (const auto& name : kSpeedArrays) {
+        EXPECT_TRUE(menus().Array(name)[0].Checked()) << name;
+        EXPECT_FALSE(menus().Array(name)[1].Checked()) << name;
+    }
+    EXPECT_EQ(menus().PlaySpeed, kSpeedNormal);
+}
+
+TEST_F(TickReset, KeepsWhatStartUpSetsItemByItem) {
+    m().menus.mlt();
+    EXPECT_EQ(menus().RSW.TickCount(), 3);
+    EXPECT_EQ(menus().WriteFraSet.TickCount(), 5);
+    EXPECT_EQ(menus().BackTestSet.TickedIndex(), 1);
+    EXPECT_EQ(menus().WordPoint.TickedIndex(), 0);
+    for (ui::Menu* toggle : {&menus().AutoNextLesson, &menus().ReadWordSen, &menus().WriteReadWord,
+                             &menus().BackReadWord, &menus().WordMode1, &menus().PenMode2})
+        EXPECT_TRUE(toggle->Checked()) << toggle->Name();
+}
+
+TEST_F(TickReset, ThenASavedReadCountLeavesExactlyItsTick) {
+    m().menus.mlt();
+    // Start-up only adds ticks: a saved 3 ticks "3次"; a saved 4 matches no item.
+    menus().SenModeReadSet[3].SetChecked(true);
+    EXPECT_EQ(menus().SenModeReadSet.TickCount(), 1);
+    EXPECT_EQ(menus().SenModeReadSet[3].Caption(), "3次");
+    EXPECT_EQ(menus().WriteModeReadSet.TickCount(), 0);
+}
+
+TEST_F(TickReset, RunsNoCommandAndTouchesNoVariable) {
+    int before = m().RecordWordTimer().Interval();
+    auto mode = m().ModeIndex;
+    menus().PlaySpeed = kSpeedNormal;
+    int clicks = 0;
+    menus().AllSpeedSet.Click = [&](int) { ++clicks; };
+    menus().SenModeReadSet.Click = [&](int) { ++clicks; };
+    m().menus.mlt();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(m().ModeIndex, mode);
+    EXPECT_EQ(m().RecordWordTimer().Interval(), before);
+}
+
+TEST_F(TickReset, AFailingStepEndsTheReset) {
+    // With one of the fill-in hint items gone, the steps before it run and none after.
+    menus().Destroy(menus().CurrentWordFrist);
+    m().menus.mlt();
+    EXPECT_EQ(menus().MiniReadTimeSet.TickCount(), 0);
+    EXPECT_FALSE(menus().CurrentWordChinese.Checked());  // the step before the missing one
+    EXPECT_TRUE(menus().CurrentWordRead.Checked());      // after it: untouched
+    EXPECT_TRUE(menus().AllSpeedSet[1].Checked());
+    EXPECT_FALSE(menus().RecordSpeedSet[0].Checked());
+}
+
+}  // namespace
+}  // namespace menus
