@@ -25,6 +25,20 @@ public:
     // Looks CurrentWord up and fills the word panel's headword, phonetic and meaning;
     // a word the dictionary lacks is added with "暂无解释".
     void FindCurrentWord();
+    void LoadWordList() {}  // PENDING: builds the word list of the loaded lesson
+
+    // Commands of the word menus.
+    void AddKeyWord_Click() {}  // PENDING: marks or unmarks the clicked word as key word
+    void CutThisWord_Click() {}  // PENDING: splits the clicked phrase into its words
+    void CutListWord_Click() {}  // PENDING: splits the word-list phrase into its words
+    void EditSet_Click(int index) {}  // PENDING: edits meaning (0), phonetic (1), word (2), recording (3), adds a phrase (5)
+    void WebFindWord_Click(int index) {}  // PENDING: opens web dictionary DicIndex for the word of the item
+    void SetKeyWord_Click() {}  // PENDING: tells how key words are marked
+    void CloseWordList_Click() {}  // PENDING: word list of the full text hidden or shown, caption switched
+    void ListAddWord_Click() {}  // PENDING: adds the lesson's words to the word list
+    void ListDelWord_Click() {}  // PENDING: removes the current word (or marks it in word-in-sentence study)
+    void LookWordFind_Click() {}  // PENDING: meanings of the words of a phrase
+    void WebListWord_Click(int index) {}  // PENDING: 0 web look-up, 2 shows and reads the word's sentence
     // Rewrites the dictionary file whole after an edit of WordData (atomically; never
     // over a file that could not be read at start-up). False when nothing was written.
     bool SaveWordData();
