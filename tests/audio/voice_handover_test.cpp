@@ -1,0 +1,99 @@
+// Word ends on both engines, the folders opened for new recordings, and the hand-offs
+// between the players and the electronic voices.
+#include <fstream>
+
+#include "audio_fixture.h"
+
+namespace audio::loop_tests {
+namespace {
+
+class Handover : public AudioFixture {};
+
+TEST_F(Handover, StoppingAWordCountsAsItsEndInWordInSentenceStudy) {
+    OpenSentence(1, 2);
+    m().ModeIndex = mode::WordInSentence;
+    const fs::path dir = m().programFolder.Root() / "Word" / "g";
+    fs::create_directories(dir);
+    std::ofstream(dir / "go.wav") << "RIFF";
+    handles().media->SetLength((dir / "go.wav").string(), 5);
+    m().WordEnglishTextLabel.SetCaption("go");
+    m().audio.ReadWord();
+    env_.Advance(10);
+    EXPECT_FALSE(m().RecordWordTimer().Enabled());
+    m().audio.WordSoundStop();
+    EXPECT_TRUE(m().RecordWordTimer().Enabled());
+}
+
+TEST_F(Handover, BackupWordEndStartsTheWordRepeat) {
+    OpenSentence(1, 2, /*backup=*/true);
+    m().ModeIndex = mode::WordInSentence;
+    const fs::path dir = m().programFolder.Root() / "Word" / "g";
+    fs::create_directories(dir);
+    std::ofstream(dir / "go.wav") << "RIFF";
+    handles().media->SetLength((dir / "go.wav").string(), 0.3);
+    m().WordEnglishTextLabel.SetCaption("go");
+    m().audio.ReadWord();
+    env_.Advance(10);
+    EXPECT_FALSE(m().RecordWordTimer().Enabled());
+    env_.Advance(400);
+    EXPECT_TRUE(m().RecordWordTimer().Enabled());
+}
+
+TEST_F(Handover, FoldersForNewRecordingsOpenInTheFileBrowser) {
+    m().WordEnglishTextLabel.SetCaption("Apple");
+    m().audio.WordSoundDir();
+    m().PickBook = "[自建]课本1";
+    m().audio.SenSoundDir();
+    ASSERT_EQ(handles().shell->opened.size(), 2u);
+    EXPECT_EQ(fs::path(handles().shell->opened[0]), m().programFolder.Root() / "Word" / "A");
+    EXPECT_EQ(fs::path(handles().shell->opened[1]), m().programFolder.Root() / "Sound" / "[自建]课本1");
+    // Names that would leave their folder open nothing.
+    m().WordEnglishTextLabel.SetCaption("../..");
+    m().audio.WordSoundDir();
+    m().PickBook = "..";
+    m().audio.SenSoundDir();
+    EXPECT_EQ(handles().shell->opened.size(), 2u);
+}
+
+TEST_F(Handover, NewUntimedSentenceCutsTheReadingInProgress) {
+    OpenSentence(0, 0, false, "Hello there.#你好。#0#0####");
+    m().CurrentBook = "[自建]课本2";
+    m().SenEnglishTextLabel.SetCaption("Hello there.");
+    m().ModeIndex = mode::Sentence;
+    m().audio.VoicePlay();
+    const platform::Voice* first = m().audio.Form7.voice.get();
+    ASSERT_NE(first, nullptr);
+    m().TsRead = 1;  // still speaking
+    m().audio.VoicePlay();
+    EXPECT_NE(m().audio.Form7.voice.get(), nullptr);
+    ASSERT_EQ(handles().voices->spoken.size(), 2u);  // read again from the beginning
+    EXPECT_EQ(handles().voices->spoken[1].text, "Hello there.");
+}
+
+TEST_F(Handover, AnyPlayCancelsTheHandBackOfAChineseReading) {
+    OpenSentence(1, 2);
+    m().TM14 = "1";
+    m().audio.Form16.Load();
+    m().audio.Form16.Timer1.SetInterval(100);
+    m().audio.Form16.Timer1.SetEnabled(true);
+    m().audio.Form16.Timer4.SetInterval(100);
+    m().audio.Form16.Timer4.SetEnabled(true);
+    m().audio.VoicePlay();
+    EXPECT_FALSE(m().audio.Form16.Timer1.Enabled());
+    EXPECT_FALSE(m().audio.Form16.Timer4.Enabled());
+}
+
+TEST_F(Handover, PauseLeavesTheWatcherAndTheWordPlayerAlone) {
+    OpenSentence(1, 5);
+    m().reading.SenPlayCommand_Click();
+    m().audio.VoicePause();
+    EXPECT_TRUE(m().ReadTimer.Enabled());
+    env_.Advance(1000);  // paused: the watcher finds nothing to do
+    EXPECT_EQ(m().CurrentReadCount, 0);
+    m().audio.VoicePlay();  // continue without seeking
+    env_.Advance(4100);
+    EXPECT_EQ(m().CurrentReadCount, 1);
+}
+
+}  // namespace
+}  // namespace audio::loop_tests
