@@ -57,6 +57,7 @@ public:
     std::string LessonText;           // the lesson text as last read or written
     std::string KeySenText;           // "*" key-sentence records "*" while the filter is on
     int KeySenOnly = 0;               // 1 while the key-sentence filter is on
+    int KeySenAllCount = 0;           // records held in Label2 while the filter is on
     std::string LessonResultsData;    // the course's results file text
     // The in-memory lesson's counters (the records live in BasicLabel).
     int AllSenCount = 0;

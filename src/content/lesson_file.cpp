@@ -1,4 +1,5 @@
 // The loaded lesson written back to its file, and the two small readers of records.
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -39,7 +40,9 @@ bool Content::KeySenFilterOn() const {
 bool Content::SaveData() {
     std::vector<std::string> records;
     if (KeySenFilterOn()) {
-        for (int i = 1; i <= m.Label2.UBound(); ++i) records.push_back(m.Label2[i].Caption());
+        // Label2 only grows: elements past the lesson's own records belong to an earlier one.
+        const int last = m.KeySenAllCount > 0 ? std::min(m.KeySenAllCount, m.Label2.UBound()) : m.Label2.UBound();
+        for (int i = 1; i <= last; ++i) records.push_back(m.Label2[i].Caption());
     } else {
         for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
             records.push_back(m.BasicLabel[i].Caption());

@@ -1,0 +1,334 @@
+// Loading a lesson chosen in the tree into the main window, the way back from a lesson
+// that cannot be loaded, and saving.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "base/document.h"
+#include "content/lesson_record.h"
+#include "support/program_fixture.h"
+
+namespace content {
+namespace {
+
+using testing_support::ProgramFixture;
+
+constexpr std::string_view kLesson1Path = "\\Book\\英语口语8000句\\1.dat";
+constexpr std::string_view kLesson2Path = "\\Book\\英语口语8000句\\2.dat";
+
+TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    m.TreeView1.NodeClick(m.TreeView1.NodeAt(2));
+
+    EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.AllSenCount, 3);
+    EXPECT_EQ(m.SenCountLabel.Caption(), "3");
+    EXPECT_EQ(m.WordCountLabel.Caption(), "1");   // one "◆"
+    EXPECT_EQ(m.WriteCountLabel.Caption(), "1");  // sentence 3 passed
+    EXPECT_EQ(m.BasicLabel[2].Caption(), "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#####@#");
+    EXPECT_EQ(m.EnglishTextLabel[2].Caption(), "How are you?");
+    EXPECT_EQ(m.Text2[2].Text(), "How are you?");
+    EXPECT_EQ(m.ChineseTextLabel[2].Caption(), "你好吗？");
+    EXPECT_EQ(m.AllChineseLabel[3].Caption(), "我很好。");
+    EXPECT_FALSE(m.NoteImage[1].Visible());
+    EXPECT_TRUE(m.NoteImage[3].Visible());
+
+    // Tokens of 4, 6 and 6, each sentence closed by its end label.
+    EXPECT_EQ(m.AllWordCount, 19);
+    EXPECT_EQ(m.LongestSenTokenCount, 6);
+    EXPECT_GE(m.SenWordLabel.UBound(), 6);
+    const struct {
+        int n;
+        const char* caption;
+    } labels[] = {{1, "Good"}, {2, " "}, {3, "morning"}, {4, "."}, {5, "#早上好。#0.5#1.8#####"},
+                  {6, "How"}, {11, "?"}, {12, "#你好吗？#2.1#3.4#####@#"}, {19, "#我很好。#3.9#5.2#a note#1#"}};
+    for (const auto& l : labels) EXPECT_EQ(m.AllWordTextLabel[l.n].Caption(), l.caption) << l.n;
+    EXPECT_EQ(m.AllWordTextLabel[3].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.AllWordTextLabel[1].ForeColor(), m.AllWordTextLabel[0].ForeColor());
+    EXPECT_DOUBLE_EQ(m.AllWordTextLabel[5].Width(), 15 * m.DpiRatio);
+    // Only the key sentence's token labels are opaque.
+    for (int n = 1; n <= 19; ++n) {
+        const bool keyToken = n >= 6 && n <= 11;
+        EXPECT_EQ(m.AllWordTextLabel[n].BackStyle(), keyToken ? ui::Opaque : ui::Transparent) << n;
+    }
+
+    for (auto* title : {&m.TextLessonTitleLabel, &m.SenLessonTitleLabel, &m.AllLessonTitleLabel,
+                        &m.VideoLessonTitleLabel}) {
+        EXPECT_EQ(title->Caption(), "问候");
+    }
+    ASSERT_EQ(m.List3.ListCount(), 2);
+    EXPECT_EQ(m.List3.List(0), "★问候");
+    EXPECT_EQ(m.List3.List(1), "☆点餐");
+    EXPECT_EQ(m.WriteProgressLabel.Caption(), "1 / 3");
+    // On sentence 1 the back buttons are off, the next ones on.
+    EXPECT_FALSE(m.SenBackCommand.Enabled());
+    EXPECT_TRUE(m.SenNextCommand.Enabled());
+    EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\英语口语8000句\\1.mp3").string());
+}
+
+TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    m.form2.PointSen.SetCaption("显示全文");
+    m.KeySenText = "*" + m.BasicLabel[2].Caption() + "*";
+    m.content.LoadData();
+    EXPECT_EQ(m.AllSenCount, 1);
+    EXPECT_EQ(m.BasicLabel[1].Caption(), m.KeySenText.substr(1, m.KeySenText.size() - 2));
+    for (int n = 1; n <= m.AllWordCount; ++n) EXPECT_EQ(m.AllWordTextLabel[n].BackStyle(), ui::Transparent);
+}
+
+TEST(LessonLoading, AReloadKeepsTheCurrentSentenceAndTheButtonsFollowIt) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    m.SenIndex = 3;
+    m.content.LoadData();
+    EXPECT_EQ(m.f, 3);
+    EXPECT_TRUE(m.SenBackCommand.Enabled());
+    EXPECT_FALSE(m.SenNextCommand.Enabled());
+    EXPECT_FALSE(m.WordNextCommand.Enabled());
+    EXPECT_FALSE(m.WriteSenNextCommand.Enabled());
+    EXPECT_FALSE(m.WriteCommand[2].Enabled());
+}
+
+TEST(LessonLoading, AMissingLessonGoesBackToTheLastOneThatLoaded) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    const std::string record1 = m.BasicLabel[1].Caption();
+
+    fx.OpenNode(7);  // 英语900句 lesson 2 has no file: no message for a built-in course
+    EXPECT_EQ(m.NodeIndex, 2);
+    EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.BasicLabel[1].Caption(), record1);
+    EXPECT_EQ(m.AllSenCount, 3);
+    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+    EXPECT_TRUE(fx.env.services.boxes.empty());
+
+    // A notebook without a file says so; no dialog, same way back.
+    fx.OpenNode(10 + 2);
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+    EXPECT_EQ(fx.env.services.boxes[0].title, "提示");
+    EXPECT_NE(fx.env.services.boxes[0].prompt.find("当前笔记本中没有内容"), std::string::npos);
+    EXPECT_EQ(m.NodeIndex, 2);
+
+    // A custom book keeps the chosen book and lesson for the add-sentence dialog.
+    fx.OpenNode(21 + 7);
+    ASSERT_EQ(fx.env.services.boxes.size(), 2u);
+    EXPECT_NE(fx.env.services.boxes[1].prompt.find("当前“自建课本”中没有内容"), std::string::npos);
+    EXPECT_EQ(m.PickBook, "[自建]课本1");
+    EXPECT_EQ(m.PickIndex, 7);
+    EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+    // The menus were refreshed for the lesson still loaded, not the one clicked.
+    EXPECT_FALSE(m.form2.ytg[6].Visible());
+    EXPECT_EQ(m.form2.ToNote.Caption(), "将当前句导入笔记本");
+}
+
+TEST(LessonLoading, CourseMenusFollowTheCourse) {
+    ProgramFixture fx;
+    fx.WriteDocument("\\Book\\[自建]课本1\\1.dat", "*^Hi$hi$$$$$^#嗨#0#0#######*");
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(22);
+    for (int i = 5; i <= 11; ++i) EXPECT_TRUE(m.form2.ytg[i].Visible()) << i;
+    fx.OpenNode(11);
+    EXPECT_EQ(m.form2.ToNote.Caption(), "将当前句从笔记本中删除");
+    EXPECT_EQ(m.form2.WordSetNote.Caption(), "将当前句从笔记本中删除");
+    EXPECT_FALSE(m.form2.SelectNote.Enabled());
+    fx.OpenNode(2);
+    for (int i = 5; i <= 11; ++i) EXPECT_FALSE(m.form2.ytg[i].Visible()) << i;
+    EXPECT_TRUE(m.form2.SelectNote.Enabled());
+}
+
+TEST(LessonLoading, ShorterLessonsReuseRowsAndHideTheRest) {
+    ProgramFixture fx;
+    std::string text = "*";
+    for (int i = 0; i < 50; ++i) text += "^w" + std::to_string(i) + "$w$$$$$^ ^x$x$$$$$^#中#0#0#####*";
+    fx.WriteDocument("\\Book\\英语900句\\1.dat", text);
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(6);
+    EXPECT_EQ(m.AllSenCount, 50);
+    fx.OpenNode(2);
+    EXPECT_EQ(m.AllSenCount, 3);
+    EXPECT_EQ(m.LastSenCount, 50);
+    EXPECT_EQ(m.LastWordCount, 50 * 4);
+    EXPECT_EQ(m.BasicLabel.UBound(), 50);
+    for (int i = 4; i <= 50; ++i) {
+        EXPECT_FALSE(m.EnglishTextLabel[i].Visible()) << i;
+        EXPECT_FALSE(m.HornImage[i].Visible()) << i;
+    }
+    for (int n = 20; n <= 200; ++n) EXPECT_FALSE(m.AllWordTextLabel[n].Visible()) << n;
+}
+
+TEST(LessonLoading, FullWidthMarksAreShownAtOnceAndReachTheFileWithTheNextSave) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(3);
+    EXPECT_EQ(m.BasicLabel[1].Caption(), "^Why$why$$$$$^?^#为什么？#0.2#1.0#####");
+    EXPECT_EQ(m.BasicLabel[2].Caption(), "^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####");
+    EXPECT_NE(fx.ReadDocument(kLesson2Path)->find("^？^"), std::string::npos);
+    ASSERT_TRUE(m.content.SaveData());
+    const auto saved = fx.ReadDocument(kLesson2Path);
+    EXPECT_EQ(saved->find("^？^"), std::string::npos);
+    EXPECT_EQ(*saved, "*^Why$why$$$$$^?^#为什么？#0.2#1.0#####*^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####*");
+}
+
+TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    const std::string original = *fx.ReadDocument(kLesson1Path);
+    m.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+    m.CurrentBook = "英语900句";  // changed without NodeIndex
+    m.LessonIndex = 2;
+    ASSERT_TRUE(m.content.SaveData());
+    EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+    const auto saved = *fx.ReadDocument(kLesson1Path);
+    EXPECT_EQ(saved, JoinRecords({"^Hi$hi$$$$$^#嗨#0#0#####", m.BasicLabel[2].Caption(), m.BasicLabel[3].Caption()}));
+    EXPECT_EQ(m.LessonText, saved);
+    EXPECT_FALSE(fx.ReadDocument("\\Book\\英语900句\\2.dat"));
+
+    // With the key-sentence filter on, every record of the lesson is written from Label2.
+    ASSERT_TRUE(base::WriteDocumentText(fx.Path(kLesson1Path), original));
+    fx.OpenNode(2);
+    const auto records = SplitRecords(original);
+    for (int i = 1; i <= 3; ++i) {
+        if (!m.Label2.Exists(i)) m.Label2.Load(i);
+        m.Label2[i].SetCaption(records[i - 1]);
+    }
+    m.KeySenAllCount = 3;
+    m.form2.PointSen.SetCaption("显示全文");
+    m.KeySenText = "*" + std::string(records[1]) + "*";
+    m.content.LoadData();
+    ASSERT_EQ(m.AllSenCount, 1);
+    const std::string changed = std::string(records[1]) + "x";
+    m.BasicLabel[1].SetCaption(changed);
+    m.Label2[2].SetCaption(changed);
+    ASSERT_TRUE(m.content.SaveData());
+    EXPECT_EQ(*fx.ReadDocument(kLesson1Path),
+              JoinRecords({std::string(records[0]), changed, std::string(records[2])}));
+}
+
+TEST(SaveData, StaleFilterCopiesOfALongerLessonAreNotWritten) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(4);  // one sentence
+    for (int i = 1; i <= 5; ++i) {
+        if (!m.Label2.Exists(i)) m.Label2.Load(i);
+        m.Label2[i].SetCaption("stale#" + std::to_string(i) + "#");
+    }
+    m.Label2[1].SetCaption(m.BasicLabel[1].Caption());
+    m.KeySenAllCount = 1;
+    m.form2.PointSen.SetCaption("显示全文");
+    ASSERT_TRUE(m.content.SaveData());
+    EXPECT_EQ(*fx.ReadDocument("\\Book\\英语口语8000句\\3.dat"), "*" + m.BasicLabel[1].Caption() + "*");
+}
+
+TEST(GetTokenWordOnForm, ReadsTheHeadwordOfTheCurrentSentence) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    m.f = 2;
+    m.TokenIndex = 3;  // "are"
+    ASSERT_TRUE(m.content.GetTokenWord());
+    EXPECT_EQ(m.TokenWord, "be");
+    EXPECT_EQ(m.BasicLabel[2].Caption()[m.TokenPos - 1], '^');
+    m.TokenIndex = 2;  // a blank: no headword, TokenWord kept
+    EXPECT_FALSE(m.content.GetTokenWord());
+    EXPECT_EQ(m.TokenWord, "be");
+    m.TokenIndex = 40;
+    EXPECT_FALSE(m.content.GetTokenWord());
+}
+
+// Damaged files: each either loads or is refused; the program goes on and no file changes.
+TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
+    const std::string good = base::MakeRtf(
+        "*^Tea$tea$$$$$^,^ ^please$please$$$$$^#请来杯茶。#1.2#2.5#####*^Go$go$$$$$^#走#0#0#####*");
+    std::mt19937 rng(7);
+    std::string garbled(4096, '\0');
+    for (auto& c : garbled) c = static_cast<char>(rng());
+    std::string huge = "{\\rtf1\\ansi ";
+    huge.reserve(20 * 1024 * 1024 + 64);
+    while (huge.size() < 20 * 1024 * 1024) huge += "*^a$a$$$$$^#b#0#0#####";
+    huge += "*}";
+    const struct {
+        const char* name;
+        std::string bytes;
+        int sentencesIfLoaded;  // -1: refused, back to the previous lesson
+    } cases[] = {
+        {"empty", "", 0},
+        {"truncated RTF", good.substr(0, good.size() / 2), -2},  // whatever part was read
+        {"unbalanced RTF", "{\\rtf1 *^a$a$$$$$^#b#0#0#####*{{{", 1},
+        {"garbled bytes", garbled, -2},
+        {"twenty megabytes", huge, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFixture fx;
+        app::MainForm& m = fx.FormWithTree();
+        fx.OpenNode(2);
+        fx.WriteBytes(kLesson2Path, c.bytes);
+        fx.OpenNode(3);
+        if (c.sentencesIfLoaded == -1) {
+            EXPECT_EQ(m.NodeIndex, 2);
+            EXPECT_EQ(m.AllSenCount, 3);
+        } else {
+            EXPECT_EQ(m.NodeIndex, 3);
+            if (c.sentencesIfLoaded >= 0) EXPECT_EQ(m.AllSenCount, c.sentencesIfLoaded);
+            EXPECT_EQ(m.AllSenCount, std::stoi(m.SenCountLabel.Caption()));
+        }
+        EXPECT_EQ(fx.ReadBytes(kLesson2Path), c.bytes);
+        // Still working: another lesson opens normally.
+        fx.OpenNode(4);
+        EXPECT_EQ(m.AllSenCount, 1);
+        EXPECT_EQ(m.BasicLabel[1].Caption(), "^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6#####");
+    }
+}
+
+TEST(LessonRecording, MissingRecordingNoticeOnlyForCoursesOnTheMirrors) {
+    ProgramFixture fx;
+    fx.WriteDocument("\\SETTING\\BookList\\英语900句经典版.dat", "^第一课^");
+    fx.WriteDocument("\\Book\\英语900句经典版\\1.dat", "*^Hi$hi$$$$$^#嗨#0.1#0.9#####*");
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);  // no identifier: nothing to fetch, no notice
+    EXPECT_TRUE(fx.env.services.boxes.empty());
+    EXPECT_EQ(m.TM18, "0");
+
+    const int course = m.TreeView1.Node("英语900句经典版")->Index();
+    fx.OpenNode(course + 1);
+    EXPECT_EQ(m.DownLoadIndex, "yy900jdb");
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+    EXPECT_NE(fx.env.services.boxes[0].prompt.find("MP3语音文件"), std::string::npos);
+    EXPECT_EQ(m.TM18, "1");
+    fx.OpenNode(course + 1);
+    EXPECT_EQ(fx.env.services.boxes.size(), 1u);  // once per installation
+
+    // A recording that is there needs nothing.
+    fx.WriteBytes("\\Sound\\英语900句经典版\\1.mp3", "ID3");
+    m.TM18 = "0";
+    fx.OpenNode(course + 1);
+    EXPECT_EQ(fx.env.services.boxes.size(), 1u);
+}
+
+TEST(LessonRecording, ANotebookSentenceOpensItsSourceRecordingOnce) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(11);
+    m.f = 1;
+    m.content.OpenNoteSourceRecording();
+    EXPECT_EQ(m.NoteCurrentBook, "英语口语8000句");
+    EXPECT_EQ(m.NoteLessonIndex, "1");
+    EXPECT_EQ(m.LastSen, "英语口语8000句1");
+    EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\英语口语8000句\\1.mp3").string());
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u);  // that recording is not installed
+    m.content.OpenNoteSourceRecording();
+    EXPECT_EQ(fx.env.services.boxes.size(), 1u);  // same source: nothing reopened
+    fx.OpenNode(11);
+    EXPECT_EQ(m.LastSen, "");
+}
+
+}  // namespace
+}  // namespace content
