@@ -59,6 +59,16 @@ Menu& Form::AddMenu(std::string name, std::string_view caption, Menu* parent, in
     return m;
 }
 
+std::vector<Menu*> Form::MenuBar() const {
+    std::vector<Menu*> bar;
+    for (auto& c : owned_) {
+        if (c->kind() != Kind::Menu) continue;
+        auto* m = static_cast<Menu*>(c.get());
+        if (!m->ParentMenu()) bar.push_back(m);
+    }
+    return bar;
+}
+
 void Form::Destroy(Control& c) {
     if (&c.Parent() != this) throw Error(c.Path() + " is not on form " + name_);
     for (auto& o : owned_)

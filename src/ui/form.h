@@ -55,6 +55,9 @@ public:
     // A top-level menu, or a submenu/item when parent is given.
     Menu& AddMenu(std::string name, std::string_view caption, Menu* parent = nullptr, int index = -1);
 
+    // The top-level menus (the menu bar) in the order they were made.
+    std::vector<Menu*> MenuBar() const;
+
     // Unloads (destroys) a control made at run time (array elements other than 0).
     void Destroy(Control& c);
 

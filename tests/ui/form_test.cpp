@@ -173,6 +173,12 @@ TEST_F(FormTest, PopupOfAHiddenMenuOnAnotherFormRunsItsItems) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(FormTest, MenuBarListsTopLevelMenusInOrder) {
+    auto& second = f.AddMenu("Second", "二");
+    f.AddMenu("Child", "子", &second);
+    EXPECT_EQ(f.MenuBar(), (std::vector<ui::Menu*>{&f.Popup, &second}));
+}
+
 TEST_F(FormTest, ScriptedPopupChoiceOutsideTheMenuIsATestError) {
     auto& other = f.AddMenu("OtherMenu", "其他");
     auto& item = f.AddMenu("OtherItem", "项", &other);
