@@ -30,7 +30,7 @@ public:
     std::string FileName;
     std::string DeviceType;  // "WaveAudio" opens the file for recording; anything else plays
     bool Notify = false;     // stays on until switched off; Done is raised when a play ends by itself
-    bool Wait = false;       // commands here always finish before they return
+    bool Wait = false;       // accepted; "play" and "record" run on, every other command has finished on return
     bool Shareable = false;  // accepted, no effect
     int TimeFormat = 0;      // 0 = milliseconds, the only format offered
 

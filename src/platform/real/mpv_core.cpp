@@ -1,5 +1,7 @@
 #include "platform/real/mpv_core.h"
 
+#include "platform/real/quiet_sound_system.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -12,6 +14,7 @@ bool MpvOptions::NullOutputFromEnvironment() {
 }
 
 MpvCore::MpvCore(const MpvOptions& options) {
+    QuietSoundSystemMessages();
     mpv_handle* h = mpv_create();
     if (!h) {
         error_ = "the media engine could not be created";

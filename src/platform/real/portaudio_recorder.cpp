@@ -2,9 +2,15 @@
 
 #include <portaudio.h>
 
+#include "platform/real/quiet_sound_system.h"
+
 namespace platform::real {
 
-PortAudioRecorder::PortAudioRecorder() { initialised_ = Pa_Initialize() == paNoError; }
+
+PortAudioRecorder::PortAudioRecorder() {
+    QuietSoundSystemMessages();
+    initialised_ = Pa_Initialize() == paNoError;
+}
 
 PortAudioRecorder::~PortAudioRecorder() {
     Stop();
