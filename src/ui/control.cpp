@@ -275,12 +275,12 @@ void Control::RaiseKeyPress(int& k) {
     if (k && arrayEvents_ && arrayEvents_->KeyPress) arrayEvents_->KeyPress(index_, k);
 }
 void Control::RaiseChange() {
-    if (inChange_) return;
-    struct Guard {
-        bool& b;
-        explicit Guard(bool& x) : b(x) { b = true; }
-        ~Guard() { b = false; }
-    } guard(inChange_);
+    if (changeDepth_ >= kMaxChangeDepth) return;
+    struct Depth {
+        std::uint8_t& d;
+        explicit Depth(std::uint8_t& x) : d(x) { ++d; }
+        ~Depth() { --d; }
+    } depth(changeDepth_);
     if (Change) Change();
     if (arrayEvents_ && arrayEvents_->Change) arrayEvents_->Change(index_);
 }

@@ -151,8 +151,12 @@ public:
     void RaiseKeyDown(int& keyCode, int shift);
     void RaiseKeyUp(int& keyCode, int shift);
     void RaiseKeyPress(int& keyAscii);
-    // Change is not raised again from inside its own handler: a handler that sets
-    // Text again updates the value without recursing.
+    // A handler that sets Text again gets a nested Change, as on the platform
+    // (the program relies on it, e.g. a handler that trims what was typed runs
+    // again on the trimmed text). Nesting stops at kMaxChangeDepth: deeper
+    // assignments store the value without raising Change, so a handler that keeps
+    // changing the text cannot recurse for ever.
+    static constexpr int kMaxChangeDepth = 8;
     void RaiseChange();
     void RaiseGotFocus();
     void RaiseLostFocus();
@@ -207,7 +211,7 @@ private:
     long long zKey_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
-    bool inChange_ = false;
+    std::uint8_t changeDepth_ = 0;
     bool announced_ = false;  // the observer hears of changes only after creation
 };
 

@@ -113,6 +113,14 @@ public:
     // Layered-window opacity 0..255; 255 is fully opaque (the default).
     int Opacity() const { return opacity_; }
     void SetOpacity(int alpha);
+    // The layered-window colour key: pixels of this colour are see-through and
+    // let the mouse through to what lies below; -1 for none (the default).
+    long TransparentColor() const { return transparentColor_; }
+    void SetTransparentColor(long c) {
+        if (c == transparentColor_) return;
+        transparentColor_ = c;
+        NotifyForm(FormProp::ColorKey);
+    }
     bool ShowInTaskbar() const { return showInTaskbar_; }
     void SetShowInTaskbar(bool b);
     int BorderStyle() const { return borderStyle_; }
@@ -189,6 +197,7 @@ private:
     long backColor_ = color::ButtonFace;
     long long zFront_ = 0, zBack_ = 0;
     int opacity_ = 255;
+    long transparentColor_ = -1;
     int borderStyle_ = 2;
     ui::WindowState windowState_ = ui::WindowState::Normal;
     bool loaded_ = false;

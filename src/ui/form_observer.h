@@ -10,7 +10,7 @@ class Form;
 
 enum class FormProp : std::uint8_t {
     Geometry, Visible, Caption, WindowState, TopMost, Opacity, BackColor, Picture,
-    Icon, Focus, Owner, Other,
+    Icon, Focus, Owner, Other, ColorKey,
 };
 
 class FormObserver {

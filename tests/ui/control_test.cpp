@@ -28,18 +28,35 @@ TEST_F(ControlTest, SettingTextRaisesChangeInsideTheAssignment) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"label"});
 }
 
-TEST_F(ControlTest, ChangeHandlerThatSetsTextAgainDoesNotRecurse) {
+TEST_F(ControlTest, ChangeHandlerThatSetsTextAgainRunsNestedOnTheNewText) {
+    // A handler that trims a trailing blank: the nested Change sees the trimmed
+    // text and finds nothing more to do; then the outer handler goes on.
+    std::vector<std::string> seen;
+    f.Input.Change = [&] {
+        std::string t = f.Input.Text();
+        seen.push_back("enter " + t);
+        if (!t.empty() && t.back() == ' ') f.Input.SetText(t.substr(0, t.size() - 1));
+        seen.push_back("leave " + t);
+    };
+    f.Input.SetText("word ");
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter word ", "enter word", "leave word", "leave word "}));
+    EXPECT_EQ(f.Input.Text(), "word");
+}
+
+TEST_F(ControlTest, ChangeHandlerThatKeepsChangingTheTextStopsAtTheDepthLimit) {
     int calls = 0;
     f.Input.Change = [&] {
         ++calls;
-        f.Input.SetText(f.Input.Text() + "!");  // would recurse for ever without the guard
+        f.Input.SetText(f.Input.Text() + "!");  // would recurse for ever without the limit
     };
     f.Input.SetText("hi");
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(f.Input.Text(), "hi!");
-    // The guard is released afterwards: the next assignment raises Change again.
+    EXPECT_EQ(calls, ui::Control::kMaxChangeDepth);
+    EXPECT_EQ(f.Input.Text(), "hi" + std::string(ui::Control::kMaxChangeDepth, '!'));
+    // The depth is released afterwards: the next assignment raises Change again.
+    calls = 0;
+    f.Input.Change = [&] { ++calls; };
     f.Input.SetText("again");
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(ControlTest, ChangeGuardIsReleasedWhenTheHandlerThrows) {
