@@ -1,0 +1,85 @@
+// Records the loader may still hand over damaged: the sentence is shown as far as it
+// can be and every later step still runs.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "menus/form2.h"
+#include "presenter/lesson_on_screen.h"
+
+namespace presenter_test {
+namespace {
+
+std::string Good() { return Record(Field({Word("Go"), "!"}), "走！", "2", "3.5", "note"); }
+
+TEST(BadRecords, ShownAsFarAsTheyGo) {
+    struct Case {
+        const char* name;
+        std::string record;
+        int words;
+        const char* chineseField;
+    } cases[] = {
+        {"fewer than six fields", Field({Word("Hi"), " ", Word("you")}) + "#嗨#1", 3, "嗨"},
+        {"no field at all", Field({Word("Hi")}), 1, ""},
+        {"empty English field", "#中#1#2#n#1#####", 0, "中"},
+        {"English without its closing mark", "^" + Word("Hi") + "^ ^you#嗨#1#2####", 3, "嗨"},
+        {"English without any mark", "Hello#嗨#1#2####", 1, "嗨"},
+        {"times that are no numbers", Field({Word("Hi")}) + "#嗨#abc#1.2.3####", 1, "嗨"},
+        {"empty record", "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LessonOnScreen lesson({Good(), c.record, Good()});
+        app::MainForm& m = lesson.m;
+        m.ModeIndex = 2;
+        lesson.Show(1);
+        lesson.Show(2);
+        EXPECT_EQ(m.SenWordCount, c.words);
+        EXPECT_EQ(m.SenPosLabel.Caption(), "2 / 3");  // the steps after the record still ran
+        EXPECT_TRUE(m.SenBackCommand.Enabled());
+        EXPECT_TRUE(m.SenNextCommand.Enabled());
+        EXPECT_NE(m.S3, "note");  // never the note of the sentence before
+        EXPECT_EQ(m.SenChineseLabel.Caption(), c.chineseField);
+    }
+}
+
+TEST(BadRecords, TimesThatAreNoNumbers) {
+    const std::string bad = Record(Field({Word("Hi")}), "嗨", "abc", "");
+    LessonOnScreen lesson({Good(), bad});
+    app::MainForm& m = lesson.m;
+    // Default engine: no number to seek to; the length stays that of the sentence before.
+    lesson.Show(1);
+    lesson.Show(2);
+    EXPECT_TRUE(std::isnan(m.S1));
+    EXPECT_TRUE(std::isnan(m.S2));
+    EXPECT_DOUBLE_EQ(m.ReadInterval, 1500);
+    EXPECT_EQ(m.StartTimeText.Text(), "abc");
+    // Backup engine: the times of the sentence before are kept.
+    m.Option3.SetValue(true);
+    lesson.Show(1);
+    lesson.Show(2);
+    EXPECT_DOUBLE_EQ(m.S1, 2000);
+    EXPECT_DOUBLE_EQ(m.S2, 3500);
+    EXPECT_DOUBLE_EQ(m.ReadInterval, 1500);
+}
+
+TEST(BadRecords, ShortNeighbourIsNotOfferedForMerging) {
+    LessonOnScreen lesson({Good(), Field({Word("Hi")}) + "#嗨#1"});
+    app::MainForm& m = lesson.m;
+    m.NextSaveRec = "old";
+    lesson.Show(1);
+    EXPECT_FALSE(m.form2.TwoSen[1].Enabled());
+    EXPECT_EQ(m.NextSaveRec, "old");
+}
+
+TEST(BadRecords, LessonCountBeyondTheRecordsHeld) {
+    LessonOnScreen lesson({Good()});
+    app::MainForm& m = lesson.m;
+    m.SenCountLabel.SetCaption("5");  // says more sentences than were loaded
+    lesson.Show(4);
+    EXPECT_EQ(m.SenWordCount, 0);
+    EXPECT_EQ(m.SenPosLabel.Caption(), "4 / 1");
+}
+
+}  // namespace
+}  // namespace presenter_test

@@ -1,0 +1,136 @@
+// The word labels of every panel built from the English field of sentence f.
+#include <gtest/gtest.h>
+
+#include "presenter/lesson_on_screen.h"
+
+namespace presenter_test {
+namespace {
+
+constexpr int kCustomPointer = 99, kArrowPointer = 1;
+const long kCover = ui::RGB(200, 200, 200), kPage = ui::RGB(250, 250, 240);
+
+std::string SixTokens() {
+    return Record(Field({Word("I"), " ", Word("like", true), " ", Word("it"), "."}), "我喜欢它。", "0", "1");
+}
+
+TEST(WordLabels, SixTokensInEveryPanel) {
+    LessonOnScreen lesson({SixTokens()});
+    app::MainForm& m = lesson.Show(1);
+    const char* captions[] = {"I", " ", "like", " ", "it", "."};
+    ASSERT_EQ(m.SenWordCount, 6);
+    EXPECT_EQ(m.BlankCount, 3);
+    EXPECT_EQ(m.ShowClickCount, 3);
+    EXPECT_EQ(m.WordLoopIndex, 6);
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        const bool blank = i % 2 == 1;
+        for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
+                        &m.CurrentWordSenLabel, &m.OrderLabel, &m.BackLabel, &m.Form15.Label1})
+            EXPECT_EQ((*a)[i].Caption(), captions[i - 1]) << a->Name();
+        EXPECT_EQ(m.SenWordLabel[i].MousePointer(), blank ? kCustomPointer : kArrowPointer);
+        // Recall: blanks covered with their underline; dictation: blanks in the page colour.
+        EXPECT_EQ(m.ClickWordLabel[i].BackColor(), blank ? kCover : kPage);
+        EXPECT_EQ(m.ClickWordLine[i].Visible(), blank);
+        EXPECT_EQ(m.WriteWordLabel[i].ForeColor(), blank ? kPage : 0);
+        EXPECT_EQ(m.WriteWordLine[i].Visible(), blank);
+        // Ordering: blanks are empty slots, separators stay.
+        EXPECT_EQ(m.OrderLabel[i].Visible(), !blank);
+        EXPECT_EQ(m.OrderLine[i].Visible(), blank);
+        EXPECT_EQ(m.BackLabel[i].ForeColor(), blank ? kCover : 0);
+        EXPECT_FALSE(m.BackLine[i].Visible());
+        EXPECT_FALSE(m.CurrentWordSenLine[i].Visible());
+        EXPECT_FALSE(m.Form15.Label1[i].Visible());
+        EXPECT_TRUE(m.SenWordLabel[i].Visible());
+    }
+    // The key word in its colour only where the sentence is read, not in the exercises.
+    EXPECT_EQ(m.SenWordLabel[3].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.RecordWordLabel[3].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.SenWordLabel[1].ForeColor(), ui::RGB(1, 1, 1));
+    EXPECT_EQ(m.ClickWordLabel[3].ForeColor(), kCover);
+    EXPECT_EQ(m.ShowClickLabel[1].Caption(), "I");
+    EXPECT_EQ(m.ShowClickLabel[2].Caption(), "like");
+    EXPECT_EQ(m.ShowClickLabel[3].Caption(), "it");
+    // One line from 300: "I" 90, " " 90, "like" 360, " " 90, "it" 180, "." 90.
+    EXPECT_DOUBLE_EQ(m.VideoWordWidth, 900);
+    EXPECT_DOUBLE_EQ(m.SenWordLabel[6].Left(), 300 + 810);
+    // Markers beside the last word, the choices under the slots.
+    EXPECT_DOUBLE_EQ(m.WriteSenDonePicture().Left(), 1200 + 30);
+    EXPECT_DOUBLE_EQ(m.KeySenIcon().Left(), 1230);
+    EXPECT_DOUBLE_EQ(m.BackSenDonePicture().Top(), m.WriteSenDonePicture().Top());
+    EXPECT_DOUBLE_EQ(m.ShowClickLabel[0].Top(), 500 + 225 + 140);
+    // The underline along the bottom of the recall label.
+    EXPECT_DOUBLE_EQ(m.ClickWordLine[3].X1(), 480);
+    EXPECT_DOUBLE_EQ(m.ClickWordLine[3].X2(), 840);
+    EXPECT_DOUBLE_EQ(m.ClickWordLine[3].Y1(), 725);
+    EXPECT_EQ(m.ClickWordLine[3].BorderColor(), kCover);
+}
+
+TEST(WordLabels, WrappedSentencePositions) {
+    // The rows wrap past 6000 twips in both panels; ten letters are 900 twips.
+    const std::string w = "abcdefghij";
+    LessonOnScreen lesson({Record(Field({Word(w), " ", Word(w), " ", Word(w), " ", Word(w), " ", Word(w), " ",
+                                         Word("abcdefgh"), ",", " ", Word("TV"), "."}),
+                                  "中", "0", "1")});
+    app::MainForm& m = lesson.Show(1);
+    ASSERT_EQ(m.SenWordCount, 15);
+    struct Where {
+        int i;
+        double left, top, recordTop;
+    } expected[] = {
+        {1, 300, 500, 500},   {2, 1200, 500, 500},  {9, 4260, 500, 500},
+        {11, 5250, 500, 500}, // "abcdefgh" ends at 5970, inside the limit
+        {12, 5970, 500, 500}, // the comma runs past the limit and stays
+        {13, 6060, 500, 500}, // so does the blank after it
+        {14, 300, 785, 725},  // "TV" ends in a letter: new line (60 below here, no gap there)
+        {15, 480, 785, 725},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.i);
+        EXPECT_DOUBLE_EQ(m.SenWordLabel[e.i].Left(), e.left);
+        EXPECT_DOUBLE_EQ(m.SenWordLabel[e.i].Top(), e.top);
+        EXPECT_DOUBLE_EQ(m.RecordWordLabel[e.i].Left(), e.left);
+        EXPECT_DOUBLE_EQ(m.RecordWordLabel[e.i].Top(), e.recordTop);
+        // The copies stand where the sentence panel stands its words.
+        EXPECT_DOUBLE_EQ(m.ClickWordLabel[e.i].Top(), e.top);
+        EXPECT_DOUBLE_EQ(m.BackLabel[e.i].Left(), e.left);
+    }
+    // The subtitle row never wraps.
+    EXPECT_DOUBLE_EQ(m.Form15.Label1[14].Top(), 500);
+    EXPECT_DOUBLE_EQ(m.VideoWordWidth, 5 * 990 + 720 + 90 + 90 + 180 + 90);
+    // The Chinese line goes under the last line of words.
+    EXPECT_DOUBLE_EQ(m.SenChineseLabel.Top(), 785 + 225 + 135);
+    EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Top(), 725 + 225 + 90);
+}
+
+TEST(WordLabels, ShorterSentenceHidesTheRest) {
+    LessonOnScreen lesson({SixTokens(), Record(Field({Word("Go"), "!"}), "走！", "1", "2")});
+    app::MainForm& m = lesson.m;
+    lesson.Show(1);
+    lesson.Show(2);
+    EXPECT_EQ(m.SenWordCount, 2);
+    EXPECT_EQ(m.BlankCount, 1);
+    for (int i = 3; i <= 6; ++i) {
+        for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
+                        &m.CurrentWordSenLabel, &m.OrderLabel, &m.BackLabel, &m.ShowClickLabel, &m.Form15.Label1})
+            EXPECT_FALSE((*a)[i].Visible()) << a->Name() << i;
+        for (auto* a : {&m.ClickWordLine, &m.WriteWordLine, &m.CurrentWordSenLine, &m.OrderLine, &m.BackLine})
+            EXPECT_FALSE((*a)[i].Visible()) << a->Name() << i;
+    }
+    // The key-word colour of the longer sentence does not stay on a reused label.
+    lesson.Show(1);
+    lesson.Show(2);
+    EXPECT_EQ(m.SenWordLabel[1].ForeColor(), ui::RGB(1, 1, 1));
+}
+
+TEST(WordLabels, LongerSentenceThanTheArraysIsShownWhole) {
+    LessonOnScreen lesson({Record(Field({Word("Hi")}), "嗨", "0", "1")});
+    app::MainForm& m = lesson.m;
+    m.BasicLabel[1].SetCaption(SixTokens());  // edited after the load grew the arrays
+    lesson.Show(1);
+    EXPECT_EQ(m.SenWordCount, 6);
+    EXPECT_EQ(m.BlankCount, 3);
+    EXPECT_EQ(m.OrderLabel[6].Caption(), ".");
+}
+
+}  // namespace
+}  // namespace presenter_test
