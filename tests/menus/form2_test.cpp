@@ -185,8 +185,12 @@ TEST_F(MenusForm, ChoiceGroupClickMovesTheTickAndStoresTheValue) {
         {"AllSpeedSet", 1, {}, [](auto& m) { return m.form2.PlaySpeed == 1; }},
         {"VideoSpeedSet", 0, {}, [](auto& m) { return m.form2.PlaySpeed == 0; }},
         {"BackColorSet", 1, {}, [](auto&) { return true; }},
-        {"SenModeReadSet", 3, {}, [](auto&) { return true; }},
-        {"BackReadTimeSet", 11, {}, [](auto&) { return true; }},
+        {"SenModeReadSet", 3, {}, [](auto& m) { return m.SenReadCount == 3; }},
+        {"MiniModeReadSet", 0, {}, [](auto& m) { return m.MiniReadCount == 0; }},
+        {"RecordModeReadSet", 7, {}, [](auto& m) { return m.RecordReadCount == 20; }},
+        {"AllReadTimeSet", 4, {}, [](auto& m) { return m.Timer5Interval == 5000; }},
+        {"BackReadTimeSet", 11, {}, [](auto& m) { return m.Timer10Interval == 90000; }},
+        {"RecordReadTimeSet", 0, {}, [](auto& m) { return m.RecordInterval == 10; }},
     };
     for (const auto& c : cases) {
         MenuArray& a = menus().Array(c.array);
