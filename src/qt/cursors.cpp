@@ -1,8 +1,14 @@
 #include "qt/cursors.h"
 
+#include "qt/drawing.h"
+
 namespace qt {
 
-QCursor CursorFor(int mousePointer) {
+QCursor CursorFor(int mousePointer, const std::string& mouseIcon) {
+    if (mousePointer == 99 && !mouseIcon.empty()) {
+        const QPixmap& icon = PictureFor(mouseIcon);
+        if (!icon.isNull()) return QCursor(icon, 0, 0);
+    }
     switch (mousePointer) {
         case 2: return Qt::CrossCursor;
         case 3: return Qt::IBeamCursor;

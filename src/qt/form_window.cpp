@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QBitmap>
+#include <QImage>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
@@ -180,6 +183,34 @@ void FormWindow::PropertyChanged(ui::Control& c, ui::Prop p) {
     applying_ = true;
     ApplyCommon(c, it->second, p);
     applying_ = false;
+    ScheduleShape();
+}
+
+void FormWindow::ScheduleShape() {
+    if (!form_ || shapePending_) return;
+    if (form_->TransparentColor() < 0) {
+        if (!mask().isEmpty()) clearMask();
+        return;
+    }
+    shapePending_ = true;
+    QTimer::singleShot(0, this, [this] { ApplyShape(); });
+}
+
+void FormWindow::ApplyShape() {
+    shapePending_ = false;
+    if (!form_ || form_->TransparentColor() < 0) return;
+    const QColor key = ToQColor(form_->TransparentColor());
+    QImage picture(size(), QImage::Format_RGB32);
+    picture.fill(key);
+    // The client surface carries no mask, so the whole window is drawn, also
+    // where the last shape cut it away.
+    root_->render(&picture, QPoint(), QRegion(root_->rect()),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QImage keep = picture.createMaskFromColor(key.rgb(), Qt::MaskInColor);  // set bits: not the key
+    QRegion shape(QBitmap::fromImage(keep));
+    // An all-key window keeps one pixel: an empty mask would mean no mask at all.
+    if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
+    setMask(shape);
 }
 
 void FormWindow::RepaintDrawn(ui::Control& c, const View& v) {
@@ -224,7 +255,7 @@ void FormWindow::ApplyCommon(ui::Control& c, View& v, ui::Prop p) {
             break;
         case ui::Prop::Font: w->setFont(QFontFor(c.Font())); break;
         case ui::Prop::ToolTipText: w->setToolTip(QString::fromStdString(c.ToolTipText())); break;
-        case ui::Prop::MousePointer: w->setCursor(CursorFor(c.MousePointer())); break;
+        case ui::Prop::MousePointer: w->setCursor(CursorFor(c.MousePointer(), c.MouseIcon())); break;
         case ui::Prop::ZOrder:
             if (c.ZKey() > 0) w->raise();
             else if (c.ZKey() < 0) w->lower();
@@ -374,6 +405,7 @@ void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {
         default: break;
     }
     applying_ = false;
+    ScheduleShape();
 }
 
 // ---- window -> model ----------------------------------------------------------
@@ -399,6 +431,7 @@ void FormWindow::moveEvent(QMoveEvent* e) {
 void FormWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     root_->setGeometry(rect());
+    ScheduleShape();
     if (!form_ || applying_ || !isVisible()) return;
     const TwipScale& s = Scale();
     if (s.ToPixels(form_->ScaleWidth()) == width() && s.ToPixels(form_->ScaleHeight()) == height())
@@ -594,9 +627,7 @@ bool FormWindow::ToolTip(Surface& s, const QPoint& pos, const QPoint& globalPos)
 void FormWindow::UpdateCursor(Surface& s, const QPoint& pos) {
     ui::Control* c = s.DrawnAt(pos);
     if (!c) c = s.Owner();
-    const int pointer = c ? c->MousePointer() : 0;
-    const QCursor cursor = CursorFor(pointer);
-    if (s.cursor().shape() != cursor.shape()) s.setCursor(cursor);
+    s.ShowPointer(c);
 }
 
 }  // namespace qt

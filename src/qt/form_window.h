@@ -87,6 +87,9 @@ private:
     void ApplyGeometry();
     void ApplyVisible();
     void ApplyFocus();
+    // With a colour key, the window's shape is every pixel not of that colour.
+    void ScheduleShape();
+    void ApplyShape();
     void Rehome(ui::Control& c, View& v);
     void RepaintDrawn(ui::Control& c, const View& v);
     Surface* SurfaceForContainer(ui::Control* container) const;
@@ -102,6 +105,7 @@ private:
     bool capturedOnForm_ = false;
     bool suppressClick_ = false;
     bool applying_ = false;  // model -> window in progress: no echo back
+    bool shapePending_ = false;
 };
 
 // Reports a handler that failed; the event is dropped and the program goes on.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include <unordered_map>
 
 #include "qt/colors.h"
+#include "qt/drawing.h"
 #include "qt/fonts.h"
 #include "qt/form_window.h"
 #include "ui/button.h"
@@ -111,6 +113,8 @@ public:
             edit_->setAlignment(AlignOf(box_.Alignment()) | Qt::AlignVCenter);
             edit_->setFrame(box_.BorderStyle() != 0);
             edit_->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+            edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu
+                                                                     : Qt::DefaultContextMenu);
         }
         syncing_ = false;
     }
@@ -171,6 +175,9 @@ public:
         if (p == ui::Prop::Appearance) {
             edit_->setReadOnly(box_.Locked());
             edit_->setLineWrapMode(box_.ScrollBars() & 1 ? Edit::NoWrap : Edit::WidgetWidth);
+            if constexpr (requires { box_.ContextMenuSuppressed(); })
+                edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu
+                                                                         : Qt::DefaultContextMenu);
             if constexpr (requires { box_.BorderStyle(); })
                 edit_->setFrameShape(box_.BorderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
         }
@@ -261,7 +268,11 @@ public:
             auto it = items_.find(tree_.SelectedItem());
             widget_->setCurrentItem(it == items_.end() ? nullptr : it->second);
         }
-        if (p == ui::Prop::Appearance) widget_->setIndentation(w_.Scale().ToPixels(tree_.Indentation()));
+        if (p == ui::Prop::Appearance) {
+            widget_->setIndentation(w_.Scale().ToPixels(tree_.Indentation()));
+            widget_->setRootIsDecorated(tree_.HasLines() || tree_.LineStyle() == 1);
+            Rebuild();
+        }
         syncing_ = false;
     }
 
@@ -274,6 +285,10 @@ private:
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(widget_);
         item->setText(0, Q(node->Text()));
         item->setForeground(0, ToQColor(node->ForeColor()));
+        if (node->BackColor() != ui::color::Window) item->setBackground(0, ToQColor(node->BackColor()));
+        const auto& pictures = tree_.ImageList();
+        if (node->Image() >= 1 && node->Image() <= int(pictures.size()))
+            item->setIcon(0, QIcon(PictureFor(pictures[node->Image() - 1])));
         if (node->Bold()) {
             QFont f = widget_->font();
             f.setBold(true);

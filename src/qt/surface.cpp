@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "qt/colors.h"
+#include "qt/cursors.h"
 #include "qt/drawing.h"
 #include "qt/form_window.h"
 #include "qt/front_end.h"
@@ -65,6 +66,14 @@ ui::Control* Surface::DrawnAt(const QPoint& p) const {
         if (window_.PixelRect(*c).contains(p)) return c;
     }
     return nullptr;
+}
+
+void Surface::ShowPointer(ui::Control* c) {
+    const int pointer = c ? c->MousePointer() : 0;
+    if (c == pointerOf_ && pointer == pointer_) return;
+    pointerOf_ = c;
+    pointer_ = pointer;
+    setCursor(CursorFor(pointer, c ? c->MouseIcon() : std::string()));
 }
 
 ui::Control* Surface::Target(const QPoint& p) const {

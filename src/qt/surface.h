@@ -30,6 +30,8 @@ public:
     std::size_t DrawnCount() const { return drawn_.size(); }
     // The topmost shown and enabled lightweight control under the point, or nullptr.
     ui::Control* DrawnAt(const QPoint& p) const;
+    // The pointer of the control under the mouse (nullptr: the form's arrow).
+    void ShowPointer(ui::Control* c);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -47,6 +49,8 @@ private:
     ui::Control* owner_;
     mutable std::vector<ui::Control*> drawn_;
     mutable bool orderDirty_ = false;
+    const ui::Control* pointerOf_ = nullptr;
+    int pointer_ = -1;
 };
 
 }  // namespace qt

@@ -278,3 +278,66 @@ TEST_F(FrontEndTest, LabelsMeasureWithTheFontsThatDrawThem) {
 
 }  // namespace
 }  // namespace qt_test
+
+namespace qt_test {
+namespace {
+
+// The subtitle overlay: a borderless topmost window whose blue background is a
+// colour key, so only the white words are on screen and catch the mouse.
+class Overlay : public ui::Form {
+public:
+    explicit Overlay(ui::Environment& env) : ui::Form(env, "Overlay") {
+        SetBorderStyle(0);
+        SetShowInTaskbar(false);
+        SetTopMost(true);
+        SetBackColor(ui::RGB(0, 0, 255));
+        SetTransparentColor(ui::RGB(0, 0, 255));
+        Move(1500, 9000, 9000, 1200);
+        Word.SetFont({"Arial", 36, true});
+        Word.SetForeColor(ui::color::White);
+        Word.SetBackStyle(ui::Transparent);
+        Word.SetAutoSize(true);
+        Word.SetCaption("Hello");
+        Word.Move(90, 0);
+    }
+    ui::Label& Word = Add<ui::Label>("Word");
+};
+
+TEST_F(FrontEndTest, AColourKeyedOverlayKeepsOnlyItsTextOnScreen) {
+    Overlay overlay(*env);
+    overlay.Show();
+    Settle(60);
+    qt::FormWindow& w = Window(overlay);
+    ASSERT_FALSE(w.mask().isEmpty());
+    const QImage picture = w.grab().toImage();
+    const QRect word(w.ClientPosition(overlay.Word), w.PixelRect(overlay.Word).size());
+    int inkKept = 0, inkPixels = 0;
+    for (int y = word.top(); y <= word.bottom(); ++y)
+        for (int x = word.left(); x <= word.right(); ++x) {
+            if (picture.pixelColor(x, y) != QColor(0, 0, 255)) {
+                ++inkPixels;
+                if (w.mask().contains(QPoint(x, y))) ++inkKept;
+            }
+        }
+    EXPECT_GT(inkPixels, 200);
+    EXPECT_EQ(inkKept, inkPixels);
+    EXPECT_FALSE(w.mask().contains(QPoint(w.width() - 5, w.height() - 5))) << "background is see-through";
+    // The shape follows the text: the word moved right leaves its old place see-through.
+    const QPoint oldInk = [&] {
+        for (int x = word.left(); x <= word.right(); ++x)
+            if (picture.pixelColor(x, word.center().y()) != QColor(0, 0, 255)) return QPoint(x, word.center().y());
+        return QPoint();
+    }();
+    overlay.Word.SetLeft(6000);
+    Settle(30);
+    EXPECT_FALSE(w.mask().contains(oldInk));
+    // No colour key: the whole window again.
+    overlay.SetTransparentColor(-1);
+    Settle(20);
+    EXPECT_TRUE(w.mask().isEmpty());
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    (void)shot;
+}
+
+}  // namespace
+}  // namespace qt_test
