@@ -42,7 +42,7 @@ public:
     bool SetRadioMenu(const ui::Menu& item, std::string_view itemCaption,
                       const std::vector<int>& path, int position);
 
-    // Public procedures other parts call; their owners specify them.
+    // Public procedures the rest of the program calls; each forwards to its owner.
     void xxcc();
     void AllScr();
     void AllBar();
