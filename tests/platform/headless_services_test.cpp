@@ -215,7 +215,9 @@ TEST(WaveFileTest, RoundTripAndDamagedFiles) {
     EXPECT_FALSE(DecodeWav("RIFF\x10\0\0\0WAVEfmt "));
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         auto partial = DecodeWav(bytes.substr(0, cut));  // never reads past the end
-        if (partial) EXPECT_LE(partial->samples.size(), samples.size());
+        if (partial) {
+            EXPECT_LE(partial->samples.size(), samples.size());
+        }
     }
 }
 

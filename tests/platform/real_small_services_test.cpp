@@ -155,7 +155,9 @@ TEST(RealServicesTest, EveryServiceComesUpWithSilentOutput) {
     // Command strings on the real engine: the recorder's capture fails clearly without a device.
     EXPECT_TRUE(s.commandStrings->Send("open new type waveaudio alias capture").Ok());
     const CommandReply record = s.commandStrings->Send("record capture");
-    if (!record.Ok()) EXPECT_FALSE(record.text.empty());
+    if (!record.Ok()) {
+        EXPECT_FALSE(record.text.empty());
+    }
     EXPECT_TRUE(s.commandStrings->Send("close all").Ok());
 }
 
