@@ -1,0 +1,92 @@
+// Showing one sentence in every panel: a 60-token sentence of a 1,000-sentence lesson,
+// on a headless main window with the full text, strip and word-label arrays a lesson
+// load leaves behind. Stepping through sentences must never lag the sound.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/main_form.h"
+#include "content/lesson_record.h"
+#include "platform/headless/headless_services.h"
+#include "presenter/sentence_rules.h"
+#include "ui/environment.h"
+
+namespace {
+
+constexpr int kSentences = 1000;
+constexpr int kLongSentence = 500;
+constexpr int kLongTokens = 60;
+
+template <class T>
+T& Ensure(ui::ControlArray<T>& a, int i) {
+    return a.Exists(i) ? a[i] : a.Load(i);
+}
+
+// A record of `tokens` tokens: words and blanks in turn, a full stop at the end.
+std::string Sentence(int tokens, int n) {
+    std::string english = "^";
+    for (int t = 1; t < tokens; ++t) {
+        if (t % 2 == 1) english += "word" + std::to_string(t) + "$word$" + (t % 7 == 0 ? "◆" : "") + "$$$$^";
+        else english += " ^";
+    }
+    english += ".^";
+    const std::string start = std::to_string(n * 3), end = std::to_string(n * 3 + 2);
+    return english + "#这是第" + std::to_string(n) + "句。#" + start + "#" + end + "# note #0#####";
+}
+
+struct Window {
+    ui::HeadlessEnvironment env;
+    platform::headless::HeadlessSet platform = platform::headless::MakeHeadlessServices(
+        env.clock, [this](std::int64_t due, platform::Task task) { env.loop.PostAt(due, std::move(task)); });
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "tavrilo-bench-presenter";
+    app::MainForm m{env, platform.services, base::ProgramFolder(root)};
+
+    Window() {
+        m.TextPicture.SetWidth(12000);
+        m.SenModePicture.Move(0, 0, 11000, 6000);
+        m.VoiceModePicture.Move(0, 0, 11000, 6000);
+        for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
+                        &m.CurrentWordSenLabel, &m.OrderLabel, &m.ShowClickLabel, &m.Form15.Label1})
+            (*a)[0].SetAutoSize(true);
+        int word = 0;
+        for (int i = 1; i <= kSentences; ++i) {
+            const std::string r = Sentence(i == kLongSentence ? kLongTokens : 12, i);
+            const auto english = presenter::ParseSentenceRecord(r).english;
+            Ensure(m.BasicLabel, i).SetCaption(r);
+            Ensure(m.EnglishTextLabel, i).SetCaption(content::PlainEnglish(english));
+            Ensure(m.ChineseTextLabel, i).SetCaption(content::ChineseField(r).value_or(""));
+            Ensure(m.SenLine, i);
+            Ensure(m.Label3, i);
+            for (auto t : presenter::WalkTokens(english)) {
+                Ensure(m.AllWordTextLabel, ++word).SetCaption(presenter::TokenCaption(t));
+                Ensure(m.AllWordLine, word);
+            }
+            Ensure(m.AllWordTextLabel, ++word).SetCaption("#" + std::to_string(i));
+            Ensure(m.AllWordLine, word);
+        }
+        m.AllSenCount = kSentences;
+        m.AllWordCount = word;
+        m.SenCountLabel.SetCaption(std::to_string(kSentences));
+        for (int i = 1; i <= kLongTokens; ++i) {
+            for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
+                            &m.CurrentWordSenLabel, &m.OrderLabel, &m.BackLabel, &m.ShowClickLabel,
+                            &m.Form15.Label1})
+                Ensure(*a, i);
+            for (auto* a : {&m.ClickWordLine, &m.WriteWordLine, &m.CurrentWordSenLine, &m.OrderLine, &m.BackLine})
+                Ensure(*a, i);
+        }
+    }
+};
+
+void BM_ShowCurrentSen(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) {
+        w.m.f = kLongSentence;
+        w.m.presenter.ShowCurrentSen();
+    }
+    if (w.m.SenWordCount != kLongTokens) state.SkipWithError("the sentence was not built whole");
+}
+BENCHMARK(BM_ShowCurrentSen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
