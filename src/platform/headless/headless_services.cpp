@@ -21,6 +21,7 @@ HeadlessSet MakeHeadlessServices(const base::Clock& clock, Scheduler schedule,
     s.createRecorder = [recorder = h.recorder, c]() -> std::unique_ptr<Recorder> {
         return std::make_unique<HeadlessRecorder>(recorder, *c);
     };
+    // The backup engine's players work even while the media players are made unavailable.
     MediaParts parts{[media = h.media, c, schedule]() -> std::unique_ptr<MediaPlayer> {
                          return std::make_unique<HeadlessMediaPlayer>(media, *c, schedule);
                      },
