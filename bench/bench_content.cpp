@@ -1,0 +1,58 @@
+// Loading a 1,000-sentence lesson from its RTF file into the in-memory lesson, the
+// whole LoadData as a tree click runs it (after a first load has made the controls).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/main_form.h"
+#include "base/document.h"
+#include "platform/headless/headless_services.h"
+#include "ui/environment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ThousandSentenceLesson() {
+    std::string text = "*";
+    for (int i = 1; i <= 1000; ++i) {
+        const std::string n = std::to_string(i);
+        text += "^Could$could$$$$$^ ^you$you$$$$$^ ^tell$tell$◆$$$$^ ^me$me$$$$$^ ^the$the$$$$$^ "
+                "^way$way$$$$$^ ^to$to$$$$$^ ^station$station$$$$$^ ^" + n + "$" + n +
+                "$$$$$^?^#你能告诉我去车站的路吗？#" + n + ".25#" + n + ".75#" + (i % 7 ? "" : "note") + "#" +
+                (i % 3 ? "" : "1") + "#" + (i % 10 ? "" : "@#") + "*";
+    }
+    return text;
+}
+
+void BM_LessonLoad1000(benchmark::State& state) {
+    const fs::path root = fs::temp_directory_path() / ("tavrilo-bench-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Book" / "英语口语8000句");
+    fs::create_directories(root / "SETTING" / "BookList");
+    base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", ThousandSentenceLesson());
+    base::WriteDocumentText(root / "SETTING" / "BookList" / "英语口语8000句.dat", "^第一课^");
+    {
+        ui::HeadlessEnvironment env;
+        auto platform = platform::headless::MakeHeadlessServices(
+            env.clock, [&env](std::int64_t due, platform::Task task) { env.loop.PostAt(due, std::move(task)); });
+        app::MainForm m(env, platform.services, base::ProgramFolder(root));
+        m.content.bkw();
+        m.NodeIndex = 2;
+        m.content.GetNodeLesson();
+        m.content.LoadData();  // the first load creates the rows and labels
+        if (m.AllSenCount != 1000) state.SkipWithError("the lesson did not load");
+        for (auto _ : state) {
+            m.SenIndex = 1;
+            m.content.LoadData();
+            benchmark::DoNotOptimize(m.AllWordCount);
+        }
+    }
+    fs::remove_all(root);
+}
+BENCHMARK(BM_LessonLoad1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

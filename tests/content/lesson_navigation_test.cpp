@@ -1,0 +1,137 @@
+// Next and previous lesson inside a course, and the captions of the automatic lesson change.
+#include <gtest/gtest.h>
+
+#include "support/program_fixture.h"
+
+namespace content {
+namespace {
+
+using testing_support::ProgramFixture;
+
+TEST(LessonNavigation, NextLessonWrapsToLessonOneOfTheSameCourse) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    const struct {
+        int node, lesson;
+    } steps[] = {{3, 2}, {4, 3}, {2, 1}, {3, 2}};
+    for (const auto& s : steps) {
+        m.f = 2;
+        m.content.IntoNextLesson();
+        EXPECT_EQ(m.NodeIndex, s.node);
+        EXPECT_EQ(m.LessonIndex, s.lesson);
+        EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(s.node));
+        EXPECT_TRUE(m.SetFocusTimer.Enabled());
+    }
+}
+
+TEST(LessonNavigation, NotebooksAndCustomBooksWrapToo) {
+    ProgramFixture fx;
+    fx.WriteDocument("\\Book\\我的笔记本\\10.dat", "*^Hi$hi$$$$$^#嗨#0#0#####英语900句~1#*");
+    fx.WriteDocument("\\Book\\[自建]课本2\\100.dat", "*^A$a$$$$$^#甲#0#0#######*");
+    fx.WriteDocument("\\Book\\[自建]课本2\\1.dat", "*^B$b$$$$$^#乙#0#0#######*");
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(20);  // notebook 10
+    m.content.IntoNextLesson();
+    EXPECT_EQ(m.NodeIndex, 11);
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.CurrentBook, "我的笔记本");
+
+    fx.OpenNode(122 + 100);
+    ASSERT_EQ(m.LessonIndex, 100);
+    m.content.IntoNextLesson();
+    EXPECT_EQ(m.NodeIndex, 123);
+    EXPECT_EQ(m.CurrentBook, "[自建]课本2");
+    EXPECT_EQ(m.BasicLabel[1].Caption(), "^B$b$$$$$^#乙#0#0#######");
+}
+
+TEST(LessonNavigation, NextIntoAMissingLessonComesBack) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(6);  // 英语900句 lesson 1; lesson 2 has no file
+    m.content.IntoNextLesson();
+    EXPECT_EQ(m.NodeIndex, 6);
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
+}
+
+TEST(LessonNavigation, PreviousLessonStopsAtLessonOne) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(3);
+    m.content.IntoBackLesson();
+    EXPECT_EQ(m.NodeIndex, 2);
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.AllSenCount, 3);
+    EXPECT_TRUE(fx.env.services.boxes.empty());
+
+    const std::string record = m.BasicLabel[1].Caption();
+    m.content.IntoBackLesson();
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+    EXPECT_EQ(fx.env.services.boxes[0].prompt, "当前已经是第1课");
+    EXPECT_EQ(fx.env.services.boxes[0].title, "提示");
+    EXPECT_EQ(m.NodeIndex, 2);
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.BasicLabel[1].Caption(), record);
+}
+
+TEST(LessonNavigation, TheLessonButtonsOfTheFullTextPanel) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    m.NextLessonCommand.RaiseClick();
+    EXPECT_EQ(m.LessonIndex, 2);
+    m.BackLessonCommand.RaiseClick();
+    EXPECT_EQ(m.LessonIndex, 1);
+}
+
+TEST(LessonNavigation, TheWaitCoverIsHiddenAgainInWordFillIn) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    m.ModeIndex = 9;
+    m.content.IntoNextLesson();
+    EXPECT_FALSE(m.CurrentWordWaitPicture().Visible());
+    m.content.IntoBackLesson();
+    EXPECT_FALSE(m.CurrentWordWaitPicture().Visible());
+}
+
+TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.Form();
+    ASSERT_TRUE(m.form2.AutoNextLesson.Checked());
+    m.form2.htm[1].SetChecked(true);
+
+    auto firstButtons = [&m] {
+        return std::vector<std::string>{m.WriteModeCommand[3].Caption(), m.BackModeCommand[0].Caption(),
+                                        m.OrderModeCommand[0].Caption(), m.WordBegainCommand.Caption(),
+                                        m.SenBegainCommand.Caption(), m.WriteCommand[0].Caption()};
+    };
+    m.form2.htm.Click(1);  // untick in the video menu
+    EXPECT_FALSE(m.form2.AutoNextLesson.Checked());
+    EXPECT_FALSE(m.form2.htm[1].Checked());
+    EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "首句"));
+    EXPECT_EQ(m.VoiceModeCommand[0].Caption(), "首词");
+    EXPECT_EQ(m.SenEndAction, "返回首句");
+    EXPECT_EQ(m.WordEndAction, "返回首词");
+    EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(), -4160 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.BackToFirstTip().Top(), -3085 * m.DpiRatio);
+
+    m.form2.htm.Click(0);  // a separator line does nothing
+    EXPECT_FALSE(m.form2.AutoNextLesson.Checked());
+
+    m.form2.AutoNextLesson.RaiseClick();  // tick again in the sentence menu
+    EXPECT_TRUE(m.form2.htm[1].Checked());
+    EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "下一课"));
+    EXPECT_EQ(m.VoiceModeCommand[0].Caption(), "下一课");
+    EXPECT_EQ(m.SenEndAction, "进入下一课");
+    EXPECT_EQ(m.NextLessonTipLabel().Caption(), "继续点击将进入下一课，点击“■”返回首句");
+    EXPECT_DOUBLE_EQ(m.BackToFirstTip().Top(), 2085 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(),
+                     m.VideoBegainCommand.Left() + m.Picture4.Left() + m.VideoModePicture.Left());
+}
+
+}  // namespace
+}  // namespace content
