@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <QBitmap>
 #include <QImage>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -17,11 +18,13 @@
 #include "qt/fonts.h"
 #include "qt/front_end.h"
 #include "qt/key_codes.h"
+#include "qt/menu_builder.h"
 #include "qt/native_views.h"
 #include "qt/surface.h"
 #include "ui/button.h"
 #include "ui/choice.h"
 #include "ui/containers.h"
+#include "ui/menu.h"
 #include "ui/shapes.h"
 #include "ui/utf16.h"
 
@@ -95,6 +98,7 @@ FormWindow::FormWindow(FrontEnd& front, ui::Form& form)
     setFocusPolicy(Qt::StrongFocus);
     root_ = new Surface(*this, nullptr, this);
     root_->setGeometry(rect());
+    RebuildMenuBar();
     form.SetObserver(this);
     for (const auto& c : form.Controls()) ControlCreated(*c);
     ApplyWindowFlags();
@@ -124,6 +128,7 @@ Surface* FormWindow::SurfaceForContainer(ui::Control* container) const {
 
 void FormWindow::ControlCreated(ui::Control& c) {
     if (views_.count(&c)) return;
+    if (c.kind() == ui::Kind::Menu) ScheduleMenuBar();
     BuildView(c);
 }
 
@@ -159,6 +164,13 @@ void FormWindow::PlaceView(ui::Control& c, View& v) {
 }
 
 void FormWindow::ControlDestroyed(ui::Control& c) {
+    if (c.kind() == ui::Kind::Menu) {
+        for (auto m = menuItems_.begin(); m != menuItems_.end();) {
+            if (m->second == &c) m = menuItems_.erase(m);
+            else ++m;
+        }
+        ScheduleMenuBar();
+    }
     auto it = views_.find(&c);
     if (it == views_.end()) return;
     View& v = it->second;
@@ -178,12 +190,71 @@ void FormWindow::ControlDestroyed(ui::Control& c) {
 }
 
 void FormWindow::PropertyChanged(ui::Control& c, ui::Prop p) {
+    if (c.kind() == ui::Kind::Menu) {
+        ScheduleMenuBar();
+        return;
+    }
     auto it = views_.find(&c);
     if (it == views_.end()) return;
     applying_ = true;
     ApplyCommon(c, it->second, p);
     applying_ = false;
     ScheduleShape();
+}
+
+void FormWindow::ScheduleMenuBar() {
+    if (menuBarPending_) return;
+    menuBarPending_ = true;
+    // Deferred: a menu's own handler may change the menus it was chosen from.
+    QTimer::singleShot(0, this, [this] { RebuildMenuBar(); });
+}
+
+void FormWindow::RebuildMenuBar() {
+    menuBarPending_ = false;
+    if (!form_) return;
+    std::vector<ui::Menu*> shown;
+    for (ui::Menu* m : form_->MenuBar())
+        if (m->Visible()) shown.push_back(m);
+    if (shown.empty() && !menuBar_) return;
+    if (!menuBar_) menuBar_ = new QMenuBar(this);
+    menuBar_->clear();
+    menuItems_.clear();
+    for (ui::Menu* m : shown) AddEntry(*menuBar_, *m, menuItems_);
+    for (auto& [action, item] : menuItems_) {
+        QAction* a = action;
+        connect(a, &QAction::triggered, this, [this, a] {
+            auto it = menuItems_.find(a);
+            if (it == menuItems_.end()) return;  // the item went away meanwhile
+            ui::Menu* chosen = it->second;
+            Guarded([&] {
+                if (chosen->IsChoosable()) chosen->RaiseClick();
+            });
+        });
+    }
+    menuBar_->setVisible(!shown.empty());
+    LayoutClient();
+    ReportFrame();
+    applying_ = true;
+    ApplyGeometry();
+    applying_ = false;
+}
+
+int FormWindow::MenuBarHeight() const {
+    return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0;
+}
+
+void FormWindow::LayoutClient() {
+    const int bar = MenuBarHeight();
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), bar);
+    root_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+}
+
+void FormWindow::ReportFrame() {
+    if (!form_) return;
+    const TwipScale& s = Scale();
+    const QRect frame = isVisible() ? frameGeometry() : geometry();
+    form_->SetFrameSize(s.ToTwips(frame.width() - width()),
+                        s.ToTwips(frame.height() - height() + MenuBarHeight()));
 }
 
 void FormWindow::ScheduleShape() {
@@ -354,7 +425,7 @@ void FormWindow::ApplyGeometry() {
     if (!form_) return;
     const TwipScale& s = Scale();
     const QSize client(std::max(1, s.ToPixels(form_->ScaleWidth())),
-                       std::max(1, s.ToPixels(form_->ScaleHeight())));
+                       std::max(1, s.ToPixels(form_->ScaleHeight()) + MenuBarHeight()));
     const QPoint at(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()));
     if (pos() != at) move(at);
     if (size() != client) resize(client);
@@ -430,17 +501,18 @@ void FormWindow::moveEvent(QMoveEvent* e) {
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    root_->setGeometry(rect());
+    LayoutClient();
     ScheduleShape();
     if (!form_ || applying_ || !isVisible()) return;
     const TwipScale& s = Scale();
-    if (s.ToPixels(form_->ScaleWidth()) == width() && s.ToPixels(form_->ScaleHeight()) == height())
+    const int clientHeight = height() - MenuBarHeight();
+    if (s.ToPixels(form_->ScaleWidth()) == width() && s.ToPixels(form_->ScaleHeight()) == clientHeight)
         return;
     const double frameW = form_->Width() - form_->ScaleWidth();
     const double frameH = form_->Height() - form_->ScaleHeight();
     Guarded([&] {
         form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW,
-                    s.ToTwips(height()) + frameH);
+                    s.ToTwips(clientHeight) + frameH);
     });
 }
 
@@ -455,10 +527,7 @@ void FormWindow::changeEvent(QEvent* e) {
 
 void FormWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!form_) return;
-    const QRect frame = frameGeometry();
-    const TwipScale& s = Scale();
-    form_->SetFrameSize(s.ToTwips(frame.width() - width()), s.ToTwips(frame.height() - height()));
+    ReportFrame();
 }
 
 QPointF FormWindow::TwipsIn(ui::Control* target, QWidget* source, const QPointF& pos) const {

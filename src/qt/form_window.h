@@ -9,6 +9,9 @@
 #include <unordered_map>
 
 #include "qt/twips.h"
+
+class QAction;
+class QMenuBar;
 #include "ui/form.h"
 
 namespace qt {
@@ -90,6 +93,12 @@ private:
     // With a colour key, the window's shape is every pixel not of that colour.
     void ScheduleShape();
     void ApplyShape();
+    // The form's visible top-level menus as a menu bar above the client area.
+    void ScheduleMenuBar();
+    void RebuildMenuBar();
+    int MenuBarHeight() const;
+    void LayoutClient();
+    void ReportFrame();
     void Rehome(ui::Control& c, View& v);
     void RepaintDrawn(ui::Control& c, const View& v);
     Surface* SurfaceForContainer(ui::Control* container) const;
@@ -106,6 +115,9 @@ private:
     bool suppressClick_ = false;
     bool applying_ = false;  // model -> window in progress: no echo back
     bool shapePending_ = false;
+    bool menuBarPending_ = false;
+    QMenuBar* menuBar_ = nullptr;
+    std::unordered_map<QAction*, ui::Menu*> menuItems_;
 };
 
 // Reports a handler that failed; the event is dropped and the program goes on.

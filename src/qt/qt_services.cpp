@@ -17,6 +17,7 @@
 
 #include "qt/colors.h"
 #include "qt/fonts.h"
+#include "qt/menu_builder.h"
 #include "qt/form_window.h"
 #include "qt/front_end.h"
 #include "ui/form.h"
@@ -55,35 +56,6 @@ QMessageBox::Icon IconOf(int style) {
         case ui::mb::Exclamation: return QMessageBox::Warning;
         case ui::mb::Information: return QMessageBox::Information;
         default: return QMessageBox::NoIcon;
-    }
-}
-
-// Builds a Qt menu for a ui menu's visible entries; remembers which action is which item.
-void FillMenu(QMenu& qmenu, const ui::Menu& menu, std::unordered_map<QAction*, ui::Menu*>& items) {
-    for (ui::Menu* child : menu.VisibleChildren()) {
-        if (child->IsSeparator()) {
-            qmenu.addSeparator();
-            continue;
-        }
-        const QString caption = Q(child->Caption());
-        if (child->HasChildren()) {
-            QMenu* sub = qmenu.addMenu(caption);
-            sub->setEnabled(child->Enabled());
-            FillMenu(*sub, *child, items);
-            continue;
-        }
-        QAction* action = qmenu.addAction(caption);
-        action->setEnabled(child->Enabled());
-        action->setCheckable(child->Checked() || child->RadioLook());
-        action->setChecked(child->Checked());
-        if (child->RadioLook()) {
-            // A group of its own gives the bullet look without Qt unticking
-            // anything: the program ticks and unticks the items itself.
-            auto* group = new QActionGroup(action);
-            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-            group->addAction(action);
-        }
-        items[action] = child;
     }
 }
 
@@ -168,7 +140,7 @@ std::optional<std::string> QtServices::SaveFileName(const ui::FileDialogRequest&
 
 ui::Menu* QtServices::ShowPopupMenu(ui::Form& owner, ui::Menu& menu, double x, double y) {
     QMenu popup;
-    std::unordered_map<QAction*, ui::Menu*> items;
+    MenuItems items;
     FillMenu(popup, menu, items);
     QPoint at = QCursor::pos();
     FormWindow* window = front_ ? front_->WindowOf(owner) : nullptr;

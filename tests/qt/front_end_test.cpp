@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
@@ -337,6 +338,57 @@ TEST_F(FrontEndTest, AColourKeyedOverlayKeepsOnlyItsTextOnScreen) {
     EXPECT_TRUE(w.mask().isEmpty());
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     (void)shot;
+}
+
+}  // namespace
+}  // namespace qt_test
+
+namespace qt_test {
+namespace {
+
+class MenuWindow : public ui::Form {
+public:
+    explicit MenuWindow(ui::Environment& env) : ui::Form(env, "MenuWindow") {
+        Move(600, 600, 6000, 4500);
+        Hidden.SetVisible(false);
+        Open.Click = [this] { ++opened; };
+    }
+    ui::Menu& File = AddMenu("FileMenu", "文件");
+    ui::Menu& Open = AddMenu("OpenItem", "打开", &File);
+    ui::Menu& Line = AddMenu("Sep", "-", &File);
+    ui::Menu& Quit = AddMenu("QuitItem", "退出", &File);
+    ui::Menu& Hidden = AddMenu("HiddenMenu", "隐藏");
+    ui::Menu& Inside = AddMenu("InsideItem", "里面", &Hidden);
+    int opened = 0;
+};
+
+TEST_F(FrontEndTest, VisibleTopMenusMakeAMenuBarAboveTheClientArea) {
+    MenuWindow win(*env);
+    win.Show();
+    Settle(40);
+    qt::FormWindow& w = Window(win);
+    auto* bar = w.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1) << "the hidden menu has no entry";
+    QMenu* file = bar->actions()[0]->menu();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("文件"));
+    ASSERT_EQ(file->actions().size(), 3);
+    EXPECT_TRUE(file->actions()[1]->isSeparator());
+    // The client area is what the model says; the bar comes on top of it.
+    const qt::TwipScale& s = env->scale;
+    EXPECT_EQ(w.Root()->height(), s.ToPixels(win.ScaleHeight()));
+    EXPECT_EQ(w.Root()->y(), bar->height());
+    EXPECT_NEAR(win.Height() - win.ScaleHeight(), s.ToTwips(bar->height()), 1.0);
+    file->actions()[0]->trigger();
+    EXPECT_EQ(win.opened, 1);
+    // A caption changed by the program shows after the next turn of the loop.
+    win.Quit.SetCaption("关闭");
+    win.Quit.SetEnabled(false);
+    Settle(10);
+    file = bar->actions()[0]->menu();
+    EXPECT_EQ(file->actions()[2]->text(), QStringLiteral("关闭"));
+    EXPECT_FALSE(file->actions()[2]->isEnabled());
 }
 
 }  // namespace

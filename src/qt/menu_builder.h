@@ -1,0 +1,20 @@
+#pragma once
+// Qt menus made from ui menus: visible entries only, separators, submenus,
+// ticks, and the round bullet for radio-look items.
+#include <QMenu>
+#include <unordered_map>
+
+namespace ui {
+class Menu;
+}
+
+namespace qt {
+
+using MenuItems = std::unordered_map<QAction*, ui::Menu*>;
+
+// Adds the visible children of `menu` to `qmenu`; `items` learns which action is which item.
+void FillMenu(QMenu& qmenu, const ui::Menu& menu, MenuItems& items);
+// One entry of a menu bar or menu: a submenu for an entry with children, else an action.
+void AddEntry(QWidget& bar, ui::Menu& entry, MenuItems& items);
+
+}  // namespace qt
