@@ -243,34 +243,42 @@ void Control::SetFocus() { form_->SetFocusTo(*this); }
 bool Control::HasFocus() const { return form_->ActiveControl() == this; }
 
 void Control::RaiseClick() {
+    Busy busy(*this);
     if (Click) Click();
     if (arrayEvents_ && arrayEvents_->Click) arrayEvents_->Click(index_);
 }
 void Control::RaiseDblClick() {
+    Busy busy(*this);
     if (DblClick) DblClick();
     if (arrayEvents_ && arrayEvents_->DblClick) arrayEvents_->DblClick(index_);
 }
 void Control::RaiseMouseDown(int b, int s, double x, double y) {
+    Busy busy(*this);
     if (MouseDown) MouseDown(b, s, x, y);
     if (arrayEvents_ && arrayEvents_->MouseDown) arrayEvents_->MouseDown(index_, b, s, x, y);
 }
 void Control::RaiseMouseMove(int b, int s, double x, double y) {
+    Busy busy(*this);
     if (MouseMove) MouseMove(b, s, x, y);
     if (arrayEvents_ && arrayEvents_->MouseMove) arrayEvents_->MouseMove(index_, b, s, x, y);
 }
 void Control::RaiseMouseUp(int b, int s, double x, double y) {
+    Busy busy(*this);
     if (MouseUp) MouseUp(b, s, x, y);
     if (arrayEvents_ && arrayEvents_->MouseUp) arrayEvents_->MouseUp(index_, b, s, x, y);
 }
 void Control::RaiseKeyDown(int& k, int s) {
+    Busy busy(*this);
     if (KeyDown) KeyDown(k, s);
     if (k && arrayEvents_ && arrayEvents_->KeyDown) arrayEvents_->KeyDown(index_, k, s);
 }
 void Control::RaiseKeyUp(int& k, int s) {
+    Busy busy(*this);
     if (KeyUp) KeyUp(k, s);
     if (k && arrayEvents_ && arrayEvents_->KeyUp) arrayEvents_->KeyUp(index_, k, s);
 }
 void Control::RaiseKeyPress(int& k) {
+    Busy busy(*this);
     if (KeyPress) KeyPress(k);
     if (k && arrayEvents_ && arrayEvents_->KeyPress) arrayEvents_->KeyPress(index_, k);
 }
@@ -281,14 +289,17 @@ void Control::RaiseChange() {
         explicit Depth(std::uint8_t& x) : d(x) { ++d; }
         ~Depth() { --d; }
     } depth(changeDepth_);
+    Busy busy(*this);
     if (Change) Change();
     if (arrayEvents_ && arrayEvents_->Change) arrayEvents_->Change(index_);
 }
 void Control::RaiseGotFocus() {
+    Busy busy(*this);
     if (GotFocus) GotFocus();
     if (arrayEvents_ && arrayEvents_->GotFocus) arrayEvents_->GotFocus(index_);
 }
 void Control::RaiseLostFocus() {
+    Busy busy(*this);
     if (LostFocus) LostFocus();
     if (arrayEvents_ && arrayEvents_->LostFocus) arrayEvents_->LostFocus(index_);
 }

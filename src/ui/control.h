@@ -124,6 +124,7 @@ public:
     void SetFocus();
     bool HasFocus() const;
     virtual bool IsContainer() const { return false; }
+    bool IsRaisingEvent() const { return busy_ > 0; }
     // Whether the mouse reaches it (shapes and lines are only drawn).
     virtual bool TakesMouse() const { return true; }
     // A typed character that KeyPress let through; text controls insert it.
@@ -186,6 +187,18 @@ protected:
     void SetSizeSilently(double w, double h);  // for auto-size, still notifies Geometry
     static double CheckedSize(double v, const char* what, const Control& c);
     ArrayEvents* arrayEvents() const { return arrayEvents_; }
+    // Held while one of this control's handlers runs: a control can't be unloaded
+    // from inside its own event, as on the platform.
+    class Busy {
+    public:
+        explicit Busy(Control& c) : c_(c) { ++c_.busy_; }
+        ~Busy() { --c_.busy_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        Control& c_;
+    };
 
 private:
     friend class Form;
@@ -212,6 +225,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::uint8_t changeDepth_ = 0;
+    std::uint8_t busy_ = 0;  // events of this control being raised right now
     bool announced_ = false;  // the observer hears of changes only after creation
 };
 

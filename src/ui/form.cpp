@@ -69,8 +69,13 @@ std::vector<Menu*> Form::MenuBar() const {
     return bar;
 }
 
+bool Form::IsLive(const Control* c) const {
+    return c && std::any_of(owned_.begin(), owned_.end(), [&](auto& p) { return p.get() == c; });
+}
+
 void Form::Destroy(Control& c) {
     if (&c.Parent() != this) throw Error(c.Path() + " is not on form " + name_);
+    if (c.IsRaisingEvent()) throw Error("Can't unload " + c.Path() + " inside its own event");
     for (auto& o : owned_)
         if (o->Container() == &c)
             throw Error("Can't unload " + c.Path() + ": it still contains " + o->Path());
@@ -268,25 +273,33 @@ void Form::ForgetFocus(Control& c) {
     old->RaiseLostFocus();
 }
 
+// The focused control, if it survived the form's own key handler.
+static Control* StillTarget(const Form& f, Control* target) {
+    return target && (f.ActiveControl() == target || f.IsLive(target)) ? target : nullptr;
+}
+
 void Form::DispatchKeyDown(int keyCode, int shift) {
     Control* target = active_;
     if ((keyPreview_ || !target) && KeyDown) KeyDown(keyCode, shift);
-    if (keyCode && target) target->RaiseKeyDown(keyCode, shift);
+    if (!keyCode) return;
+    if ((target = StillTarget(*this, target))) target->RaiseKeyDown(keyCode, shift);
 }
 
 void Form::DispatchKeyUp(int keyCode, int shift) {
     Control* target = active_;
     if ((keyPreview_ || !target) && KeyUp) KeyUp(keyCode, shift);
-    if (keyCode && target) target->RaiseKeyUp(keyCode, shift);
+    if (!keyCode) return;
+    if ((target = StillTarget(*this, target))) target->RaiseKeyUp(keyCode, shift);
 }
 
 void Form::DispatchKeyPress(int keyAscii) {
     Control* target = active_;
     if ((keyPreview_ || !target) && KeyPress) KeyPress(keyAscii);
-    if (!keyAscii || !target) return;
+    if (!keyAscii || !(target = StillTarget(*this, target))) return;
     target->RaiseKeyPress(keyAscii);
-    // The handler may have moved the focus or cancelled the key.
-    if (keyAscii && active_ == target) target->AcceptTypedKey(keyAscii);
+    // The character goes to the control it was typed into, even when a handler
+    // moved the focus on (a control can't unload itself from its own handler).
+    if (keyAscii) target->AcceptTypedKey(keyAscii);
 }
 
 void Form::PopupMenu(Menu& menu, int flags, double x, double y) {

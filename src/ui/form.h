@@ -176,6 +176,8 @@ public:
     void RegisterArray(ControlArrayBase& a);
     void UnregisterArray(ControlArrayBase& a);
 
+    // Whether c is still one of this form's controls (a handler may unload one).
+    bool IsLive(const Control* c) const;
     // Drops the focus (raising LostFocus) when c or a control inside it holds it.
     void ForgetFocus(Control& c);
 

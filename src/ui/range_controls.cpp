@@ -46,6 +46,7 @@ void Slider::SetOrientation(int o) {
 }
 
 void Slider::RaiseScroll() {
+    Busy busy(*this);
     if (Scroll) Scroll();
     if (arrayEvents() && arrayEvents()->Scroll) arrayEvents()->Scroll(Index());
 }

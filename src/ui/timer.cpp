@@ -30,6 +30,7 @@ void Timer::OnEnabledChanged() { Restart(); }
 
 void Timer::RaiseTick() {
     if (Parent().WasUnloaded()) return;  // an unloaded window's timers are gone
+    Busy busy(*this);
     if (Tick) Tick();
     if (arrayEvents() && arrayEvents()->Tick) arrayEvents()->Tick(Index());
 }

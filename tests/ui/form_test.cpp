@@ -130,6 +130,52 @@ TEST_F(FormTest, KeyPressHandlerCanReplaceTheCharacter) {
     EXPECT_EQ(f.Input.Text(), "AB");
 }
 
+TEST_F(FormTest, TypedCharacterReachesItsBoxEvenWhenKeyPressMovesTheFocus) {
+    f.Input.SetFocus();
+    f.Input.KeyPress = [&](int&) { f.Other.SetFocus(); };
+    d.KeyPress(f, 'x');
+    EXPECT_EQ(f.Input.Text(), "x");
+    EXPECT_EQ(f.Other.Text(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.Other);
+}
+
+TEST_F(FormTest, ControlCannotBeUnloadedInsideItsOwnEvent) {
+    ui::ControlArray<ui::TextBox> boxes{f, "Boxes"};
+    auto& b = boxes.Load(1);
+    b.SetVisible(true);
+    b.SetFocus();
+    bool refused = false;
+    b.KeyPress = [&](int&) {
+        try {
+            boxes.Unload(1);
+        } catch (const ui::Error&) {
+            refused = true;
+        }
+    };
+    d.KeyPress(f, 'x');
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(b.Text(), "x");
+    // Another control's handler may unload it.
+    f.Go.Click = [&] { boxes.Unload(1); };
+    d.Click(f.Go);
+    EXPECT_FALSE(boxes.Exists(1));
+}
+
+TEST_F(FormTest, FormKeyHandlerMayUnloadTheFocusedControl) {
+    ui::ControlArray<ui::TextBox> boxes{f, "Boxes"};
+    auto& b = boxes.Load(1);
+    b.SetVisible(true);
+    b.SetFocus();
+    f.SetKeyPreview(true);
+    f.KeyDown = [&](int&, int) { boxes.Unload(1); };
+    int formPresses = 0;
+    f.KeyPress = [&](int&) { ++formPresses; };
+    d.PressKey(f, 'A');  // must not reach the destroyed box
+    EXPECT_EQ(formPresses, 1);  // the form still previews the character
+    EXPECT_FALSE(boxes.Exists(1));
+    EXPECT_EQ(f.ActiveControl(), nullptr);
+}
+
 TEST_F(FormTest, PopupMenuRunsTheChosenItemBeforeItReturns) {
     f.Speed.Load(1).SetCaption("慢速");
     std::string ran;
