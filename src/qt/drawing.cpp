@@ -10,6 +10,9 @@
 #include "ui/containers.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
+#include "ui/environment.h"
+#include "ui/form.h"
+#include "ui/text_metrics.h"
 
 namespace qt {
 namespace {
@@ -33,19 +36,30 @@ void DrawFlatBorder(QPainter& p, const QRect& r, const QColor& color) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-void DrawLabel(QPainter& p, const ui::Label& l, const QRect& r) {
+void DrawLabel(QPainter& p, const ui::Label& l, const QRect& r, const TwipScale& scale) {
     if (l.BackStyle() == ui::Opaque) p.fillRect(r, ToQColor(l.BackColor()));
     if (l.BorderStyle() == 1) DrawFlatBorder(p, r, Qt::black);
     if (l.Caption().empty()) return;
     p.setFont(QFontFor(l.Font()));
     // Disabled labels show their text greyed, like the platform's.
     p.setPen(l.IsEffectivelyEnabled() ? ToQColor(l.ForeColor()) : QColor(128, 128, 128));
-    int flags = AlignmentFlags(l.Alignment()) | Qt::AlignTop;
-    flags |= l.WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-    flags |= l.UseMnemonic() ? Qt::TextShowMnemonic : 0;
-    QString text = QString::fromStdString(l.Caption());
-    if (!l.WordWrap()) text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    p.drawText(r, flags | Qt::TextDontClip, text);
+    const int align = AlignmentFlags(l.Alignment()) | Qt::AlignTop | Qt::TextSingleLine |
+                      (l.UseMnemonic() ? Qt::TextShowMnemonic : 0) | Qt::TextDontClip;
+    // Lines break where the model measured them, so a wrapped label's height
+    // and its drawn lines always agree.
+    const ui::TextMetrics& metrics = l.Parent().Env().Metrics();
+    std::vector<std::string> lines;
+    if (l.WordWrap()) {
+        lines = ui::WrapLines(metrics, l.Font(), l.Caption(), l.Width());
+    } else {
+        for (std::string_view line : ui::SplitLines(l.Caption())) lines.emplace_back(line);
+    }
+    const double lineHeight = metrics.TextHeight(l.Font());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int top = r.top() + scale.ToPixels(double(i) * lineHeight);
+        const QRect row(r.left(), top, r.width(), scale.ToPixels(lineHeight));
+        p.drawText(row, align, QString::fromStdString(lines[i]));
+    }
 }
 
 void DrawImage(QPainter& p, const ui::Image& img, const QRect& r) {
@@ -125,7 +139,7 @@ void DrawBackground(QPainter& p, const QRect& r, long backColor, const std::stri
 
 void DrawControl(QPainter& p, const ui::Control& c, const QRect& r, const TwipScale& scale) {
     switch (c.kind()) {
-        case ui::Kind::Label: DrawLabel(p, static_cast<const ui::Label&>(c), r); break;
+        case ui::Kind::Label: DrawLabel(p, static_cast<const ui::Label&>(c), r, scale); break;
         case ui::Kind::Image: DrawImage(p, static_cast<const ui::Image&>(c), r); break;
         case ui::Kind::Shape: DrawShape(p, static_cast<const ui::Shape&>(c), r); break;
         case ui::Kind::Line: DrawLine(p, static_cast<const ui::Line&>(c), scale, r); break;

@@ -272,6 +272,26 @@ TEST_F(FrontEndTest, LabelsMeasureWithTheFontsThatDrawThem) {
     const double before = l.Width();
     l.SetCaption(l.Caption() + "再见");
     EXPECT_NEAR(l.Width() - before, env->metrics.TextWidth(l.Font(), "再见"), 30.0);
+    // A wrapped label draws its lines where the model measured them: ink in the
+    // last measured line, none below the label.
+    ui::Label& note = form->Add<ui::Label>("NoteLabel");
+    note.SetFont({"新宋体", 12});
+    note.SetBackStyle(ui::Transparent);
+    note.Move(240, 5850, 3000, 300);
+    note.SetWordWrap(true);
+    note.SetAutoSize(true);
+    note.SetCaption("这是一个很长的中文句子，它应该在标签里换行，一共有好几行。");
+    const double lineHeight = env->metrics.TextHeight(note.Font());
+    ASSERT_GE(note.Height(), 3 * lineHeight);
+    Settle(20);
+    qt::FormWindow& w = Window(*form);
+    const QImage shot = Grab(*form);
+    const QRect r(w.ClientPosition(note), w.PixelRect(note).size());
+    const int lastLine = env->scale.ToPixels(note.Height() - lineHeight);
+    const QColor back = qt::ToQColor(form->BackColor());
+    EXPECT_GT(InkPixels(shot, QRect(r.left(), r.top() + lastLine, r.width(), r.height() - lastLine), back), 20);
+    EXPECT_EQ(InkPixels(shot, QRect(r.left(), r.bottom() + 2, r.width(), 12), back), 0);
+
     // The phonetic font is the installed one or a stand-in with IPA glyphs.
     EXPECT_FALSE(qt::ResolveFamily(QStringLiteral("pron")).isEmpty());
     EXPECT_NE(qt::ResolveFamily(QStringLiteral("新宋体")).indexOf(QStringLiteral("CJK")), -1);
