@@ -266,6 +266,9 @@ public:
     ui::PictureBox& BackSenDonePicture() const { return Picture7[kBackSenDonePicture]; }
     ui::Image& KeySenIcon() const { return IconImage[kKeySenIcon]; }
     ui::Label& EnglishCoverColorLabel() const { return Label1[kEnglishCoverColorLabel]; }
+    // Moves word dictation to the first blank 300 ms after a sentence is shown.
+    static constexpr int kWriteWordResetTimer = 9;  // Timer25
+    ui::Timer& WriteWordResetTimer() const { return Timer25[kWriteWordResetTimer]; }
 
     // --- Study modes, reading, exercises, video, scores (later) ---
     // Word fill-in: position of the current key word among the lesson's ("0" before the first).

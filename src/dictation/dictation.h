@@ -18,6 +18,7 @@ public:
     void SetWriteSenLayout() {}  // PENDING: measures free spelling's sentence into rows and places its panel
     void SetUseNum() {}  // PENDING: places the beginner tips of word dictation
     void FindNextWrite() {}  // PENDING: moves the typing box onto the next blank of word dictation
+    void WriteWordResetTimer_Timer() {}  // PENDING: takes the headword of the current blank as CurrentWord
     void ShowTestModeEntries() {}  // PENDING: shows the pass-mark, scoring and results entries in test mode, the automatic-hint entries in practice mode
     void LookTip_Click() {}  // PENDING: shows the scoring rules
     void ShowResults() {}  // PENDING: fills and shows the results page of the lesson and course

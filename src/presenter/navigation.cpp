@@ -62,8 +62,13 @@ void Presenter::ResetPanels() {
     for (ui::Label* l : {&m.SenPosLabel, &m.BackSenPosLabel, &m.ClickSenPosLabel, &m.PenSenPosLabel})
         l->SetLeft(posLeft);
 
+    m.form2.MiniPause.SetCaption("暂停");
     m.ABReadCommand.SetCaption("A-B");
     m.ABStep = 0;
+    // Delayed steps: the player waits at the sentence start in word fill-in and
+    // word-in-sentence study; word dictation without automatic hints finds its blank.
+    if (m.ModeIndex == 9 || m.ModeIndex == 6) m.Timer19.SetEnabled(true);
+    if (m.ModeIndex == 4 && m.AutoCueMode == 0) m.WriteWordResetTimer().SetEnabled(true);
     Guarded([&] { m.WriteCommand[4].SetVisible(m.WriteTestMode != 0); });
     m.fillin.SetCurrentNext();
 

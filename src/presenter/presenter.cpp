@@ -30,6 +30,16 @@ Presenter::Presenter(app::MainForm& form) : m(form) {
     Ensure(m.OrderModeCommand, {0, 1, 2, 5});
     Ensure(m.ClickWordModeCommand, {1});
     Ensure(m.VoiceModeCommand, {5});
+    Ensure(m.Timer25, {app::MainControls::kWriteWordResetTimer});
+    ui::Timer& reset = m.WriteWordResetTimer();
+    reset.SetEnabled(false);
+    reset.SetInterval(300);
+    if (!reset.Tick) {
+        reset.Tick = [this] {
+            m.WriteWordResetTimer().SetEnabled(false);  // one-shot
+            m.dictation.WriteWordResetTimer_Timer();
+        };
+    }
 }
 
 bool Presenter::BackupEngine() const { return m.Option3.Value(); }

@@ -231,3 +231,32 @@ TEST(ShowCurrentSen, VideoAreaCentresTheBackupPicture) {
 
 }  // namespace
 }  // namespace presenter_test
+
+namespace presenter_test {
+namespace {
+
+TEST(ShowCurrentSen, DelayedStepsOfTheModes) {
+    struct Case {
+        int mode, autoCue;
+        bool waitAtStart, findBlank;
+    } cases[] = {{9, 0, true, false}, {6, 0, true, false}, {4, 0, false, true},
+                 {4, 1, false, false}, {2, 0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        LessonOnScreen lesson(ThreeSentences());
+        app::MainForm& m = lesson.m;
+        m.ModeIndex = c.mode;
+        m.AutoCueMode = c.autoCue;
+        lesson.Show(2);
+        EXPECT_EQ(m.Timer19.Enabled(), c.waitAtStart);
+        EXPECT_EQ(m.WriteWordResetTimer().Enabled(), c.findBlank);
+        EXPECT_EQ(m.WriteWordResetTimer().Interval(), 300);
+        lesson.Advance(400);
+        EXPECT_FALSE(m.WriteWordResetTimer().Enabled());  // one-shot
+        EXPECT_EQ(m.form2.MiniPause.Caption(), "暂停");
+        EXPECT_EQ(m.ABReadCommand.Caption(), "A-B");
+    }
+}
+
+}  // namespace
+}  // namespace presenter_test
