@@ -1,0 +1,113 @@
+// Per-sentence states that depend on a setting: the engine's volumes, full-screen video,
+// the free-spelling font and its check reset.
+#include <gtest/gtest.h>
+
+#include "menus/form2.h"
+#include "presenter/lesson_on_screen.h"
+
+namespace presenter_test {
+namespace {
+
+std::vector<std::string> TwoSentences() {
+    return {Record(Field({Word("Good"), " ", Word("day"), "."}), "你好。", "0", "1.5"),
+            Record(Field({Word("Bye"), "."}), "再见。", "1.5", "3")};
+}
+
+TEST(PanelStates, ZeroVolumeLiftedOnTheDefaultEngineOnly) {
+    LessonOnScreen lesson(TwoSentences());
+    app::MainForm& m = lesson.m;
+    m.audio.videoForm.Load();
+    platform::MediaPlayer* lessonPlayer = m.audio.LessonMediaPlayer();
+    platform::MediaPlayer* wordPlayer = m.audio.WordMediaPlayer();
+    ASSERT_TRUE(lessonPlayer && wordPlayer);
+    lessonPlayer->SetVolume(0);
+    wordPlayer->SetVolume(40);
+    m.Option3.SetValue(true);
+    lesson.Show(1);
+    EXPECT_EQ(lessonPlayer->Volume(), 0);
+    m.Option3.SetValue(false);
+    lesson.Show(1);
+    EXPECT_EQ(lessonPlayer->Volume(), 100);
+    EXPECT_EQ(wordPlayer->Volume(), 40);
+}
+
+TEST(PanelStates, FullScreenVideoGivesTheRowWidth) {
+    LessonOnScreen lesson(TwoSentences());
+    app::MainForm& m = lesson.m;
+    m.Picture8.SetWidth(15000);
+    m.form2.AllScreen.SetCaption("退出全屏");
+    lesson.Show(1);
+    EXPECT_DOUBLE_EQ(m.SenRowWidth, 14200);
+    EXPECT_DOUBLE_EQ(m.PenRowWidth, 9040);  // free spelling keeps the text area's width
+    m.form2.AllScreen.SetCaption("全屏播放");
+    lesson.Show(1);
+    EXPECT_DOUBLE_EQ(m.SenRowWidth, 9000);
+}
+
+TEST(PanelStates, FreeSpellingFontFollowsTheEnglishSwitch) {
+    LessonOnScreen lesson(TwoSentences());
+    app::MainForm& m = lesson.m;
+    m.WriteSenEnglishLabel.SetFontName("Times New Roman");
+    m.RichTextBox2.SetFontName("Times New Roman");
+    m.WriteEnglishCheck = 0;
+    lesson.Show(1);
+    EXPECT_EQ(m.WriteSenEnglishLabel.Font().Name, "Times New Roman");
+    EXPECT_EQ(m.form2.SetEnglishText.Caption(), "显示英文");
+    m.WriteEnglishCheck = 1;
+    lesson.Show(1);
+    EXPECT_EQ(m.WriteSenEnglishLabel.Font().Name, "Arial");
+    EXPECT_EQ(m.RichTextBox2.Font().Name, "Arial");
+    // The rich-text box lies over the label, a little wider.
+    EXPECT_DOUBLE_EQ(m.RichTextBox2.Width(), m.WriteSenEnglishLabel.Width() + 60);
+    EXPECT_DOUBLE_EQ(m.RichTextBox2.Top(), m.WriteSenEnglishLabel.Top());
+}
+
+TEST(PanelStates, FreeSpellingCheckResetOnlyInFreeSpelling) {
+    LessonOnScreen lesson(TwoSentences());
+    app::MainForm& m = lesson.m;
+    m.WriteEnglishCheck = 1;
+    m.PenWrongPos = 5;
+    m.PenTypedPos = 4;
+    m.PenWrongFound = true;
+    m.ModeIndex = 2;
+    lesson.Show(1);
+    EXPECT_EQ(m.PenWrongPos, 5);
+    EXPECT_TRUE(m.PenWrongFound);
+
+    m.ModeIndex = 7;
+    m.RichTextBox2.SetText("x");
+    lesson.Show(2);
+    EXPECT_EQ(m.PenWrongPos, 1);
+    EXPECT_EQ(m.PenTypedPos, 0);
+    EXPECT_FALSE(m.PenWrongFound);
+    ui::RichTextBox& box = m.RichTextBox2;
+    EXPECT_EQ(box.Text(), "Bye.");
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.SelLength(), 0);
+    box.SetSelStart(0);
+    box.SetSelLength(4);
+    EXPECT_EQ(box.SelFontName(), "Arial");
+    EXPECT_EQ(box.SelColor(), 0);
+    EXPECT_FALSE(box.SelUnderline());
+}
+
+TEST(PanelStates, OneSentenceLesson) {
+    LessonOnScreen lesson({Record(Field({Word("Hi")}), "嗨", "0", "1")});
+    app::MainForm& m = lesson.m;
+    m.ModeIndex = 2;
+    m.MiniNextLesson = 1;
+    lesson.Show(1);
+    EXPECT_EQ(m.SenPosLabel.Caption(), "1 / 1");
+    EXPECT_FALSE(m.SenBackCommand.Enabled());
+    EXPECT_FALSE(m.SenNextCommand.Enabled());
+    EXPECT_TRUE(m.BackModeCommand[0].Visible());
+    EXPECT_TRUE(m.Command2.Visible());
+    EXPECT_TRUE(m.SenBegainCommand.Visible());
+    EXPECT_EQ(m.form2.MiniNext.Caption(), "下一课");
+    EXPECT_FALSE(m.form2.TwoSen[0].Enabled());
+    EXPECT_FALSE(m.form2.TwoSen[1].Enabled());
+    EXPECT_TRUE(m.BackToFirstTip().Visible());
+}
+
+}  // namespace
+}  // namespace presenter_test
