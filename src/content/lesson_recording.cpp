@@ -44,7 +44,7 @@ void Content::MediaStep() {
     if (m.DownLoadIndex.empty()) return;  // nothing on the mirrors for this course
     if (m.TM18 == "0") {
         m.env.Desktop().MsgBox(kDownloadNotice, ui::mb::Information, "提示");
-        m.TM18 = "1";
+        m.TM18.assign(1, '1');  // assigning the literal trips a false GCC 12 warning
     }
     StartRecordingDownload();
 }

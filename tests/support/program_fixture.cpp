@@ -53,10 +53,9 @@ ProgramFixture::ProgramFixture(const fs::path& source, int)
         if (entry.is_directory()) {
             fs::create_directories(target);
         } else if (IsDocument(entry.path())) {
+            // The same document the program writes, without the atomic writer's disk flush.
             fs::create_directories(target.parent_path());
-            if (!base::WriteDocumentText(target, Slurp(entry.path()))) {
-                throw std::runtime_error("cannot write " + target.string());
-            }
+            std::ofstream(target, std::ios::binary) << base::MakeRtf(Slurp(entry.path()));
         } else {
             fs::create_directories(target.parent_path());
             fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
