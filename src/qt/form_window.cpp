@@ -437,7 +437,12 @@ void FormWindow::ApplyVisible() {
         hide();
         return;
     }
-    setWindowModality(form_->IsModal() ? Qt::ApplicationModal : Qt::NonModal);
+    const Qt::WindowModality modality = form_->IsModal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        // Modality takes effect when a window is shown.
+        if (isVisible()) hide();
+        setWindowModality(modality);
+    }
     if (FormWindow* owner = form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr) {
         winId();
         owner->winId();

@@ -1,0 +1,125 @@
+// The desktop services on real dialogs: answers come back as the classic
+// numbers, and the program's timers keep running while a box is open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <functional>
+
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+#include "ui/ui.h"
+
+namespace qt_test {
+namespace {
+
+class ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        env = std::make_unique<qt::QtEnvironment>();
+    }
+    void TearDown() override {
+        env.reset();
+        Settle(10);
+    }
+    // Acts on the modal dialog once it is open.
+    void WhenModalOpens(std::function<void(QWidget*)> act) {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [act, poll] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                act(w);
+                return;
+            }
+            QTimer::singleShot(10, *poll);
+        };
+        QTimer::singleShot(10, *poll);
+    }
+    std::unique_ptr<qt::QtEnvironment> env;
+};
+
+TEST_F(ServicesTest, MessageBoxAnswersAsClassicNumbersWhileTimersRun) {
+    ui::Form owner(*env, "Owner");
+    ui::Timer& t = owner.Add<ui::Timer>("T");
+    int ticks = 0;
+    t.Tick = [&] { ++ticks; };
+    t.SetInterval(15);
+    t.Start();
+    QString shownText;
+    int buttons = 0;
+    WhenModalOpens([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        buttons = int(box->buttons().size());
+        // Wait a little with the box open, then answer No.
+        QTimer::singleShot(120, box, [box] { box->button(QMessageBox::No)->click(); });
+    });
+    const int answer = env->services.MsgBox("保存修改吗？", ui::mb::YesNoCancel | ui::mb::Question, "提示");
+    EXPECT_EQ(answer, ui::mb::No);
+    EXPECT_EQ(shownText, QStringLiteral("保存修改吗？"));
+    EXPECT_EQ(buttons, 3);
+    EXPECT_GE(ticks, 3) << "timers fire while the box is open";
+    // Escape on a box with Cancel answers Cancel.
+    WhenModalOpens([](QWidget* w) { static_cast<QMessageBox*>(w)->reject(); });
+    ui::Services& desk = env->services;  // the defaults are the interface's
+    EXPECT_EQ(desk.MsgBox("继续？", ui::mb::OkCancel), ui::mb::Cancel);
+}
+
+TEST_F(ServicesTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
+    WhenModalOpens([](QWidget* w) {
+        auto* dialog = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textValue(), QStringLiteral("我的课程"));
+        dialog->setTextValue(QStringLiteral("新课程"));
+        dialog->accept();
+    });
+    EXPECT_EQ(env->services.InputBox("课程名称：", "新建", "我的课程"), "新课程");
+    WhenModalOpens([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(env->services.InputBox("课程名称：", "新建", "我的课程"), "");
+}
+
+TEST_F(ServicesTest, AModalFormBlocksItsCallerUntilHiddenAndTimersGoOn) {
+    ui::Form dialog(*env, "Dialog");
+    ui::Timer& close = dialog.Add<ui::Timer>("CloseTimer");
+    close.SetInterval(80);
+    close.Tick = [&] {
+        close.Stop();
+        dialog.Hide();
+    };
+    close.Start();
+    const auto start = env->NowMs();
+    dialog.Show(true);
+    EXPECT_GE(env->NowMs() - start, 70);
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_FALSE(env->Front().WindowOf(dialog)->isVisible());
+}
+
+TEST_F(ServicesTest, ScreenFactsClipboardAndCursor) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const double tpp = env->services.TwipsPerPixel();
+    EXPECT_EQ(env->services.Dpi(), int(screen->logicalDotsPerInch() + 0.5));
+    EXPECT_DOUBLE_EQ(env->services.ScreenWidth(), screen->geometry().width() * tpp);
+    EXPECT_DOUBLE_EQ(env->services.ScreenHeight(), screen->geometry().height() * tpp);
+    const ui::Rect work = env->services.WorkArea();
+    EXPECT_EQ(work.Width, screen->availableGeometry().width());
+    EXPECT_EQ(env->services.TaskbarHeight(),
+              screen->geometry().bottom() - screen->availableGeometry().bottom());
+    env->services.SetClipboardText("复制的句子 copied");
+    EXPECT_EQ(env->services.ClipboardText(), "复制的句子 copied");
+    QCursor::setPos(200, 150);
+    Settle(20);
+    const ui::Point p = env->services.CursorPosition();
+    EXPECT_EQ(p.X, 200);
+    EXPECT_EQ(p.Y, 150);
+}
+
+}  // namespace
+}  // namespace qt_test
