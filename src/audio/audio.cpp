@@ -46,6 +46,8 @@ void Audio::LoadDelayTimers() {
         m.Timer25[s.index].SetEnabled(false);
         m.Timer25[s.index].SetInterval(s.intervalMs);
     }
+    // The reading clock runs from the start; VoicePlay and VoicePause switch it.
+    m.SpokenClockTimer().SetEnabled(true);
     m.ReadTimer.SetEnabled(false);
     m.ReadTimer.SetInterval(kWatcherMs);
     for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10, &m.Timer12}) {

@@ -215,6 +215,7 @@ protected:
 
 TEST_F(CustomBookVoice, SentenceWithoutRecordingIsSpokenNotPlayed) {
     Untimed(mode::Sentence);
+    m().audio.VoicePause();  // an earlier pause stopped the reading clock
     const long colour = m().ABReadCommand.ForeColor();
     m().audio.SenPlaySound();
     ASSERT_EQ(handles().voices->spoken.size(), 1u);
