@@ -13,6 +13,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       services(platformServices),
       programFolder(std::move(folder)) {
     content.BindHandlers();
+    OnLoad = [this] { Form_Load(); };
 }
 
 MainForm::~MainForm() = default;

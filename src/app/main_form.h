@@ -41,6 +41,10 @@ public:
     // The folder that holds the program; every data path is relative to it.
     base::ProgramFolder programFolder;
 
+    // Start-up (bound to OnLoad): dictionary, settings, course tree, first lesson.
+    void Form_Load();
+    void ReadSettings() {}  // PENDING: reads "\SETTING\SetFile.dat" into the state below
+
     // --- Shared state (names as the program's procedures use them) ---
     std::string CurrentBook;  // title of the current course
     int LessonIndex = 1;      // lesson number within the course

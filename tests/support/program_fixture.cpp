@@ -55,7 +55,8 @@ ProgramFixture::ProgramFixture(const fs::path& source, int)
         } else if (IsDocument(entry.path())) {
             // The same document the program writes, without the atomic writer's disk flush.
             fs::create_directories(target.parent_path());
-            std::ofstream(target, std::ios::binary) << base::MakeRtf(Slurp(entry.path()));
+            const std::string bytes = Slurp(entry.path());
+            std::ofstream(target, std::ios::binary) << (base::LooksLikeRtf(bytes) ? bytes : base::MakeRtf(bytes));
         } else {
             fs::create_directories(target.parent_path());
             fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);

@@ -8,9 +8,9 @@
 //   fx.env.Advance(500);                             // virtual clock: due timers fire
 //   EXPECT_EQ(fx.env.services.boxes.size(), 0u);     // message boxes shown
 //
-// Every ".dat" and ".dll" file of the data folder is UTF-8 text there and is saved as
+// Every ".dat" and ".dll" file of the data folder that is UTF-8 text there is saved as
 // a document (RTF, Chinese code page) in the program folder, as the program writes it;
-// other files are copied unchanged. The folder is removed when the fixture ends.
+// RTF documents and other files are copied unchanged. The folder is removed when the fixture ends.
 #include <filesystem>
 #include <memory>
 #include <optional>
