@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "front_end_fixture.h"
@@ -99,6 +100,32 @@ TEST_F(FrontEndTest, AClickOnAWordReachesThatLabelWithTwipCoordinates) {
     Click(*form, CentreOf(form->WordLabel[5]), Qt::RightButton);
     EXPECT_EQ(downButton, 2);
     EXPECT_EQ(form->lastClickedWord, 0);
+}
+
+TEST_F(FrontEndTest, DrawnWordsShowTheirPointerAndToolTip) {
+    ui::Label& word = form->WordLabel[3];
+    word.SetToolTipText("早上");
+    qt::FormWindow& w = Window(*form);
+    qt::Surface* page = w.HomeOf(word);
+    ASSERT_NE(page, nullptr);
+    const QPoint inPage = page->mapFrom(&w, CentreOf(word));
+    QMouseEvent move(QEvent::MouseMove, inPage, page->mapToGlobal(inPage), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    move.setTimestamp(999);
+    QApplication::sendEvent(page, &move);
+    EXPECT_EQ(page->cursor().shape(), Qt::PointingHandCursor);
+    QHelpEvent help(QEvent::ToolTip, inPage, page->mapToGlobal(inPage));
+    QApplication::sendEvent(page, &help);
+    Settle(30);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("早上"));
+    // The page itself has the arrow.
+    const QPoint blank(page->width() - 3, page->height() - 3);
+    QMouseEvent away(QEvent::MouseMove, blank, page->mapToGlobal(blank), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    away.setTimestamp(1000);
+    QApplication::sendEvent(page, &away);
+    EXPECT_EQ(page->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(FrontEndTest, WordsMovedByTheModelAreHitAtTheirNewPlace) {
