@@ -1,6 +1,7 @@
 // Engine switch, lesson media set-up, volume dialog and word sounds on a headless window.
 #include <fstream>
 
+#include "audio/video_window.h"
 #include "audio_fixture.h"
 
 namespace audio::loop_tests {
@@ -78,6 +79,35 @@ TEST_F(EngineSwitch, BackupSetUpClosesBothControlsAndWantsMilliseconds) {
     m().audio.VoicePlay();
     env_.Advance(100);
     EXPECT_NEAR(double(m().audio.MMControl2->Position()), 2600, 1);
+}
+
+TEST_F(EngineSwitch, VideoCourseOnTheBackupEngineDrawsIntoTheRightWindow) {
+    struct Case {
+        int mode;
+        bool floatingShown;
+        const ui::Control* output;
+    };
+    const Case cases[] = {{mode::Sentence, true, &m().Picture12}, {mode::Video, false, &m().Picture9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OpenSentence(1, 2);
+        m().CurrentBook = "走遍美国";
+        m().ModeIndex = c.mode;
+        m().Option3.SetValue(true);
+        m().audio.ChangePlayMode();
+        EXPECT_EQ(m().Picture13.Visible(), c.floatingShown);
+        EXPECT_EQ(m().audio.MMControl2->DisplayWindow(), VideoWindowOf(*c.output));
+    }
+}
+
+TEST_F(EngineSwitch, VoiceCloseReleasesTheLessonFileOnEitherEngine) {
+    OpenSentence(1, 2);
+    m().audio.VoiceClose();
+    EXPECT_TRUE(m().audio.LessonMediaPlayer()->Url().empty());
+    OpenSentence(1, 2, /*backup=*/true);
+    m().audio.VoiceClose();
+    EXPECT_TRUE(m().audio.MMControl2->FileName.empty());
+    EXPECT_EQ(m().audio.MMControl2->Mode(), platform::MultimediaMode::NotOpen);
 }
 
 class MediaSetUp : public AudioFixture {};
