@@ -1,6 +1,7 @@
 #include "audio/volume_dialog.h"
 
 #include "app/main_form.h"
+#include "audio/dialog_scaling.h"
 #include "audio/volume_rules.h"
 #include "base/number.h"
 #include "ui/environment.h"
@@ -66,6 +67,7 @@ void VolumeDialog::Build() {
 }
 
 void VolumeDialog::Form_Load() {
+    ScaleDialogOnLoad(*this);
     // Centred on the screen, with the program's background picture.
     const ui::Services& desk = Env().Desktop();
     Move((desk.ScreenWidth() - Width()) / 2, (desk.ScreenHeight() - Height()) / 2);

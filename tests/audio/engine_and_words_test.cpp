@@ -1,6 +1,7 @@
 // Engine switch, lesson media set-up, volume dialog and word sounds on a headless window.
 #include <fstream>
 
+#include "audio/dialog_scaling.h"
 #include "audio/video_window.h"
 #include "audio_fixture.h"
 
@@ -284,6 +285,38 @@ TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
     m().PickReadSen = true;
     m().reading.SenPlayCommand_Click();
     EXPECT_EQ(handles().voices->spoken.size(), 2u);
+}
+
+}  // namespace
+}  // namespace audio::loop_tests
+
+namespace audio::loop_tests {
+namespace {
+
+class DialogScaling : public AudioFixture {};
+
+TEST_F(DialogScaling, VolumeDialogFitsAScreenAbove96Dpi) {
+    EXPECT_EQ(DialogScaleFactor(96), 1);
+    EXPECT_EQ(DialogScaleFactor(0), 1);
+    EXPECT_DOUBLE_EQ(DialogScaleFactor(144), 96.0 / 144);
+    env_.services.dpi = 144;
+    OpenSentence(1, 2);
+    VolumeDialog& d = m().audio.Form17;
+    const double font = d.Slider1.Font().Size;
+    m().audio.ShowVolumeDialog(&m());
+    EXPECT_DOUBLE_EQ(d.Width(), 5670 * 96.0 / 144);
+    EXPECT_DOUBLE_EQ(d.Slider1.Left(), 1125 * 96.0 / 144);
+    EXPECT_DOUBLE_EQ(d.Slider1.Width(), 4260 * 96.0 / 144);
+    EXPECT_DOUBLE_EQ(d.Slider1.Font().Size, font * 96.0 / 144);
+    EXPECT_TRUE(d.Visible());
+}
+
+TEST_F(DialogScaling, NothingChangesAt96Dpi) {
+    OpenSentence(1, 2);
+    VolumeDialog& d = m().audio.Form17;
+    m().audio.ShowVolumeDialog(&m());
+    EXPECT_DOUBLE_EQ(d.Width(), 5670);
+    EXPECT_DOUBLE_EQ(d.Slider1.Left(), 1125);
 }
 
 }  // namespace
