@@ -159,6 +159,7 @@ void Content::GrowPanelWordLabels() {
         Ensure(m.BackLine, k);
         Ensure(m.ShowClickLabel, k);
     }
+    m.video.GrowSubtitleWordLabels();
 }
 
 }  // namespace content

@@ -28,6 +28,7 @@ public:
     void SetVideoForm() {}  // PENDING: places the player window for the current mode
     void VideoSizeZoom() {}  // PENDING: sizes the small video pane and the player by VideoSizeIndex
     void RebuildSubtitleWords() {}  // PENDING: loads the subtitle overlay hidden and copies the sentence's words and Chinese into it
+    void GrowSubtitleWordLabels() {}  // PENDING: Form15's word labels 1 to LongestSenTokenCount exist
 private:
     [[maybe_unused]] app::MainForm& m;
 };
