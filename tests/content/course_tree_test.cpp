@@ -165,3 +165,41 @@ TEST(DownLoadBookOnForm, ACourseWithoutIdentifierHasNone) {
 
 }  // namespace
 }  // namespace content
+
+namespace content {
+namespace {
+
+// Damaged course lists and results files: the tree and the lesson still come up.
+TEST(CourseTree, DamagedCourseListsAndResultsFiles) {
+    std::string garbled(3000, '\0');
+    for (size_t i = 0; i < garbled.size(); ++i) garbled[i] = static_cast<char>((i * 7919 + 13) % 256);
+    const std::string rtf = "{\\rtf1\\ansi ^问候^点餐^问路^}";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"empty", ""}, {"garbled", garbled}, {"truncated RTF", rtf.substr(0, 14)},
+                 {"unbalanced RTF", "{\\rtf1 ^a^b^{{{"}, {"no marks", "just text"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ProgramFixture fx;
+        fx.WriteBytes("\\SETTING\\BookList\\英语口语8000句.dat", c.bytes);
+        fx.WriteBytes("\\SETTING\\Results\\英语口语8000句.dat", c.bytes);
+        app::MainForm& m = fx.FormWithTree();
+        ASSERT_NE(m.TreeView1.Node("英语口语8000句"), nullptr);
+        ASSERT_NE(m.TreeView1.Node("英语900句"), nullptr);  // the courses after it are there
+        const int lessons = m.TreeView1.Node("英语口语8000句")->ChildCount();
+        if (lessons > 0) {
+            fx.OpenNode(2);
+            EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+            EXPECT_EQ(m.AllSenCount, 3);
+        }
+        const int first900 = m.TreeView1.Node("英语900句")->Index() + 1;
+        fx.OpenNode(first900);
+        EXPECT_EQ(m.CurrentBook, "英语900句");
+        EXPECT_EQ(m.AllSenCount, 1);
+        EXPECT_EQ(fx.ReadBytes("\\SETTING\\BookList\\英语口语8000句.dat"), c.bytes);
+    }
+}
+
+}  // namespace
+}  // namespace content
