@@ -26,7 +26,7 @@ std::optional<double> FakeMediaFiles::Find(const std::string& url) const {
 
 HeadlessMediaPlayer::HeadlessMediaPlayer(std::shared_ptr<FakeMediaFiles> files, const base::Clock& clock,
                                          Scheduler schedule)
-    : files_(std::move(files)), clock_(clock), schedule_(std::move(schedule)) {
+    : MediaPlayerBase(clock, std::move(schedule)), files_(std::move(files)) {
     files_->players_.push_back(this);
 }
 
@@ -70,12 +70,6 @@ double HeadlessMediaPlayer::CurrentPosition() const {
 void HeadlessMediaPlayer::Anchor() {
     anchorPosition_ = CurrentPosition();
     anchorMs_ = clock_.NowMs();
-}
-
-void HeadlessMediaPlayer::SetState(PlayState state) {
-    if (state == state_) return;
-    state_ = state;
-    if (PlayStateChange) PlayStateChange(state);
 }
 
 void HeadlessMediaPlayer::ArmEnd() {

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "base/clock.h"
-#include "platform/media_player.h"
-#include "platform/scheduler.h"
+#include "platform/media_player_base.h"
 
 namespace platform::headless {
 
@@ -35,13 +34,12 @@ private:
     std::vector<HeadlessMediaPlayer*> players_;
 };
 
-class HeadlessMediaPlayer final : public MediaPlayer {
+class HeadlessMediaPlayer final : public MediaPlayerBase {
 public:
     HeadlessMediaPlayer(std::shared_ptr<FakeMediaFiles> files, const base::Clock& clock, Scheduler schedule);
     ~HeadlessMediaPlayer() override;
 
     bool SetUrl(const std::string& url) override;
-    const std::string& Url() const override { return url_; }
     void Play() override;
     void Pause() override;
     void Stop() override;
@@ -49,14 +47,10 @@ public:
     void SetCurrentPosition(double seconds) override;
     double Duration() const override { return length_; }
     void SetRate(double rate) override;
-    double Rate() const override { return rate_; }
     void SetVolume(int volume) override;
-    int Volume() const override { return volume_; }
     void SetAutoStart(bool on) override;
-    bool AutoStart() const override { return autoStart_; }
     PlayState GetPlayState() const override { return state_; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
-    bool FullScreen() const override { return fullScreen_; }
     void SetVideoWindow(std::int64_t windowId) override { videoWindow_ = windowId; }
     std::int64_t VideoWindow() const { return videoWindow_; }
 
@@ -67,25 +61,15 @@ public:
 
 private:
     void Anchor();  // folds the time played so far into the position
-    void SetState(PlayState state);
     void ArmEnd();
     void Log(std::string call);
 
     std::shared_ptr<FakeMediaFiles> files_;
-    const base::Clock& clock_;
-    Scheduler schedule_;
-    std::string url_;
     double length_ = 0;
     double anchorPosition_ = 0;
     std::int64_t anchorMs_ = 0;
-    double rate_ = 1.0;
-    int volume_ = 100;
-    bool autoStart_ = true;
-    bool fullScreen_ = false;
     std::int64_t videoWindow_ = 0;
-    PlayState state_ = PlayState::Undefined;
     std::uint64_t generation_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::string> calls_;
 };
 

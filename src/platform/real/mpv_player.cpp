@@ -25,15 +25,9 @@ std::unique_ptr<MpvPlayer> MpvPlayer::Create(const base::Clock& clock, Scheduler
 }
 
 MpvPlayer::MpvPlayer(const base::Clock& clock, Scheduler schedule, std::unique_ptr<MpvCore> core)
-    : clock_(clock), schedule_(std::move(schedule)), core_(std::move(core)) {}
+    : MediaPlayerBase(clock, std::move(schedule)), core_(std::move(core)) {}
 
 MpvPlayer::~MpvPlayer() { *alive_ = false; }
-
-void MpvPlayer::SetState(PlayState state) const {
-    if (state == state_) return;
-    state_ = state;
-    if (PlayStateChange) PlayStateChange(state);
-}
 
 void MpvPlayer::Handle(const mpv_event& event) const {
     if (event.event_id == MPV_EVENT_PLAYBACK_RESTART && pendingSeek_) {
