@@ -5,15 +5,9 @@
 namespace platform::headless {
 
 HeadlessVoice::HeadlessVoice(std::shared_ptr<VoiceScript> script, const base::Clock& clock, int defaultVoice)
-    : script_(std::move(script)), clock_(clock), selected_(defaultVoice) {
+    : VoiceBase(defaultVoice), script_(std::move(script)), clock_(clock) {
     const int count = static_cast<int>(script_->descriptions.size());
     if (selected_ >= count) selected_ = count > 0 ? 0 : -1;
-}
-
-bool HeadlessVoice::SelectVoice(int index) {
-    if (index < 0 || index >= static_cast<int>(script_->descriptions.size())) return false;
-    selected_ = index;
-    return true;
 }
 
 std::int64_t HeadlessVoice::RemainingMs() const {
@@ -44,18 +38,6 @@ void HeadlessVoice::Resume() {
     paused_ = false;
     endMs_ = clock_.NowMs() + pausedRemaining_;
     pausedRemaining_ = 0;
-}
-
-bool HeadlessVoice::SetRate(int rate) {
-    if (rate < -10 || rate > 10) return false;
-    rate_ = rate;
-    return true;
-}
-
-bool HeadlessVoice::SetVolume(int volume) {
-    if (volume < 0 || volume > 100) return false;
-    volume_ = volume;
-    return true;
 }
 
 VoiceRunningState HeadlessVoice::RunningState() const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/clock.h"
-#include "platform/voice.h"
+#include "platform/voice_base.h"
 
 namespace platform::headless {
 
@@ -24,20 +24,14 @@ struct VoiceScript {
     std::vector<Spoken> spoken;  // every text handed to Speak, by every voice
 };
 
-class HeadlessVoice final : public Voice {
+class HeadlessVoice final : public VoiceBase {
 public:
     HeadlessVoice(std::shared_ptr<VoiceScript> script, const base::Clock& clock, int defaultVoice);
 
     std::vector<std::string> VoiceDescriptions() const override { return script_->descriptions; }
-    bool SelectVoice(int index) override;
-    int SelectedVoice() const override { return selected_; }
     bool Speak(std::string_view text) override;
     void Pause() override;
     void Resume() override;
-    bool SetRate(int rate) override;
-    int Rate() const override { return rate_; }
-    bool SetVolume(int volume) override;
-    int Volume() const override { return volume_; }
     VoiceRunningState RunningState() const override;
     bool Paused() const { return paused_; }
 
@@ -46,9 +40,6 @@ private:
 
     std::shared_ptr<VoiceScript> script_;
     const base::Clock& clock_;
-    int selected_;
-    int rate_ = 0;
-    int volume_ = 100;
     std::int64_t endMs_ = 0;          // when the queued speech ends (while not paused)
     std::int64_t pausedRemaining_ = 0;
     bool paused_ = false;

@@ -21,7 +21,7 @@ std::unique_ptr<EspeakVoice> EspeakVoice::Create(int defaultVoice, const MpvOpti
 }
 
 EspeakVoice::EspeakVoice(int defaultVoice, std::unique_ptr<MpvCore> output, std::filesystem::path scratchFolder)
-    : selected_(defaultVoice), output_(std::move(output)) {
+    : VoiceBase(defaultVoice), output_(std::move(output)) {
     if (selected_ < 0 || selected_ >= static_cast<int>(EspeakEngine::Instance().Voices().size())) selected_ = 0;
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
@@ -47,24 +47,6 @@ std::vector<std::string> EspeakVoice::VoiceDescriptions() const {
     std::vector<std::string> out;
     for (const auto& v : EspeakEngine::Instance().Voices()) out.push_back(v.description);
     return out;
-}
-
-bool EspeakVoice::SelectVoice(int index) {
-    if (index < 0 || index >= static_cast<int>(EspeakEngine::Instance().Voices().size())) return false;
-    selected_ = index;
-    return true;
-}
-
-bool EspeakVoice::SetRate(int rate) {
-    if (rate < -10 || rate > 10) return false;
-    rate_ = rate;
-    return true;
-}
-
-bool EspeakVoice::SetVolume(int volume) {
-    if (volume < 0 || volume > 100) return false;
-    volume_ = volume;
-    return true;
 }
 
 bool EspeakVoice::Speak(std::string_view text) {

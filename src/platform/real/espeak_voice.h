@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "platform/real/mpv_core.h"
-#include "platform/voice.h"
+#include "platform/voice_base.h"
 
 namespace platform::real {
 
-class EspeakVoice final : public Voice {
+class EspeakVoice final : public VoiceBase {
 public:
     // nullptr when espeak-ng is not usable. `defaultVoice` indexes VoiceDescriptions().
     static std::unique_ptr<EspeakVoice> Create(int defaultVoice, const MpvOptions& output,
@@ -24,15 +24,9 @@ public:
     ~EspeakVoice() override;
 
     std::vector<std::string> VoiceDescriptions() const override;
-    bool SelectVoice(int index) override;
-    int SelectedVoice() const override { return selected_; }
     bool Speak(std::string_view text) override;
     void Pause() override;
     void Resume() override;
-    bool SetRate(int rate) override;
-    int Rate() const override { return rate_; }
-    bool SetVolume(int volume) override;
-    int Volume() const override { return volume_; }
     VoiceRunningState RunningState() const override;
 
 private:
@@ -46,9 +40,6 @@ private:
     void Work();
     void PlayToEnd(const std::filesystem::path& wav);
 
-    int selected_;
-    int rate_ = 0;
-    int volume_ = 100;
     std::unique_ptr<MpvCore> output_;
     std::filesystem::path scratchFile_;
 
