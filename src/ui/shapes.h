@@ -4,9 +4,30 @@
 
 namespace ui {
 
+// What Shape and Line share: the outline's colour, style (0 to 6) and width (1 to 8192).
+class Outlined : public Control {
+public:
+    long BorderColor() const { return borderColor_; }
+    void SetBorderColor(long c);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int s);
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int w);
+
+    void CopyPropertiesFrom(const Control& other) override;
+
+protected:
+    Outlined(const ControlInit& init, Kind kind) : Control(init, kind) {}
+
+private:
+    long borderColor_ = color::WindowText;
+    int borderStyle_ = 1;
+    int borderWidth_ = 1;
+};
+
 // Shape kinds: 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle,
 // 5 rounded square. FillStyle 0 solid, 1 transparent (the default).
-class Shape : public Control {
+class Shape : public Outlined {
 public:
     explicit Shape(const ControlInit& init);
     bool TakesMouse() const override { return false; }
@@ -17,26 +38,17 @@ public:
     void SetFillColor(long c);
     int FillStyle() const { return fillStyle_; }
     void SetFillStyle(int s);
-    long BorderColor() const { return borderColor_; }
-    void SetBorderColor(long c);
-    int BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(int s);
-    int BorderWidth() const { return borderWidth_; }
-    void SetBorderWidth(int w);
 
     void CopyPropertiesFrom(const Control& other) override;
 
 private:
     long fillColor_ = color::Black;
-    long borderColor_ = color::WindowText;
     int shape_ = 0;
     int fillStyle_ = 1;
-    int borderStyle_ = 1;
-    int borderWidth_ = 1;
 };
 
 // A line from (X1, Y1) to (X2, Y2) in its container's coordinates.
-class Line : public Control {
+class Line : public Outlined {
 public:
     explicit Line(const ControlInit& init);
     bool TakesMouse() const override { return false; }
@@ -49,21 +61,12 @@ public:
     void SetY1(double v);
     void SetX2(double v);
     void SetY2(double v);
-    long BorderColor() const { return borderColor_; }
-    void SetBorderColor(long c);
-    int BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(int s);
-    int BorderWidth() const { return borderWidth_; }
-    void SetBorderWidth(int w);
 
     void CopyPropertiesFrom(const Control& other) override;
 
 private:
     void SetEnd(double& field, double v, const char* what);
     double x1_ = 0, y1_ = 0, x2_ = 1215, y2_ = 0;
-    long borderColor_ = color::WindowText;
-    int borderStyle_ = 1;
-    int borderWidth_ = 1;
 };
 
 }  // namespace ui
