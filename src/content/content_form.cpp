@@ -60,6 +60,8 @@ void Content::BindHandlers() {
     });
     OneShot(m.Timer18, 100, nullptr);
 
+    m.TreeView1.SetFontName("新宋体");
+    m.TreeView1.SetFontSize(9);
     m.TreeView1.NodeClick = [this](ui::TreeNode& node) { TreeView1_NodeClick(node.Index()); };
     m.TreeView1.MouseMove = [this](int, int, double, double) { TreeView1_MouseMove(); };
     m.NextLessonCommand.Click = [this] { IntoNextLesson(); };

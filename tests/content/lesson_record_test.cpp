@@ -188,3 +188,38 @@ TEST(GetLonggestSenRule, TakesTheGreatestTokenCount) {
 
 }  // namespace
 }  // namespace content
+
+namespace content {
+namespace {
+
+// Random texts made of the format's markers and a few letters: the readers never fail and
+// their answers agree with one another.
+TEST(LessonRecordReaders, HoldTogetherOnRandomText) {
+    const std::vector<std::string> pieces = {"*", "#", "^", "$", "@", "◆", "a", "中", " ", "1"};
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(next() % 60);
+        for (int i = 0; i < length; ++i) text += pieces[next() % pieces.size()];
+        const auto records = SplitRecords(text);
+        ASSERT_EQ(CountSentences(text), static_cast<int>(records.size())) << text;
+        for (const auto record : records) {
+            ASSERT_EQ(record.find('*'), std::string_view::npos);
+            const HashPositions h = FindHashPositions(record);
+            for (int k = 1; k <= 6; ++k) ASSERT_EQ(RecordField(record, k).has_value(), h.found >= k);
+            const int tokens = TokenCount(record);
+            for (int t = 0; t <= tokens + 1; ++t) {
+                const auto r = FindTokenWord(record, t);
+                if (r.tokenPos > 0) ASSERT_EQ(record[r.tokenPos - 1], '^');
+                if (r.tokenWord) ASSERT_EQ(r.tokenWord->find('$'), std::string::npos);
+            }
+        }
+        const std::string joined = JoinRecords(std::vector<std::string>(records.begin(), records.end()));
+        const auto again = SplitRecords(joined);
+        ASSERT_EQ(std::vector<std::string_view>(again.begin(), again.end()), records);
+    }
+}
+
+}  // namespace
+}  // namespace content
