@@ -71,30 +71,11 @@ void Control::SetContainer(Control* container) {
     Notify(Prop::Container);
 }
 
-void Control::SetLeft(double v) {
-    v = CheckedPosition(v, "Left", *this);
-    if (v == left_) return;
-    left_ = v;
-    Notify(Prop::Geometry);
-}
-void Control::SetTop(double v) {
-    v = CheckedPosition(v, "Top", *this);
-    if (v == top_) return;
-    top_ = v;
-    Notify(Prop::Geometry);
-}
-void Control::SetWidth(double v) {
-    v = CheckedSize(v, "Width", *this);
-    if (v == width_) return;
-    width_ = v;
-    Notify(Prop::Geometry);
-}
-void Control::SetHeight(double v) {
-    v = CheckedSize(v, "Height", *this);
-    if (v == height_) return;
-    height_ = v;
-    Notify(Prop::Geometry);
-}
+// One path, with one set of checks, for every change of place or size.
+void Control::SetLeft(double v) { Move(v, top_); }
+void Control::SetTop(double v) { Move(left_, v); }
+void Control::SetWidth(double v) { Move(left_, top_, v); }
+void Control::SetHeight(double v) { Move(left_, top_, width_, v); }
 
 void Control::Move(double left, double top, std::optional<double> width,
                    std::optional<double> height) {
