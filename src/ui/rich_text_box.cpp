@@ -80,16 +80,14 @@ void RichTextBox::SetSelLength(int length) {
 
 std::string RichTextBox::SelText() const {
     std::string_view t = Text();
-    std::size_t a = utf16::ByteOffset(t, selStart_);
-    std::size_t b = utf16::ByteOffset(t, selStart_ + selLength_);
-    return std::string(t.substr(a, b - a));
+    const utf16::ByteSpan sel = utf16::Bytes(t, selStart_, selLength_);
+    return std::string(t.substr(sel.offset, sel.size));
 }
 
 void RichTextBox::SetSelText(std::string_view text) {
     std::string t = Text();
-    std::size_t a = utf16::ByteOffset(t, selStart_);
-    std::size_t b = utf16::ByteOffset(t, selStart_ + selLength_);
-    t.replace(a, b - a, text);
+    const utf16::ByteSpan sel = utf16::Bytes(t, selStart_, selLength_);
+    t.replace(sel.offset, sel.size, text);
     const int start = selStart_, removed = selLength_, added = utf16::Length(text);
     CharFormat f = selLength_ ? formats_[formatOfUnit_[selStart_]] : caretFormat_;
     std::uint16_t id = Intern(f);

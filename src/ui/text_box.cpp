@@ -70,16 +70,14 @@ void TextBox::SetSelLength(int length) {
 
 std::string TextBox::SelText() const {
     std::string_view t = Text();
-    std::size_t a = utf16::ByteOffset(t, selStart_);
-    std::size_t b = utf16::ByteOffset(t, selStart_ + selLength_);
-    return std::string(t.substr(a, b - a));
+    const utf16::ByteSpan sel = utf16::Bytes(t, selStart_, selLength_);
+    return std::string(t.substr(sel.offset, sel.size));
 }
 
 void TextBox::SetSelText(std::string_view replacement) {
     std::string t = Text();
-    std::size_t a = utf16::ByteOffset(t, selStart_);
-    std::size_t b = utf16::ByteOffset(t, selStart_ + selLength_);
-    t.replace(a, b - a, replacement);
+    const utf16::ByteSpan sel = utf16::Bytes(t, selStart_, selLength_);
+    t.replace(sel.offset, sel.size, replacement);
     int caret = selStart_ + utf16::Length(replacement);
     SetText(t);  // raises Change
     selStart_ = std::min(caret, utf16::Length(Text()));

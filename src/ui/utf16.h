@@ -19,5 +19,14 @@ std::string Encode(char32_t c);
 // Byte offset of the code unit `unit` (clamped to the text; a unit inside a
 // surrogate pair maps to the start of its character).
 std::size_t ByteOffset(std::string_view s, int unit);
+// The bytes of `length` code units from unit `start` (a selection), clamped alike.
+struct ByteSpan {
+    std::size_t offset;
+    std::size_t size;
+};
+inline ByteSpan Bytes(std::string_view s, int start, int length) {
+    const std::size_t a = ByteOffset(s, start);
+    return {a, ByteOffset(s, start + length) - a};
+}
 
 }  // namespace ui::utf16
