@@ -7,13 +7,7 @@ namespace {
 using uitest::Log;
 using uitest::SampleForm;
 
-struct KindsTest : ::testing::Test {
-    ui::HeadlessEnvironment env;
-    SampleForm f{env};
-    ui::Driver d{env};
-    Log log;
-    void SetUp() override { f.Show(); }
-};
+struct KindsTest : uitest::ShownSampleForm {};
 
 TEST_F(KindsTest, OptionButtonsAreExclusiveWithinTheirContainer) {
     auto& a = f.Add<ui::OptionButton>("A");

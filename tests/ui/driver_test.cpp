@@ -7,12 +7,7 @@ namespace {
 using uitest::Log;
 using uitest::SampleForm;
 
-struct DriverTest : ::testing::Test {
-    ui::HeadlessEnvironment env;
-    SampleForm f{env};
-    ui::Driver d{env};
-    Log log;
-    void SetUp() override { f.Show(); }
+struct DriverTest : uitest::ShownSampleForm {
     void Trace(ui::Control& c) {
         c.MouseDown = [&](int b, int, double x, double y) {
             log.Add("down " + std::to_string(b) + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));

@@ -1,6 +1,8 @@
 #pragma once
 // A small form with one control of each kind, declared the way the program's
 // windows declare theirs.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -45,6 +47,15 @@ struct RecordingObserver : ui::FormObserver {
     void FormChanged(ui::Form& f, ui::FormProp p) override {
         events.push_back("form " + f.Name() + " " + std::to_string(int(p)));
     }
+};
+
+// The sample form shown on a headless environment, with a driver and an event log.
+struct ShownSampleForm : ::testing::Test {
+    ui::HeadlessEnvironment env;
+    SampleForm f{env};
+    ui::Driver d{env};
+    Log log;
+    void SetUp() override { f.Show(); }
 };
 
 }  // namespace uitest

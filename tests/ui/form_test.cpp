@@ -7,13 +7,7 @@ namespace {
 using uitest::Log;
 using uitest::SampleForm;
 
-struct FormTest : ::testing::Test {
-    ui::HeadlessEnvironment env;
-    SampleForm f{env};
-    ui::Driver d{env};
-    Log log;
-    void SetUp() override { f.Show(); }
-};
+struct FormTest : uitest::ShownSampleForm {};
 
 TEST_F(FormTest, FocusMovesWithLostFocusBeforeGotFocus) {
     f.Input.GotFocus = log.Note("Input got");

@@ -9,12 +9,7 @@ namespace {
 
 using uitest::SampleForm;
 
-struct TextTest : ::testing::Test {
-    ui::HeadlessEnvironment env;
-    SampleForm f{env};
-    ui::Driver d{env};
-    void SetUp() override { f.Show(); }
-};
+struct TextTest : uitest::ShownSampleForm {};
 
 TEST_F(TextTest, SelectionCountsUtf16UnitsAndReplacesText) {
     auto& t = f.Input;
