@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "base/text.h"
 #include "ui/environment.h"
+#include "ui/guarded.h"
 #include "dictionary/dictionary.h"
 
 namespace dictionary {
@@ -13,15 +14,6 @@ double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 double BottomOf(const ui::Control& c) { return c.Top() + c.Height(); }
 void CentreOn(ui::Control& c, const ui::Control& on, double offset) {
     c.SetTop(on.Top() + on.Height() / 2 - c.Height() / 2 + offset);
-}
-
-// Runs one step of a layout; a step the windowing layer refuses is skipped.
-template <typename Step>
-void Guarded(Step step) {
-    try {
-        step();
-    } catch (const ui::Error&) {
-    }
 }
 
 }  // namespace
@@ -101,13 +93,13 @@ void Dictionary::bmr() {
     const double size = tpl.Font().Size;
 
     for (int i = 1; i <= chars.UBound(); ++i) {
-        Guarded([&] {
+        ui::Guarded([&] {
             chars[i].SetVisible(false);
             chars[i].SetFontSize(size);
         });
     }
     for (int i = chars.UBound() + 1; i <= WordChineseLength; ++i) {
-        Guarded([&] {
+        ui::Guarded([&] {
             ui::Label& c = chars.Load(i);
             c.SetAutoSize(true);
             c.SetFontSize(size);
@@ -115,7 +107,7 @@ void Dictionary::bmr() {
         });
     }
     for (int i = 1; i <= WordChineseLength; ++i) {
-        Guarded([&] {
+        ui::Guarded([&] {
             ui::Label& c = chars[i];
             const ui::Label& previous = chars[i - 1];
             c.SetFontSize(size);
