@@ -10,6 +10,8 @@ namespace app {
 
 void MainForm::Form_Load() {
     dictionary.LoadWordData();
+    // The menu window is loaded and its radio groups styled before any setting ticks an item.
+    menus.mlt();
     ReadSettings();
 
     content.bkw();

@@ -22,6 +22,9 @@ TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
         EXPECT_EQ(m.CurrentBook, "出国实用英语会话");
         EXPECT_EQ(m.AllSenCount, 1);
         EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(9));
+        // The menu window comes up styled before the settings tick its items.
+        EXPECT_TRUE(m.form2.IsLoaded());
+        EXPECT_TRUE(m.form2.PlaySpeedSet[0].RadioLook());
     }
     {
         ProgramFixture fx;
