@@ -1,7 +1,7 @@
 #include "audio/dialog_scaling.h"
 
 #include "ui/environment.h"
-#include "ui/error.h"
+#include "ui/guarded.h"
 #include "ui/shapes.h"
 
 namespace audio {
@@ -11,26 +11,16 @@ double DialogScaleFactor(int dpi) {
     return 1440.0 / dpi / 15;
 }
 
-namespace {
-template <class Step>
-void Skipping(Step step) {
-    try {
-        step();
-    } catch (const ui::Error&) {
-    }
-}
-}  // namespace
-
 void ScaleDialogOnLoad(ui::Form& dialog) {
     const double k = DialogScaleFactor(dialog.Env().Desktop().Dpi());
     if (k == 1) return;
-    Skipping([&] { dialog.Move(dialog.Left() * k, dialog.Top() * k, dialog.Width() * k, dialog.Height() * k); });
+    ui::Guarded([&] { dialog.Move(dialog.Left() * k, dialog.Top() * k, dialog.Width() * k, dialog.Height() * k); });
     for (const auto& owned : dialog.Controls()) {
         ui::Control& c = *owned;
         if (c.kind() == ui::Kind::Timer || c.kind() == ui::Kind::Menu) continue;
         if (c.kind() == ui::Kind::Line) {
             auto& line = static_cast<ui::Line&>(c);
-            Skipping([&] {
+            ui::Guarded([&] {
                 line.SetX1(line.X1() * k);
                 line.SetY1(line.Y1() * k);
                 line.SetX2(line.X2() * k);
@@ -39,8 +29,8 @@ void ScaleDialogOnLoad(ui::Form& dialog) {
             });
             continue;
         }
-        Skipping([&] { c.Move(c.Left() * k, c.Top() * k, c.Width() * k, c.Height() * k); });
-        Skipping([&] { c.SetFontSize(c.Font().Size * k); });
+        ui::Guarded([&] { c.Move(c.Left() * k, c.Top() * k, c.Width() * k, c.Height() * k); });
+        ui::Guarded([&] { c.SetFontSize(c.Font().Size * k); });
     }
     dialog.Show();
 }

@@ -3,17 +3,11 @@
 // exist (or a size the ui layer refuses) is skipped and the next step runs, so one bad
 // record or a panel not built yet never stops the rest of the sentence from showing.
 #include "ui/control_array.h"
-#include "ui/error.h"
+#include "ui/guarded.h"
 
 namespace presenter {
 
-template <class Step>
-void Guarded(Step&& step) {
-    try {
-        step();
-    } catch (const ui::Error&) {
-    }
-}
+using ui::Guarded;
 
 // Element i of an array, or nullptr when it is not loaded.
 template <class T>
