@@ -39,16 +39,25 @@ int CountSentences(std::string_view lessonText) {
     return stars == 0 ? 0 : stars - 1;
 }
 
-std::vector<std::string_view> SplitRecords(std::string_view lessonText) {
-    std::vector<std::string_view> records;
-    size_t open = lessonText.find(kStar);
-    if (open == std::string_view::npos) return records;
-    for (size_t close = lessonText.find(kStar, open + 1); close != std::string_view::npos;
-         close = lessonText.find(kStar, open + 1)) {
-        records.push_back(lessonText.substr(open + 1, close - open - 1));
+namespace {
+// The pieces between consecutive marks: text before the first and after the last mark
+// belongs to no piece.
+template <class Mark>
+std::vector<std::string_view> PiecesBetween(std::string_view text, Mark mark) {
+    std::vector<std::string_view> pieces;
+    size_t open = text.find(mark);
+    if (open == std::string_view::npos) return pieces;
+    for (size_t close = text.find(mark, open + 1); close != std::string_view::npos;
+         close = text.find(mark, open + 1)) {
+        pieces.push_back(text.substr(open + 1, close - open - 1));
         open = close;
     }
-    return records;
+    return pieces;
+}
+}  // namespace
+
+std::vector<std::string_view> SplitRecords(std::string_view lessonText) {
+    return PiecesBetween(lessonText, kStar);
 }
 
 std::string JoinRecords(const std::vector<std::string>& records) {
@@ -121,15 +130,7 @@ bool HasNoAudioMark(std::string_view record) {
 }
 
 std::vector<std::string_view> Tokens(std::string_view englishField) {
-    std::vector<std::string_view> tokens;
-    size_t open = englishField.find(kCaret);
-    if (open == std::string_view::npos) return tokens;
-    for (size_t close = englishField.find(kCaret, open + 1); close != std::string_view::npos;
-         close = englishField.find(kCaret, open + 1)) {
-        tokens.push_back(englishField.substr(open + 1, close - open - 1));
-        open = close;
-    }
-    return tokens;
+    return PiecesBetween(englishField, kCaret);
 }
 
 int TokenCount(std::string_view record) {
