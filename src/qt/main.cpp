@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "qt/demo_form.h"
+#include "qt/program_start.h"
 #include "qt/qt_environment.h"
 
 namespace {
@@ -34,9 +36,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     qt::QtEnvironment env;
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    std::string error;
+    std::unique_ptr<qt::ProgramSession> session = qt::ProgramSession::Start(env, folder, error);
+    if (session) {
+        app::MainForm& form = session->Form();
+        auto unload = std::move(form.OnUnload);
+        form.OnUnload = [&app, unload](int& cancel) {
+            if (unload) unload(cancel);
+            if (!cancel) app.quit();
+        };
+        return app.exec();
+    }
+    std::fprintf(stderr,
+                 "tavrilo: the main window could not start on %s (%s); showing the demonstration window\n",
+                 folder.string().c_str(), error.c_str());
     qt::DemoForm demo(env);
     demo.Show();
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
     demo.OnUnload = [&app](int&) { app.quit(); };
     return app.exec();
 }

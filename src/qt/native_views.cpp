@@ -250,10 +250,15 @@ public:
                              if (syncing_ || !node || node == tree_.SelectedItem()) return;
                              Run(w_, [&] { tree_.SetSelectedItem(node); });
                          });
+        // Qt expands items inside its own paint and scroll code (e.g. to show the
+        // current item): the model, whose change rebuilds the items, hears it later.
         auto expand = [this](QTreeWidgetItem* item, bool open) {
             ui::TreeNode* node = NodeOf(item);
             if (syncing_ || !node || node->Expanded() == open) return;
-            Run(w_, [&] { node->SetExpanded(open); });
+            QMetaObject::invokeMethod(widget_, [this, node, open] {
+                if (items_.count(node) == 0 || node->Expanded() == open) return;
+                Run(w_, [&] { node->SetExpanded(open); });
+            }, Qt::QueuedConnection);
         };
         QObject::connect(widget_, &QTreeWidget::itemExpanded, widget_,
                          [expand](QTreeWidgetItem* i) { expand(i, true); });

@@ -12,7 +12,7 @@ public:
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
 
-    void SetEnglishMode() {}  // PENDING: lays the full-text page out anew
+    void SetEnglishMode();  // PENDING: least full-text layout, the words in rows on the page
     void bmq() {}  // PENDING: switches the key-sentence filter and reloads the lesson
     void PointSen_Click() { bmq(); }
 

@@ -1,0 +1,127 @@
+// The program's main window on the demo folder, started as the executable starts it,
+// with the real services in silent mode.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "qt/form_window.h"
+#include "qt/program_start.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+
+namespace qt_test {
+namespace {
+
+const ui::Control& Outermost(const ui::Control& c) {
+    const ui::Control* top = &c;
+    while (top->Container()) top = top->Container();
+    return *top;
+}
+
+// Every control a learner can see lies in one of the panels the window places.
+void ExpectOnlyPlacedPanelsShow(const app::MainForm& m) {
+    const std::set<const ui::Control*> placed = {&m.TreeView1, &m.AllWordTextPicture, &m.AllLessonTitleLabel,
+                                                 &m.BackLessonCommand, &m.NextLessonCommand};
+    for (const auto& c : m.Controls()) {
+        if (c->kind() == ui::Kind::Timer || c->kind() == ui::Kind::Menu || !c->IsShown()) continue;
+        EXPECT_TRUE(placed.count(&Outermost(*c))) << c->Path() << " shows outside the placed panels";
+    }
+}
+
+// The shown words of sentence `sentence` (1-based) of the full-text page, in order.
+std::string ShownSentence(const app::MainForm& m, int sentence) {
+    std::string text;
+    int ends = 0;
+    for (int i = 1; i <= m.AllWordCount; ++i) {
+        const ui::Label& l = m.AllWordTextLabel[i];
+        if (!l.Caption().empty() && l.Caption().front() == '#') {
+            if (++ends > sentence) break;
+            continue;
+        }
+        if (ends + 1 == sentence && l.IsShown()) text += l.Caption();
+    }
+    return text;
+}
+
+TEST(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage) {
+    const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
+    if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
+    setenv("TAVRILO_NULL_MEDIA", "1", 1);
+    App();
+    qt::QtEnvironment env;
+    std::string error;
+    std::unique_ptr<qt::ProgramSession> session = qt::ProgramSession::Start(env, demo, error);
+    ASSERT_NE(session, nullptr) << error;
+    app::MainForm& m = session->Form();
+    Settle(200);
+    qt::FormWindow* w = env.Front().WindowOf(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+
+    // Two courses of three lessons, the first lesson chosen.
+    ASSERT_EQ(m.TreeView1.NodeCount(), 8);
+    EXPECT_EQ(m.TreeView1.NodeAt(1).Text(), "英语口语8000句");
+    EXPECT_EQ(m.TreeView1.NodeAt(1).ChildCount(), 3);
+    EXPECT_EQ(m.TreeView1.NodeAt(5).ChildCount(), 3);
+    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+    EXPECT_TRUE(m.TreeView1.NodeAt(1).Expanded()) << "the chosen lesson's course stays closed";
+
+    // The window fits the screen; the tree sits left of the page, both inside it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w->frameGeometry())) << "window off the screen";
+    const QRect client = w->rect();
+    const QRect tree = w->PixelRect(m.TreeView1);
+    const QRect page = w->PixelRect(m.AllWordTextPicture);
+    EXPECT_TRUE(client.contains(tree));
+    EXPECT_TRUE(client.contains(page));
+    EXPECT_LT(tree.right(), page.left());
+    EXPECT_GT(page.width(), client.width() / 2);
+    EXPECT_GT(tree.height(), client.height() / 2);
+
+    // The lesson's first sentence is on the page, underlined as the current one.
+    ASSERT_GE(m.AllSenCount, 3);
+    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
+    EXPECT_NE(ShownSentence(m, 1), "");
+    for (int i = 1; i <= m.AllSenOffset + 1; ++i) {
+        const ui::Label& word = m.AllWordTextLabel[i];
+        if (!word.IsShown()) continue;
+        const QPoint at = w->ClientPosition(word);
+        EXPECT_TRUE(page.contains(at)) << i << " '" << word.Caption() << "' off the page";
+    }
+    const ui::Label& first = m.AllWordTextLabel[1];
+    EXPECT_TRUE(first.IsShown());
+    EXPECT_TRUE(m.AllWordLine[1].IsShown()) << "the current sentence is not underlined";
+    ExpectOnlyPlacedPanelsShow(m);
+
+    // Ink where the first word is drawn.
+    const QImage shot = w->grab().toImage();
+    const QRect word(w->ClientPosition(first), w->PixelRect(first).size());
+    int dark = 0;
+    for (int y = word.top(); y <= word.bottom(); ++y)
+        for (int x = word.left(); x <= word.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < 100) ++dark;
+    EXPECT_GT(dark, 10) << "no text drawn for '" << first.Caption() << "'";
+    QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+        QString::fromStdString((ArtifactFolder() / "qt-main-window.png").string()));
+
+    // Another lesson chosen in the tree takes the page, still tidy.
+    const std::string firstSentence = ShownSentence(m, 1);
+    m.TreeView1.NodeClick(m.TreeView1.NodeAt(3));
+    Settle(100);
+    EXPECT_EQ(m.NodeIndex, 3);
+    EXPECT_NE(ShownSentence(m, 1), firstSentence);
+    EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
+    EXPECT_TRUE(page.contains(w->ClientPosition(m.AllWordTextLabel[1])));
+    ExpectOnlyPlacedPanelsShow(m);
+}
+
+}  // namespace
+}  // namespace qt_test
