@@ -101,6 +101,13 @@ TEST(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage) 
     EXPECT_TRUE(m.AllWordLine[1].IsShown()) << "the current sentence is not underlined";
     ExpectOnlyPlacedPanelsShow(m);
 
+    // ... and it is being played from the lesson's recording.
+    const platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
+    ASSERT_NE(player, nullptr) << "no lesson player";
+    EXPECT_NE(player->Url().find("Sound"), std::string::npos) << player->Url();
+    EXPECT_TRUE(std::filesystem::is_regular_file(player->Url())) << player->Url();
+    EXPECT_EQ(player->GetPlayState(), platform::PlayState::Playing);
+
     // Ink where the first word is drawn.
     const QImage shot = w->grab().toImage();
     const QRect word(w->ClientPosition(first), w->PixelRect(first).size());
