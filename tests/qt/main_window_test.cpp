@@ -4,6 +4,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QVariant>
+#include <QWidget>
 #include <QScreen>
 #include <cstdlib>
 #include <filesystem>
@@ -127,6 +131,25 @@ TEST(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage) 
     EXPECT_NE(ShownSentence(m, 1), firstSentence);
     EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
     EXPECT_TRUE(page.contains(w->ClientPosition(m.AllWordTextLabel[1])));
+    ExpectOnlyPlacedPanelsShow(m);
+
+    // The page's next-lesson button, clicked on the screen, opens the lesson after it.
+    const std::string secondLesson = ShownSentence(m, 1);
+    QWidget* next = w->WidgetOf(m.NextLessonCommand);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->property("text").toString(), QString::fromUtf8("下一课"));
+    const QPoint centre(next->width() / 2, next->height() / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(type, QPointF(centre), QPointF(centre), QPointF(next->mapToGlobal(centre)), Qt::LeftButton,
+                      held, Qt::NoModifier);
+        QApplication::sendEvent(next, &e);
+    }
+    Settle(100);
+    EXPECT_EQ(m.NodeIndex, 4);
+    EXPECT_NE(ShownSentence(m, 1), secondLesson);
+    EXPECT_NE(ShownSentence(m, 1), "");
     ExpectOnlyPlacedPanelsShow(m);
 }
 
