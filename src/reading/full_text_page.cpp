@@ -30,7 +30,7 @@ void Reading::SetEnglishMode() {
             continue;
         }
         const bool blank = word.Caption() == " ";
-        if (x > 0 && x + word.Width() > rowWidth && !blank) {
+        if (x > 0 && x + word.Width() > rowWidth) {
             x = 0;
             y += rowHeight + lineGap;
             rowHeight = 0;
