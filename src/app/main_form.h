@@ -44,6 +44,7 @@ public:
     // Start-up (bound to OnLoad): dictionary, settings, course tree, first lesson.
     void Form_Load();
     void ReadSettings() {}  // PENDING: reads "\SETTING\SetFile.dat" into the state below
+    void ChooseSavedEngine();
 
     // --- Shared state (names as the program's procedures use them) ---
     std::string CurrentBook;  // title of the current course

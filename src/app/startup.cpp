@@ -1,5 +1,6 @@
 // Start-up of the main window: the steps that bring up the course tree and the first
 // lesson. The settings file is read between the dictionary and the tree.
+#include <exception>
 #include <filesystem>
 
 #include "app/main_form.h"
@@ -13,6 +14,7 @@ void MainForm::Form_Load() {
     // The menu window is loaded and its radio groups styled before any setting ticks an item.
     menus.mlt();
     ReadSettings();
+    ChooseSavedEngine();
 
     content.bkw();
     content.GetNodeLesson();
@@ -32,6 +34,19 @@ void MainForm::Form_Load() {
         if (TreeView1.NodeCount() >= 2) TreeView1.SetSelectedItem(&TreeView1.NodeAt(2));
     }
     content.LoadData();
+}
+
+// The default engine needs the player window and its media players; when they cannot
+// be made, the backup engine takes over for this run.
+void MainForm::ChooseSavedEngine() {
+    WmpEnable = 0;
+    if (PlayEngine == 2) {
+        try {
+            audio.videoForm.Load();
+        } catch (const std::exception&) {
+        }
+        if (WmpEnable == 0) PlayEngine = 1;
+    }
 }
 
 }  // namespace app

@@ -25,8 +25,6 @@ std::unique_ptr<ProgramSession> ProgramSession::Start(QtEnvironment& env,
             if (startUp) startUp();
             form.layout.PlaceStartWindow();  // PENDING: until the start-up lays the window out itself
         };
-        // The default engine's players live on the player window, loaded before the first lesson.
-        if (form.PlayEngine == 2) form.audio.videoForm.Load();  // PENDING: until the start-up loads it itself
         form.Show();
     } catch (const std::exception& e) {
         error = e.what();

@@ -39,6 +39,19 @@ TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
     }
 }
 
+TEST(StartUp, TakesTheBackupEngineWhenThePlayerWindowCannotMakeItsPlayers) {
+    for (const bool unavailable : {false, true}) {
+        ProgramFixture fx;
+        fx.platform.handles.media->playersUnavailable = unavailable;
+        app::MainForm& m = fx.Form();
+        m.PlayEngine = 2;  // the saved engine is the default one
+        m.Load();
+        EXPECT_EQ(m.WmpEnable, unavailable ? 0 : 1);
+        EXPECT_EQ(m.PlayEngine, unavailable ? 1 : 2);
+        EXPECT_EQ(m.AllSenCount, 3) << "the first lesson loads on either engine";
+    }
+}
+
 TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
     if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder in this build";
