@@ -14,7 +14,7 @@ packages=(
   xvfb xauth x11-utils
   fonts-noto-cjk fonts-dejavu-core
   lame sox
-  python3
+  python3 ccache
   clang libclang-rt-14-dev
 )
 
