@@ -1,0 +1,193 @@
+#include "modes/mode_table.h"
+
+#include <array>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "reading/reading.h"
+
+namespace modes {
+namespace {
+
+using Form = app::MainForm;
+
+// A row sets only the columns its mode has; the others keep their defaults on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+constexpr std::array<ModeRow, 12> kRows = {{
+    {
+        .mode = ModeAll,
+        // PENDING: the panel AllWordModePicture is not built yet
+        .repeatTimer = [](Form& m) { return &m.Timer5; },
+        .readCount = [](Form& m) { return &m.AllReadCount; },
+        .intervalCode = [](Form& m) { return &m.Timer5Interval; },
+        .readCountMenu = [](Form& m) { return &m.form2.AllModeReadSet; },
+        .intervalMenu = [](Form& m) { return &m.form2.AllReadTimeSet; },
+        .speedMenu = [](Form& m) { return &m.form2.AllSpeedSet; },
+        .entryPlay = EntryPlay::ByReadCount,
+        .endAction = EndAction::Advance,
+        .advance = [](Form& m) { m.audio.AllNextSen(); },
+    },
+    {
+        .mode = ModeSen,
+        .panel = [](Form& m) { return &m.SenModePicture; },
+        .repeatTimer = [](Form& m) { return &m.Timer3; },
+        .readCount = [](Form& m) { return &m.SenReadCount; },
+        .intervalCode = [](Form& m) { return &m.Timer3Interval; },
+        .readCountMenu = [](Form& m) { return &m.form2.SenModeReadSet; },
+        .intervalMenu = [](Form& m) { return &m.form2.SenReadTimeSet; },
+        .speedMenu = [](Form& m) { return &m.form2.SenSpeedSet; },
+        .entryPlay = EntryPlay::ByReadCount,
+        .endAction = EndAction::Advance,
+        .advance = [](Form& m) { m.reading.SenAutoRead(); },
+        .lessonEndTip = LessonEndTip::BackToFirst,
+        .positionLabel = [](Form& m) { return &m.SenPosLabel; },
+    },
+    {
+        .mode = ModeText,
+        // PENDING: the panel TextModePicture is not built yet
+        .speedMenu = [](Form& m) { return &m.form2.YlSpeedSet; },
+        .entryPlay = EntryPlay::Always,
+        .chineseAfterEveryPlay = true,
+    },
+    {
+        .mode = ModeWriteWord,
+        .panel = [](Form& m) { return &m.WriteWordModePicture; },
+        .repeatTimer = [](Form& m) { return &m.Timer4; },
+        .readCount = [](Form& m) { return &m.WriteReadCount; },
+        .intervalCode = [](Form& m) { return &m.Timer4Interval; },
+        .readCountMenu = [](Form& m) { return &m.form2.WriteModeReadSet; },
+        .intervalMenu = [](Form& m) { return &m.form2.WriteReadTimeSet; },
+        .speedMenu = [](Form& m) { return &m.form2.WriteSpeedSet; },
+        .entryPlay = EntryPlay::ByReadCount,
+        .endAction = EndAction::ChineseOrNothing,
+        .lessonEndTip = LessonEndTip::BackToFirst,
+        .positionLabel = [](Form& m) { return &m.WriteSenPosLabel; },
+        .dictation = {.writeMode = 2, .studyModeItem = 0},
+    },
+    {
+        .mode = ModeVideo,
+        .panel = [](Form& m) { return &m.VideoModePicture; },
+        .speedMenu = [](Form& m) { return &m.form2.VideoSpeedSet; },
+        .entryPlay = EntryPlay::Always,
+        .lessonEndTip = LessonEndTip::NextLesson,
+    },
+    {
+        .mode = ModeVoice,
+        .panel = [](Form& m) { return &m.VoiceModePicture; },
+        .repeatTimer = [](Form& m) { return &m.RecordSenTimer(); },
+        .readCount = [](Form& m) { return &m.RecordReadCount; },
+        .intervalCode = [](Form& m) { return &m.RecordInterval; },
+        .readCountMenu = [](Form& m) { return &m.form2.RecordModeReadSet; },
+        .intervalMenu = [](Form& m) { return &m.form2.RecordReadTimeSet; },
+        .speedMenu = [](Form& m) { return &m.form2.RecordSpeedSet; },
+        .entryPlay = EntryPlay::ByReadCount,
+        .endAction = EndAction::Advance,
+        .advance = [](Form& m) { m.fillin.WordNextSen(); },
+        .untimedSpeech = UntimedSpeech::WhenAskedFor,
+        .lessonEndTip = LessonEndTip::BackToFirst,
+    },
+    {
+        .mode = ModeWrite,
+        .panel = [](Form& m) { return &m.WriteModePicture; },
+        .repeatTimer = [](Form& m) { return &m.Timer7; },
+        .readCount = [](Form& m) { return &m.PenReadCount; },
+        .intervalCode = [](Form& m) { return &m.Timer7Interval; },
+        .readCountMenu = [](Form& m) { return &m.form2.PenModeReadSet; },
+        .intervalMenu = [](Form& m) { return &m.form2.PenReadTimeSet; },
+        .speedMenu = [](Form& m) { return &m.form2.PenSpeedSet; },
+        .entryPlay = EntryPlay::ByReadCount,
+        .endAction = EndAction::ChineseOrNothing,
+        .lessonEndTip = LessonEndTip::BackToFirst,
+        .positionLabel = [](Form& m) { return &m.PenSenPosLabel; },
+        .dictation = {.writeMode = 1, .studyModeItem = 1},
+    },
+    {
+        .mode = ModeClick,
+        .panel = [](Form& m) { return &m.ClickWordModePicture; },
+        .repeatTimer = [](Form& m) { return &m.Timer6; },
+        .readCount = [](Form& m) { return &m.ClickReadCount; },
+        .intervalCode = [](Form& m) { return &m.Timer6Interval; },
+        .readCountMenu = [](Form& m) { return &m.form2.ClickModeReadSet; },
+        .intervalMenu = [](Form& m) { return &m.form2.ClickReadTimeSet; },
+        .speedMenu = [](Form& m) { return &m.form2.ClickSpeedSet; },
+        .entryPlay = EntryPlay::ByReadCount,
+        .endAction = EndAction::ChineseOrNothing,
+        .lessonEndTip = LessonEndTip::BackToFirst,
+        .positionLabel = [](Form& m) { return &m.ClickSenPosLabel; },
+    },
+    {
+        .mode = ModeCurrentWord,
+        .panel = [](Form& m) { return &m.CurrentWordModePicture; },
+        .speedMenu = [](Form& m) { return &m.form2.CurrentWordSpeedSet; },
+        .entryPlay = EntryPlay::Never,
+        .chineseAfterEveryPlay = true,
+        .untimedSpeech = UntimedSpeech::WhenAskedForAfterWord,
+    },
+    {
+        .mode = ModeOrder,
+        .panel = [](Form& m) { return &m.OrderModePicture; },
+        .repeatTimer = [](Form& m) { return &m.Timer9; },
+        .readCount = [](Form& m) { return &m.OrderReadCount; },
+        .intervalCode = [](Form& m) { return &m.Timer9Interval; },
+        .readCountMenu = [](Form& m) { return &m.form2.OrderModeReadSet; },
+        .intervalMenu = [](Form& m) { return &m.form2.OrderReadTimeSet; },
+        .speedMenu = [](Form& m) { return &m.form2.OrderSpeedSet; },
+        .entryPlay = EntryPlay::ByReadCount,
+        .endAction = EndAction::ChineseOrNothing,
+        .lessonEndTip = LessonEndTip::BackToFirst,
+        .positionLabel = [](Form& m) { return &m.OrderSenPosLabel; },
+    },
+    {
+        .mode = ModeBack,
+        .panel = [](Form& m) { return &m.BackModePicture; },
+        .repeatTimer = [](Form& m) { return &m.Timer10; },
+        .readCount = [](Form& m) { return &m.BackReadCount; },
+        .intervalCode = [](Form& m) { return &m.Timer10Interval; },
+        .readCountMenu = [](Form& m) { return &m.form2.BackModeReadSet; },
+        .intervalMenu = [](Form& m) { return &m.form2.BackReadTimeSet; },
+        .speedMenu = [](Form& m) { return &m.form2.BackSpeedSet; },
+        .entryPlay = EntryPlay::ByReadCount,
+        .endAction = EndAction::ChineseOrNothing,
+        .lessonEndTip = LessonEndTip::BackToFirst,
+        .positionLabel = [](Form& m) { return &m.BackSenPosLabel; },
+        .dictation = {.writeMode = 5, .studyModeItem = 2},
+    },
+    {
+        .mode = ModeMini,
+        // PENDING: the panel MiniModePicture is not built yet
+        .repeatTimer = [](Form& m) { return &m.Timer12; },
+        .readCount = [](Form& m) { return &m.MiniReadCount; },
+        .intervalCode = [](Form& m) { return &m.Timer12Interval; },
+        .readCountMenu = [](Form& m) { return &m.form2.MiniModeReadSet; },
+        .intervalMenu = [](Form& m) { return &m.form2.MiniReadTimeSet; },
+        .speedMenu = [](Form& m) { return &m.form2.MiniSpeedSet; },
+        .entryPlay = EntryPlay::ByReadCount,
+        .endAction = EndAction::Advance,
+        .advance = [](Form& m) { m.reading.MiniNextSen(); },
+    },
+}};
+#pragma GCC diagnostic pop
+
+// Row k - 1 is mode k, so Row() can index.
+constexpr bool InModeOrder() {
+    for (std::size_t k = 0; k < kRows.size(); ++k)
+        if (kRows[k].mode != static_cast<int>(k) + 1) return false;
+    return true;
+}
+static_assert(InModeOrder());
+
+constexpr ModeRow kNoMode{};
+
+}  // namespace
+
+std::span<const ModeRow> Rows() { return kRows; }
+
+const ModeRow& Row(int modeIndex) {
+    if (modeIndex < ModeAll || modeIndex > ModeMini) return kNoMode;
+    return kRows[static_cast<std::size_t>(modeIndex - 1)];
+}
+
+}  // namespace modes

@@ -1,0 +1,130 @@
+#pragma once
+// The study modes: the values of ModeIndex and one row of facts per mode (its panel, its
+// repeat timer with read count, interval code and menus, its entry, end and advance rules,
+// its tips and captions). Code that acts by mode reads the row of ModeIndex instead of
+// testing mode numbers, so each fact of a mode is written down once.
+//
+// A row names the main window's controls and variables through accessors, which stay
+// empty where a mode has no such thing. Every column has a default, so a new column is
+// added by filling it in the rows that have it; the others are left alone.
+#include <concepts>
+#include <span>
+
+namespace app {
+class MainForm;
+}
+namespace menus {
+class MenuArray;
+}
+namespace ui {
+class Label;
+class PictureBox;
+class Timer;
+}  // namespace ui
+
+namespace modes {
+
+// The values of ModeIndex.
+inline constexpr int ModeAll = 1;           // full-text browse
+inline constexpr int ModeSen = 2;           // sentence study
+inline constexpr int ModeText = 3;          // translation practice
+inline constexpr int ModeWriteWord = 4;     // word dictation
+inline constexpr int ModeVideo = 5;         // video lesson
+inline constexpr int ModeVoice = 6;         // word-in-sentence study
+inline constexpr int ModeWrite = 7;         // free spelling
+inline constexpr int ModeClick = 8;         // sentence recall
+inline constexpr int ModeCurrentWord = 9;   // word fill-in
+inline constexpr int ModeOrder = 10;        // word ordering
+inline constexpr int ModeBack = 11;         // reverse dictation
+inline constexpr int ModeMini = 12;         // mini player
+
+// Whether a new sentence plays by itself when it is entered (SenPlaySound).
+enum class EntryPlay { Never, Always, ByReadCount };
+
+// What the mode's repeat timer does after the last play.
+enum class EndAction {
+    None,             // no repeat timer
+    Advance,          // the mode's advance rule, after the Chinese voice when that is on
+    ChineseOrNothing  // the Chinese voice when it is on, else the sentence waits
+};
+
+// The tip shown when the last sentence of the lesson is presented.
+enum class LessonEndTip { None, BackToFirst, NextLesson };
+
+// When a sentence without a recording is spoken by the English voice instead.
+enum class UntimedSpeech {
+    Always,
+    WhenAskedFor,          // only a sentence asked for (PickReadSen)
+    WhenAskedForAfterWord  // only asked for, with "读词后朗读句子" ticked
+};
+
+// A control or variable of the main window named by a row; empty when the mode has none.
+template <class T>
+class Accessor {
+public:
+    constexpr Accessor() = default;
+    // From a lambda without captures that takes the main window and returns the part.
+    template <class F>
+        requires std::convertible_to<F, T* (*)(app::MainForm&)>
+    constexpr Accessor(F get) : get_(get) {}
+
+    T* operator()(app::MainForm& m) const { return get_ ? get_(m) : nullptr; }
+    explicit constexpr operator bool() const { return get_ != nullptr; }
+
+private:
+    T* (*get_)(app::MainForm&) = nullptr;
+};
+
+// A procedure of some subsystem named by a row; calling an empty one does nothing.
+class Procedure {
+public:
+    constexpr Procedure() = default;
+    template <class F>
+        requires std::convertible_to<F, void (*)(app::MainForm&)>
+    constexpr Procedure(F run) : run_(run) {}
+
+    void operator()(app::MainForm& m) const {
+        if (run_) run_(m);
+    }
+    explicit constexpr operator bool() const { return run_ != nullptr; }
+
+private:
+    void (*run_)(app::MainForm&) = nullptr;
+};
+
+// The facts of the three dictation modes; writeMode 0 for every other mode.
+struct DictationFacts {
+    int writeMode = 0;       // the value of WriteMode that opens the mode (1, 2 or 5)
+    int studyModeItem = -1;  // the item of the never-shown WriteModeSet that is ticked
+};
+
+struct ModeRow {
+    int mode = 0;  // the value of ModeIndex; 0 in the row of no mode
+    Accessor<ui::PictureBox> panel;
+
+    // The repeat of a finished play and the playback menus of the mode's settings menu.
+    Accessor<ui::Timer> repeatTimer;
+    Accessor<int> readCount;        // a ReadCountMenu value
+    Accessor<double> intervalCode;  // an IntervalCode
+    Accessor<menus::MenuArray> readCountMenu;
+    Accessor<menus::MenuArray> intervalMenu;
+    Accessor<menus::MenuArray> speedMenu;
+    EntryPlay entryPlay = EntryPlay::Never;
+    EndAction endAction = EndAction::None;
+    Procedure advance;                   // run by EndAction::Advance
+    bool chineseAfterEveryPlay = false;  // the Chinese voice follows every play
+    UntimedSpeech untimedSpeech = UntimedSpeech::Always;
+
+    // What the presenter shows for each sentence.
+    LessonEndTip lessonEndTip = LessonEndTip::None;
+    Accessor<ui::Label> positionLabel;  // "f / AllSenCount"
+
+    DictationFacts dictation;
+};
+
+// Modes 1 to 12, in order.
+std::span<const ModeRow> Rows();
+// The row of a ModeIndex; a value that is no mode gets a row with every column empty.
+const ModeRow& Row(int modeIndex);
+
+}  // namespace modes
