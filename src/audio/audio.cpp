@@ -1,6 +1,7 @@
 #include "audio/audio.h"
 
 #include "app/main_form.h"
+#include "modes/mode_table.h"
 #include "platform/services.h"
 
 namespace audio {
@@ -62,12 +63,11 @@ void Audio::LoadDelayTimers() {
 
 void Audio::BindHandlers() {
     m.ReadTimer.Tick = [this] { ReadTimer_Timer(); };
-    for (int modeIndex = mode::FullText; modeIndex <= mode::MiniPlayer; ++modeIndex) {
-        ui::Timer* t = RepeatTimerOfMode(modeIndex);
-        if (t && modeIndex != mode::WordInSentence) t->Tick = [this, modeIndex] { RepeatTimer_Timer(modeIndex); };
+    // The repeat timers, word-in-sentence study's element of the delay-timer array included.
+    for (const modes::ModeRow& row : modes::Rows()) {
+        const int modeIndex = row.mode;
+        if (ui::Timer* t = row.repeatTimer(m)) t->Tick = [this, modeIndex] { RepeatTimer_Timer(modeIndex); };
     }
-    // Elements of the shared delay-timer array that belong to playback.
-    m.RecordSenTimer().Tick = [this] { RepeatTimer_Timer(mode::WordInSentence); };
     m.WordSoundTimer().Tick = [this] {
         m.WordSoundTimer().SetEnabled(false);
         WordSoundOpen();

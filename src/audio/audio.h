@@ -14,10 +14,6 @@
 namespace app {
 class MainForm;
 }
-namespace ui {
-class Timer;
-}
-
 namespace audio {
 
 class Audio {
@@ -60,13 +56,11 @@ public:
 
     // --- Sentence-end watcher and repeat timers ---
     void ReadTimer_Timer();
-    void RepeatTimer_Timer(int modeIndex);  // the one rule of the nine repeat timers
+    // The one rule of the nine repeat timers; the timer, read count and end action are
+    // the mode's row (modes/mode_table.h).
+    void RepeatTimer_Timer(int modeIndex);
     void Timer11_Timer();
     void Timer19_Timer();
-    // The repeat timer, read count and interval code of a mode; nullptr for 3, 5 and 9.
-    ui::Timer* RepeatTimerOfMode(int modeIndex) const;
-    int* ReadCountOfMode(int modeIndex) const;
-    double* IntervalCodeOfMode(int modeIndex) const;
     // A click on item k of a mode's read-count or interval menu (the menu window ticks).
     void ReadCountMenu_Click(int modeIndex, int item);
     void IntervalMenu_Click(int modeIndex, int item);
@@ -98,7 +92,6 @@ private:
     void BuildEngineChooser();
     void PlayFromStart();  // VoiceSetPosition, VoicePlay, ReadTimer on, CloseTimer
     void ChineseStep();
-    void RunAdvanceRule(int modeIndex);
     void LoadEnglishVoiceOffScreen();
     void StopEnglishReading();
     void PrepareMultimediaControl(platform::MultimediaControl& c);

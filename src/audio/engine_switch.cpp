@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/recording_rule.h"
+#include "modes/mode_table.h"
 #include "platform/services.h"
 #include "ui/environment.h"
 
@@ -45,7 +46,7 @@ void Audio::ChangePlayMode() {
     VoiceSet();
     VoiceOpen();
     if (content::IsVideoLesson(m.CurrentBook, m.LessonIndex) && MMControl2) {
-        if (m.ModeIndex == mode::Video) {
+        if (m.ModeIndex == modes::ModeVideo) {
             m.Picture13.SetVisible(false);
             MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture9));
         } else {
@@ -71,7 +72,7 @@ void Audio::Option4_MouseUp(int, int, double, double) {
         if (m.services.shell) m.services.shell->Open(kRepairPage);
     } else {
         m.PlayEngine = 2;
-        if (m.ModeIndex != mode::Video) {
+        if (m.ModeIndex != modes::ModeVideo) {
             videoForm.Move(m.Left() + 105 * m.DpiRatio, m.Top() + 1670 * m.DpiRatio);
         } else if (m.form2.AllScreen.Caption() == "全屏播放") {
             videoForm.Move(m.Left() + m.VideoModePicture.Left() + 75 * m.DpiRatio, m.Top() + 2030 * m.DpiRatio,

@@ -62,43 +62,6 @@ double ToMilliseconds(double value, PlayEngine unitOfValue) {
     return unitOfValue == PlayEngine::Backup ? value : value * 1000;
 }
 
-EntryPlay EntryPlayOfMode(int modeIndex) {
-    switch (modeIndex) {
-        case mode::Translation:
-        case mode::Video: return EntryPlay::Always;
-        case mode::FillIn: return EntryPlay::Never;
-        case mode::FullText:
-        case mode::Sentence:
-        case mode::WordDictation:
-        case mode::WordInSentence:
-        case mode::FreeSpelling:
-        case mode::Recall:
-        case mode::Ordering:
-        case mode::ReverseDictation:
-        case mode::MiniPlayer: return EntryPlay::ByReadCount;
-        default: return EntryPlay::Never;
-    }
-}
-
-EndAction EndActionOfMode(int modeIndex) {
-    switch (modeIndex) {
-        case mode::Sentence:
-        case mode::FullText:
-        case mode::MiniPlayer:
-        case mode::WordInSentence: return EndAction::Advance;
-        case mode::WordDictation:
-        case mode::Recall:
-        case mode::FreeSpelling:
-        case mode::Ordering:
-        case mode::ReverseDictation: return EndAction::ChineseOrNothing;
-        default: return EndAction::None;
-    }
-}
-
-bool ChineseAfterEveryPlay(int modeIndex) {
-    return modeIndex == mode::Translation || modeIndex == mode::FillIn;
-}
-
 bool SentenceHasNoRecording(std::string_view record, std::string_view currentBook,
                             std::string_view noteCurrentBook) {
     constexpr std::string_view kNoAudioMark = "#0#0#";
@@ -108,9 +71,12 @@ bool SentenceHasNoRecording(std::string_view record, std::string_view currentBoo
            noteCurrentBook.find(kCustomBookMark) != std::string_view::npos;
 }
 
-bool SpeaksSentenceWithoutRecording(int modeIndex, bool readWordSenTicked, bool pickReadSen) {
-    if (modeIndex == mode::FillIn) return readWordSenTicked && pickReadSen;
-    if (modeIndex == mode::WordInSentence) return pickReadSen;
+bool SpeaksSentenceWithoutRecording(modes::UntimedSpeech rule, bool readWordSenTicked, bool pickReadSen) {
+    switch (rule) {
+        case modes::UntimedSpeech::WhenAskedForAfterWord: return readWordSenTicked && pickReadSen;
+        case modes::UntimedSpeech::WhenAskedFor: return pickReadSen;
+        case modes::UntimedSpeech::Always: break;
+    }
     return true;
 }
 

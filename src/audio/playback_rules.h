@@ -1,23 +1,19 @@
 #pragma once
-// The value sets and per-mode rules that drive the sentence loop: read counts, interval
-// codes, which modes play a new sentence on entry, and what follows the last repeat.
-// Plain functions so that the window procedures stay thin and the rules are tested directly.
+// The value sets and rules that drive the sentence loop: read counts, interval codes,
+// sentence lengths and the sentences spoken instead of played. (Which mode repeats, plays
+// on entry or advances is the mode's row in modes/mode_table.h.) Plain functions so that
+// the window procedures stay thin and the rules are tested directly.
 #include <array>
 #include <optional>
 #include <string_view>
+
+#include "modes/mode_table.h"
 
 namespace audio {
 
 // Settings value of the engine in force: 1 the backup multimedia control (milliseconds),
 // 2 the default media player (seconds).
 enum class PlayEngine { Backup = 1, Default = 2 };
-
-// Study modes as held in ModeIndex.
-namespace mode {
-inline constexpr int FullText = 1, Sentence = 2, Translation = 3, WordDictation = 4, Video = 5,
-                     WordInSentence = 6, FreeSpelling = 7, Recall = 8, FillIn = 9, Ordering = 10,
-                     ReverseDictation = 11, MiniPlayer = 12;
-}
 
 // Read-count menus ("不朗读", "1次", ... "20次"), item k stores kReadCountValues[k].
 inline constexpr std::array<int, 8> kReadCountValues = {0, 1, 2, 3, 5, 8, 10, 20};
@@ -60,30 +56,15 @@ double ToEngineUnit(double seconds, PlayEngine engine);
 // the lesson stretch from S1 whatever engine S1 was set under, so it never scales twice.
 double ToMilliseconds(double value, PlayEngine unitOfValue);
 
-// Whether entering a sentence plays it (SenPlaySound).
-enum class EntryPlay { Never, Always, ByReadCount };
-EntryPlay EntryPlayOfMode(int modeIndex);
-
-// What a mode's repeat timer does after the last play.
-enum class EndAction {
-    None,             // modes without a repeat timer
-    Advance,          // the mode's advance rule, after the Chinese voice when it is on
-    ChineseOrNothing  // the Chinese voice when it is on, else the sentence waits
-};
-EndAction EndActionOfMode(int modeIndex);
-
-// Whether the watcher reads the Chinese after every play, whatever the switch says.
-bool ChineseAfterEveryPlay(int modeIndex);
-
 // A sentence spoken by the English voice instead of the recording: its record holds
 // "#0#0#" and the course or the notebook sentence's source course is a custom book.
 bool SentenceHasNoRecording(std::string_view record, std::string_view currentBook,
                             std::string_view noteCurrentBook);
 
-// Whether a sentence without recording is spoken in a mode: word fill-in only when the
-// sentence was asked for after a word with "读词后朗读句子" ticked, word-in-sentence study
-// only when asked for, every other mode always.
-bool SpeaksSentenceWithoutRecording(int modeIndex, bool readWordSenTicked, bool pickReadSen);
+// Whether a sentence without recording is spoken under a mode's rule (its row's
+// untimedSpeech): word fill-in only when the sentence was asked for after a word with
+// "读词后朗读句子" ticked, word-in-sentence study only when asked for, the others always.
+bool SpeaksSentenceWithoutRecording(modes::UntimedSpeech rule, bool readWordSenTicked, bool pickReadSen);
 
 // A player position compared with S2 held as text: nullopt when the text is no number,
 // which the watcher takes as "past the end" so a garbled sentence ends at the first tick.

@@ -3,53 +3,9 @@
 // to the Chinese voice or the mode's advance rule.
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "modes/mode_table.h"
 
 namespace audio {
-
-ui::Timer* Audio::RepeatTimerOfMode(int modeIndex) const {
-    switch (modeIndex) {
-        case mode::FullText: return &m.Timer5;
-        case mode::Sentence: return &m.Timer3;
-        case mode::WordDictation: return &m.Timer4;
-        case mode::WordInSentence: return &m.RecordSenTimer();
-        case mode::FreeSpelling: return &m.Timer7;
-        case mode::Recall: return &m.Timer6;
-        case mode::Ordering: return &m.Timer9;
-        case mode::ReverseDictation: return &m.Timer10;
-        case mode::MiniPlayer: return &m.Timer12;
-        default: return nullptr;
-    }
-}
-
-int* Audio::ReadCountOfMode(int modeIndex) const {
-    switch (modeIndex) {
-        case mode::FullText: return &m.AllReadCount;
-        case mode::Sentence: return &m.SenReadCount;
-        case mode::WordDictation: return &m.WriteReadCount;
-        case mode::WordInSentence: return &m.RecordReadCount;
-        case mode::FreeSpelling: return &m.PenReadCount;
-        case mode::Recall: return &m.ClickReadCount;
-        case mode::Ordering: return &m.OrderReadCount;
-        case mode::ReverseDictation: return &m.BackReadCount;
-        case mode::MiniPlayer: return &m.MiniReadCount;
-        default: return nullptr;
-    }
-}
-
-double* Audio::IntervalCodeOfMode(int modeIndex) const {
-    switch (modeIndex) {
-        case mode::FullText: return &m.Timer5Interval;
-        case mode::Sentence: return &m.Timer3Interval;
-        case mode::WordDictation: return &m.Timer4Interval;
-        case mode::WordInSentence: return &m.RecordInterval;
-        case mode::FreeSpelling: return &m.Timer7Interval;
-        case mode::Recall: return &m.Timer6Interval;
-        case mode::Ordering: return &m.Timer9Interval;
-        case mode::ReverseDictation: return &m.Timer10Interval;
-        case mode::MiniPlayer: return &m.Timer12Interval;
-        default: return nullptr;
-    }
-}
 
 void Audio::ReadTimer_Timer() {
     VoiceGetPosition();
@@ -61,8 +17,9 @@ void Audio::ReadTimer_Timer() {
     m.VideoPauseCommand.SetVisible(false);
     m.ReadTimer.SetEnabled(false);
     m.CurrentReadCount += 1;
-    if (ui::Timer* t = RepeatTimerOfMode(m.ModeIndex)) t->SetEnabled(true);
-    if (ChineseAfterEveryPlay(m.ModeIndex)) ChineseStep();
+    const modes::ModeRow& mode = modes::Row(m.ModeIndex);
+    if (ui::Timer* t = mode.repeatTimer(m)) t->SetEnabled(true);
+    if (mode.chineseAfterEveryPlay) ChineseStep();
 }
 
 void Audio::ChineseStep() {
@@ -70,36 +27,27 @@ void Audio::ChineseStep() {
     Form16.Command1_Click();
 }
 
-void Audio::RunAdvanceRule(int modeIndex) {
-    switch (modeIndex) {
-        case mode::Sentence: m.reading.SenAutoRead(); break;
-        case mode::FullText: AllNextSen(); break;
-        case mode::MiniPlayer: m.reading.MiniNextSen(); break;
-        case mode::WordInSentence: m.fillin.WordNextSen(); break;
-        default: break;
-    }
-}
-
 void Audio::RepeatTimer_Timer(int modeIndex) {
-    if (ui::Timer* t = RepeatTimerOfMode(modeIndex)) t->SetEnabled(false);
-    const int* readCount = ReadCountOfMode(modeIndex);
+    const modes::ModeRow& mode = modes::Row(modeIndex);
+    if (ui::Timer* t = mode.repeatTimer(m)) t->SetEnabled(false);
+    const int* readCount = mode.readCount(m);
     if (readCount && m.CurrentReadCount < *readCount) {
-        if (modeIndex == mode::FullText) {
+        if (modeIndex == modes::ModeAll) {
             m.presenter.ShowCurrentSen();
             m.fillin.GetWord();
         }
         PlayFromStart();
         return;
     }
-    switch (EndActionOfMode(modeIndex)) {
-        case EndAction::Advance:
-            if (m.TM14 == "0") RunAdvanceRule(modeIndex);
+    switch (mode.endAction) {
+        case modes::EndAction::Advance:
+            if (m.TM14 == "0") mode.advance(m);
             else ChineseStep();  // the Chinese voice calls the advance rule after its readings
             break;
-        case EndAction::ChineseOrNothing:
+        case modes::EndAction::ChineseOrNothing:
             if (m.TM14 == "1") ChineseStep();
             break;
-        case EndAction::None: break;
+        case modes::EndAction::None: break;
     }
 }
 
@@ -117,14 +65,15 @@ void Audio::Timer19_Timer() {
 
 void Audio::ReadCountMenu_Click(int modeIndex, int item) {
     if (item < 0 || item >= static_cast<int>(kReadCountValues.size())) return;
-    if (int* count = ReadCountOfMode(modeIndex)) *count = kReadCountValues[item];
+    if (int* count = modes::Row(modeIndex).readCount(m)) *count = kReadCountValues[item];
 }
 
 void Audio::IntervalMenu_Click(int modeIndex, int item) {
     if (item < 0 || item >= static_cast<int>(kIntervalItems.size())) return;
     const int code = kIntervalItems[item].code;
-    ui::Timer* timer = RepeatTimerOfMode(modeIndex);
-    double* variable = IntervalCodeOfMode(modeIndex);
+    const modes::ModeRow& mode = modes::Row(modeIndex);
+    ui::Timer* timer = mode.repeatTimer(m);
+    double* variable = mode.intervalCode(m);
     if (!timer || !variable) return;
     if (auto pause = RepeatPauseMs(code, m.ReadInterval)) timer->SetInterval(*pause);
     *variable = code;

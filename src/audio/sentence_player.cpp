@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "modes/mode_table.h"
 #include "platform/services.h"
 
 namespace audio {
@@ -75,7 +76,8 @@ void Audio::VoicePlay() {
             if (m.TsRead == 1) StopEnglishReading();
             LoadEnglishVoiceOffScreen();
             const bool readWordSen = m.form2.ReadWordSen.Checked();
-            if (SpeaksSentenceWithoutRecording(m.ModeIndex, readWordSen, m.PickReadSen)) Form7.Command2_Click();
+            const modes::UntimedSpeech rule = modes::Row(m.ModeIndex).untimedSpeech;
+            if (SpeaksSentenceWithoutRecording(rule, readWordSen, m.PickReadSen)) Form7.Command2_Click();
         }
     } else {
         if (BackupEngine()) {
@@ -108,9 +110,9 @@ void Audio::VoicePause() {
 }
 
 void Audio::CloseTimer() {
-    for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10,
-                         &m.Timer12, &m.RecordWordTimer(), &m.RecordSenTimer()})
-        t->SetEnabled(false);
+    for (const modes::ModeRow& row : modes::Rows())
+        if (ui::Timer* t = row.repeatTimer(m)) t->SetEnabled(false);
+    m.RecordWordTimer().SetEnabled(false);
 }
 
 void Audio::PlayFromStart() {
@@ -123,11 +125,12 @@ void Audio::PlayFromStart() {
 void Audio::SenPlaySound() {
     m.CurrentReadCount = 0;
     bool plays = false;
-    switch (EntryPlayOfMode(m.ModeIndex)) {
-        case EntryPlay::Always: plays = true; break;
-        case EntryPlay::Never: break;
-        case EntryPlay::ByReadCount: {
-            const int* count = ReadCountOfMode(m.ModeIndex);
+    const modes::ModeRow& mode = modes::Row(m.ModeIndex);
+    switch (mode.entryPlay) {
+        case modes::EntryPlay::Always: plays = true; break;
+        case modes::EntryPlay::Never: break;
+        case modes::EntryPlay::ByReadCount: {
+            const int* count = mode.readCount(m);
             plays = count && *count > 0;
             break;
         }

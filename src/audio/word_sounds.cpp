@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/word_audio_path.h"
+#include "modes/mode_table.h"
 #include "platform/services.h"
 
 namespace audio {
@@ -30,7 +31,7 @@ void Audio::WordSoundOpen() {
     }
     // No recording (or a word that fails the file-name check): the English voice speaks it.
     // In word dictation a sentence reading in progress finishes first.
-    if (m.ModeIndex != mode::WordDictation && m.TsRead == 1) StopEnglishReading();
+    if (m.ModeIndex != modes::ModeWriteWord && m.TsRead == 1) StopEnglishReading();
     LoadEnglishVoiceOffScreen();
     Form7.Command1_Click();
 }
@@ -57,8 +58,8 @@ void Audio::SenSoundDir() {
 void Audio::WindowsMediaPlayer2_PlayStateChange() {
     const platform::MediaPlayer* p = WordMediaPlayer();
     auto stopped = [&] { return p && p->GetPlayState() == platform::PlayState::Stopped; };
-    if (stopped() && m.ModeIndex == mode::WordInSentence) m.RecordWordTimer().SetEnabled(true);
-    if (stopped() && m.ModeIndex == mode::FillIn && m.form2.ReadWordSen.Checked()) {
+    if (stopped() && m.ModeIndex == modes::ModeVoice) m.RecordWordTimer().SetEnabled(true);
+    if (stopped() && m.ModeIndex == modes::ModeCurrentWord && m.form2.ReadWordSen.Checked()) {
         m.NoteReadSen = true;
         m.reading.SenPlayCommand_Click();
     }
@@ -66,7 +67,7 @@ void Audio::WindowsMediaPlayer2_PlayStateChange() {
 }
 
 void Audio::MMControl3_Done() {
-    if (m.ModeIndex == mode::WordInSentence) m.RecordWordTimer().SetEnabled(true);
+    if (m.ModeIndex == modes::ModeVoice) m.RecordWordTimer().SetEnabled(true);
     m.scores.WordStudyAdd();
 }
 

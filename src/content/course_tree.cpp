@@ -5,6 +5,7 @@
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/recording_rule.h"
+#include "modes/mode_table.h"
 
 namespace content {
 
@@ -90,7 +91,7 @@ void Content::TreeView1_NodeClick(int node) {
         LoadData();
         m.SetFocusTimer.SetEnabled(false);
         m.SetFocusTimer.SetEnabled(true);
-        if (m.ModeIndex == 9) {
+        if (m.ModeIndex == modes::ModeCurrentWord) {
             m.Timer11.SetEnabled(false);
             m.Timer11.SetEnabled(true);
         }

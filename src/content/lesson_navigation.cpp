@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/content.h"
+#include "modes/mode_table.h"
 
 namespace content {
 
@@ -33,18 +34,18 @@ void Content::msr() {
     GetNodeLesson();
     if (m.KeySenOnly == 1) m.reading.bmq();
     m.SenIndex = 1;
-    if (m.ModeIndex == 9) m.CurrentWordWaitPicture().SetVisible(true);
+    if (m.ModeIndex == modes::ModeCurrentWord) m.CurrentWordWaitPicture().SetVisible(true);
     LoadData();
     m.SetFocusTimer.SetEnabled(false);
     m.SetFocusTimer.SetEnabled(true);
-    if (m.ModeIndex == 6 || m.ModeIndex == 9) {
+    if (m.ModeIndex == modes::ModeVoice || m.ModeIndex == modes::ModeCurrentWord) {
         if (m.CurrentWordIndex.Caption() == "0" && base::Val(m.WordCountLabel.Caption()) > 0) {
             m.CurrentWordWaitPicture().SetVisible(true);
             m.fillin.NextKeyWord();
         }
         m.CurrentWordWaitPicture().SetVisible(false);
     }
-    if (m.ModeIndex == 7) {
+    if (m.ModeIndex == modes::ModeWrite) {
         TryFocus(m.WriteModePicture);
         TryFocus(m.WriteText);
     }
@@ -62,9 +63,9 @@ void Content::IntoBackLesson() {
     GetNodeLesson();
     if (m.KeySenOnly == 1) m.reading.bmq();
     m.SenIndex = 1;
-    if (m.ModeIndex == 9) m.CurrentWordWaitPicture().SetVisible(true);
+    if (m.ModeIndex == modes::ModeCurrentWord) m.CurrentWordWaitPicture().SetVisible(true);
     LoadData();
-    if (m.ModeIndex == 9) m.CurrentWordWaitPicture().SetVisible(false);
+    if (m.ModeIndex == modes::ModeCurrentWord) m.CurrentWordWaitPicture().SetVisible(false);
     m.SetFocusTimer.SetEnabled(false);
     m.SetFocusTimer.SetEnabled(true);
 }

@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
+#include "modes/mode_table.h"
 
 namespace content {
 
@@ -39,7 +40,7 @@ void Content::RefreshAfterLoading() {
     m.WriteText.SetText("");
 
     // 4: video mode plays on from the current sentence.
-    if (m.ModeIndex == 5) {
+    if (m.ModeIndex == modes::ModeVideo) {
         m.ReadTimer.SetEnabled(false);
         m.VideoTimer.SetEnabled(true);
         m.VideoReadCommand.SetVisible(true);
@@ -84,7 +85,7 @@ void Content::RefreshAfterLoading() {
     // 12
     m.VideoPlaceTimer().SetEnabled(false);
     m.VideoPlaceTimer().SetEnabled(true);
-    if (m.ModeIndex == 4) {
+    if (m.ModeIndex == modes::ModeWriteWord) {
         m.Timer18.SetEnabled(false);
         m.Timer18.SetEnabled(true);
     }
@@ -101,7 +102,7 @@ void Content::RefreshAfterLoading() {
     // 14 to 16
     m.dictionary.LoadWordList();
     m.practice.ListMode();
-    if (m.ModeIndex == 6) {
+    if (m.ModeIndex == modes::ModeVoice) {
         m.RecordCopyText().SetText("");
         TryFocus(m.RecordCopyText());
         m.audio.CloseTimer();
@@ -115,7 +116,7 @@ void Content::RefreshAfterLoading() {
     // 17: the maximised window.
     if (m.WindowsMode == "1") {
         m.VideoSizeIndex = IsVideoLesson(m.CurrentBook, m.LessonIndex) ? m.CurrentVideoSize : 1;
-        if (m.ModeIndex != 12) m.layout.MaxCommand_Click();
+        if (m.ModeIndex != modes::ModeMini) m.layout.MaxCommand_Click();
         m.video.EnableVideoSizeMenu();
     }
 
@@ -128,7 +129,7 @@ void Content::RefreshAfterLoading() {
     }
     m.layout.SetOptionPicture();
     m.video.SetMovieSize();
-    if (m.ModeIndex == 5 && m.form2.AllScreen.Caption() == "退出全屏") {
+    if (m.ModeIndex == modes::ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") {
         m.form2.AllScr();
         m.video.xdp();
     }

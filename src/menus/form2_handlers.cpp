@@ -11,6 +11,7 @@
 #include "audio/playback_rules.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
+#include "modes/mode_table.h"
 
 namespace menus {
 namespace {
@@ -25,49 +26,32 @@ void FlipTick(ui::Menu& item) { item.SetChecked(!item.Checked()); }
 }  // namespace
 
 void Form2::BindHandlers() {
-    namespace mode = audio::mode;
-
-    // --- Read counts and intervals: the audio engine stores them by mode ---
-    struct ModeArrays {
-        MenuArray& readCounts;
-        MenuArray& intervals;
-        int modeIndex;
-    };
-    const ModeArrays playbackMenus[] = {
-        {SenModeReadSet, SenReadTimeSet, mode::Sentence},
-        {WriteModeReadSet, WriteReadTimeSet, mode::WordDictation},
-        {AllModeReadSet, AllReadTimeSet, mode::FullText},
-        {ClickModeReadSet, ClickReadTimeSet, mode::Recall},
-        {PenModeReadSet, PenReadTimeSet, mode::FreeSpelling},
-        {OrderModeReadSet, OrderReadTimeSet, mode::Ordering},
-        {BackModeReadSet, BackReadTimeSet, mode::ReverseDictation},
-        {MiniModeReadSet, MiniReadTimeSet, mode::MiniPlayer},
-        {RecordModeReadSet, RecordReadTimeSet, mode::WordInSentence},
-    };
-    for (const ModeArrays& p : playbackMenus) {
-        MenuArray* counts = &p.readCounts;
-        MenuArray* intervals = &p.intervals;
-        int modeIndex = p.modeIndex;
-        counts->Click = [this, counts, modeIndex](int i) {
-            counts->TickOnly(i);
-            m.audio.ReadCountMenu_Click(modeIndex, i);
-        };
-        intervals->Click = [this, intervals, modeIndex](int i) {
-            intervals->TickOnly(i);
-            m.audio.IntervalMenu_Click(modeIndex, i);
-        };
-    }
-
-    // --- Speeds: one speed for every mode ---
-    for (MenuArray* speeds :
-         {&PlaySpeedSet, &AllSpeedSet, &OrderSpeedSet, &SenSpeedSet, &WriteSpeedSet,
-          &ClickSpeedSet, &MiniSpeedSet, &CurrentWordSpeedSet, &PenSpeedSet, &BackSpeedSet,
-          &YlSpeedSet, &RecordSpeedSet, &VideoSpeedSet}) {
+    // --- Speeds: one speed for every mode, chosen in any mode's menu or the play buttons' ---
+    auto bindSpeeds = [this](MenuArray* speeds) {
         speeds->Click = [this, speeds](int i) {
             PlaySpeed = ValueAt(SharedList::Speeds, i, kSpeedNormal);
             SetRateMenu();
             speeds->TickOnly(i);
         };
+    };
+    bindSpeeds(&PlaySpeedSet);
+
+    // --- Playback menus of each mode: the audio engine stores read counts and intervals ---
+    for (const modes::ModeRow& mode : modes::Rows()) {
+        const int modeIndex = mode.mode;
+        if (MenuArray* counts = mode.readCountMenu(m)) {
+            counts->Click = [this, counts, modeIndex](int i) {
+                counts->TickOnly(i);
+                m.audio.ReadCountMenu_Click(modeIndex, i);
+            };
+        }
+        if (MenuArray* intervals = mode.intervalMenu(m)) {
+            intervals->Click = [this, intervals, modeIndex](int i) {
+                intervals->TickOnly(i);
+                m.audio.IntervalMenu_Click(modeIndex, i);
+            };
+        }
+        if (MenuArray* speeds = mode.speedMenu(m)) bindSpeeds(speeds);
     }
 
     // --- Dictation: sub-mode, practice or test, pass mark ---

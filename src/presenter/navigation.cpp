@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 
@@ -10,14 +11,6 @@ namespace presenter {
 namespace {
 
 constexpr int kTipHideMs = 1500;
-
-// Modes whose last sentence shows the tip pointing back to the first sentence.
-bool ShowsBackToFirstTip(int mode) {
-    switch (mode) {
-        case 2: case 4: case 6: case 7: case 8: case 10: case 11: return true;
-        default: return false;
-    }
-}
 
 }  // namespace
 
@@ -67,8 +60,8 @@ void Presenter::ResetPanels() {
     m.ABStep = 0;
     // Delayed steps: the player waits at the sentence start in word fill-in and
     // word-in-sentence study; word dictation without automatic hints finds its blank.
-    if (m.ModeIndex == 9 || m.ModeIndex == 6) m.Timer19.SetEnabled(true);
-    if (m.ModeIndex == 4 && m.AutoCueMode == 0) m.WriteWordResetTimer().SetEnabled(true);
+    if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice) m.Timer19.SetEnabled(true);
+    if (m.ModeIndex == modes::ModeWriteWord && m.AutoCueMode == 0) m.WriteWordResetTimer().SetEnabled(true);
     Guarded([&] { m.WriteCommand[4].SetVisible(m.WriteTestMode != 0); });
     m.fillin.SetCurrentNext();
 
@@ -124,10 +117,12 @@ void Presenter::ResetPanels() {
 
 void Presenter::ShowEndOfLessonTip() {
     if (m.SenNextCommand.Enabled()) return;
-    ui::PictureBox* tip = ShowsBackToFirstTip(m.ModeIndex) ? &m.BackToFirstTip()
-                          : m.ModeIndex == 5               ? &m.NextLessonTip()
-                                                           : nullptr;
-    if (!tip) return;
+    ui::PictureBox* tip = nullptr;
+    switch (modes::Row(m.ModeIndex).lessonEndTip) {
+        case modes::LessonEndTip::BackToFirst: tip = &m.BackToFirstTip(); break;
+        case modes::LessonEndTip::NextLesson: tip = &m.NextLessonTip(); break;
+        case modes::LessonEndTip::None: return;
+    }
     tip->SetVisible(true);
     ui::Timer& hide = m.TipHideTimer();
     hide.SetInterval(kTipHideMs);

@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
@@ -76,9 +77,8 @@ void Presenter::PlaceSentenceChinese() {
 
 void Presenter::SetPositionCaptions() {
     const std::string caption = base::NumText(m.f) + " / " + base::NumText(m.AllSenCount);
-    for (ui::Label* l : {&m.SenPosLabel, &m.BackSenPosLabel, &m.PenSenPosLabel, &m.ClickSenPosLabel,
-                         &m.WriteSenPosLabel, &m.OrderSenPosLabel})
-        l->SetCaption(caption);
+    for (const modes::ModeRow& mode : modes::Rows())
+        if (ui::Label* l = mode.positionLabel(m)) l->SetCaption(caption);
 }
 
 void Presenter::ResetCounters() {
@@ -120,8 +120,8 @@ void Presenter::UnderlineFullTextSentence() {
 }
 
 void Presenter::ScrollViews() {
-    if (m.ModeIndex != 3) m.layout.MainSen();
-    if (m.ModeIndex != 1) m.layout.AllSen();
+    if (m.ModeIndex != modes::ModeText) m.layout.MainSen();
+    if (m.ModeIndex != modes::ModeAll) m.layout.AllSen();
 }
 
 void Presenter::SizeVideoArea() {

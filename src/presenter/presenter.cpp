@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "presenter/guarded.h"
 
 namespace presenter {
@@ -86,7 +87,7 @@ void Presenter::ShowCurrentSen() {
     ShowEndOfLessonTip();
     SetRepeatIntervals();
     PrepareMergePreviews();
-    if (m.ModeIndex == 5) m.video.xdp();
+    if (m.ModeIndex == modes::ModeVideo) m.video.xdp();
 }
 
 }  // namespace presenter

@@ -7,9 +7,6 @@
 namespace app {
 class MainForm;
 }
-namespace menus {
-class MenuArray;
-}
 
 namespace presenter {
 
@@ -24,9 +21,6 @@ public:
     // Builds the word labels of every panel for sentence f from its English field.
     void SetWordLabel();
     void SetSenWordLabels() { SetWordLabel(); }
-
-    // The interval menu of a mode with a repeat timer; nullptr for the others.
-    menus::MenuArray* IntervalMenuOfMode(int modeIndex) const;
 
 private:
     // Opening steps: record, texts, note, per-sentence resets.

@@ -6,37 +6,16 @@
 #include "audio/playback_rules.h"
 #include "base/text.h"
 #include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 
 namespace presenter {
-namespace {
-
-// The modes with a repeat timer, in the order their intervals are set.
-constexpr int kRepeatModes[] = {12, 6, 11, 10, 4, 8, 2, 1, 7};
-
-}  // namespace
-
-menus::MenuArray* Presenter::IntervalMenuOfMode(int modeIndex) const {
-    menus::Form2& menus = m.form2;
-    switch (modeIndex) {
-        case 12: return &menus.MiniReadTimeSet;
-        case 6: return &menus.RecordReadTimeSet;
-        case 11: return &menus.BackReadTimeSet;
-        case 10: return &menus.OrderReadTimeSet;
-        case 4: return &menus.WriteReadTimeSet;
-        case 8: return &menus.ClickReadTimeSet;
-        case 2: return &menus.SenReadTimeSet;
-        case 1: return &menus.AllReadTimeSet;
-        case 7: return &menus.PenReadTimeSet;
-        default: return nullptr;
-    }
-}
 
 void Presenter::SetRepeatIntervals() {
     m.content.CommandCaption();
 
-    if (m.ModeIndex == 7) {
+    if (m.ModeIndex == modes::ModeWrite) {
         m.PenWrongPos = 1;
         m.PenTypedPos = 0;
         m.PenWrongFound = false;
@@ -56,10 +35,11 @@ void Presenter::SetRepeatIntervals() {
         m.ReadInterval = audio::SentenceLengthMs(m.S1, m.S2, engine);
     if (m.ReadInterval > audio::kMaxSentenceLengthMs) m.ReadInterval = audio::kMaxSentenceLengthMs;
 
-    for (int mode : kRepeatModes) {
-        const double* code = m.audio.IntervalCodeOfMode(mode);
-        ui::Timer* timer = m.audio.RepeatTimerOfMode(mode);
-        menus::MenuArray* menu = IntervalMenuOfMode(mode);
+    // Every mode with a repeat timer, whatever mode is current; they do not depend on each other.
+    for (const modes::ModeRow& mode : modes::Rows()) {
+        const double* code = mode.intervalCode(m);
+        ui::Timer* timer = mode.repeatTimer(m);
+        menus::MenuArray* menu = mode.intervalMenu(m);
         if (!code || !timer || !menu) continue;
         const auto item = audio::IntervalItemOfCode(*code);
         if (!item) continue;  // no menu code: no tick, the timer keeps its interval

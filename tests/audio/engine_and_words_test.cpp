@@ -88,7 +88,7 @@ TEST_F(EngineSwitch, VideoCourseOnTheBackupEngineDrawsIntoTheRightWindow) {
         bool floatingShown;
         const ui::Control* output;
     };
-    const Case cases[] = {{mode::Sentence, true, &m().Picture12}, {mode::Video, false, &m().Picture9}};
+    const Case cases[] = {{modes::ModeSen, true, &m().Picture12}, {modes::ModeVideo, false, &m().Picture9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         OpenSentence(1, 2);
@@ -225,7 +225,7 @@ TEST_F(WordSounds, BackupEngineWordPlayer) {
 TEST_F(WordSounds, EndOfWordStartsTheWordRepeatInWordInSentenceStudy) {
     OpenSentence(1, 2);
     Recording("A", "Apple");
-    m().ModeIndex = mode::WordInSentence;
+    m().ModeIndex = modes::ModeVoice;
     Say("Apple");
     EXPECT_FALSE(m().RecordWordTimer().Enabled());
     env_.Advance(600);  // the half-second recording ends
@@ -245,7 +245,7 @@ protected:
 };
 
 TEST_F(CustomBookVoice, SentenceWithoutRecordingIsSpokenNotPlayed) {
-    Untimed(mode::Sentence);
+    Untimed(modes::ModeSen);
     m().audio.VoicePause();  // an earlier pause stopped the reading clock
     const long colour = m().ABReadCommand.ForeColor();
     m().audio.SenPlaySound();
@@ -263,7 +263,8 @@ TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
         bool pick;
         int inputLoad;
     };
-    const Case cases[] = {{mode::FillIn, true, 0}, {mode::WordInSentence, false, 0}, {mode::Sentence, false, 1}};
+    const Case cases[] = {
+        {modes::ModeCurrentWord, true, 0}, {modes::ModeVoice, false, 0}, {modes::ModeSen, false, 1}};
     m().form2.ReadWordSen.SetChecked(false);  // "读词后朗读句子" unticked
     for (const Case& c : cases) {
         Untimed(c.mode);
@@ -275,12 +276,12 @@ TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
     // Asked for after the word in word-in-sentence study, or in word fill-in with the item
     // ticked: spoken.
     m().form2.ReadWordSen.SetChecked(true);
-    Untimed(mode::FillIn);
+    Untimed(modes::ModeCurrentWord);
     m().InputLoad = 0;
     m().PickReadSen = true;
     m().reading.SenPlayCommand_Click();
     EXPECT_EQ(handles().voices->spoken.size(), 1u);
-    Untimed(mode::WordInSentence);
+    Untimed(modes::ModeVoice);
     m().InputLoad = 0;
     m().PickReadSen = true;
     m().reading.SenPlayCommand_Click();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "modes/mode_table.h"
+
 namespace audio {
 namespace {
 
@@ -92,30 +94,6 @@ TEST(EngineUnits, RecordSecondsToEngineAndBackToMilliseconds) {
         EXPECT_EQ(ToMilliseconds(ToEngineUnit(2.5, e), e), 2500);
 }
 
-TEST(SenPlaySoundTable, WhichModesPlayOnEntry) {
-    struct Case {
-        int mode;
-        EntryPlay play;
-    };
-    const Case cases[] = {
-        {mode::FullText, EntryPlay::ByReadCount},   {mode::Sentence, EntryPlay::ByReadCount},
-        {mode::Translation, EntryPlay::Always},     {mode::WordDictation, EntryPlay::ByReadCount},
-        {mode::Video, EntryPlay::Always},           {mode::WordInSentence, EntryPlay::ByReadCount},
-        {mode::FreeSpelling, EntryPlay::ByReadCount}, {mode::Recall, EntryPlay::ByReadCount},
-        {mode::FillIn, EntryPlay::Never},           {mode::Ordering, EntryPlay::ByReadCount},
-        {mode::ReverseDictation, EntryPlay::ByReadCount}, {mode::MiniPlayer, EntryPlay::ByReadCount},
-        {0, EntryPlay::Never},                      {13, EntryPlay::Never},
-    };
-    for (const Case& c : cases) EXPECT_EQ(EntryPlayOfMode(c.mode), c.play) << c.mode;
-}
-
-TEST(RepeatEndActions, AdvanceChineseOrNothingByMode) {
-    for (int m : {1, 2, 6, 12}) EXPECT_EQ(EndActionOfMode(m), EndAction::Advance) << m;
-    for (int m : {4, 7, 8, 10, 11}) EXPECT_EQ(EndActionOfMode(m), EndAction::ChineseOrNothing) << m;
-    for (int m : {3, 5, 9}) EXPECT_EQ(EndActionOfMode(m), EndAction::None) << m;
-    for (int m = 1; m <= 12; ++m) EXPECT_EQ(ChineseAfterEveryPlay(m), m == 3 || m == 9) << m;
-}
-
 TEST(NoRecordingRule, CustomBookSentenceWithoutTimes) {
     const char* untimed = "Hello there.#你好。#0#0#note#";
     const char* timed = "Hello there.#你好。#1.5#2.5#note#";
@@ -132,12 +110,15 @@ TEST(NoRecordingRule, WhichModesSpeak) {
         bool readWordSen, pick, speaks;
     };
     const Case cases[] = {
-        {9, false, true, false}, {9, true, false, false}, {9, true, true, true},
-        {6, false, false, false}, {6, false, true, true},
-        {2, false, false, true}, {1, false, false, true}, {4, false, false, true},
+        {modes::ModeCurrentWord, false, true, false}, {modes::ModeCurrentWord, true, false, false},
+        {modes::ModeCurrentWord, true, true, true},   {modes::ModeVoice, false, false, false},
+        {modes::ModeVoice, false, true, true},        {modes::ModeSen, false, false, true},
+        {modes::ModeAll, false, false, true},         {modes::ModeWriteWord, false, false, true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SpeaksSentenceWithoutRecording(c.mode, c.readWordSen, c.pick), c.speaks) << c.mode;
+    for (const Case& c : cases) {
+        const modes::UntimedSpeech rule = modes::Row(c.mode).untimedSpeech;
+        EXPECT_EQ(SpeaksSentenceWithoutRecording(rule, c.readWordSen, c.pick), c.speaks) << c.mode;
+    }
 }
 
 TEST(StrictNumberRule, OnlyWholeNumbersCount) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "modes/mode_table.h"
 #include "platform/media_fixture.h"
 #include "platform/real/real_services.h"
 #include "ui/environment.h"
@@ -66,14 +67,14 @@ inline std::optional<std::vector<double>> MeasureStops(double start, double end,
     m.f = 1;
     m.S1 = start;
     m.S2 = end;
-    m.ModeIndex = mode::Sentence;
+    m.ModeIndex = modes::ModeSen;
     m.SenReadCount = plays;
     m.PlayMode = 0;
     m.TM14 = "0";
     m.GetCurrentPath = mp3.string();
     m.audio.VoiceSet();
     m.audio.VoiceOpen();
-    m.audio.IntervalMenu_Click(mode::Sentence, kOneSecond);
+    m.audio.IntervalMenu_Click(modes::ModeSen, kOneSecond);
     platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
     if (!player || player->Duration() < end) return std::nullopt;
 

@@ -9,11 +9,11 @@ class SentenceLoop : public AudioFixture {
 protected:
     // Sentence study, read count 3, "1秒" between plays, Chinese reading as given.
     void SentenceStudy(bool chinese) {
-        m().ModeIndex = mode::Sentence;
+        m().ModeIndex = modes::ModeSen;
         m().SenReadCount = 3;
         m().PlayMode = 1;
         m().TM14 = chinese ? "1" : "0";
-        m().audio.IntervalMenu_Click(mode::Sentence, 1);  // "1秒"
+        m().audio.IntervalMenu_Click(modes::ModeSen, 1);  // "1秒"
     }
 };
 
@@ -33,7 +33,9 @@ TEST_F(SentenceLoop, DefaultEngineThreePlaysOneSecondApartThenChineseVoice) {
         EXPECT_DOUBLE_EQ(plays[i].position, 1.0);  // every play starts at S1
         EXPECT_GT(pauses[i].position, 2.5);
         EXPECT_LE(pauses[i].position, 2.5 + 0.010 + 1e-9);  // within one watcher tick
-        if (i > 0) EXPECT_EQ(plays[i].atMs - pauses[i - 1].atMs, 1000);
+        if (i > 0) {
+            EXPECT_EQ(plays[i].atMs - pauses[i - 1].atMs, 1000);
+        }
     }
     EXPECT_EQ(m().CurrentReadCount, 3);
     EXPECT_FALSE(m().ReadTimer.Enabled());
@@ -68,7 +70,9 @@ TEST_F(SentenceLoop, BackupEngineSameLoopInMilliseconds) {
         SCOPED_TRACE(i);
         EXPECT_GT(pauses[i].position, 2500);
         EXPECT_LE(pauses[i].position, 2510);
-        if (i > 0) EXPECT_NEAR(plays[i].atMs - pauses[i - 1].atMs, 1000, 1);
+        if (i > 0) {
+            EXPECT_NEAR(plays[i].atMs - pauses[i - 1].atMs, 1000, 1);
+        }
     }
     EXPECT_EQ(m().CurrentReadCount, 3);
     EXPECT_TRUE(m().audio.Form16.IsLoaded());
@@ -88,10 +92,10 @@ TEST_F(SentenceLoop, SentenceLengthPausesAgainstShortAndLongSentences) {
         SCOPED_TRACE(testing::Message() << "item " << c.item << ", " << c.seconds << " s");
         events_.clear();
         OpenSentence(2.0, 2.0 + c.seconds);
-        m().ModeIndex = mode::WordDictation;
+        m().ModeIndex = modes::ModeWriteWord;
         m().WriteReadCount = 2;
         m().TM14 = "0";
-        m().audio.IntervalMenu_Click(mode::WordDictation, c.item);
+        m().audio.IntervalMenu_Click(modes::ModeWriteWord, c.item);
         EXPECT_EQ(m().Timer4Interval, kIntervalItems[c.item].code);
         m().audio.SenPlaySound();
         env_.Advance(static_cast<std::int64_t>(c.seconds * 2000) + c.pauseMs + 1000);
@@ -104,9 +108,9 @@ TEST_F(SentenceLoop, SentenceLengthPausesAgainstShortAndLongSentences) {
 TEST_F(SentenceLoop, UntimedSentenceRepeatsWithAtLeastTenMilliseconds) {
     // Both times 0: the length is 0, so a length-based pause has nothing to multiply.
     OpenSentence(0, 0);
-    m().ModeIndex = mode::Sentence;
+    m().ModeIndex = modes::ModeSen;
     m().SenReadCount = 3;
-    m().audio.IntervalMenu_Click(mode::Sentence, 13);  // "3.0句长"
+    m().audio.IntervalMenu_Click(modes::ModeSen, 13);  // "3.0句长"
     EXPECT_GE(m().Timer3.Interval(), kMinTimerIntervalMs);
     m().audio.SenPlaySound();
     env_.Advance(1000);
@@ -118,7 +122,7 @@ TEST_F(SentenceLoop, UntimedSentenceRepeatsWithAtLeastTenMilliseconds) {
 
 TEST_F(SentenceLoop, GarbledEndStopsAtTheFirstTick) {
     OpenSentence(3.0, 1.0);  // end before start
-    m().ModeIndex = mode::Sentence;
+    m().ModeIndex = modes::ModeSen;
     m().SenReadCount = 1;
     m().audio.SenPlaySound();
     env_.Advance(100);
@@ -132,17 +136,17 @@ TEST_F(SentenceLoop, GarbledEndStopsAtTheFirstTick) {
 }
 
 TEST_F(SentenceLoop, ReadCountZeroInEveryModeOfTheEntryTable) {
-    for (int modeIndex = 1; modeIndex <= 12; ++modeIndex) {
+    for (int modeIndex = modes::ModeAll; modeIndex <= modes::ModeMini; ++modeIndex) {
         SCOPED_TRACE(modeIndex);
         events_.clear();
         OpenSentence(1.0, 2.5);
-        for (int mi = 1; mi <= 12; ++mi)
-            if (int* count = m().audio.ReadCountOfMode(mi)) *count = 0;
+        for (const modes::ModeRow& row : modes::Rows())
+            if (int* count = row.readCount(m())) *count = 0;
         m().ModeIndex = modeIndex;
         m().Timer3.SetEnabled(true);  // a pending repeat of an earlier sentence
         m().RecordWordTimer().SetEnabled(true);
         m().audio.SenPlaySound();
-        const bool plays = modeIndex == mode::Translation || modeIndex == mode::Video;
+        const bool plays = modeIndex == modes::ModeText || modeIndex == modes::ModeVideo;
         EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState() == platform::PlayState::Playing, plays);
         EXPECT_EQ(m().ReadTimer.Enabled(), plays);
         EXPECT_FALSE(m().Timer3.Enabled());  // pending repeats are cancelled all the same
@@ -155,7 +159,7 @@ TEST_F(SentenceLoop, ReadCountZeroInEveryModeOfTheEntryTable) {
 
 TEST_F(SentenceLoop, ReadCountZeroPlaysOnceWhenTheLearnerAsks) {
     OpenSentence(1.0, 2.5);
-    m().ModeIndex = mode::Sentence;
+    m().ModeIndex = modes::ModeSen;
     m().SenReadCount = 0;
     m().audio.SenPlaySound();
     env_.Advance(3000);
@@ -168,9 +172,9 @@ TEST_F(SentenceLoop, ReadCountZeroPlaysOnceWhenTheLearnerAsks) {
 
 TEST_F(SentenceLoop, PauseDuringTheIntervalCancelsTheNextPlay) {
     OpenSentence(1.0, 2.5);
-    m().ModeIndex = mode::Sentence;
+    m().ModeIndex = modes::ModeSen;
     m().SenReadCount = 3;
-    m().audio.IntervalMenu_Click(mode::Sentence, 2);  // "2秒"
+    m().audio.IntervalMenu_Click(modes::ModeSen, 2);  // "2秒"
     m().audio.SenPlaySound();
     env_.Advance(2000);  // ended at 1510, waiting
     m().audio.VoicePause();
@@ -181,7 +185,7 @@ TEST_F(SentenceLoop, PauseDuringTheIntervalCancelsTheNextPlay) {
 TEST_F(SentenceLoop, Timer19CuesAtTheStartWithoutPlayingOn) {
     OpenSentence(4.0, 6.0);
     m().audio.LessonMediaPlayer()->SetCurrentPosition(9.0);
-    m().ModeIndex = mode::FillIn;
+    m().ModeIndex = modes::ModeCurrentWord;
     m().Timer19.SetEnabled(true);
     env_.Advance(50);
     EXPECT_FALSE(m().Timer19.Enabled());
@@ -196,7 +200,7 @@ TEST_F(SentenceLoop, Timer19CuesAtTheStartWithoutPlayingOn) {
 
 TEST_F(SentenceLoop, Timer11PausesOneSecondAfterOpening) {
     OpenSentence(1.0, 9.0);
-    m().ModeIndex = mode::FillIn;
+    m().ModeIndex = modes::ModeCurrentWord;
     m().audio.LessonMediaPlayer()->Play();
     m().Timer11.SetEnabled(true);
     env_.Advance(999);
@@ -207,7 +211,7 @@ TEST_F(SentenceLoop, Timer11PausesOneSecondAfterOpening) {
 
 TEST_F(SentenceLoop, TranslationPracticeReadsChineseAfterEveryPlay) {
     OpenSentence(1.0, 2.0);
-    m().ModeIndex = mode::Translation;
+    m().ModeIndex = modes::ModeText;
     m().TM14 = "0";
     m().audio.SenPlaySound();
     env_.Advance(1100);

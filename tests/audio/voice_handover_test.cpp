@@ -11,7 +11,7 @@ class Handover : public AudioFixture {};
 
 TEST_F(Handover, StoppingAWordCountsAsItsEndInWordInSentenceStudy) {
     OpenSentence(1, 2);
-    m().ModeIndex = mode::WordInSentence;
+    m().ModeIndex = modes::ModeVoice;
     const fs::path dir = m().programFolder.Root() / "Word" / "g";
     fs::create_directories(dir);
     std::ofstream(dir / "go.wav") << "RIFF";
@@ -26,7 +26,7 @@ TEST_F(Handover, StoppingAWordCountsAsItsEndInWordInSentenceStudy) {
 
 TEST_F(Handover, BackupWordEndStartsTheWordRepeat) {
     OpenSentence(1, 2, /*backup=*/true);
-    m().ModeIndex = mode::WordInSentence;
+    m().ModeIndex = modes::ModeVoice;
     const fs::path dir = m().programFolder.Root() / "Word" / "g";
     fs::create_directories(dir);
     std::ofstream(dir / "go.wav") << "RIFF";
@@ -59,7 +59,7 @@ TEST_F(Handover, NewUntimedSentenceCutsTheReadingInProgress) {
     OpenSentence(0, 0, false, "Hello there.#你好。#0#0####");
     m().CurrentBook = "[自建]课本2";
     m().SenEnglishTextLabel.SetCaption("Hello there.");
-    m().ModeIndex = mode::Sentence;
+    m().ModeIndex = modes::ModeSen;
     m().audio.VoicePlay();
     const platform::Voice* first = m().audio.Form7.voice.get();
     ASSERT_NE(first, nullptr);

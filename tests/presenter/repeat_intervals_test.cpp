@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
 
 namespace presenter_test {
@@ -21,7 +22,7 @@ constexpr CodeCase kFourSeconds[] = {
 };
 
 void SetAllCodes(app::MainForm& m, double code) {
-    for (int mode : kRepeatModes) *m.audio.IntervalCodeOfMode(mode) = code;
+    for (int mode : kRepeatModes) *modes::Row(mode).intervalCode(m) = code;
 }
 
 TEST(RepeatIntervals, EveryModeUnderEveryCodeOnBothEngines) {
@@ -32,14 +33,14 @@ TEST(RepeatIntervals, EveryModeUnderEveryCodeOnBothEngines) {
         for (const auto& c : kFourSeconds) {
             SCOPED_TRACE(::testing::Message() << "code " << c.code << (backup ? " backup" : " default"));
             SetAllCodes(m, c.code);
-            for (int mode : kRepeatModes) m.presenter.IntervalMenuOfMode(mode)->TickOnly(-1);
+            for (int mode : kRepeatModes) modes::Row(mode).intervalMenu(m)->TickOnly(-1);
             lesson.Show(1);
             EXPECT_DOUBLE_EQ(m.ReadInterval, 4000);
             for (int mode : kRepeatModes) {
-                EXPECT_EQ(m.audio.RepeatTimerOfMode(mode)->Interval(), c.pauseMs) << "mode " << mode;
-                EXPECT_TRUE((*m.presenter.IntervalMenuOfMode(mode))[c.item].Checked()) << "mode " << mode;
+                EXPECT_EQ(modes::Row(mode).repeatTimer(m)->Interval(), c.pauseMs) << "mode " << mode;
+                EXPECT_TRUE((*modes::Row(mode).intervalMenu(m))[c.item].Checked()) << "mode " << mode;
                 // Showing a sentence never starts a repeat timer.
-                EXPECT_FALSE(m.audio.RepeatTimerOfMode(mode)->Enabled()) << "mode " << mode;
+                EXPECT_FALSE(modes::Row(mode).repeatTimer(m)->Enabled()) << "mode " << mode;
             }
         }
     }
