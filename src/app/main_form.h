@@ -17,6 +17,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
+#include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
@@ -51,7 +52,7 @@ public:
     int LessonIndex = 1;      // lesson number within the course
     int NodeIndex = 0;        // tree node of the current lesson
     int f = 1;                // 1-based number of the current sentence
-    int ModeIndex = 1;        // study mode shown
+    int ModeIndex = modes::ModeAll;  // study mode shown (values and facts: modes/mode_table.h)
     double DpiRatio = 1;      // 96 / the screen's dpi; layout constants in twips are multiplied by it
 
     // The current lesson. NodeIndex is the tree node; GetNodeLesson derives the rest.

@@ -2,6 +2,7 @@
 // a node to its course and lesson, and the tree's own events.
 #include <gtest/gtest.h>
 
+#include "modes/mode_table.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -108,7 +109,7 @@ TEST(CourseTree, NodeClickOpensLessonsOnly) {
     EXPECT_TRUE(m.SetFocusTimer.Enabled());
     EXPECT_FALSE(m.Timer11.Enabled());
 
-    m.ModeIndex = 9;
+    m.ModeIndex = modes::ModeCurrentWord;
     m.TreeView1.NodeClick(m.TreeView1.NodeAt(2));
     EXPECT_TRUE(m.Timer11.Enabled());
 }

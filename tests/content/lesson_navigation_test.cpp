@@ -1,6 +1,7 @@
 // Next and previous lesson inside a course, and the captions of the automatic lesson change.
 #include <gtest/gtest.h>
 
+#include "modes/mode_table.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -91,7 +92,7 @@ TEST(LessonNavigation, TheWaitCoverIsHiddenAgainInWordFillIn) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    m.ModeIndex = 9;
+    m.ModeIndex = modes::ModeCurrentWord;
     m.content.IntoNextLesson();
     EXPECT_FALSE(m.CurrentWordWaitPicture().Visible());
     m.content.IntoBackLesson();

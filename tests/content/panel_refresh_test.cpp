@@ -1,6 +1,7 @@
 // The in-memory lesson's edge cases and the refresh after loading.
 #include <gtest/gtest.h>
 
+#include "modes/mode_table.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -99,7 +100,7 @@ TEST(PanelRefresh, VideoSizeInTheMaximisedWindow) {
 TEST(PanelRefresh, TimersStartedAfterLoading) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
-    m.ModeIndex = 4;
+    m.ModeIndex = modes::ModeWriteWord;
     fx.OpenNode(2);
     EXPECT_TRUE(m.VideoPlaceTimer().Enabled());
     EXPECT_TRUE(m.FullScreenTimer().Enabled());

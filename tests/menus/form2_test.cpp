@@ -10,6 +10,7 @@
 #include "menu_window_fixture.h"
 #include "menus/menu_table.h"
 #include "menus/radio_groups.h"
+#include "modes/mode_table.h"
 
 namespace menus {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(MenusForm, SubModeEntriesTradeCaptionsAtLoadAndKeepTheirHandlers) {
     ui::Menu& second = *menus().WriteSet.VisibleChildren()[1];
     Choose(menus().WriteSet, second);
     EXPECT_EQ(menus().WriteSubMode, 1);
-    EXPECT_EQ(m().ModeIndex, 11);
+    EXPECT_EQ(m().ModeIndex, modes::ModeBack);
     EXPECT_EQ(m().WriteMode, 5);
     for (const auto& c : cases) {
         EXPECT_EQ(c.array->TickedIndex(), 1);
@@ -112,7 +113,7 @@ TEST_F(MenusForm, SubModeEntriesTradeCaptionsAtLoadAndKeepTheirHandlers) {
     EXPECT_EQ(menus().WriteModeSet.TickCount(), 1);
     // The third entry ("句子自由拼写") is item 2: free spelling.
     Choose(menus().PenModeSet, *menus().PenModeSet.VisibleChildren()[2]);
-    EXPECT_EQ(m().ModeIndex, 7);
+    EXPECT_EQ(m().ModeIndex, modes::ModeWrite);
     EXPECT_EQ(m().WriteMode, 1);
     EXPECT_EQ(menus().WriteModeSet.TickedIndex(), 1);
     EXPECT_EQ(menus().BackWriteModeSet.TickedIndex(), 2);

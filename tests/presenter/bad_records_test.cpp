@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
 
 namespace presenter_test {
@@ -31,7 +32,7 @@ TEST(BadRecords, ShownAsFarAsTheyGo) {
         SCOPED_TRACE(c.name);
         LessonOnScreen lesson({Good(), c.record, Good()});
         app::MainForm& m = lesson.m;
-        m.ModeIndex = 2;
+        m.ModeIndex = modes::ModeSen;
         lesson.Show(1);
         lesson.Show(2);
         EXPECT_EQ(m.SenWordCount, c.words);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
 
 namespace presenter_test {
@@ -69,12 +70,12 @@ TEST(PanelStates, FreeSpellingCheckResetOnlyInFreeSpelling) {
     m.PenWrongPos = 5;
     m.PenTypedPos = 4;
     m.PenWrongFound = true;
-    m.ModeIndex = 2;
+    m.ModeIndex = modes::ModeSen;
     lesson.Show(1);
     EXPECT_EQ(m.PenWrongPos, 5);
     EXPECT_TRUE(m.PenWrongFound);
 
-    m.ModeIndex = 7;
+    m.ModeIndex = modes::ModeWrite;
     m.RichTextBox2.SetText("x");
     lesson.Show(2);
     EXPECT_EQ(m.PenWrongPos, 1);
@@ -94,7 +95,7 @@ TEST(PanelStates, FreeSpellingCheckResetOnlyInFreeSpelling) {
 TEST(PanelStates, OneSentenceLesson) {
     LessonOnScreen lesson({Record(Field({Word("Hi")}), "嗨", "0", "1")});
     app::MainForm& m = lesson.m;
-    m.ModeIndex = 2;
+    m.ModeIndex = modes::ModeSen;
     m.MiniNextLesson = 1;
     lesson.Show(1);
     EXPECT_EQ(m.SenPosLabel.Caption(), "1 / 1");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
 
 namespace presenter_test {
@@ -31,7 +32,7 @@ struct Position {
 TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
     LessonOnScreen lesson(ThreeSentences());
     app::MainForm& m = lesson.m;
-    m.ModeIndex = 2;
+    m.ModeIndex = modes::ModeSen;
     const Position positions[] = {
         {1, false, true, "1 / 3", false}, {2, true, true, "2 / 3", false}, {3, true, false, "3 / 3", true}};
     for (const auto& p : positions) {
@@ -77,8 +78,10 @@ TEST(ShowCurrentSen, EndOfLessonTipHidesAfter1500ms) {
     struct Case {
         int mode;
         bool backTip, nextTip;
-    } cases[] = {{2, true, false}, {4, true, false}, {11, true, false}, {5, false, true},
-                 {1, false, false}, {3, false, false}, {9, false, false}, {12, false, false}};
+    } cases[] = {{modes::ModeSen, true, false},   {modes::ModeWriteWord, true, false},
+                 {modes::ModeBack, true, false},  {modes::ModeVideo, false, true},
+                 {modes::ModeAll, false, false},  {modes::ModeText, false, false},
+                 {modes::ModeCurrentWord, false, false}, {modes::ModeMini, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         m.ModeIndex = c.mode;
@@ -92,7 +95,7 @@ TEST(ShowCurrentSen, EndOfLessonTipHidesAfter1500ms) {
         EXPECT_FALSE(m.NextLessonTip().Visible());
     }
     // A later sentence hides a tip still showing.
-    m.ModeIndex = 2;
+    m.ModeIndex = modes::ModeSen;
     lesson.Show(3);
     lesson.Show(2);
     EXPECT_FALSE(m.BackToFirstTip().Visible());
@@ -239,8 +242,9 @@ TEST(ShowCurrentSen, DelayedStepsOfTheModes) {
     struct Case {
         int mode, autoCue;
         bool waitAtStart, findBlank;
-    } cases[] = {{9, 0, true, false}, {6, 0, true, false}, {4, 0, false, true},
-                 {4, 1, false, false}, {2, 0, false, false}};
+    } cases[] = {{modes::ModeCurrentWord, 0, true, false}, {modes::ModeVoice, 0, true, false},
+                 {modes::ModeWriteWord, 0, false, true},  {modes::ModeWriteWord, 1, false, false},
+                 {modes::ModeSen, 0, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         LessonOnScreen lesson(ThreeSentences());
