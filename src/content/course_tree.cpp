@@ -89,11 +89,9 @@ void Content::TreeView1_NodeClick(int node) {
         if (m.KeySenOnly == 1) m.reading.bmq();
         m.SenIndex = 1;
         LoadData();
-        m.SetFocusTimer.SetEnabled(false);
-        m.SetFocusTimer.SetEnabled(true);
+        m.SetFocusTimer.Restart();
         if (m.ModeIndex == modes::ModeCurrentWord) {
-            m.Timer11.SetEnabled(false);
-            m.Timer11.SetEnabled(true);
+            m.Timer11.Restart();
         }
     }
     m.NoteReadSen = true;

@@ -36,8 +36,7 @@ void Content::msr() {
     m.SenIndex = 1;
     if (m.ModeIndex == modes::ModeCurrentWord) m.CurrentWordWaitPicture().SetVisible(true);
     LoadData();
-    m.SetFocusTimer.SetEnabled(false);
-    m.SetFocusTimer.SetEnabled(true);
+    m.SetFocusTimer.Restart();
     if (m.ModeIndex == modes::ModeVoice || m.ModeIndex == modes::ModeCurrentWord) {
         if (m.CurrentWordIndex.Caption() == "0" && base::Val(m.WordCountLabel.Caption()) > 0) {
             m.CurrentWordWaitPicture().SetVisible(true);
@@ -66,8 +65,7 @@ void Content::IntoBackLesson() {
     if (m.ModeIndex == modes::ModeCurrentWord) m.CurrentWordWaitPicture().SetVisible(true);
     LoadData();
     if (m.ModeIndex == modes::ModeCurrentWord) m.CurrentWordWaitPicture().SetVisible(false);
-    m.SetFocusTimer.SetEnabled(false);
-    m.SetFocusTimer.SetEnabled(true);
+    m.SetFocusTimer.Restart();
 }
 
 void Content::CommandCaption() {

@@ -83,11 +83,9 @@ void Content::RefreshAfterLoading() {
     m.LastSenCount = std::max(m.LastSenCount, m.AllSenCount);
 
     // 12
-    m.VideoPlaceTimer().SetEnabled(false);
-    m.VideoPlaceTimer().SetEnabled(true);
+    m.VideoPlaceTimer().Restart();
     if (m.ModeIndex == modes::ModeWriteWord) {
-        m.Timer18.SetEnabled(false);
-        m.Timer18.SetEnabled(true);
+        m.Timer18.Restart();
     }
 
     // 13: first-row icons of the full-text page.
@@ -108,8 +106,7 @@ void Content::RefreshAfterLoading() {
         m.audio.CloseTimer();
         m.NoteReadSen = false;
         m.audio.VoicePause();
-        m.Timer19.SetEnabled(false);
-        m.Timer19.SetEnabled(true);
+        m.Timer19.Restart();
     }
     m.WordListHover = 0;
 
@@ -135,8 +132,7 @@ void Content::RefreshAfterLoading() {
     }
     m.video.SetMovieSize();
     if (noteBook) m.video.SetNoteTreeView();
-    m.FullScreenTimer().SetEnabled(false);
-    m.FullScreenTimer().SetEnabled(true);
+    m.FullScreenTimer().Restart();
 }
 
 }  // namespace content

@@ -10,7 +10,7 @@ Timer::Timer(const ControlInit& init)
 
 Timer::~Timer() { loop_.UnregisterTimer(slot_); }
 
-void Timer::Restart() {
+void Timer::Reschedule() {
     if (Enabled() && interval_ > 0)
         loop_.StartTimer(slot_, interval_);
     else
@@ -22,11 +22,11 @@ void Timer::SetInterval(int ms) {
         throw Error("Interval of " + Path() + " must be 0 to 65535 (" + std::to_string(ms) + ")");
     bool changed = ms != interval_;
     interval_ = ms;
-    Restart();  // any assignment restarts the count, as on the platform
+    Reschedule();  // any assignment restarts the count, as on the platform
     if (changed) Notify(Prop::Value);
 }
 
-void Timer::OnEnabledChanged() { Restart(); }
+void Timer::OnEnabledChanged() { Reschedule(); }
 
 void Timer::RaiseTick() {
     if (Parent().WasUnloaded()) return;  // an unloaded window's timers are gone
@@ -40,6 +40,6 @@ void Timer::CopyPropertiesFrom(const Control& other) {
     interval_ = static_cast<const Timer&>(other).interval_;
 }
 
-void Timer::OnLoadedFrom(const Control*, Control*) { Restart(); }
+void Timer::OnLoadedFrom(const Control*, Control*) { Reschedule(); }
 
 }  // namespace ui

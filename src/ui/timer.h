@@ -22,6 +22,11 @@ public:
     // Enabled is the common property; a change starts or stops the timer.
     void Start() { SetEnabled(true); }
     void Stop() { SetEnabled(false); }
+    // Stops and starts the timer again, so its next tick is a full Interval from now.
+    void Restart() {
+        Stop();
+        Start();
+    }
     bool IsRunning() const { return Enabled() && interval_ > 0; }
 
     std::function<void()> Tick;
@@ -31,12 +36,14 @@ public:
     void OnLoadedFrom(const Control* tpl, Control* previous) override;
     // Internal: the loop calls this when the timer is due.
     void Fire() { RaiseTick(); }
-    void Restart();
 
 protected:
     void OnEnabledChanged() override;
 
 private:
+    // Starts the count from now when the timer is on, else stops it in the loop.
+    void Reschedule();
+
     EventLoop& loop_;
     int slot_;
     int interval_ = 0;

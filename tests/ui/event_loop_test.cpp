@@ -97,6 +97,21 @@ TEST_F(TimerTest, AssigningIntervalRestartsTheCount) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"t@190"}));
 }
 
+TEST_F(TimerTest, RestartCountsAFullIntervalFromNowWhetherRunningOrStopped) {
+    f.Timer1.Tick = Stamp("t");
+    f.Timer1.SetInterval(100);
+    env.Advance(90);
+    f.Timer1.Restart();  // running: the tick due at 100 moves to 190
+    env.Advance(90);
+    EXPECT_TRUE(log.lines.empty());
+    env.Advance(10);
+    f.Timer1.Stop();
+    f.Timer1.Restart();  // stopped: starts it
+    EXPECT_TRUE(f.Timer1.IsRunning());
+    env.Advance(100);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"t@190", "t@290"}));
+}
+
 TEST_F(TimerTest, TimerDestroyedWhilePendingNeverFires) {
     ui::ControlArray<ui::Timer> timers{f, "Timers"};
     timers.Tick = [&](int i) { log.Add("tick " + std::to_string(i)); };
