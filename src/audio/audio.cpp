@@ -43,9 +43,9 @@ void Audio::LoadDelayTimers() {
                    Slot{app::MainControls::kRecordWordTimer, kRecordWordMs},
                    Slot{app::MainControls::kRecordSenTimer, kRecordSenMs},
                    Slot{app::MainControls::kSpokenClockTimer, kSpokenClockMs}}) {
-        if (!m.Timer25.Exists(s.index)) m.Timer25.Load(s.index);
-        m.Timer25[s.index].SetEnabled(false);
-        m.Timer25[s.index].SetInterval(s.intervalMs);
+        ui::Timer& timer = m.Timer25.LoadIfMissing(s.index);
+        timer.SetEnabled(false);
+        timer.SetInterval(s.intervalMs);
     }
     // The reading clock runs from the start; VoicePlay and VoicePause switch it.
     m.SpokenClockTimer().SetEnabled(true);

@@ -7,11 +7,6 @@ namespace content {
 
 namespace {
 
-template <class T>
-T& Ensure(ui::ControlArray<T>& array, int i) {
-    return array.Exists(i) ? array[i] : array.Load(i);
-}
-
 // A one-shot timer: a tick switches it off before its work runs.
 void OneShot(ui::Timer& timer, int intervalMs, std::function<void()> work) {
     if (timer.Interval() == 0) timer.SetInterval(intervalMs);
@@ -34,26 +29,26 @@ void Content::TryFocus(ui::Control& control) {
 }
 
 void Content::BindHandlers() {
-    Ensure(m.Label1, app::MainControls::kNextLessonTipLabel);
+    m.Label1.LoadIfMissing(app::MainControls::kNextLessonTipLabel);
     for (int i : {app::MainControls::kCurrentWordWaitPicture, app::MainControls::kNextLessonTip,
                   app::MainControls::kAllRightClickTip, app::MainControls::kBackToFirstTip}) {
-        Ensure(m.Picture7, i);
+        m.Picture7.LoadIfMissing(i);
     }
-    Ensure(m.Text1, app::MainControls::kRecordCopyText);
-    for (int i = 1; i <= 2; ++i) Ensure(m.WriteCommand, i);
-    Ensure(m.WriteModeCommand, 3);
-    for (int i = 1; i <= 2; ++i) Ensure(m.VoiceModeCommand, i);
+    m.Text1.LoadIfMissing(app::MainControls::kRecordCopyText);
+    for (int i = 1; i <= 2; ++i) m.WriteCommand.LoadIfMissing(i);
+    m.WriteModeCommand.LoadIfMissing(3);
+    for (int i = 1; i <= 2; ++i) m.VoiceModeCommand.LoadIfMissing(i);
     if (m.CurrentWordIndex.Caption().empty()) m.CurrentWordIndex.SetCaption("0");
     if (m.WordCountLabel.Caption().empty()) m.WordCountLabel.SetCaption("0");
     m.SenCountLabel.SetCaption("0");
     m.WriteCountLabel.SetCaption("0");
 
-    OneShot(Ensure(m.Timer25, app::MainControls::kVideoPlaceTimer), 2000, nullptr);
-    OneShot(Ensure(m.Timer25, app::MainControls::kTipHideTimer), 1500, [this] {
+    OneShot(m.Timer25.LoadIfMissing(app::MainControls::kVideoPlaceTimer), 2000, nullptr);
+    OneShot(m.Timer25.LoadIfMissing(app::MainControls::kTipHideTimer), 1500, [this] {
         m.BackToFirstTip().SetVisible(false);
         m.NextLessonTip().SetVisible(false);
     });
-    OneShot(Ensure(m.Timer25, app::MainControls::kFullScreenTimer), 850, nullptr);
+    OneShot(m.Timer25.LoadIfMissing(app::MainControls::kFullScreenTimer), 850, nullptr);
     OneShot(m.SetFocusTimer, 500, [this] {
         m.modes.SetModeFocus();
         m.video.SetMovieSize();

@@ -12,11 +12,6 @@ namespace content {
 namespace {
 
 template <class T>
-T& Ensure(ui::ControlArray<T>& array, int i) {
-    return array.Exists(i) ? array[i] : array.Load(i);
-}
-
-template <class T>
 void HideIfLoaded(ui::ControlArray<T>& array, int i) {
     if (array.Exists(i)) array[i].SetVisible(false);
 }
@@ -77,18 +72,18 @@ void Content::BuildLesson() {
     int passed = static_cast<int>(base::Val(m.WriteCountLabel.Caption()));
     for (int i = 1; i <= static_cast<int>(records.size()); ++i) {
         const std::string_view record = records[i - 1];
-        ui::Label& basic = Ensure(m.BasicLabel, i);
-        ui::Label& english = Ensure(m.EnglishTextLabel, i);
-        ui::TextBox& text2 = Ensure(m.Text2, i);
-        ui::Label& chinese = Ensure(m.ChineseTextLabel, i);
-        Ensure(m.ChinesePointLabel, i);
-        Ensure(m.SenLine, i);
-        ui::Image& horn = Ensure(m.HornImage, i);
-        ui::Image& note = Ensure(m.NoteImage, i);
-        Ensure(m.SenNumLabel, i);
-        Ensure(m.AllVoiceImage, i);
-        Ensure(m.Label3, i);
-        ui::Label& allChinese = Ensure(m.AllChineseLabel, i);
+        ui::Label& basic = m.BasicLabel.LoadIfMissing(i);
+        ui::Label& english = m.EnglishTextLabel.LoadIfMissing(i);
+        ui::TextBox& text2 = m.Text2.LoadIfMissing(i);
+        ui::Label& chinese = m.ChineseTextLabel.LoadIfMissing(i);
+        m.ChinesePointLabel.LoadIfMissing(i);
+        m.SenLine.LoadIfMissing(i);
+        ui::Image& horn = m.HornImage.LoadIfMissing(i);
+        ui::Image& note = m.NoteImage.LoadIfMissing(i);
+        m.SenNumLabel.LoadIfMissing(i);
+        m.AllVoiceImage.LoadIfMissing(i);
+        m.Label3.LoadIfMissing(i);
+        ui::Label& allChinese = m.AllChineseLabel.LoadIfMissing(i);
 
         basic.SetCaption(record);
         if (IsPassed(record)) m.WriteCountLabel.SetCaption(std::to_string(++passed));
@@ -107,8 +102,8 @@ void Content::BuildLesson() {
         const int firstLabel = n + 1;
         for (const auto token : tokens) {
             ++n;
-            ui::Label& label = Ensure(m.AllWordTextLabel, n);
-            ui::Line& line = Ensure(m.AllWordLine, n);
+            ui::Label& label = m.AllWordTextLabel.LoadIfMissing(n);
+            ui::Line& line = m.AllWordLine.LoadIfMissing(n);
             label.SetAutoSize(true);
             if (IsWordToken(token) && IsKeyWordToken(token)) label.SetForeColor(m.WordColor);
             label.SetCaption(TokenDisplay(token));
@@ -116,8 +111,8 @@ void Content::BuildLesson() {
             line.ZOrder(0);
         }
         ++n;
-        ui::Label& senEnd = Ensure(m.AllWordTextLabel, n);
-        Ensure(m.AllWordLine, n);
+        ui::Label& senEnd = m.AllWordTextLabel.LoadIfMissing(n);
+        m.AllWordLine.LoadIfMissing(n);
         senEnd.SetAutoSize(false);
         senEnd.SetCaption(RecordTail(record));
         senEnd.SetWidth(15 * m.DpiRatio);
@@ -145,19 +140,19 @@ void Content::GrowPanelWordLabels() {
     GetLonggestSen();
     if (m.LongestSenTokenCount <= m.SenWordLabel.UBound()) return;
     for (int k = 1; k <= m.LongestSenTokenCount; ++k) {
-        Ensure(m.SenWordLabel, k);
-        Ensure(m.RecordWordLabel, k);
-        Ensure(m.ClickWordLabel, k);
-        Ensure(m.ClickWordLine, k);
-        Ensure(m.WriteWordLabel, k);
-        Ensure(m.WriteWordLine, k);
-        Ensure(m.CurrentWordSenLabel, k);
-        Ensure(m.CurrentWordSenLine, k);
-        Ensure(m.OrderLabel, k);
-        Ensure(m.OrderLine, k);
-        Ensure(m.BackLabel, k);
-        Ensure(m.BackLine, k);
-        Ensure(m.ShowClickLabel, k);
+        m.SenWordLabel.LoadIfMissing(k);
+        m.RecordWordLabel.LoadIfMissing(k);
+        m.ClickWordLabel.LoadIfMissing(k);
+        m.ClickWordLine.LoadIfMissing(k);
+        m.WriteWordLabel.LoadIfMissing(k);
+        m.WriteWordLine.LoadIfMissing(k);
+        m.CurrentWordSenLabel.LoadIfMissing(k);
+        m.CurrentWordSenLine.LoadIfMissing(k);
+        m.OrderLabel.LoadIfMissing(k);
+        m.OrderLine.LoadIfMissing(k);
+        m.BackLabel.LoadIfMissing(k);
+        m.BackLine.LoadIfMissing(k);
+        m.ShowClickLabel.LoadIfMissing(k);
     }
     m.video.GrowSubtitleWordLabels();
 }

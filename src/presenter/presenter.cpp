@@ -12,8 +12,7 @@ namespace {
 
 template <class T>
 void Ensure(ui::ControlArray<T>& array, std::initializer_list<int> indices) {
-    for (int i : indices)
-        if (!array.Exists(i)) array.Load(i);
+    for (int i : indices) array.LoadIfMissing(i);
 }
 
 }  // namespace

@@ -12,13 +12,6 @@ constexpr int kArrowPointer = 1;
 constexpr int kCustomPointer = 99;  // the pointer picture of element 0: a clickable word
 constexpr long kBlack = 0;
 
-// Element i, loaded when the lesson's longest sentence did not reach it (a record
-// edited since the load), so a long sentence is shown whole.
-template <class T>
-T& Element(ui::ControlArray<T>& array, int i) {
-    return array.Exists(i) ? array[i] : array.Load(i);
-}
-
 // Flows a label after the previous one; a label whose caption ends in a letter and would
 // pass `limit` starts a new line under the row's first label, `gap` below the previous one.
 void Flow(ui::Label& label, const ui::Label& previous, const ui::Label& first, double limit,
@@ -77,10 +70,12 @@ void Presenter::HideWordLabels() {
     }
 }
 
+// Labels the lesson's longest sentence did not reach (a record edited since the load) are
+// loaded here, so a long sentence is shown whole.
 void Presenter::BuildToken(int i, std::string_view token) {
     const double dpi = m.DpiRatio;
     // Sentence study: the row that the other panels copy.
-    ui::Label& sen = Element(m.SenWordLabel, i);
+    ui::Label& sen = m.SenWordLabel.LoadIfMissing(i);
     if (IsKeyWord(token)) sen.SetForeColor(m.WordColor);
     sen.SetCaption(TokenCaption(token));
     Flow(sen, m.SenWordLabel[i - 1], m.SenWordLabel[1], m.SenModePicture.Width() - 300 * dpi,
@@ -89,10 +84,10 @@ void Presenter::BuildToken(int i, std::string_view token) {
     sen.ZOrder(0);
 
     for (auto* array : {&m.ClickWordLabel, &m.CurrentWordSenLabel, &m.WriteWordLabel})
-        CopyPlacement(Element(*array, i), sen);
+        CopyPlacement(array->LoadIfMissing(i), sen);
 
     // The subtitle row: one line, left hidden for the subtitle layout.
-    ui::Label& sub = Element(m.Form15.Label1, i);
+    ui::Label& sub = m.Form15.Label1.LoadIfMissing(i);
     sub.SetCaption(sen.Caption());
     const ui::Label& subPrev = m.Form15.Label1[i - 1];
     sub.SetTop(subPrev.Top());
@@ -100,7 +95,7 @@ void Presenter::BuildToken(int i, std::string_view token) {
     sub.ZOrder(0);
 
     // Word-in-sentence study lays its row out in its own font, lines without a gap.
-    ui::Label& rec = Element(m.RecordWordLabel, i);
+    ui::Label& rec = m.RecordWordLabel.LoadIfMissing(i);
     rec.SetCaption(sen.Caption());
     rec.SetForeColor(sen.ForeColor());
     Flow(rec, m.RecordWordLabel[i - 1], m.RecordWordLabel[1],
@@ -108,22 +103,22 @@ void Presenter::BuildToken(int i, std::string_view token) {
     rec.SetVisible(true);
     rec.ZOrder(0);
 
-    CopyPlacement(Element(m.OrderLabel, i), sen);
-    CopyPlacement(Element(m.BackLabel, i), sen);
+    CopyPlacement(m.OrderLabel.LoadIfMissing(i), sen);
+    CopyPlacement(m.BackLabel.LoadIfMissing(i), sen);
 
     const ui::Label& click = m.ClickWordLabel[i];
-    ui::Line& clickLine = Element(m.ClickWordLine, i);
+    ui::Line& clickLine = m.ClickWordLine.LoadIfMissing(i);
     clickLine.SetBorderColor(m.EnglishCoverColorLabel().BackColor());
     Underline(clickLine, click);
     clickLine.SetVisible(true);
-    ui::Line& writeLine = Element(m.WriteWordLine, i);
+    ui::Line& writeLine = m.WriteWordLine.LoadIfMissing(i);
     Underline(writeLine, click);
     writeLine.SetVisible(true);
-    Underline(Element(m.CurrentWordSenLine, i), click);
-    ui::Line& orderLine = Element(m.OrderLine, i);
+    Underline(m.CurrentWordSenLine.LoadIfMissing(i), click);
+    ui::Line& orderLine = m.OrderLine.LoadIfMissing(i);
     Underline(orderLine, click);
     orderLine.SetVisible(true);
-    Underline(Element(m.BackLine, i), click);
+    Underline(m.BackLine.LoadIfMissing(i), click);
 
     SetExerciseStates(i);
 }
@@ -161,7 +156,7 @@ void Presenter::SetExerciseStates(int i) {
 
     if (blank) {
         ++m.ShowClickCount;
-        Element(m.ShowClickLabel, m.ShowClickCount).SetCaption(order.Caption());
+        m.ShowClickLabel.LoadIfMissing(m.ShowClickCount).SetCaption(order.Caption());
     }
 }
 

@@ -86,6 +86,9 @@ public:
         return ref;
     }
 
+    // Element i, made by Load first when it does not exist yet.
+    T& LoadIfMissing(int i) { return Exists(i) ? (*this)[i] : Load(i); }
+
     // Iteration over loaded elements in index order.
     class iterator {
     public:

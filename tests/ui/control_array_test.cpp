@@ -76,6 +76,18 @@ TEST_F(ArrayTest, LoadOfALoadedOrNegativeIndexIsRefusedAndChangesNothing) {
     EXPECT_EQ(f.Words.UBound(), 1);
 }
 
+TEST_F(ArrayTest, LoadIfMissingLoadsOnceAndThenReturnsTheSameElement) {
+    f.Words[0].SetCaption("模板");
+    ui::Label& made = f.Words.LoadIfMissing(2);
+    EXPECT_EQ(made.Caption(), "模板");
+    made.SetCaption("own");
+    EXPECT_EQ(&f.Words.LoadIfMissing(2), &made);
+    EXPECT_EQ(made.Caption(), "own");  // not made again from the template
+    EXPECT_EQ(&f.Words.LoadIfMissing(0), &f.Words[0]);
+    EXPECT_EQ(f.Words.Count(), 2);
+    EXPECT_THROW(f.Words.LoadIfMissing(-1), ui::Error);
+}
+
 TEST_F(ArrayTest, UnloadRemovesAnElementButNotTheTemplate) {
     for (int i = 1; i <= 4; ++i) f.Words.Load(i);
     f.Words.Unload(4);
