@@ -53,8 +53,7 @@ std::uint16_t RichTextBox::Intern(const CharFormat& f) {
 }
 
 void RichTextBox::OnTextChanged() {
-    selStart_ = 0;
-    selLength_ = 0;
+    sel_.PlaceCaret(0, 0);
     if (replacing_) return;  // SetSelText fixes the formats itself
     formats_.clear();
     caretFormat_ = BaseFormat();
@@ -63,33 +62,25 @@ void RichTextBox::OnTextChanged() {
 }
 
 void RichTextBox::SetSelStart(int start) {
-    if (start < 0) throw Error("SelStart of " + Path() + " can't be negative");
-    selStart_ = std::min(start, TextLength());
-    selLength_ = 0;
-    caretFormat_ = selStart_ > 0 ? formats_[formatOfUnit_[selStart_ - 1]]
+    sel_.SetStart(start, TextLength(), Path());
+    const int caret = sel_.Start();
+    caretFormat_ = caret > 0 ? formats_[formatOfUnit_[caret - 1]]
                    : TextLength() ? formats_[formatOfUnit_[0]]
                                   : BaseFormat();
     Notify(Prop::Selection);
 }
 
 void RichTextBox::SetSelLength(int length) {
-    if (length < 0) throw Error("SelLength of " + Path() + " can't be negative");
-    selLength_ = std::min(length, TextLength() - selStart_);
+    sel_.SetLength(length, TextLength(), Path());
     Notify(Prop::Selection);
 }
 
-std::string RichTextBox::SelText() const {
-    std::string_view t = Text();
-    const utf16::ByteSpan sel = utf16::Bytes(t, selStart_, selLength_);
-    return std::string(t.substr(sel.offset, sel.size));
-}
+std::string RichTextBox::SelText() const { return sel_.SelectedIn(Text()); }
 
 void RichTextBox::SetSelText(std::string_view text) {
-    std::string t = Text();
-    const utf16::ByteSpan sel = utf16::Bytes(t, selStart_, selLength_);
-    t.replace(sel.offset, sel.size, text);
-    const int start = selStart_, removed = selLength_, added = utf16::Length(text);
-    CharFormat f = selLength_ ? formats_[formatOfUnit_[selStart_]] : caretFormat_;
+    const std::string t = sel_.ReplacedIn(Text(), text);
+    const int start = sel_.Start(), removed = sel_.Length(), added = utf16::Length(text);
+    CharFormat f = removed ? formats_[formatOfUnit_[start]] : caretFormat_;
     std::uint16_t id = Intern(f);
     formatOfUnit_.erase(formatOfUnit_.begin() + start, formatOfUnit_.begin() + start + removed);
     formatOfUnit_.insert(formatOfUnit_.begin() + start, std::size_t(added), id);
@@ -100,8 +91,7 @@ void RichTextBox::SetSelText(std::string_view text) {
     } reset{replacing_};
     SetText(t);  // raises Change
     replacing_ = false;
-    selStart_ = std::min(start + added, TextLength());
-    selLength_ = 0;
+    sel_.PlaceCaret(start + added, TextLength());
     caretFormat_ = f;
     Notify(Prop::Format);
     Notify(Prop::Selection);
@@ -114,19 +104,19 @@ const CharFormat& RichTextBox::FormatAt(int unit) const {
 }
 
 const CharFormat& RichTextBox::SelFormat() const {
-    if (selLength_ > 0) return formats_[formatOfUnit_[selStart_]];
+    if (sel_.Length() > 0) return formats_[formatOfUnit_[sel_.Start()]];
     return caretFormat_;
 }
 
 template <class F>
 void RichTextBox::ApplyToSelection(F change) {
-    if (selLength_ == 0) {
+    if (sel_.Length() == 0) {
         change(caretFormat_);
         return;
     }
     // Map each old format id to its changed one once.
     std::vector<int> mapped(formats_.size(), -1);
-    for (int i = selStart_; i < selStart_ + selLength_; ++i) {
+    for (int i = sel_.Start(); i < sel_.Start() + sel_.Length(); ++i) {
         std::uint16_t old = formatOfUnit_[i];
         if (mapped[old] < 0) {
             CharFormat f = formats_[old];

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/text_selection.h"
 
 namespace ui {
 
@@ -37,8 +38,8 @@ public:
     void SetHideSelection(bool b) { hideSelection_ = b; }
 
     int TextLength() const { return int(formatOfUnit_.size()); }
-    int SelStart() const { return selStart_; }
-    int SelLength() const { return selLength_; }
+    int SelStart() const { return sel_.Start(); }
+    int SelLength() const { return sel_.Length(); }
     void SetSelStart(int start);
     void SetSelLength(int length);
     std::string SelText() const;
@@ -86,8 +87,7 @@ private:
     std::vector<CharFormat> formats_;          // distinct formats in use
     std::vector<std::uint16_t> formatOfUnit_;  // one entry per UTF-16 unit
     CharFormat caretFormat_;                   // format for typing with no selection
-    int selStart_ = 0;
-    int selLength_ = 0;
+    detail::TextSelection sel_;
     int scrollBars_ = 0;
     bool locked_ = false;
     bool multiLine_ = true;

@@ -1,7 +1,5 @@
 #include "ui/text_box.h"
 
-#include <algorithm>
-
 #include "ui/typing.h"
 #include "ui/utf16.h"
 
@@ -56,45 +54,33 @@ void TextBox::SetContextMenuSuppressed(bool b) {
 }
 
 void TextBox::SetSelStart(int start) {
-    if (start < 0) throw Error("SelStart of " + Path() + " can't be negative");
-    selStart_ = std::min(start, utf16::Length(Text()));
-    selLength_ = 0;
+    sel_.SetStart(start, utf16::Length(Text()), Path());
     Notify(Prop::Selection);
 }
 
 void TextBox::SetSelLength(int length) {
-    if (length < 0) throw Error("SelLength of " + Path() + " can't be negative");
-    selLength_ = std::min(length, utf16::Length(Text()) - selStart_);
+    sel_.SetLength(length, utf16::Length(Text()), Path());
     Notify(Prop::Selection);
 }
 
-std::string TextBox::SelText() const {
-    std::string_view t = Text();
-    const utf16::ByteSpan sel = utf16::Bytes(t, selStart_, selLength_);
-    return std::string(t.substr(sel.offset, sel.size));
-}
+std::string TextBox::SelText() const { return sel_.SelectedIn(Text()); }
 
 void TextBox::SetSelText(std::string_view replacement) {
-    std::string t = Text();
-    const utf16::ByteSpan sel = utf16::Bytes(t, selStart_, selLength_);
-    t.replace(sel.offset, sel.size, replacement);
-    int caret = selStart_ + utf16::Length(replacement);
-    SetText(t);  // raises Change
-    selStart_ = std::min(caret, utf16::Length(Text()));
-    selLength_ = 0;
+    const int caret = sel_.Start() + utf16::Length(replacement);
+    SetText(sel_.ReplacedIn(Text(), replacement));  // raises Change
+    sel_.PlaceCaret(caret, utf16::Length(Text()));
     Notify(Prop::Selection);
 }
 
 void TextBox::OnTextChanged() {
     // An assignment puts the caret at the start, as the platform does.
-    selStart_ = 0;
-    selLength_ = 0;
+    sel_.PlaceCaret(0, 0);
 }
 
 void TextBox::TypeCharacter(int keyAscii, std::string_view utf8) {
     if (locked_) return;
     if (keyAscii >= 32 && maxLength_ > 0 &&
-        utf16::Length(Text()) - selLength_ + utf16::Length(utf8) > maxLength_)
+        utf16::Length(Text()) - sel_.Length() + utf16::Length(utf8) > maxLength_)
         return;
     detail::TypeIntoSelection(*this, keyAscii, std::string(utf8));
 }

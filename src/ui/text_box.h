@@ -4,6 +4,7 @@
 // goes through KeyPress, which may change or cancel the character, then the text
 // changes at the selection and Change is raised.
 #include "ui/control.h"
+#include "ui/text_selection.h"
 
 namespace ui {
 
@@ -33,8 +34,8 @@ public:
     bool ContextMenuSuppressed() const { return noContextMenu_; }
     void SetContextMenuSuppressed(bool b);
 
-    int SelStart() const { return selStart_; }
-    int SelLength() const { return selLength_; }
+    int SelStart() const { return sel_.Start(); }
+    int SelLength() const { return sel_.Length(); }
     // Out-of-range values are clamped to the text, as the platform does; negative
     // values are refused.
     void SetSelStart(int start);
@@ -55,8 +56,7 @@ protected:
 
 private:
     std::string passwordChar_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    detail::TextSelection sel_;
     int maxLength_ = 0;
     int scrollBars_ = 0;
     int borderStyle_ = 1;
