@@ -106,6 +106,13 @@ private:
     std::string RecordingPathFor(std::string_view course, int lesson) const;
     void StartRecordingDownload() {}  // PENDING: shows DownLoadForm and arms its start timer
     void SwitchKeySenFilterOffQuietly();
+    // Opens the lesson of tree node NodeIndex at its first sentence: the tree gives the
+    // course and lesson, the key-sentence filter is re-applied, the lesson is loaded and
+    // the focus follows shortly. A click on a notebook switches the filter off quietly
+    // first; a step to the next or previous lesson covers the word fill-in panel while
+    // the lesson loads.
+    enum class LessonEntry { TreeClick, LessonStep };
+    void OpenNodeLesson(LessonEntry entry);
 
     app::MainForm& m;
 };

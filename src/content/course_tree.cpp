@@ -84,15 +84,10 @@ void Content::TreeView1_NodeClick(int node) {
                              m.TreeView1.NodeAt(node).ChildCount() > 0;
     if (!opensCourse) {
         m.NodeIndex = node;
-        GetNodeLesson();
-        if (IsNoteBook(m.CurrentBook)) SwitchKeySenFilterOffQuietly();
-        if (m.KeySenOnly == 1) m.reading.bmq();
-        m.SenIndex = 1;
-        LoadData();
-        m.SetFocusTimer.Restart();
-        if (m.ModeIndex == modes::ModeCurrentWord) {
-            m.Timer11.Restart();
-        }
+        OpenNodeLesson(LessonEntry::TreeClick);
+        // Timer11 pauses the player shortly, so a lesson opened in word fill-in is cued
+        // but not played through.
+        if (m.ModeIndex == modes::ModeCurrentWord) m.Timer11.Restart();
     }
     m.NoteReadSen = true;
 }

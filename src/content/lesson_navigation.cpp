@@ -2,6 +2,7 @@
 // the automatic lesson change tick.
 #include "app/main_form.h"
 #include "base/number.h"
+#include "content/catalogue.h"
 #include "content/content.h"
 #include "modes/mode_table.h"
 
@@ -31,12 +32,7 @@ void Content::msr() {
         m.NodeIndex = m.NodeIndex - m.LessonIndex + 2;  // lesson 1 of the same course
     }
     SelectNode(m.NodeIndex);
-    GetNodeLesson();
-    if (m.KeySenOnly == 1) m.reading.bmq();
-    m.SenIndex = 1;
-    if (m.ModeIndex == modes::ModeCurrentWord) m.CurrentWordWaitPicture().SetVisible(true);
-    LoadData();
-    m.SetFocusTimer.Restart();
+    OpenNodeLesson(LessonEntry::LessonStep);
     if (m.ModeIndex == modes::ModeVoice || m.ModeIndex == modes::ModeCurrentWord) {
         if (m.CurrentWordIndex.Caption() == "0" && base::Val(m.WordCountLabel.Caption()) > 0) {
             m.CurrentWordWaitPicture().SetVisible(true);
@@ -59,12 +55,20 @@ void Content::IntoBackLesson() {
     }
     m.NodeIndex = m.NodeIndex - 1;
     SelectNode(m.NodeIndex);
+    OpenNodeLesson(LessonEntry::LessonStep);
+}
+
+void Content::OpenNodeLesson(LessonEntry entry) {
     GetNodeLesson();
+    if (entry == LessonEntry::TreeClick && IsNoteBook(m.CurrentBook)) SwitchKeySenFilterOffQuietly();
     if (m.KeySenOnly == 1) m.reading.bmq();
     m.SenIndex = 1;
-    if (m.ModeIndex == modes::ModeCurrentWord) m.CurrentWordWaitPicture().SetVisible(true);
+    auto coverWordFillIn = [&] {
+        return entry == LessonEntry::LessonStep && m.ModeIndex == modes::ModeCurrentWord;
+    };
+    if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(true);
     LoadData();
-    if (m.ModeIndex == modes::ModeCurrentWord) m.CurrentWordWaitPicture().SetVisible(false);
+    if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(false);
     m.SetFocusTimer.Restart();
 }
 
