@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
-#include <random>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
+#include <utility>
 
 namespace base {
 namespace fs = std::filesystem;
@@ -55,25 +57,62 @@ int CreateTemp(const fs::path& folder, const fs::path& name, std::string& temp) 
 
 }  // namespace
 
-bool AtomicWriteFile(const fs::path& path, std::string_view bytes) {
-    if (path.empty() || !path.has_filename()) return false;
-    const fs::path folder = path.parent_path();
-    std::string temp;
-    const int fd = CreateTemp(folder, path.filename(), temp);
-    if (fd < 0) return false;
-
+AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target)) {
+    if (target_.empty() || !target_.has_filename()) {
+        error_ = "no file name in \"" + target_.string() + "\"";
+        return;
+    }
+    fd_ = CreateTemp(target_.parent_path(), target_.filename(), temporary_);
+    if (fd_ < 0) {
+        temporary_.clear();  // nothing of ours to remove
+        Fail("cannot create a file beside");
+        return;
+    }
     struct stat old {};
-    const bool keepMode = ::stat(path.c_str(), &old) == 0;
-    bool ok = (!keepMode || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
-              ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
+    if (::stat(target_.c_str(), &old) == 0 && ::fchmod(fd_, old.st_mode & 07777) != 0)
+        Fail("cannot keep the permissions of");
+}
+
+AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+
+void AtomicFileWriter::Fail(std::string_view what) {
+    const int err = errno;
+    error_ = std::string(what) + " " + target_.string() + ": " + std::strerror(err);
+    Abandon();
+}
+
+void AtomicFileWriter::Abandon() {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    if (!temporary_.empty()) ::unlink(std::exchange(temporary_, std::string()).c_str());
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes) {
+    if (fd_ < 0) return false;
+    if (!WriteAll(fd_, bytes)) {
+        Fail("cannot write");
         return false;
     }
-    SyncFolder(folder);
     return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (fd_ < 0) return false;
+    if (::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0) {
+        Fail("cannot write");
+        return false;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Fail("cannot replace");
+        return false;
+    }
+    temporary_.clear();  // it is the target now
+    SyncFolder(target_.parent_path());
+    return true;
+}
+
+bool AtomicWriteFile(const fs::path& path, std::string_view bytes) {
+    AtomicFileWriter writer(path);
+    return writer.Write(bytes) && writer.Commit();
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {

@@ -7,11 +7,45 @@
 
 namespace base {
 
-// Writes `bytes` to a temporary file in the same folder, flushes it to disk
-// and renames it over `path`, so the file is either the old one or the new
-// one, never a mixture. An existing file keeps its permission bits. On any
-// failure (folder not writable, disk full, write cut short) the temporary
-// file is removed, the old file is left byte for byte, and false is returned.
+// A rewrite of one file that is all or nothing. The bytes go to a new temporary file
+// in the target's folder; Commit flushes it to disk and renames it over the target, so
+// the target is either the old file or the whole new one, never a mixture. An existing
+// target keeps its permission bits. Abandon, a failed write or Commit, and destruction
+// before Commit remove the temporary file and leave the old target byte for byte.
+class AtomicFileWriter {
+public:
+    // Creates the temporary file; IsOpen() tells whether that worked.
+    explicit AtomicFileWriter(std::filesystem::path target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // Appends bytes. False when they could not all be written; the writer is then
+    // abandoned and every later call fails.
+    bool Write(std::string_view bytes);
+    // Flushes, closes and renames the temporary file over the target. False on any
+    // failure, the old target then unchanged.
+    bool Commit();
+    // Drops what was written; the target is untouched.
+    void Abandon();
+
+    // What went wrong, for messages; empty while nothing has.
+    const std::string& Error() const { return error_; }
+
+private:
+    // Records that `what` failed on the target (with the system's reason) and abandons.
+    void Fail(std::string_view what);
+
+    std::filesystem::path target_;
+    std::string temporary_;  // empty once removed or renamed into place
+    std::string error_;
+    int fd_ = -1;
+};
+
+// Writes `bytes` through an AtomicFileWriter: true once the target holds them all;
+// false on any failure (folder not writable, disk full, write cut short), the old file
+// then left as it was.
 bool AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The whole file, or nothing when it cannot be opened or read.

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/download_file.h"
+#include "base/atomic_file.h"
 
 namespace platform {
 
@@ -48,8 +48,7 @@ std::string EncodeWav(const WaveFormat& format, const std::vector<std::uint8_t>&
 
 bool WriteWavFile(const std::filesystem::path& path, const WaveFormat& format,
                   const std::vector<std::uint8_t>& samples) {
-    DownloadFile file(path);
-    return file.Open(nullptr) && file.Write(EncodeWav(format, samples)) && file.Commit(nullptr);
+    return base::AtomicWriteFile(path, EncodeWav(format, samples));
 }
 
 std::optional<WavContent> DecodeWav(const std::string& bytes) {

@@ -76,6 +76,61 @@ TEST(AtomicFileTest, WriteCutShortLeavesOldFile) {
     EXPECT_EQ(EntryCount(dir.path()), 1u);
 }
 
+TEST(AtomicFileWriterTest, PiecesLandTogetherOnlyAtCommit) {
+    base_test::TempFolder dir;
+    const fs::path file = dir.Write("7.mp3", "older");
+    {
+        AtomicFileWriter writer(file);
+        ASSERT_TRUE(writer.IsOpen()) << writer.Error();
+        ASSERT_TRUE(writer.Write("new "));
+        ASSERT_TRUE(writer.Write("data"));
+        EXPECT_EQ(ReadWholeFile(file), "older");  // nothing shows before the commit
+        ASSERT_TRUE(writer.Commit()) << writer.Error();
+        EXPECT_TRUE(writer.Error().empty());
+        EXPECT_FALSE(writer.Write("more"));  // a committed writer takes nothing more
+    }
+    EXPECT_EQ(ReadWholeFile(file), "new data");
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+TEST(AtomicFileWriterTest, AbandonedOrDroppedWritesLeaveTheOlderFile) {
+    base_test::TempFolder dir;
+    const fs::path file = dir.Write("7.mp3", "older");
+    {
+        AtomicFileWriter writer(file);
+        ASSERT_TRUE(writer.Write("half"));
+        writer.Abandon();
+        EXPECT_FALSE(writer.Write("x"));
+        EXPECT_FALSE(writer.Commit());
+    }
+    {
+        AtomicFileWriter writer(file);
+        ASSERT_TRUE(writer.Write("half"));
+    }  // destroyed without a commit
+    {
+        AtomicFileWriter writer(dir.path() / "new.mp3");
+        ASSERT_TRUE(writer.Write("half"));
+    }
+    EXPECT_EQ(ReadWholeFile(file), "older");
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+TEST(AtomicFileWriterTest, AFailureIsNamedAndLaterCallsFail) {
+    base_test::TempFolder dir;
+    AtomicFileWriter missing(dir.path() / "missing/x.dat");
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_NE(missing.Error().find("missing/x.dat"), std::string::npos) << missing.Error();
+    EXPECT_FALSE(missing.Write("x"));
+    EXPECT_FALSE(missing.Commit());
+
+    fs::create_directory(dir.path() / "sub");
+    AtomicFileWriter folder(dir.path() / "sub");
+    ASSERT_TRUE(folder.Write("x"));
+    EXPECT_FALSE(folder.Commit());  // a folder is not replaced
+    EXPECT_NE(folder.Error().find("cannot replace"), std::string::npos) << folder.Error();
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
 TEST(AtomicFileTest, FailuresAreReported) {
     base_test::TempFolder dir;
     EXPECT_FALSE(AtomicWriteFile(dir.path() / "missing/x.dat", "x"));

@@ -84,6 +84,16 @@ TEST_F(HeadlessServicesTest, AScriptedDownloadReportsEachChunkAndCanBeAborted) {
     EXPECT_FALSE(std::filesystem::exists(dest));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 0);
     EXPECT_EQ(set.handles.downloads->requested.size(), 4u);
+
+    // A transfer cut off after its chunks leaves an older file as it was.
+    std::ofstream(dest) << "old";
+    set.handles.downloads->byUrl[url] = {{"aaaa", "bb"}, true, 200, "connection reset"};
+    r = d->Download(url, dest, nullptr);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "connection reset");
+    std::ifstream old(dest);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST_F(HeadlessServicesTest, TheWaveRecorderCommandsRecordPlayAndSave) {

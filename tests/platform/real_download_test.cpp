@@ -143,6 +143,12 @@ TEST_F(DownloadTest, AnOlderFileSurvivesAFailedDownload) {
     CurlDownloader d;
     EXPECT_FALSE(d.Download(server.Url("/missing"), dest, record).ok);
     EXPECT_EQ(ReadFile(dest), "old");
+    // Cut off after part of the body has arrived.
+    EXPECT_FALSE(d.Download(server.Url("/slow"), dest, [](const DownloadProgress& p) {
+        return p.bytesSoFar < 3000;
+    }).ok);
+    EXPECT_EQ(ReadFile(dest), "old");
+    EXPECT_EQ(FilesInFolder(), 1u);
 }
 
 TEST_F(DownloadTest, AbortFromTheProgressReportsEndsTheTransfer) {

@@ -1,6 +1,6 @@
 #include "platform/headless/headless_downloader.h"
 
-#include "platform/download_file.h"
+#include "base/atomic_file.h"
 
 namespace platform::headless {
 
@@ -24,9 +24,10 @@ DownloadResult HeadlessDownloader::Download(const std::string& url, const std::f
     if (it == script_->byUrl.end()) return {false, 0, "connection refused"};
     const ScriptedDownload& answer = it->second;
 
-    DownloadFile file(destination);
-    DownloadResult fail{false, answer.httpStatus, ""};
-    if (!file.Open(&fail.error)) return fail;
+    // Only a whole transfer replaces the destination; a failure leaves an older file as it was.
+    base::AtomicFileWriter file(destination);
+    DownloadResult fail{false, answer.httpStatus, file.Error()};
+    if (!file.IsOpen()) return fail;
     std::int64_t total = 0;
     for (const auto& c : answer.chunks) total += static_cast<std::int64_t>(c.size());
     const std::int64_t announced = answer.announceSize ? total : 0;
@@ -47,7 +48,10 @@ DownloadResult HeadlessDownloader::Download(const std::string& url, const std::f
         fail.error = "HTTP status " + std::to_string(answer.httpStatus);
         return fail;
     }
-    if (!file.Commit(&fail.error)) return fail;
+    if (!file.Commit()) {
+        fail.error = file.Error();
+        return fail;
+    }
     report({soFar, announced, DownloadStatus::Finished, "Finished"});
     return {true, answer.httpStatus, ""};
 }

@@ -5,14 +5,14 @@
 #include <chrono>
 #include <mutex>
 
-#include "platform/download_file.h"
+#include "base/atomic_file.h"
 
 namespace platform::real {
 
 namespace {
 
 struct Transfer {
-    DownloadFile* file;
+    base::AtomicFileWriter* file;
     const DownloadProgressFn* progress;
     std::atomic<bool>* abort;
     const DownloadLimits* limits;
@@ -87,9 +87,13 @@ DownloadResult CurlDownloader::Download(const std::string& url, const std::files
     abort_ = false;
     if (!IsWebAddress(url)) return {false, 0, "not an http or https address: " + url};
 
-    DownloadFile file(destination);
+    // Only a whole transfer replaces the destination; a failure leaves an older file as it was.
+    base::AtomicFileWriter file(destination);
     DownloadResult result;
-    if (!file.Open(&result.error)) return result;
+    if (!file.IsOpen()) {
+        result.error = file.Error();
+        return result;
+    }
     if (progress && !progress({0, 0, DownloadStatus::Connecting, "Connecting to " + url}))
         return {false, 0, "aborted"};
 
@@ -127,13 +131,16 @@ DownloadResult CurlDownloader::Download(const std::string& url, const std::files
         if (t.stopped || abort_) result.error = "aborted";
         else if (t.stalled) result.error = "the transfer stalled";
         else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) result.error = "the file is larger than allowed";
-        else if (t.writeFailed) result.error = "cannot write " + file.TemporaryPath().string();
+        else if (t.writeFailed) result.error = file.Error();
         else if (code == CURLE_OPERATION_TIMEDOUT) result.error = "the transfer stalled";
         else if (code == CURLE_HTTP_RETURNED_ERROR) result.error = "HTTP status " + std::to_string(status);
         else result.error = errorText[0] ? errorText : curl_easy_strerror(code);
         return result;
     }
-    if (!file.Commit(&result.error)) return result;
+    if (!file.Commit()) {
+        result.error = file.Error();
+        return result;
+    }
     result.ok = true;
     if (progress) progress({t.received, t.received, DownloadStatus::Finished, "Finished"});
     return result;
