@@ -12,7 +12,18 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       env(environment),
       services(platformServices),
       programFolder(std::move(folder)) {
+    // Every subsystem binds its own handlers, once all of them exist.
     content.BindHandlers();
+    dictionary.BindHandlers();
+    audio.BindHandlers();
+    reading.BindHandlers();
+    fillin.BindHandlers();
+    practice.BindHandlers();
+    video.BindHandlers();
+    editing.BindHandlers();
+    dictation.BindHandlers();
+    scores.BindHandlers();
+    fonts.BindHandlers();
     OnLoad = [this] { Form_Load(); };
 }
 

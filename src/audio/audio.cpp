@@ -20,7 +20,6 @@ Audio::Audio(app::MainForm& form)
     }
     LoadDelayTimers();
     BuildEngineChooser();
-    BindHandlers();
 }
 
 void Audio::BuildEngineChooser() {
@@ -77,6 +76,10 @@ void Audio::BindHandlers() {
     m.Option3.MouseUp = [this](int b, int s, double x, double y) { Option3_MouseUp(b, s, x, y); };
     m.Option4.MouseUp = [this](int b, int s, double x, double y) { Option4_MouseUp(b, s, x, y); };
     if (MMControl3) MMControl3->Done = [this](platform::NotifyResult) { MMControl3_Done(); };
+    m.form2.bjk.Click = [this](int i) { bjk_Click(i); };
+    m.form2.AllReadLesson.Click = [this] { AllReadLesson_Click(); };
+    m.form2.PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
+    m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };
 }
 
 }  // namespace audio

@@ -23,6 +23,10 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     // --- Sentence player ---
     bool BackupEngine() const;  // Option3 ticked
     void VoiceOpen();
@@ -87,7 +91,6 @@ public:
     platform::MediaPlayer* WordMediaPlayer() const { return videoForm.WindowsMediaPlayer2.get(); }
 
 private:
-    void BindHandlers();
     void LoadDelayTimers();
     void BuildEngineChooser();
     void PlayFromStart();  // VoiceSetPosition, VoicePlay, ReadTimer on, CloseTimer

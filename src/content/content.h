@@ -22,7 +22,9 @@ public:
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
 
-    // Binds the handlers of the controls this subsystem owns (called once the form is built).
+    // Loads the elements of the shared arrays this subsystem owns and binds the events
+    // whose handlers are its procedures (called once the main window and every
+    // subsystem exist).
     void BindHandlers();
 
     // --- Lesson file (lesson_file.cpp) ---

@@ -61,8 +61,17 @@ void Content::BindHandlers() {
     m.TreeView1.MouseMove = [this](int, int, double, double) { TreeView1_MouseMove(); };
     m.NextLessonCommand.Click = [this] { IntoNextLesson(); };
     m.BackLessonCommand.Click = [this] { IntoBackLesson(); };
+    m.form2.SetKeySen.Click = [this] { SetKeySen_Click(); };
     m.form2.AutoNextLesson.Click = [this] { AutoNextLesson_Click(); };
-    m.form2.htm.Click = [this](int index) { htm_Click(index); };
+    m.form2.htm.Click = [this](int i) { htm_Click(i); };
+    m.form2.ToNote.Click = [this] { ToNote_Click(); };
+    m.form2.Entry("SetAllAnno").Click = [this] { SetAllAnno_Click(); };
+    m.form2.TwoSen.Click = [this](int i) { TwoSen_Click(i); };
+    m.form2.WordSetSen.Click = [this] { WordSetSen_Click(); };
+    m.form2.WordSetNote.Click = [this] { WordSetNote_Click(); };
+    m.form2.Entry("WordSetAll").Click = [this] { WordSetAll_Click(); };
+    m.form2.WordListSen.Click = [this] { WordListSen_Click(); };
+    m.form2.Entry("WordListNote").Click = [this] { WordListNote_Click(); };
 }
 
 }  // namespace content

@@ -12,6 +12,10 @@ public:
     Dictation(const Dictation&) = delete;
     Dictation& operator=(const Dictation&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     // Applies the dictation sub-mode chosen in the menus (Form2's WriteSubMode).
     void WriteModeLoad();
     void SetWriteSenEnglishLabel() {}  // PENDING: free spelling's English with every letter as "_"

@@ -19,6 +19,10 @@ public:
     Dictionary(const Dictionary&) = delete;
     Dictionary& operator=(const Dictionary&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     // --- Dictionary file and lookup ---
     // Start-up: reads "\SETTING\lib.dll" into WordData.
     void LoadWordData();

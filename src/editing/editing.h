@@ -12,12 +12,16 @@ public:
     Editing(const Editing&) = delete;
     Editing& operator=(const Editing&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     void ytg_Click(int index) {}  // PENDING: tools entries: 1 volume, 2 voice engine, 6 add sentences, 7 electronic voices, 8 real-voice timing, 10 course editing, 11 delete sentence
     void SenEdit_Click(int index) {}  // PENDING: 0 edit the sentence, 1 split it, 3 delete it
     void ShowAddSentenceForPick() {}  // PENDING: shows the add-sentence dialog on PickBook and PickIndex, focus in its English box
 
 private:
-    [[maybe_unused]] app::MainForm& m;
+    app::MainForm& m;
 };
 
 }  // namespace editing

@@ -12,6 +12,10 @@ public:
     FillIn(const FillIn&) = delete;
     FillIn& operator=(const FillIn&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     void GetWord() {}  // PENDING: makes a word of sentence f the current practice word
     void EnableWordCommand() {}  // PENDING: enables the word buttons by WordCountLabel
     void SetCurrentNext() {}  // PENDING: shows or hides the fill-in navigation buttons
@@ -32,7 +36,7 @@ public:
 
     void WordNextSen() {}  // PENDING: word-in-sentence study's advance rule (next key word)
 private:
-    [[maybe_unused]] app::MainForm& m;
+    app::MainForm& m;
 };
 
 }  // namespace fillin

@@ -12,6 +12,10 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     // Font menus: 0 the English font, 1 the Chinese font (font dialog), 3 the defaults.
     void MiniSize_Click(int index) {}  // PENDING: mini-player fonts
     void AllFontSize_Click(int index) {}  // PENDING: full-text fonts
@@ -20,7 +24,7 @@ public:
     void ndm() {}  // PENDING: derives the secondary label sizes of the sentence panels from the sentence fonts
 
 private:
-    [[maybe_unused]] app::MainForm& m;
+    app::MainForm& m;
 };
 
 }  // namespace fonts

@@ -1,10 +1,11 @@
-// The Click handlers of the popup-menu window, bound by entry name and index.
+// The popup-menu window's own Click handlers: its choice groups and tick toggles.
 //
 // Choice groups follow one rule here: the click moves the tick to the item (in every
 // array kept in step with it) and stores the item's value in its main-window variable;
 // only where the owning subsystem does more with the choice is its procedure called
 // afterwards. Toggles whose tick is the setting flip the tick here. Every command, and
-// every toggle that changes a panel, is the owning subsystem's procedure.
+// every toggle that changes a panel, is a procedure of its subsystem, which binds the
+// entry in its own BindHandlers.
 #include <initializer_list>
 
 #include "app/main_form.h"
@@ -75,14 +76,6 @@ void Form2::BindHandlers() {
             TickInEvery({&WriteFraSet, &SetPass}, i);
         };
     }
-    LookTip.Click = [this] { m.dictation.LookTip_Click(); };
-    WriteSet6.Click = [this] { m.dictation.LookTip_Click(); };
-    LookBackResults.Click = [this] { m.dictation.ShowResults(); };
-    LookResults.Click = [this] { m.dictation.ShowResults(); };
-    SenSetChinese.Click = [this] { m.dictation.SenSetChinese_Click(); };
-    BackSetChinese.Click = [this] { m.dictation.BackSetChinese_Click(); };
-    SetChineseText.Click = [this] { m.dictation.SetChineseText_Click(); };
-    SetEnglishText.Click = [this] { m.dictation.SetEnglishText_Click(); };
 
     // --- Hints and word fill-in ---
     for (MenuArray* orders : {&CueOrderNum, &BackOrderNum}) {
@@ -92,18 +85,10 @@ void Form2::BindHandlers() {
             m.fillin.WriteCueOrder();
         };
     }
-    WordCueMenuSet.Click = [this](int i) { m.fillin.WordCueMenuSet_Click(i); };
-    OpenAutoCue.Click = [this] { m.fillin.OpenAutoCue_Click(); };
-    SetTheWord.Click = [this](int i) { m.fillin.SetTheWord_Click(i); };
-    GetChinese.Click = [this] { m.fillin.GetChinese_Click(); };
-    Entry("WordToolColor").Click = [this] { m.fillin.WordToolColor_Click(); };
     WordLate.Click = [this] {
         FlipTick(WordLate);
         m.fillin.WordChineseSet();
     };
-    Entry("WriteThisWord").Click = [this] { m.fillin.WriteThisWord_Click(); };
-    Entry("ListToWrite").Click = [this] { m.fillin.ListToWrite_Click(); };
-    ToRecordMode.Click = [this] { m.fillin.ToRecordMode_Click(); };
     RecordModeSet.Click = [this](int i) {
         RecordModeSet.TickOnly(i);
         m.WordAutoMode = i == 0;
@@ -133,21 +118,8 @@ void Form2::BindHandlers() {
         LessonReturnSet.TickOnly(i);
         m.MiniNextLesson = i;
     };
-    Entry("MiniBack").Click = [this] { m.reading.MiniBack_Click(); };
-    MiniNext.Click = [this] { m.reading.MiniNext_Click(); };
-    Entry("MiniPlay").Click = [this] { m.reading.MiniPlay_Click(); };
-    MiniPause.Click = [this] { m.reading.MiniPause_Click(); };
-    MiniChinese.Click = [this] { m.reading.MiniChinese_Click(); };
-    MiniExit.Click = [this](int) { m.reading.MiniClose(); };
-    SenModeChinese.Click = [this] { m.reading.SenModeChinese_Click(); };
-    Entry("CopySen").Click = [this] { m.reading.CopySen_Click(); };
-    bms.Click = [this](int i) { m.reading.bms_Click(i); };
-    PointSen.Click = [this] { m.reading.PointSen_Click(); };
-    ShowIndex.Click = [this] { m.reading.ShowIndex_Click(); };
-    SetSenColor.Click = [this] { m.reading.SetSenColor_Click(); };
-    Entry("KeyWordColor").Click = [this] { m.reading.KeyWordColor_Click(); };
 
-    // --- Audio commands ---
+    // --- Recording engine and the end of full-text reading ---
     SenRecSet.Click = [this](int i) {
         SenRecSet.TickOnly(i);
         m.RecordMode = i + 1;
@@ -156,45 +128,19 @@ void Form2::BindHandlers() {
         ReadEnd.TickOnly(i);
         m.TM10 = std::to_string(i);
     };
-    bjk.Click = [this](int i) { m.audio.bjk_Click(i); };
-    AllReadLesson.Click = [this] { m.audio.AllReadLesson_Click(); };
-    PauseReadLesson.Click = [this] { m.audio.PauseReadLesson_Click(); };
-    Entry("ReadThisWord").Click = [this] { m.audio.ReadThisWord_Click(); };
 
     // --- Course content ---
-    SetKeySen.Click = [this] { m.content.SetKeySen_Click(); };
-    AutoNextLesson.Click = [this] { m.content.AutoNextLesson_Click(); };
-    htm.Click = [this](int i) { m.content.htm_Click(i); };
     CurrentNoteIndex.Click = [this](int i) {
         CurrentNoteIndex.TickOnly(i);
         m.NoteBookIndex = i + 1;
         m.content.CurrentNoteIndex_Click(i);
     };
-    ToNote.Click = [this] { m.content.ToNote_Click(); };
-    Entry("SetAllAnno").Click = [this] { m.content.SetAllAnno_Click(); };
-    TwoSen.Click = [this](int i) { m.content.TwoSen_Click(i); };
-    WordSetSen.Click = [this] { m.content.WordSetSen_Click(); };
-    WordSetNote.Click = [this] { m.content.WordSetNote_Click(); };
-    Entry("WordSetAll").Click = [this] { m.content.WordSetAll_Click(); };
-    WordListSen.Click = [this] { m.content.WordListSen_Click(); };
-    Entry("WordListNote").Click = [this] { m.content.WordListNote_Click(); };
 
     // --- Word dictionary ---
     WordDic.Click = [this](int i) {
         WordDic.TickOnly(i);
         m.DicIndex = i;
     };
-    AddKeyWord.Click = [this] { m.dictionary.AddKeyWord_Click(); };
-    CutThisWord.Click = [this] { m.dictionary.CutThisWord_Click(); };
-    CutListWord.Click = [this] { m.dictionary.CutListWord_Click(); };
-    EditSet.Click = [this](int i) { m.dictionary.EditSet_Click(i); };
-    WebFindWord.Click = [this](int i) { m.dictionary.WebFindWord_Click(i); };
-    Entry("SetKeyWord").Click = [this] { m.dictionary.SetKeyWord_Click(); };
-    CloseWordList.Click = [this] { m.dictionary.CloseWordList_Click(); };
-    ListAddWord.Click = [this] { m.dictionary.ListAddWord_Click(); };
-    ListDelWord.Click = [this] { m.dictionary.ListDelWord_Click(); };
-    LookWordFind.Click = [this] { m.dictionary.LookWordFind_Click(); };
-    WebListWord.Click = [this](int i) { m.dictionary.WebListWord_Click(i); };
 
     // --- Translation, recall and ordering practice ---
     RSW.Click = [this](int i) {
@@ -212,22 +158,6 @@ void Form2::BindHandlers() {
         m.WordStudyIndex = i;
         m.practice.ListMode();
     };
-    OrderSetChinese.Click = [this] { m.practice.OrderSetChinese_Click(); };
-    ClickSetChinese.Click = [this] { m.practice.ClickSetChinese_Click(); };
-
-    // --- Video lessons ---
-    AllScreen.Click = [this] { xxcc(); };
-    VideoSetEnglish.Click = [this] { m.video.VideoSetEnglish_Click(); };
-    VideoSetChinese.Click = [this] { m.video.VideoSetChinese_Click(); };
-
-    // --- Fonts, tools, editing ---
-    MiniSize.Click = [this](int i) { m.fonts.MiniSize_Click(i); };
-    AllFontSize.Click = [this](int i) { m.fonts.AllFontSize_Click(i); };
-    SenSize.Click = [this](int i) { m.fonts.SenSize_Click(i); };
-    VideoSize.Click = [this](int i) { m.fonts.VideoSize_Click(i); };
-    HelpTool.Click = [this](int i) { m.scores.HelpTool_Click(i); };
-    ytg.Click = [this](int i) { m.editing.ytg_Click(i); };
-    SenEdit.Click = [this](int i) { m.editing.SenEdit_Click(i); };
 
     // --- Page colours and cover colours ---
     BackColorSet.Click = [this](int i) {

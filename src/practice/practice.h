@@ -12,6 +12,10 @@ public:
     Practice(const Practice&) = delete;
     Practice& operator=(const Practice&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     void PointChinese() {}  // PENDING: point mode 1 for every sentence
     void ShowClickSet() {}  // PENDING: sorts and places the word-ordering choices
     void PointEnglish() {}  // PENDING: point mode 2 for every sentence
@@ -21,7 +25,7 @@ public:
     void ClickSetChinese_Click() {}  // PENDING: sentence recall's Chinese line shown or covered, caption switched
 
 private:
-    [[maybe_unused]] app::MainForm& m;
+    app::MainForm& m;
 };
 
 }  // namespace practice

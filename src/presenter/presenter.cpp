@@ -31,15 +31,10 @@ Presenter::Presenter(app::MainForm& form) : m(form) {
     Ensure(m.ClickWordModeCommand, {1});
     Ensure(m.VoiceModeCommand, {5});
     Ensure(m.Timer25, {app::MainControls::kWriteWordResetTimer});
+    // Started when a sentence is shown in word dictation; dictation binds its tick.
     ui::Timer& reset = m.WriteWordResetTimer();
     reset.SetEnabled(false);
     reset.SetInterval(300);
-    if (!reset.Tick) {
-        reset.Tick = [this] {
-            m.WriteWordResetTimer().SetEnabled(false);  // one-shot
-            m.dictation.WriteWordResetTimer_Timer();
-        };
-    }
 }
 
 bool Presenter::BackupEngine() const { return m.Option3.Value(); }

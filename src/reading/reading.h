@@ -12,6 +12,10 @@ public:
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     void SetEnglishMode();  // PENDING: least full-text layout, the words in rows on the page
     void bmq() {}  // PENDING: switches the key-sentence filter and reloads the lesson
     void PointSen_Click() { bmq(); }
@@ -35,7 +39,7 @@ public:
     void SenAutoRead() {}  // PENDING: sentence study's advance rule
     void MiniNextSen() {}  // PENDING: the mini player's advance rule
 private:
-    [[maybe_unused]] app::MainForm& m;
+    app::MainForm& m;
 };
 
 }  // namespace reading

@@ -12,12 +12,16 @@ public:
     Scores(const Scores&) = delete;
     Scores& operator=(const Scores&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     void HelpTool_Click(int index) {}  // PENDING: tools submenu: 1 voice-adjust panel, 2 phonetics, 3 grammar, 4 statistics page, 5 custom book
 
     void SenStudyAdd() {}  // PENDING: counts one finished play of the current sentence
     void WordStudyAdd() {}  // PENDING: counts a word heard
 private:
-    [[maybe_unused]] app::MainForm& m;
+    app::MainForm& m;
 };
 
 }  // namespace scores

@@ -12,6 +12,10 @@ public:
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
     void VideoReadCommand_Click() {}  // PENDING: plays the video on from the current sentence
     void SetNoteVideo() {}  // PENDING: shows or hides the floating player for a notebook sentence
     void SetBookTreeView() {}  // PENDING: sizes the course tree for an ordinary course
@@ -30,7 +34,7 @@ public:
     void RebuildSubtitleWords() {}  // PENDING: loads the subtitle overlay hidden and copies the sentence's words and Chinese into it
     void GrowSubtitleWordLabels() {}  // PENDING: Form15's word labels 1 to LongestSenTokenCount exist
 private:
-    [[maybe_unused]] app::MainForm& m;
+    app::MainForm& m;
 };
 
 }  // namespace video

@@ -1,0 +1,22 @@
+// The handlers of the dictation menus and of the delayed headword timer.
+#include "app/main_form.h"
+#include "dictation/dictation.h"
+
+namespace dictation {
+
+void Dictation::BindHandlers() {
+    m.WriteWordResetTimer().Tick = [this] {
+        m.WriteWordResetTimer().Stop();  // one-shot
+        WriteWordResetTimer_Timer();
+    };
+    m.form2.LookTip.Click = [this] { LookTip_Click(); };
+    m.form2.WriteSet6.Click = [this] { LookTip_Click(); };
+    m.form2.LookBackResults.Click = [this] { ShowResults(); };
+    m.form2.LookResults.Click = [this] { ShowResults(); };
+    m.form2.SenSetChinese.Click = [this] { SenSetChinese_Click(); };
+    m.form2.BackSetChinese.Click = [this] { BackSetChinese_Click(); };
+    m.form2.SetChineseText.Click = [this] { SetChineseText_Click(); };
+    m.form2.SetEnglishText.Click = [this] { SetEnglishText_Click(); };
+}
+
+}  // namespace dictation

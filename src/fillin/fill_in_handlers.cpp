@@ -1,0 +1,18 @@
+// The Click handlers of the fill-in and word-in-sentence menus.
+#include "app/main_form.h"
+#include "fillin/fill_in.h"
+
+namespace fillin {
+
+void FillIn::BindHandlers() {
+    m.form2.WordCueMenuSet.Click = [this](int i) { WordCueMenuSet_Click(i); };
+    m.form2.OpenAutoCue.Click = [this] { OpenAutoCue_Click(); };
+    m.form2.SetTheWord.Click = [this](int i) { SetTheWord_Click(i); };
+    m.form2.GetChinese.Click = [this] { GetChinese_Click(); };
+    m.form2.Entry("WordToolColor").Click = [this] { WordToolColor_Click(); };
+    m.form2.Entry("WriteThisWord").Click = [this] { WriteThisWord_Click(); };
+    m.form2.Entry("ListToWrite").Click = [this] { ListToWrite_Click(); };
+    m.form2.ToRecordMode.Click = [this] { ToRecordMode_Click(); };
+}
+
+}  // namespace fillin
