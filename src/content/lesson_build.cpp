@@ -24,12 +24,12 @@ void TakeFontSizeOfTemplate(ui::ControlArray<T>& array, int i) {
 }  // namespace
 
 void Content::BuildLesson() {
-    // 1, 2: counters of the whole text.
+    // Counters of the whole text: sentences and key words.
     m.SenCountLabel.SetCaption("-1");
     m.SenCountLabel.SetCaption(std::to_string(CountSentences(m.LessonText)));
     m.WordCountLabel.SetCaption(std::to_string(CountOccurrences(m.LessonText, kKeyWordMark)));
 
-    // 3: every sentence row made so far is hidden.
+    // Every sentence row made so far is hidden and takes its template's font size.
     for (int i = 1; i <= m.BasicLabel.UBound(); ++i) {
         HideIfLoaded(m.BasicLabel, i);
         HideIfLoaded(m.EnglishTextLabel, i);
@@ -49,7 +49,7 @@ void Content::BuildLesson() {
         TakeFontSizeOfTemplate(m.ChinesePointLabel, i);
     }
 
-    // 4: every word label made so far takes the template's look again.
+    // Every word label made so far takes the template's look again.
     const ui::Label& wordTemplate = m.AllWordTextLabel[0];
     for (int n = 1; n <= m.AllWordTextLabel.UBound(); ++n) {
         if (!m.AllWordTextLabel.Exists(n)) continue;
@@ -62,7 +62,8 @@ void Content::BuildLesson() {
         HideIfLoaded(m.AllWordLine, n);
     }
 
-    // 5: sentence after sentence.
+    // Sentence after sentence: its row, then one word label per token and one for its end;
+    // word labels are numbered on across sentences.
     const bool filterOn = KeySenFilterOn();
     const long pageColor = m.AllWordTextPicture.BackColor();
     const std::vector<std::string_view> records = SplitRecords(m.LessonText);

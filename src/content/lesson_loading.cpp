@@ -41,7 +41,7 @@ std::optional<std::string> Content::ReadLessonFile() const {
 }
 
 void Content::LoadData() {
-    // 1: the add-sentence and voice-timing dialogs work on this custom-book lesson.
+    // The add-sentence and voice-timing dialogs work on this custom-book lesson.
     if (IsCustomBook(m.CurrentBook)) {
         m.PickBook = m.CurrentBook;
         m.PickIndex = m.LessonIndex;
@@ -53,7 +53,7 @@ void Content::LoadData() {
     m.VideoReadCommand.SetVisible(false);
     m.VideoPauseCommand.SetVisible(true);
 
-    // 5: the file test. The text is read here too, so that a file that exists but
+    // Does the lesson file exist? The text is read here too, so that a file that exists but
     // cannot be read (or is far too large) takes the same way back as a missing one.
     std::optional<std::string> fileText;
     if (!KeySenFilterOn()) {
@@ -72,7 +72,7 @@ void Content::LoadData() {
     m.OldCurrentBook = m.CurrentBook;
     ResetScrolling();
 
-    // 8: the lesson text; while the key-sentence filter is on only the key sentences.
+    // The lesson text; while the key-sentence filter is on only the key sentences.
     m.LessonText = KeySenFilterOn() ? m.KeySenText : NormaliseLessonText(std::move(*fileText));
     ReadNoteBook();
     MediaStep();

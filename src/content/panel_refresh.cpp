@@ -19,7 +19,7 @@ constexpr std::string_view kHideNumbersCaption = "隐藏句子序号";
 void Content::RefreshAfterLoading() {
     const double r = m.DpiRatio;
 
-    // 1: where continuous playback of the lesson ends, in the player's unit.
+    // Where continuous playback of the lesson ends, in the player's unit.
     const bool backup = m.audio.BackupEngine();
     const double scale = backup ? 1000 : 1;
     m.LessonPlayStart = m.S1 * scale;
@@ -30,7 +30,7 @@ void Content::RefreshAfterLoading() {
         }
     }
 
-    // 2, 3: translation practice covers the new rows; the spelling box is emptied.
+    // Translation practice covers the new rows; the spelling box is emptied.
     switch (m.ClickMode) {
         case 1: m.practice.PointChinese(); break;
         case 2: m.practice.PointEnglish(); break;
@@ -39,7 +39,7 @@ void Content::RefreshAfterLoading() {
     }
     m.WriteText.SetText("");
 
-    // 4: video mode plays on from the current sentence.
+    // Video mode plays on from the current sentence.
     if (m.ModeIndex == modes::ModeVideo) {
         m.ReadTimer.SetEnabled(false);
         m.VideoTimer.SetEnabled(true);
@@ -49,14 +49,15 @@ void Content::RefreshAfterLoading() {
         m.video.VideoReadCommand_Click();
     }
 
-    // 5, 6
+    // The video sentence strip, the practice word and its buttons, the full-text settings
+    // icon, and the floating backup-engine video window near the right edge.
     m.layout.SetPos();
     m.fillin.GetWord();
     m.fillin.EnableWordCommand();
     m.layout.SetAllOptionPos();
     m.Picture13.Move(m.Width() - m.Picture13.Width() - 700 * r, 2175 * r);
 
-    // 7: sentence numbers or speakers on the full-text page.
+    // Sentence numbers or speakers on the full-text page.
     if (m.form2.ShowIndex.Enabled()) {
         const bool numbers = m.form2.ShowIndex.Caption() == kHideNumbersCaption;
         for (int i = 1; i <= m.AllSenCount; ++i) {
@@ -65,7 +66,7 @@ void Content::RefreshAfterLoading() {
         }
     }
 
-    // 8 to 10: menus that depend on the course.
+    // Fill-in buttons, the notebook player, and the menus that depend on the course.
     m.fillin.SetCurrentNext();
     m.video.SetNoteVideo();
     const bool noteBook = IsNoteBook(m.CurrentBook);
@@ -78,17 +79,17 @@ void Content::RefreshAfterLoading() {
         if (m.form2.ytg.Exists(i)) m.form2.ytg[i].SetVisible(customBook);
     }
 
-    // 11: growth counters.
+    // The sentence arrays and word labels only grow: remember how far they reach.
     m.LastWordCount = std::max(m.LastWordCount, m.AllWordCount);
     m.LastSenCount = std::max(m.LastSenCount, m.AllSenCount);
 
-    // 12
+    // One-shot timers: place the video player window; in word dictation, focus its input.
     m.VideoPlaceTimer().Restart();
     if (m.ModeIndex == modes::ModeWriteWord) {
         m.Timer18.Restart();
     }
 
-    // 13: first-row icons of the full-text page.
+    // First-row icons of the full-text page.
     if (m.AllWordTextLabel.Exists(1) && m.AllVoiceImage.Exists(1)) {
         const ui::Label& first = m.AllWordTextLabel[1];
         ui::Image& voice = m.AllVoiceImage[1];
@@ -97,7 +98,7 @@ void Content::RefreshAfterLoading() {
         m.SenNumLabel[1].SetTop(voice.Top() - 15 * r);
     }
 
-    // 14 to 16
+    // The word list; word-in-sentence study waits cued at its sentence with an empty copy box.
     m.dictionary.LoadWordList();
     m.practice.ListMode();
     if (m.ModeIndex == modes::ModeVoice) {
@@ -110,14 +111,14 @@ void Content::RefreshAfterLoading() {
     }
     m.WordListHover = 0;
 
-    // 17: the maximised window.
+    // The maximised window: the video size of the course and its layout again.
     if (m.WindowsMode == "1") {
         m.VideoSizeIndex = IsVideoLesson(m.CurrentBook, m.LessonIndex) ? m.CurrentVideoSize : 1;
         if (m.ModeIndex != modes::ModeMini) m.layout.MaxCommand_Click();
         m.video.EnableVideoSizeMenu();
     }
 
-    // 18 to 22: tree sizing, the option strip and the video output.
+    // Tree sizing, the option strip, the video output and full-screen video again.
     if (noteBook) {
         m.video.SetNoteTreeView();
         if (m.WindowsMode == "1") m.layout.MaxCommand_Click();

@@ -50,15 +50,16 @@ constexpr Row L(int depth, std::string_view name, SharedList list, Ticks ticks =
 using enum SharedList;
 
 // Depth 0 opens a top-level menu; an entry holds the rows of greater depth that follow it.
+// Each top-level menu is marked with its number, the first step of a path (EntryAtPath).
 constexpr Row kRows[] = {
-    // 0
+    // Top-level menu 0
     M("WordCueMenu", "填空提示"),
     A(1, "WordCueMenuSet", 0, "词义 (F1)"),
     A(1, "WordCueMenuSet", 1, "字母 (F2)"),
     A(1, "WordCueMenuSet", 2, "读词 (F3)"),
     A(1, "WordCueMenuSet", 3, "音标 (F4)"),
     A(1, "WordCueMenuSet", 4, "单词 (F5)"),
-    // 1
+    // Top-level menu 1
     M("RecordSet", "跟读对比"),
     A(1, "RecordModeSet", 0, "自动模式"),
     A(1, "RecordModeSet", 1, "手动模式"),
@@ -78,12 +79,12 @@ constexpr Row kRows[] = {
     E(1, "WordToolColor", "单词标注色"),
     E(1, "mds", "-"),
     E(1, "WordLate", "词义缓出"),
-    // 2
+    // Top-level menu 2
     M("StudyMode", "学习模式"),
     A(1, "WriteModeSet", 0, "句子填写"),
     A(1, "WriteModeSet", 1, "自由拼写"),
     A(1, "WriteModeSet", 2, "逆向听写"),
-    // 3
+    // Top-level menu 3
     M("MiniSet", "迷你模式设置"),
     E(1, "MiniBack", "上一句"),
     E(1, "MiniNext", "下一句"),
@@ -106,7 +107,7 @@ constexpr Row kRows[] = {
     L(2, "MiniSize", FontCommands),
     A(1, "MiniExit", 0, "-"),
     A(1, "MiniExit", 1, "退出"),
-    // 4
+    // Top-level menu 4
     M("BackSet", "逆向听写设置"),
     L(1, "BackWriteModeSet", SubModes),
     E(1, "mhw", "-"),
@@ -129,7 +130,7 @@ constexpr Row kRows[] = {
     E(1, "ihl", "-"),
     E(1, "BackReadWord", "拼写后读词", T),
     E(1, "BackSetChinese", "隐藏中文"),
-    // 5
+    // Top-level menu 5
     M("OrderSet", "句子排序设置"),
     E(1, "OrderModeRead", "朗读次数"),
     L(2, "OrderModeReadSet", ReadCounts, kAllTicked),
@@ -142,10 +143,10 @@ constexpr Row kRows[] = {
     A(2, "WordOrderTab", 0, "按单词首字母排列"),
     A(2, "WordOrderTab", 1, "按单词长度排列"),
     E(1, "OrderSetChinese", "隐藏中文"),
-    // 6
+    // Top-level menu 6
     M("RightMenu", "右键菜单"),
     L(1, "PlaySpeedSet", Speeds, kAllTicked),
-    // 7
+    // Top-level menu 7
     M("Yl", "英汉互译设置"),
     A(1, "RSW", 0, "看中文点出英文", T),
     A(1, "RSW", 1, "看英文点出中文", T),
@@ -156,7 +157,7 @@ constexpr Row kRows[] = {
     E(1, "FaceSel", "界面设置"),
     A(2, "FaceColor", 0, "英文遮挡色"),
     A(2, "FaceColor", 1, "中文遮挡色"),
-    // 8
+    // Top-level menu 8
     M("WriteSet", "听写测试设置"),
     L(1, "LookWriteModeSet", SubModes),
     E(1, "uyq", "-"),
@@ -191,7 +192,7 @@ constexpr Row kRows[] = {
     E(1, "sym", "-"),
     E(1, "WriteReadWord", "拼写后读词", T),
     E(1, "SenSetChinese", "显示中文"),
-    // 9
+    // Top-level menu 9
     M("ClickSet", "句子回想设置"),
     E(1, "ClickModeRead", "朗读次数"),
     L(2, "ClickModeReadSet", ReadCounts, kAllTicked),
@@ -201,7 +202,7 @@ constexpr Row kRows[] = {
     L(2, "ClickSpeedSet", Speeds),
     E(1, "ms5", "-"),
     E(1, "ClickSetChinese", "显示中文"),
-    // 10
+    // Top-level menu 10
     M("SenModeSet", "句子浏览设置"),
     E(1, "SenModeRead", "朗读次数"),
     L(2, "SenModeReadSet", ReadCounts, kAllTicked),
@@ -222,7 +223,7 @@ constexpr Row kRows[] = {
     A(2, "SenRecSet", 1, "录音引擎2"),
     E(1, "uyd", "-"),
     E(1, "AutoNextLesson", "自动跳转下一课", T),
-    // 11
+    // Top-level menu 11
     M("AllModeSet", "全文模式设置"),
     E(1, "SetKeySen", "设当前句为重点句"),
     E(1, "PointSen", "只显示重点句"),
@@ -308,7 +309,7 @@ constexpr Row kRows[] = {
     A(1, "ytg", 9, "-"),
     A(1, "ytg", 10, "课程编辑"),
     A(1, "ytg", 11, "删除当前句子"),
-    // 12
+    // Top-level menu 12
     M("PenModeSet", "自由拼写设置"),
     L(1, "PenWriteModeSet", SubModes),
     E(1, "obv", "-"),
@@ -325,7 +326,7 @@ constexpr Row kRows[] = {
     E(1, "ocr", "-"),
     E(1, "SetEnglishText", "隐藏英文"),
     E(1, "SetChineseText", "隐藏中文"),
-    // 13
+    // Top-level menu 13
     M("CurrentWordModeSet", "单词填空设置"),
     A(1, "SetTheWord", 0, "使用说明"),
     A(1, "SetTheWord", 1, "-"),
@@ -340,7 +341,7 @@ constexpr Row kRows[] = {
     E(1, "ReadWordSen", "读词后朗读句子", T),
     E(1, "cml", "-"),
     E(1, "GetChinese", "隐藏中文"),
-    // 14
+    // Top-level menu 14
     M("WordMenu", "单词菜单"),
     E(1, "ReadThisWord", "复读单词"),
     E(1, "AddKeyWord", "设重点词"),
@@ -369,7 +370,7 @@ constexpr Row kRows[] = {
     E(1, "WordSetSen", "将当前句设为重点句"),
     E(1, "WordSetNote", "将当前句导入笔记本"),
     E(1, "WordSetAll", "查看/添加当前句注释"),
-    // 15
+    // Top-level menu 15
     M("VideoModeSet", "视频播放设置"),
     E(1, "VideoSetEnglish", "关闭英文字幕"),
     E(1, "VideoSetChinese", "关闭中文字幕"),
@@ -385,7 +386,7 @@ constexpr Row kRows[] = {
     E(1, "mts", "-"),
     E(1, "VideoPlayRate", "播放速度"),
     L(2, "VideoSpeedSet", Speeds),
-    // 16
+    // Top-level menu 16
     M("WordListSet", "单词列表"),
     E(1, "ListAddWord", "从课文导入单词"),
     E(1, "ListDelWord", "删除当前单词"),
