@@ -141,19 +141,10 @@ void Content::GrowPanelWordLabels() {
     GetLonggestSen();
     if (m.LongestSenTokenCount <= m.SenWordLabel.UBound()) return;
     for (int k = 1; k <= m.LongestSenTokenCount; ++k) {
-        m.SenWordLabel.LoadIfMissing(k);
-        m.RecordWordLabel.LoadIfMissing(k);
-        m.ClickWordLabel.LoadIfMissing(k);
-        m.ClickWordLine.LoadIfMissing(k);
-        m.WriteWordLabel.LoadIfMissing(k);
-        m.WriteWordLine.LoadIfMissing(k);
-        m.CurrentWordSenLabel.LoadIfMissing(k);
-        m.CurrentWordSenLine.LoadIfMissing(k);
-        m.OrderLabel.LoadIfMissing(k);
-        m.OrderLine.LoadIfMissing(k);
-        m.BackLabel.LoadIfMissing(k);
-        m.BackLine.LoadIfMissing(k);
-        m.ShowClickLabel.LoadIfMissing(k);
+        ui::LoadIfMissing(k, m.SenWordLabel, m.RecordWordLabel, m.ClickWordLabel, m.ClickWordLine,
+                          m.WriteWordLabel, m.WriteWordLine, m.CurrentWordSenLabel,
+                          m.CurrentWordSenLine, m.OrderLabel, m.OrderLine, m.BackLabel, m.BackLine,
+                          m.ShowClickLabel);
     }
     m.video.GrowSubtitleWordLabels();
 }

@@ -117,4 +117,11 @@ private:
     }
 };
 
+// Element i of each array, made where it does not exist yet, in the order given (the
+// order in which new elements are stacked).
+template <class... Arrays>
+void LoadIfMissing(int i, Arrays&... arrays) {
+    (arrays.LoadIfMissing(i), ...);
+}
+
 }  // namespace ui

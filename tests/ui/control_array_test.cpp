@@ -86,6 +86,16 @@ TEST_F(ArrayTest, LoadIfMissingLoadsOnceAndThenReturnsTheSameElement) {
     EXPECT_EQ(&f.Words.LoadIfMissing(0), &f.Words[0]);
     EXPECT_EQ(f.Words.Count(), 2);
     EXPECT_THROW(f.Words.LoadIfMissing(-1), ui::Error);
+
+    // Several arrays at once: each gets element i, made in the order given.
+    uitest::RecordingObserver seen;
+    f.SetObserver(&seen);
+    ui::LoadIfMissing(3, f.Speed, f.Words, f.Speed);
+    f.SetObserver(nullptr);
+    std::vector<std::string> created;
+    for (const auto& e : seen.events)
+        if (e.rfind("created ", 0) == 0) created.push_back(e);
+    EXPECT_EQ(created, (std::vector<std::string>{"created Speed(3)", "created Words(3)"}));
 }
 
 TEST_F(ArrayTest, UnloadRemovesAnElementButNotTheTemplate) {
