@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "base/document.h"
 #include "platform/headless/headless_services.h"
-#include "ui/environment.h"
+#include "ui/headless/headless_environment.h"
 
 namespace {
 

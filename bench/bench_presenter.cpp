@@ -10,7 +10,7 @@
 #include "content/lesson_record.h"
 #include "platform/headless/headless_services.h"
 #include "presenter/sentence_rules.h"
-#include "ui/environment.h"
+#include "ui/headless/headless_environment.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Speed of the ui layer: a long lesson's word labels, and the virtual clock.
 #include <benchmark/benchmark.h>
 
+#include "ui/headless/headless_environment.h"
 #include "ui/ui.h"
 
 namespace {

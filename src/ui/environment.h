@@ -1,17 +1,12 @@
 #pragma once
 // Everything a form needs from its surroundings: the event loop, the desktop
-// services and the text metrics. Every Form is constructed with one.
-//
-// Tests use HeadlessEnvironment, which owns a virtual clock and the stand-ins:
-//   ui::HeadlessEnvironment env;
-//   MyForm form(env);
-//   env.Advance(100);                 // fires due timers in time order
-//   env.services.msgBoxAnswers.push_back(ui::mb::No);
+// services and the text metrics. Every Form is constructed with one: tests use
+// ui::HeadlessEnvironment (headless/headless_environment.h), the program the
+// front end's.
+#include <cstdint>
 #include <vector>
 
-#include "base/clock.h"
 #include "ui/event_loop.h"
-#include "ui/headless_services.h"
 #include "ui/services.h"
 #include "ui/text_metrics.h"
 
@@ -53,25 +48,6 @@ private:
     TextMetrics& metrics_;
     std::vector<Form*> forms_;
     FormsObserver* formsObserver_ = nullptr;
-};
-
-namespace detail {
-struct HeadlessParts {
-    base::ManualClock clock;
-    EventLoop loop{clock};
-    HeadlessServices services{loop};
-    FixedTextMetrics metrics;
-};
-}  // namespace detail
-
-class HeadlessEnvironment : private detail::HeadlessParts, public Environment {
-public:
-    HeadlessEnvironment() : Environment(HeadlessParts::loop, HeadlessParts::services, HeadlessParts::metrics) {}
-    using HeadlessParts::clock;
-    using HeadlessParts::loop;
-    using HeadlessParts::metrics;
-    using HeadlessParts::services;
-    void Advance(std::int64_t ms) { loop.Advance(ms); }
 };
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 // What the program asks of the desktop besides windows: message and input
 // boxes, the font, colour and file dialogs, popup menus, the cursor, the screen
 // and the clipboard. The front end implements them with real dialogs;
-// HeadlessServices (headless_services.h) records and scripts them for tests.
+// HeadlessServices (headless/headless_services.h) records and scripts them for tests.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // Text measurement for auto-size labels and text widths. The front end measures
-// real fonts; headless tests use FixedTextMetrics so layout figures are exact.
+// real fonts; headless tests use FixedTextMetrics (headless/fixed_text_metrics.h) so
+// layout figures are exact.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,18 +17,6 @@ public:
     virtual double TextWidth(const Font& font, std::string_view line) const = 0;
     // Height in twips of one line.
     virtual double TextHeight(const Font& font) const = 0;
-};
-
-// The headless metric, chosen so that figures are easy to work out by hand:
-//   em = font size in points * 20 twips (one point is 20 twips);
-//   a character below U+0100 (ASCII and Latin-1) is em/2 wide, any other
-//   character em wide (a character above U+FFFF counts once, em wide);
-//   bold adds nothing; a line is em * 1.25 high.
-// So "ab" in 9 pt is 180 twips wide and 225 twips high, "中文" 360 wide.
-class FixedTextMetrics final : public TextMetrics {
-public:
-    double TextWidth(const Font& font, std::string_view line) const override;
-    double TextHeight(const Font& font) const override;
 };
 
 // Lines of a text: split at "\r\n", "\n" or "\r".

@@ -6,8 +6,8 @@
 // (control_array.h), timers and posted work run on the event loop's clock
 // (event_loop.h), the desktop's boxes and dialogs are ui::Services
 // (services.h), text is measured by ui::TextMetrics (text_metrics.h), and a
-// ui::Environment bundles the three for every form. Tests use
-// ui::HeadlessEnvironment and ui::Driver (driver.h); the Qt front end mirrors
+// ui::Environment bundles the three for every form. Tests use the stand-ins of
+// headless/ (ui::HeadlessEnvironment, ui::Driver); the Qt front end mirrors
 // each form through ui::FormObserver (form_observer.h).
 //
 // Units: geometry in twips (15 per pixel at 96 dpi), colours as RGB(r, g, b) =
@@ -19,12 +19,10 @@
 #include "ui/containers.h"
 #include "ui/control.h"
 #include "ui/control_array.h"
-#include "ui/driver.h"
 #include "ui/environment.h"
 #include "ui/error.h"
 #include "ui/event_loop.h"
 #include "ui/form.h"
-#include "ui/headless_services.h"
 #include "ui/label.h"
 #include "ui/lists.h"
 #include "ui/menu.h"

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "modes/mode_table.h"
 #include "platform/headless/headless_services.h"
-#include "ui/environment.h"
+#include "ui/headless/headless_environment.h"
 
 namespace audio::loop_tests {
 

@@ -12,6 +12,8 @@
 #include "platform/media_fixture.h"
 #include "platform/real/real_services.h"
 #include "ui/environment.h"
+#include "ui/headless/fixed_text_metrics.h"
+#include "ui/headless/headless_services.h"
 
 namespace audio::real_engine {
 

@@ -19,7 +19,7 @@
 
 #include "app/main_form.h"
 #include "platform/headless/headless_services.h"
-#include "ui/environment.h"
+#include "ui/headless/headless_environment.h"
 
 namespace testing_support {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/headless/driver.h"
 #include "ui/ui.h"
 
 namespace uitest {

@@ -15,7 +15,7 @@
 // form) throws ui::Error, so a test cannot pass by clicking what is not there.
 #include <string_view>
 
-#include "ui/environment.h"
+#include "ui/headless/headless_environment.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/driver.h"
+#include "ui/headless/driver.h"
 
 #include "ui/button.h"
 #include "ui/choice.h"
