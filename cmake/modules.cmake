@@ -59,24 +59,19 @@ function(tavrilo_program_library)
   tavrilo_add_lib(tavrilo_program SOURCES ${srcs} DEPS tavrilo_ui tavrilo_platform tavrilo_base)
 endfunction()
 
-# The Qt front end and the `tavrilo` executable. Only src/qt includes Qt headers.
+# The Qt front end, the program session and the `tavrilo` executable that wires the two.
+# Only src/qt includes Qt headers; the front end draws ui forms and knows nothing of the
+# program, which the session (src/main) assembles on the real services.
 function(tavrilo_front_end)
-  find_package(Qt6 COMPONENTS Widgets QUIET)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  set(CMAKE_AUTOMOC ON)
   tavrilo_glob(srcs ${TAVRILO_SRC}/qt)
-  list(FILTER srcs EXCLUDE REGEX ".*/main\\.cpp$")
-  if(Qt6_FOUND)
-    set(CMAKE_AUTOMOC ON)
-    tavrilo_add_lib(tavrilo_qt SOURCES ${srcs} DEPS tavrilo_program tavrilo_platform_real Qt6::Widgets)
-  else()
-    tavrilo_add_lib(tavrilo_qt SOURCES ${srcs} DEPS tavrilo_program tavrilo_platform_real)
-  endif()
-  if(EXISTS ${TAVRILO_SRC}/qt/main.cpp)
-    add_executable(tavrilo ${TAVRILO_SRC}/qt/main.cpp)
-    target_link_libraries(tavrilo PRIVATE tavrilo_qt)
-  else()
-    # Until the window exists, `make run` starts a console stand-in that says so.
-    add_executable(tavrilo ${CMAKE_SOURCE_DIR}/tools/tavrilo_stub.cpp)
-  endif()
+  tavrilo_add_lib(tavrilo_qt SOURCES ${srcs} DEPS tavrilo_ui Qt6::Widgets)
+  tavrilo_glob(session ${TAVRILO_SRC}/main)
+  list(FILTER session EXCLUDE REGEX ".*/main\\.cpp$")
+  tavrilo_add_lib(tavrilo_session SOURCES ${session} DEPS tavrilo_program tavrilo_platform_real)
+  add_executable(tavrilo ${TAVRILO_SRC}/main/main.cpp)
+  target_link_libraries(tavrilo PRIVATE tavrilo_session tavrilo_qt)
 endfunction()
 
 # One GoogleTest executable per folder under tests/. tests/support holds shared fixtures.
@@ -112,7 +107,8 @@ function(tavrilo_tests)
       # The sentence loop is also measured on the real player.
       set(deps tavrilo_program tavrilo_platform_real ${support_lib})
     elseif(name STREQUAL "qt")
-      set(deps tavrilo_qt ${support_lib})
+      # The screen test starts the program's main window through the session.
+      set(deps tavrilo_qt tavrilo_session)
     else()
       set(deps tavrilo_program ${support_lib})
     endif()

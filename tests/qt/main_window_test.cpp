@@ -15,8 +15,9 @@
 #include <set>
 #include <string>
 
+#include "app/main_form.h"
+#include "main/program_session.h"
 #include "qt/form_window.h"
-#include "qt/program_start.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
 
@@ -61,7 +62,7 @@ TEST(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage) 
     App();
     qt::QtEnvironment env;
     std::string error;
-    std::unique_ptr<qt::ProgramSession> session = qt::ProgramSession::Start(env, demo, error);
+    std::unique_ptr<program::Session> session = program::Session::Start(env, demo, error);
     ASSERT_NE(session, nullptr) << error;
     app::MainForm& m = session->Form();
     Settle(200);

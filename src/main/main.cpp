@@ -1,0 +1,51 @@
+// The tavrilo executable: the program session drawn by the Qt front end.
+//   tavrilo [--program-folder DIR]
+// The program folder defaults to the folder that holds the executable.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/main_form.h"
+#include "main/program_session.h"
+#include "qt/application.h"
+#include "qt/demo_form.h"
+
+namespace {
+
+std::filesystem::path ProgramFolder(int argc, char** argv, const std::filesystem::path& executableFolder) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--program-folder") == 0) return std::filesystem::path(argv[i + 1]);
+    }
+    return executableFolder;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qt::Application app(argc, argv);
+    const std::filesystem::path folder = ProgramFolder(argc, argv, app.ExecutableFolder());
+    if (!std::filesystem::is_directory(folder)) {
+        std::fprintf(stderr, "tavrilo: no program folder at %s\n", folder.string().c_str());
+        return 1;
+    }
+    std::string error;
+    std::unique_ptr<program::Session> session = program::Session::Start(app.Env(), folder, error);
+    if (session) {
+        app::MainForm& form = session->Form();
+        auto unload = std::move(form.OnUnload);
+        form.OnUnload = [&app, unload](int& cancel) {
+            if (unload) unload(cancel);
+            if (!cancel) app.Quit();
+        };
+        return app.Run();
+    }
+    std::fprintf(stderr,
+                 "tavrilo: the main window could not start on %s (%s); showing the demonstration window\n",
+                 folder.string().c_str(), error.c_str());
+    qt::DemoForm demo(app.Env());
+    demo.Show();
+    demo.OnUnload = [&app](int&) { app.Quit(); };
+    return app.Run();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The Qt application of the executable, seen without Qt headers: the connection to the
+// window system, the real environment whose forms appear on screen, and the event loop.
+#include <filesystem>
+#include <memory>
+
+namespace ui {
+class Environment;
+}
+
+namespace qt {
+
+class Application {
+public:
+    // `argc` and `argv` must outlive the application (those of main do).
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Forms made with it get a real window.
+    ui::Environment& Env();
+    // The folder that holds the executable.
+    std::filesystem::path ExecutableFolder() const;
+    // Runs the event loop until Quit() or until the last window closes; the exit code.
+    int Run();
+    void Quit();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace qt
