@@ -11,6 +11,11 @@ namespace {
 constexpr std::uint64_t kEofReached = 1;
 constexpr double kLoadTimeoutSeconds = 5.0;
 constexpr std::int64_t kTickMs = 30;
+// A restart this near the place sought answers that seek (not an earlier one).
+constexpr double kNearSeek = 0.1;
+// An engine standing this near the place sought is there; farther, playback has moved on.
+// While it is held the reported place is off by at most this.
+constexpr double kSettledSeek = 0.002;
 }  // namespace
 
 std::unique_ptr<MpvPlayer> MpvPlayer::Create(const base::Clock& clock, Scheduler schedule, const MpvOptions& options,
@@ -30,15 +35,16 @@ MpvPlayer::MpvPlayer(const base::Clock& clock, Scheduler schedule, std::unique_p
 MpvPlayer::~MpvPlayer() { *alive_ = false; }
 
 void MpvPlayer::Handle(const mpv_event& event) const {
-    if (event.event_id == MPV_EVENT_PLAYBACK_RESTART && pendingSeek_) {
-        // Seeks issued back to back may answer with an earlier restart: keep reporting the
-        // requested place until the engine stands there.
+    if (event.event_id == MPV_EVENT_PLAYBACK_RESTART && AwaitingSeek()) {
+        // Seeks issued back to back may answer with an earlier restart: the engine is there
+        // only when it stands near the requested place.
         const double at = core_->GetDouble("time-pos", -1);
-        if (std::fabs(at - *pendingSeek_) < 0.1) pendingSeek_.reset();
+        if (std::fabs(at - seek_->requested) < kNearSeek) seek_->arrived = true;
     } else if (event.event_id == MPV_EVENT_PROPERTY_CHANGE && event.reply_userdata == kEofReached) {
         const auto* prop = static_cast<const mpv_event_property*>(event.data);
         const bool reached = prop->format == MPV_FORMAT_FLAG && *static_cast<int*>(prop->data) != 0;
-        if (reached && !pendingSeek_) {
+        if (reached && !AwaitingSeek()) {
+            seek_.reset();
             atEnd_ = true;
             if (state_ == PlayState::Playing) SetState(PlayState::Stopped);
         }
@@ -67,7 +73,7 @@ void MpvPlayer::ArmTick() {
 
 bool MpvPlayer::SetUrl(const std::string& url) {
     Pump();
-    pendingSeek_.reset();
+    seek_.reset();
     atEnd_ = false;
     duration_ = 0;
     core_->SetFlag("pause", true);
@@ -143,11 +149,17 @@ void MpvPlayer::Stop() {
 double MpvPlayer::CurrentPosition() const {
     Pump();
     if (url_.empty()) return 0;
-    if (pendingSeek_ && std::chrono::steady_clock::now() - pendingSince_ > std::chrono::seconds(1))
-        pendingSeek_.reset();  // the engine never confirmed; trust what it says now
-    if (pendingSeek_) return *pendingSeek_;
     if (atEnd_) return duration_;
-    return std::clamp(core_->GetDouble("time-pos", 0), 0.0, duration_ > 0 ? duration_ : 1e12);
+    const double at = core_->GetDouble("time-pos", 0);
+    if (seek_) {
+        if (!seek_->arrived && std::chrono::steady_clock::now() - seek_->since > std::chrono::seconds(1))
+            seek_.reset();  // the engine never confirmed; trust what it says now
+        else if (seek_->arrived && std::fabs(at - seek_->requested) > kSettledSeek)
+            seek_.reset();  // playback has moved on from the place sought
+        else
+            return seek_->requested;
+    }
+    return std::clamp(at, 0.0, duration_ > 0 ? duration_ : 1e12);
 }
 
 void MpvPlayer::SetCurrentPosition(double seconds) {
@@ -156,8 +168,7 @@ void MpvPlayer::SetCurrentPosition(double seconds) {
     seconds = std::clamp(seconds, 0.0, duration_);
     const std::string target = std::to_string(seconds);
     if (!core_->Command({"seek", target.c_str(), "absolute+exact"})) return;
-    pendingSeek_ = seconds;
-    pendingSince_ = std::chrono::steady_clock::now();
+    seek_ = Seek{seconds, false, std::chrono::steady_clock::now()};
     atEnd_ = false;
 }
 

@@ -37,11 +37,18 @@ private:
     void Pump() const;  // reads the engine's pending events
     void Handle(const mpv_event& event) const;
     void ArmTick();
+    bool AwaitingSeek() const { return seek_ && !seek_->arrived; }
 
     std::unique_ptr<MpvCore> core_;
     double duration_ = 0;
-    mutable std::optional<double> pendingSeek_;  // reported until the engine has got there
-    std::chrono::steady_clock::time_point pendingSince_;
+    // The place last sought is reported until playback moves from it: the engine settles a
+    // few samples short of it, and the program compares the position with what it asked.
+    struct Seek {
+        double requested = 0;
+        bool arrived = false;  // the engine has answered from near the place
+        std::chrono::steady_clock::time_point since;
+    };
+    mutable std::optional<Seek> seek_;
     mutable bool atEnd_ = false;
     bool tickArmed_ = false;
 };
