@@ -11,4 +11,7 @@ public:
     virtual bool Open(const std::string& address) = 0;
 };
 
+// Nothing at all, or an address the opener would take for one of its own options, is refused.
+inline bool IsOpenableAddress(const std::string& address) { return !address.empty() && address.front() != '-'; }
+
 }  // namespace platform

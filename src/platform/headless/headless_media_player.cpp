@@ -44,10 +44,10 @@ bool HeadlessMediaPlayer::SetUrl(const std::string& url) {
     anchorPosition_ = 0;
     anchorMs_ = clock_.NowMs();
     const std::optional<double> length = url.empty() ? std::nullopt : files_->Find(url);
-    if (!length) {
+    if (!length) {  // closed, as when no file is asked for
         url_.clear();
         length_ = 0;
-        SetState(url.empty() ? PlayState::Undefined : PlayState::Stopped);
+        SetState(PlayState::Undefined);
         return url.empty();
     }
     url_ = url;

@@ -1,11 +1,12 @@
 #pragma once
-// Stand-ins that only remember what they were asked: interface sounds, the shell, and a
-// settings store in memory.
+// Stand-ins that remember what they were asked: interface sounds, the shell, and a settings
+// store in memory. They refuse what the real services refuse.
+#include <filesystem>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "platform/ini_file.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "platform/sound_player.h"
@@ -14,36 +15,27 @@ namespace platform::headless {
 
 class RecordingSoundPlayer final : public SoundPlayer {
 public:
-    bool PlaySound(const std::filesystem::path& wavFile) override {
-        played.push_back(wavFile);
-        return true;
-    }
-    std::vector<std::filesystem::path> played;
+    // A file that is not there is refused, as the real player refuses it.
+    bool PlaySound(const std::filesystem::path& wavFile) override;
+    std::vector<std::filesystem::path> played;  // the sounds played, in order
 };
 
 class RecordingShell final : public Shell {
 public:
-    bool Open(const std::string& address) override {
-        opened.push_back(address);
-        return succeed;
-    }
-    std::vector<std::string> opened;
-    bool succeed = true;
+    bool Open(const std::string& address) override;
+    std::vector<std::string> opened;  // the addresses handed over, in order
+    bool succeed = true;              // false: the opener cannot be started
 };
 
+// Each application's settings as the text of its INI file, so that names, letter case and
+// refusals are those of the real store.
 class MemorySettingsStore final : public SettingsStore {
 public:
     std::string Get(const std::string& application, const std::string& section, const std::string& key,
-                    const std::string& defaultValue) const override {
-        auto it = values.find({application, section, key});
-        return it == values.end() ? defaultValue : it->second;
-    }
+                    const std::string& defaultValue) const override;
     bool Set(const std::string& application, const std::string& section, const std::string& key,
-             const std::string& value) override {
-        values[{application, section, key}] = value;
-        return true;
-    }
-    std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
+             const std::string& value) override;
+    std::map<std::string, IniText> files;  // by application
 };
 
 }  // namespace platform::headless

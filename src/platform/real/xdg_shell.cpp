@@ -9,7 +9,7 @@
 namespace platform::real {
 
 bool XdgShell::Open(const std::string& address) {
-    if (address.empty() || address.front() == '-') return false;
+    if (!IsOpenableAddress(address)) return false;
     // The opener's own start-up failure comes back through this pipe; it closes unread
     // when the program has started.
     int report[2];

@@ -1,0 +1,120 @@
+// The media player, written once and run on the headless stand-in and on libmpv.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "twins.h"
+
+namespace platform::twins {
+namespace {
+
+template <class Twin>
+class MediaPlayerTwin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SharedRecordings().made) << "espeak-ng or lame failed";
+        player = twin.Get().createMediaPlayer();
+        ASSERT_TRUE(player);
+        player->PlayStateChange = [this](PlayState s) { changes.push_back(s); };
+    }
+    // Opens a file without starting it.
+    void OpenStill(const std::filesystem::path& file) {
+        player->SetAutoStart(false);
+        ASSERT_TRUE(player->SetUrl(file.string()));
+    }
+    bool WaitUntilPast(double seconds) {
+        return twin.RunUntil([&] { return player->CurrentPosition() > seconds; }, 3000);
+    }
+
+    Twin twin;
+    std::unique_ptr<MediaPlayer> player;
+    std::vector<PlayState> changes;
+};
+TYPED_TEST_SUITE(MediaPlayerTwin, Both, TwinName);
+
+using States = std::vector<PlayState>;
+
+TYPED_TEST(MediaPlayerTwin, AMissingFileIsRefusedAndLeavesThePlayerClosed) {
+    MediaPlayer& p = *this->player;
+    const std::string missing = (SharedRecordings().folder / "missing.mp3").string();
+    EXPECT_FALSE(p.SetUrl(missing));
+    EXPECT_EQ(p.Url(), "");
+    EXPECT_EQ(p.Duration(), 0);
+    EXPECT_EQ(p.CurrentPosition(), 0);
+    EXPECT_EQ(p.GetPlayState(), PlayState::Undefined);
+    p.Play();
+    EXPECT_EQ(p.GetPlayState(), PlayState::Undefined);
+    EXPECT_EQ(this->changes, States{}) << "a player that never opened anything raises nothing";
+
+    // A missing file after an open one closes that one.
+    this->OpenStill(SharedRecordings().wordWav);
+    EXPECT_FALSE(p.SetUrl(missing));
+    EXPECT_EQ(p.Url(), "");
+    EXPECT_EQ(p.Duration(), 0);
+    EXPECT_EQ(p.GetPlayState(), PlayState::Undefined);
+    EXPECT_EQ(this->changes, (States{PlayState::Stopped, PlayState::Undefined}));
+}
+
+TYPED_TEST(MediaPlayerTwin, ASeekIsReportedAsAskedUntilPlaybackMovesOn) {
+    MediaPlayer& p = *this->player;
+    this->OpenStill(SharedRecordings().lessonMp3);
+    EXPECT_GT(p.Duration(), 4.0);
+    p.SetCurrentPosition(1.0);
+    EXPECT_NEAR(p.CurrentPosition(), 1.0, 1e-6) << "a seek is reported at once";
+    this->twin.RunFor(100);
+    EXPECT_NEAR(p.CurrentPosition(), 1.0, 1e-6) << "still there while nothing plays";
+    EXPECT_EQ(p.GetPlayState(), PlayState::Stopped) << "seeking must not start playback";
+    p.Play();
+    ASSERT_TRUE(this->WaitUntilPast(1.2));
+    EXPECT_LT(p.CurrentPosition(), 2.0);
+    // A seek while playing goes on playing from there (it may have moved on a little).
+    p.SetCurrentPosition(3.0);
+    EXPECT_NEAR(p.CurrentPosition(), 3.0, 0.05);
+    EXPECT_EQ(p.GetPlayState(), PlayState::Playing);
+    ASSERT_TRUE(this->WaitUntilPast(3.2));
+    EXPECT_EQ(this->changes, (States{PlayState::Stopped, PlayState::Playing}));
+}
+
+TYPED_TEST(MediaPlayerTwin, APauseKeepsThePosition) {
+    MediaPlayer& p = *this->player;
+    this->OpenStill(SharedRecordings().lessonMp3);
+    p.SetCurrentPosition(1.0);
+    p.Play();
+    ASSERT_TRUE(this->WaitUntilPast(1.5));
+    p.Pause();
+    EXPECT_EQ(p.GetPlayState(), PlayState::Paused);
+    const double pausedAt = p.CurrentPosition();
+    EXPECT_GT(pausedAt, 1.5);
+    EXPECT_LT(pausedAt, 1.65);
+    this->twin.RunFor(200);
+    EXPECT_NEAR(p.CurrentPosition(), pausedAt, 0.005);
+    EXPECT_EQ(p.GetPlayState(), PlayState::Paused);
+    p.Play();  // on from where it paused
+    ASSERT_TRUE(this->WaitUntilPast(pausedAt + 0.1));
+    EXPECT_LT(p.CurrentPosition(), pausedAt + 0.5);
+    EXPECT_EQ(this->changes, (States{PlayState::Stopped, PlayState::Playing, PlayState::Paused, PlayState::Playing}));
+}
+
+TYPED_TEST(MediaPlayerTwin, PlayingToTheEndStopsOnceAtTheEndAndPlaysAgainFromTheStart) {
+    MediaPlayer& p = *this->player;
+    ASSERT_TRUE(p.SetUrl(SharedRecordings().wordWav.string()));  // auto start: plays at once
+    EXPECT_EQ(p.GetPlayState(), PlayState::Playing);
+    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Stopped; }, 3000));
+    this->twin.RunFor(100);
+    EXPECT_EQ(this->changes, (States{PlayState::Playing, PlayState::Stopped})) << "one change to stopped";
+    EXPECT_GT(p.Duration(), 0.2);
+    EXPECT_NEAR(p.CurrentPosition(), p.Duration(), 0.05) << "the position stays at the end";
+
+    p.Play();
+    EXPECT_LT(p.CurrentPosition(), 0.1);
+    EXPECT_EQ(p.GetPlayState(), PlayState::Playing);
+    p.Stop();
+    EXPECT_NEAR(p.CurrentPosition(), 0.0, 1e-6);
+    EXPECT_EQ(p.GetPlayState(), PlayState::Stopped);
+    EXPECT_EQ(this->changes,
+              (States{PlayState::Playing, PlayState::Stopped, PlayState::Playing, PlayState::Stopped}));
+}
+
+}  // namespace
+}  // namespace platform::twins
