@@ -30,17 +30,18 @@ protected:
         env.reset();
         Settle(10);
     }
-    // Acts on the modal dialog once it is open.
+    // Acts on the modal dialog once it is open. The polling timer belongs to the
+    // application, so it is freed even when no dialog opens.
     void WhenModalOpens(std::function<void(QWidget*)> act) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [act, poll] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                act(w);
-                return;
-            }
-            QTimer::singleShot(10, *poll);
-        };
-        QTimer::singleShot(10, *poll);
+        auto* poll = new QTimer(&App());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            poll->stop();
+            poll->deleteLater();
+            act(w);
+        });
+        poll->start(10);
     }
     std::unique_ptr<qt::QtEnvironment> env;
 };
