@@ -277,7 +277,9 @@ TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
             EXPECT_EQ(m.AllSenCount, 3);
         } else {
             EXPECT_EQ(m.NodeIndex, 3);
-            if (c.sentencesIfLoaded >= 0) EXPECT_EQ(m.AllSenCount, c.sentencesIfLoaded);
+            if (c.sentencesIfLoaded >= 0) {
+                EXPECT_EQ(m.AllSenCount, c.sentencesIfLoaded);
+            }
             EXPECT_EQ(m.AllSenCount, std::stoi(m.SenCountLabel.Caption()));
         }
         EXPECT_EQ(fx.ReadBytes(kLesson2Path), c.bytes);

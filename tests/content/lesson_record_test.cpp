@@ -211,8 +211,12 @@ TEST(LessonRecordReaders, HoldTogetherOnRandomText) {
             const int tokens = TokenCount(record);
             for (int t = 0; t <= tokens + 1; ++t) {
                 const auto r = FindTokenWord(record, t);
-                if (r.tokenPos > 0) ASSERT_EQ(record[r.tokenPos - 1], '^');
-                if (r.tokenWord) ASSERT_EQ(r.tokenWord->find('$'), std::string::npos);
+                if (r.tokenPos > 0) {
+                    ASSERT_EQ(record[r.tokenPos - 1], '^');
+                }
+                if (r.tokenWord) {
+                    ASSERT_EQ(r.tokenWord->find('$'), std::string::npos);
+                }
             }
         }
         const std::string joined = JoinRecords(std::vector<std::string>(records.begin(), records.end()));

@@ -42,7 +42,9 @@ TEST(FullTextPage, WordsFlowInRowsThatFitThePageWithTheirUnderlines) {
                 EXPECT_EQ(word.Top(), previous->Top()) << i;
                 EXPECT_GE(word.Left(), previous->Left() + previous->Width()) << i << " overlaps the word before";
             }
-            if (word.Left() > 0) EXPECT_LE(word.Left() + word.Width(), width) << i << " runs off the page";
+            if (word.Left() > 0) {
+                EXPECT_LE(word.Left() + word.Width(), width) << i << " runs off the page";
+            }
             const ui::Line& line = m.AllWordLine[i];
             EXPECT_EQ(line.Container(), &m.AllWordMainPicture) << i;
             EXPECT_DOUBLE_EQ(line.X1(), word.Left()) << i;
