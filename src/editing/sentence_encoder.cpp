@@ -67,16 +67,18 @@ std::string EncodeSentence(std::string_view english, const dictionary::Dictionar
     for (Token& t : tokens) t.head = t.word ? FindHeadWord(t.text, words) : t.text;
     JoinWindows(tokens, 3, JoinBy::HeadWord, words);
 
-    std::string out;
+    std::string body;
     for (const Token& t : tokens) {
         if (t.word) {
-            out.append("^").append(t.text).append("$").append(t.head).append("$$$$$^");
+            body.append("^").append(t.text).append("$").append(t.head).append("$$$$$^");
         } else {
-            out.append(t.text);
+            body.append(t.text);
         }
     }
-    if (out.empty() || out.front() != '^') out.insert(0, "^");
-    if (out.back() != '^') out.append("^");
+    // The record opens and closes with a mark.
+    std::string out(body.empty() || body.front() != '^' ? "^" : "");
+    out += body;
+    if (out.back() != '^') out += '^';
     return out;
 }
 
