@@ -14,6 +14,7 @@ class MediaPlayerTwin : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SharedRecordings().made) << "espeak-ng or lame failed";
+        twin.Know(SharedRecordings());
         player = twin.Get().createMediaPlayer();
         ASSERT_TRUE(player);
         player->PlayStateChange = [this](PlayState s) { changes.push_back(s); };

@@ -51,13 +51,11 @@ inline const Recordings& SharedRecordings() {
 
 class HeadlessTwin {
 public:
-    HeadlessTwin() : set_(headless::MakeHeadlessServices(clock_, queue_.AsScheduler(), scratch_.Path())) {
-        // The fake media files: the lesson plays for its recording's length; a WAV file on
-        // disk plays for its own length without being named.
-        const Recordings& r = SharedRecordings();
-        set_.handles.media->SetLength(r.lessonMp3.string(), r.lessonSeconds);
-    }
+    HeadlessTwin() : set_(headless::MakeHeadlessServices(clock_, queue_.AsScheduler(), scratch_.Path())) {}
     Services& Get() { return set_.services; }
+    // The fake media files: the lesson plays for its recording's length; a WAV file on disk
+    // plays for its own length without being named.
+    void Know(const Recordings& r) { set_.handles.media->SetLength(r.lessonMp3.string(), r.lessonSeconds); }
     // Moves the virtual clock a millisecond at a time until `done` holds or `timeoutMs` passed.
     bool RunUntil(const std::function<bool()>& done, std::int64_t timeoutMs) {
         for (std::int64_t waited = 0; !done(); ++waited) {
@@ -88,6 +86,7 @@ public:
         services_.shell = std::make_shared<real::XdgShell>(opener.string());
     }
     Services& Get() { return services_; }
+    void Know(const Recordings&) {}  // the engine reads the files themselves
     bool RunUntil(const std::function<bool()>& done, std::int64_t timeoutMs) { return loop_.RunUntil(done, timeoutMs); }
     void RunFor(std::int64_t ms) { loop_.RunFor(ms); }
 
