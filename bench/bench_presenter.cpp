@@ -9,8 +9,10 @@
 #include "app/main_form.h"
 #include "content/lesson_record.h"
 #include "platform/headless/headless_services.h"
+#include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
 #include "ui/headless/headless_environment.h"
+#include "video/subtitle_window.h"
 
 namespace {
 

@@ -2,17 +2,81 @@
 
 #include <utility>
 
+#include "audio/audio.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "editing/editing.h"
+#include "fillin/fill_in.h"
+#include "fonts/fonts.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "modes/modes.h"
 #include "platform/services.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "scores/scores.h"
+#include "video/subtitle_window.h"
+#include "video/video.h"
 
 namespace app {
+
+// Built in this order once every control and variable of the window exists. The window's
+// references are bound only after all of them are built, so a constructor sets up its own
+// controls and calls no other subsystem; handlers are bound once all exist.
+struct MainForm::Parts {
+    Parts(MainForm& m, ui::Environment& env)
+        : Form15(env), form2(env, m), content(m), dictionary(m), audio(m), presenter(m), modes(m),
+          reading(m), fillin(m), practice(m), video(m), layout(m), editing(m), dictation(m),
+          scores(m), fonts(m), menus(m) {}
+
+    video::Form15 Form15;
+    menus::Form2 form2;
+    content::Content content;
+    dictionary::Dictionary dictionary;
+    audio::Audio audio;
+    presenter::Presenter presenter;
+    modes::Modes modes;
+    reading::Reading reading;
+    fillin::FillIn fillin;
+    practice::Practice practice;
+    video::Video video;
+    layout::Layout layout;
+    editing::Editing editing;
+    dictation::Dictation dictation;
+    scores::Scores scores;
+    fonts::Fonts fonts;
+    menus::Menus menus;
+};
 
 MainForm::MainForm(ui::Environment& environment, platform::Services& platformServices,
                    base::ProgramFolder folder)
     : MainControls(environment),
       env(environment),
       services(platformServices),
-      programFolder(std::move(folder)) {
+      programFolder(std::move(folder)),
+      parts_(std::make_unique<Parts>(*this, environment)),
+      Form15(parts_->Form15),
+      form2(parts_->form2),
+      content(parts_->content),
+      dictionary(parts_->dictionary),
+      audio(parts_->audio),
+      presenter(parts_->presenter),
+      modes(parts_->modes),
+      reading(parts_->reading),
+      fillin(parts_->fillin),
+      practice(parts_->practice),
+      video(parts_->video),
+      layout(parts_->layout),
+      editing(parts_->editing),
+      dictation(parts_->dictation),
+      scores(parts_->scores),
+      fonts(parts_->fonts),
+      menus(parts_->menus) {
     // Every subsystem binds its own handlers, once all of them exist.
+    form2.BindHandlers();
     content.BindHandlers();
     dictionary.BindHandlers();
     audio.BindHandlers();

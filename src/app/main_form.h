@@ -2,32 +2,65 @@
 // The main window: it owns the program's shared state, all its controls (through
 // MainControls) and one object per subsystem. Procedures of the subsystems mostly
 // take no arguments: a caller sets the state here (above all `f`) and calls them.
+#include <memory>
 #include <string>
 
 #include "app/main_controls.h"
-#include "audio/audio.h"
 #include "audio/playback_state.h"
 #include "base/paths.h"
-#include "content/content.h"
-#include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
-#include "editing/editing.h"
-#include "fillin/fill_in.h"
-#include "fonts/fonts.h"
-#include "layout/layout.h"
-#include "menus/form2.h"
-#include "menus/menus.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "practice/practice.h"
-#include "presenter/presenter.h"
-#include "reading/reading.h"
-#include "scores/scores.h"
-#include "video/subtitle_window.h"
-#include "video/video.h"
 
 namespace platform {
 struct Services;
+}
+// The subsystems are only declared here, so that a change to one subsystem's header
+// rebuilds that subsystem and its callers, not every file that knows the main window.
+namespace audio {
+class Audio;
+}
+namespace content {
+class Content;
+}
+namespace dictation {
+class Dictation;
+}
+namespace dictionary {
+class Dictionary;
+}
+namespace editing {
+class Editing;
+}
+namespace fillin {
+class FillIn;
+}
+namespace fonts {
+class Fonts;
+}
+namespace layout {
+class Layout;
+}
+namespace menus {
+class Form2;
+class Menus;
+}
+namespace modes {
+class Modes;
+}
+namespace practice {
+class Practice;
+}
+namespace presenter {
+class Presenter;
+}
+namespace reading {
+class Reading;
+}
+namespace scores {
+class Scores;
+}
+namespace video {
+class Form15;
+class Video;
 }
 
 namespace app {
@@ -153,28 +186,32 @@ public:
     // Writes the settings file and the study and word data.
     void SetDat() {}  // PENDING: the settings file writer
 
-    // The subtitle overlay of video lessons.
-    video::Form15 Form15{env};
+private:
+    // The other windows and the subsystems, defined in main_form.cpp, built after every
+    // control and variable above, in the order of the references below.
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 
-    // The popup-menu window (never shown).
-    menus::Form2 form2{env, *this};
+public:
+    video::Form15& Form15;  // the subtitle overlay of video lessons
+    menus::Form2& form2;    // the popup-menu window (never shown)
 
-    // --- Subsystems (constructed after every control exists) ---
-    content::Content content{*this};
-    dictionary::Dictionary dictionary{*this};
-    audio::Audio audio{*this};
-    presenter::Presenter presenter{*this};
-    modes::Modes modes{*this};
-    reading::Reading reading{*this};
-    fillin::FillIn fillin{*this};
-    practice::Practice practice{*this};
-    video::Video video{*this};
-    layout::Layout layout{*this};
-    editing::Editing editing{*this};
-    dictation::Dictation dictation{*this};
-    scores::Scores scores{*this};
-    fonts::Fonts fonts{*this};
-    menus::Menus menus{*this};
+    // --- Subsystems ---
+    content::Content& content;
+    dictionary::Dictionary& dictionary;
+    audio::Audio& audio;
+    presenter::Presenter& presenter;
+    modes::Modes& modes;
+    reading::Reading& reading;
+    fillin::FillIn& fillin;
+    practice::Practice& practice;
+    video::Video& video;
+    layout::Layout& layout;
+    editing::Editing& editing;
+    dictation::Dictation& dictation;
+    scores::Scores& scores;
+    fonts::Fonts& fonts;
+    menus::Menus& menus;
 };
 
 }  // namespace app

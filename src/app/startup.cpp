@@ -4,8 +4,12 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "content/catalogue.h"
+#include "content/content.h"
 #include "content/recording_rule.h"
+#include "dictionary/dictionary.h"
+#include "menus/menus.h"
 
 namespace app {
 

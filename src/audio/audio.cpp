@@ -1,6 +1,7 @@
 #include "audio/audio.h"
 
 #include "app/main_form.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
 

@@ -6,9 +6,14 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/recording_rule.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "modes/modes.h"
 #include "platform/services.h"
+#include "reading/reading.h"
 #include "ui/environment.h"
+#include "video/video.h"
 
 namespace audio {
 

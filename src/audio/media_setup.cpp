@@ -4,6 +4,7 @@
 #include "audio/video_window.h"
 #include "audio/volume_rules.h"
 #include "base/number.h"
+#include "video/video.h"
 
 namespace audio {
 

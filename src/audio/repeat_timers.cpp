@@ -3,7 +3,11 @@
 // to the Chinese voice or the mode's advance rule.
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "fillin/fill_in.h"
 #include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "scores/scores.h"
 
 namespace audio {
 

@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
 

@@ -1,6 +1,7 @@
 #include "audio/video_form.h"
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "platform/services.h"
 
 namespace audio {

@@ -1,6 +1,7 @@
 #include "audio/volume_dialog.h"
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "audio/dialog_scaling.h"
 #include "audio/volume_rules.h"
 #include "base/number.h"

@@ -5,8 +5,11 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/word_audio_path.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
+#include "reading/reading.h"
+#include "scores/scores.h"
 
 namespace audio {
 

@@ -1,7 +1,10 @@
 // The controls course content owns inside the shared arrays, and their handlers.
 #include "app/main_form.h"
 #include "content/content.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
 #include "ui/error.h"
+#include "video/video.h"
 
 namespace content {
 

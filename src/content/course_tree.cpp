@@ -5,7 +5,9 @@
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/recording_rule.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "reading/reading.h"
 
 namespace content {
 

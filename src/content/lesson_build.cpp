@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "video/video.h"
 
 namespace content {
 

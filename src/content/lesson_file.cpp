@@ -8,6 +8,7 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
+#include "menus/form2.h"
 
 namespace content {
 

@@ -4,12 +4,18 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "base/document.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
+#include "editing/editing.h"
+#include "layout/layout.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
 
 namespace content {
 

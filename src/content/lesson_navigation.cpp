@@ -4,7 +4,10 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "reading/reading.h"
 
 namespace content {
 

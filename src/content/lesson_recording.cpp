@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"

@@ -1,12 +1,19 @@
 // The last stretch of LoadData: every mode panel, menu and window part brought in line
 // with the lesson in memory (also after a failed load, over the previous lesson).
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "practice/practice.h"
+#include "video/video.h"
 
 namespace content {
 

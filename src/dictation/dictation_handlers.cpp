@@ -1,6 +1,7 @@
 // The handlers of the dictation menus and of the delayed headword timer.
 #include "app/main_form.h"
 #include "dictation/dictation.h"
+#include "menus/form2.h"
 
 namespace dictation {
 

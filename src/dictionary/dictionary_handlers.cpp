@@ -1,6 +1,7 @@
 // The Click handlers of the word menus.
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
+#include "menus/form2.h"
 
 namespace dictionary {
 

@@ -1,6 +1,7 @@
 // Reading the dictionary at start-up, FindCurrentWord, and the word panel's
 // headword rules.
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/headword_rules.h"
 #include "ui/environment.h"

@@ -1,6 +1,7 @@
 // The Click handlers of the tools and sentence-edit menus.
 #include "app/main_form.h"
 #include "editing/editing.h"
+#include "menus/form2.h"
 
 namespace editing {
 

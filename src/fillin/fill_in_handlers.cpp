@@ -1,6 +1,7 @@
 // The Click handlers of the fill-in and word-in-sentence menus.
 #include "app/main_form.h"
 #include "fillin/fill_in.h"
+#include "menus/form2.h"
 
 namespace fillin {
 

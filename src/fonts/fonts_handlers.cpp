@@ -1,6 +1,7 @@
 // The Click handlers of the font menus.
 #include "app/main_form.h"
 #include "fonts/fonts.h"
+#include "menus/form2.h"
 
 namespace fonts {
 

@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "layout/layout.h"
+#include "reading/reading.h"
 
 namespace layout {
 

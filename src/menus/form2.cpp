@@ -7,7 +7,6 @@ namespace menus {
 
 Form2::Form2(ui::Environment& env, app::MainForm& main) : ui::Form(env, "Form2"), m(main) {
     OnLoad = [this] { StyleRadioGroups(); };
-    BindHandlers();
 }
 
 Form2::~Form2() = default;

@@ -25,6 +25,10 @@ public:
     Form2(ui::Environment& env, app::MainForm& main);
     ~Form2() override;
 
+    // Binds the menu entries whose handlers are the window's own (called once the main
+    // window and every subsystem exist, since the mode table reaches them through it).
+    void BindHandlers();
+
     // Loads the window on its first use; loading styles the radio groups.
     void EnsureLoaded();
 
@@ -62,7 +66,6 @@ public:
 private:
     bool Build();
     void StyleRadioGroups();
-    void BindHandlers();
 
     app::MainForm& m;
     std::vector<ui::Menu*> byTablePosition_;

@@ -9,10 +9,21 @@
 #include <initializer_list>
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "audio/playback_rules.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "editing/editing.h"
+#include "fillin/fill_in.h"
+#include "fonts/fonts.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
+#include "practice/practice.h"
+#include "reading/reading.h"
+#include "scores/scores.h"
+#include "video/video.h"
 
 namespace menus {
 namespace {

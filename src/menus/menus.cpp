@@ -1,6 +1,7 @@
 #include "menus/menus.h"
 
 #include "app/main_form.h"
+#include "menus/form2.h"
 #include "menus/tick_reset.h"
 
 namespace menus {

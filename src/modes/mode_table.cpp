@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "reading/reading.h"

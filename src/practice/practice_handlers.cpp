@@ -1,5 +1,6 @@
 // The Click handlers of the practice menus.
 #include "app/main_form.h"
+#include "menus/form2.h"
 #include "practice/practice.h"
 
 namespace practice {

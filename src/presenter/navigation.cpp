@@ -2,6 +2,7 @@
 // panels' buttons and notices, and the end-of-lesson tip.
 #include "app/main_form.h"
 #include "base/number.h"
+#include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"

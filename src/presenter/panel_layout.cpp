@@ -3,6 +3,8 @@
 // underline of sentence f, the scroll views and the video area.
 #include "app/main_form.h"
 #include "base/number.h"
+#include "dictation/dictation.h"
+#include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"

@@ -3,9 +3,11 @@
 
 #include "app/main_form.h"
 #include "base/number.h"
+#include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
+#include "video/video.h"
 
 namespace presenter {
 namespace {

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "audio/playback_rules.h"
 #include "base/text.h"
+#include "content/content.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"

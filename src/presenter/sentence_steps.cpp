@@ -4,13 +4,17 @@
 #include <limits>
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "audio/playback_rules.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "dictation/dictation.h"
+#include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "video/subtitle_window.h"
 
 namespace presenter {
 namespace {

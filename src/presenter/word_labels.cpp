@@ -1,9 +1,11 @@
 // The word label builder: one label per token of sentence f in every panel that shows
 // the sentence word by word, each left in the starting state of its exercise.
 #include "app/main_form.h"
+#include "practice/practice.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "video/subtitle_window.h"
 
 namespace presenter {
 namespace {

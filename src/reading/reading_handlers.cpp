@@ -1,5 +1,6 @@
 // The Click handlers of the reading modes' menus.
 #include "app/main_form.h"
+#include "menus/form2.h"
 #include "reading/reading.h"
 
 namespace reading {

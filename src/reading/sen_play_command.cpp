@@ -1,4 +1,5 @@
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "reading/reading.h"
 
 namespace reading {

@@ -1,5 +1,6 @@
 // The Click handler of the tools submenu.
 #include "app/main_form.h"
+#include "menus/form2.h"
 #include "scores/scores.h"
 
 namespace scores {

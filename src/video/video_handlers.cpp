@@ -1,5 +1,6 @@
 // The Click handlers of the video menu.
 #include "app/main_form.h"
+#include "menus/form2.h"
 #include "video/video.h"
 
 namespace video {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "modes/mode_table.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"

@@ -1,9 +1,12 @@
 // Engine switch, lesson media set-up, volume dialog and word sounds on a headless window.
 #include <fstream>
 
+#include "audio/audio.h"
 #include "audio/dialog_scaling.h"
 #include "audio/video_window.h"
 #include "audio_fixture.h"
+#include "menus/form2.h"
+#include "reading/reading.h"
 
 namespace audio::loop_tests {
 namespace {

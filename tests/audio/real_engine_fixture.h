@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "modes/mode_table.h"
 #include "platform/media_fixture.h"
 #include "platform/real/real_services.h"

@@ -1,6 +1,8 @@
 // The sentence loop on the virtual clock: plays from S1, pauses just after S2, repeats by
 // the mode's read count with the mode's pause, then hands over.
+#include "audio/audio.h"
 #include "audio_fixture.h"
+#include "reading/reading.h"
 
 namespace audio::loop_tests {
 namespace {

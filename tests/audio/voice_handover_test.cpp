@@ -2,7 +2,9 @@
 // between the players and the electronic voices.
 #include <fstream>
 
+#include "audio/audio.h"
 #include "audio_fixture.h"
+#include "reading/reading.h"
 
 namespace audio::loop_tests {
 namespace {

@@ -2,6 +2,8 @@
 // a node to its course and lesson, and the tree's own events.
 #include <gtest/gtest.h>
 
+#include "content/content.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "support/program_fixture.h"
 

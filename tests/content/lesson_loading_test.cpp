@@ -5,7 +5,9 @@
 #include <random>
 
 #include "base/document.h"
+#include "content/content.h"
 #include "content/lesson_record.h"
+#include "menus/form2.h"
 #include "support/program_fixture.h"
 
 namespace content {

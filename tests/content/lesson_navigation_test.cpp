@@ -1,6 +1,8 @@
 // Next and previous lesson inside a course, and the captions of the automatic lesson change.
 #include <gtest/gtest.h>
 
+#include "content/content.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "support/program_fixture.h"
 

@@ -1,6 +1,9 @@
 // The in-memory lesson's edge cases and the refresh after loading.
 #include <gtest/gtest.h>
 
+#include "audio/audio.h"
+#include "content/content.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "support/program_fixture.h"
 

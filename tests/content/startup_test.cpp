@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "content/lesson_record.h"
+#include "menus/form2.h"
 #include "support/program_fixture.h"
 
 namespace content {

@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "base/document.h"
+#include "dictionary/dictionary.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
 

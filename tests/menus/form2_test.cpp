@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "menu_window_fixture.h"
+#include "menus/form2.h"
 #include "menus/menu_table.h"
+#include "menus/menus.h"
 #include "menus/radio_groups.h"
 #include "modes/mode_table.h"
 

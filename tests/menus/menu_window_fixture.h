@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "menus/form2.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
 

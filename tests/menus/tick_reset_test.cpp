@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menu_window_fixture.h"
+#include "menus/menus.h"
 #include "menus/shared_lists.h"
 
 namespace menus {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "support/program_fixture.h"
 

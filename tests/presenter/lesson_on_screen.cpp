@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "content/lesson_record.h"
+#include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "video/subtitle_window.h"
 
 namespace presenter_test {
 

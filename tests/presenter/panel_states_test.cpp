@@ -2,6 +2,7 @@
 // the free-spelling font and its check reset.
 #include <gtest/gtest.h>
 
+#include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"

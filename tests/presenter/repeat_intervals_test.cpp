@@ -1,9 +1,11 @@
 // Every mode's repeat interval and menu tick for the sentence shown.
 #include <gtest/gtest.h>
 
+#include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
+#include "presenter/presenter.h"
 
 namespace presenter_test {
 namespace {

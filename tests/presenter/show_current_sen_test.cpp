@@ -7,6 +7,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
+#include "video/subtitle_window.h"
 
 namespace presenter_test {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "presenter/lesson_on_screen.h"
+#include "video/subtitle_window.h"
 
 namespace presenter_test {
 namespace {

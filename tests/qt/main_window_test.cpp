@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "main/program_session.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "reading/reading.h"
 #include "support/program_fixture.h"
 
 namespace reading {

@@ -14,6 +14,7 @@
 
 #include "base/document.h"
 #include "base/paths.h"
+#include "content/content.h"
 
 namespace testing_support {
 
