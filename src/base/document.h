@@ -25,8 +25,10 @@ namespace base {
 bool LooksLikeRtf(std::string_view bytes);
 
 // Plain text of an RTF document. Groups, control words and symbols are
-// read; \'hh bytes are decoded in the code page of the current font's
-// character set or of the document (\ansicpg; 936 when neither says); \uN
+// read; \'hh bytes are decoded in the code page of the font in force for
+// their kind of text (\loch, \hich, \dbch with \f and \af, as word processors
+// mark Chinese runs), by its character set (134 GBK, 136 Big5, 128 Shift-JIS,
+// 0 and 1 the document's) or of the document (\ansicpg; 936 when neither says); \uN
 // gives the character and skips the \ucN fallback characters; destinations
 // ({\*...}, font, colour and style tables, document information, pictures,
 // objects, headers) give no text; \tab is a tab. Damaged input (truncated,

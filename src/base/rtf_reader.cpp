@@ -18,8 +18,10 @@ constexpr int kDefaultCodePage = 936;  // the system code page of the original f
 
 int CharsetToCodePage(int charset, int ansiCodePage) {
     switch (charset) {
-        case 0: return 1252;
-        case 1: return ansiCodePage;  // "default": the document's code page
+        // "ANSI" and "default" are the document's code page: Chinese writers name
+        // fonts of charset 0 for runs in code page 936.
+        case 0:
+        case 1: return ansiCodePage;
         case 2: return 1252;          // symbol fonts
         case 77: return 1252;
         case 128: return 932;
@@ -43,7 +45,7 @@ int CharsetToCodePage(int charset, int ansiCodePage) {
 enum class Word {
     Par, Line, Tab, Row, Cell, Uc, U, Font, Charset, FontCodePage, AnsiCodePage, Ansi, Mac, Pc, Pca,
     DefaultFont, FontTable, Skip, Bin, Plain, Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote,
-    Bullet, Space,
+    Bullet, Space, LowAnsi, HighAnsi, DoubleByte, AssociatedFont, ComplexScript, RegularScript, FontScript,
 };
 
 const std::unordered_map<std::string_view, Word>& Words() {
@@ -53,6 +55,9 @@ const std::unordered_map<std::string_view, Word>& Words() {
         {"u", Word::U}, {"f", Word::Font}, {"fcharset", Word::Charset}, {"cpg", Word::FontCodePage},
         {"ansicpg", Word::AnsiCodePage}, {"ansi", Word::Ansi}, {"mac", Word::Mac}, {"pc", Word::Pc},
         {"pca", Word::Pca}, {"deff", Word::DefaultFont}, {"fonttbl", Word::FontTable},
+        {"loch", Word::LowAnsi}, {"hich", Word::HighAnsi}, {"dbch", Word::DoubleByte},
+        {"af", Word::AssociatedFont}, {"rtlch", Word::ComplexScript}, {"ltrch", Word::RegularScript},
+        {"fcs", Word::FontScript},
         {"bin", Word::Bin}, {"plain", Word::Plain}, {"emdash", Word::Emdash},
         {"endash", Word::Endash}, {"lquote", Word::Lquote}, {"rquote", Word::Rquote},
         {"ldblquote", Word::Ldblquote}, {"rdblquote", Word::Rdblquote}, {"bullet", Word::Bullet},
@@ -76,11 +81,36 @@ const std::unordered_map<std::string_view, Word>& Words() {
     return words;
 }
 
+// Word processors name a font for each kind of text: low ANSI (ASCII), high ANSI (one
+// byte from 0x80) and double-byte (Chinese, Japanese). \loch, \hich and \dbch say which
+// kind follows; \f sets the font of that kind and \af after a kind sets that kind's font.
+enum TextKind { kLowAnsi, kHighAnsi, kDoubleByte, kKindCount };
+
+bool IsDoubleByteCodePage(int codePage) {
+    return codePage == 936 || codePage == 950 || codePage == 932 || codePage == 949 || codePage == 54936;
+}
+
 struct GroupState {
     int ucSkip = 1;
-    int codePage = kDefaultCodePage;
-    bool skip = false;       // a destination whose text is ignored
-    bool fontTable = false;  // inside the font table
+    std::array<int, kKindCount> codePages{kDefaultCodePage, kDefaultCodePage, kDefaultCodePage};
+    int kind = -1;               // the kind named last; -1 while none is
+    bool complexScript = false;  // \af names the right-to-left font (after \rtlch, \fcs1)
+    bool skip = false;           // a destination whose text is ignored
+    bool fontTable = false;      // inside the font table
+
+    void SetAll(int codePage) {
+        codePages.fill(codePage);
+        kind = -1;
+    }
+    // The code page of a byte from 0x80: after \loch (which names ASCII only) it can
+    // only be double-byte or high ANSI, and a double-byte font tells which.
+    int CodePageOfHighByte() const {
+        if (kind < 0) return codePages[kHighAnsi];
+        if (kind != kLowAnsi) return codePages[kind];
+        for (const int k : {kDoubleByte, kLowAnsi})
+            if (IsDoubleByteCodePage(codePages[k])) return codePages[k];
+        return codePages[kHighAnsi];
+    }
 };
 
 struct FontInfo {
@@ -147,7 +177,7 @@ private:
         const bool leavingFontTable = st_.fontTable && !stack_.back().fontTable;
         st_ = stack_.back();
         stack_.pop_back();
-        if (leavingFontTable) st_.codePage = DefaultFontCodePage();
+        if (leavingFontTable) st_.SetAll(DefaultFontCodePage());
         if (stack_.empty()) done_ = true;  // the document's own group closed
     }
 
@@ -183,9 +213,12 @@ private:
 
     // Bytes in a code page wait here so that multi-byte characters decode whole.
     void AddByte(char c) {
-        if (!bytes_.empty() && bytesCodePage_ != st_.codePage) FlushBytes();
+        // A trail byte below 0x80 stays with the character it completes.
+        const int codePage = static_cast<unsigned char>(c) >= 0x80 || bytes_.empty() ? st_.CodePageOfHighByte()
+                                                                                      : bytesCodePage_;
+        if (!bytes_.empty() && bytesCodePage_ != codePage) FlushBytes();
         if (highSurrogate_) FlushSurrogate();
-        bytesCodePage_ = st_.codePage;
+        bytesCodePage_ = codePage;
         bytes_.push_back(c);
     }
 
@@ -326,24 +359,35 @@ private:
                 return;
             }
             case Word::AnsiCodePage:
-                if (value > 0) ansiCodePage_ = st_.codePage = value;
+                if (value > 0) SetDocumentCodePage(value);
                 return;
-            case Word::Ansi: ansiCodePage_ = st_.codePage = kDefaultCodePage; return;
-            case Word::Mac: ansiCodePage_ = st_.codePage = 10000; return;
-            case Word::Pc: ansiCodePage_ = st_.codePage = 437; return;
-            case Word::Pca: ansiCodePage_ = st_.codePage = 850; return;
+            case Word::Ansi: SetDocumentCodePage(kDefaultCodePage); return;
+            case Word::Mac: SetDocumentCodePage(10000); return;
+            case Word::Pc: SetDocumentCodePage(437); return;
+            case Word::Pca: SetDocumentCodePage(850); return;
             case Word::DefaultFont: defaultFont_ = value; return;
             case Word::Font:
                 if (st_.fontTable) fontBeingDefined_ = value;
-                else if (hasParam) st_.codePage = FontCodePage(value);
+                else if (hasParam && st_.kind < 0) st_.SetAll(FontCodePage(value));
+                else if (hasParam) st_.codePages[st_.kind] = FontCodePage(value);
                 return;
+            case Word::LowAnsi: st_.kind = kLowAnsi; return;
+            case Word::HighAnsi: st_.kind = kHighAnsi; return;
+            case Word::DoubleByte: st_.kind = kDoubleByte; return;
+            case Word::AssociatedFont:
+                if (hasParam && !st_.fontTable && !st_.complexScript && st_.kind >= 0)
+                    st_.codePages[st_.kind] = FontCodePage(value);
+                return;
+            case Word::ComplexScript:
+            case Word::RegularScript: st_.complexScript = w == Word::ComplexScript; return;
+            case Word::FontScript: st_.complexScript = value != 0; return;
             case Word::Charset:
                 if (st_.fontTable) fonts_[fontBeingDefined_].charset = value;
                 return;
             case Word::FontCodePage:
                 if (st_.fontTable) fonts_[fontBeingDefined_].codePage = value;
                 return;
-            case Word::Plain: st_.codePage = DefaultFontCodePage(); return;
+            case Word::Plain: st_.SetAll(DefaultFontCodePage()); return;
             default: break;
         }
         if (Ignoring()) return;
@@ -382,6 +426,11 @@ private:
         if (it->second.codePage > 0) return it->second.codePage;
         if (it->second.charset >= 0) return CharsetToCodePage(it->second.charset, ansiCodePage_);
         return ansiCodePage_;
+    }
+
+    void SetDocumentCodePage(int codePage) {
+        ansiCodePage_ = codePage;
+        st_.SetAll(codePage);
     }
 
     int DefaultFontCodePage() const {

@@ -24,6 +24,46 @@ TEST(RtfReaderTest, ReadsADocumentAsTheRichTextControlWritesIt) {
     EXPECT_EQ(*text, Read(kData / "control_lesson.txt"));
 }
 
+// A lesson as a word processor saves it: a Western document code page, Chinese runs
+// marked as double-byte text in a font of charset 134 (\dbch with \f or \af), runs in
+// Big5 and Shift-JIS fonts, a right-to-left font named beside every run, \uc2.
+TEST(RtfReaderTest, ReadsALessonAsAWordProcessorSavesIt) {
+    const auto text = ReadDocumentText(kData / "word_processor_lesson.rtf");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, Read(kData / "word_processor_lesson.txt"));
+}
+
+// Bytes of \'hh escapes are decoded in the code page of the font in force for their
+// kind of text: \loch, \hich or \dbch names the kind, \f sets the font of the kind
+// named last and \af after a kind sets that kind's font.
+TEST(RtfReaderTest, FontsOfTheKindsOfText) {
+    const std::string fonts = "{\\fonttbl{\\f0\\fcharset0 T;}{\\f13\\fcharset134 S;}{\\f14\\fcharset136 M;}"
+                              "{\\f15\\fcharset128 J;}{\\f39\\fcharset178 A;}}";
+    const std::string western = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts;
+    struct Case { const char* name; std::string rtf, text; };
+    const Case cases[] = {
+        {"double-byte font by \\af", western + "\\loch\\f0\\hich\\af0\\dbch\\af13 \\'c4\\'e3}", "你"},
+        {"double-byte font by \\f", western + "\\loch\\af0\\hich\\af0\\dbch\\f13 \\'c4\\'e3}", "你"},
+        {"high-ANSI run", western + "\\hich\\af0\\dbch\\af13\\loch\\f0 caf\\hich\\f0 \\'e9}", "café"},
+        {"high bytes after \\loch are double-byte", western + "\\hich\\af0\\dbch\\af13\\loch\\f0 \\'c4\\'e3}", "你"},
+        {"a Chinese font named for ASCII", western + "\\loch\\f13 \\'c4\\'e3}", "你"},
+        {"right-to-left font", western + "\\loch\\af0\\hich\\af0\\dbch\\af13 {\\rtlch\\fcs1 \\af39 "
+                                         "\\ltrch\\fcs0 \\'c4\\'e3}}", "你"},
+        {"kinds end with the group", western + "{\\dbch\\f13 \\'c4\\'e3}\\'e9}", "你é"},
+        {"plain drops the kinds", western + "\\dbch\\f13 \\plain\\'e9}", "é"},
+        {"big5 run", western + "\\loch\\af14\\hich\\af14\\dbch\\f14 \\'a4\\'a4}", "中"},
+        {"shift-jis run", western + "\\loch\\af15\\hich\\af15\\dbch\\f15 \\'82\\'a0}", "あ"},
+        {"charset 0 in a Chinese document", "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0\\'c4\\'e3}", "你"},
+        {"charset 1 in a Western document", "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset1 X;}}\\f0\\'e9}", "é"},
+        {"charset 1 in a Chinese document", "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset1 X;}}\\f0\\'c4\\'e3}", "你"},
+    };
+    for (const auto& c : cases) {
+        const auto text = ParseRtf(c.rtf);
+        ASSERT_TRUE(text.has_value()) << c.name;
+        EXPECT_EQ(*text, c.text) << c.name;
+    }
+}
+
 TEST(RtfReaderTest, Table) {
     struct Case { const char* name; std::string rtf, text; };
     const Case cases[] = {
