@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -229,10 +230,27 @@ void DocumentView<ui::RichTextBox, QTextEdit>::ApplyFormat(const QString& model)
 
 // ---- trees and lists ----------------------------------------------------------
 
+// A tree widget that tells whether its current item is moving by a key.
+class KeyedTreeWidget final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    bool InKeyPress() const { return inKeyPress_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        inKeyPress_ = true;
+        QTreeWidget::keyPressEvent(e);
+        inKeyPress_ = false;
+    }
+
+private:
+    bool inKeyPress_ = false;
+};
+
 class TreeViewView final : public ControlView {
 public:
     TreeViewView(FormWindow& w, ui::TreeView& tree, QWidget* parent) : w_(w), tree_(tree) {
-        widget_ = new QTreeWidget(parent);
+        widget_ = new KeyedTreeWidget(parent);
         widget_->setHeaderHidden(true);
         widget_->setColumnCount(1);
         QObject::connect(widget_, &QTreeWidget::itemClicked, widget_, [this](QTreeWidgetItem* item) {
@@ -249,6 +267,7 @@ public:
                              ui::TreeNode* node = NodeOf(item);
                              if (syncing_ || !node || node == tree_.SelectedItem()) return;
                              Run(w_, [&] { tree_.SetSelectedItem(node); });
+                             if (widget_->InKeyPress()) ChooseByKey(node);
                          });
         // Qt expands items inside its own paint and scroll code (e.g. to show the
         // current item): the model, whose change rebuilds the items, hears it later.
@@ -282,6 +301,16 @@ public:
     }
 
 private:
+    // A node reached with the keyboard is chosen as a click chooses it. NodeClick may
+    // rebuild the items, so it runs once the widget has finished with the key.
+    void ChooseByKey(ui::TreeNode* node) {
+        QMetaObject::invokeMethod(widget_, [this, node] {
+            if (tree_.SelectedItem() != node) return;  // moved on, or removed, meanwhile
+            Run(w_, [&] {
+                if (tree_.NodeClick) tree_.NodeClick(*node);
+            });
+        }, Qt::QueuedConnection);
+    }
     ui::TreeNode* NodeOf(QTreeWidgetItem* item) const {
         auto it = nodes_.find(item);
         return it == nodes_.end() ? nullptr : it->second;
@@ -313,7 +342,7 @@ private:
 
     FormWindow& w_;
     ui::TreeView& tree_;
-    QTreeWidget* widget_;
+    KeyedTreeWidget* widget_;
     std::unordered_map<const ui::TreeNode*, QTreeWidgetItem*> items_;
     std::unordered_map<const QTreeWidgetItem*, ui::TreeNode*> nodes_;
     bool syncing_ = false;

@@ -209,6 +209,26 @@ TEST_F(FrontEndTest, ATreeClickChoosesTheNode) {
     EXPECT_EQ(tree->topLevelItem(1)->childCount(), 1);
 }
 
+// Moving the selection with the arrow keys chooses the node as a click does.
+TEST_F(FrontEndTest, ArrowKeysInTheTreeChooseTheNode) {
+    auto* tree = qobject_cast<QTreeWidget*>(Window(*form).WidgetOf(form->BookTree));
+    ASSERT_NE(tree, nullptr);
+    const QRect r = tree->visualItemRect(tree->topLevelItem(0)->child(0));
+    Click(*form, tree->viewport()->mapTo(&Window(*form), r.center()));
+    ASSERT_EQ(form->lastNode, "l1");
+    ASSERT_EQ(Window(*form).focusWidget(), tree);
+    struct Step { int key; const char* node; };
+    const Step steps[] = {{Qt::Key_Down, "l2"}, {Qt::Key_Down, "more"}, {Qt::Key_Up, "l2"}, {Qt::Key_Home, "book"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.node);
+        Press(*form, step.key);
+        EXPECT_TRUE(SettleUntil([&] { return form->lastNode == step.node; })) << "last chosen: " << form->lastNode;
+        ASSERT_NE(form->BookTree.SelectedItem(), nullptr);
+        EXPECT_EQ(form->BookTree.SelectedItem()->Key(), step.node);
+        EXPECT_EQ(form->StatusLabel.Caption(), "课程：" + form->BookTree.SelectedItem()->Text());
+    }
+}
+
 TEST_F(FrontEndTest, TheRadioBulletPopupReturnsTheChosenItem) {
     bool seen = false;
     QTimer::singleShot(150, [&] {

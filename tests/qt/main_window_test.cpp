@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTreeWidget>
 #include <QVariant>
 #include <QWidget>
 #include <QScreen>
@@ -56,19 +58,30 @@ std::string ShownSentence(const app::MainForm& m, int sentence) {
     return text;
 }
 
-TEST(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage) {
-    const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
-    if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
-    setenv("TAVRILO_NULL_MEDIA", "1", 1);
-    App();
-    qt::QtEnvironment env;
-    std::string error;
-    std::unique_ptr<program::Session> session = program::Session::Start(env, demo, error);
-    ASSERT_NE(session, nullptr) << error;
+// The program started on the demo folder as the executable starts it.
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
+        if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
+        setenv("TAVRILO_NULL_MEDIA", "1", 1);
+        App();
+        env = std::make_unique<qt::QtEnvironment>();
+        std::string error;
+        session = program::Session::Start(*env, demo, error);
+        ASSERT_NE(session, nullptr) << error;
+        Settle(200);
+        w = env->Front().WindowOf(session->Form());
+        ASSERT_NE(w, nullptr);
+    }
+
+    std::unique_ptr<qt::QtEnvironment> env;
+    std::unique_ptr<program::Session> session;
+    qt::FormWindow* w = nullptr;
+};
+
+TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage) {
     app::MainForm& m = session->Form();
-    Settle(200);
-    qt::FormWindow* w = env.Front().WindowOf(m);
-    ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
 
     // Two courses of three lessons, the first lesson chosen.
@@ -153,6 +166,33 @@ TEST(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage) 
     EXPECT_NE(ShownSentence(m, 1), secondLesson);
     EXPECT_NE(ShownSentence(m, 1), "");
     ExpectOnlyPlacedPanelsShow(m);
+}
+
+// The lesson on the page is always the one selected in the tree, also when the
+// selection moves with the arrow keys.
+TEST_F(MainWindow, ArrowKeysInTheCourseTreeOpenTheLessonTheySelect) {
+    app::MainForm& m = session->Form();
+    auto* tree = qobject_cast<QTreeWidget*>(w->WidgetOf(m.TreeView1));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+    m.TreeView1.SetFocus();
+    ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == tree; }));
+
+    struct Step { int key; int node; };
+    std::string shown = ShownSentence(m, 1);
+    for (const Step step : {Step{Qt::Key_Down, 3}, Step{Qt::Key_Down, 4}, Step{Qt::Key_Up, 3}}) {
+        SCOPED_TRACE(step.node);
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, step.key, Qt::NoModifier);
+            QApplication::sendEvent(w->focusWidget(), &e);
+        }
+        EXPECT_TRUE(SettleUntil([&] { return m.NodeIndex == step.node; })) << "lesson of node " << m.NodeIndex;
+        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(step.node));
+        EXPECT_EQ(m.TreeView1.NodeAt(step.node).Text(), m.AllLessonTitleLabel.Caption());
+        EXPECT_NE(ShownSentence(m, 1), shown);
+        EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
+        shown = ShownSentence(m, 1);
+    }
 }
 
 }  // namespace

@@ -113,4 +113,14 @@ void Settle(int ms) {
     loop.exec();
 }
 
+bool SettleUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        Settle(10);
+    }
+    return true;
+}
+
 }  // namespace qt_test
