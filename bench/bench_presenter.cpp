@@ -87,7 +87,7 @@ void BM_ShowCurrentSen(benchmark::State& state) {
         w.m.f = kLongSentence;
         w.m.presenter.ShowCurrentSen();
     }
-    if (w.m.SenWordCount != kLongTokens) state.SkipWithError("the sentence was not built whole");
+    if (w.m.presenter.SenWordCount != kLongTokens) state.SkipWithError("the sentence was not built whole");
 }
 BENCHMARK(BM_ShowCurrentSen)->Unit(benchmark::kMicrosecond);
 

@@ -43,13 +43,13 @@ void MainForm::Form_Load() {
 // The default engine needs the player window and its media players; when they cannot
 // be made, the backup engine takes over for this run.
 void MainForm::ChooseSavedEngine() {
-    WmpEnable = 0;
-    if (PlayEngine == 2) {
+    audio.WmpEnable = 0;
+    if (audio.PlayEngine == 2) {
         try {
             audio.videoForm.Load();
         } catch (const std::exception&) {
         }
-        if (WmpEnable == 0) PlayEngine = 1;
+        if (audio.WmpEnable == 0) audio.PlayEngine = 1;
     }
 }
 

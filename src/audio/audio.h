@@ -4,6 +4,7 @@
 // Procedures take no arguments; callers set the main window's state (above all f, S1, S2,
 // GetCurrentPath) first. The engine in force is read from Option3 at every call.
 #include <memory>
+#include <string>
 
 #include "audio/playback_rules.h"
 #include "audio/video_form.h"
@@ -89,6 +90,21 @@ public:
 
     platform::MediaPlayer* LessonMediaPlayer() const { return videoForm.WindowsMediaPlayer1.get(); }
     platform::MediaPlayer* WordMediaPlayer() const { return videoForm.WindowsMediaPlayer2.get(); }
+
+    // --- Playback variables that the audio subsystem alone reads and writes ---
+    // Settings value of the engine: 1 backup, 2 default (the option buttons decide at run time).
+    int PlayEngine = 2;
+    int WmpEnable = 0;  // 1 once the player window could make its media players
+    // The lesson player's position as last read, in the engine's unit.
+    double GetCurrentPosition = 0;
+    int PlayStateNum = 0;      // readings of the word so far in word-in-sentence study
+    std::string TM13 = "1";    // readings of the Chinese sentence
+    std::string TM14 = "0";    // "1": the Chinese voice reads after the repeats
+    std::string TM15 = "0";    // volume mode: "0" automatic, "1" manual
+    std::string TM16 = "100";  // manual sentence volume
+    std::string TM17 = "100";  // manual word volume
+    int TsRead = 0;     // 1 while the English voice speaks
+    int InputLoad = 0;  // 1: no electronic voice for sentences without recording
 
 private:
     void LoadDelayTimers();

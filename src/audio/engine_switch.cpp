@@ -41,8 +41,8 @@ void Audio::Option3_MouseUp(int, int, double, double) { ChangePlayMode(); }
 void Audio::ChangePlayMode() {
     // S1 is in the unit of the engine it was set under; PlayEngine still names that engine
     // here, so a repeated switch never multiplies it again.
-    const PlayEngine unitOfS1 = m.PlayEngine == 1 ? PlayEngine::Backup : PlayEngine::Default;
-    m.PlayEngine = 1;
+    const audio::PlayEngine unitOfS1 = PlayEngine == 1 ? PlayEngine::Backup : PlayEngine::Default;
+    PlayEngine = 1;
     const double startMs = ToMilliseconds(m.S1, unitOfS1);
     m.LessonPlaySpan = LastRecordEndSeconds(m.LessonText) * 1000 - startMs;
     m.LessonPlayStart = startMs;
@@ -70,13 +70,13 @@ void Audio::ChangePlayMode() {
 
 void Audio::Option4_MouseUp(int, int, double, double) {
     if (!videoForm.IsLoaded()) videoForm.Load();
-    if (m.WmpEnable != 1) {
+    if (WmpEnable != 1) {
         m.Option3.SetValue(true);
         m.Option4.SetValue(false);
         m.env.Desktop().MsgBox(kRepairMessage, ui::mb::Information, "提示");
         if (m.services.shell) m.services.shell->Open(kRepairPage);
     } else {
-        m.PlayEngine = 2;
+        PlayEngine = 2;
         if (m.ModeIndex != modes::ModeVideo) {
             videoForm.Move(m.Left() + 105 * m.DpiRatio, m.Top() + 1670 * m.DpiRatio);
         } else if (m.form2.AllScreen.Caption() == "全屏播放") {

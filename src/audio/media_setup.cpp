@@ -20,12 +20,12 @@ void Audio::SetVolumesFor(const std::string& course, double lesson) {
     platform::MediaPlayer* word = WordMediaPlayer();
     if (sentence) sentence->SetAutoStart(false);
     int sentenceVolume, wordVolume;
-    if (m.TM15 == "0") {
+    if (TM15 == "0") {
         sentenceVolume = AutoSentenceVolume(course, lesson);
         wordVolume = kAutoWordVolume;
     } else {
-        sentenceVolume = VolumeFromSetting(base::Val(m.TM16));
-        wordVolume = VolumeFromSetting(base::Val(m.TM17));
+        sentenceVolume = VolumeFromSetting(base::Val(TM16));
+        wordVolume = VolumeFromSetting(base::Val(TM17));
     }
     if (sentence) sentence->SetVolume(sentenceVolume);
     if (word) word->SetVolume(wordVolume);

@@ -14,7 +14,7 @@ namespace audio {
 void Audio::ReadTimer_Timer() {
     VoiceGetPosition();
     // A comparison that cannot be made (no number) counts as past the end.
-    if (m.GetCurrentPosition <= m.S2) return;
+    if (GetCurrentPosition <= m.S2) return;
     m.scores.SenStudyAdd();
     VoicePause();
     m.VideoReadCommand.SetVisible(true);
@@ -45,11 +45,11 @@ void Audio::RepeatTimer_Timer(int modeIndex) {
     }
     switch (mode.endAction) {
         case modes::EndAction::Advance:
-            if (m.TM14 == "0") mode.advance(m);
+            if (TM14 == "0") mode.advance(m);
             else ChineseStep();  // the Chinese voice calls the advance rule after its readings
             break;
         case modes::EndAction::ChineseOrNothing:
-            if (m.TM14 == "1") ChineseStep();
+            if (TM14 == "1") ChineseStep();
             break;
         case modes::EndAction::None: break;
     }

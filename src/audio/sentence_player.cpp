@@ -52,10 +52,10 @@ void Audio::VoiceSetPosition() {
 
 void Audio::VoiceGetPosition() {
     if (BackupEngine()) {
-        if (MMControl2) m.GetCurrentPosition = static_cast<double>(MMControl2->Position());
+        if (MMControl2) GetCurrentPosition = static_cast<double>(MMControl2->Position());
         return;
     }
-    if (platform::MediaPlayer* p = LessonMediaPlayer()) m.GetCurrentPosition = p->CurrentPosition();
+    if (platform::MediaPlayer* p = LessonMediaPlayer()) GetCurrentPosition = p->CurrentPosition();
 }
 
 void Audio::LoadEnglishVoiceOffScreen() {
@@ -73,8 +73,8 @@ void Audio::VoicePlay() {
     const bool exists = m.BasicLabel.Exists(m.f);
     const std::string_view record = exists ? std::string_view(m.BasicLabel[m.f].Caption()) : std::string_view();
     if (exists && SentenceHasNoRecording(record, m.CurrentBook, m.NoteCurrentBook)) {
-        if (m.InputLoad == 0) {
-            if (m.TsRead == 1) StopEnglishReading();
+        if (InputLoad == 0) {
+            if (TsRead == 1) StopEnglishReading();
             LoadEnglishVoiceOffScreen();
             const bool readWordSen = m.form2.ReadWordSen.Checked();
             const modes::UntimedSpeech rule = modes::Row(m.ModeIndex).untimedSpeech;
@@ -90,7 +90,7 @@ void Audio::VoicePlay() {
         m.SpokenClockTimer().SetEnabled(true);
     }
     // A Chinese reading started after an earlier play no longer hands back to the mode.
-    if (m.TM14 == "1") {
+    if (TM14 == "1") {
         Form16.Timer4.SetEnabled(false);
         Form16.Timer1.SetEnabled(false);
     }

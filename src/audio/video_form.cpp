@@ -21,7 +21,7 @@ void VideoForm::Form_Load() {
         WindowsMediaPlayer2.reset();
         return;
     }
-    m.WmpEnable = 1;
+    m.audio.WmpEnable = 1;
     WindowsMediaPlayer2->PlayStateChange = [this](platform::PlayState) {
         m.audio.WindowsMediaPlayer2_PlayStateChange();
     };

@@ -73,16 +73,16 @@ void VolumeDialog::Form_Load() {
     const ui::Services& desk = Env().Desktop();
     Move((desk.ScreenWidth() - Width()) / 2, (desk.ScreenHeight() - Height()) / 2);
     SetPicture(m.programFolder.Resolve("\\Bitmap\\face06.jpg").string());
-    if (m.TM15 == "0") {
+    if (m.audio.TM15 == "0") {
         Option1.SetValue(true);
         Slider1.SetValue(PlayerVolume(m.audio.LessonMediaPlayer()));
         Slider2.SetValue(PlayerVolume(m.audio.WordMediaPlayer()));
     } else {
         Option2.SetValue(true);
-        Slider1.SetValue(VolumeFromSetting(base::Val(m.TM16)));
-        Slider2.SetValue(VolumeFromSetting(base::Val(m.TM17)));
+        Slider1.SetValue(VolumeFromSetting(base::Val(m.audio.TM16)));
+        Slider2.SetValue(VolumeFromSetting(base::Val(m.audio.TM17)));
     }
-    if (m.TM14 == "1") Env().Desktop().MsgBox(kChineseVolumeNote, ui::mb::OkOnly, "提示");
+    if (m.audio.TM14 == "1") Env().Desktop().MsgBox(kChineseVolumeNote, ui::mb::OkOnly, "提示");
 }
 
 void VolumeDialog::SlidersToPlayers() {
@@ -91,7 +91,7 @@ void VolumeDialog::SlidersToPlayers() {
 }
 
 void VolumeDialog::Option1_MouseUp() {
-    m.TM15 = "0";
+    m.audio.TM15 = "0";
     if (m.CurrentBook == "我的笔记本") m.audio.NoteVoiceSet();
     else m.audio.VoiceSet();
     Slider1.SetValue(PlayerVolume(m.audio.LessonMediaPlayer()));
@@ -100,24 +100,24 @@ void VolumeDialog::Option1_MouseUp() {
 }
 
 void VolumeDialog::Option2_MouseUp() {
-    m.TM15 = "1";
-    Slider1.SetValue(VolumeFromSetting(base::Val(m.TM16)));
-    Slider2.SetValue(VolumeFromSetting(base::Val(m.TM17)));
+    m.audio.TM15 = "1";
+    Slider1.SetValue(VolumeFromSetting(base::Val(m.audio.TM16)));
+    Slider2.SetValue(VolumeFromSetting(base::Val(m.audio.TM17)));
     SlidersToPlayers();
 }
 
 void VolumeDialog::Slider1_Scroll() {
     if (auto* p = m.audio.LessonMediaPlayer()) p->SetVolume(Slider1.Value());
     Option2.SetValue(true);
-    m.TM15 = "1";
-    m.TM16 = std::to_string(Slider1.Value());
+    m.audio.TM15 = "1";
+    m.audio.TM16 = std::to_string(Slider1.Value());
 }
 
 void VolumeDialog::Slider2_Scroll() {
     if (auto* p = m.audio.WordMediaPlayer()) p->SetVolume(Slider2.Value());
     Option2.SetValue(true);
-    m.TM15 = "1";
-    m.TM17 = std::to_string(Slider2.Value());
+    m.audio.TM15 = "1";
+    m.audio.TM17 = std::to_string(Slider2.Value());
 }
 
 }  // namespace audio

@@ -34,7 +34,7 @@ void Audio::WordSoundOpen() {
     }
     // No recording (or a word that fails the file-name check): the English voice speaks it.
     // In word dictation a sentence reading in progress finishes first.
-    if (m.ModeIndex != modes::ModeWriteWord && m.TsRead == 1) StopEnglishReading();
+    if (m.ModeIndex != modes::ModeWriteWord && TsRead == 1) StopEnglishReading();
     LoadEnglishVoiceOffScreen();
     Form7.Command1_Click();
 }

@@ -40,7 +40,10 @@ public:
     void LoadData();
 
     // --- Course tree (course_tree.cpp) ---
+    // Fills the course tree: every catalogue course, the notebooks and the custom books.
     void bkw();
+    // Adds course BookName with the lessons of its book list; false when the list cannot
+    // be read or the course is in the tree already.
     bool AddBookNode();
     bool GetNodeLesson();
     void LoadNoteNode();
@@ -50,6 +53,8 @@ public:
 
     // --- Lesson navigation (lesson_navigation.cpp) ---
     void IntoNextLesson();
+    // Opens lesson LessonIndex, already moved on by one: the next tree node, or lesson 1 of
+    // the course when LessonIndex has passed its last lesson.
     void msr();
     void IntoBackLesson();
     void CommandCaption();
@@ -76,9 +81,46 @@ public:
     // of notebook sentence f.
     void OpenNoteSourceRecording();
 
+    // --- The subsystem's own state ---
     // Working variables of the course tree.
     std::string BookName;
     std::string BookListData;
+    // The last lesson whose file existed.
+    int OldNodeIndex = 0;
+    int OldLessonIndex = 0;
+    std::string OldCurrentBook;
+    // The key-sentence filter and the results file of the course.
+    std::string KeySenText;           // "*" key-sentence records "*" while the filter is on
+    int KeySenOnly = 0;               // 1 while the key-sentence filter is on
+    int KeySenAllCount = 0;           // records held in Label2 while the filter is on
+    std::string LessonResultsData;    // the course's results file text
+    // Labels created so far by the loader.
+    int LastSenCount = 0;             // sentence rows
+    int LastWordCount = 0;            // full-text word labels
+    int LongestSenTokenCount = 0;
+    // Token of the current sentence (GetTokenWord): TokenPos is a 1-based byte position.
+    int TokenIndex = 0;
+    std::string TokenWord;
+    int TokenPos = 0;
+    // Course tree nodes of the notebooks and the custom books.
+    int NoteNode = 0;
+    int PickNode1 = 0, PickNode2 = 0, PickNode3 = 0;
+    // Custom books: their titles and the lesson the add-sentence dialogs work on.
+    std::string NewBook1 = "[自建]课本1", NewBook2 = "[自建]课本2", NewBook3 = "[自建]课本3";
+    int PickIndex = 1;
+    // Recordings.
+    std::string DownLoadIndex;        // download identifier of the current course ("" for none)
+    std::string LastSen;              // source (course & lesson) of the open notebook recording
+    std::string TM18 = "0";           // "1" once the missing-recording notice was shown
+    // Display state read by the loader.
+    long SenColor = 0xFFFFFF;         // key-sentence background
+    int VideoSizeIndex = 1, CurrentVideoSize = 1;
+    double AllRowWidth = 0;
+    int WordListHover = 0;
+    // Mouse moves since the pointer was last over the tree or the panels.
+    int TreeMoveCount = 0, AllMoveCount = 0, TextMoveCount = 0;
+    // Closing words of the exercises' last-sentence and last-word messages.
+    std::string SenEndAction = "进入下一课", WordEndAction = "进入下一课";
 
 private:
     // Loading steps.

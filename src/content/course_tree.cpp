@@ -20,7 +20,7 @@ constexpr std::string_view kFilterOffCaption = "只显示重点句";
 void Content::bkw() {
     // A course whose list is missing or unreadable is left out; the courses after it,
     // the notebooks and the custom books are still added.
-    for (const auto& title : CourseCatalogue(m.NewBook1, m.NewBook2, m.NewBook3)) {
+    for (const auto& title : CourseCatalogue(NewBook1, NewBook2, NewBook3)) {
         BookName = title;
         AddBookNode();
     }
@@ -58,13 +58,13 @@ int Content::FirstNodeWithText(std::string_view text) const {
 }
 
 void Content::LoadNoteNode() {
-    m.NoteNode = FirstNodeWithText(kNoteBook);
+    NoteNode = FirstNodeWithText(kNoteBook);
 }
 
 void Content::LoadPickNode() {
-    m.PickNode1 = FirstNodeWithText(m.NewBook1);
-    m.PickNode2 = m.PickNode1 + kCustomBookLessons + 1;
-    m.PickNode3 = m.PickNode2 + kCustomBookLessons + 1;
+    PickNode1 = FirstNodeWithText(NewBook1);
+    PickNode2 = PickNode1 + kCustomBookLessons + 1;
+    PickNode3 = PickNode2 + kCustomBookLessons + 1;
 }
 
 void Content::SelectNode(int node) {
@@ -78,7 +78,7 @@ void Content::SwitchKeySenFilterOffQuietly() {
     m.form2.SetKeySen.SetVisible(true);
     m.form2.SetSenColor.SetVisible(true);
     m.form2.WordSetSen.SetEnabled(true);
-    m.KeySenOnly = 0;
+    KeySenOnly = 0;
 }
 
 void Content::TreeView1_NodeClick(int node) {
@@ -95,10 +95,10 @@ void Content::TreeView1_NodeClick(int node) {
 }
 
 void Content::TreeView1_MouseMove() {
-    m.AllMoveCount = 0;
-    m.TextMoveCount = 0;
-    ++m.TreeMoveCount;
-    if (m.TreeMoveCount < 5) TryFocus(m.TreeView1);
+    AllMoveCount = 0;
+    TextMoveCount = 0;
+    ++TreeMoveCount;
+    if (TreeMoveCount < 5) TryFocus(m.TreeView1);
 }
 
 }  // namespace content

@@ -58,7 +58,7 @@ void Content::BuildLesson() {
         label.SetVisible(false);
         label.SetForeColor(wordTemplate.ForeColor());
         label.SetFontSize(wordTemplate.Font().Size);
-        label.SetBackColor(m.SenColor);
+        label.SetBackColor(SenColor);
         label.SetBackStyle(ui::Transparent);
         HideIfLoaded(m.AllWordLine, n);
     }
@@ -121,7 +121,7 @@ void Content::BuildLesson() {
         m.AllWordCount = n;
 
         if (!filterOn && IsKeySentence(record)) {
-            m.AllWordTextLabel[0].SetBackColor(m.SenColor);
+            m.AllWordTextLabel[0].SetBackColor(SenColor);
             for (int k = firstLabel; k < n; ++k) m.AllWordTextLabel[k].SetBackStyle(ui::Opaque);
         }
 
@@ -140,8 +140,8 @@ void Content::BuildLesson() {
 
 void Content::GrowPanelWordLabels() {
     GetLonggestSen();
-    if (m.LongestSenTokenCount <= m.SenWordLabel.UBound()) return;
-    for (int k = 1; k <= m.LongestSenTokenCount; ++k) {
+    if (LongestSenTokenCount <= m.SenWordLabel.UBound()) return;
+    for (int k = 1; k <= LongestSenTokenCount; ++k) {
         ui::LoadIfMissing(k, m.SenWordLabel, m.RecordWordLabel, m.ClickWordLabel, m.ClickWordLine,
                           m.WriteWordLabel, m.WriteWordLine, m.CurrentWordSenLabel,
                           m.CurrentWordSenLine, m.OrderLabel, m.OrderLine, m.BackLabel, m.BackLine,

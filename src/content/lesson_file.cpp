@@ -42,7 +42,7 @@ bool Content::SaveData() {
     std::vector<std::string> records;
     if (KeySenFilterOn()) {
         // Label2 only grows: elements past the lesson's own records belong to an earlier one.
-        const int last = m.KeySenAllCount > 0 ? std::min(m.KeySenAllCount, m.Label2.UBound()) : m.Label2.UBound();
+        const int last = KeySenAllCount > 0 ? std::min(KeySenAllCount, m.Label2.UBound()) : m.Label2.UBound();
         for (int i = 1; i <= last; ++i) records.push_back(m.Label2[i].Caption());
     } else {
         for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
@@ -62,11 +62,11 @@ bool Content::SaveData() {
 
 bool Content::GetTokenWord() {
     if (!m.BasicLabel.Exists(m.f)) return false;
-    const TokenWordResult r = FindTokenWord(m.BasicLabel[m.f].Caption(), m.TokenIndex);
+    const TokenWordResult r = FindTokenWord(m.BasicLabel[m.f].Caption(), TokenIndex);
     if (r.tokenPos == 0) return false;
-    m.TokenPos = r.tokenPos;
+    TokenPos = r.tokenPos;
     if (!r.tokenWord) return false;
-    m.TokenWord = *r.tokenWord;
+    TokenWord = *r.tokenWord;
     return true;
 }
 
@@ -75,7 +75,7 @@ void Content::GetLonggestSen() {
     for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
         records.push_back(m.BasicLabel[i].Caption());
     }
-    m.LongestSenTokenCount = LongestTokenCount(records);
+    LongestSenTokenCount = LongestTokenCount(records);
 }
 
 }  // namespace content

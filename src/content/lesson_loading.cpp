@@ -50,11 +50,11 @@ void Content::LoadData() {
     // The add-sentence and voice-timing dialogs work on this custom-book lesson.
     if (IsCustomBook(m.CurrentBook)) {
         m.PickBook = m.CurrentBook;
-        m.PickIndex = m.LessonIndex;
+        PickIndex = m.LessonIndex;
     }
-    m.LastSen.clear();
+    LastSen.clear();
     m.AllRightClickTip().SetVisible(false);
-    m.AllWordTextLabel[0].SetBackColor(m.SenColor);
+    m.AllWordTextLabel[0].SetBackColor(SenColor);
     m.AllWordTextLabel[0].SetBackStyle(ui::Transparent);
     m.VideoReadCommand.SetVisible(false);
     m.VideoPauseCommand.SetVisible(true);
@@ -73,13 +73,13 @@ void Content::LoadData() {
         return;
     }
 
-    m.OldNodeIndex = m.NodeIndex;
-    m.OldLessonIndex = m.LessonIndex;
-    m.OldCurrentBook = m.CurrentBook;
+    OldNodeIndex = m.NodeIndex;
+    OldLessonIndex = m.LessonIndex;
+    OldCurrentBook = m.CurrentBook;
     ResetScrolling();
 
     // The lesson text; while the key-sentence filter is on only the key sentences.
-    m.LessonText = KeySenFilterOn() ? m.KeySenText : NormaliseLessonText(std::move(*fileText));
+    m.LessonText = KeySenFilterOn() ? KeySenText : NormaliseLessonText(std::move(*fileText));
     ReadNoteBook();
     MediaStep();
     m.WriteCountLabel.SetCaption("0");
@@ -109,10 +109,10 @@ void Content::MissingLessonSteps() {
         m.editing.ShowAddSentenceForPick();
     }
     // Before any lesson has loaded there is nothing to go back to.
-    if (m.OldNodeIndex == 0) return;
-    m.NodeIndex = m.OldNodeIndex;
-    m.LessonIndex = m.OldLessonIndex;
-    m.CurrentBook = m.OldCurrentBook;
+    if (OldNodeIndex == 0) return;
+    m.NodeIndex = OldNodeIndex;
+    m.LessonIndex = OldLessonIndex;
+    m.CurrentBook = OldCurrentBook;
     SelectNode(m.NodeIndex);
 }
 
@@ -124,7 +124,7 @@ void Content::ResetScrolling() {
     m.AllWordMainPicture.Move(0, 0);
     m.AllWordMainPicture.SetWidth(std::max(0.0, m.AllWordTextPicture.Width() - 300 * r));
     m.AllWordMoveImage.SetTop(255 * r);
-    m.AllRowWidth = m.MainPicture.Width() - m.EnglishTextLabel[0].Left() - 60 * r;
+    AllRowWidth = m.MainPicture.Width() - m.EnglishTextLabel[0].Left() - 60 * r;
 }
 
 void Content::ReadNoteBook() {
@@ -150,8 +150,8 @@ void Content::SetLessonTitles() {
 
 void Content::ReadLessonResults() {
     m.List3.Clear();
-    m.LessonResultsData = ReadDocument(ResultsPath(m.CurrentBook)).value_or("");
-    const std::string_view text = m.LessonResultsData;
+    LessonResultsData = ReadDocument(ResultsPath(m.CurrentBook)).value_or("");
+    const std::string_view text = LessonResultsData;
     if (text.empty() || text[0] != '^') return;
     for (size_t open = 0, close = text.find('^', 1); close != std::string_view::npos;
          open = close, close = text.find('^', open + 1)) {

@@ -64,7 +64,7 @@ void Content::IntoBackLesson() {
 void Content::OpenNodeLesson(LessonEntry entry) {
     GetNodeLesson();
     if (entry == LessonEntry::TreeClick && IsNoteBook(m.CurrentBook)) SwitchKeySenFilterOffQuietly();
-    if (m.KeySenOnly == 1) m.reading.bmq();
+    if (KeySenOnly == 1) m.reading.bmq();
     m.SenIndex = 1;
     auto coverWordFillIn = [&] {
         return entry == LessonEntry::LessonStep && m.ModeIndex == modes::ModeCurrentWord;
@@ -78,8 +78,8 @@ void Content::OpenNodeLesson(LessonEntry entry) {
 void Content::CommandCaption() {
     const double r = m.DpiRatio;
     const bool autoNext = m.form2.AutoNextLesson.Checked();
-    m.SenEndAction = autoNext ? "进入下一课" : "返回首句";
-    m.WordEndAction = autoNext ? "进入下一课" : "返回首词";
+    SenEndAction = autoNext ? "进入下一课" : "返回首句";
+    WordEndAction = autoNext ? "进入下一课" : "返回首词";
     const std::string_view first = autoNext ? "下一课" : "首句";
     m.WriteModeCommand[3].SetCaption(first);
     m.BackModeCommand[0].SetCaption(first);

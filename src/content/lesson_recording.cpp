@@ -24,7 +24,7 @@ constexpr std::string_view kNoSourceRecording =
 
 void Content::DownLoadBook() {
     // A course without an identifier has none: never the identifier of the course before.
-    m.DownLoadIndex = std::string(DownloadIdFor(m.CurrentBook));
+    DownLoadIndex = std::string(DownloadIdFor(m.CurrentBook));
 }
 
 std::string Content::RecordingPathFor(std::string_view course, int lesson) const {
@@ -42,10 +42,10 @@ void Content::MediaStep() {
     if (name.kind != RecordingKind::OrdinaryAudio || IsCustomBook(m.CurrentBook)) return;
     std::error_code ec;
     if (!m.GetCurrentPath.empty() && std::filesystem::exists(m.GetCurrentPath, ec)) return;
-    if (m.DownLoadIndex.empty()) return;  // nothing on the mirrors for this course
-    if (m.TM18 == "0") {
+    if (DownLoadIndex.empty()) return;  // nothing on the mirrors for this course
+    if (TM18 == "0") {
         m.env.Desktop().MsgBox(kDownloadNotice, ui::mb::Information, "提示");
-        m.TM18.assign(1, '1');  // assigning the literal trips a false GCC 12 warning
+        TM18.assign(1, '1');  // assigning the literal trips a false GCC 12 warning
     }
     StartRecordingDownload();
 }
@@ -61,7 +61,7 @@ void Content::OpenNoteSourceRecording() {
     m.NoteCurrentBook = std::string(record.substr(hashBefore + 1, tilde - hashBefore - 1));
     m.NoteLessonIndex = std::string(record.substr(tilde + 1, hashAfter - tilde - 1));
     const std::string source = m.NoteCurrentBook + m.NoteLessonIndex;
-    if (source == m.LastSen) return;
+    if (source == LastSen) return;
 
     m.audio.NoteVoiceSet();
     const int lesson = static_cast<int>(base::Val(m.NoteLessonIndex));
@@ -73,7 +73,7 @@ void Content::OpenNoteSourceRecording() {
     if (name.extension == kMp3 && !IsCustomBook(m.NoteCurrentBook) && missing) {
         m.env.Desktop().MsgBox(kNoSourceRecording, ui::mb::Information, "提示");
     }
-    m.LastSen = source;
+    LastSen = source;
 }
 
 }  // namespace content

@@ -87,8 +87,8 @@ void Content::RefreshAfterLoading() {
     }
 
     // The sentence arrays and word labels only grow: remember how far they reach.
-    m.LastWordCount = std::max(m.LastWordCount, m.AllWordCount);
-    m.LastSenCount = std::max(m.LastSenCount, m.AllSenCount);
+    LastWordCount = std::max(LastWordCount, m.AllWordCount);
+    LastSenCount = std::max(LastSenCount, m.AllSenCount);
 
     // One-shot timers: place the video player window; in word dictation, focus its input.
     m.VideoPlaceTimer().Restart();
@@ -116,11 +116,11 @@ void Content::RefreshAfterLoading() {
         m.audio.VoicePause();
         m.Timer19.Restart();
     }
-    m.WordListHover = 0;
+    WordListHover = 0;
 
     // The maximised window: the video size of the course and its layout again.
     if (m.WindowsMode == "1") {
-        m.VideoSizeIndex = IsVideoLesson(m.CurrentBook, m.LessonIndex) ? m.CurrentVideoSize : 1;
+        VideoSizeIndex = IsVideoLesson(m.CurrentBook, m.LessonIndex) ? CurrentVideoSize : 1;
         if (m.ModeIndex != modes::ModeMini) m.layout.MaxCommand_Click();
         m.video.EnableVideoSizeMenu();
     }

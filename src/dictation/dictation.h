@@ -31,6 +31,8 @@ public:
     void SetChineseText_Click() {}  // PENDING: free spelling's Chinese line shown or hidden, caption switched
     void SetEnglishText_Click() {}  // PENDING: free spelling's English line shown or hidden, caption switched
 
+    int WriteMode = 2;  // dictation sub-mode code of the panel
+
 private:
     app::MainForm& m;
 };

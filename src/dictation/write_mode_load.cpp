@@ -12,7 +12,7 @@ void Dictation::WriteModeLoad() {
     const modes::DictationFacts& facts = modes::Row(modeIndex).dictation;
     if (facts.writeMode == 0) return;
     m.ModeIndex = modeIndex;
-    m.WriteMode = facts.writeMode;
+    WriteMode = facts.writeMode;
     m.form2.WriteModeSet.TickOnly(facts.studyModeItem);
     // PENDING: the panel, the tab images, the ticks of WordMode1/WordMode2 and PenMode1/PenMode2, showing the mode and the focus timer
 }

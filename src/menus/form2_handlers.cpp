@@ -18,6 +18,7 @@
 #include "fillin/fill_in.h"
 #include "fonts/fonts.h"
 #include "menus/form2.h"
+#include "menus/menus.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"
@@ -83,7 +84,7 @@ void Form2::BindHandlers() {
     }
     for (MenuArray* passMarks : {&WriteFraSet, &SetPass}) {
         passMarks->Click = [this](int i) {
-            m.SetFraction = ValueAt(SharedList::PassMarks, i, m.SetFraction);
+            m.menus.SetFraction = ValueAt(SharedList::PassMarks, i, m.menus.SetFraction);
             TickInEvery({&WriteFraSet, &SetPass}, i);
         };
     }
@@ -91,7 +92,7 @@ void Form2::BindHandlers() {
     // --- Hints and word fill-in ---
     for (MenuArray* orders : {&CueOrderNum, &BackOrderNum}) {
         orders->Click = [this](int i) {
-            m.CueOrderMode = ValueAt(SharedList::HintOrders, i, m.CueOrderMode);
+            m.menus.CueOrderMode = ValueAt(SharedList::HintOrders, i, m.menus.CueOrderMode);
             TickInEvery({&CueOrderNum, &BackOrderNum}, i);
             m.fillin.WriteCueOrder();
         };
@@ -102,11 +103,11 @@ void Form2::BindHandlers() {
     };
     RecordModeSet.Click = [this](int i) {
         RecordModeSet.TickOnly(i);
-        m.WordAutoMode = i == 0;
+        m.menus.WordAutoMode = i == 0;
     };
     WordReadNumSet.Click = [this](int i) {
         WordReadNumSet.TickOnly(i);
-        m.WordReadCount = ValueAt(SharedList::ReadCounts, i + 1, m.WordReadCount);
+        m.menus.WordReadCount = ValueAt(SharedList::ReadCounts, i + 1, m.menus.WordReadCount);
     };
     WordIntTimeSet.Click = [this](int i) {
         WordIntTimeSet.TickOnly(i);
@@ -123,7 +124,7 @@ void Form2::BindHandlers() {
     // --- Reading modes ---
     SenReadSet.Click = [this](int i) {
         SenReadSet.TickOnly(i);
-        m.PlayMode = i;
+        m.menus.PlayMode = i;
     };
     LessonReturnSet.Click = [this](int i) {
         LessonReturnSet.TickOnly(i);
@@ -133,11 +134,11 @@ void Form2::BindHandlers() {
     // --- Recording engine and the end of full-text reading ---
     SenRecSet.Click = [this](int i) {
         SenRecSet.TickOnly(i);
-        m.RecordMode = i + 1;
+        m.menus.RecordMode = i + 1;
     };
     ReadEnd.Click = [this](int i) {
         ReadEnd.TickOnly(i);
-        m.TM10 = std::to_string(i);
+        m.menus.TM10 = std::to_string(i);
     };
 
     // --- Course content ---
@@ -150,7 +151,7 @@ void Form2::BindHandlers() {
     // --- Word dictionary ---
     WordDic.Click = [this](int i) {
         WordDic.TickOnly(i);
-        m.DicIndex = i;
+        m.menus.DicIndex = i;
     };
 
     // --- Translation, recall and ordering practice ---
@@ -166,7 +167,7 @@ void Form2::BindHandlers() {
     WordOrderTab.Click = [this](int i) { WordOrderTab.TickOnly(i); };
     WordPoint.Click = [this](int i) {
         WordPoint.TickOnly(i);
-        m.WordStudyIndex = i;
+        m.menus.WordStudyIndex = i;
         m.practice.ListMode();
     };
 

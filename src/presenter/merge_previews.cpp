@@ -23,13 +23,13 @@ void Presenter::PrepareMergePreviews() {
     Guarded([&] {
         std::optional<std::string> merged;
         if (m.f != LastSentence()) merged = MergeWithNext(current, RecordOf(m, m.f + 1));
-        if (merged) m.NextSaveRec = *merged;
+        if (merged) NextSaveRec = *merged;
         m.form2.TwoSen[kMergeWithNext].SetEnabled(merged.has_value());
     });
     Guarded([&] {
         std::optional<std::string> merged;
         if (m.f != 1) merged = MergeWithPrevious(RecordOf(m, m.f - 1), current);
-        if (merged) m.LastSaveRec = *merged;
+        if (merged) LastSaveRec = *merged;
         m.form2.TwoSen[kMergeWithPrevious].SetEnabled(merged.has_value());
     });
 }

@@ -58,11 +58,11 @@ void Presenter::ResetPanels() {
 
     m.form2.MiniPause.SetCaption("暂停");
     m.ABReadCommand.SetCaption("A-B");
-    m.ABStep = 0;
+    ABStep = 0;
     // Delayed steps: the player waits at the sentence start in word fill-in and
     // word-in-sentence study; word dictation without automatic hints finds its blank.
     if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice) m.Timer19.SetEnabled(true);
-    if (m.ModeIndex == modes::ModeWriteWord && m.AutoCueMode == 0) m.WriteWordResetTimer().SetEnabled(true);
+    if (m.ModeIndex == modes::ModeWriteWord && AutoCueMode == 0) m.WriteWordResetTimer().SetEnabled(true);
     Guarded([&] { m.WriteCommand[4].SetVisible(m.WriteTestMode != 0); });
     m.fillin.SetCurrentNext();
 
@@ -97,23 +97,23 @@ void Presenter::ResetPanels() {
     // Leftover tips; the free-spelling box; the key-sentence mark of sentence study.
     m.BackToFirstTip().SetVisible(false);
     m.NextLessonTip().SetVisible(false);
-    m.WriteText.SetWidth(Room(m.PenRowWidth - 60 * dpi));
+    m.WriteText.SetWidth(Room(PenRowWidth - 60 * dpi));
     m.WriteText.SetHeight(Room(m.WriteModePicture.Height() - m.WriteText.Top() - 780 * dpi));
-    m.LastCueWord.clear();
+    LastCueWord.clear();
     m.WriteText.SetText("");
-    const ui::Label* first = At(m.AllWordTextLabel, m.AllSenOffset + 1);
+    const ui::Label* first = At(m.AllWordTextLabel, AllSenOffset + 1);
     m.KeySenIcon().SetVisible(first && first->BackStyle() == ui::Opaque);
 
     // Voice-timing boxes: the record's own texts, or the backup engine's times in seconds.
     if (BackupEngine()) {
-        m.OldSenStart = base::NumText(m.S1 / 1000);
-        m.OldSenEnd = base::NumText(m.S2 / 1000);
+        OldSenStart = base::NumText(m.S1 / 1000);
+        OldSenEnd = base::NumText(m.S2 / 1000);
     } else {
-        m.OldSenStart = startText_;
-        m.OldSenEnd = endText_;
+        OldSenStart = startText_;
+        OldSenEnd = endText_;
     }
-    m.StartTimeText.SetText(m.OldSenStart);
-    m.EndTimeText.SetText(m.OldSenEnd);
+    m.StartTimeText.SetText(OldSenStart);
+    m.EndTimeText.SetText(OldSenEnd);
 }
 
 void Presenter::ShowEndOfLessonTip() {

@@ -23,13 +23,13 @@ bool IsSentenceEnd(const ui::Label& l) { return !l.Caption().empty() && l.Captio
 void Presenter::SetRowWidths() {
     const double dpi = m.DpiRatio;
     const bool fullScreen = m.form2.AllScreen.Caption() != "全屏播放";
-    m.SenRowWidth = (fullScreen ? m.Picture8.Width() : m.TextPicture.Width()) - 800 * dpi;
-    m.PenRowWidth = m.TextPicture.Width() - 760 * dpi;
+    SenRowWidth = (fullScreen ? m.Picture8.Width() : m.TextPicture.Width()) - 800 * dpi;
+    PenRowWidth = m.TextPicture.Width() - 760 * dpi;
 }
 
 void Presenter::PlaceFreeSpellingSentence() {
     m.dictation.SetWriteSenLayout();
-    if (m.WriteEnglishCheck == 1 && m.WriteSenEnglishLabel.Font().Name == "Times New Roman") {
+    if (WriteEnglishCheck == 1 && m.WriteSenEnglishLabel.Font().Name == "Times New Roman") {
         m.WriteSenEnglishLabel.SetFontName("Arial");
         m.RichTextBox2.SetFontName("Arial");
     }
@@ -40,15 +40,15 @@ void Presenter::PlaceFreeSpellingSentence() {
 void Presenter::PlaceSentenceChinese() {
     const double dpi = m.DpiRatio;
     ui::Label& chinese = m.SenChineseLabel;
-    Guarded([&] { chinese.SetTop(Bottom(m.SenWordLabel[m.SenWordCount]) + 135 * dpi); });
+    Guarded([&] { chinese.SetTop(Bottom(m.SenWordLabel[SenWordCount]) + 135 * dpi); });
     m.dictation.SetUseNum();
 
     // One line sized to the text, or wrapped into whole rows of SenRowWidth.
     chinese.SetAutoSize(true);
-    if (const auto lines = ChineseWrapLineCount(chinese.Width(), m.SenRowWidth, dpi)) {
+    if (const auto lines = ChineseWrapLineCount(chinese.Width(), SenRowWidth, dpi)) {
         chinese.SetAutoSize(false);
         chinese.SetHeight(*lines * m.SenChineseMeasureLabel.Height());
-        chinese.SetWidth(m.SenRowWidth);
+        chinese.SetWidth(SenRowWidth);
     }
     m.VoiceChineseTextLabel.SetWidth(chinese.Width());
     m.VoiceChineseTextLabel.SetHeight(chinese.Height());
@@ -60,7 +60,7 @@ void Presenter::PlaceSentenceChinese() {
     m.SenNoteCheckImage.SetTop(m.SenNoteHead.Top());
 
     // Word-in-sentence study.
-    Guarded([&] { m.VoiceChineseTextLabel.SetTop(Bottom(m.RecordWordLabel[m.SenWordCount]) + 90 * dpi); });
+    Guarded([&] { m.VoiceChineseTextLabel.SetTop(Bottom(m.RecordWordLabel[SenWordCount]) + 90 * dpi); });
     m.RecordCopyPicture.SetTop(Bottom(m.VoiceChineseTextLabel) + 105 * dpi);
 
     // Free spelling, now that the Chinese line has its size.
@@ -116,7 +116,7 @@ void Presenter::UnderlineFullTextSentence() {
             if (token && IsSentenceEnd(*token)) break;
             if (ui::Line* line = At(m.AllWordLine, k)) line->SetVisible(true);
         }
-        m.AllSenOffset = k;
+        AllSenOffset = k;
         break;
     }
 }

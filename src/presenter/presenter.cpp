@@ -51,8 +51,8 @@ void Presenter::ShowCurrentSen() {
     m.PickReadSen = false;
     ResetInputState();
     ColourSentenceStrip();
-    m.LastWord.clear();
-    m.LastBack.clear();
+    LastWord.clear();
+    LastBack.clear();
     ShowTranslationUnderline();
     ParseRecord();
     FillTexts();
@@ -66,12 +66,12 @@ void Presenter::ShowCurrentSen() {
     PlaceFreeSpellingSentence();
     PlaceSentenceChinese();
     SetPositionCaptions();
-    Guarded([&] { m.SenChineseLabel.SetVisible(m.SenChineseCheck != 0); });
+    Guarded([&] { m.SenChineseLabel.SetVisible(SenChineseCheck != 0); });
     ResetCounters();
     PlaceChineseFollowers();
     UnderlineFullTextSentence();
     Guarded([&] {
-        m.WriteWordIndex = 0;
+        WriteWordIndex = 0;
         m.WriteWordText.SetVisible(true);
         m.dictation.FindNextWrite();
     });

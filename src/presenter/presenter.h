@@ -22,6 +22,36 @@ public:
     void SetWordLabel();
     void SetSenWordLabels() { SetWordLabel(); }
 
+    // --- The current sentence as the presenter set it ---
+    // First six "#" of record f (1-based byte positions, 0 where missing).
+    int HashPos1 = 0, HashPos2 = 0, HashPos3 = 0, HashPos4 = 0, HashPos5 = 0, HashPos6 = 0;
+    std::string S3;                   // the note as stored
+    std::string S4;                   // "1" once the sentence's dictation passed
+    std::string OldSenStart, OldSenEnd;  // start and end as the record writes them (seconds)
+    double SenRowWidth = 0;           // wrap width of sentence study's Chinese line
+    double PenRowWidth = 0;           // wrap width of free spelling's sentence
+    int AllSenOffset = 0;             // full-text label just before sentence f's first token
+    // The word labels of sentence f: tokens, blanks, ordering choices, subtitle width.
+    int SenWordCount = 0, BlankCount = 0, ShowClickCount = 0;
+    double VideoWordWidth = 0;
+    // Scratch of the token walk and of the label loops.
+    int CaretStartPos = 0, CaretEndPos = 0, WordLoopIndex = 0, WordLoopIndex2 = 0, SenLoopIndex = 0;
+    // The two merged records offered by the merge items.
+    std::string NextSaveRec, LastSaveRec;
+    // Per-sentence input state that showing a sentence resets.
+    bool HoldRepeat = false;
+    int ChosenWordIndex = 0;
+    int CueStep = 0;
+    std::string LastWord, LastBack, LastCueWord;
+    int WriteWordIndex = 0;
+    int ABStep = 0;
+    int PenWrongPos = 1, PenTypedPos = 0;
+    bool PenWrongFound = false;
+    // Panel settings the presenter reads.
+    int SenChineseCheck = 1;          // sentence study shows its Chinese when not 0
+    int WriteEnglishCheck = 1;        // free spelling shows its English when 1
+    int AutoCueMode = 0;              // 1: automatic hints in word dictation
+
 private:
     // Opening steps: record, texts, note, per-sentence resets.
     void SetPlayerVolumes();

@@ -18,13 +18,13 @@ void Presenter::SetRepeatIntervals() {
     m.content.CommandCaption();
 
     if (m.ModeIndex == modes::ModeWrite) {
-        m.PenWrongPos = 1;
-        m.PenTypedPos = 0;
-        m.PenWrongFound = false;
+        PenWrongPos = 1;
+        PenTypedPos = 0;
+        PenWrongFound = false;
         ui::RichTextBox& box = m.RichTextBox2;
         box.SetSelStart(0);
         box.SetSelLength(base::Len(m.SenEnglishTextLabel.Caption()));
-        box.SetSelFontName(m.WriteEnglishCheck == 1 ? "Arial" : "Times New Roman");
+        box.SetSelFontName(WriteEnglishCheck == 1 ? "Arial" : "Times New Roman");
         box.SetSelColor(0);
         box.SetSelUnderline(false);
         box.SetSelStart(0);

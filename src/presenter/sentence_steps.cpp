@@ -35,8 +35,8 @@ void Presenter::SetPlayerVolumes() {
 }
 
 void Presenter::ResetInputState() {
-    m.HoldRepeat = false;
-    m.ChosenWordIndex = 0;
+    HoldRepeat = false;
+    ChosenWordIndex = 0;
     Guarded([&] { m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty()); });
 }
 
@@ -61,12 +61,12 @@ void Presenter::ParseRecord() {
     const ui::Label* basic = At(m.BasicLabel, m.f);
     const std::string record = basic ? basic->Caption() : std::string();
     const SentenceRecord r = ParseSentenceRecord(record);
-    m.HashPos1 = r.hashPos[0];
-    m.HashPos2 = r.hashPos[1];
-    m.HashPos3 = r.hashPos[2];
-    m.HashPos4 = r.hashPos[3];
-    m.HashPos5 = r.hashPos[4];
-    m.HashPos6 = r.hashPos[5];
+    HashPos1 = r.hashPos[0];
+    HashPos2 = r.hashPos[1];
+    HashPos3 = r.hashPos[2];
+    HashPos4 = r.hashPos[3];
+    HashPos5 = r.hashPos[4];
+    HashPos6 = r.hashPos[5];
     startText_ = std::string(r.start);
     endText_ = std::string(r.end);
     const auto start = audio::StrictNumber(r.start);
@@ -82,8 +82,8 @@ void Presenter::ParseRecord() {
         m.S1 = start.value_or(kNoNumber);
         m.S2 = end.value_or(kNoNumber);
     }
-    m.S3 = std::string(r.anno);
-    m.S4 = std::string(r.done);
+    S3 = std::string(r.anno);
+    S4 = std::string(r.done);
 }
 
 void Presenter::FillTexts() {
@@ -98,7 +98,7 @@ void Presenter::FillTexts() {
 }
 
 void Presenter::FillFreeSpellingEnglish() {
-    if (m.WriteEnglishCheck == 0) {
+    if (WriteEnglishCheck == 0) {
         m.dictation.SetWriteSenEnglishLabel();
         m.form2.SetEnglishText.SetCaption("显示英文");
     } else {
@@ -109,20 +109,20 @@ void Presenter::FillFreeSpellingEnglish() {
 }
 
 void Presenter::ShowNote() {
-    m.SenNoteText.SetText(base::Trim(m.S3));
-    m.NoneNotePicture.SetVisible(m.SenChineseCheck == 1 && m.SenNoteText.Text().empty());
+    m.SenNoteText.SetText(base::Trim(S3));
+    m.NoneNotePicture.SetVisible(SenChineseCheck == 1 && m.SenNoteText.Text().empty());
     m.AllNoteText.SetText(m.SenNoteText.Text());
 }
 
 void Presenter::ResetDictationInput() {
     m.WriteWordText.SetText("");
     m.WordCuePicture.SetVisible(false);
-    m.CueStep = 0;
+    CueStep = 0;
     m.fillin.SetCueStart();
 }
 
 void Presenter::ShowDoneMarks() {
-    const bool passed = m.S4 == "1";
+    const bool passed = S4 == "1";
     if (m.WriteTestMode == 1) m.WriteSenDonePicture().SetVisible(passed);
     Guarded([&] {
         if (m.form2.BackTestSet[1].Checked()) m.BackSenDonePicture().SetVisible(passed);

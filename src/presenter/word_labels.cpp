@@ -47,8 +47,8 @@ void Underline(ui::Line& line, const ui::Label& word) {
 
 void Presenter::HideWordLabels() {
     const ui::Label& tpl = m.SenWordLabel[0];
-    for (m.WordLoopIndex2 = 1; m.WordLoopIndex2 <= m.SenWordLabel.UBound(); ++m.WordLoopIndex2) {
-        const int i = m.WordLoopIndex2;
+    for (WordLoopIndex2 = 1; WordLoopIndex2 <= m.SenWordLabel.UBound(); ++WordLoopIndex2) {
+        const int i = WordLoopIndex2;
         if (ui::Label* l = At(m.SenWordLabel, i)) {
             l->SetVisible(false);
             l->SetForeColor(tpl.ForeColor());
@@ -157,13 +157,13 @@ void Presenter::SetExerciseStates(int i) {
     back.SetMousePointer(pointer);
 
     if (blank) {
-        ++m.ShowClickCount;
-        m.ShowClickLabel.LoadIfMissing(m.ShowClickCount).SetCaption(order.Caption());
+        ++ShowClickCount;
+        m.ShowClickLabel.LoadIfMissing(ShowClickCount).SetCaption(order.Caption());
     }
 }
 
 void Presenter::PlaceMarkersAfterLastWord() {
-    const ui::Label& last = m.SenWordLabel[m.SenWordCount];
+    const ui::Label& last = m.SenWordLabel[SenWordCount];
     ui::PictureBox& writeDone = m.WriteSenDonePicture();
     ui::PictureBox& backDone = m.BackSenDonePicture();
     ui::Image& keyIcon = m.KeySenIcon();
@@ -177,9 +177,9 @@ void Presenter::PlaceMarkersAfterLastWord() {
 }
 
 void Presenter::SetWordLabel() {
-    m.ShowClickCount = 0;
-    m.CaretEndPos = 1;
-    m.WordLoopIndex = 0;
+    ShowClickCount = 0;
+    CaretEndPos = 1;
+    WordLoopIndex = 0;
     HideWordLabels();
 
     const ui::Label* basic = At(m.BasicLabel, m.f);
@@ -187,27 +187,27 @@ void Presenter::SetWordLabel() {
     const std::string_view english = ParseSentenceRecord(record).english;
     for (std::string_view token : WalkTokens(english)) {
         const int open = int(token.data() - english.data());  // 1-based position of the opening "^"
-        m.CaretStartPos = open;
-        m.CaretEndPos = open + int(token.size()) + 1;
-        m.WordLoopIndex += 1;
-        Guarded([&] { BuildToken(m.WordLoopIndex, token); });
+        CaretStartPos = open;
+        CaretEndPos = open + int(token.size()) + 1;
+        WordLoopIndex += 1;
+        Guarded([&] { BuildToken(WordLoopIndex, token); });
     }
 
-    m.SenWordCount = m.WordLoopIndex;
-    const int n = m.SenWordCount;
+    SenWordCount = WordLoopIndex;
+    const int n = SenWordCount;
     Guarded([&] {
         const ui::Label& lastSlot = m.OrderLabel[n];
         m.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
     });
     Guarded([&] { PlaceMarkersAfterLastWord(); });
-    m.BlankCount = 0;
-    for (m.SenLoopIndex = 1; m.SenLoopIndex <= m.OrderLabel.UBound(); ++m.SenLoopIndex)
-        if (const ui::Line* line = At(m.WriteWordLine, m.SenLoopIndex); line && line->Visible())
-            ++m.BlankCount;
-    m.VideoWordWidth = 0;
+    BlankCount = 0;
+    for (SenLoopIndex = 1; SenLoopIndex <= m.OrderLabel.UBound(); ++SenLoopIndex)
+        if (const ui::Line* line = At(m.WriteWordLine, SenLoopIndex); line && line->Visible())
+            ++BlankCount;
+    VideoWordWidth = 0;
     if (n >= 1) {
         const ui::Label& last = m.Form15.Label1[n];
-        m.VideoWordWidth = last.Left() + last.Width() - m.Form15.Label1[1].Left();
+        VideoWordWidth = last.Left() + last.Width() - m.Form15.Label1[1].Left();
     }
     m.practice.ShowClickSet();
 }

@@ -54,7 +54,7 @@ protected:
                       const std::string& record = "") {
         m().Option3.SetValue(backup);
         m().Option4.SetValue(!backup);
-        m().PlayEngine = backup ? 1 : 2;
+        m().audio.PlayEngine = backup ? 1 : 2;
         if (!backup && !m().audio.videoForm.IsLoaded()) m().audio.videoForm.Load();
         if (!m().BasicLabel.Exists(1)) m().BasicLabel.Load(1);
         m().BasicLabel[1].SetCaption(record.empty() ? "Hello.#你好。#" + std::to_string(startSeconds) + "#" +

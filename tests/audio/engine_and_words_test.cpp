@@ -6,6 +6,7 @@
 #include "audio/video_window.h"
 #include "audio_fixture.h"
 #include "menus/form2.h"
+#include "modes/modes.h"
 #include "reading/reading.h"
 
 namespace audio::loop_tests {
@@ -23,7 +24,7 @@ TEST_F(EngineSwitch, BackupAndBackAgainNeverScalesTwice) {
     LessonEndingAt("12.5");
     m().Option3.SetValue(true);
     m().audio.ChangePlayMode();
-    EXPECT_EQ(m().PlayEngine, 1);
+    EXPECT_EQ(m().audio.PlayEngine, 1);
     EXPECT_DOUBLE_EQ(m().LessonPlayStart, 2500);
     EXPECT_DOUBLE_EQ(m().LessonPlaySpan, 10000);
     EXPECT_FALSE(m().audio.videoForm.IsLoaded());
@@ -40,7 +41,7 @@ TEST_F(EngineSwitch, BackupAndBackAgainNeverScalesTwice) {
 
     m().Option4.SetValue(true);
     m().audio.Option4_MouseUp(1, 0, 0, 0);
-    EXPECT_EQ(m().PlayEngine, 2);
+    EXPECT_EQ(m().audio.PlayEngine, 2);
     EXPECT_TRUE(m().audio.videoForm.IsLoaded());
     EXPECT_TRUE(m().form2.PlayRate.Visible());
     ASSERT_NE(m().audio.LessonMediaPlayer(), nullptr);
@@ -56,13 +57,13 @@ TEST_F(EngineSwitch, BackupAndBackAgainNeverScalesTwice) {
 
 TEST_F(EngineSwitch, DefaultEngineRefusedWhenThePlayerWindowCannotComeUp) {
     m().Option3.SetValue(true);
-    m().PlayEngine = 1;
+    m().audio.PlayEngine = 1;
     handles().media->playersUnavailable = true;
     m().Option4.SetValue(true);
     m().audio.Option4_MouseUp(1, 0, 0, 0);
     EXPECT_TRUE(m().Option3.Value());
     EXPECT_FALSE(m().Option4.Value());
-    EXPECT_EQ(m().PlayEngine, 1);
+    EXPECT_EQ(m().audio.PlayEngine, 1);
     ASSERT_EQ(env_.services.boxes.size(), 1u);
     EXPECT_EQ(env_.services.boxes[0].title, "提示");
     EXPECT_EQ(env_.services.boxes[0].icon(), ui::mb::Information);
@@ -126,21 +127,21 @@ TEST_F(MediaSetUp, AutomaticAndManualVolumesByCourse) {
                           {"365天口语大全", 72, 30}, {"365天口语大全", 73, 100}};
     OpenSentence(1, 2);
     for (const Case& c : cases) {
-        m().TM15 = "0";
+        m().audio.TM15 = "0";
         m().CurrentBook = c.course;
         m().LessonIndex = c.lesson;
         m().audio.VoiceSet();
         EXPECT_EQ(m().audio.LessonMediaPlayer()->Volume(), c.sentence) << c.course;
         EXPECT_EQ(m().audio.WordMediaPlayer()->Volume(), 70) << c.course;
     }
-    m().TM15 = "1";
-    m().TM16 = "35";
-    m().TM17 = "80";
+    m().audio.TM15 = "1";
+    m().audio.TM16 = "35";
+    m().audio.TM17 = "80";
     m().audio.VoiceSet();
     EXPECT_EQ(m().audio.LessonMediaPlayer()->Volume(), 35);
     EXPECT_EQ(m().audio.WordMediaPlayer()->Volume(), 80);
     // A notebook sentence from another course takes that course's volume.
-    m().TM15 = "0";
+    m().audio.TM15 = "0";
     m().NoteCurrentBook = "走遍美国";
     m().NoteLessonIndex = "3";
     m().audio.NoteVoiceSet();
@@ -150,7 +151,7 @@ TEST_F(MediaSetUp, AutomaticAndManualVolumesByCourse) {
 TEST_F(MediaSetUp, VolumeDialogSliderSwitchesToManualAndAutomaticComesBack) {
     OpenSentence(1, 2);
     m().CurrentBook = "英语口语8000句";
-    m().TM15 = "0";
+    m().audio.TM15 = "0";
     m().audio.VoiceSet();
     VolumeDialog& d = m().audio.Form17;
     m().audio.ShowVolumeDialog(&m());
@@ -160,21 +161,21 @@ TEST_F(MediaSetUp, VolumeDialogSliderSwitchesToManualAndAutomaticComesBack) {
 
     d.Slider1.SetValue(20);
     d.Slider1_Scroll();
-    EXPECT_EQ(m().TM15, "1");
-    EXPECT_EQ(m().TM16, "20");
+    EXPECT_EQ(m().audio.TM15, "1");
+    EXPECT_EQ(m().audio.TM16, "20");
     EXPECT_TRUE(d.Option2.Value());
     EXPECT_EQ(m().audio.LessonMediaPlayer()->Volume(), 20);
 
     d.Option1.SetValue(true);
     d.Option1_MouseUp();
-    EXPECT_EQ(m().TM15, "0");
+    EXPECT_EQ(m().audio.TM15, "0");
     EXPECT_EQ(d.Slider1.Value(), 50);
     EXPECT_EQ(m().audio.LessonMediaPlayer()->Volume(), 50);
 }
 
 TEST_F(MediaSetUp, VolumeDialogNotesTheSystemVolumeWhenChineseReadingIsOn) {
     OpenSentence(1, 2);
-    m().TM14 = "1";
+    m().audio.TM14 = "1";
     m().audio.ShowVolumeDialog(&m());
     ASSERT_EQ(env_.services.boxes.size(), 1u);
     EXPECT_EQ(env_.services.boxes[0].title, "提示");
@@ -242,8 +243,8 @@ protected:
         m().CurrentBook = "[自建]课本1";
         m().SenEnglishTextLabel.SetCaption("Hello there.");
         m().ModeIndex = modeIndex;
-        m().SenReadCount = 1;
-        m().RecordReadCount = 1;
+        m().modes.SenReadCount = 1;
+        m().modes.RecordReadCount = 1;
     }
 };
 
@@ -272,7 +273,7 @@ TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
     for (const Case& c : cases) {
         Untimed(c.mode);
         m().PickReadSen = c.pick;
-        m().InputLoad = c.inputLoad;
+        m().audio.InputLoad = c.inputLoad;
         m().reading.SenPlayCommand_Click();
         EXPECT_TRUE(handles().voices->spoken.empty()) << c.mode;
     }
@@ -280,12 +281,12 @@ TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
     // ticked: spoken.
     m().form2.ReadWordSen.SetChecked(true);
     Untimed(modes::ModeCurrentWord);
-    m().InputLoad = 0;
+    m().audio.InputLoad = 0;
     m().PickReadSen = true;
     m().reading.SenPlayCommand_Click();
     EXPECT_EQ(handles().voices->spoken.size(), 1u);
     Untimed(modes::ModeVoice);
-    m().InputLoad = 0;
+    m().audio.InputLoad = 0;
     m().PickReadSen = true;
     m().reading.SenPlayCommand_Click();
     EXPECT_EQ(handles().voices->spoken.size(), 2u);

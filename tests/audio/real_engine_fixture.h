@@ -9,7 +9,9 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "menus/menus.h"
 #include "modes/mode_table.h"
+#include "modes/modes.h"
 #include "platform/media_fixture.h"
 #include "platform/real/real_services.h"
 #include "ui/environment.h"
@@ -65,15 +67,15 @@ inline std::optional<std::vector<double>> MeasureStops(double start, double end,
     app::MainForm& m = *w.m;
     m.Option4.SetValue(true);
     m.audio.videoForm.Load();
-    if (m.WmpEnable != 1) return std::nullopt;
+    if (m.audio.WmpEnable != 1) return std::nullopt;
     m.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#2.5###");
     m.f = 1;
     m.S1 = start;
     m.S2 = end;
     m.ModeIndex = modes::ModeSen;
-    m.SenReadCount = plays;
-    m.PlayMode = 0;
-    m.TM14 = "0";
+    m.modes.SenReadCount = plays;
+    m.menus.PlayMode = 0;
+    m.audio.TM14 = "0";
     m.GetCurrentPath = mp3.string();
     m.audio.VoiceSet();
     m.audio.VoiceOpen();

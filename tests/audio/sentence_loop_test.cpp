@@ -2,6 +2,8 @@
 // the mode's read count with the mode's pause, then hands over.
 #include "audio/audio.h"
 #include "audio_fixture.h"
+#include "menus/menus.h"
+#include "modes/modes.h"
 #include "reading/reading.h"
 
 namespace audio::loop_tests {
@@ -12,9 +14,9 @@ protected:
     // Sentence study, read count 3, "1秒" between plays, Chinese reading as given.
     void SentenceStudy(bool chinese) {
         m().ModeIndex = modes::ModeSen;
-        m().SenReadCount = 3;
-        m().PlayMode = 1;
-        m().TM14 = chinese ? "1" : "0";
+        m().modes.SenReadCount = 3;
+        m().menus.PlayMode = 1;
+        m().audio.TM14 = chinese ? "1" : "0";
         m().audio.IntervalMenu_Click(modes::ModeSen, 1);  // "1秒"
     }
 };
@@ -95,10 +97,10 @@ TEST_F(SentenceLoop, SentenceLengthPausesAgainstShortAndLongSentences) {
         events_.clear();
         OpenSentence(2.0, 2.0 + c.seconds);
         m().ModeIndex = modes::ModeWriteWord;
-        m().WriteReadCount = 2;
-        m().TM14 = "0";
+        m().modes.WriteReadCount = 2;
+        m().audio.TM14 = "0";
         m().audio.IntervalMenu_Click(modes::ModeWriteWord, c.item);
-        EXPECT_EQ(m().Timer4Interval, kIntervalItems[c.item].code);
+        EXPECT_EQ(m().modes.Timer4Interval, kIntervalItems[c.item].code);
         m().audio.SenPlaySound();
         env_.Advance(static_cast<std::int64_t>(c.seconds * 2000) + c.pauseMs + 1000);
         const auto plays = Plays(), pauses = Pauses();
@@ -111,7 +113,7 @@ TEST_F(SentenceLoop, UntimedSentenceRepeatsWithAtLeastTenMilliseconds) {
     // Both times 0: the length is 0, so a length-based pause has nothing to multiply.
     OpenSentence(0, 0);
     m().ModeIndex = modes::ModeSen;
-    m().SenReadCount = 3;
+    m().modes.SenReadCount = 3;
     m().audio.IntervalMenu_Click(modes::ModeSen, 13);  // "3.0句长"
     EXPECT_GE(m().Timer3.Interval(), kMinTimerIntervalMs);
     m().audio.SenPlaySound();
@@ -125,7 +127,7 @@ TEST_F(SentenceLoop, UntimedSentenceRepeatsWithAtLeastTenMilliseconds) {
 TEST_F(SentenceLoop, GarbledEndStopsAtTheFirstTick) {
     OpenSentence(3.0, 1.0);  // end before start
     m().ModeIndex = modes::ModeSen;
-    m().SenReadCount = 1;
+    m().modes.SenReadCount = 1;
     m().audio.SenPlaySound();
     env_.Advance(100);
     ASSERT_EQ(Pauses().size(), 1u);
@@ -162,7 +164,7 @@ TEST_F(SentenceLoop, ReadCountZeroInEveryModeOfTheEntryTable) {
 TEST_F(SentenceLoop, ReadCountZeroPlaysOnceWhenTheLearnerAsks) {
     OpenSentence(1.0, 2.5);
     m().ModeIndex = modes::ModeSen;
-    m().SenReadCount = 0;
+    m().modes.SenReadCount = 0;
     m().audio.SenPlaySound();
     env_.Advance(3000);
     EXPECT_TRUE(Plays().empty());
@@ -175,7 +177,7 @@ TEST_F(SentenceLoop, ReadCountZeroPlaysOnceWhenTheLearnerAsks) {
 TEST_F(SentenceLoop, PauseDuringTheIntervalCancelsTheNextPlay) {
     OpenSentence(1.0, 2.5);
     m().ModeIndex = modes::ModeSen;
-    m().SenReadCount = 3;
+    m().modes.SenReadCount = 3;
     m().audio.IntervalMenu_Click(modes::ModeSen, 2);  // "2秒"
     m().audio.SenPlaySound();
     env_.Advance(2000);  // ended at 1510, waiting
@@ -214,7 +216,7 @@ TEST_F(SentenceLoop, Timer11PausesOneSecondAfterOpening) {
 TEST_F(SentenceLoop, TranslationPracticeReadsChineseAfterEveryPlay) {
     OpenSentence(1.0, 2.0);
     m().ModeIndex = modes::ModeText;
-    m().TM14 = "0";
+    m().audio.TM14 = "0";
     m().audio.SenPlaySound();
     env_.Advance(1100);
     EXPECT_EQ(Plays().size(), 1u);

@@ -65,7 +65,7 @@ TEST_F(Handover, NewUntimedSentenceCutsTheReadingInProgress) {
     m().audio.VoicePlay();
     const platform::Voice* first = m().audio.Form7.voice.get();
     ASSERT_NE(first, nullptr);
-    m().TsRead = 1;  // still speaking
+    m().audio.TsRead = 1;  // still speaking
     m().audio.VoicePlay();
     EXPECT_NE(m().audio.Form7.voice.get(), nullptr);
     ASSERT_EQ(handles().voices->spoken.size(), 2u);  // read again from the beginning
@@ -74,7 +74,7 @@ TEST_F(Handover, NewUntimedSentenceCutsTheReadingInProgress) {
 
 TEST_F(Handover, AnyPlayCancelsTheHandBackOfAChineseReading) {
     OpenSentence(1, 2);
-    m().TM14 = "1";
+    m().audio.TM14 = "1";
     m().audio.Form16.Load();
     m().audio.Form16.Timer1.SetInterval(100);
     m().audio.Form16.Timer1.SetEnabled(true);

@@ -30,10 +30,10 @@ TEST(CourseTree, SkipsCoursesWithoutAListAndNumbersTheRest) {
 
     m.content.LoadNoteNode();
     m.content.LoadPickNode();
-    EXPECT_EQ(m.NoteNode, 10);
-    EXPECT_EQ(m.PickNode1, 21);
-    EXPECT_EQ(m.PickNode2, 122);
-    EXPECT_EQ(m.PickNode3, 223);
+    EXPECT_EQ(m.content.NoteNode, 10);
+    EXPECT_EQ(m.content.PickNode1, 21);
+    EXPECT_EQ(m.content.PickNode2, 122);
+    EXPECT_EQ(m.content.PickNode3, 223);
 }
 
 TEST(CourseTree, NodeToCourseAndLesson) {
@@ -83,7 +83,7 @@ TEST(CourseTree, ALessonTitledLikeACourseStillBelongsToItsCourse) {
 TEST(CourseTree, DuplicateAndUnreadableListsAreSkipped) {
     ProgramFixture fx;
     // A second custom book with the first one's title, and a course list that is a folder.
-    fx.Form().NewBook2 = "[自建]课本1";
+    fx.Form().content.NewBook2 = "[自建]课本1";
     std::filesystem::remove(fx.Path("\\SETTING\\BookList\\英语900句.dat"));
     std::filesystem::create_directories(fx.Root() / "SETTING" / "BookList" / "英语900句.dat");
     app::MainForm& m = fx.FormWithTree();
@@ -121,11 +121,11 @@ TEST(CourseTree, ClickOnANotebookSwitchesTheKeyFilterOffWithoutReloading) {
     app::MainForm& m = fx.FormWithTree();
     m.form2.PointSen.SetCaption("显示全文");
     m.form2.SetKeySen.SetVisible(false);
-    m.KeySenOnly = 1;
+    m.content.KeySenOnly = 1;
     m.TreeView1.NodeClick(m.TreeView1.NodeAt(11));
     EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
     EXPECT_TRUE(m.form2.SetKeySen.Visible());
-    EXPECT_EQ(m.KeySenOnly, 0);
+    EXPECT_EQ(m.content.KeySenOnly, 0);
     EXPECT_EQ(m.CurrentBook, "我的笔记本");
     EXPECT_EQ(m.AllSenCount, 1);
 }
@@ -134,9 +134,9 @@ TEST(CourseTree, MouseMovesFocusTheTreeFourTimes) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     m.Show();
-    m.AllMoveCount = 7;
-    m.TextMoveCount = 3;
-    m.TreeMoveCount = 0;
+    m.content.AllMoveCount = 7;
+    m.content.TextMoveCount = 3;
+    m.content.TreeMoveCount = 0;
     for (int move = 1; move <= 4; ++move) {
         m.Text2[0].SetFocus();
         m.TreeView1.RaiseMouseMove(0, 0, 10, 10);
@@ -145,24 +145,24 @@ TEST(CourseTree, MouseMovesFocusTheTreeFourTimes) {
     m.Text2[0].SetFocus();
     m.TreeView1.RaiseMouseMove(0, 0, 10, 10);
     EXPECT_FALSE(m.TreeView1.HasFocus());
-    EXPECT_EQ(m.TreeMoveCount, 5);
-    EXPECT_EQ(m.AllMoveCount, 0);
-    EXPECT_EQ(m.TextMoveCount, 0);
+    EXPECT_EQ(m.content.TreeMoveCount, 5);
+    EXPECT_EQ(m.content.AllMoveCount, 0);
+    EXPECT_EQ(m.content.TextMoveCount, 0);
 }
 
 TEST(DownLoadBookOnForm, ACourseWithoutIdentifierHasNone) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
-    EXPECT_EQ(m.DownLoadIndex, "");
+    EXPECT_EQ(m.content.DownLoadIndex, "");
     m.CurrentBook = "新概念第一册美音版";
     m.content.DownLoadBook();
-    EXPECT_EQ(m.DownLoadIndex, "xgnyy1myb");
+    EXPECT_EQ(m.content.DownLoadIndex, "xgnyy1myb");
     for (const char* without : {"英语900句", "走遍美国", "我的笔记本"}) {
         m.CurrentBook = "新概念第一册美音版";
         m.content.DownLoadBook();
         m.CurrentBook = without;
         m.content.DownLoadBook();
-        EXPECT_EQ(m.DownLoadIndex, "") << without;
+        EXPECT_EQ(m.content.DownLoadIndex, "") << without;
     }
 }
 

@@ -39,7 +39,7 @@ TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
 
     // Tokens of 4, 6 and 6, each sentence closed by its end label.
     EXPECT_EQ(m.AllWordCount, 19);
-    EXPECT_EQ(m.LongestSenTokenCount, 6);
+    EXPECT_EQ(m.content.LongestSenTokenCount, 6);
     EXPECT_GE(m.SenWordLabel.UBound(), 6);
     const struct {
         int n;
@@ -75,10 +75,10 @@ TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
     m.form2.PointSen.SetCaption("显示全文");
-    m.KeySenText = "*" + m.BasicLabel[2].Caption() + "*";
+    m.content.KeySenText = "*" + m.BasicLabel[2].Caption() + "*";
     m.content.LoadData();
     EXPECT_EQ(m.AllSenCount, 1);
-    EXPECT_EQ(m.BasicLabel[1].Caption(), m.KeySenText.substr(1, m.KeySenText.size() - 2));
+    EXPECT_EQ(m.BasicLabel[1].Caption(), m.content.KeySenText.substr(1, m.content.KeySenText.size() - 2));
     for (int n = 1; n <= m.AllWordCount; ++n) EXPECT_EQ(m.AllWordTextLabel[n].BackStyle(), ui::Transparent);
 }
 
@@ -123,7 +123,7 @@ TEST(LessonLoading, AMissingLessonGoesBackToTheLastOneThatLoaded) {
     ASSERT_EQ(fx.env.services.boxes.size(), 2u);
     EXPECT_NE(fx.env.services.boxes[1].prompt.find("当前“自建课本”中没有内容"), std::string::npos);
     EXPECT_EQ(m.PickBook, "[自建]课本1");
-    EXPECT_EQ(m.PickIndex, 7);
+    EXPECT_EQ(m.content.PickIndex, 7);
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     // The menus were refreshed for the lesson still loaded, not the one clicked.
     EXPECT_FALSE(m.form2.ytg[6].Visible());
@@ -155,8 +155,8 @@ TEST(LessonLoading, ShorterLessonsReuseRowsAndHideTheRest) {
     EXPECT_EQ(m.AllSenCount, 50);
     fx.OpenNode(2);
     EXPECT_EQ(m.AllSenCount, 3);
-    EXPECT_EQ(m.LastSenCount, 50);
-    EXPECT_EQ(m.LastWordCount, 50 * 4);
+    EXPECT_EQ(m.content.LastSenCount, 50);
+    EXPECT_EQ(m.content.LastWordCount, 50 * 4);
     EXPECT_EQ(m.BasicLabel.UBound(), 50);
     for (int i = 4; i <= 50; ++i) {
         EXPECT_FALSE(m.EnglishTextLabel[i].Visible()) << i;
@@ -201,9 +201,9 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
         if (!m.Label2.Exists(i)) m.Label2.Load(i);
         m.Label2[i].SetCaption(records[i - 1]);
     }
-    m.KeySenAllCount = 3;
+    m.content.KeySenAllCount = 3;
     m.form2.PointSen.SetCaption("显示全文");
-    m.KeySenText = "*" + std::string(records[1]) + "*";
+    m.content.KeySenText = "*" + std::string(records[1]) + "*";
     m.content.LoadData();
     ASSERT_EQ(m.AllSenCount, 1);
     const std::string changed = std::string(records[1]) + "x";
@@ -223,7 +223,7 @@ TEST(SaveData, StaleFilterCopiesOfALongerLessonAreNotWritten) {
         m.Label2[i].SetCaption("stale#" + std::to_string(i) + "#");
     }
     m.Label2[1].SetCaption(m.BasicLabel[1].Caption());
-    m.KeySenAllCount = 1;
+    m.content.KeySenAllCount = 1;
     m.form2.PointSen.SetCaption("显示全文");
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(*fx.ReadDocument("\\Book\\英语口语8000句\\3.dat"), "*" + m.BasicLabel[1].Caption() + "*");
@@ -234,14 +234,14 @@ TEST(GetTokenWordOnForm, ReadsTheHeadwordOfTheCurrentSentence) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
     m.f = 2;
-    m.TokenIndex = 3;  // "are"
+    m.content.TokenIndex = 3;  // "are"
     ASSERT_TRUE(m.content.GetTokenWord());
-    EXPECT_EQ(m.TokenWord, "be");
-    EXPECT_EQ(m.BasicLabel[2].Caption()[m.TokenPos - 1], '^');
-    m.TokenIndex = 2;  // a blank: no headword, TokenWord kept
+    EXPECT_EQ(m.content.TokenWord, "be");
+    EXPECT_EQ(m.BasicLabel[2].Caption()[m.content.TokenPos - 1], '^');
+    m.content.TokenIndex = 2;  // a blank: no headword, TokenWord kept
     EXPECT_FALSE(m.content.GetTokenWord());
-    EXPECT_EQ(m.TokenWord, "be");
-    m.TokenIndex = 40;
+    EXPECT_EQ(m.content.TokenWord, "be");
+    m.content.TokenIndex = 40;
     EXPECT_FALSE(m.content.GetTokenWord());
 }
 
@@ -299,20 +299,20 @@ TEST(LessonRecording, MissingRecordingNoticeOnlyForCoursesOnTheMirrors) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);  // no identifier: nothing to fetch, no notice
     EXPECT_TRUE(fx.env.services.boxes.empty());
-    EXPECT_EQ(m.TM18, "0");
+    EXPECT_EQ(m.content.TM18, "0");
 
     const int course = m.TreeView1.Node("英语900句经典版")->Index();
     fx.OpenNode(course + 1);
-    EXPECT_EQ(m.DownLoadIndex, "yy900jdb");
+    EXPECT_EQ(m.content.DownLoadIndex, "yy900jdb");
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);
     EXPECT_NE(fx.env.services.boxes[0].prompt.find("MP3语音文件"), std::string::npos);
-    EXPECT_EQ(m.TM18, "1");
+    EXPECT_EQ(m.content.TM18, "1");
     fx.OpenNode(course + 1);
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);  // once per installation
 
     // A recording that is there needs nothing.
     fx.WriteBytes("\\Sound\\英语900句经典版\\1.mp3", "ID3");
-    m.TM18 = "0";
+    m.content.TM18 = "0";
     fx.OpenNode(course + 1);
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);
 }
@@ -325,13 +325,13 @@ TEST(LessonRecording, ANotebookSentenceOpensItsSourceRecordingOnce) {
     m.content.OpenNoteSourceRecording();
     EXPECT_EQ(m.NoteCurrentBook, "英语口语8000句");
     EXPECT_EQ(m.NoteLessonIndex, "1");
-    EXPECT_EQ(m.LastSen, "英语口语8000句1");
+    EXPECT_EQ(m.content.LastSen, "英语口语8000句1");
     EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\英语口语8000句\\1.mp3").string());
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);  // that recording is not installed
     m.content.OpenNoteSourceRecording();
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);  // same source: nothing reopened
     fx.OpenNode(11);
-    EXPECT_EQ(m.LastSen, "");
+    EXPECT_EQ(m.content.LastSen, "");
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     EXPECT_FALSE(m.form2.htm[1].Checked());
     EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "首句"));
     EXPECT_EQ(m.VoiceModeCommand[0].Caption(), "首词");
-    EXPECT_EQ(m.SenEndAction, "返回首句");
-    EXPECT_EQ(m.WordEndAction, "返回首词");
+    EXPECT_EQ(m.content.SenEndAction, "返回首句");
+    EXPECT_EQ(m.content.WordEndAction, "返回首词");
     EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(), -4160 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.BackToFirstTip().Top(), -3085 * m.DpiRatio);
 
@@ -129,7 +129,7 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     EXPECT_TRUE(m.form2.htm[1].Checked());
     EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "下一课"));
     EXPECT_EQ(m.VoiceModeCommand[0].Caption(), "下一课");
-    EXPECT_EQ(m.SenEndAction, "进入下一课");
+    EXPECT_EQ(m.content.SenEndAction, "进入下一课");
     EXPECT_EQ(m.NextLessonTipLabel().Caption(), "继续点击将进入下一课，点击“■”返回首句");
     EXPECT_DOUBLE_EQ(m.BackToFirstTip().Top(), 2085 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(),

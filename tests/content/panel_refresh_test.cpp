@@ -94,10 +94,10 @@ TEST(PanelRefresh, VideoSizeInTheMaximisedWindow) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     m.WindowsMode = "1";
-    m.CurrentVideoSize = 3;
-    m.VideoSizeIndex = 3;
+    m.content.CurrentVideoSize = 3;
+    m.content.VideoSizeIndex = 3;
     fx.OpenNode(2);
-    EXPECT_EQ(m.VideoSizeIndex, 1);  // not a video course
+    EXPECT_EQ(m.content.VideoSizeIndex, 1);  // not a video course
 }
 
 TEST(PanelRefresh, TimersStartedAfterLoading) {
@@ -118,12 +118,12 @@ TEST(CourseFolders, ACustomBookTitleCannotLeaveTheBookFolder) {
     ProgramFixture fx;
     fx.WriteDocument("\\SETTING\\BookList\\x.dat", "^第1课^");
     app::MainForm& m = fx.Form();
-    m.NewBook1 = "[自建]..\\..\\SETTING\\BookList\\x";
+    m.content.NewBook1 = "[自建]..\\..\\SETTING\\BookList\\x";
     m.content.bkw();
-    EXPECT_EQ(m.TreeView1.Node(m.NewBook1), nullptr);  // its list is never read
+    EXPECT_EQ(m.TreeView1.Node(m.content.NewBook1), nullptr);  // its list is never read
 
     fx.OpenNode(2);
-    m.CurrentBook = m.NewBook1;
+    m.CurrentBook = m.content.NewBook1;
     m.LessonIndex = 1;
     m.content.LoadData();  // treated as a lesson without a file
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");

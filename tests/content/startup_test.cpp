@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "audio/audio.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
 #include "support/program_fixture.h"
@@ -45,10 +46,10 @@ TEST(StartUp, TakesTheBackupEngineWhenThePlayerWindowCannotMakeItsPlayers) {
         ProgramFixture fx;
         fx.platform.handles.media->playersUnavailable = unavailable;
         app::MainForm& m = fx.Form();
-        m.PlayEngine = 2;  // the saved engine is the default one
+        m.audio.PlayEngine = 2;  // the saved engine is the default one
         m.Load();
-        EXPECT_EQ(m.WmpEnable, unavailable ? 0 : 1);
-        EXPECT_EQ(m.PlayEngine, unavailable ? 1 : 2);
+        EXPECT_EQ(m.audio.WmpEnable, unavailable ? 0 : 1);
+        EXPECT_EQ(m.audio.PlayEngine, unavailable ? 1 : 2);
         EXPECT_EQ(m.AllSenCount, 3) << "the first lesson loads on either engine";
     }
 }

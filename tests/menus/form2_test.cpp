@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "dictation/dictation.h"
 #include "menu_window_fixture.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"
 #include "menus/menus.h"
 #include "menus/radio_groups.h"
 #include "modes/mode_table.h"
+#include "modes/modes.h"
 
 namespace menus {
 namespace {
@@ -105,7 +107,7 @@ TEST_F(MenusForm, SubModeEntriesTradeCaptionsAtLoadAndKeepTheirHandlers) {
     Choose(menus().WriteSet, second);
     EXPECT_EQ(menus().WriteSubMode, 1);
     EXPECT_EQ(m().ModeIndex, modes::ModeBack);
-    EXPECT_EQ(m().WriteMode, 5);
+    EXPECT_EQ(m().dictation.WriteMode, 5);
     for (const auto& c : cases) {
         EXPECT_EQ(c.array->TickedIndex(), 1);
         EXPECT_EQ(c.array->TickCount(), 1);
@@ -116,7 +118,7 @@ TEST_F(MenusForm, SubModeEntriesTradeCaptionsAtLoadAndKeepTheirHandlers) {
     // The third entry ("句子自由拼写") is item 2: free spelling.
     Choose(menus().PenModeSet, *menus().PenModeSet.VisibleChildren()[2]);
     EXPECT_EQ(m().ModeIndex, modes::ModeWrite);
-    EXPECT_EQ(m().WriteMode, 1);
+    EXPECT_EQ(m().dictation.WriteMode, 1);
     EXPECT_EQ(menus().WriteModeSet.TickedIndex(), 1);
     EXPECT_EQ(menus().BackWriteModeSet.TickedIndex(), 2);
 }
@@ -161,39 +163,39 @@ TEST_F(MenusForm, ChoiceGroupClickMovesTheTickAndStoresTheValue) {
         std::function<bool(app::MainForm&)> stored;
     };
     const Case cases[] = {
-        {"SenReadSet", 1, {}, [](auto& m) { return m.PlayMode == 1; }},
-        {"SenReadSet", 0, {}, [](auto& m) { return m.PlayMode == 0; }},
+        {"SenReadSet", 1, {}, [](auto& m) { return m.menus.PlayMode == 1; }},
+        {"SenReadSet", 0, {}, [](auto& m) { return m.menus.PlayMode == 0; }},
         {"LessonReturnSet", 1, {}, [](auto& m) { return m.MiniNextLesson == 1; }},
-        {"RecordModeSet", 1, {}, [](auto& m) { return !m.WordAutoMode; }},
-        {"RecordModeSet", 0, {}, [](auto& m) { return m.WordAutoMode; }},
-        {"WordReadNumSet", 3, {}, [](auto& m) { return m.WordReadCount == 5; }},
+        {"RecordModeSet", 1, {}, [](auto& m) { return !m.menus.WordAutoMode; }},
+        {"RecordModeSet", 0, {}, [](auto& m) { return m.menus.WordAutoMode; }},
+        {"WordReadNumSet", 3, {}, [](auto& m) { return m.menus.WordReadCount == 5; }},
         {"WordIntTimeSet", 4, {}, [](auto& m) { return m.RecordWordTimer().Interval() == 5000; }},
         {"WordIntTimeSet", 0, {}, [](auto& m) { return m.RecordWordTimer().Interval() == 10; }},
-        {"WriteFraSet", 2, {"SetPass"}, [](auto& m) { return m.SetFraction == 80; }},
-        {"SetPass", 4, {"WriteFraSet"}, [](auto& m) { return m.SetFraction == 100; }},
+        {"WriteFraSet", 2, {"SetPass"}, [](auto& m) { return m.menus.SetFraction == 80; }},
+        {"SetPass", 4, {"WriteFraSet"}, [](auto& m) { return m.menus.SetFraction == 100; }},
         {"PenStudySet", 1, {"BackTestSet"}, [](auto& m) { return m.WriteTestMode == 1; }},
         {"BackTestSet", 0, {"PenStudySet"}, [](auto& m) { return m.WriteTestMode == 0; }},
-        {"CueOrderNum", 1, {"BackOrderNum"}, [](auto& m) { return m.CueOrderMode == 2; }},
-        {"BackOrderNum", 0, {"CueOrderNum"}, [](auto& m) { return m.CueOrderMode == 1; }},
+        {"CueOrderNum", 1, {"BackOrderNum"}, [](auto& m) { return m.menus.CueOrderMode == 2; }},
+        {"BackOrderNum", 0, {"CueOrderNum"}, [](auto& m) { return m.menus.CueOrderMode == 1; }},
         {"CurrentNoteIndex", 9, {}, [](auto& m) { return m.NoteBookIndex == 10; }},
-        {"SenRecSet", 1, {}, [](auto& m) { return m.RecordMode == 2; }},
-        {"ReadEnd", 2, {}, [](auto& m) { return m.TM10 == "2"; }},
-        {"ReadEnd", 0, {}, [](auto& m) { return m.TM10 == "0"; }},
-        {"WordDic", 3, {}, [](auto& m) { return m.DicIndex == 3; }},
+        {"SenRecSet", 1, {}, [](auto& m) { return m.menus.RecordMode == 2; }},
+        {"ReadEnd", 2, {}, [](auto& m) { return m.menus.TM10 == "2"; }},
+        {"ReadEnd", 0, {}, [](auto& m) { return m.menus.TM10 == "0"; }},
+        {"WordDic", 3, {}, [](auto& m) { return m.menus.DicIndex == 3; }},
         {"RSW", 0, {}, [](auto& m) { return m.ClickMode == 2; }},
         {"RSW", 1, {}, [](auto& m) { return m.ClickMode == 1; }},
         {"RSW", 2, {}, [](auto& m) { return m.ClickMode == 3; }},
-        {"WordPoint", 2, {}, [](auto& m) { return m.WordStudyIndex == 2; }},
+        {"WordPoint", 2, {}, [](auto& m) { return m.menus.WordStudyIndex == 2; }},
         {"WordOrderTab", 1, {}, [](auto&) { return true; }},
         {"AllSpeedSet", 1, {}, [](auto& m) { return m.form2.PlaySpeed == 1; }},
         {"VideoSpeedSet", 0, {}, [](auto& m) { return m.form2.PlaySpeed == 0; }},
         {"BackColorSet", 1, {}, [](auto&) { return true; }},
-        {"SenModeReadSet", 3, {}, [](auto& m) { return m.SenReadCount == 3; }},
-        {"MiniModeReadSet", 0, {}, [](auto& m) { return m.MiniReadCount == 0; }},
-        {"RecordModeReadSet", 7, {}, [](auto& m) { return m.RecordReadCount == 20; }},
-        {"AllReadTimeSet", 4, {}, [](auto& m) { return m.Timer5Interval == 5000; }},
-        {"BackReadTimeSet", 11, {}, [](auto& m) { return m.Timer10Interval == 90000; }},
-        {"RecordReadTimeSet", 0, {}, [](auto& m) { return m.RecordInterval == 10; }},
+        {"SenModeReadSet", 3, {}, [](auto& m) { return m.modes.SenReadCount == 3; }},
+        {"MiniModeReadSet", 0, {}, [](auto& m) { return m.modes.MiniReadCount == 0; }},
+        {"RecordModeReadSet", 7, {}, [](auto& m) { return m.modes.RecordReadCount == 20; }},
+        {"AllReadTimeSet", 4, {}, [](auto& m) { return m.modes.Timer5Interval == 5000; }},
+        {"BackReadTimeSet", 11, {}, [](auto& m) { return m.modes.Timer10Interval == 90000; }},
+        {"RecordReadTimeSet", 0, {}, [](auto& m) { return m.modes.RecordInterval == 10; }},
     };
     for (const auto& c : cases) {
         MenuArray& a = menus().Array(c.array);

@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
+#include "modes/modes.h"
 #include "support/program_fixture.h"
 
 namespace modes {
@@ -31,8 +32,8 @@ struct Expected {
     int mode = 0;
     std::string panel;
     std::string repeatTimer;
-    int audio::PlaybackState::*readCount = nullptr;
-    double audio::PlaybackState::*intervalCode = nullptr;
+    int Modes::*readCount = nullptr;
+    double Modes::*intervalCode = nullptr;
     std::string readCountMenu, intervalMenu, speedMenu;
     EntryPlay entryPlay = EntryPlay::Never;
     EndAction endAction = EndAction::None;
@@ -44,7 +45,7 @@ struct Expected {
     int writeMode = 0, studyModeItem = -1;
 };
 
-using PS = audio::PlaybackState;
+using PS = Modes;
 // A row gives only what its mode has; the rest keep their defaults on purpose.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -129,8 +130,8 @@ TEST_F(ModeTable, EveryRowNamesItsModesPartsAndRules) {
         EXPECT_EQ(row.mode, e.mode);
         EXPECT_EQ(NameOf(row.panel(m)), e.panel);
         EXPECT_EQ(NameOf(row.repeatTimer(m)), e.repeatTimer);
-        EXPECT_EQ(row.readCount(m), e.readCount ? &(m.*e.readCount) : nullptr);
-        EXPECT_EQ(row.intervalCode(m), e.intervalCode ? &(m.*e.intervalCode) : nullptr);
+        EXPECT_EQ(row.readCount(m), e.readCount ? &(m.modes.*e.readCount) : nullptr);
+        EXPECT_EQ(row.intervalCode(m), e.intervalCode ? &(m.modes.*e.intervalCode) : nullptr);
         EXPECT_EQ(NameOf(row.readCountMenu(m)), e.readCountMenu);
         EXPECT_EQ(NameOf(row.intervalMenu(m)), e.intervalMenu);
         EXPECT_EQ(NameOf(row.speedMenu(m)), e.speedMenu);

@@ -7,6 +7,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
+#include "presenter/presenter.h"
 
 namespace presenter_test {
 namespace {
@@ -35,11 +36,11 @@ TEST(BadRecords, ShownAsFarAsTheyGo) {
         m.ModeIndex = modes::ModeSen;
         lesson.Show(1);
         lesson.Show(2);
-        EXPECT_EQ(m.SenWordCount, c.words);
+        EXPECT_EQ(m.presenter.SenWordCount, c.words);
         EXPECT_EQ(m.SenPosLabel.Caption(), "2 / 3");  // the steps after the record still ran
         EXPECT_TRUE(m.SenBackCommand.Enabled());
         EXPECT_TRUE(m.SenNextCommand.Enabled());
-        EXPECT_NE(m.S3, "note");  // never the note of the sentence before
+        EXPECT_NE(m.presenter.S3, "note");  // never the note of the sentence before
         EXPECT_EQ(m.SenChineseLabel.Caption(), c.chineseField);
     }
 }
@@ -67,10 +68,10 @@ TEST(BadRecords, TimesThatAreNoNumbers) {
 TEST(BadRecords, ShortNeighbourIsNotOfferedForMerging) {
     LessonOnScreen lesson({Good(), Field({Word("Hi")}) + "#嗨#1"});
     app::MainForm& m = lesson.m;
-    m.NextSaveRec = "old";
+    m.presenter.NextSaveRec = "old";
     lesson.Show(1);
     EXPECT_FALSE(m.form2.TwoSen[1].Enabled());
-    EXPECT_EQ(m.NextSaveRec, "old");
+    EXPECT_EQ(m.presenter.NextSaveRec, "old");
 }
 
 TEST(BadRecords, LessonCountBeyondTheRecordsHeld) {
@@ -78,7 +79,7 @@ TEST(BadRecords, LessonCountBeyondTheRecordsHeld) {
     app::MainForm& m = lesson.m;
     m.SenCountLabel.SetCaption("5");  // says more sentences than were loaded
     lesson.Show(4);
-    EXPECT_EQ(m.SenWordCount, 0);
+    EXPECT_EQ(m.presenter.SenWordCount, 0);
     EXPECT_EQ(m.SenPosLabel.Caption(), "4 / 1");
 }
 

@@ -6,6 +6,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
+#include "presenter/presenter.h"
 
 namespace presenter_test {
 namespace {
@@ -39,11 +40,11 @@ TEST(PanelStates, FullScreenVideoGivesTheRowWidth) {
     m.Picture8.SetWidth(15000);
     m.form2.AllScreen.SetCaption("退出全屏");
     lesson.Show(1);
-    EXPECT_DOUBLE_EQ(m.SenRowWidth, 14200);
-    EXPECT_DOUBLE_EQ(m.PenRowWidth, 9040);  // free spelling keeps the text area's width
+    EXPECT_DOUBLE_EQ(m.presenter.SenRowWidth, 14200);
+    EXPECT_DOUBLE_EQ(m.presenter.PenRowWidth, 9040);  // free spelling keeps the text area's width
     m.form2.AllScreen.SetCaption("全屏播放");
     lesson.Show(1);
-    EXPECT_DOUBLE_EQ(m.SenRowWidth, 9000);
+    EXPECT_DOUBLE_EQ(m.presenter.SenRowWidth, 9000);
 }
 
 TEST(PanelStates, FreeSpellingFontFollowsTheEnglishSwitch) {
@@ -51,11 +52,11 @@ TEST(PanelStates, FreeSpellingFontFollowsTheEnglishSwitch) {
     app::MainForm& m = lesson.m;
     m.WriteSenEnglishLabel.SetFontName("Times New Roman");
     m.RichTextBox2.SetFontName("Times New Roman");
-    m.WriteEnglishCheck = 0;
+    m.presenter.WriteEnglishCheck = 0;
     lesson.Show(1);
     EXPECT_EQ(m.WriteSenEnglishLabel.Font().Name, "Times New Roman");
     EXPECT_EQ(m.form2.SetEnglishText.Caption(), "显示英文");
-    m.WriteEnglishCheck = 1;
+    m.presenter.WriteEnglishCheck = 1;
     lesson.Show(1);
     EXPECT_EQ(m.WriteSenEnglishLabel.Font().Name, "Arial");
     EXPECT_EQ(m.RichTextBox2.Font().Name, "Arial");
@@ -67,21 +68,21 @@ TEST(PanelStates, FreeSpellingFontFollowsTheEnglishSwitch) {
 TEST(PanelStates, FreeSpellingCheckResetOnlyInFreeSpelling) {
     LessonOnScreen lesson(TwoSentences());
     app::MainForm& m = lesson.m;
-    m.WriteEnglishCheck = 1;
-    m.PenWrongPos = 5;
-    m.PenTypedPos = 4;
-    m.PenWrongFound = true;
+    m.presenter.WriteEnglishCheck = 1;
+    m.presenter.PenWrongPos = 5;
+    m.presenter.PenTypedPos = 4;
+    m.presenter.PenWrongFound = true;
     m.ModeIndex = modes::ModeSen;
     lesson.Show(1);
-    EXPECT_EQ(m.PenWrongPos, 5);
-    EXPECT_TRUE(m.PenWrongFound);
+    EXPECT_EQ(m.presenter.PenWrongPos, 5);
+    EXPECT_TRUE(m.presenter.PenWrongFound);
 
     m.ModeIndex = modes::ModeWrite;
     m.RichTextBox2.SetText("x");
     lesson.Show(2);
-    EXPECT_EQ(m.PenWrongPos, 1);
-    EXPECT_EQ(m.PenTypedPos, 0);
-    EXPECT_FALSE(m.PenWrongFound);
+    EXPECT_EQ(m.presenter.PenWrongPos, 1);
+    EXPECT_EQ(m.presenter.PenTypedPos, 0);
+    EXPECT_FALSE(m.presenter.PenWrongFound);
     ui::RichTextBox& box = m.RichTextBox2;
     EXPECT_EQ(box.Text(), "Bye.");
     EXPECT_EQ(box.SelStart(), 0);

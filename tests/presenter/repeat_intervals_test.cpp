@@ -4,6 +4,7 @@
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "modes/modes.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 
@@ -74,7 +75,7 @@ TEST(RepeatIntervals, UnknownCodeLeavesTimerAndMenu) {
     LessonOnScreen lesson({Record(Field({Word("Hi")}), "嗨", "1", "5")});
     app::MainForm& m = lesson.m;
     m.Timer12.SetInterval(777);
-    m.Timer12Interval = 0;
+    m.modes.Timer12Interval = 0;
     m.form2.MiniReadTimeSet.TickOnly(-1);
     lesson.Show(1);
     EXPECT_EQ(m.Timer12.Interval(), 777);

@@ -7,6 +7,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
+#include "presenter/presenter.h"
 #include "video/subtitle_window.h"
 
 namespace presenter_test {
@@ -69,8 +70,8 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
     // the last sentence leaves the merge with the next as sentence 2 made it.
     const std::string merged = Record(Field({Word("Tom"), " ", Word("runs"), ".", Word("Go"), "!"}),
                                       "汤姆跑。 走！", "3.25", "7", "");
-    EXPECT_EQ(m.LastSaveRec, merged);
-    EXPECT_EQ(m.NextSaveRec, merged);
+    EXPECT_EQ(m.presenter.LastSaveRec, merged);
+    EXPECT_EQ(m.presenter.NextSaveRec, merged);
 }
 
 TEST(ShowCurrentSen, EndOfLessonTipHidesAfter1500ms) {
@@ -108,12 +109,12 @@ TEST(ShowCurrentSen, TimesOnBothEngines) {
     lesson.Show(1);
     EXPECT_DOUBLE_EQ(m.S1, 1.5);
     EXPECT_DOUBLE_EQ(m.S2, 3.25);
-    EXPECT_EQ(m.S3, " good ");
-    EXPECT_EQ(m.S4, "1");
+    EXPECT_EQ(m.presenter.S3, " good ");
+    EXPECT_EQ(m.presenter.S4, "1");
     EXPECT_EQ(m.SenNoteText.Text(), "good");
     EXPECT_EQ(m.AllNoteText.Text(), "good");
     EXPECT_EQ(m.StartTimeText.Text(), "1.5");
-    EXPECT_EQ(m.OldSenEnd, "3.25");
+    EXPECT_EQ(m.presenter.OldSenEnd, "3.25");
     EXPECT_DOUBLE_EQ(m.ReadInterval, 1750);
 
     m.Option3.SetValue(true);
@@ -140,7 +141,7 @@ TEST(ShowCurrentSen, SentenceOutsideTheLessonShowsTheFirst) {
 TEST(ShowCurrentSen, TextsAndNoteOfEveryPanel) {
     LessonOnScreen lesson(ThreeSentences());
     app::MainForm& m = lesson.m;
-    m.SenChineseCheck = 1;
+    m.presenter.SenChineseCheck = 1;
     lesson.Show(2);
     EXPECT_EQ(m.SenChineseLabel.Caption(), "汤姆跑。");
     for (const ui::Label* l : {&m.VoiceChineseTextLabel, &m.MiniChineseTextLabel, &m.Form15.Label2,
@@ -152,7 +153,7 @@ TEST(ShowCurrentSen, TextsAndNoteOfEveryPanel) {
     EXPECT_TRUE(m.NoneNotePicture.Visible());  // empty note, Chinese shown
     EXPECT_EQ(m.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(m.SenFractionLabel.Caption(), "100");
-    m.SenChineseCheck = 0;
+    m.presenter.SenChineseCheck = 0;
     lesson.Show(2);
     EXPECT_FALSE(m.NoneNotePicture.Visible());
     EXPECT_FALSE(m.SenChineseLabel.Visible());
@@ -177,10 +178,10 @@ TEST(ShowCurrentSen, FullTextUnderlineAndOffset) {
     app::MainForm& m = lesson.m;
     // Labels: 1..6 sentence 1, 7 its end, 8..11 sentence 2, 12 its end, 13..14, 15.
     lesson.Show(1);
-    EXPECT_EQ(m.AllSenOffset, 0);
+    EXPECT_EQ(m.presenter.AllSenOffset, 0);
     for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.AllWordLine[i].Visible(), i <= 6) << i;
     lesson.Show(2);
-    EXPECT_EQ(m.AllSenOffset, 7);
+    EXPECT_EQ(m.presenter.AllSenOffset, 7);
     for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.AllWordLine[i].Visible(), i >= 8 && i <= 11) << i;
 }
 
@@ -195,7 +196,7 @@ TEST(ShowCurrentSen, ChineseLineWrapsIntoRows) {
         for (int i = 0; i < c.characters; ++i) chinese += "中";
         LessonOnScreen lesson({Record(Field({Word("Hi")}), chinese, "0", "1")});
         app::MainForm& m = lesson.Show(1);
-        EXPECT_DOUBLE_EQ(m.SenRowWidth, 9000);
+        EXPECT_DOUBLE_EQ(m.presenter.SenRowWidth, 9000);
         EXPECT_DOUBLE_EQ(m.SenChineseLabel.Width(), c.width) << c.characters;
         EXPECT_DOUBLE_EQ(m.SenChineseLabel.Height(), c.height) << c.characters;
         EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Height(), c.height);
@@ -215,15 +216,15 @@ TEST(ShowCurrentSen, NarrowPanelsAndTokenlessSentence) {
     m.WriteModePicture.SetHeight(0);
     m.VideoModePicture.SetHeight(100);
     lesson.Show(1);
-    EXPECT_LT(m.SenRowWidth, 0);
+    EXPECT_LT(m.presenter.SenRowWidth, 0);
     EXPECT_DOUBLE_EQ(m.SenChineseLabel.Width(), 360);  // one line, as sized to its text
     EXPECT_DOUBLE_EQ(m.SenNoteText.Height(), 0);
     EXPECT_DOUBLE_EQ(m.WriteText.Width(), 0);
     EXPECT_DOUBLE_EQ(m.WriteText.Height(), 0);
     EXPECT_DOUBLE_EQ(m.Picture8.Height(), 0);
-    EXPECT_EQ(m.SenWordCount, 0);
-    EXPECT_EQ(m.BlankCount, 0);
-    EXPECT_DOUBLE_EQ(m.VideoWordWidth, 0);
+    EXPECT_EQ(m.presenter.SenWordCount, 0);
+    EXPECT_EQ(m.presenter.BlankCount, 0);
+    EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 0);
 }
 
 TEST(ShowCurrentSen, VideoAreaCentresTheBackupPicture) {
@@ -251,7 +252,7 @@ TEST(ShowCurrentSen, DelayedStepsOfTheModes) {
         LessonOnScreen lesson(ThreeSentences());
         app::MainForm& m = lesson.m;
         m.ModeIndex = c.mode;
-        m.AutoCueMode = c.autoCue;
+        m.presenter.AutoCueMode = c.autoCue;
         lesson.Show(2);
         EXPECT_EQ(m.Timer19.Enabled(), c.waitAtStart);
         EXPECT_EQ(m.WriteWordResetTimer().Enabled(), c.findBlank);

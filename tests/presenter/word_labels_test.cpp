@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "presenter/lesson_on_screen.h"
+#include "presenter/presenter.h"
 #include "video/subtitle_window.h"
 
 namespace presenter_test {
@@ -18,10 +19,10 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     LessonOnScreen lesson({SixTokens()});
     app::MainForm& m = lesson.Show(1);
     const char* captions[] = {"I", " ", "like", " ", "it", "."};
-    ASSERT_EQ(m.SenWordCount, 6);
-    EXPECT_EQ(m.BlankCount, 3);
-    EXPECT_EQ(m.ShowClickCount, 3);
-    EXPECT_EQ(m.WordLoopIndex, 6);
+    ASSERT_EQ(m.presenter.SenWordCount, 6);
+    EXPECT_EQ(m.presenter.BlankCount, 3);
+    EXPECT_EQ(m.presenter.ShowClickCount, 3);
+    EXPECT_EQ(m.presenter.WordLoopIndex, 6);
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
         const bool blank = i % 2 == 1;
@@ -52,7 +53,7 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     EXPECT_EQ(m.ShowClickLabel[2].Caption(), "like");
     EXPECT_EQ(m.ShowClickLabel[3].Caption(), "it");
     // One line from 300: "I" 90, " " 90, "like" 360, " " 90, "it" 180, "." 90.
-    EXPECT_DOUBLE_EQ(m.VideoWordWidth, 900);
+    EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 900);
     EXPECT_DOUBLE_EQ(m.SenWordLabel[6].Left(), 300 + 810);
     // Markers beside the last word, the choices under the slots.
     EXPECT_DOUBLE_EQ(m.WriteSenDonePicture().Left(), 1200 + 30);
@@ -73,7 +74,7 @@ TEST(WordLabels, WrappedSentencePositions) {
                                          Word("abcdefgh"), ",", " ", Word("TV"), "."}),
                                   "中", "0", "1")});
     app::MainForm& m = lesson.Show(1);
-    ASSERT_EQ(m.SenWordCount, 15);
+    ASSERT_EQ(m.presenter.SenWordCount, 15);
     struct Where {
         int i;
         double left, top, recordTop;
@@ -97,7 +98,7 @@ TEST(WordLabels, WrappedSentencePositions) {
     }
     // The subtitle row never wraps.
     EXPECT_DOUBLE_EQ(m.Form15.Label1[14].Top(), 500);
-    EXPECT_DOUBLE_EQ(m.VideoWordWidth, 5 * 990 + 720 + 90 + 90 + 180 + 90);
+    EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 5 * 990 + 720 + 90 + 90 + 180 + 90);
     // The Chinese line goes under the last line of words.
     EXPECT_DOUBLE_EQ(m.SenChineseLabel.Top(), 785 + 225 + 135);
     EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Top(), 725 + 225 + 90);
@@ -108,8 +109,8 @@ TEST(WordLabels, ShorterSentenceHidesTheRest) {
     app::MainForm& m = lesson.m;
     lesson.Show(1);
     lesson.Show(2);
-    EXPECT_EQ(m.SenWordCount, 2);
-    EXPECT_EQ(m.BlankCount, 1);
+    EXPECT_EQ(m.presenter.SenWordCount, 2);
+    EXPECT_EQ(m.presenter.BlankCount, 1);
     for (int i = 3; i <= 6; ++i) {
         for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
                         &m.CurrentWordSenLabel, &m.OrderLabel, &m.BackLabel, &m.ShowClickLabel, &m.Form15.Label1})
@@ -128,8 +129,8 @@ TEST(WordLabels, LongerSentenceThanTheArraysIsShownWhole) {
     app::MainForm& m = lesson.m;
     m.BasicLabel[1].SetCaption(SixTokens());  // edited after the load grew the arrays
     lesson.Show(1);
-    EXPECT_EQ(m.SenWordCount, 6);
-    EXPECT_EQ(m.BlankCount, 3);
+    EXPECT_EQ(m.presenter.SenWordCount, 6);
+    EXPECT_EQ(m.presenter.BlankCount, 3);
     EXPECT_EQ(m.OrderLabel[6].Caption(), ".");
 }
 

@@ -20,6 +20,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "main/program_session.h"
+#include "presenter/presenter.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
@@ -109,7 +110,7 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     EXPECT_EQ(m.f, 1);
     EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
     EXPECT_NE(ShownSentence(m, 1), "");
-    for (int i = 1; i <= m.AllSenOffset + 1; ++i) {
+    for (int i = 1; i <= m.presenter.AllSenOffset + 1; ++i) {
         const ui::Label& word = m.AllWordTextLabel[i];
         if (!word.IsShown()) continue;
         const QPoint at = w->ClientPosition(word);
