@@ -166,3 +166,25 @@ function(tavrilo_fuzz_targets)
     endif()
   endforeach()
 endfunction()
+
+# Checks of the source tree run by scripts under scripts/.
+function(tavrilo_script_checks)
+  find_package(Python3 COMPONENTS Interpreter)
+  if(NOT Python3_Interpreter_FOUND)
+    message(WARNING "python3 not found: the source checks are not run")
+    return()
+  endif()
+  # MainForm holds only shared state; the list of single-owner exceptions only shrinks.
+  add_test(NAME SingleOwnerState
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/single_owner_state.py
+            --source ${TAVRILO_SRC})
+  # The check itself, on a small tree: a new single-owner variable and a stale exception.
+  set(sample ${CMAKE_SOURCE_DIR}/tests/data/single_owner)
+  add_test(NAME SingleOwnerStateFlagsNewAndStaleNames
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/single_owner_state.py
+            --source ${sample}/src --exceptions ${sample}/exceptions.txt)
+  set_tests_properties(SingleOwnerStateFlagsNewAndStaleNames PROPERTIES
+    PASS_REGULAR_EXPRESSION "Solo: only alpha/ uses it.*Gone is no longer a MainForm variable.*5 MainForm variables, 2 used by one subsystem folder")
+  set_tests_properties(SingleOwnerState SingleOwnerStateFlagsNewAndStaleNames PROPERTIES
+    LABELS scripts TIMEOUT 60)
+endfunction()

@@ -1,0 +1,2 @@
+// MainForm's own code does not count as a user.
+void MainForm::Load() { AppOnly = m.Unused > 0; }
