@@ -141,30 +141,49 @@ function(tavrilo_demo_folder)
   endif()
 endfunction()
 
-# Fuzz targets fuzz/*_fuzz.cpp (libFuzzer entry point, base layer only). Each
-# gets a replay driver built with the normal compiler that runs its saved
-# corpus fuzz/corpus/<name>/ in CTest; with TAVRILO_FUZZ (clang) the libFuzzer
-# executable itself is built too, with the base sources instrumented.
+# Fuzz targets: fuzz/<name>_fuzz.cpp holds a libFuzzer entry point, and
+# fuzz/targets.cmake names, for each, the libraries its reader lives in (LIBS)
+# and the folders or files under src/ that make up that reader (SOURCES); base
+# is always part of both. Each target gets a replay driver built with the
+# normal compiler against LIBS that runs its saved corpus fuzz/corpus/<name>/
+# in CTest; with TAVRILO_FUZZ (clang) the libFuzzer executable itself is built
+# too, from SOURCES compiled with the fuzzer's instrumentation and sanitizers.
+function(tavrilo_fuzz_target name)
+  cmake_parse_arguments(A "" "" "LIBS;SOURCES" ${ARGN})
+  set(entry ${CMAKE_SOURCE_DIR}/fuzz/${name}_fuzz.cpp)
+  if(NOT EXISTS ${entry})
+    message(FATAL_ERROR "fuzz target ${name}: no ${entry}")
+  endif()
+  add_executable(${name}_fuzz_replay ${entry} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+  target_link_libraries(${name}_fuzz_replay PRIVATE ${A_LIBS} tavrilo_base)
+  add_test(NAME ${name}_fuzz_replay COMMAND ${name}_fuzz_replay ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
+  set_tests_properties(${name}_fuzz_replay PROPERTIES LABELS "fuzz" TIMEOUT 120)
+  if(TAVRILO_FUZZ)
+    set(srcs)
+    foreach(part base ${A_SOURCES})
+      if(IS_DIRECTORY ${TAVRILO_SRC}/${part})
+        tavrilo_glob(found ${TAVRILO_SRC}/${part})
+        list(APPEND srcs ${found})
+      elseif(EXISTS ${TAVRILO_SRC}/${part})
+        list(APPEND srcs ${TAVRILO_SRC}/${part})
+      else()
+        message(FATAL_ERROR "fuzz target ${name}: no src/${part}")
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES srcs)
+    add_executable(${name}_fuzz ${entry} ${srcs})
+    target_include_directories(${name}_fuzz PRIVATE ${TAVRILO_SRC})
+    target_link_libraries(${name}_fuzz PRIVATE Threads::Threads)
+    target_compile_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+  endif()
+endfunction()
+
 function(tavrilo_fuzz_targets)
-  file(GLOB targets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
   if(TAVRILO_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "TAVRILO_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
   endif()
-  tavrilo_glob(base_srcs ${TAVRILO_SRC}/base)
-  foreach(src ${targets})
-    get_filename_component(name ${src} NAME_WE)
-    string(REGEX REPLACE "_fuzz$" "" corpus ${name})
-    add_executable(${name}_replay ${src} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
-    target_link_libraries(${name}_replay PRIVATE tavrilo_base)
-    add_test(NAME ${name}_replay COMMAND ${name}_replay ${CMAKE_SOURCE_DIR}/fuzz/corpus/${corpus})
-    set_tests_properties(${name}_replay PROPERTIES LABELS "base;fuzz" TIMEOUT 120)
-    if(TAVRILO_FUZZ)
-      add_executable(${name} ${src} ${base_srcs})
-      target_include_directories(${name} PRIVATE ${TAVRILO_SRC})
-      target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-      target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    endif()
-  endforeach()
+  include(${CMAKE_SOURCE_DIR}/fuzz/targets.cmake)
 endfunction()
 
 # Checks of the source tree run by scripts under scripts/.

@@ -1,0 +1,4 @@
+# One fuzz target per reader of stored or outside text (see tavrilo_fuzz_target
+# in cmake/modules.cmake). LIBS: where the reader lives for the replay build;
+# SOURCES: what the libFuzzer build compiles instrumented, besides src/base.
+tavrilo_fuzz_target(rtf_reader)
