@@ -2,3 +2,4 @@
 # in cmake/modules.cmake). LIBS: where the reader lives for the replay build;
 # SOURCES: what the libFuzzer build compiles instrumented, besides src/base.
 tavrilo_fuzz_target(rtf_reader)
+tavrilo_fuzz_target(encoding)
