@@ -3,3 +3,4 @@
 # SOURCES: what the libFuzzer build compiles instrumented, besides src/base.
 tavrilo_fuzz_target(rtf_reader)
 tavrilo_fuzz_target(encoding)
+tavrilo_fuzz_target(lesson_record LIBS tavrilo_program SOURCES content/lesson_record.cpp)
