@@ -4,3 +4,4 @@
 tavrilo_fuzz_target(rtf_reader)
 tavrilo_fuzz_target(encoding)
 tavrilo_fuzz_target(lesson_record LIBS tavrilo_program SOURCES content/lesson_record.cpp)
+tavrilo_fuzz_target(book_list LIBS tavrilo_program SOURCES content/book_list.cpp)
