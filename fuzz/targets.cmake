@@ -7,3 +7,4 @@ tavrilo_fuzz_target(lesson_record LIBS tavrilo_program SOURCES content/lesson_re
 tavrilo_fuzz_target(book_list LIBS tavrilo_program SOURCES content/book_list.cpp)
 tavrilo_fuzz_target(dictionary_text LIBS tavrilo_program SOURCES dictionary/dictionary_text.cpp)
 tavrilo_fuzz_target(ini_file LIBS tavrilo_platform SOURCES platform/ini_file.cpp)
+tavrilo_fuzz_target(wave_file LIBS tavrilo_platform SOURCES platform/wave_file.cpp platform/download_file.cpp)

@@ -3,12 +3,16 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "base/atomic_file.h"
 
 namespace platform {
 
 namespace {
+// The largest figure WaveFormat computes with.
+constexpr std::uint64_t kMaxCount = std::numeric_limits<int>::max();
+
 void Put32(std::string& s, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
@@ -67,9 +71,14 @@ std::optional<WavContent> DecodeWav(const std::string& bytes) {
         const std::size_t usable = std::min<std::size_t>(size, bytes.size() - body);
         if (id == "fmt ") {
             if (usable < 16 || Get16(bytes, body) != 1) return std::nullopt;
+            const std::uint32_t rate = Get32(bytes, body + 4);
             wav.format.channels = Get16(bytes, body + 2);
-            wav.format.samplesPerSecond = static_cast<int>(Get32(bytes, body + 4));
             wav.format.bitsPerSample = Get16(bytes, body + 14);
+            // A format whose bytes per second cannot be counted describes no recording.
+            const std::uint64_t bitsPerBlock = static_cast<std::uint64_t>(wav.format.channels) * wav.format.bitsPerSample;
+            if (bitsPerBlock > kMaxCount || rate > kMaxCount || rate * (bitsPerBlock / 8) > kMaxCount)
+                return std::nullopt;
+            wav.format.samplesPerSecond = static_cast<int>(rate);
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat) return std::nullopt;
