@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
 
 #include "platform/capture_device.h"
 #include "platform/command_parser.h"
@@ -39,6 +40,14 @@ bool SafeFileName(std::string_view name) {
     for (unsigned char c : name)
         if (c < 0x20 || c == 0x7f || c == '"') return false;
     return true;
+}
+
+// A byte position as milliseconds; a position too far for that to count is the farthest one.
+std::int64_t BytesToMs(std::int64_t bytes, int bytesPerSecond) {
+    if (bytesPerSecond <= 0) return 0;
+    const std::int64_t seconds = bytes / bytesPerSecond, rest = bytes % bytesPerSecond;
+    if (seconds > (std::numeric_limits<std::int64_t>::max() - 999) / 1000) return std::numeric_limits<std::int64_t>::max();
+    return seconds * 1000 + rest * 1000 / bytesPerSecond;
 }
 
 std::string ModeText(const CommandDevice& d) {
@@ -112,8 +121,7 @@ CommandReply CommandStrings::Send(std::string_view command) {
     CommandDevice& d = *found->second;
     auto toMs = [&](std::int64_t v) {
         if (!d.bytesFormat || !d.capture) return v;
-        const int bps = d.capture->ContentFormat().BytesPerSecond();
-        return bps > 0 ? v * 1000 / bps : 0;
+        return BytesToMs(v, d.capture->ContentFormat().BytesPerSecond());
     };
 
     if (verb == "play") {

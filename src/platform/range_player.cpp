@@ -60,10 +60,11 @@ void RangePlayer::ArmWatch() {
     if (!toMs_ || !schedule_ || !clock_) return;
     const std::int64_t left = *toMs_ - PositionMs();
     const double rate = player_->Rate() > 0 ? player_->Rate() : 1.0;
-    const std::int64_t wait = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(left / rate)));
+    // Kept in floating point until bounded: a stretch may end farther than any count of ms.
+    const auto wait = static_cast<std::int64_t>(std::clamp(std::ceil(static_cast<double>(left) / rate), 1.0, 10'000.0));
     const std::uint64_t generation = generation_;
     std::weak_ptr<bool> alive = alive_;
-    schedule_(clock_->NowMs() + std::min<std::int64_t>(wait, 10'000), [this, alive, generation] {
+    schedule_(clock_->NowMs() + wait, [this, alive, generation] {
         if (alive.expired() || generation != generation_ || !playing_) return;
         if (PositionMs() >= *toMs_) {
             player_->Pause();
