@@ -6,8 +6,8 @@
 // headless players and recorder, and every reply is a known error code with a
 // reason, or a well-formed answer.
 //
-// Only file names from a short list are opened or saved, in a folder of the
-// target's own, so that the fuzzer reads and writes no other file.
+// Only file names from a short list are opened or saved, as files in a folder of
+// the target's own, so that the fuzzer reads and writes no other file.
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,6 @@ const std::filesystem::path& Folder() {
         auto* f = new std::filesystem::path(std::filesystem::temp_directory_path() /
                                             ("tavrilo-command-fuzz-" + std::to_string(::getpid())));
         std::filesystem::create_directories(*f);
-        std::filesystem::current_path(*f);
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(Folder(), ec);
@@ -52,18 +52,6 @@ const std::filesystem::path& Folder() {
     return *folder;
 }
 
-bool KnownFile(const CommandWord& w) {
-    return std::find(std::begin(kFileNames), std::end(kFileNames), w.text) != std::end(kFileNames);
-}
-
-// Whether sending the command could touch a file outside the list.
-bool TouchesOnlyKnownFiles(const std::vector<CommandWord>& words) {
-    const std::string verb = platform::AsciiLower(words[0].text);
-    if (verb == "open" && words.size() > 1) return KnownFile(words[1]) || platform::AsciiLower(words[1].text) == "new";
-    if (verb == "save" && words.size() > 2) return KnownFile(words[2]);
-    return true;
-}
-
 std::string WriteBack(const std::vector<CommandWord>& words) {
     std::string command;
     for (const auto& w : words) {
@@ -71,6 +59,21 @@ std::string WriteBack(const std::vector<CommandWord>& words) {
         command += w.quoted ? "\"" + w.text + "\"" : w.text;
     }
     return command;
+}
+
+// The command as sent: a file name from the list becomes that file in the folder,
+// any other file name keeps the command from being sent at all.
+std::optional<std::string> CommandToSend(std::string_view line, std::vector<CommandWord> words) {
+    const std::string verb = platform::AsciiLower(words[0].text);
+    std::size_t file = 0;
+    const bool isNew = words.size() > 1 && !words[1].quoted && platform::AsciiLower(words[1].text) == "new";
+    if (verb == "open" && words.size() > 1 && !isNew) file = 1;
+    if (verb == "save" && words.size() > 2) file = 2;
+    if (file == 0) return std::string(line);
+    if (std::find(std::begin(kFileNames), std::end(kFileNames), words[file].text) == std::end(kFileNames))
+        return std::nullopt;
+    words[file] = {(Folder() / words[file].text).string(), true};
+    return WriteBack(words);
 }
 
 bool SameWords(const std::vector<CommandWord>& a, const std::vector<CommandWord>& b) {
@@ -126,15 +129,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     base::ManualClock clock;
     platform::headless::TaskQueue queue{clock};
     auto set = platform::headless::MakeHeadlessServices(clock, queue.AsScheduler(), Folder() / "scratch");
-    set.handles.media->SetLength("song.mp3", 10.0);
+    set.handles.media->SetLength((Folder() / "song.mp3").string(), 10.0);
     platform::CommandStrings& devices = *set.services.commandStrings;
 
     for (const auto line : fuzz::Pieces(fuzz::AsText(data, size), kMaxCommands, '\n')) {
         std::string why;
         const auto words = SplitCommand(line, &why);
         CheckSplit(line, words, why);
-        if (words && !TouchesOnlyKnownFiles(*words)) continue;
-        const platform::CommandReply reply = devices.Send(line);
+        const auto command = words ? CommandToSend(line, *words) : std::string(line);
+        if (!command) continue;
+        const platform::CommandReply reply = devices.Send(*command);
         if (!words) FUZZ_REQUIRE(reply.error == platform::kCommandSyntax);
         else CheckReply(reply, *words);
         queue.Advance(static_cast<std::int64_t>(line.size()) % kMaxStepMs);
