@@ -46,16 +46,20 @@ fuzz_one() {
   local t="$1" saved="$here/corpus/$1" work="$build/work/$1" crashes="$build/crashes/$1"
   local log="$build/logs/$1.log" bin="$build/$1_fuzz"
   rm -rf "$work" && mkdir -p "$work" "$saved" "$crashes"
+  # libFuzzer ends without running exit handlers: what a target leaves in the
+  # temporary folder stays in build-fuzz/.
+  local scratch="$build/tmp/$t"
+  rm -rf "$scratch" && mkdir -p "$scratch"
   local found=0 dict=()
   [[ -f "$here/$t.dict" ]] && dict=(-dict="$here/$t.dict")
-  "$bin" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 "${dict[@]}" \
+  TMPDIR="$scratch" "$bin" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 "${dict[@]}" \
     -artifact_prefix="$crashes/" "$work" "$saved" >"$log" 2>&1 || found=1
   if [[ $found == 0 ]]; then
     local fresh="$build/work/$t.merged"
     rm -rf "$fresh" && mkdir -p "$fresh"
     # Inputs named by hand (not by libFuzzer's hash of their bytes) are always kept.
     find "$saved" -maxdepth 1 -type f -regextype posix-extended ! -regex '.*/[0-9a-f]{40}' -exec cp {} "$fresh/" \;
-    "$bin" -merge=1 -use_counters=0 -max_len="$(max_len "$t")" "$fresh" "$saved" "$work" >>"$log" 2>&1
+    TMPDIR="$scratch" "$bin" -merge=1 -use_counters=0 -max_len="$(max_len "$t")" "$fresh" "$saved" "$work" >>"$log" 2>&1
     find "$saved" -maxdepth 1 -type f -delete
     cp "$fresh"/* "$saved/"
   fi
