@@ -8,4 +8,4 @@ tavrilo_fuzz_target(book_list LIBS tavrilo_program SOURCES content/book_list.cpp
 tavrilo_fuzz_target(dictionary_text LIBS tavrilo_program SOURCES dictionary/dictionary_text.cpp)
 tavrilo_fuzz_target(command_strings LIBS tavrilo_platform SOURCES platform platform/headless)
 tavrilo_fuzz_target(ini_file LIBS tavrilo_platform SOURCES platform/ini_file.cpp)
-tavrilo_fuzz_target(wave_file LIBS tavrilo_platform SOURCES platform/wave_file.cpp platform/download_file.cpp)
+tavrilo_fuzz_target(wave_file LIBS tavrilo_platform SOURCES platform)
