@@ -55,11 +55,30 @@ int CreateTemp(const fs::path& folder, const fs::path& name, std::string& temp) 
     return -1;
 }
 
+const ScopedWriteFault* g_fault = nullptr;
+
+const ScopedWriteFault* FaultAt(ScopedWriteFault::Step step) {
+    return g_fault && g_fault->step == step ? g_fault : nullptr;
+}
+
 }  // namespace
+
+ScopedWriteFault::ScopedWriteFault(Step at, int systemError, std::size_t bytesFirst)
+    : step(at), error(systemError), bytesBefore(bytesFirst), previous_(g_fault) {
+    g_fault = this;
+}
+
+ScopedWriteFault::~ScopedWriteFault() { g_fault = previous_; }
 
 AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target)) {
     if (target_.empty() || !target_.has_filename()) {
         error_ = "no file name in \"" + target_.string() + "\"";
+        errorNumber_ = -1;
+        return;
+    }
+    if (const ScopedWriteFault* fault = FaultAt(ScopedWriteFault::Step::Create)) {
+        errno = fault->error;
+        Fail("cannot create a file beside");
         return;
     }
     fd_ = CreateTemp(target_.parent_path(), target_.filename(), temporary_);
@@ -77,6 +96,7 @@ AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
 void AtomicFileWriter::Fail(std::string_view what) {
     const int err = errno;
+    errorNumber_ = err;
     error_ = std::string(what) + " " + target_.string() + ": " + std::strerror(err);
     Abandon();
 }
@@ -88,10 +108,20 @@ void AtomicFileWriter::Abandon() {
 
 bool AtomicFileWriter::Write(std::string_view bytes) {
     if (fd_ < 0) return false;
+    if (const ScopedWriteFault* fault = FaultAt(ScopedWriteFault::Step::Write)) {
+        const size_t room = fault->bytesBefore > written_ ? fault->bytesBefore - written_ : 0;
+        if (bytes.size() > room) {
+            WriteAll(fd_, bytes.substr(0, room));  // the part that fitted stays in the temporary file
+            errno = fault->error;
+            Fail("cannot write");
+            return false;
+        }
+    }
     if (!WriteAll(fd_, bytes)) {
         Fail("cannot write");
         return false;
     }
+    written_ += bytes.size();
     return true;
 }
 
@@ -110,9 +140,11 @@ bool AtomicFileWriter::Commit() {
     return true;
 }
 
-bool AtomicWriteFile(const fs::path& path, std::string_view bytes) {
+bool AtomicWriteFile(const fs::path& path, std::string_view bytes, int* error) {
     AtomicFileWriter writer(path);
-    return writer.Write(bytes) && writer.Commit();
+    const bool written = writer.Write(bytes) && writer.Commit();
+    if (error) *error = writer.ErrorNumber();
+    return written;
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and crash-safe rewrites.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
 
     // What went wrong, for messages; empty while nothing has.
     const std::string& Error() const { return error_; }
+    // The system's error number of the failure (ENOSPC, EFBIG, EACCES, ...); 0 while
+    // nothing has failed, -1 for a failure of no system call (no file name).
+    int ErrorNumber() const { return errorNumber_; }
 
 private:
     // Records that `what` failed on the target (with the system's reason) and abandons.
@@ -40,13 +44,36 @@ private:
     std::filesystem::path target_;
     std::string temporary_;  // empty once removed or renamed into place
     std::string error_;
+    int errorNumber_ = 0;
     int fd_ = -1;
+    std::size_t written_ = 0;
+};
+
+// A test seam for the faults of the disk: while one exists, every AtomicFileWriter of
+// the process fails as the system would with `error`, either on creating its temporary
+// file (a read-only folder, EACCES or EROFS) or once `bytesBefore` bytes of it are
+// written (a full disk, ENOSPC). It lets a test make a fault happen for any user:
+// root writes into read-only folders, and a small full file system needs root to mount.
+class ScopedWriteFault {
+public:
+    enum class Step { Create, Write };
+    ScopedWriteFault(Step at, int systemError, std::size_t bytesFirst = 0);
+    ~ScopedWriteFault();
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+
+    const Step step;
+    const int error;
+    const std::size_t bytesBefore;
+
+private:
+    const ScopedWriteFault* previous_;
 };
 
 // Writes `bytes` through an AtomicFileWriter: true once the target holds them all;
 // false on any failure (folder not writable, disk full, write cut short), the old file
-// then left as it was.
-bool AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes);
+// then left as it was, and `error` (when given) set to the writer's ErrorNumber().
+bool AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes, int* error = nullptr);
 
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

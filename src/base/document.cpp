@@ -51,8 +51,8 @@ std::optional<std::string> ReadDocumentText(const std::filesystem::path& path) {
     return DocumentBytesToText(*bytes);
 }
 
-bool WriteDocumentText(const std::filesystem::path& path, std::string_view text) {
-    return AtomicWriteFile(path, MakeRtf(text));
+bool WriteDocumentText(const std::filesystem::path& path, std::string_view text, int* error) {
+    return AtomicWriteFile(path, MakeRtf(text), error);
 }
 
 }  // namespace base

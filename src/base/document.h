@@ -53,7 +53,8 @@ std::string DocumentBytesToText(std::string_view bytes);
 std::optional<std::string> ReadDocumentText(const std::filesystem::path& path);
 
 // Saves the text as an RTF document, atomically (see atomic_file.h); false
-// when the file could not be written, the old file then being unchanged.
-bool WriteDocumentText(const std::filesystem::path& path, std::string_view text);
+// when the file could not be written, the old file then being unchanged and
+// `error` (when given) the system's error number.
+bool WriteDocumentText(const std::filesystem::path& path, std::string_view text, int* error = nullptr);
 
 }  // namespace base

@@ -29,7 +29,7 @@ public:
 
     // --- Lesson file (lesson_file.cpp) ---
     // Writes the loaded lesson to the file of tree node NodeIndex. False when the file
-    // could not be written; the old file is then unchanged.
+    // could not be written; the old file is then unchanged and the learner is told.
     bool SaveData();
     // TokenWord and TokenPos of token TokenIndex of sentence f; false (TokenWord kept)
     // for a separator or a token that does not exist.

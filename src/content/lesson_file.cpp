@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "base/document.h"
+#include "base/write_failure.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
@@ -55,7 +56,13 @@ bool Content::SaveData() {
     const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
     if (!relative) return false;
     const auto path = m.programFolder.Resolve(*relative);
-    if (path.empty() || !base::WriteDocumentText(path, text)) return false;
+    if (path.empty()) return false;
+    int error = 0;
+    if (!base::WriteDocumentText(path, text, &error)) {
+        // The file keeps its old contents; the learner must know the edit is not in it.
+        m.env.Desktop().MsgBox(base::UnsavedFileNotice(*relative, error), ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+        return false;
+    }
     m.LessonText = std::move(text);
     return true;
 }

@@ -44,7 +44,8 @@ public:
     void LookWordFind_Click() {}  // PENDING: meanings of the words of a phrase
     void WebListWord_Click(int index) {}  // PENDING: 0 web look-up, 2 shows and reads the word's sentence
     // Rewrites the dictionary file whole after an edit of WordData (atomically; never
-    // over a file that could not be read at start-up). False when nothing was written.
+    // over a file that could not be read at start-up). False when nothing was written;
+    // the learner is then told why.
     bool SaveWordData();
 
     // --- Headword rules of the word panel ---
@@ -78,6 +79,9 @@ private:
     void BuildWordPanel();
     void Lookup(std::string_view word);
     void SetStandardRowWidth();
+    // Tells the learner why the dictionary file was not written (once for a file that
+    // could not be read at start-up).
+    void TellNotSaved();
 
     app::MainForm& m;
     DictionaryFile file_;

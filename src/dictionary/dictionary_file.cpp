@@ -23,9 +23,9 @@ DictionaryFile::State DictionaryFile::Load(const std::filesystem::path& path, Di
     return state_ = State::Loaded;
 }
 
-bool DictionaryFile::Save(const DictionaryText& words) const {
+bool DictionaryFile::Save(const DictionaryText& words) {
     if (!CanWrite()) return false;
-    return base::WriteDocumentText(path_, words.Text());
+    return base::WriteDocumentText(path_, words.Text(), &saveError_);
 }
 
 bool DictionaryFile::TakeUnreadableNotice() {
@@ -38,8 +38,8 @@ AddResult AddUnknownWord(DictionaryText& words, DictionaryFile& file, std::strin
     if (!IsAppendableWord(word)) return AddResult::Refused;
     if (!file.CanWrite()) return AddResult::NotWritable;
     words.AppendEntry(word, "", kUnknownMeaning);
-    file.Save(words);  // a failed save is not reported; the word stays for this run
-    return AddResult::Added;
+    // After a failed save the word stays for this run and goes with the next save.
+    return file.Save(words) ? AddResult::Added : AddResult::NotSaved;
 }
 
 }  // namespace dictionary

@@ -25,18 +25,23 @@ public:
     // False after an unreadable load: nothing may be written this run.
     bool CanWrite() const { return state_ != State::Unreadable && !path_.empty(); }
     // Rewrites the whole file as a document; false when refused or failed.
-    bool Save(const DictionaryText& words) const;
+    bool Save(const DictionaryText& words);
+    // The system's error number of the last save that failed to write; 0 after one
+    // that succeeded.
+    int SaveError() const { return saveError_; }
     // True exactly once per run after an unreadable load: the moment to tell the learner.
     bool TakeUnreadableNotice();
 
 private:
     std::filesystem::path path_;
     State state_ = State::Missing;
+    int saveError_ = 0;
     bool told_ = false;
 };
 
-// The word-not-found step: appends word "[]" "暂无解释" and saves.
-enum class AddResult { Added, Refused, NotWritable };
+// The word-not-found step: appends word "[]" "暂无解释" and saves. NotSaved: the
+// word was appended but the file could not be written (it keeps its old bytes).
+enum class AddResult { Added, Refused, NotWritable, NotSaved };
 AddResult AddUnknownWord(DictionaryText& words, DictionaryFile& file, std::string_view word);
 
 }  // namespace dictionary

@@ -1,6 +1,7 @@
 // Reading the dictionary at start-up, FindCurrentWord, and the word panel's
 // headword rules.
 #include "app/main_form.h"
+#include "base/write_failure.h"
 #include "audio/audio.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/headword_rules.h"
@@ -16,7 +17,20 @@ double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 
 void Dictionary::LoadWordData() { file_.Load(m.programFolder.Resolve(kDictionaryPath), WordData); }
 
-bool Dictionary::SaveWordData() { return file_.Save(WordData); }
+bool Dictionary::SaveWordData() {
+    if (file_.Save(WordData)) return true;
+    TellNotSaved();
+    return false;
+}
+
+void Dictionary::TellNotSaved() {
+    if (file_.CanWrite()) {
+        m.env.Desktop().MsgBox(base::UnsavedFileNotice(kDictionaryPath, file_.SaveError()),
+                               ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+    } else if (file_.TakeUnreadableNotice()) {
+        m.env.Desktop().MsgBox(kUnreadableDictionaryNotice, ui::mb::OkOnly | ui::mb::Information, "提示");
+    }
+}
 
 void Dictionary::Lookup(std::string_view word) {
     EntrySpan span = WordData.Find(word);
@@ -50,13 +64,9 @@ void Dictionary::FindCurrentWord() {
             m.PronCloseLabel().SetLeft(RightOf(m.WordPronTextLabel) + 30 * d);
             switch (AddUnknownWord(WordData, file_, CurrentWord)) {
                 case AddResult::NotWritable:
-                    if (file_.TakeUnreadableNotice()) {
-                        m.env.Desktop().MsgBox(kUnreadableDictionaryNotice, ui::mb::OkOnly | ui::mb::Information, "提示");
-                    }
-                    break;
+                case AddResult::NotSaved: TellNotSaved(); break;
                 case AddResult::Added:
-                case AddResult::Refused:
-                    break;
+                case AddResult::Refused: break;
             }
             m.WordChineseTextLabel.SetCaption(kUnknownMeaning);
             m.WordChineseEditText().SetText(kUnknownMeaning);

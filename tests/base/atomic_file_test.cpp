@@ -68,10 +68,12 @@ TEST(AtomicFileTest, WriteCutShortLeavesOldFile) {
     struct rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = AtomicWriteFile(file, std::string(100000, 'n'));
+    int error = 0;
+    const bool written = AtomicWriteFile(file, std::string(100000, 'n'), &error);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(written);
+    EXPECT_EQ(error, EFBIG);
     EXPECT_EQ(ReadWholeFile(file), old);
     EXPECT_EQ(EntryCount(dir.path()), 1u);
 }
@@ -129,6 +131,39 @@ TEST(AtomicFileWriterTest, AFailureIsNamedAndLaterCallsFail) {
     EXPECT_FALSE(folder.Commit());  // a folder is not replaced
     EXPECT_NE(folder.Error().find("cannot replace"), std::string::npos) << folder.Error();
     EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+// The test seam fails writers as the disk would, for any user, and only while it lives.
+TEST(AtomicFileTest, AWriteFaultFailsEveryWriterLikeTheDisk) {
+    struct Case { const char* name; ScopedWriteFault::Step step; int error; size_t bytesBefore; };
+    const Case cases[] = {
+        {"read-only folder", ScopedWriteFault::Step::Create, EROFS, 0},
+        {"full disk at once", ScopedWriteFault::Step::Write, ENOSPC, 0},
+        {"full disk part way", ScopedWriteFault::Step::Write, ENOSPC, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base_test::TempFolder dir;
+        const std::string old = "old content\r\n中文";
+        const fs::path file = dir.Write("f.dat", old);
+        {
+            const ScopedWriteFault fault(c.step, c.error, c.bytesBefore);
+            int error = 0;
+            EXPECT_FALSE(AtomicWriteFile(file, std::string(5000, 'n'), &error));
+            EXPECT_EQ(error, c.error);
+            AtomicFileWriter writer(file);
+            const bool wrote = writer.Write(std::string(2000, 'a')) && writer.Write(std::string(2000, 'b'));
+            EXPECT_FALSE(wrote && writer.Commit());
+            EXPECT_EQ(writer.ErrorNumber(), c.error);
+            EXPECT_FALSE(writer.Error().empty());
+        }
+        EXPECT_EQ(ReadWholeFile(file), old);
+        EXPECT_EQ(EntryCount(dir.path()), 1u);
+        int error = -7;
+        ASSERT_TRUE(AtomicWriteFile(file, "new", &error));
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(ReadWholeFile(file), "new");
+    }
 }
 
 TEST(AtomicFileTest, FailuresAreReported) {

@@ -1,0 +1,31 @@
+#include "base/write_failure.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace base {
+namespace {
+
+std::string Reason(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "磁盘空间不足";
+        case EFBIG: return "文件超出了系统允许的大小";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "文件所在的文件夹不允许写入";
+        case ENOENT:
+        case ENOTDIR: return "文件所在的文件夹不存在";
+        default: return std::string("写入出错（") + (error > 0 ? std::strerror(error) : "未知原因") + "）";
+    }
+}
+
+}  // namespace
+
+std::string UnsavedFileNotice(std::string_view programPath, int error) {
+    while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/'))
+        programPath.remove_prefix(1);
+    return "文件“" + std::string(programPath) + "”没有保存：" + Reason(error) + "。文件保持原样，这次的改动没有写入。";
+}
+
+}  // namespace base

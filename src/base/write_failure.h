@@ -1,0 +1,13 @@
+#pragma once
+// The learner's message for a file the program could not save.
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// Names the file (a program path such as "Book\英语900句\2.dat"), says why in the
+// learner's words for the usual faults of the disk (full, file too large, folder not
+// writable) or the system's words for others, and that the file is as it was.
+std::string UnsavedFileNotice(std::string_view programPath, int error);
+
+}  // namespace base
