@@ -1,5 +1,7 @@
-// Loading a 1,000-sentence lesson from its RTF file into the in-memory lesson, the
-// whole LoadData as a tree click runs it (after a first load has made the controls).
+// Loading a lesson of 1,000 (and of 5,000) sentences from its RTF file into the in-memory
+// lesson, the whole LoadData as a tree click runs it (after a first load has made the
+// controls). Each sentence has 20 full-text word labels, so the larger lesson needs
+// 100,000 of them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ThousandSentenceLesson() {
+std::string LessonOf(int sentences) {
     std::string text = "*";
-    for (int i = 1; i <= 1000; ++i) {
+    for (int i = 1; i <= sentences; ++i) {
         const std::string n = std::to_string(i);
         text += "^Could$could$$$$$^ ^you$you$$$$$^ ^tell$tell$◆$$$$^ ^me$me$$$$$^ ^the$the$$$$$^ "
                 "^way$way$$$$$^ ^to$to$$$$$^ ^station$station$$$$$^ ^" + n + "$" + n +
@@ -29,12 +31,12 @@ std::string ThousandSentenceLesson() {
     return text;
 }
 
-void BM_LessonLoad1000(benchmark::State& state) {
+void LessonLoad(benchmark::State& state, int sentences) {
     const fs::path root = fs::temp_directory_path() / ("tavrilo-bench-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Book" / "英语口语8000句");
     fs::create_directories(root / "SETTING" / "BookList");
-    base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", ThousandSentenceLesson());
+    base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", LessonOf(sentences));
     base::WriteDocumentText(root / "SETTING" / "BookList" / "英语口语8000句.dat", "^第一课^");
     {
         ui::HeadlessEnvironment env;
@@ -45,7 +47,7 @@ void BM_LessonLoad1000(benchmark::State& state) {
         m.NodeIndex = 2;
         m.content.GetNodeLesson();
         m.content.LoadData();  // the first load creates the rows and labels
-        if (m.AllSenCount != 1000) state.SkipWithError("the lesson did not load");
+        if (m.AllSenCount != sentences) state.SkipWithError("the lesson did not load");
         for (auto _ : state) {
             m.SenIndex = 1;
             m.content.LoadData();
@@ -54,6 +56,9 @@ void BM_LessonLoad1000(benchmark::State& state) {
     }
     fs::remove_all(root);
 }
+void BM_LessonLoad1000(benchmark::State& state) { LessonLoad(state, 1000); }
+void BM_LessonLoad5000(benchmark::State& state) { LessonLoad(state, 5000); }
 BENCHMARK(BM_LessonLoad1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LessonLoad5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,9 +33,10 @@ void ControlArrayBase::ThrowMissing(int i) const {
     throw Error(name_ + "(" + std::to_string(i) + ") is not loaded");
 }
 
+// There is no upper bound: a long lesson needs more full-text word labels than the
+// classic platform's 16-bit indices reached, and nothing here depends on one.
 void ControlArrayBase::CheckLoadable(int i) const {
     if (i < 0) throw Error("Can't load " + name_ + "(" + std::to_string(i) + "): negative index");
-    if (i > 32767) throw Error("Can't load " + name_ + "(" + std::to_string(i) + "): index above 32767");
     if (Exists(i)) throw Error(name_ + "(" + std::to_string(i) + ") is already loaded");
 }
 

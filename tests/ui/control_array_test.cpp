@@ -189,4 +189,15 @@ TEST_F(ArrayTest, FiveThousandLabelsLoadAndMeasure) {
     EXPECT_EQ(f.Words[5000].Width(), 360);
 }
 
+// A long lesson needs more full-text word labels than a 16-bit index reaches.
+TEST_F(ArrayTest, IndicesPastSixteenBitsLoad) {
+    for (int i = 1; i <= 40000; ++i) f.Words.Load(i);
+    ui::Label& far = f.Words.Load(100000);
+    far.SetCaption("far");
+    EXPECT_EQ(f.Words.UBound(), 100000);
+    EXPECT_EQ(f.Words.Count(), 40002);
+    EXPECT_EQ(f.Words[32768].Caption(), f.Words[0].Caption());
+    EXPECT_EQ(f.Find("Words", 100000), &far);
+}
+
 }  // namespace

@@ -1,0 +1,66 @@
+// What a lesson text needs of the window's arrays, measured before a load changes anything.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/lesson_size.h"
+
+namespace content {
+namespace {
+
+// A record whose English field has the given number of tokens.
+std::string RecordOf(int tokens) {
+    std::string english = "^";
+    for (int k = 0; k < tokens; ++k) english += (k % 2 ? " ^" : "w$w$$$$$^");
+    return english + "#中#0#0###";
+}
+
+std::string LessonOf(int sentences, int tokensEach) {
+    const std::string record = RecordOf(tokensEach);
+    std::string text = "*";
+    for (int i = 0; i < sentences; ++i) text += record + "*";
+    return text;
+}
+
+TEST(LessonSize, CountsRowsLabelsAndTheLongestSentence) {
+    const struct {
+        std::string text;
+        int sentences, wordLabels, longest;
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"*", 0, 0, 0},
+        {"**", 1, 1, 0},  // one empty record: its end label only
+        {"*" + RecordOf(3) + "*" + RecordOf(5) + "*" + RecordOf(4) + "*", 3, 15, 5},
+        {"*no marks at all*", 1, 1, 0},
+        {"*" + RecordOf(2) + "*trailing text", 1, 3, 2},  // nothing after the last "*"
+        {"*^a$a$$$$$^ ^b$b$$$$$^", 0, 0, 0},             // no closing "*": no record
+    };
+    for (const auto& c : cases) {
+        const LessonSize size = MeasureLesson(c.text);
+        EXPECT_EQ(size.sentences, c.sentences) << c.text;
+        EXPECT_EQ(size.wordLabels, c.wordLabels) << c.text;
+        EXPECT_EQ(size.longestSentence, c.longest) << c.text;
+    }
+}
+
+TEST(LessonSize, TheBoundsAreInclusive) {
+    const int sentencesAtBound = kMaxLessonWordLabels / 20;  // 19 tokens and an end label each
+    const struct {
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {LessonOf(5000, 19), true},  // 100,000 labels, past the old 16-bit indices
+        {LessonOf(sentencesAtBound, 19), true},
+        {LessonOf(sentencesAtBound + 1, 19), false},
+        {LessonOf(2, kMaxSentenceTokens), true},
+        {LessonOf(2, kMaxSentenceTokens + 1), false},
+    };
+    for (const auto& c : cases) {
+        const LessonSize size = MeasureLesson(c.text);
+        EXPECT_EQ(FitsTheWindow(size), c.fits) << size.sentences << " sentences, " << size.wordLabels
+                                               << " labels, longest " << size.longestSentence;
+    }
+}
+
+}  // namespace
+}  // namespace content
