@@ -38,6 +38,8 @@ public:
 
     // --- Loading (lesson_loading.cpp, lesson_build.cpp, panel_refresh.cpp) ---
     void LoadData();
+    // A lesson has loaded in this run (LoadData keeps the last one when the next fails).
+    bool LessonLoaded() const { return OldNodeIndex != 0; }
 
     // --- Course tree (course_tree.cpp) ---
     // Fills the course tree: every catalogue course, the notebooks and the custom books.
@@ -123,9 +125,19 @@ public:
     std::string SenEndAction = "进入下一课", WordEndAction = "进入下一课";
 
 private:
-    // Loading steps.
-    std::optional<std::string> ReadLessonFile() const;
+    // Loading steps. The lesson to load is read and measured first: its file is missing,
+    // or it cannot be loaded whole (text: what the learner is told), or it is ready (text:
+    // the lesson text, the key sentences while the filter is on).
+    struct LessonToLoad {
+        enum Kind { Missing, Refused, Ready } kind = Missing;
+        std::string text;
+    };
+    LessonToLoad FindLessonToLoad() const;
+    // "“course”第n课“title”", the lesson LoadData was asked for.
+    std::string LessonName() const;
+    void RefuseLesson(std::string_view why);
     void MissingLessonSteps();
+    void ReturnToLastLesson();
     void MediaStep();
     void ReadLessonResults();
     void BuildLesson();

@@ -10,6 +10,7 @@
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "content/lesson_size.h"
 #include "content/recording_rule.h"
 #include "editing/editing.h"
 #include "layout/layout.h"
@@ -21,8 +22,8 @@ namespace content {
 
 namespace {
 
-// A lesson file beyond this size is refused like an unreadable one: the largest real
-// lessons are a few hundred kilobytes, and a runaway file must not stall the window.
+// A lesson file beyond this size is refused unread: the largest real lessons are a
+// megabyte or two, and a runaway file must not stall the window.
 constexpr std::uintmax_t kMaxLessonFileBytes = 4 * 1024 * 1024;
 
 constexpr std::string_view kEmptyNoteBookMessage =
@@ -35,18 +36,57 @@ constexpr std::string_view kTipTitle = "提示";
 
 }  // namespace
 
-std::optional<std::string> Content::ReadLessonFile() const {
+std::string Content::LessonName() const {
+    std::string name = "“" + m.CurrentBook + "”第" + std::to_string(m.LessonIndex) + "课";
+    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
+        name += "“" + m.TreeView1.NodeAt(m.NodeIndex).Text() + "”";
+    }
+    return name;
+}
+
+Content::LessonToLoad Content::FindLessonToLoad() const {
+    LessonToLoad lesson;
     const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
-    if (!relative) return std::nullopt;
-    const auto path = m.programFolder.Resolve(*relative);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxLessonFileBytes) return std::nullopt;
-    return base::ReadDocumentText(path);
+    if (!FileExists(relative)) return lesson;
+    lesson.kind = LessonToLoad::Refused;
+    if (KeySenFilterOn()) {
+        lesson.text = KeySenText;
+    } else {
+        const auto path = m.programFolder.Resolve(*relative);
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(path, ec);
+        if (ec || bytes > kMaxLessonFileBytes) {
+            lesson.text = LessonName() + "的课文文件超过4 MB，未能载入。";
+            return lesson;
+        }
+        auto text = base::ReadDocumentText(path);
+        if (!text) {
+            lesson.text = LessonName() + "的课文文件无法读取，未能载入。";
+            return lesson;
+        }
+        lesson.text = NormaliseLessonText(std::move(*text));
+    }
+    const LessonSize size = MeasureLesson(lesson.text);
+    if (!FitsTheWindow(size)) {
+        lesson.text = LessonName() + "太长，未能载入：共" + std::to_string(size.sentences) + "句、" +
+                      std::to_string(size.wordLabels) + "个词和标点，最长的一句有" +
+                      std::to_string(size.longestSentence) + "个；一课最多" + std::to_string(kMaxLessonWordLabels) +
+                      "个，一句最多" + std::to_string(kMaxSentenceTokens) + "个。";
+        return lesson;
+    }
+    lesson.kind = LessonToLoad::Ready;
+    return lesson;
 }
 
 void Content::LoadData() {
+    // The lesson is read and measured before anything changes: one that cannot be loaded
+    // whole is not loaded at all.
+    LessonToLoad lesson = FindLessonToLoad();
+    if (lesson.kind == LessonToLoad::Refused) {
+        RefuseLesson(lesson.text);
+        return;
+    }
+
     // The add-sentence and voice-timing dialogs work on this custom-book lesson.
     if (IsCustomBook(m.CurrentBook)) {
         m.PickBook = m.CurrentBook;
@@ -59,15 +99,7 @@ void Content::LoadData() {
     m.VideoReadCommand.SetVisible(false);
     m.VideoPauseCommand.SetVisible(true);
 
-    // Does the lesson file exist? The text is read here too, so that a file that exists but
-    // cannot be read (or is far too large) takes the same way back as a missing one.
-    std::optional<std::string> fileText;
-    if (!KeySenFilterOn()) {
-        fileText = ReadLessonFile();
-    } else if (FileExists(LessonFilePath(m.CurrentBook, m.LessonIndex))) {
-        fileText = std::string();
-    }
-    if (!fileText) {
+    if (lesson.kind == LessonToLoad::Missing) {
         MissingLessonSteps();
         RefreshAfterLoading();
         return;
@@ -79,7 +111,7 @@ void Content::LoadData() {
     ResetScrolling();
 
     // The lesson text; while the key-sentence filter is on only the key sentences.
-    m.LessonText = KeySenFilterOn() ? KeySenText : NormaliseLessonText(std::move(*fileText));
+    m.LessonText = std::move(lesson.text);
     ReadNoteBook();
     MediaStep();
     m.WriteCountLabel.SetCaption("0");
@@ -108,8 +140,21 @@ void Content::MissingLessonSteps() {
         desktop.MsgBox(kEmptyCustomBookMessage, ui::mb::Information, kTipTitle);
         m.editing.ShowAddSentenceForPick();
     }
+    ReturnToLastLesson();
+}
+
+// The lesson in memory is left exactly as it is, so nothing needs refreshing; the tree
+// and the current lesson go back to it, and a later save writes it into its own file.
+void Content::RefuseLesson(std::string_view why) {
+    std::string said(why);
+    if (LessonLoaded()) said += "仍显示原来的课文。";
+    m.env.Desktop().MsgBox(said, ui::mb::Information, kTipTitle);
+    ReturnToLastLesson();
+}
+
+void Content::ReturnToLastLesson() {
     // Before any lesson has loaded there is nothing to go back to.
-    if (OldNodeIndex == 0) return;
+    if (!LessonLoaded()) return;
     m.NodeIndex = OldNodeIndex;
     m.LessonIndex = OldLessonIndex;
     m.CurrentBook = OldCurrentBook;

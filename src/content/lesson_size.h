@@ -13,10 +13,11 @@ struct LessonSize {
     int longestSentence = 0;  // tokens of the longest sentence: the sentence panels' word labels
 };
 
-// Each control costs about 650 bytes and each full-text label brings its underline, so
-// these bounds keep a lesson below about 300 MB: ten times the word labels of a lesson
-// of 2,000 sentences, and a sentence far longer than a page shows. What is refused is a
-// runaway file, never a lesson a recording could hold.
+// The word-label bound is five times what a lesson of 2,000 sentences needs (the most a
+// two-hour recording holds). A sentence of 20 tokens costs the headless window about
+// 40 KB (its row, its labels and their underlines), so a lesson at the bound takes about
+// 450 MB. A sentence panel shows one sentence, and no real sentence comes near the token
+// bound. What is refused is a runaway file, never a real lesson.
 inline constexpr int kMaxLessonWordLabels = 200'000;
 inline constexpr int kMaxSentenceTokens = 5'000;
 

@@ -285,6 +285,7 @@ TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
             EXPECT_EQ(m.AllSenCount, std::stoi(m.SenCountLabel.Caption()));
         }
         EXPECT_EQ(fx.ReadBytes(kLesson2Path), c.bytes);
+        EXPECT_EQ(fx.env.services.boxes.size(), c.sentencesIfLoaded == -1 ? 1u : 0u);
         // Still working: another lesson opens normally.
         fx.OpenNode(4);
         EXPECT_EQ(m.AllSenCount, 1);
