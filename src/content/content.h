@@ -48,8 +48,12 @@ public:
     // be read or the course is in the tree already.
     bool AddBookNode();
     bool GetNodeLesson();
-    void LoadNoteNode();
-    void LoadPickNode();
+    // NoteNode := the notebook course's node; false, NoteNode unchanged, when the tree
+    // holds no notebook course.
+    bool LoadNoteNode();
+    // PickNode1 to PickNode3 := the course nodes of the three custom books; false when one
+    // of them is not in the tree, whose node is then left unchanged.
+    bool LoadPickNode();
     void TreeView1_NodeClick(int node);
     void TreeView1_MouseMove();
 
@@ -155,9 +159,10 @@ private:
     bool KeySenFilterOn() const;
     // Focus is a step that may fail (a hidden panel); it is skipped then.
     static void TryFocus(ui::Control& control);
-    // Tree helpers: select a node without a click event; the first node of a text.
+    // Tree helpers: select a node without a click event; the node of the course of a
+    // title, 0 when the tree holds none.
     void SelectNode(int node);
-    int FirstNodeWithText(std::string_view text) const;
+    int CourseNodeTitled(std::string_view title) const;
     // Full path of a lesson recording, "" when the course has none.
     std::string RecordingPathFor(std::string_view course, int lesson) const;
     void StartRecordingDownload() {}  // PENDING: shows DownLoadForm and arms its start timer

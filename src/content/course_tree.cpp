@@ -49,22 +49,32 @@ bool Content::GetNodeLesson() {
     return true;
 }
 
-int Content::FirstNodeWithText(std::string_view text) const {
-    const int count = m.TreeView1.NodeCount();
-    for (int i = 1; i <= count - 1; ++i) {
-        if (m.TreeView1.NodeAt(i).Text() == text) return i;
+int Content::CourseNodeTitled(std::string_view title) const {
+    // Course texts, not keys: a custom book keeps its key when it is renamed.
+    for (const ui::TreeNode* course : m.TreeView1.Roots()) {
+        if (course->Text() == title) return course->Index();
     }
-    return count - 1;
+    return 0;
 }
 
-void Content::LoadNoteNode() {
-    NoteNode = FirstNodeWithText(kNoteBook);
+bool Content::LoadNoteNode() {
+    const int node = CourseNodeTitled(kNoteBook);
+    if (node == 0) return false;
+    NoteNode = node;
+    return true;
 }
 
-void Content::LoadPickNode() {
-    PickNode1 = FirstNodeWithText(NewBook1);
-    PickNode2 = PickNode1 + kCustomBookLessons + 1;
-    PickNode3 = PickNode2 + kCustomBookLessons + 1;
+bool Content::LoadPickNode() {
+    bool all = true;
+    for (auto [node, title] : {std::pair{&PickNode1, &NewBook1}, {&PickNode2, &NewBook2}, {&PickNode3, &NewBook3}}) {
+        const int found = CourseNodeTitled(*title);
+        if (found == 0) {
+            all = false;
+        } else {
+            *node = found;
+        }
+    }
+    return all;
 }
 
 void Content::SelectNode(int node) {

@@ -36,6 +36,54 @@ TEST(CourseTree, SkipsCoursesWithoutAListAndNumbersTheRest) {
     EXPECT_EQ(m.content.PickNode3, 223);
 }
 
+// The notebook and custom-book course nodes are found in the tree as it is, whatever
+// the lengths of the books before them; a course that is not there is reported and its
+// node left as it was.
+TEST(CourseTree, NotebookAndCustomBookNodesAreFoundByWalkingTheTree) {
+    std::string fiftyTitles = "^";
+    for (int i = 1; i <= 50; ++i) fiftyTitles += "第" + std::to_string(i) + "课^";
+    const struct {
+        const char* what;
+        const char* list;       // the course list rewritten ...
+        const char* content;    // ... with this text, or removed when null
+        bool noteFound, picksFound;
+        int note, pick1, pick2, pick3;  // 0: not set
+    } cases[] = {
+        {"a custom book of 50 lessons", "[自建]课本1", "", true, true, 10, 21, 72, 173},
+        {"no notebook course", "我的笔记本", nullptr, false, true, 0, 10, 111, 212},
+        {"no second custom book", "[自建]课本2", nullptr, true, false, 10, 21, 0, 122},
+        {"a lesson titled like the notebook course", "英语900句", "^我的笔记本^[自建]课本1^", true, true, 10, 21,
+         122, 223},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFixture fx;
+        const std::string list = std::string("\\SETTING\\BookList\\") + c.list + ".dat";
+        if (c.content == nullptr) {
+            fx.Remove(list);
+        } else {
+            fx.WriteDocument(list, *c.content ? std::string_view(c.content) : std::string_view(fiftyTitles));
+        }
+        app::MainForm& m = fx.FormWithTree();
+        EXPECT_EQ(m.content.LoadNoteNode(), c.noteFound);
+        EXPECT_EQ(m.content.LoadPickNode(), c.picksFound);
+        EXPECT_EQ(m.content.NoteNode, c.note);
+        EXPECT_EQ(m.content.PickNode1, c.pick1);
+        EXPECT_EQ(m.content.PickNode2, c.pick2);
+        EXPECT_EQ(m.content.PickNode3, c.pick3);
+        // Each node found is its course's node, so lesson n of it is node + n.
+        for (const auto& [node, course] : {std::pair{c.note, std::string("我的笔记本")},
+                                            {c.pick1, m.content.NewBook1}, {c.pick2, m.content.NewBook2},
+                                            {c.pick3, m.content.NewBook3}}) {
+            if (node == 0) continue;
+            m.NodeIndex = node + 1;
+            ASSERT_TRUE(m.content.GetNodeLesson());
+            EXPECT_EQ(m.CurrentBook, course);
+            EXPECT_EQ(m.LessonIndex, 1);
+        }
+    }
+}
+
 TEST(CourseTree, NodeToCourseAndLesson) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
