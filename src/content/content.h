@@ -40,6 +40,10 @@ public:
     void LoadData();
     // A lesson has loaded in this run (LoadData keeps the last one when the next fails).
     bool LessonLoaded() const { return OldNodeIndex != 0; }
+    // Start-up's first lesson (start_lesson.cpp): the saved lesson when its file is there
+    // and loads, else lesson 1 of the first course in the tree that has lessons; a
+    // program folder without courses is told in a box.
+    void OpenStartLesson();
 
     // --- Course tree (course_tree.cpp) ---
     // Fills the course tree: every catalogue course, the notebooks and the custom books.
@@ -163,6 +167,10 @@ private:
     // title, 0 when the tree holds none.
     void SelectNode(int node);
     int CourseNodeTitled(std::string_view title) const;
+    // The node of lesson 1 of the first course that has lessons, 0 when none has.
+    int FirstLessonNode() const;
+    // NodeIndex := node, its course and lesson derived, the node selected (no click).
+    void OpenTreeNode(int node);
     // Full path of a lesson recording, "" when the course has none.
     std::string RecordingPathFor(std::string_view course, int lesson) const;
     void StartRecordingDownload() {}  // PENDING: shows DownLoadForm and arms its start timer

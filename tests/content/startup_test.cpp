@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "audio/audio.h"
+#include "content/content.h"
 #include "content/lesson_record.h"
+#include "content/lesson_size.h"
 #include "menus/form2.h"
 #include "support/program_fixture.h"
 
@@ -24,6 +26,7 @@ TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
         EXPECT_EQ(m.CurrentBook, "出国实用英语会话");
         EXPECT_EQ(m.AllSenCount, 1);
         EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(9));
+        EXPECT_TRUE(fx.env.services.boxes.empty());
         // The menu window comes up styled before the settings tick its items.
         EXPECT_TRUE(m.form2.IsLoaded());
         EXPECT_TRUE(m.form2.PlaySpeedSet[0].RadioLook());
@@ -38,6 +41,91 @@ TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
         EXPECT_EQ(m.LessonIndex, 1);
         EXPECT_EQ(m.AllSenCount, 3);
         EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+    }
+}
+
+// Lesson 1 of the first course the tree holds, with title, course, node and file in
+// step, when the first course of the catalogue has no lessons in the tree.
+TEST(StartUp, FallsBackToLessonOneOfTheFirstCourseTheTreeHolds) {
+    constexpr std::string_view kFirstList = "\\SETTING\\BookList\\英语口语8000句.dat";
+    const struct {
+        const char* what;
+        bool removeList;  // else the list is empty
+        int lessonNode;   // of 英语900句 lesson 1
+    } cases[] = {{"the first course has no list", true, 2}, {"the first course's list is empty", false, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFixture fx;
+        if (c.removeList) {
+            fx.Remove(kFirstList);
+        } else {
+            fx.WriteDocument(kFirstList, "");
+        }
+        const std::string otherCourse = *fx.ReadDocument("\\Book\\英语口语8000句\\1.dat");
+        app::MainForm& m = fx.Form();
+        m.NodeIndex = 500;  // no such node
+        m.Load();
+        EXPECT_EQ(m.NodeIndex, c.lessonNode);
+        EXPECT_EQ(m.CurrentBook, "英语900句");
+        EXPECT_EQ(m.LessonIndex, 1);
+        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(c.lessonNode));
+        EXPECT_EQ(m.AllLessonTitleLabel.Caption(), "第一课");
+        ASSERT_EQ(m.AllSenCount, 1);
+        EXPECT_EQ(m.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
+
+        m.BasicLabel[1].SetCaption("^Thanks$thanks$$$$$^#谢谢#0#0#####");
+        ASSERT_TRUE(m.content.SaveData());
+        EXPECT_EQ(fx.ReadDocument("\\Book\\英语900句\\1.dat"), "*^Thanks$thanks$$$$$^#谢谢#0#0#####*");
+        EXPECT_EQ(fx.ReadDocument("\\Book\\英语口语8000句\\1.dat"), otherCourse);
+        EXPECT_TRUE(fx.env.services.boxes.empty());
+    }
+}
+
+TEST(StartUp, ASavedLessonTooLargeToLoadFallsBackLikeAMissingOne) {
+    ProgramFixture fx;
+    std::string sentence = "^";
+    for (int k = 0; k <= kMaxSentenceTokens; ++k) sentence += "w$w$$$$$^";
+    fx.WriteDocument("\\Book\\英语900句\\1.dat", "*" + sentence + "#中#0#0#####*");
+    app::MainForm& m = fx.Form();
+    m.NodeIndex = 6;  // 英语900句 lesson 1
+    m.Load();
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+    EXPECT_NE(fx.env.services.boxes[0].prompt.find("“英语900句”第1课“第一课”"), std::string::npos);
+    EXPECT_EQ(m.NodeIndex, 2);
+    EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.AllSenCount, 3);
+    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+}
+
+// Started on a folder without courses, the program says once where it looked, what it
+// looked for and how to start it on another folder, and the window goes on working.
+TEST(StartUp, AFolderWithoutCoursesIsToldOnce) {
+    const struct {
+        const char* what;
+        const char* file;  // a file the folder holds, or null
+    } cases[] = {{"an empty folder", nullptr},
+                 {"lessons but no course lists", "\\Book\\英语口语8000句\\1.dat"},
+                 {"an empty course-list folder", "\\SETTING\\BookList\\readme.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFixture fx("");
+        if (c.file) fx.WriteDocument(c.file, "*^Hi$hi$$$$$^#嗨#0#0#####*");
+        app::MainForm& m = fx.Form();
+        m.Load();
+        ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+        EXPECT_EQ(fx.env.services.boxes[0].title, "提示");
+        const std::string& said = fx.env.services.boxes[0].prompt;
+        for (const std::string& part : {fx.Root().string(), std::string("\\SETTING\\BookList\\"),
+                                       std::string("\\Book\\"), std::string("--program-folder")}) {
+            EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
+        }
+        EXPECT_EQ(m.TreeView1.NodeCount(), 0);
+        EXPECT_EQ(m.AllSenCount, 0);
+        // Still working: the timers of the start-up run, a lesson step says nothing more.
+        fx.env.Advance(3000);
+        m.content.IntoNextLesson();
+        EXPECT_EQ(fx.env.services.boxes.size(), 1u);
     }
 }
 

@@ -1,0 +1,52 @@
+// The first lesson of a run: the saved one when it loads, else lesson 1 of the first
+// course the tree holds. A program folder without any course is told to the learner.
+#include <filesystem>
+#include <string>
+
+#include "app/main_form.h"
+#include "content/content.h"
+#include "content/recording_rule.h"
+
+namespace content {
+
+namespace {
+
+std::string NoCoursesMessage(const std::filesystem::path& folder) {
+    return "在程序文件夹“" + folder.string() +
+           "”中没有找到课程：这里应有课程列表“\\SETTING\\BookList\\”和课文“\\Book\\”。"
+           "要使用别的文件夹，请以“tavrilo --program-folder 文件夹”启动本程序。";
+}
+
+}  // namespace
+
+int Content::FirstLessonNode() const {
+    for (const ui::TreeNode* course : m.TreeView1.Roots()) {
+        if (course->Child() != nullptr) return course->Child()->Index();
+    }
+    return 0;
+}
+
+void Content::OpenTreeNode(int node) {
+    m.NodeIndex = node;
+    GetNodeLesson();
+    SelectNode(node);
+}
+
+void Content::OpenStartLesson() {
+    if (m.TreeView1.Roots().empty()) {
+        m.env.Desktop().MsgBox(NoCoursesMessage(m.programFolder.Root()), ui::mb::Information, "提示");
+    }
+    // GetNodeLesson has turned the saved node into its course and lesson.
+    const bool savedIsThere = m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount() &&
+                              FileExists(LessonFilePath(m.CurrentBook, m.LessonIndex));
+    const int first = FirstLessonNode();
+    if (!savedIsThere && first != 0) OpenTreeNode(first);
+    LoadData();
+    // A saved lesson that cannot be loaded whole falls back the same way.
+    if (!LessonLoaded() && savedIsThere && first != 0 && first != m.NodeIndex) {
+        OpenTreeNode(first);
+        LoadData();
+    }
+}
+
+}  // namespace content
