@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "qt/surface.h"
 
@@ -13,7 +14,12 @@ void FrontEndTest::SetUp() {
     env = std::make_unique<qt::QtEnvironment>();
     form = std::make_unique<qt::DemoForm>(*env);
     form->Show();
-    Settle(80);
+    ASSERT_TRUE(SettleUntil([&] { return Exposed(*form); })) << "the X server never showed the window";
+}
+
+bool FrontEndTest::Exposed(const ui::Form& f) const {
+    const qt::FormWindow* w = env->Front().WindowOf(f);
+    return w && w->windowHandle() && w->windowHandle()->isExposed();
 }
 
 void FrontEndTest::TearDown() {

@@ -22,6 +22,8 @@ protected:
     void TearDown() override;
 
     qt::FormWindow& Window(const ui::Form& f) const;
+    // The X server has mapped the form's window and it can be drawn on.
+    bool Exposed(const ui::Form& f) const;
     // The centre of a control in its window's client coordinates.
     QPoint CentreOf(const ui::Control& c) const;
     void Click(const ui::Form& f, QPoint at, Qt::MouseButton button = Qt::LeftButton,

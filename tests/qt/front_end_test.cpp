@@ -42,7 +42,7 @@ TEST_F(FrontEndTest, WindowShowsTheModelAtItsSizeAndTheScreenshotHoldsTheText) {
 
     // The tip window: borderless, topmost, outside the taskbar, at its model place.
     form->tip.ShowWord("morning", "ˈmɔːnɪŋ", "早晨；上午", 1800, 9000);
-    Settle(80);
+    ASSERT_TRUE(SettleUntil([&] { return Exposed(form->tip); }));
     qt::FormWindow& tip = Window(form->tip);
     ASSERT_TRUE(tip.isVisible());
     EXPECT_TRUE(tip.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -65,13 +65,17 @@ TEST_F(FrontEndTest, WindowShowsTheModelAtItsSizeAndTheScreenshotHoldsTheText) {
     // The template word stays hidden: its place on the page is blank apart from word 1 drawn over it.
     EXPECT_FALSE(form->WordLabel[0].Visible());
 
+    // The tip is on the desktop picture, above the main window, in its own colour, once
+    // the X server has drawn it.
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QImage desktop = screen->grabWindow(0).toImage();
+    const QPoint inTip = tip.geometry().topLeft() + QPoint(tip.width() - 4, tip.height() / 2);
+    QImage desktop;
+    EXPECT_TRUE(SettleUntil([&] {
+        desktop = screen->grabWindow(0).toImage();
+        return desktop.pixelColor(inTip) == qt::ToQColor(form->tip.BackColor());
+    })) << "the tip never reached the screen";
     const auto artifacts = ArtifactFolder();
     ASSERT_TRUE(desktop.save(QString::fromStdString((artifacts / "qt-fixture.png").string())));
-    // The tip is on the desktop picture, above the main window, in its own colour.
-    const QPoint inTip = tip.geometry().topLeft() + QPoint(tip.width() - 4, tip.height() / 2);
-    EXPECT_EQ(desktop.pixelColor(inTip), qt::ToQColor(form->tip.BackColor()));
     EXPECT_GT(InkPixels(desktop, tip.geometry().adjusted(2, 2, -2, -2), qt::ToQColor(form->tip.BackColor())), 50);
 }
 
@@ -116,8 +120,7 @@ TEST_F(FrontEndTest, DrawnWordsShowTheirPointerAndToolTip) {
     EXPECT_EQ(page->cursor().shape(), Qt::PointingHandCursor);
     QHelpEvent help(QEvent::ToolTip, inPage, page->mapToGlobal(inPage));
     QApplication::sendEvent(page, &help);
-    Settle(30);
-    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(SettleUntil([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("早上"));
     // The page itself has the arrow.
     const QPoint blank(page->width() - 3, page->height() - 3);
@@ -231,9 +234,12 @@ TEST_F(FrontEndTest, ArrowKeysInTheTreeChooseTheNode) {
 
 TEST_F(FrontEndTest, TheRadioBulletPopupReturnsTheChosenItem) {
     bool seen = false;
-    QTimer::singleShot(150, [&] {
+    // The popup runs its own loop; this looks for it there until it has opened.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
+        poll.stop();
         seen = true;
         const QList<QAction*> actions = menu->actions();
         EXPECT_EQ(actions.size(), 3);
@@ -251,6 +257,7 @@ TEST_F(FrontEndTest, TheRadioBulletPopupReturnsTheChosenItem) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(menu, &enter);
     });
+    poll.start(10);
     // A right click on the window surface opens the menu; it returns with the choice made.
     Click(*form, QPoint(Window(*form).width() - 10, Window(*form).height() - 10), Qt::RightButton);
     ASSERT_TRUE(seen);
@@ -263,9 +270,11 @@ TEST_F(FrontEndTest, ModelChangesReachTheWindow) {
     qt::FormWindow& w = Window(*form);
     const qt::TwipScale& s = env->scale;
     form->Move(600, 450, 7500, 6000);
-    Settle(40);
-    EXPECT_EQ(w.pos(), QPoint(s.ToPixels(600), s.ToPixels(450)));
-    EXPECT_EQ(w.size(), QSize(s.ToPixels(7500), s.ToPixels(6000)));
+    const QPoint place(s.ToPixels(600), s.ToPixels(450));
+    const QSize size(s.ToPixels(7500), s.ToPixels(6000));
+    SettleUntil([&] { return w.pos() == place && w.size() == size; });
+    EXPECT_EQ(w.pos(), place);
+    EXPECT_EQ(w.size(), size);
     form->SetCaption("第二课");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("第二课"));
     QWidget* box = w.WidgetOf(form->WriteText);
@@ -297,10 +306,11 @@ TEST_F(FrontEndTest, TimersRunOnTheSteadyClockAndDoEventsPaints) {
     timer.SetInterval(20);
     timer.Start();
     const auto start = env->NowMs();
-    Settle(230);
+    // A loaded machine may run it late, never early: five ticks take at least 100 ms.
+    EXPECT_TRUE(SettleUntil([&] { return ticks >= 5; }));
     timer.Stop();
     const auto elapsed = env->NowMs() - start;
-    EXPECT_GE(ticks, 5);
+    EXPECT_GE(elapsed, 5 * 20 - 1);
     EXPECT_LE(ticks, elapsed / 20 + 1);
     // DoEvents runs window events too: a posted Qt call happens inside it.
     bool ran = false;

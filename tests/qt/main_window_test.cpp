@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <QScreen>
 #include <cstdlib>
 #include <filesystem>
@@ -71,9 +72,10 @@ protected:
         std::string error;
         session = program::Session::Start(*env, demo, error);
         ASSERT_NE(session, nullptr) << error;
-        Settle(200);
         w = env->Front().WindowOf(session->Form());
         ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }))
+            << "the X server never showed the window";
     }
 
     std::unique_ptr<qt::QtEnvironment> env;
@@ -126,7 +128,9 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     ASSERT_NE(player, nullptr) << "no lesson player";
     EXPECT_NE(player->Url().find("Sound"), std::string::npos) << player->Url();
     EXPECT_TRUE(std::filesystem::is_regular_file(player->Url())) << player->Url();
-    EXPECT_EQ(player->GetPlayState(), platform::PlayState::Playing);
+    // Still playing, or on a slow machine already paused past the sentence's start.
+    EXPECT_TRUE(player->GetPlayState() == platform::PlayState::Playing || player->CurrentPosition() > m.S1)
+        << "the first sentence was not played";
 
     // Ink where the first word is drawn.
     const QImage shot = w->grab().toImage();

@@ -12,7 +12,10 @@ QApplication& App();
 std::filesystem::path ArtifactFolder();
 // Runs the event loop for about `ms` milliseconds so the X server catches up.
 void Settle(int ms = 50);
+// Generous: a deadline costs nothing when the condition comes true in time.
+constexpr int kSettleDeadlineMs = 10'000;
 // Runs the event loop until `done` holds or `timeoutMs` have passed; whether it holds.
-bool SettleUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+// For what the X server or a timer does in its own time, which a loaded machine stretches.
+bool SettleUntil(const std::function<bool()>& done, int timeoutMs = kSettleDeadlineMs);
 
 }  // namespace qt_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -55,19 +56,30 @@ TEST_F(ServicesTest, MessageBoxAnswersAsClassicNumbersWhileTimersRun) {
     t.Start();
     QString shownText;
     int buttons = 0;
+    int ticksAtOpen = 0;
     WhenModalOpens([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(box, nullptr);
         shownText = box->text();
         buttons = int(box->buttons().size());
-        // Wait a little with the box open, then answer No.
-        QTimer::singleShot(120, box, [box] { box->button(QMessageBox::No)->click(); });
+        ticksAtOpen = ticks;
+        // Answer No once the timer has ticked a few times with the box open (or, should it
+        // never tick, at the deadline, and the check below fails).
+        auto* wait = new QTimer(box);
+        QElapsedTimer open;
+        open.start();
+        QObject::connect(wait, &QTimer::timeout, box, [&, box, wait, open] {
+            if (ticks < ticksAtOpen + 3 && open.elapsed() < kSettleDeadlineMs) return;
+            wait->stop();
+            box->button(QMessageBox::No)->click();
+        });
+        wait->start(10);
     });
     const int answer = env->services.MsgBox("保存修改吗？", ui::mb::YesNoCancel | ui::mb::Question, "提示");
     EXPECT_EQ(answer, ui::mb::No);
     EXPECT_EQ(shownText, QStringLiteral("保存修改吗？"));
     EXPECT_EQ(buttons, 3);
-    EXPECT_GE(ticks, 3) << "timers fire while the box is open";
+    EXPECT_GE(ticks - ticksAtOpen, 3) << "timers fire while the box is open";
     // Escape on a box with Cancel answers Cancel.
     WhenModalOpens([](QWidget* w) { static_cast<QMessageBox*>(w)->reject(); });
     ui::Services& desk = env->services;  // the defaults are the interface's
@@ -116,7 +128,7 @@ TEST_F(ServicesTest, ScreenFactsClipboardAndCursor) {
     env->services.SetClipboardText("复制的句子 copied");
     EXPECT_EQ(env->services.ClipboardText(), "复制的句子 copied");
     QCursor::setPos(200, 150);
-    Settle(20);
+    SettleUntil([&] { return QCursor::pos() == QPoint(200, 150); });  // the X server moves it
     const ui::Point p = env->services.CursorPosition();
     EXPECT_EQ(p.X, 200);
     EXPECT_EQ(p.Y, 150);
