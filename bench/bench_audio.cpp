@@ -17,7 +17,8 @@ void BM_VoicePlayStopOvershoot(benchmark::State& state) {
             state.SkipWithError("espeak-ng, lame or libmpv not usable here");
             return;
         }
-        stops = *measured;
+        stops.clear();
+        for (const auto& stop : *measured) stops.push_back(stop.overshootMs);
     }
     std::sort(stops.begin(), stops.end());
     state.counters["median_ms"] = (stops[kPlays / 2 - 1] + stops[kPlays / 2]) / 2;

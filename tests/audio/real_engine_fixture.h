@@ -13,6 +13,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "platform/media_fixture.h"
+#include "platform/real_loop.h"
 #include "platform/real/real_services.h"
 #include "ui/environment.h"
 #include "ui/headless/fixed_text_metrics.h"
@@ -44,20 +45,22 @@ struct RealWindow {
 
     // Runs the loop in real time until `done` holds or the time is up.
     bool RunUntil(const std::function<bool()>& done, std::int64_t timeoutMs) {
-        const std::int64_t end = clock.NowMs() + timeoutMs;
-        while (clock.NowMs() < end) {
-            loop.RunDue();
-            if (done && done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done && done();
+        return platform::testing::TurnUntil(clock, [this] { loop.RunDue(); }, done, timeoutMs, longestTurnMs);
     }
+    std::int64_t longestTurnMs = 0;  // of the last RunUntil: how late the watcher may have looked
+};
+
+// One play of a sentence: how far past its end it was paused, and the longest turn of the
+// loop meanwhile (a loaded machine makes the watcher look late, and the engine plays on).
+struct SentenceStop {
+    double overshootMs = 0;
+    std::int64_t longestTurnMs = 0;
 };
 
 // Plays the sentence [start, end] (seconds) `plays` times, one second apart, in sentence
-// study on the default engine; gives how far past the end each play was paused (ms), or
-// nothing when the engine or the tools are missing.
-inline std::optional<std::vector<double>> MeasureStops(double start, double end, int plays) {
+// study on the default engine; gives where each play was paused, or nothing when the engine
+// or the tools are missing.
+inline std::optional<std::vector<SentenceStop>> MeasureStops(double start, double end, int plays) {
     constexpr int kOneSecond = 1;  // interval menu item "1秒"
     platform::testing::ScratchFolder folder("tavrilo-audio-real");
     const auto mp3 = folder.Path() / "lesson.mp3";
@@ -83,16 +86,17 @@ inline std::optional<std::vector<double>> MeasureStops(double start, double end,
     platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
     if (!player || player->Duration() < end) return std::nullopt;
 
-    std::vector<double> overshootMs;
+    std::vector<SentenceStop> stops;
     m.audio.SenPlaySound();
     for (int i = 0; i < plays; ++i) {
         const int count = i + 1;
-        if (!w.RunUntil([&] { return m.CurrentReadCount >= count; }, 5000)) return overshootMs;
+        if (!w.RunUntil([&] { return m.CurrentReadCount >= count; }, platform::testing::kRealDeadlineMs)) return stops;
+        const std::int64_t turnMs = w.longestTurnMs;
         w.RunUntil(nullptr, 20);  // let the pause settle before reading where it stands
-        overshootMs.push_back((player->CurrentPosition() - end) * 1000.0);
+        stops.push_back({(player->CurrentPosition() - end) * 1000.0, turnMs});
     }
     w.RunUntil(nullptr, 300);
-    return overshootMs;
+    return stops;
 }
 
 }  // namespace audio::real_engine

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "local_http_server.h"
 #include "media_fixture.h"
 #include "platform/real/curl_downloader.h"
+#include "real_loop.h"
 
 namespace platform::real {
 namespace {
@@ -126,11 +128,13 @@ TEST_F(DownloadTest, AnUntrustedCertificateIsRefused) {
     const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/";
     CurlDownloader d;
     DownloadResult r;
-    for (int i = 0; i < 50; ++i) {  // until the server listens
+    // Until the server listens, which on a loaded machine takes a while.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::testing::kRealDeadlineMs);
+    do {
         r = d.Download(url, dest, record);
         if (r.error.find("onnect") == std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    } while (std::chrono::steady_clock::now() < end);
     ::kill(tls, SIGTERM);
     ::waitpid(tls, &status, 0);
     EXPECT_FALSE(r.ok);

@@ -1,6 +1,7 @@
 #pragma once
 // A real-time task loop for tests of the real engines: the scheduler posts here, and the
 // test runs the loop until a condition holds or time is up.
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -11,6 +12,36 @@
 
 namespace platform::testing {
 
+// The deadline of a wait on a real engine. Generous: it costs nothing when the condition
+// comes true in time, and a loaded machine may take many times longer than an idle one.
+constexpr std::int64_t kRealDeadlineMs = 10'000;
+// How far libmpv's reported position may be from where playback is at the moment it is read
+// (its audio output advances in blocks).
+constexpr double kPositionStepSeconds = 0.05;
+
+// Turns a loop in real time: runs `turn` (what is due), then checks `done`, about every
+// millisecond, until `done` holds or `timeoutMs` passed; whether it held. Notes the longest
+// time between two turns: how late a check or a task could have come. A loaded machine
+// stretches it, and a real engine plays on meanwhile, so a bound on where the engine was
+// stopped allows for it.
+inline bool TurnUntil(const base::Clock& clock, const std::function<void()>& turn, const std::function<bool()>& done,
+                      std::int64_t timeoutMs, std::int64_t& longestTurnMs) {
+    const std::int64_t end = clock.NowMs() + timeoutMs;
+    longestTurnMs = 0;
+    for (std::int64_t last = clock.NowMs();;) {
+        const std::int64_t now = clock.NowMs();
+        longestTurnMs = std::max(longestTurnMs, now - last);
+        last = now;
+        if (now >= end) return done && done();
+        turn();
+        if (done && done()) {
+            longestTurnMs = std::max(longestTurnMs, clock.NowMs() - last);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 class RealLoop {
 public:
     const base::SteadyClock& Clock() const { return clock_; }
@@ -19,14 +50,10 @@ public:
     }
     // Runs due tasks, checking `done` every millisecond; true when it held in time.
     bool RunUntil(const std::function<bool()>& done, std::int64_t timeoutMs) {
-        const std::int64_t end = clock_.NowMs() + timeoutMs;
-        while (clock_.NowMs() < end) {
-            RunDue();
-            if (done && done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done && done();
+        return TurnUntil(clock_, [this] { RunDue(); }, done, timeoutMs, longestTurnMs_);
     }
+    // The longest time between two turns of the last RunUntil (see TurnUntil).
+    std::int64_t LongestTurnMs() const { return longestTurnMs_; }
     void RunFor(std::int64_t ms) { RunUntil(nullptr, ms); }
     void RunDue() {
         while (!tasks_.empty() && tasks_.begin()->first.first <= clock_.NowMs()) {
@@ -40,6 +67,7 @@ private:
     base::SteadyClock clock_;
     std::multimap<std::pair<std::int64_t, std::uint64_t>, Task> tasks_;
     std::uint64_t order_ = 0;
+    std::int64_t longestTurnMs_ = 0;
 };
 
 }  // namespace platform::testing

@@ -2,6 +2,9 @@
 // the test makes itself.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+
 #include "media_fixture.h"
 #include "platform/multimedia_control.h"
 #include "platform/real/mpv_player.h"
@@ -10,7 +13,13 @@
 namespace platform::real {
 namespace {
 
+using platform::testing::kPositionStepSeconds;
+using platform::testing::kRealDeadlineMs;
 using platform::testing::RealLoop;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 class RealPlayerTest : public ::testing::Test {
 protected:
@@ -31,15 +40,24 @@ protected:
         EXPECT_TRUE(p) << error;
         return p;
     }
-    // Polls like the sentence-end watcher: every 10 ms, pause once past `end`.
-    bool PauseWhenPast(MediaPlayer& p, double end, std::int64_t timeoutMs) {
+    // Where a watcher found the player past its end, and where the pause left it.
+    struct Stop {
+        double seen = 0;
+        double pausedAt = 0;
+        double pauseSeconds = 0;  // how long the pause call took: the engine plays on meanwhile
+    };
+    // Polls like the sentence-end watcher, pausing once past `end`.
+    bool PauseWhenPast(MediaPlayer& p, double end, Stop* stop = nullptr) {
         return loop.RunUntil(
             [&] {
-                if (p.CurrentPosition() <= end) return false;
+                const double seen = p.CurrentPosition();
+                if (seen <= end) return false;
+                const auto start = std::chrono::steady_clock::now();
                 p.Pause();
+                if (stop) *stop = Stop{seen, p.CurrentPosition(), SecondsSince(start)};
                 return true;
             },
-            timeoutMs);
+            kRealDeadlineMs);
     }
 
     static platform::testing::ScratchFolder* folder;
@@ -61,13 +79,17 @@ TEST_F(RealPlayerTest, SeeksPlaysAndPausesAtTheWatcherTick) {
     EXPECT_NEAR(p->CurrentPosition(), 1.0, 0.02) << "seeking must not start playback";
     p->Play();
     EXPECT_EQ(p->GetPlayState(), PlayState::Playing);
-    ASSERT_TRUE(PauseWhenPast(*p, 2.0, 3000));
-    const double stoppedAt = p->CurrentPosition();
-    EXPECT_GT(stoppedAt, 2.0);
-    EXPECT_LT(stoppedAt, 2.15);
+    Stop stop;
+    ASSERT_TRUE(PauseWhenPast(*p, 2.0, &stop));
+    // The watcher saw it past the end no later than one turn of the loop after it got there;
+    // the pause holds it where the watcher saw it. A loaded machine makes both spans longer.
+    EXPECT_GT(stop.seen, 2.0);
+    EXPECT_LE(stop.seen, 2.0 + loop.LongestTurnMs() / 1000.0 + kPositionStepSeconds);
+    EXPECT_GE(stop.pausedAt, stop.seen - kPositionStepSeconds);
+    EXPECT_LE(stop.pausedAt, stop.seen + stop.pauseSeconds + kPositionStepSeconds);
     EXPECT_EQ(p->GetPlayState(), PlayState::Paused);
     loop.RunFor(200);
-    EXPECT_NEAR(p->CurrentPosition(), stoppedAt, 0.005) << "a pause keeps the position";
+    EXPECT_NEAR(p->CurrentPosition(), stop.pausedAt, 0.005) << "a pause keeps the position";
 
     // Going back to an earlier start after passing the end must not look "past the end".
     p->SetCurrentPosition(0.5);
@@ -82,11 +104,26 @@ TEST_F(RealPlayerTest, HalfRateTakesTwiceAsLong) {
     EXPECT_EQ(p->Rate(), 0.5);
     p->SetCurrentPosition(1.0);
     p->Play();
-    const std::int64_t start = loop.Clock().NowMs();
-    ASSERT_TRUE(PauseWhenPast(*p, 1.5, 3000));
-    const std::int64_t took = loop.Clock().NowMs() - start;
-    EXPECT_GT(took, 850) << "half a second of media at rate 0.5 takes about one second";
-    EXPECT_LT(took, 1500);
+    // The clock and the position are read together once playback moves, so a check that
+    // comes late on a loaded machine shifts both readings alike.
+    struct Reading {
+        std::int64_t ms;
+        double seconds;
+    };
+    std::optional<Reading> first;
+    Reading last{};
+    ASSERT_TRUE(loop.RunUntil(
+        [&] {
+            const Reading now{loop.Clock().NowMs(), p->CurrentPosition()};
+            if (now.seconds <= 1.0 + kPositionStepSeconds) return false;
+            if (!first) first = now;
+            last = now;
+            return now.seconds - first->seconds >= 1.0;
+        },
+        kRealDeadlineMs));
+    const double rate = (last.seconds - first->seconds) / ((last.ms - first->ms) / 1000.0);
+    EXPECT_LT(rate, 0.6) << "one second of media at rate 0.5 takes about two";
+    EXPECT_GT(rate, 0.4);
 }
 
 TEST_F(RealPlayerTest, TheEndOfAWordStopsThePlayerWithOneEvent) {
@@ -95,7 +132,7 @@ TEST_F(RealPlayerTest, TheEndOfAWordStopsThePlayerWithOneEvent) {
     p->PlayStateChange = [&](PlayState s) { changes.push_back(s); };
     ASSERT_TRUE(p->SetUrl(Wav()));  // auto start: plays at once
     EXPECT_EQ(p->GetPlayState(), PlayState::Playing);
-    ASSERT_TRUE(loop.RunUntil([&] { return p->GetPlayState() == PlayState::Stopped; }, 3000));
+    ASSERT_TRUE(loop.RunUntil([&] { return p->GetPlayState() == PlayState::Stopped; }, kRealDeadlineMs));
     loop.RunFor(100);
     EXPECT_EQ(changes, (std::vector<PlayState>{PlayState::Playing, PlayState::Stopped}))
         << "one change to stopped per word heard";
@@ -107,7 +144,7 @@ TEST_F(RealPlayerTest, TheEndOfAWordStopsThePlayerWithOneEvent) {
     // The same word opened again (as the word player does) ends again.
     changes.clear();
     ASSERT_TRUE(p->SetUrl(Wav()));
-    ASSERT_TRUE(loop.RunUntil([&] { return p->GetPlayState() == PlayState::Stopped; }, 3000));
+    ASSERT_TRUE(loop.RunUntil([&] { return p->GetPlayState() == PlayState::Stopped; }, kRealDeadlineMs));
     EXPECT_EQ(changes, (std::vector<PlayState>{PlayState::Playing, PlayState::Stopped}));
 }
 
@@ -119,7 +156,7 @@ TEST_F(RealPlayerTest, WithoutASoundDeviceTheDefaultOutputFallsBackToSilence) {
     p->SetAutoStart(false);
     ASSERT_TRUE(p->SetUrl(Mp3()));
     p->Play();
-    ASSERT_TRUE(PauseWhenPast(*p, 0.3, 3000)) << "playback did not advance";
+    ASSERT_TRUE(PauseWhenPast(*p, 0.3)) << "playback did not advance";
 }
 
 TEST_F(RealPlayerTest, AFileThatCannotBeOpenedFailsAtOnce) {
@@ -144,12 +181,15 @@ TEST_F(RealPlayerTest, MultimediaControlPlaysFromAndToInMilliseconds) {
     mm.SetFrom(1000);
     mm.SetTo(2000);
     ASSERT_TRUE(mm.Command("play"));
-    ASSERT_TRUE(loop.RunUntil([&] { return done > 0; }, 3000));
-    EXPECT_GE(mm.Position(), 2000);
-    EXPECT_LT(mm.Position(), 2100);
+    ASSERT_TRUE(loop.RunUntil([&] { return done > 0; }, kRealDeadlineMs));
+    // The control stops at its first look past the end; a look that comes late on a loaded
+    // machine lets the engine play on for as long.
+    const std::int64_t stoppedAt = mm.Position();
+    EXPECT_GE(stoppedAt, 2000);
+    EXPECT_LE(stoppedAt, 2000 + loop.LongestTurnMs() + kPositionStepSeconds * 1000);
     loop.RunFor(150);
     EXPECT_EQ(mm.Mode(), MultimediaMode::Stopped);
-    EXPECT_LT(mm.Position(), 2100);
+    EXPECT_NEAR(mm.Position(), stoppedAt, 5);
     EXPECT_EQ(done, 1);
 }
 

@@ -28,17 +28,18 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto script = folder.Path() / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\" >> \"" << log.string()
-                              << "\"; done\n";
+        // The log appears whole, by a rename, so the test never reads it half written.
+        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" << log.string()
+                              << ".part\"\nmv \"" << log.string() << ".part\" \"" << log.string() << "\"\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         oldPath = std::getenv("PATH");
         ::setenv("PATH", (folder.Path().string() + ":" + oldPath).c_str(), 1);
     }
     void TearDown() override { ::setenv("PATH", oldPath.c_str(), 1); }
     std::string WaitForLog() {
-        for (int i = 0; i < 400 && !std::filesystem::exists(log); ++i)
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::testing::kRealDeadlineMs);
+        while (!std::filesystem::exists(log) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return ReadFile(log);
     }
 

@@ -3,11 +3,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "media_fixture.h"
 #include "platform/real/espeak_engine.h"
 #include "platform/real/espeak_voice.h"
+#include "real_loop.h"
 
 namespace platform::real {
 namespace {
@@ -22,12 +25,19 @@ double Seconds(const std::vector<std::int16_t>& s) {
     return double(s.size()) / EspeakEngine::Instance().SampleRate();
 }
 
-bool WaitFor(const std::function<bool()>& cond, int ms) {
-    for (int i = 0; i < ms / 5; ++i) {
-        if (cond()) return true;
+bool WaitFor(const std::function<bool()>& cond, std::int64_t ms = platform::testing::kRealDeadlineMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return cond();
+    return true;
+}
+
+// How long `text` takes to say in `voice` at the normal rate.
+std::chrono::milliseconds SpokenLength(const std::string& text, const std::string& voice) {
+    const auto samples = EspeakEngine::Instance().Synthesize(text, voice, 0, 100);
+    return std::chrono::milliseconds(samples.size() * 1000 / EspeakEngine::Instance().SampleRate());
 }
 
 TEST(EspeakEngineTest, SpeaksEnglishAndChineseIntoAudibleBuffers) {
@@ -77,23 +87,26 @@ TEST(EspeakVoiceTest, SpeaksAsynchronouslyPausesAndFinishes) {
     EXPECT_FALSE(voice->SetVolume(101));
 
     EXPECT_TRUE(voice->SetRate(0));
+    const std::string text = "Hello there, this is a test.";
+    const auto length = SpokenLength(text, "en");
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(voice->Speak("Hello there, this is a test."));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << "Speak must not wait";
+    ASSERT_TRUE(voice->Speak(text));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, length / 2) << "Speak must not wait";
     EXPECT_EQ(voice->RunningState(), VoiceRunningState::Speaking);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // somewhere in the text
     voice->Pause();
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    // Paused for longer than the whole text lasts, it has still not finished.
+    std::this_thread::sleep_for(length + std::chrono::milliseconds(500));
     EXPECT_EQ(voice->RunningState(), VoiceRunningState::Speaking) << "a paused voice has not finished";
     voice->Resume();
-    ASSERT_TRUE(WaitFor([&] { return voice->RunningState() == VoiceRunningState::Done; }, 4000));
+    ASSERT_TRUE(WaitFor([&] { return voice->RunningState() == VoiceRunningState::Done; }));
 
     // Two texts follow each other; Chinese through the same voice object.
     ASSERT_TRUE(voice->SelectVoice(1));
     voice->Speak("你好");
     voice->Speak("谢谢");
     EXPECT_EQ(voice->RunningState(), VoiceRunningState::Speaking);
-    ASSERT_TRUE(WaitFor([&] { return voice->RunningState() == VoiceRunningState::Done; }, 6000));
+    ASSERT_TRUE(WaitFor([&] { return voice->RunningState() == VoiceRunningState::Done; }));
 }
 
 TEST(EspeakVoiceTest, DestroyingASpeakingVoiceStopsAtOnce) {
@@ -102,10 +115,12 @@ TEST(EspeakVoiceTest, DestroyingASpeakingVoiceStopsAtOnce) {
     ASSERT_TRUE(voice);
     EXPECT_EQ(voice->SelectedVoice(), 1);
     voice->Speak(platform::testing::kLongText);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // somewhere in the text
     const auto start = std::chrono::steady_clock::now();
     voice.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    // "At once" next to the ten seconds the text lasts; the engine's own stop takes a while
+    // on a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, SpokenLength(platform::testing::kLongText, "cmn") / 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The media player, written once and run on the headless stand-in and on libmpv.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,13 @@ protected:
         ASSERT_TRUE(player->SetUrl(file.string()));
     }
     bool WaitUntilPast(double seconds) {
-        return twin.RunUntil([&] { return player->CurrentPosition() > seconds; }, 3000);
+        return twin.RunUntil([&] { return player->CurrentPosition() > seconds; },
+                             platform::testing::kRealDeadlineMs);
+    }
+    // The latest a wait for `seconds` can have seen the player: one turn of the loop later,
+    // which a loaded machine stretches.
+    double LatestPast(double seconds) const {
+        return seconds + twin.LongestTurnMs() / 1000.0 + platform::testing::kPositionStepSeconds;
     }
 
     Twin twin;
@@ -68,10 +75,14 @@ TYPED_TEST(MediaPlayerTwin, ASeekIsReportedAsAskedUntilPlaybackMovesOn) {
     EXPECT_EQ(p.GetPlayState(), PlayState::Stopped) << "seeking must not start playback";
     p.Play();
     ASSERT_TRUE(this->WaitUntilPast(1.2));
-    EXPECT_LT(p.CurrentPosition(), 2.0);
+    EXPECT_LT(p.CurrentPosition(), this->LatestPast(1.2)) << "playback starts where the seek put it";
     // A seek while playing goes on playing from there (it may have moved on a little).
+    const auto seekStart = std::chrono::steady_clock::now();
     p.SetCurrentPosition(3.0);
-    EXPECT_NEAR(p.CurrentPosition(), 3.0, 0.05);
+    const double afterSeek = p.CurrentPosition();
+    const double seekSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - seekStart).count();
+    EXPECT_GE(afterSeek, 3.0 - 1e-6);
+    EXPECT_LE(afterSeek, 3.0 + seekSeconds + platform::testing::kPositionStepSeconds);
     EXPECT_EQ(p.GetPlayState(), PlayState::Playing);
     ASSERT_TRUE(this->WaitUntilPast(3.2));
     EXPECT_EQ(this->changes, (States{PlayState::Stopped, PlayState::Playing}));
@@ -83,17 +94,22 @@ TYPED_TEST(MediaPlayerTwin, APauseKeepsThePosition) {
     p.SetCurrentPosition(1.0);
     p.Play();
     ASSERT_TRUE(this->WaitUntilPast(1.5));
+    // The pause holds the player where it was, apart from what it played during the call.
+    const double before = p.CurrentPosition();
+    const auto pauseStart = std::chrono::steady_clock::now();
     p.Pause();
+    const double pauseSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pauseStart).count();
     EXPECT_EQ(p.GetPlayState(), PlayState::Paused);
     const double pausedAt = p.CurrentPosition();
     EXPECT_GT(pausedAt, 1.5);
-    EXPECT_LT(pausedAt, 1.65);
+    EXPECT_GE(pausedAt, before - platform::testing::kPositionStepSeconds);
+    EXPECT_LE(pausedAt, before + pauseSeconds + platform::testing::kPositionStepSeconds);
     this->twin.RunFor(200);
     EXPECT_NEAR(p.CurrentPosition(), pausedAt, 0.005);
     EXPECT_EQ(p.GetPlayState(), PlayState::Paused);
     p.Play();  // on from where it paused
     ASSERT_TRUE(this->WaitUntilPast(pausedAt + 0.1));
-    EXPECT_LT(p.CurrentPosition(), pausedAt + 0.5);
+    EXPECT_LT(p.CurrentPosition(), this->LatestPast(pausedAt + 0.1));
     EXPECT_EQ(this->changes, (States{PlayState::Stopped, PlayState::Playing, PlayState::Paused, PlayState::Playing}));
 }
 
@@ -101,7 +117,8 @@ TYPED_TEST(MediaPlayerTwin, PlayingToTheEndStopsOnceAtTheEndAndPlaysAgainFromThe
     MediaPlayer& p = *this->player;
     ASSERT_TRUE(p.SetUrl(SharedRecordings().wordWav.string()));  // auto start: plays at once
     EXPECT_EQ(p.GetPlayState(), PlayState::Playing);
-    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Stopped; }, 3000));
+    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Stopped; },
+                                    platform::testing::kRealDeadlineMs));
     this->twin.RunFor(100);
     EXPECT_EQ(this->changes, (States{PlayState::Playing, PlayState::Stopped})) << "one change to stopped";
     EXPECT_GT(p.Duration(), 0.2);

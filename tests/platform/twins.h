@@ -65,6 +65,8 @@ public:
         return true;
     }
     void RunFor(std::int64_t ms) { queue_.Advance(ms); }
+    // The clock moves a millisecond a turn.
+    std::int64_t LongestTurnMs() const { return 1; }
 
 private:
     platform::testing::ScratchFolder scratch_{"tavrilo-twin-headless"};
@@ -89,6 +91,7 @@ public:
     void Know(const Recordings&) {}  // the engine reads the files themselves
     bool RunUntil(const std::function<bool()>& done, std::int64_t timeoutMs) { return loop_.RunUntil(done, timeoutMs); }
     void RunFor(std::int64_t ms) { loop_.RunFor(ms); }
+    std::int64_t LongestTurnMs() const { return loop_.LongestTurnMs(); }
 
 private:
     platform::testing::ScratchFolder scratch_{"tavrilo-twin-real"};
