@@ -161,7 +161,9 @@ TEST(RtfReaderTest, HostileLargeInputsFinishQuickly) {
     const auto bigText = ParseRtf(big);
     ASSERT_TRUE(bigText.has_value());
     EXPECT_GT(bigText->size(), 10u << 20);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(30));
+    // Catches work that grows with the square of the size (hours), not a speed: under the
+    // sanitizers on a loaded machine the linear work alone takes tens of seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(120));
 }
 
 TEST(RtfWriterTest, WritesTheChineseCodePage) {

@@ -83,7 +83,9 @@ TEST(EncodingTest, LargeBinaryInputDecodesWithoutStopping) {
     const std::string text = GbkToUtf8(bytes);
     EXPECT_TRUE(IsValidUtf8(text));
     EXPECT_GE(text.size(), bytes.size() / 2);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(30));
+    // Catches work that grows with the square of the size (hours), not a speed: under the
+    // sanitizers on a loaded machine the linear work alone takes tens of seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(120));
 }
 
 }  // namespace
