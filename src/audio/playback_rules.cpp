@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace audio {
 
@@ -78,32 +77,6 @@ bool SpeaksSentenceWithoutRecording(modes::UntimedSpeech rule, bool readWordSenT
         case modes::UntimedSpeech::Always: break;
     }
     return true;
-}
-
-std::optional<double> StrictNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (text.empty()) return std::nullopt;
-    const std::string s(text);
-    std::size_t i = 0;
-    if (s[i] == '+' || s[i] == '-') ++i;
-    bool digits = false, point = false;
-    for (; i < s.size(); ++i) {
-        if (s[i] >= '0' && s[i] <= '9') digits = true;
-        else if (s[i] == '.' && !point) point = true;
-        else break;
-    }
-    if (!digits) return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        const std::size_t expStart = j;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
-        if (j == expStart) return std::nullopt;
-        i = j;
-    }
-    if (i != s.size()) return std::nullopt;
-    return std::strtod(s.c_str(), nullptr);
 }
 
 }  // namespace audio

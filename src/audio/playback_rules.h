@@ -66,8 +66,4 @@ bool SentenceHasNoRecording(std::string_view record, std::string_view currentBoo
 // "读词后朗读句子" ticked, word-in-sentence study only when asked for, the others always.
 bool SpeaksSentenceWithoutRecording(modes::UntimedSpeech rule, bool readWordSenTicked, bool pickReadSen);
 
-// A player position compared with S2 held as text: nullopt when the text is no number,
-// which the watcher takes as "past the end" so a garbled sentence ends at the first tick.
-std::optional<double> StrictNumber(std::string_view text);
-
 }  // namespace audio

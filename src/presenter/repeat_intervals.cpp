@@ -1,7 +1,5 @@
 // The end-of-lesson wording, the free-spelling check reset, the sentence length and the
 // repeat interval of every mode for sentence f.
-#include <cmath>
-
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
@@ -31,11 +29,8 @@ void Presenter::SetRepeatIntervals() {
         box.SetSelLength(0);
     }
 
-    // A start or end that is no number leaves the previous length; the cap still holds.
     const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
-    if (std::isfinite(m.S1) && std::isfinite(m.S2))
-        m.ReadInterval = audio::SentenceLengthMs(m.S1, m.S2, engine);
-    if (m.ReadInterval > audio::kMaxSentenceLengthMs) m.ReadInterval = audio::kMaxSentenceLengthMs;
+    m.ReadInterval = audio::SentenceLengthMs(m.S1, m.S2, engine);
 
     // Every mode with a repeat timer, whatever mode is current; they do not depend on each other.
     for (const modes::ModeRow& mode : modes::Rows()) {

@@ -1,8 +1,5 @@
 // The opening steps of showing a sentence: bound of f, player volumes, the record's
 // fields, the texts of every panel, the note and the per-sentence resets.
-#include <cmath>
-#include <limits>
-
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
@@ -69,19 +66,11 @@ void Presenter::ParseRecord() {
     HashPos6 = r.hashPos[5];
     startText_ = std::string(r.start);
     endText_ = std::string(r.end);
-    const auto start = audio::StrictNumber(r.start);
-    const auto end = audio::StrictNumber(r.end);
-    if (BackupEngine()) {
-        // Milliseconds; a time that is no number keeps the previous sentence's value.
-        if (start) m.S1 = *start * 1000;
-        if (end) m.S2 = *end * 1000;
-    } else {
-        // Seconds as written; a time that is no number is NaN, which the player
-        // never seeks to and the end watcher takes as already passed.
-        constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
-        m.S1 = start.value_or(kNoNumber);
-        m.S2 = end.value_or(kNoNumber);
-    }
+    // Both engines read a time by its leading number (none is 0), never keeping the
+    // previous sentence's: seconds, or milliseconds on the backup engine.
+    const double scale = BackupEngine() ? 1000 : 1;
+    m.S1 = base::Val(r.start) * scale;
+    m.S2 = base::Val(r.end) * scale;
     S3 = std::string(r.anno);
     S4 = std::string(r.done);
 }

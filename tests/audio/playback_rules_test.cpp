@@ -121,15 +121,6 @@ TEST(NoRecordingRule, WhichModesSpeak) {
     }
 }
 
-TEST(StrictNumberRule, OnlyWholeNumbersCount) {
-    EXPECT_EQ(StrictNumber("2.5"), 2.5);
-    EXPECT_EQ(StrictNumber(" 2500 "), 2500);
-    EXPECT_EQ(StrictNumber("-1.25"), -1.25);
-    EXPECT_EQ(StrictNumber("1e3"), 1000);
-    EXPECT_EQ(StrictNumber(".5"), 0.5);
-    for (const char* bad : {"", " ", "abc", "2.5s", "1.2.3", "-", ".", "1e", "--1"})
-        EXPECT_FALSE(StrictNumber(bad).has_value()) << '"' << bad << '"';
-}
 
 }  // namespace
 }  // namespace audio

@@ -1,9 +1,11 @@
 // Records the loader may still hand over damaged: the sentence is shown as far as it
 // can be and every later step still runs.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "base/number.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
@@ -45,24 +47,36 @@ TEST(BadRecords, ShownAsFarAsTheyGo) {
     }
 }
 
-TEST(BadRecords, TimesThatAreNoNumbers) {
-    const std::string bad = Record(Field({Word("Hi")}), "嗨", "abc", "");
-    LessonOnScreen lesson({Good(), bad});
-    app::MainForm& m = lesson.m;
-    // Default engine: no number to seek to; the length stays that of the sentence before.
-    lesson.Show(1);
-    lesson.Show(2);
-    EXPECT_TRUE(std::isnan(m.S1));
-    EXPECT_TRUE(std::isnan(m.S2));
-    EXPECT_DOUBLE_EQ(m.ReadInterval, 1500);
-    EXPECT_EQ(m.StartTimeText.Text(), "abc");
-    // Backup engine: the times of the sentence before are kept.
-    m.Option3.SetValue(true);
-    lesson.Show(1);
-    lesson.Show(2);
-    EXPECT_DOUBLE_EQ(m.S1, 2000);
-    EXPECT_DOUBLE_EQ(m.S2, 3500);
-    EXPECT_DOUBLE_EQ(m.ReadInterval, 1500);
+TEST(BadRecords, TimesAreTheirLeadingNumbersOnBothEngines) {
+    // A time is read by its leading number, none reading as 0; the sentence before's
+    // times (2 to 3.5) are never kept, or the sentence before would play.
+    struct Case {
+        const char* start;
+        const char* end;
+        double s1, s2;  // seconds
+    } cases[] = {
+        {"abc", "", 0, 0},
+        {"2.5s", "4x", 2.5, 4},
+        {" 7", "1.2.3", 7, 1.2},
+        {"", "9", 0, 9},
+    };
+    for (const bool backup : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (backup ? "backup" : "default") << " engine, \"" << c.start
+                                            << "\" to \"" << c.end << "\"");
+            LessonOnScreen lesson({Good(), Record(Field({Word("Hi")}), "嗨", c.start, c.end)});
+            app::MainForm& m = lesson.m;
+            m.Option3.SetValue(backup);
+            lesson.Show(1);
+            lesson.Show(2);
+            const double scale = backup ? 1000 : 1;
+            EXPECT_DOUBLE_EQ(m.S1, c.s1 * scale);
+            EXPECT_DOUBLE_EQ(m.S2, c.s2 * scale);
+            EXPECT_DOUBLE_EQ(m.ReadInterval, std::min(20000.0, (c.s2 - c.s1) * 1000));
+            // The voice-timing boxes show the record's own text on the default engine.
+            EXPECT_EQ(m.StartTimeText.Text(), backup ? base::NumText(c.s1) : std::string(c.start));
+        }
+    }
 }
 
 TEST(BadRecords, ShortNeighbourIsNotOfferedForMerging) {
