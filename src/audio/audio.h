@@ -110,6 +110,8 @@ private:
     void LoadDelayTimers();
     void BuildEngineChooser();
     void PlayFromStart();  // VoiceSetPosition, VoicePlay, ReadTimer on, CloseTimer
+    // The lesson player of the engine in force has stopped at the end of its recording.
+    bool LessonPlayerAtEnd() const;
     void ChineseStep();
     void LoadEnglishVoiceOffScreen();
     void StopEnglishReading();

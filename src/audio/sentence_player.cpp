@@ -58,6 +58,16 @@ void Audio::VoiceGetPosition() {
     if (platform::MediaPlayer* p = LessonMediaPlayer()) GetCurrentPosition = p->CurrentPosition();
 }
 
+bool Audio::LessonPlayerAtEnd() const {
+    if (BackupEngine()) {
+        return MMControl2 && MMControl2->Mode() == platform::MultimediaMode::Stopped &&
+               MMControl2->Position() >= MMControl2->Length();
+    }
+    const platform::MediaPlayer* p = LessonMediaPlayer();
+    return p && !p->Url().empty() && p->GetPlayState() == platform::PlayState::Stopped &&
+           p->CurrentPosition() >= p->Duration();
+}
+
 void Audio::LoadEnglishVoiceOffScreen() {
     if (!Form7.IsLoaded()) Form7.Load();
     Form7.SetTop(-8888);

@@ -109,6 +109,42 @@ TEST_F(SentenceLoop, SentenceLengthPausesAgainstShortAndLongSentences) {
     }
 }
 
+TEST_F(SentenceLoop, TheEndOfTheRecordingEndsASentenceThePlayerCannotFinish) {
+    struct Case {
+        const char* name;
+        double fileSeconds;
+        double start, end;
+    };
+    const Case cases[] = {
+        {"a last sentence ending past the end of its recording", 7200.07, 7199, 7200.3},
+        {"a sentence wholly past the end of its recording", 7200.07, 7201, 7202},
+        {"a recording that opens but cannot be moved through", 0, 1.0, 2.5},
+    };
+    for (const bool backup : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (backup ? ", backup engine" : ", default engine"));
+            if (m().audio.Form16.IsLoaded()) m().audio.Form16.Unload();
+            handles().media->SetLength(kLesson, c.fileSeconds);
+            OpenSentence(c.start, c.end, backup);
+            SentenceStudy(/*chinese=*/true);  // three plays one second apart, then the Chinese voice
+            const auto heard = [&] {
+                const double from = std::min(c.start, c.fileSeconds), to = std::min(c.end, c.fileSeconds);
+                return static_cast<std::int64_t>((to - from) * 1000);
+            }();
+            m().audio.SenPlaySound();
+            env_.Advance(heard + 100);
+            EXPECT_EQ(m().CurrentReadCount, 1) << "the end of the recording ended the first play";
+            EXPECT_FALSE(m().ReadTimer.Enabled());
+            env_.Advance(900);
+            EXPECT_EQ(m().CurrentReadCount, 1) << "the pause before the repeat still holds";
+            env_.Advance(2 * (heard + 1100));
+            EXPECT_EQ(m().CurrentReadCount, 3);
+            EXPECT_TRUE(m().audio.Form16.IsLoaded()) << "the sentence was handed over after its last play";
+            EXPECT_FALSE(m().Timer3.Enabled());
+        }
+    }
+}
+
 TEST_F(SentenceLoop, UntimedSentenceRepeatsWithAtLeastTenMilliseconds) {
     // Both times 0: the length is 0, so a length-based pause has nothing to multiply.
     OpenSentence(0, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 
 #include "media_fixture.h"
@@ -157,6 +158,29 @@ TEST_F(RealPlayerTest, WithoutASoundDeviceTheDefaultOutputFallsBackToSilence) {
     ASSERT_TRUE(p->SetUrl(Mp3()));
     p->Play();
     ASSERT_TRUE(PauseWhenPast(*p, 0.3)) << "playback did not advance";
+}
+
+TEST_F(RealPlayerTest, ARecordingCutShortStopsAtItsEndWhereverItIsPlayedFrom) {
+    // The first part of the lesson recording: its header still gives the whole length, so
+    // the player opens it but cannot move through what is missing.
+    const auto cut = folder->Path() / "cut.mp3";
+    {
+        std::ifstream in(Mp3(), std::ios::binary);
+        std::string head(6000, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(cut, std::ios::binary).write(head.data(), in.gcount());
+    }
+    for (const double from : {0.0, 4.0}) {
+        SCOPED_TRACE(::testing::Message() << "played from " << from << " s");
+        auto p = Make();
+        p->SetAutoStart(false);
+        ASSERT_TRUE(p->SetUrl(cut.string()));
+        p->SetCurrentPosition(from);
+        p->Play();
+        ASSERT_TRUE(loop.RunUntil([&] { return p->GetPlayState() == PlayState::Stopped; }, 5000))
+            << "the player never stopped";
+        EXPECT_DOUBLE_EQ(p->CurrentPosition(), p->Duration()) << "it stands at its end";
+    }
 }
 
 TEST_F(RealPlayerTest, AFileThatCannotBeOpenedFailsAtOnce) {

@@ -134,5 +134,30 @@ TYPED_TEST(MediaPlayerTwin, PlayingToTheEndStopsOnceAtTheEndAndPlaysAgainFromThe
               (States{PlayState::Playing, PlayState::Stopped, PlayState::Playing, PlayState::Stopped}));
 }
 
+TYPED_TEST(MediaPlayerTwin, PlayingFromASeekPastTheEndStopsAtTheEndAtOnce) {
+    // A sentence timed past the end of its recording: nothing is left to play there.
+    MediaPlayer& p = *this->player;
+    this->OpenStill(SharedRecordings().lessonMp3);
+    p.SetCurrentPosition(p.Duration() + 5);
+    EXPECT_NEAR(p.CurrentPosition(), p.Duration(), 1e-6) << "a seek stops at the end";
+    p.Play();
+    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Stopped; }, 3000));
+    EXPECT_NEAR(p.CurrentPosition(), p.Duration(), 0.05) << "not played again from the start";
+    EXPECT_EQ(this->changes, (States{PlayState::Stopped, PlayState::Playing, PlayState::Stopped}));
+}
+
+TYPED_TEST(MediaPlayerTwin, ARecordingWithNothingInItStopsAtItsEndAtOnce) {
+    // A recording that opens but cannot be moved through: a WAV file without samples.
+    MediaPlayer& p = *this->player;
+    const auto empty = SharedRecordings().folder / "empty.wav";
+    ASSERT_TRUE(WriteWavFile(empty, WaveFormat{}, {}));
+    this->OpenStill(empty);
+    EXPECT_EQ(p.Duration(), 0);
+    p.Play();
+    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Stopped; }, 3000));
+    EXPECT_EQ(p.CurrentPosition(), 0);
+    EXPECT_EQ(this->changes, (States{PlayState::Stopped, PlayState::Playing, PlayState::Stopped}));
+}
+
 }  // namespace
 }  // namespace platform::twins

@@ -52,6 +52,7 @@ bool HeadlessMediaPlayer::SetUrl(const std::string& url) {
     }
     url_ = url;
     length_ = *length;
+    finished_ = false;
     if (autoStart_) {
         SetState(PlayState::Playing);
         ArmEnd();
@@ -83,6 +84,7 @@ void HeadlessMediaPlayer::ArmEnd() {
         if (alive.expired() || generation != generation_ || state_ != PlayState::Playing) return;
         anchorPosition_ = length_;
         anchorMs_ = clock_.NowMs();
+        finished_ = true;
         SetState(PlayState::Stopped);
     });
 }
@@ -91,7 +93,8 @@ void HeadlessMediaPlayer::Play() {
     Log("play");
     if (url_.empty()) return;
     Anchor();
-    if (anchorPosition_ >= length_) anchorPosition_ = 0;  // a finished file plays again from the start
+    if (finished_) anchorPosition_ = 0;  // a finished file plays again from the start
+    finished_ = false;
     SetState(PlayState::Playing);
     ArmEnd();
 }
@@ -110,6 +113,7 @@ void HeadlessMediaPlayer::Stop() {
     ++generation_;
     anchorPosition_ = 0;
     anchorMs_ = clock_.NowMs();
+    finished_ = false;
     SetState(PlayState::Stopped);
 }
 
@@ -118,6 +122,7 @@ void HeadlessMediaPlayer::SetCurrentPosition(double seconds) {
     if (url_.empty()) return;
     anchorPosition_ = std::clamp(seconds, 0.0, length_);
     anchorMs_ = clock_.NowMs();
+    finished_ = false;  // a seek to the end plays nothing more; it does not start over
     ArmEnd();
 }
 

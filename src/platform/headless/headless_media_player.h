@@ -70,6 +70,7 @@ private:
     std::int64_t anchorMs_ = 0;
     std::int64_t videoWindow_ = 0;
     std::uint64_t generation_ = 0;
+    bool finished_ = false;  // played to the end; the next play starts over
     std::vector<std::string> calls_;
 };
 
