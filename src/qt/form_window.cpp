@@ -50,15 +50,11 @@ bool WidgetClicksItself(ui::Kind k) {
            k == ui::Kind::Slider;
 }
 
-// A click as the platform raises it after the mouse went up over the control.
+// A click as the platform raises it after the mouse went up over the control. (An option
+// button is chosen, and clicked, as the mouse goes down on it.)
 void RaiseClickOf(ui::Control& c) {
     switch (c.kind()) {
-        case ui::Kind::OptionButton: {
-            auto& o = static_cast<ui::OptionButton&>(c);
-            if (o.Value()) o.RaiseClick();
-            else o.SetValue(true);
-            break;
-        }
+        case ui::Kind::OptionButton: break;
         case ui::Kind::CheckBox: {
             auto& b = static_cast<ui::CheckBox&>(c);
             b.SetValue(b.Value() == ui::check::Checked ? ui::check::Unchecked : ui::check::Checked);
@@ -594,6 +590,10 @@ void FormWindow::Mouse(MouseKind kind, QMouseEvent* e, QWidget* source, ui::Cont
                 }
                 if (target && target->kind() == ui::Kind::Button)
                     static_cast<ui::Button*>(target)->SetPressed(true);
+                if (target && target->kind() == ui::Kind::OptionButton && e->button() == Qt::LeftButton) {
+                    static_cast<ui::OptionButton*>(target)->Choose();
+                    if (!alive()) return;
+                }
                 RaiseMouse(kind, target, MouseButtonCode(e->button()), shift, t);
                 break;
             }

@@ -24,6 +24,11 @@ void OptionButton::SetValue(bool v) {
     RaiseClick();
 }
 
+void OptionButton::Choose() {
+    if (value_) RaiseClick();
+    else SetValue(true);  // raises Click
+}
+
 void OptionButton::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);
     value_ = false;  // a new option never takes the group's choice

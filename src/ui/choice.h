@@ -12,6 +12,10 @@ public:
     bool CanFocus() const override { return true; }
     bool Value() const { return value_; }
     void SetValue(bool v);
+    // What the learner's mouse does as it goes down on the option: ticks it, or raises
+    // Click again when it is ticked already. The platform chooses an option as the option
+    // takes the focus, so a MouseUp handler already sees the choice made.
+    void Choose();
     void CopyPropertiesFrom(const Control& other) override;
 
 private:

@@ -106,6 +106,23 @@ TEST_F(FrontEndTest, AClickOnAWordReachesThatLabelWithTwipCoordinates) {
     EXPECT_EQ(form->lastClickedWord, 0);
 }
 
+TEST_F(FrontEndTest, AnOptionIsChosenAsTheMouseGoesDownSoItsMouseUpSeesTheChoice) {
+    auto& first = form->Add<ui::OptionButton>("FirstOption");
+    auto& second = form->Add<ui::OptionButton>("SecondOption");
+    first.Move(300, 300, 1500, 300);
+    second.Move(300, 700, 1500, 300);
+    first.SetValue(true);
+    std::vector<std::string> seen;
+    second.Click = [&] { seen.push_back("click"); };
+    second.MouseUp = [&](int, int, double, double) {
+        seen.push_back(std::string("up, chosen ") + (second.Value() ? "second" : "") + (first.Value() ? "first" : ""));
+    };
+    Settle(20);
+    Click(*form, CentreOf(second));
+    EXPECT_EQ(seen, (std::vector<std::string>{"click", "up, chosen second"}));
+    EXPECT_FALSE(first.Value());
+}
+
 TEST_F(FrontEndTest, DrawnWordsShowTheirPointerAndToolTip) {
     ui::Label& word = form->WordLabel[3];
     word.SetToolTipText("早上");

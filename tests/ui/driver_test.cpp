@@ -26,6 +26,23 @@ TEST_F(DriverTest, ClickRaisesTheEventsInPlatformOrder) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"got focus", "down 1 500,200", "up 1", "click"}));
 }
 
+TEST_F(DriverTest, AnOptionIsChosenAsTheMouseGoesDownSoItsMouseUpSeesTheChoice) {
+    auto& a = f.Add<ui::OptionButton>("A");
+    auto& b = f.Add<ui::OptionButton>("B");
+    a.SetValue(true);
+    Trace(b);
+    b.MouseUp = [&](int, int, double, double) {
+        log.Add(std::string("up, chosen ") + (b.Value() ? "B" : "") + (a.Value() ? "A" : ""));
+    };
+    d.Click(b);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"got focus", "click", "down 1 607,127", "up, chosen B"}));
+    // Clicking the option already chosen clicks it once more and changes nothing.
+    log.lines.clear();
+    d.Click(b);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"click", "down 1 607,127", "up, chosen B"}));
+    EXPECT_FALSE(a.Value());
+}
+
 TEST_F(DriverTest, DoubleClickSequence) {
     Trace(f.Caption);
     d.DblClick(f.Caption, ui::button::Left, 0, 5, 6);

@@ -34,6 +34,7 @@ void Driver::MouseDown(Control& c, int button, int shift, double x, double y) {
     // The platform moves the focus before the control hears the button.
     FocusIfPossible(c);
     if (c.kind() == Kind::Button) static_cast<Button&>(c).SetPressed(true);
+    if (c.kind() == Kind::OptionButton && button == button::Left) static_cast<OptionButton&>(c).Choose();
     c.RaiseMouseDown(button, shift, p.X, p.Y);
 }
 
@@ -57,12 +58,7 @@ void Driver::Click(Control& c, int button, int shift, double x, double y) {
     MouseUp(c, button, shift, x, y);
     if (button != button::Left) return;  // only the left button clicks
     switch (c.kind()) {
-        case Kind::OptionButton: {
-            auto& o = static_cast<OptionButton&>(c);
-            if (o.Value()) o.RaiseClick();
-            else o.SetValue(true);  // raises Click
-            break;
-        }
+        case Kind::OptionButton: break;  // chosen, and clicked, as the mouse went down
         case Kind::CheckBox: {
             auto& b = static_cast<CheckBox&>(c);
             b.SetValue(b.Value() == check::Checked ? check::Unchecked : check::Checked);
