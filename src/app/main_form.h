@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/main_controls.h"
+#include "audio/media_time.h"
 #include "base/paths.h"
 #include "modes/mode_table.h"
 
@@ -101,9 +102,10 @@ public:
     std::string GetCurrentPath;       // the recording the lesson player opens next
     std::string NoteCurrentBook;      // source course and lesson of the notebook sentence shown
     std::string NoteLessonIndex;
-    // Sentence times as the presenter set them (seconds, or ms on the backup engine).
-    double S1 = 0, S2 = 0;
-    double LessonPlayStart = 0, LessonPlaySpan = 0;  // end of continuous lesson playback
+    // Start and end of the stretch the lesson player plays (the sentence's, or an A-B loop's),
+    // in the unit of the engine they were set for (seconds, or ms on the backup engine).
+    audio::MediaTime S1, S2;
+    audio::MediaTime LessonPlayStart, LessonPlaySpan;  // end of continuous lesson playback
     // Length of the sentence last presented, ms, at most 20000 (no lower bound).
     double ReadInterval = 0;
     // Plays of the current sentence that have ended since the last fresh start.

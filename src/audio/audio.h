@@ -95,8 +95,8 @@ public:
     // Settings value of the engine: 1 backup, 2 default (the option buttons decide at run time).
     int PlayEngine = 2;
     int WmpEnable = 0;  // 1 once the player window could make its media players
-    // The lesson player's position as last read, in the engine's unit.
-    double GetCurrentPosition = 0;
+    // The lesson player's position as last read, in the unit of the engine read.
+    MediaTime GetCurrentPosition;
     int PlayStateNum = 0;      // readings of the word so far in word-in-sentence study
     std::string TM13 = "1";    // readings of the Chinese sentence
     std::string TM14 = "0";    // "1": the Chinese voice reads after the repeats
@@ -116,6 +116,7 @@ private:
     void LoadEnglishVoiceOffScreen();
     void StopEnglishReading();
     void PrepareMultimediaControl(platform::MultimediaControl& c);
+    void KeepTimesIn(audio::PlayEngine engine);
     void SetVolumesFor(const std::string& course, double lesson);
 
     app::MainForm& m;

@@ -23,6 +23,9 @@ constexpr const char* kRepairMessage =
     "您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复方法，"
     "完成修复后再点击“默认引擎”选项。";
 constexpr const char* kRepairPage = "https://support.microsoft.com/windows/windows-media-player";
+// PlayEngine's values.
+constexpr int kBackupSetting = static_cast<int>(PlayEngine::Backup);
+constexpr int kDefaultSetting = static_cast<int>(PlayEngine::Default);
 
 // EndField (seconds) of the last record of a lesson text "*" record "*" ... "*".
 double LastRecordEndSeconds(const std::string& lessonText) {
@@ -39,13 +42,12 @@ double LastRecordEndSeconds(const std::string& lessonText) {
 void Audio::Option3_MouseUp(int, int, double, double) { ChangePlayMode(); }
 
 void Audio::ChangePlayMode() {
-    // S1 is in the unit of the engine it was set under; PlayEngine still names that engine
-    // here, so a repeated switch never multiplies it again.
-    const audio::PlayEngine unitOfS1 = PlayEngine == 1 ? PlayEngine::Backup : PlayEngine::Default;
-    PlayEngine = 1;
-    const double startMs = ToMilliseconds(m.S1, unitOfS1);
-    m.LessonPlaySpan = LastRecordEndSeconds(m.LessonText) * 1000 - startMs;
-    m.LessonPlayStart = startMs;
+    // PlayEngine still names the engine in force before this choice: choosing that one
+    // again changes nothing.
+    if (PlayEngine == kBackupSetting) return;
+    PlayEngine = kBackupSetting;
+    m.LessonPlayStart = m.S1.In(PlayEngine::Backup);
+    m.LessonPlaySpan = MediaTime::FromSeconds(LastRecordEndSeconds(m.LessonText), PlayEngine::Backup) - m.S1;
     m.video.SetBookTreeView();
     m.video.SetNoteTreeView();
     VoiceSet();
@@ -59,6 +61,7 @@ void Audio::ChangePlayMode() {
             MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture12));
         }
     }
+    KeepTimesIn(PlayEngine::Backup);
     m.reading.SenFrist();
     if (videoForm.IsLoaded()) videoForm.Unload();
     m.EnginePicture.SetVisible(false);
@@ -69,6 +72,7 @@ void Audio::ChangePlayMode() {
 }
 
 void Audio::Option4_MouseUp(int, int, double, double) {
+    if (PlayEngine == kDefaultSetting) return;  // already in force
     if (!videoForm.IsLoaded()) videoForm.Load();
     if (WmpEnable != 1) {
         m.Option3.SetValue(true);
@@ -76,7 +80,7 @@ void Audio::Option4_MouseUp(int, int, double, double) {
         m.env.Desktop().MsgBox(kRepairMessage, ui::mb::Information, "提示");
         if (m.services.shell) m.services.shell->Open(kRepairPage);
     } else {
-        PlayEngine = 2;
+        PlayEngine = kDefaultSetting;
         if (m.ModeIndex != modes::ModeVideo) {
             videoForm.Move(m.Left() + 105 * m.DpiRatio, m.Top() + 1670 * m.DpiRatio);
         } else if (m.form2.AllScreen.Caption() == "全屏播放") {
@@ -90,6 +94,7 @@ void Audio::Option4_MouseUp(int, int, double, double) {
         if (MMControl2) MMControl2->Command("close");
         VoiceSet();
         VoiceOpen();
+        KeepTimesIn(PlayEngine::Default);
         m.reading.SenFrist();
         m.EnginePicture.SetVisible(false);
     }
@@ -101,6 +106,14 @@ void Audio::Option4_MouseUp(int, int, double, double) {
     m.video.SetMovieSize();
     m.layout.MaxCommand_Click();
     m.video.RebuildSubtitleWords();
+}
+
+// Until the first-sentence step shows sentence 1 again in the new unit, the sentence in
+// force goes on: its times, the last position read and the lesson's stretch are kept in
+// the unit of the engine now in force, as if they had been set under it.
+void Audio::KeepTimesIn(audio::PlayEngine engine) {
+    for (MediaTime* t : {&m.S1, &m.S2, &GetCurrentPosition, &m.LessonPlayStart, &m.LessonPlaySpan})
+        *t = t->In(engine);
 }
 
 }  // namespace audio

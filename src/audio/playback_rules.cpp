@@ -46,19 +46,12 @@ std::optional<int> RepeatPauseMs(double code, double readIntervalMs) {
     return std::nullopt;
 }
 
-double SentenceLengthMs(double s1, double s2, PlayEngine unitOfTimes) {
-    double length = RoundTo15Digits(s2 - s1);
-    if (unitOfTimes == PlayEngine::Default) length *= 1000;
+double SentenceLengthMs(MediaTime s1, MediaTime s2) {
+    const MediaTime difference = s2 - s1;
+    double length = RoundTo15Digits(difference.value);
+    if (difference.unit == PlayEngine::Default) length *= 1000;
     if (length > kMaxSentenceLengthMs) length = kMaxSentenceLengthMs;
     return length;
-}
-
-double ToEngineUnit(double seconds, PlayEngine engine) {
-    return engine == PlayEngine::Backup ? seconds * 1000 : seconds;
-}
-
-double ToMilliseconds(double value, PlayEngine unitOfValue) {
-    return unitOfValue == PlayEngine::Backup ? value : value * 1000;
 }
 
 bool SentenceHasNoRecording(std::string_view record, std::string_view currentBook,

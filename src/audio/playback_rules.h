@@ -7,13 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "audio/media_time.h"
 #include "modes/mode_table.h"
 
 namespace audio {
-
-// Settings value of the engine in force: 1 the backup multimedia control (milliseconds),
-// 2 the default media player (seconds).
-enum class PlayEngine { Backup = 1, Default = 2 };
 
 // Read-count menus ("不朗读", "1次", ... "20次"), item k stores kReadCountValues[k].
 inline constexpr std::array<int, 8> kReadCountValues = {0, 1, 2, 3, 5, 8, 10, 20};
@@ -47,14 +44,8 @@ std::optional<int> IntervalItemOfCode(double code);
 std::optional<int> RepeatPauseMs(double code, double readIntervalMs);
 
 // ReadInterval of a sentence: S2 - S1 (rounded to 15 significant digits so 5.1 - 2.35 is
-// exactly 2.75), times 1000 when the times are seconds, capped at 20000 ms.
-double SentenceLengthMs(double s1, double s2, PlayEngine unitOfTimes);
-
-// A time of the record (seconds) in the unit of an engine.
-double ToEngineUnit(double seconds, PlayEngine engine);
-// A time held in the unit of an engine, in milliseconds. Lets the engine switch compute
-// the lesson stretch from S1 whatever engine S1 was set under, so it never scales twice.
-double ToMilliseconds(double value, PlayEngine unitOfValue);
+// exactly 2.75), in milliseconds, capped at 20000 ms.
+double SentenceLengthMs(MediaTime s1, MediaTime s2);
 
 // A sentence spoken by the English voice instead of the recording: its record holds
 // "#0#0#" and the course or the notebook sentence's source course is a custom book.

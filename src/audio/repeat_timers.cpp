@@ -13,10 +13,9 @@ namespace audio {
 
 void Audio::ReadTimer_Timer() {
     VoiceGetPosition();
-    // A comparison that cannot be made (no number) counts as past the end. A player that
-    // stopped at the end of its recording has ended the play too: the sentence runs past
-    // the recording's end, or the recording cannot be moved through.
-    if (GetCurrentPosition <= m.S2 && !LessonPlayerAtEnd()) return;
+    // A player that stopped at the end of its recording has ended the play too: the
+    // sentence runs past the recording's end, or the recording cannot be moved through.
+    if (!HasPassed(GetCurrentPosition, m.S2) && !LessonPlayerAtEnd()) return;
     m.scores.SenStudyAdd();
     VoicePause();
     m.VideoReadCommand.SetVisible(true);

@@ -44,18 +44,20 @@ void Audio::VoiceClose() {
 
 void Audio::VoiceSetPosition() {
     if (BackupEngine()) {
-        if (MMControl2 && std::isfinite(m.S1)) MMControl2->SetFrom(static_cast<std::int64_t>(std::nearbyint(m.S1)));
+        const double from = m.S1.Milliseconds();
+        if (MMControl2 && std::isfinite(from)) MMControl2->SetFrom(static_cast<std::int64_t>(std::nearbyint(from)));
         return;
     }
-    if (platform::MediaPlayer* p = LessonMediaPlayer(); p && std::isfinite(m.S1)) p->SetCurrentPosition(m.S1);
+    const double at = m.S1.Seconds();
+    if (platform::MediaPlayer* p = LessonMediaPlayer(); p && std::isfinite(at)) p->SetCurrentPosition(at);
 }
 
 void Audio::VoiceGetPosition() {
     if (BackupEngine()) {
-        if (MMControl2) GetCurrentPosition = static_cast<double>(MMControl2->Position());
+        if (MMControl2) GetCurrentPosition = {static_cast<double>(MMControl2->Position()), PlayEngine::Backup};
         return;
     }
-    if (platform::MediaPlayer* p = LessonMediaPlayer()) GetCurrentPosition = p->CurrentPosition();
+    if (platform::MediaPlayer* p = LessonMediaPlayer()) GetCurrentPosition = {p->CurrentPosition(), PlayEngine::Default};
 }
 
 bool Audio::LessonPlayerAtEnd() const {

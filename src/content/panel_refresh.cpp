@@ -2,6 +2,7 @@
 // with the lesson in memory (also after a failed load, over the previous lesson).
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/media_time.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
@@ -27,13 +28,12 @@ void Content::RefreshAfterLoading() {
     const double r = m.DpiRatio;
 
     // Where continuous playback of the lesson ends, in the player's unit.
-    const bool backup = m.audio.BackupEngine();
-    const double scale = backup ? 1000 : 1;
-    m.LessonPlayStart = m.S1 * scale;
+    const auto engine = m.audio.BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
+    m.LessonPlayStart = m.S1.In(engine);
     const auto records = SplitRecords(m.LessonText);
     if (!records.empty()) {
         if (const auto end = EndField(records.back())) {
-            m.LessonPlaySpan = (base::Val(*end) - m.S1) * scale;
+            m.LessonPlaySpan = audio::MediaTime::FromSeconds(base::Val(*end), engine) - m.S1;
         }
     }
 

@@ -106,8 +106,8 @@ void Presenter::ResetPanels() {
 
     // Voice-timing boxes: the record's own texts, or the backup engine's times in seconds.
     if (BackupEngine()) {
-        OldSenStart = base::NumText(m.S1 / 1000);
-        OldSenEnd = base::NumText(m.S2 / 1000);
+        OldSenStart = base::NumText(m.S1.Seconds());
+        OldSenEnd = base::NumText(m.S2.Seconds());
     } else {
         OldSenStart = startText_;
         OldSenEnd = endText_;

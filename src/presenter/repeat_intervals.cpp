@@ -29,8 +29,7 @@ void Presenter::SetRepeatIntervals() {
         box.SetSelLength(0);
     }
 
-    const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
-    m.ReadInterval = audio::SentenceLengthMs(m.S1, m.S2, engine);
+    m.ReadInterval = audio::SentenceLengthMs(m.S1, m.S2);
 
     // Every mode with a repeat timer, whatever mode is current; they do not depend on each other.
     for (const modes::ModeRow& mode : modes::Rows()) {

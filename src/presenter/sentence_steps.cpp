@@ -68,9 +68,9 @@ void Presenter::ParseRecord() {
     endText_ = std::string(r.end);
     // Both engines read a time by its leading number (none is 0), never keeping the
     // previous sentence's: seconds, or milliseconds on the backup engine.
-    const double scale = BackupEngine() ? 1000 : 1;
-    m.S1 = base::Val(r.start) * scale;
-    m.S2 = base::Val(r.end) * scale;
+    const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
+    m.S1 = audio::MediaTime::FromSeconds(base::Val(r.start), engine);
+    m.S2 = audio::MediaTime::FromSeconds(base::Val(r.end), engine);
     S3 = std::string(r.anno);
     S4 = std::string(r.done);
 }

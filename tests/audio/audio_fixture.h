@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "support/media_time_print.h"
 #include "audio/audio.h"
 #include "modes/mode_table.h"
 #include "platform/headless/headless_services.h"
@@ -61,9 +62,10 @@ protected:
                                                           std::to_string(endSeconds) + "###"
                                                     : record);
         m().f = 1;
-        m().S1 = backup ? startSeconds * 1000 : startSeconds;
-        m().S2 = backup ? endSeconds * 1000 : endSeconds;
-        m().ReadInterval = SentenceLengthMs(m().S1, m().S2, backup ? PlayEngine::Backup : PlayEngine::Default);
+        const PlayEngine engine = backup ? PlayEngine::Backup : PlayEngine::Default;
+        m().S1 = MediaTime::FromSeconds(startSeconds, engine);
+        m().S2 = MediaTime::FromSeconds(endSeconds, engine);
+        m().ReadInterval = SentenceLengthMs(m().S1, m().S2);
         m().GetCurrentPath = kLesson;
         m().audio.VoiceSet();
         m().audio.VoiceOpen();

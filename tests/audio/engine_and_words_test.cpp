@@ -8,51 +8,117 @@
 #include "menus/form2.h"
 #include "modes/modes.h"
 #include "reading/reading.h"
+#include "ui/headless/driver.h"
 
 namespace audio::loop_tests {
 namespace {
 
 class EngineSwitch : public AudioFixture {
 protected:
+    // The window comes up (its start-up runs) before a test sets the engine it starts on.
+    void WindowUp() { m().Show(); }
     void LessonEndingAt(const std::string& endSeconds) {
         m().LessonText = "*A.#甲。#1#2#*B.#乙。#2.5#" + endSeconds + "###*";
     }
+    // The learner opens the engine chooser and clicks one of its two buttons.
+    void Choose(ui::OptionButton& engine) {
+        m().EnginePicture.SetVisible(true);
+        ui::Driver(env_).Click(engine);
+    }
+    // Plays the current sentence once from its start, as the panels' play buttons do, and
+    // follows the lesson player of the engine in force for a second.
+    void PlaySentence() {
+        events_.clear();
+        const bool backup = m().audio.BackupEngine();
+        if (!backup) Watch();
+        m().reading.SenPlayCommand_Click();
+        if (backup) {
+            events_.push_back({env_.NowMs(), true, double(m().audio.MMControl2->Position())});
+            PollBackup(1000);
+        } else {
+            env_.Advance(1000);
+        }
+    }
 };
 
-TEST_F(EngineSwitch, BackupAndBackAgainNeverScalesTwice) {
+TEST_F(EngineSwitch, EitherSwitchPlaysTheSentenceInForceInTheNewEnginesUnit) {
+    WindowUp();
+    OpenSentence(6.5, 7.0);
+    m().ModeIndex = modes::ModeSen;
+    m().modes.SenReadCount = 1;
+
+    Choose(m().Option3);
+    ASSERT_TRUE(m().audio.BackupEngine());
+    EXPECT_EQ(m().S1, (MediaTime{6500, PlayEngine::Backup}));
+    EXPECT_EQ(m().S2, (MediaTime{7000, PlayEngine::Backup}));
+    PlaySentence();
+    ASSERT_EQ(Pauses().size(), 1u);
+    EXPECT_NEAR(Plays()[0].position, 6500, 1);
+    EXPECT_GT(Pauses()[0].position, 7000);
+    EXPECT_LE(Pauses()[0].position, 7011);  // within a watcher tick
+
+    Choose(m().Option4);
+    ASSERT_FALSE(m().audio.BackupEngine());
+    EXPECT_EQ(m().S1, (MediaTime{6.5, PlayEngine::Default}));
+    EXPECT_EQ(m().S2, (MediaTime{7.0, PlayEngine::Default}));
+    PlaySentence();
+    ASSERT_EQ(Pauses().size(), 1u);
+    EXPECT_DOUBLE_EQ(Plays()[0].position, 6.5);
+    EXPECT_GT(Pauses()[0].position, 7.0);
+    EXPECT_LE(Pauses()[0].position, 7.0 + 0.010 + 1e-9);
+}
+
+TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
+    WindowUp();
     OpenSentence(2.5, 4.0);
     LessonEndingAt("12.5");
-    m().Option3.SetValue(true);
-    m().audio.ChangePlayMode();
+    m().ModeIndex = modes::ModeSen;
+    Choose(m().Option3);
     EXPECT_EQ(m().audio.PlayEngine, 1);
-    EXPECT_DOUBLE_EQ(m().LessonPlayStart, 2500);
-    EXPECT_DOUBLE_EQ(m().LessonPlaySpan, 10000);
+    EXPECT_EQ(m().LessonPlayStart, (MediaTime{2500, PlayEngine::Backup}));
+    EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10000, PlayEngine::Backup}));
     EXPECT_FALSE(m().audio.videoForm.IsLoaded());
     EXPECT_FALSE(m().form2.PlayRate.Visible());
     EXPECT_EQ(m().audio.MMControl2->FileName, kLesson);
 
-    // The presenter now holds the times in milliseconds; switching again keeps them.
-    m().S1 = 2500;
-    for (int again = 0; again < 3; ++again) {
-        m().audio.Option3_MouseUp(1, 0, 0, 0);
-        EXPECT_DOUBLE_EQ(m().LessonPlayStart, 2500);
-        EXPECT_DOUBLE_EQ(m().LessonPlaySpan, 10000);
+    m().reading.SenPlayCommand_Click();
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        Choose(m().Option3);
+        EXPECT_EQ(m().audio.MMControl2->Mode(), platform::MultimediaMode::Playing) << "the sentence plays on";
+        EXPECT_TRUE(m().EnginePicture.Visible()) << "the chooser stays open";
+        EXPECT_EQ(m().LessonPlayStart, (MediaTime{2500, PlayEngine::Backup}));
+        EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10000, PlayEngine::Backup}));
+        EXPECT_EQ(m().S1, (MediaTime{2500, PlayEngine::Backup}));
     }
 
-    m().Option4.SetValue(true);
-    m().audio.Option4_MouseUp(1, 0, 0, 0);
+    Choose(m().Option4);
     EXPECT_EQ(m().audio.PlayEngine, 2);
     EXPECT_TRUE(m().audio.videoForm.IsLoaded());
     EXPECT_TRUE(m().form2.PlayRate.Visible());
     ASSERT_NE(m().audio.LessonMediaPlayer(), nullptr);
     EXPECT_EQ(m().audio.LessonMediaPlayer()->Url(), kLesson);
     EXPECT_FALSE(m().audio.LessonMediaPlayer()->AutoStart());
+    EXPECT_EQ(m().LessonPlayStart, (MediaTime{2.5, PlayEngine::Default}));
+    EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10, PlayEngine::Default}));
 
-    m().S1 = 2.5;  // seconds again under the default engine
-    m().Option3.SetValue(true);
-    m().audio.ChangePlayMode();
-    EXPECT_DOUBLE_EQ(m().LessonPlayStart, 2500);
-    EXPECT_DOUBLE_EQ(m().LessonPlaySpan, 10000);
+    m().reading.SenPlayCommand_Click();
+    Choose(m().Option4);
+    EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing) << "the sentence plays on";
+    EXPECT_EQ(m().LessonPlayStart, (MediaTime{2.5, PlayEngine::Default}));
+    EXPECT_EQ(m().S1, (MediaTime{2.5, PlayEngine::Default}));
+}
+
+TEST_F(EngineSwitch, TheDefaultEngineRefusedByAClickLeavesTheBackupEngineTicked) {
+    handles().media->playersUnavailable = true;
+    WindowUp();
+    OpenSentence(1, 2, /*backup=*/true);
+    const std::size_t boxesBefore = env_.services.boxes.size();
+    Choose(m().Option4);
+    EXPECT_TRUE(m().Option3.Value());
+    EXPECT_FALSE(m().Option4.Value());
+    EXPECT_EQ(m().audio.PlayEngine, 1);
+    EXPECT_EQ(env_.services.boxes.size(), boxesBefore + 1) << "the repair message";
 }
 
 TEST_F(EngineSwitch, DefaultEngineRefusedWhenThePlayerWindowCannotComeUp) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "modes/mode_table.h"
+#include "support/media_time_print.h"
 
 namespace audio {
 namespace {
@@ -76,22 +77,37 @@ TEST(ReadCounts, MenuValuesAndCaptions) {
 }
 
 TEST(SentenceLength, SecondsAndMillisecondsGiveTheSameLength) {
-    EXPECT_EQ(SentenceLengthMs(2.35, 5.1, PlayEngine::Default), 2750);
-    EXPECT_EQ(SentenceLengthMs(2350, 5100, PlayEngine::Backup), 2750);
-    EXPECT_EQ(SentenceLengthMs(1.0, 2.5, PlayEngine::Default), 1500);
-    EXPECT_EQ(SentenceLengthMs(0, 25, PlayEngine::Default), 20000);
-    EXPECT_EQ(SentenceLengthMs(0, 25000, PlayEngine::Backup), 20000);
-    EXPECT_EQ(SentenceLengthMs(0, 0, PlayEngine::Default), 0);
-    EXPECT_EQ(SentenceLengthMs(5, 3, PlayEngine::Default), -2000);  // no lower bound
+    const auto seconds = [](double s) { return MediaTime{s, PlayEngine::Default}; };
+    const auto ms = [](double v) { return MediaTime{v, PlayEngine::Backup}; };
+    EXPECT_EQ(SentenceLengthMs(seconds(2.35), seconds(5.1)), 2750);
+    EXPECT_EQ(SentenceLengthMs(ms(2350), ms(5100)), 2750);
+    EXPECT_EQ(SentenceLengthMs(seconds(1.0), seconds(2.5)), 1500);
+    EXPECT_EQ(SentenceLengthMs(seconds(0), seconds(25)), 20000);
+    EXPECT_EQ(SentenceLengthMs(ms(0), ms(25000)), 20000);
+    EXPECT_EQ(SentenceLengthMs(seconds(0), seconds(0)), 0);
+    EXPECT_EQ(SentenceLengthMs(seconds(5), seconds(3)), -2000);  // no lower bound
+    EXPECT_EQ(SentenceLengthMs(seconds(2.35), ms(5100)), 2750);  // each time in its own unit
 }
 
-TEST(EngineUnits, RecordSecondsToEngineAndBackToMilliseconds) {
-    EXPECT_EQ(ToEngineUnit(2.5, PlayEngine::Backup), 2500);
-    EXPECT_EQ(ToEngineUnit(2.5, PlayEngine::Default), 2.5);
-    // S1 held under either engine gives the same milliseconds: a second switch to the backup
-    // engine does not multiply again.
-    for (PlayEngine e : {PlayEngine::Default, PlayEngine::Backup})
-        EXPECT_EQ(ToMilliseconds(ToEngineUnit(2.5, e), e), 2500);
+TEST(MediaTimes, KeepTheirUnitAndConvertOnRequest) {
+    const MediaTime start = MediaTime::FromSeconds(2.5, PlayEngine::Backup);
+    EXPECT_EQ(start, (MediaTime{2500, PlayEngine::Backup}));
+    EXPECT_EQ(MediaTime::FromSeconds(2.5, PlayEngine::Default), (MediaTime{2.5, PlayEngine::Default}));
+    EXPECT_EQ(start.In(PlayEngine::Default), (MediaTime{2.5, PlayEngine::Default}));
+    EXPECT_EQ(start.In(PlayEngine::Backup), start);
+    for (const PlayEngine e : {PlayEngine::Default, PlayEngine::Backup}) {
+        // Converted there and back, or twice the same way, a time never scales again.
+        const MediaTime t = MediaTime::FromSeconds(6.5, e);
+        EXPECT_EQ(t.Milliseconds(), 6500);
+        EXPECT_EQ(t.Seconds(), 6.5);
+        EXPECT_EQ(t.In(PlayEngine::Backup).In(PlayEngine::Backup).In(PlayEngine::Default).Seconds(), 6.5);
+    }
+    // A span is the later time's unit; a position is compared in its own unit.
+    const MediaTime span = MediaTime::FromSeconds(12.5, PlayEngine::Backup) - MediaTime{2.5, PlayEngine::Default};
+    EXPECT_EQ(span, (MediaTime{10000, PlayEngine::Backup}));
+    EXPECT_TRUE(HasPassed({7001, PlayEngine::Backup}, {7.0, PlayEngine::Default}));
+    EXPECT_FALSE(HasPassed({7.0, PlayEngine::Default}, {7000, PlayEngine::Backup}));
+    EXPECT_TRUE(HasPassed({0, PlayEngine::Default}, {std::nan(""), PlayEngine::Default}));
 }
 
 TEST(NoRecordingRule, CustomBookSentenceWithoutTimes) {

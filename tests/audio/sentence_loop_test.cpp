@@ -61,8 +61,8 @@ TEST_F(SentenceLoop, WithoutChineseReadingNothingPlaysAfterTheLastRepeat) {
 TEST_F(SentenceLoop, BackupEngineSameLoopInMilliseconds) {
     OpenSentence(1.0, 2.5, /*backup=*/true);
     SentenceStudy(/*chinese=*/true);
-    EXPECT_EQ(m().S1, 1000);
-    EXPECT_EQ(m().S2, 2500);
+    EXPECT_EQ(m().S1, (MediaTime{1000, PlayEngine::Backup}));
+    EXPECT_EQ(m().S2, (MediaTime{2500, PlayEngine::Backup}));
     m().audio.SenPlaySound();
     events_.push_back({env_.NowMs(), true, double(m().audio.MMControl2->Position())});
     PollBackup(8000);
@@ -168,7 +168,7 @@ TEST_F(SentenceLoop, GarbledEndStopsAtTheFirstTick) {
     env_.Advance(100);
     ASSERT_EQ(Pauses().size(), 1u);
     EXPECT_EQ(Pauses()[0].atMs - Plays()[0].atMs, 10);
-    m().S2 = std::nan("");  // an end that is no number
+    m().S2.value = std::nan("");  // an end that is no number
     m().reading.SenPlayCommand_Click();
     env_.Advance(100);
     ASSERT_EQ(Pauses().size(), 2u);

@@ -65,12 +65,12 @@ TEST(PanelRefresh, EndOfContinuousPlaybackInThePlayersUnit) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(6);
     // Whatever S1 holds, the test "position - start > span" holds past 95.5 s.
-    EXPECT_DOUBLE_EQ(m.LessonPlayStart + m.LessonPlaySpan, 95.5);
+    EXPECT_DOUBLE_EQ(m.LessonPlayStart.value + m.LessonPlaySpan.value, 95.5);
 
     m.Option3.SetValue(true);  // the backup engine counts milliseconds
     ASSERT_TRUE(m.audio.BackupEngine());
     m.content.LoadData();
-    EXPECT_DOUBLE_EQ(m.LessonPlayStart + m.LessonPlaySpan, 95500);
+    EXPECT_DOUBLE_EQ(m.LessonPlayStart.value + m.LessonPlaySpan.value, 95500);
 }
 
 TEST(PanelRefresh, SentenceNumbersReplaceTheSpeakers) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "base/number.h"
+#include "audio/media_time.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
+#include "support/media_time_print.h"
 
 namespace presenter_test {
 namespace {
@@ -69,9 +71,9 @@ TEST(BadRecords, TimesAreTheirLeadingNumbersOnBothEngines) {
             m.Option3.SetValue(backup);
             lesson.Show(1);
             lesson.Show(2);
-            const double scale = backup ? 1000 : 1;
-            EXPECT_DOUBLE_EQ(m.S1, c.s1 * scale);
-            EXPECT_DOUBLE_EQ(m.S2, c.s2 * scale);
+            const auto engine = backup ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
+            EXPECT_EQ(m.S1, audio::MediaTime::FromSeconds(c.s1, engine));
+            EXPECT_EQ(m.S2, audio::MediaTime::FromSeconds(c.s2, engine));
             EXPECT_DOUBLE_EQ(m.ReadInterval, std::min(20000.0, (c.s2 - c.s1) * 1000));
             // The voice-timing boxes show the record's own text on the default engine.
             EXPECT_EQ(m.StartTimeText.Text(), backup ? base::NumText(c.s1) : std::string(c.start));

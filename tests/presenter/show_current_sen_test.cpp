@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/media_time.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
+#include "support/media_time_print.h"
 #include "video/subtitle_window.h"
 
 namespace presenter_test {
@@ -107,8 +109,8 @@ TEST(ShowCurrentSen, TimesOnBothEngines) {
     LessonOnScreen lesson(ThreeSentences());
     app::MainForm& m = lesson.m;
     lesson.Show(1);
-    EXPECT_DOUBLE_EQ(m.S1, 1.5);
-    EXPECT_DOUBLE_EQ(m.S2, 3.25);
+    EXPECT_EQ(m.S1, (audio::MediaTime{1.5, audio::PlayEngine::Default}));
+    EXPECT_EQ(m.S2, (audio::MediaTime{3.25, audio::PlayEngine::Default}));
     EXPECT_EQ(m.presenter.S3, " good ");
     EXPECT_EQ(m.presenter.S4, "1");
     EXPECT_EQ(m.SenNoteText.Text(), "good");
@@ -119,8 +121,8 @@ TEST(ShowCurrentSen, TimesOnBothEngines) {
 
     m.Option3.SetValue(true);
     lesson.Show(2);
-    EXPECT_DOUBLE_EQ(m.S1, 3250);
-    EXPECT_DOUBLE_EQ(m.S2, 5100);
+    EXPECT_EQ(m.S1, (audio::MediaTime{3250, audio::PlayEngine::Backup}));
+    EXPECT_EQ(m.S2, (audio::MediaTime{5100, audio::PlayEngine::Backup}));
     EXPECT_EQ(m.StartTimeText.Text(), "3.25");
     EXPECT_EQ(m.EndTimeText.Text(), "5.1");
     EXPECT_DOUBLE_EQ(m.ReadInterval, 1850);
