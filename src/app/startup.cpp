@@ -6,6 +6,7 @@
 #include "audio/audio.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
+#include "menus/form2.h"
 #include "menus/menus.h"
 
 namespace app {
@@ -29,7 +30,8 @@ void MainForm::Form_Load() {
 }
 
 // The default engine needs the player window and its media players; when they cannot
-// be made, the backup engine takes over for this run.
+// be made, the backup engine takes over for this run. The option buttons then show the
+// engine that is in force (every player reads them), and only the default one offers speeds.
 void MainForm::ChooseSavedEngine() {
     audio.WmpEnable = 0;
     if (audio.PlayEngine == 2) {
@@ -39,6 +41,10 @@ void MainForm::ChooseSavedEngine() {
         }
         if (audio.WmpEnable == 0) audio.PlayEngine = 1;
     }
+    const bool backup = audio.PlayEngine == 1;
+    Option3.SetValue(backup);
+    Option4.SetValue(!backup);
+    form2.PlayRate.SetVisible(Option4.Value());
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "menus/form2.h"
+#include "modes/modes.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -131,14 +132,36 @@ TEST(StartUp, AFolderWithoutCoursesIsToldOnce) {
 
 TEST(StartUp, TakesTheBackupEngineWhenThePlayerWindowCannotMakeItsPlayers) {
     for (const bool unavailable : {false, true}) {
+        SCOPED_TRACE(unavailable ? "no media players" : "media players");
         ProgramFixture fx;
         fx.platform.handles.media->playersUnavailable = unavailable;
+        fx.WriteBytes("\\Sound\\英语口语8000句\\1.mp3", "fake");  // the first lesson's recording
+        fx.platform.handles.media->SetLength(fx.Path("\\Sound\\英语口语8000句\\1.mp3").string(), 10);
         app::MainForm& m = fx.Form();
         m.audio.PlayEngine = 2;  // the saved engine is the default one
+        m.modes.AllReadCount = 1;
         m.Load();
         EXPECT_EQ(m.audio.WmpEnable, unavailable ? 0 : 1);
         EXPECT_EQ(m.audio.PlayEngine, unavailable ? 1 : 2);
         EXPECT_EQ(m.AllSenCount, 3) << "the first lesson loads on either engine";
+        // The engine in force is the one the option buttons show, and only the default one
+        // offers its speeds.
+        EXPECT_EQ(m.Option3.Value(), unavailable);
+        EXPECT_EQ(m.Option4.Value(), !unavailable);
+        EXPECT_EQ(m.form2.PlayRate.Visible(), !unavailable);
+        // The first sentence (0.5 to 1.8 s) plays on that engine and stops at its end.
+        fx.env.Advance(1000);
+        if (unavailable) {
+            ASSERT_NE(m.audio.MMControl2, nullptr);
+            EXPECT_EQ(m.audio.MMControl2->Mode(), platform::MultimediaMode::Playing);
+            EXPECT_NEAR(double(m.audio.MMControl2->Position()), 1500, 10);
+        } else {
+            ASSERT_NE(m.audio.LessonMediaPlayer(), nullptr);
+            EXPECT_EQ(m.audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing);
+            EXPECT_NEAR(m.audio.LessonMediaPlayer()->CurrentPosition(), 1.5, 0.01);
+        }
+        fx.env.Advance(1000);
+        EXPECT_EQ(m.CurrentReadCount, 1);
     }
 }
 
