@@ -21,8 +21,10 @@ private:
     std::filesystem::path path_;
 };
 
-// Speaks `text` into `wav` (and, when `mp3` is not empty, encodes it); false when a tool failed.
-bool MakeSpokenRecording(const std::string& text, const std::filesystem::path& wav, const std::filesystem::path& mp3);
+// Speaks `text` into `wav` (and, when `mp3` is not empty, encodes it, at `mp3SampleRateKhz`
+// such as "8" or "11.025" when given); false when a tool failed.
+bool MakeSpokenRecording(const std::string& text, const std::filesystem::path& wav, const std::filesystem::path& mp3,
+                         const std::string& mp3SampleRateKhz = "");
 
 // About six seconds of speech.
 inline const char* kLongText =
@@ -58,9 +60,11 @@ inline ScratchFolder::~ScratchFolder() {
 }
 
 inline bool MakeSpokenRecording(const std::string& text, const std::filesystem::path& wav,
-                                const std::filesystem::path& mp3) {
+                                const std::filesystem::path& mp3, const std::string& mp3SampleRateKhz) {
     if (!detail::Run({"espeak-ng", "-s", "130", "-w", wav.string(), text})) return false;
-    return mp3.empty() || detail::Run({"lame", "--quiet", wav.string(), mp3.string()});
+    if (mp3.empty()) return true;
+    if (mp3SampleRateKhz.empty()) return detail::Run({"lame", "--quiet", wav.string(), mp3.string()});
+    return detail::Run({"lame", "--quiet", "--resample", mp3SampleRateKhz, wav.string(), mp3.string()});
 }
 
 }  // namespace platform::testing

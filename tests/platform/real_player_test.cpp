@@ -160,6 +160,26 @@ TEST_F(RealPlayerTest, WithoutASoundDeviceTheDefaultOutputFallsBackToSilence) {
     ASSERT_TRUE(PauseWhenPast(*p, 0.3)) << "playback did not advance";
 }
 
+TEST_F(RealPlayerTest, EverySampleRateOfTheLessonsPlaysWithSilentOutput) {
+    // Lesson recordings come at these rates; silent output must move through every one
+    // of them in real time, as a sound device would.
+    for (const char* khz : {"8", "11.025", "16", "22.05", "44.1", "48"}) {
+        SCOPED_TRACE(std::string(khz) + " kHz");
+        const auto mp3 = folder->Path() / (std::string("rate-") + khz + ".mp3");
+        ASSERT_TRUE(platform::testing::MakeSpokenRecording(platform::testing::kLongText, mp3.string() + ".wav",
+                                                           mp3, khz));
+        auto p = Make();
+        p->SetAutoStart(false);
+        ASSERT_TRUE(p->SetUrl(mp3.string()));
+        ASSERT_GT(p->Duration(), 2.0);
+        const std::int64_t start = loop.Clock().NowMs();
+        p->Play();
+        EXPECT_TRUE(loop.RunUntil([&] { return p->CurrentPosition() > 1.0; }, 5000)) << "playback did not advance";
+        EXPECT_GE(loop.Clock().NowMs() - start, 900) << "one second of media takes about one second";
+        EXPECT_EQ(p->GetPlayState(), PlayState::Playing);
+    }
+}
+
 TEST_F(RealPlayerTest, ARecordingCutShortStopsAtItsEndWhereverItIsPlayedFrom) {
     // The first part of the lesson recording: its header still gives the whole length, so
     // the player opens it but cannot move through what is missing.

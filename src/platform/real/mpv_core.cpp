@@ -37,8 +37,14 @@ MpvCore::MpvCore(const MpvOptions& options) {
         mpv_set_option_string(h, "ao", "null");
         mpv_set_option_string(h, "vo", "null");
         // The silent output's default 0.2 s buffer makes the reported position move in
-        // 50 ms steps; a short buffer behaves like an ordinary desktop sound device.
+        // 50 ms steps; a short buffer behaves like an ordinary desktop sound device. That
+        // buffer holds whole chunks of 256 samples only: at 8 or 11.025 kHz 0.02 s holds
+        // none and the recording never moves. So the silent output runs at one rate for
+        // every recording (each is resampled to it), where 0.02 s holds one chunk and the
+        // stop at a sentence's end is as close as before; smaller chunks or a longer
+        // buffer stop later.
         mpv_set_option_string(h, "ao-null-buffer", "0.02");
+        mpv_set_option_string(h, "audio-samplerate", "22050");
     }
     if (mpv_initialize(h) < 0) {
         mpv_terminate_destroy(h);
