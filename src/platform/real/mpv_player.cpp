@@ -43,20 +43,31 @@ void MpvPlayer::Handle(const mpv_event& event) const {
     } else if (event.event_id == MPV_EVENT_PROPERTY_CHANGE && event.reply_userdata == kEofReached) {
         const auto* prop = static_cast<const mpv_event_property*>(event.data);
         const bool reached = prop->format == MPV_FORMAT_FLAG && *static_cast<int*>(prop->data) != 0;
-        if (reached && !AwaitingSeek()) {
-            seek_.reset();
-            atEnd_ = true;
-            if (state_ == PlayState::Playing) SetState(PlayState::Stopped);
-        }
+        if (reached && !AwaitingSeek()) ReachEnd();
     }
+}
+
+// Playing has got to the end: the player stops there, and the next play starts over. (A
+// seek to the end while not playing only stands there.)
+void MpvPlayer::ReachEnd() const {
+    if (state_ != PlayState::Playing) return;
+    seek_.reset();
+    atEnd_ = true;
+    SetState(PlayState::Stopped);
 }
 
 void MpvPlayer::Pump() const {
     for (;;) {
         mpv_event* event = mpv_wait_event(core_->Handle(), 0);
-        if (event->event_id == MPV_EVENT_NONE) return;
+        if (event->event_id == MPV_EVENT_NONE) break;
         Handle(*event);
     }
+    // The end may have been reported before playing began (a file with nothing to play), or
+    // not at all (after a seek to the very end the engine may stand there playing): being at
+    // the end while playing is the end.
+    if (state_ == PlayState::Playing && !AwaitingSeek() &&
+        (core_->GetFlag("eof-reached") || (duration_ > 0 && core_->GetDouble("time-pos", 0) >= duration_)))
+        ReachEnd();
 }
 
 void MpvPlayer::ArmTick() {

@@ -38,6 +38,7 @@ private:
     void Handle(const mpv_event& event) const;
     void ArmTick();
     bool AwaitingSeek() const { return seek_ && !seek_->arrived; }
+    void ReachEnd() const;
 
     std::unique_ptr<MpvCore> core_;
     double duration_ = 0;
