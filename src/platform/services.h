@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/calendar.h"
 #include "platform/command_strings.h"
 #include "platform/downloader.h"
 #include "platform/media_player.h"
@@ -31,6 +32,7 @@ struct Services {
     std::shared_ptr<SoundPlayer> sounds;
     std::shared_ptr<Shell> shell;
     std::shared_ptr<SettingsStore> settings;
+    std::shared_ptr<Calendar> calendar;  // today's date
 };
 
 }  // namespace platform

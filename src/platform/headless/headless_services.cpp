@@ -11,7 +11,7 @@ HeadlessSet MakeHeadlessServices(const base::Clock& clock, Scheduler schedule,
     HeadlessHandles h{std::make_shared<FakeMediaFiles>(),   std::make_shared<VoiceScript>(),
                       std::make_shared<DownloadScript>(),   std::make_shared<RecorderScript>(),
                       std::make_shared<RecordingSoundPlayer>(), std::make_shared<RecordingShell>(),
-                      std::make_shared<MemorySettingsStore>()};
+                      std::make_shared<MemorySettingsStore>(), std::make_shared<SettableCalendar>()};
     const base::Clock* c = &clock;
     Services s;
     s.createMediaPlayer = [media = h.media, c, schedule]() -> std::unique_ptr<MediaPlayer> {
@@ -40,6 +40,7 @@ HeadlessSet MakeHeadlessServices(const base::Clock& clock, Scheduler schedule,
     s.sounds = h.sounds;
     s.shell = h.shell;
     s.settings = h.settings;
+    s.calendar = h.calendar;
     return {std::move(s), std::move(h)};
 }
 

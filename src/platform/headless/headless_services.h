@@ -22,6 +22,7 @@ struct HeadlessHandles {
     std::shared_ptr<RecordingSoundPlayer> sounds;
     std::shared_ptr<RecordingShell> shell;
     std::shared_ptr<MemorySettingsStore> settings;
+    std::shared_ptr<SettableCalendar> calendar;  // today's date
 };
 
 struct HeadlessSet {

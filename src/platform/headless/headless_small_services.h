@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/calendar.h"
 #include "platform/ini_file.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -36,6 +37,13 @@ public:
     bool Set(const std::string& application, const std::string& section, const std::string& key,
              const std::string& value) override;
     std::map<std::string, IniText> files;  // by application
+};
+
+// A calendar whose day the test sets (a Monday in spring unless told otherwise).
+class SettableCalendar final : public Calendar {
+public:
+    base::Date Today() const override { return today; }
+    base::Date today{2024, 5, 6};
 };
 
 }  // namespace platform::headless

@@ -38,6 +38,7 @@ Services MakeRealServices(const base::Clock& clock, Scheduler schedule, RealOpti
     s.sounds = std::make_shared<MpvSoundPlayer>(output);
     s.shell = std::make_shared<XdgShell>();
     s.settings = std::make_shared<IniSettingsStore>(options.settingsFolder);
+    s.calendar = std::make_shared<LocalCalendar>();
     return s;
 }
 
