@@ -1,0 +1,34 @@
+#pragma once
+// The 152 fields of the settings file, one row each: what it holds, how start-up puts it
+// back (restore) and where the writer takes it from (source). A row has both or neither:
+// a row without them is passed through, written back exactly as it was read, so no
+// saved value is ever replaced by a default that was never put into force.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/settings_file.h"
+
+namespace app {
+class MainForm;
+}
+
+namespace app::settings {
+
+struct FieldRow {
+    std::string_view holds;                               // the value the field carries
+    void (*restore)(MainForm& m, std::string_view text);  // nullptr: passed through
+    std::string (*source)(const MainForm& m);             // the written form of the value
+    bool PassedThrough() const { return restore == nullptr; }
+};
+
+// Row k is field k.
+std::span<const FieldRow, kFieldCount> FieldTable();
+
+// The settings of a first start: the text start-up reads a field from when the file
+// lacks it (no file, an empty, short or damaged one). Mode 1 on tree node 2, every read
+// count 1 with no interval, the default engine, a white page, the design fonts, the
+// preset cover colours and "0" in the spare slots.
+const std::string& DefaultSettingsText();
+
+}  // namespace app::settings
