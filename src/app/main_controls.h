@@ -270,6 +270,20 @@ public:
     static constexpr int kWriteWordResetTimer = 9;  // Timer25
     ui::Timer& WriteWordResetTimer() const { return Timer25[kWriteWordResetTimer]; }
 
+    // --- Start-up and statistics ---
+    // The deferred start-up step, 10 ms after the window is up.
+    ui::Timer& WinTimer = Add<ui::Timer>("WinTimer");
+    // Statistics page: counters as captions of whole numbers.
+    ui::Label& StatNewSenTotal = Add<ui::Label>("StatNewSenTotal");      // distinct sentences studied
+    ui::Label& StatNewWordsTotal = Add<ui::Label>("StatNewWordsTotal");  // distinct words studied
+    ui::Label& StatWordReadsTotal = Add<ui::Label>("StatWordReadsTotal");
+    ui::Label& StatDateLabel = Add<ui::Label>("StatDateLabel");          // the day the today-values belong to
+    ui::Label& StatNewSenToday = Add<ui::Label>("StatNewSenToday");
+    ui::Label& StatSenReadsToday = Add<ui::Label>("StatSenReadsToday");
+    ui::Label& StatNewWordsToday = Add<ui::Label>("StatNewWordsToday");
+    ui::Label& StatWordReadsToday = Add<ui::Label>("StatWordReadsToday");
+    ui::Label& StatSpokenTimeToday = Add<ui::Label>("StatSpokenTimeToday");  // today's reading time shown
+
     // --- Study modes, reading, exercises, video, scores (later) ---
     // Word fill-in: position of the current key word among the lesson's ("0" before the first).
     ui::Label& CurrentWordIndex = Add<ui::Label>("CurrentWordIndex");

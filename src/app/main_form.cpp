@@ -88,6 +88,9 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
     dictation.BindHandlers();
     scores.BindHandlers();
     fonts.BindHandlers();
+    WinTimer.SetEnabled(false);
+    WinTimer.SetInterval(10);
+    WinTimer.Tick = [this] { WinTimer_Timer(); };
     OnLoad = [this] { Form_Load(); };
 }
 

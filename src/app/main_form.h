@@ -2,10 +2,13 @@
 // The main window: it owns the program's shared state, all its controls (through
 // MainControls) and one object per subsystem. Procedures of the subsystems mostly
 // take no arguments: a caller sets the state here (above all `f`) and calls them.
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/main_controls.h"
+#include "app/settings_file.h"
 #include "audio/media_time.h"
 #include "base/paths.h"
 #include "modes/mode_table.h"
@@ -75,9 +78,10 @@ public:
     // The folder that holds the program; every data path is relative to it.
     base::ProgramFolder programFolder;
 
-    // Start-up (bound to OnLoad): dictionary, settings, course tree, first lesson.
+    // Start-up (bound to OnLoad): the ordered steps of app/startup.h.
     void Form_Load();
-    void ReadSettings() {}  // PENDING: reads "\SETTING\SetFile.dat" into the state below
+    // Told the number of each start-up step (1 to 38) before it runs; tests follow the order.
+    std::function<void(int step)> OnStartUpStep;
     void ChooseSavedEngine();
 
     // --- Shared state: what two or more subsystems read (names as their procedures use
@@ -88,7 +92,11 @@ public:
     int NodeIndex = 0;        // tree node of the current lesson
     int f = 1;                // 1-based number of the current sentence
     int ModeIndex = modes::ModeAll;  // study mode shown (values and facts: modes/mode_table.h)
-    double DpiRatio = 1;      // 96 / the screen's dpi; layout constants in twips are multiplied by it
+    int DPI = 0;              // the screen's pixels per logical inch, read once at start-up
+    // 1440 / DPI / 15 (96 / DPI) in single precision; layout constants in twips are
+    // multiplied by it. 1 until start-up has read the screen, and when it reads no DPI.
+    float DpiRatio = 1;
+    int RunCount = 0;         // program starts, counted by the settings file
 
     // The current lesson. NodeIndex is the tree node; GetNodeLesson derives the rest.
     int SenIndex = 1;                 // sentence at which a loaded lesson opens; kept equal to f
@@ -120,8 +128,34 @@ public:
     int MiniNextLesson = 0;           // mini player: 0 loops the lesson, 1 the course
     int WriteTestMode = 0;            // 0 practice, 1 test
 
-    // Writes the settings file and the study and word data.
-    void SetDat() {}  // PENDING: the settings file writer
+    // --- Start-up data, settings and statistics ---
+    std::string LastDate;            // today as "yyyy-m-d", taken once at start-up
+    std::string FristDay;            // first day of use, "yyyy/m/d" (written with "-")
+    int StudyDate = 1;               // day number of use: 1 on the first day, never less
+    // The studied sentences' and words' keys between "*" marks, saved whole by SetDat.
+    std::string StudyDataText = "*";
+    std::string WordDataText = "*";
+    // Clocks and counters of the statistics, in seconds and plays.
+    long long StudyTime = 0, SpokenTime = 0, SpokenNum = 0;
+    long long TodayStudyTime = 0, TodaySpokenTime = 0;
+    // The settings text as read at start-up (the hidden box SetRichTextBox held it), or the
+    // line last written; its "/" marks, and the text of each field as start-up took it
+    // (from the file, or from the default settings where the file lacks the field).
+    std::string SettingsText;
+    settings::SlashPositions SetSlashPos{};
+    std::array<std::string, settings::kFieldCount> SettingsFieldsRead;
+
+    // Writes the settings file, the study data and the word data, each on its own.
+    void SetDat();
+    // The deferred start-up step: the one tick of WinTimer once the window is up.
+    void WinTimer_Timer();
+
+private:
+    // The settings line of the moment: each field from its source, or as it was read.
+    std::string BuildSettingsLine() const;
+    void CopyCustomBooksToSlots() {}  // PENDING: PickIndex, PickBook, NewBook1 to NewBook3 into TM1, TM4, TM6 to TM8
+
+public:
 
 private:
     // The other windows and the subsystems, defined in main_form.cpp, built after every

@@ -1,33 +1,147 @@
-// Start-up of the main window: the steps that bring up the course tree and the first
-// lesson. The settings file is read between the dictionary and the tree.
+#include "app/startup.h"
+
 #include <exception>
 
 #include "app/main_form.h"
+#include "app/settings_fields.h"
 #include "audio/audio.h"
+#include "base/calendar.h"
+#include "base/document.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
+#include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
+#include "platform/services.h"
+#include "ui/guarded.h"
 
 namespace app {
 
-void MainForm::Form_Load() {
-    dictionary.LoadWordData();
-    // The menu window is loaded and its radio groups styled before any setting ticks an item.
-    menus.mlt();
-    ReadSettings();
-    ChooseSavedEngine();
+namespace {
 
-    content.bkw();
-    content.GetNodeLesson();
-    if (NodeIndex >= 1 && NodeIndex <= TreeView1.NodeCount()) {
-        TreeView1.SetSelectedItem(&TreeView1.NodeAt(NodeIndex));
+using Step = void (StartUp::*)();
+
+constexpr Step kSteps[StartUp::kStepCount] = {
+    &StartUp::SetFilmTitles,                     // 1
+    &StartUp::LoadPictures,                      // 2
+    &StartUp::SetLastDate,                       // 3
+    &StartUp::ReadScreenDpi,                     // 4
+    &StartUp::ScaleToScreen,                     // 5
+    &StartUp::SetWordListStart,                  // 6
+    &StartUp::LoadStudyAndWordData,              // 7
+    &StartUp::TakeAnswerBoxMenus,                // 8
+    &StartUp::LoadDictionary,                    // 9
+    &StartUp::SetWorkingVariables,               // 10
+    &StartUp::SetBackCaption,                    // 11
+    &StartUp::ClearMenuTicks,                    // 12
+    &StartUp::SetNormalSize,                     // 13
+    &StartUp::OpenRecordingDevice,               // 14
+    &StartUp::SetPanelColours,                   // 15
+    &StartUp::LoadSettingsText,                  // 16
+    &StartUp::RestoreFontsAndSlots,              // 17
+    &StartUp::RestoreReadCounts,                 // 18
+    &StartUp::RestoreDisplaySettings,            // 19
+    &StartUp::RestoreEngine,                     // 20
+    &StartUp::RestoreListSwitches,               // 21
+    &StartUp::RestoreStatistics,                 // 22
+    &StartUp::RestorePageColour,                 // 23
+    &StartUp::RestoreFullTextFonts,              // 24
+    &StartUp::RestorePlace,                      // 25
+    &StartUp::StartFocusTimer,                   // 26
+    &StartUp::RestoreSentenceColourAndWordList,  // 27
+    &StartUp::OpenFirstLesson,                   // 28
+    &StartUp::StartDeferredStep,                 // 29
+    &StartUp::ScrollToSentence,                  // 30
+    &StartUp::AlignFirstRow,                     // 31
+    &StartUp::RestoreTestMode,                   // 32
+    &StartUp::RestoreClocksAndWriteMode,         // 33
+    &StartUp::RestoreRecordMode,                 // 34
+    &StartUp::RestoreCueOrder,                   // 35
+    &StartUp::RestoreWordStudy,                  // 36
+    &StartUp::PlaceVideoPlayer,                  // 37
+    &StartUp::SizePanels,                        // 38
+};
+
+}  // namespace
+
+void StartUp::Run() {
+    for (int i = 0; i < kStepCount; ++i) {
+        if (m.OnStartUpStep) m.OnStartUpStep(i + 1);
+        ui::Guarded([&] { (this->*kSteps[i])(); });
     }
-    for (const auto& node : TreeView1.Nodes()) node->SetForeColor(ui::color::Black);
-    TreeView1.SetBackColor(ui::color::White);
-
-    content.OpenStartLesson();
 }
+
+void StartUp::Restore(int k) {
+    const settings::FieldRow& row = settings::FieldTable()[std::size_t(k)];
+    if (row.restore) ui::Guarded([&] { row.restore(m, m.SettingsFieldsRead[std::size_t(k)]); });
+}
+
+void StartUp::Restore(int first, int last) {
+    for (int k = first; k <= last; ++k) Restore(k);
+}
+
+// Step 3: today, taken once; a run past midnight keeps counting into the day it started.
+void StartUp::SetLastDate() { m.LastDate = settings::DateText(base::ShortDateText(m.services.calendar->Today())); }
+
+// Step 4. No DPI (no display to ask) keeps the designed sizes rather than making every
+// later layout size 0.
+void StartUp::ReadScreenDpi() {
+    m.DPI = m.env.Desktop().Dpi();
+    m.DpiRatio = m.DPI == 0 ? 1.0f : static_cast<float>(1440.0 / m.DPI / 15.0);
+}
+
+// Step 9.
+void StartUp::LoadDictionary() { m.dictionary.LoadWordData(); }
+
+// Step 12: the menu window is loaded and its radio groups styled before any setting ticks an item.
+void StartUp::ClearMenuTicks() { m.menus.mlt(); }
+
+// Step 16: the settings text and its marks; a field the file lacks comes from the defaults.
+void StartUp::LoadSettingsText() {
+    m.SettingsText = base::ReadDocumentText(m.programFolder.Resolve("\\SETTING\\SetFile.dat")).value_or("");
+    m.SetSlashPos = settings::SetSlashPos(m.SettingsText);
+    m.SettingsFieldsRead = settings::FieldsOrFallback(m.SettingsText, settings::DefaultSettingsText());
+}
+
+// Step 20. PENDING: field 33 into PlayEngine before the choice.
+void StartUp::RestoreEngine() { m.ChooseSavedEngine(); }
+
+// Step 22: fields 78 to 86, then the day number of use. A first day that is no date is
+// taken as today (and saved so), which the counting then starts from; a first day after
+// today (the clock set back) still gives day 1.
+void StartUp::RestoreStatistics() {
+    Restore(78, 86);
+    const base::Date today = m.services.calendar->Today();
+    const auto first = base::ParseDate(m.FristDay);
+    if (!first) m.FristDay = base::ShortDateText(today);
+    const long long days = first ? base::DayNumber(today) - base::DayNumber(*first) : 0;
+    m.StudyDate = days < 0 ? 1 : int(days + 1);
+}
+
+// Step 26.
+void StartUp::StartFocusTimer() { m.SetFocusTimer.SetEnabled(true); }
+
+// Step 28: the course tree, the saved node as course and lesson, its selection and colours,
+// then the saved lesson (or lesson 1 of the first course) loaded, shown and played.
+// PENDING: fields 6, 5 and 105 before the load.
+void StartUp::OpenFirstLesson() {
+    m.content.bkw();
+    m.content.GetNodeLesson();
+    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
+        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
+    }
+    for (const auto& node : m.TreeView1.Nodes()) node->SetForeColor(ui::color::Black);
+    m.TreeView1.SetBackColor(ui::color::White);
+    m.content.OpenStartLesson();
+}
+
+// Step 29. PENDING: fields 40, 3, 4 and the free-spelling show flags before the scroll bars.
+void StartUp::StartDeferredStep() {
+    m.layout.SetVScroll();
+    m.WinTimer.SetEnabled(true);
+}
+
+void MainForm::Form_Load() { StartUp(*this).Run(); }
 
 // The default engine needs the player window and its media players; when they cannot
 // be made, the backup engine takes over for this run. The option buttons then show the

@@ -1,0 +1,170 @@
+// The settings file at start-up and in SetDat: a missing or damaged file starts on the
+// defaults, rows not yet put back pass through unchanged, and the three files are written
+// each on its own and whole.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+
+#include "app/main_form.h"
+#include "app/startup_fixture.h"
+#include "base/atomic_file.h"
+#include "support/disk_faults.h"
+
+namespace app_test {
+namespace {
+
+using app::settings::kFieldCount;
+using testing_support::ProgramFixture;
+
+constexpr std::string_view kSetFile = "\\SETTING\\SetFile.dat";
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 gen(seed);
+    std::string s(n, '\0');
+    for (char& c : s) c = char(gen() & 0xFF);
+    return s;
+}
+
+// Whatever the file holds, start-up reads each field it has and takes the others from the
+// defaults; the program opens a lesson, and the next save writes 152 fields.
+TEST(SettingsAtStartUp, AMissingOrDamagedFileStartsOnTheDefaultsForWhatItLacks) {
+    const Fields defaults = DefaultFields();
+    std::string big = "5/";
+    big.resize(20 * 1024 * 1024, 'x');  // 20 MB with one mark at the front
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;  // nothing: no file
+        bool document;                     // saved as a document, else raw bytes
+        int fieldsRead;                    // leading fields taken from the file
+    } cases[] = {
+        {"no file", std::nullopt, false, 0},
+        {"an empty file", std::string(), false, 0},
+        {"cut after its fourth mark", "3/1/1/0/25", true, 4},
+        {"binary bytes", RandomBytes(4096, 7), false, -1},
+        {"20 MB", big, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFixture fx;
+        if (c.bytes) {
+            if (c.document) {
+                fx.WriteDocument(kSetFile, *c.bytes);
+            } else {
+                fx.WriteBytes(kSetFile, *c.bytes);
+            }
+        }
+        app::MainForm& m = fx.Form();
+        m.Load();
+        EXPECT_GT(m.AllSenCount, 0) << "a lesson is open";
+        if (c.fieldsRead >= 0) {
+            for (int k = c.fieldsRead; k < kFieldCount; ++k)
+                EXPECT_EQ(m.SettingsFieldsRead[std::size_t(k)], defaults[std::size_t(k)]) << k;
+        }
+        if (c.fieldsRead == 4) {
+            EXPECT_EQ(m.SettingsFieldsRead[0], "3");
+            EXPECT_EQ(m.SettingsFieldsRead[3], "0");
+        }
+        m.SetDat();
+        const Fields written = WrittenFields(fx);
+        if (c.fieldsRead == 4) {
+            EXPECT_EQ(written[0], "3");
+            EXPECT_EQ(written[4], defaults[4]) << "field 4 was cut: its default is written";
+        }
+    }
+}
+
+// A row not yet put back by start-up writes the text it read, whatever it is; the
+// reserved fields are always "0".
+TEST(SettingsAtStartUp, RowsNotPutBackAreWrittenAsTheyWereRead) {
+    std::map<int, std::string> odd;
+    const std::string samples[] = {"", " 1", "-0.50", "值k", "True ", "0x10", "1E3", "Times New Roman"};
+    for (int k = 0; k < kFieldCount; ++k) odd[k] = samples[std::size_t(k) % std::size(samples)] + std::to_string(k);
+    ProgramFixture fx;
+    fx.WriteDocument(kSetFile, SettingsLineWith(odd));
+    app::MainForm& m = fx.Form();
+    m.Load();
+    m.SetDat();
+    const Fields written = WrittenFields(fx);
+    const auto rows = app::settings::FieldTable();
+    for (int k = 0; k < kFieldCount; ++k) {
+        if (rows[std::size_t(k)].PassedThrough()) {
+            EXPECT_EQ(written[std::size_t(k)], odd[k]) << k;
+        }
+    }
+    for (int k : {45, 47, 118}) EXPECT_EQ(written[std::size_t(k)], "0") << k;
+}
+
+TEST(SettingsAtStartUp, TextAfterTheLastFieldIsDroppedOnTheNextSave) {
+    ProgramFixture fx;
+    fx.WriteDocument(kSetFile, SettingsLineWith({{0, "9"}}) + "\r\ntrailing/text");
+    app::MainForm& m = fx.Form();
+    m.Load();
+    m.SetDat();
+    EXPECT_EQ(WrittenFields(fx)[0], "9");
+}
+
+TEST(SetDat, WritesTheSettingsTheStudyDataAndTheWordData) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.Form();
+    m.Load();
+    m.StudyDataText = "*英语口语8000句~1~1*新概念~2~3*";
+    m.WordDataText = "*hello*world*";
+    m.SetDat();
+    WrittenFields(fx);
+    EXPECT_EQ(fx.ReadDocument("\\SETTING\\StudyData.dat"), m.StudyDataText);
+    EXPECT_EQ(fx.ReadDocument("\\SETTING\\WordData.dat"), m.WordDataText);
+    // The text in memory is the line just written, its marks located again.
+    EXPECT_EQ(fx.ReadDocument(kSetFile), m.SettingsText);
+    EXPECT_EQ(m.SetSlashPos, app::settings::SetSlashPos(m.SettingsText));
+}
+
+// One file that cannot be written does not stop the others; one the disk fails keeps
+// its old contents whole.
+TEST(SetDat, EachFileIsWrittenOnItsOwnAndWhole) {
+    {
+        SCOPED_TRACE("the settings file cannot be replaced");
+        ProgramFixture fx;
+        app::MainForm& m = fx.Form();
+        m.Load();
+        std::filesystem::create_directories(fx.Path(kSetFile));  // a folder in its place
+        m.StudyDataText = "*a*";
+        m.WordDataText = "*b*";
+        m.SetDat();
+        EXPECT_EQ(fx.ReadDocument("\\SETTING\\StudyData.dat"), "*a*");
+        EXPECT_EQ(fx.ReadDocument("\\SETTING\\WordData.dat"), "*b*");
+    }
+    for (const auto& kind : testing_support::DiskFaultKinds()) {
+        SCOPED_TRACE(kind.name);
+        ProgramFixture fx;
+        const std::string oldSettings = SettingsLineWith({{1, "4"}});
+        fx.WriteDocument(kSetFile, oldSettings);
+        fx.WriteDocument("\\SETTING\\StudyData.dat", "*old*");
+        app::MainForm& m = fx.Form();
+        m.Load();
+        m.StudyDataText = std::string(200000, 'n');
+        const std::filesystem::path folder = fx.Path("\\SETTING");
+        const std::size_t entries = testing_support::EntryCount(folder);
+        {
+            const auto fault = kind.start(folder);
+            m.SetDat();
+        }
+        EXPECT_EQ(fx.ReadDocument(kSetFile), oldSettings);
+        EXPECT_EQ(fx.ReadDocument("\\SETTING\\StudyData.dat"), "*old*");
+        EXPECT_EQ(testing_support::EntryCount(folder), entries) << "no temporary file left";
+    }
+}
+
+TEST(SetDat, NoSettingFolderIsSkippedSilently) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.Form();
+    m.Load();
+    std::filesystem::remove_all(fx.Path("\\SETTING"));
+    m.SetDat();
+    EXPECT_FALSE(std::filesystem::exists(fx.Path(kSetFile)));
+    EXPECT_TRUE(fx.env.services.boxes.empty());
+}
+
+}  // namespace
+}  // namespace app_test
