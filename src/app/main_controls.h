@@ -7,6 +7,8 @@
 // Add a control with a one-line member, e.g.
 //   ui::ControlArray<ui::Label> BasicLabel{*this, "BasicLabel"};
 //   ui::Label& SenCountLabel = Add<ui::Label>("SenCountLabel");
+#include <array>
+
 #include "ui/containers.h"
 #include "ui/button.h"
 #include "ui/choice.h"
@@ -121,22 +123,18 @@ public:
     ui::Timer& Timer11 = Add<ui::Timer>("Timer11");              // 1000 ms, pause after opening in fill-in
     ui::Timer& Timer18 = Add<ui::Timer>("Timer18");              // 100 ms, focus to word dictation
     ui::Timer& Timer19 = Add<ui::Timer>("Timer19");              // 50 ms, cue without playing on
-    ui::ControlArray<ui::Timer> Timer25{*this, "Timer25"};       // shared one-shot delay timers
+    ui::ControlArray<ui::Timer> Timer25{*this, "Timer25"};       // the delay timers (study modes)
     // Elements of the shared arrays that belong to course content.
     static constexpr int kNextLessonTipLabel = 131;                            // Label1
     static constexpr int kCurrentWordWaitPicture = 14, kNextLessonTip = 15;    // Picture7
     static constexpr int kAllRightClickTip = 16, kBackToFirstTip = 17;         // Picture7
     static constexpr int kRecordCopyText = 3;                                  // Text1
-    static constexpr int kVideoPlaceTimer = 5, kTipHideTimer = 7, kFullScreenTimer = 23;  // Timer25
     ui::Label& NextLessonTipLabel() const { return Label1[kNextLessonTipLabel]; }
     ui::PictureBox& CurrentWordWaitPicture() const { return Picture7[kCurrentWordWaitPicture]; }
     ui::PictureBox& NextLessonTip() const { return Picture7[kNextLessonTip]; }
     ui::PictureBox& AllRightClickTip() const { return Picture7[kAllRightClickTip]; }
     ui::PictureBox& BackToFirstTip() const { return Picture7[kBackToFirstTip]; }
     ui::TextBox& RecordCopyText() const { return Text1[kRecordCopyText]; }
-    ui::Timer& VideoPlaceTimer() const { return Timer25[kVideoPlaceTimer]; }
-    ui::Timer& TipHideTimer() const { return Timer25[kTipHideTimer]; }
-    ui::Timer& FullScreenTimer() const { return Timer25[kFullScreenTimer]; }
     // The open notebook's text, to which the import command appends.
     ui::RichTextBox& RichTextBox1 = Add<ui::RichTextBox>("RichTextBox1");
 
@@ -178,12 +176,6 @@ public:
     ui::Timer& Timer9 = Add<ui::Timer>("Timer9");    // word ordering
     ui::Timer& Timer10 = Add<ui::Timer>("Timer10");  // reverse dictation
     ui::Timer& Timer12 = Add<ui::Timer>("Timer12");  // mini player
-    static constexpr int kWordSoundTimer = 6, kRecordWordTimer = 11, kRecordSenTimer = 12,
-                         kSpokenClockTimer = 21;  // Timer25
-    ui::Timer& WordSoundTimer() const { return Timer25[kWordSoundTimer]; }
-    ui::Timer& RecordWordTimer() const { return Timer25[kRecordWordTimer]; }
-    ui::Timer& RecordSenTimer() const { return Timer25[kRecordSenTimer]; }
-    ui::Timer& SpokenClockTimer() const { return Timer25[kSpokenClockTimer]; }
     // The A-B button: its caption and text colour are playback state.
     ui::Button& ABReadCommand = Add<ui::Button>("ABReadCommand");
     // The engine chooser "选择发音引擎" with its frame "发音引擎".
@@ -266,9 +258,6 @@ public:
     ui::PictureBox& BackSenDonePicture() const { return Picture7[kBackSenDonePicture]; }
     ui::Image& KeySenIcon() const { return IconImage[kKeySenIcon]; }
     ui::Label& EnglishCoverColorLabel() const { return Label1[kEnglishCoverColorLabel]; }
-    // Moves word dictation to the first blank 300 ms after a sentence is shown.
-    static constexpr int kWriteWordResetTimer = 9;  // Timer25
-    ui::Timer& WriteWordResetTimer() const { return Timer25[kWriteWordResetTimer]; }
 
     // --- Start-up and statistics ---
     // The deferred start-up step, 10 ms after the window is up.
@@ -284,7 +273,146 @@ public:
     ui::Label& StatWordReadsToday = Add<ui::Label>("StatWordReadsToday");
     ui::Label& StatSpokenTimeToday = Add<ui::Label>("StatSpokenTimeToday");  // today's reading time shown
 
-    // --- Study modes, reading, exercises, video, scores (later) ---
+    // --- Study modes ---
+    // The mode panels the other groups do not declare; each mode's row (modes/mode_table.h)
+    // names its panel.
+    ui::PictureBox& AllWordModePicture = Add<ui::PictureBox>("AllWordModePicture");
+    ui::PictureBox& TextModePicture = Add<ui::PictureBox>("TextModePicture");
+    ui::PictureBox& MiniModePicture = Add<ui::PictureBox>("MiniModePicture");
+    // The tab strip: click areas by the mode they select (the dictation modes' three lie
+    // on one another), captions by their place from the left, the highlight's two shapes
+    // (element 18 outer, 27 inner) and the picture that fills the video tab's place.
+    ui::ControlArray<ui::Image> TabImage{*this, "TabImage"};
+    ui::ControlArray<ui::Label> TabCaptionLabel{*this, "TabCaptionLabel"};
+    ui::Label& VideoTabCaption = Add<ui::Label>("VideoTabCaption");
+    ui::ControlArray<ui::Shape> ModeShape{*this, "ModeShape"};
+    static constexpr int kOuterTabMark = 18, kInnerTabMark = 27;  // ModeShape
+    static constexpr int kTitleIcon = 20;                         // IconImage
+    ui::Image& TitleIcon() const { return IconImage[kTitleIcon]; }
+    // Keyboard sinks of the full-text page and of translation practice.
+    ui::ComboBox& Combo1 = Add<ui::ComboBox>("Combo1");
+    ui::ComboBox& Combo2 = Add<ui::ComboBox>("Combo2");
+    // Controls of the panels that the mode switch, the keys and the timers show or read.
+    ui::Label& AllChineseCheckLabel = Add<ui::Label>("AllChineseCheckLabel");
+    ui::Image& AllChineseCheckImage = Add<ui::Image>("AllChineseCheckImage");
+    ui::Button& ResetCommand = Add<ui::Button>("ResetCommand");
+    ui::PictureBox& ABTip = Add<ui::PictureBox>("ABTip");
+    ui::PictureBox& CurrentWordFirstNotice = Add<ui::PictureBox>("CurrentWordFirstNotice");
+    ui::PictureBox& ChangeEngineTip = Add<ui::PictureBox>("ChangeEngineTip");
+    ui::PictureBox& ResultsPicture = Add<ui::PictureBox>("ResultsPicture");
+    ui::TextBox& BackText = Add<ui::TextBox>("BackText");
+    ui::Button& Command1 = Add<ui::Button>("Command1");  // word fill-in: next key word
+    ui::Button& Command5 = Add<ui::Button>("Command5");  // previous key word
+    ui::Button& Command6 = Add<ui::Button>("Command6");  // after the last key word
+    ui::Timer& Timer20 = Add<ui::Timer>("Timer20");      // 10 ms, the automatic hint of word dictation
+    // The hint box: its outline and border, its rows and the five value labels.
+    ui::Shape& Shape1 = Add<ui::Shape>("Shape1");
+    ui::Shape& CueBoxShape = Add<ui::Shape>("CueBoxShape");
+    ui::ControlArray<ui::PictureBox> CueOrderPicture{*this, "CueOrderPicture"};
+    ui::Label& CueChineseLabel = Add<ui::Label>("CueChineseLabel");    // F1
+    ui::Label& CueFristLabel = Add<ui::Label>("CueFristLabel");        // F2
+    ui::Label& WordReadLabel = Add<ui::Label>("WordReadLabel");        // F3
+    ui::Label& CuePronLabel = Add<ui::Label>("CuePronLabel");          // F4
+    ui::Label& CueWordTextLabel = Add<ui::Label>("CueWordTextLabel");  // F5
+    // Word fill-in's hint row: (0) word, (1) meaning, (2) phonetic, (3) letters, (4) read.
+    ui::ControlArray<ui::Label> CurrentWordTextLabel{*this, "CurrentWordTextLabel"};
+    // The speaker icons of the word list's rows.
+    ui::ControlArray<ui::Image> WordReadImage{*this, "WordReadImage"};
+    // Banners, notices and tips of the panels (elements of Picture7).
+    static constexpr int kCurrentWordRightTip = 0, kBackSenDoneTip = 2, kBackInputPicture = 3,
+                         kWriteSenDoneTip = 5, kBackWordRightTip = 6, kRecordWordRightTip = 10,
+                         kRecordFirstWordNotice = 19, kVoiceAdjustPicture = 20, kBackTargetMarker = 24,
+                         kCueAutoFillTip = 26, kTestProgressPicture = 27, kFirstSenNotice = 29,
+                         kPenSenRightTip = 31, kWriteWordRightTip = 38, kPhraseCueTip = 43,
+                         kSenTipPicture = 49;
+    ui::PictureBox& CurrentWordRightTip() const { return Picture7[kCurrentWordRightTip]; }
+    ui::PictureBox& BackSenDoneTip() const { return Picture7[kBackSenDoneTip]; }
+    ui::PictureBox& BackInputPicture() const { return Picture7[kBackInputPicture]; }
+    ui::PictureBox& WriteSenDoneTip() const { return Picture7[kWriteSenDoneTip]; }
+    ui::PictureBox& BackWordRightTip() const { return Picture7[kBackWordRightTip]; }
+    ui::PictureBox& RecordWordRightTip() const { return Picture7[kRecordWordRightTip]; }
+    ui::PictureBox& RecordFirstWordNotice() const { return Picture7[kRecordFirstWordNotice]; }
+    ui::PictureBox& VoiceAdjustPicture() const { return Picture7[kVoiceAdjustPicture]; }
+    ui::PictureBox& BackTargetMarker() const { return Picture7[kBackTargetMarker]; }
+    ui::PictureBox& CueAutoFillTip() const { return Picture7[kCueAutoFillTip]; }
+    ui::PictureBox& TestProgressPicture() const { return Picture7[kTestProgressPicture]; }
+    ui::PictureBox& FirstSenNotice() const { return Picture7[kFirstSenNotice]; }
+    ui::PictureBox& PenSenRightTip() const { return Picture7[kPenSenRightTip]; }
+    ui::PictureBox& WriteWordRightTip() const { return Picture7[kWriteWordRightTip]; }
+    ui::PictureBox& PhraseCueTip() const { return Picture7[kPhraseCueTip]; }
+    ui::PictureBox& SenTipPicture() const { return Picture7[kSenTipPicture]; }
+    // Word dictation's whole-word box.
+    static constexpr int kWriteWholeWordText = 2;  // Text1
+    ui::TextBox& WriteWholeWordText() const { return Text1[kWriteWholeWordText]; }
+    // The clickable labels (elements of Label1): help links, Chinese lines and their covers,
+    // links of tips, the word panel's and word list's labels, the phonetic keypad.
+    static constexpr int kMoreHelpLabels[4] = {74, 85, 109, 155};  // word dictation, fill-in, reverse, free spelling
+    static constexpr int kChangeEngineText = 93, kChangeEngineLink = 94;
+    static constexpr int kSenChineseCoverLabel = 114, kWriteChineseCoverLabel = 115, kBackChineseLabel = 116,
+                         kBackChineseCoverLabel = 117, kCurrentWordChineseLabel = 118,
+                         kCurrentWordChineseCoverLabel = 119, kOrderChineseLabel = 120,
+                         kOrderChineseCoverLabel = 121, kClickChineseCoverLabel = 122;
+    static constexpr int kBackToFirstText = 127, kBackToFirstLink = 128;
+    static constexpr int kWordListHeadLabel = 134, kRecordWordPronLabel = 143, kRecordWordChineseLabel = 144,
+                         kRecordWordSourceLabel = 150, kRecordChineseCoverLabel = 151;
+    static constexpr int kWordListResetLink = 166, kWordFormName = 168, kWordFormWord = 169;
+    static constexpr int kPronKeyFirst = 209, kPronKeyLast = 218;  // "1" to "9", then "0"
+    static constexpr int kChineseCoverColorLabel = 221, kSenTipChinese = 227, kVoiceAdjustBatchLink = 234;
+    ui::Label& SenChineseCoverLabel() const { return Label1[kSenChineseCoverLabel]; }
+    ui::Label& WriteChineseCoverLabel() const { return Label1[kWriteChineseCoverLabel]; }
+    ui::Label& BackChineseLabel() const { return Label1[kBackChineseLabel]; }
+    ui::Label& BackChineseCoverLabel() const { return Label1[kBackChineseCoverLabel]; }
+    ui::Label& CurrentWordChineseLabel() const { return Label1[kCurrentWordChineseLabel]; }
+    ui::Label& CurrentWordChineseCoverLabel() const { return Label1[kCurrentWordChineseCoverLabel]; }
+    ui::Label& OrderChineseLabel() const { return Label1[kOrderChineseLabel]; }
+    ui::Label& OrderChineseCoverLabel() const { return Label1[kOrderChineseCoverLabel]; }
+    ui::Label& ClickChineseCoverLabel() const { return Label1[kClickChineseCoverLabel]; }
+    ui::Label& RecordWordChineseLabel() const { return Label1[kRecordWordChineseLabel]; }
+    ui::Label& RecordChineseCoverLabel() const { return Label1[kRecordChineseCoverLabel]; }
+    ui::Label& ChineseCoverColorLabel() const { return Label1[kChineseCoverColorLabel]; }
+    // The delay timers, one fixed role each (the roles and intervals: modes/delay_timers.h).
+    static constexpr int kWriteCueTimer = 0, kClickRestTimer = 1, kBackResetTimer = 2, kBackShowTimer = 3,
+                         kFirstNoticeTimer = 4, kVideoPlaceTimer = 5, kWordSoundTimer = 6, kTipHideTimer = 7,
+                         kWriteNextSenTimer = 8, kWriteWordResetTimer = 9, kReadWordTimer = 10,
+                         kRecordWordTimer = 11, kRecordSenTimer = 12, kWordReadIconTimer = 13,
+                         kWordHoverReadTimer = 14, kPenNextRepeatTimer = 15, kPenBackRepeatTimer = 16,
+                         kPenNextHoldTimer = 17, kPenBackHoldTimer = 18, kStudyClockTimer = 20,
+                         kSpokenClockTimer = 21, kVideoSetupTimer = 22, kFullScreenTimer = 23,
+                         kDelayTimerCount = 26;
+    ui::Timer& WriteCueTimer() const { return Timer25[kWriteCueTimer]; }
+    ui::Timer& ClickRestTimer() const { return Timer25[kClickRestTimer]; }
+    ui::Timer& BackResetTimer() const { return Timer25[kBackResetTimer]; }
+    ui::Timer& BackShowTimer() const { return Timer25[kBackShowTimer]; }
+    ui::Timer& FirstNoticeTimer() const { return Timer25[kFirstNoticeTimer]; }
+    ui::Timer& VideoPlaceTimer() const { return Timer25[kVideoPlaceTimer]; }
+    ui::Timer& WordSoundTimer() const { return Timer25[kWordSoundTimer]; }
+    ui::Timer& TipHideTimer() const { return Timer25[kTipHideTimer]; }
+    ui::Timer& WriteNextSenTimer() const { return Timer25[kWriteNextSenTimer]; }
+    ui::Timer& WriteWordResetTimer() const { return Timer25[kWriteWordResetTimer]; }
+    ui::Timer& ReadWordTimer() const { return Timer25[kReadWordTimer]; }
+    ui::Timer& RecordWordTimer() const { return Timer25[kRecordWordTimer]; }
+    ui::Timer& RecordSenTimer() const { return Timer25[kRecordSenTimer]; }
+    ui::Timer& WordReadIconTimer() const { return Timer25[kWordReadIconTimer]; }
+    ui::Timer& WordHoverReadTimer() const { return Timer25[kWordHoverReadTimer]; }
+    ui::Timer& PenNextRepeatTimer() const { return Timer25[kPenNextRepeatTimer]; }
+    ui::Timer& PenBackRepeatTimer() const { return Timer25[kPenBackRepeatTimer]; }
+    ui::Timer& PenNextHoldTimer() const { return Timer25[kPenNextHoldTimer]; }
+    ui::Timer& PenBackHoldTimer() const { return Timer25[kPenBackHoldTimer]; }
+    ui::Timer& StudyClockTimer() const { return Timer25[kStudyClockTimer]; }
+    ui::Timer& SpokenClockTimer() const { return Timer25[kSpokenClockTimer]; }
+    ui::Timer& VideoSetupTimer() const { return Timer25[kVideoSetupTimer]; }
+    ui::Timer& FullScreenTimer() const { return Timer25[kFullScreenTimer]; }
+
+    // The two groups of sentence buttons whose Enabled states change together: whether
+    // a previous and a next sentence exist.
+    std::array<ui::Button*, 4> PreviousSentenceButtons() const {
+        return {&SenBackCommand, &WriteSenBackCommand, &WordBackCommand, &WriteCommand[1]};
+    }
+    std::array<ui::Button*, 4> NextSentenceButtons() const {
+        return {&SenNextCommand, &WriteSenNextCommand, &WordNextCommand, &WriteCommand[2]};
+    }
+
+    // --- Reading, exercises, video, scores (later) ---
     // Word fill-in: position of the current key word among the lesson's ("0" before the first).
     ui::Label& CurrentWordIndex = Add<ui::Label>("CurrentWordIndex");
     // Video lessons: the 10 ms follower of continuous video playback.

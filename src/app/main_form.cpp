@@ -80,6 +80,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
     content.BindHandlers();
     dictionary.BindHandlers();
     audio.BindHandlers();
+    modes.BindHandlers();
     reading.BindHandlers();
     fillin.BindHandlers();
     practice.BindHandlers();

@@ -57,6 +57,9 @@ public:
     // --- Engine switch ---
     void Option3_MouseUp(int button, int shift, double x, double y);
     void ChangePlayMode();
+    // The backup engine draws a video lesson into the video panel in video mode and into
+    // the floating window Picture13 in every other mode.
+    void ShowBackupVideoWindow();
     void Option4_MouseUp(int button, int shift, double x, double y);
 
     // --- Sentence-end watcher and repeat timers ---

@@ -52,15 +52,7 @@ void Audio::ChangePlayMode() {
     m.video.SetNoteTreeView();
     VoiceSet();
     VoiceOpen();
-    if (content::IsVideoLesson(m.CurrentBook, m.LessonIndex) && MMControl2) {
-        if (m.ModeIndex == modes::ModeVideo) {
-            m.Picture13.SetVisible(false);
-            MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture9));
-        } else {
-            m.Picture13.SetVisible(true);
-            MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture12));
-        }
-    }
+    if (content::IsVideoLesson(m.CurrentBook, m.LessonIndex)) ShowBackupVideoWindow();
     KeepTimesIn(PlayEngine::Backup);
     m.reading.SenFrist();
     if (videoForm.IsLoaded()) videoForm.Unload();
@@ -69,6 +61,17 @@ void Audio::ChangePlayMode() {
     m.SetDat();
     m.form2.PlayRate.SetVisible(false);
     m.video.RebuildSubtitleWords();
+}
+
+void Audio::ShowBackupVideoWindow() {
+    if (!MMControl2) return;
+    if (m.ModeIndex == modes::ModeVideo) {
+        m.Picture13.SetVisible(false);
+        MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture9));
+    } else {
+        m.Picture13.SetVisible(true);
+        MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture12));
+    }
 }
 
 void Audio::Option4_MouseUp(int, int, double, double) {

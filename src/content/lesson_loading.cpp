@@ -205,22 +205,12 @@ void Content::ReadLessonResults() {
 }
 
 void Content::SetSentenceButtons() {
-    for (ui::Control* next : {static_cast<ui::Control*>(&m.SenNextCommand), static_cast<ui::Control*>(&m.WordNextCommand),
-                              static_cast<ui::Control*>(&m.WriteSenNextCommand)}) {
-        next->SetEnabled(true);
-    }
-    if (m.WriteCommand.Exists(2)) m.WriteCommand[2].SetEnabled(true);
+    for (ui::Button* next : m.NextSentenceButtons()) next->SetEnabled(true);
     if (m.f == 1) {
-        m.SenBackCommand.SetEnabled(false);
-        m.WriteSenBackCommand.SetEnabled(false);
-        m.WordBackCommand.SetEnabled(false);
-        if (m.WriteCommand.Exists(1)) m.WriteCommand[1].SetEnabled(false);
+        for (ui::Button* previous : m.PreviousSentenceButtons()) previous->SetEnabled(false);
     }
     if (std::to_string(m.f) == m.SenCountLabel.Caption()) {
-        m.SenNextCommand.SetEnabled(false);
-        m.WriteSenNextCommand.SetEnabled(false);
-        m.WordNextCommand.SetEnabled(false);
-        if (m.WriteCommand.Exists(2)) m.WriteCommand[2].SetEnabled(false);
+        for (ui::Button* next : m.NextSentenceButtons()) next->SetEnabled(false);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"
+#include "reading/reading.h"
 #include "video/video.h"
 
 namespace content {
@@ -96,14 +97,7 @@ void Content::RefreshAfterLoading() {
         m.Timer18.Restart();
     }
 
-    // First-row icons of the full-text page.
-    if (m.AllWordTextLabel.Exists(1) && m.AllVoiceImage.Exists(1)) {
-        const ui::Label& first = m.AllWordTextLabel[1];
-        ui::Image& voice = m.AllVoiceImage[1];
-        voice.SetTop(first.Top() + first.Height() / 2 - voice.Height() / 2 - 15 * r);
-        m.HornImage[1].SetTop(voice.Top());
-        m.SenNumLabel[1].SetTop(voice.Top() - 15 * r);
-    }
+    m.reading.AlignFirstSentenceIcons();
 
     // The word list; word-in-sentence study waits cued at its sentence with an empty copy box.
     m.dictionary.LoadWordList();

@@ -20,6 +20,9 @@ public:
     void WriteModeLoad();
     void SetWriteSenEnglishLabel() {}  // PENDING: free spelling's English with every letter as "_"
     void SetWriteSenLayout() {}  // PENDING: measures free spelling's sentence into rows and places its panel
+    // In a dictation mode: ModeIndex becomes the mode of WriteMode and only that mode's
+    // click area of the dictation tab stays shown; nothing in other modes.
+    void SetWriteMode();
     void SetUseNum() {}  // PENDING: places the beginner tips of word dictation
     void FindNextWrite() {}  // PENDING: moves the typing box onto the next blank of word dictation
     void WriteWordResetTimer_Timer() {}  // PENDING: takes the headword of the current blank as CurrentWord
@@ -32,6 +35,7 @@ public:
     void SetEnglishText_Click() {}  // PENDING: free spelling's English line shown or hidden, caption switched
 
     int WriteMode = 2;  // dictation sub-mode code of the panel
+    int wnt = 0;        // letters the hint box's letter hint shows
 
 private:
     app::MainForm& m;

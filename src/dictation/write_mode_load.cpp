@@ -17,4 +17,15 @@ void Dictation::WriteModeLoad() {
     // PENDING: the panel, the tab images, the ticks of WordMode1/WordMode2 and PenMode1/PenMode2, showing the mode and the focus timer
 }
 
+void Dictation::SetWriteMode() {
+    if (modes::Row(m.ModeIndex).dictation.writeMode == 0) return;
+    for (const modes::ModeRow& row : modes::Rows()) {
+        if (row.dictation.writeMode == WriteMode) m.ModeIndex = row.mode;
+    }
+    for (const modes::ModeRow& row : modes::Rows()) {
+        if (row.dictation.writeMode != 0) row.tab(m)->SetVisible(row.mode == m.ModeIndex);
+    }
+    // PENDING: ticks the sub-mode menu items of the mode and shows its panel
+}
+
 }  // namespace dictation

@@ -20,7 +20,7 @@ void Style(ui::Label& l, ui::Control& panel, const char* face, double size, bool
 
 }  // namespace
 
-Dictionary::Dictionary(app::MainForm& form) : m(form) { BuildWordPanel(); }
+Dictionary::Dictionary(app::MainForm& form) : Form3(form.env), m(form) { BuildWordPanel(); }
 
 // The word panel as designed; positions are design twips (start-up scales them).
 void Dictionary::BuildWordPanel() {

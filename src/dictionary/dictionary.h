@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_text.h"
+#include "dictionary/word_tip_form.h"
 
 namespace app {
 class MainForm;
@@ -62,6 +63,7 @@ public:
     // Lays the meaning out, one character per Label5 element, wrapping at WordRowWidth.
     void bmr();
 
+    dictionary::Form3 Form3;     // the word tip window
     DictionaryText WordData;     // the whole dictionary text
     std::string CurrentWord;     // the word to look up; set by the caller
     std::string WordMid;         // entry text found by the last lookup

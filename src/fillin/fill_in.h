@@ -20,6 +20,8 @@ public:
     void EnableWordCommand() {}  // PENDING: enables the word buttons by WordCountLabel
     void SetCurrentNext() {}  // PENDING: shows or hides the fill-in navigation buttons
     void SetCueStart() {}  // PENDING: puts "(F1)" .. "(F5)" back into the five hint labels
+    void AutoCue() {}  // PENDING: the automatic hint of word dictation practice
+    void SetOrderWidth() {}  // PENDING: sizes the hint box's five rows to its width
     void NextKeyWord() {}  // PENDING: goes to the next key word of the lesson
 
     // Commands of the fill-in and word-in-sentence menus.
@@ -35,6 +37,10 @@ public:
     void ToRecordMode_Click() {}  // PENDING: word-in-sentence study on the word-list word
 
     void WordNextSen() {}  // PENDING: word-in-sentence study's advance rule (next key word)
+
+    int wnp = 0;                // letters word fill-in's letter hint shows
+    int CurrentWriteIndex = 0;  // the practice word among the sentence's word labels
+
 private:
     app::MainForm& m;
 };

@@ -1,10 +1,14 @@
 // The window the learner sees after start-up while the full window layout is missing:
-// the course tree on the left and the full-text page of the lesson to its right.
+// the tab strip along the top, the course tree on the left under it and every mode
+// panel over one area to its right (the mode switch shows one of them). The full-text
+// panel holds its page; every other panel holds only its input box.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "app/main_form.h"
 #include "layout/layout.h"
+#include "modes/mode_table.h"
 #include "reading/reading.h"
 
 namespace layout {
@@ -15,10 +19,25 @@ namespace {
 constexpr double kNormalWidth = 12255, kNormalHeight = 9115;
 constexpr double kMargin = 105, kTreeWidth = 2955, kPageLeft = 3110, kTitleHeight = 360;
 constexpr double kButtonWidth = 900, kButtonHeight = 330;
+constexpr double kTabStripHeight = 1680;  // the height of the picture at the strip's right end
+constexpr double kSinkSize = 15;          // the keyboard sinks take the keys, not the eye
+// Until the window has its picture, a dark back under the tab strip shows the tabs' white captions.
+constexpr long kWindowBack = ui::RGB(40, 62, 96);
 
-bool IsPlacedHere(const ui::Control& c, const app::MainForm& m) {
-    return &c == &m.TreeView1 || &c == &m.AllWordTextPicture || &c == &m.AllLessonTitleLabel ||
-           &c == &m.BackLessonCommand || &c == &m.NextLessonCommand;
+bool IsModePanel(const ui::Control& c, app::MainForm& m) {
+    for (const modes::ModeRow& row : modes::Rows())
+        if (row.panel(m) == &c) return true;
+    return false;
+}
+
+bool IsOnTabStrip(const ui::Control& c, const app::MainForm& m) {
+    const std::string_view name = c.Name();
+    return name == "TabImage" || name == "TabCaptionLabel" || name == "ModeShape" || &c == &m.VideoTabCaption ||
+           &c == &m.TitleIcon();
+}
+
+bool IsPlacedHere(const ui::Control& c, app::MainForm& m) {
+    return &c == &m.TreeView1 || IsModePanel(c, m) || IsOnTabStrip(c, m);
 }
 
 }  // namespace
@@ -46,29 +65,53 @@ void Layout::PlaceStartWindow() {
         }
     }
 
+    m.SetBackColor(kWindowBack);
     const double clientWidth = m.ScaleWidth(), clientHeight = m.ScaleHeight();
     const double margin = kMargin * r;
-    const double top = margin + kTitleHeight * r;
+    const double top = kTabStripHeight * r;
     const double bottom = clientHeight - margin;
-    m.TreeView1.Move(margin, margin, kTreeWidth * r, std::max(0.0, bottom - margin));
+    m.TreeView1.Move(margin, top, kTreeWidth * r, std::max(0.0, bottom - top));
     m.TreeView1.SetVisible(true);
 
     const double pageLeft = kPageLeft * r;
     const double pageWidth = std::max(0.0, clientWidth - pageLeft - margin);
-    m.AllLessonTitleLabel.Move(pageLeft, margin, pageWidth, kTitleHeight * r);
-    m.AllLessonTitleLabel.SetVisible(true);
+    const double panelHeight = std::max(0.0, bottom - top);
+    for (const modes::ModeRow& row : modes::Rows()) {
+        ui::PictureBox* panel = row.panel(m);
+        if (!panel) continue;
+        panel->Move(pageLeft, top, pageWidth, panelHeight);
+        panel->SetBorderStyle(0);
+        ui::Control* input = row.focus(m);
+        if (!input || (input->Container() != &holder && input->Container() != nullptr)) continue;
+        input->SetContainer(panel);
+        if (input->kind() == ui::Kind::ComboBox) {
+            input->Move(0, 0, kSinkSize * r, kSinkSize * r);
+            input->ZOrder(1);
+        } else {
+            input->Move(margin, margin, std::max(0.0, pageWidth - 2 * margin), kButtonHeight * r);
+        }
+        input->SetVisible(true);
+    }
 
-    const double buttonsTop = bottom - kButtonHeight * r;
-    m.AllWordTextPicture.Move(pageLeft, top, pageWidth, std::max(0.0, buttonsTop - margin - top));
+    // The full-text panel: the lesson's title, its page and the lesson buttons.
+    ui::PictureBox& all = m.AllWordModePicture;
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.AllLessonTitleLabel),
+                           static_cast<ui::Control*>(&m.AllWordTextPicture),
+                           static_cast<ui::Control*>(&m.BackLessonCommand),
+                           static_cast<ui::Control*>(&m.NextLessonCommand)})
+        c->SetContainer(&all);
+    m.AllLessonTitleLabel.Move(0, 0, pageWidth, kTitleHeight * r);
+    m.AllLessonTitleLabel.SetVisible(true);
+    const double buttonsTop = panelHeight - kButtonHeight * r;
+    const double pageTop = kTitleHeight * r;
+    m.AllWordTextPicture.Move(0, pageTop, pageWidth, std::max(0.0, buttonsTop - margin - pageTop));
     m.AllWordTextPicture.SetVisible(true);
     if (m.BackLessonCommand.Caption().empty()) m.BackLessonCommand.SetCaption("上一课");
     if (m.NextLessonCommand.Caption().empty()) m.NextLessonCommand.SetCaption("下一课");
     const double buttonWidth = kButtonWidth * r;
-    m.NextLessonCommand.Move(pageLeft + pageWidth - buttonWidth, buttonsTop, buttonWidth, kButtonHeight * r);
+    m.NextLessonCommand.Move(pageWidth - buttonWidth, buttonsTop, buttonWidth, kButtonHeight * r);
     m.BackLessonCommand.Move(m.NextLessonCommand.Left() - margin - buttonWidth, buttonsTop, buttonWidth,
                              kButtonHeight * r);
-    m.BackLessonCommand.SetVisible(true);
-    m.NextLessonCommand.SetVisible(true);
 
     m.AllWordMainPicture.SetContainer(&m.AllWordTextPicture);
     m.AllWordMainPicture.SetBorderStyle(0);

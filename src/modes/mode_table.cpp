@@ -8,6 +8,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
+#include "modes/panel_steps.h"
 #include "reading/reading.h"
 
 namespace modes {
@@ -21,7 +22,12 @@ using Form = app::MainForm;
 constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeAll,
-        // PENDING: the panel AllWordModePicture is not built yet
+        .panel = [](Form& m) { return &m.AllWordModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeAll]; },
+        .tabPlace = 1,
+        .focus = [](Form& m) -> ui::Control* { return &m.Combo2; },
+        .settingsMenu = [](Form& m) { return &m.form2.AllModeSet; },
+        .afterPanel = panel_steps::FullText,
         .repeatTimer = [](Form& m) { return &m.Timer5; },
         .readCount = [](Form& m) { return &m.modes.AllReadCount; },
         .intervalCode = [](Form& m) { return &m.modes.Timer5Interval; },
@@ -35,6 +41,10 @@ constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeSen,
         .panel = [](Form& m) { return &m.SenModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeSen]; },
+        .tabPlace = 3,
+        .settingsMenu = [](Form& m) { return &m.form2.SenModeSet; },
+        .afterPanel = panel_steps::SentenceStudy,
         .repeatTimer = [](Form& m) { return &m.Timer3; },
         .readCount = [](Form& m) { return &m.modes.SenReadCount; },
         .intervalCode = [](Form& m) { return &m.modes.Timer3Interval; },
@@ -49,7 +59,12 @@ constexpr std::array<ModeRow, 12> kRows = {{
     },
     {
         .mode = ModeText,
-        // PENDING: the panel TextModePicture is not built yet
+        .panel = [](Form& m) { return &m.TextModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeText]; },
+        .tabPlace = 2,
+        .focus = [](Form& m) -> ui::Control* { return &m.Combo1; },
+        .settingsMenu = [](Form& m) { return &m.form2.Yl; },
+        .afterPanel = panel_steps::TranslationPractice,
         .speedMenu = [](Form& m) { return &m.form2.YlSpeedSet; },
         .entryPlay = EntryPlay::Always,
         .chineseAfterEveryPlay = true,
@@ -57,6 +72,11 @@ constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeWriteWord,
         .panel = [](Form& m) { return &m.WriteWordModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeWriteWord]; },
+        .tabPlace = 8,
+        .focus = [](Form& m) -> ui::Control* { return &m.WriteWordText; },
+        .settingsMenu = [](Form& m) { return &m.form2.WriteSet; },
+        .afterPanel = panel_steps::WordDictation,
         .repeatTimer = [](Form& m) { return &m.Timer4; },
         .readCount = [](Form& m) { return &m.modes.WriteReadCount; },
         .intervalCode = [](Form& m) { return &m.modes.Timer4Interval; },
@@ -72,6 +92,9 @@ constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeVideo,
         .panel = [](Form& m) { return &m.VideoModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeVideo]; },
+        .tabPlace = 9,
+        .settingsMenu = [](Form& m) { return &m.form2.VideoModeSet; },
         .speedMenu = [](Form& m) { return &m.form2.VideoSpeedSet; },
         .entryPlay = EntryPlay::Always,
         .lessonEndTip = LessonEndTip::NextLesson,
@@ -79,6 +102,11 @@ constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeVoice,
         .panel = [](Form& m) { return &m.VoiceModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeVoice]; },
+        .tabPlace = 6,
+        .focus = [](Form& m) -> ui::Control* { return &m.RecordCopyText(); },
+        .settingsMenu = [](Form& m) { return &m.form2.RecordSet; },
+        .beforePanel = panel_steps::WordButtons,
         .repeatTimer = [](Form& m) { return &m.RecordSenTimer(); },
         .readCount = [](Form& m) { return &m.modes.RecordReadCount; },
         .intervalCode = [](Form& m) { return &m.modes.RecordInterval; },
@@ -94,6 +122,11 @@ constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeWrite,
         .panel = [](Form& m) { return &m.WriteModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeWrite]; },
+        .tabPlace = 8,
+        .focus = [](Form& m) -> ui::Control* { return &m.WriteText; },
+        .settingsMenu = [](Form& m) { return &m.form2.PenModeSet; },
+        .afterPanel = panel_steps::FreeSpelling,
         .repeatTimer = [](Form& m) { return &m.Timer7; },
         .readCount = [](Form& m) { return &m.modes.PenReadCount; },
         .intervalCode = [](Form& m) { return &m.modes.Timer7Interval; },
@@ -109,6 +142,9 @@ constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeClick,
         .panel = [](Form& m) { return &m.ClickWordModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeClick]; },
+        .tabPlace = 5,
+        .settingsMenu = [](Form& m) { return &m.form2.ClickSet; },
         .repeatTimer = [](Form& m) { return &m.Timer6; },
         .readCount = [](Form& m) { return &m.modes.ClickReadCount; },
         .intervalCode = [](Form& m) { return &m.modes.Timer6Interval; },
@@ -123,6 +159,12 @@ constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeCurrentWord,
         .panel = [](Form& m) { return &m.CurrentWordModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeCurrentWord]; },
+        .tabPlace = 7,
+        .focus = [](Form& m) -> ui::Control* { return &m.CurrentWordWriteText; },
+        .settingsMenu = [](Form& m) { return &m.form2.CurrentWordModeSet; },
+        .beforePanel = panel_steps::WordButtons,
+        .afterPanel = panel_steps::WordFillIn,
         .speedMenu = [](Form& m) { return &m.form2.CurrentWordSpeedSet; },
         .entryPlay = EntryPlay::Never,
         .chineseAfterEveryPlay = true,
@@ -131,6 +173,9 @@ constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeOrder,
         .panel = [](Form& m) { return &m.OrderModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeOrder]; },
+        .tabPlace = 4,
+        .settingsMenu = [](Form& m) { return &m.form2.OrderSet; },
         .repeatTimer = [](Form& m) { return &m.Timer9; },
         .readCount = [](Form& m) { return &m.modes.OrderReadCount; },
         .intervalCode = [](Form& m) { return &m.modes.Timer9Interval; },
@@ -145,6 +190,10 @@ constexpr std::array<ModeRow, 12> kRows = {{
     {
         .mode = ModeBack,
         .panel = [](Form& m) { return &m.BackModePicture; },
+        .tab = [](Form& m) { return &m.TabImage[ModeBack]; },
+        .tabPlace = 8,
+        .focus = [](Form& m) -> ui::Control* { return &m.BackText; },
+        .settingsMenu = [](Form& m) { return &m.form2.BackSet; },
         .repeatTimer = [](Form& m) { return &m.Timer10; },
         .readCount = [](Form& m) { return &m.modes.BackReadCount; },
         .intervalCode = [](Form& m) { return &m.modes.Timer10Interval; },
@@ -159,7 +208,8 @@ constexpr std::array<ModeRow, 12> kRows = {{
     },
     {
         .mode = ModeMini,
-        // PENDING: the panel MiniModePicture is not built yet
+        .panel = [](Form& m) { return &m.MiniModePicture; },
+        .settingsMenu = [](Form& m) { return &m.form2.MiniSet; },
         .repeatTimer = [](Form& m) { return &m.Timer12; },
         .readCount = [](Form& m) { return &m.modes.MiniReadCount; },
         .intervalCode = [](Form& m) { return &m.modes.Timer12Interval; },

@@ -17,7 +17,10 @@ namespace menus {
 class MenuArray;
 }
 namespace ui {
+class Control;
+class Image;
 class Label;
+class Menu;
 class PictureBox;
 class Timer;
 }  // namespace ui
@@ -101,6 +104,17 @@ struct DictationFacts {
 struct ModeRow {
     int mode = 0;  // the value of ModeIndex; 0 in the row of no mode
     Accessor<ui::PictureBox> panel;
+    // The tab: its click area and its place in the strip from the left (modes/tab_strip.h);
+    // the mini player has none.
+    Accessor<ui::Image> tab;
+    int tabPlace = 0;
+    // The control that takes the keyboard focus in the mode (SetModeFocus); empty for none.
+    Accessor<ui::Control> focus;
+    // The settings menu the panel pops up.
+    Accessor<ui::Menu> settingsMenu;
+    // The mode's own steps of the mode switch, run before and after its panel is shown.
+    Procedure beforePanel;
+    Procedure afterPanel;
 
     // The repeat of a finished play and the playback menus of the mode's settings menu.
     Accessor<ui::Timer> repeatTimer;

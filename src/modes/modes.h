@@ -1,5 +1,6 @@
 #pragma once
-// The modes subsystem: study-mode switch, focus routing and the key dispatcher.
+// The modes subsystem: the study-mode switch and the tab strip, focus routing, the key
+// dispatcher and the delay timers shared by the modes.
 namespace app {
 class MainForm;
 }
@@ -8,11 +9,23 @@ namespace modes {
 
 class Modes {
 public:
-    explicit Modes(app::MainForm& form) : m(form) {}
+    explicit Modes(app::MainForm& form);
     Modes(const Modes&) = delete;
     Modes& operator=(const Modes&) = delete;
 
-    void ModeSelect() {}  // PENDING: shows the panel of ModeIndex and hides the others
+    // Binds the events whose handlers are this subsystem's procedures (called once the
+    // main window and every subsystem exist).
+    void BindHandlers();
+
+    // --- Mode switch (mode_select.cpp) ---
+    // Makes the window agree with ModeIndex: the mode's panel shown and the others hidden,
+    // pop-ups of other modes hidden, the video output chosen, the hint box and the
+    // per-mode state reset, every pending repeat stopped. A dictation mode becomes the one
+    // of WriteMode, and the video mode on a course without video becomes full-text browse.
+    void ModeSelect();
+    // Puts the tab highlight around the tab of ModeIndex.
+    void MoveTabMarker();
+
     void SetModeFocus() {}  // PENDING: gives the focus to the input control of the current mode
 
     // Read counts (ReadCountMenu values) and interval codes (IntervalCode values) of the
@@ -25,7 +38,15 @@ public:
            Timer12Interval = 10;
 
 private:
-    [[maybe_unused]] app::MainForm& m;
+    void LoadOwnElements();
+    // The tab strip at its design geometry (tab_strip.cpp).
+    void BuildTabStrip();
+    void ShowModePanel();
+    void PlaceVideoOutput(bool videoCourse);
+    void ResetHintBox();
+    void ShowTestProgress();
+
+    app::MainForm& m;
 };
 
 }  // namespace modes

@@ -19,12 +19,10 @@ void Presenter::SetNavigationButtons() {
     const bool hasPrevious = m.f > 1;
     const bool hasNext = m.f != LastSentence();
     Guarded([&] {
-        for (ui::Button* b : {&m.SenBackCommand, &m.WriteSenBackCommand, &m.WordBackCommand, &m.WriteCommand[1]})
-            b->SetEnabled(hasPrevious);
+        for (ui::Button* b : m.PreviousSentenceButtons()) b->SetEnabled(hasPrevious);
     });
     Guarded([&] {
-        for (ui::Button* b : {&m.SenNextCommand, &m.WriteSenNextCommand, &m.WordNextCommand, &m.WriteCommand[2]})
-            b->SetEnabled(hasNext);
+        for (ui::Button* b : m.NextSentenceButtons()) b->SetEnabled(hasNext);
     });
     m.UserVoiceCommand.SetEnabled(false);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The reading subsystem: full-text browse, single-sentence study and the mini player.
+// The reading subsystem: full-text browse, single-sentence study and the mini player,
+// and the sentence navigation every sentence-based mode shares.
 namespace app {
 class MainForm;
 }
@@ -34,11 +35,33 @@ public:
     void SetSenColor_Click() {}  // PENDING: key-sentence colour from the colour dialog
     void KeyWordColor_Click() {}  // PENDING: key-word colour from the colour dialog
 
-    void SenPlayCommand_Click();  // replays the current sentence from its start
-    void SenFrist() {}  // PENDING: goes to sentence 1, shows it and plays it by the read count
-    void SenAutoRead() {}  // PENDING: sentence study's advance rule
+    // --- Sentence navigation (sentence_navigation.cpp) ---
+    // The next sentence, stopping at the last; the previous one, stopping at sentence 1;
+    // sentence 1; the lesson-end action (the next lesson when automatic lesson change is
+    // ticked, else sentence 1). Each shows the sentence in every panel, chooses its
+    // practice word and plays it by the mode's read count.
+    void SenNextCommand_Click();
+    void SenBackCommand_Click();
+    void SenFrist();
+    void SenBegainCommand_Click();
+    // Plays the current sentence again from its start, its repeats counted afresh.
+    void SenPlayCommand_Click();
+    // Sentence study's advance after the sentence's repeats, in automatic mode.
+    void SenAutoRead();
     void MiniNextSen() {}  // PENDING: the mini player's advance rule
+
+    // The first sentence's speaker, translation speaker and number centred on its first line.
+    void AlignFirstSentenceIcons();
+
+    int PlayMode = 0;   // sentence study: 0 manual, 1 automatic advance
+    int PointKind = 0;  // 1 when the learner last pointed at a sentence of the full text
+
 private:
+    int LastSentence() const;  // the number in SenCountLabel
+    void ShowSentenceAndPlay();
+    // A test's results page is closed before word dictation goes back to sentence 1.
+    void CloseTestResults();
+
     app::MainForm& m;
 };
 

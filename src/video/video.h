@@ -30,6 +30,8 @@ public:
     void EnableVideoSizeMenu() {}  // PENDING: enables the items of the maximised window video-size menu by VideoSizeIndex
 
     void SetVideoForm() {}  // PENDING: places the player window for the current mode
+    // Closes the dictation results page and gives the focus back to the mode's input box.
+    void imk();
     void VideoSizeZoom() {}  // PENDING: sizes the small video pane and the player by VideoSizeIndex
     void RebuildSubtitleWords() {}  // PENDING: loads the subtitle overlay hidden and copies the sentence's words and Chinese into it
     void GrowSubtitleWordLabels() {}  // PENDING: Form15's word labels 1 to LongestSenTokenCount exist

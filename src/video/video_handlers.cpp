@@ -1,6 +1,7 @@
 // The Click handlers of the video menu.
 #include "app/main_form.h"
 #include "menus/form2.h"
+#include "modes/modes.h"
 #include "video/video.h"
 
 namespace video {
@@ -9,6 +10,12 @@ void Video::BindHandlers() {
     m.form2.AllScreen.Click = [this] { xxcc(); };
     m.form2.VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
     m.form2.VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
+}
+
+void Video::imk() {
+    m.ResultsPicture.SetVisible(false);
+    m.modes.SetModeFocus();
+    // PENDING: on the default engine the video window hidden in mode 12 and shown again for a video course
 }
 
 }  // namespace video

@@ -61,6 +61,7 @@ TEST_F(EngineSwitch, EitherSwitchPlaysTheSentenceInForceInTheNewEnginesUnit) {
     ASSERT_FALSE(m().audio.BackupEngine());
     EXPECT_EQ(m().S1, (MediaTime{6.5, PlayEngine::Default}));
     EXPECT_EQ(m().S2, (MediaTime{7.0, PlayEngine::Default}));
+    env_.Advance(1000);  // the switch went back to sentence 1 and played it: that play ends first
     PlaySentence();
     ASSERT_EQ(Pauses().size(), 1u);
     EXPECT_DOUBLE_EQ(Plays()[0].position, 6.5);

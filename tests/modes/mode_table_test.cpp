@@ -31,6 +31,8 @@ TEST(ModeValues, AreTheNumbersHeldInModeIndex) {
 struct Expected {
     int mode = 0;
     std::string panel;
+    int tabPlace = 0;  // the tab is TabImage(mode) where the mode has one
+    std::string focus, settingsMenu;
     std::string repeatTimer;
     int Modes::*readCount = nullptr;
     double Modes::*intervalCode = nullptr;
@@ -50,59 +52,56 @@ using PS = Modes;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const Expected kExpected[] = {
-    {.mode = 1,
-     .panel = "",  // not built yet
+    {.mode = 1, .panel = "AllWordModePicture", .tabPlace = 1, .focus = "Combo2", .settingsMenu = "AllModeSet",
      .repeatTimer = "Timer5", .readCount = &PS::AllReadCount, .intervalCode = &PS::Timer5Interval,
      .readCountMenu = "AllModeReadSet", .intervalMenu = "AllReadTimeSet", .speedMenu = "AllSpeedSet",
      .entryPlay = EntryPlay::ByReadCount, .endAction = EndAction::Advance, .advances = true},
-    {.mode = 2, .panel = "SenModePicture",
+    {.mode = 2, .panel = "SenModePicture", .tabPlace = 3, .settingsMenu = "SenModeSet",
      .repeatTimer = "Timer3", .readCount = &PS::SenReadCount, .intervalCode = &PS::Timer3Interval,
      .readCountMenu = "SenModeReadSet", .intervalMenu = "SenReadTimeSet", .speedMenu = "SenSpeedSet",
      .entryPlay = EntryPlay::ByReadCount, .endAction = EndAction::Advance, .advances = true,
      .lessonEndTip = LessonEndTip::BackToFirst, .positionLabel = "SenPosLabel"},
-    {.mode = 3,
-     .panel = "",  // not built yet
+    {.mode = 3, .panel = "TextModePicture", .tabPlace = 2, .focus = "Combo1", .settingsMenu = "Yl",
      .speedMenu = "YlSpeedSet", .entryPlay = EntryPlay::Always, .chineseAfterEveryPlay = true},
-    {.mode = 4, .panel = "WriteWordModePicture",
+    {.mode = 4, .panel = "WriteWordModePicture", .tabPlace = 8, .focus = "WriteWordText", .settingsMenu = "WriteSet",
      .repeatTimer = "Timer4", .readCount = &PS::WriteReadCount, .intervalCode = &PS::Timer4Interval,
      .readCountMenu = "WriteModeReadSet", .intervalMenu = "WriteReadTimeSet", .speedMenu = "WriteSpeedSet",
      .entryPlay = EntryPlay::ByReadCount, .endAction = EndAction::ChineseOrNothing,
      .lessonEndTip = LessonEndTip::BackToFirst, .positionLabel = "WriteSenPosLabel",
      .writeMode = 2, .studyModeItem = 0},
-    {.mode = 5, .panel = "VideoModePicture", .speedMenu = "VideoSpeedSet", .entryPlay = EntryPlay::Always,
+    {.mode = 5, .panel = "VideoModePicture", .tabPlace = 9, .settingsMenu = "VideoModeSet", .speedMenu = "VideoSpeedSet", .entryPlay = EntryPlay::Always,
      .lessonEndTip = LessonEndTip::NextLesson},
-    {.mode = 6, .panel = "VoiceModePicture",
+    {.mode = 6, .panel = "VoiceModePicture", .tabPlace = 6, .focus = "Text1(3)", .settingsMenu = "RecordSet",
      .repeatTimer = "Timer25(12)", .readCount = &PS::RecordReadCount, .intervalCode = &PS::RecordInterval,
      .readCountMenu = "RecordModeReadSet", .intervalMenu = "RecordReadTimeSet", .speedMenu = "RecordSpeedSet",
      .entryPlay = EntryPlay::ByReadCount, .endAction = EndAction::Advance, .advances = true,
      .untimedSpeech = UntimedSpeech::WhenAskedFor, .lessonEndTip = LessonEndTip::BackToFirst},
-    {.mode = 7, .panel = "WriteModePicture",
+    {.mode = 7, .panel = "WriteModePicture", .tabPlace = 8, .focus = "WriteText", .settingsMenu = "PenModeSet",
      .repeatTimer = "Timer7", .readCount = &PS::PenReadCount, .intervalCode = &PS::Timer7Interval,
      .readCountMenu = "PenModeReadSet", .intervalMenu = "PenReadTimeSet", .speedMenu = "PenSpeedSet",
      .entryPlay = EntryPlay::ByReadCount, .endAction = EndAction::ChineseOrNothing,
      .lessonEndTip = LessonEndTip::BackToFirst, .positionLabel = "PenSenPosLabel",
      .writeMode = 1, .studyModeItem = 1},
-    {.mode = 8, .panel = "ClickWordModePicture",
+    {.mode = 8, .panel = "ClickWordModePicture", .tabPlace = 5, .settingsMenu = "ClickSet",
      .repeatTimer = "Timer6", .readCount = &PS::ClickReadCount, .intervalCode = &PS::Timer6Interval,
      .readCountMenu = "ClickModeReadSet", .intervalMenu = "ClickReadTimeSet", .speedMenu = "ClickSpeedSet",
      .entryPlay = EntryPlay::ByReadCount, .endAction = EndAction::ChineseOrNothing,
      .lessonEndTip = LessonEndTip::BackToFirst, .positionLabel = "ClickSenPosLabel"},
-    {.mode = 9, .panel = "CurrentWordModePicture", .speedMenu = "CurrentWordSpeedSet",
+    {.mode = 9, .panel = "CurrentWordModePicture", .tabPlace = 7, .focus = "CurrentWordWriteText", .settingsMenu = "CurrentWordModeSet", .speedMenu = "CurrentWordSpeedSet",
      .entryPlay = EntryPlay::Never, .chineseAfterEveryPlay = true,
      .untimedSpeech = UntimedSpeech::WhenAskedForAfterWord},
-    {.mode = 10, .panel = "OrderModePicture",
+    {.mode = 10, .panel = "OrderModePicture", .tabPlace = 4, .settingsMenu = "OrderSet",
      .repeatTimer = "Timer9", .readCount = &PS::OrderReadCount, .intervalCode = &PS::Timer9Interval,
      .readCountMenu = "OrderModeReadSet", .intervalMenu = "OrderReadTimeSet", .speedMenu = "OrderSpeedSet",
      .entryPlay = EntryPlay::ByReadCount, .endAction = EndAction::ChineseOrNothing,
      .lessonEndTip = LessonEndTip::BackToFirst, .positionLabel = "OrderSenPosLabel"},
-    {.mode = 11, .panel = "BackModePicture",
+    {.mode = 11, .panel = "BackModePicture", .tabPlace = 8, .focus = "BackText", .settingsMenu = "BackSet",
      .repeatTimer = "Timer10", .readCount = &PS::BackReadCount, .intervalCode = &PS::Timer10Interval,
      .readCountMenu = "BackModeReadSet", .intervalMenu = "BackReadTimeSet", .speedMenu = "BackSpeedSet",
      .entryPlay = EntryPlay::ByReadCount, .endAction = EndAction::ChineseOrNothing,
      .lessonEndTip = LessonEndTip::BackToFirst, .positionLabel = "BackSenPosLabel",
      .writeMode = 5, .studyModeItem = 2},
-    {.mode = 12,
-     .panel = "",  // not built yet
+    {.mode = 12, .panel = "MiniModePicture", .settingsMenu = "MiniSet",
      .repeatTimer = "Timer12", .readCount = &PS::MiniReadCount, .intervalCode = &PS::Timer12Interval,
      .readCountMenu = "MiniModeReadSet", .intervalMenu = "MiniReadTimeSet", .speedMenu = "MiniSpeedSet",
      .entryPlay = EntryPlay::ByReadCount, .endAction = EndAction::Advance, .advances = true},
@@ -129,6 +128,10 @@ TEST_F(ModeTable, EveryRowNamesItsModesPartsAndRules) {
         const ModeRow& row = Row(e.mode);
         EXPECT_EQ(row.mode, e.mode);
         EXPECT_EQ(NameOf(row.panel(m)), e.panel);
+        EXPECT_EQ(row.tabPlace, e.tabPlace);
+        EXPECT_EQ(NameOf(row.tab(m)), e.tabPlace ? "TabImage(" + std::to_string(e.mode) + ")" : "");
+        EXPECT_EQ(NameOf(row.focus(m)), e.focus);
+        EXPECT_EQ(row.settingsMenu(m) ? row.settingsMenu(m)->Name() : "", e.settingsMenu);
         EXPECT_EQ(NameOf(row.repeatTimer(m)), e.repeatTimer);
         EXPECT_EQ(row.readCount(m), e.readCount ? &(m.modes.*e.readCount) : nullptr);
         EXPECT_EQ(row.intervalCode(m), e.intervalCode ? &(m.modes.*e.intervalCode) : nullptr);
@@ -147,12 +150,26 @@ TEST_F(ModeTable, EveryRowNamesItsModesPartsAndRules) {
     }
 }
 
+TEST_F(ModeTable, SettingsMenusAreTheOnesTheLearnerKnowsByTheirCaptions) {
+    const std::string captions[] = {"全文模式设置", "句子浏览设置", "英汉互译设置", "听写测试设置",
+                                    "视频播放设置", "跟读对比",     "自由拼写设置", "句子回想设置",
+                                    "单词填空设置", "句子排序设置", "逆向听写设置", "迷你模式设置"};
+    for (int k = 1; k <= 12; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_NE(Row(k).settingsMenu(m), nullptr);
+        EXPECT_EQ(Row(k).settingsMenu(m)->Caption(), captions[k - 1]);
+    }
+}
+
 TEST_F(ModeTable, AValueThatIsNoModeHasAnEmptyRow) {
     for (int value : {0, -1, 13, 99}) {
         SCOPED_TRACE(value);
         const ModeRow& row = Row(value);
         EXPECT_EQ(row.mode, 0);
         EXPECT_EQ(row.panel(m), nullptr);
+        EXPECT_EQ(row.tab(m), nullptr);
+        EXPECT_EQ(row.focus(m), nullptr);
+        EXPECT_EQ(row.settingsMenu(m), nullptr);
         EXPECT_EQ(row.repeatTimer(m), nullptr);
         EXPECT_EQ(row.readCount(m), nullptr);
         EXPECT_EQ(row.intervalCode(m), nullptr);
@@ -189,7 +206,8 @@ TEST_F(ModeTable, RepeatPartsComeTogetherAndNoTwoModesShareOne) {
         EXPECT_NE(row.speedMenu(m), nullptr);  // every mode's settings menu has one
         const void* parts[] = {row.panel(m),         row.repeatTimer(m),   row.readCount(m),
                                row.intervalCode(m),  row.readCountMenu(m), row.intervalMenu(m),
-                               row.speedMenu(m),     row.positionLabel(m)};
+                               row.speedMenu(m),     row.positionLabel(m), row.settingsMenu(m),
+                               row.tab(m)};
         for (const void* part : parts) EXPECT_TRUE(unique(part));
     }
     EXPECT_EQ(seen.count(&m.form2.PlaySpeedSet), 0u) << "the play buttons' speed menu is no mode's";

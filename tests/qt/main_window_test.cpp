@@ -21,6 +21,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "main/program_session.h"
+#include "modes/mode_table.h"
 #include "presenter/presenter.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
@@ -35,13 +36,23 @@ const ui::Control& Outermost(const ui::Control& c) {
     return *top;
 }
 
-// Every control a learner can see lies in one of the panels the window places.
-void ExpectOnlyPlacedPanelsShow(const app::MainForm& m) {
-    const std::set<const ui::Control*> placed = {&m.TreeView1, &m.AllWordTextPicture, &m.AllLessonTitleLabel,
-                                                 &m.BackLessonCommand, &m.NextLessonCommand};
+// Every control a learner can see lies in the tab strip, the tree or a mode panel, and
+// the only mode panel shown is the current mode's.
+void ExpectOnlyPlacedPanelsShow(app::MainForm& m) {
+    std::set<const ui::Control*> placed = {&m.TreeView1, &m.VideoTabCaption, &m.TitleIcon()};
+    for (const modes::ModeRow& row : modes::Rows()) {
+        if (row.tab) placed.insert(row.tab(m));
+        const ui::PictureBox* panel = row.panel(m);
+        if (panel) placed.insert(panel);
+        if (row.mode != modes::ModeMini) {
+            EXPECT_EQ(panel->IsShown(), row.mode == m.ModeIndex) << panel->Path();
+        }
+    }
     for (const auto& c : m.Controls()) {
         if (c->kind() == ui::Kind::Timer || c->kind() == ui::Kind::Menu || !c->IsShown()) continue;
-        EXPECT_TRUE(placed.count(&Outermost(*c))) << c->Path() << " shows outside the placed panels";
+        const ui::Control& top = Outermost(*c);
+        const bool onTabStrip = top.Name() == "TabCaptionLabel" || top.Name() == "ModeShape";
+        EXPECT_TRUE(placed.count(&top) || onTabStrip) << c->Path() << " shows outside the placed panels";
     }
 }
 
@@ -100,7 +111,8 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     EXPECT_TRUE(screen.contains(w->frameGeometry())) << "window off the screen";
     const QRect client = w->rect();
     const QRect tree = w->PixelRect(m.TreeView1);
-    const QRect page = w->PixelRect(m.AllWordTextPicture);
+    // The page lies on the full-text panel: its place in the window's client area.
+    const QRect page(w->ClientPosition(m.AllWordTextPicture), w->PixelRect(m.AllWordTextPicture).size());
     EXPECT_TRUE(client.contains(tree));
     EXPECT_TRUE(client.contains(page));
     EXPECT_LT(tree.right(), page.left());

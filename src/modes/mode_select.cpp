@@ -1,0 +1,116 @@
+// ModeSelect: the window made to agree with ModeIndex, every step on its own.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/catalogue.h"
+#include "content/recording_rule.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+#include "video/video.h"
+
+namespace modes {
+namespace {
+
+constexpr double kHintBoxWidth = 1860, kHintBorderInset = 45;
+
+}  // namespace
+
+void Modes::ModeSelect() {
+    using ui::Guarded;
+    const bool videoCourse = content::IsVideoLesson(m.CurrentBook, m.LessonIndex);
+    if (videoCourse) Guarded([&] { m.VideoTabCaption.SetCaption("视频播放"); });
+    Guarded([&] { m.dictation.SetWriteMode(); });
+    if (m.ModeIndex == ModeVideo && !videoCourse) {
+        m.ModeIndex = ModeAll;
+        MoveTabMarker();
+    }
+    ShowModePanel();
+    Guarded([&] { m.WordPicture.SetVisible(false); });
+    Guarded([&] { m.WordCuePicture.SetVisible(false); });
+    PlaceVideoOutput(videoCourse);
+    Guarded([&] {
+        if (m.form2.AllReadLesson.Caption() == "停止朗读") m.form2.PauseReadLesson.SetCaption("继续朗读");
+    });
+    Guarded([&] { m.audio.CloseTimer(); });
+    m.fillin.wnp = 0;
+    m.dictation.wnt = 0;
+    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice})
+        Guarded([&] { notice->SetVisible(false); });
+    ResetHintBox();
+    Guarded([&] { m.BackToFirstTip().SetVisible(false); });
+    Guarded([&] { m.reading.AlignFirstSentenceIcons(); });
+    ShowTestProgress();
+    Guarded([&] {
+        if (!content::IsNoteBook(m.CurrentBook)) m.video.SetBookTreeView();
+        else if (m.reading.PointKind == 1) m.video.SetNoteTreeView();
+    });
+    for (ui::PictureBox* tip : {&m.CueAutoFillTip(), &m.PhraseCueTip(), &m.SenTipPicture()})
+        Guarded([&] { tip->SetVisible(false); });
+    Guarded([&] { m.dictation.SetWriteSenLayout(); });
+    Guarded([&] {
+        m.TabImage[ModeVideo].SetVisible(videoCourse);
+        m.VideoTabCaption.SetVisible(videoCourse);
+        m.TitleIcon().SetVisible(!videoCourse);
+    });
+    Guarded([&] { m.video.SetMovieSize(); });
+    Guarded([&] { m.dictionary.Form3.Hide(); });
+}
+
+// The mini player's panel is shown by its own entry: in mode 12 the panels stay as they are.
+void Modes::ShowModePanel() {
+    const ModeRow& shown = Row(m.ModeIndex);
+    if (!shown.panel || m.ModeIndex == ModeMini) return;
+    ui::Guarded([&] { shown.beforePanel(m); });
+    for (const ModeRow& row : Rows()) {
+        if (row.mode == ModeMini) continue;
+        if (ui::PictureBox* panel = row.panel(m)) ui::Guarded([&] { panel->SetVisible(row.mode == m.ModeIndex); });
+    }
+    ui::Guarded([&] { shown.afterPanel(m); });
+}
+
+void Modes::PlaceVideoOutput(bool videoCourse) {
+    if (m.Option3.Value()) {
+        ui::Guarded([&] {
+            if (videoCourse) m.audio.ShowBackupVideoWindow();
+            else m.Picture13.SetVisible(false);
+        });
+        return;
+    }
+    ui::Guarded([&] { m.Picture13.SetVisible(false); });
+    ui::Guarded([&] {
+        audio::VideoForm& player = m.audio.videoForm;
+        if (m.ModeIndex == ModeMini || !videoCourse) player.Hide();
+        else if (player.IsLoaded()) player.Show(false, &m);
+    });
+}
+
+void Modes::ResetHintBox() {
+    const double r = m.DpiRatio;
+    ui::Guarded([&] {
+        m.WordCuePicture.SetWidth(kHintBoxWidth * r);
+        m.fillin.SetOrderWidth();
+        m.Shape1.SetWidth(m.WordCuePicture.Width());
+        m.CueBoxShape.SetWidth(m.WordCuePicture.Width() - kHintBorderInset * r);
+    });
+    ui::Guarded([&] { m.fillin.SetCueStart(); });
+}
+
+void Modes::ShowTestProgress() {
+    const bool test = (m.ModeIndex == ModeWriteWord && m.WriteTestMode == 1) ||
+                      (m.ModeIndex == ModeBack && m.form2.BackTestSet.Exists(1) && m.form2.BackTestSet[1].Checked());
+    ui::Guarded([&] {
+        m.TestProgressPicture().SetVisible(test);
+        if (!test) return;
+        const bool passed = m.presenter.S4 == "1";
+        m.WriteSenDonePicture().SetVisible(passed);
+        m.BackSenDonePicture().SetVisible(passed);
+    });
+}
+
+}  // namespace modes

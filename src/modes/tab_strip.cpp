@@ -1,0 +1,96 @@
+// The tab strip: its design geometry, building it, and moving the highlight.
+#include "modes/tab_strip.h"
+
+#include <array>
+
+#include "app/main_form.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "ui/guarded.h"
+
+namespace modes {
+namespace {
+
+constexpr std::array<TabPlace, 9> kPlaces = {{
+    {1, 150, 270, "全文浏览"},
+    {2, 1305, 1410, "翻译练习"},
+    {3, 2430, 2565, "句子学习"},
+    {4, 3585, 3705, "单词排序"},
+    {5, 4710, 4845, "句子回想"},
+    {6, 5850, 5970, "词句联动"},
+    {7, 6960, 7080, "句子填空"},
+    {8, 8070, 8190, "听写练习"},
+    {9, 9165, 9285, "视频播放"},
+}};
+
+constexpr int kCustomPointer = 99;
+
+}  // namespace
+
+std::span<const TabPlace> TabPlaces() { return kPlaces; }
+
+const TabPlace* TabPlaceAt(int place) {
+    if (place < 1 || place > static_cast<int>(kPlaces.size())) return nullptr;
+    return &kPlaces[static_cast<std::size_t>(place - 1)];
+}
+
+void Modes::BuildTabStrip() {
+    const double r = m.DpiRatio;
+    for (const ModeRow& row : Rows()) {
+        const TabPlace* place = TabPlaceAt(row.tabPlace);
+        if (!place) continue;
+        ui::Image& area = m.TabImage.LoadIfMissing(row.mode);
+        area.Move(place->areaLeft * r, kTabAreaTop * r, kTabAreaWidth * r, kTabAreaHeight * r);
+        area.SetMousePointer(kCustomPointer);
+        area.SetVisible(true);
+    }
+    for (const TabPlace& place : kPlaces) {
+        ui::Label& caption =
+            place.place == kVideoPlace ? m.VideoTabCaption : m.TabCaptionLabel.LoadIfMissing(place.place);
+        caption.Move(place.captionLeft * r, kTabCaptionTop * r, kTabCaptionWidth * r, kTabCaptionHeight * r);
+        caption.SetCaption(place.caption);
+        caption.SetForeColor(ui::color::White);
+        caption.SetBackStyle(ui::Transparent);
+        caption.SetVisible(true);
+    }
+    // The templates of the arrays are no tab.
+    m.TabImage[0].SetVisible(false);
+    m.TabCaptionLabel[0].SetVisible(false);
+    m.ModeShape[0].SetVisible(false);
+
+    ui::Image& title = m.IconImage.LoadIfMissing(app::MainControls::kTitleIcon);
+    title.Move(kTitleIconLeft * r, kTitleIconTop * r, kTitleIconWidth * r, kTitleIconHeight * r);
+    title.SetVisible(true);
+
+    struct Mark {
+        int index;
+        double top, width, height;
+        long color;
+    };
+    for (const Mark& mark : {Mark{app::MainControls::kOuterTabMark, kOuterMarkTop, kOuterMarkWidth,
+                                  kOuterMarkHeight, kOuterMarkColor},
+                             Mark{app::MainControls::kInnerTabMark, kInnerMarkTop, kInnerMarkWidth,
+                                  kInnerMarkHeight, kInnerMarkColor}}) {
+        ui::Shape& shape = m.ModeShape.LoadIfMissing(mark.index);
+        shape.SetShapeKind(kRoundedRectangle);
+        shape.SetFillStyle(1);  // transparent inside
+        shape.SetBorderColor(mark.color);
+        shape.Move(shape.Left(), mark.top * r, mark.width * r, mark.height * r);
+        shape.SetVisible(true);
+    }
+    MoveTabMarker();
+}
+
+void Modes::MoveTabMarker() {
+    // The mini player has no tab: the highlight stays where it is.
+    ui::Image* tab = Row(m.ModeIndex).tab ? Row(m.ModeIndex).tab(m) : nullptr;
+    if (!tab) return;
+    const double r = m.DpiRatio;
+    ui::Guarded([&] {
+        ui::Shape& outer = m.ModeShape[app::MainControls::kOuterTabMark];
+        outer.SetLeft(tab->Left() - kOuterMarkOffset * r);
+        m.ModeShape[app::MainControls::kInnerTabMark].SetLeft(outer.Left() + kInnerMarkOffset * r);
+    });
+}
+
+}  // namespace modes

@@ -1,0 +1,97 @@
+// Sentence navigation shared by every sentence-based mode: a step to another sentence
+// always ends with the sentence shown in every panel, its practice word chosen and its
+// playback started by the mode's read count.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+#include "video/video.h"
+
+namespace reading {
+namespace {
+
+void SetEnabled(const std::array<ui::Button*, 4>& buttons, bool enabled) {
+    for (ui::Button* b : buttons) b->SetEnabled(enabled);
+}
+
+}  // namespace
+
+int Reading::LastSentence() const { return static_cast<int>(base::Val(m.SenCountLabel.Caption())); }
+
+void Reading::ShowSentenceAndPlay() {
+    m.presenter.ShowCurrentSen();
+    m.fillin.GetWord();
+    m.audio.SenPlaySound();
+}
+
+void Reading::SenNextCommand_Click() {
+    const int last = LastSentence();
+    m.f += 1;
+    if (m.f > last) m.f = last;
+    if (m.f == last) ui::Guarded([&] { SetEnabled(m.NextSentenceButtons(), false); });
+    ShowSentenceAndPlay();
+}
+
+void Reading::SenBackCommand_Click() {
+    m.f -= 1;
+    if (m.f < 1) m.f = 1;
+    if (m.f == 1) ui::Guarded([&] { SetEnabled(m.PreviousSentenceButtons(), false); });
+    ShowSentenceAndPlay();
+}
+
+void Reading::CloseTestResults() {
+    if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord && m.ResultsPicture.Visible()) m.video.imk();
+}
+
+void Reading::SenFrist() {
+    CloseTestResults();
+    m.f = 1;
+    ui::Guarded([&] {
+        SetEnabled(m.NextSentenceButtons(), true);
+        SetEnabled(m.PreviousSentenceButtons(), false);
+    });
+    ShowSentenceAndPlay();
+    if (m.ModeIndex == modes::ModeWrite) {
+        ui::Guarded([&] { m.WriteModePicture.SetFocus(); });
+        ui::Guarded([&] { m.WriteText.SetFocus(); });
+    }
+}
+
+void Reading::SenBegainCommand_Click() {
+    CloseTestResults();
+    if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
+    else SenFrist();
+}
+
+void Reading::SenPlayCommand_Click() {
+    m.CurrentReadCount = 0;
+    m.audio.VoiceSetPosition();
+    m.audio.VoicePlay();
+    m.ReadTimer.SetEnabled(true);
+    m.audio.CloseTimer();
+}
+
+void Reading::SenAutoRead() {
+    if (PlayMode != 1 || m.CurrentReadCount != m.modes.SenReadCount) return;
+    if (m.f < LastSentence()) SenNextCommand_Click();
+    else SenBegainCommand_Click();
+}
+
+void Reading::AlignFirstSentenceIcons() {
+    if (!m.AllWordTextLabel.Exists(1) || !m.AllVoiceImage.Exists(1)) return;
+    const double r = m.DpiRatio;
+    const ui::Label& first = m.AllWordTextLabel[1];
+    ui::Image& voice = m.AllVoiceImage[1];
+    voice.SetTop(first.Top() + first.Height() / 2 - voice.Height() / 2 - 15 * r);
+    if (m.HornImage.Exists(1)) m.HornImage[1].SetTop(voice.Top());
+    if (m.SenNumLabel.Exists(1)) m.SenNumLabel[1].SetTop(voice.Top() - 15 * r);
+}
+
+}  // namespace reading

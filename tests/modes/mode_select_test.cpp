@@ -1,0 +1,284 @@
+// The mode switch: the panel of each mode, the dictation and video tabs, the state every
+// switch resets, and the same window after a second switch.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "audio/audio.h"
+#include "audio/video_window.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "support/study_window.h"
+
+namespace modes {
+namespace {
+
+using testing_support::StudyWindow;
+constexpr const char* kVideoCourse = "走遍美国";
+
+class ModeSelectTest : public ::testing::Test {
+protected:
+    // ModeIndex := mode, then the switch.
+    void Select(int mode) {
+        m.ModeIndex = mode;
+        m.modes.ModeSelect();
+    }
+    // The mode whose panel shows; 0 when none or several do.
+    int ShownPanel() const {
+        int shown = 0;
+        for (const ModeRow& row : Rows()) {
+            if (row.mode == ModeMini || !row.panel(m)->Visible()) continue;
+            if (shown) return 0;
+            shown = row.mode;
+        }
+        return shown;
+    }
+    double MarkLeft() const { return m.ModeShape[app::MainControls::kOuterTabMark].Left(); }
+
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+};
+
+TEST_F(ModeSelectTest, ShowsThePanelOfEachModeAndHidesTheOthers) {
+    for (const ModeRow& row : Rows()) {
+        if (row.mode == ModeMini) continue;
+        SCOPED_TRACE(row.mode);
+        m.CurrentBook = row.mode == ModeVideo ? kVideoCourse : StudyWindow::kCourse;
+        if (row.dictation.writeMode) m.dictation.WriteMode = row.dictation.writeMode;
+        Select(row.mode);
+        EXPECT_EQ(m.ModeIndex, row.mode);
+        EXPECT_EQ(ShownPanel(), row.mode);
+        EXPECT_FALSE(m.MiniModePicture.Visible());
+    }
+}
+
+TEST_F(ModeSelectTest, TheMiniPlayerLeavesThePanelsAndHidesThePlayerWindow) {
+    m.CurrentBook = kVideoCourse;
+    Select(ModeClick);
+    ASSERT_TRUE(m.audio.videoForm.Visible());
+    Select(ModeMini);
+    EXPECT_EQ(m.ModeIndex, ModeMini);
+    EXPECT_EQ(ShownPanel(), ModeClick);
+    EXPECT_FALSE(m.audio.videoForm.Visible());
+}
+
+TEST_F(ModeSelectTest, VideoModeWithoutAVideoCourseIsFullTextWithItsTab) {
+    for (const std::string course : {StudyWindow::kCourse, "我的笔记本"}) {
+        SCOPED_TRACE(course);
+        Select(ModeSen);
+        m.modes.MoveTabMarker();
+        m.CurrentBook = course;
+        Select(ModeVideo);
+        EXPECT_EQ(m.ModeIndex, ModeAll);
+        EXPECT_EQ(ShownPanel(), ModeAll);
+        EXPECT_EQ(MarkLeft(), m.TabImage[ModeAll].Left() - 30);
+        EXPECT_FALSE(m.TabImage[ModeVideo].Visible());
+        EXPECT_FALSE(m.VideoTabCaption.Visible());
+        EXPECT_TRUE(m.TitleIcon().Visible());
+        EXPECT_FALSE(m.audio.videoForm.Visible());
+    }
+    m.CurrentBook = kVideoCourse;
+    Select(ModeVideo);
+    EXPECT_EQ(m.ModeIndex, ModeVideo);
+    EXPECT_EQ(ShownPanel(), ModeVideo);
+    EXPECT_TRUE(m.TabImage[ModeVideo].Visible());
+    EXPECT_TRUE(m.VideoTabCaption.Visible());
+    EXPECT_EQ(m.VideoTabCaption.Caption(), "视频播放");
+    EXPECT_FALSE(m.TitleIcon().Visible());
+    EXPECT_TRUE(m.audio.videoForm.Visible());
+    EXPECT_EQ(m.audio.videoForm.Owner(), &m);
+}
+
+TEST_F(ModeSelectTest, TheDictationTabOpensTheModeOfWriteMode) {
+    const struct {
+        int asked, writeMode, shown;
+    } cases[] = {{ModeWriteWord, 1, ModeWrite}, {ModeWriteWord, 2, ModeWriteWord}, {ModeWriteWord, 5, ModeBack},
+                 {ModeWrite, 2, ModeWriteWord}, {ModeBack, 1, ModeWrite},         {ModeWrite, 5, ModeBack}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.asked << " with WriteMode " << c.writeMode);
+        m.dictation.WriteMode = c.writeMode;
+        Select(c.asked);
+        EXPECT_EQ(m.ModeIndex, c.shown);
+        EXPECT_EQ(ShownPanel(), c.shown);
+        // Only the click area of the mode in force stays on the dictation tab.
+        for (int area : {ModeWriteWord, ModeWrite, ModeBack})
+            EXPECT_EQ(m.TabImage[area].Visible(), area == c.shown) << "area " << area;
+    }
+    // Other modes leave WriteMode's choice alone.
+    m.dictation.WriteMode = 1;
+    Select(ModeSen);
+    EXPECT_EQ(m.ModeIndex, ModeSen);
+}
+
+TEST_F(ModeSelectTest, TheHighlightStandsAroundTheTabOfTheMode) {
+    const std::map<int, double> areaLeft = {{ModeAll, 150},   {ModeText, 1305}, {ModeSen, 2430},
+                                            {ModeOrder, 3585}, {ModeClick, 4710}, {ModeVoice, 5850},
+                                            {ModeCurrentWord, 6960}, {ModeWriteWord, 8070}, {ModeWrite, 8070},
+                                            {ModeBack, 8070}, {ModeVideo, 9165}};
+    for (const auto& [mode, left] : areaLeft) {
+        SCOPED_TRACE(mode);
+        m.ModeIndex = mode;
+        m.modes.MoveTabMarker();
+        EXPECT_EQ(m.TabImage[mode].Left(), left);
+        EXPECT_EQ(MarkLeft(), left - 30);
+        EXPECT_EQ(m.ModeShape[app::MainControls::kInnerTabMark].Left(), left - 15);
+    }
+    const double before = MarkLeft();
+    m.ModeIndex = ModeMini;  // no tab: the highlight stays
+    m.modes.MoveTabMarker();
+    EXPECT_EQ(MarkLeft(), before);
+}
+
+TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
+    m.WordCuePicture.Move(100, 100, 4000, 900);
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.WordCuePicture), static_cast<ui::Control*>(&m.WordPicture),
+                           static_cast<ui::Control*>(&m.FirstSenNotice()),
+                           static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
+                           static_cast<ui::Control*>(&m.CurrentWordFirstNotice),
+                           static_cast<ui::Control*>(&m.BackToFirstTip()), static_cast<ui::Control*>(&m.CueAutoFillTip()),
+                           static_cast<ui::Control*>(&m.PhraseCueTip()), static_cast<ui::Control*>(&m.SenTipPicture())})
+        c->SetVisible(true);
+    m.dictionary.Form3.Show();
+    m.Timer3.SetEnabled(true);
+    m.RecordSenTimer().SetEnabled(true);
+    m.fillin.wnp = 3;
+    m.dictation.wnt = 2;
+    m.form2.AllReadLesson.SetCaption("停止朗读");
+    m.form2.PauseReadLesson.SetCaption("暂停朗读");
+
+    Select(ModeText);
+    EXPECT_EQ(m.WordCuePicture.Width(), 1860);
+    EXPECT_EQ(m.Shape1.Width(), 1860);
+    EXPECT_EQ(m.CueBoxShape.Width(), 1815);
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.WordCuePicture), static_cast<ui::Control*>(&m.WordPicture),
+                           static_cast<ui::Control*>(&m.FirstSenNotice()),
+                           static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
+                           static_cast<ui::Control*>(&m.CurrentWordFirstNotice),
+                           static_cast<ui::Control*>(&m.BackToFirstTip()), static_cast<ui::Control*>(&m.CueAutoFillTip()),
+                           static_cast<ui::Control*>(&m.PhraseCueTip()), static_cast<ui::Control*>(&m.SenTipPicture())})
+        EXPECT_FALSE(c->Visible()) << c->Path();
+    EXPECT_FALSE(m.dictionary.Form3.Visible());
+    EXPECT_FALSE(m.Timer3.Enabled());
+    EXPECT_FALSE(m.RecordSenTimer().Enabled());
+    EXPECT_EQ(m.fillin.wnp, 0);
+    EXPECT_EQ(m.dictation.wnt, 0);
+    EXPECT_EQ(m.form2.PauseReadLesson.Caption(), "继续朗读");
+    // Translation practice has its reset button instead of the full text's buttons.
+    EXPECT_TRUE(m.ResetCommand.Visible());
+    EXPECT_FALSE(m.NextLessonCommand.Visible());
+    EXPECT_FALSE(m.AllChineseCheckLabel.Visible());
+    Select(ModeAll);
+    EXPECT_FALSE(m.ResetCommand.Visible());
+    EXPECT_TRUE(m.NextLessonCommand.Visible());
+    EXPECT_TRUE(m.BackLessonCommand.Visible());
+    EXPECT_TRUE(m.AllChineseCheckImage.Visible());
+}
+
+TEST_F(ModeSelectTest, SentenceStudyStartsItsABRepeatAgain) {
+    m.ABReadCommand.SetCaption("B");
+    m.presenter.ABStep = 2;
+    m.ABTip.SetVisible(true);
+    Select(ModeSen);
+    EXPECT_EQ(m.ABReadCommand.Caption(), "A-B");
+    EXPECT_EQ(m.presenter.ABStep, 0);
+    EXPECT_FALSE(m.ABTip.Visible());
+}
+
+TEST_F(ModeSelectTest, WordDictationStartsItsAutomaticHintUnlessTheSentenceIsDoneOrAKeyIsHeld) {
+    const struct {
+        bool done, held, started;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    m.dictation.WriteMode = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "done " << c.done << " held " << c.held);
+        m.Timer20.SetEnabled(false);
+        m.WriteSenDoneTip().SetVisible(c.done);
+        m.presenter.HoldRepeat = c.held;
+        Select(ModeWriteWord);
+        EXPECT_EQ(m.Timer20.Enabled(), c.started);
+        EXPECT_EQ(m.Timer20.Interval(), 10);
+    }
+}
+
+TEST_F(ModeSelectTest, TheTestProgressShowsInTestModeWithTheDoneMarksOfTheSentence) {
+    const struct {
+        int mode;
+        int writeTest;
+        bool backTest;
+        std::string done;
+        bool progress, marks;
+    } cases[] = {
+        {ModeWriteWord, 1, false, "1", true, true}, {ModeWriteWord, 1, false, "", true, false},
+        {ModeWriteWord, 0, true, "1", false, false}, {ModeBack, 0, true, "1", true, true},
+        {ModeBack, 1, false, "1", false, false},     {ModeSen, 1, true, "1", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " test " << c.writeTest << "/" << c.backTest);
+        m.WriteTestMode = c.writeTest;
+        m.form2.BackTestSet[1].SetChecked(c.backTest);
+        m.presenter.S4 = c.done;
+        m.dictation.WriteMode = c.mode == ModeBack ? 5 : 2;
+        m.WriteSenDonePicture().SetVisible(false);
+        m.BackSenDonePicture().SetVisible(false);
+        Select(c.mode);
+        EXPECT_EQ(m.TestProgressPicture().Visible(), c.progress);
+        EXPECT_EQ(m.WriteSenDonePicture().Visible(), c.marks);
+        EXPECT_EQ(m.BackSenDonePicture().Visible(), c.marks);
+    }
+    // Outside test mode the marks are left as they are.
+    m.WriteTestMode = 0;
+    m.WriteSenDonePicture().SetVisible(true);
+    Select(ModeWriteWord);
+    EXPECT_TRUE(m.WriteSenDonePicture().Visible());
+}
+
+TEST_F(ModeSelectTest, TheBackupEngineDrawsAVideoLessonIntoThePanelOrTheFloatingWindow) {
+    m.Option3.SetValue(true);
+    m.Option4.SetValue(false);
+    ASSERT_NE(m.audio.MMControl2, nullptr);
+    m.CurrentBook = kVideoCourse;
+    Select(ModeSen);
+    EXPECT_TRUE(m.Picture13.Visible());
+    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), audio::VideoWindowOf(m.Picture12));
+    Select(ModeVideo);
+    EXPECT_FALSE(m.Picture13.Visible());
+    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), audio::VideoWindowOf(m.Picture9));
+    m.CurrentBook = StudyWindow::kCourse;
+    m.Picture13.SetVisible(true);
+    Select(ModeSen);
+    EXPECT_FALSE(m.Picture13.Visible());
+}
+
+// The state a switch leaves: every control's look and the variables the switch writes.
+std::string WindowState(const app::MainForm& m) {
+    std::string s = "mode " + std::to_string(m.ModeIndex) + "\n";
+    for (const auto& c : m.Controls()) {
+        s += c->Path() + " " + std::to_string(c->Visible()) + std::to_string(c->Enabled()) + " " +
+             std::to_string(c->Left()) + "," + std::to_string(c->Top()) + " " + std::to_string(c->Width()) + "x" +
+             std::to_string(c->Height()) + " " + c->Caption() + "\n";
+    }
+    s += "video window " + std::to_string(m.audio.videoForm.Visible());
+    return s;
+}
+
+TEST_F(ModeSelectTest, ASecondSwitchToTheSameModeLeavesTheSameWindow) {
+    for (const std::string course : {std::string(StudyWindow::kCourse), std::string(kVideoCourse)}) {
+        m.CurrentBook = course;
+        for (int mode = ModeAll; mode <= ModeMini; ++mode) {
+            SCOPED_TRACE(::testing::Message() << course << " mode " << mode);
+            Select(mode);
+            const std::string once = WindowState(m);
+            m.modes.ModeSelect();
+            EXPECT_EQ(WindowState(m), once);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace modes

@@ -1,0 +1,68 @@
+#pragma once
+// The main window after start-up on a small program folder, on the default engine, shown,
+// with lesson 1 of "英语口语8000句" made of n sentences of one second each (sentence i
+// plays from i - 1 + 0.2 to i seconds) and a recording of n + 1 seconds.
+//
+//   StudyWindow w(5);
+//   w.m.ModeIndex = modes::ModeSen; w.m.modes.ModeSelect();
+//   w.d.PressKey(w.m, ui::key::PageDown);
+// (Inline, so that the fixture's data folder is the one the test executable was built with.)
+#include <string>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "modes/modes.h"
+#include "support/program_fixture.h"
+#include "ui/headless/driver.h"
+
+namespace testing_support {
+
+// Record i of the generated lessons: "Say word i." with its Chinese and its times.
+inline std::string SentenceRecord(int i) {
+    const std::string n = std::to_string(i);
+    return "^Say$say$$$$$^ ^word$word$$$$$^ ^" + n + "^.^#第" + n + "句。#" + base::NumText(i - 1 + 0.2) + "#" +
+           n + "#####";
+}
+
+inline std::string LessonText(int sentences) {
+    std::string text = "*";
+    for (int i = 1; i <= sentences; ++i) text += SentenceRecord(i) + "*";
+    return text;
+}
+
+class StudyWindow {
+public:
+    static constexpr const char* kCourse = "英语口语8000句";  // tree node 1; lesson k is node 1 + k
+
+    explicit StudyWindow(int sentences = 5) : m(fx.Form()) {
+        OpenLesson(sentences);
+        m.audio.PlayEngine = 2;
+        m.modes.AllReadCount = 1;
+        m.Load();
+        m.Show();
+    }
+
+    // Writes lesson `lesson` of the course with n sentences and its recording, and opens it
+    // at sentence 1 (before start-up, start-up opens lesson 1).
+    void OpenLesson(int sentences, int lesson = 1) {
+        const std::string course = kCourse;
+        fx.WriteDocument("\\Book\\" + course + "\\" + std::to_string(lesson) + ".dat", LessonText(sentences));
+        const std::string sound = "\\Sound\\" + course + "\\" + std::to_string(lesson) + ".mp3";
+        fx.WriteBytes(sound, "fake");
+        fx.platform.handles.media->SetLength(fx.Path(sound).string(), sentences + 1);
+        if (m.IsLoaded()) fx.OpenNode(1 + lesson);
+    }
+
+    // Whether the lesson player is playing now.
+    bool Playing() const {
+        const platform::MediaPlayer* p = m.audio.LessonMediaPlayer();
+        return p && p->GetPlayState() == platform::PlayState::Playing;
+    }
+
+    ProgramFixture fx;
+    app::MainForm& m;
+    ui::Driver d{fx.env};
+};
+
+}  // namespace testing_support
