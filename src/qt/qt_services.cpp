@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -185,5 +187,14 @@ std::string QtServices::ClipboardText() const {
 void QtServices::SetClipboardText(std::string_view text) {
     QGuiApplication::clipboard()->setText(Q(text));
 }
+
+std::optional<ui::Point> QtServices::PictureSize(std::string_view path) const {
+    const QSize size = QImageReader(Q(path)).size();
+    if (!size.isValid()) return std::nullopt;
+    return ui::Point{double(size.width()), double(size.height())};
+}
+
+// Queued, so the handler that asks (the exit command) finishes before the loop ends.
+void QtServices::EndProgram() { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
 
 }  // namespace qt

@@ -34,6 +34,8 @@ public:
 
     std::string ClipboardText() const override;
     void SetClipboardText(std::string_view text) override;
+    std::optional<ui::Point> PictureSize(std::string_view path) const override;
+    void EndProgram() override;
 
 private:
     QWidget* DialogParent() const;

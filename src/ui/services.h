@@ -67,6 +67,12 @@ public:
 
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(std::string_view text) = 0;
+
+    // The size in pixels of a picture file; nothing when it cannot be read.
+    virtual std::optional<Point> PictureSize(std::string_view path) const = 0;
+
+    // Ends the program once the handler that asks has returned (its windows unloaded).
+    virtual void EndProgram() = 0;
 };
 
 }  // namespace ui

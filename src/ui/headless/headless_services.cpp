@@ -75,4 +75,10 @@ Menu* HeadlessServices::ShowPopupMenu(Form&, Menu& menu, double x, double y) {
     return m;
 }
 
+std::optional<Point> HeadlessServices::PictureSize(std::string_view path) const {
+    const auto it = pictureSizes.find(path);
+    if (it == pictureSizes.end()) return std::nullopt;
+    return it->second;
+}
+
 }  // namespace ui

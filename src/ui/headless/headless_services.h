@@ -2,6 +2,7 @@
 // The headless stand-in for the desktop: every box and dialog is recorded and
 // answered from a script the test sets beforehand; screen facts are plain values.
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "ui/services.h"
@@ -46,6 +47,8 @@ public:
     int Dpi() const override { return dpi; }
     std::string ClipboardText() const override { return clipboard; }
     void SetClipboardText(std::string_view t) override { clipboard = t; }
+    std::optional<Point> PictureSize(std::string_view path) const override;
+    void EndProgram() override { ++endRequests; }
 
     // Script: answers are taken in order; when none is left a box answers its
     // first button (Ok, Abort, Yes, Retry), an input box its default text, and
@@ -67,6 +70,7 @@ public:
     std::vector<RecordedPopup> popups;
     int fontDialogs = 0;
     int colorDialogs = 0;
+    int endRequests = 0;  // EndProgram calls
 
     // Screen facts.
     Point cursor{0, 0};
@@ -75,6 +79,8 @@ public:
     int taskbarHeightPx = 40;
     int dpi = 96;
     std::string clipboard;
+    // Picture sizes in pixels by file path; a picture not listed cannot be read.
+    std::map<std::string, Point, std::less<>> pictureSizes;
 
 private:
     void KeepOpen();
