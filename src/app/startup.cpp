@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "app/settings_fields.h"
+#include "app/startup_rules.h"
 #include "audio/audio.h"
 #include "base/calendar.h"
 #include "base/document.h"
@@ -87,7 +88,7 @@ void StartUp::SetLastDate() { m.LastDate = settings::DateText(base::ShortDateTex
 // later layout size 0.
 void StartUp::ReadScreenDpi() {
     m.DPI = m.env.Desktop().Dpi();
-    m.DpiRatio = m.DPI == 0 ? 1.0f : static_cast<float>(1440.0 / m.DPI / 15.0);
+    m.DpiRatio = DpiRatioFor(m.DPI);
 }
 
 // Step 9.
@@ -112,10 +113,8 @@ void StartUp::RestoreEngine() { m.ChooseSavedEngine(); }
 void StartUp::RestoreStatistics() {
     Restore(78, 86);
     const base::Date today = m.services.calendar->Today();
-    const auto first = base::ParseDate(m.FristDay);
-    if (!first) m.FristDay = base::ShortDateText(today);
-    const long long days = first ? base::DayNumber(today) - base::DayNumber(*first) : 0;
-    m.StudyDate = days < 0 ? 1 : int(days + 1);
+    if (!base::ParseDate(m.FristDay)) m.FristDay = base::ShortDateText(today);
+    m.StudyDate = StudyDateFor(m.FristDay, today);
 }
 
 // Step 26.

@@ -25,21 +25,21 @@ public:
     void Restore(int first, int last);  // fields first to last, in that order
 
     // The steps, in order.
-    void SetFilmTitles() {}  // PENDING: the film courses of the catalogue
-    void LoadPictures() {}  // PENDING: the nine icons from "\Bitmap\"
+    void SetFilmTitles();
+    void LoadPictures();
     void SetLastDate();
     void ReadScreenDpi();
-    void ScaleToScreen() {}  // PENDING: scales the window and every control off 96 dpi and shows it
-    void SetWordListStart() {}  // PENDING: word list height, NoteReadSen, the last counts
-    void LoadStudyAndWordData() {}  // PENDING: StudyDataText, WordDataText and their totals
-    void TakeAnswerBoxMenus() {}  // PENDING: the six answer boxes without context menu
+    void ScaleToScreen();
+    void SetWordListStart();
+    void LoadStudyAndWordData();
+    void TakeAnswerBoxMenus();
     void LoadDictionary();
-    void SetWorkingVariables() {}  // PENDING: start values of the token walk and key-word marking
-    void SetBackCaption() {}  // PENDING: the prompts of reverse dictation
+    void SetWorkingVariables();
+    void SetBackCaption();
     void ClearMenuTicks();
-    void SetNormalSize() {}  // PENDING: the normal window size and the show flags
-    void OpenRecordingDevice() {}  // PENDING: MMControl1 on "\Recorder.wav"
-    void SetPanelColours() {}  // PENDING: translation content and note box in the view's colour
+    void SetNormalSize();
+    void OpenRecordingDevice();
+    void SetPanelColours();
     void LoadSettingsText();
     void RestoreFontsAndSlots() {}  // PENDING: fields 92 to 104, 106 to 151 and Form15 loaded hidden
     void RestoreReadCounts() {}  // PENDING: fields 9 to 18, 35 to 38, 42, 43, 48, 50 to 55, 57, 69, 70

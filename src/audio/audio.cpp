@@ -18,6 +18,7 @@ Audio::Audio(app::MainForm& form)
     if (m.services.createMultimediaControl) {
         MMControl2 = m.services.createMultimediaControl();
         MMControl3 = m.services.createMultimediaControl();
+        MMControl1 = m.services.createMultimediaControl();
     }
     LoadDelayTimers();
     BuildEngineChooser();
@@ -34,6 +35,18 @@ void Audio::BuildEngineChooser() {
 }
 
 Audio::~Audio() = default;
+
+void Audio::OpenRecordingDevice() {
+    if (!MMControl1) return;
+    platform::MultimediaControl& device = *MMControl1;
+    device.Notify = false;
+    device.Wait = true;
+    device.Shareable = false;
+    device.DeviceType = "WaveAudio";
+    device.Command("close");
+    device.FileName = m.programFolder.Resolve("\\Recorder.wav").string();
+    device.Command("open");
+}
 
 void Audio::LoadDelayTimers() {
     struct Slot {

@@ -86,6 +86,11 @@ public:
     // The backup engine's players on the main window, and the windows of this subsystem.
     std::unique_ptr<platform::MultimediaControl> MMControl2;  // lesson player
     std::unique_ptr<platform::MultimediaControl> MMControl3;  // word player
+    // Recording engine 1 of record-and-compare, on the learner's "\Recorder.wav".
+    std::unique_ptr<platform::MultimediaControl> MMControl1;
+    // Opens MMControl1 on "\Recorder.wav" as a wave device (before each recording too):
+    // the open reads the file when it is there and never creates or changes it.
+    void OpenRecordingDevice();
     VideoForm videoForm;
     EnglishVoiceForm Form7;
     ChineseVoiceForm Form16;

@@ -77,6 +77,7 @@ void Content::BuildLesson() {
         ui::Label& basic = m.BasicLabel.LoadIfMissing(i);
         ui::Label& english = m.EnglishTextLabel.LoadIfMissing(i);
         ui::TextBox& text2 = m.Text2.LoadIfMissing(i);
+        text2.SetContextMenuSuppressed(true);  // an answer box, as start-up makes Text2(0)
         ui::Label& chinese = m.ChineseTextLabel.LoadIfMissing(i);
         m.ChinesePointLabel.LoadIfMissing(i);
         m.SenLine.LoadIfMissing(i);

@@ -18,6 +18,7 @@ public:
 
     // Applies the dictation sub-mode chosen in the menus (Form2's WriteSubMode).
     void WriteModeLoad();
+    void BackCaption() {}  // PENDING: the two prompts of reverse dictation by BackTargetFixed
     void SetWriteSenEnglishLabel() {}  // PENDING: free spelling's English with every letter as "_"
     void SetWriteSenLayout() {}  // PENDING: measures free spelling's sentence into rows and places its panel
     // In a dictation mode: ModeIndex becomes the mode of WriteMode and only that mode's

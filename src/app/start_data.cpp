@@ -1,0 +1,106 @@
+// The start-up steps that need no setting: pictures, the study and word data, the answer
+// boxes, the start values, the normal window size, the recording device, two panel colours.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "app/startup.h"
+#include "app/startup_rules.h"
+#include "audio/audio.h"
+#include "base/document.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kNormalWidth = 12255, kNormalHeight = 9115;  // twips at 96 dpi
+constexpr double kWordListHeight = 360;
+
+// The text of a data file; a file that is missing, unreadable or holds no key list counts
+// as the empty list.
+std::string ReadDataText(const MainForm& m, std::string_view path) {
+    return DataTextOrEmptyList(base::ReadDocumentText(m.programFolder.Resolve(path)).value_or(""));
+}
+
+}  // namespace
+
+// Step 1: the film courses are the catalogue's own list (content::FilmTitleList), which
+// the video-course rule reads; there is nothing to set.
+void StartUp::SetFilmTitles() {}
+
+// Step 2: a picture file that is missing leaves its icon empty.
+void StartUp::LoadPictures() {
+    const struct {
+        ui::ControlArray<ui::Image>& images;
+        int index;
+        const char* file;
+    } pictures[] = {
+        {m.IconImage, 31, "\\Bitmap\\Point.gif"},      {m.IconImage, 32, "\\Bitmap\\Pen.gif"},
+        {m.IconImage, 33, "\\Bitmap\\Read_0.gif"},     {m.WordReadImage, 0, "\\Bitmap\\Read_0.gif"},
+        {m.WordAddImage, 0, "\\Bitmap\\WordAdd.gif"},  {m.IconImage, 14, "\\Bitmap\\Point.gif"},
+        {m.IconImage, 13, "\\Bitmap\\Pen.gif"},        {m.AllVoiceImage, 0, "\\Bitmap\\SenRead.gif"},
+        {m.HornImage, 0, "\\Bitmap\\SenRead.gif"},
+    };
+    for (const auto& p : pictures) {
+        const std::filesystem::path file = m.programFolder.Resolve(p.file);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) p.images.LoadIfMissing(p.index).SetPicture(file.string());
+    }
+}
+
+// Step 6.
+void StartUp::SetWordListStart() {
+    m.WordListPicture.SetHeight(SinglePrecision(kWordListHeight * m.DpiRatio));
+    m.NoteReadSen = true;
+    m.content.LastWordCount = 0;
+    m.content.LastSenCount = 0;
+}
+
+// Step 7: the keys studied so far and their totals.
+void StartUp::LoadStudyAndWordData() {
+    m.StudyDataText = ReadDataText(m, "\\SETTING\\StudyData.dat");
+    m.StatNewSenTotal.SetCaption(std::to_string(DataKeyCount(m.StudyDataText)));
+    m.WordDataText = ReadDataText(m, "\\SETTING\\WordData.dat");
+    m.StatNewWordsTotal.SetCaption(std::to_string(DataKeyCount(m.WordDataText)));
+}
+
+// Step 8: the answer boxes keep every behaviour but their context menu (the row boxes
+// the lesson load makes from Text2(0) too).
+void StartUp::TakeAnswerBoxMenus() {
+    for (ui::TextBox* box : {&m.CurrentWordWriteText, &m.WriteWordText, &m.BackText, &m.WriteWholeWordText,
+                             &m.Text2[0], &m.WriteText})
+        box->SetContextMenuSuppressed(true);
+}
+
+// Step 10. PENDING: LastSenHash1, KeyWordCursor, TokenCaretCount, SenSetWord, AllSetWord,
+// CtrlDown and BackTargetFixed get their start values with their owners.
+void StartUp::SetWorkingVariables() {
+    m.presenter.CaretStartPos = 1;
+    m.presenter.CaretEndPos = 1;
+    m.content.TokenPos = 0;
+}
+
+// Step 11.
+void StartUp::SetBackCaption() { m.dictation.BackCaption(); }
+
+// Step 13: the normal window size (its position stays) and the show flags the settings
+// overwrite. PENDING: WriteChineseCheck, AllChineseCheck and AllFontStep with their owners.
+void StartUp::SetNormalSize() {
+    m.Move(m.Left(), m.Top(), SinglePrecision(kNormalWidth * m.DpiRatio), SinglePrecision(kNormalHeight * m.DpiRatio));
+    m.presenter.WriteEnglishCheck = 0;
+    m.presenter.SenChineseCheck = 1;
+}
+
+// Step 14.
+void StartUp::OpenRecordingDevice() { m.audio.OpenRecordingDevice(); }
+
+// Step 15.
+void StartUp::SetPanelColours() {
+    m.MainPicture.SetBackColor(m.TextPicture.BackColor());
+    m.SenNoteText.SetBackColor(m.TextPicture.BackColor());
+}
+
+}  // namespace app

@@ -1,0 +1,95 @@
+// Off 96 dpi the window and every control keep their designed size in pixels.
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "support/program_fixture.h"
+
+namespace app_test {
+namespace {
+
+using testing_support::ProgramFixture;
+
+struct Designed {
+    ui::Button* button;
+    ui::Line* line;
+    ui::Image* fitted;
+    ui::Image* stretched;
+};
+
+Designed Design(app::MainForm& m) {
+    m.RecordStopCommand.Move(150, 300, 1200, 330);
+    m.RecordStopCommand.SetFontSize(9);
+    m.RecordStopCommand.SetEnabled(false);
+    ui::Line& line = m.SenLine[0];
+    line.SetX1(100);
+    line.SetX2(1300);
+    line.SetY1(50);
+    line.SetY2(50);
+    ui::Image& fitted = m.IconImage[0];
+    fitted.SetPicture("icon.gif");
+    fitted.Move(300, 450, 300, 240);
+    ui::Image& stretched = m.HornImage[0];
+    stretched.SetStretch(true);
+    stretched.SetPicture("icon.gif");
+    stretched.Move(300, 450, 300, 240);
+    return {&m.RecordStopCommand, &line, &fitted, &stretched};
+}
+
+TEST(DisplayScaling, At120DpiEveryControlKeepsItsPixels) {
+    ProgramFixture fx;
+    fx.env.services.dpi = 120;
+    fx.env.services.pictureSizes["icon.gif"] = {20, 16};
+    app::MainForm& m = fx.Form();
+    const Designed d = Design(m);
+    bool shownEarly = false;
+    m.OnStartUpStep = [&](int step) {
+        if (step == 6) shownEarly = m.Visible();
+    };
+    m.Load();
+    EXPECT_TRUE(shownEarly) << "the scaled window shows before the rest of start-up";
+
+    EXPECT_DOUBLE_EQ(d.button->Left(), 120);
+    EXPECT_DOUBLE_EQ(d.button->Top(), 240);
+    EXPECT_DOUBLE_EQ(d.button->Width(), 960) << "80 pixels, as designed";
+    EXPECT_DOUBLE_EQ(d.button->Height(), 264);
+    EXPECT_FLOAT_EQ(float(d.button->Font().Size), 7.2f);
+    EXPECT_FALSE(d.button->Enabled()) << "a disabled button stays disabled";
+
+    EXPECT_DOUBLE_EQ(d.line->X1(), 80);
+    EXPECT_DOUBLE_EQ(d.line->X2(), 1040);
+    EXPECT_DOUBLE_EQ(d.line->Y1(), 40);
+    EXPECT_DOUBLE_EQ(d.line->Y2(), 40);
+    EXPECT_GT(d.line->ZKey(), d.button->ZKey()) << "lines come to the front";
+
+    // An image that does not stretch shows its picture at the picture's size (12 twips a
+    // pixel at 120 dpi); only its place is scaled.
+    EXPECT_DOUBLE_EQ(d.fitted->Left(), 240);
+    EXPECT_DOUBLE_EQ(d.fitted->Top(), 360);
+    EXPECT_DOUBLE_EQ(d.fitted->Width(), 240);
+    EXPECT_DOUBLE_EQ(d.fitted->Height(), 192);
+    EXPECT_DOUBLE_EQ(d.stretched->Width(), 240);
+    EXPECT_DOUBLE_EQ(d.stretched->Height(), 192);
+
+    // The normal window: 12255 by 9115 twips at 96 dpi, the same pixels here.
+    EXPECT_DOUBLE_EQ(m.Width(), 9804);
+    EXPECT_DOUBLE_EQ(m.Height(), 7292);
+    EXPECT_DOUBLE_EQ(m.WordListPicture.Height(), 288);
+}
+
+TEST(DisplayScaling, At96DpiNothingIsScaledAndTheWindowShowsOnlyAfterStartUp) {
+    ProgramFixture fx;
+    fx.env.services.pictureSizes["icon.gif"] = {20, 16};
+    app::MainForm& m = fx.Form();
+    const Designed d = Design(m);
+    m.Load();
+    EXPECT_FALSE(m.Visible());
+    EXPECT_DOUBLE_EQ(d.button->Width(), 1200);
+    EXPECT_DOUBLE_EQ(d.button->Font().Size, 9);
+    EXPECT_DOUBLE_EQ(d.line->X2(), 1300);
+    EXPECT_DOUBLE_EQ(d.fitted->Width(), 300);
+    EXPECT_DOUBLE_EQ(m.Width(), 12255);
+    EXPECT_DOUBLE_EQ(m.Height(), 9115);
+}
+
+}  // namespace
+}  // namespace app_test
