@@ -107,8 +107,10 @@ function(tavrilo_tests)
       # The sentence loop is also measured on the real player.
       set(deps tavrilo_program tavrilo_platform_real ${support_lib})
     elseif(name STREQUAL "qt")
-      # The screen test starts the program's main window through the session.
-      set(deps tavrilo_qt tavrilo_session)
+      # The screen test starts the program's main window through the session; the exit
+      # test talks to the X server as a window manager does (xcb).
+      pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+      set(deps tavrilo_qt tavrilo_session PkgConfig::XCB)
     else()
       set(deps tavrilo_program ${support_lib})
     endif()

@@ -259,9 +259,29 @@ public:
     ui::Image& KeySenIcon() const { return IconImage[kKeySenIcon]; }
     ui::Label& EnglishCoverColorLabel() const { return Label1[kEnglishCoverColorLabel]; }
 
-    // --- Start-up and statistics ---
+    // --- Start-up, window and statistics ---
     // The deferred start-up step, 10 ms after the window is up.
     ui::Timer& WinTimer = Add<ui::Timer>("WinTimer");
+    // Shows or hides the floating player once more after a resize (100 ms, one-shot).
+    ui::Timer& Timer8 = Add<ui::Timer>("Timer8");
+    // The caption buttons of the borderless window, anchored to its right edge, and the
+    // skin images beside them.
+    ui::Button& ExitCommand = Add<ui::Button>("ExitCommand");
+    ui::Button& MaxCommand = Add<ui::Button>("MaxCommand");
+    ui::Button& NormalCommand = Add<ui::Button>("NormalCommand");
+    ui::Button& MiniCommand = Add<ui::Button>("MiniCommand");
+    ui::ControlArray<ui::Image> Image14{*this, "Image14"};
+    ui::ControlArray<ui::Image> Image9{*this, "Image9"};
+    ui::Label& VersionLabel = Add<ui::Label>("VersionLabel");
+    ui::Label& mailLabel = Add<ui::Label>("mailLabel");  // the support address
+    ui::PictureBox& VoiceAdjustPicture = Add<ui::PictureBox>("VoiceAdjustPicture");
+    // The word list of the full text: its frame and the icons of its template row.
+    ui::PictureBox& WordListPicture = Add<ui::PictureBox>("WordListPicture");
+    ui::ControlArray<ui::Image> WordReadImage{*this, "WordReadImage"};
+    ui::ControlArray<ui::Image> WordAddImage{*this, "WordAddImage"};
+    // Answer boxes of reverse dictation and of word dictation's whole-word typing.
+    ui::TextBox& BackText = Add<ui::TextBox>("BackText");
+    ui::TextBox& WriteWholeWordText = Add<ui::TextBox>("WriteWholeWordText");
     // Statistics page: counters as captions of whole numbers.
     ui::Label& StatNewSenTotal = Add<ui::Label>("StatNewSenTotal");      // distinct sentences studied
     ui::Label& StatNewWordsTotal = Add<ui::Label>("StatNewWordsTotal");  // distinct words studied

@@ -92,6 +92,16 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
     WinTimer.SetEnabled(false);
     WinTimer.SetInterval(10);
     WinTimer.Tick = [this] { WinTimer_Timer(); };
+    ExitCommand.Click = [this] { ExitCommand_Click(); };
+    mailLabel.Click = [this] { mailLabel_Click(); };
+    OnResize = [this] { Form_Resize(); };
+    // Closed by the window manager: the same way out as the exit button, which unloads
+    // this window itself in its turn.
+    OnQueryUnload = [this](int& cancel, int) {
+        if (exiting_) return;
+        cancel = 1;
+        ExitCommand_Click();
+    };
     OnLoad = [this] { Form_Load(); };
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_controls.h"
 #include "app/settings_file.h"
@@ -149,8 +150,25 @@ public:
     void SetDat();
     // The deferred start-up step: the one tick of WinTimer once the window is up.
     void WinTimer_Timer();
+    // Keeps the floating player, the subtitle overlay and the caption buttons in step with
+    // the window (bound to OnResize).
+    void Form_Resize();
+    // Pixels between the work area's bottom edge and the screen's.
+    short GetTaskbarHeight() const;
+    void mailLabel_Click();
+
+    // The way out, however it is asked for (the button, the window manager, the desktop
+    // session ending): SetDat, then every loaded window of ExitOrder() unloaded in order,
+    // then the end of the program. It runs once.
+    void ExitCommand_Click();
+    struct ExitWindow {
+        const char* name;
+        ui::Form* window;
+    };
+    std::vector<ExitWindow> ExitOrder();
 
 private:
+    bool exiting_ = false;
     // The settings line of the moment: each field from its source, or as it was read.
     std::string BuildSettingsLine() const;
     void CopyCustomBooksToSlots() {}  // PENDING: PickIndex, PickBook, NewBook1 to NewBook3 into TM1, TM4, TM6 to TM8

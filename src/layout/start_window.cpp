@@ -37,7 +37,7 @@ bool IsOnTabStrip(const ui::Control& c, const app::MainForm& m) {
 }
 
 bool IsPlacedHere(const ui::Control& c, app::MainForm& m) {
-    return &c == &m.TreeView1 || IsModePanel(c, m) || IsOnTabStrip(c, m);
+    return &c == &m.TreeView1 || IsModePanel(c, m) || IsOnTabStrip(c, m) || &c == &m.ExitCommand;
 }
 
 }  // namespace
@@ -112,6 +112,12 @@ void Layout::PlaceStartWindow() {
     m.NextLessonCommand.Move(pageWidth - buttonWidth, buttonsTop, buttonWidth, kButtonHeight * r);
     m.BackLessonCommand.Move(m.NextLessonCommand.Left() - margin - buttonWidth, buttonsTop, buttonWidth,
                              kButtonHeight * r);
+
+    // The way out of the borderless window, at its top right corner.
+    if (m.ExitCommand.Caption().empty()) m.ExitCommand.SetCaption("退出");
+    m.ExitCommand.Move(clientWidth - buttonWidth, 0, buttonWidth, kButtonHeight * r);
+    m.ExitCommand.SetVisible(true);
+    m.ExitCommand.ZOrder(0);
 
     m.AllWordMainPicture.SetContainer(&m.AllWordTextPicture);
     m.AllWordMainPicture.SetBorderStyle(0);

@@ -33,12 +33,10 @@ int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<program::Session> session = program::Session::Start(app.Env(), folder, error);
     if (session) {
+        // The program ends through its own way out, which writes the settings; the desktop
+        // session ending takes the same way (it runs once).
         app::MainForm& form = session->Form();
-        auto unload = std::move(form.OnUnload);
-        form.OnUnload = [&app, unload](int& cancel) {
-            if (unload) unload(cancel);
-            if (!cancel) app.Quit();
-        };
+        app.SetOnEnding([&form] { form.ExitCommand_Click(); });
         return app.Run();
     }
     std::fprintf(stderr,

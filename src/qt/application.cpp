@@ -1,6 +1,9 @@
 #include "qt/application.h"
 
 #include <QApplication>
+#include <QSessionManager>
+
+#include <memory>
 
 #include "qt/qt_environment.h"
 
@@ -37,5 +40,12 @@ std::filesystem::path Application::ExecutableFolder() const {
 int Application::Run() { return QApplication::exec(); }
 
 void Application::Quit() { QApplication::quit(); }
+
+void Application::SetOnEnding(std::function<void()> ending) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(ending));
+    QObject::connect(&parts_->app, &QGuiApplication::commitDataRequest, &parts_->app,
+                     [shared](QSessionManager&) { (*shared)(); });
+    QObject::connect(&parts_->app, &QCoreApplication::aboutToQuit, &parts_->app, [shared] { (*shared)(); });
+}
 
 }  // namespace qt

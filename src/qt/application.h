@@ -2,6 +2,7 @@
 // The Qt application of the executable, seen without Qt headers: the connection to the
 // window system, the real environment whose forms appear on screen, and the event loop.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace ui {
@@ -25,6 +26,9 @@ public:
     // Runs the event loop until Quit() or until the last window closes; the exit code.
     int Run();
     void Quit();
+    // Called when the desktop session ends or the event loop is about to end, before the
+    // windows go; it may be called more than once.
+    void SetOnEnding(std::function<void()> ending);
 
 private:
     struct Parts;

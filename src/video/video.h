@@ -16,6 +16,7 @@ public:
     // main window and every subsystem exist).
     void BindHandlers();
 
+    void Timer8_Timer() {}  // PENDING: shows the floating player in video mode for a video course, else hides it
     void VideoReadCommand_Click() {}  // PENDING: plays the video on from the current sentence
     void SetNoteVideo() {}  // PENDING: shows or hides the floating player for a notebook sentence
     void SetBookTreeView() {}  // PENDING: sizes the course tree for an ordinary course

@@ -39,7 +39,7 @@ const ui::Control& Outermost(const ui::Control& c) {
 // Every control a learner can see lies in the tab strip, the tree or a mode panel, and
 // the only mode panel shown is the current mode's.
 void ExpectOnlyPlacedPanelsShow(app::MainForm& m) {
-    std::set<const ui::Control*> placed = {&m.TreeView1, &m.VideoTabCaption, &m.TitleIcon()};
+    std::set<const ui::Control*> placed = {&m.TreeView1, &m.VideoTabCaption, &m.TitleIcon(), &m.ExitCommand};
     for (const modes::ModeRow& row : modes::Rows()) {
         if (row.tab) placed.insert(row.tab(m));
         const ui::PictureBox* panel = row.panel(m);

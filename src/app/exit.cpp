@@ -1,0 +1,39 @@
+// The way out of the program: the three files written, then the windows closed in a fixed
+// order, then the end. However the exit is asked for, it runs once, and every window is
+// unloaded before the program ends.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "audio/voice_windows.h"
+#include "menus/form2.h"
+#include "ui/guarded.h"
+#include "video/subtitle_window.h"
+
+namespace app {
+
+// The windows of the program in the order they close. A window joins the list at its
+// place once it is built: AudioRecorder after Form2, Form3 and Form4 after it, then
+// Form19, Form5 and Form6 before Form7, Form8 to Form14 after it, DownLoadForm last.
+// The volume dialog and the recorder's settings dialog are not in the list.
+std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
+    return {
+        {"Form1", this},
+        {"VideoForm", &audio.videoForm},
+        {"Form2", &form2},
+        {"Form7", &audio.Form7},
+        {"Form15", &Form15},
+        {"Form16", &audio.Form16},
+    };
+}
+
+void MainForm::ExitCommand_Click() {
+    if (exiting_) return;
+    exiting_ = true;
+    SetDat();
+    for (const ExitWindow& w : ExitOrder()) {
+        if (w.window->IsLoaded()) ui::Guarded([&] { w.window->Unload(); });
+    }
+    env.Desktop().EndProgram();
+}
+
+}  // namespace app

@@ -1,0 +1,136 @@
+// The deferred start-up step, the resize handler and the small window services of the
+// main window.
+#include <string>
+
+#include "app/main_form.h"
+#include "app/settings_file.h"
+#include "app/startup_rules.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "base/number.h"
+#include "content/recording_rule.h"
+#include "layout/layout.h"
+#include "modes/mode_table.h"
+#include "platform/services.h"
+#include "ui/guarded.h"
+#include "video/subtitle_window.h"
+#include "video/video.h"
+
+namespace app {
+
+namespace {
+
+// The support address that mailLabel opens a new message to.
+constexpr const char* kSupportMailAddress = "mailto:tavrilo-support@example.org";
+
+constexpr const char* kNoteBookCourse = "我的笔记本";
+
+}  // namespace
+
+void MainForm::WinTimer_Timer() {
+    // Field 5 of the settings text as it stands, through its marks: "1" is the maximised
+    // layout, which is put into force here rather than leaving a normal window marked
+    // maximised. No field 5 counts as the normal window.
+    const auto windowState = settings::Field(SettingsText, SetSlashPos, 5);
+    if (windowState && *windowState == "1") {
+        ui::Guarded([&] { Move(0, 0); });
+        layout.MaxCommand_Click();
+        video.VideoSizeZoom();
+    }
+    WinTimer.SetEnabled(false);
+    video.SetVideoForm();
+    // The first full-text row: speaker and number centred on the first word.
+    if (AllWordTextLabel.Exists(1) && AllVoiceImage.Exists(1)) {
+        ui::Guarded([&] {
+            const ui::Label& word = AllWordTextLabel[1];
+            ui::Image& speaker = AllVoiceImage[1];
+            speaker.SetTop(word.Top() + word.Height() / 2 - speaker.Height() / 2 - 15 * DpiRatio);
+            if (HornImage.Exists(1)) HornImage[1].SetTop(speaker.Top());
+            if (SenNumLabel.Exists(1)) SenNumLabel[1].SetTop(speaker.Top() - 15 * DpiRatio);
+        });
+    }
+    video.SetNoteVideo();
+    ui::Guarded([&] {
+        const long long width = base::RoundHalfEven(Width()), height = base::RoundHalfEven(Height());
+        const long long popupWidth = base::RoundHalfEven(VoiceAdjustPicture.Width());
+        const long long popupHeight = base::RoundHalfEven(VoiceAdjustPicture.Height());
+        VoiceAdjustPicture.Move(double(base::IntDiv(width, 2) - base::IntDiv(popupWidth, 2)) + 400 * DpiRatio,
+                                double(base::IntDiv(height, 2) - base::IntDiv(popupHeight, 2)));
+    });
+    if (ModeIndex == modes::ModeVoice) {
+        ui::Guarded([&] {
+            ui::TextBox& copy = Text1.LoadIfMissing(kRecordCopyText);
+            copy.SetText("");
+            SetFocusTo(copy);
+        });
+        NoteReadSen = false;
+        audio.VoicePause();
+        Timer19.SetEnabled(true);
+    }
+    if (ModeIndex == modes::ModeVideo) video.SetMovieSize();
+    if (CurrentBook == kNoteBookCourse) {
+        video.SetNoteVideo();
+        video.SetNoteTreeView();
+    }
+}
+
+void MainForm::Form_Resize() {
+    const bool normal = WindowState() == ui::WindowState::Normal;
+    audio::VideoForm& player = audio.videoForm;
+    // Hiding a player window that was never loaded would load it; it is not shown then anyway.
+    auto hidePlayer = [&] {
+        if (player.IsLoaded()) player.Hide();
+    };
+    if (!Option3.Value()) {
+        ui::Guarded([&] {
+            if (ModeIndex == modes::ModeMini) {
+                hidePlayer();
+            } else if (content::IsVideoLesson(CurrentBook, LessonIndex)) {
+                if (ModeIndex == modes::ModeVideo) {
+                    player.Show(false, this);
+                } else {
+                    hidePlayer();
+                }
+            } else {
+                hidePlayer();
+            }
+        });
+    }
+    if (normal) {
+        Timer8.SetEnabled(true);
+        if (ModeIndex == modes::ModeVideo) ui::Guarded([&] { Form15.Show(); });
+    } else if (ModeIndex == modes::ModeVideo) {
+        Form15.Hide();
+    }
+    ui::Guarded([&] {
+        if (!Option3.Value()) {
+            Form15.SetTop(player.Top() + player.Height() - Form15.Height());
+        } else {
+            Form15.SetTop(Top() + VideoModePicture.Top() + Picture8.Top() + Picture8.Height() - Form15.Height());
+        }
+    });
+    if (!normal) return;
+    layout.SetOptionPicture();
+    ui::Guarded([&] { VersionLabel.SetTop(Height() - 275 * DpiRatio); });
+    ui::Guarded([&] {
+        ExitCommand.SetLeft(Width() - ExitCommand.Width());
+        MaxCommand.SetLeft(ExitCommand.Left() - MaxCommand.Width());
+        NormalCommand.SetLeft(MaxCommand.Left());
+        MiniCommand.SetLeft(MaxCommand.Left() - MiniCommand.Width());
+        Image14[0].SetLeft(Width() - Image14[0].Width());
+        Image9.LoadIfMissing(2).SetLeft(Width() - Image9[2].Width());
+    });
+}
+
+short MainForm::GetTaskbarHeight() const {
+    const ui::Services& desktop = env.Desktop();
+    return TaskbarHeight(desktop.ScreenHeight(), desktop.TwipsPerPixel(), desktop.WorkArea());
+}
+
+// One fixed address, handed to the desktop's opener as one argument; a missing mail
+// program is not reported.
+void MainForm::mailLabel_Click() {
+    if (services.shell) services.shell->Open(kSupportMailAddress);
+}
+
+}  // namespace app

@@ -1,0 +1,132 @@
+// The way out: the three files first, then the windows in their order, then the end of the
+// program; once, however it is asked for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/startup_fixture.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "audio/voice_windows.h"
+#include "menus/form2.h"
+#include "video/subtitle_window.h"
+
+namespace app_test {
+namespace {
+
+using testing_support::ProgramFixture;
+
+// Records the windows' unloads in order, with whether the settings file was there then.
+struct UnloadLog {
+    std::vector<std::string> order;
+    bool filesBeforeEveryUnload = true;
+};
+
+void Watch(app::MainForm& m, const ProgramFixture& fx, UnloadLog& log) {
+    for (const auto& w : m.ExitOrder()) {
+        w.window->OnUnload = [&log, &fx, name = std::string(w.name), old = std::move(w.window->OnUnload)](int& cancel) {
+            log.order.push_back(name);
+            for (const char* file : {"\\SETTING\\SetFile.dat", "\\SETTING\\StudyData.dat", "\\SETTING\\WordData.dat"})
+                if (!std::filesystem::exists(fx.Path(file))) log.filesBeforeEveryUnload = false;
+            if (old) old(cancel);
+        };
+    }
+}
+
+// Every window of the program loaded, as after a while of use.
+void LoadEveryWindow(app::MainForm& m) {
+    for (const auto& w : m.ExitOrder()) w.window->Load();
+}
+
+TEST(Exit, WritesTheFilesThenUnloadsEveryLoadedWindowInOrderThenEnds) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.Form();
+    m.Load();
+    LoadEveryWindow(m);
+    UnloadLog log;
+    Watch(m, fx, log);
+    m.StudyDataText = "*英语口语8000句~1~1*";
+    m.ExitCommand.Click();
+    EXPECT_TRUE(log.filesBeforeEveryUnload);
+    EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "Form7", "Form15", "Form16"}));
+    for (const auto& w : m.ExitOrder()) EXPECT_FALSE(w.window->IsLoaded()) << w.name;
+    EXPECT_EQ(fx.env.services.endRequests, 1);
+    WrittenFields(fx);
+    EXPECT_EQ(fx.ReadDocument("\\SETTING\\StudyData.dat"), "*英语口语8000句~1~1*");
+    // The main window's timers are gone with it.
+    EXPECT_TRUE(m.WasUnloaded());
+}
+
+TEST(Exit, WindowsNeverLoadedArePassedOver) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.Form();
+    m.Load();
+    UnloadLog log;
+    Watch(m, fx, log);
+    const bool videoLoaded = m.audio.videoForm.IsLoaded();
+    m.ExitCommand_Click();
+    std::vector<std::string> expected{"Form1"};
+    if (videoLoaded) expected.push_back("VideoForm");
+    expected.push_back("Form2");
+    EXPECT_EQ(log.order, expected);
+    EXPECT_EQ(fx.env.services.endRequests, 1);
+}
+
+// The window manager's close takes the same way out, once: the files are written once and
+// the program ends; a second request changes nothing.
+TEST(Exit, AWindowManagerCloseTakesTheSameWayOutOnce) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.Form();
+    m.Load();
+    LoadEveryWindow(m);
+    UnloadLog log;
+    Watch(m, fx, log);
+    m.Unload();  // as the window manager's close does
+    EXPECT_EQ(fx.env.services.endRequests, 1);
+    EXPECT_TRUE(log.filesBeforeEveryUnload);
+    EXPECT_EQ(log.order.size(), 6u);
+    EXPECT_EQ(std::count(log.order.begin(), log.order.end(), "Form1"), 1);
+    std::filesystem::remove(fx.Path("\\SETTING\\SetFile.dat"));
+    m.ExitCommand_Click();  // the session ending afterwards
+    m.Unload();
+    EXPECT_FALSE(std::filesystem::exists(fx.Path("\\SETTING\\SetFile.dat"))) << "written once";
+    EXPECT_EQ(fx.env.services.endRequests, 1);
+}
+
+TEST(Exit, AnUnwritableSettingFolderStillEnds) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.Form();
+    m.Load();
+    LoadEveryWindow(m);
+    std::filesystem::remove_all(fx.Path("\\SETTING"));
+    fx.WriteBytes("\\SETTING", "a file where the folder was");
+    m.ExitCommand_Click();
+    for (const auto& w : m.ExitOrder()) EXPECT_FALSE(w.window->IsLoaded()) << w.name;
+    EXPECT_EQ(fx.env.services.endRequests, 1);
+    EXPECT_TRUE(fx.env.services.boxes.empty());
+}
+
+// What the exit writes brings the next start back to the same place.
+TEST(Exit, TheNextStartReadsWhatTheExitWrote) {
+    ProgramFixture fx;
+    fx.platform.handles.calendar->today = {2024, 5, 6};
+    {
+        app::MainForm& m = fx.Form();
+        m.Load();
+        m.StatWordReadsTotal.SetCaption("31");
+        m.ExitCommand_Click();
+    }
+    ProgramFixture again(fx.Root(), 0);
+    again.platform.handles.calendar->today = {2024, 5, 7};
+    app::MainForm& next = again.Form();
+    next.Load();
+    EXPECT_EQ(next.StatWordReadsTotal.Caption(), "31");
+    EXPECT_EQ(next.FristDay, "2024/5/6");
+    EXPECT_EQ(next.StudyDate, 2);
+}
+
+}  // namespace
+}  // namespace app_test
