@@ -6,6 +6,8 @@
 
 #include <xcb/xcb.h>
 
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -288,6 +290,24 @@ TEST_F(SessionOnDemo, AnAnswerBoxHasNoContextMenu) {
     QWidget* note = w->WidgetOf(m.SenNoteText);
     ASSERT_NE(note, nullptr);
     EXPECT_NE(note->contextMenuPolicy(), Qt::NoContextMenu) << "a box that is no answer box keeps its menu";
+}
+
+// The demo's own icons are pictures the front end reads, and start-up puts them in place.
+TEST_F(SessionOnDemo, TheDemoIconsAreLoadedAtStartUp) {
+    app::MainForm& m = session->Form();
+    const std::string speaker = m.AllVoiceImage[0].Picture();
+    ASSERT_FALSE(speaker.empty());
+    for (const char* name : {"Point.gif", "Pen.gif", "Read_0.gif", "WordAdd.gif", "SenRead.gif"}) {
+        const QImage icon(QString::fromStdString((demo->Root() / "Bitmap" / name).string()));
+        ASSERT_FALSE(icon.isNull()) << name;
+        EXPECT_EQ(icon.size(), QSize(16, 16)) << name;
+    }
+    const QImage point(QString::fromStdString((demo->Root() / "Bitmap" / "Point.gif").string()));
+    EXPECT_EQ(point.pixelColor(0, 0), QColor(255, 255, 255));
+    EXPECT_EQ(point.pixelColor(7, 7), QColor(31, 73, 125));
+    const auto size = env->Desktop().PictureSize(speaker);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->X, 16);
 }
 
 // The desktop's opener, replaced by a script that writes down its arguments.

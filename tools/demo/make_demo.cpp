@@ -3,6 +3,7 @@
 //   SETTING/BookList/<course>.dat    course lists
 //   SETTING/lib.dll                  the word dictionary
 //   Sound/<course>/<n>.mp3           recordings spoken by espeak-ng, encoded by lame
+//   Bitmap/*.gif                     the icons start-up loads, drawn by demo_icons.cpp
 // Each sentence is synthesised on its own, so its start and end in the lesson recording
 // are known exactly from the sample counts.
 //
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "base/document.h"
+#include "demo_icons.h"
 
 extern char** environ;
 
@@ -366,6 +368,7 @@ int main(int argc, char** argv) {
             Write(out / "SETTING" / "BookList" / (course.title + ".dat"), bookList);
         }
         Write(out / "SETTING" / "lib.dll", DictionaryText(dictionary));
+        WriteDemoIcons(out);
         fs::remove_all(work);
     } catch (const std::exception& e) {
         std::cerr << "demo: " << e.what() << "\n";

@@ -1,0 +1,6 @@
+#pragma once
+// The demo folder's own icons, drawn here as small pictures and saved as GIF files.
+#include <filesystem>
+
+// Writes Bitmap/Point.gif, Pen.gif, Read_0.gif, WordAdd.gif and SenRead.gif under `out`.
+void WriteDemoIcons(const std::filesystem::path& out);
