@@ -9,3 +9,4 @@ tavrilo_fuzz_target(dictionary_text LIBS tavrilo_program SOURCES dictionary/dict
 tavrilo_fuzz_target(command_strings LIBS tavrilo_platform SOURCES platform platform/headless)
 tavrilo_fuzz_target(ini_file LIBS tavrilo_platform SOURCES platform/ini_file.cpp)
 tavrilo_fuzz_target(wave_file LIBS tavrilo_platform SOURCES platform)
+tavrilo_fuzz_target(settings_file LIBS tavrilo_program SOURCES app/settings_file.cpp)
