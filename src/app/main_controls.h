@@ -274,14 +274,9 @@ public:
     ui::ControlArray<ui::Image> Image9{*this, "Image9"};
     ui::Label& VersionLabel = Add<ui::Label>("VersionLabel");
     ui::Label& mailLabel = Add<ui::Label>("mailLabel");  // the support address
-    ui::PictureBox& VoiceAdjustPicture = Add<ui::PictureBox>("VoiceAdjustPicture");
-    // The word list of the full text: its frame and the icons of its template row.
+    // The word list of the full text: its frame and the settings icon of its template row.
     ui::PictureBox& WordListPicture = Add<ui::PictureBox>("WordListPicture");
-    ui::ControlArray<ui::Image> WordReadImage{*this, "WordReadImage"};
     ui::ControlArray<ui::Image> WordAddImage{*this, "WordAddImage"};
-    // Answer boxes of reverse dictation and of word dictation's whole-word typing.
-    ui::TextBox& BackText = Add<ui::TextBox>("BackText");
-    ui::TextBox& WriteWholeWordText = Add<ui::TextBox>("WriteWholeWordText");
     // Statistics page: counters as captions of whole numbers.
     ui::Label& StatNewSenTotal = Add<ui::Label>("StatNewSenTotal");      // distinct sentences studied
     ui::Label& StatNewWordsTotal = Add<ui::Label>("StatNewWordsTotal");  // distinct words studied

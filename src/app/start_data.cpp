@@ -70,7 +70,7 @@ void StartUp::LoadStudyAndWordData() {
 // Step 8: the answer boxes keep every behaviour but their context menu (the row boxes
 // the lesson load makes from Text2(0) too).
 void StartUp::TakeAnswerBoxMenus() {
-    for (ui::TextBox* box : {&m.CurrentWordWriteText, &m.WriteWordText, &m.BackText, &m.WriteWholeWordText,
+    for (ui::TextBox* box : {&m.CurrentWordWriteText, &m.WriteWordText, &m.BackText, &m.Text1.LoadIfMissing(app::MainControls::kWriteWholeWordText),
                              &m.Text2[0], &m.WriteText})
         box->SetContextMenuSuppressed(true);
 }

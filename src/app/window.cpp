@@ -52,9 +52,10 @@ void MainForm::WinTimer_Timer() {
     video.SetNoteVideo();
     ui::Guarded([&] {
         const long long width = base::RoundHalfEven(Width()), height = base::RoundHalfEven(Height());
-        const long long popupWidth = base::RoundHalfEven(VoiceAdjustPicture.Width());
-        const long long popupHeight = base::RoundHalfEven(VoiceAdjustPicture.Height());
-        VoiceAdjustPicture.Move(double(base::IntDiv(width, 2) - base::IntDiv(popupWidth, 2)) + 400 * DpiRatio,
+        ui::PictureBox& popup = Picture7.LoadIfMissing(kVoiceAdjustPicture);
+        const long long popupWidth = base::RoundHalfEven(popup.Width());
+        const long long popupHeight = base::RoundHalfEven(popup.Height());
+        popup.Move(double(base::IntDiv(width, 2) - base::IntDiv(popupWidth, 2)) + 400 * DpiRatio,
                                 double(base::IntDiv(height, 2) - base::IntDiv(popupHeight, 2)));
     });
     if (ModeIndex == modes::ModeVoice) {

@@ -58,7 +58,7 @@ TEST(StartData, AnswerBoxesHaveNoContextMenuAndTheRowBoxesOfALessonNeither) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
     m.Load();
-    for (ui::TextBox* box : {&m.CurrentWordWriteText, &m.WriteWordText, &m.BackText, &m.WriteWholeWordText,
+    for (ui::TextBox* box : {&m.CurrentWordWriteText, &m.WriteWordText, &m.BackText, &m.WriteWholeWordText(),
                              &m.Text2[0], &m.WriteText})
         EXPECT_TRUE(box->ContextMenuSuppressed()) << box->Path();
     ASSERT_GT(m.AllSenCount, 0);

@@ -55,11 +55,11 @@ TEST(DeferredStep, WordInSentenceStudyCuesTheSentenceWithoutPlayingOn) {
 TEST(DeferredStep, CentresTheVoiceAdjustPopUp) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
-    m.VoiceAdjustPicture.Move(0, 0, 3001, 1501);
+    m.Picture7.LoadIfMissing(app::MainControls::kVoiceAdjustPicture).Move(0, 0, 3001, 1501);
     m.Load();
     fx.env.Advance(10);
-    EXPECT_DOUBLE_EQ(m.VoiceAdjustPicture.Left(), 12255 / 2 - 3001 / 2 + 400);
-    EXPECT_DOUBLE_EQ(m.VoiceAdjustPicture.Top(), 9115 / 2 - 1501 / 2);
+    EXPECT_DOUBLE_EQ(m.VoiceAdjustPicture().Left(), 12255 / 2 - 3001 / 2 + 400);
+    EXPECT_DOUBLE_EQ(m.VoiceAdjustPicture().Top(), 9115 / 2 - 1501 / 2);
 }
 
 class Resize : public ::testing::Test {
