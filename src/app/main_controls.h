@@ -427,7 +427,18 @@ public:
         return {&SenNextCommand, &WriteSenNextCommand, &WordNextCommand, &WriteCommand[2]};
     }
 
-    // --- Reading, exercises, video, scores (later) ---
+    // --- Reading modes ---
+    // The full-text page's scroll bar: its two buttons and its background (the thumb is
+    // AllWordMoveImage), and the tips of the page.
+    ui::Button& AllWordUpCommand = Add<ui::Button>("AllWordUpCommand");
+    ui::Button& AllWordDownCommand = Add<ui::Button>("AllWordDownCommand");
+    ui::Image& AllWordVScrollImage = Add<ui::Image>("AllWordVScrollImage");
+    ui::PictureBox& AllDblClickTip = Add<ui::PictureBox>("AllDblClickTip");  // "双击英语句子查看译文"
+    ui::PictureBox& AllChineseTip = Add<ui::PictureBox>("AllChineseTip");    // a sentence's Chinese pop-up
+    // The courses laid out as running text, each title between "$" signs (hidden).
+    ui::Label& AllTextStyleBooksLabel = Add<ui::Label>("AllTextStyleBooksLabel");
+
+    // --- Exercises, video, scores (later) ---
     // Word fill-in: position of the current key word among the lesson's ("0" before the first).
     ui::Label& CurrentWordIndex = Add<ui::Label>("CurrentWordIndex");
     // Video lessons: the 10 ms follower of continuous video playback.

@@ -31,6 +31,8 @@ public:
     // a word the dictionary lacks is added with "暂无解释".
     void FindCurrentWord();
     void LoadWordList() {}  // PENDING: builds the word list of the loaded lesson
+    // The full-text page's height from its last line, then its scroll bar and the current sentence.
+    void SetWordTop();  // PENDING: least body, the word list is not placed
 
     // Commands of the word menus.
     void AddKeyWord_Click() {}  // PENDING: marks or unmarks the clicked word as key word

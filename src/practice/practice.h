@@ -20,6 +20,7 @@ public:
     void ShowClickSet() {}  // PENDING: sorts and places the word-ordering choices
     void PointEnglish() {}  // PENDING: point mode 2 for every sentence
     void PointEnglishChinese() {}  // PENDING: point mode 3 for every sentence
+    void PointToRest() {}  // PENDING: covers the translation-practice rows again by the point mode
     void ListMode() {}  // PENDING: applies the word-list study mode to the rows of the word list
     void OrderSetChinese_Click() {}  // PENDING: word ordering's Chinese line shown or covered, caption switched
     void ClickSetChinese_Click() {}  // PENDING: sentence recall's Chinese line shown or covered, caption switched

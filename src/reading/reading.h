@@ -1,11 +1,21 @@
 #pragma once
 // The reading subsystem: full-text browse, single-sentence study and the mini player,
 // and the sentence navigation every sentence-based mode shares.
+#include <string>
+#include <string_view>
+
 namespace app {
 class MainForm;
 }
 
+namespace ui {
+class Label;
+}
+
 namespace reading {
+
+// The caption of the full-text menu item ShowIndex while the sentence numbers are shown.
+inline constexpr std::string_view kHideNumbersCaption = "隐藏句子序号";
 
 class Reading {
 public:
@@ -17,7 +27,30 @@ public:
     // main window and every subsystem exist).
     void BindHandlers();
 
-    void SetEnglishMode();  // PENDING: least full-text layout, the words in rows on the page
+    // --- Full-text layouts (full_text_layout.cpp) ---
+    // Rebuilds the full-text page in the layout the Chinese-lines check and the course call for.
+    void SetEnglishMode();
+    // Sentence by sentence with icons or numbers, note icons and the Chinese lines; also
+    // sizes and stacks the rows of translation practice.
+    void ShowEnglishChinese();
+    // The same without the Chinese lines, sentences 165 apart.
+    void OnlyShowEnglish();
+    // Running text in paragraphs; relies on ShowEnglishChinese for the translation rows.
+    void ShowTextMode();
+
+    // --- Full-text scrolling and page clicks (full_text_scroll.cpp) ---
+    void AllWordUpCommand_Click();
+    void AllWordDownCommand_Click();
+    void Combo2_KeyDown(int keyCode);
+    void AllWordMoveImage_MouseDown(double x, double y);
+    void AllWordMoveImage_MouseMove(int button, double y);
+    void AllWordMainPicture_Click();
+    void AllWordTextPicture_Click();
+    void AllWordModePicture_Click();
+    void AllWordMainPicture_MouseDown(int button);
+    void AllWordMainPicture_MouseMove();
+    void AllWordModePicture_MouseMove();
+
     void bmq() {}  // PENDING: switches the key-sentence filter and reloads the lesson
     void PointSen_Click() { bmq(); }
 
@@ -56,7 +89,25 @@ public:
     int PlayMode = 0;   // sentence study: 0 manual, 1 automatic advance
     int PointKind = 0;  // 1 when the learner last pointed at a sentence of the full text
 
+    std::string AllChineseCheck = "1";  // the full text shows its Chinese lines unless "0"
+    int ShowSenNum = 0;                 // the full text's sentence numbers shown unless 0
+    int MiniShowChinese = 0;            // the mini player's Chinese line hidden unless 0
+    double DragX = 0, DragY = 0;        // where the mouse went down in the thumb
+
 private:
+    void DesignFullTextTemplates();
+    bool ChineseLinesShown() const;
+    bool IsRunningTextCourse() const;
+    void ScrollPageToTop();
+    void LayOutSentences(bool chineseLines);
+    void LayOutTranslationRow(int row, const ui::Label& sentenceEnd, const ui::Label& firstLabel, double widest);
+    void PlaceNoteIcon(int sentence, const ui::Label& lastToken, double top);
+    void ShowNumbersOrSpeakers();
+    // One scroll step of the page (or none), then the thumb follows.
+    void ScrollPage(double newTop);
+    void FocusPage();
+    void MouseMoveFocusRule();
+
     int LastSentence() const;  // the number in SenCountLabel
     void ShowSentenceAndPlay();
     // A test's results page is closed before word dictation goes back to sentence 1.

@@ -1,5 +1,6 @@
-// The Click handlers of the reading modes' menus.
+// The handlers of the reading modes' menus and of the full-text page.
 #include "app/main_form.h"
+#include "content/catalogue.h"
 #include "menus/form2.h"
 #include "reading/reading.h"
 
@@ -19,6 +20,36 @@ void Reading::BindHandlers() {
     m.form2.ShowIndex.Click = [this] { ShowIndex_Click(); };
     m.form2.SetSenColor.Click = [this] { SetSenColor_Click(); };
     m.form2.Entry("KeyWordColor").Click = [this] { KeyWordColor_Click(); };
+
+    DesignFullTextTemplates();
+    m.AllWordUpCommand.Click = [this] { AllWordUpCommand_Click(); };
+    m.AllWordDownCommand.Click = [this] { AllWordDownCommand_Click(); };
+    m.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };
+    m.AllWordMoveImage.MouseDown = [this](int, int, double x, double y) { AllWordMoveImage_MouseDown(x, y); };
+    m.AllWordMoveImage.MouseMove = [this](int button, int, double, double y) {
+        AllWordMoveImage_MouseMove(button, y);
+    };
+    m.AllWordMainPicture.Click = [this] { AllWordMainPicture_Click(); };
+    m.AllWordTextPicture.Click = [this] { AllWordTextPicture_Click(); };
+    m.AllWordModePicture.Click = [this] { AllWordModePicture_Click(); };
+    m.AllWordMainPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
+    m.AllWordTextPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
+    m.AllWordMainPicture.MouseMove = [this](int, int, double, double) { AllWordMainPicture_MouseMove(); };
+    m.AllWordModePicture.MouseMove = [this](int, int, double, double) { AllWordModePicture_MouseMove(); };
+}
+
+// The templates the full-text page's labels and icons are loaded from: the anchor label
+// of the first line measures "r"; numbers and speakers stand in the left margin.
+void Reading::DesignFullTextTemplates() {
+    m.AllTextStyleBooksLabel.SetCaption(content::AllTextStyleBooks());
+    ui::Label& anchor = m.AllWordTextLabel[0];
+    anchor.SetAutoSize(true);
+    anchor.SetCaption("r");
+    anchor.SetVisible(false);
+    m.SenNumLabel[0].SetAutoSize(true);
+    m.SenNumLabel[0].SetCaption("1.");
+    m.SenNumLabel[0].SetLeft(275);
+    m.AllVoiceImage[0].Move(165, 0, 255, 270);
 }
 
 }  // namespace reading

@@ -1,0 +1,60 @@
+// Laying out the full-text page of a 1,000-sentence lesson (20 word labels a sentence),
+// with the Chinese lines and the translation rows, on headless metrics. Goal: under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/main_form.h"
+#include "base/document.h"
+#include "content/content.h"
+#include "platform/headless/headless_services.h"
+#include "reading/reading.h"
+#include "ui/headless/headless_environment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LessonOf(int sentences) {
+    std::string text = "*";
+    for (int i = 1; i <= sentences; ++i) {
+        const std::string n = std::to_string(i);
+        text += "^Could$could$$$$$^ ^you$you$$$$$^ ^tell$tell$◆$$$$^ ^me$me$$$$$^ ^the$the$$$$$^ "
+                "^way$way$$$$$^ ^to$to$$$$$^ ^station$station$$$$$^ ^" + n + "$" + n +
+                "$$$$$^?^#你能告诉我去车站的路吗？#" + n + ".25#" + n + ".75#" + (i % 7 ? "" : "note") + "####*";
+    }
+    return text;
+}
+
+void BM_FullTextLayout1000(benchmark::State& state) {
+    const fs::path root = fs::temp_directory_path() / ("tavrilo-bench-reading-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Book" / "英语口语8000句");
+    fs::create_directories(root / "SETTING" / "BookList");
+    base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", LessonOf(1000));
+    base::WriteDocumentText(root / "SETTING" / "BookList" / "英语口语8000句.dat", "^第一课^");
+    {
+        ui::HeadlessEnvironment env;
+        auto platform = platform::headless::MakeHeadlessServices(
+            env.clock, [&env](std::int64_t due, platform::Task task) { env.loop.PostAt(due, std::move(task)); });
+        app::MainForm m(env, platform.services, base::ProgramFolder(root));
+        m.AllWordTextPicture.SetWidth(9000);
+        m.MainPicture.SetWidth(9000);
+        m.content.bkw();
+        m.NodeIndex = 2;
+        m.content.GetNodeLesson();
+        m.content.LoadData();
+        if (m.AllSenCount != 1000) state.SkipWithError("the lesson did not load");
+        for (auto _ : state) {
+            m.reading.ShowEnglishChinese();
+            benchmark::DoNotOptimize(m.AllWordMainPicture.Height());
+        }
+    }
+    fs::remove_all(root);
+}
+BENCHMARK(BM_FullTextLayout1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

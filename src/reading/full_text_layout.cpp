@@ -1,0 +1,280 @@
+// The full-text page's three layouts: sentence by sentence with the Chinese lines,
+// sentence by sentence in English only, and running text in paragraphs. The first two
+// also size and stack the rows of translation practice from the page's line breaks.
+#include <string_view>
+
+#include "app/main_form.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "menus/form2.h"
+#include "practice/practice.h"
+#include "reading/reading.h"
+
+namespace reading {
+
+namespace {
+
+bool IsSentenceEnd(const ui::Label& l) { return !l.Caption().empty() && l.Caption().front() == '#'; }
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool StartsWithLetter(const ui::Label& l) { return !l.Caption().empty() && IsAsciiLetter(l.Caption().front()); }
+
+bool EndsWithLetter(const ui::Label& l) { return !l.Caption().empty() && IsAsciiLetter(l.Caption().back()); }
+
+double RightEdge(const ui::Control& c) { return c.Left() + c.Width(); }
+
+// The note icon sits after the sentence's last token, over its trailing spaces.
+double NoteIconLeft(const ui::Label& last, double r) {
+    const std::string_view caption = last.Caption();
+    if (caption.size() >= 2 && caption.substr(caption.size() - 2) == "  ") return RightEdge(last) - 135 * r;
+    if (!caption.empty() && caption.back() == ' ') return RightEdge(last) - 45 * r;
+    return RightEdge(last) + 30 * r;
+}
+
+// A text wider than the row wraps inside a label of the row's width, one template line
+// high per started row.
+void WrapToRow(ui::Label& label, double lineHeight, double rowWidth, double r) {
+    label.SetAutoSize(true);
+    if (rowWidth <= 0 || label.Width() <= rowWidth) return;
+    label.SetAutoSize(false);
+    const long long rows = base::IntDiv(base::RoundHalfEven(label.Width() + 45 * r), base::RoundHalfEven(rowWidth)) + 1;
+    label.SetHeight(static_cast<double>(rows) * lineHeight);
+    label.SetWidth(rowWidth);
+}
+
+void Underline(ui::ControlArray<ui::Line>& lines, int n, const ui::Label& word) {
+    if (!lines.Exists(n)) return;
+    ui::Line& line = lines[n];
+    const double under = word.Top() + word.Height();
+    line.SetX1(word.Left());
+    line.SetY1(under);
+    line.SetX2(RightEdge(word));
+    line.SetY2(under);
+}
+
+}  // namespace
+
+// The settings keep the value as text; any value but 0 shows the lines.
+bool Reading::ChineseLinesShown() const { return base::Val(AllChineseCheck) != 0; }
+
+bool Reading::IsRunningTextCourse() const {
+    // A plain substring search, as the titles are listed; an empty title names no course.
+    return !m.CurrentBook.empty() &&
+           m.AllTextStyleBooksLabel.Caption().find(m.CurrentBook) != std::string::npos;
+}
+
+void Reading::SetEnglishMode() {
+    if (!ChineseLinesShown()) {
+        m.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_0.jpg").string());
+        if (IsRunningTextCourse()) {
+            ShowEnglishChinese();
+            ShowTextMode();
+        } else {
+            OnlyShowEnglish();
+        }
+        m.practice.PointToRest();
+        return;
+    }
+    AllChineseCheck = "1";
+    m.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_1.jpg").string());
+    ShowEnglishChinese();
+    m.practice.PointToRest();
+    m.AllDblClickTip.SetVisible(false);
+}
+
+void Reading::ScrollPageToTop() {
+    const double r = m.DpiRatio;
+    m.AllWordMainPicture.Move(0, 0);
+    m.AllWordMainPicture.SetWidth(m.AllWordTextPicture.Width() - 300 * r);
+    m.AllWordMoveImage.SetTop(255 * r);
+}
+
+void Reading::ShowEnglishChinese() { LayOutSentences(true); }
+
+void Reading::OnlyShowEnglish() { LayOutSentences(false); }
+
+void Reading::LayOutSentences(bool chineseLines) {
+    const double r = m.DpiRatio;
+    auto& words = m.AllWordTextLabel;
+    m.form2.ShowIndex.SetEnabled(true);
+    ScrollPageToTop();
+    ui::Label& anchor = words[0];
+    anchor.SetTop(140 * r);
+    anchor.SetLeft((ShowSenNum == 0 ? 510 : 570) * r - anchor.Width());
+    if (chineseLines) {
+        m.content.AllRowWidth = m.MainPicture.Width() - m.EnglishTextLabel[0].Left() - 60 * r;
+    }
+    for (int i = 1; i <= m.AllSenCount; ++i) m.AllChineseLabel[i].SetVisible(false);
+    // A lesson without sentences leaves an empty page.
+    if (m.AllSenCount == 0 || m.AllWordCount == 0) {
+        m.dictionary.SetWordTop();
+        return;
+    }
+
+    m.AllVoiceImage[1].SetTop(140 * r + words[1].Height() / 2 - m.AllVoiceImage[1].Height() / 2 - 15 * r);
+    m.SenNumLabel[1].SetTop(m.AllVoiceImage[1].Top() - 15 * r);
+
+    const double wrapLimit = m.AllWordMainPicture.Width() - 300 * r;
+    double widest = 0;
+    int firstLabel = 1, iconSentence = 1, chineseSentence = 0, row = 0;
+    // Number and speaker of the sentence that starts at label n.
+    auto placeMargin = [&](int k, const ui::Label& firstWordLine, const ui::Label& n) {
+        ui::Label& number = m.SenNumLabel[k];
+        number.SetCaption(std::to_string(k) + ".");
+        double left = m.SenNumLabel[0].Left();
+        if (k >= 100) left -= 210 * r;
+        else if (k >= 10) left -= 120 * r;
+        number.SetLeft(left);
+        ui::Image& icon = m.AllVoiceImage[k];
+        icon.SetTop(firstWordLine.Top() + n.Height() / 2 - icon.Height() / 2 - 15 * r);
+        number.SetTop(icon.Top() - 15 * r);
+    };
+    auto flowAndWrap = [&](ui::Label& p, ui::Label& n) {
+        n.Move(RightEdge(p), p.Top());
+        n.SetVisible(true);
+        if (StartsWithLetter(n) && RightEdge(n) > wrapLimit) n.Move(words[1].Left(), p.Top() + p.Height());
+    };
+
+    for (int n = 1; n <= m.AllWordCount; ++n) {
+        ui::Label& p = words[n - 1];
+        ui::Label& label = words[n];
+        const bool newSentence = n > 1 && IsSentenceEnd(p);
+        if (chineseLines) {
+            if (newSentence) {
+                widest = 0;
+                ++iconSentence;
+                const ui::Label& above = m.AllChineseLabel[iconSentence - 1];
+                p.Move(words[1].Left() - 15 * r, above.Top() + above.Height() + 60 * r);
+                placeMargin(iconSentence, p, label);
+            }
+            flowAndWrap(p, label);
+        } else {
+            flowAndWrap(p, label);
+            if (newSentence) {
+                widest = 0;
+                ++iconSentence;
+                label.Move(words[1].Left(), p.Top() + label.Height() + 165 * r);
+                PlaceNoteIcon(iconSentence - 1, words[n - 2], p.Top());
+                placeMargin(iconSentence, label, label);
+            }
+        }
+        const bool sentenceEnd = IsSentenceEnd(label);
+        if (sentenceEnd) ++chineseSentence;
+        if (sentenceEnd && chineseLines && chineseSentence <= m.AllSenCount) {
+            ui::Label& chinese = m.AllChineseLabel[chineseSentence];
+            chinese.Move(words[1].Left(), p.Top() + p.Height() + 60 * r);
+            WrapToRow(chinese, m.AllChineseLabel[0].Height(), m.content.AllRowWidth, r);
+            chinese.SetVisible(true);
+            PlaceNoteIcon(chineseSentence, p, p.Top());
+        }
+        Underline(m.AllWordLine, n, label);
+        const double lineWidth = RightEdge(label) - words[1].Left();
+        if (!sentenceEnd && lineWidth > widest) widest = lineWidth;
+        if (sentenceEnd) {
+            label.SetVisible(false);
+            ++row;
+            if (row <= m.AllSenCount) LayOutTranslationRow(row, label, words[firstLabel], widest);
+            firstLabel = chineseLines ? n : n + 1;
+        }
+    }
+
+    m.dictionary.SetWordTop();
+    if (!chineseLines && m.AllWordCount >= 2) {
+        PlaceNoteIcon(m.AllSenCount, words[m.AllWordCount - 1], words[m.AllWordCount].Top());
+    }
+    ShowNumbersOrSpeakers();
+}
+
+void Reading::PlaceNoteIcon(int sentence, const ui::Label& lastToken, double top) {
+    if (sentence < 1 || !m.NoteImage.Exists(sentence)) return;
+    m.NoteImage[sentence].Move(NoteIconLeft(lastToken, m.DpiRatio), top);
+}
+
+void Reading::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui::Label& firstLabel,
+                                   double widest) {
+    const double r = m.DpiRatio;
+    ui::Label& english = m.EnglishTextLabel[i];
+    const ui::Label& chineseAbove = m.ChineseTextLabel[i - 1];
+    english.SetAutoSize(false);
+    english.SetBackStyle(ui::Transparent);
+    english.SetTop(chineseAbove.Top() + chineseAbove.Height() + 60 * r);
+    english.SetWidth(widest);
+    english.SetHeight(m.AllWordTextLabel[0].Height() + sentenceEnd.Top() - firstLabel.Top());
+
+    ui::TextBox& cover = m.Text2[i];
+    cover.SetBackColor(m.AllWordTextPicture.BackColor());
+    cover.SetTop(english.Top());
+    cover.SetHeight(english.Height());
+    cover.SetWidth(english.Width() + 30 * r);
+    cover.ZOrder(0);
+
+    ui::Line& line = m.SenLine[i];
+    const double under = english.Top() + english.Height();
+    line.SetX1(english.Left());
+    line.SetY1(under);
+    line.SetX2(RightEdge(english));
+    line.SetY2(under);
+
+    ui::Label& chinese = m.ChineseTextLabel[i];
+    chinese.SetTop(english.Top() + english.Height() + 60 * r);
+    WrapToRow(chinese, m.ChineseTextLabel[0].Height(), m.content.AllRowWidth, r);
+    chinese.ZOrder(0);
+
+    ui::Label& point = m.ChinesePointLabel[i];
+    point.SetTop(chinese.Top() - 45 * r);
+    point.SetHeight(chinese.Height() + 90 * r);
+    point.SetWidth(chinese.Width());
+    point.SetVisible(true);
+
+    m.MainPicture.SetHeight(chinese.Top() + chinese.Height() + 180 * r);
+
+    ui::Image& horn = m.HornImage[i];
+    const long long half = base::IntDiv(base::RoundHalfEven(m.EnglishTextLabel[0].Height()), 2) -
+                           base::IntDiv(base::RoundHalfEven(horn.Height()), 2);
+    horn.SetTop(english.Top() + static_cast<double>(half));
+    if (AllChineseCheck == "1") horn.SetVisible(true);
+}
+
+void Reading::ShowNumbersOrSpeakers() {
+    const bool numbers = m.form2.ShowIndex.Caption() == kHideNumbersCaption;
+    for (int i = 1; i <= m.AllSenCount; ++i) {
+        m.SenNumLabel[i].SetVisible(numbers);
+        m.AllVoiceImage[i].SetVisible(!numbers);
+    }
+}
+
+void Reading::ShowTextMode() {
+    const double r = m.DpiRatio;
+    auto& words = m.AllWordTextLabel;
+    m.form2.ShowIndex.SetEnabled(false);
+    ScrollPageToTop();
+    words[0].Move(855 * r, 140 * r);
+    for (int i = 1; i <= m.AllSenCount; ++i) {
+        m.AllChineseLabel[i].SetVisible(false);
+        m.NoteImage[i].SetLeft(-580 * r);
+        m.SenNumLabel[i].SetVisible(false);
+        m.AllVoiceImage[i].SetVisible(false);
+    }
+    const double wrapLimit = m.AllWordMainPicture.Width() - 300 * r;
+    for (int n = 1; n <= m.AllWordCount; ++n) {
+        ui::Label& p = words[n - 1];
+        ui::Label& label = words[n];
+        label.Move(RightEdge(p), p.Top());
+        label.SetVisible(true);
+        if (EndsWithLetter(label) && RightEdge(label) > wrapLimit) {
+            label.Move(360 * r, p.Top() + label.Height() + 60 * r);
+        }
+        const bool sentenceEnd = IsSentenceEnd(label);
+        if (sentenceEnd) label.SetLeft(RightEdge(p) - 15 * r);
+        if (n > 1 && p.Caption().find('|') != std::string::npos) {
+            label.Move(words[1].Left(), p.Top() + label.Height() + 60 * r);
+        }
+        Underline(m.AllWordLine, n, label);
+        if (sentenceEnd) label.SetVisible(false);
+    }
+    m.dictionary.SetWordTop();
+}
+
+}  // namespace reading

@@ -1,0 +1,117 @@
+// Scrolling the full-text page with its own scroll bar and the arrow keys, and the mouse
+// on the page's background: clicks close the pop-ups, the right button opens the page
+// menu, and the first moves after the course tree give the keyboard to the page.
+#include "app/main_form.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "reading/page_scroll.h"
+#include "reading/reading.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace reading {
+
+namespace {
+
+constexpr int kUpKey = 38, kDownKey = 40;
+constexpr int kLeftButton = 1, kRightButton = 2;
+
+PageScroll ScrollOf(const app::MainForm& m) {
+    const double r = m.DpiRatio;
+    const double margin = 255 * r;
+    return PageScroll{m.AllWordMainPicture.Height(), m.AllWordTextPicture.Height(), 500 * r, margin,
+                      m.AllWordDownCommand.Top() - m.AllWordUpCommand.Top() - m.AllWordMoveImage.Height() - margin};
+}
+
+}  // namespace
+
+// Focus fails on a hidden panel; the step is skipped then.
+void Reading::FocusPage() {
+    ui::Guarded([&] { m.Combo2.SetFocus(); });
+}
+
+void Reading::ScrollPage(double newTop) {
+    m.AllWordMainPicture.SetTop(newTop);
+    if (const auto thumb = ThumbTop(newTop, ScrollOf(m))) m.AllWordMoveImage.SetTop(*thumb);
+}
+
+void Reading::AllWordUpCommand_Click() {
+    ScrollPage(StepUp(m.AllWordMainPicture.Top(), ScrollOf(m)));
+    FocusPage();
+}
+
+void Reading::AllWordDownCommand_Click() {
+    ScrollPage(StepDown(m.AllWordMainPicture.Top(), ScrollOf(m)));
+    FocusPage();
+}
+
+void Reading::Combo2_KeyDown(int keyCode) {
+    if (!m.AllWordMoveImage.Visible()) return;
+    const PageScroll s = ScrollOf(m);
+    double top = m.AllWordMainPicture.Top();
+    if (keyCode == kUpKey) top = StepUp(top, s);
+    if (keyCode == kDownKey) top = StepDown(top, s);
+    ScrollPage(top);
+}
+
+void Reading::AllWordMoveImage_MouseDown(double x, double y) {
+    DragX = x;
+    DragY = y;
+}
+
+void Reading::AllWordMoveImage_MouseMove(int button, double y) {
+    if (button != kLeftButton) return;
+    ui::Image& thumb = m.AllWordMoveImage;
+    const ThumbDrag d = DragThumb(thumb.Top(), DragY, y, thumb.Height(), m.AllWordDownCommand.Top(), ScrollOf(m));
+    thumb.SetTop(d.thumbTop);
+    if (d.pageTop) m.AllWordMainPicture.SetTop(*d.pageTop);
+}
+
+void Reading::AllWordMainPicture_Click() {
+    m.AllDblClickTip.SetVisible(false);
+    AllWordTextPicture_Click();
+}
+
+void Reading::AllWordTextPicture_Click() {
+    m.WordPicture.SetVisible(false);
+    m.AllRightClickTip().SetVisible(false);
+    m.AllChineseTip.SetVisible(false);
+    m.ChangeEngineTip.SetVisible(false);
+    m.SenTipPicture().SetVisible(false);
+    m.NoteReadSen = true;
+    FocusPage();
+}
+
+void Reading::AllWordModePicture_Click() {
+    m.WordPicture.SetVisible(false);
+    m.SenTipPicture().SetVisible(false);
+    FocusPage();
+}
+
+void Reading::AllWordMainPicture_MouseDown(int button) {
+    if (button == kRightButton) {
+        // Lesson load and the key-sentence toggle give a key sentence's words an opaque background.
+        const int first = m.presenter.AllSenOffset + 1;
+        const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != 0;
+        m.form2.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
+        m.PopupMenu(m.form2.AllModeSet);
+    }
+    FocusPage();
+}
+
+void Reading::MouseMoveFocusRule() {
+    m.content.TreeMoveCount = 0;
+    if (++m.content.AllMoveCount < 5) FocusPage();
+    if (m.menus.WordStudyIndex == 3) m.WordHoverReadTimer().Stop();
+}
+
+void Reading::AllWordMainPicture_MouseMove() {
+    m.AllDblClickTip.SetVisible(false);
+    MouseMoveFocusRule();
+}
+
+void Reading::AllWordModePicture_MouseMove() { MouseMoveFocusRule(); }
+
+}  // namespace reading
