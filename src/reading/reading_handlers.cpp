@@ -42,6 +42,11 @@ void Reading::BindHandlers() {
 // of the first line measures "r"; numbers and speakers stand in the left margin.
 void Reading::DesignFullTextTemplates() {
     m.AllTextStyleBooksLabel.SetCaption(content::AllTextStyleBooks());
+    ui::PictureBox& page = m.AllWordMainPicture;
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.AllWordTextLabel[0]), static_cast<ui::Control*>(&m.AllWordLine[0]),
+                           static_cast<ui::Control*>(&m.AllVoiceImage[0]), static_cast<ui::Control*>(&m.SenNumLabel[0]),
+                           static_cast<ui::Control*>(&m.AllChineseLabel[0]), static_cast<ui::Control*>(&m.NoteImage[0])})
+        c->SetContainer(&page);
     ui::Label& anchor = m.AllWordTextLabel[0];
     anchor.SetAutoSize(true);
     anchor.SetCaption("r");
