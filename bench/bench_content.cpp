@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/main_form.h"
+#include "bench_lesson.h"
 #include "base/document.h"
 #include "content/content.h"
 #include "platform/headless/headless_services.h"
@@ -19,24 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LessonOf(int sentences) {
-    std::string text = "*";
-    for (int i = 1; i <= sentences; ++i) {
-        const std::string n = std::to_string(i);
-        text += "^Could$could$$$$$^ ^you$you$$$$$^ ^tell$tell$◆$$$$^ ^me$me$$$$$^ ^the$the$$$$$^ "
-                "^way$way$$$$$^ ^to$to$$$$$^ ^station$station$$$$$^ ^" + n + "$" + n +
-                "$$$$$^?^#你能告诉我去车站的路吗？#" + n + ".25#" + n + ".75#" + (i % 7 ? "" : "note") + "#" +
-                (i % 3 ? "" : "1") + "#" + (i % 10 ? "" : "@#") + "*";
-    }
-    return text;
-}
-
 void LessonLoad(benchmark::State& state, int sentences) {
     const fs::path root = fs::temp_directory_path() / ("tavrilo-bench-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Book" / "英语口语8000句");
     fs::create_directories(root / "SETTING" / "BookList");
-    base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", LessonOf(sentences));
+    base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", bench::LessonOf(sentences, true));
     base::WriteDocumentText(root / "SETTING" / "BookList" / "英语口语8000句.dat", "^第一课^");
     {
         ui::HeadlessEnvironment env;

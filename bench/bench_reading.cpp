@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/main_form.h"
+#include "bench_lesson.h"
 #include "base/document.h"
 #include "content/content.h"
 #include "platform/headless/headless_services.h"
@@ -18,23 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LessonOf(int sentences) {
-    std::string text = "*";
-    for (int i = 1; i <= sentences; ++i) {
-        const std::string n = std::to_string(i);
-        text += "^Could$could$$$$$^ ^you$you$$$$$^ ^tell$tell$◆$$$$^ ^me$me$$$$$^ ^the$the$$$$$^ "
-                "^way$way$$$$$^ ^to$to$$$$$^ ^station$station$$$$$^ ^" + n + "$" + n +
-                "$$$$$^?^#你能告诉我去车站的路吗？#" + n + ".25#" + n + ".75#" + (i % 7 ? "" : "note") + "####*";
-    }
-    return text;
-}
-
 void BM_FullTextLayout1000(benchmark::State& state) {
     const fs::path root = fs::temp_directory_path() / ("tavrilo-bench-reading-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Book" / "英语口语8000句");
     fs::create_directories(root / "SETTING" / "BookList");
-    base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", LessonOf(1000));
+    base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", bench::LessonOf(1000, true));
     base::WriteDocumentText(root / "SETTING" / "BookList" / "英语口语8000句.dat", "^第一课^");
     {
         ui::HeadlessEnvironment env;

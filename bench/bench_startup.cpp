@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/main_form.h"
+#include "bench_lesson.h"
 #include "app/settings_fields.h"
 #include "base/document.h"
 #include "platform/headless/headless_services.h"
@@ -19,17 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string LessonOf(int sentences) {
-    std::string text = "*";
-    for (int i = 1; i <= sentences; ++i) {
-        const std::string n = std::to_string(i);
-        text += "^Could$could$$$$$^ ^you$you$$$$$^ ^tell$tell$◆$$$$^ ^me$me$$$$$^ ^the$the$$$$$^ "
-                "^way$way$$$$$^ ^to$to$$$$$^ ^station$station$$$$$^ ^" + n + "$" + n +
-                "$$$$$^?^#你能告诉我去车站的路吗？#" + n + ".25#" + n + ".75######*";
-    }
-    return text;
-}
 
 std::string DictionaryOf(int entries) {
     std::string text;
@@ -44,7 +34,7 @@ public:
         fs::remove_all(root);
         fs::create_directories(root / "Book" / "英语口语8000句");
         fs::create_directories(root / "SETTING" / "BookList");
-        base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", LessonOf(1000));
+        base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", bench::LessonOf(1000, false));
         base::WriteDocumentText(root / "SETTING" / "BookList" / "英语口语8000句.dat", "^第一课^第二课^");
         base::WriteDocumentText(root / "SETTING" / "lib.dll", DictionaryOf(50000));
         base::WriteDocumentText(root / "SETTING" / "SetFile.dat", app::settings::DefaultSettingsText());
