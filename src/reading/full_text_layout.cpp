@@ -77,7 +77,7 @@ void Reading::SetEnglishMode() {
         m.practice.PointToRest();
         return;
     }
-    AllChineseCheck = "1";
+    AllChineseCheck = std::string(1, '1');  // GCC 12 warns falsely on a literal here
     m.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_1.jpg").string());
     ShowEnglishChinese();
     m.practice.PointToRest();
@@ -238,7 +238,7 @@ void Reading::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui
 }
 
 void Reading::ShowNumbersOrSpeakers() {
-    const bool numbers = m.form2.ShowIndex.Caption() == kHideNumbersCaption;
+    const bool numbers = NumbersShown();
     for (int i = 1; i <= m.AllSenCount; ++i) {
         m.SenNumLabel[i].SetVisible(numbers);
         m.AllVoiceImage[i].SetVisible(!numbers);

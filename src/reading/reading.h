@@ -3,6 +3,9 @@
 // and the sentence navigation every sentence-based mode shares.
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "reading/clipboard_texts.h"
 
 namespace app {
 class MainForm;
@@ -38,6 +41,13 @@ public:
     // Running text in paragraphs; relies on ShowEnglishChinese for the translation rows.
     void ShowTextMode();
 
+    // --- Copying to the clipboard (clipboard_copy.cpp) ---
+    // The whole lesson as the full-text page shows it; sentence study's sentence; the
+    // Chinese of the whole lesson.
+    void CopyTo();
+    void SenCopyTo();
+    void CopyChinese();
+
     // --- Full-text scrolling and page clicks (full_text_scroll.cpp) ---
     void AllWordUpCommand_Click();
     void AllWordDownCommand_Click();
@@ -62,8 +72,8 @@ public:
     void MiniChinese_Click() {}  // PENDING: mini player: Chinese line shown or hidden, caption switched
     void MiniClose() {}  // PENDING: leaves the mini player
     void SenModeChinese_Click() {}  // PENDING: sentence study: Chinese line shown or hidden, caption switched
-    void CopySen_Click() {}  // PENDING: copies the sentence to the clipboard
-    void bms_Click(int index) {}  // PENDING: index 0 copies the full text to the clipboard
+    void CopySen_Click() { SenCopyTo(); }
+    void bms_Click(int index);  // index 0 copies the full text; 1 is the separator
     void ShowIndex_Click() {}  // PENDING: sentence numbers of the full text on or off, caption switched
     void SetSenColor_Click() {}  // PENDING: key-sentence colour from the colour dialog
     void KeyWordColor_Click() {}  // PENDING: key-word colour from the colour dialog
@@ -96,6 +106,8 @@ public:
 
 private:
     void DesignFullTextTemplates();
+    std::vector<SentenceTexts> LessonTexts() const;
+    bool NumbersShown() const;
     bool ChineseLinesShown() const;
     bool IsRunningTextCourse() const;
     void ScrollPageToTop();

@@ -1,0 +1,41 @@
+// The copy commands: the lesson's texts as the full-text page and sentence study show
+// them, put on the clipboard as plain text.
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "menus/form2.h"
+#include "presenter/presenter.h"
+#include "reading/clipboard_texts.h"
+#include "reading/reading.h"
+
+namespace reading {
+
+std::vector<SentenceTexts> Reading::LessonTexts() const {
+    std::vector<SentenceTexts> texts;
+    texts.reserve(static_cast<size_t>(std::max(0, m.AllSenCount)));
+    for (int i = 1; i <= m.AllSenCount; ++i) {
+        texts.push_back({m.SenNumLabel.Exists(i) ? m.SenNumLabel[i].Caption() : std::to_string(i) + ".",
+                         m.EnglishTextLabel[i].Caption(), m.ChineseTextLabel[i].Caption()});
+    }
+    return texts;
+}
+
+bool Reading::NumbersShown() const { return m.form2.ShowIndex.Caption() == kHideNumbersCaption; }
+
+void Reading::CopyTo() {
+    m.env.Desktop().SetClipboardText(FullTextCopy(LessonTexts(), ChineseLinesShown(), NumbersShown()));
+}
+
+void Reading::SenCopyTo() {
+    if (m.f < 1 || m.f > m.AllSenCount) return;
+    m.env.Desktop().SetClipboardText(SentenceCopy(m.EnglishTextLabel[m.f].Caption(), m.ChineseTextLabel[m.f].Caption(),
+                                                  m.SenNoteText.Text(), m.presenter.SenChineseCheck != 0));
+}
+
+void Reading::CopyChinese() { m.env.Desktop().SetClipboardText(ChineseCopy(LessonTexts(), NumbersShown())); }
+
+void Reading::bms_Click(int index) {
+    if (index == 0) CopyTo();
+}
+
+}  // namespace reading
