@@ -18,6 +18,7 @@
 #include "presenter/presenter.h"
 #include "reading/reading.h"
 #include "scores/scores.h"
+#include "tutorials/tutorials.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 
@@ -30,7 +31,7 @@ struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
         : Form15(env), form2(env, m), content(m), dictionary(m), audio(m), presenter(m), modes(m),
           reading(m), fillin(m), practice(m), video(m), layout(m), editing(m), dictation(m),
-          scores(m), fonts(m), menus(m) {}
+          scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
@@ -49,6 +50,7 @@ struct MainForm::Parts {
     scores::Scores scores;
     fonts::Fonts fonts;
     menus::Menus menus;
+    tutorials::Tutorials tutorials;
 };
 
 MainForm::MainForm(ui::Environment& environment, platform::Services& platformServices,
@@ -74,7 +76,8 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       dictation(parts_->dictation),
       scores(parts_->scores),
       fonts(parts_->fonts),
-      menus(parts_->menus) {
+      menus(parts_->menus),
+      tutorials(parts_->tutorials) {
     // Every subsystem binds its own handlers, once all of them exist.
     form2.BindHandlers();
     content.BindHandlers();

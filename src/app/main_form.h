@@ -62,6 +62,9 @@ class Reading;
 namespace scores {
 class Scores;
 }
+namespace tutorials {
+class Tutorials;
+}
 namespace video {
 class Form15;
 class Video;
@@ -201,6 +204,7 @@ public:
     scores::Scores& scores;
     fonts::Fonts& fonts;
     menus::Menus& menus;
+    tutorials::Tutorials& tutorials;
 };
 
 }  // namespace app

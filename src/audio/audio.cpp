@@ -9,7 +9,6 @@ namespace audio {
 
 namespace {
 constexpr int kWatcherMs = 10;
-constexpr int kWordSoundMs = 10, kRecordWordMs = 2000, kRecordSenMs = 2000, kSpokenClockMs = 1000;
 constexpr int kTimer11Ms = 1000, kTimer19Ms = 50;
 }  // namespace
 
@@ -49,19 +48,7 @@ void Audio::OpenRecordingDevice() {
 }
 
 void Audio::LoadDelayTimers() {
-    struct Slot {
-        int index, intervalMs;
-    };
-    for (Slot s : {Slot{app::MainControls::kWordSoundTimer, kWordSoundMs},
-                   Slot{app::MainControls::kRecordWordTimer, kRecordWordMs},
-                   Slot{app::MainControls::kRecordSenTimer, kRecordSenMs},
-                   Slot{app::MainControls::kSpokenClockTimer, kSpokenClockMs}}) {
-        ui::Timer& timer = m.Timer25.LoadIfMissing(s.index);
-        timer.SetEnabled(false);
-        timer.SetInterval(s.intervalMs);
-    }
-    // The reading clock runs from the start; VoicePlay and VoicePause switch it.
-    m.SpokenClockTimer().SetEnabled(true);
+    // The elements of the delay-timer array are the study modes' (Timer25_Timer).
     m.ReadTimer.SetEnabled(false);
     m.ReadTimer.SetInterval(kWatcherMs);
     for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10, &m.Timer12}) {
@@ -76,15 +63,13 @@ void Audio::LoadDelayTimers() {
 
 void Audio::BindHandlers() {
     m.ReadTimer.Tick = [this] { ReadTimer_Timer(); };
-    // The repeat timers, word-in-sentence study's element of the delay-timer array included.
+    // The repeat timers; word-in-sentence study's is an element of the delay-timer array,
+    // whose one handler runs it.
     for (const modes::ModeRow& row : modes::Rows()) {
         const int modeIndex = row.mode;
-        if (ui::Timer* t = row.repeatTimer(m)) t->Tick = [this, modeIndex] { RepeatTimer_Timer(modeIndex); };
+        ui::Timer* t = row.repeatTimer(m);
+        if (t && t != &m.RecordSenTimer()) t->Tick = [this, modeIndex] { RepeatTimer_Timer(modeIndex); };
     }
-    m.WordSoundTimer().Tick = [this] {
-        m.WordSoundTimer().SetEnabled(false);
-        WordSoundOpen();
-    };
     m.Timer11.Tick = [this] { Timer11_Timer(); };
     m.Timer19.Tick = [this] { Timer19_Timer(); };
     m.Option3.MouseUp = [this](int b, int s, double x, double y) { Option3_MouseUp(b, s, x, y); };

@@ -5,6 +5,7 @@
 // GetCurrentPath) first. The engine in force is read from Option3 at every call.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "audio/playback_rules.h"
 #include "audio/video_form.h"
@@ -46,6 +47,8 @@ public:
     void ShowVolumeDialog(ui::Form* owner);
 
     // --- Word sounds ---
+    // An interface sound of the program folder ("\SETTING\Sound\..."), played without waiting.
+    void PlayUiSound(std::string_view file);
     void ReadWord();
     void WordSoundOpen();
     void WordSoundStop();

@@ -6,6 +6,7 @@
 
 #include "platform/media_player.h"
 #include "ui/form.h"
+#include "ui/text_box.h"
 
 namespace app {
 class MainForm;
@@ -19,6 +20,8 @@ public:
 
     std::unique_ptr<platform::MediaPlayer> WindowsMediaPlayer1;  // lesson audio and video
     std::unique_ptr<platform::MediaPlayer> WindowsMediaPlayer2;  // word sounds
+    // The full-screen toolbar's state: "显示工具栏" while the toolbar is shown.
+    ui::TextBox& Text1 = Add<ui::TextBox>("Text1");
 
 private:
     void Form_Load();

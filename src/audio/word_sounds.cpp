@@ -13,6 +13,10 @@
 
 namespace audio {
 
+void Audio::PlayUiSound(std::string_view file) {
+    if (m.services.sounds) m.services.sounds->PlaySound(m.programFolder.Resolve(file));
+}
+
 void Audio::ReadWord() { m.WordSoundTimer().SetEnabled(true); }
 
 void Audio::WordSoundOpen() {

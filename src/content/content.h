@@ -34,10 +34,16 @@ public:
     // TokenWord and TokenPos of token TokenIndex of sentence f; false (TokenWord kept)
     // for a separator or a token that does not exist.
     bool GetTokenWord();
+    // Whether token `tokenIndex` (1-based) of sentence f is a word token: the one check
+    // before a word of the sentence is taken by its number.
+    bool IsSentenceWord(int tokenIndex) const;
     void GetLonggestSen();
 
     // --- Loading (lesson_loading.cpp, lesson_build.cpp, panel_refresh.cpp) ---
     void LoadData();
+    // True from the start to the end of LoadData: the recording download's progress lets
+    // events run meanwhile, and keys and delayed steps must not act on a half-built lesson.
+    bool LessonLoadInProgress() const { return loadDepth_ > 0; }
     // A lesson has loaded in this run (LoadData keeps the last one when the next fails).
     bool LessonLoaded() const { return OldNodeIndex != 0; }
     // Start-up's first lesson (start_lesson.cpp): the saved lesson when its file is there
@@ -184,6 +190,7 @@ private:
     void OpenNodeLesson(LessonEntry entry);
 
     app::MainForm& m;
+    int loadDepth_ = 0;
 };
 
 }  // namespace content

@@ -46,16 +46,6 @@ void Content::BindHandlers() {
     m.SenCountLabel.SetCaption("0");
     m.WriteCountLabel.SetCaption("0");
 
-    OneShot(m.Timer25.LoadIfMissing(app::MainControls::kVideoPlaceTimer), 2000, nullptr);
-    OneShot(m.Timer25.LoadIfMissing(app::MainControls::kTipHideTimer), 1500, [this] {
-        m.BackToFirstTip().SetVisible(false);
-        m.NextLessonTip().SetVisible(false);
-    });
-    OneShot(m.Timer25.LoadIfMissing(app::MainControls::kFullScreenTimer), 850, nullptr);
-    OneShot(m.SetFocusTimer, 500, [this] {
-        m.modes.SetModeFocus();
-        m.video.SetMovieSize();
-    });
     OneShot(m.Timer18, 100, nullptr);
 
     m.TreeView1.SetFontName("新宋体");

@@ -77,6 +77,11 @@ bool Content::GetTokenWord() {
     return true;
 }
 
+bool Content::IsSentenceWord(int tokenIndex) const {
+    if (!m.BasicLabel.Exists(m.f)) return false;
+    return FindTokenWord(m.BasicLabel[m.f].Caption(), tokenIndex).tokenWord.has_value();
+}
+
 void Content::GetLonggestSen() {
     std::vector<std::string_view> records;
     for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {

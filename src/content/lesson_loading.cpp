@@ -79,6 +79,11 @@ Content::LessonToLoad Content::FindLessonToLoad() const {
 }
 
 void Content::LoadData() {
+    struct InProgress {
+        int& depth;
+        explicit InProgress(int& d) : depth(++d) {}
+        ~InProgress() { --depth; }
+    } inProgress(loadDepth_);
     // The lesson is read and measured before anything changes: one that cannot be loaded
     // whole is not loaded at all.
     LessonToLoad lesson = FindLessonToLoad();

@@ -13,6 +13,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "modes/modes.h"
 #include "practice/practice.h"
 #include "reading/reading.h"
 #include "video/video.h"
@@ -112,27 +113,9 @@ void Content::RefreshAfterLoading() {
     }
     WordListHover = 0;
 
-    // The maximised window: the video size of the course and its layout again.
-    if (m.WindowsMode == "1") {
-        VideoSizeIndex = IsVideoLesson(m.CurrentBook, m.LessonIndex) ? CurrentVideoSize : 1;
-        if (m.ModeIndex != modes::ModeMini) m.layout.MaxCommand_Click();
-        m.video.EnableVideoSizeMenu();
-    }
-
-    // Tree sizing, the option strip, the video output and full-screen video again.
-    if (noteBook) {
-        m.video.SetNoteTreeView();
-        if (m.WindowsMode == "1") m.layout.MaxCommand_Click();
-    } else {
-        m.video.SetBookTreeView();
-    }
-    m.layout.SetOptionPicture();
-    m.video.SetMovieSize();
-    if (m.ModeIndex == modes::ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") {
-        m.form2.AllScr();
-        m.video.xdp();
-    }
-    m.video.SetMovieSize();
+    // The video size of a maximised window, tree sizing, the option strip, the video
+    // output and full-screen video again: the steps the video set-up timer runs too.
+    m.modes.VideoSetupSteps();
     if (noteBook) m.video.SetNoteTreeView();
     m.FullScreenTimer().Restart();
 }

@@ -26,7 +26,16 @@ public:
     void SetWriteMode();
     void SetUseNum() {}  // PENDING: places the beginner tips of word dictation
     void FindNextWrite() {}  // PENDING: moves the typing box onto the next blank of word dictation
-    void WriteWordResetTimer_Timer() {}  // PENDING: takes the headword of the current blank as CurrentWord
+    void WriteToRest() {}  // PENDING: word dictation starts the current sentence again
+    void BackToRest() {}  // PENDING: reverse dictation starts the current sentence again
+    void WritWordNext() {}  // PENDING: word dictation completes the current blank and moves on
+    void WritWordBack() {}  // PENDING: word dictation steps back to the previous blank
+    void ReturnWrite() {}  // PENDING: word dictation leaves the whole-word view for writing
+    void WriteNextText() {}  // PENDING: free spelling: the typed text cut at its first wrong letter, plus the next
+    void WriteBackText() {}  // PENDING: free spelling: the typed text cut one before the caret
+    void FindNextBack() {}  // PENDING: reverse dictation: the next covered word becomes the target
+    void OrderPointBack() {}  // PENDING: reverse dictation: the target to the previous covered word
+    void OrderPointNext() {}  // PENDING: reverse dictation: the target to the next covered word
     void ShowTestModeEntries() {}  // PENDING: shows the pass-mark, scoring and results entries in test mode, the automatic-hint entries in practice mode
     void LookTip_Click() {}  // PENDING: shows the scoring rules
     void ShowResults() {}  // PENDING: fills and shows the results page of the lesson and course
@@ -37,6 +46,9 @@ public:
 
     int WriteMode = 2;  // dictation sub-mode code of the panel
     int wnt = 0;        // letters the hint box's letter hint shows
+    int BackWordIndex = 0;   // reverse dictation's target word (token number)
+    int WordRightCount = 0;  // how often the current dictation word was found typed right
+    int SetFraction = 60;    // the pass mark of test mode
 
 private:
     app::MainForm& m;

@@ -1,4 +1,4 @@
-// The handlers of the dictation menus and of the delayed headword timer.
+// The handlers of the dictation menus.
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
@@ -6,10 +6,6 @@
 namespace dictation {
 
 void Dictation::BindHandlers() {
-    m.WriteWordResetTimer().Tick = [this] {
-        m.WriteWordResetTimer().Stop();  // one-shot
-        WriteWordResetTimer_Timer();
-    };
     m.form2.LookTip.Click = [this] { LookTip_Click(); };
     m.form2.WriteSet6.Click = [this] { LookTip_Click(); };
     m.form2.LookBackResults.Click = [this] { ShowResults(); };

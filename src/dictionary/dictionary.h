@@ -33,6 +33,7 @@ public:
     void LoadWordList() {}  // PENDING: builds the word list of the loaded lesson
     // The full-text page's height from its last line, then its scroll bar and the current sentence.
     void SetWordTop();  // PENDING: least body, the word list is not placed
+    void WordInLesson() {}  // PENDING: shows the first sentence where the word of row WordListRow is a key word
 
     // Commands of the word menus.
     void AddKeyWord_Click() {}  // PENDING: marks or unmarks the clicked word as key word

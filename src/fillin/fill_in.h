@@ -1,5 +1,7 @@
 #pragma once
 // The fillin subsystem: word fill-in, word-in-sentence study and hints.
+#include <string>
+
 namespace app {
 class MainForm;
 }
@@ -17,6 +19,30 @@ public:
     void BindHandlers();
 
     void GetWord() {}  // PENDING: makes a word of sentence f the current practice word
+    void IntoWordMode() {}  // PENDING: enters word fill-in on its current word
+    void IntoRecord() {}  // PENDING: enters word-in-sentence study on its current word
+    void BackKeyWord() {}  // PENDING: goes to the previous key word
+    void WordFrist() {}  // PENDING: back to the first key word of the lesson
+    void LastWordNext() {}  // PENDING: after the last key word: the next lesson or the first key word
+    void WordView() {}  // PENDING: shows and reads the current word of word-in-sentence study
+    void hmk() {}  // PENDING: word fill-in's answer: the word written into the box, or on when it is done
+    void ReadCurrentSen() {}  // PENDING: word fill-in reads the current sentence from its start
+    void WordHelp() {}  // PENDING: the box that explains the three kinds of practice word
+
+    // --- Hints ---
+    // Hints F1 to F4 of the dictations: one more counted, the score lowered by the band's cost.
+    void SetCueFraction();
+    // The whole-sentence hint: one more word hint counted, the score lowered by its cost.
+    void SetShowEnglish();
+    void SetCuePos() {}  // PENDING: places the hint box under word CueWordIndex and shows it
+    void SetCueWidth() {}  // PENDING: widens the hint box's rows and the box to their values
+    void SetCue() {}  // PENDING: lays out word fill-in's hint row
+    void NextWordCue() {}  // PENDING: word dictation: the next hint of the hint order
+    void SetBackLabel() {}  // PENDING: reverse dictation: the next hint of the hint order
+    void TextCueOrder() {}  // PENDING: word fill-in: the next step of its hint sequence
+    void WriteCueMode() {}  // PENDING: word dictation's whole-sentence hint with the whole-word box
+    void WriteEnglishCue() {}  // PENDING: free spelling: the English sentence shown, score lowered by 10
+    void WriteChineseCue() {}  // PENDING: free spelling: the Chinese sentence shown in black
     void EnableWordCommand() {}  // PENDING: enables the word buttons by WordCountLabel
     void SetCurrentNext() {}  // PENDING: shows or hides the fill-in navigation buttons
     void SetCueStart() {}  // PENDING: puts "(F1)" .. "(F5)" back into the five hint labels
@@ -40,6 +66,14 @@ public:
 
     int wnp = 0;                // letters word fill-in's letter hint shows
     int CurrentWriteIndex = 0;  // the practice word among the sentence's word labels
+    int KeyWordCursor = 0;      // full-text label of the practice word
+    int FillSource = 0;         // how the current word was completed (fillin/fill_source.h)
+    int CueWordIndex = 1;       // token of sentence f the hint box works on
+    int BackCueAtText = 0;      // reverse dictation: 1 the hint box under the typing box, 0 under the word
+    // Word-in-sentence study: readings of each word, and the automatic mode.
+    int WordReadCount = 1;
+    bool WordAutoMode = false;
+    std::string MaskedMeaning;  // the current word's meaning with every character "■"
 
 private:
     app::MainForm& m;

@@ -1,5 +1,8 @@
-// The Click handlers of the fill-in and word-in-sentence menus.
+// The Click handlers of the fill-in and word-in-sentence menus, and the costs of hints.
 #include "app/main_form.h"
+#include "base/number.h"
+#include "fillin/hint_costs.h"
+#include "presenter/presenter.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 
@@ -14,6 +17,18 @@ void FillIn::BindHandlers() {
     m.form2.Entry("WriteThisWord").Click = [this] { WriteThisWord_Click(); };
     m.form2.Entry("ListToWrite").Click = [this] { ListToWrite_Click(); };
     m.form2.ToRecordMode.Click = [this] { ToRecordMode_Click(); };
+}
+
+void FillIn::SetCueFraction() {
+    m.NextCueCountLabel.SetCaption(base::NumText(base::Val(m.NextCueCountLabel.Caption()) + 1));
+    const int cost = HintCostPoints(HintCost::Letter, m.presenter.BlankCount);
+    m.SenFractionLabel.SetCaption(base::NumText(base::Val(m.SenFractionLabel.Caption()) - cost));
+}
+
+void FillIn::SetShowEnglish() {
+    m.WordCueCountLabel.SetCaption(base::NumText(base::Val(m.WordCueCountLabel.Caption()) + 1));
+    const int cost = HintCostPoints(HintCost::Sentence, m.presenter.BlankCount);
+    m.SenFractionLabel.SetCaption(base::NumText(base::Val(m.SenFractionLabel.Caption()) - cost));
 }
 
 }  // namespace fillin

@@ -24,6 +24,8 @@ public:
     // mode panels out, one panel area beside the tree.
     void PlaceStartWindow();  // PENDING: least placement until the window states and panel geometry exist
 
+    int MaxModeIndex = 0;  // 5 after the window was maximised in video mode
+
 private:
     [[maybe_unused]] app::MainForm& m;
 };

@@ -1,10 +1,11 @@
 // The window the learner sees after start-up while the full window layout is missing:
 // the tab strip along the top, the course tree on the left under it and every mode
 // panel over one area to its right (the mode switch shows one of them). The full-text
-// panel holds its page; every other panel holds only its input box.
+// panel holds its page; the others hold their input box and, in the exercises, the help link.
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "app/main_form.h"
 #include "layout/layout.h"
@@ -20,6 +21,7 @@ constexpr double kNormalWidth = 12255, kNormalHeight = 9115;
 constexpr double kMargin = 105, kTreeWidth = 2955, kPageLeft = 3110, kTitleHeight = 360;
 constexpr double kButtonWidth = 900, kButtonHeight = 330;
 constexpr double kTabStripHeight = 1680;  // the height of the picture at the strip's right end
+constexpr double kHelpLinkWidth = 600;
 constexpr double kSinkSize = 15;          // the keyboard sinks take the keys, not the eye
 // Until the window has its picture, a dark back under the tab strip shows the tabs' white captions.
 constexpr long kWindowBack = ui::RGB(40, 62, 96);
@@ -91,6 +93,21 @@ void Layout::PlaceStartWindow() {
             input->Move(margin, margin, std::max(0.0, pageWidth - 2 * margin), kButtonHeight * r);
         }
         input->SetVisible(true);
+    }
+
+    // The exercises' "更多" help links at the top right of their panels.
+    const std::pair<int, ui::PictureBox*> helpLinks[] = {
+        {app::MainControls::kMoreHelpLabels[0], &m.WriteWordModePicture},
+        {app::MainControls::kMoreHelpLabels[1], &m.CurrentWordModePicture},
+        {app::MainControls::kMoreHelpLabels[2], &m.BackModePicture},
+        {app::MainControls::kMoreHelpLabels[3], &m.WriteModePicture}};
+    for (auto [index, panel] : helpLinks) {
+        if (!m.Label1.Exists(index)) continue;
+        ui::Label& link = m.Label1[index];
+        link.SetContainer(panel);
+        link.Move(std::max(0.0, pageWidth - margin - kHelpLinkWidth * r), margin + kButtonHeight * r + margin,
+                  kHelpLinkWidth * r, kTitleHeight * r);
+        link.SetVisible(true);
     }
 
     // The full-text panel: the lesson's title, its page and the lesson buttons.

@@ -51,6 +51,9 @@ public:
     void AllScr();
     void AllBar();
     void SetRateMenu();
+    // The one speed of every mode: item `item` (kSpeedNormal or kSpeedSlow) ticked in all
+    // thirteen speed menus and kept in PlaySpeed.
+    void TickEverySpeedMenu(int item);
     void ndm();
     void dml() {}  // PENDING: shows the tick of the page colour scheme in use
     void WriteModeLoad();

@@ -183,6 +183,13 @@ void Form2::xxcc() { m.video.xxcc(); }
 void Form2::AllScr() { m.video.AllScr(); }
 void Form2::AllBar() { m.video.AllBar(); }
 void Form2::SetRateMenu() { m.audio.SetRateMenu(); }
+
+void Form2::TickEverySpeedMenu(int item) {
+    PlaySpeed = ValueAt(SharedList::Speeds, item, kSpeedNormal);
+    PlaySpeedSet.TickOnly(item);
+    for (const modes::ModeRow& mode : modes::Rows())
+        if (MenuArray* speeds = mode.speedMenu(m)) speeds->TickOnly(item);
+}
 void Form2::ndm() { m.fonts.ndm(); }
 void Form2::WriteModeLoad() { m.dictation.WriteModeLoad(); }
 

@@ -8,18 +8,30 @@ namespace modes {
 
 namespace {
 using M = app::MainControls;
-constexpr int kAutoCueMs = 10;
+constexpr int kAutoCueMs = 10, kSetFocusMs = 500;
 }  // namespace
 
 Modes::Modes(app::MainForm& form) : m(form) {
     LoadOwnElements();
+    LoadDelayTimers();
+    LoadClickableLabels();
     BuildTabStrip();
     m.MiniModePicture.SetVisible(false);  // shown only by the mini player's entry
     m.Timer20.SetEnabled(false);
     m.Timer20.SetInterval(kAutoCueMs);
+    m.SetFocusTimer.SetEnabled(false);
+    m.SetFocusTimer.SetInterval(kSetFocusMs);
 }
 
 void Modes::BindHandlers() {
+    // The window sees every key first: the one keyboard map.
+    m.SetKeyPreview(true);
+    m.KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
+    m.KeyUp = [this](int& key, int shift) { Form_KeyUp(key, shift); };
+    m.TabImage.Click = [this](int i) { TabImage_Click(i); };
+    m.Label1.Click = [this](int i) { Label1_Click(i); };
+    m.Timer25.Tick = [this](int i) { Timer25_Timer(i); };
+    m.SetFocusTimer.Tick = [this] { SetFocusTimer_Timer(); };
     m.Timer20.Tick = [this] {
         m.Timer20.SetEnabled(false);
         m.fillin.AutoCue();

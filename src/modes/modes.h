@@ -1,6 +1,7 @@
 #pragma once
 // The modes subsystem: the study-mode switch and the tab strip, focus routing, the key
-// dispatcher and the delay timers shared by the modes.
+// dispatcher with its function and hint keys, the delay timers shared by the modes and
+// the clickable labels.
 namespace app {
 class MainForm;
 }
@@ -26,7 +27,38 @@ public:
     // Puts the tab highlight around the tab of ModeIndex.
     void MoveTabMarker();
 
-    void SetModeFocus() {}  // PENDING: gives the focus to the input control of the current mode
+    // --- Tabs and focus (tabs.cpp) ---
+    // The learner's way into a mode: the tab of mode `index` clicked.
+    void TabImage_Click(int index);
+    // The keyboard focus to the input control of ModeIndex; nothing while the window is
+    // minimised or when the control cannot take it.
+    void SetModeFocus();
+    void SetFocusTimer_Timer();
+
+    // --- Keys (key_dispatcher.cpp, function_keys.cpp, hint_keys.cpp) ---
+    // The window sees every key before its focused control and never changes or consumes it.
+    void Form_KeyDown(int& keyCode, int shift);
+    void Form_KeyUp(int& keyCode, int shift);
+    // The hint keys F1 (112) to F5 (116).
+    void CueKeyDown(int keyCode);
+    // The word of token `index` of sentence f looked up into the word panel's labels.
+    void LookUpCueWord(int index);
+    void PlaceCueBoxUnderBackText();
+    void KeepCueBoxInside();
+    // The first F5 on a word: a word hint counted and its cost taken from the score.
+    void TakeWordCuePenalty();
+    // The exercises' go-on step: the next sentence while there is one, else the lesson-end action.
+    void GoOn();
+
+    // --- Delay timers (delay_timer_steps.cpp) ---
+    // The step of element `index` of Timer25.
+    void Timer25_Timer(int index);
+    // The video set-up a lesson load and the first maximise end with: the video size of a
+    // maximised window, the course tree, the option strip and the video output.
+    void VideoSetupSteps();
+
+    // --- Clickable labels (clickable_labels.cpp) ---
+    void Label1_Click(int index);
 
     // Read counts (ReadCountMenu values) and interval codes (IntervalCode values) of the
     // modes with a repeat timer; each mode's row names its pair.
@@ -37,14 +69,82 @@ public:
            Timer7Interval = 10, Timer6Interval = 10, Timer9Interval = 10, Timer10Interval = 10,
            Timer12Interval = 10;
 
+    // Held-key flags: set by the key-down of Shift or Ctrl, cleared by the key-up of any key.
+    bool ShiftDown = false;   // a click files the sentence in the notebook
+    bool CtrlDown = false;    // F9 toggles the playback speed
+    bool SenSetWord = false;  // key-word marking in the sentence panels
+    bool AllSetWord = false;  // key-sentence and key-word marking in the full text
+    // 1 after every key-up, 0 after Right and F8: a held key's repeats stop at a finished sentence.
+    int KeyReleased = 0;
+
 private:
     void LoadOwnElements();
+    void LoadDelayTimers();
+    void LoadClickableLabels();
     // The tab strip at its design geometry (tab_strip.cpp).
     void BuildTabStrip();
     void ShowModePanel();
     void PlaceVideoOutput(bool videoCourse);
     void ResetHintBox();
     void ShowTestProgress();
+    void EnterMode(int index);
+
+    // Keys and events do nothing while a lesson loads (a download lets events run).
+    bool LessonLoading() const;
+    // The branches of the key dispatcher.
+    void BackspaceKey();
+    void SpaceKey();
+    void PageUpKey();
+    void PageDownKey();
+    void HomeKey();
+    void LeftKey();
+    void UpKey();
+    void RightKey();
+    void DownKey();
+    void KeyDownTail(int keyCode);
+    // Free spelling keeps the focus in its box after a sentence key.
+    void RefocusFreeSpelling();
+    bool Practice() const;  // WriteTestMode 0
+    void EmptyFillInBox();
+    void F6Key();
+    void F7Key();
+    void F8Key();
+    void F9Key();
+    void F10Key();
+    void F11Key();
+    void F12Key();
+    void ToggleSpeed();
+    // Hint keys: the token the key hints, whether it names a word of sentence f, the
+    // opening steps of each mode, the letter steps and the values written.
+    int CueToken() const;
+    bool CueTokenIsWord() const;
+    void OpenDictationCue();
+    void OpenBackCue();
+    void OpenRecallCue();
+    void OpenFillInCue();
+    void LetterStep();
+    void FillInLetterStep();
+    void WriteCueValue(int key);
+    void ShowCueBox();
+    void HintBoxKey(int key);
+    void OtherModeKey(int key);
+    void F5Key();
+    void F5FirstPress();
+    void F5SecondPress();
+    // Delay-timer steps that take more than a line.
+    void RecordWordStep();
+    void BackResetStep();
+    void UncoverClickSentence();
+    void SetWordReadIcon(const char* picture);
+    void VideoSetupStep();
+    void FullScreenStep();
+    // Clickable labels.
+    void ShowHelp(int label);
+    void SwitchToBackupEngine();
+    void RevealSentenceChinese();
+    void ToggleRecordMeaning();
+    void ShowWordFormHelp();
+    void TypePronDigit(int label);
 
     app::MainForm& m;
 };

@@ -21,9 +21,14 @@ public:
     void PointEnglish() {}  // PENDING: point mode 2 for every sentence
     void PointEnglishChinese() {}  // PENDING: point mode 3 for every sentence
     void PointToRest() {}  // PENDING: covers the translation-practice rows again by the point mode
+    void ClickToRest() {}  // PENDING: sentence recall covers every word again
     void ListMode() {}  // PENDING: applies the word-list study mode to the rows of the word list
     void OrderSetChinese_Click() {}  // PENDING: word ordering's Chinese line shown or covered, caption switched
     void ClickSetChinese_Click() {}  // PENDING: sentence recall's Chinese line shown or covered, caption switched
+
+    bool ClickAllShown = false;  // sentence recall: no word of the sentence is covered
+    int WordStudyIndex = 0;      // the word list's study mode; 3 is hover reading
+    int WordListRow = 0;         // the word-list row whose speaker shows the reading picture
 
 private:
     app::MainForm& m;

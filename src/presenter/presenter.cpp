@@ -32,11 +32,6 @@ Presenter::Presenter(app::MainForm& form) : m(form) {
     Ensure(m.OrderModeCommand, {0, 1, 2, 5});
     Ensure(m.ClickWordModeCommand, {1});
     Ensure(m.VoiceModeCommand, {5});
-    Ensure(m.Timer25, {app::MainControls::kWriteWordResetTimer});
-    // Started when a sentence is shown in word dictation; dictation binds its tick.
-    ui::Timer& reset = m.WriteWordResetTimer();
-    reset.SetEnabled(false);
-    reset.SetInterval(300);
 }
 
 bool Presenter::BackupEngine() const { return m.Option3.Value(); }

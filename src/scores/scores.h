@@ -18,6 +18,8 @@ public:
 
     void HelpTool_Click(int index) {}  // PENDING: tools submenu: 1 voice-adjust panel, 2 phonetics, 3 grammar, 4 statistics page, 5 custom book
 
+    void mbw() {}  // PENDING: one second more of study time, total and today
+    void mbl() {}  // PENDING: one second more of reading time, total and today
     void SenStudyAdd() {}  // PENDING: counts one finished play of the current sentence
     void WordStudyAdd() {}  // PENDING: counts a word heard
 private:

@@ -1,7 +1,9 @@
 #pragma once
-// The main window after start-up on a small program folder, on the default engine, shown,
-// with lesson 1 of "英语口语8000句" made of n sentences of one second each (sentence i
-// plays from i - 1 + 0.2 to i seconds) and a recording of n + 1 seconds.
+// The main window after start-up on a small program folder, on the default engine, shown
+// and laid out as the program lays it out, with lesson 1 of "英语口语8000句" made of n
+// sentences of one second each (sentence i plays from i - 1 + 0.2 to i seconds) and a
+// recording of n + 1 seconds. The page is white and the covers grey, so a covered word
+// can be told from an uncovered one.
 //
 //   StudyWindow w(5);
 //   w.m.ModeIndex = modes::ModeSen; w.m.modes.ModeSelect();
@@ -12,6 +14,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
+#include "layout/layout.h"
 #include "modes/modes.h"
 #include "support/program_fixture.h"
 #include "ui/headless/driver.h"
@@ -35,22 +38,30 @@ class StudyWindow {
 public:
     static constexpr const char* kCourse = "英语口语8000句";  // tree node 1; lesson k is node 1 + k
 
+    static constexpr long kPage = ui::color::White;
+    static constexpr long kEnglishCover = ui::RGB(200, 200, 200), kChineseCover = ui::RGB(210, 210, 210);
+
     explicit StudyWindow(int sentences = 5) : m(fx.Form()) {
+        m.AllWordTextPicture.SetBackColor(kPage);
+        m.EnglishCoverColorLabel().SetBackColor(kEnglishCover);
+        m.ChineseCoverColorLabel().SetBackColor(kChineseCover);
         OpenLesson(sentences);
         m.audio.PlayEngine = 2;
         m.modes.AllReadCount = 1;
         m.Load();
         m.Show();
+        m.layout.PlaceStartWindow();
     }
 
     // Writes lesson `lesson` of the course with n sentences and its recording, and opens it
     // at sentence 1 (before start-up, start-up opens lesson 1).
-    void OpenLesson(int sentences, int lesson = 1) {
+    void OpenLesson(int sentences, int lesson = 1) { OpenLessonText(LessonText(sentences), lesson); }
+    void OpenLessonText(const std::string& text, int lesson = 1) {
         const std::string course = kCourse;
-        fx.WriteDocument("\\Book\\" + course + "\\" + std::to_string(lesson) + ".dat", LessonText(sentences));
+        fx.WriteDocument("\\Book\\" + course + "\\" + std::to_string(lesson) + ".dat", text);
         const std::string sound = "\\Sound\\" + course + "\\" + std::to_string(lesson) + ".mp3";
         fx.WriteBytes(sound, "fake");
-        fx.platform.handles.media->SetLength(fx.Path(sound).string(), sentences + 1);
+        fx.platform.handles.media->SetLength(fx.Path(sound).string(), 60);
         if (m.IsLoaded()) fx.OpenNode(1 + lesson);
     }
 

@@ -1,0 +1,181 @@
+// The elements of Label1 that act as links or switches: the "更多" help links, the engine
+// link, the Chinese lines and their covers, the back-to-first link, the word panel's and
+// word list's labels and the phonetic keypad. A click on any other element does nothing.
+#include <array>
+#include <string>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/content.h"
+#include "fillin/fill_in.h"
+#include "modes/help_texts.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "tutorials/tutorials.h"
+#include "ui/guarded.h"
+
+namespace modes {
+namespace {
+
+using M = app::MainControls;
+
+constexpr double kVoiceAdjustOpenHeight = 2370;
+
+// A Chinese line and its cover: a click on `clicked` hides it and shows `shown`.
+struct Swap {
+    int clicked;
+    ui::Label& (*hidden)(app::MainForm&);
+    ui::Label& (*shown)(app::MainForm&);
+};
+const std::array<Swap, 10> kSwaps = {{
+    {M::kWriteChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.WriteChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.WriteWordChineseLabel; }},
+    {M::kBackChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.BackChineseLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.BackChineseCoverLabel(); }},
+    {M::kBackChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.BackChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.BackChineseLabel(); }},
+    {M::kCurrentWordChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.CurrentWordChineseLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.CurrentWordChineseCoverLabel(); }},
+    {M::kCurrentWordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.CurrentWordChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.CurrentWordChineseLabel(); }},
+    {M::kOrderChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.OrderChineseLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.OrderChineseCoverLabel(); }},
+    {M::kOrderChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.OrderChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.OrderChineseLabel(); }},
+    {M::kClickChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.ClickChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.ClickWordChineseLabel; }},
+    {M::kRecordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.RecordChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.VoiceChineseTextLabel; }},
+    // Sentence study's cover also brings the note back (RevealSentenceChinese).
+    {M::kSenChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.SenChineseCoverLabel(); },
+     [](app::MainForm& m) -> ui::Label& { return m.SenChineseLabel; }},
+}};
+
+struct Caption {
+    int index;
+    const char* text;
+};
+constexpr std::array<Caption, 6> kCaptions = {{
+    {M::kChangeEngineText, "如果不能朗读请点击    更换发音引擎"},
+    {M::kChangeEngineLink, "这里"},
+    {M::kBackToFirstText, "点击    或按Home键返回首句"},
+    {M::kBackToFirstLink, "这里"},
+    {M::kWordListResetLink, "重置"},
+    {M::kVoiceAdjustBatchLink, "批量调节>>"},
+}};
+
+// The digit of a key of the phonetic keypad: "1" to "9", then "0".
+std::string KeypadDigit(int label) {
+    const int k = label - M::kPronKeyFirst + 1;
+    return std::to_string(k % 10);
+}
+
+}  // namespace
+
+void Modes::LoadClickableLabels() {
+    auto load = [this](int index, const std::string& caption = {}) {
+        ui::Label& label = m.Label1.LoadIfMissing(index);
+        if (label.Caption().empty() && !caption.empty()) label.SetCaption(caption);
+    };
+    for (int i : M::kMoreHelpLabels) load(i, "更多");
+    for (const Caption& c : kCaptions) load(c.index, c.text);
+    for (const Swap& s : kSwaps) load(s.clicked);
+    for (int i : {M::kWordListHeadLabel, M::kRecordWordPronLabel, M::kRecordWordChineseLabel, M::kRecordWordSourceLabel,
+                  M::kWordFormName, M::kWordFormWord, M::kChineseCoverColorLabel, M::kSenTipChinese})
+        load(i);
+    for (int i = M::kPronKeyFirst; i <= M::kPronKeyLast; ++i) load(i, KeypadDigit(i));
+}
+
+void Modes::Label1_Click(int index) {
+    for (const Swap& s : kSwaps) {
+        if (s.clicked != index) continue;
+        s.hidden(m).SetVisible(false);
+        s.shown(m).SetVisible(true);
+        if (index == M::kSenChineseCoverLabel) RevealSentenceChinese();
+        return;
+    }
+    if (index >= M::kPronKeyFirst && index <= M::kPronKeyLast) {
+        TypePronDigit(index);
+        return;
+    }
+    switch (index) {
+        case M::kMoreHelpLabels[0]:
+        case M::kMoreHelpLabels[1]:
+        case M::kMoreHelpLabels[2]:
+        case M::kMoreHelpLabels[3]: ShowHelp(index); break;
+        case M::kChangeEngineText:
+        case M::kChangeEngineLink: SwitchToBackupEngine(); break;
+        case M::kBackToFirstText:
+        case M::kBackToFirstLink:
+            if (m.ModeIndex == ModeVoice || m.ModeIndex == ModeCurrentWord) m.fillin.WordFrist();
+            else m.reading.SenFrist();
+            break;
+        case M::kWordListHeadLabel:
+            m.WordPicture.SetVisible(false);
+            m.SenTipPicture().SetVisible(false);
+            break;
+        case M::kSenTipChinese: m.WordPicture.SetVisible(false); break;
+        case M::kRecordWordPronLabel: m.tutorials.Form19.Show(false, &m); break;
+        case M::kRecordWordChineseLabel: ToggleRecordMeaning(); break;
+        case M::kRecordWordSourceLabel: m.fillin.WordHelp(); break;
+        case M::kWordListResetLink:
+            m.practice.ListMode();
+            m.content.WordListHover = 0;  // the list's hover reading starts afresh
+            break;
+        case M::kWordFormName:
+        case M::kWordFormWord: ShowWordFormHelp(); break;
+        case M::kVoiceAdjustBatchLink: m.VoiceAdjustPicture().SetHeight(kVoiceAdjustOpenHeight * m.DpiRatio); break;
+        default: break;
+    }
+}
+
+void Modes::ShowHelp(int label) {
+    m.audio.VoicePause();
+    HelpText text = HelpText::FreeSpelling;
+    if (label == M::kMoreHelpLabels[0])
+        text = m.WriteTestMode == 0 ? HelpText::WordDictationPractice : HelpText::WordDictationTest;
+    else if (label == M::kMoreHelpLabels[1]) text = HelpText::WordFillIn;
+    else if (label == M::kMoreHelpLabels[2]) text = HelpText::ReverseDictation;
+    m.env.Desktop().MsgBox(HelpBoxText(text), ui::mb::Information, kHelpTitle);
+}
+
+// The link tests nothing: on the backup engine already it switches and says so again.
+void Modes::SwitchToBackupEngine() {
+    m.ChangeEngineTip.SetVisible(false);
+    m.Option3.SetValue(true);
+    m.audio.ChangePlayMode();
+    m.env.Desktop().MsgBox("语音引擎更换完毕", ui::mb::Information, "提示");
+}
+
+void Modes::RevealSentenceChinese() {
+    m.SenNoteText.SetVisible(true);
+    m.NoneNotePicture.SetVisible(m.SenNoteText.Text().empty());
+}
+
+void Modes::ToggleRecordMeaning() {
+    ui::Label& meaning = m.RecordWordChineseLabel();
+    const long cover = m.ChineseCoverColorLabel().BackColor();
+    if (meaning.ForeColor() == cover) {
+        meaning.SetForeColor(ui::color::Black);
+        meaning.SetCaption(m.WordChineseTextLabel.Caption());
+    } else {
+        meaning.SetForeColor(cover);
+        meaning.SetCaption(m.fillin.MaskedMeaning);
+    }
+}
+
+// Without the document, the window opens empty.
+void Modes::ShowWordFormHelp() {
+    tutorials::Form11& window = m.tutorials.Form11;
+    window.Label1.SetCaption("单词词形变化说明");
+    window.RichTextBox1.SetText("");
+    ui::Guarded([&] { window.RichTextBox1.LoadFile(m.programFolder.Resolve("\\SETTING\\word.rtf")); });
+    window.Show(false, &m);
+}
+
+void Modes::TypePronDigit(int label) { m.WordPronEditText().SetSelText(KeypadDigit(label)); }
+
+}  // namespace modes

@@ -1,0 +1,211 @@
+// The steps of the 26 delay timers, one handler for the whole array: a one-shot element
+// stops itself before it acts, so it acts once per start.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "content/recording_rule.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/delay_timers.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "scores/scores.h"
+#include "ui/guarded.h"
+#include "video/video.h"
+
+namespace modes {
+namespace {
+
+using M = app::MainControls;
+constexpr int kArrowPointer = 0, kCustomPointer = 99;
+
+bool StartsWithLetter(std::string_view text) {
+    if (text.empty()) return false;
+    const unsigned char c = static_cast<unsigned char>(text.front());
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+void Modes::LoadDelayTimers() {
+    for (const DelayTimerRow& row : DelayTimerRows()) {
+        ui::Timer& timer = m.Timer25.LoadIfMissing(row.index);
+        timer.SetEnabled(false);
+        timer.SetInterval(row.intervalMs);
+        timer.SetEnabled(row.runningAtLoad);
+    }
+}
+
+void Modes::Timer25_Timer(int index) {
+    const DelayTimerRow* row = DelayTimer(index);
+    if (!row || row->kind == DelayKind::NeverStarted) return;
+    ui::Timer& timer = m.Timer25[index];
+    if (row->kind == DelayKind::OneShot) timer.SetEnabled(false);
+    // The clocks count on; no other step acts on a lesson that is being loaded.
+    if (LessonLoading() && index != M::kStudyClockTimer && index != M::kSpokenClockTimer) return;
+    switch (index) {
+        case M::kWriteCueTimer: m.fillin.WriteCueMode(); break;
+        case M::kClickRestTimer:
+            if (m.ModeIndex != ModeClick) break;
+            if (m.practice.ClickAllShown) m.practice.ClickToRest();
+            else UncoverClickSentence();
+            break;
+        case M::kBackResetTimer: BackResetStep(); break;
+        case M::kBackShowTimer: {
+            m.fillin.SetShowEnglish();
+            const long cover = m.EnglishCoverColorLabel().BackColor();
+            for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i)
+                if (m.BackLabel[i].BackColor() == cover) m.BackLabel[i].SetForeColor(ui::color::Black);
+            break;
+        }
+        case M::kFirstNoticeTimer:
+            for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.CurrentWordFirstNotice, &m.FirstSenNotice()})
+                notice->SetVisible(false);
+            break;
+        case M::kVideoPlaceTimer: m.video.SetVideoForm(); break;
+        case M::kWordSoundTimer: m.audio.WordSoundOpen(); break;
+        case M::kTipHideTimer:
+            m.BackToFirstTip().SetVisible(false);
+            m.NextLessonTip().SetVisible(false);
+            break;
+        case M::kWriteNextSenTimer:
+            ui::Guarded([&] { m.WriteCommand[4].SetVisible(false); });
+            GoOn();
+            break;
+        case M::kWriteWordResetTimer:
+            if (m.ModeIndex != ModeWriteWord) break;
+            m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
+            // A sentence without blanks has no current blank to take.
+            if (!m.content.IsSentenceWord(m.fillin.CueWordIndex)) break;
+            m.content.TokenIndex = m.fillin.CueWordIndex;
+            m.content.GetTokenWord();
+            m.dictionary.CurrentWord = m.content.TokenWord;
+            break;
+        case M::kReadWordTimer: m.audio.ReadWord(); break;
+        case M::kRecordWordTimer: RecordWordStep(); break;
+        case M::kRecordSenTimer: m.audio.RepeatTimer_Timer(ModeVoice); break;
+        case M::kWordReadIconTimer: SetWordReadIcon("\\Bitmap\\Read_0.gif"); break;
+        case M::kWordHoverReadTimer:
+            m.dictionary.WordInLesson();
+            m.audio.ReadWord();
+            SetWordReadIcon("\\Bitmap\\Read_1.gif");
+            m.WordReadIconTimer().SetEnabled(true);
+            break;
+        case M::kPenNextRepeatTimer: m.dictation.WriteNextText(); break;
+        case M::kPenBackRepeatTimer: m.dictation.WriteBackText(); break;
+        case M::kPenNextHoldTimer: m.PenNextRepeatTimer().SetEnabled(true); break;
+        case M::kPenBackHoldTimer: m.PenBackRepeatTimer().SetEnabled(true); break;
+        case M::kStudyClockTimer: m.scores.mbw(); break;
+        case M::kSpokenClockTimer: m.scores.mbl(); break;
+        case M::kVideoSetupTimer: VideoSetupStep(); break;
+        case M::kFullScreenTimer: FullScreenStep(); break;
+        default: break;
+    }
+}
+
+void Modes::UncoverClickSentence() {
+    const long page = m.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
+        ui::Guarded([&] {
+            m.ClickWordLabel[i].SetBackColor(page);
+            m.ClickWordLabel[i].SetForeColor(ui::color::Black);
+        });
+        ui::Guarded([&] { m.ClickWordLine[i].SetVisible(false); });
+    }
+}
+
+void Modes::BackResetStep() {
+    m.presenter.LastBack.clear();
+    const long cover = m.EnglishCoverColorLabel().BackColor();
+    const long page = m.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i) {
+        ui::Label& word = m.BackLabel[i];
+        const bool masked = m.SenWordLabel.Exists(i) && StartsWithLetter(m.SenWordLabel[i].Caption());
+        word.SetForeColor(masked ? cover : ui::color::Black);
+        word.SetBackColor(masked ? cover : page);
+        word.SetMousePointer(masked ? kCustomPointer : kArrowPointer);
+    }
+    m.BackSenDoneTip().SetVisible(false);
+    m.BackWordRightTip().SetVisible(false);
+    m.BackText.SetText("");
+    m.dictation.FindNextBack();
+}
+
+// Word-in-sentence study: the word read WordReadCount times, then the sentence (and in
+// automatic mode the word's meaning and the sentence's Chinese), or on to the next word.
+void Modes::RecordWordStep() {
+    int& reads = m.audio.PlayStateNum;
+    reads += 1;
+    if (reads < m.fillin.WordReadCount) {
+        m.audio.ReadWord();
+        return;
+    }
+    m.NoteReadSen = true;
+    reads = 0;
+    const bool readsSentence = m.modes.RecordReadCount > 0;  // "不朗读" not ticked
+    if (readsSentence) {
+        m.PickReadSen = true;
+        m.reading.SenPlayCommand_Click();
+        if (m.fillin.WordAutoMode) {
+            m.RecordWordChineseLabel().SetForeColor(ui::color::Black);
+            m.RecordWordChineseLabel().SetCaption(m.WordChineseTextLabel.Caption());
+            m.VoiceChineseTextLabel.SetVisible(true);
+            m.RecordChineseCoverLabel().SetVisible(false);
+        }
+    } else if (m.fillin.WordAutoMode) {
+        if (m.Command1.Enabled()) m.fillin.NextKeyWord();
+        else m.fillin.LastWordNext();
+        m.fillin.WordView();
+    }
+}
+
+// The picture may be missing: the icon is then left empty and the step goes on.
+void Modes::SetWordReadIcon(const char* picture) {
+    const int row = m.practice.WordListRow;
+    if (!m.WordReadImage.Exists(row)) return;
+    m.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
+}
+
+void Modes::VideoSetupSteps() {
+    if (m.WindowsMode == "1") {
+        content::Content& c = m.content;
+        c.VideoSizeIndex = content::IsVideoLesson(m.CurrentBook, m.LessonIndex) ? c.CurrentVideoSize : 1;
+        if (m.ModeIndex != ModeMini) m.layout.MaxCommand_Click();
+        m.video.EnableVideoSizeMenu();
+    }
+    if (!content::IsNoteBook(m.CurrentBook)) {
+        m.video.SetBookTreeView();
+    } else {
+        m.video.SetNoteTreeView();
+        if (m.WindowsMode == "1") m.layout.MaxCommand_Click();
+    }
+    m.layout.SetOptionPicture();
+    m.video.SetMovieSize();
+    if (m.ModeIndex == ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") {
+        m.video.AllScr();
+        m.video.xdp();
+    }
+    m.video.SetMovieSize();
+}
+
+void Modes::VideoSetupStep() {
+    if (m.Option3.Value()) return;
+    VideoSetupSteps();
+}
+
+void Modes::FullScreenStep() {
+    if (m.Option3.Value()) return;
+    if (m.ModeIndex != ModeVideo || m.form2.AllScreen.Caption() != "退出全屏") return;
+    if (m.audio.videoForm.Text1.Text() == "显示工具栏") m.video.AllBar();
+    else m.video.AllScr();
+    m.video.xdp();
+}
+
+}  // namespace modes

@@ -1,0 +1,179 @@
+// F6 to F12, the exercise keys: the ordered hint, a step back and forward inside the
+// sentence, replay (with Ctrl the playback speed), the English and the Chinese revealed,
+// and the sentence started again.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "dictation/dictation.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+#include "menus/form2.h"
+#include "menus/shared_lists.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace modes {
+namespace {
+
+constexpr std::string_view kNoSpeedOnBackupEngine =
+    "您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。";
+constexpr double kSlowRate = 0.5, kNormalRate = 1.0;
+constexpr int kArrowPointer = 0;
+
+}  // namespace
+
+void Modes::F6Key() {
+    m.fillin.FillSource = fillin::FillByF6;
+    switch (m.ModeIndex) {
+        case ModeWriteWord:
+            if (m.WriteSenDoneTip().Visible()) {
+                if (Practice()) GoOn();
+            } else {
+                m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
+                m.fillin.NextWordCue();
+            }
+            break;
+        case ModeBack:
+            if (m.BackSenDoneTip().Visible()) {
+                GoOn();
+            } else {
+                m.fillin.CueWordIndex = m.dictation.BackWordIndex;
+                m.fillin.SetBackLabel();
+            }
+            break;
+        case ModeCurrentWord:
+            m.NoteReadSen = false;
+            m.fillin.TextCueOrder();
+            break;
+        default: break;
+    }
+}
+
+void Modes::F7Key() {
+    switch (m.ModeIndex) {
+        case ModeWriteWord:
+            if (Practice() && m.WriteCommand[6].Enabled()) {
+                ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+                m.dictation.WritWordBack();
+            }
+            break;
+        case ModeCurrentWord:
+            m.NoteReadSen = false;
+            EmptyFillInBox();
+            break;
+        case ModeBack: m.dictation.OrderPointBack(); break;
+        case ModeWrite: m.dictation.WriteBackText(); break;
+        default: break;
+    }
+}
+
+void Modes::F8Key() {
+    m.fillin.FillSource = fillin::FillByF8;
+    if (m.ModeIndex == ModeCurrentWord) {
+        m.NoteReadSen = false;
+        m.fillin.hmk();
+    }
+    if (m.ModeIndex == ModeWrite) m.dictation.WriteNextText();
+    if (m.ModeIndex == ModeWriteWord && Practice()) {
+        if (m.WriteCommand[5].Enabled()) {
+            ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+            m.dictation.WritWordNext();
+        } else if (KeyReleased == 1) {
+            GoOn();
+        }
+    }
+    KeyReleased = 0;
+    if (m.ModeIndex == ModeBack) m.dictation.OrderPointNext();
+}
+
+void Modes::F9Key() {
+    if (CtrlDown) ToggleSpeed();
+    if (m.ModeIndex == ModeCurrentWord) m.fillin.ReadCurrentSen();
+    else m.audio.SenPlaySound();
+    if (m.ModeIndex == ModeVoice) {
+        m.PickReadSen = true;
+        m.NoteReadSen = true;
+        m.reading.SenPlayCommand_Click();
+    }
+}
+
+// Ctrl+F9: slow becomes normal, any other rate slow; every speed menu ticks the same.
+void Modes::ToggleSpeed() {
+    if (m.Option3.Value()) {
+        m.env.Desktop().MsgBox(kNoSpeedOnBackupEngine, ui::mb::Information, "提示");
+        return;
+    }
+    platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
+    if (!player) return;
+    const bool slow = player->Rate() == kSlowRate;
+    m.form2.TickEverySpeedMenu(slow ? menus::kSpeedNormal : menus::kSpeedSlow);
+    player->SetRate(slow ? kNormalRate : kSlowRate);
+}
+
+void Modes::F10Key() {
+    switch (m.ModeIndex) {
+        case ModeBack: {
+            // The words still covered become readable on their cover colour.
+            const long cover = m.EnglishCoverColorLabel().BackColor();
+            for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i)
+                if (m.BackLabel[i].BackColor() == cover) m.BackLabel[i].SetForeColor(ui::color::Black);
+            m.fillin.SetShowEnglish();
+            break;
+        }
+        case ModeWrite: m.fillin.WriteEnglishCue(); break;
+        case ModeCurrentWord:
+            m.fillin.FillSource = fillin::FillByF10;
+            m.NoteReadSen = false;
+            m.fillin.hmk();
+            break;
+        case ModeWriteWord: m.fillin.WriteCueMode(); break;
+        default: break;
+    }
+}
+
+void Modes::F11Key() {
+    switch (m.ModeIndex) {
+        case ModeWrite: m.fillin.WriteChineseCue(); break;
+        case ModeBack:
+            m.BackChineseCoverLabel().SetVisible(false);
+            m.BackChineseLabel().SetVisible(true);
+            break;
+        case ModeWriteWord:
+            m.WriteChineseCoverLabel().SetVisible(false);
+            m.WriteWordChineseLabel.SetVisible(true);
+            break;
+        case ModeCurrentWord:
+            m.NoteReadSen = false;
+            m.CurrentWordChineseLabel().SetVisible(true);
+            m.CurrentWordChineseCoverLabel().SetVisible(false);
+            break;
+        case ModeVoice:
+            m.VoiceChineseTextLabel.SetMousePointer(kArrowPointer);
+            m.VoiceChineseTextLabel.SetVisible(true);
+            m.RecordChineseCoverLabel().SetVisible(false);
+            break;
+        default: break;
+    }
+}
+
+void Modes::F12Key() {
+    switch (m.ModeIndex) {
+        case ModeWriteWord: m.dictation.WriteToRest(); break;
+        case ModeClick: m.practice.ClickToRest(); break;
+        case ModeBack: m.dictation.BackToRest(); break;
+        case ModeCurrentWord:
+            m.NoteReadSen = false;
+            m.CurrentWordWriteText.SetText("");
+            break;
+        case ModeWrite:
+            m.WriteText.SetText("");
+            m.PenSenRightTip().SetVisible(false);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace modes

@@ -1,0 +1,348 @@
+// The hint keys F1 to F5: the meaning, the first letters, the reading, the phonetic and
+// the whole word of the word being practised. The dictations and sentence recall write
+// them into the hint box (the dictations at a cost), word fill-in into its hint row;
+// F5 pressed again on the same word completes it.
+#include <array>
+#include <initializer_list>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+#include "fillin/hint_costs.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace modes {
+namespace {
+
+constexpr double kBackTextBoxGap = 2160, kWindowEdgeMargin = 180;
+constexpr int kArrowPointer = 0;
+constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
+constexpr std::string_view kMouseUpSound = "\\SETTING\\Sound\\MouUp.wav";
+
+// One step of a hint in the hint-box modes, in the order the mode's row of the table lists them.
+enum class Step { Open, Write, Letter, Read, Show, Focus, Fraction, Width, Keep, Place, WordPenalty };
+using enum Step;
+using Steps = std::initializer_list<Step>;
+
+// F1 to F4 in word dictation, reverse dictation and sentence recall.
+struct HintSteps {
+    Steps dictation, reverse, recall;
+};
+const std::array<HintSteps, 4> kHintSteps = {{
+    {{Open, Write, Show, Fraction, Width, Keep}, {Open, Write, Fraction, Width, Place, Keep, Show}, {Open, Write, Width, Keep}},
+    {{Open, Show, Letter, Fraction, Width, Keep}, {Open, Letter, Fraction, Width, Place, Keep, Show}, {Open, Show, Letter, Width, Keep}},
+    {{Open, Write, Read, Show, Fraction}, {Open, Write, Read, Place, Show, Fraction}, {Open, Show, Write, Read}},
+    {{Open, Write, Show, Fraction, Width, Keep}, {Open, Write, Fraction, Width, Place, Keep, Show}, {Open, Show, Focus, Write, Width, Keep}},
+}};
+// A first F5, the whole word.
+const HintSteps kWordSteps = {{Open, Write, Show, Width, Keep, WordPenalty},
+                              {Open, Write, Width, Place, Keep, WordPenalty, Show},
+                              {Open, Show, Write, Width, Keep}};
+
+bool IsHintBoxMode(int mode) { return mode == ModeWriteWord || mode == ModeBack || mode == ModeClick; }
+
+}  // namespace
+
+// --- The hinted word ---
+
+int Modes::CueToken() const {
+    switch (m.ModeIndex) {
+        case ModeWriteWord: return m.presenter.WriteWordIndex;
+        case ModeBack: return m.dictation.BackWordIndex;
+        case ModeClick: return m.fillin.CueWordIndex;
+        case ModeCurrentWord: return m.fillin.KeyWordCursor - m.presenter.AllSenOffset;
+        default: return 0;
+    }
+}
+
+// A finished reverse dictation, a recall before any click or a sentence without blanks
+// names no word: then the key does nothing at all.
+bool Modes::CueTokenIsWord() const { return m.content.IsSentenceWord(CueToken()); }
+
+void Modes::LookUpCueWord(int index) {
+    m.content.TokenIndex = index;
+    m.content.GetTokenWord();
+    m.dictionary.CurrentWord = m.content.TokenWord;
+    m.dictionary.FindCurrentWord();
+}
+
+void Modes::OpenDictationCue() {
+    m.fillin.GetWord();
+    m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
+    LookUpCueWord(m.fillin.CueWordIndex);
+    m.fillin.SetCuePos();
+}
+
+void Modes::OpenBackCue() {
+    m.BackTargetMarker().SetVisible(true);
+    m.fillin.GetWord();
+    m.fillin.CueWordIndex = m.dictation.BackWordIndex;
+    LookUpCueWord(m.fillin.CueWordIndex);
+}
+
+void Modes::OpenRecallCue() {
+    m.fillin.GetWord();
+    LookUpCueWord(m.fillin.CueWordIndex);
+}
+
+void Modes::OpenFillInCue() {
+    m.NoteReadSen = false;
+    LookUpCueWord(m.fillin.KeyWordCursor - m.presenter.AllSenOffset);
+}
+
+// --- The hint box ---
+
+void Modes::WriteCueValue(int key) {
+    const double r = m.DpiRatio;
+    auto font = [r](ui::Label& label, const char* name, double size, double top, bool bold) {
+        label.SetFontName(name);
+        label.SetFontSize(size * r);
+        label.SetFontBold(bold);
+        label.SetTop(top * r);
+    };
+    switch (key) {
+        case ui::key::F1: m.CueChineseLabel.SetCaption(m.WordChineseTextLabel.Caption()); break;
+        case ui::key::F2:
+            font(m.CueFristLabel, "Arial", 10.5, 90, m.CueFristLabel.Font().Bold);
+            m.CueFristLabel.SetCaption(base::Left(m.WordEnglishTextLabel.Caption(), m.dictation.wnt));
+            break;
+        case ui::key::F3: m.WordReadLabel.SetCaption("复读"); break;
+        case ui::key::F4:
+            font(m.CuePronLabel, "pron", 9.75, 75, true);
+            m.CuePronLabel.SetCaption(m.WordPronTextLabel.Caption());
+            break;
+        case ui::key::F5:
+            font(m.CueWordTextLabel, "Arial", 10.5, 75, m.CueWordTextLabel.Font().Bold);
+            m.CueWordTextLabel.SetCaption(m.WordEnglishTextLabel.Caption());
+            break;
+        default: break;
+    }
+}
+
+void Modes::LetterStep() {
+    int& wnt = m.dictation.wnt;
+    wnt += 1;
+    if (wnt > base::Len(m.WordEnglishTextLabel.Caption())) wnt = 1;
+    WriteCueValue(ui::key::F2);
+}
+
+void Modes::FillInLetterStep() {
+    int& wnp = m.fillin.wnp;
+    if (wnp == 0 && m.form2.CurrentWordFrist.Checked()) wnp = 1;
+    wnp += 1;
+    const std::string& word = m.WordEnglishTextLabel.Caption();
+    if (wnp > base::Len(word)) wnp = 1;
+    m.CurrentWordTextLabel[3].SetCaption(base::Left(word, wnp) + "   ");
+}
+
+void Modes::ShowCueBox() { m.WordCuePicture.SetVisible(true); }
+
+void Modes::PlaceCueBoxUnderBackText() {
+    const ui::PictureBox& input = m.BackInputPicture();
+    m.WordCuePicture.SetLeft(m.BackText.Left() + input.Left() + m.BackModePicture.Left() - 15);
+    m.WordCuePicture.SetTop(input.Top() + kBackTextBoxGap * m.DpiRatio);
+}
+
+void Modes::KeepCueBoxInside() {
+    ui::PictureBox& box = m.WordCuePicture;
+    const double margin = kWindowEdgeMargin * m.DpiRatio;
+    if (m.Width() - margin < box.Left() + box.Width()) box.SetLeft(m.Width() - box.Width() - margin);
+}
+
+void Modes::TakeWordCuePenalty() {
+    m.WordCueCountLabel.SetCaption(base::NumText(base::Val(m.WordCueCountLabel.Caption()) + 1));
+    const int cost = fillin::HintCostPoints(fillin::HintCost::Word, m.presenter.BlankCount);
+    m.SenFractionLabel.SetCaption(base::NumText(base::Val(m.SenFractionLabel.Caption()) - cost));
+}
+
+// --- The keys ---
+
+void Modes::CueKeyDown(int keyCode) {
+    if (keyCode == ui::key::F5) {
+        F5Key();
+        return;
+    }
+    if (IsHintBoxMode(m.ModeIndex)) HintBoxKey(keyCode);
+    else OtherModeKey(keyCode);
+}
+
+namespace {
+
+const Steps& StepsOf(const HintSteps& row, int mode) {
+    return mode == ModeWriteWord ? row.dictation : mode == ModeBack ? row.reverse : row.recall;
+}
+
+}  // namespace
+
+void Modes::HintBoxKey(int key) {
+    if (key < ui::key::F1 || key > ui::key::F4 || !CueTokenIsWord()) return;
+    for (Step step : StepsOf(kHintSteps[static_cast<std::size_t>(key - ui::key::F1)], m.ModeIndex)) {
+        switch (step) {
+            case Open:
+                if (m.ModeIndex == ModeWriteWord) OpenDictationCue();
+                else if (m.ModeIndex == ModeBack) OpenBackCue();
+                else OpenRecallCue();
+                break;
+            case Write: WriteCueValue(key); break;
+            case Letter: LetterStep(); break;
+            case Read: m.audio.ReadWord(); break;
+            case Show: ShowCueBox(); break;
+            case Focus: ui::Guarded([&] { m.WordCuePicture.SetFocus(); }); break;
+            case Fraction: m.fillin.SetCueFraction(); break;
+            case Width: m.fillin.SetCueWidth(); break;
+            case Keep: KeepCueBoxInside(); break;
+            case Place: PlaceCueBoxUnderBackText(); break;
+            case WordPenalty: TakeWordCuePenalty(); break;
+        }
+    }
+}
+
+void Modes::OtherModeKey(int key) {
+    switch (m.ModeIndex) {
+        case ModeCurrentWord: {
+            if (!CueTokenIsWord()) return;
+            OpenFillInCue();
+            switch (key) {
+                case ui::key::F1:
+                    m.CurrentWordTextLabel[1].SetCaption(m.WordChineseTextLabel.Caption() + "  ");
+                    m.fillin.SetCue();
+                    break;
+                case ui::key::F2:
+                    FillInLetterStep();
+                    m.fillin.SetCue();
+                    break;
+                case ui::key::F3:
+                    m.audio.ReadWord();
+                    m.CurrentWordTextLabel[4].SetCaption("复读");
+                    break;
+                case ui::key::F4:
+                    m.CurrentWordTextLabel[2].SetCaption(m.WordPronTextLabel.Caption() + "   ");
+                    m.fillin.SetCue();
+                    break;
+                default: break;
+            }
+            break;
+        }
+        case ModeVoice:
+            if (key == ui::key::F1) {
+                m.RecordWordChineseLabel().SetForeColor(ui::color::Black);
+                m.RecordWordChineseLabel().SetCaption(m.WordChineseTextLabel.Caption());
+            } else if (key == ui::key::F3) {
+                m.audio.VoicePause();
+                m.audio.ReadWord();
+            }
+            break;
+        case ModeAll:
+            if (key == ui::key::F1) m.reading.CopyChinese();
+            break;
+        default: break;
+    }
+}
+
+void Modes::F5Key() {
+    m.fillin.FillSource = fillin::FillByF5;
+    if (m.ModeIndex == ModeCurrentWord) {
+        m.NoteReadSen = false;
+        if (!m.CurrentWordTextLabel[0].Caption().empty()) {
+            m.fillin.hmk();
+        } else if (CueTokenIsWord()) {
+            LookUpCueWord(CueToken());
+            m.CurrentWordTextLabel[0].SetCaption(m.WordEnglishTextLabel.Caption() + "  ");
+        }
+    }
+    if (m.WriteSenDoneTip().Visible() && m.ModeIndex == ModeWriteWord && Practice()) GoOn();
+    if (!IsHintBoxMode(m.ModeIndex)) return;
+    // Which press this is lies in the captions alone: the box's F5 row shows the word of the word panel.
+    if (m.CueWordTextLabel.Caption() != m.WordEnglishTextLabel.Caption()) F5FirstPress();
+    else F5SecondPress();
+}
+
+void Modes::F5FirstPress() {
+    if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
+        GoOn();
+        return;
+    }
+    if (!CueTokenIsWord()) return;
+    if (m.ModeIndex == ModeBack) {
+        // The word shows through its cover and no longer offers a masked word's pointer.
+        ui::Guarded([&] {
+            ui::Label& word = m.BackLabel[m.dictation.BackWordIndex];
+            word.SetForeColor(ui::color::Black);
+            word.SetMousePointer(kArrowPointer);
+        });
+    }
+    for (Step step : StepsOf(kWordSteps, m.ModeIndex)) {
+        switch (step) {
+            case Open:
+                if (m.ModeIndex == ModeWriteWord) OpenDictationCue();
+                else if (m.ModeIndex == ModeBack) OpenBackCue();
+                else OpenRecallCue();
+                break;
+            case Write: WriteCueValue(ui::key::F5); break;
+            case Show: ShowCueBox(); break;
+            case Width: m.fillin.SetCueWidth(); break;
+            case Keep: KeepCueBoxInside(); break;
+            case Place: PlaceCueBoxUnderBackText(); break;
+            case WordPenalty: TakeWordCuePenalty(); break;
+            default: break;
+        }
+    }
+}
+
+void Modes::F5SecondPress() {
+    const long page = m.AllWordTextPicture.BackColor();
+    switch (m.ModeIndex) {
+        case ModeWriteWord:
+            if (!Practice()) return;
+            if (m.WriteSenDoneTip().Visible()) GoOn();
+            else if (CueTokenIsWord()) m.dictation.WritWordNext();
+            break;
+        case ModeBack: {
+            if (!Practice()) return;
+            if (m.BackSenDoneTip().Visible()) {
+                GoOn();
+                return;
+            }
+            if (!CueTokenIsWord()) return;
+            ui::Label& word = m.BackLabel[m.dictation.BackWordIndex];
+            word.SetBackColor(page);
+            word.SetForeColor(ui::color::Black);
+            m.fillin.GetWord();
+            m.BackText.SetText("");
+            m.dictation.FindNextBack();
+            m.BackTargetMarker().SetVisible(false);
+            m.audio.PlayUiSound(kWordRightSound);
+            // Words shown through their cover by earlier first presses are masked again.
+            const long cover = m.EnglishCoverColorLabel().BackColor();
+            for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i)
+                if (m.BackLabel[i].BackColor() == cover) m.BackLabel[i].SetForeColor(cover);
+            break;
+        }
+        case ModeClick: {
+            if (!CueTokenIsWord()) return;
+            const int k = m.fillin.CueWordIndex;
+            m.audio.PlayUiSound(kMouseUpSound);
+            m.WordCuePicture.SetVisible(false);
+            ui::Guarded([&] {
+                m.ClickWordLabel[k].SetForeColor(ui::color::Black);
+                m.ClickWordLabel[k].SetBackColor(page);
+            });
+            ui::Guarded([&] { m.ClickWordLine[k].SetVisible(false); });
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace modes

@@ -1,0 +1,256 @@
+// The keyboard map of the whole program: the main window sees every key before the
+// control with the focus. Each branch tests the state the earlier steps of the same
+// branch left; every key, listed or not, ends with the common tail. The key itself is
+// never changed, so the focused control still handles it afterwards.
+#include "app/main_form.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace modes {
+
+bool Modes::LessonLoading() const { return m.content.LessonLoadInProgress(); }
+
+bool Modes::Practice() const { return m.WriteTestMode == 0; }
+
+void Modes::GoOn() {
+    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    else m.reading.SenBegainCommand_Click();
+}
+
+void Modes::RefocusFreeSpelling() {
+    if (m.ModeIndex != ModeWrite) return;
+    ui::Guarded([&] { m.WriteModePicture.SetFocus(); });
+    ui::Guarded([&] { m.WriteText.SetFocus(); });
+}
+
+void Modes::EmptyFillInBox() {
+    m.CurrentWordWriteText.SetText("");
+    ui::Guarded([&] { m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty()); });
+}
+
+void Modes::Form_KeyDown(int& keyCode, int) {
+    if (LessonLoading()) return;
+    const int key = keyCode;  // read, never changed
+    m.fillin.BackCueAtText = 1;
+    switch (key) {
+        case ui::key::Back: BackspaceKey(); break;
+        case ui::key::Shift: ShiftDown = true; break;
+        case ui::key::Control:
+            SenSetWord = true;
+            AllSetWord = true;
+            CtrlDown = true;
+            break;
+        case ui::key::Space: SpaceKey(); break;
+        case ui::key::PageUp: PageUpKey(); break;
+        case ui::key::PageDown: PageDownKey(); break;
+        case ui::key::Home: HomeKey(); break;
+        case ui::key::Left: LeftKey(); break;
+        case ui::key::Up: UpKey(); break;
+        case ui::key::Right: RightKey(); break;
+        case ui::key::Down: DownKey(); break;
+        case ui::key::F1:
+        case ui::key::F2:
+        case ui::key::F3:
+        case ui::key::F4:
+        case ui::key::F5: CueKeyDown(key); break;
+        case ui::key::F6: F6Key(); break;
+        case ui::key::F7: F7Key(); break;
+        case ui::key::F8: F8Key(); break;
+        case ui::key::F9: F9Key(); break;
+        case ui::key::F10: F10Key(); break;
+        case ui::key::F11: F11Key(); break;
+        case ui::key::F12: F12Key(); break;
+        default: break;
+    }
+    KeyDownTail(key);
+}
+
+namespace {
+
+bool IsWordStepKey(int key) {
+    return key == ui::key::Left || key == ui::key::Right || key == ui::key::F7 || key == ui::key::F8;
+}
+
+}  // namespace
+
+void Modes::KeyDownTail(int key) {
+    if (m.ModeIndex == ModeWriteWord && Practice() && IsWordStepKey(key) && !m.presenter.HoldRepeat)
+        m.presenter.HoldRepeat = true;
+    const bool keepsWholeWord = key == ui::key::F9 || key == ui::key::F10 || key == ui::key::F11;
+    if (m.ModeIndex == ModeWriteWord && m.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
+    if (m.ModeIndex == ModeWriteWord || (m.ModeIndex == ModeBack && key != ui::key::Control))
+        m.WordPicture.SetVisible(false);
+}
+
+void Modes::Form_KeyUp(int& keyCode, int) {
+    if (LessonLoading()) return;
+    SenSetWord = false;
+    AllSetWord = false;
+    CtrlDown = false;
+    ShiftDown = false;
+    KeyReleased = 1;
+    if (m.ModeIndex == ModeWriteWord && Practice() && IsWordStepKey(keyCode)) {
+        if (m.presenter.HoldRepeat && !m.WordCuePicture.Visible()) m.Timer20.Restart();
+        m.presenter.HoldRepeat = false;
+    }
+}
+
+void Modes::BackspaceKey() {
+    switch (m.ModeIndex) {
+        case ModeCurrentWord:
+            if (m.CurrentWordRightTip().Visible()) EmptyFillInBox();
+            break;
+        case ModeBack:
+            if (m.BackWordRightTip().Visible()) {
+                m.BackText.SetText("");
+                m.BackTargetMarker().SetVisible(false);
+            }
+            break;
+        case ModeWriteWord:
+            if (m.WriteWordRightTip().Visible()) {
+                m.WriteWordText.SetText("");
+                m.dictation.WordRightCount = 0;
+            }
+            break;
+        case ModeWrite: m.PenSenRightTip().SetVisible(false); break;
+        case ModeVoice:
+            if (m.RecordWordRightTip().Visible()) m.RecordCopyText().SetText("");
+            break;
+        default: break;
+    }
+}
+
+void Modes::SpaceKey() {
+    const double score = base::Val(m.SenFractionLabel.Caption());
+    const bool belowPass = score < m.dictation.SetFraction;
+    if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
+        if (!Practice() && belowPass && !m.BackSenDonePicture().Visible()) m.dictation.BackToRest();
+        else GoOn();
+        m.BackText.SetText("");
+        m.BackTargetMarker().SetVisible(false);
+    }
+    if (m.ModeIndex == ModeWriteWord && m.WriteSenDoneTip().Visible() && Practice()) {
+        GoOn();
+        m.Timer18.Restart();
+    }
+    if (m.ModeIndex == ModeWriteWord && m.WriteSenDoneTip().Visible() && !Practice()) {
+        if (belowPass && !m.WriteSenDonePicture().Visible()) {
+            m.dictation.WriteToRest();
+        } else {
+            GoOn();
+            m.Timer18.Restart();
+        }
+    }
+}
+
+void Modes::PageUpKey() {
+    if (m.ModeIndex == ModeCurrentWord) {
+        if (m.Command5.Enabled()) m.fillin.BackKeyWord();
+        return;
+    }
+    if (m.SenBackCommand.Enabled()) {
+        m.reading.SenBackCommand_Click();
+        if (m.ModeIndex == ModeWrite) m.WriteText.SetText("");
+    }
+    RefocusFreeSpelling();
+}
+
+void Modes::PageDownKey() {
+    if (m.ModeIndex == ModeCurrentWord || m.ModeIndex == ModeVoice) {
+        if (m.Command1.Enabled()) m.fillin.NextKeyWord();
+        else if (m.Command6.Enabled()) m.fillin.LastWordNext();
+        return;
+    }
+    if (m.SenNextCommand.Enabled()) {
+        m.reading.SenNextCommand_Click();
+        if (m.ModeIndex == ModeWrite) m.WriteText.SetText("");
+    } else {
+        m.reading.SenBegainCommand_Click();
+    }
+    RefocusFreeSpelling();
+}
+
+void Modes::HomeKey() {
+    if (m.ModeIndex == ModeCurrentWord) {
+        m.NoteReadSen = false;
+        if (m.Command6.Enabled()) m.fillin.WordFrist();
+        return;
+    }
+    m.reading.SenFrist();
+}
+
+void Modes::LeftKey() {
+    switch (m.ModeIndex) {
+        case ModeWriteWord:
+            if (Practice() && m.WriteCommand[6].Enabled()) {
+                ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+                m.dictation.WritWordBack();
+            }
+            break;
+        case ModeBack: m.dictation.OrderPointBack(); break;
+        case ModeCurrentWord: EmptyFillInBox(); break;
+        default: break;
+    }
+}
+
+void Modes::UpKey() {
+    switch (m.ModeIndex) {
+        case ModeWriteWord:
+        case ModeWrite:
+        case ModeBack:
+            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            RefocusFreeSpelling();
+            break;
+        case ModeCurrentWord:
+        case ModeVoice:
+            if (m.Command5.Enabled()) m.fillin.BackKeyWord();
+            break;
+        default: break;
+    }
+}
+
+void Modes::RightKey() {
+    m.fillin.FillSource = fillin::FillByArrow;
+    switch (m.ModeIndex) {
+        case ModeWriteWord:
+            if (!Practice()) break;
+            if (m.WriteCommand[5].Enabled()) {
+                ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+                m.dictation.WritWordNext();
+            } else if (KeyReleased == 1) {
+                GoOn();
+            }
+            break;
+        case ModeBack: m.dictation.OrderPointNext(); break;
+        case ModeCurrentWord: m.fillin.hmk(); break;
+        default: break;
+    }
+    KeyReleased = 0;
+}
+
+void Modes::DownKey() {
+    switch (m.ModeIndex) {
+        case ModeWriteWord:
+        case ModeWrite:
+        case ModeBack:
+            GoOn();
+            RefocusFreeSpelling();
+            break;
+        case ModeCurrentWord:
+        case ModeVoice:
+            if (m.Command1.Enabled()) m.fillin.NextKeyWord();
+            else if (m.Command6.Enabled()) m.fillin.LastWordNext();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace modes

@@ -1,0 +1,190 @@
+// The tab click and focus routing: each tab enters its mode with its panel and its input
+// box focused, stops what the old mode was playing or waiting for, and runs the entry steps.
+#include <gtest/gtest.h>
+
+#include "audio/audio.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "support/study_window.h"
+
+namespace modes {
+namespace {
+
+using testing_support::StudyWindow;
+
+class Tabs : public ::testing::Test {
+protected:
+    int ShownPanel() const {
+        int shown = 0;
+        for (const ModeRow& row : Rows())
+            if (row.mode != ModeMini && row.panel(m)->Visible()) shown = shown ? -1 : row.mode;
+        return shown;
+    }
+
+    StudyWindow w{5};
+    app::MainForm& m = w.m;
+};
+
+TEST_F(Tabs, EachTabShowsItsPanelAndFocusesItsInputBox) {
+    m.CurrentBook = "走遍美国";  // a video course: the video tab is there
+    m.modes.ModeSelect();
+    const struct {
+        int tab, writeMode, mode;
+        ui::Control* focus;  // nullptr: the focus stays where it was
+        bool noteReadSen;
+    } cases[] = {
+        {ModeAll, 2, ModeAll, &m.Combo2, true},
+        {ModeText, 2, ModeText, &m.Combo1, true},
+        {ModeSen, 2, ModeSen, nullptr, true},
+        {ModeOrder, 2, ModeOrder, nullptr, true},
+        {ModeClick, 2, ModeClick, nullptr, true},
+        {ModeVoice, 2, ModeVoice, &m.RecordCopyText(), true},
+        {ModeCurrentWord, 2, ModeCurrentWord, &m.CurrentWordWriteText, false},
+        {ModeWriteWord, 2, ModeWriteWord, &m.WriteWordText, true},
+        {ModeWriteWord, 1, ModeWrite, &m.WriteText, true},
+        {ModeWriteWord, 5, ModeBack, &m.BackText, true},
+        {ModeVideo, 2, ModeVideo, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " WriteMode " << c.writeMode);
+        m.dictation.WriteMode = c.writeMode;
+        m.TreeView1.SetFocus();
+        // The dictation tab's click is taken by whichever of its areas is shown.
+        int area = c.tab;
+        if (Row(c.tab).dictation.writeMode)
+            for (int a : {ModeWriteWord, ModeWrite, ModeBack})
+                if (m.TabImage[a].Visible()) area = a;
+        w.d.Click(m.TabImage[area]);
+        EXPECT_EQ(m.ModeIndex, c.mode);
+        EXPECT_EQ(ShownPanel(), c.mode);
+        EXPECT_EQ(m.ActiveControl(), c.focus ? c.focus : &m.TreeView1);
+        EXPECT_EQ(m.NoteReadSen, c.noteReadSen);
+        EXPECT_EQ(m.ModeShape[app::MainControls::kOuterTabMark].Left(), Row(c.mode).tab(m)->Left() - 30);
+    }
+}
+
+TEST_F(Tabs, TheDictationTabEntersTheModeOfWriteModeWhicheverAreaIsClicked) {
+    m.dictation.WriteMode = 5;
+    for (int area : {ModeWriteWord, ModeWrite, ModeBack}) {
+        SCOPED_TRACE(area);
+        m.modes.TabImage_Click(area);
+        EXPECT_EQ(m.ModeIndex, ModeBack);
+        EXPECT_EQ(m.ModeShape[app::MainControls::kOuterTabMark].Left(), 8070 - 30);
+        EXPECT_EQ(m.ActiveControl(), &m.BackText);
+    }
+}
+
+TEST_F(Tabs, AClickOnTheCurrentTabStopsPlaybackAndEveryPendingRepeat) {
+    m.modes.TabImage_Click(ModeSen);
+    m.presenter.ShowCurrentSen();
+    m.audio.SenPlaySound();
+    w.d.Advance(100);
+    ASSERT_TRUE(w.Playing());
+    m.CurrentReadCount = 2;
+    for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10, &m.Timer12,
+                         &m.RecordSenTimer(), &m.RecordWordTimer(), &m.VideoTimer})
+        t->SetEnabled(true);
+    m.VideoReadCommand.SetVisible(false);
+    m.VideoPauseCommand.SetVisible(true);
+    w.d.Click(m.TabImage[ModeSen]);
+    EXPECT_FALSE(w.Playing());
+    EXPECT_EQ(m.CurrentReadCount, 0);
+    for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10, &m.Timer12,
+                         &m.RecordSenTimer(), &m.RecordWordTimer(), &m.VideoTimer, &m.ReadTimer})
+        EXPECT_FALSE(t->Enabled()) << t->Path();
+    EXPECT_TRUE(m.VideoReadCommand.Visible());
+    EXPECT_FALSE(m.VideoPauseCommand.Visible());
+    w.d.Advance(3000);
+    EXPECT_FALSE(w.Playing()) << "a repeat of the old mode played after the switch";
+}
+
+TEST_F(Tabs, FullTextAndSentenceStudyCarryTheNoteAcross) {
+    m.modes.TabImage_Click(ModeSen);
+    m.SenNoteText.SetText("a note");
+    m.modes.TabImage_Click(ModeAll);
+    EXPECT_EQ(m.AllNoteText.Text(), "a note");
+    m.AllNoteText.SetText("changed");
+    m.modes.TabImage_Click(ModeSen);
+    EXPECT_EQ(m.SenNoteText.Text(), "changed");
+    EXPECT_FALSE(m.NoneNotePicture.Visible());
+    m.AllNoteText.SetText("");
+    m.modes.TabImage_Click(ModeSen);
+    EXPECT_TRUE(m.NoneNotePicture.Visible());  // the Chinese shows, the note is empty
+    m.presenter.SenChineseCheck = 0;
+    m.modes.TabImage_Click(ModeSen);
+    EXPECT_FALSE(m.NoneNotePicture.Visible());
+}
+
+TEST_F(Tabs, WordDictationTakesTheHeadwordOfItsBlankOnlyWhenItIsAWord) {
+    m.dictation.WriteMode = 2;
+    m.presenter.WriteWordIndex = 3;  // "word"
+    m.modes.TabImage_Click(ModeWriteWord);
+    EXPECT_EQ(m.fillin.CueWordIndex, 3);
+    EXPECT_EQ(m.dictionary.CurrentWord, "word");
+    for (int notAWord : {0, 2, 99}) {  // no blank, a blank space, past the sentence
+        SCOPED_TRACE(notAWord);
+        m.dictionary.CurrentWord = "kept";
+        m.presenter.WriteWordIndex = notAWord;
+        m.modes.TabImage_Click(ModeWriteWord);
+        EXPECT_EQ(m.fillin.CueWordIndex, notAWord);
+        EXPECT_EQ(m.dictionary.CurrentWord, "kept");
+    }
+}
+
+TEST_F(Tabs, LeavingVideoModeLaysAMaximisedWindowOutOnceMore) {
+    m.CurrentBook = "走遍美国";
+    m.modes.TabImage_Click(ModeVideo);
+    m.layout.MaxModeIndex = ModeVideo;
+    m.WindowsMode = "1";
+    m.modes.TabImage_Click(ModeVideo);
+    EXPECT_EQ(m.layout.MaxModeIndex, ModeVideo) << "still in video mode";
+    m.modes.TabImage_Click(ModeSen);
+    EXPECT_EQ(m.layout.MaxModeIndex, 0);
+}
+
+TEST_F(Tabs, NoFocusMovesWhileTheWindowIsMinimisedOrTheBoxCannotTakeIt) {
+    m.modes.TabImage_Click(ModeAll);
+    m.TreeView1.SetFocus();
+    m.SetWindowState(ui::WindowState::Minimized);
+    m.modes.SetModeFocus();
+    EXPECT_EQ(m.ActiveControl(), &m.TreeView1);
+    m.SetFocusTimer.Restart();
+    w.d.Advance(600);
+    EXPECT_EQ(m.ActiveControl(), &m.TreeView1);
+    m.SetWindowState(ui::WindowState::Normal);
+
+    // Word dictation while the whole-word box shows: its typing box is hidden.
+    m.dictation.WriteMode = 2;
+    m.modes.TabImage_Click(ModeWriteWord);
+    m.TreeView1.SetFocus();
+    m.WriteWordText.SetVisible(false);
+    m.modes.SetModeFocus();
+    EXPECT_EQ(m.ActiveControl(), &m.TreeView1);
+}
+
+TEST_F(Tabs, TheFocusTimerGivesOneTickHoweverOftenItIsArmed) {
+    int ticks = 0;
+    auto tick = m.SetFocusTimer.Tick;
+    m.SetFocusTimer.Tick = [&] {
+        ++ticks;
+        tick();
+    };
+    m.modes.TabImage_Click(ModeAll);
+    m.TreeView1.SetFocus();
+    m.content.IntoNextLesson();  // two lesson loads within 500 ms
+    w.d.Advance(200);
+    m.content.IntoNextLesson();
+    w.d.Advance(2000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(m.ActiveControl(), &m.Combo2);
+    EXPECT_FALSE(m.SetFocusTimer.Enabled());
+}
+
+}  // namespace
+}  // namespace modes
