@@ -17,9 +17,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "dictation/dictation.h"
+#include "modes/modes.h"
 #include "main/program_session.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
@@ -210,6 +213,69 @@ TEST_F(MainWindow, ArrowKeysInTheCourseTreeOpenTheLessonTheySelect) {
         EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
         shown = ShownSentence(m, 1);
     }
+}
+
+
+// A press and release of the left button at a point of the window's client area, sent to
+// the widget there as the window system would.
+void ClickAt(QWidget& window, QPoint at) {
+    QWidget* target = window.childAt(at);
+    if (!target) target = &window;
+    const QPoint local = target->mapFrom(&window, at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(type, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+}
+
+// A key pressed and released on the focused widget.
+void PressKey(QWidget& window, int qtKey, const QString& text = QString()) {
+    QWidget* focused = window.focusWidget() ? window.focusWidget() : &window;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(focused, &e);
+    }
+}
+
+// The dictation tab clicked on the screen opens free spelling with its panel and its box;
+// keys reach the window's keyboard map with their codes before the box, so Page Down
+// moves the sentence while the box keeps the focus, and a letter typed then lands in it.
+TEST_F(MainWindow, ATabClickShowsItsPanelAndKeysReachTheWindowBeforeTheBox) {
+    app::MainForm& m = session->Form();
+    ASSERT_GE(m.AllSenCount, 3);
+    m.dictation.WriteMode = 1;
+    const ui::Image& tab = m.TabImage[modes::ModeWriteWord];
+    ASSERT_TRUE(tab.IsShown());
+    ClickAt(*w, w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2));
+    ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite; })) << "mode " << m.ModeIndex;
+    EXPECT_TRUE(m.WriteModePicture.IsShown());
+    EXPECT_FALSE(m.AllWordModePicture.IsShown());
+    QWidget* box = w->WidgetOf(m.WriteText);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == box; })) << "the focus is not in the spelling box";
+    Settle(100);
+    w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-tab-click.png").string()));
+
+    std::vector<std::string> arrived;
+    auto windowKeys = m.KeyDown;
+    m.KeyDown = [&](int& code, int shift) {
+        arrived.push_back("window " + std::to_string(code));
+        windowKeys(code, shift);
+    };
+    m.WriteText.KeyDown = [&](int& code, int) { arrived.push_back("box " + std::to_string(code)); };
+
+    const int before = m.f;
+    PressKey(*w, Qt::Key_PageDown);
+    EXPECT_TRUE(SettleUntil([&] { return m.f == before + 1; })) << "sentence " << m.f;
+    EXPECT_EQ(w->focusWidget(), box);
+    PressKey(*w, Qt::Key_A, "a");
+    EXPECT_TRUE(SettleUntil([&] { return m.WriteText.Text() == "a"; })) << "'" << m.WriteText.Text() << "'";
+    EXPECT_EQ(arrived, (std::vector<std::string>{"window 34", "box 34", "window 65", "box 65"}));
+    EXPECT_EQ(m.f, before + 1);
+    m.KeyDown = windowKeys;
 }
 
 }  // namespace
