@@ -12,6 +12,7 @@
 #include "layout/layout.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
+#include "reading/reading.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
@@ -40,15 +41,7 @@ void MainForm::WinTimer_Timer() {
     WinTimer.SetEnabled(false);
     video.SetVideoForm();
     // The first full-text row: speaker and number centred on the first word.
-    if (AllWordTextLabel.Exists(1) && AllVoiceImage.Exists(1)) {
-        ui::Guarded([&] {
-            const ui::Label& word = AllWordTextLabel[1];
-            ui::Image& speaker = AllVoiceImage[1];
-            speaker.SetTop(word.Top() + word.Height() / 2 - speaker.Height() / 2 - 15 * DpiRatio);
-            if (HornImage.Exists(1)) HornImage[1].SetTop(speaker.Top());
-            if (SenNumLabel.Exists(1)) SenNumLabel[1].SetTop(speaker.Top() - 15 * DpiRatio);
-        });
-    }
+    ui::Guarded([&] { reading.AlignFirstSentenceIcons(); });
     video.SetNoteVideo();
     ui::Guarded([&] {
         const long long width = base::RoundHalfEven(Width()), height = base::RoundHalfEven(Height());

@@ -241,7 +241,8 @@ TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFol
     m.fillin.WordReadCount = 3;
     for (int reading = 1; reading <= 2; ++reading) {
         m.RecordWordTimer().SetEnabled(true);  // the end of a reading of the word
-        w.d.Advance(2000);
+        w.d.Advance(m.RecordWordTimer().Interval());
+
         EXPECT_EQ(m.audio.PlayStateNum, reading);
         EXPECT_TRUE(m.WordSoundTimer().Enabled()) << "read again";
         m.WordSoundTimer().SetEnabled(false);
@@ -255,7 +256,7 @@ TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFol
     m.VoiceChineseTextLabel.SetVisible(false);
     m.RecordChineseCoverLabel().SetVisible(true);
     m.RecordWordTimer().SetEnabled(true);
-    w.d.Advance(2000);
+    w.d.Advance(m.RecordWordTimer().Interval());
     EXPECT_EQ(m.audio.PlayStateNum, 0);
     EXPECT_TRUE(m.NoteReadSen);
     EXPECT_TRUE(m.PickReadSen);
@@ -271,7 +272,7 @@ TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFol
     m.fillin.WordAutoMode = false;
     m.modes.RecordReadCount = 0;
     m.RecordWordTimer().SetEnabled(true);
-    w.d.Advance(2000);
+    w.d.Advance(m.RecordWordTimer().Interval());
     EXPECT_EQ(m.audio.PlayStateNum, 0);
     EXPECT_FALSE(w.Playing());
 }
@@ -281,7 +282,7 @@ TEST_F(DelayTimers, TheSentenceOfWordInSentenceStudyHandsOverToTheChineseVoiceUn
     m.modes.RecordReadCount = 0;
     m.audio.TM14 = "";  // no setting yet: only "0" switches it off
     m.RecordSenTimer().SetEnabled(true);
-    w.d.Advance(2000);
+    w.d.Advance(m.RecordSenTimer().Interval());
     EXPECT_TRUE(m.audio.Form16.IsLoaded());
     EXPECT_FALSE(m.RecordSenTimer().Enabled());
 }

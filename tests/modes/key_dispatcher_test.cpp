@@ -234,8 +234,11 @@ TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
         w.d.KeyDown(m, key::Space);  // the typing box then takes the blank as usual
         w.d.KeyUp(m, key::Space);
         EXPECT_EQ(m.f, c.to);
-        if (c.mode == ModeBack) EXPECT_EQ(m.BackText.Text(), "");
-        if (c.mode == ModeWriteWord) EXPECT_EQ(m.Timer18.Enabled(), c.to == 3);
+        if (c.mode == ModeBack) {
+            EXPECT_EQ(m.BackText.Text(), "");
+        } else {
+            EXPECT_EQ(m.Timer18.Enabled(), c.to == 3);
+        }
         banner.SetVisible(false);
     }
     Enter(ModeWriteWord, 2);  // without the banner Space is a word key of the box
@@ -362,7 +365,9 @@ TEST_F(Keys, F11UncoversTheChineseOfEachExercise) {
         EXPECT_FALSE(c.cover->Visible());
         EXPECT_TRUE(c.chinese->Visible());
         EXPECT_EQ(m.SenFractionLabel.Caption(), score) << "no cost";
-        if (c.mode == ModeVoice) EXPECT_EQ(m.VoiceChineseTextLabel.MousePointer(), 0);
+        if (c.mode == ModeVoice) {
+            EXPECT_EQ(m.VoiceChineseTextLabel.MousePointer(), 0);
+        }
     }
 }
 

@@ -2,8 +2,8 @@
 // The main window after start-up on a small program folder, on the default engine, shown
 // and laid out as the program lays it out, with lesson 1 of "英语口语8000句" made of n
 // sentences of one second each (sentence i plays from i - 1 + 0.2 to i seconds) and a
-// recording of n + 1 seconds. The page is white and the covers grey, so a covered word
-// can be told from an uncovered one.
+// recording of 60 seconds, once start-up's own timers have run. The page is white and the
+// covers grey, so a covered word can be told from an uncovered one.
 //
 //   StudyWindow w(5);
 //   w.m.ModeIndex = modes::ModeSen; w.m.modes.ModeSelect();
@@ -39,6 +39,8 @@ public:
     static constexpr const char* kCourse = "英语口语8000句";  // tree node 1; lesson k is node 1 + k
 
     static constexpr long kPage = ui::color::White;
+    // The deferred start-up step (10 ms) and the focus timer (500 ms) have run by then.
+    static constexpr int kStartUpTimersMs = 600;
     static constexpr long kEnglishCover = ui::RGB(200, 200, 200), kChineseCover = ui::RGB(210, 210, 210);
 
     explicit StudyWindow(int sentences = 5) : m(fx.Form()) {
@@ -51,6 +53,7 @@ public:
         m.Load();
         m.Show();
         m.layout.PlaceStartWindow();
+        d.Advance(kStartUpTimersMs);
     }
 
     // Writes lesson `lesson` of the course with n sentences and its recording, and opens it
