@@ -14,6 +14,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
+#include "reading/reading.h"
 #include "support/study_window.h"
 
 namespace modes {
@@ -243,8 +244,22 @@ TEST_F(Hints, WordInSentenceStudyUncoversTheMeaningAndFullTextLeavesTheOtherHint
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "说");
 }
 
+TEST_F(Hints, F1InTheFullTextCopiesTheLessonsChineseAndTheOtherHintsNothing) {
+    Enter(ModeAll);
+    m.env.Desktop().SetClipboardText("before");
+    for (int hint : {key::F2, key::F3, key::F4, key::F5}) Press(hint);
+    EXPECT_EQ(m.env.Desktop().ClipboardText(), "before");
+    Press(key::F1);
+    const std::string copied = m.env.Desktop().ClipboardText();
+    m.reading.CopyChinese();  // the copy command of the page
+    EXPECT_EQ(copied, m.env.Desktop().ClipboardText());
+    EXPECT_NE(copied.find("说"), std::string::npos) << copied;
+    EXPECT_FALSE(m.WordCuePicture.Visible());
+    EXPECT_EQ(Score(), "100");
+}
+
 TEST_F(Hints, ModesWithoutHintsChangeNothingButFillSource) {
-    for (int mode : {ModeSen, ModeText, ModeWrite, ModeOrder, ModeAll}) {
+    for (int mode : {ModeSen, ModeText, ModeWrite, ModeOrder}) {
         SCOPED_TRACE(mode);
         Enter(mode);
         m.fillin.FillSource = 0;
