@@ -2,6 +2,7 @@
 // The default playback engine: one media file, times in seconds.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -38,6 +39,16 @@ public:
     virtual bool AutoStart() const = 0;
 
     virtual PlayState GetPlayState() const = 0;
+
+    // The end mark of the current play: the player pauses by itself once its position
+    // reaches it, the engine stopping there on its own instead of at a watcher's next look.
+    // CurrentPosition then reports the mark, and state and event are those of a pause. A play
+    // at or past its mark stops at once where it stands; a mark at or past the end of the
+    // media is never reached. nullopt clears it, and so do a seek, Stop and a new URL.
+    virtual void SetEndMark(std::optional<double> seconds) = 0;
+    virtual std::optional<double> EndMark() const = 0;
+    // True from the pause at the mark until the next play, seek, Stop, URL or mark.
+    virtual bool EndMarkReached() const = 0;
 
     // The player's own full-screen mode; the program only reads it and switches it off.
     virtual void SetFullScreen(bool on) = 0;

@@ -17,6 +17,8 @@ public:
     int Volume() const override { return volume_; }
     bool AutoStart() const override { return autoStart_; }
     bool FullScreen() const override { return fullScreen_; }
+    std::optional<double> EndMark() const override { return endMark_; }
+    bool EndMarkReached() const override { return endMarkReached_; }
 
 protected:
     MediaPlayerBase(const base::Clock& clock, Scheduler schedule) : clock_(clock), schedule_(std::move(schedule)) {}
@@ -37,6 +39,8 @@ protected:
     bool autoStart_ = true;
     bool fullScreen_ = false;
     mutable PlayState state_ = PlayState::Undefined;
+    std::optional<double> endMark_;
+    mutable bool endMarkReached_ = false;
     // Scheduled tasks hold a weak copy and do nothing once the player is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

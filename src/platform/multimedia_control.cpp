@@ -1,5 +1,7 @@
 #include "platform/multimedia_control.h"
 
+#include <cmath>
+
 #include "platform/capture_device.h"
 #include "platform/command_strings.h"
 #include "platform/range_player.h"
@@ -121,6 +123,20 @@ MultimediaMode MultimediaControl::Mode() const {
     if (!player_) return MultimediaMode::NotOpen;
     return player_->Playing() ? MultimediaMode::Playing : MultimediaMode::Stopped;
 }
+
+void MultimediaControl::SetEndMark(std::optional<std::int64_t> ms) {
+    if (!player_) return;
+    player_->Player().SetEndMark(ms ? std::optional<double>(static_cast<double>(*ms) / 1000.0) : std::nullopt);
+}
+
+std::optional<std::int64_t> MultimediaControl::EndMark() const {
+    if (!player_) return std::nullopt;
+    const std::optional<double> mark = player_->Player().EndMark();
+    if (!mark) return std::nullopt;
+    return static_cast<std::int64_t>(std::llround(*mark * 1000.0));
+}
+
+bool MultimediaControl::EndMarkReached() const { return player_ && player_->Player().EndMarkReached(); }
 
 void MultimediaControl::SetDisplayWindow(std::int64_t windowId) {
     displayWindow_ = windowId;

@@ -39,6 +39,14 @@ public:
     void SetFrom(std::int64_t ms) { from_ = ms; }
     void SetTo(std::int64_t ms) { to_ = ms; }
 
+    // The end mark of the open player, in milliseconds (MediaPlayer::SetEndMark): the play
+    // halts there by itself, its position standing at the mark. Unlike at a To point, the
+    // mode stays "playing" until the next command and no end notice comes. A "play" from a
+    // From point, a "seek", "open" and "close" clear it.
+    void SetEndMark(std::optional<std::int64_t> ms);
+    std::optional<std::int64_t> EndMark() const;
+    bool EndMarkReached() const;
+
     // Runs a command; false, with Error() and ErrorMessage() set, when it failed.
     bool Command(std::string_view command);
 

@@ -1,6 +1,8 @@
 // The headless media player and multimedia control over a virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/headless/headless_services.h"
 #include "platform/headless/task_queue.h"
 
@@ -78,6 +80,46 @@ TEST_F(HeadlessPlayerTest, ASlowPlayEndsLaterAndAPauseCancelsTheEnd) {
     EXPECT_EQ(changes, (std::vector<PlayState>{PlayState::Playing, PlayState::Paused}));
 }
 
+TEST_F(HeadlessPlayerTest, AnEndMarkPausesOnTheNearestMillisecondAtTheRate) {
+    auto p = Player("lesson.mp3", 60);
+    p->SetAutoStart(false);
+    ASSERT_TRUE(p->SetUrl("lesson.mp3"));
+    p->SetCurrentPosition(1.0);
+    p->SetEndMark(2.5000004);  // the virtual clock counts whole milliseconds
+    p->SetRate(0.5);
+    p->Play();
+    queue.Advance(2999);
+    EXPECT_EQ(p->GetPlayState(), PlayState::Playing);
+    EXPECT_FALSE(p->EndMarkReached());
+    queue.Advance(1);
+    EXPECT_EQ(p->GetPlayState(), PlayState::Paused);
+    EXPECT_TRUE(p->EndMarkReached());
+    EXPECT_DOUBLE_EQ(p->CurrentPosition(), 2.5000004) << "the position is the mark itself";
+    EXPECT_EQ(changes, (std::vector<PlayState>{PlayState::Stopped, PlayState::Playing, PlayState::Paused}));
+    const auto& calls = set.handles.media->Players()[0]->Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "endmark=2.5000004"), calls.end());
+
+    // A mark set behind a playing position stops the play at once, where it stands.
+    p->SetEndMark(std::nullopt);
+    EXPECT_FALSE(p->EndMarkReached());
+    p->Play();
+    queue.Advance(100);
+    p->SetEndMark(1.0);
+    queue.RunDue();
+    EXPECT_EQ(p->GetPlayState(), PlayState::Paused);
+    EXPECT_DOUBLE_EQ(p->CurrentPosition(), 2.5500004);
+    // A rate change while playing moves the stop with it.
+    p->SetEndMark(3.0);
+    p->Play();
+    queue.Advance(200);
+    p->SetRate(1.0);
+    queue.Advance(349);
+    EXPECT_EQ(p->GetPlayState(), PlayState::Playing);
+    queue.Advance(1);
+    EXPECT_EQ(p->GetPlayState(), PlayState::Paused);
+    EXPECT_DOUBLE_EQ(p->CurrentPosition(), 3.0);
+}
+
 TEST_F(HeadlessPlayerTest, AMissingFileDoesNotOpenAndPlayersLogWhatTheyWereAsked) {
     auto p = Player("there.mp3", 5);
     EXPECT_FALSE(p->SetUrl("missing.mp3"));
@@ -130,6 +172,37 @@ TEST_F(HeadlessPlayerTest, MultimediaControlPlaysFromAndToInMillisecondsWithDone
     EXPECT_EQ(mm->Mode(), MultimediaMode::NotOpen);
     mm->FileName = "nope.mp3";
     EXPECT_FALSE(mm->Command("open"));
+}
+
+TEST_F(HeadlessPlayerTest, MultimediaControlHaltsAtItsEndMarkWithoutANotice) {
+    set.handles.media->SetLength("s.mp3", 10);
+    auto mm = set.services.createMultimediaControl();
+    int done = 0;
+    mm->Done = [&](NotifyResult) { ++done; };
+    mm->Notify = true;
+    mm->SetEndMark(3000);
+    EXPECT_EQ(mm->EndMark(), std::nullopt) << "nothing is open";
+    mm->FileName = "s.mp3";
+    ASSERT_TRUE(mm->Command("open"));
+    mm->SetFrom(2000);
+    ASSERT_TRUE(mm->Command("play"));
+    mm->SetEndMark(2501);
+    EXPECT_EQ(mm->EndMark(), std::optional<std::int64_t>(2501));
+    queue.Advance(600);
+    EXPECT_EQ(mm->Position(), 2501);
+    EXPECT_TRUE(mm->EndMarkReached());
+    EXPECT_EQ(mm->Mode(), MultimediaMode::Playing) << "until the watcher's stop command";
+    EXPECT_EQ(done, 0) << "no end notice: the mark is no To point";
+    mm->Command("stop");
+    EXPECT_EQ(mm->Mode(), MultimediaMode::Stopped);
+    EXPECT_EQ(mm->Position(), 2501);
+    // A play from a From point clears the mark.
+    mm->SetFrom(2000);
+    mm->Command("play");
+    EXPECT_EQ(mm->EndMark(), std::nullopt);
+    EXPECT_FALSE(mm->EndMarkReached());
+    queue.Advance(1000);
+    EXPECT_EQ(mm->Position(), 3000);
 }
 
 }  // namespace

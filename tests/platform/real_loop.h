@@ -3,6 +3,7 @@
 // test runs the loop until a condition holds or time is up.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <thread>
@@ -41,6 +42,40 @@ inline bool TurnUntil(const base::Clock& clock, const std::function<void()>& tur
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
+
+// When the sound of a play began, from the engine's own positions looked at after it was asked
+// for: once the engine stands at the start, the first position seen past it was heard by then,
+// so the sound began no later than that time less the stretch played. (The silent output's
+// position moves in blocks of some milliseconds; this does not count the first block.)
+class StartWatch {
+public:
+    void Asked(double start) {
+        start_ = start;
+        asked_ = std::chrono::steady_clock::now();
+        atStart_ = false;
+        ms_ = seenMs_ = -1;
+    }
+    void Look(double enginePosition, double rate) {
+        if (ms_ >= 0) return;
+        if (!atStart_) {
+            atStart_ = std::fabs(enginePosition - start_) < 0.002;
+            return;
+        }
+        if (!(enginePosition > start_ + 0.0005)) return;
+        const double seenMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked_).count();
+        seenMs_ = seenMs;
+        ms_ = std::max(0.0, seenMs - (enginePosition - start_) * 1000.0 / rate);
+    }
+    double Ms() const { return ms_; }          // -1 until the position was seen moving
+    double SeenMs() const { return seenMs_; }  // when it was first seen moving
+
+private:
+    double start_ = 0;
+    std::chrono::steady_clock::time_point asked_;
+    bool atStart_ = false;
+    double ms_ = -1, seenMs_ = -1;
+};
 
 class RealLoop {
 public:

@@ -97,6 +97,28 @@ TEST_F(RealPlayerTest, SeeksPlaysAndPausesAtTheWatcherTick) {
     EXPECT_LT(p->CurrentPosition(), 2.0);
 }
 
+// At an end mark the engine stops on the sample; the player reports the pause only once the
+// sound has got there (the sound device still plays out the last of it after the engine has
+// sent it), at either speed.
+TEST_F(RealPlayerTest, AtAnEndMarkTheEngineStopsOnTheSampleAndThePauseComesWhenItIsHeard) {
+    for (const double rate : {1.0, 0.5}) {
+        SCOPED_TRACE(rate);
+        auto p = Make();
+        p->SetAutoStart(false);
+        ASSERT_TRUE(p->SetUrl(Mp3()));
+        p->SetRate(rate);
+        p->SetCurrentPosition(1.0);
+        p->SetEndMark(1.5);
+        const auto played = std::chrono::steady_clock::now();
+        p->Play();
+        ASSERT_TRUE(loop.RunUntil([&] { return p->GetPlayState() == PlayState::Paused; }, kRealDeadlineMs));
+        EXPECT_GE(SecondsSince(played), 0.5 / rate - 0.002) << "the pause came before the sound got to the mark";
+        EXPECT_TRUE(p->EndMarkReached());
+        EXPECT_DOUBLE_EQ(p->CurrentPosition(), 1.5);
+        EXPECT_NEAR(p->EnginePosition(), 1.5, 0.001) << "where the engine itself stands";
+    }
+}
+
 TEST_F(RealPlayerTest, HalfRateTakesTwiceAsLong) {
     auto p = Make();
     p->SetAutoStart(false);

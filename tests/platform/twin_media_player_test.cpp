@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "twins.h"
@@ -157,6 +158,86 @@ TYPED_TEST(MediaPlayerTwin, ARecordingWithNothingInItStopsAtItsEndAtOnce) {
     ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Stopped; }, 3000));
     EXPECT_EQ(p.CurrentPosition(), 0);
     EXPECT_EQ(this->changes, (States{PlayState::Stopped, PlayState::Playing, PlayState::Stopped}));
+}
+
+// The end mark: the engine pauses the play there by itself.
+TYPED_TEST(MediaPlayerTwin, AnEndMarkPausesThePlayThereUntilItIsCleared) {
+    MediaPlayer& p = *this->player;
+    this->OpenStill(SharedRecordings().lessonMp3);
+    p.SetCurrentPosition(1.0);
+    p.SetEndMark(1.4);
+    EXPECT_EQ(p.EndMark(), std::optional<double>(1.4));
+    p.Play();
+    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Paused; },
+                                    platform::testing::kRealDeadlineMs));
+    EXPECT_TRUE(p.EndMarkReached());
+    EXPECT_DOUBLE_EQ(p.CurrentPosition(), 1.4) << "the position is the mark";
+    this->twin.RunFor(200);
+    EXPECT_DOUBLE_EQ(p.CurrentPosition(), 1.4);
+    EXPECT_EQ(p.GetPlayState(), PlayState::Paused);
+
+    // With the mark still there, a play stops at once where it stands.
+    p.Play();
+    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Paused; }, 3000));
+    EXPECT_DOUBLE_EQ(p.CurrentPosition(), 1.4);
+    // Without it, the play goes on from the mark.
+    p.SetEndMark(std::nullopt);
+    EXPECT_FALSE(p.EndMarkReached());
+    EXPECT_DOUBLE_EQ(p.CurrentPosition(), 1.4);
+    p.Play();
+    ASSERT_TRUE(this->WaitUntilPast(1.6));
+    EXPECT_LT(p.CurrentPosition(), this->LatestPast(1.6)) << "on from the mark, not from elsewhere";
+    EXPECT_EQ(p.GetPlayState(), PlayState::Playing);
+    EXPECT_EQ(this->changes, (States{PlayState::Stopped, PlayState::Playing, PlayState::Paused, PlayState::Playing,
+                                     PlayState::Paused, PlayState::Playing}));
+}
+
+TYPED_TEST(MediaPlayerTwin, ASeekStopAndAnotherFileClearTheEndMark) {
+    MediaPlayer& p = *this->player;
+    this->OpenStill(SharedRecordings().lessonMp3);
+    p.SetEndMark(1.2);
+    p.SetCurrentPosition(1.0);
+    EXPECT_EQ(p.EndMark(), std::nullopt) << "a seek";
+    p.Play();
+    ASSERT_TRUE(this->WaitUntilPast(1.3)) << "the play passes the old mark";
+    p.Pause();
+    p.SetEndMark(2.0);
+    p.Stop();
+    EXPECT_EQ(p.EndMark(), std::nullopt) << "Stop";
+    p.SetEndMark(0.3);
+    ASSERT_TRUE(p.SetUrl(SharedRecordings().lessonMp3.string()));
+    EXPECT_EQ(p.EndMark(), std::nullopt) << "a new URL";
+    p.Play();
+    ASSERT_TRUE(this->WaitUntilPast(0.5));
+    EXPECT_EQ(p.GetPlayState(), PlayState::Playing);
+    EXPECT_FALSE(p.EndMarkReached());
+}
+
+TYPED_TEST(MediaPlayerTwin, AMarkHoldsThroughAPauseAndOnePastTheEndIsNeverReached) {
+    MediaPlayer& p = *this->player;
+    this->OpenStill(SharedRecordings().lessonMp3);
+    p.SetCurrentPosition(1.0);
+    p.Play();
+    ASSERT_TRUE(this->WaitUntilPast(1.05));
+    p.SetEndMark(1.6);  // set while playing
+    ASSERT_TRUE(this->WaitUntilPast(1.2));
+    p.Pause();
+    EXPECT_FALSE(p.EndMarkReached()) << "a pause of the program's own is no stop at the mark";
+    this->twin.RunFor(100);
+    p.Play();  // on to the mark
+    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Paused; },
+                                    platform::testing::kRealDeadlineMs));
+    EXPECT_TRUE(p.EndMarkReached());
+    EXPECT_DOUBLE_EQ(p.CurrentPosition(), 1.6);
+
+    // A mark past the end of the media: the play stops at the end as ever.
+    p.SetCurrentPosition(p.Duration() - 0.3);
+    p.SetEndMark(p.Duration() + 1);
+    p.Play();
+    ASSERT_TRUE(this->twin.RunUntil([&] { return p.GetPlayState() == PlayState::Stopped; },
+                                    platform::testing::kRealDeadlineMs));
+    EXPECT_FALSE(p.EndMarkReached());
+    EXPECT_NEAR(p.CurrentPosition(), p.Duration(), 0.05);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void HeadlessMediaPlayer::Log(std::string call) { calls_.push_back(std::move(cal
 bool HeadlessMediaPlayer::SetUrl(const std::string& url) {
     Log("url=" + url);
     ++generation_;
+    ClearEndMark();
     anchorPosition_ = 0;
     anchorMs_ = clock_.NowMs();
     const std::optional<double> length = url.empty() ? std::nullopt : files_->Find(url);
@@ -76,17 +77,43 @@ void HeadlessMediaPlayer::Anchor() {
 void HeadlessMediaPlayer::ArmEnd() {
     ++generation_;
     if (!schedule_ || state_ != PlayState::Playing) return;
-    const double remainingMs = (length_ - anchorPosition_) / rate_ * 1000.0;
-    const std::int64_t due = anchorMs_ + static_cast<std::int64_t>(std::ceil(std::max(0.0, remainingMs)));
+    const bool toMark = endMark_ && *endMark_ < length_;
+    // A play at or past its mark stops at once where it stands.
+    const double stopAt = toMark ? std::max(*endMark_, anchorPosition_) : length_;
+    const double remainingMs = std::max(0.0, (stopAt - anchorPosition_) / rate_ * 1000.0);
+    // The clock counts whole milliseconds: the end of the media comes on the first one at or
+    // after it, the mark (the engine's own stop, exact to the sample) on the nearest one.
+    const std::int64_t due =
+        anchorMs_ + static_cast<std::int64_t>(toMark ? std::llround(remainingMs) : std::ceil(remainingMs));
     std::weak_ptr<bool> alive = alive_;
     const std::uint64_t generation = generation_;
-    schedule_(due, [this, alive, generation] {
+    schedule_(due, [this, alive, generation, toMark, stopAt] {
         if (alive.expired() || generation != generation_ || state_ != PlayState::Playing) return;
-        anchorPosition_ = length_;
+        anchorPosition_ = stopAt;
         anchorMs_ = clock_.NowMs();
+        if (toMark) {
+            endMarkReached_ = true;
+            SetState(PlayState::Paused);
+            return;
+        }
         finished_ = true;
         SetState(PlayState::Stopped);
     });
+}
+
+void HeadlessMediaPlayer::SetEndMark(std::optional<double> seconds) {
+    Log("endmark=" + (seconds ? Num(*seconds) : std::string("none")));
+    if (seconds && !std::isfinite(*seconds)) seconds.reset();
+    endMark_ = seconds;
+    endMarkReached_ = false;
+    if (state_ != PlayState::Playing) return;
+    Anchor();
+    ArmEnd();
+}
+
+void HeadlessMediaPlayer::ClearEndMark() {
+    endMark_.reset();
+    endMarkReached_ = false;
 }
 
 void HeadlessMediaPlayer::Play() {
@@ -95,6 +122,7 @@ void HeadlessMediaPlayer::Play() {
     Anchor();
     if (finished_) anchorPosition_ = 0;  // a finished file plays again from the start
     finished_ = false;
+    endMarkReached_ = false;
     SetState(PlayState::Playing);
     ArmEnd();
 }
@@ -114,6 +142,7 @@ void HeadlessMediaPlayer::Stop() {
     anchorPosition_ = 0;
     anchorMs_ = clock_.NowMs();
     finished_ = false;
+    ClearEndMark();
     SetState(PlayState::Stopped);
 }
 
@@ -123,6 +152,7 @@ void HeadlessMediaPlayer::SetCurrentPosition(double seconds) {
     anchorPosition_ = std::clamp(seconds, 0.0, length_);
     anchorMs_ = clock_.NowMs();
     finished_ = false;  // a seek to the end plays nothing more; it does not start over
+    ClearEndMark();
     ArmEnd();
 }
 

@@ -50,18 +50,20 @@ public:
     void SetVolume(int volume) override;
     void SetAutoStart(bool on) override;
     PlayState GetPlayState() const override { return state_; }
+    void SetEndMark(std::optional<double> seconds) override;
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     void SetVideoWindow(std::int64_t windowId) override { videoWindow_ = windowId; }
     std::int64_t VideoWindow() const { return videoWindow_; }
 
     // What was asked, in order: "url=...", "play", "pause", "stop", "position=1.5",
-    // "rate=0.5", "volume=70", "autostart=0".
+    // "rate=0.5", "volume=70", "autostart=0", "endmark=2.5", "endmark=none".
     const std::vector<std::string>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 
 private:
     void Anchor();  // folds the time played so far into the position
-    void ArmEnd();
+    void ArmEnd();  // schedules the pause at the mark or the stop at the end of the media
+    void ClearEndMark();
     void Log(std::string call);
 
     std::shared_ptr<FakeMediaFiles> files_;

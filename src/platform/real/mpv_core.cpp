@@ -28,9 +28,12 @@ MpvCore::MpvCore(const MpvOptions& options) {
         {"config", "no"},          {"terminal", "no"},        {"msg-level", "all=no"},
         {"load-scripts", "no"},    {"ytdl", "no"},            {"osc", "no"},
         {"input-default-bindings", "no"}, {"input-vo-keyboard", "no"}, {"idle", "yes"},
-        {"force-window", "no"},    {"keep-open", "yes"},      {"keep-open-pause", "yes"},
+        {"force-window", "no"},    {"keep-open", "always"},   {"keep-open-pause", "no"},
         {"hr-seek", "yes"},        {"audio-pitch-correction", "yes"}, {"audio-display", "no"},
         {"pause", "yes"},          {"audio-fallback-to-null", "yes"},
+        // Half the engine's default: the engine decodes this far ahead, and an end mark set
+        // once a play has begun cuts only what is not decoded yet.
+        {"audio-buffer", "0.1"},
     };
     for (const Option& o : settings) mpv_set_option_string(h, o.name, o.value);
     if (options.nullOutput) {
@@ -72,6 +75,10 @@ bool MpvCore::SetFlag(const char* name, bool on) {
 
 bool MpvCore::SetDouble(const char* name, double value) {
     return handle_ && mpv_set_property(handle_, name, MPV_FORMAT_DOUBLE, &value) >= 0;
+}
+
+bool MpvCore::SetString(const char* name, const std::string& value) {
+    return handle_ && mpv_set_property_string(handle_, name, value.c_str()) >= 0;
 }
 
 double MpvCore::GetDouble(const char* name, double fallback) const {

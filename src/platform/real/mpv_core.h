@@ -1,6 +1,7 @@
 #pragma once
 // One libmpv instance set up for the program: no terminal, no scripts, no input bindings,
-// the file kept open at its end, exact seeks, pitch kept at other speeds. Audio falls back
+// the file kept open at its end (and at an end mark) with the engine running on, so that the
+// sound device plays out what it holds, exact seeks, pitch kept at other speeds. Audio falls back
 // to silent output when the machine has no sound device, so playback (and its clock) still
 // runs; `nullOutput` forces silent audio and no video, for tests and benchmarks.
 #include <mpv/client.h>
@@ -29,6 +30,7 @@ public:
     bool Command(std::initializer_list<const char*> args);
     bool SetFlag(const char* name, bool on);
     bool SetDouble(const char* name, double value);
+    bool SetString(const char* name, const std::string& value);
     double GetDouble(const char* name, double fallback) const;
     bool GetFlag(const char* name) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace platform::real {
@@ -16,6 +17,21 @@ constexpr double kNearSeek = 0.1;
 // An engine standing this near the place sought is there; farther, playback has moved on.
 // While it is held the reported place is off by at most this.
 constexpr double kSettledSeek = 0.002;
+// The engine's position moves in blocks of its sound output, several milliseconds each; a
+// smaller change is the engine settling, not sound being heard.
+constexpr double kHeardStep = 0.0005;
+// The sound device holds a fraction of a second at most: a longer wait is not believed.
+constexpr double kLongestTailSeconds = 1.0;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string TimeText(double seconds) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.6f", seconds);
+    return buf;
+}
 }  // namespace
 
 std::unique_ptr<MpvPlayer> MpvPlayer::Create(const base::Clock& clock, Scheduler schedule, const MpvOptions& options,
@@ -43,8 +59,14 @@ void MpvPlayer::Handle(const mpv_event& event) const {
     } else if (event.event_id == MPV_EVENT_PROPERTY_CHANGE && event.reply_userdata == kEofReached) {
         const auto* prop = static_cast<const mpv_event_property*>(event.data);
         const bool reached = prop->format == MPV_FORMAT_FLAG && *static_cast<int*>(prop->data) != 0;
-        if (reached && !AwaitingSeek()) ReachEnd();
+        if (reached && !AwaitingSeek()) EngineEnded();
     }
+}
+
+// The engine stops at the mark when one lies before the end of the media, else at the end.
+void MpvPlayer::EngineEnded() const {
+    if (endMark_ && *endMark_ < duration_) FinishAtMark();
+    else ReachEnd();
 }
 
 // Playing has got to the end: the player stops there, and the next play starts over. (A
@@ -52,8 +74,57 @@ void MpvPlayer::Handle(const mpv_event& event) const {
 void MpvPlayer::ReachEnd() const {
     if (state_ != PlayState::Playing) return;
     seek_.reset();
+    hold_.reset();
     atEnd_ = true;
     SetState(PlayState::Stopped);
+}
+
+// The engine reports the mark once it has handed the last sample before it to the sound
+// device, which is still playing what it holds (the engine runs on at its end, so nothing
+// cuts that). The play has reached the mark when that is heard, which the steps seen while
+// playing tell; without any, or with an unlikely long wait, it has reached it now.
+void MpvPlayer::FinishAtMark() const {
+    if (state_ != PlayState::Playing || hold_) return;
+    const double now = SteadySeconds();
+    const double heardAt = heardLead_ ? (*endMark_ - *heardLead_) / rate_ : now;
+    if (heardAt <= now || heardAt - now > kLongestTailSeconds) {
+        StopAtMark(*endMark_);
+        return;
+    }
+    hold_ = Hold{*endMark_, heardAt, *heardLead_, rate_};
+    if (!schedule_) return;
+    std::weak_ptr<bool> alive = alive_;
+    const auto waitMs = static_cast<std::int64_t>(std::ceil((heardAt - now) * 1000.0));
+    schedule_(clock_.NowMs() + waitMs, [this, alive] {
+        if (!alive.expired()) Pump();
+    });
+}
+
+double MpvPlayer::HeardPosition() const {
+    return std::min(hold_->mark, hold_->lead + hold_->rate * SteadySeconds());
+}
+
+void MpvPlayer::StopAtMark(double at) const {
+    seek_.reset();
+    hold_.reset();
+    standsAt_ = at;
+    endMarkReached_ = true;
+    SetState(PlayState::Paused);
+}
+
+void MpvPlayer::NoteHeard(double at) const {
+    // Having sent the mark, the engine reports it at once: that is no step of the sound.
+    if (at < 0 || (endMark_ && at >= *endMark_ - kSettledSeek)) return;
+    if (!std::isnan(lastReport_) && at > lastReport_ + kHeardStep) {
+        const double lead = at - rate_ * SteadySeconds();
+        if (!heardLead_ || lead > *heardLead_) heardLead_ = lead;
+    }
+    lastReport_ = at;
+}
+
+void MpvPlayer::ForgetHeard() const {
+    heardLead_.reset();
+    lastReport_ = std::nan("");
 }
 
 void MpvPlayer::Pump() const {
@@ -62,12 +133,17 @@ void MpvPlayer::Pump() const {
         if (event->event_id == MPV_EVENT_NONE) break;
         Handle(*event);
     }
+    if (state_ != PlayState::Playing || AwaitingSeek()) return;
+    if (hold_) {
+        if (SteadySeconds() >= hold_->until) StopAtMark(hold_->mark);
+        return;
+    }
     // The end may have been reported before playing began (a file with nothing to play), or
     // not at all (after a seek to the very end the engine may stand there playing): being at
     // the end while playing is the end.
-    if (state_ == PlayState::Playing && !AwaitingSeek() &&
-        (core_->GetFlag("eof-reached") || (duration_ > 0 && core_->GetDouble("time-pos", 0) >= duration_)))
-        ReachEnd();
+    const double at = core_->GetDouble("time-pos", -1);
+    if (core_->GetFlag("eof-reached") || (duration_ > 0 && at >= duration_)) EngineEnded();
+    else NoteHeard(at);
 }
 
 void MpvPlayer::ArmTick() {
@@ -88,6 +164,10 @@ bool MpvPlayer::SetUrl(const std::string& url) {
     atEnd_ = false;
     duration_ = 0;
     core_->SetFlag("pause", true);
+    ClearEndMark();  // before opening, so the new file is not cut at the old mark
+    standsAt_.reset();
+    hold_.reset();
+    ForgetHeard();
     if (url.empty()) {
         url_.clear();
         core_->Command({"stop"});
@@ -135,8 +215,19 @@ bool MpvPlayer::SetUrl(const std::string& url) {
 
 void MpvPlayer::Play() {
     Pump();
-    if (url_.empty()) return;
-    if (atEnd_) SetCurrentPosition(0);  // a finished file plays again from the start
+    if (url_.empty() || hold_) return;
+    if (atEnd_) SeekEngine(0);  // a finished file plays again from the start
+    if (endMark_ && CurrentPosition() >= *endMark_) {  // nothing to play before the mark
+        const double at = CurrentPosition();
+        core_->SetFlag("pause", true);
+        SetState(PlayState::Playing);
+        StopAtMark(at);
+        return;
+    }
+    // The engine rests at the end of an earlier mark and plays on only from a seek.
+    if (standsAt_) SeekEngine(*standsAt_);
+    endMarkReached_ = false;
+    ForgetHeard();
     core_->SetFlag("pause", false);
     SetState(PlayState::Playing);
     ArmTick();
@@ -146,6 +237,11 @@ void MpvPlayer::Pause() {
     Pump();
     if (state_ != PlayState::Playing) return;
     core_->SetFlag("pause", true);
+    if (hold_) {  // the engine rests at the mark already: the player stands where the sound was
+        standsAt_ = HeardPosition();
+        hold_.reset();
+    }
+    ForgetHeard();
     SetState(PlayState::Paused);
 }
 
@@ -161,6 +257,8 @@ double MpvPlayer::CurrentPosition() const {
     Pump();
     if (url_.empty()) return 0;
     if (atEnd_) return duration_;
+    if (standsAt_) return *standsAt_;
+    if (hold_) return HeardPosition();
     const double at = core_->GetDouble("time-pos", 0);
     if (seek_) {
         if (!seek_->arrived && std::chrono::steady_clock::now() - seek_->since > std::chrono::seconds(1))
@@ -176,16 +274,48 @@ double MpvPlayer::CurrentPosition() const {
 void MpvPlayer::SetCurrentPosition(double seconds) {
     Pump();
     if (url_.empty()) return;
+    ClearEndMark();  // first: a mark behind the place sought would end the play there
+    SeekEngine(seconds);
+}
+
+bool MpvPlayer::SeekEngine(double seconds) {
+    // Not playing, the engine may still run on at an end it reached: it must not start here.
+    if (state_ != PlayState::Playing) core_->SetFlag("pause", true);
     seconds = std::clamp(seconds, 0.0, duration_);
     const std::string target = std::to_string(seconds);
-    if (!core_->Command({"seek", target.c_str(), "absolute+exact"})) return;
+    if (!core_->Command({"seek", target.c_str(), "absolute+exact"})) return false;
     seek_ = Seek{seconds, false, std::chrono::steady_clock::now()};
     atEnd_ = false;
+    standsAt_.reset();
+    endMarkReached_ = false;
+    hold_.reset();
+    ForgetHeard();
+    return true;
+}
+
+void MpvPlayer::SetEndMark(std::optional<double> seconds) {
+    Pump();
+    if (seconds && !std::isfinite(*seconds)) seconds.reset();
+    endMark_ = seconds;
+    endMarkReached_ = false;
+    core_->SetString("end", seconds ? TimeText(*seconds) : "none");
+    if (state_ == PlayState::Playing && !hold_ && seconds && *seconds <= CurrentPosition()) {
+        const double at = CurrentPosition();  // a mark behind a play stops it where it stands
+        core_->SetFlag("pause", true);
+        StopAtMark(at);
+    }
+}
+
+void MpvPlayer::ClearEndMark() {
+    if (endMark_) core_->SetString("end", "none");
+    endMark_.reset();
+    endMarkReached_ = false;
 }
 
 void MpvPlayer::SetRate(double rate) {
     if (!(rate > 0)) return;
     if (core_->SetDouble("speed", rate)) rate_ = rate;
+    ForgetHeard();  // what was heard so far tells nothing of the new speed
 }
 
 void MpvPlayer::SetVolume(int volume) {

@@ -2,6 +2,7 @@
 // The media player on libmpv. All calls come from the program's thread; the engine's events
 // are read there too, at each call and at a short tick while playing.
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ public:
     PlayState GetPlayState() const override;
     void SetFullScreen(bool on) override;
     void SetVideoWindow(std::int64_t windowId) override;
+    void SetEndMark(std::optional<double> seconds) override;
+
+    // The engine's own report of where it stands, without what CurrentPosition makes of it:
+    // for measuring where playback really stopped.
+    double EnginePosition() const { return core_->GetDouble("time-pos", 0); }
 
 private:
     MpvPlayer(const base::Clock& clock, Scheduler schedule, std::unique_ptr<MpvCore> core);
@@ -38,7 +44,15 @@ private:
     void Handle(const mpv_event& event) const;
     void ArmTick();
     bool AwaitingSeek() const { return seek_ && !seek_->arrived; }
+    bool SeekEngine(double seconds);  // keeps the end mark
+    void ClearEndMark();
+    void EngineEnded() const;  // the engine has played all it was to play
     void ReachEnd() const;
+    void FinishAtMark() const;
+    void StopAtMark(double at) const;
+    double HeardPosition() const;  // while holding: where the sound is
+    void NoteHeard(double enginePosition) const;
+    void ForgetHeard() const;
 
     std::unique_ptr<MpvCore> core_;
     double duration_ = 0;
@@ -51,6 +65,20 @@ private:
     };
     mutable std::optional<Seek> seek_;
     mutable bool atEnd_ = false;
+    // Where the player stands while the engine rests at the end of a mark it reached (at the
+    // mark, or short of it when paused just before); a seek must move it before it plays on.
+    mutable std::optional<double> standsAt_;
+    // What has been heard so far in this play: the engine's position moves in steps as its
+    // sound output takes blocks, so each step seen shows the sound had got there by then.
+    // Kept as the largest position minus rate times the time it was seen (seconds).
+    mutable std::optional<double> heardLead_;
+    mutable double lastReport_ = std::nan("");
+    // The engine has handed its sound device the last sample before the mark, which the
+    // device is still playing: the play goes on until `until` (steady seconds).
+    struct Hold {
+        double mark = 0, until = 0, lead = 0, rate = 1;
+    };
+    mutable std::optional<Hold> hold_;
     bool tickArmed_ = false;
 };
 
