@@ -120,9 +120,17 @@ public:
 private:
     void LoadDelayTimers();
     void BuildEngineChooser();
-    void PlayFromStart();  // VoiceSetPosition, VoicePlay, ReadTimer on, CloseTimer
+    void StartSentence();  // VoiceSetPosition, VoicePlay, ReadTimer on
+    void PlayFromStart();  // StartSentence, CloseTimer
     // The lesson player of the engine in force has stopped at the end of its recording.
     bool LessonPlayerAtEnd() const;
+    // ... or has paused itself at the end mark it was given.
+    bool LessonPlayerAtEndMark() const;
+    // The end mark of a play the watcher ends: on the lesson player of the engine in force,
+    // just past S2 while S2 lies ahead, none otherwise (so it follows an S2 moved during a
+    // play, as by the A-B repeat).
+    void KeepEndMarkOnS2();
+    void DropEndMark();
     void ChineseStep();
     void LoadEnglishVoiceOffScreen();
     void StopEnglishReading();

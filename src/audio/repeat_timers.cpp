@@ -14,8 +14,13 @@ namespace audio {
 void Audio::ReadTimer_Timer() {
     VoiceGetPosition();
     // A player that stopped at the end of its recording has ended the play too: the
-    // sentence runs past the recording's end, or the recording cannot be moved through.
-    if (!HasPassed(GetCurrentPosition, m.S2) && !LessonPlayerAtEnd()) return;
+    // sentence runs past the recording's end, or the recording cannot be moved through. So
+    // has one that paused itself at its end mark (it stands just past S2, unless S2 moved
+    // later in the last moment of the play).
+    if (!HasPassed(GetCurrentPosition, m.S2) && !LessonPlayerAtEnd() && !LessonPlayerAtEndMark()) {
+        KeepEndMarkOnS2();
+        return;
+    }
     m.scores.SenStudyAdd();
     VoicePause();
     m.VideoReadCommand.SetVisible(true);

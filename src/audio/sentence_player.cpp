@@ -1,6 +1,7 @@
 // The sentence player: opens, seeks, plays, pauses and reads the lesson player of the
 // engine in force, and plays a new sentence when the mode's read count asks for it.
 #include <cmath>
+#include <optional>
 
 #include "app/main_form.h"
 #include "audio/audio.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr long kPlayingColour = 0;                    // RGB(0,0,0): a sentence has started
 constexpr long kPausedColour = 10 + 256 * 10 + 65536 * 10;  // RGB(10,10,10): playback was paused
 constexpr const char* kLoopSetCaption = "重置";
+// The end mark lies at the first place the watcher counts as past S2 (it asks for a position
+// greater than S2): a microsecond on in the default engine's seconds; on the backup engine,
+// whose positions are whole milliseconds, the next whole millisecond.
+constexpr double kPastEndSeconds = 1e-6;
+constexpr double kLongestMarkMs = 1e12;  // beyond any recording; keeps the count in range
 }  // namespace
 
 bool Audio::BackupEngine() const { return m.Option3.Value(); }
@@ -70,6 +76,40 @@ bool Audio::LessonPlayerAtEnd() const {
            p->CurrentPosition() >= p->Duration();
 }
 
+bool Audio::LessonPlayerAtEndMark() const {
+    if (BackupEngine()) return MMControl2 && MMControl2->EndMarkReached();
+    const platform::MediaPlayer* p = LessonMediaPlayer();
+    return p && p->EndMarkReached();
+}
+
+void Audio::KeepEndMarkOnS2() {
+    if (BackupEngine()) {
+        if (!MMControl2) return;
+        const double end = m.S2.Milliseconds();
+        std::optional<std::int64_t> mark;
+        if (std::isfinite(end) && std::fabs(end) < kLongestMarkMs) {
+            const auto next = static_cast<std::int64_t>(std::floor(end)) + 1;
+            if (next > MMControl2->Position()) mark = next;
+        }
+        if (MMControl2->EndMark() != mark) MMControl2->SetEndMark(mark);
+        return;
+    }
+    platform::MediaPlayer* p = LessonMediaPlayer();
+    if (!p) return;
+    const double end = m.S2.Seconds() + kPastEndSeconds;
+    std::optional<double> mark;
+    if (std::isfinite(end) && end > p->CurrentPosition()) mark = end;
+    if (p->EndMark() != mark) p->SetEndMark(mark);
+}
+
+void Audio::DropEndMark() {
+    if (BackupEngine()) {
+        if (MMControl2 && MMControl2->EndMark()) MMControl2->SetEndMark(std::nullopt);
+    } else if (platform::MediaPlayer* p = LessonMediaPlayer(); p && p->EndMark()) {
+        p->SetEndMark(std::nullopt);
+    }
+}
+
 void Audio::LoadEnglishVoiceOffScreen() {
     if (!Form7.IsLoaded()) Form7.Load();
     Form7.SetTop(-8888);
@@ -93,6 +133,9 @@ void Audio::VoicePlay() {
             if (SpeaksSentenceWithoutRecording(rule, readWordSen, m.PickReadSen)) Form7.Command2_Click();
         }
     } else {
+        // A play that the watcher does not end (video plays on) must not stop at an earlier
+        // sentence's mark; with the watcher on, the mark is put back on S2.
+        DropEndMark();
         if (BackupEngine()) {
             if (MMControl2) MMControl2->Command("play");
         } else if (platform::MediaPlayer* p = LessonMediaPlayer()) {
@@ -128,10 +171,15 @@ void Audio::CloseTimer() {
     m.RecordWordTimer().SetEnabled(false);
 }
 
-void Audio::PlayFromStart() {
+void Audio::StartSentence() {
     VoiceSetPosition();
     VoicePlay();
     m.ReadTimer.SetEnabled(true);
+    KeepEndMarkOnS2();  // at once: the watcher's first look comes only 10 ms later
+}
+
+void Audio::PlayFromStart() {
+    StartSentence();
     CloseTimer();
 }
 
@@ -148,11 +196,7 @@ void Audio::SenPlaySound() {
             break;
         }
     }
-    if (plays) {
-        VoiceSetPosition();
-        VoicePlay();
-        m.ReadTimer.SetEnabled(true);
-    }
+    if (plays) StartSentence();
     CloseTimer();
 }
 

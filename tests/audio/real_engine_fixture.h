@@ -14,6 +14,7 @@
 #include "modes/modes.h"
 #include "platform/media_fixture.h"
 #include "platform/real_loop.h"
+#include "platform/real/mpv_player.h"
 #include "platform/real/real_services.h"
 #include "ui/environment.h"
 #include "ui/headless/fixed_text_metrics.h"
@@ -50,10 +51,14 @@ struct RealWindow {
     std::int64_t longestTurnMs = 0;  // of the last RunUntil: how late the watcher may have looked
 };
 
-// One play of a sentence: how far past its end it was paused, and the longest turn of the
-// loop meanwhile (a loaded machine makes the watcher look late, and the engine plays on).
+// One play of a sentence: how far past its end it was paused, as the player reports it and as
+// the engine itself stands (after the end positive, before it negative), when the sound began
+// after the play was asked for, and the longest turn of the loop meanwhile (a loaded machine
+// makes the watcher look late, and the engine plays on).
 struct SentenceStop {
     double overshootMs = 0;
+    double engineOvershootMs = 0;
+    double startMs = -1;  // -1: the position was never seen moving
     std::int64_t longestTurnMs = 0;
 };
 
@@ -66,6 +71,7 @@ inline std::optional<std::vector<SentenceStop>> MeasureStops(double start, doubl
     const auto mp3 = folder.Path() / "lesson.mp3";
     if (!platform::testing::MakeSpokenRecording(platform::testing::kLongText, folder.Path() / "lesson.wav", mp3))
         return std::nullopt;
+    platform::testing::StartWatch started;  // outlives the player that reports to it
     RealWindow w(folder.Path());
     app::MainForm& m = *w.m;
     m.Option4.SetValue(true);
@@ -83,18 +89,29 @@ inline std::optional<std::vector<SentenceStop>> MeasureStops(double start, doubl
     m.audio.VoiceSet();
     m.audio.VoiceOpen();
     m.audio.IntervalMenu_Click(modes::ModeSen, kOneSecond);
-    platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
+    auto* player = dynamic_cast<platform::real::MpvPlayer*>(m.audio.LessonMediaPlayer());
     if (!player || player->Duration() < end) return std::nullopt;
 
     std::vector<SentenceStop> stops;
+    player->PlayStateChange = [&](platform::PlayState state) {
+        if (state == platform::PlayState::Playing) started.Asked(start);
+    };
     m.audio.SenPlaySound();
     for (int i = 0; i < plays; ++i) {
         const int count = i + 1;
-        if (!w.RunUntil([&] { return m.CurrentReadCount >= count; }, platform::testing::kRealDeadlineMs)) return stops;
+        const bool ended = w.RunUntil(
+            [&] {
+                started.Look(player->EnginePosition(), 1.0);
+                return m.CurrentReadCount >= count;
+            },
+            platform::testing::kRealDeadlineMs);
+        if (!ended) return stops;
         const std::int64_t turnMs = w.longestTurnMs;
         w.RunUntil(nullptr, 20);  // let the pause settle before reading where it stands
-        stops.push_back({(player->CurrentPosition() - end) * 1000.0, turnMs});
+        stops.push_back({(player->CurrentPosition() - end) * 1000.0, (player->EnginePosition() - end) * 1000.0,
+                         started.Ms(), turnMs});
     }
+    player->PlayStateChange = nullptr;
     w.RunUntil(nullptr, 300);
     return stops;
 }

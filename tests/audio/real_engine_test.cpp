@@ -19,5 +19,17 @@ TEST(RealEngine, SentenceStopsWithin50MsAfterItsEndAndRepeats) {
     }
 }
 
+// With the end mark the engine stops the sentence itself: where it stands is the end, the
+// watcher's timing and the machine's load aside. A stop a few samples short cannot be heard.
+TEST(RealEngine, TenPlaysStopWithinFiveMillisecondsOfTheEndAndNeverAMillisecondBefore) {
+    const auto stops = MeasureStops(1.0, 1.45, 10);
+    if (!stops) GTEST_SKIP() << "espeak-ng, lame or libmpv not usable here";
+    ASSERT_EQ(stops->size(), 10u);
+    for (const SentenceStop& stop : *stops) {
+        EXPECT_GE(stop.engineOvershootMs, -1.0);
+        EXPECT_LE(stop.engineOvershootMs, 5.0);
+    }
+}
+
 }  // namespace
 }  // namespace audio::real_engine
