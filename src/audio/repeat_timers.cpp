@@ -40,7 +40,7 @@ void Audio::ChineseStep() {
 void Audio::RepeatTimer_Timer(int modeIndex) {
     const modes::ModeRow& mode = modes::Row(modeIndex);
     if (ui::Timer* t = mode.repeatTimer(m)) t->SetEnabled(false);
-    const int* readCount = mode.readCount(m);
+    const double* readCount = mode.readCount(m);
     if (readCount && m.CurrentReadCount < *readCount) {
         if (modeIndex == modes::ModeAll) {
             m.presenter.ShowCurrentSen();
@@ -75,7 +75,7 @@ void Audio::Timer19_Timer() {
 
 void Audio::ReadCountMenu_Click(int modeIndex, int item) {
     if (item < 0 || item >= static_cast<int>(kReadCountValues.size())) return;
-    if (int* count = modes::Row(modeIndex).readCount(m)) *count = kReadCountValues[item];
+    if (double* count = modes::Row(modeIndex).readCount(m)) *count = kReadCountValues[item];
 }
 
 void Audio::IntervalMenu_Click(int modeIndex, int item) {

@@ -191,7 +191,7 @@ void Audio::SenPlaySound() {
         case modes::EntryPlay::Always: plays = true; break;
         case modes::EntryPlay::Never: break;
         case modes::EntryPlay::ByReadCount: {
-            const int* count = mode.readCount(m);
+            const double* count = mode.readCount(m);
             plays = count && *count > 0;
             break;
         }

@@ -124,7 +124,7 @@ void Form2::BindHandlers() {
     // --- Reading modes ---
     SenReadSet.Click = [this](int i) {
         SenReadSet.TickOnly(i);
-        m.menus.PlayMode = i;
+        m.reading.PlayMode = i;
     };
     LessonReturnSet.Click = [this](int i) {
         LessonReturnSet.TickOnly(i);

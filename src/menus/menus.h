@@ -21,7 +21,6 @@ public:
     // --- Settings chosen in the popup menus (each choice group stores its value here) ---
     bool WordAutoMode = true;         // word-in-sentence study advances by itself
     int WordReadCount = 1;            // readings of the word in word-in-sentence study
-    int PlayMode = 1;                 // sentence study: 1 moves on to the next sentence by itself
     int SetFraction = 60;             // dictation pass mark
     int CueOrderMode = 1;             // hint order 1 or 2
     int WordStudyIndex = 0;           // word-list study mode 0 .. 3

@@ -118,7 +118,7 @@ struct ModeRow {
 
     // The repeat of a finished play and the playback menus of the mode's settings menu.
     Accessor<ui::Timer> repeatTimer;
-    Accessor<int> readCount;        // a ReadCountMenu value
+    Accessor<double> readCount;     // a ReadCountMenu value
     Accessor<double> intervalCode;  // an IntervalCode
     Accessor<menus::MenuArray> readCountMenu;
     Accessor<menus::MenuArray> intervalMenu;

@@ -61,8 +61,9 @@ public:
     void Label1_Click(int index);
 
     // Read counts (ReadCountMenu values) and interval codes (IntervalCode values) of the
-    // modes with a repeat timer; each mode's row names its pair.
-    int AllReadCount = 1, SenReadCount = 1, WriteReadCount = 1, RecordReadCount = 1,
+    // modes with a repeat timer; each mode's row names its pair. A saved count keeps its
+    // fraction, as the settings file holds it.
+    double AllReadCount = 1, SenReadCount = 1, WriteReadCount = 1, RecordReadCount = 1,
         PenReadCount = 1, ClickReadCount = 1, OrderReadCount = 1, BackReadCount = 1,
         MiniReadCount = 1;
     double Timer5Interval = 10, Timer3Interval = 10, Timer4Interval = 10, RecordInterval = 2000,

@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "menus/menus.h"
+#include "reading/reading.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "platform/media_fixture.h"
@@ -83,7 +84,7 @@ inline std::optional<std::vector<SentenceStop>> MeasureStops(double start, doubl
     m.S2 = {end, PlayEngine::Default};
     m.ModeIndex = modes::ModeSen;
     m.modes.SenReadCount = plays;
-    m.menus.PlayMode = 0;
+    m.reading.PlayMode = 0;
     m.audio.TM14 = "0";
     m.GetCurrentPath = mp3.string();
     m.audio.VoiceSet();

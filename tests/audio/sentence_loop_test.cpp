@@ -15,7 +15,7 @@ protected:
     void SentenceStudy(bool chinese) {
         m().ModeIndex = modes::ModeSen;
         m().modes.SenReadCount = 3;
-        m().menus.PlayMode = 1;
+        m().reading.PlayMode = 1;
         m().audio.TM14 = chinese ? "1" : "0";
         m().audio.IntervalMenu_Click(modes::ModeSen, 1);  // "1秒"
     }
@@ -181,7 +181,7 @@ TEST_F(SentenceLoop, ReadCountZeroInEveryModeOfTheEntryTable) {
         events_.clear();
         OpenSentence(1.0, 2.5);
         for (const modes::ModeRow& row : modes::Rows())
-            if (int* count = row.readCount(m())) *count = 0;
+            if (double* count = row.readCount(m())) *count = 0;
         m().ModeIndex = modeIndex;
         m().Timer3.SetEnabled(true);  // a pending repeat of an earlier sentence
         m().RecordWordTimer().SetEnabled(true);

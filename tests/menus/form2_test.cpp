@@ -12,6 +12,7 @@
 #include "menus/form2.h"
 #include "menus/menu_table.h"
 #include "menus/menus.h"
+#include "reading/reading.h"
 #include "menus/radio_groups.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
@@ -163,8 +164,8 @@ TEST_F(MenusForm, ChoiceGroupClickMovesTheTickAndStoresTheValue) {
         std::function<bool(app::MainForm&)> stored;
     };
     const Case cases[] = {
-        {"SenReadSet", 1, {}, [](auto& m) { return m.menus.PlayMode == 1; }},
-        {"SenReadSet", 0, {}, [](auto& m) { return m.menus.PlayMode == 0; }},
+        {"SenReadSet", 1, {}, [](auto& m) { return m.reading.PlayMode == 1; }},
+        {"SenReadSet", 0, {}, [](auto& m) { return m.reading.PlayMode == 0; }},
         {"LessonReturnSet", 1, {}, [](auto& m) { return m.MiniNextLesson == 1; }},
         {"RecordModeSet", 1, {}, [](auto& m) { return !m.menus.WordAutoMode; }},
         {"RecordModeSet", 0, {}, [](auto& m) { return m.menus.WordAutoMode; }},

@@ -34,7 +34,7 @@ struct Expected {
     int tabPlace = 0;  // the tab is TabImage(mode) where the mode has one
     std::string focus, settingsMenu;
     std::string repeatTimer;
-    int Modes::*readCount = nullptr;
+    double Modes::*readCount = nullptr;
     double Modes::*intervalCode = nullptr;
     std::string readCountMenu, intervalMenu, speedMenu;
     EntryPlay entryPlay = EntryPlay::Never;
