@@ -161,7 +161,9 @@ void Control::SetBackStyle(int s) {
 }
 
 void Control::SetFont(const ui::Font& f) {
-    if (f.Size <= 0 || std::isnan(f.Size)) throw Error("Font size of " + Path() + " must be positive");
+    if (!(f.Size > 0 && f.Size <= kMaxFontSize))
+        throw Error("Font size of " + Path() + " must be above 0 and at most " + std::to_string(int(kMaxFontSize)));
+    if (f.Name.empty()) throw Error("Font name of " + Path() + " can't be empty");
     if (f == font_) return;
     font_ = f;
     OnFontChanged();

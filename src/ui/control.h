@@ -92,6 +92,9 @@ public:
     int BackStyle() const { return backStyle_; }
     void SetBackStyle(int s);
 
+    // A font is refused when its name is empty or its size is not above 0 and at most
+    // kMaxFontSize points, the largest the platform's fonts take.
+    static constexpr double kMaxFontSize = 2160;
     const ui::Font& Font() const { return font_; }
     void SetFont(const ui::Font& f);
     void SetFontName(std::string_view name);

@@ -151,8 +151,15 @@ TEST_F(ControlTest, FontPartsChangeOneAtATime) {
     f.Caption.SetFontUnderline(true);
     ui::Font expected{"Arial", 12, true, false, true};
     EXPECT_EQ(f.Caption.Font(), expected);
+    // Refused: no size, a size beyond the largest font, no name; the font stays.
     EXPECT_THROW(f.Caption.SetFontSize(0), ui::Error);
+    EXPECT_THROW(f.Caption.SetFontSize(-3), ui::Error);
+    EXPECT_THROW(f.Caption.SetFontSize(2160.5), ui::Error);
+    EXPECT_THROW(f.Caption.SetFontSize(1e29), ui::Error);
+    EXPECT_THROW(f.Caption.SetFontName(""), ui::Error);
     EXPECT_EQ(f.Caption.Font(), expected);
+    f.Caption.SetFontSize(2160);
+    EXPECT_EQ(f.Caption.Font().Size, 2160);
 }
 
 TEST_F(ControlTest, ZOrderBringsToFrontAndSendsToBack) {
