@@ -10,3 +10,4 @@ tavrilo_fuzz_target(command_strings LIBS tavrilo_platform SOURCES platform platf
 tavrilo_fuzz_target(ini_file LIBS tavrilo_platform SOURCES platform/ini_file.cpp)
 tavrilo_fuzz_target(wave_file LIBS tavrilo_platform SOURCES platform)
 tavrilo_fuzz_target(settings_file LIBS tavrilo_program SOURCES app/settings_file.cpp)
+tavrilo_fuzz_target(results_count LIBS tavrilo_program SOURCES content/results_count.cpp)

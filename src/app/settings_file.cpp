@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 
 #include "base/number.h"
@@ -22,8 +23,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-// A whole number text as a conversion to a truth value takes it: blanks around an
-// optional sign, digits with at most one point, an optional exponent.
+}  // namespace
+
+// A whole number text as a conversion to a number takes it: blanks around an optional
+// sign, digits with at most one point, an optional exponent.
 bool IsNumberText(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -49,8 +52,6 @@ bool IsNumberText(std::string_view s) {
     }
     return i == s.size();
 }
-
-}  // namespace
 
 SlashPositions SetSlashPos(std::string_view text) {
     SlashPositions marks{};
@@ -91,6 +92,26 @@ std::optional<bool> AsTruth(std::string_view field) {
     if (field == "False") return false;
     if (IsNumberText(field)) return std::strtod(std::string(field).c_str(), nullptr) != 0;
     return std::nullopt;
+}
+
+std::optional<int> AsWhole(std::string_view field) {
+    const double v = base::Val(field);
+    if (!(v >= -2147483648.5 && v <= 2147483647.5)) return std::nullopt;
+    const long long whole = base::RoundHalfEven(v);
+    if (whole < INT_MIN || whole > INT_MAX) return std::nullopt;
+    return int(whole);
+}
+
+std::optional<long> ColourValue(double value) {
+    if (!(value >= -0.5 && value <= 16777215.5)) return std::nullopt;
+    const long long whole = base::RoundHalfEven(value);
+    if (whole < 0 || whole > 0xFFFFFF) return std::nullopt;
+    return long(whole);
+}
+
+std::optional<long> AsColour(std::string_view field) {
+    if (!IsNumberText(field)) return std::nullopt;
+    return ColourValue(std::strtod(std::string(field).c_str(), nullptr));
 }
 
 std::string NumberText(double value) { return base::NumText(value); }

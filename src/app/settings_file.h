@@ -31,6 +31,16 @@ double AsNumber(std::string_view field);
 // A truth value: "True" or "False" as written, or a number (true unless 0); any other
 // text gives nothing and the target keeps its value.
 std::optional<bool> AsTruth(std::string_view field);
+// A number for a whole-number variable: the leading number, halves to the even whole
+// number; nothing when the variable cannot hold it (the target keeps its value).
+std::optional<int> AsWhole(std::string_view field);
+// Whether the whole text is one number (blanks around it allowed): "12", "-3.5", "1e2".
+bool IsNumberText(std::string_view field);
+// A colour: an RGB value 0 to &HFFFFFF as a whole number (halves to even); nothing for
+// any other value, which a colour property refuses.
+std::optional<long> ColourValue(double value);
+// A colour field read as a whole number: the whole text must be a number.
+std::optional<long> AsColour(std::string_view field);
 
 // Written forms. Numbers with "." as the decimal point and a fraction only when there is
 // one ("20", "-3", "10.5"); colours and font sizes are numbers too.

@@ -1,0 +1,37 @@
+// The number of lessons a course's results text lists.
+#include <gtest/gtest.h>
+
+#include "content/results_count.h"
+
+namespace content {
+namespace {
+
+TEST(ResultsLessonCount, CountsTheEntriesThatStartWithAStar) {
+    const struct {
+        const char* what;
+        const char* text;
+        int count;
+    } cases[] = {
+        {"no file or an empty one", "", 0},
+        {"a lone mark", "^", 0},
+        {"one of each star", "^☆第一课^★第二课^", 2},
+        {"an entry without a star", "^☆第一课^第二课^★第三课^", 2},
+        {"an empty entry between two marks", "^★a^^☆b^", 2},
+        {"a star inside the title only", "^a★^☆b^", 1},
+        {"text after the last mark", "^★a^☆b^★c", 2},
+        {"no closing mark at all", "^★a", 0},
+        {"a text that does not open with a mark", "★a^☆b^", 1},
+        {"a first character of several bytes", "中☆a^★b^", 2},
+        {"other star-like signs", "^*a^✩b^☆c^", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResultsLessonCount(c.text), c.count) << c.what;
+}
+
+TEST(ResultsLessonCount, ALongListIsCountedWhole) {
+    std::string text = "^";
+    for (int i = 0; i < 5000; ++i) text += (i % 3 == 0 ? "★" : i % 3 == 1 ? "☆" : "") + std::to_string(i) + "^";
+    EXPECT_EQ(ResultsLessonCount(text), 3334);
+}
+
+}  // namespace
+}  // namespace content
