@@ -107,19 +107,19 @@ std::string Gif(const Art& art) {
     return out;
 }
 
-void Save(const fs::path& file, const std::string& bytes) {
+}  // namespace
+
+void SaveDemoPicture(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
     if (!fs::exists(file)) throw std::runtime_error("cannot write " + file.string());
 }
 
-}  // namespace
-
 void WriteDemoIcons(const fs::path& out) {
     const fs::path bitmap = out / "Bitmap";
-    Save(bitmap / "Point.gif", Gif(kPoint));
-    Save(bitmap / "Pen.gif", Gif(kPen));
-    Save(bitmap / "Read_0.gif", Gif(kSpeaker));
-    Save(bitmap / "WordAdd.gif", Gif(kAdd));
-    Save(bitmap / "SenRead.gif", Gif(kSpeakerWaves));
+    SaveDemoPicture(bitmap / "Point.gif", Gif(kPoint));
+    SaveDemoPicture(bitmap / "Pen.gif", Gif(kPen));
+    SaveDemoPicture(bitmap / "Read_0.gif", Gif(kSpeaker));
+    SaveDemoPicture(bitmap / "WordAdd.gif", Gif(kAdd));
+    SaveDemoPicture(bitmap / "SenRead.gif", Gif(kSpeakerWaves));
 }

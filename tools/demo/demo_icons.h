@@ -1,6 +1,10 @@
 #pragma once
 // The demo folder's own icons, drawn here as small pictures and saved as GIF files.
 #include <filesystem>
+#include <string>
+
+// Writes the bytes of a picture, its folder made first; an error when it cannot.
+void SaveDemoPicture(const std::filesystem::path& file, const std::string& bytes);
 
 // Writes Bitmap/Point.gif, Pen.gif, Read_0.gif, WordAdd.gif and SenRead.gif under `out`.
 void WriteDemoIcons(const std::filesystem::path& out);

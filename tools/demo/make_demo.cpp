@@ -4,6 +4,7 @@
 //   SETTING/lib.dll                  the word dictionary
 //   Sound/<course>/<n>.mp3           recordings spoken by espeak-ng, encoded by lame
 //   Bitmap/*.gif                     the icons start-up loads, drawn by demo_icons.cpp
+//   Bitmap/*.jpg                     the check pictures, drawn by demo_checks.cpp
 // Each sentence is synthesised on its own, so its start and end in the lesson recording
 // are known exactly from the sample counts.
 //
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "base/document.h"
+#include "demo_checks.h"
 #include "demo_icons.h"
 
 extern char** environ;
@@ -369,6 +371,7 @@ int main(int argc, char** argv) {
         }
         Write(out / "SETTING" / "lib.dll", DictionaryText(dictionary));
         WriteDemoIcons(out);
+        WriteDemoCheckPictures(out);
         fs::remove_all(work);
     } catch (const std::exception& e) {
         std::cerr << "demo: " << e.what() << "\n";
