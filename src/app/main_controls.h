@@ -198,8 +198,9 @@ public:
     ui::Label& WriteWordChineseLabel = Add<ui::Label>("WriteWordChineseLabel");
     ui::Label& ClickWordChineseLabel = Add<ui::Label>("ClickWordChineseLabel");
     // Hidden labels in the sentence fonts: their Height is one line of English or Chinese.
-    ui::Label& SenEnglishMeasureLabel = Add<ui::Label>("SenEnglishMeasureLabel");
-    ui::Label& SenChineseMeasureLabel = Add<ui::Label>("SenChineseMeasureLabel");
+    static constexpr int kSenEnglishMeasureLabel = 57, kSenChineseMeasureLabel = 53;  // Label1
+    ui::Label& SenEnglishMeasureLabel = Label1.LoadIfMissing(kSenEnglishMeasureLabel);
+    ui::Label& SenChineseMeasureLabel = Label1.LoadIfMissing(kSenChineseMeasureLabel);
     // The mode panels whose word rows the presenter builds.
     ui::PictureBox& SenModePicture = Add<ui::PictureBox>("SenModePicture");
     ui::PictureBox& VoiceModePicture = Add<ui::PictureBox>("VoiceModePicture");
@@ -281,6 +282,7 @@ public:
     ui::Label& StatNewSenTotal = Add<ui::Label>("StatNewSenTotal");      // distinct sentences studied
     ui::Label& StatNewWordsTotal = Add<ui::Label>("StatNewWordsTotal");  // distinct words studied
     ui::Label& StatWordReadsTotal = Add<ui::Label>("StatWordReadsTotal");
+    ui::Label& StatSenReadsTotal = Add<ui::Label>("StatSenReadsTotal");  // sentence plays in all
     ui::Label& StatDateLabel = Add<ui::Label>("StatDateLabel");          // the day the today-values belong to
     ui::Label& StatNewSenToday = Add<ui::Label>("StatNewSenToday");
     ui::Label& StatSenReadsToday = Add<ui::Label>("StatSenReadsToday");
@@ -437,6 +439,55 @@ public:
     ui::PictureBox& AllChineseTip = Add<ui::PictureBox>("AllChineseTip");    // a sentence's Chinese pop-up
     // The courses laid out as running text, each title between "$" signs (hidden).
     ui::Label& AllTextStyleBooksLabel = Add<ui::Label>("AllTextStyleBooksLabel");
+
+    // --- What the saved settings reach besides the above: fonts, colours, show states ---
+    // The mini player's words (element 0 carries its English font); element 0 of Label4
+    // measures the sentence font ("w"); the word-list rows under the full text.
+    ui::ControlArray<ui::Label> MiniEnglishTextLabel{*this, "MiniEnglishTextLabel"};
+    ui::ControlArray<ui::Label> Label4{*this, "Label4"};
+    ui::ControlArray<ui::Label> WordEnglishLabel{*this, "WordEnglishLabel"};
+    ui::ControlArray<ui::Label> WordPronLabel{*this, "WordPronLabel"};
+    ui::ControlArray<ui::Label> WordChineseLabel{*this, "WordChineseLabel"};
+    // Hidden labels that size themselves to their caption in the font of what they measure,
+    // word-in-sentence study's current word and phonetic, and the fixed-face video tip.
+    static constexpr int kSubtitleMeasureLabel = 55, kVideoSenTipLabel = 56, kInputMeasureLabel = 59,
+                         kMinInputWidthLabel = 60, kBackInputMeasureLabel = 67, kMiniEnglishMeasureLabel = 75,
+                         kMiniChineseMeasureLabel = 76, kRecordCurrentWordLabel = 142,
+                         kWordListMeasureLabel = 152;  // Label1
+    ui::Label& SubtitleMeasureLabel() const { return Label1[kSubtitleMeasureLabel]; }
+    ui::Label& VideoSenTipLabel() const { return Label1[kVideoSenTipLabel]; }
+    ui::Label& InputMeasureLabel() const { return Label1[kInputMeasureLabel]; }
+    ui::Label& MinInputWidthLabel() const { return Label1[kMinInputWidthLabel]; }  // "A": the narrowest box
+    ui::Label& BackInputMeasureLabel() const { return Label1[kBackInputMeasureLabel]; }
+    ui::Label& MiniEnglishMeasureLabel() const { return Label1[kMiniEnglishMeasureLabel]; }
+    ui::Label& MiniChineseMeasureLabel() const { return Label1[kMiniChineseMeasureLabel]; }
+    ui::Label& RecordCurrentWordLabel() const { return Label1[kRecordCurrentWordLabel]; }
+    ui::Label& RecordWordPronLabel() const { return Label1[kRecordWordPronLabel]; }
+    ui::Label& WordListMeasureLabel() const { return Label1[kWordListMeasureLabel]; }
+    // The word list's header bar and its reset button, word dictation's tick beside its box.
+    ui::Label& WordListHeadLabel() const { return Label1[kWordListHeadLabel]; }
+    static constexpr int kWriteWordTickPicture = 37, kWordListResetPicture = 45;  // Picture7
+    ui::PictureBox& WriteWordTickPicture() const { return Picture7[kWriteWordTickPicture]; }
+    ui::PictureBox& WordListResetPicture() const { return Picture7[kWordListResetPicture]; }
+    // The bordered backgrounds of the mode panels, which take the page colour.
+    static constexpr int kModePanelShapes[8] = {3, 4, 5, 7, 13, 0, 10, 8};  // ModeShape
+    // The icon over the current tab.
+    static constexpr int kTabMarkerIcon = 16;  // IconImage
+    ui::Image& TabMarkerIcon() const { return IconImage[kTabMarkerIcon]; }
+    // Check pictures: sentence study's Chinese, free spelling's English (its Chinese one is
+    // the presenter's), the video toolbar's English and Chinese subtitles.
+    ui::Image& SenChineseCheckImage = Add<ui::Image>("SenChineseCheckImage");
+    ui::Image& EnglishCheckImage = Add<ui::Image>("EnglishCheckImage");
+    ui::Image& Image12 = Add<ui::Image>("Image12");
+    ui::Image& Image13 = Add<ui::Image>("Image13");
+    // The number of lessons of the current course, counted from its results file.
+    ui::Label& BookLessonCountLabel = Add<ui::Label>("BookLessonCountLabel");
+    // The seven covers, whose "■" blocks are drawn in the Chinese cover colour.
+    std::array<ui::Label*, 7> ChineseCoverLabels() const {
+        return {&SenChineseCoverLabel(),         &RecordChineseCoverLabel(), &WriteChineseCoverLabel(),
+                &BackChineseCoverLabel(),        &CurrentWordChineseCoverLabel(), &OrderChineseCoverLabel(),
+                &ClickChineseCoverLabel()};
+    }
 
     // --- Exercises, video, scores (later) ---
     // Word fill-in: position of the current key word among the lesson's ("0" before the first).

@@ -78,6 +78,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       fonts(parts_->fonts),
       menus(parts_->menus),
       tutorials(parts_->tutorials) {
+    DesignSettingsControls();
     // Every subsystem binds its own handlers, once all of them exist.
     form2.BindHandlers();
     content.BindHandlers();

@@ -10,6 +10,7 @@
 
 #include "app/main_controls.h"
 #include "app/settings_file.h"
+#include "app/settings_slots.h"
 #include "audio/media_time.h"
 #include "base/paths.h"
 #include "modes/mode_table.h"
@@ -129,8 +130,12 @@ public:
     std::string WindowsMode = "0";    // "1" in the maximised layout
     int ClickMode = 0;                // translation-practice point mode 1 to 3
     // Settings chosen in the popup menus and read by the study modes.
-    int MiniNextLesson = 0;           // mini player: 0 loops the lesson, 1 the course
+    double MiniNextLesson = 0;        // mini player: 0 loops the lesson, any other value the course
     int WriteTestMode = 0;            // 0 practice, 1 test
+    int MaxModeIndex = 0;             // the mode when the window was last maximised in video mode
+    std::string GraLesson;            // the grammar item last opened
+    // The general settings slots no subsystem reads (app/settings_slots.h).
+    settings::SlotTexts TMSlots;
 
     // --- Start-up data, settings and statistics ---
     std::string LastDate;            // today as "yyyy-m-d", taken once at start-up
@@ -174,7 +179,10 @@ private:
     bool exiting_ = false;
     // The settings line of the moment: each field from its source, or as it was read.
     std::string BuildSettingsLine() const;
-    void CopyCustomBooksToSlots() {}  // PENDING: PickIndex, PickBook, NewBook1 to NewBook3 into TM1, TM4, TM6 to TM8
+    // The fonts, colours and captions of what the settings reach, before they are restored.
+    void DesignSettingsControls();
+    // The custom book the dialogs work on and the three titles, as they are now, into their slots.
+    void CopyCustomBooksToSlots();
 
 public:
 

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/field_kinds.h"
+#include "app/field_targets.h"
 #include "app/main_form.h"
+#include "app/special_fields.h"
 #include "base/calendar.h"
 #include "platform/services.h"
 
@@ -70,85 +73,87 @@ void RestoreFirstDay(MainForm& m, std::string_view t) {
 }
 std::string SourceFirstDay(const MainForm& m) { return DateText(m.FristDay); }
 
+using namespace target;
+
 constexpr FieldRow kRows[kFieldCount] = {
-    {"NodeIndex", nullptr, nullptr},  // 0
-    {"SenIndex", nullptr, nullptr},  // 1
-    {"ModeIndex", nullptr, nullptr},  // 2
-    {"MainPicture.Top", nullptr, nullptr},  // 3
-    {"MoveImage.Top", nullptr, nullptr},  // 4
-    {"WindowsMode", nullptr, nullptr},  // 5
-    {"AllChineseCheck", nullptr, nullptr},  // 6
-    {"ClickMode", nullptr, nullptr},  // 7
-    {"SetFraction", nullptr, nullptr},  // 8
-    {"SenReadCount", nullptr, nullptr},  // 9
-    {"Timer3Interval", nullptr, nullptr},  // 10
-    {"WriteReadCount", nullptr, nullptr},  // 11
-    {"Timer4Interval", nullptr, nullptr},  // 12
-    {"AllReadCount", nullptr, nullptr},  // 13
-    {"Timer5Interval", nullptr, nullptr},  // 14
-    {"ClickReadCount", nullptr, nullptr},  // 15
-    {"Timer6Interval", nullptr, nullptr},  // 16
-    {"PenReadCount", nullptr, nullptr},  // 17
-    {"Timer7Interval", nullptr, nullptr},  // 18
-    {"SenChineseCheck", nullptr, nullptr},  // 19
-    {"ClickChineseCheck", nullptr, nullptr},  // 20
-    {"WordChineseCheck", nullptr, nullptr},  // 21
-    {"WriteEnglishCheck", nullptr, nullptr},  // 22
-    {"WriteChineseCheck", nullptr, nullptr},  // 23
-    {"PlayMode", nullptr, nullptr},  // 24
-    {"VideoEnglishCheck", nullptr, nullptr},  // 25
-    {"VideoChineseCheck", nullptr, nullptr},  // 26
-    {"WordColor", nullptr, nullptr},  // 27
-    {"CurrentWordChinese ticked", nullptr, nullptr},  // 28
-    {"CurrentWordPron ticked", nullptr, nullptr},  // 29
-    {"CurrentWordEnglish ticked", nullptr, nullptr},  // 30
-    {"CurrentWordRead ticked", nullptr, nullptr},  // 31
-    {"WriteMode", nullptr, nullptr},  // 32
-    {"PlayEngine", nullptr, nullptr},  // 33
-    {"ShowSenNum", nullptr, nullptr},  // 34
-    {"OrderReadCount", nullptr, nullptr},  // 35
-    {"Timer9Interval", nullptr, nullptr},  // 36
-    {"BackReadCount", nullptr, nullptr},  // 37
-    {"Timer10Interval", nullptr, nullptr},  // 38
-    {"SenColor", nullptr, nullptr},  // 39
-    {"KeySenOnly", nullptr, nullptr},  // 40
-    {"WriteTestMode", nullptr, nullptr},  // 41
-    {"MiniReadCount", nullptr, nullptr},  // 42
-    {"Timer12Interval", nullptr, nullptr},  // 43
-    {"MiniShowChinese", nullptr, nullptr},  // 44
+    WholeRow<NodeIndex>("NodeIndex"),  // 0
+    WholeRow<SenIndex>("SenIndex"),  // 1
+    WholeRow<ModeIndex>("ModeIndex"),  // 2
+    TopRow<MainPicture>("MainPicture.Top"),  // 3
+    TopRow<MoveImage>("MoveImage.Top"),  // 4
+    TextRow<WindowsMode>("WindowsMode"),  // 5
+    TextRow<AllChineseCheck>("AllChineseCheck"),  // 6
+    WholeRow<ClickMode>("ClickMode"),  // 7
+    WholeRow<SetFraction>("SetFraction"),  // 8
+    NumberRow<SenReadCount>("SenReadCount"),  // 9
+    NumberRow<Timer3Interval>("Timer3Interval"),  // 10
+    NumberRow<WriteReadCount>("WriteReadCount"),  // 11
+    NumberRow<Timer4Interval>("Timer4Interval"),  // 12
+    NumberRow<AllReadCount>("AllReadCount"),  // 13
+    NumberRow<Timer5Interval>("Timer5Interval"),  // 14
+    NumberRow<ClickReadCount>("ClickReadCount"),  // 15
+    NumberRow<Timer6Interval>("Timer6Interval"),  // 16
+    NumberRow<PenReadCount>("PenReadCount"),  // 17
+    NumberRow<Timer7Interval>("Timer7Interval"),  // 18
+    WholeRow<SenChineseCheck>("SenChineseCheck"),  // 19
+    WholeRow<ClickChineseCheck>("ClickChineseCheck"),  // 20
+    WholeRow<WordChineseCheck>("WordChineseCheck"),  // 21
+    WholeRow<WriteEnglishCheck>("WriteEnglishCheck"),  // 22
+    WholeRow<WriteChineseCheck>("WriteChineseCheck"),  // 23
+    WholeRow<PlayMode>("PlayMode"),  // 24
+    WholeRow<VideoEnglishCheck>("VideoEnglishCheck"),  // 25
+    WholeRow<VideoChineseCheck>("VideoChineseCheck"),  // 26
+    ColourRow<WordColor>("WordColor"),  // 27
+    TickRow<CurrentWordChinese>("CurrentWordChinese ticked"),  // 28
+    TickRow<CurrentWordPron>("CurrentWordPron ticked"),  // 29
+    TickRow<CurrentWordEnglish>("CurrentWordEnglish ticked"),  // 30
+    TickRow<CurrentWordRead>("CurrentWordRead ticked"),  // 31
+    WholeRow<WriteMode>("WriteMode"),  // 32
+    {"PlayEngine", RestorePlayEngine, SourcePlayEngine},  // 33
+    WholeRow<ShowSenNum>("ShowSenNum"),  // 34
+    NumberRow<OrderReadCount>("OrderReadCount"),  // 35
+    NumberRow<Timer9Interval>("Timer9Interval"),  // 36
+    NumberRow<BackReadCount>("BackReadCount"),  // 37
+    NumberRow<Timer10Interval>("Timer10Interval"),  // 38
+    ColourRow<SenColor>("SenColor"),  // 39
+    WholeRow<KeySenOnly>("KeySenOnly"),  // 40
+    {"WriteTestMode", RestoreWriteTestMode, SourceWriteTestMode},  // 41
+    NumberRow<MiniReadCount>("MiniReadCount"),  // 42
+    NumberRow<Timer12Interval>("Timer12Interval"),  // 43
+    WholeRow<MiniShowChinese>("MiniShowChinese"),  // 44
     {"reserved", RestoreReserved, SourceReserved},  // 45
-    {"RunCount", nullptr, nullptr},  // 46
+    {"RunCount", RestoreRunCount, SourceRunCount},  // 46
     {"reserved", RestoreReserved, SourceReserved},  // 47
-    {"MiniNextLesson", nullptr, nullptr},  // 48
-    {"RecordMode", nullptr, nullptr},  // 49
-    {"CueChinese ticked", nullptr, nullptr},  // 50
-    {"CueFrist ticked", nullptr, nullptr},  // 51
-    {"CueRead ticked", nullptr, nullptr},  // 52
-    {"CuePron ticked", nullptr, nullptr},  // 53
-    {"CueWord ticked", nullptr, nullptr},  // 54
-    {"AutoCueMode", nullptr, nullptr},  // 55
-    {"CurrentWordFrist ticked", nullptr, nullptr},  // 56
-    {"NoteBookIndex", nullptr, nullptr},  // 57
-    {"GetChineseCheck", nullptr, nullptr},  // 58
-    {"OrderChineseCheck", nullptr, nullptr},  // 59
-    {"BackChineseCheck", nullptr, nullptr},  // 60
-    {"CueOrderMode", nullptr, nullptr},  // 61
-    {"WordStudyIndex", nullptr, nullptr},  // 62
-    {"CloseWord", nullptr, nullptr},  // 63
-    {"WriteReadWord ticked", nullptr, nullptr},  // 64
-    {"BackReadWord ticked", nullptr, nullptr},  // 65
-    {"WordAutoMode", nullptr, nullptr},  // 66
-    {"WordReadCount", nullptr, nullptr},  // 67
-    {"RecordWordTimer.Interval", nullptr, nullptr},  // 68
-    {"RecordReadCount", nullptr, nullptr},  // 69
-    {"RecordInterval", nullptr, nullptr},  // 70
-    {"WordLate ticked", nullptr, nullptr},  // 71
-    {"AutoNextLesson ticked", nullptr, nullptr},  // 72
-    {"StudyTime", nullptr, nullptr},  // 73
-    {"SpokenTime", nullptr, nullptr},  // 74
-    {"SpokenNum", nullptr, nullptr},  // 75
-    {"WordOrderTab(0) ticked", nullptr, nullptr},  // 76
-    {"ReadWordSen ticked", nullptr, nullptr},  // 77
+    NumberRow<MiniNextLesson>("MiniNextLesson"),  // 48
+    WholeRow<RecordMode>("RecordMode"),  // 49
+    TickRow<CueChinese>("CueChinese ticked"),  // 50
+    TickRow<CueFrist>("CueFrist ticked"),  // 51
+    TickRow<CueRead>("CueRead ticked"),  // 52
+    TickRow<CuePron>("CuePron ticked"),  // 53
+    TickRow<CueWord>("CueWord ticked"),  // 54
+    {"AutoCueMode", RestoreAutoCueMode, SourceAutoCueMode},  // 55
+    TickRow<CurrentWordFrist>("CurrentWordFrist ticked"),  // 56
+    {"NoteBookIndex", RestoreNoteBookIndex, SourceNoteBookIndex},  // 57
+    WholeRow<GetChineseCheck>("GetChineseCheck"),  // 58
+    WholeRow<OrderChineseCheck>("OrderChineseCheck"),  // 59
+    WholeRow<BackChineseCheck>("BackChineseCheck"),  // 60
+    WholeRow<CueOrderMode>("CueOrderMode"),  // 61
+    WholeRow<WordStudyIndex>("WordStudyIndex"),  // 62
+    WholeRow<CloseWord>("CloseWord"),  // 63
+    TickRow<WriteReadWord>("WriteReadWord ticked"),  // 64
+    TickRow<BackReadWord>("BackReadWord ticked"),  // 65
+    {"WordAutoMode", RestoreWordAutoMode, SourceWordAutoMode},  // 66
+    WholeRow<WordReadCount>("WordReadCount"),  // 67
+    {"RecordWordTimer.Interval", RestoreRecordWordInterval, SourceRecordWordInterval},  // 68
+    NumberRow<RecordReadCount>("RecordReadCount"),  // 69
+    NumberRow<RecordInterval>("RecordInterval"),  // 70
+    TickRow<WordLate>("WordLate ticked"),  // 71
+    TickRow<AutoNextLesson>("AutoNextLesson ticked"),  // 72
+    {"StudyTime", RestoreStudyTime, SourceStudyTime},  // 73
+    {"SpokenTime", RestoreSpokenTime, SourceSpokenTime},  // 74
+    {"SpokenNum", RestoreSpokenNum, SourceSpokenNum},  // 75
+    TickRow<WordOrderTab0>("WordOrderTab(0) ticked"),  // 76
+    TickRow<ReadWordSen>("ReadWordSen ticked"),  // 77
     {"StatWordReadsTotal", RestoreWordReadsTotal, SourceWordReadsTotal},  // 78
     {"LastDate", RestoreStatDate, SourceStatDate},  // 79
     {"StatNewSenToday", RestoreNewSenToday, SourceNewSenToday},  // 80
@@ -158,71 +163,71 @@ constexpr FieldRow kRows[kFieldCount] = {
     {"TodayStudyTime", RestoreStudyTimeToday, SourceStudyTimeToday},  // 84
     {"TodaySpokenTime", RestoreSpokenTimeToday, SourceSpokenTimeToday},  // 85
     {"FristDay", RestoreFirstDay, SourceFirstDay},  // 86
-    {"AllWordTextPicture.BackColor", nullptr, nullptr},  // 87
-    {"AllWordTextLabel(0) font size", nullptr, nullptr},  // 88
-    {"AllWordTextLabel(0) font name", nullptr, nullptr},  // 89
-    {"AllChineseLabel(0) font size", nullptr, nullptr},  // 90
-    {"AllChineseLabel(0) font name", nullptr, nullptr},  // 91
-    {"SenWordLabel(0) font name", nullptr, nullptr},  // 92
-    {"SenWordLabel(0) font size", nullptr, nullptr},  // 93
-    {"SenChineseLabel font size", nullptr, nullptr},  // 94
-    {"SenChineseLabel font name", nullptr, nullptr},  // 95
-    {"Form15.Label1(0) font size", nullptr, nullptr},  // 96
-    {"Form15.Label1(0) font name", nullptr, nullptr},  // 97
-    {"Form15.Label2 font size", nullptr, nullptr},  // 98
-    {"Form15.Label2 font name", nullptr, nullptr},  // 99
-    {"MiniEnglishTextLabel(0) font size", nullptr, nullptr},  // 100
-    {"MiniEnglishTextLabel(0) font name", nullptr, nullptr},  // 101
-    {"MiniChineseTextLabel font size", nullptr, nullptr},  // 102
-    {"MiniChineseTextLabel font name", nullptr, nullptr},  // 103
-    {"ToolColor", nullptr, nullptr},  // 104
-    {"CurrentVideoSize", nullptr, nullptr},  // 105
-    {"EnglishCoverColorLabel.BackColor", nullptr, nullptr},  // 106
-    {"ChineseCoverColorLabel.BackColor", nullptr, nullptr},  // 107
-    {"DicIndex", nullptr, nullptr},  // 108
-    {"GraLesson", nullptr, nullptr},  // 109
-    {"TM1", nullptr, nullptr},  // 110
-    {"TM2", nullptr, nullptr},  // 111
-    {"TM3", nullptr, nullptr},  // 112
-    {"TM4", nullptr, nullptr},  // 113
-    {"TM5", nullptr, nullptr},  // 114
-    {"TM6", nullptr, nullptr},  // 115
-    {"TM7", nullptr, nullptr},  // 116
-    {"TM8", nullptr, nullptr},  // 117
+    BackColourRow<AllWordTextPicture>("AllWordTextPicture.BackColor"),  // 87
+    FontSizeRow<AllWordTextLabel0>("AllWordTextLabel(0) font size"),  // 88
+    FontNameRow<AllWordTextLabel0>("AllWordTextLabel(0) font name"),  // 89
+    FontSizeRow<AllChineseLabel0>("AllChineseLabel(0) font size"),  // 90
+    FontNameRow<AllChineseLabel0>("AllChineseLabel(0) font name"),  // 91
+    FontNameRow<SenWordLabel0>("SenWordLabel(0) font name"),  // 92
+    FontSizeRow<SenWordLabel0>("SenWordLabel(0) font size"),  // 93
+    FontSizeRow<SenChineseLabel>("SenChineseLabel font size"),  // 94
+    FontNameRow<SenChineseLabel>("SenChineseLabel font name"),  // 95
+    FontSizeRow<SubtitleWords>("Form15.Label1(0) font size"),  // 96
+    FontNameRow<SubtitleWords>("Form15.Label1(0) font name"),  // 97
+    FontSizeRow<SubtitleChinese>("Form15.Label2 font size"),  // 98
+    FontNameRow<SubtitleChinese>("Form15.Label2 font name"),  // 99
+    FontSizeRow<MiniEnglishTextLabel0>("MiniEnglishTextLabel(0) font size"),  // 100
+    FontNameRow<MiniEnglishTextLabel0>("MiniEnglishTextLabel(0) font name"),  // 101
+    FontSizeRow<MiniChineseTextLabel>("MiniChineseTextLabel font size"),  // 102
+    FontNameRow<MiniChineseTextLabel>("MiniChineseTextLabel font name"),  // 103
+    TextRow<ToolColor>("ToolColor"),  // 104
+    {"CurrentVideoSize", RestoreVideoSize, SourceVideoSize},  // 105
+    WholeBackColourRow<EnglishCoverColorLabel>("EnglishCoverColorLabel.BackColor"),  // 106
+    WholeBackColourRow<ChineseCoverColorLabel>("ChineseCoverColorLabel.BackColor"),  // 107
+    WholeRow<DicIndex>("DicIndex"),  // 108
+    TextRow<GraLesson>("GraLesson"),  // 109
+    {"TM1", RestoreSlot<1>, SourceSlot<1>},  // 110
+    {"TM2", RestoreSlot<2>, SourceSlot<2>},  // 111
+    {"TM3", RestoreSlot<3>, SourceSlot<3>},  // 112
+    {"TM4", RestoreSlot<4>, SourceSlot<4>},  // 113
+    {"TM5", RestoreSlot<5>, SourceSlot<5>},  // 114
+    {"TM6", RestoreSlot<6>, SourceSlot<6>},  // 115
+    {"TM7", RestoreSlot<7>, SourceSlot<7>},  // 116
+    {"TM8", RestoreSlot<8>, SourceSlot<8>},  // 117
     {"reserved", RestoreReserved, SourceReserved},  // 118
-    {"TM10", nullptr, nullptr},  // 119
-    {"TM11", nullptr, nullptr},  // 120
-    {"TM12", nullptr, nullptr},  // 121
-    {"TM13", nullptr, nullptr},  // 122
-    {"TM14", nullptr, nullptr},  // 123
-    {"TM15", nullptr, nullptr},  // 124
-    {"TM16", nullptr, nullptr},  // 125
-    {"TM17", nullptr, nullptr},  // 126
-    {"TM18", nullptr, nullptr},  // 127
-    {"TM19", nullptr, nullptr},  // 128
-    {"TM20", nullptr, nullptr},  // 129
-    {"TM21", nullptr, nullptr},  // 130
-    {"TM22", nullptr, nullptr},  // 131
-    {"TM23", nullptr, nullptr},  // 132
-    {"TM24", nullptr, nullptr},  // 133
-    {"TM25", nullptr, nullptr},  // 134
-    {"TM26", nullptr, nullptr},  // 135
-    {"TM27", nullptr, nullptr},  // 136
-    {"TM28", nullptr, nullptr},  // 137
-    {"TM29", nullptr, nullptr},  // 138
-    {"TM30", nullptr, nullptr},  // 139
-    {"TM31", nullptr, nullptr},  // 140
-    {"TM32", nullptr, nullptr},  // 141
-    {"TM33", nullptr, nullptr},  // 142
-    {"TM34", nullptr, nullptr},  // 143
-    {"TM35", nullptr, nullptr},  // 144
-    {"TM36", nullptr, nullptr},  // 145
-    {"TM37", nullptr, nullptr},  // 146
-    {"TM38", nullptr, nullptr},  // 147
-    {"TM39", nullptr, nullptr},  // 148
-    {"TM40", nullptr, nullptr},  // 149
-    {"TM41", nullptr, nullptr},  // 150
-    {"TM42", nullptr, nullptr},  // 151
+    {"TM10", RestoreSlot<10>, SourceSlot<10>},  // 119
+    {"TM11", RestoreSlot<11>, SourceSlot<11>},  // 120
+    {"TM12", RestoreSlot<12>, SourceSlot<12>},  // 121
+    {"TM13", RestoreSlot<13>, SourceSlot<13>},  // 122
+    {"TM14", RestoreSlot<14>, SourceSlot<14>},  // 123
+    {"TM15", RestoreSlot<15>, SourceSlot<15>},  // 124
+    {"TM16", RestoreSlot<16>, SourceSlot<16>},  // 125
+    {"TM17", RestoreSlot<17>, SourceSlot<17>},  // 126
+    {"TM18", RestoreSlot<18>, SourceSlot<18>},  // 127
+    {"TM19", RestoreSlot<19>, SourceSlot<19>},  // 128
+    {"TM20", RestoreSlot<20>, SourceSlot<20>},  // 129
+    {"TM21", RestoreSlot<21>, SourceSlot<21>},  // 130
+    {"TM22", RestoreSlot<22>, SourceSlot<22>},  // 131
+    {"TM23", RestoreSlot<23>, SourceSlot<23>},  // 132
+    {"TM24", RestoreSlot<24>, SourceSlot<24>},  // 133
+    {"TM25", RestoreSlot<25>, SourceSlot<25>},  // 134
+    {"TM26", RestoreSlot<26>, SourceSlot<26>},  // 135
+    {"TM27", RestoreSlot<27>, SourceSlot<27>},  // 136
+    {"TM28", RestoreSlot<28>, SourceSlot<28>},  // 137
+    {"TM29", RestoreSlot<29>, SourceSlot<29>},  // 138
+    {"TM30", RestoreSlot<30>, SourceSlot<30>},  // 139
+    {"TM31", RestoreSlot<31>, SourceSlot<31>},  // 140
+    {"TM32", RestoreSlot<32>, SourceSlot<32>},  // 141
+    {"TM33", RestoreSlot<33>, SourceSlot<33>},  // 142
+    {"TM34", RestoreSlot<34>, SourceSlot<34>},  // 143
+    {"TM35", RestoreSlot<35>, SourceSlot<35>},  // 144
+    {"TM36", RestoreSlot<36>, SourceSlot<36>},  // 145
+    {"TM37", RestoreSlot<37>, SourceSlot<37>},  // 146
+    {"TM38", RestoreSlot<38>, SourceSlot<38>},  // 147
+    {"TM39", RestoreSlot<39>, SourceSlot<39>},  // 148
+    {"TM40", RestoreSlot<40>, SourceSlot<40>},  // 149
+    {"TM41", RestoreSlot<41>, SourceSlot<41>},  // 150
+    {"TM42", RestoreSlot<42>, SourceSlot<42>},  // 151
 };
 
 constexpr std::string_view kDefaults[] = {

@@ -10,6 +10,7 @@
 #include "content/content.h"
 #include "dictation/dictation.h"
 #include "presenter/presenter.h"
+#include "reading/reading.h"
 #include "ui/guarded.h"
 
 namespace app {
@@ -87,10 +88,12 @@ void StartUp::SetWorkingVariables() {
 void StartUp::SetBackCaption() { m.dictation.BackCaption(); }
 
 // Step 13: the normal window size (its position stays) and the show flags the settings
-// overwrite. PENDING: WriteChineseCheck, AllChineseCheck and AllFontStep with their owners.
+// overwrite. PENDING: AllFontStep with its owner.
 void StartUp::SetNormalSize() {
     m.Move(m.Left(), m.Top(), SinglePrecision(kNormalWidth * m.DpiRatio), SinglePrecision(kNormalHeight * m.DpiRatio));
     m.presenter.WriteEnglishCheck = 0;
+    m.presenter.WriteChineseCheck = 1;
+    m.reading.AllChineseCheck = "1";
     m.presenter.SenChineseCheck = 1;
 }
 

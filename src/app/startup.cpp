@@ -104,9 +104,6 @@ void StartUp::LoadSettingsText() {
     m.SettingsFieldsRead = settings::FieldsOrFallback(m.SettingsText, settings::DefaultSettingsText());
 }
 
-// Step 20. PENDING: field 33 into PlayEngine before the choice.
-void StartUp::RestoreEngine() { m.ChooseSavedEngine(); }
-
 // Step 22: fields 78 to 86, then the day number of use. A first day that is no date is
 // taken as today (and saved so), which the counting then starts from; a first day after
 // today (the clock set back) still gives day 1.
@@ -119,26 +116,6 @@ void StartUp::RestoreStatistics() {
 
 // Step 26.
 void StartUp::StartFocusTimer() { m.SetFocusTimer.SetEnabled(true); }
-
-// Step 28: the course tree, the saved node as course and lesson, its selection and colours,
-// then the saved lesson (or lesson 1 of the first course) loaded, shown and played.
-// PENDING: fields 6, 5 and 105 before the load.
-void StartUp::OpenFirstLesson() {
-    m.content.bkw();
-    m.content.GetNodeLesson();
-    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
-        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
-    }
-    for (const auto& node : m.TreeView1.Nodes()) node->SetForeColor(ui::color::Black);
-    m.TreeView1.SetBackColor(ui::color::White);
-    m.content.OpenStartLesson();
-}
-
-// Step 29. PENDING: fields 40, 3, 4 and the free-spelling show flags before the scroll bars.
-void StartUp::StartDeferredStep() {
-    m.layout.SetVScroll();
-    m.WinTimer.SetEnabled(true);
-}
 
 void MainForm::Form_Load() { StartUp(*this).Run(); }
 

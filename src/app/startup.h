@@ -41,30 +41,37 @@ public:
     void OpenRecordingDevice();
     void SetPanelColours();
     void LoadSettingsText();
-    void RestoreFontsAndSlots() {}  // PENDING: fields 92 to 104, 106 to 151 and Form15 loaded hidden
-    void RestoreReadCounts() {}  // PENDING: fields 9 to 18, 35 to 38, 42, 43, 48, 50 to 55, 57, 69, 70
-    void RestoreDisplaySettings() {}  // PENDING: fields 19 to 31, 44, 56, 58 to 60
+    void RestoreFontsAndSlots();
+    void RestoreReadCounts();
+    void RestoreDisplaySettings();
     void RestoreEngine();
-    void RestoreListSwitches() {}  // PENDING: fields 34, 76, 77
+    void RestoreListSwitches();
     void RestoreStatistics();
-    void RestorePageColour() {}  // PENDING: field 87 onto the panels, the page-colour menu and dml
-    void RestoreFullTextFonts() {}  // PENDING: fields 88 to 91 copied to their panels, stb
-    void RestorePlace() {}  // PENDING: fields 46, 0, 1, 2, 7, 8, 71, 72 with their menus and the tab marker
+    void RestorePageColour();
+    void RestoreFullTextFonts();
+    void RestorePlace();
     void StartFocusTimer();
-    void RestoreSentenceColourAndWordList() {}  // PENDING: fields 39, 62, 63
+    void RestoreSentenceColourAndWordList();
     void OpenFirstLesson();
     void StartDeferredStep();
-    void ScrollToSentence() {}  // PENDING: word panel to front, MainSen, AllSen, field 32 panel, mode 9 cue
-    void AlignFirstRow() {}  // PENDING: first full-text row's icon and number; bmq when the filter is on
-    void RestoreTestMode() {}  // PENDING: field 41 with its menus and panels
-    void RestoreClocksAndWriteMode() {}  // PENDING: fields 73 to 75, SetWriteMode, the course's lesson count
-    void RestoreRecordMode() {}  // PENDING: field 49, SetModeCommand, mode 4 word, focus timer again, Timer11
-    void RestoreCueOrder() {}  // PENDING: field 61 with WriteCueOrder; the first row aligned again
-    void RestoreWordStudy() {}  // PENDING: fields 64 to 68, AudioRecorder unless automatic
-    void PlaceVideoPlayer() {}  // PENDING: tly and the video-size menu items of Form4
-    void SizePanels() {}  // PENDING: panels sized and centred, Form6 parked above the screen
+    void ScrollToSentence();
+    void AlignFirstRow();
+    void RestoreTestMode();
+    void RestoreClocksAndWriteMode();
+    void RestoreRecordMode();
+    void RestoreCueOrder();
+    void RestoreWordStudy();
+    void PlaceVideoPlayer();
+    void SizePanels();
 
 private:
+    // Parts of the steps above that are used twice or read as one rule.
+    void RestoreCustomBooks();
+    void ShowFreeSpellingLines();
+    void CountCourseLessons();
+    void TakeCurrentDictationWord();
+    void ApplyTestMode();
+
     MainForm& m;
 };
 

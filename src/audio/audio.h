@@ -76,6 +76,8 @@ public:
     void ReadCountMenu_Click(int modeIndex, int item);
     void IntervalMenu_Click(int modeIndex, int item);
 
+    void LoadAudioRecorder() {}  // PENDING: loads the hidden recorder window, the second recording engine
+
     // Full-text reading's advance rule.
     void AllNextSen() {}  // PENDING: next sentence of the full-text reading
 

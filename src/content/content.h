@@ -50,6 +50,9 @@ public:
     // and loads, else lesson 1 of the first course in the tree that has lessons; a
     // program folder without courses is told in a box.
     void OpenStartLesson();
+    // The saved sentence SenIndex becomes 1 when the lesson about to be opened has no such
+    // sentence, so the sentence shown, f and the panels' buttons agree.
+    void KeepStartSentenceInLesson();
 
     // --- Course tree (course_tree.cpp) ---
     // Fills the course tree: every catalogue course, the notebooks and the custom books.

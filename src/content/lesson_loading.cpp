@@ -12,6 +12,7 @@
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "content/recording_rule.h"
+#include "content/results_count.h"
 #include "editing/editing.h"
 #include "layout/layout.h"
 #include "modes/modes.h"
@@ -201,6 +202,8 @@ void Content::SetLessonTitles() {
 void Content::ReadLessonResults() {
     m.List3.Clear();
     LessonResultsData = ReadDocument(ResultsPath(m.CurrentBook)).value_or("");
+    // Counted with every lesson, so that a lesson of another course brings its own count.
+    m.BookLessonCountLabel.SetCaption(std::to_string(ResultsLessonCount(LessonResultsData)));
     const std::string_view text = LessonResultsData;
     if (text.empty() || text[0] != '^') return;
     for (size_t open = 0, close = text.find('^', 1); close != std::string_view::npos;

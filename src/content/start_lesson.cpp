@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "content/content.h"
+#include "content/lesson_size.h"
 #include "content/recording_rule.h"
 
 namespace content {
@@ -32,6 +33,13 @@ void Content::OpenTreeNode(int node) {
     SelectNode(node);
 }
 
+void Content::KeepStartSentenceInLesson() {
+    const LessonToLoad lesson = FindLessonToLoad();
+    if (lesson.kind != LessonToLoad::Ready) return;
+    const int sentences = MeasureLesson(lesson.text).sentences;
+    if (m.SenIndex < 1 || m.SenIndex > sentences) m.SenIndex = 1;
+}
+
 void Content::OpenStartLesson() {
     if (m.TreeView1.Roots().empty()) {
         m.env.Desktop().MsgBox(NoCoursesMessage(m.programFolder.Root()), ui::mb::Information, "提示");
@@ -41,10 +49,12 @@ void Content::OpenStartLesson() {
                               FileExists(LessonFilePath(m.CurrentBook, m.LessonIndex));
     const int first = FirstLessonNode();
     if (!savedIsThere && first != 0) OpenTreeNode(first);
+    KeepStartSentenceInLesson();
     LoadData();
     // A saved lesson that cannot be loaded whole falls back the same way.
     if (!LessonLoaded() && savedIsThere && first != 0 && first != m.NodeIndex) {
         OpenTreeNode(first);
+        KeepStartSentenceInLesson();
         LoadData();
     }
 }

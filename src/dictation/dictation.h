@@ -20,6 +20,7 @@ public:
     void WriteModeLoad();
     void BackCaption() {}  // PENDING: the two prompts of reverse dictation by BackTargetFixed
     void SetWriteSenEnglishLabel() {}  // PENDING: free spelling's English with every letter as "_"
+    void SetModeCommand() {}  // PENDING: lays out the dictation buttons by DpiRatio and WriteTestMode
     void SetWriteSenLayout() {}  // PENDING: measures free spelling's sentence into rows and places its panel
     // In a dictation mode: ModeIndex becomes the mode of WriteMode and only that mode's
     // click area of the dictation tab stays shown; nothing in other modes.

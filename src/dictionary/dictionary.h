@@ -45,6 +45,7 @@ public:
     void CloseWordList_Click() {}  // PENDING: word list of the full text hidden or shown, caption switched
     void ListAddWord_Click() {}  // PENDING: adds the lesson's words to the word list
     void ListDelWord_Click() {}  // PENDING: removes the current word (or marks it in word-in-sentence study)
+    int CloseWord = 0;  // 1: the full text's word list is hidden
     void LookWordFind_Click() {}  // PENDING: meanings of the words of a phrase
     void WebListWord_Click(int index) {}  // PENDING: 0 web look-up, 2 shows and reads the word's sentence
     // Rewrites the dictionary file whole after an edit of WordData (atomically; never

@@ -18,6 +18,7 @@ public:
 
     void ytg_Click(int index) {}  // PENDING: tools entries: 1 volume, 2 voice engine, 6 add sentences, 7 electronic voices, 8 real-voice timing, 10 course editing, 11 delete sentence
     void SenEdit_Click(int index) {}  // PENDING: 0 edit the sentence, 1 split it, 3 delete it
+    void LoadForm6() {}  // PENDING: loads the sentence edit dialog, parked out of sight at Top -8560 twips
     void ShowAddSentenceForPick() {}  // PENDING: shows the add-sentence dialog on PickBook and PickIndex, focus in its English box
 
 private:

@@ -74,6 +74,8 @@ public:
     int WordReadCount = 1;
     bool WordAutoMode = false;
     std::string MaskedMeaning;  // the current word's meaning with every character "■"
+    int GetChineseCheck = 1;    // word fill-in shows its Chinese line when not 0
+    std::string ToolColor;      // colour of the current word in word-in-sentence study, as saved
 
 private:
     app::MainForm& m;

@@ -1,5 +1,7 @@
 #pragma once
 // The layout subsystem: window layout and scrolling.
+#include <string>
+
 namespace app {
 class MainForm;
 }
@@ -25,6 +27,7 @@ public:
     void PlaceStartWindow();  // PENDING: least placement until the window states and panel geometry exist
 
     int MaxModeIndex = 0;  // 5 after the window was maximised in video mode
+    std::string MaxDone = "0";  // "1" once the window has been maximised in this run
 
 private:
     [[maybe_unused]] app::MainForm& m;

@@ -55,7 +55,9 @@ public:
     // thirteen speed menus and kept in PlaySpeed.
     void TickEverySpeedMenu(int item);
     void ndm();
-    void dml() {}  // PENDING: shows the tick of the page colour scheme in use
+    // Gives the page colour (AllWordTextPicture's) to the mode panels' shapes, the note and
+    // input boxes and the small panels beside them; the first step refused ends it.
+    void dml();
     void WriteModeLoad();
 
     // Page colour schemes and cover colours.

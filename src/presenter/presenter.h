@@ -47,10 +47,16 @@ public:
     int ABStep = 0;
     int PenWrongPos = 1, PenTypedPos = 0;
     bool PenWrongFound = false;
-    // Panel settings the presenter reads.
-    int SenChineseCheck = 1;          // sentence study shows its Chinese when not 0
+    // Panel settings the presenter reads. A Chinese check shows the mode's Chinese line when
+    // not 0, else its cover.
+    int SenChineseCheck = 1;          // sentence study
+    int ClickChineseCheck = 1;        // sentence recall
+    int WordChineseCheck = 1;         // word dictation
+    int OrderChineseCheck = 1;        // word ordering
+    int BackChineseCheck = 1;         // reverse dictation
     int WriteEnglishCheck = 1;        // free spelling shows its English when 1
-    int AutoCueMode = 0;              // 1: automatic hints in word dictation
+    int WriteChineseCheck = 1;        // free spelling shows its Chinese when not 0
+    double AutoCueMode = 0;           // automatic hints in word dictation unless 0
 
 private:
     // Opening steps: record, texts, note, per-sentence resets.

@@ -36,6 +36,12 @@ public:
     void VideoSizeZoom() {}  // PENDING: sizes the small video pane and the player by VideoSizeIndex
     void RebuildSubtitleWords() {}  // PENDING: loads the subtitle overlay hidden and copies the sentence's words and Chinese into it
     void GrowSubtitleWordLabels() {}  // PENDING: Form15's word labels 1 to LongestSenTokenCount exist
+    void tly() {}  // PENDING: the lesson player inside VideoForm by course and DpiRatio, automatic start off (default engine only)
+    void SetForm4VideoSize() {}  // PENDING: Form4's "缩小视频" disabled at VideoSizeIndex 1, "放大视频" at 4
+
+    int VideoEnglishCheck = 1;  // the English subtitle words are shown only when 1
+    int VideoChineseCheck = 1;  // the Chinese subtitle line is shown when not 0
+
 private:
     app::MainForm& m;
 };

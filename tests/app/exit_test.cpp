@@ -71,6 +71,7 @@ TEST(Exit, WindowsNeverLoadedArePassedOver) {
     std::vector<std::string> expected{"Form1"};
     if (videoLoaded) expected.push_back("VideoForm");
     expected.push_back("Form2");
+    expected.push_back("Form15");  // the subtitle window, loaded hidden by every start
     EXPECT_EQ(log.order, expected);
     EXPECT_EQ(fx.env.services.endRequests, 1);
 }

@@ -35,4 +35,15 @@ inline Fields WrittenFields(const testing_support::ProgramFixture& fx) {
     return app::settings::FieldsOrFallback(*text, "");
 }
 
+// A window started on the first-start settings with these fields in place of theirs.
+struct Started {
+    explicit Started(const std::map<int, std::string>& fields, int dpi = 96) {
+        fx.env.services.dpi = dpi;
+        fx.WriteSettings(fields);
+        fx.Form().Load();
+    }
+    app::MainForm& m() { return fx.Form(); }
+    testing_support::ProgramFixture fx;
+};
+
 }  // namespace app_test

@@ -96,8 +96,8 @@ TEST(StartUpSteps, DeferredStepAndFocusTimerTickOnceAfterStartUp) {
 }
 
 // A box shown during start-up (here: a folder without courses) waits while timers tick:
-// the focus timer, on since step 26, ticks into the unfinished start and does no harm, and
-// the deferred step still ticks once, after start-up.
+// the focus timer, on since step 26, ticks into the unfinished start and does no harm (step
+// 34 switches it on once more), and the deferred step still ticks once, after start-up.
 TEST(StartUpSteps, TimersTickingWhileAStartUpBoxWaitsCopeWithTheUnfinishedStart) {
     ProgramFixture fx("");
     fx.env.services.boxOpenMs = 2000;
@@ -110,7 +110,7 @@ TEST(StartUpSteps, TimersTickingWhileAStartUpBoxWaitsCopeWithTheUnfinishedStart)
     EXPECT_EQ(*deferred, 0);
     fx.env.Advance(1000);
     EXPECT_EQ(*deferred, 1);
-    EXPECT_EQ(*focus, 1);
+    EXPECT_EQ(*focus, 2) << "step 34 switched it on again after the box";
 }
 
 }  // namespace

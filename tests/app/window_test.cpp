@@ -42,8 +42,8 @@ TEST(DeferredStep, WithoutASettingsFileTheWindowStaysWhereItIs) {
 
 TEST(DeferredStep, WordInSentenceStudyCuesTheSentenceWithoutPlayingOn) {
     ProgramFixture fx;
+    fx.WriteSettings({{2, std::to_string(modes::ModeVoice)}});
     app::MainForm& m = fx.Form();
-    m.ModeIndex = modes::ModeVoice;
     m.Load();
     m.RecordCopyText().SetText("typed before");
     fx.env.Advance(10);

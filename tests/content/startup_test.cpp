@@ -21,7 +21,7 @@ TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
     {
         ProgramFixture fx;
         app::MainForm& m = fx.Form();
-        m.NodeIndex = 9;  // as the settings file would give it
+        fx.WriteSettings({{0, "9"}});
         m.Load();
         EXPECT_EQ(m.TreeView1.NodeCount(), 323);
         EXPECT_EQ(m.CurrentBook, "出国实用英语会话");
@@ -35,7 +35,7 @@ TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
     {
         ProgramFixture fx;
         app::MainForm& m = fx.Form();
-        m.NodeIndex = 7;  // a lesson without a file
+        fx.WriteSettings({{0, "7"}});  // a lesson without a file
         m.Load();
         EXPECT_EQ(m.NodeIndex, 2);
         EXPECT_EQ(m.CurrentBook, "英语口语8000句");
@@ -64,7 +64,7 @@ TEST(StartUp, FallsBackToLessonOneOfTheFirstCourseTheTreeHolds) {
         }
         const std::string otherCourse = *fx.ReadDocument("\\Book\\英语口语8000句\\1.dat");
         app::MainForm& m = fx.Form();
-        m.NodeIndex = 500;  // no such node
+        fx.WriteSettings({{0, "500"}});  // no such node
         m.Load();
         EXPECT_EQ(m.NodeIndex, c.lessonNode);
         EXPECT_EQ(m.CurrentBook, "英语900句");
@@ -88,7 +88,7 @@ TEST(StartUp, ASavedLessonTooLargeToLoadFallsBackLikeAMissingOne) {
     for (int k = 0; k <= kMaxSentenceTokens; ++k) sentence += "w$w$$$$$^";
     fx.WriteDocument("\\Book\\英语900句\\1.dat", "*" + sentence + "#中#0#0#####*");
     app::MainForm& m = fx.Form();
-    m.NodeIndex = 6;  // 英语900句 lesson 1
+    fx.WriteSettings({{0, "6"}});  // 英语900句 lesson 1
     m.Load();
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);
     EXPECT_NE(fx.env.services.boxes[0].prompt.find("“英语900句”第1课“第一课”"), std::string::npos);

@@ -48,6 +48,9 @@ void SetPanels(app::MainForm& m) {
         l->SetAutoSize(true);
         l->SetCaption("中");
     }
+    // The figures below are worked out in 9-point text; the window's design fonts are larger.
+    for (ui::Label* l : {&m.SenWordLabel[0], &m.RecordWordLabel[0], &m.Form15.Label1[0], &m.SenChineseLabel})
+        l->SetFont({"宋体", 9});
     // Line 1 of the self-laying rows starts where element 0 ends: at 300.
     for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.Form15.Label1}) {
         (*a)[0].Move(300, 500, 0, 225);

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "app/settings_fields.h"
 #include "base/document.h"
 #include "base/paths.h"
 #include "content/content.h"
@@ -69,6 +70,12 @@ ProgramFixture::~ProgramFixture() {
     form_.reset();
     std::error_code ec;
     fs::remove_all(root_, ec);
+}
+
+void ProgramFixture::WriteSettings(const std::map<int, std::string>& changed) const {
+    auto fields = app::settings::FieldsOrFallback(app::settings::DefaultSettingsText(), "");
+    for (const auto& [k, value] : changed) fields.at(std::size_t(k)) = value;
+    WriteDocument("\\SETTING\\SetFile.dat", app::settings::SettingsLine(fields));
 }
 
 fs::path ProgramFixture::Path(std::string_view windowsPath) const {

@@ -12,6 +12,7 @@
 // a document (RTF, Chinese code page) in the program folder, as the program writes it;
 // RTF documents and other files are copied unchanged. The folder is removed when the fixture ends.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ public:
     void WriteBytes(std::string_view windowsPath, std::string_view bytes) const;
     std::optional<std::string> ReadBytes(std::string_view windowsPath) const;
     void Remove(std::string_view windowsPath) const;
+    // "\SETTING\SetFile.dat" as the program writes it: the first-start settings with the
+    // given fields (by number) in place of theirs.
+    void WriteSettings(const std::map<int, std::string>& changed) const;
 
     // The main window, made on first use with the headless environment and services.
     app::MainForm& Form();

@@ -1,0 +1,166 @@
+#pragma once
+// The kinds of settings field: how start-up puts a field's text into its target and how
+// the writer makes the text from it again. A row of the field table is a kind applied to
+// the target's accessor (app/field_targets.h), so each field names its target once.
+//
+// A text the target cannot take (a whole number the variable cannot hold, a colour that is
+// no RGB value, a font the control refuses) is not put back: the target keeps its value.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/settings_fields.h"
+#include "app/settings_file.h"
+#include "ui/control.h"
+#include "ui/guarded.h"
+#include "ui/menu.h"
+
+namespace app::settings {
+
+// The writer only reads its targets; the accessors are shared with the restores.
+inline MainForm& Reading(const MainForm& m) { return const_cast<MainForm&>(m); }
+
+using WholeTarget = int& (*)(MainForm&);
+using NumberTarget = double& (*)(MainForm&);
+using TextTarget = std::string& (*)(MainForm&);
+using TickTarget = ui::Menu& (*)(MainForm&);
+using ControlTarget = ui::Control& (*)(MainForm&);
+using ColourTarget = long& (*)(MainForm&);
+
+// A whole number (the leading number, halves to even).
+template <WholeTarget get>
+void RestoreWhole(MainForm& m, std::string_view t) {
+    if (const auto v = AsWhole(t)) get(m) = *v;
+}
+template <WholeTarget get>
+std::string SourceWhole(const MainForm& m) {
+    return NumberText(get(Reading(m)));
+}
+template <WholeTarget get>
+constexpr FieldRow WholeRow(std::string_view holds) {
+    return {holds, RestoreWhole<get>, SourceWhole<get>};
+}
+
+// A number as read, fraction kept.
+template <NumberTarget get>
+void RestoreNumber(MainForm& m, std::string_view t) {
+    get(m) = AsNumber(t);
+}
+template <NumberTarget get>
+std::string SourceNumber(const MainForm& m) {
+    return NumberText(get(Reading(m)));
+}
+template <NumberTarget get>
+constexpr FieldRow NumberRow(std::string_view holds) {
+    return {holds, RestoreNumber<get>, SourceNumber<get>};
+}
+
+// A text, unchanged.
+template <TextTarget get>
+void RestoreText(MainForm& m, std::string_view t) {
+    get(m) = std::string(t);
+}
+template <TextTarget get>
+std::string SourceText(const MainForm& m) {
+    return get(Reading(m));
+}
+template <TextTarget get>
+constexpr FieldRow TextRow(std::string_view holds) {
+    return {holds, RestoreText<get>, SourceText<get>};
+}
+
+// The tick of a menu item as a truth value; a text that is none leaves the tick.
+template <TickTarget get>
+void RestoreTick(MainForm& m, std::string_view t) {
+    if (const auto ticked = AsTruth(t)) get(m).SetChecked(*ticked);
+}
+template <TickTarget get>
+std::string SourceTick(const MainForm& m) {
+    return TruthText(get(Reading(m)).Checked());
+}
+template <TickTarget get>
+constexpr FieldRow TickRow(std::string_view holds) {
+    return {holds, RestoreTick<get>, SourceTick<get>};
+}
+
+// A colour variable, the field read as a number and taken as a whole number.
+template <ColourTarget get>
+void RestoreColour(MainForm& m, std::string_view t) {
+    if (const auto c = ColourValue(AsNumber(t))) get(m) = *c;
+}
+template <ColourTarget get>
+std::string SourceColour(const MainForm& m) {
+    return NumberText(double(get(Reading(m))));
+}
+template <ColourTarget get>
+constexpr FieldRow ColourRow(std::string_view holds) {
+    return {holds, RestoreColour<get>, SourceColour<get>};
+}
+
+// A control's back colour, the field read as a number and taken as a whole number (an
+// empty field is black).
+template <ControlTarget get>
+void RestoreBackColour(MainForm& m, std::string_view t) {
+    if (const auto c = ColourValue(AsNumber(t))) get(m).SetBackColor(*c);
+}
+template <ControlTarget get>
+std::string SourceBackColour(const MainForm& m) {
+    return NumberText(double(get(Reading(m)).BackColor()));
+}
+template <ControlTarget get>
+constexpr FieldRow BackColourRow(std::string_view holds) {
+    return {holds, RestoreBackColour<get>, SourceBackColour<get>};
+}
+
+// A control's back colour read as a whole number itself: a text that is no number at all
+// (the empty text too) leaves the colour.
+template <ControlTarget get>
+void RestoreWholeBackColour(MainForm& m, std::string_view t) {
+    if (const auto c = AsColour(t)) get(m).SetBackColor(*c);
+}
+template <ControlTarget get>
+constexpr FieldRow WholeBackColourRow(std::string_view holds) {
+    return {holds, RestoreWholeBackColour<get>, SourceBackColour<get>};
+}
+
+// A font's face name and size, each refused by the control as it refuses them.
+template <ControlTarget get>
+void RestoreFontName(MainForm& m, std::string_view t) {
+    ui::Guarded([&] { get(m).SetFontName(t); });
+}
+template <ControlTarget get>
+std::string SourceFontName(const MainForm& m) {
+    return get(Reading(m)).Font().Name;
+}
+template <ControlTarget get>
+constexpr FieldRow FontNameRow(std::string_view holds) {
+    return {holds, RestoreFontName<get>, SourceFontName<get>};
+}
+template <ControlTarget get>
+void RestoreFontSize(MainForm& m, std::string_view t) {
+    ui::Guarded([&] { get(m).SetFontSize(AsNumber(t)); });
+}
+template <ControlTarget get>
+std::string SourceFontSize(const MainForm& m) {
+    return NumberText(get(Reading(m)).Font().Size);
+}
+template <ControlTarget get>
+constexpr FieldRow FontSizeRow(std::string_view holds) {
+    return {holds, RestoreFontSize<get>, SourceFontSize<get>};
+}
+
+// A control's top in twips.
+template <ControlTarget get>
+void RestoreTop(MainForm& m, std::string_view t) {
+    ui::Guarded([&] { get(m).SetTop(AsNumber(t)); });
+}
+template <ControlTarget get>
+std::string SourceTop(const MainForm& m) {
+    return NumberText(get(Reading(m)).Top());
+}
+template <ControlTarget get>
+constexpr FieldRow TopRow(std::string_view holds) {
+    return {holds, RestoreTop<get>, SourceTop<get>};
+}
+
+}  // namespace app::settings

@@ -1,0 +1,134 @@
+// Start-up steps 28 to 31, 37 and 38 and the parts of 33 to 35 that belong to the first
+// lesson: the course tree, the saved lesson opened at the saved sentence, the key-sentence
+// filter, the scroll positions, the first full-text row, the course's lesson count, the
+// word of word dictation, the video player and the last placements.
+#include "app/main_form.h"
+#include "app/startup.h"
+#include "audio/audio.h"
+#include "base/document.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "content/recording_rule.h"
+#include "content/results_count.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "editing/editing.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+#include "video/video.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kEngineChooserRight = 760;  // the engine chooser right of the window's middle
+
+// Half a size as the window measures it: whole twips, a remainder of one dropped.
+double Half(double twips) { return double(base::IntDiv(base::RoundHalfEven(twips), 2)); }
+
+}  // namespace
+
+// Step 28: the course tree, the saved node as course and lesson, its selection and
+// colours, the flags the lesson load reads, then the saved lesson (or the first lesson of
+// the tree) loaded, shown and played.
+void StartUp::OpenFirstLesson() {
+    m.content.bkw();
+    m.content.GetNodeLesson();
+    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
+        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
+    }
+    // Black on white; the Qt front end draws the tree's own background in its back colour.
+    for (const auto& node : m.TreeView1.Nodes()) {
+        node->SetForeColor(ui::color::Black);
+        node->SetBackColor(ui::color::White);
+    }
+    m.TreeView1.SetBackColor(ui::color::White);
+    Restore(6);
+    Restore(5);
+    m.layout.MaxDone = m.WindowsMode;
+    Restore(105);
+    m.content.CurrentVideoSize = m.content.VideoSizeIndex;
+    m.content.OpenStartLesson();
+}
+
+// Step 29: what the lesson load put back to its start is restored, then the scroll bars
+// and the deferred step.
+void StartUp::StartDeferredStep() {
+    Restore(40);
+    Restore(3, 4);
+    ShowFreeSpellingLines();
+    m.layout.SetVScroll();
+    m.WinTimer.SetEnabled(true);
+}
+
+// Step 30.
+void StartUp::ScrollToSentence() {
+    m.WordPicture.ZOrder(0);
+    ui::Guarded([&] { m.WordEnglishTextLabel.SetFontName("Times New Roman"); });
+    m.layout.MainSen();
+    m.layout.AllSen();
+    Restore(32);
+    if (m.ModeIndex == modes::ModeWrite) {
+        m.WriteModePicture.SetVisible(true);
+        m.WriteWordModePicture.SetVisible(false);
+    } else if (m.ModeIndex == modes::ModeWriteWord) {
+        m.WriteModePicture.SetVisible(false);
+        m.WriteWordModePicture.SetVisible(true);
+    }
+    // Word fill-in: the recording stands at the sentence's start, paused, unheard.
+    if (m.ModeIndex == modes::ModeCurrentWord) {
+        m.audio.VoiceSetPosition();
+        m.audio.VoicePlay();
+        m.audio.VoicePause();
+    }
+}
+
+// Step 31: the saved key-sentence filter applied (it loads the lesson again).
+void StartUp::AlignFirstRow() {
+    m.reading.AlignFirstSentenceIcons();
+    if (m.content.KeySenOnly == 1) m.reading.bmq();
+}
+
+// Part of step 33: the course's lessons as its results file lists them.
+void StartUp::CountCourseLessons() {
+    m.BookLessonCountLabel.SetCaption("0");
+    const auto path = content::ResultsPath(m.CurrentBook);
+    if (!path) return;
+    m.content.LessonResultsData = base::ReadDocumentText(m.programFolder.Resolve(*path)).value_or("");
+    m.BookLessonCountLabel.SetCaption(std::to_string(content::ResultsLessonCount(m.content.LessonResultsData)));
+}
+
+// Part of step 34: word dictation's word is the word under its first blank; a sentence
+// without a blank has no current word.
+void StartUp::TakeCurrentDictationWord() {
+    if (m.ModeIndex != modes::ModeWriteWord) return;
+    m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
+    if (m.fillin.CueWordIndex < 1) {
+        m.dictionary.CurrentWord.clear();
+        return;
+    }
+    m.content.TokenIndex = m.fillin.CueWordIndex;
+    m.content.GetTokenWord();
+    m.dictionary.CurrentWord = m.content.TokenWord;
+}
+
+// Step 37.
+void StartUp::PlaceVideoPlayer() {
+    m.video.tly();
+    m.video.SetForm4VideoSize();
+}
+
+// Step 38.
+void StartUp::SizePanels() {
+    m.WriteWordTickPicture().SetHeight(m.SenWordLabel[0].Height());
+    m.editing.LoadForm6();
+    ui::PictureBox& chooser = m.EnginePicture;
+    chooser.Move(Half(m.Width()) - Half(chooser.Width()) + kEngineChooserRight * m.DpiRatio,
+                 Half(m.Height()) - Half(chooser.Height()));
+}
+
+}  // namespace app

@@ -1,0 +1,142 @@
+// Start-up steps 32 to 36 and free spelling's lines in step 29: the dictation settings,
+// the study totals, the recording engine, the hint order and word-in-sentence study, put
+// back after the first lesson was loaded without them.
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "app/shown_states.h"
+#include "app/startup.h"
+#include "audio/audio.h"
+#include "audio/playback_rules.h"
+#include "dictation/dictation.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace app {
+
+namespace {
+
+// Word-correct tips out of sight while the word is read after spelling, and reverse
+// dictation's in-view place at start-up.
+constexpr double kWriteWordTipParked = -380, kBackWordTipParked = -308, kBackWordTipInView = 505;
+constexpr int kWordIntervalItems = 9;  // "无间隔" to "60秒"
+
+// Ticks the items of both menus of one choice, unticking the others.
+void TickBoth(menus::MenuArray& a, menus::MenuArray& b, int item) {
+    a.TickOnly(item);
+    b.TickOnly(item);
+}
+
+}  // namespace
+
+// Free spelling's English and Chinese lines by their show flags, for the sentence shown.
+void StartUp::ShowFreeSpellingLines() {
+    if (m.presenter.WriteEnglishCheck == 0) {
+        ShowPictureFile(m, m.EnglishCheckImage, kCheckHidden);
+        m.dictation.SetWriteSenEnglishLabel();
+    } else {
+        ShowPictureFile(m, m.EnglishCheckImage, kCheckShown);
+        const std::string& english = m.SenEnglishTextLabel.Caption();
+        m.WriteSenEnglishLabel.SetCaption(english);
+        m.WriteSenEnglishLabel.SetFontName("Arial");
+        m.RichTextBox2.SetText(english);
+        m.RichTextBox2.SetFontName("Arial");
+    }
+    if (m.presenter.WriteChineseCheck == 0) {
+        ShowPictureFile(m, m.ChineseCheckImage, kCheckHidden);
+        m.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
+        m.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
+    } else {
+        ShowPictureFile(m, m.ChineseCheckImage, kCheckShown);
+        ui::Guarded([&] { m.WriteSenChineseLabel.SetCaption(m.ChineseTextLabel[m.f].Caption()); });
+        m.WriteSenChineseLabel.SetForeColor(ui::color::Black);
+    }
+}
+
+// The menus and panels of practice or test mode, shared by word and reverse dictation.
+void StartUp::ApplyTestMode() {
+    menus::Form2& menu = m.form2;
+    const bool test = m.WriteTestMode == 1;
+    TickBoth(menu.PenStudySet, menu.BackTestSet, test ? 1 : 0);
+    if (test) {
+        if (m.ModeIndex == modes::ModeWriteWord) m.TestProgressPicture().SetVisible(true);
+    } else {
+        m.TestProgressPicture().SetVisible(false);
+    }
+    m.WriteSenPosLabel.SetVisible(!test);
+    for (ui::Menu* entry : {&menu.WriteSet0, &menu.WriteSet6, &menu.LookResults, &menu.ms7, &menu.SetBackPass,
+                            &menu.LookTip, &menu.LookBackResults, &menu.ghd})
+        entry->SetVisible(test);
+    const bool passed = test && m.presenter.S4 == "1";
+    m.WriteSenDonePicture().SetVisible(passed);
+    m.BackSenDonePicture().SetVisible(passed);
+    menu.OpenAutoCue.SetVisible(!test);
+    menu.CueOption.SetVisible(!test && menu.OpenAutoCue.Caption() != "开启自动提示");
+    menu.rvt.SetVisible(!test);
+}
+
+// Step 32.
+void StartUp::RestoreTestMode() {
+    Restore(41);
+    ApplyTestMode();
+}
+
+// Step 33: the study totals, the dictation sub-mode and the course's lesson count.
+void StartUp::RestoreClocksAndWriteMode() {
+    Restore(73, 75);
+    m.StatSenReadsTotal.SetCaption(std::to_string(m.SpokenNum));
+    m.fillin.CueWordIndex = 1;
+    m.dictation.SetWriteMode();
+    CountCourseLessons();
+}
+
+// Step 34.
+void StartUp::RestoreRecordMode() {
+    Restore(49);
+    TakeCurrentDictationWord();
+    m.dictation.SetModeCommand();
+    m.SetFocusTimer.SetEnabled(true);
+    if (m.ModeIndex == modes::ModeCurrentWord) m.Timer11.SetEnabled(true);
+}
+
+// Step 35.
+void StartUp::RestoreCueOrder() {
+    Restore(61);
+    m.fillin.WriteCueOrder();
+    m.reading.AlignFirstSentenceIcons();
+}
+
+// Step 36.
+void StartUp::RestoreWordStudy() {
+    const double d = m.DpiRatio;
+    menus::Form2& menu = m.form2;
+    Restore(64);
+    if (menu.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
+    Restore(65);
+    m.BackWordRightTip().SetTop((menu.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
+
+    Restore(66);
+    menu.RecordModeSet.TickOnly(m.menus.WordAutoMode ? 0 : 1);
+    if (!m.menus.WordAutoMode) m.audio.LoadAudioRecorder();
+    menu.SenRecSet.TickOnly(m.menus.RecordMode == 1 ? 0 : 1);
+
+    Restore(67);
+    for (const auto& [item, entry] : menu.WordReadNumSet.Members()) entry->SetChecked(false);
+    const auto& counts = audio::kWordReadCountValues;
+    if (const auto at = std::find(counts.begin(), counts.end(), m.menus.WordReadCount); at != counts.end())
+        ui::Guarded([&] { menu.WordReadNumSet[int(at - counts.begin())].SetChecked(true); });
+
+    Restore(68);
+    const int interval = m.RecordWordTimer().Interval();
+    for (int item = 0; item < kWordIntervalItems; ++item) {
+        if (audio::kIntervalItems[std::size_t(item)].code == interval)
+            ui::Guarded([&] { menu.WordIntTimeSet[item].SetChecked(true); });
+    }
+}
+
+}  // namespace app

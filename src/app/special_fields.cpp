@@ -1,0 +1,86 @@
+#include "app/special_fields.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "app/field_kinds.h"
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "menus/menus.h"
+#include "presenter/presenter.h"
+
+namespace app::settings {
+
+namespace {
+
+constexpr int kBackupEngine = 1, kDefaultEngine = 2;
+constexpr int kNoteBooks = 10;
+
+// A count of seconds or plays: the leading number as a whole number, nothing beyond the
+// range a count holds.
+std::optional<long long> AsCount(std::string_view t) {
+    const double v = AsNumber(t);
+    if (!(std::fabs(v) < 9.2e18)) return std::nullopt;
+    return base::RoundHalfEven(v);
+}
+
+void RestoreCount(long long& target, std::string_view t) {
+    if (const auto v = AsCount(t)) target = *v;
+}
+
+}  // namespace
+
+void RestorePlayEngine(MainForm& m, std::string_view t) {
+    m.audio.PlayEngine = t == "1" ? kBackupEngine : kDefaultEngine;
+}
+std::string SourcePlayEngine(const MainForm& m) { return NumberText(m.audio.PlayEngine); }
+
+void RestoreWriteTestMode(MainForm& m, std::string_view t) { m.WriteTestMode = AsNumber(t) == 0 ? 0 : 1; }
+std::string SourceWriteTestMode(const MainForm& m) { return NumberText(m.WriteTestMode); }
+
+void RestoreRunCount(MainForm& m, std::string_view t) {
+    const auto saved = AsWhole(t);
+    m.RunCount = (saved && *saved < INT_MAX ? *saved : 0) + 1;
+}
+std::string SourceRunCount(const MainForm& m) { return NumberText(m.RunCount); }
+
+void RestoreAutoCueMode(MainForm& m, std::string_view t) {
+    m.presenter.AutoCueMode = IsNumberText(t) ? std::strtod(std::string(t).c_str(), nullptr) : 0;
+}
+std::string SourceAutoCueMode(const MainForm& m) { return NumberText(m.presenter.AutoCueMode); }
+
+void RestoreNoteBookIndex(MainForm& m, std::string_view t) {
+    const double v = AsNumber(t);
+    const long long book = std::fabs(v) < 1e9 ? base::RoundHalfEven(v) : 0;
+    m.NoteBookIndex = book >= 1 && book <= kNoteBooks ? int(book) : 1;
+}
+std::string SourceNoteBookIndex(const MainForm& m) { return NumberText(m.NoteBookIndex); }
+
+void RestoreWordAutoMode(MainForm& m, std::string_view t) {
+    if (const auto automatic = AsTruth(t)) m.menus.WordAutoMode = *automatic;
+}
+std::string SourceWordAutoMode(const MainForm& m) { return TruthText(m.menus.WordAutoMode); }
+
+void RestoreRecordWordInterval(MainForm& m, std::string_view t) {
+    const auto ms = AsWhole(t);
+    if (ms && *ms > 0) ui::Guarded([&] { m.RecordWordTimer().SetInterval(*ms); });
+}
+std::string SourceRecordWordInterval(const MainForm& m) { return NumberText(m.RecordWordTimer().Interval()); }
+
+void RestoreStudyTime(MainForm& m, std::string_view t) { RestoreCount(m.StudyTime, t); }
+std::string SourceStudyTime(const MainForm& m) { return NumberText(double(m.StudyTime)); }
+void RestoreSpokenTime(MainForm& m, std::string_view t) { RestoreCount(m.SpokenTime, t); }
+std::string SourceSpokenTime(const MainForm& m) { return NumberText(double(m.SpokenTime)); }
+void RestoreSpokenNum(MainForm& m, std::string_view t) { RestoreCount(m.SpokenNum, t); }
+std::string SourceSpokenNum(const MainForm& m) { return NumberText(double(m.SpokenNum)); }
+
+void RestoreVideoSize(MainForm& m, std::string_view t) {
+    if (const auto size = AsWhole(t)) m.content.VideoSizeIndex = *size;
+}
+std::string SourceVideoSize(const MainForm& m) { return NumberText(m.content.CurrentVideoSize); }
+
+}  // namespace app::settings

@@ -1,0 +1,139 @@
+#include "fonts/sentence_fonts.h"
+
+#include <array>
+
+#include "app/main_form.h"
+#include "ui/guarded.h"
+#include "video/subtitle_window.h"
+
+namespace fonts {
+
+namespace {
+
+using Form = app::MainForm;
+using M = FontMaster;
+
+constexpr double kRecordWordFactor = 1.458;   // the current word of word-in-sentence study
+constexpr double kRecordRowFactor = 0.79;     // its word row
+constexpr double kRecordPronFactor = 0.55;    // its phonetic
+constexpr double kHintFactor = 0.857;         // the fill-in hints and the note box
+constexpr double kHintPronFactor = 0.929;     // the fill-in phonetic hint
+
+// Rows of one master stay together, in the order the start-up applies them.
+const std::array kCopies = {
+    // The sentence's English font.
+    FontCopy{[](Form& m) -> ui::Control& { return m.SenEnglishMeasureLabel; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.Label4[0]; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.WordListMeasureLabel(); }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.RecordWordLabel[0]; }, M::SentenceEnglish, true, kRecordRowFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, M::SentenceEnglish, true,
+             kRecordWordFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.RecordWordPronLabel(); }, M::SentenceEnglish, false,
+             kRecordPronFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CueWordTextLabel; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[3]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.ClickWordLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.WriteWordLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.WriteWordText; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordSenLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.OrderLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.ShowClickLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.BackLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.BackText; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.RichTextBox2; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.BackInputMeasureLabel(); }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordWriteText; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.WriteText; }, M::SentenceEnglish, true, 1},
+    // Word dictation's box passes the sentence font on to the boxes and labels sized by it.
+    FontCopy{[](Form& m) -> ui::Control& { return m.WriteWholeWordText(); }, M::WordDictationBox, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.RecordCopyText(); }, M::WordDictationBox, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.InputMeasureLabel(); }, M::WordDictationBox, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.MinInputWidthLabel(); }, M::WordDictationBox, true, 1},
+    // The sentence's Chinese font: every Chinese line and cover of the panels.
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[1]; }, M::SentenceChinese, true, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[2]; }, M::SentenceChinese, false,
+             kHintPronFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[3]; }, M::SentenceChinese, false, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[0]; }, M::SentenceChinese, false, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.SenChineseMeasureLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.WriteSenChineseLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.ClickWordChineseLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.SenChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.WriteChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.BackChineseLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.BackChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordChineseLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.OrderChineseLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.OrderChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.RecordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.ClickChineseCoverLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.RecordWordChineseLabel(); }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.VoiceChineseTextLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.WriteWordChineseLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.SenNoteText; }, M::SentenceChinese, false, kHintFactor},
+    // The subtitle and mini-player fonts reach only their measuring labels.
+    FontCopy{[](Form& m) -> ui::Control& { return m.SubtitleMeasureLabel(); }, M::SubtitleChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.MiniEnglishMeasureLabel(); }, M::MiniEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.MiniChineseMeasureLabel(); }, M::MiniChinese, true, 1},
+};
+
+double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
+
+}  // namespace
+
+ui::Control& MasterOf(Form& m, FontMaster master) {
+    switch (master) {
+        case M::SentenceEnglish: return m.SenWordLabel[0];
+        case M::SentenceChinese: return m.SenChineseLabel;
+        case M::SubtitleEnglish: return m.Form15.Label1[0];
+        case M::SubtitleChinese: return m.Form15.Label2;
+        case M::MiniEnglish: return m.MiniEnglishTextLabel[0];
+        case M::MiniChinese: return m.MiniChineseTextLabel;
+        case M::WordDictationBox: return m.WriteWordText;
+    }
+    return m.SenWordLabel[0];
+}
+
+std::span<const FontCopy> FontCopies() { return kCopies; }
+
+void CopyFontsOf(Form& m, FontMaster master) {
+    const ui::Control& from = MasterOf(m, master);
+    for (const FontCopy& copy : kCopies) {
+        if (copy.from != master) continue;
+        ui::Guarded([&] {
+            ui::Control& target = copy.target(m);
+            if (copy.face) ui::Guarded([&] { target.SetFontName(from.Font().Name); });
+            if (copy.sizeFactor != 0) ui::Guarded([&] { target.SetFontSize(from.Font().Size * copy.sizeFactor); });
+        });
+    }
+}
+
+void SetFixedFaces(Form& m) {
+    ui::Guarded([&] { m.WordPronTextLabel.SetFontName("pron"); });
+    for (int k : app::MainControls::kPhraseWordLabels)
+        ui::Guarded([&] { m.Label1[k].SetFontName("Times New Roman"); });
+    ui::Guarded([&] { m.VideoSenTipLabel().SetFontName("Times New Roman"); });
+    ui::Guarded([&] { m.SenNumLabel[0].SetFontName("Times New Roman"); });
+}
+
+void PlaceWordRowMargin(Form& m) {
+    ui::Label& sen = m.SenWordLabel[0];
+    sen.SetLeft(fwl * m.DpiRatio - sen.Width());
+    for (auto* templates : {&m.BackLabel, &m.ShowClickLabel, &m.WriteWordLabel, &m.OrderLabel, &m.ClickWordLabel,
+                            &m.CurrentWordSenLabel})
+        ui::Guarded([&] { (*templates)[0].SetLeft(sen.Left()); });
+}
+
+void StackWordStudyPanel(Form& m) {
+    const double d = m.DpiRatio;
+    ui::Guarded([&] { m.RecordWordPronLabel().SetTop(Bottom(m.RecordCurrentWordLabel()) + 150 * d); });
+    ui::Guarded([&] { m.RecordWordChineseLabel().SetTop(Bottom(m.RecordWordPronLabel()) + 150 * d); });
+    ui::Label& row = m.RecordWordLabel[0];
+    ui::Guarded([&] { row.SetTop(Bottom(m.RecordWordChineseLabel()) + 230 * d); });
+    ui::Guarded([&] { row.SetLeft(fwl * d - row.Width()); });
+}
+
+}  // namespace fonts

@@ -1,0 +1,170 @@
+// The saved fonts at start-up: each master and what it passes on, with the factors of the
+// word-in-sentence and fill-in labels; the word rows' margin; a font the labels refuse.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "app/main_form.h"
+#include "app/startup_fixture.h"
+#include "fonts/sentence_fonts.h"
+#include "video/subtitle_window.h"
+
+namespace ui {
+// Fonts print as their parts in failures.
+inline void PrintTo(const Font& f, std::ostream* os) {
+    *os << '"' << f.Name << "\" " << f.Size << (f.Bold ? " bold" : "");
+}
+}  // namespace ui
+
+namespace app_test {
+namespace {
+
+// A size that is a product compares as the product does, to the last digit.
+void ExpectFont(const ui::Control& c, std::string_view name, double size, bool bold = false) {
+    EXPECT_EQ(c.Font().Name, name) << c.Path();
+    EXPECT_DOUBLE_EQ(c.Font().Size, size) << c.Path();
+    EXPECT_EQ(c.Font().Bold, bold) << c.Path();
+}
+
+using testing_support::ProgramFixture;
+
+TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
+    const struct {
+        const char* name;
+        const char* size;
+        double current, pron, row;  // RecordCurrentWordLabel, RecordWordPronLabel, RecordWordLabel(0)
+    } cases[] = {
+        {"Arial", "16", 23.328, 8.8, 12.64},
+        {"新宋体", "18", 26.244, 9.9, 14.22},  // the design font
+        {"Arial", "20", 29.16, 11, 15.8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.size);
+        Started s({{92, c.name}, {93, c.size}});
+        app::MainForm& m = s.m();
+        const double size = std::stod(c.size);
+        EXPECT_EQ(m.SenWordLabel[0].Font(), (ui::Font{c.name, size}));
+        ExpectFont(m.RecordCurrentWordLabel(), c.name, c.current);
+        ExpectFont(m.RecordWordPronLabel(), "pron", c.pron, true);  // the phonetic face stays
+        ExpectFont(m.RecordWordLabel[0], c.name, c.row);
+        for (const ui::Control* same : std::initializer_list<const ui::Control*>{
+                 &m.WriteWordText, &m.WriteText, &m.CurrentWordWriteText, &m.InputMeasureLabel(), &m.MinInputWidthLabel(),
+                 &m.SenEnglishMeasureLabel, &m.Label4[0], &m.WriteSenEnglishLabel, &m.RichTextBox2})
+            EXPECT_EQ(same->Font(), (ui::Font{c.name, size})) << same->Path();
+        // Face only: the boxes and templates keep their designed size.
+        for (const ui::Control* face : std::initializer_list<const ui::Control*>{
+                 &m.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.BackLabel[0], &m.OrderLabel[0],
+                 &m.ShowClickLabel[0], &m.BackInputMeasureLabel()})
+            EXPECT_EQ(face->Font(), (ui::Font{c.name, 18})) << face->Path();
+        EXPECT_EQ(m.CueWordTextLabel.Font(), (ui::Font{c.name, 9}));
+        EXPECT_EQ(m.WordListMeasureLabel().Font(), (ui::Font{c.name, 12}));
+        EXPECT_EQ(m.CurrentWordTextLabel[0].Font().Name, c.name) << "the fill-in word takes the English face";
+    }
+}
+
+TEST(FontsRestored, TheSentenceChineseFontAndTheHintFactors) {
+    const struct {
+        const char* size;
+        double hint, pron;  // CurrentWordTextLabel(1), (2)
+    } cases[] = {{"12", 10.284, 11.148}, {"10.5", 8.9985, 9.7545}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        Started s({{94, c.size}, {95, "楷体"}});
+        app::MainForm& m = s.m();
+        ExpectFont(m.CurrentWordTextLabel[1], "楷体", c.hint);
+        ExpectFont(m.CurrentWordTextLabel[2], "pron", c.pron, true);
+        for (int i : {0, 3}) EXPECT_DOUBLE_EQ(m.CurrentWordTextLabel[i].Font().Size, c.hint) << i;
+        ExpectFont(m.SenNoteText, "新宋体", c.hint);  // the note box keeps its face
+        const double size = std::stod(c.size);
+        for (const ui::Control* same : std::initializer_list<const ui::Control*>{
+                 &m.SenChineseMeasureLabel, &m.WriteSenChineseLabel, &m.ClickWordChineseLabel, &m.VoiceChineseTextLabel,
+                 &m.WriteWordChineseLabel, &m.RecordWordChineseLabel(), &m.BackChineseLabel(), &m.OrderChineseLabel(),
+                 &m.CurrentWordChineseLabel()})
+            EXPECT_EQ(same->Font(), (ui::Font{"楷体", size})) << same->Path();
+        for (const ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->Font(), (ui::Font{"楷体", size})) << cover->Path();
+    }
+}
+
+TEST(FontsRestored, SubtitleAndMiniFontsReachTheirMeasuringLabels) {
+    Started s({{96, "30"}, {97, "Verdana"}, {98, "20"}, {99, "黑体"}, {100, "12"}, {101, "Tahoma"}, {102, "9"}, {103, "楷体"}});
+    app::MainForm& m = s.m();
+    EXPECT_EQ(m.Form15.Label1[0].Font(), (ui::Font{"Verdana", 30, true})) << "bold as designed";
+    EXPECT_EQ(m.Form15.Label2.Font(), (ui::Font{"黑体", 20, true}));
+    EXPECT_EQ(m.SubtitleMeasureLabel().Font(), (ui::Font{"黑体", 20})) << "face and size only";
+    EXPECT_EQ(m.MiniEnglishTextLabel[0].Font(), (ui::Font{"Tahoma", 12}));
+    EXPECT_EQ(m.MiniEnglishMeasureLabel().Font(), (ui::Font{"Tahoma", 12}));
+    EXPECT_EQ(m.MiniChineseTextLabel.Font(), (ui::Font{"楷体", 9}));
+    EXPECT_EQ(m.MiniChineseMeasureLabel().Font(), (ui::Font{"楷体", 9}));
+    EXPECT_TRUE(m.Form15.IsLoaded());
+    EXPECT_FALSE(m.Form15.Visible()) << "the subtitle window is loaded hidden";
+}
+
+// A size or name the labels refuse leaves the master and everything it passes on in the
+// design font.
+TEST(FontsRestored, ARefusedSizeOrNameKeepsTheDesignFontEverywhere) {
+    Started design({});
+    std::map<std::string, ui::Font> designFonts;
+    for (const fonts::FontCopy& copy : fonts::FontCopies()) designFonts[copy.target(design.m()).Path()] = copy.target(design.m()).Font();
+    const struct {
+        const char* what;
+        std::map<int, std::string> fields;
+    } cases[] = {
+        {"a size of letters", {{93, "abc"}, {94, "abc"}}},
+        {"an empty size", {{93, ""}, {94, ""}}},
+        {"a size of 0", {{93, "0"}, {94, "0"}}},
+        {"a negative size", {{93, "-3"}, {94, "-3"}}},
+        {"a size past the largest font", {{93, "123456789012345678901234567890"}, {94, "3000"}}},
+        {"no name", {{92, ""}, {95, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Started s(c.fields);
+        app::MainForm& m = s.m();
+        EXPECT_EQ(m.SenWordLabel[0].Font(), (ui::Font{"新宋体", 18}));
+        EXPECT_EQ(m.SenChineseLabel.Font(), (ui::Font{"新宋体", 10.5}));
+        for (const fonts::FontCopy& copy : fonts::FontCopies()) {
+            const ui::Control& target = copy.target(m);
+            EXPECT_EQ(target.Font(), designFonts[target.Path()]) << target.Path();
+        }
+        EXPECT_DOUBLE_EQ(m.RecordCurrentWordLabel().Font().Size, 18 * 1.458);
+    }
+}
+
+// Word 1 of every row starts at the margin, whatever the font and the screen.
+TEST(FontsRestored, WordOneStartsAtTheMarginInEveryFont) {
+    for (const char* size : {"12", "18", "30"}) {
+        for (int dpi : {96, 120}) {
+            SCOPED_TRACE(std::string(size) + " pt at " + std::to_string(dpi) + " dpi");
+            Started s({{0, "2"}, {2, "2"}, {93, size}}, dpi);
+            app::MainForm& m = s.m();
+            const double margin = fonts::fwl * double(m.DpiRatio);
+            ASSERT_TRUE(m.SenWordLabel.Exists(1));
+            EXPECT_EQ(m.SenWordLabel[1].Font().Size, std::stod(size)) << "made from the template after it";
+            EXPECT_DOUBLE_EQ(m.SenWordLabel[1].Left(), margin);
+            EXPECT_DOUBLE_EQ(m.RecordWordLabel[1].Left(), margin);
+            EXPECT_DOUBLE_EQ(m.SenWordLabel[0].Left() + m.SenWordLabel[0].Width(), margin);
+            for (auto* tpl : {&m.BackLabel, &m.ShowClickLabel, &m.WriteWordLabel, &m.OrderLabel, &m.ClickWordLabel,
+                              &m.CurrentWordSenLabel})
+                EXPECT_EQ((*tpl)[0].Left(), m.SenWordLabel[0].Left());
+        }
+    }
+}
+
+// Word-in-sentence study's labels stack in their own fonts' heights.
+TEST(FontsRestored, WordStudyPanelStacksInItsFonts) {
+    for (const char* size : {"12", "24"}) {
+        SCOPED_TRACE(size);
+        Started s({{93, size}, {94, "14"}});
+        app::MainForm& m = s.m();
+        const ui::Label& word = m.RecordCurrentWordLabel();
+        const ui::Label& pron = m.RecordWordPronLabel();
+        const ui::Label& meaning = m.RecordWordChineseLabel();
+        EXPECT_DOUBLE_EQ(pron.Top(), word.Top() + word.Height() + 150);
+        EXPECT_DOUBLE_EQ(meaning.Top(), pron.Top() + pron.Height() + 150);
+        EXPECT_DOUBLE_EQ(m.RecordWordLabel[0].Top(), meaning.Top() + meaning.Height() + 230);
+        EXPECT_DOUBLE_EQ(pron.Height(), pron.Font().Size * 25) << "sized by its font (the test metric)";
+    }
+}
+
+}  // namespace
+}  // namespace app_test

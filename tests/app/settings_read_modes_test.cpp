@@ -1,0 +1,113 @@
+// How start-up reads each kind of settings field: the same nine texts put into fields of
+// every kind, each with the outcome of its kind. A menu group shows one tick or none, and
+// a variable keeps a value that no item stands for.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/main_form.h"
+#include "app/startup_fixture.h"
+#include "audio/audio.h"
+#include "content/content.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+
+namespace app_test {
+namespace {
+
+using testing_support::ProgramFixture;
+
+constexpr const char* k30Digits = "123456789012345678901234567890";
+constexpr double k30DigitsValue = 1.2345678901234568e29;
+constexpr long kBlue = ui::RGB(0, 0, 255);
+
+// The fields of every kind under test, all given the same text.
+constexpr int kFields[] = {9, 10, 50, 77, 7, 106, 87, 92, 93, 57, 55, 41, 68, 48, 33, 46, 109};
+
+struct Outcome {
+    const char* text;
+    double senReadCount;            // field 9, a number kept with its fraction
+    int readCountItem;              // the ticked item of its menu, -1 none
+    bool hintTicked;                // field 50, unticked in the design
+    bool readWordSenTicked;         // field 77, ticked in the design
+    int clickMode;                  // field 7, a whole number
+    bool pointModeTicked;           // its menu shows a tick
+    long englishCover;              // field 106, a whole number itself
+    long pageColour;                // field 87, the number taken whole
+    const char* sentenceFontName;   // field 92
+    double sentenceFontSize;        // field 93
+    int noteBook;                   // field 57, 1 to 10
+    bool autoHints;                 // field 55
+    int testMode;                   // field 41
+    int recordWordInterval;         // field 68, positive
+    int miniNextLessonItem;         // field 48
+    bool backupEngine;              // field 33
+    int runCount;                   // field 46, plus this start
+};
+
+const Outcome kOutcomes[] = {
+    {"True", 0, 0, true, true, 0, false, kBlue, 0, "True", 18, 1, false, 0, 2000, 0, false, 1},
+    {"False", 0, 0, false, false, 0, false, kBlue, 0, "False", 18, 1, false, 0, 2000, 0, false, 1},
+    {"1", 1, 1, true, true, 1, true, 1, 1, "1", 1, 1, true, 1, 1, 1, true, 2},
+    {"0", 0, 0, false, false, 0, false, 0, 0, "0", 18, 1, false, 0, 2000, 0, false, 1},
+    {"", 0, 0, false, true, 0, false, kBlue, 0, "新宋体", 18, 1, false, 0, 2000, 0, false, 1},
+    {"abc", 0, 0, false, true, 0, false, kBlue, 0, "abc", 18, 1, false, 0, 2000, 0, false, 1},
+    {"3.5", 3.5, -1, true, true, 4, false, 4, 4, "3.5", 3.5, 4, true, 1, 4, 1, false, 5},
+    {"-2", -2, -1, true, true, -2, false, kBlue, ui::color::White, "-2", 18, 1, true, 1, 2000, 1, false, -1},
+    {k30Digits, k30DigitsValue, -1, true, true, 0, false, kBlue, ui::color::White, k30Digits, 18, 1, true, 1, 2000,
+     1, false, 1},
+};
+
+TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
+    for (const Outcome& o : kOutcomes) {
+        SCOPED_TRACE(std::string("field text \"") + o.text + "\"");
+        std::map<int, std::string> fields;
+        for (int k : kFields) fields[k] = o.text;
+        ProgramFixture fx;
+        fx.WriteSettings(fields);
+        app::MainForm& m = fx.Form();
+        m.Load();
+
+        EXPECT_EQ(m.modes.SenReadCount, o.senReadCount);
+        EXPECT_EQ(m.form2.SenModeReadSet.TickedIndex(), o.readCountItem);
+        EXPECT_LE(m.form2.SenModeReadSet.TickCount(), 1);
+        // No interval code: nothing ticked once the sentence is shown, the timer as designed.
+        EXPECT_EQ(m.form2.SenReadTimeSet.TickCount(), 0);
+        EXPECT_EQ(m.Timer3.Interval(), 10);
+        EXPECT_EQ(m.form2.CueChinese.Checked(), o.hintTicked);
+        EXPECT_EQ(m.form2.ReadWordSen.Checked(), o.readWordSenTicked);
+        EXPECT_EQ(m.ClickMode, o.clickMode);
+        EXPECT_EQ(m.form2.RSW.TickCount(), o.pointModeTicked ? 1 : 0);
+        if (o.pointModeTicked) EXPECT_TRUE(m.form2.RSW[1].Checked()) << "ClickMode 1 is item 1";
+        EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), o.englishCover);
+        EXPECT_EQ(m.AllWordTextPicture.BackColor(), o.pageColour);
+        EXPECT_EQ(m.SenWordLabel[0].Font().Name, o.sentenceFontName);
+        EXPECT_EQ(m.SenWordLabel[0].Font().Size, o.sentenceFontSize);
+        EXPECT_EQ(m.NoteBookIndex, o.noteBook);
+        EXPECT_EQ(m.form2.CurrentNoteIndex.TickedIndex(), o.noteBook - 1);
+        EXPECT_EQ(m.form2.CurrentNoteIndex.TickCount(), 1);
+        EXPECT_EQ(m.form2.OpenAutoCue.Caption(), o.autoHints ? "关闭自动提示" : "开启自动提示");
+        EXPECT_EQ(m.presenter.AutoCueMode != 0, o.autoHints);
+        EXPECT_EQ(m.WriteTestMode, o.testMode);
+        EXPECT_EQ(m.form2.PenStudySet.TickedIndex(), o.testMode);
+        EXPECT_EQ(m.RecordWordTimer().Interval(), o.recordWordInterval);
+        EXPECT_EQ(m.form2.LessonReturnSet.TickedIndex(), o.miniNextLessonItem);
+        EXPECT_EQ(m.form2.LessonReturnSet.TickCount(), 1);
+        EXPECT_EQ(m.Option3.Value(), o.backupEngine);
+        EXPECT_EQ(m.Option4.Value(), !o.backupEngine);
+        EXPECT_EQ(m.RunCount, o.runCount);
+        EXPECT_EQ(m.GraLesson, o.text) << "a text field is taken as it is";
+
+        // The values held come back in the next save as they are held.
+        m.SetDat();
+        const Fields written = WrittenFields(fx);
+        EXPECT_EQ(written[9], app::settings::NumberText(o.senReadCount));
+        EXPECT_EQ(written[33], o.backupEngine ? "1" : "2") << "any engine but the backup one is the default one";
+        EXPECT_EQ(written[109], o.text);
+    }
+}
+
+}  // namespace
+}  // namespace app_test
