@@ -1,0 +1,157 @@
+// The real window left and started again on a copy of the demo folder: the lesson, the
+// sentence, the study mode and a changed sentence font come back. The first run lives in a
+// child process of this test (the exit ends its program); the second is the test's own.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/main_form.h"
+#include "content/content.h"
+#include "fonts/sentence_fonts.h"
+#include "main/program_session.h"
+#include "modes/modes.h"
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+#include "reading/reading.h"
+
+namespace qt_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFirstRunFolder = "TAVRILO_RESTART_FIRST_RUN";
+constexpr int kChosenNode = 3;  // lesson 2 of the first course
+constexpr const char* kChosenFace = "DejaVu Serif";
+constexpr double kChosenSize = 21;
+
+fs::path DemoFolder() { return fs::path(TAVRILO_BINARY_DIR) / "demo"; }
+
+struct Running {
+    std::unique_ptr<qt::QtEnvironment> env;
+    std::unique_ptr<program::Session> session;
+    qt::FormWindow* window = nullptr;
+};
+
+Running Start(const fs::path& folder) {
+    Running r;
+    r.env = std::make_unique<qt::QtEnvironment>();
+    std::string error;
+    r.session = program::Session::Start(*r.env, folder, error);
+    EXPECT_NE(r.session, nullptr) << error;
+    if (!r.session) return r;
+    r.window = r.env->Front().WindowOf(r.session->Form());
+    EXPECT_TRUE(SettleUntil([&] { return r.window && r.window->windowHandle() && r.window->windowHandle()->isExposed(); }))
+        << "the X server never showed the window";
+    return r;
+}
+
+// The first run, in the child: a lesson chosen in the tree, its second sentence, sentence
+// study and a larger sentence font, then the exit. Skipped unless the parent asks for it.
+TEST(RestartFirstRun, ChangesThePlaceAndTheFontThenLeaves) {
+    const char* folder = std::getenv(kFirstRunFolder);
+    if (!folder) GTEST_SKIP() << "run by WindowRestart";
+    App();
+    Running r = Start(folder);
+    ASSERT_NE(r.session, nullptr);
+    app::MainForm& m = r.session->Form();
+    m.TreeView1.NodeClick(m.TreeView1.NodeAt(kChosenNode));
+    Settle(100);
+    m.reading.SenNextCommand_Click();
+    // The full text's English font and the sentence font changed, as their menus change
+    // them: the template first, then the lesson shown again in it.
+    m.AllWordTextLabel[0].SetFont({kChosenFace, kChosenSize});
+    m.SenWordLabel[0].SetFont({kChosenFace, kChosenSize});
+    fonts::CopyFontsOf(m, fonts::FontMaster::SentenceEnglish);
+    m.content.LoadData();
+    m.ModeIndex = modes::ModeSen;
+    m.modes.ModeSelect();
+    m.modes.MoveTabMarker();
+    Settle(100);
+    m.ExitCommand_Click();
+}
+
+TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
+    if (std::getenv(kFirstRunFolder)) GTEST_SKIP() << "this is the first run";
+    if (!fs::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
+    setenv("TAVRILO_NULL_MEDIA", "1", 1);
+    App();
+    const fs::path folder = fs::temp_directory_path() / ("tavrilo-restart-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::copy(DemoFolder(), folder, fs::copy_options::recursive);
+    for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(folder / "SETTING" / file);
+
+    // The first run: this test binary again, on the same X server, running only the run above.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv(kFirstRunFolder, folder.c_str(), 1);
+        const std::string filter = "--gtest_filter=RestartFirstRun.*";
+        ::execl("/proc/self/exe", "tests_qt", filter.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first run failed: " << status;
+    ASSERT_TRUE(fs::exists(folder / "SETTING" / "SetFile.dat")) << "the exit wrote no settings";
+
+    Running r = Start(folder);
+    ASSERT_NE(r.session, nullptr);
+    app::MainForm& m = r.session->Form();
+    EXPECT_EQ(m.NodeIndex, kChosenNode);
+    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(kChosenNode));
+    EXPECT_EQ(m.LessonIndex, 2);
+    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.ModeIndex, modes::ModeSen);
+    EXPECT_TRUE(m.SenModePicture.Visible());
+    EXPECT_EQ(m.TabMarkerIcon().Left(), m.TabImage[modes::ModeSen].Left());
+    EXPECT_EQ(m.SenWordLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
+    EXPECT_DOUBLE_EQ(m.RecordCurrentWordLabel().Font().Size, kChosenSize * 1.458);
+    EXPECT_EQ(m.AllWordTextLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
+    ASSERT_GT(m.AllWordCount, 0);
+    EXPECT_EQ(m.AllWordTextLabel[1].Font(), (ui::Font{kChosenFace, kChosenSize})) << "the page's words in it";
+
+    // On the full-text page the words are drawn in the font that came back.
+    m.ModeIndex = modes::ModeAll;
+    m.modes.ModeSelect();
+    m.modes.MoveTabMarker();
+    Settle(200);
+    const QImage shot = r.window->grab().toImage();
+    const ui::Label& word = m.AllWordTextLabel[1];
+    ASSERT_TRUE(word.IsShown());
+    const QRect at(r.window->ClientPosition(word), r.window->PixelRect(word).size());
+    EXPECT_GT(at.height(), int(kChosenSize)) << "a 21-point line is taller than 21 pixels";
+    int dark = 0;
+    for (int y = at.top(); y <= at.bottom(); ++y)
+        for (int x = at.left(); x <= at.right(); ++x)
+            if (shot.rect().contains(x, y) && qGray(shot.pixel(x, y)) < 128) ++dark;
+    EXPECT_GT(dark, 10) << "no text drawn for '" << word.Caption() << "'";
+    QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+        QString::fromStdString((ArtifactFolder() / "qt-restart.png").string()));
+
+    // The demo's check pictures are pictures the front end reads, in place on their panels.
+    for (const char* name : {"check_0.jpg", "check_1.jpg", "EnglishCheck_0.jpg", "EnglishCheck_1.jpg",
+                             "ChineseCheck_0.jpg", "ChineseCheck_1.jpg"}) {
+        const QImage picture(QString::fromStdString((folder / "Bitmap" / name).string()));
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_EQ(picture.size(), QSize(16, 16)) << name;
+    }
+    EXPECT_EQ(fs::path(m.SenChineseCheckImage.Picture()).filename(), "check_1.jpg") << "the Chinese is shown";
+    EXPECT_EQ(fs::path(m.Image12.Picture()).filename(), "EnglishCheck_1.jpg");
+    r.session.reset();
+    r.env.reset();
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace qt_test
