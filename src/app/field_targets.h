@@ -93,7 +93,7 @@ inline int& RecordMode(MainForm& m) { return m.menus.RecordMode; }
 inline int& CueOrderMode(MainForm& m) { return m.menus.CueOrderMode; }
 inline ui::Menu& WriteReadWord(MainForm& m) { return m.form2.WriteReadWord; }
 inline ui::Menu& BackReadWord(MainForm& m) { return m.form2.BackReadWord; }
-inline int& WordReadCount(MainForm& m) { return m.menus.WordReadCount; }
+inline int& WordReadCount(MainForm& m) { return m.fillin.WordReadCount; }
 
 // --- Fonts, colours and the general slots ---
 inline ui::Control& SenWordLabel0(MainForm& m) { return m.SenWordLabel[0]; }

@@ -132,7 +132,6 @@ public:
     // Settings chosen in the popup menus and read by the study modes.
     double MiniNextLesson = 0;        // mini player: 0 loops the lesson, any other value the course
     int WriteTestMode = 0;            // 0 practice, 1 test
-    int MaxModeIndex = 0;             // the mode when the window was last maximised in video mode
     std::string GraLesson;            // the grammar item last opened
     // The general settings slots no subsystem reads (app/settings_slots.h).
     settings::SlotTexts TMSlots;

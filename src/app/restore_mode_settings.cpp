@@ -121,14 +121,14 @@ void StartUp::RestoreWordStudy() {
     m.BackWordRightTip().SetTop((menu.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
 
     Restore(66);
-    menu.RecordModeSet.TickOnly(m.menus.WordAutoMode ? 0 : 1);
-    if (!m.menus.WordAutoMode) m.audio.LoadAudioRecorder();
+    menu.RecordModeSet.TickOnly(m.fillin.WordAutoMode ? 0 : 1);
+    if (!m.fillin.WordAutoMode) m.audio.LoadAudioRecorder();
     menu.SenRecSet.TickOnly(m.menus.RecordMode == 1 ? 0 : 1);
 
     Restore(67);
     for (const auto& [item, entry] : menu.WordReadNumSet.Members()) entry->SetChecked(false);
     const auto& counts = audio::kWordReadCountValues;
-    if (const auto at = std::find(counts.begin(), counts.end(), m.menus.WordReadCount); at != counts.end())
+    if (const auto at = std::find(counts.begin(), counts.end(), m.fillin.WordReadCount); at != counts.end())
         ui::Guarded([&] { menu.WordReadNumSet[int(at - counts.begin())].SetChecked(true); });
 
     Restore(68);

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
+#include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "menus/page_colours.h"
@@ -97,7 +98,7 @@ void StartUp::RestoreFullTextFonts() {
 void StartUp::RestorePlace() {
     Restore(46);
     Restore(0, 2);
-    m.MaxModeIndex = m.ModeIndex;
+    m.layout.MaxModeIndex = m.ModeIndex;
     Restore(7, 8);
 
     for (int item = kPassMarkItems - 1; item >= 0; --item) m.form2.WriteFraSet[item].SetChecked(false);

@@ -10,6 +10,7 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/content.h"
+#include "fillin/fill_in.h"
 #include "menus/menus.h"
 #include "presenter/presenter.h"
 
@@ -61,9 +62,9 @@ void RestoreNoteBookIndex(MainForm& m, std::string_view t) {
 std::string SourceNoteBookIndex(const MainForm& m) { return NumberText(m.NoteBookIndex); }
 
 void RestoreWordAutoMode(MainForm& m, std::string_view t) {
-    if (const auto automatic = AsTruth(t)) m.menus.WordAutoMode = *automatic;
+    if (const auto automatic = AsTruth(t)) m.fillin.WordAutoMode = *automatic;
 }
-std::string SourceWordAutoMode(const MainForm& m) { return TruthText(m.menus.WordAutoMode); }
+std::string SourceWordAutoMode(const MainForm& m) { return TruthText(m.fillin.WordAutoMode); }
 
 void RestoreRecordWordInterval(MainForm& m, std::string_view t) {
     const auto ms = AsWhole(t);

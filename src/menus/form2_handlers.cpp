@@ -103,11 +103,11 @@ void Form2::BindHandlers() {
     };
     RecordModeSet.Click = [this](int i) {
         RecordModeSet.TickOnly(i);
-        m.menus.WordAutoMode = i == 0;
+        m.fillin.WordAutoMode = i == 0;
     };
     WordReadNumSet.Click = [this](int i) {
         WordReadNumSet.TickOnly(i);
-        m.menus.WordReadCount = ValueAt(SharedList::ReadCounts, i + 1, m.menus.WordReadCount);
+        m.fillin.WordReadCount = ValueAt(SharedList::ReadCounts, i + 1, m.fillin.WordReadCount);
     };
     WordIntTimeSet.Click = [this](int i) {
         WordIntTimeSet.TickOnly(i);

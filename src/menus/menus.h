@@ -19,8 +19,6 @@ public:
     void mlt();
 
     // --- Settings chosen in the popup menus (each choice group stores its value here) ---
-    bool WordAutoMode = true;         // word-in-sentence study advances by itself
-    int WordReadCount = 1;            // readings of the word in word-in-sentence study
     int SetFraction = 60;             // dictation pass mark
     int CueOrderMode = 1;             // hint order 1 or 2
     int WordStudyIndex = 0;           // word-list study mode 0 .. 3

@@ -10,6 +10,7 @@
 #include "audio/audio.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
@@ -473,15 +474,15 @@ TEST(ModeSettingsRestored, WordStudyReadingsIntervalAndTheWordTips) {
         SCOPED_TRACE(c.readCount);
         Started s({{67, c.readCount}, {68, c.interval}, {64, c.writeReadWord}, {65, c.backReadWord}, {66, c.automatic}});
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.menus.WordReadCount, std::stoi(c.readCount));
+        EXPECT_EQ(m.fillin.WordReadCount, std::stoi(c.readCount));
         EXPECT_EQ(m.form2.WordReadNumSet.TickedIndex(), c.readItem);
         EXPECT_EQ(m.form2.WordIntTimeSet.TickedIndex(), c.intervalItem);
         EXPECT_EQ(m.RecordWordTimer().Interval(), c.timer);
         EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Top(), c.writeTipTop);
         EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), c.backTipTop);
-        // An empty field leaves it as it was: automatic, as the window starts.
-        const bool automatic = std::string_view(c.automatic) != "False";
-        EXPECT_EQ(m.menus.WordAutoMode, automatic);
+        // An empty field leaves it as it was: manual, as the window starts, which loads the recorder.
+        const bool automatic = std::string_view(c.automatic) == "True";
+        EXPECT_EQ(m.fillin.WordAutoMode, automatic);
         EXPECT_EQ(m.form2.RecordModeSet.TickedIndex(), automatic ? 0 : 1);
     }
 }

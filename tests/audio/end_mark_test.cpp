@@ -21,7 +21,7 @@ protected:
     void SentenceStudy(int readCount) {
         m().ModeIndex = modes::ModeSen;
         m().modes.SenReadCount = readCount;
-        m().menus.PlayMode = 0;
+        m().reading.PlayMode = 0;
         m().audio.TM14 = "0";
         m().audio.IntervalMenu_Click(modes::ModeSen, 1);
     }

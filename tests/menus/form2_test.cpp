@@ -11,6 +11,7 @@
 #include "menu_window_fixture.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"
+#include "fillin/fill_in.h"
 #include "menus/menus.h"
 #include "reading/reading.h"
 #include "menus/radio_groups.h"
@@ -167,9 +168,9 @@ TEST_F(MenusForm, ChoiceGroupClickMovesTheTickAndStoresTheValue) {
         {"SenReadSet", 1, {}, [](auto& m) { return m.reading.PlayMode == 1; }},
         {"SenReadSet", 0, {}, [](auto& m) { return m.reading.PlayMode == 0; }},
         {"LessonReturnSet", 1, {}, [](auto& m) { return m.MiniNextLesson == 1; }},
-        {"RecordModeSet", 1, {}, [](auto& m) { return !m.menus.WordAutoMode; }},
-        {"RecordModeSet", 0, {}, [](auto& m) { return m.menus.WordAutoMode; }},
-        {"WordReadNumSet", 3, {}, [](auto& m) { return m.menus.WordReadCount == 5; }},
+        {"RecordModeSet", 1, {}, [](auto& m) { return !m.fillin.WordAutoMode; }},
+        {"RecordModeSet", 0, {}, [](auto& m) { return m.fillin.WordAutoMode; }},
+        {"WordReadNumSet", 3, {}, [](auto& m) { return m.fillin.WordReadCount == 5; }},
         {"WordIntTimeSet", 4, {}, [](auto& m) { return m.RecordWordTimer().Interval() == 5000; }},
         {"WordIntTimeSet", 0, {}, [](auto& m) { return m.RecordWordTimer().Interval() == 10; }},
         {"WriteFraSet", 2, {"SetPass"}, [](auto& m) { return m.menus.SetFraction == 80; }},

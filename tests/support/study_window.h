@@ -44,9 +44,13 @@ public:
     static constexpr long kEnglishCover = ui::RGB(200, 200, 200), kChineseCover = ui::RGB(210, 210, 210);
 
     explicit StudyWindow(int sentences = 5) : m(fx.Form()) {
-        m.AllWordTextPicture.SetBackColor(kPage);
-        m.EnglishCoverColorLabel().SetBackColor(kEnglishCover);
-        m.ChineseCoverColorLabel().SetBackColor(kChineseCover);
+        // The colours, and word-in-sentence study's timers at their designed 2 s, as saved
+        // settings: start-up puts them in force.
+        fx.WriteSettings({{87, std::to_string(kPage)},
+                          {106, std::to_string(kEnglishCover)},
+                          {107, std::to_string(kChineseCover)},
+                          {68, "2000"},
+                          {70, "2000"}});
         OpenLesson(sentences);
         m.audio.PlayEngine = 2;
         m.modes.AllReadCount = 1;
