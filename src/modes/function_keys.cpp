@@ -52,13 +52,17 @@ void Modes::F6Key() {
     }
 }
 
+// F7 and the left arrow: in practice, the word before the blank is taken back.
+void Modes::WordDictationBack() {
+    if (!Practice() || !m.WriteCommand[6].Enabled()) return;
+    ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+    m.dictation.WritWordBack();
+}
+
 void Modes::F7Key() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
-            if (Practice() && m.WriteCommand[6].Enabled()) {
-                ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
-                m.dictation.WritWordBack();
-            }
+            WordDictationBack();
             break;
         case ModeCurrentWord:
             m.NoteReadSen = false;

@@ -91,6 +91,12 @@ void Modes::OpenBackCue() {
     LookUpCueWord(m.fillin.CueWordIndex);
 }
 
+void Modes::OpenCueOfMode() {
+    if (m.ModeIndex == ModeWriteWord) OpenDictationCue();
+    else if (m.ModeIndex == ModeBack) OpenBackCue();
+    else OpenRecallCue();
+}
+
 void Modes::OpenRecallCue() {
     m.fillin.GetWord();
     LookUpCueWord(m.fillin.CueWordIndex);
@@ -189,11 +195,7 @@ void Modes::HintBoxKey(int key) {
     if (key < ui::key::F1 || key > ui::key::F4 || !CueTokenIsWord()) return;
     for (Step step : StepsOf(kHintSteps[static_cast<std::size_t>(key - ui::key::F1)], m.ModeIndex)) {
         switch (step) {
-            case Open:
-                if (m.ModeIndex == ModeWriteWord) OpenDictationCue();
-                else if (m.ModeIndex == ModeBack) OpenBackCue();
-                else OpenRecallCue();
-                break;
+            case Open: OpenCueOfMode(); break;
             case Write: WriteCueValue(key); break;
             case Letter: LetterStep(); break;
             case Read: m.audio.ReadWord(); break;
@@ -284,11 +286,7 @@ void Modes::F5FirstPress() {
     }
     for (Step step : StepsOf(kWordSteps, m.ModeIndex)) {
         switch (step) {
-            case Open:
-                if (m.ModeIndex == ModeWriteWord) OpenDictationCue();
-                else if (m.ModeIndex == ModeBack) OpenBackCue();
-                else OpenRecallCue();
-                break;
+            case Open: OpenCueOfMode(); break;
             case Write: WriteCueValue(ui::key::F5); break;
             case Show: ShowCueBox(); break;
             case Width: m.fillin.SetCueWidth(); break;

@@ -190,10 +190,7 @@ void Modes::HomeKey() {
 void Modes::LeftKey() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
-            if (Practice() && m.WriteCommand[6].Enabled()) {
-                ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
-                m.dictation.WritWordBack();
-            }
+            WordDictationBack();
             break;
         case ModeBack: m.dictation.OrderPointBack(); break;
         case ModeCurrentWord: EmptyFillInBox(); break;

@@ -107,6 +107,7 @@ private:
     void RefocusFreeSpelling();
     bool Practice() const;  // WriteTestMode 0
     void EmptyFillInBox();
+    void WordDictationBack();
     void F6Key();
     void F7Key();
     void F8Key();
@@ -122,6 +123,7 @@ private:
     void OpenDictationCue();
     void OpenBackCue();
     void OpenRecallCue();
+    void OpenCueOfMode();  // the hint box of the mode in force
     void OpenFillInCue();
     void LetterStep();
     void FillInLetterStep();

@@ -80,7 +80,9 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
         EXPECT_EQ(m.form2.ReadWordSen.Checked(), o.readWordSenTicked);
         EXPECT_EQ(m.ClickMode, o.clickMode);
         EXPECT_EQ(m.form2.RSW.TickCount(), o.pointModeTicked ? 1 : 0);
-        if (o.pointModeTicked) EXPECT_TRUE(m.form2.RSW[1].Checked()) << "ClickMode 1 is item 1";
+        if (o.pointModeTicked) {
+            EXPECT_TRUE(m.form2.RSW[1].Checked()) << "ClickMode 1 is item 1";
+        }
         EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), o.englishCover);
         EXPECT_EQ(m.AllWordTextPicture.BackColor(), o.pageColour);
         EXPECT_EQ(m.SenWordLabel[0].Font().Name, o.sentenceFontName);

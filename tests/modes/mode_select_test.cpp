@@ -268,7 +268,8 @@ std::string WindowState(const app::MainForm& m) {
 }
 
 TEST_F(ModeSelectTest, ASecondSwitchToTheSameModeLeavesTheSameWindow) {
-    for (const std::string& course : {std::string(StudyWindow::kCourse), std::string(kVideoCourse)}) {
+    const std::string courses[] = {std::string(StudyWindow::kCourse), std::string(kVideoCourse)};
+    for (const std::string& course : courses) {
         m.CurrentBook = course;
         for (int mode = ModeAll; mode <= ModeMini; ++mode) {
             SCOPED_TRACE(::testing::Message() << course << " mode " << mode);
