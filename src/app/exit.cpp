@@ -5,6 +5,9 @@
 #include "audio/audio.h"
 #include "audio/video_form.h"
 #include "audio/voice_windows.h"
+#include "content/content.h"
+#include "content/download_form.h"
+#include "dictionary/dictionary.h"
 #include "menus/form2.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
@@ -20,9 +23,11 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
         {"Form1", this},
         {"VideoForm", &audio.videoForm},
         {"Form2", &form2},
+        {"Form3", &dictionary.Form3},
         {"Form7", &audio.Form7},
         {"Form15", &Form15},
         {"Form16", &audio.Form16},
+        {"DownLoadForm", &content.DownLoadWindow()},
     };
 }
 

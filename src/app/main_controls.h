@@ -137,6 +137,13 @@ public:
     ui::TextBox& RecordCopyText() const { return Text1[kRecordCopyText]; }
     // The open notebook's text, to which the import command appends.
     ui::RichTextBox& RichTextBox1 = Add<ui::RichTextBox>("RichTextBox1");
+    // The note pop-up "注释" and the notebook import notice.
+    static constexpr int kNotePicture = 22, kNoteImportTip = 23;  // Picture7
+    ui::PictureBox& NotePicture() const { return Picture7[kNotePicture]; }
+    ui::PictureBox& NoteImportTip() const { return Picture7[kNoteImportTip]; }
+    // The authoring box that marks a key word by its headword, and its scratch box.
+    ui::TextBox& Text4 = Add<ui::TextBox>("Text4");
+    ui::TextBox& Text3 = Add<ui::TextBox>("Text3");
 
     // --- Word dictionary ---
     // The word panel: headword, phonetic between "[" and "]", meaning one character

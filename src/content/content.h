@@ -3,22 +3,28 @@
 // file, loading a lesson into the main window's arrays, the course tree, lesson
 // navigation and the lesson recording. The pure rules they use are in lesson_record.h,
 // catalogue.h, recording_rule.h, download_ids.h and book_list.h.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 class MainForm;
 }
 namespace ui {
 class Control;
+class Label;
 }
 
 namespace content {
 
+class DownLoadForm;
+
 class Content {
 public:
-    explicit Content(app::MainForm& form) : m(form) {}
+    explicit Content(app::MainForm& form);
+    ~Content();
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
 
@@ -80,22 +86,55 @@ public:
     void AutoNextLesson_Click();
     void htm_Click(int index);
 
-    // Commands of the popup menus on the current sentence and the notebooks.
-    void SetKeySen_Click() {}  // PENDING: toggles the key-sentence mark of sentence f and says so in a box
-    void CurrentNoteIndex_Click(int index) {}  // PENDING: loads notebook NoteBookIndex (the menu window has ticked it and set NoteBookIndex)
-    void ToNote_Click() {}  // PENDING: copies sentence f into the chosen notebook, or removes it from the open notebook
-    void SetAllAnno_Click() {}  // PENDING: shows the note panel of sentence f
-    void TwoSen_Click(int index) {}  // PENDING: merges sentence f with the previous (0) or the next (1) one
-    void WordSetSen_Click() {}  // PENDING: key-sentence mark of the clicked word's sentence
-    void WordSetNote_Click() {}  // PENDING: notebook copy of the clicked word's sentence
-    void WordSetAll_Click() {}  // PENDING: note panel of the clicked word's sentence
-    void WordListSen_Click() {}  // PENDING: key-sentence mark of the word-list word's sentence
-    void WordListNote_Click() {}  // PENDING: notebook copy of the word-list word's sentence
+    // --- Sentence notes (notes.cpp) ---
+    // Each box's text becomes the note of sentence f when it loses the focus.
+    void AllNoteText_LostFocus();
+    void SenNoteText_LostFocus();
+    // The note pop-up's box copied into the sentence panel's.
+    void AllNoteText_KeyUp();
+    void AllNoteText_MouseDown();
+    // The note pop-up opened beside sentence f of the full text.
+    void SetAnnoShow();
+    void SetAllAnno_Click();
+    // The note pop-up opened where the word panel stands (centred in video and the mini player).
+    void WordSetAll_Click();
+
+    // --- Key sentences and key words (key_marks.cpp) ---
+    void SetAllKeySen();
+    void SetSenKeyWord();
+    void Text4_DblClick();
+    void SetKeySen_Click();
+    void WordSetSen_Click();
+    void WordListSen_Click();
+
+    // --- Merging and deleting sentences (sentence_edits.cpp) ---
+    void NextSaveAdd();
+    void LastSaveAdd();
+    void TwoSen_Click(int index);
+    void SenDel();
+    void PickDel();
+    void ToDel();
+
+    // --- Notebooks (notebooks.cpp) ---
+    void SetNote();
+    void CurrentNoteIndex_Click(int index);
+    void ToNote_Click();
+    void WordSetNote_Click();
+    void WordListNote_Click();
+
+    // --- Custom books (custom_books.cpp) ---
+    // Opens lesson PickIndex of PickBook at its last sentence in the full text and plays it.
+    void OpenPick();
+    // The voice-timing dialog's start and end become those of sentence f.
+    void SavePickSound();
+
     // Number of lessons of the current course in the tree.
     int LessonCountOfCurrentCourse() const;
 
     // --- Recording (lesson_recording.cpp) ---
     void DownLoadBook();
+    // The downloader window of missing recordings.
+    DownLoadForm& DownLoadWindow() const { return *downLoadForm_; }
     // The notebook case of the sentence presenter: opens the source lesson's recording
     // of notebook sentence f.
     void OpenNoteSourceRecording();
@@ -182,7 +221,8 @@ private:
     void OpenTreeNode(int node);
     // Full path of a lesson recording, "" when the course has none.
     std::string RecordingPathFor(std::string_view course, int lesson) const;
-    void StartRecordingDownload() {}  // PENDING: shows DownLoadForm and arms its start timer
+    // Shows DownLoadForm for the current lesson's recording and arms its start timer.
+    void StartRecordingDownload();
     void SwitchKeySenFilterOffQuietly();
     // Opens the lesson of tree node NodeIndex at its first sentence: the tree gives the
     // course and lesson, the key-sentence filter is re-applied, the lesson is loaded and
@@ -192,8 +232,33 @@ private:
     enum class LessonEntry { TreeClick, LessonStep };
     void OpenNodeLesson(LessonEntry entry);
 
+    // Record edits: record i := text, and while the key-sentence filter is on its copy
+    // among every record of the lesson too; then the lesson is saved.
+    void SetRecord(int i, std::string text);
+    ui::Label* FilteredCopyOf(int sentence) const;
+    void StoreNote(const std::string& text);
+    // The whole lesson rewritten as `records`; false when the file was not written.
+    bool WriteLessonRecords(const std::vector<std::string>& records);
+    bool WriteLessonText(std::string text);
+    bool RefuseWhileFiltered(std::string_view message);
+    void Merge(int earlier);
+    void DeleteSentence(std::string_view message);
+    void OpenFirstCourseAfterLastSentence();
+    void MoveToFullTextTab();
+    // The three notebook menu commands: import outside the notebooks, delete inside.
+    void NoteCommand(bool inMiniPlayer);
+    void PlaceNoteImportTip();
+    void CenterNotePicture();
+    // NoteBookIndex, or notebook 1 for a number outside 1 to 10.
+    int NoteBookNumber() const;
+    // A notebook that exists but cannot be read, or has grown too large, is never
+    // appended to or written over.
+    enum class NoteBookState { Ready, Unreadable, TooLarge };
+    NoteBookState noteBookState_ = NoteBookState::Ready;
+
     app::MainForm& m;
     int loadDepth_ = 0;
+    std::unique_ptr<DownLoadForm> downLoadForm_;
 };
 
 }  // namespace content

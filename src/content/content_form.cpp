@@ -1,6 +1,7 @@
 // The controls course content owns inside the shared arrays, and their handlers.
 #include "app/main_form.h"
 #include "content/content.h"
+#include "content/download_form.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
 #include "ui/error.h"
@@ -24,6 +25,10 @@ void OneShot(ui::Timer& timer, int intervalMs, std::function<void()> work) {
 
 }  // namespace
 
+Content::Content(app::MainForm& form) : m(form), downLoadForm_(std::make_unique<DownLoadForm>(form.env, form)) {}
+
+Content::~Content() = default;
+
 void Content::TryFocus(ui::Control& control) {
     try {
         control.SetFocus();
@@ -37,6 +42,7 @@ void Content::BindHandlers() {
                   app::MainControls::kAllRightClickTip, app::MainControls::kBackToFirstTip}) {
         m.Picture7.LoadIfMissing(i);
     }
+    for (int i : {app::MainControls::kNotePicture, app::MainControls::kNoteImportTip}) m.Picture7.LoadIfMissing(i);
     m.Text1.LoadIfMissing(app::MainControls::kRecordCopyText);
     for (int i = 1; i <= 2; ++i) m.WriteCommand.LoadIfMissing(i);
     m.WriteModeCommand.LoadIfMissing(3);
@@ -65,6 +71,11 @@ void Content::BindHandlers() {
     m.form2.Entry("WordSetAll").Click = [this] { WordSetAll_Click(); };
     m.form2.WordListSen.Click = [this] { WordListSen_Click(); };
     m.form2.Entry("WordListNote").Click = [this] { WordListNote_Click(); };
+    m.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
+    m.AllNoteText.LostFocus = [this] { AllNoteText_LostFocus(); };
+    m.AllNoteText.KeyUp = [this](int&, int) { AllNoteText_KeyUp(); };
+    m.AllNoteText.MouseDown = [this](int, int, double, double) { AllNoteText_MouseDown(); };
+    m.Text4.DblClick = [this] { Text4_DblClick(); };
 }
 
 }  // namespace content

@@ -50,7 +50,14 @@ bool Content::SaveData() {
             records.push_back(m.BasicLabel[i].Caption());
         }
     }
-    std::string text = JoinRecords(records);
+    return WriteLessonRecords(records);
+}
+
+bool Content::WriteLessonRecords(const std::vector<std::string>& records) {
+    return WriteLessonText(JoinRecords(records));
+}
+
+bool Content::WriteLessonText(std::string text) {
     // The file written is always that of the lesson selected in the tree.
     if (!GetNodeLesson()) return false;
     const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);

@@ -178,11 +178,6 @@ void Content::ResetScrolling() {
     AllRowWidth = m.MainPicture.Width() - m.EnglishTextLabel[0].Left() - 60 * r;
 }
 
-void Content::ReadNoteBook() {
-    const auto text = ReadDocument(NoteFilePath(m.NoteBookIndex));
-    m.RichTextBox1.SetText(text ? *text : std::string(kEmptyLesson));
-}
-
 void Content::SetLessonTitles() {
     std::string title;
     if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {

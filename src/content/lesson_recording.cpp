@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "content/download_form.h"
 #include "content/download_ids.h"
 #include "content/recording_rule.h"
 
@@ -48,6 +49,12 @@ void Content::MediaStep() {
         TM18.assign(1, '1');  // assigning the literal trips a false GCC 12 warning
     }
     StartRecordingDownload();
+}
+
+void Content::StartRecordingDownload() {
+    const std::string destination = RecordingPathFor(m.CurrentBook, m.LessonIndex);
+    if (destination.empty() || DownLoadIndex.empty()) return;
+    downLoadForm_->Request({m.CurrentBook, m.LessonIndex, DownLoadIndex, destination});
 }
 
 void Content::OpenNoteSourceRecording() {

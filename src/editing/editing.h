@@ -1,5 +1,7 @@
 #pragma once
 // The editing subsystem: editing dialogs.
+#include <string>
+
 namespace app {
 class MainForm;
 }
@@ -19,6 +21,8 @@ public:
     void ytg_Click(int index) {}  // PENDING: tools entries: 1 volume, 2 voice engine, 6 add sentences, 7 electronic voices, 8 real-voice timing, 10 course editing, 11 delete sentence
     void SenEdit_Click(int index) {}  // PENDING: 0 edit the sentence, 1 split it, 3 delete it
     void LoadForm6() {}  // PENDING: loads the sentence edit dialog, parked out of sight at Top -8560 twips
+    // The start and end boxes (Text3, Text4) of the voice-timing dialog Form9.
+    std::string Form9Text3, Form9Text4;  // PENDING: the boxes of the voice-timing dialog
     void ShowAddSentenceForPick() {}  // PENDING: shows the add-sentence dialog on PickBook and PickIndex, focus in its English box
 
 private:

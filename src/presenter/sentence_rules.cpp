@@ -98,14 +98,18 @@ std::optional<int> ChineseWrapLineCount(double width, double rowWidth, double dp
     return int(q + 1);
 }
 
+std::string JoinEnglishFields(std::string_view earlier, std::string_view later) {
+    std::string english(earlier);
+    if (EndsWith(english, "$^")) english += " ^";
+    if (!later.empty()) english.append(later.substr(1));
+    return english;
+}
+
 std::optional<std::string> MergeWithNext(std::string_view current, std::string_view next) {
     const auto cur = CutFiveFields(current);
     const auto nxt = CutFiveFields(next);
     if (!cur || !nxt) return std::nullopt;
-    std::string english(cur->english);
-    if (EndsWith(english, "$^")) english += " ^";
-    if (!nxt->english.empty()) english.append(nxt->english.substr(1));
-    return TenFields(english, cur->chinese, nxt->chinese, cur->start, nxt->end, cur->anno,
+    return TenFields(JoinEnglishFields(cur->english, nxt->english), cur->chinese, nxt->chinese, cur->start, nxt->end, cur->anno,
                      nxt->anno);
 }
 
@@ -113,10 +117,7 @@ std::optional<std::string> MergeWithPrevious(std::string_view previous, std::str
     const auto prev = CutFiveFields(previous);
     const auto cur = CutFiveFields(current);
     if (!prev || !cur) return std::nullopt;
-    std::string english(prev->english.substr(0, prev->english.empty() ? 0 : prev->english.size() - 1));
-    if (EndsWith(english, "$")) english += "^ ";
-    english.append(cur->english);
-    return TenFields(english, prev->chinese, cur->chinese, prev->start, cur->end, prev->anno,
+    return TenFields(JoinEnglishFields(prev->english, cur->english), prev->chinese, cur->chinese, prev->start, cur->end, prev->anno,
                      cur->anno);
 }
 

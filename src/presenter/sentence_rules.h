@@ -39,6 +39,10 @@ bool EndsInLetter(std::string_view caption);
 // quotient of the rounded (width + 45 * dpi) by the rounded row width.
 std::optional<int> ChineseWrapLineCount(double width, double rowWidth, double dpiRatio);
 
+// Two English fields as one: A's closing "^" and B's opening "^" become one, with a blank
+// token between them when A ends with a word token.
+std::string JoinEnglishFields(std::string_view earlier, std::string_view later);
+
 // The record of sentence `current` merged with the sentence after it, and of `previous`
 // merged with `current`: ten fields, the tokens of both kept, one blank token between a
 // closing word and what follows. nullopt when a record has fewer than five "#".

@@ -62,6 +62,7 @@ public:
     void AllWordModePicture_MouseMove();
 
     void bmq() {}  // PENDING: switches the key-sentence filter and reloads the lesson
+    int KeySenCopyIndex(int sentence) const { return 0; }  // PENDING: the Label2 element that holds filtered record `sentence` (0 for none)
     void PointSen_Click() { bmq(); }
 
     // Commands of the reading modes' menus.

@@ -18,6 +18,7 @@ public:
 
     void Timer8_Timer() {}  // PENDING: shows the floating player in video mode for a video course, else hides it
     void VideoReadCommand_Click() {}  // PENDING: plays the video on from the current sentence
+    void VideoPauseCommand_Click() {}  // PENDING: pauses the video and shows the play button again
     void SetNoteVideo() {}  // PENDING: shows or hides the floating player for a notebook sentence
     void SetBookTreeView() {}  // PENDING: sizes the course tree for an ordinary course
     void SetNoteTreeView() {}  // PENDING: sizes the course tree for the notebook course

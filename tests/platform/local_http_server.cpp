@@ -57,6 +57,28 @@ LocalHttpServer::~LocalHttpServer() {
     ::close(listener_);
 }
 
+void LocalHttpServer::AddRoute(const std::string& path, std::string body, bool slow) {
+    std::lock_guard<std::mutex> lock(routesMutex_);
+    routes_[path] = Route{std::move(body), slow};
+}
+
+void LocalHttpServer::SendBody(int client, const std::string& body, bool slow, bool stall) {
+    SendAll(client, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n");
+    if (!slow) {
+        SendAll(client, body);
+        return;
+    }
+    for (std::size_t at = 0; at < body.size() && !stop_; at += 1000) {
+        SendAll(client, body.substr(at, 1000));
+        if (stall && at >= 3000) {
+            while (!stop_ && PeerStillThere(client, 50)) {
+            }
+            return;
+        }
+        if (!PeerStillThere(client, 20)) return;
+    }
+}
+
 int LocalHttpServer::ClosedPort() {
     int port = 0;
     int s = Listen(&port);
@@ -99,17 +121,15 @@ void LocalHttpServer::Answer(int client) {
     } else if (path == "/loop") {
         SendAll(client, "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     } else if (path == "/stall" || path == "/slow") {
-        SendAll(client, "HTTP/1.1 200 OK\r\n" + length + "Connection: close\r\n\r\n");
-        const bool stall = path == "/stall";
-        for (std::size_t at = 0; at < body_.size() && !stop_; at += 1000) {
-            SendAll(client, body_.substr(at, 1000));
-            if (stall && at >= 3000) {
-                while (!stop_ && PeerStillThere(client, 50)) {
-                }
-                return;
-            }
-            if (!PeerStillThere(client, 20)) return;
-        }
+        SendBody(client, body_, true, path == "/stall");
+    } else if (Route route; [&] {
+                   std::lock_guard<std::mutex> lock(routesMutex_);
+                   const auto it = routes_.find(path);
+                   if (it == routes_.end()) return false;
+                   route = it->second;
+                   return true;
+               }()) {
+        SendBody(client, route.body, route.slow, false);
     } else {
         SendAll(client, "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
     }

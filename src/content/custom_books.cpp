@@ -1,0 +1,57 @@
+// Custom books: the lesson that has just received a sentence is opened at it, and the
+// voice-timing dialog's times are stored into the current sentence.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/content.h"
+#include "content/record_edits.h"
+#include "editing/editing.h"
+#include "layout/layout.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace content {
+
+void Content::OpenPick() {
+    LoadPickNode();
+    // The book is found by its title in the tree, so a renamed or missing book never
+    // opens a lesson of another course.
+    const int book = CourseNodeTitled(m.PickBook);
+    if (book == 0 || PickIndex < 1 || PickIndex > m.TreeView1.NodeAt(book).ChildCount()) return;
+    m.NoteReadSen = true;
+    SwitchKeySenFilterOffQuietly();
+    m.NoteImportTip().SetVisible(false);
+    ui::Guarded([&] { m.audio.VoicePause(); });
+    m.NodeIndex = book + PickIndex;
+    m.SenIndex = 1;
+    GetNodeLesson();
+    m.ModeIndex = modes::ModeAll;
+    for (int i = 1; i <= m.TreeView1.NodeCount(); ++i) m.TreeView1.NodeAt(i).SetExpanded(false);
+    SelectNode(m.NodeIndex);
+    m.audio.InputLoad = 1;
+    LoadData();
+    m.audio.InputLoad = 0;
+    m.f = m.AllSenCount;
+    ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
+    ui::Guarded([&] { m.reading.SenPlayCommand_Click(); });
+    ui::Guarded([&] { m.modes.SetModeFocus(); });
+    ui::Guarded([&] { m.SetDat(); });
+    MoveToFullTextTab();
+    ui::Guarded([&] { m.layout.MainSen(); });
+    ui::Guarded([&] { m.layout.AllSen(); });
+}
+
+void Content::SavePickSound() {
+    std::string& start = m.editing.Form9Text3;
+    if (start == "0" && m.f == 1) start = "0.01";
+    if (!m.BasicLabel.Exists(m.f)) return;
+    const auto record = WithTimes(m.BasicLabel[m.f].Caption(), CleanFieldText(start),
+                                  CleanFieldText(m.editing.Form9Text4));
+    if (!record) return;
+    SetRecord(m.f, *record);
+    SaveData();
+}
+
+}  // namespace content

@@ -1,0 +1,92 @@
+// Key sentences and key words: the two toggles of the current sentence, their menu
+// commands and the authoring box that marks a headword in the lesson file.
+#include "app/main_form.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "content/record_edits.h"
+#include "dictionary/dictionary.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "fillin/fill_in.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+
+namespace content {
+
+namespace {
+
+constexpr std::string_view kMarkSentenceCaption = "将当前句设为重点句";
+constexpr std::string_view kMarkedMessage = "已将当前句子设为重点句（快捷键：Ctrl+鼠标点击句子）";
+constexpr std::string_view kUnmarkedMessage = "已取消当前句子为重点句（快捷键：Ctrl+鼠标点击句子）";
+
+}  // namespace
+
+void Content::SetAllKeySen() {
+    if (!m.modes.AllSetWord || KeySenFilterOn()) return;
+    if (!m.BasicLabel.Exists(m.f)) return;
+    const std::string record = m.BasicLabel[m.f].Caption();
+    const bool marking = !EndsWithKeySenMark(record);
+    for (int i = m.presenter.AllSenOffset + 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
+        ui::Label& label = m.AllWordTextLabel[i];
+        label.SetBackStyle(marking ? 1 : 0);
+        if (label.Caption().starts_with("#")) break;  // the sentence's end label, included
+    }
+    m.KeySenIcon().SetVisible(marking);
+    m.BasicLabel[m.f].SetCaption(ToggledKeySentence(record));
+    for (int i = 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
+        if (m.AllWordTextLabel[i].BackStyle() == 1) m.AllWordTextLabel[i].SetBackColor(SenColor);
+    }
+    SaveData();
+}
+
+void Content::SetSenKeyWord() {
+    if (!m.modes.SenSetWord || !m.BasicLabel.Exists(m.f)) return;
+    const std::string record = m.BasicLabel[m.f].Caption();
+    // The record decides, so label, colour and record always change the same token.
+    const bool marking = !TokenIsMarked(record, TokenPos);
+    const auto changed = marking ? WithKeyWordMark(record, TokenPos) : WithoutKeyWordMark(record, TokenPos);
+    if (!changed) return;
+    SetRecord(m.f, *changed);
+    const auto recolour = [&](ui::ControlArray<ui::Label>& labels, int k) {
+        if (k >= 1 && labels.Exists(k)) labels[k].SetForeColor(marking ? m.WordColor : labels[0].ForeColor());
+    };
+    recolour(m.SenWordLabel, m.fillin.CurrentWriteIndex);
+    recolour(m.AllWordTextLabel, m.presenter.AllSenOffset + TokenIndex);
+    SaveData();
+    m.dictionary.LoadWordList();
+    m.practice.ListMode();
+    WordListHover = 0;
+}
+
+void Content::Text4_DblClick() {
+    if (KeySenFilterOn()) return;
+    m.Text3.SetText(base::Replace(base::Trim(m.Text4.SelText()), " ", ""));
+    const std::string w = m.Text3.Text();
+    m.Text3.SetText("");
+    if (w.empty()) return;  // "$$" would mark the first empty headword of the lesson
+    const std::string find = "$" + w + "$";
+    const size_t at = m.LessonText.find(find);
+    if (at == std::string::npos) return;
+    std::string text = m.LessonText;
+    text.insert(at + find.size(), kKeyWordMark);
+    if (!WriteLessonText(std::move(text))) return;
+    // Reloaded, so a later save of the records keeps the mark.
+    LoadData();
+}
+
+void Content::SetKeySen_Click() {
+    const bool wasMarking = m.form2.SetKeySen.Caption() == kMarkSentenceCaption;
+    WordSetSen_Click();
+    m.env.Desktop().MsgBox(wasMarking ? kMarkedMessage : kUnmarkedMessage, ui::mb::Information, "提示");
+}
+
+void Content::WordSetSen_Click() {
+    m.modes.AllSetWord = true;
+    SetAllKeySen();
+    m.modes.AllSetWord = false;
+}
+
+void Content::WordListSen_Click() { WordSetSen_Click(); }
+
+}  // namespace content

@@ -1,0 +1,123 @@
+// The ten notebooks: the notebook that imports go to, the import of sentence f, and the
+// three menu commands that import outside the notebook course and delete inside it.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/document.h"
+#include "base/text.h"
+#include "platform/services.h"
+#include "base/write_failure.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "content/record_edits.h"
+#include "content/recording_rule.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "ui/guarded.h"
+
+namespace content {
+
+namespace {
+
+constexpr std::string_view kTipTitle = "提示";
+constexpr std::string_view kUnreadableNoteBook = "笔记本文件无法读取，不能导入句子，文件保持原样。";
+constexpr std::string_view kTooLargeNoteBook = "笔记本文件超过4 MB，不能再导入句子，文件保持原样。";
+constexpr std::string_view kDeleteWhileFiltered = "请切换回“显示全文”模式再删除";
+constexpr std::string_view kImportSound = "\\SETTING\\Sound\\Reg.wav";
+// The loader refuses a lesson file beyond this size, so a notebook stops growing there.
+constexpr std::uintmax_t kMaxNoteBookBytes = 4 * 1024 * 1024;
+
+}  // namespace
+
+int Content::NoteBookNumber() const {
+    return m.NoteBookIndex >= 1 && m.NoteBookIndex <= kNotebookCount ? m.NoteBookIndex : 1;
+}
+
+void Content::ReadNoteBook() {
+    m.RichTextBox1.SetText(std::string(kEmptyLesson));
+    noteBookState_ = NoteBookState::Ready;
+    const auto relative = NoteFilePath(NoteBookNumber());
+    if (!FileExists(relative)) return;  // a notebook without a file is empty
+    std::error_code ec;
+    const auto path = m.programFolder.Resolve(relative);
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (ec || bytes > kMaxNoteBookBytes) {
+        noteBookState_ = NoteBookState::TooLarge;
+        return;
+    }
+    auto text = base::ReadDocumentText(path);
+    // What is not a lesson text ("*" records "*") is never appended to or written over.
+    if (!text) {
+        noteBookState_ = NoteBookState::Unreadable;
+        return;
+    }
+    std::string lesson = NormaliseLessonText(base::Trim(*text));
+    if (lesson.empty()) lesson = kEmptyLesson;
+    if (!lesson.starts_with(kRecordMark)) {
+        noteBookState_ = NoteBookState::Unreadable;
+        return;
+    }
+    // A cut notebook keeps its cut record as a record of its own.
+    if (!lesson.ends_with(kRecordMark)) lesson += kRecordMark;
+    m.RichTextBox1.SetText(lesson);
+}
+
+void Content::SetNote() {
+    if (noteBookState_ != NoteBookState::Ready) {
+        m.env.Desktop().MsgBox(noteBookState_ == NoteBookState::TooLarge ? kTooLargeNoteBook : kUnreadableNoteBook,
+                               ui::mb::Information, kTipTitle);
+        return;
+    }
+    if (!m.BasicLabel.Exists(m.f)) return;
+    const std::string note = NoteRecordOf(m.BasicLabel[m.f].Caption(), m.CurrentBook, m.LessonIndex);
+    std::string text = m.RichTextBox1.Text() + note + std::string(kRecordMark);
+    const std::string relative = NoteFilePath(NoteBookNumber());
+    const auto path = m.programFolder.Resolve(relative);
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    int error = 0;
+    if (!base::WriteDocumentText(path, text, &error)) {
+        m.env.Desktop().MsgBox(base::UnsavedFileNotice(relative, error), ui::mb::OkOnly | ui::mb::Exclamation,
+                               kTipTitle);
+        return;
+    }
+    m.RichTextBox1.SetText(text);
+    PlaceNoteImportTip();
+    ui::Guarded([&] { m.audio.VoicePause(); });
+    m.modes.ShiftDown = false;
+    m.services.sounds->PlaySound(m.programFolder.Resolve(kImportSound));
+}
+
+void Content::PlaceNoteImportTip() {
+    ui::PictureBox& tip = m.NoteImportTip();
+    tip.SetLeft(m.Width() / 2 - tip.Width() / 2 + 760 * m.DpiRatio);
+    tip.SetTop(m.Height() / 2 - tip.Height() / 2);
+    tip.SetVisible(true);
+    tip.ZOrder(0);
+}
+
+void Content::CurrentNoteIndex_Click(int index) {
+    if (index < 0 || index >= kNotebookCount) return;
+    m.NoteBookIndex = index + 1;
+    m.form2.CurrentNoteIndex.TickOnly(index);
+    ReadNoteBook();
+}
+
+void Content::NoteCommand(bool inMiniPlayer) {
+    if (m.CurrentBook != kNoteBook) {
+        SetNote();
+        if (inMiniPlayer) m.NoteImportTip().SetTop(-2999);
+        return;
+    }
+    if (RefuseWhileFiltered(kDeleteWhileFiltered)) return;
+    ToDel();
+}
+
+void Content::ToNote_Click() { NoteCommand(false); }
+void Content::WordSetNote_Click() { NoteCommand(m.ModeIndex == modes::ModeMini); }
+void Content::WordListNote_Click() { NoteCommand(false); }
+
+}  // namespace content

@@ -1,0 +1,110 @@
+// Merging a sentence with its neighbour and deleting a sentence: both rewrite the whole
+// lesson file and reload it. Records are addressed by their number, never by their text.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "content/record_edits.h"
+#include "content/recording_rule.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "ui/guarded.h"
+
+namespace content {
+
+namespace {
+
+constexpr std::string_view kTipTitle = "提示";
+constexpr std::string_view kMerged = "句子合并完成！";
+constexpr std::string_view kMergeWhileFiltered = "请切换回“显示全文”模式再合并";
+constexpr std::string_view kDeleteWhileFiltered = "请切换回“显示全文”模式再删除";
+constexpr std::string_view kDeletedFromLesson = "已将当前句从本课删除";
+constexpr std::string_view kDeletedFromCustomBook = "已将当前句从自建课本中删除";
+constexpr std::string_view kDeletedFromNoteBook = "已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）";
+
+}  // namespace
+
+bool Content::RefuseWhileFiltered(std::string_view message) {
+    if (!KeySenFilterOn()) return false;
+    m.env.Desktop().MsgBox(message, ui::mb::Information, kTipTitle);
+    return true;
+}
+
+void Content::Merge(int earlier) {
+    if (RefuseWhileFiltered(kMergeWhileFiltered)) return;
+    if (earlier < 1 || earlier + 1 > m.AllSenCount || !m.BasicLabel.Exists(earlier + 1)) return;
+    const std::string a = m.BasicLabel[earlier].Caption();
+    const std::string b = m.BasicLabel[earlier + 1].Caption();
+    // A notebook sentence keeps the source of the earlier one, so it still plays.
+    const auto source = m.CurrentBook == kNoteBook ? NoteSourceOf(a) : std::nullopt;
+    const auto merged = MergedRecord(a, b, source);
+    if (!merged) return;
+    std::vector<std::string> records;
+    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
+        if (i == earlier + 1) continue;
+        records.push_back(i == earlier ? *merged : m.BasicLabel[i].Caption());
+    }
+    if (!WriteLessonRecords(records)) return;
+    m.SenIndex = earlier;
+    LoadData();
+    m.env.Desktop().MsgBox(kMerged, ui::mb::Information, kTipTitle);
+}
+
+void Content::NextSaveAdd() { Merge(m.f); }
+void Content::LastSaveAdd() { Merge(m.f - 1); }
+
+void Content::TwoSen_Click(int index) {
+    if (index == 0) LastSaveAdd();
+    if (index == 1) NextSaveAdd();
+}
+
+void Content::DeleteSentence(std::string_view message) {
+    if (RefuseWhileFiltered(kDeleteWhileFiltered)) return;
+    if (m.AllSenCount > 1) {
+        if (m.f < 1 || m.f > m.AllSenCount) return;
+        std::vector<std::string> records;
+        for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
+            if (i != m.f) records.push_back(m.BasicLabel[i].Caption());
+        }
+        if (!WriteLessonRecords(records)) return;
+        if (m.f == m.AllSenCount) m.f -= 1;
+        m.SenIndex = m.f;
+        LoadData();
+    } else {
+        OpenFirstCourseAfterLastSentence();
+    }
+    ui::Guarded([&] { m.audio.VoicePause(); });
+    m.env.Desktop().MsgBox(message, ui::mb::Information, kTipTitle);
+}
+
+void Content::OpenFirstCourseAfterLastSentence() {
+    ui::Guarded([&] {
+        if (!GetNodeLesson()) return;
+        const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
+        if (!relative) return;
+        std::error_code ec;
+        std::filesystem::remove(m.programFolder.Resolve(*relative), ec);
+    });
+    SwitchKeySenFilterOffQuietly();
+    m.NodeIndex = 2;  // lesson 1 of the first course
+    ui::Guarded([&] { GetNodeLesson(); });
+    m.SenIndex = 1;
+    m.ModeIndex = modes::ModeAll;
+    ui::Guarded([&] { LoadData(); });
+    ui::Guarded([&] { m.modes.SetModeFocus(); });
+    ui::Guarded([&] { m.SetDat(); });
+    MoveToFullTextTab();
+    SelectNode(m.NodeIndex);
+}
+
+void Content::MoveToFullTextTab() {
+    ui::Guarded([&] { m.modes.MoveTabMarker(); });
+}
+
+void Content::SenDel() { DeleteSentence(kDeletedFromLesson); }
+void Content::PickDel() { DeleteSentence(kDeletedFromCustomBook); }
+void Content::ToDel() { DeleteSentence(kDeletedFromNoteBook); }
+
+}  // namespace content

@@ -1,0 +1,140 @@
+// Notebook import, choice and deletion, and the notebooks that cannot take an import.
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "support/program_fixture.h"
+
+namespace content {
+namespace {
+
+using testing_support::ProgramFixture;
+
+std::string NoteBook(int n) { return "\\Book\\我的笔记本\\" + std::to_string(n) + ".dat"; }
+
+struct NoteBookFixture : ::testing::Test {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    void Open(int node, int sentence) {
+        fx.OpenNode(node);
+        m.f = sentence;
+        m.presenter.ShowCurrentSen();
+    }
+};
+
+TEST_F(NoteBookFixture, ImportAppendsTheSentenceWithItsSource) {
+    fx.WriteBytes("\\SETTING\\Sound\\Reg.wav", "RIFF");
+    m.content.CurrentNoteIndex_Click(1);  // "第2笔记本", no file yet
+    EXPECT_EQ(m.NoteBookIndex, 2);
+    EXPECT_TRUE(m.form2.CurrentNoteIndex[1].Checked());
+    EXPECT_FALSE(m.form2.CurrentNoteIndex[0].Checked());
+    Open(4, 1);  // lesson 3
+    m.content.ToNote_Click();
+    EXPECT_EQ(fx.ReadDocument(NoteBook(2)), "*^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6######英语口语8000句~3#*");
+    EXPECT_TRUE(m.NoteImportTip().Visible());
+    ASSERT_EQ(fx.platform.handles.sounds->played.size(), 1u);
+    EXPECT_EQ(fx.platform.handles.sounds->played[0].filename(), "Reg.wav");
+
+    // A key sentence takes its mark behind the source; a second import appends.
+    Open(2, 2);
+    m.content.WordSetNote_Click();
+    const auto text = fx.ReadDocument(NoteBook(2));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->ends_with("#2.1#3.4######英语口语8000句~1#@#*")) << *text;
+    EXPECT_EQ(CountSentences(*text), 2);
+}
+
+TEST_F(NoteBookFixture, InTheMiniPlayerTheNoticeStaysOutOfSight) {
+    Open(2, 1);
+    m.ModeIndex = modes::ModeMini;
+    m.content.WordSetNote_Click();
+    EXPECT_EQ(CountSentences(*fx.ReadDocument(NoteBook(1))), 2);
+    EXPECT_DOUBLE_EQ(m.NoteImportTip().Top(), -2999);
+}
+
+TEST_F(NoteBookFixture, InsideTheNotebookTheCommandDeletes) {
+    Open(11, 1);  // notebook 1, one sentence
+    ASSERT_EQ(m.CurrentBook, "我的笔记本");
+    m.form2.PointSen.SetCaption("显示全文");
+    m.content.ToNote_Click();
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+    EXPECT_EQ(fx.env.services.boxes[0].prompt, "请切换回“显示全文”模式再删除");
+    EXPECT_TRUE(fx.ReadDocument(NoteBook(1)));
+
+    m.form2.PointSen.SetCaption("只显示重点句");
+    m.content.WordListNote_Click();
+    EXPECT_FALSE(fx.ReadDocument(NoteBook(1)));
+    EXPECT_EQ(m.NodeIndex, 2);
+    EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+    ASSERT_EQ(fx.env.services.boxes.size(), 2u);
+    EXPECT_EQ(fx.env.services.boxes[1].prompt, "已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）");
+}
+
+// Notebooks that are not a lesson text: each import is refused with one box and the file
+// keeps every byte.
+TEST_F(NoteBookFixture, ANotebookThatCannotBeReadIsNeverWrittenOver) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"garbled", "\x01\x02 not a notebook", "笔记本文件无法读取，不能导入句子，文件保持原样。"},
+        {"huge", std::string(4 * 1024 * 1024 + 1, '*'), "笔记本文件超过4 MB，不能再导入句子，文件保持原样。"},
+    };
+    for (const auto& c : cases) {
+        fx.WriteBytes(NoteBook(3), c.bytes);
+        fx.env.services.boxes.clear();
+        m.content.CurrentNoteIndex_Click(2);
+        EXPECT_EQ(m.RichTextBox1.Text(), "*") << c.name;
+        Open(2, 1);
+        m.content.ToNote_Click();
+        ASSERT_EQ(fx.env.services.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(fx.env.services.boxes[0].prompt, c.message);
+        EXPECT_EQ(fx.env.services.boxes[0].title, "提示");
+        EXPECT_EQ(fx.ReadBytes(NoteBook(3)), c.bytes) << c.name;
+        EXPECT_FALSE(m.NoteImportTip().Visible());
+    }
+}
+
+TEST_F(NoteBookFixture, EmptyAndCutNotebooksLoseNothing) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* after;
+    } cases[] = {
+        {"empty file", "", "*N##英语口语8000句~1#*"},
+        {"only the star", "*", "*N##英语口语8000句~1#*"},
+        {"cut in a record", "*a#b#0#0#####*c#d", "*a#b#0#0#####*c#d*N##英语口语8000句~1#*"},
+    };
+    for (const auto& c : cases) {
+        fx.WriteDocument(NoteBook(4), c.text);
+        m.content.CurrentNoteIndex_Click(3);
+        Open(2, 1);
+        m.BasicLabel[1].SetCaption("N#");  // a short record keeps the expected text small
+        m.content.SetNote();
+        const auto text = fx.ReadDocument(NoteBook(4));
+        ASSERT_TRUE(text) << c.name;
+        EXPECT_EQ(*text, c.after) << c.name;
+    }
+}
+
+TEST_F(NoteBookFixture, ANotebookNumberOutsideOneToTenUsesNotebookOne) {
+    for (int n : {0, 11}) {
+        fx.Remove(NoteBook(1));
+        m.NoteBookIndex = n;
+        Open(2, 1);  // the load reads the notebook in use
+        m.content.SetNote();
+        EXPECT_EQ(CountSentences(*fx.ReadDocument(NoteBook(1))), 1) << n;
+        EXPECT_FALSE(fx.ReadDocument(NoteBook(n))) << n;
+    }
+    m.NoteBookIndex = 1;
+    m.content.CurrentNoteIndex_Click(10);
+    EXPECT_EQ(m.NoteBookIndex, 1);
+}
+
+}  // namespace
+}  // namespace content
