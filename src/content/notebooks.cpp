@@ -25,7 +25,6 @@ namespace {
 constexpr std::string_view kTipTitle = "提示";
 constexpr std::string_view kUnreadableNoteBook = "笔记本文件无法读取，不能导入句子，文件保持原样。";
 constexpr std::string_view kTooLargeNoteBook = "笔记本文件超过4 MB，不能再导入句子，文件保持原样。";
-constexpr std::string_view kDeleteWhileFiltered = "请切换回“显示全文”模式再删除";
 constexpr std::string_view kImportSound = "\\SETTING\\Sound\\Reg.wav";
 // The loader refuses a lesson file beyond this size, so a notebook stops growing there.
 constexpr std::uintmax_t kMaxNoteBookBytes = 4 * 1024 * 1024;
@@ -112,8 +111,7 @@ void Content::NoteCommand(bool inMiniPlayer) {
         if (inMiniPlayer) m.NoteImportTip().SetTop(-2999);
         return;
     }
-    if (RefuseWhileFiltered(kDeleteWhileFiltered)) return;
-    ToDel();
+    ToDel();  // refused while the key-sentence filter is on
 }
 
 void Content::ToNote_Click() { NoteCommand(false); }
