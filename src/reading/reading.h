@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reading/clicked_sentence.h"
 #include "reading/clipboard_texts.h"
 
 namespace app {
@@ -47,6 +48,11 @@ public:
     void CopyTo();
     void SenCopyTo();
     void CopyChinese();
+
+    // --- Full-text clicks (full_text_clicks.cpp) ---
+    void AllWordTextLabel_MouseDown(int n);
+    void AllWordTextLabel_MouseUp(int n, int button);
+    int AllClickCount = 0;  // left clicks on the page's words in this run
 
     // --- Full-text scrolling and page clicks (full_text_scroll.cpp) ---
     void AllWordUpCommand_Click();
@@ -107,6 +113,9 @@ public:
 
 private:
     void DesignFullTextTemplates();
+    // Algorithm of the clicked sentence: f, and the sentence's underlines shown.
+    ClickedSentence UnderlineClickedSentence(int n);
+    void LeftClickOnWord(int n);
     std::vector<SentenceTexts> LessonTexts() const;
     bool NumbersShown() const;
     bool ChineseLinesShown() const;

@@ -22,6 +22,8 @@ void Reading::BindHandlers() {
     m.form2.Entry("KeyWordColor").Click = [this] { KeyWordColor_Click(); };
 
     DesignFullTextTemplates();
+    m.AllWordTextLabel.MouseDown = [this](int n, int, int, double, double) { AllWordTextLabel_MouseDown(n); };
+    m.AllWordTextLabel.MouseUp = [this](int n, int button, int, double, double) { AllWordTextLabel_MouseUp(n, button); };
     m.AllWordUpCommand.Click = [this] { AllWordUpCommand_Click(); };
     m.AllWordDownCommand.Click = [this] { AllWordDownCommand_Click(); };
     m.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };

@@ -1,0 +1,32 @@
+#include "reading/clicked_sentence.h"
+
+namespace reading {
+
+namespace {
+
+bool IsEnd(std::string_view caption) { return !caption.empty() && caption.front() == '#'; }
+
+}  // namespace
+
+ClickedSentence FindClickedSentence(const std::function<std::string_view(int)>& caption, int labelCount, int n) {
+    ClickedSentence c;
+    c.endLabel = labelCount;
+    for (int k = n; k <= labelCount; ++k) {
+        if (IsEnd(caption(k))) {
+            c.endLabel = k;
+            break;
+        }
+    }
+    for (int k = 1; k <= c.endLabel; ++k) {
+        if (IsEnd(caption(k))) ++c.sentence;
+    }
+    for (int k = n - 1; k >= 1; --k) {
+        if (IsEnd(caption(k))) {
+            c.previousEnd = k;
+            break;
+        }
+    }
+    return c;
+}
+
+}  // namespace reading
