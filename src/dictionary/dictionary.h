@@ -30,6 +30,7 @@ public:
     // Looks CurrentWord up and fills the word panel's headword, phonetic and meaning;
     // a word the dictionary lacks is added with "暂无解释".
     void FindCurrentWord();
+    void WordPictureSet() {}  // PENDING: fills and places the word panel for the word looked up
     void LoadWordList() {}  // PENDING: builds the word list of the loaded lesson
     // The full-text page's height from its last line, then its scroll bar and the current sentence.
     void SetWordTop();  // PENDING: least body, the word list is not placed

@@ -6,6 +6,12 @@ namespace {
 
 bool IsEnd(std::string_view caption) { return !caption.empty() && caption.front() == '#'; }
 
+bool BeginsWithLetter(std::string_view caption) {
+    if (caption.empty()) return false;
+    const char c = caption.front();
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 }  // namespace
 
 ClickedSentence FindClickedSentence(const std::function<std::string_view(int)>& caption, int labelCount, int n) {
@@ -27,6 +33,13 @@ ClickedSentence FindClickedSentence(const std::function<std::string_view(int)>& 
         }
     }
     return c;
+}
+
+int LookUpLabel(const std::function<std::string_view(int)>& caption, int labelCount, int n) {
+    if (BeginsWithLetter(caption(n))) return n;
+    const bool opensSentence = n == 1 || IsEnd(caption(n - 1));
+    if (opensSentence) return n < labelCount ? n + 1 : n;
+    return n - 1;
 }
 
 }  // namespace reading

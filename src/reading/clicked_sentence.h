@@ -16,4 +16,9 @@ struct ClickedSentence {
 // record whose rest lost its closing "#" never names the wrong sentence.
 ClickedSentence FindClickedSentence(const std::function<std::string_view(int)>& caption, int labelCount, int n);
 
+// The label a right click looks up: a label that does not begin with a letter hands the
+// click to one neighbour, the next label when it opens its sentence, else the previous one.
+// Only one step is taken, so the result may still be no word (or the sentence's end label).
+int LookUpLabel(const std::function<std::string_view(int)>& caption, int labelCount, int n);
+
 }  // namespace reading

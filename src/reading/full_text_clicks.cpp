@@ -1,10 +1,15 @@
-// The mouse on the full-text page's words: a left click makes the clicked sentence the
-// current one and plays it, and places the beginner tips beside the word.
+// The mouse on the full-text page's words and speaker icons: a left click makes the
+// clicked sentence the current one and plays it, a right click looks the word up, and
+// Ctrl and Shift add the key-mark and notebook actions.
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "content/catalogue.h"
 #include "content/content.h"
+#include "content/lesson_record.h"
+#include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
+#include "menus/menus.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "reading/clicked_sentence.h"
@@ -15,9 +20,15 @@ namespace reading {
 
 namespace {
 
-constexpr int kLeftButton = 1;
+constexpr int kLeftButton = 1, kRightButton = 2;
+constexpr std::string_view kMouseDownSound = "\\SETTING\\Sound\\MouDown.wav";
+constexpr std::string_view kMouseUpSound = "\\SETTING\\Sound\\MouUp.wav";
+// The speaker icon's pressed look: 15 twips whatever the screen scale.
+constexpr double kPressOffset = 15;
 
 }  // namespace
+
+bool Reading::KeySenFilterOn() const { return m.form2.PointSen.Caption() == kFilterOnCaption; }
 
 ClickedSentence Reading::UnderlineClickedSentence(int n) {
     auto& words = m.AllWordTextLabel;
@@ -37,6 +48,7 @@ void Reading::AllWordTextLabel_MouseUp(int n, int button) {
     if (n < 1 || n > m.AllWordCount) return;
     PointKind = 1;
     if (button == kLeftButton) LeftClickOnWord(n);
+    else if (button == kRightButton) RightClickOnWord(n);
     m.SenTipPicture().SetVisible(false);
     m.modes.SetModeFocus();
 }
@@ -64,7 +76,97 @@ void Reading::LeftClickOnWord(int n) {
     ui::Guarded([&] { m.audio.CloseTimer(); });
     m.WordPicture.SetVisible(false);
     m.form2.PauseReadLesson.SetCaption("暂停朗读");
-    m.content.SetAllKeySen();
+    ui::Guarded([&] { m.content.SetAllKeySen(); });
+    if (m.modes.ShiftDown) ui::Guarded([&] { FileOrDeleteInNotebook(); });
+}
+
+void Reading::FileOrDeleteInNotebook() {
+    // The deletion refuses by itself while only key sentences are shown.
+    if (!content::IsNoteBook(m.CurrentBook)) m.content.SetNote();
+    else m.content.ToDel();
+}
+
+void Reading::RightClickOnWord(int n) {
+    m.NoteReadSen = false;
+    auto& words = m.AllWordTextLabel;
+    n = LookUpLabel([&](int k) { return std::string_view(words[k].Caption()); }, m.AllWordCount, n);
+    AllCurrentWord = n;
+    m.AllRightClickTip().SetVisible(false);
+    const ClickedSentence c = UnderlineClickedSentence(n);
+    ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
+    // A neighbour that is no word of the sentence (a lone punctuation token, the end
+    // label) names nothing to look up: nothing is looked up or added to the dictionary.
+    const int token = n - c.previousEnd;
+    if (m.content.IsSentenceWord(token)) ui::Guarded([&] { LookUpClickedWord(token); });
+    const bool noRecording = content::IsCustomBook(m.CurrentBook) && m.BasicLabel.Exists(m.f) &&
+                             content::HasNoAudioMark(m.BasicLabel[m.f].Caption());
+    if (!noRecording) {
+        // The player waits at the sentence's start.
+        ui::Guarded([&] { m.audio.VoiceSetPosition(); });
+        ui::Guarded([&] { m.audio.VoicePlay(); });
+        ui::Guarded([&] { m.audio.VoicePause(); });
+    }
+}
+
+void Reading::LookUpClickedWord(int token) {
+    m.content.TokenIndex = token;
+    m.content.GetTokenWord();
+    SetAllKeyWord();
+    m.presenter.ChosenWordIndex = m.content.TokenIndex;
+    m.fillin.GetWord();
+    m.ReadTimer.SetEnabled(false);
+    // The toggle and the practice word may have moved the token state: read it again.
+    m.content.TokenIndex = token;
+    m.content.GetTokenWord();
+    m.dictionary.CurrentWord = m.content.TokenWord;
+    m.dictionary.FindCurrentWord();
+    m.dictionary.WordPictureSet();
+    m.WordPicture.SetVisible(true);
+    m.audio.ReadWord();
+    m.fillin.EnableWordCommand();
+}
+
+void Reading::AllVoiceImage_MouseDown(int i) {
+    ui::Image& icon = m.AllVoiceImage[i];
+    icon.Move(icon.Left() + kPressOffset, icon.Top() + kPressOffset);
+    m.audio.PlayUiSound(kMouseDownSound);
+}
+
+void Reading::AllVoiceImage_MouseUp(int i, int button) {
+    PointKind = 1;
+    ++AllVoiceClickCount;
+    ui::Image& icon = m.AllVoiceImage[i];
+    icon.Move(icon.Left() - kPressOffset, icon.Top() - kPressOffset);
+    m.audio.PlayUiSound(kMouseUpSound);
+    m.f = i;
+    ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
+    ui::Guarded([&] { m.fillin.GetWord(); });
+    ui::Guarded([&] { m.audio.VoiceSetPosition(); });
+    ui::Guarded([&] { m.audio.VoicePlay(); });
+    m.ReadTimer.SetEnabled(true);
+    ui::Guarded([&] { m.audio.CloseTimer(); });
+    if (!m.audio.BackupEngine()) {
+        m.ChangeEngineTip.SetVisible(AllVoiceClickCount <= 3 && m.RunCount == 1);
+        m.ChangeEngineTip.SetTop(icon.Top() + 330 * m.DpiRatio);
+        if (button == kRightButton) m.PopupMenu(m.form2.RightMenu);
+    }
+    FocusPage();
+}
+
+void Reading::AllVoiceImage_MouseMove(int i) {
+    m.AllVoiceImage[i].SetToolTipText("本课共有" + std::to_string(LastSentence()) + "句，当前是第" + std::to_string(i) +
+                                      "句");
+}
+
+void Reading::AllWordTextPicture_MouseMove() {
+    if (m.menus.WordStudyIndex == 3) m.WordHoverReadTimer().Stop();
+    ClearHeldKeysInNotebook();
+}
+
+void Reading::ClearHeldKeysInNotebook() {
+    // In the notebook a Shift held over the page must not delete on the next click.
+    if (!content::IsNoteBook(m.CurrentBook)) return;
+    m.modes.SenSetWord = m.modes.AllSetWord = m.modes.CtrlDown = m.modes.ShiftDown = false;
 }
 
 }  // namespace reading

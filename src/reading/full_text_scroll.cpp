@@ -110,6 +110,7 @@ void Reading::MouseMoveFocusRule() {
 void Reading::AllWordMainPicture_MouseMove() {
     m.AllDblClickTip.SetVisible(false);
     MouseMoveFocusRule();
+    ClearHeldKeysInNotebook();
 }
 
 void Reading::AllWordModePicture_MouseMove() { MouseMoveFocusRule(); }

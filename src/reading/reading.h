@@ -20,6 +20,8 @@ namespace reading {
 
 // The caption of the full-text menu item ShowIndex while the sentence numbers are shown.
 inline constexpr std::string_view kHideNumbersCaption = "隐藏句子序号";
+// The caption of the full-text menu item PointSen while only key sentences are shown.
+inline constexpr std::string_view kFilterOnCaption = "显示全文";
 
 class Reading {
 public:
@@ -52,7 +54,18 @@ public:
     // --- Full-text clicks (full_text_clicks.cpp) ---
     void AllWordTextLabel_MouseDown(int n);
     void AllWordTextLabel_MouseUp(int n, int button);
-    int AllClickCount = 0;  // left clicks on the page's words in this run
+    void AllVoiceImage_MouseDown(int i);
+    void AllVoiceImage_MouseUp(int i, int button);
+    void AllVoiceImage_MouseMove(int i);
+    void AllWordTextPicture_MouseMove();
+    int AllClickCount = 0;       // left clicks on the page's words in this run
+    int AllVoiceClickCount = 0;  // clicks on the speaker icons in this run
+    int AllCurrentWord = 0;      // the word label last right-clicked; the key-word toggle acts on it
+    // While only key sentences are shown (the PointSen caption).
+    bool KeySenFilterOn() const;
+
+    // --- Key words and key sentences (key_marks.cpp) ---
+    void SetAllKeyWord() {}  // PENDING: with Ctrl held, marks or unmarks word AllCurrentWord as key word
 
     // --- Full-text scrolling and page clicks (full_text_scroll.cpp) ---
     void AllWordUpCommand_Click();
@@ -116,6 +129,11 @@ private:
     // Algorithm of the clicked sentence: f, and the sentence's underlines shown.
     ClickedSentence UnderlineClickedSentence(int n);
     void LeftClickOnWord(int n);
+    void RightClickOnWord(int n);
+    void LookUpClickedWord(int token);
+    // Shift at a left click: the sentence into the notebook, or out of it when open.
+    void FileOrDeleteInNotebook();
+    void ClearHeldKeysInNotebook();
     std::vector<SentenceTexts> LessonTexts() const;
     bool NumbersShown() const;
     bool ChineseLinesShown() const;

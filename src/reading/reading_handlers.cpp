@@ -24,6 +24,10 @@ void Reading::BindHandlers() {
     DesignFullTextTemplates();
     m.AllWordTextLabel.MouseDown = [this](int n, int, int, double, double) { AllWordTextLabel_MouseDown(n); };
     m.AllWordTextLabel.MouseUp = [this](int n, int button, int, double, double) { AllWordTextLabel_MouseUp(n, button); };
+    m.AllVoiceImage.MouseDown = [this](int i, int, int, double, double) { AllVoiceImage_MouseDown(i); };
+    m.AllVoiceImage.MouseUp = [this](int i, int button, int, double, double) { AllVoiceImage_MouseUp(i, button); };
+    m.AllVoiceImage.MouseMove = [this](int i, int, int, double, double) { AllVoiceImage_MouseMove(i); };
+    m.AllWordTextPicture.MouseMove = [this](int, int, double, double) { AllWordTextPicture_MouseMove(); };
     m.AllWordUpCommand.Click = [this] { AllWordUpCommand_Click(); };
     m.AllWordDownCommand.Click = [this] { AllWordDownCommand_Click(); };
     m.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };

@@ -37,3 +37,25 @@ TEST(ClickedSentence, ARecordWithoutItsClosingHashStillCountsAsOneSentence) {
 
 }  // namespace
 }  // namespace reading
+
+namespace reading {
+namespace {
+
+TEST(ClickedSentence, ARightClickOnANonLetterMovesOneLabel) {
+    // “Sit down,” he said. / ! (a sentence of a lone punctuation token)
+    const std::vector<std::string> page = {"“", "Sit", " ", "down", ",", "”", "#坐。#0#1#", "!", "#！#1#2#"};
+    auto lookUp = [&](int n) {
+        return LookUpLabel([&](int k) { return std::string_view(page[k - 1]); }, static_cast<int>(page.size()), n);
+    };
+    struct Case { int n, label; const char* why; } cases[] = {
+        {2, 2, "a word stays"},
+        {1, 2, "the first label of the page opens its sentence: the next one"},
+        {5, 4, "a comma after a word: the word before it"},
+        {6, 5, "one step only, even onto another non-letter"},
+        {8, 9, "a lone token opening its sentence reaches the end label"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lookUp(c.n), c.label) << c.why;
+}
+
+}  // namespace
+}  // namespace reading

@@ -1,6 +1,7 @@
 // Left clicks on the full-text page's words: the clicked sentence becomes current and plays.
 #include <gtest/gtest.h>
 
+#include "dictionary/dictionary.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
 #include "reading/reading.h"
@@ -23,8 +24,10 @@ TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
     EXPECT_EQ(m.f, 2);
     EXPECT_EQ(m.reading.PointKind, 1);
     EXPECT_TRUE(w.Playing());
+    // The presenter, which shows the sentence after the click has found it, underlines
+    // the sentence's tokens alone: the end labels before and after it stay bare.
     for (int k = 1; k <= m.AllWordCount; ++k) {
-        EXPECT_EQ(m.AllWordLine[k].Visible(), k >= FirstLabelOf(2) - 1 && k <= FirstLabelOf(3) - 1) << k;
+        EXPECT_EQ(m.AllWordLine[k].Visible(), k >= FirstLabelOf(2) && k <= FirstLabelOf(3) - 2) << k;
     }
     EXPECT_EQ(m.form2.PauseReadLesson.Caption(), "暂停朗读");
     EXPECT_FALSE(m.AllRightClickTip().Visible());
@@ -56,6 +59,138 @@ TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
         EXPECT_EQ(m.ChangeEngineTip.Visible(), c.engineTipSecond);
         m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
         EXPECT_FALSE(m.ChangeEngineTip.Visible());
+    }
+}
+
+// Sentence 1: “Sit down,” (labels 1 to 6, end label 7); sentence 2: a lone "!" (8, end 9).
+constexpr const char* kQuoteLesson =
+    "*^“^Sit$sit$$$$$^ ^down$down$$$$$^,^”^#请坐。#0.2#1#####*^!^#！#1.2#2#####*";
+
+class RightClicks : public testing::Test {
+protected:
+    RightClicks() { w.OpenLessonText(kQuoteLesson); }
+    void RightClick(int n) { w.m.AllWordTextLabel.MouseUp(n, 2, 0, 0, 0); }
+    StudyWindow w{3};
+};
+
+TEST_F(RightClicks, ANonLetterLooksUpItsNeighbourWordAndHoldsThePlayerAtTheSentence) {
+    struct Case { int label; const char* word; } cases[] = {{2, "sit"}, {1, "sit"}, {5, "down"}};
+    app::MainForm& m = w.m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        m.f = 2;
+        m.NoteReadSen = true;
+        RightClick(c.label);
+        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.dictionary.CurrentWord, c.word);
+        EXPECT_TRUE(m.WordPicture.Visible());
+        EXPECT_FALSE(m.NoteReadSen);
+        EXPECT_FALSE(w.Playing());
+        EXPECT_FALSE(m.ReadTimer.Enabled());
+    }
+    EXPECT_EQ(m.reading.AllCurrentWord, 4);
+}
+
+TEST_F(RightClicks, ALonePunctuationSentenceLooksNothingUpAndAddsNoWord) {
+    app::MainForm& m = w.m;
+    m.dictionary.CurrentWord = "before";
+    const std::string dictionary = m.dictionary.WordData.Text();
+    RightClick(8);
+    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.dictionary.CurrentWord, "before");
+    EXPECT_EQ(m.dictionary.WordData.Text(), dictionary);
+    EXPECT_FALSE(m.WordPicture.Visible());
+}
+
+TEST(FullTextClicks, AMiddleButtonOnlyMarksThePointing) {
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+    m.reading.PointKind = 0;
+    m.AllWordTextLabel.MouseUp(FirstLabelOf(3), 4, 0, 0, 0);
+    EXPECT_EQ(m.reading.PointKind, 1);
+    EXPECT_EQ(m.f, 1);
+}
+
+TEST(FullTextClicks, ShiftInTheFilteredNotebookRefusesToDeleteButStillPlays) {
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+    m.CurrentBook = "我的笔记本";
+    m.form2.PointSen.SetCaption("显示全文");
+    m.modes.ShiftDown = true;
+    const size_t boxes = w.fx.env.services.boxes.size();
+    m.AllWordTextLabel.MouseUp(FirstLabelOf(2), 1, 0, 0, 0);
+    ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
+    EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "请切换回“显示全文”模式再删除");
+    EXPECT_EQ(w.fx.env.services.boxes.back().title, "提示");
+    EXPECT_EQ(m.f, 2);
+    EXPECT_TRUE(w.Playing());
+}
+
+TEST(FullTextClicks, AMouseMoveOverThePageClearsTheHeldKeysOnlyInTheNotebook) {
+    for (const bool notebook : {false, true}) {
+        SCOPED_TRACE(notebook);
+        StudyWindow w{2};
+        app::MainForm& m = w.m;
+        if (notebook) m.CurrentBook = "我的笔记本";
+        for (ui::Control* page : {static_cast<ui::Control*>(&m.AllWordMainPicture),
+                                  static_cast<ui::Control*>(&m.AllWordTextPicture)}) {
+            m.modes.ShiftDown = m.modes.CtrlDown = m.modes.AllSetWord = m.modes.SenSetWord = true;
+            page->MouseMove(0, 0, 0, 0);
+            EXPECT_EQ(m.modes.ShiftDown, !notebook);
+            EXPECT_EQ(m.modes.CtrlDown, !notebook);
+            EXPECT_EQ(m.modes.AllSetWord, !notebook);
+            EXPECT_EQ(m.modes.SenSetWord, !notebook);
+        }
+    }
+}
+
+TEST(SpeakerIcons, APressPlaysTheSentenceWhateverTheReadCount) {
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+    m.modes.AllReadCount = 0;
+    m.CurrentReadCount = 1;
+    ui::Image& icon = m.AllVoiceImage[2];
+    const double left = icon.Left(), top = icon.Top();
+    for (const char* wav : {"\\SETTING\\Sound\\MouDown.wav", "\\SETTING\\Sound\\MouUp.wav"}) w.fx.WriteBytes(wav, "RIFF");
+    auto& sounds = w.fx.platform.handles.sounds->played;
+    m.AllVoiceImage.MouseDown(2, 1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(icon.Left(), left + 15);
+    EXPECT_DOUBLE_EQ(icon.Top(), top + 15);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back().filename(), "MouDown.wav");
+    m.AllVoiceImage.MouseUp(2, 1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(icon.Left(), left);
+    EXPECT_DOUBLE_EQ(icon.Top(), top);
+    EXPECT_EQ(sounds.back().filename(), "MouUp.wav");
+    EXPECT_EQ(m.f, 2);
+    EXPECT_TRUE(w.Playing());
+    EXPECT_EQ(m.CurrentReadCount, 1);
+    EXPECT_EQ(m.reading.PointKind, 1);
+
+    m.AllVoiceImage.MouseMove(2, 0, 0, 0, 0);
+    EXPECT_EQ(icon.ToolTipText(), "本课共有3句，当前是第2句");
+}
+
+TEST(SpeakerIcons, TheEngineTipAndTheSpeedMenuOnlyOnTheDefaultEngine) {
+    for (const bool backup : {false, true}) {
+        SCOPED_TRACE(backup);
+        StudyWindow w{3};
+        app::MainForm& m = w.m;
+        m.RunCount = 1;
+        if (backup) m.Option3.SetValue(true);
+        m.ChangeEngineTip.SetVisible(false);
+        const size_t popups = w.fx.env.services.popups.size();
+        for (int click = 1; click <= 4; ++click) {
+            m.AllVoiceImage.MouseUp(1, 2, 0, 0, 0);
+            EXPECT_EQ(m.ChangeEngineTip.Visible(), !backup && click <= 3) << click;
+        }
+        if (!backup) {
+            EXPECT_DOUBLE_EQ(m.ChangeEngineTip.Top(), m.AllVoiceImage[1].Top() + 330);
+            ASSERT_EQ(w.fx.env.services.popups.size(), popups + 4);
+            EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.RightMenu.Path());
+        } else {
+            EXPECT_EQ(w.fx.env.services.popups.size(), popups);
+        }
     }
 }
 
