@@ -444,6 +444,7 @@ public:
     ui::Image& AllWordVScrollImage = Add<ui::Image>("AllWordVScrollImage");
     ui::PictureBox& AllDblClickTip = Add<ui::PictureBox>("AllDblClickTip");  // "双击英语句子查看译文"
     ui::PictureBox& AllChineseTip = Add<ui::PictureBox>("AllChineseTip");    // a sentence's Chinese pop-up
+    ui::Label& AllChineseTipLabel = Add<ui::Label>("AllChineseTipLabel");
     // The courses laid out as running text, each title between "$" signs (hidden).
     ui::Label& AllTextStyleBooksLabel = Add<ui::Label>("AllTextStyleBooksLabel");
 

@@ -128,6 +128,11 @@ public:
     // The voice-timing dialog's start and end become those of sentence f.
     void SavePickSound();
 
+    // Record edits: record i := text, and while the key-sentence filter is on its copy
+    // among every record of the lesson too; the caller then saves the lesson.
+    void SetRecord(int i, std::string text);
+    // The key-sentence filter's captions and items put back to off, the lesson not reloaded.
+    void SwitchKeySenFilterOffQuietly();
     // Number of lessons of the current course in the tree.
     int LessonCountOfCurrentCourse() const;
 
@@ -223,7 +228,6 @@ private:
     std::string RecordingPathFor(std::string_view course, int lesson) const;
     // Shows DownLoadForm for the current lesson's recording and arms its start timer.
     void StartRecordingDownload();
-    void SwitchKeySenFilterOffQuietly();
     // Opens the lesson of tree node NodeIndex at its first sentence: the tree gives the
     // course and lesson, the key-sentence filter is re-applied, the lesson is loaded and
     // the focus follows shortly. A click on a notebook switches the filter off quietly
@@ -232,9 +236,7 @@ private:
     enum class LessonEntry { TreeClick, LessonStep };
     void OpenNodeLesson(LessonEntry entry);
 
-    // Record edits: record i := text, and while the key-sentence filter is on its copy
-    // among every record of the lesson too; then the lesson is saved.
-    void SetRecord(int i, std::string text);
+    // Record edits: the copy among every record of the lesson while the filter is on.
     ui::Label* FilteredCopyOf(int sentence) const;
     void StoreNote(const std::string& text);
     // The whole lesson rewritten as `records`; false when the file was not written.

@@ -10,6 +10,7 @@
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "reading/reading.h"
+#include "reading/row_wrap.h"
 
 namespace reading {
 
@@ -33,17 +34,6 @@ double NoteIconLeft(const ui::Label& last, double r) {
     return RightEdge(last) + 30 * r;
 }
 
-// A text wider than the row wraps inside a label of the row's width, one template line
-// high per started row.
-void WrapToRow(ui::Label& label, double lineHeight, double rowWidth, double r) {
-    label.SetAutoSize(true);
-    if (rowWidth <= 0 || label.Width() <= rowWidth) return;
-    label.SetAutoSize(false);
-    const long long rows = base::IntDiv(base::RoundHalfEven(label.Width() + 45 * r), base::RoundHalfEven(rowWidth)) + 1;
-    label.SetHeight(static_cast<double>(rows) * lineHeight);
-    label.SetWidth(rowWidth);
-}
-
 void Underline(ui::ControlArray<ui::Line>& lines, int n, const ui::Label& word) {
     if (!lines.Exists(n)) return;
     ui::Line& line = lines[n];
@@ -55,6 +45,15 @@ void Underline(ui::ControlArray<ui::Line>& lines, int n, const ui::Label& word) 
 }
 
 }  // namespace
+
+void WrapToRow(ui::Label& label, double lineHeight, double rowWidth, double r) {
+    label.SetAutoSize(true);
+    if (rowWidth <= 0 || label.Width() <= rowWidth) return;
+    label.SetAutoSize(false);
+    const long long rows = base::IntDiv(base::RoundHalfEven(label.Width() + 45 * r), base::RoundHalfEven(rowWidth)) + 1;
+    label.SetHeight(static_cast<double>(rows) * lineHeight);
+    label.SetWidth(rowWidth);
+}
 
 // The settings keep the value as text; any value but 0 shows the lines.
 bool Reading::ChineseLinesShown() const { return base::Val(AllChineseCheck) != 0; }

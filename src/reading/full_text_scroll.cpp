@@ -91,13 +91,7 @@ void Reading::AllWordModePicture_Click() {
 }
 
 void Reading::AllWordMainPicture_MouseDown(int button) {
-    if (button == kRightButton) {
-        // Lesson load and the key-sentence toggle give a key sentence's words an opaque background.
-        const int first = m.presenter.AllSenOffset + 1;
-        const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != 0;
-        m.form2.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
-        m.PopupMenu(m.form2.AllModeSet);
-    }
+    if (button == kRightButton) OpenPageMenu();
     FocusPage();
 }
 

@@ -7,6 +7,7 @@
 
 #include "reading/clicked_sentence.h"
 #include "reading/clipboard_texts.h"
+#include "reading/filter_index_map.h"
 
 namespace app {
 class MainForm;
@@ -22,6 +23,8 @@ namespace reading {
 inline constexpr std::string_view kHideNumbersCaption = "隐藏句子序号";
 // The caption of the full-text menu item PointSen while only key sentences are shown.
 inline constexpr std::string_view kFilterOnCaption = "显示全文";
+// Black as the learner's key-word colour: pure black would read as a plain word.
+inline constexpr long kNearBlack = 0x010101;
 
 class Reading {
 public:
@@ -65,7 +68,29 @@ public:
     bool KeySenFilterOn() const;
 
     // --- Key words and key sentences (key_marks.cpp) ---
-    void SetAllKeyWord() {}  // PENDING: with Ctrl held, marks or unmarks word AllCurrentWord as key word
+    // With Ctrl held (AllSetWord), marks or unmarks full-text word AllCurrentWord of
+    // sentence f (already shown) as key word, in the record, the file and the labels.
+    void SetAllKeyWord();
+
+    // --- Numbers, Chinese lines and notes of the full text (full_text_chinese.cpp) ---
+    void AllChineseCheckLabel_Click();
+    // The Chinese of the double-clicked sentence in a pop-up, while the lines are hidden.
+    void AllWordTextLabel_DblClick(int n);
+    void AllChineseLabel_Click();
+    void AllChineseLabel_MouseDown(int button);
+    // Sentence numbers in place of the speaker icons, or back; the page laid out again.
+    void TheSenIndex();
+    void NoteImage_Click(int i);
+
+    // --- Key-sentence filter (key_sentence_filter.cpp) ---
+    // Switches the filter on or off and reloads the lesson; refuses in a box when the
+    // lesson has no key sentence.
+    void bmq();
+    // While the filter is on: the Label2 element that holds the whole-lesson copy of
+    // filtered sentence `sentence` (0 for none). Every edit of a record writes that copy.
+    int KeySenCopyIndex(int sentence) const { return KeySenIndexMap.WholeIndex(sentence); }
+    // Filtered sentence <-> whole-lesson record, built when the filter goes on.
+    FilterIndexMap KeySenIndexMap;
 
     // --- Full-text scrolling and page clicks (full_text_scroll.cpp) ---
     void AllWordUpCommand_Click();
@@ -80,8 +105,6 @@ public:
     void AllWordMainPicture_MouseMove();
     void AllWordModePicture_MouseMove();
 
-    void bmq() {}  // PENDING: switches the key-sentence filter and reloads the lesson
-    int KeySenCopyIndex(int sentence) const { return 0; }  // PENDING: the Label2 element that holds filtered record `sentence` (0 for none)
     void PointSen_Click() { bmq(); }
 
     // Commands of the reading modes' menus.
@@ -94,9 +117,10 @@ public:
     void SenModeChinese_Click() {}  // PENDING: sentence study: Chinese line shown or hidden, caption switched
     void CopySen_Click() { SenCopyTo(); }
     void bms_Click(int index);  // index 0 copies the full text; 1 is the separator
-    void ShowIndex_Click() {}  // PENDING: sentence numbers of the full text on or off, caption switched
-    void SetSenColor_Click() {}  // PENDING: key-sentence colour from the colour dialog
-    void KeyWordColor_Click() {}  // PENDING: key-word colour from the colour dialog
+    void ShowIndex_Click() { TheSenIndex(); }
+    // The key-sentence and key-word colours from the colour dialog; Cancel changes nothing.
+    void SetSenColor_Click();
+    void KeyWordColor_Click();
 
     // --- Sentence navigation (sentence_navigation.cpp) ---
     // The next sentence, stopping at the last; the previous one, stopping at sentence 1;
@@ -134,6 +158,9 @@ private:
     // Shift at a left click: the sentence into the notebook, or out of it when open.
     void FileOrDeleteInNotebook();
     void ClearHeldKeysInNotebook();
+    // The page menu, its key-sentence item captioned for the current sentence.
+    void OpenPageMenu();
+    void SwitchFilterOn(const std::vector<std::string_view>& records);
     std::vector<SentenceTexts> LessonTexts() const;
     bool NumbersShown() const;
     bool ChineseLinesShown() const;

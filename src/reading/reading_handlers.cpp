@@ -28,6 +28,11 @@ void Reading::BindHandlers() {
     m.AllVoiceImage.MouseUp = [this](int i, int button, int, double, double) { AllVoiceImage_MouseUp(i, button); };
     m.AllVoiceImage.MouseMove = [this](int i, int, int, double, double) { AllVoiceImage_MouseMove(i); };
     m.AllWordTextPicture.MouseMove = [this](int, int, double, double) { AllWordTextPicture_MouseMove(); };
+    m.AllWordTextLabel.DblClick = [this](int n) { AllWordTextLabel_DblClick(n); };
+    m.AllChineseCheckLabel.Click = [this] { AllChineseCheckLabel_Click(); };
+    m.AllChineseLabel.Click = [this](int) { AllChineseLabel_Click(); };
+    m.AllChineseLabel.MouseDown = [this](int, int button, int, double, double) { AllChineseLabel_MouseDown(button); };
+    m.NoteImage.Click = [this](int i) { NoteImage_Click(i); };
     m.AllWordUpCommand.Click = [this] { AllWordUpCommand_Click(); };
     m.AllWordDownCommand.Click = [this] { AllWordDownCommand_Click(); };
     m.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };
@@ -57,6 +62,8 @@ void Reading::DesignFullTextTemplates() {
     anchor.SetAutoSize(true);
     anchor.SetCaption("r");
     anchor.SetVisible(false);
+    m.AllChineseTip.SetContainer(&page);
+    m.AllChineseTipLabel.SetContainer(&m.AllChineseTip);
     m.SenNumLabel[0].SetAutoSize(true);
     m.SenNumLabel[0].SetCaption("1.");
     m.SenNumLabel[0].SetLeft(275);

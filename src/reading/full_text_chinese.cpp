@@ -1,0 +1,106 @@
+// Around the full-text page's English words: the Chinese lines check, the double-click
+// Chinese pop-up, the Chinese lines' clicks, the sentence numbers and the note icons.
+#include "app/main_form.h"
+#include "app/shown_states.h"
+#include "audio/audio.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "reading/clicked_sentence.h"
+#include "reading/reading.h"
+#include "reading/row_wrap.h"
+#include "ui/guarded.h"
+
+namespace reading {
+
+namespace {
+
+constexpr int kRightButton = 2;
+constexpr std::string_view kShowNumbersCaption = "显示句子序号";
+
+}  // namespace
+
+void Reading::AllChineseCheckLabel_Click() {
+    AllChineseCheck = std::string(1, ChineseLinesShown() ? '0' : '1');  // GCC 12 warns falsely on literals here
+    SetEnglishMode();
+    m.AllDblClickTip.SetVisible(!ChineseLinesShown());
+    m.layout.SetVScroll();
+    m.layout.MainSen();
+    m.AllChineseTip.SetVisible(false);
+    m.dictionary.LoadWordList();
+    m.layout.AllSen();
+    m.dictionary.SetWordTop();
+    m.practice.ListMode();
+    m.content.WordListHover = 0;
+    m.modes.SetModeFocus();
+}
+
+void Reading::AllWordTextLabel_DblClick(int n) {
+    if (n < 1 || n > m.AllWordCount) return;
+    const double r = m.DpiRatio;
+    auto& words = m.AllWordTextLabel;
+    ui::PictureBox& tip = m.AllChineseTip;
+    if (!ChineseLinesShown()) {
+        const ClickedSentence c = FindClickedSentence([&](int k) { return std::string_view(words[k].Caption()); },
+                                                      m.AllWordCount, n);
+        const ui::Label& first = words[std::min(c.previousEnd + 1, m.AllWordCount)];
+        const ui::Label& end = words[c.endLabel];
+        ui::Label& text = m.AllChineseTipLabel;
+        tip.SetVisible(true);
+        text.SetCaption(m.ChineseTextLabel.Exists(m.f) ? m.ChineseTextLabel[m.f].Caption() : std::string());
+        double left = words[1].Left();
+        if (IsRunningTextCourse()) left = end.Top() != first.Top() ? end.Left() : first.Left();
+        tip.Move(left, end.Top() + words[n].Height() + 30 * r);
+        text.SetAutoSize(true);
+        WrapToRow(text, text.Height(), m.content.AllRowWidth, r);
+        text.Move(30 * r, 45 * r);
+        tip.SetWidth(text.Width() + 60 * r);
+        tip.SetHeight(text.Height() + 90 * r);
+    }
+    const double viewport = m.AllWordTextPicture.Width();
+    if (tip.Left() + tip.Width() > viewport) tip.SetLeft(viewport - tip.Width() - 485 * r);
+}
+
+void Reading::AllChineseLabel_Click() {
+    m.WordPicture.SetVisible(false);
+    m.SenTipPicture().SetVisible(false);
+}
+
+void Reading::AllChineseLabel_MouseDown(int button) {
+    if (button == kRightButton) OpenPageMenu();
+}
+
+void Reading::OpenPageMenu() {
+    // Lesson load and the key-sentence toggle give a key sentence's words an opaque background.
+    const int first = m.presenter.AllSenOffset + 1;
+    const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != 0;
+    m.form2.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
+    m.PopupMenu(m.form2.AllModeSet);
+}
+
+void Reading::TheSenIndex() {
+    const bool numbersWereShown = m.form2.ShowIndex.Caption() != kShowNumbersCaption;
+    m.form2.ShowIndex.SetCaption(numbersWereShown ? kShowNumbersCaption : kHideNumbersCaption);
+    for (int i = 1; i <= m.AllSenCount; ++i) {
+        if (m.SenNumLabel.Exists(i)) m.SenNumLabel[i].SetVisible(!numbersWereShown);
+        if (m.AllVoiceImage.Exists(i)) m.AllVoiceImage[i].SetVisible(numbersWereShown);
+    }
+    ShowSenNum = numbersWereShown ? 0 : 1;
+    SetEnglishMode();
+    m.layout.SetVScroll();
+}
+
+void Reading::NoteImage_Click(int i) {
+    m.f = i;
+    ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
+    ui::Guarded([&] { m.fillin.GetWord(); });
+    ui::Guarded([&] { m.audio.VoicePause(); });
+    m.content.SetAnnoShow();
+}
+
+}  // namespace reading

@@ -1,0 +1,62 @@
+// The key-sentence filter: the lesson shown as its key sentences alone, with every record
+// of the whole lesson kept in Label2 so that edits still reach the lesson file whole.
+#include "app/main_form.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "menus/form2.h"
+#include "reading/reading.h"
+
+namespace reading {
+
+namespace {
+
+constexpr std::string_view kNoKeySentenceNotice =
+    "当前课文中没有重点句，请用鼠标右键点击需设为重点句的句子，点击箭头图标并选择“将当前句设为重点句”（快捷键：Crtl+鼠标点击句子）。";
+
+}  // namespace
+
+void Reading::bmq() {
+    const std::vector<std::string_view> records = content::SplitRecords(m.LessonText);
+    const FilterIndexMap keySentences = FilterIndexMap::FromRecords(records);
+    if (keySentences.Count() == 0) {
+        m.env.Desktop().MsgBox(kNoKeySentenceNotice, ui::mb::OkOnly, "提示");
+        m.content.KeySenOnly = 0;
+        return;
+    }
+    if (!KeySenFilterOn()) {
+        SwitchFilterOn(records);
+    } else {
+        m.content.SwitchKeySenFilterOffQuietly();
+        KeySenIndexMap.Clear();
+    }
+    m.content.LoadData();
+}
+
+void Reading::SwitchFilterOn(const std::vector<std::string_view>& records) {
+    m.form2.PointSen.SetCaption(kFilterOnCaption);
+    m.form2.SetKeySen.SetVisible(false);
+    m.form2.SetSenColor.SetVisible(false);
+    m.form2.WordSetSen.SetEnabled(false);
+    m.content.KeySenOnly = 1;
+    for (int i = m.Label2.UBound(); i >= 1; --i) {
+        if (m.Label2.Exists(i)) m.Label2.Unload(i);
+    }
+    const int count = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    std::string keyText(content::kRecordMark);
+    std::vector<std::string_view> shown;
+    for (int i = 1; i <= count; ++i) {
+        m.Label2.Load(i).SetCaption(m.BasicLabel.Exists(i) ? m.BasicLabel[i].Caption() : std::string());
+        const std::string_view record = i <= static_cast<int>(records.size()) ? records[i - 1] : std::string_view();
+        shown.push_back(record);
+        if (content::EndsWithKeySenMark(record)) {
+            keyText.append(record);
+            keyText.append(content::kRecordMark);
+        }
+    }
+    m.content.KeySenText = std::move(keyText);
+    m.content.KeySenAllCount = count;
+    KeySenIndexMap = FilterIndexMap::FromRecords(shown);
+}
+
+}  // namespace reading
