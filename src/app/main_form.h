@@ -101,7 +101,6 @@ public:
     // 1440 / DPI / 15 (96 / DPI) in single precision; layout constants in twips are
     // multiplied by it. 1 until start-up has read the screen, and when it reads no DPI.
     float DpiRatio = 1;
-    int RunCount = 0;         // program starts, counted by the settings file
 
     // The current lesson. NodeIndex is the tree node; GetNodeLesson derives the rest.
     int SenIndex = 1;                 // sentence at which a loaded lesson opens; kept equal to f

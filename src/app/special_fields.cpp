@@ -10,6 +10,7 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/content.h"
+#include "reading/reading.h"
 #include "fillin/fill_in.h"
 #include "menus/menus.h"
 #include "presenter/presenter.h"
@@ -45,9 +46,9 @@ std::string SourceWriteTestMode(const MainForm& m) { return NumberText(m.WriteTe
 
 void RestoreRunCount(MainForm& m, std::string_view t) {
     const auto saved = AsWhole(t);
-    m.RunCount = (saved && *saved < INT_MAX ? *saved : 0) + 1;
+    m.reading.RunCount = (saved && *saved < INT_MAX ? *saved : 0) + 1;
 }
-std::string SourceRunCount(const MainForm& m) { return NumberText(m.RunCount); }
+std::string SourceRunCount(const MainForm& m) { return NumberText(m.reading.RunCount); }
 
 void RestoreAutoCueMode(MainForm& m, std::string_view t) {
     m.presenter.AutoCueMode = IsNumberText(t) ? std::strtod(std::string(t).c_str(), nullptr) : 0;

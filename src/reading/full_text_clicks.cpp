@@ -60,9 +60,9 @@ void Reading::LeftClickOnWord(int n) {
     const ui::Label& word = m.AllWordTextLabel[n];
     const double tipLeft = word.Left() + word.Width() + 60 * r, tipTop = word.Top() + word.Height() + 30 * r;
     ui::PictureBox& rightClickTip = m.AllRightClickTip();
-    rightClickTip.SetVisible(AllClickCount <= 1 && m.RunCount <= 2);
+    rightClickTip.SetVisible(AllClickCount <= 1 && RunCount <= 2);
     rightClickTip.Move(tipLeft, tipTop);
-    m.ChangeEngineTip.SetVisible(AllClickCount == 2 && m.RunCount <= 1);
+    m.ChangeEngineTip.SetVisible(AllClickCount == 2 && RunCount <= 1);
     m.ChangeEngineTip.Move(tipLeft, tipTop);
 
     m.CurrentReadCount = 0;
@@ -146,7 +146,7 @@ void Reading::AllVoiceImage_MouseUp(int i, int button) {
     m.ReadTimer.SetEnabled(true);
     ui::Guarded([&] { m.audio.CloseTimer(); });
     if (!m.audio.BackupEngine()) {
-        m.ChangeEngineTip.SetVisible(AllVoiceClickCount <= 3 && m.RunCount == 1);
+        m.ChangeEngineTip.SetVisible(AllVoiceClickCount <= 3 && RunCount == 1);
         m.ChangeEngineTip.SetTop(icon.Top() + 330 * m.DpiRatio);
         if (button == kRightButton) m.PopupMenu(m.form2.RightMenu);
     }

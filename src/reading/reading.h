@@ -140,6 +140,7 @@ public:
     // The first sentence's speaker, translation speaker and number centred on its first line.
     void AlignFirstSentenceIcons();
 
+    int RunCount = 0;   // program starts including this one, counted by the settings file
     int PlayMode = 0;   // sentence study: 0 manual, 1 automatic advance
     int PointKind = 0;  // 1 when the learner last pointed at a sentence of the full text
 

@@ -63,6 +63,7 @@ void Reading::DesignFullTextTemplates() {
     anchor.SetCaption("r");
     anchor.SetVisible(false);
     m.AllChineseTip.SetContainer(&page);
+    m.AllChineseTip.SetVisible(false);
     m.AllChineseTipLabel.SetContainer(&m.AllChineseTip);
     m.SenNumLabel[0].SetAutoSize(true);
     m.SenNumLabel[0].SetCaption("1.");

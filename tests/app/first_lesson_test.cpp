@@ -114,21 +114,26 @@ TEST(FirstLesson, WordFillInIsCuedAtTheSentenceAndNeverHeard) {
 }
 
 // The lesson loads before the saved filter and scroll position are put back: the load
-// sees the whole lesson, and its reset of the rows gives way to the saved place.
+// sees the whole lesson, and its reset of the rows gives way to the saved place. The
+// saved filter then loads the lesson once more with its key sentence alone, which puts
+// the rows back to their top.
 TEST(FirstLesson, TheFilterAndTheScrollPlaceAreRestoredAfterTheLoad) {
-    ProgramFixture fx;
-    fx.WriteSettings({{0, "2"}, {40, "1"}, {3, "-600"}, {4, "900"}});
-    app::MainForm& m = fx.Form();
-    std::optional<int> keySenOnlyAtLoad;
-    m.OnStartUpStep = [&](int step) {
-        if (step == 28) keySenOnlyAtLoad = m.content.KeySenOnly;
-    };
-    m.Load();
-    EXPECT_EQ(keySenOnlyAtLoad, 0);
-    EXPECT_EQ(m.content.KeySenOnly, 1);
-    EXPECT_EQ(m.AllSenCount, 3);
-    EXPECT_DOUBLE_EQ(m.MainPicture.Top(), -600);
-    EXPECT_DOUBLE_EQ(m.MoveImage.Top(), 900);
+    for (const bool filter : {false, true}) {
+        SCOPED_TRACE(filter);
+        ProgramFixture fx;
+        fx.WriteSettings({{0, "2"}, {40, filter ? "1" : "0"}, {3, "-600"}, {4, "900"}});
+        app::MainForm& m = fx.Form();
+        std::optional<int> keySenOnlyAtLoad;
+        m.OnStartUpStep = [&](int step) {
+            if (step == 28) keySenOnlyAtLoad = m.content.KeySenOnly;
+        };
+        m.Load();
+        EXPECT_EQ(keySenOnlyAtLoad, 0);
+        EXPECT_EQ(m.content.KeySenOnly, filter ? 1 : 0);
+        EXPECT_EQ(m.AllSenCount, filter ? 1 : 3);
+        EXPECT_DOUBLE_EQ(m.MainPicture.Top(), filter ? 0 : -600);
+        EXPECT_DOUBLE_EQ(m.MoveImage.Top(), filter ? 255 : 900);
+    }
 }
 
 // Word dictation on a sentence without a blank has no current word.

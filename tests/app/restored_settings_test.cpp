@@ -389,7 +389,7 @@ TEST(PracticeRestored, RunCountNextLessonWordListAndItsStudyMode) {
         SCOPED_TRACE(c.runCount);
         Started s(c.fields);
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.RunCount, c.runCount);
+        EXPECT_EQ(m.reading.RunCount, c.runCount);
         EXPECT_EQ(m.form2.AutoNextLesson.Checked(), c.autoNext);
         EXPECT_EQ(m.form2.htm[1].Checked(), c.autoNext) << "the video menu's twin";
         EXPECT_EQ(m.form2.WordLate.Checked(), c.wordLate);

@@ -102,7 +102,9 @@ TEST(SettingsRoundTrip, EveryFieldComesBackAsSavedAndTheWindowAsItWas) {
     m1.SetDat();
     const Fields written = WrittenFields(first);
     for (int k = 0; k < kFieldCount; ++k) {
-        const std::string expected = k == 46 ? "5" : saved.count(k) ? saved.at(k) : "0";  // this start counted
+        // This start is counted; the saved key-sentence filter meets a lesson without key
+        // sentences, whose refusal switches it off.
+        const std::string expected = k == 46 ? "5" : k == 40 ? "0" : saved.count(k) ? saved.at(k) : "0";
         EXPECT_EQ(written[std::size_t(k)], expected) << "field " << k;
     }
     // A few of the values in force, that the comparison below is not of defaults.

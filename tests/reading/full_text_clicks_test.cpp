@@ -18,7 +18,7 @@ int FirstLabelOf(int i) { return (i - 1) * 7 + 1; }
 TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
     StudyWindow w{3};
     app::MainForm& m = w.m;
-    m.RunCount = 5;
+    m.reading.RunCount = 5;
     const int n = FirstLabelOf(2) + 2;
     m.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
     EXPECT_EQ(m.f, 2);
@@ -47,7 +47,7 @@ TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
         SCOPED_TRACE(c.runCount);
         StudyWindow w{2};
         app::MainForm& m = w.m;
-        m.RunCount = c.runCount;
+        m.reading.RunCount = c.runCount;
         const ui::Label& word = m.AllWordTextLabel[1];
         m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
         EXPECT_EQ(m.AllRightClickTip().Visible(), c.rightTipFirst);
@@ -176,7 +176,7 @@ TEST(SpeakerIcons, TheEngineTipAndTheSpeedMenuOnlyOnTheDefaultEngine) {
         SCOPED_TRACE(backup);
         StudyWindow w{3};
         app::MainForm& m = w.m;
-        m.RunCount = 1;
+        m.reading.RunCount = 1;
         if (backup) m.Option3.SetValue(true);
         m.ChangeEngineTip.SetVisible(false);
         const size_t popups = w.fx.env.services.popups.size();
