@@ -111,10 +111,12 @@ public:
     ui::Button& VideoPauseCommand = Add<ui::Button>("VideoPauseCommand");
     ui::PictureBox& Picture13 = Add<ui::PictureBox>("Picture13");  // floating backup-engine video
     // Test progress row.
-    ui::Label& WriteProgressLabel = Add<ui::Label>("WriteProgressLabel");
+    static constexpr int kWriteProgressLabel = 27;  // Label1
+    static constexpr int kResultsIcon = 26;         // IconImage
+    ui::Label& WriteProgressLabel() const { return Label1[kWriteProgressLabel]; }
     ui::PictureBox& ProgressPicture = Add<ui::PictureBox>("ProgressPicture");
     ui::PictureBox& WidthPicture = Add<ui::PictureBox>("WidthPicture");
-    ui::Image& ResultsIcon = Add<ui::Image>("ResultsIcon");
+    ui::Image& ResultsIcon() const { return IconImage[kResultsIcon]; }
     // Free spelling's input and panel.
     ui::PictureBox& WriteModePicture = Add<ui::PictureBox>("WriteModePicture");
     ui::TextBox& WriteText = Add<ui::TextBox>("WriteText");
@@ -496,6 +498,67 @@ public:
                 &BackChineseCoverLabel(),        &CurrentWordChineseCoverLabel(), &OrderChineseCoverLabel(),
                 &ClickChineseCoverLabel()};
     }
+
+    // --- Dictation ---
+    // Word dictation's tips and banner texts, the hold timers of its bar.
+    static constexpr int kWriteWordRightTipText = 82, kWriteWrongTipText = 87, kWriteWordClickTipText = 88,
+                         kWriteCueOrderTipText = 91, kWriteSenDoneText = 72, kBackSenDoneText = 64;  // Label1
+    static constexpr int kWriteCueOrderTip = 32, kWriteWordClickTip = 33, kWriteWrongTip = 34;       // Picture7
+    static constexpr int kWriteSenDoneBorder = 15, kWriteWordRightBorder = 23, kCueBoxBorder = 17;  // ModeShape
+    static constexpr int kWriteWordTickIcon = 23, kWriteSenDoneIcon = 55, kBackSenDoneIcon = 56;   // IconImage
+    ui::Label& WriteWordRightTipText() const { return Label1[kWriteWordRightTipText]; }
+    ui::Label& WriteWrongTipText() const { return Label1[kWriteWrongTipText]; }
+    ui::Label& WriteWordClickTipText() const { return Label1[kWriteWordClickTipText]; }
+    ui::Label& WriteCueOrderTipText() const { return Label1[kWriteCueOrderTipText]; }
+    ui::Label& WriteSenDoneText() const { return Label1[kWriteSenDoneText]; }
+    ui::Label& BackSenDoneText() const { return Label1[kBackSenDoneText]; }
+    ui::PictureBox& WriteCueOrderTip() const { return Picture7[kWriteCueOrderTip]; }
+    ui::PictureBox& WriteWordClickTip() const { return Picture7[kWriteWordClickTip]; }
+    ui::PictureBox& WriteWrongTip() const { return Picture7[kWriteWrongTip]; }
+    ui::Shape& WriteSenDoneBorder() const { return ModeShape[kWriteSenDoneBorder]; }
+    ui::Shape& WriteWordRightBorder() const { return ModeShape[kWriteWordRightBorder]; }
+    ui::Image& WriteWordTickIcon() const { return IconImage[kWriteWordTickIcon]; }
+    // Reverse dictation's prompts, its word-correct banner and the input box's line and clear icon.
+    static constexpr int kBackInputTipLabel = 62, kBackTipLabel = 70, kBackWordRightLabel = 73;  // Label1
+    static constexpr int kBackInputLine = 44;                                                   // Picture7
+    static constexpr int kBackWordRightBorder = 22, kBackSenDoneBorder = 14;                    // ModeShape
+    static constexpr int kBackClearIcon = 13;                                                   // IconImage
+    ui::Label& BackInputTipLabel() const { return Label1[kBackInputTipLabel]; }
+    ui::Label& BackTipLabel() const { return Label1[kBackTipLabel]; }
+    ui::Label& BackWordRightLabel() const { return Label1[kBackWordRightLabel]; }
+    ui::PictureBox& BackInputLine() const { return Picture7[kBackInputLine]; }
+    ui::Shape& BackWordRightBorder() const { return ModeShape[kBackWordRightBorder]; }
+    ui::Shape& BackSenDoneBorder() const { return ModeShape[kBackSenDoneBorder]; }
+    ui::Image& BackClearIcon() const { return IconImage[kBackClearIcon]; }
+    // Free spelling's result banner, its key line, captions and hint buttons.
+    static constexpr int kPenSenRightText = 92, kPenKeyLine = 14;  // Label1
+    static constexpr int kPenSenRightBorder = 25;                  // ModeShape
+    ui::Label& PenSenRightText() const { return Label1[kPenSenRightText]; }
+    ui::Shape& PenSenRightBorder() const { return ModeShape[kPenSenRightBorder]; }
+    ui::Button& CueEnglishCommand = Add<ui::Button>("CueEnglishCommand");
+    ui::Button& CueChineseCommand = Add<ui::Button>("CueChineseCommand");
+    ui::Label& WriteSetLabel = Add<ui::Label>("WriteSetLabel");  // "设置" of word dictation
+    // The results page: the lesson view (List2 passed, List1 not yet), the book view over it
+    // (List3 finished lessons, List4 the others) with the course's bar, and its buttons.
+    ui::OptionButton& Option1 = Add<ui::OptionButton>("Option1");  // "本册成绩"
+    ui::OptionButton& Option2 = Add<ui::OptionButton>("Option2");  // "本课成绩"
+    ui::ListBox& List1 = Add<ui::ListBox>("List1");
+    ui::ListBox& List2 = Add<ui::ListBox>("List2");
+    ui::ListBox& List4 = Add<ui::ListBox>("List4");
+    ui::ControlArray<ui::Button> ResultsSetCommand{*this, "ResultsSetCommand"};
+    ui::PictureBox& BookProgressPicture = Add<ui::PictureBox>("BookProgressPicture");
+    ui::PictureBox& BookWidthPicture = Add<ui::PictureBox>("BookWidthPicture");
+    ui::Label& WriteLessonCountLabel = Add<ui::Label>("WriteLessonCountLabel");  // lessons finished
+    static constexpr int kBookResultsPicture = 9;  // Picture7
+    static constexpr int kResultsTitle = 33, kBookResultsLabel = 34, kUndoneSentencesCaption = 30,
+                         kResultsHint = 31, kDoneSentencesCaption = 32, kDoneLessonsCaption = 36,
+                         kUndoneLessonsCaption = 37;  // Label1
+    ui::PictureBox& BookResultsPicture() const { return Picture7[kBookResultsPicture]; }
+    ui::Label& BookResultsLabel() const { return Label1[kBookResultsLabel]; }
+    ui::Timer& Timer14 = Add<ui::Timer>("Timer14");  // 300 ms, hold of "填写"
+    ui::Timer& Timer15 = Add<ui::Timer>("Timer15");  // 50 ms, its repeat
+    ui::Timer& Timer16 = Add<ui::Timer>("Timer16");  // 300 ms, hold of "删除"
+    ui::Timer& Timer17 = Add<ui::Timer>("Timer17");  // 50 ms, its repeat
 
     // --- Exercises, video, scores (later) ---
     // Word fill-in: position of the current key word among the lesson's ("0" before the first).

@@ -135,6 +135,8 @@ public:
     void SwitchKeySenFilterOffQuietly();
     // Number of lessons of the current course in the tree.
     int LessonCountOfCurrentCourse() const;
+    // The test progress row: the passed count of the lesson, its bar and the results icon.
+    void ShowTestProgress();
 
     // --- Recording (lesson_recording.cpp) ---
     void DownLoadBook();
@@ -205,7 +207,6 @@ private:
     void GrowPanelWordLabels();
     void SetLessonTitles();
     void SetSentenceButtons();
-    void ShowTestProgress();
     void RefreshAfterLoading();
     void ResetScrolling();
     void ReadNoteBook();

@@ -218,13 +218,14 @@ void Content::SetSentenceButtons() {
 }
 
 void Content::ShowTestProgress() {
-    m.WriteProgressLabel.SetCaption(m.WriteCountLabel.Caption() + " / " + m.SenCountLabel.Caption());
+    m.WriteProgressLabel().SetCaption(m.WriteCountLabel.Caption() + " / " + m.SenCountLabel.Caption());
     m.layout.SetProgressPos();
-    m.ResultsIcon.SetLeft(m.ProgressPicture.Left() + m.ProgressPicture.Width() + 120);
+    m.ResultsIcon().SetLeft(m.ProgressPicture.Left() + m.ProgressPicture.Width() + 120 * m.DpiRatio);
     const double sentences = base::Val(m.SenCountLabel.Caption());
-    if (sentences == 0) return;  // no position for an empty lesson
     const double passed = base::Val(m.WriteCountLabel.Caption());
-    m.WidthPicture.SetLeft(m.ProgressPicture.Width() * passed / sentences - m.WidthPicture.Width());
+    // An empty lesson has nothing passed: its bar shows empty.
+    const double share = sentences > 0 ? passed / sentences : 0;
+    m.WidthPicture.SetLeft(m.ProgressPicture.Width() * share - m.WidthPicture.Width());
 }
 
 }  // namespace content

@@ -1,31 +1,66 @@
+// The dictation sub-mode: which of the three dictation panels the one dictation tab opens.
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
+#include "modes/modes.h"
 
 namespace dictation {
+namespace {
+
+// The item of the three sub-mode menus that opens `mode`; -1 for none.
+int SubModeItemOf(int mode) {
+    for (int i = 0; i < 3; ++i)
+        if (menus::ValueAt(menus::SharedList::SubModes, i) == mode) return i;
+    return -1;
+}
+
+}  // namespace
 
 void Dictation::WriteModeLoad() {
     // The sub-mode menu's item names the mode; the mode's row names its WriteMode.
     const int modeIndex = menus::ValueAt(menus::SharedList::SubModes, m.form2.WriteSubMode);
     const modes::DictationFacts& facts = modes::Row(modeIndex).dictation;
-    if (facts.writeMode == 0) return;
-    m.ModeIndex = modeIndex;
-    WriteMode = facts.writeMode;
-    m.form2.WriteModeSet.TickOnly(facts.studyModeItem);
-    // PENDING: the panel, the tab images, the ticks of WordMode1/WordMode2 and PenMode1/PenMode2, showing the mode and the focus timer
+    if (facts.writeMode != 0) {
+        if (modeIndex == modes::ModeWriteWord) m.Timer18.Restart();
+        m.BackModePicture.SetVisible(modeIndex == modes::ModeBack);
+        m.WriteWordModePicture.SetVisible(modeIndex == modes::ModeWriteWord);
+        m.WriteModePicture.SetVisible(modeIndex == modes::ModeWrite);
+        m.ModeIndex = modeIndex;
+        for (const modes::ModeRow& row : modes::Rows())
+            if (row.dictation.writeMode != 0) row.tab(m)->SetVisible(row.mode == modeIndex);
+        WriteMode = facts.writeMode;
+        m.form2.WriteModeSet.TickOnly(facts.studyModeItem);
+        m.modes.ModeSelect();
+    }
+    m.SetFocusTimer.SetEnabled(true);
 }
 
 void Dictation::SetWriteMode() {
-    if (modes::Row(m.ModeIndex).dictation.writeMode == 0) return;
-    for (const modes::ModeRow& row : modes::Rows()) {
-        if (row.dictation.writeMode == WriteMode) m.ModeIndex = row.mode;
+    if (modes::Row(m.ModeIndex).dictation.writeMode != 0) {
+        for (const modes::ModeRow& row : modes::Rows()) {
+            if (row.dictation.writeMode != WriteMode) continue;
+            m.ModeIndex = row.mode;
+            // Only the other dictation tabs are hidden; no item is unticked.
+            for (const modes::ModeRow& other : modes::Rows())
+                if (other.dictation.writeMode != 0 && other.mode != row.mode) other.tab(m)->SetVisible(false);
+            if (const int item = SubModeItemOf(row.mode); item >= 0) {
+                for (menus::MenuArray* subModes :
+                     {&m.form2.LookWriteModeSet, &m.form2.PenWriteModeSet, &m.form2.BackWriteModeSet})
+                    if (subModes->Exists(item)) (*subModes)[item].SetChecked(true);
+            }
+        }
     }
-    for (const modes::ModeRow& row : modes::Rows()) {
-        if (row.dictation.writeMode != 0) row.tab(m)->SetVisible(row.mode == m.ModeIndex);
+    if (m.ModeIndex == modes::ModeWrite) {
+        m.WriteModePicture.SetVisible(true);
+        m.WriteWordModePicture.SetVisible(false);
+        m.ClickWordModePicture.SetVisible(false);
+    } else if (m.ModeIndex == modes::ModeWriteWord) {
+        m.WriteWordModePicture.SetVisible(true);
+        m.WriteModePicture.SetVisible(false);
+        m.ClickWordModePicture.SetVisible(false);
     }
-    // PENDING: ticks the sub-mode menu items of the mode and shows its panel
 }
 
 }  // namespace dictation

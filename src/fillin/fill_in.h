@@ -2,6 +2,8 @@
 // The fillin subsystem: word fill-in, word-in-sentence study and hints.
 #include <string>
 
+#include "fillin/hint_costs.h"
+
 namespace app {
 class MainForm;
 }
@@ -30,6 +32,9 @@ public:
     void WordHelp() {}  // PENDING: the box that explains the three kinds of practice word
 
     // --- Hints ---
+    // One deduction of the sentence score: its tally counts one more, the score falls by
+    // the kind's cost in the band of the sentence's blanks.
+    void Deduct(HintCost kind);
     // Hints F1 to F4 of the dictations: one more counted, the score lowered by the band's cost.
     void SetCueFraction();
     // The whole-sentence hint: one more word hint counted, the score lowered by its cost.
@@ -37,12 +42,11 @@ public:
     void SetCuePos() {}  // PENDING: places the hint box under word CueWordIndex and shows it
     void SetCueWidth() {}  // PENDING: widens the hint box's rows and the box to their values
     void SetCue() {}  // PENDING: lays out word fill-in's hint row
+    void SetFristCue() {}  // PENDING: shows the notice "当前已是第1句" for 1 s
     void NextWordCue() {}  // PENDING: word dictation: the next hint of the hint order
     void SetBackLabel() {}  // PENDING: reverse dictation: the next hint of the hint order
     void TextCueOrder() {}  // PENDING: word fill-in: the next step of its hint sequence
     void WriteCueMode() {}  // PENDING: word dictation's whole-sentence hint with the whole-word box
-    void WriteEnglishCue() {}  // PENDING: free spelling: the English sentence shown, score lowered by 10
-    void WriteChineseCue() {}  // PENDING: free spelling: the Chinese sentence shown in black
     void EnableWordCommand() {}  // PENDING: enables the word buttons by WordCountLabel
     void SetCurrentNext() {}  // PENDING: shows or hides the fill-in navigation buttons
     void SetCueStart() {}  // PENDING: puts "(F1)" .. "(F5)" back into the five hint labels
@@ -69,6 +73,7 @@ public:
     int KeyWordCursor = 0;      // full-text label of the practice word
     int FillSource = 0;         // how the current word was completed (fillin/fill_source.h)
     int CueWordIndex = 1;       // token of sentence f the hint box works on
+    int CueDoneCount = 0;       // words taken through the whole ordered hint
     int BackCueAtText = 0;      // reverse dictation: 1 the hint box under the typing box, 0 under the word
     // Word-in-sentence study: readings of each word, and the automatic mode.
     int WordReadCount = 1;

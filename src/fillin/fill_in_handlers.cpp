@@ -19,16 +19,17 @@ void FillIn::BindHandlers() {
     m.form2.ToRecordMode.Click = [this] { ToRecordMode_Click(); };
 }
 
-void FillIn::SetCueFraction() {
-    m.NextCueCountLabel.SetCaption(base::NumText(base::Val(m.NextCueCountLabel.Caption()) + 1));
-    const int cost = HintCostPoints(HintCost::Letter, m.presenter.BlankCount);
+void FillIn::Deduct(HintCost kind) {
+    ui::Label& tally = kind == HintCost::Letter      ? m.NextCueCountLabel
+                       : kind == HintCost::WrongWord ? m.WrongCountLabel
+                                                     : m.WordCueCountLabel;
+    tally.SetCaption(base::NumText(base::Val(tally.Caption()) + 1));
+    const int cost = HintCostPoints(kind, m.presenter.BlankCount);
     m.SenFractionLabel.SetCaption(base::NumText(base::Val(m.SenFractionLabel.Caption()) - cost));
 }
 
-void FillIn::SetShowEnglish() {
-    m.WordCueCountLabel.SetCaption(base::NumText(base::Val(m.WordCueCountLabel.Caption()) + 1));
-    const int cost = HintCostPoints(HintCost::Sentence, m.presenter.BlankCount);
-    m.SenFractionLabel.SetCaption(base::NumText(base::Val(m.SenFractionLabel.Caption()) - cost));
-}
+void FillIn::SetCueFraction() { Deduct(HintCost::Letter); }
+
+void FillIn::SetShowEnglish() { Deduct(HintCost::Sentence); }
 
 }  // namespace fillin

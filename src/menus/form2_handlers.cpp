@@ -115,11 +115,20 @@ void Form2::BindHandlers() {
     };
     // The tick is the setting.
     for (ui::Menu* toggle :
-         {&BackReadWord, &WriteReadWord, &CueChinese, &CueFrist, &CueRead, &CuePron, &CueWord,
+         {&CueChinese, &CueFrist, &CueRead, &CuePron, &CueWord,
           &CurrentWordChinese, &CurrentWordFrist, &CurrentWordRead, &CurrentWordPron,
           &CurrentWordEnglish, &ReadWordSen}) {
         toggle->Click = [toggle] { FlipTick(*toggle); };
     }
+    // Read after spelling: the tick, then where the word-correct banner stands.
+    WriteReadWord.Click = [this] {
+        FlipTick(WriteReadWord);
+        m.dictation.WriteReadWord_Click();
+    };
+    BackReadWord.Click = [this] {
+        FlipTick(BackReadWord);
+        m.dictation.BackReadWord_Click();
+    };
 
     // --- Reading modes ---
     SenReadSet.Click = [this](int i) {

@@ -24,13 +24,6 @@ namespace modes {
 namespace {
 
 using M = app::MainControls;
-constexpr int kArrowPointer = 0, kCustomPointer = 99;
-
-bool StartsWithLetter(std::string_view text) {
-    if (text.empty()) return false;
-    const unsigned char c = static_cast<unsigned char>(text.front());
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 }  // namespace
 
@@ -123,15 +116,7 @@ void Modes::UncoverClickSentence() {
 
 void Modes::BackResetStep() {
     m.presenter.LastBack.clear();
-    const long cover = m.EnglishCoverColorLabel().BackColor();
-    const long page = m.AllWordTextPicture.BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i) {
-        ui::Label& word = m.BackLabel[i];
-        const bool masked = m.SenWordLabel.Exists(i) && StartsWithLetter(m.SenWordLabel[i].Caption());
-        word.SetForeColor(masked ? cover : ui::color::Black);
-        word.SetBackColor(masked ? cover : page);
-        word.SetMousePointer(masked ? kCustomPointer : kArrowPointer);
-    }
+    m.dictation.CoverByTokenRule();
     m.BackSenDoneTip().SetVisible(false);
     m.BackWordRightTip().SetVisible(false);
     m.BackText.SetText("");

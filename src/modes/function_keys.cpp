@@ -127,7 +127,7 @@ void Modes::F10Key() {
             m.fillin.SetShowEnglish();
             break;
         }
-        case ModeWrite: m.fillin.WriteEnglishCue(); break;
+        case ModeWrite: m.dictation.WriteEnglishCue(); break;
         case ModeCurrentWord:
             m.fillin.FillSource = fillin::FillByF10;
             m.NoteReadSen = false;
@@ -140,7 +140,7 @@ void Modes::F10Key() {
 
 void Modes::F11Key() {
     switch (m.ModeIndex) {
-        case ModeWrite: m.fillin.WriteChineseCue(); break;
+        case ModeWrite: m.dictation.WriteChineseCue(); break;
         case ModeBack:
             m.BackChineseCoverLabel().SetVisible(false);
             m.BackChineseLabel().SetVisible(true);

@@ -166,11 +166,7 @@ void Modes::KeepCueBoxInside() {
     if (m.Width() - margin < box.Left() + box.Width()) box.SetLeft(m.Width() - box.Width() - margin);
 }
 
-void Modes::TakeWordCuePenalty() {
-    m.WordCueCountLabel.SetCaption(base::NumText(base::Val(m.WordCueCountLabel.Caption()) + 1));
-    const int cost = fillin::HintCostPoints(fillin::HintCost::Word, m.presenter.BlankCount);
-    m.SenFractionLabel.SetCaption(base::NumText(base::Val(m.SenFractionLabel.Caption()) - cost));
-}
+void Modes::TakeWordCuePenalty() { m.fillin.Deduct(fillin::HintCost::Word); }
 
 // --- The keys ---
 

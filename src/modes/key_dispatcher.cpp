@@ -8,6 +8,7 @@
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
+#include "menus/menus.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
@@ -130,7 +131,7 @@ void Modes::BackspaceKey() {
 
 void Modes::SpaceKey() {
     const double score = base::Val(m.SenFractionLabel.Caption());
-    const bool belowPass = score < m.dictation.SetFraction;
+    const bool belowPass = score < m.menus.SetFraction;
     if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
         if (!Practice() && belowPass && !m.BackSenDonePicture().Visible()) m.dictation.BackToRest();
         else GoOn();

@@ -47,6 +47,8 @@ public:
     void KeepCueBoxInside();
     // The first F5 on a word: a word hint counted and its cost taken from the score.
     void TakeWordCuePenalty();
+    // The hint box at its width for a new word, every row back to its placeholder.
+    void ResetHintBox();
     // The exercises' go-on step: the next sentence while there is one, else the lesson-end action.
     void GoOn();
 
@@ -86,7 +88,6 @@ private:
     void BuildTabStrip();
     void ShowModePanel();
     void PlaceVideoOutput(bool videoCourse);
-    void ResetHintBox();
     void ShowTestProgress();
     void EnterMode(int index);
 

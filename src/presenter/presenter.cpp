@@ -70,6 +70,14 @@ void Presenter::ShowCurrentSen() {
         m.WriteWordText.SetVisible(true);
         m.dictation.FindNextWrite();
     });
+    Guarded([&] {
+        // Reverse dictation: the banners hidden and the first covered word the target.
+        m.BackSenDoneTip().SetVisible(false);
+        m.BackWordRightTip().SetVisible(false);
+        m.BackText.SetText("");
+        m.dictation.BackWordIndex = 0;
+        m.dictation.FindNextBack();
+    });
     ScrollViews();
     SizeVideoArea();
 

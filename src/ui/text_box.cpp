@@ -4,6 +4,19 @@
 #include "ui/utf16.h"
 
 namespace ui {
+namespace {
+
+// Typing places the caret after the new text before the box tells of the change, as the
+// platform's edit box does: a Change handler that selects part of the text keeps its
+// selection. One window thread, so one typing at a time; a nested assignment inside the
+// handler is an assignment of its own and puts the caret at the start.
+struct PendingCaret {
+    const TextBox* box = nullptr;
+    int caret = 0;
+};
+PendingCaret pendingCaret;
+
+}  // namespace
 
 TextBox::TextBox(const ControlInit& init) : Control(init, Kind::TextBox) {
     SetSizeSilently(1215, 285);
@@ -67,12 +80,20 @@ std::string TextBox::SelText() const { return sel_.SelectedIn(Text()); }
 
 void TextBox::SetSelText(std::string_view replacement) {
     const int caret = sel_.Start() + utf16::Length(replacement);
+    pendingCaret = {this, caret};
     SetText(sel_.ReplacedIn(Text(), replacement));  // raises Change
-    sel_.PlaceCaret(caret, utf16::Length(Text()));
+    // Unchanged text raises nothing: the caret still goes after the replacement.
+    if (pendingCaret.box == this) sel_.PlaceCaret(caret, utf16::Length(Text()));
+    pendingCaret = {};
     Notify(Prop::Selection);
 }
 
 void TextBox::OnTextChanged() {
+    if (pendingCaret.box == this) {
+        sel_.PlaceCaret(pendingCaret.caret, utf16::Length(Text()));
+        pendingCaret = {};
+        return;
+    }
     // An assignment puts the caret at the start, as the platform does.
     sel_.PlaceCaret(0, 0);
 }

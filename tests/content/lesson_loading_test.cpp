@@ -63,7 +63,7 @@ TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
     ASSERT_EQ(m.List3.ListCount(), 2);
     EXPECT_EQ(m.List3.List(0), "★问候");
     EXPECT_EQ(m.List3.List(1), "☆点餐");
-    EXPECT_EQ(m.WriteProgressLabel.Caption(), "1 / 3");
+    EXPECT_EQ(m.WriteProgressLabel().Caption(), "1 / 3");
     // On sentence 1 the back buttons are off, the next ones on.
     EXPECT_FALSE(m.SenBackCommand.Enabled());
     EXPECT_TRUE(m.SenNextCommand.Enabled());

@@ -42,7 +42,7 @@ TEST(InMemoryLesson, WordLabelsAndCounters) {
     fx.WriteDocument("\\Book\\英语900句\\1.dat", text);
     fx.OpenNode(6);
     EXPECT_EQ(m.WriteCountLabel.Caption(), "7");
-    EXPECT_EQ(m.WriteProgressLabel.Caption(), "7 / 12");
+    EXPECT_EQ(m.WriteProgressLabel().Caption(), "7 / 12");
 }
 
 TEST(InMemoryLesson, AnEmptyLessonLoadsWithNothingInUse) {

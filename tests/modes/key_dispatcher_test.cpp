@@ -11,6 +11,7 @@
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
+#include "menus/menus.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
@@ -219,7 +220,7 @@ TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
         {ModeWriteWord, 1, "40", true, 3},  {ModeBack, 0, "40", false, 3},      {ModeBack, 1, "40", false, 2},
         {ModeBack, 1, "40", true, 3},       {ModeBack, 1, "60", false, 3},
     };
-    m.dictation.SetFraction = 60;
+    m.menus.SetFraction = 60;
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " test " << c.test << " score " << c.score);
         Enter(c.mode, 2);

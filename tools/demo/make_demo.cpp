@@ -5,6 +5,8 @@
 //   Sound/<course>/<n>.mp3           recordings spoken by espeak-ng, encoded by lame
 //   Bitmap/*.gif                     the icons start-up loads, drawn by demo_icons.cpp
 //   Bitmap/*.jpg                     the check pictures, drawn by demo_checks.cpp
+//   SETTING/Results/<course>.dat     the dictation results, every lesson not yet finished
+//   SETTING/Sound/*.wav              the dictations' feedback sounds, short tones made by sox
 // Each sentence is synthesised on its own, so its start and end in the lesson recording
 // are known exactly from the sample counts.
 //
@@ -326,6 +328,28 @@ void Write(const fs::path& file, const std::string& text) {
     if (!base::WriteDocumentText(file, text)) throw std::runtime_error("cannot write " + file.string());
 }
 
+// The feedback sounds of the dictations: a short tone each, told apart by pitch and length.
+void WriteFeedbackSounds(const fs::path& out) {
+    struct Tone {
+        const char* file;
+        const char* synth;  // sox synth arguments: length, wave, frequency
+    };
+    const Tone tones[] = {{"type.wav", "0.03 sine 1800"},   {"wrong.wav", "0.25 square 220"},
+                          {"WordRight.wav", "0.12 sine 880"}, {"SenDone.wav", "0.35 sine 660:990"},
+                          {"SenWrong.wav", "0.4 sawtooth 330:160"}};
+    const fs::path folder = out / "SETTING" / "Sound";
+    fs::create_directories(folder);
+    for (const Tone& t : tones) {
+        if (fs::exists(folder / t.file)) continue;
+        std::vector<std::string> args = {"sox", "-n", "-r", "22050", "-c", "1", "-b", "16", (folder / t.file).string(),
+                                         "synth"};
+        std::istringstream words(t.synth);
+        for (std::string w; words >> w;) args.push_back(w);
+        args.insert(args.end(), {"vol", "0.4"});
+        if (!Run(args)) std::cerr << "demo: sox could not make " << t.file << "\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -346,10 +370,11 @@ int main(int argc, char** argv) {
 
         const auto dictionary = ReadDictionary(material / "dictionary.txt");
         for (const auto& course : ReadCourses(material / "courses.txt")) {
-            std::string bookList = "^";
+            std::string bookList = "^", results = "^";
             for (size_t n = 1; n <= course.lessons.size(); ++n) {
                 const Lesson& lesson = course.lessons[n - 1];
                 bookList += lesson.title + "^";
+                results += "☆" + lesson.title + "^";
                 std::vector<Timing> timings(lesson.sentences.size());
                 if (canSpeak) {
                     const fs::path mp3 = out / "Sound" / course.title / (std::to_string(n) + ".mp3");
@@ -368,10 +393,13 @@ int main(int argc, char** argv) {
                 Write(out / "Book" / course.title / (std::to_string(n) + ".dat"), text);
             }
             Write(out / "SETTING" / "BookList" / (course.title + ".dat"), bookList);
+            Write(out / "SETTING" / "Results" / (course.title + ".dat"), results);
         }
         Write(out / "SETTING" / "lib.dll", DictionaryText(dictionary));
         WriteDemoIcons(out);
         WriteDemoCheckPictures(out);
+        if (OnPath("sox")) WriteFeedbackSounds(out);
+        else std::cerr << "demo: sox is not installed; the dictations play no feedback sounds\n";
         fs::remove_all(work);
     } catch (const std::exception& e) {
         std::cerr << "demo: " << e.what() << "\n";

@@ -1,0 +1,129 @@
+// Word dictation and the results page: one keystroke that ends a word, through the typing
+// check to the next blank of a 60-token sentence (goal: under 1 ms), and the course clear
+// of 100 lessons of 40 sentences (goal: under 2 s).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/document.h"
+#include "bench_lesson.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "platform/headless/headless_services.h"
+#include "presenter/presenter.h"
+#include "ui/headless/headless_environment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCourse = "英语口语8000句";
+
+// 60 tokens: "word1 word3 ... word59." with the headword "word" for every word.
+std::string LongSentenceLesson(int sentences) {
+    std::string text = "*";
+    for (int i = 1; i <= sentences; ++i) {
+        std::string english = "^";
+        for (int t = 1; t < 60; ++t) english += t % 2 ? "word" + std::to_string(t) + "$word$$$$$^" : " ^";
+        english += ".^";
+        text += english + "#第" + std::to_string(i) + "句。#" + std::to_string(i) + ".25#" + std::to_string(i) +
+                ".75#####*";
+    }
+    return text;
+}
+
+struct DictationLesson {
+    fs::path root = fs::temp_directory_path() / ("tavrilo-bench-dictation-" + std::to_string(getpid()));
+    ui::HeadlessEnvironment env;
+    platform::headless::HeadlessSet platform = platform::headless::MakeHeadlessServices(
+        env.clock, [this](std::int64_t due, platform::Task task) { env.loop.PostAt(due, std::move(task)); });
+    std::unique_ptr<app::MainForm> form;
+
+    explicit DictationLesson(int lessons, const std::string& firstLesson) {
+        fs::remove_all(root);
+        const fs::path book = root / "Book" / kCourse;
+        fs::create_directories(book);
+        fs::create_directories(root / "SETTING" / "BookList");
+        fs::create_directories(root / "SETTING" / "Results");
+        fs::create_directories(root / "Sound" / kCourse);
+        std::string titles = "^", results = "^";
+        for (int k = 1; k <= lessons; ++k) {
+            titles += "第" + std::to_string(k) + "课^";
+            results += "★第" + std::to_string(k) + "课^";
+        }
+        base::WriteDocumentText(book / "1.dat", firstLesson);
+        base::WriteDocumentText(root / "SETTING" / "BookList" / (std::string(kCourse) + ".dat"), titles);
+        base::WriteDocumentText(root / "SETTING" / "Results" / (std::string(kCourse) + ".dat"), results);
+        const fs::path sound = root / "Sound" / kCourse / "1.mp3";
+        std::ofstream(sound) << "fake";
+        platform.handles.media->SetLength(sound.string(), 100);
+        form = std::make_unique<app::MainForm>(env, platform.services, base::ProgramFolder(root));
+        app::MainForm& m = *form;
+        m.audio.videoForm.Load();
+        m.content.bkw();
+        m.NodeIndex = 2;
+        m.content.GetNodeLesson();
+        m.content.LoadData();
+        m.Show();
+    }
+    ~DictationLesson() {
+        form.reset();
+        fs::remove_all(root);
+    }
+};
+
+void TypeKey(ui::TextBox& box, char c) {
+    int key = c;
+    box.RaiseKeyPress(key);
+    if (key != 0) box.TypeCharacter(key, std::string(1, c));
+}
+
+void BM_WordDictationKeystroke(benchmark::State& state) {
+    DictationLesson lesson(1, LongSentenceLesson(2));
+    app::MainForm& m = *lesson.form;
+    m.dictation.WriteMode = modes::Row(modes::ModeWriteWord).dictation.writeMode;
+    m.modes.TabImage_Click(modes::ModeWriteWord);
+    m.modes.WriteReadCount = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (m.WriteSenDoneTip().Visible()) m.dictation.WriteToRest();
+        const int blank = m.presenter.WriteWordIndex;
+        m.WriteWordText.SetText(m.WriteWordLabel[blank].Caption());
+        state.ResumeTiming();
+        TypeKey(m.WriteWordText, ' ');
+        if (m.presenter.WriteWordIndex == blank && !m.WriteSenDoneTip().Visible())
+            state.SkipWithError("the keystroke did not move on to the next blank");
+    }
+}
+BENCHMARK(BM_WordDictationKeystroke)->Unit(benchmark::kMicrosecond);
+
+void BM_ClearCourseResults(benchmark::State& state) {
+    constexpr int kLessons = 100;
+    const std::string passed = bench::LessonOf(40, true);
+    DictationLesson lesson(kLessons, passed);
+    app::MainForm& m = *lesson.form;
+    const fs::path book = lesson.root / "Book" / kCourse;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int k = 1; k <= kLessons; ++k) base::WriteDocumentText(book / (std::to_string(k) + ".dat"), passed);
+        state.ResumeTiming();
+        m.dictation.ClearBookResults();
+        state.PauseTiming();
+        const auto last = base::ReadDocumentText(book / (std::to_string(kLessons) + ".dat"));
+        if (!last || last->find("##1#") != std::string::npos) state.SkipWithError("a lesson kept its passes");
+        lesson.platform.handles.media->SetLength((lesson.root / "Sound" / kCourse / "1.mp3").string(), 100);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClearCourseResults)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

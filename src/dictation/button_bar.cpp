@@ -1,0 +1,214 @@
+// Word dictation's bar of ten buttons: its practice and test layouts, what a press and a
+// release of each does, and the hold-to-repeat of "填写" and "删除".
+#include <cmath>
+
+#include "app/main_form.h"
+#include "base/number.h"
+#include "audio/audio.h"
+#include "dictation/dictation.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr double kBarTop = 30, kBarHeight = 375, kWideButton = 1200, kNarrowButton = 1170;
+constexpr double kUnscaledFirstLeft = 15, kCueBoxGap = 30, kWindowEdgeMargin = 180, kTipPadding = 180;
+
+struct BarButton {
+    int index;
+    const char* caption;
+    double left;  // practice layout, design twips (button 1 and 9: unscaled)
+    double width;
+};
+// Back to front, so that each later one lies over those that share its place.
+constexpr BarButton kBar[] = {
+    {5, "填写", 4815, kNarrowButton}, {4, "填写", 4815, kNarrowButton}, {8, "重置", 7185, kNarrowButton},
+    {6, "删除", 3630, kNarrowButton}, {7, "提示", 6000, kNarrowButton}, {1, "上一句", kUnscaledFirstLeft, kWideButton},
+    {9, "上一句", kUnscaledFirstLeft, kWideButton}, {2, "下一句", 1230, kWideButton}, {0, "首句", 1230, kWideButton},
+    {3, "朗读", 2445, kNarrowButton},
+};
+
+}  // namespace
+
+void Dictation::BuildButtonBar() {
+    for (const BarButton& b : kBar) {
+        ui::Button& button = m.WriteCommand[b.index];
+        if (b.index != 0) button.SetCaption(b.caption);  // the lesson-end caption is CommandCaption's
+        else if (button.Caption().empty()) button.SetCaption(b.caption);
+        button.SetTop(kBarTop);
+        button.SetHeight(kBarHeight);
+        button.ZOrder(0);
+    }
+    m.Timer14.SetInterval(300);
+    m.Timer16.SetInterval(300);
+    m.Timer15.SetInterval(50);
+    m.Timer17.SetInterval(50);
+    for (ui::Timer* t : {&m.Timer14, &m.Timer15, &m.Timer16, &m.Timer17}) t->SetEnabled(false);
+}
+
+void Dictation::SetModeCommand() {
+    const double r = m.DpiRatio;
+    for (const BarButton& b : kBar) {
+        ui::Button& button = m.WriteCommand[b.index];
+        button.SetWidth(b.width * r);
+        button.SetLeft(b.left == kUnscaledFirstLeft ? b.left : b.left * r);
+    }
+    ui::Button& back = m.WriteCommand[6];
+    if (!back.Enabled()) {
+        back.SetEnabled(true);
+        back.SetEnabled(false);
+    }
+    if (m.WriteTestMode == 1) {
+        m.WriteCommand[8].SetLeft(m.WriteCommand[4].Left());
+        m.WriteCommand[7].SetLeft(back.Left());
+        m.WriteCommand[4].SetVisible(true);
+    } else {
+        m.WriteCommand[4].SetVisible(!m.WriteCommand[5].Enabled());
+    }
+}
+
+void Dictation::WriteCommand_MouseDown(int index, int button) {
+    m.WordPicture.SetVisible(false);
+    m.presenter.HoldRepeat = false;
+    switch (index) {
+        case 3:
+            if (button == ui::button::Right && !m.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+            break;
+        case 4: m.WriteNextSenTimer().Restart(); break;
+        case 5:
+            m.Timer14.Restart();
+            m.fillin.FillSource = fillin::FillByButton;
+            break;
+        case 6: m.Timer16.Restart(); break;
+        case 7:
+            m.WriteCueTimer().Restart();
+            m.fillin.FillSource = fillin::FillByCueButton;
+            break;
+        default: break;
+    }
+}
+
+void Dictation::WriteCommand_MouseMove(int index) {
+    if (index != 0) return;
+    m.BackToFirstTip().SetVisible(true);
+    m.TipHideTimer().Restart();
+}
+
+void Dictation::WriteCommand_MouseUp(int index, int button) {
+    if (m.WriteWholeWordText().Visible()) ReturnWrite();
+    m.CueAutoFillTip().SetVisible(false);
+    m.PhraseCueTip().SetVisible(false);
+    m.presenter.HoldRepeat = false;
+    switch (index) {
+        case 0: m.reading.SenBegainCommand_Click(); break;
+        case 1:
+            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            break;
+        case 2:
+            if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            break;
+        case 3: m.reading.SenPlayCommand_Click(); break;
+        case 4: return;
+        case 5:
+            m.WriteWordClickTip().SetVisible(true);
+            // After a hold that finished the sentence the release has nothing left to fill.
+            if (m.WriteCommand[5].Enabled()) WritWordNext();
+            m.Timer14.SetEnabled(false);
+            m.Timer15.SetEnabled(false);
+            return;
+        case 6:
+            m.WriteWordClickTip().SetVisible(true);
+            WritWordBack();
+            m.Timer16.SetEnabled(false);
+            m.Timer17.SetEnabled(false);
+            return;
+        case 7: CueButtonUp(button); return;
+        case 8: WriteToRest(); return;
+        case 9: m.fillin.SetFristCue(); break;
+        default: return;
+    }
+    if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
+}
+
+void Dictation::CueButtonUp(int button) {
+    m.WriteCueTimer().SetEnabled(false);
+    const double r = m.DpiRatio;
+    ui::Button& cue = m.WriteCommand[7];
+    if (button == ui::button::Right) {
+        ui::PictureBox& box = m.WordCuePicture;
+        box.SetLeft(cue.Left() + m.WriteWordModePicture.Left());
+        box.SetTop(cue.Top() + cue.Height() + m.WriteWordModePicture.Top() + kCueBoxGap * r);
+        if (box.Left() + box.Width() > m.Width() - kWindowEdgeMargin * r)
+            box.SetLeft(m.Width() - box.Width() - kWindowEdgeMargin * r);
+        box.SetVisible(true);
+        return;
+    }
+    if (button != ui::button::Left) return;
+    if (m.RunCount < 5 && m.fillin.CueDoneCount < 3) {
+        ui::Label& text = m.WriteCueOrderTipText();
+        text.SetCaption(m.WriteTestMode == 0 ? "连续点击顺序提示，提示完成后进入下一词" : "连续点击顺序提示");
+        ui::PictureBox& tip = m.WriteCueOrderTip();
+        tip.SetWidth(text.Width() + kTipPadding * r);
+        tip.SetLeft(cue.Left());
+        tip.SetVisible(true);
+    }
+    if (SentenceComplete()) {
+        if (m.WriteTestMode == 0) m.modes.GoOn();
+    } else {
+        m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
+        m.fillin.NextWordCue();
+        m.fillin.SetCueFraction();
+    }
+    if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
+}
+
+// Hold to repeat: 300 ms after the press, a step every 50 ms until the release.
+void Dictation::Timer14_Timer() {
+    m.Timer14.SetEnabled(false);
+    m.Timer15.SetEnabled(true);
+}
+
+void Dictation::Timer15_Timer() {
+    if (!m.WriteCommand[5].Enabled()) {
+        m.presenter.HoldRepeat = false;
+        m.Timer15.SetEnabled(false);
+        return;
+    }
+    m.presenter.HoldRepeat = true;
+    ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+    WritWordNext();
+}
+
+void Dictation::Timer16_Timer() {
+    m.Timer16.SetEnabled(false);
+    m.Timer17.SetEnabled(true);
+}
+
+void Dictation::Timer17_Timer() {
+    if (!m.WriteCommand[6].Enabled()) {
+        m.presenter.HoldRepeat = false;
+        m.Timer17.SetEnabled(false);
+        m.Timer20.Restart();
+        wnt = 0;
+        return;
+    }
+    m.presenter.HoldRepeat = true;
+    WritWordBack();
+}
+
+int Dictation::Return_Offset(const ui::RichTextBox& box, float x, float y) const {
+    // The platform asks for the character at a point in whole pixels.
+    const double perPixel = std::round(m.env.Desktop().TwipsPerPixel());
+    const long long px = base::IntDiv(std::llround(x), (long long)perPixel);
+    const long long py = base::IntDiv(std::llround(y), (long long)perPixel);
+    return box.CharFromPos(double(px) * perPixel, double(py) * perPixel);
+}
+
+}  // namespace dictation

@@ -1,0 +1,222 @@
+// The subsystem's own elements of the shared arrays, and the binding of its handlers.
+#include "dictation/dictation.h"
+
+#include <initializer_list>
+
+#include "app/main_form.h"
+#include "menus/form2.h"
+
+namespace dictation {
+
+using M = app::MainControls;
+
+namespace {
+
+using Controls = std::initializer_list<ui::Control*>;
+
+// A control into its panel, unless a part that owns it more has placed it already.
+void PutInto(ui::Control& control, ui::Control& container, bool shown) {
+    if (control.Container() == nullptr) control.SetContainer(&container);
+    if (shown) control.SetVisible(true);
+}
+
+}  // namespace
+
+Dictation::Dictation(app::MainForm& form) : m(form) {
+    LoadOwnElements();
+    BuildButtonBar();
+    BuildResultsPage();
+    PlaceOwnControls();
+}
+
+void Dictation::LoadOwnElements() {
+    for (int k : {M::kWriteWordRightTipText, M::kWriteWrongTipText, M::kWriteWordClickTipText, M::kWriteCueOrderTipText,
+                  M::kWriteSenDoneText, M::kBackSenDoneText, M::kWriteProgressLabel, M::kInputMeasureLabel,
+                  M::kMinInputWidthLabel, M::kWriteChineseCoverLabel})
+        m.Label1.LoadIfMissing(k);
+    for (int k : {M::kWriteSenDoneTip, M::kBackSenDoneTip, M::kWriteCueOrderTip, M::kWriteWordClickTip, M::kWriteWrongTip,
+                  M::kWriteWordRightTip, M::kWriteWordTickPicture, M::kCueAutoFillTip, M::kPhraseCueTip,
+                  M::kWriteSenDonePicture, M::kBackSenDonePicture, M::kBackToFirstTip})
+        m.Picture7.LoadIfMissing(k);
+    for (int k : {M::kWriteSenDoneBorder, M::kWriteWordRightBorder, M::kCueBoxBorder}) m.ModeShape.LoadIfMissing(k);
+    for (int k : {M::kWriteWordTickIcon, M::kResultsIcon, M::kWriteSenDoneIcon, M::kBackSenDoneIcon})
+        m.IconImage.LoadIfMissing(k);
+    m.Text1.LoadIfMissing(M::kWriteWholeWordText);
+    for (int i = 0; i <= 9; ++i) m.WriteCommand.LoadIfMissing(i);
+    for (int k : {M::kBackInputTipLabel, M::kBackTipLabel, M::kBackWordRightLabel, M::kBackInputMeasureLabel,
+                  M::kMoreHelpLabels[2], M::kBackChineseLabel, M::kBackChineseCoverLabel})
+        m.Label1.LoadIfMissing(k);
+    for (int k : {M::kBackInputPicture, M::kBackInputLine, M::kBackWordRightTip, M::kBackTargetMarker})
+        m.Picture7.LoadIfMissing(k);
+    for (int k : {M::kBackWordRightBorder, M::kBackSenDoneBorder}) m.ModeShape.LoadIfMissing(k);
+    m.IconImage.LoadIfMissing(M::kBackClearIcon);
+    for (int i = 0; i <= 6; ++i) m.BackModeCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 5; ++i) m.WriteModeCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 4; ++i) m.ResultsSetCommand.LoadIfMissing(i);
+    m.Picture7.LoadIfMissing(M::kBookResultsPicture);
+    for (int k : {M::kResultsTitle, M::kBookResultsLabel, M::kUndoneSentencesCaption, M::kResultsHint,
+                  M::kDoneSentencesCaption, M::kDoneLessonsCaption, M::kUndoneLessonsCaption})
+        m.Label1.LoadIfMissing(k);
+    for (int k : {M::kPenSenRightText, M::kPenKeyLine, 3, 4, 5, 6}) m.Label1.LoadIfMissing(k);
+    m.Picture7.LoadIfMissing(M::kPenSenRightTip);
+    m.ModeShape.LoadIfMissing(M::kPenSenRightBorder);
+    m.PenSenRightText().SetAutoSize(true);
+    m.Label1[M::kPenKeyLine].SetCaption("F9复读，F10英文提示，F11中文提示，回车检查");
+    static constexpr const char* kPenCaptions[] = {"英文：", "中文：", "拼写：", "A:"};
+    for (int k = 3; k <= 6; ++k)
+        if (m.Label1[k].Caption().empty()) m.Label1[k].SetCaption(kPenCaptions[k - 3]);
+    for (ui::Label* text : {&m.BackWordRightLabel(), &m.BackTipLabel(), &m.BackInputMeasureLabel()})
+        text->SetAutoSize(true);
+    // The tip and banner texts size themselves to what they say.
+    for (ui::Label* text : {&m.WriteWordRightTipText(), &m.WriteSenDoneText(), &m.BackSenDoneText(),
+                            &m.WriteCueOrderTipText(), &m.InputMeasureLabel(), &m.MinInputWidthLabel()})
+        text->SetAutoSize(true);
+    m.WriteWrongTipText().SetCaption("拼写错误，按F2可以查看输错字母（可连按），F5显示单词");
+    m.WriteWordClickTipText().SetCaption("点击当前单词可提示，连续点击顺序提示");
+    m.WriteWordRightTipText().SetCaption("拼写正确，请按空格键继续，或按删除键重写");
+    m.Timer18.SetInterval(100);
+}
+
+void Dictation::PlaceOwnControls() {
+    ui::PictureBox& words = m.WriteWordModePicture;
+    for (int i = 0; i <= 9; ++i) PutInto(m.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
+    for (ui::Control* c : Controls{&m.WriteSetLabel, &m.WriteWholeWordText()}) PutInto(*c, words, false);
+    for (int k : {M::kWriteSenDoneTip, M::kWriteCueOrderTip, M::kWriteWordClickTip, M::kWriteWrongTip,
+                  M::kWriteSenDonePicture, M::kWriteWordTickPicture, M::kWriteWordRightTip})
+        PutInto(m.Picture7[k], words, false);
+    const std::pair<int, int> tipTexts[] = {{M::kWriteSenDoneText, M::kWriteSenDoneTip},
+                                            {M::kWriteWordRightTipText, M::kWriteWordRightTip},
+                                            {M::kWriteWrongTipText, M::kWriteWrongTip},
+                                            {M::kWriteWordClickTipText, M::kWriteWordClickTip},
+                                            {M::kWriteCueOrderTipText, M::kWriteCueOrderTip},
+                                            {M::kBackSenDoneText, M::kBackSenDoneTip},
+                                            {M::kBackWordRightLabel, M::kBackWordRightTip},
+                                            {M::kPenSenRightText, M::kPenSenRightTip}};
+    for (auto [text, tip] : tipTexts) PutInto(m.Label1[text], m.Picture7[tip], true);
+    PutInto(m.WriteWordTickIcon(), m.WriteWordTickPicture(), true);
+
+    ui::PictureBox& back = m.BackModePicture;
+    for (int i = 0; i <= 6; ++i) PutInto(m.BackModeCommand[i], back, i >= 2 && i <= 5);
+    for (int k : {M::kBackInputPicture, M::kBackSenDoneTip, M::kBackWordRightTip, M::kBackTargetMarker,
+                  M::kBackSenDonePicture})
+        PutInto(m.Picture7[k], back, k == M::kBackInputPicture);
+    for (int k : {M::kBackInputTipLabel, M::kBackTipLabel}) PutInto(m.Label1[k], back, true);
+
+    ui::PictureBox& pen = m.WriteModePicture;
+    for (int i = 0; i <= 5; ++i) PutInto(m.WriteModeCommand[i], pen, i <= 1 || i >= 4);
+    for (ui::Control* c : Controls{&m.RichTextBox2, &m.WriteSenEnglishLabel, &m.WriteSenChineseLabel,
+                           &m.EnglishCheckImage, &m.ChineseCheckImage, &m.CueEnglishCommand, &m.CueChineseCommand,
+                           &m.WriteSenBackCommand, &m.WriteSenNextCommand})
+        PutInto(*c, pen, true);
+    PutInto(m.PenSenRightTip(), pen, false);
+    for (int k : {3, 4, 5, 6, M::kPenKeyLine}) PutInto(m.Label1[k], pen, true);
+
+    ui::PictureBox& results = m.ResultsPicture;
+    ui::PictureBox& book = m.BookResultsPicture();
+    for (ui::Control* c : Controls{&m.Option1, &m.Option2, &m.List1, &m.List2, &book,
+                           &m.ResultsSetCommand[1], &m.ResultsSetCommand[2], &m.ResultsSetCommand[4]})
+        PutInto(*c, results, true);
+    for (ui::Control* c : Controls{&m.List3, &m.List4, &m.BookProgressPicture, &m.BookResultsLabel(),
+                           &m.ResultsSetCommand[0], &m.ResultsSetCommand[3]})
+        PutInto(*c, book, true);
+    PutInto(m.BookWidthPicture, m.BookProgressPicture, true);
+    for (int k : {M::kResultsTitle, M::kUndoneSentencesCaption, M::kResultsHint, M::kDoneSentencesCaption})
+        PutInto(m.Label1[k], results, true);
+    for (int k : {M::kDoneLessonsCaption, M::kUndoneLessonsCaption}) PutInto(m.Label1[k], book, true);
+}
+
+void Dictation::BindHandlers() {
+    m.form2.LookTip.Click = [this] { LookTip_Click(); };
+    m.form2.WriteSet6.Click = [this] { LookTip_Click(); };
+    m.form2.LookBackResults.Click = [this] { ShowResults(); };
+    m.form2.LookResults.Click = [this] { ShowResults(); };
+    m.form2.SenSetChinese.Click = [this] { SenSetChinese_Click(); };
+    m.form2.BackSetChinese.Click = [this] { BackSetChinese_Click(); };
+    m.form2.SetChineseText.Click = [this] { SetChineseText_Click(); };
+    m.form2.SetEnglishText.Click = [this] { SetEnglishText_Click(); };
+
+    m.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
+    m.WriteWordText.Change = [this] { WriteWordText_Change(); };
+    m.WriteWordText.MouseUp = [this](int button, int, double, double) { WriteWordText_MouseUp(button); };
+    m.WriteWordLabel.MouseUp = [this](int i, int button, int, double, double) {
+        WriteWordLabel_MouseUp(i, button);
+    };
+    m.WriteWordLabel.MouseMove = [this](int, int, int, double, double) { WriteWordLabel_MouseMove(); };
+    m.WriteWordModePicture.Click = [this] { WriteWordModePicture_Click(); };
+    m.WriteWordModePicture.MouseDown = [this](int button, int, double, double) { WriteWordModePicture_MouseDown(button); };
+    m.WriteWordModePicture.MouseMove = [this](int, int, double, double) { WriteWordModePicture_MouseMove(); };
+    m.WriteWordChineseLabel.Click = [this] { WriteWordChineseLabel_Click(); };
+    m.Timer18.Tick = [this] { Timer18_Timer(); };
+    // The tick beside a right word: the word is written again.
+    m.WriteWordTickIcon().MouseUp = [this](int, int, double, double) {
+        m.WriteWordText.SetText("");
+        WordRightCount = 0;
+        m.WriteWordTickPicture().SetVisible(false);
+    };
+
+    m.BackText.Change = [this] { BackText_Change(); };
+    m.BackText.KeyPress = [this](int& key) { BackText_KeyPress(key); };
+    m.BackText.MouseUp = [this](int button, int, double, double) { BackText_MouseUp(button); };
+    m.BackLabel.MouseUp = [this](int i, int button, int, double, double) { BackLabel_MouseUp(i, button); };
+    m.BackLabel.MouseMove = [this](int, int, int, double, double) { BackLabel_MouseMove(); };
+    m.BackModePicture.MouseDown = [this](int button, int, double, double) { BackModePicture_MouseDown(button); };
+    m.BackModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
+    m.BackModePicture.MouseUp = [this](int button, int, double, double) { BackModePicture_MouseUp(button); };
+    m.BackModeCommand.MouseDown = [this](int i, int button, int, double, double) { BackModeCommand_MouseDown(i, button); };
+    m.BackModeCommand.MouseMove = [this](int i, int, int, double, double) { BackModeCommand_MouseMove(i); };
+    m.BackModeCommand.MouseUp = [this](int i, int button, int, double, double) { BackModeCommand_MouseUp(i, button); };
+    // The clear icon at the box's end: a solved word is typed again, still covered.
+    m.BackClearIcon().MouseUp = [this](int, int, double, double) {
+        if (!m.BackWordRightTip().Visible()) return;
+        m.BackText.SetText("");
+        m.BackTargetMarker().SetVisible(false);
+    };
+
+    m.WriteText.KeyPress = [this](int& key) { WriteText_KeyPress(key); };
+    m.WriteText.MouseDown = [this](int button, int, double, double) { WriteText_MouseDown(button); };
+    m.RichTextBox2.MouseMove = [this](int, int, double x, double y) { RichTextBox2_MouseMove(x, y); };
+    m.RichTextBox2.MouseUp = [this](int button, int, double, double) { RichTextBox2_MouseUp(button); };
+    m.RichTextBox2.GotFocus = [this] { FocusWriteText(); };  // the sentence box never keeps the focus
+    m.WriteModePicture.MouseDown = [this](int button, int, double, double) { WriteModePicture_MouseDown(button); };
+    m.WriteModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
+    m.WriteModePicture.MouseUp = [this](int button, int, double, double) { WriteModePicture_MouseUp(button); };
+    m.WriteSenBackCommand.Click = [this] { WriteSenBackCommand_Click(); };
+    m.WriteSenNextCommand.Click = [this] { WriteSenNextCommand_Click(); };
+    m.WriteSenChineseLabel.Click = [this] { WriteSenChineseLabel_Click(); };
+    m.EnglishCheckImage.Click = [this] { SwitchEnglish(true); };
+    m.ChineseCheckImage.Click = [this] { SwitchChinese(true); };
+    m.CueEnglishCommand.Click = [this] { WriteEnglishCue(); };
+    m.CueChineseCommand.Click = [this] { WriteChineseCue(); };
+    m.WriteModeCommand.Click = [this](int i) { WriteModeCommand_Click(i); };
+    m.WriteModeCommand.MouseDown = [this](int i, int button, int, double, double) { WriteModeCommand_MouseDown(i, button); };
+    m.WriteModeCommand.MouseMove = [this](int i, int, int, double, double) { WriteModeCommand_MouseMove(i); };
+    m.WriteModeCommand.MouseUp = [this](int i, int, int, double, double) { WriteModeCommand_MouseUp(i); };
+    m.Picture7.Click = [this](int i) { Picture7_Click(i); };
+    m.RecordCopyPicture.Click = [this] { RecordCopyPicture_Click(); };
+    m.WriteSetLabel.Click = [this] { m.PopupMenu(m.form2.WriteSet); };
+
+    m.List1.MouseUp = [this](int, int, double, double) { List1_MouseUp(); };
+    m.List2.MouseUp = [this](int, int, double, double) { List2_MouseUp(); };
+    m.Option1.Click = [this] { Option1_Click(); };
+    m.Option2.Click = [this] { Option2_Click(); };
+    m.ResultsSetCommand.Click = [this](int i) { ResultsSetCommand_Click(i); };
+    m.ResultsPicture.MouseDown = [this](int, int, double x, double y) { ResultsPicture_MouseDown(x, y); };
+    m.ResultsPicture.MouseMove = [this](int button, int, double x, double y) { ResultsPicture_MouseMove(button, x, y); };
+    m.ResultsIcon().MouseUp = [this](int, int, double, double) { ShowResults(); };
+    for (int k : {M::kWriteSenDoneIcon, M::kBackSenDoneIcon}) {
+        m.IconImage[k].MouseUp = [this](int, int, double, double) {
+            m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");
+            ShowResults();
+        };
+    }
+
+    m.WriteCommand.MouseDown = [this](int i, int button, int, double, double) { WriteCommand_MouseDown(i, button); };
+    m.WriteCommand.MouseMove = [this](int i, int, int, double, double) { WriteCommand_MouseMove(i); };
+    m.WriteCommand.MouseUp = [this](int i, int button, int, double, double) { WriteCommand_MouseUp(i, button); };
+    m.Timer14.Tick = [this] { Timer14_Timer(); };
+    m.Timer15.Tick = [this] { Timer15_Timer(); };
+    m.Timer16.Tick = [this] { Timer16_Timer(); };
+    m.Timer17.Tick = [this] { Timer17_Timer(); };
+}
+
+}  // namespace dictation

@@ -1,0 +1,82 @@
+// Free spelling's panel layout: the sentence measured piece by piece with hidden labels,
+// laid out in rows at PenRowWidth, and the Chinese line and the input box stacked below.
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "base/text.h"
+#include "dictation/dictation.h"
+#include "dictation/spelling_rules.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr double kBoxExtraWidth = 60, kChineseGap = 125, kInputGap = 110, kCheckImageLift = 15, kCaptionLift = 15;
+constexpr int kChineseCaption = 4, kSpellCaption = 5, kInputMark = 6;  // Label1
+
+bool EndsWithLetter(std::u16string_view piece) { return !piece.empty() && IsSpellingLetter(piece.back()); }
+
+}  // namespace
+
+void Dictation::MeasureSentenceRows() {
+    ui::ControlArray<ui::Label>& measure = m.Label4;
+    for (int i = measure.UBound(); i >= 1; --i)
+        if (measure.Exists(i)) measure.Unload(i);
+
+    const std::string& english = m.SenEnglishTextLabel.Caption();
+    const std::u16string sentence = base::ToUtf16(english);
+    const double rowLimit = m.presenter.PenRowWidth;
+    std::u16string_view rest = sentence;
+    int n = 0;
+    do {
+        const std::u16string_view piece = NextPiece(rest);
+        rest.remove_prefix(piece.size());
+        ++n;
+        ui::Label& label = measure.Load(n);
+        // Measured in the font the sentence box shows the piece in.
+        label.SetAutoSize(true);
+        label.SetFontName(m.RichTextBox2.Font().Name);
+        label.SetFontSize(m.RichTextBox2.Font().Size);
+        label.SetCaption(base::FromUtf16(piece));
+        const ui::Label& before = measure[n - 1];
+        label.SetTop(before.Top());
+        label.SetLeft(before.Left() + before.Width());
+        if (EndsWithLetter(piece) && label.Left() + label.Width() > rowLimit) {
+            label.SetTop(before.Top() + before.Height());
+            label.SetLeft(measure[1].Left());
+        }
+    } while (!rest.empty());
+
+    m.WriteSenEnglishLabel.ZOrder(0);
+    m.WriteSenEnglishLabel.SetCaption(english);
+    const ui::Label& first = measure[1];
+    double width = 0;
+    for (int i = 1; i <= n; ++i) width = std::max(width, measure[i].Left() + measure[i].Width() - first.Left());
+    const double height = measure[n].Top() + measure[n].Height() - first.Top();
+    m.WriteSenEnglishLabel.SetWidth(width);
+    m.WriteSenEnglishLabel.SetHeight(height);
+    m.RichTextBox2.SetWidth(width + kBoxExtraWidth * m.DpiRatio);
+    m.RichTextBox2.SetHeight(height);
+}
+
+void Dictation::SetWriteSenLayout() {
+    if (m.ModeIndex == modes::ModeWrite) MeasureSentenceRows();
+    const double r = m.DpiRatio;
+    ui::Label& chinese = m.WriteSenChineseLabel;
+    chinese.SetTop(m.WriteSenEnglishLabel.Top() + m.WriteSenEnglishLabel.Height() + kChineseGap * r);
+    chinese.SetHeight(m.SenChineseLabel.Height());
+    chinese.SetWidth(m.SenChineseLabel.Width());
+    ui::Guarded([&] { m.Label1[kChineseCaption].SetTop(chinese.Top()); });
+    ui::Image& check = m.ChineseCheckImage;
+    check.SetTop(chinese.Top() + m.SenChineseMeasureLabel.Height() / 2 - check.Height() / 2 - kCheckImageLift * r);
+    m.WriteText.SetTop(chinese.Top() + chinese.Height() + kInputGap * r);
+    ui::Guarded([&] {
+        ui::Label& spell = m.Label1[kSpellCaption];
+        spell.SetTop(m.WriteText.Top() + m.SenEnglishMeasureLabel.Height() / 2 - spell.Height() / 2);
+        m.Label1[kInputMark].SetTop(spell.Top() - kCaptionLift * r);
+    });
+}
+
+}  // namespace dictation

@@ -1,0 +1,95 @@
+// The results page's two clear commands: the passes of the current lesson, and those of
+// every lesson of the course with the course's finished marks.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "base/document.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "content/recording_rule.h"
+#include "dictation/dictation.h"
+#include "dictation/results_rules.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr std::string_view kFullTextCaption = "显示全文";  // PointSen's caption while the filter is on
+constexpr std::string_view kFilterNotice = "请关闭本窗口并切换回“显示全文”模式后再进行清除。";
+
+}  // namespace
+
+bool Dictation::RefuseClearWhileFiltered() {
+    // While only key sentences are loaded the other records are not in memory to clear.
+    if (m.form2.PointSen.Caption() != kFullTextCaption) return false;
+    m.env.Desktop().MsgBox(kFilterNotice, ui::mb::Information, "提示");
+    return true;
+}
+
+void Dictation::FinishClear() {
+    m.content.ShowTestProgress();
+    m.WriteSenDonePicture().SetVisible(false);
+    m.BackSenDonePicture().SetVisible(false);
+    m.ResultsPicture.SetVisible(false);
+    if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
+}
+
+bool Dictation::ClearToResults() {
+    if (RefuseClearWhileFiltered()) return false;
+    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i)
+        m.BasicLabel[i].SetCaption(ClearedRecord(m.BasicLabel[i].Caption()));
+    m.content.SaveData();
+    if (const auto text = ReadResultsFile()) {
+        m.content.LessonResultsData = MarkLesson(*text, m.SenLessonTitleLabel.Caption(), false);
+        WriteResultsFile(m.content.LessonResultsData);
+    }
+    ShowResults();
+    int done = 0;
+    const int count = int(base::Val(m.SenCountLabel.Caption()));
+    for (int i = 1; i <= count && m.BasicLabel.Exists(i); ++i)
+        if (content::IsPassed(m.BasicLabel[i].Caption())) ++done;
+    m.WriteCountLabel.SetCaption(std::to_string(done));
+    FinishClear();
+    return true;
+}
+
+void Dictation::ClearBookResults() {
+    auto& desktop = m.env.Desktop();
+    desktop.MsgBox("如果当前教材内的课程过多，清除成绩可能需要较长时间", ui::mb::Information, "提示");
+    if (!ClearToResults()) return;
+    m.content.GetNodeLesson();
+    std::error_code ec;
+    for (int lesson = 1;; ++lesson) {
+        const auto relative = content::LessonFilePath(m.CurrentBook, lesson);
+        if (!relative) break;
+        const std::filesystem::path path = m.programFolder.Resolve(*relative);
+        // A lesson file that cannot be read (or is a folder) is skipped, never written over.
+        if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
+            if (const auto text = base::ReadDocumentText(path)) {
+                const std::string cleared = ClearedLessonText(*text);
+                if (cleared != *text) base::WriteDocumentText(path, cleared);
+            }
+        }
+        const auto next = content::LessonFilePath(m.CurrentBook, lesson + 1);
+        if (!next) break;
+        const std::filesystem::path nextPath = m.programFolder.Resolve(*next);
+        if (nextPath.empty() || !std::filesystem::exists(nextPath, ec)) break;
+    }
+    m.WriteCountLabel.SetCaption("0");
+    FinishClear();
+    m.presenter.S4.clear();
+    if (const auto text = ReadResultsFile()) {
+        m.content.LessonResultsData = ClearAllLessons(*text);
+        WriteResultsFile(m.content.LessonResultsData);
+    }
+    m.Timer8.Restart();
+    WriteToRest();
+    desktop.MsgBox("本册成绩清除完毕", ui::mb::Information, "提示");
+    m.SetFocusTimer.Restart();
+}
+
+}  // namespace dictation

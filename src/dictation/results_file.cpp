@@ -1,0 +1,28 @@
+// The course's results file on disk: read and written whole, by the checked path only.
+#include "app/main_form.h"
+#include "base/document.h"
+#include "content/recording_rule.h"
+#include "dictation/dictation.h"
+
+#include <filesystem>
+
+namespace dictation {
+
+std::optional<std::string> Dictation::ReadResultsFile() const {
+    const auto relative = content::ResultsPath(m.CurrentBook);
+    if (!relative) return std::nullopt;
+    const auto path = m.programFolder.Resolve(*relative);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    return base::ReadDocumentText(path);
+}
+
+bool Dictation::WriteResultsFile(const std::string& text) {
+    const auto relative = content::ResultsPath(m.CurrentBook);
+    if (!relative) return false;
+    const auto path = m.programFolder.Resolve(*relative);
+    if (path.empty()) return false;
+    return base::WriteDocumentText(path, text);
+}
+
+}  // namespace dictation

@@ -1,0 +1,159 @@
+// The results page: the lesson's passed and unpassed sentences, the course's finished and
+// unfinished lessons with the course's bar, the jump to a listed sentence, the two views
+// and dragging the page.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "dictation/dictation.h"
+#include "dictation/results_rules.h"
+#include "fillin/fill_in.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+#include "video/video.h"
+
+namespace dictation {
+namespace {
+
+constexpr std::string_view kAllPassed = "本课已听写完成", kNonePassed = "没有听写完成的句子";
+constexpr std::string_view kNoneFinished = "没有听写完成的课程", kAllFinished = "本册已听写完成";
+constexpr double kMaximisedShift = 980;
+
+}  // namespace
+
+void Dictation::BuildResultsPage() {
+    using M = app::MainControls;
+    struct Caption {
+        int label;
+        const char* text;
+    };
+    for (const Caption& c : {Caption{M::kResultsTitle, "听写成绩"}, Caption{M::kDoneSentencesCaption, "本课已听写完成的句子："},
+                             Caption{M::kUndoneSentencesCaption, "本课未听写完成的句子："},
+                             Caption{M::kResultsHint, "点击句子即可听写该句"},
+                             Caption{M::kDoneLessonsCaption, "本册已听写完成的课程："},
+                             Caption{M::kUndoneLessonsCaption, "本册未听写完成的课程："}})
+        m.Label1[c.label].SetCaption(c.text);
+    m.Option1.SetCaption("本册成绩");
+    m.Option2.SetCaption("本课成绩");
+    const char* buttons[] = {"关闭", "关闭", "", "清除本册成绩", "清除本课成绩"};
+    for (int i = 0; i <= 4; ++i) m.ResultsSetCommand[i].SetCaption(buttons[i]);
+    // The course view lies over the lesson view, inside the page.
+    m.ResultsPicture.SetVisible(false);
+}
+
+void Dictation::ShowResults() {
+    if (!m.Option3.Value() && m.WindowsMode == "0") ui::Guarded([&] { m.audio.videoForm.Hide(); });
+    m.List1.Clear();
+    m.List2.Clear();
+    const int count = int(base::Val(m.SenCountLabel.Caption()));
+    for (int i = 1; i <= count && m.BasicLabel.Exists(i); ++i) {
+        const auto done = content::DoneField(m.BasicLabel[i].Caption());
+        if (!done) continue;
+        const std::string line =
+            std::to_string(i) + "." + (m.EnglishTextLabel.Exists(i) ? m.EnglishTextLabel[i].Caption() : std::string());
+        if (done->empty()) m.List1.AddItem(line);
+        else if (*done == "1") m.List2.AddItem(line);
+    }
+    if (m.List1.ListCount() == 0) m.List1.AddItem(kAllPassed);
+    if (m.List2.ListCount() == 0) m.List2.AddItem(kNonePassed);
+
+    m.List3.Clear();
+    m.List4.Clear();
+    const std::optional<std::string> text = ReadResultsFile();
+    m.content.LessonResultsData = text.value_or("");
+    const ResultsLists lessons = ReadResults(m.content.LessonResultsData);
+    for (const std::string& title : lessons.done) m.List3.AddItem(title);
+    for (const std::string& title : lessons.undone) m.List4.AddItem(title);
+    m.BookLessonCountLabel.SetCaption(std::to_string(lessons.LessonCount()));
+    m.WriteLessonCountLabel.SetCaption(std::to_string(lessons.done.size()));
+    // A course without lessons (or without its file) shows an empty bar.
+    const double share = lessons.LessonCount() > 0 ? double(lessons.done.size()) / lessons.LessonCount() : 0;
+    m.BookWidthPicture.SetLeft(m.BookProgressPicture.Width() * share - m.BookWidthPicture.Width());
+    m.BookResultsLabel().SetCaption("本册共有" + m.BookLessonCountLabel.Caption() + "课，已听写完成" +
+                                    m.WriteLessonCountLabel.Caption() + "课");
+    if (m.List3.ListCount() == 0) m.List3.AddItem(kNoneFinished);
+    if (m.List4.ListCount() == 0) m.List4.AddItem(kAllFinished);
+
+    ui::PictureBox& page = m.ResultsPicture;
+    const long long half = base::IntDiv(base::RoundHalfEven(m.Width()), 2) - base::IntDiv(base::RoundHalfEven(page.Width()), 2);
+    page.SetLeft(m.WindowsMode == "0" ? double(half) : kMaximisedShift * m.DpiRatio + double(half));
+    page.SetTop(double(base::IntDiv(base::RoundHalfEven(m.Height()), 2) - base::IntDiv(base::RoundHalfEven(page.Height()), 2)));
+    page.SetVisible(true);
+    page.ZOrder(0);
+    const double treeEdge = m.TreeView1.Left() + m.TreeView1.Width();
+    if (!m.Option3.Value() && treeEdge > page.Left()) page.SetLeft(treeEdge);
+
+    if (count > int(base::Val(m.WriteCountLabel.Caption()))) {
+        m.Option2.SetValue(true);
+        Option2_Click();
+    } else {
+        m.Option1.SetValue(true);
+        Option1_Click();
+    }
+}
+
+void Dictation::Option1_Click() { m.BookResultsPicture().SetVisible(true); }
+void Dictation::Option2_Click() { m.BookResultsPicture().SetVisible(false); }
+
+void Dictation::GoToListedSentence(const ui::ListBox& list, std::string_view emptyText) {
+    const int selected = list.ListIndex();
+    if (selected < 0 || selected >= list.ListCount()) return;
+    const std::string& line = list.List(selected);
+    if (line == emptyText) return;
+    const int sentence = SentenceNumberOfLine(line);
+    if (sentence < 1) return;
+    m.f = sentence;
+    m.SenNextCommand.SetEnabled(true);
+    m.WriteSenNextCommand.SetEnabled(true);
+    if (m.f == 1) {
+        m.SenBackCommand.SetEnabled(false);
+        m.WriteSenBackCommand.SetEnabled(false);
+    }
+    m.presenter.ShowCurrentSen();
+    m.fillin.GetWord();
+    m.audio.SenPlaySound();
+    m.modes.ModeSelect();
+    m.content.ShowTestProgress();
+    m.ResultsPicture.SetVisible(false);
+    FocusTypingBox();
+}
+
+void Dictation::List1_MouseUp() { GoToListedSentence(m.List1, kAllPassed); }
+void Dictation::List2_MouseUp() { GoToListedSentence(m.List2, kNonePassed); }
+
+void Dictation::ResultsSetCommand_Click(int index) {
+    switch (index) {
+        case 0:
+        case 1:
+        case 2:
+            m.video.imk();
+            m.modes.SetModeFocus();
+            break;
+        case 3: ClearBookResults(); break;
+        case 4:
+            if (!ClearToResults()) return;
+            m.presenter.S4.clear();
+            m.Timer8.Restart();
+            WriteToRest();
+            m.SetFocusTimer.Restart();
+            break;
+        default: break;
+    }
+}
+
+void Dictation::ResultsPicture_MouseDown(double x, double y) {
+    DragX = x;
+    DragY = y;
+}
+
+void Dictation::ResultsPicture_MouseMove(int button, double x, double y) {
+    if (button != ui::button::Left) return;
+    ui::PictureBox& page = m.ResultsPicture;
+    page.Move(page.Left() - DragX + x, page.Top() - DragY + y);
+}
+
+}  // namespace dictation

@@ -1,0 +1,266 @@
+// Reverse dictation: the heard words typed in any order, each uncovering the covered word
+// it spells; the target that the typing (or the learner) chooses, the marker walk, the
+// restart and the sentence-complete banner.
+#include <algorithm>
+#include <cctype>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictation/typing_rules.h"
+#include "dictation/verdict_rules.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+#include "fillin/hint_costs.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr int kWordPointer = 99, kArrowPointer = 0;
+constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
+constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\Wrong.wav";
+constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
+constexpr double kMinBoxWidth = 1245, kMarkerHalf = 30, kMarkerGap = 15, kTipPadding = 145, kBannerPadding = 260,
+                 kMarkerParkedTop = -90, kWordPanelGap = 2160;
+
+bool CoveredToken(std::string_view caption) {
+    if (caption.empty()) return false;
+    const char c = char(std::tolower(static_cast<unsigned char>(caption[0])));
+    return c >= 'a' && c <= 'z';
+}
+
+}  // namespace
+
+bool Dictation::Covered(int index) const {
+    return m.BackLabel.Exists(index) && m.BackLabel[index].BackColor() == m.EnglishCoverColorLabel().BackColor();
+}
+
+bool Dictation::HasBackTarget() const {
+    return BackWordIndex >= 1 && BackWordIndex <= m.presenter.SenWordCount && m.BackLabel.Exists(BackWordIndex);
+}
+
+void Dictation::PlaceMarkerUnder(int index, double gap) {
+    if (!m.BackLabel.Exists(index)) return;
+    const ui::Label& word = m.BackLabel[index];
+    ui::PictureBox& marker = m.BackTargetMarker();
+    marker.SetLeft(word.Left() + word.Width() / 2 - kMarkerHalf * m.DpiRatio);
+    marker.SetTop(word.Top() + word.Height() + gap);
+}
+
+void Dictation::CoverByTokenRule() {
+    const long cover = m.EnglishCoverColorLabel().BackColor();
+    const long page = m.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i) {
+        const bool word = m.SenWordLabel.Exists(i) && CoveredToken(m.SenWordLabel[i].Caption());
+        ui::Label& label = m.BackLabel[i];
+        label.SetForeColor(word ? cover : ui::color::Black);
+        label.SetBackColor(word ? cover : page);
+        label.SetMousePointer(word ? kWordPointer : kArrowPointer);
+    }
+}
+
+void Dictation::BackText_Change() {
+    ui::TextBox& box = m.BackText;
+    if (!box.Text().empty() && box.Text()[0] == ' ') {
+        box.SetText("");
+        m.BackTargetMarker().SetVisible(false);
+    }
+    const std::string target = HasBackTarget() ? m.BackLabel[BackWordIndex].Caption() : std::string();
+    if (HasBackTarget() && base::Len(box.Text()) >= base::Len(target) + 1 && EndsWithTerminator(box.Text())) {
+        const std::string shortened(DropLastCharacter(box.Text()));
+        box.SetText(shortened);
+        box.SetSelStart(base::Len(shortened));
+        // A terminator after the very word asked for only goes: no letter of it is wrong.
+        if (!SameWord(shortened, target)) BackWrongWord(shortened, target);
+    }
+    m.BackWordRightTip().SetVisible(false);
+    ui::Label& measure = m.BackInputMeasureLabel();
+    measure.SetCaption(box.Text());
+    const double width = std::max(measure.Width(), kMinBoxWidth * m.DpiRatio);
+    box.SetWidth(width);
+    ui::Guarded([&] { m.BackInputLine().SetWidth(width); });
+    ui::Guarded([&] { m.BackClearIcon().SetLeft(box.Left() + width - 15); });
+    if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
+    if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.BackLabel[BackWordIndex].Caption())) {
+        if (m.form2.BackReadWord.Checked()) ShowBackWordPanel();
+        m.BackWordRightTip().SetVisible(true);
+        m.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
+    }
+}
+
+void Dictation::BackWrongWord(const std::string& typed, const std::string& target) {
+    ui::TextBox& box = m.BackText;
+    TypeCheckPos = FirstWrongPosition(typed, target);
+    box.SetSelStart(TypeCheckPos - 1);
+    box.SetSelLength(base::Len(typed) - TypeCheckPos + 1);
+    wnt = TypeCheckPos - 1;
+    m.audio.PlayUiSound(kWrongSound);
+    // Practice counts the wrong word; only test mode takes its cost from the score.
+    if (m.WriteTestMode == 1) {
+        m.fillin.Deduct(fillin::HintCost::WrongWord);
+    } else {
+        m.WrongCountLabel.SetCaption(std::to_string(int(base::Val(m.WrongCountLabel.Caption())) + 1));
+    }
+}
+
+void Dictation::ChooseBackTargetByText(const std::string& typed) {
+    const std::string lowered = base::LCase(typed);
+    const int count = m.presenter.SenWordCount;
+    for (int i = 1; i <= count; ++i) {
+        if (!Covered(i) || base::LCase(m.BackLabel[i].Caption()).rfind(lowered, 0) != 0) continue;
+        BackWordIndex = i;
+        PlaceMarkerUnder(i, kMarkerGap);
+        break;
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (!Covered(i) || base::LCase(m.BackLabel[i].Caption()) != lowered) continue;
+        BackWordIndex = i;
+        PlaceMarkerUnder(i, kMarkerGap);
+        break;
+    }
+}
+
+void Dictation::ShowBackWordPanel() {
+    ShowWordOf(BackWordIndex);
+    const ui::PictureBox& input = m.BackInputPicture();
+    m.WordPicture.SetLeft(m.BackModePicture.Left() + input.Left() + m.BackText.Left() - 15);
+    m.WordPicture.SetTop(input.Top() + kWordPanelGap * m.DpiRatio);
+    m.WordCuePicture.SetVisible(false);
+    m.WordPicture.SetVisible(true);
+    m.fillin.EnableWordCommand();
+}
+
+void Dictation::SetBackRightTipText(const char* text) {
+    ui::Label& label = m.BackWordRightLabel();
+    label.SetCaption(text);
+    m.BackWordRightTip().SetWidth(label.Width() + kTipPadding * m.DpiRatio);
+    ui::Guarded([&] { m.BackWordRightBorder().SetWidth(m.BackWordRightTip().Width()); });
+}
+
+void Dictation::BackText_KeyPress(int& keyAscii) {
+    SetBackRightTipText("拼写正确，请按空格键继续，或按删除键重写");
+    m.fillin.FillSource = fillin::FillByTyping;
+    m.fillin.BackCueAtText = 1;
+    m.WordPicture.SetVisible(false);
+    m.BackTargetMarker().SetVisible(true);
+    if (keyAscii == ' ' && m.BackWordRightTip().Visible()) RevealBackWord();
+    else m.audio.PlayUiSound(kTypeSound);
+    if (keyAscii == ui::key::Back && m.BackText.Text().empty()) m.BackTargetMarker().SetVisible(BackTargetFixed);
+    if (m.BackSenDoneTip().Visible()) m.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
+}
+
+void Dictation::RevealBackWord() {
+    if (HasBackTarget()) {
+        ui::Label& word = m.BackLabel[BackWordIndex];
+        word.SetBackColor(m.AllWordTextPicture.BackColor());
+        word.SetForeColor(ui::color::Black);
+        word.SetMousePointer(kArrowPointer);
+    }
+    m.fillin.GetWord();
+    m.BackText.SetText("");
+    FindNextBack();
+    m.BackTargetMarker().SetVisible(false);
+    m.audio.PlayUiSound(kWordRightSound);
+    const long cover = m.EnglishCoverColorLabel().BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i)
+        if (Covered(i)) m.BackLabel[i].SetForeColor(cover);
+}
+
+void Dictation::FindNextBack() {
+    const int count = m.presenter.SenWordCount;
+    BackWordIndex = count + 1;
+    for (int i = 1; i <= count; ++i) {
+        if (Covered(i)) {
+            BackWordIndex = i;
+            break;
+        }
+    }
+    if (HasBackTarget()) {
+        PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
+    } else {
+        const bool last = !m.SenNextCommand.Enabled();
+        if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.AutoNextLesson.Checked()));
+        m.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
+        m.BackSenDoneTip().SetVisible(true);
+        BackResults();
+        ui::PictureBox& banner = m.BackSenDoneTip();
+        banner.SetWidth(m.BackSenDoneText().Width() + kBannerPadding * m.DpiRatio);
+        ui::Guarded([&] { m.BackSenDoneBorder().SetWidth(banner.Width()); });
+    }
+    m.BackText.SetText("");
+    m.presenter.LastBack.clear();
+    wnt = 0;
+    BackTargetFixed = false;
+    BackCaption();
+    m.BackWordRightTip().SetVisible(false);
+    m.BackTargetMarker().SetVisible(false);
+    m.WordCuePicture.SetVisible(false);
+    m.fillin.SetCueStart();
+}
+
+void Dictation::BackCaption() {
+    m.BackInputTipLabel().SetCaption(BackTargetFixed ? "在此输入指定的单词：" : "在此输入听到的单词：");
+    ui::Label& tip = m.BackTipLabel();
+    tip.SetCaption(BackTargetFixed ? "请输入指定的单词，F6提示，F9复读" : "请输入听到的单词，无需按句子顺序，F6提示，F9复读");
+    m.Label1[app::MainControls::kMoreHelpLabels[2]].SetLeft(tip.Left() + tip.Width() + 30 * m.DpiRatio);
+}
+
+void Dictation::DesignateBackTarget() {
+    m.presenter.CueStep = 0;
+    wnt = 0;
+    m.modes.ResetHintBox();
+    BackTargetFixed = true;
+    BackCaption();
+    m.WordCuePicture.SetVisible(false);
+    m.BackText.SetText("");
+}
+
+void Dictation::OrderPointBack() {
+    DesignateBackTarget();
+    if (m.BackTargetMarker().Visible() && HasBackTarget()) {
+        int to = 0;
+        for (int i = BackWordIndex - 1; i >= 1 && to == 0; --i)
+            if (Covered(i)) to = i;
+        for (int i = 1; i <= m.presenter.SenWordCount && to == 0; ++i)
+            if (Covered(i)) to = i;
+        if (to != 0) BackWordIndex = to;
+        PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
+    }
+    m.BackTargetMarker().SetVisible(true);
+}
+
+void Dictation::OrderPointNext() {
+    DesignateBackTarget();
+    if (m.BackTargetMarker().Visible() && HasBackTarget()) {
+        int to = 0;
+        for (int i = BackWordIndex + 1; i <= m.presenter.SenWordCount && to == 0; ++i)
+            if (Covered(i)) to = i;
+        for (int i = m.presenter.SenWordCount; i >= 1 && to == 0; --i)
+            if (Covered(i)) to = i;
+        if (to != 0) BackWordIndex = to;
+        PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
+    }
+    m.BackTargetMarker().SetVisible(true);
+}
+
+void Dictation::BackToRest() {
+    m.WordPicture.SetVisible(false);
+    m.presenter.LastBack.clear();
+    CoverByTokenRule();
+    m.BackSenDoneTip().SetVisible(false);
+    m.BackWordRightTip().SetVisible(false);
+    m.BackText.SetText("");
+    // The score starts again before the walk, which judges a sentence without words at once.
+    ResetScore();
+    FindNextBack();
+}
+
+}  // namespace dictation

@@ -1,0 +1,203 @@
+// Reverse dictation by mouse: clicks on the words and in the input box, the button bar
+// and the panel's background.
+#include <string>
+
+#include "app/main_form.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr int kWordPointer = 99;
+constexpr std::string_view kNoteBook = "我的笔记本";
+constexpr double kMarkerGap = 15, kUnderWordGap = 1760, kUnderBoxGap = 2160, kWindowEdgeMargin = 180;
+
+}  // namespace
+
+void Dictation::DesignateWord(int index) {
+    BackTargetFixed = true;
+    BackCaption();
+    BackWordIndex = index;
+    PlaceMarkerUnder(index, kMarkerGap);
+    m.BackTargetMarker().SetVisible(true);
+    m.BackText.SetText("");
+}
+
+void Dictation::OpenBackCueBox(double left, double top) {
+    m.fillin.CueWordIndex = BackWordIndex;
+    m.presenter.CueStep = 0;
+    wnt = 0;
+    m.modes.ResetHintBox();
+    ui::PictureBox& box = m.WordCuePicture;
+    box.SetLeft(left);
+    box.SetTop(top);
+    if (box.Left() + box.Width() > m.Width() - kWindowEdgeMargin)
+        box.SetLeft(m.Width() - box.Width() - kWindowEdgeMargin * m.DpiRatio);
+    box.SetVisible(true);
+}
+
+void Dictation::BackLabel_MouseUp(int index, int button) {
+    if (!m.BackLabel.Exists(index)) return;
+    const ui::Label& label = m.BackLabel[index];
+    const bool isWord = IsBlankToken(index);
+    m.WordPicture.SetVisible(false);
+    if (button == ui::button::Left) {
+        if (Covered(index)) {
+            DesignateWord(index);
+            m.WordCuePicture.SetVisible(false);
+            return;
+        }
+        if (!isWord) return;
+        m.content.TokenIndex = index;
+        m.content.GetTokenWord();
+        m.content.SetAllKeySen();
+        if (m.modes.ShiftDown && m.CurrentBook != kNoteBook) m.content.SetNote();
+    } else if (button == ui::button::Right && label.MousePointer() == kWordPointer) {
+        m.fillin.FillSource = fillin::FillByF8;
+        m.fillin.BackCueAtText = 0;
+        BackCueWord = index;
+        if (m.BackSenDoneTip().Visible()) {
+            m.BackResetTimer().Restart();
+            m.modes.GoOn();
+            return;
+        }
+        if (Covered(index)) {
+            DesignateWord(index);
+            if (m.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(index)) {
+                m.fillin.CueWordIndex = BackWordIndex;
+                m.fillin.SetBackLabel();
+            } else {
+                OpenBackCueBox(m.BackModePicture.Left() + label.Left(),
+                               label.Top() + label.Height() + kUnderWordGap * m.DpiRatio);
+            }
+        }
+        m.presenter.LastCueWord = std::to_string(index);
+        return;
+    } else if (button == ui::button::Right) {
+        if (!isWord) return;
+        m.content.TokenIndex = index;
+        m.content.GetTokenWord();
+        m.fillin.CurrentWriteIndex = index;
+        m.content.SetSenKeyWord();
+    } else {
+        return;
+    }
+    ShowWordOf(index);
+    m.WordPicture.SetVisible(true);
+    m.fillin.EnableWordCommand();
+}
+
+void Dictation::HideBackToFirstTip() {
+    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+}
+
+void Dictation::BackLabel_MouseMove() { HideBackToFirstTip(); }
+
+void Dictation::BackText_MouseUp(int button) {
+    SetBackRightTipText("继续点击进入下一词，点击右侧图标可以重写");
+    m.WordPicture.SetVisible(false);
+    m.fillin.FillSource = fillin::FillByWordClick;
+    if (button == ui::button::Left) {
+        if (m.WriteTestMode == 1) {
+            m.env.Desktop().MsgBox("测试模式下请使用键盘进行输入", ui::mb::Information, "提示");
+        } else if (m.BackSenDoneTip().Visible()) {
+            m.modes.GoOn();
+        } else if (m.BackWordRightTip().Visible()) {
+            RevealBackWord();
+        } else if (HasBackTarget()) {
+            const std::string target = m.BackLabel[BackWordIndex].Caption();
+            m.BackText.SetText(target);
+            m.BackText.SetSelStart(base::Len(target));
+        }
+        return;
+    }
+    if (button != ui::button::Right) return;
+    m.fillin.BackCueAtText = 1;
+    if (m.BackSenDoneTip().Visible()) {
+        m.modes.GoOn();
+        return;
+    }
+    m.BackTargetMarker().SetVisible(true);
+    if (m.WordCuePicture.Visible()) {
+        m.fillin.CueWordIndex = BackWordIndex;
+        m.fillin.SetBackLabel();
+        return;
+    }
+    const ui::PictureBox& input = m.BackInputPicture();
+    OpenBackCueBox(m.BackModePicture.Left() + input.Left() + m.BackText.Left() - 15,
+                   input.Top() + kUnderBoxGap * m.DpiRatio);
+}
+
+void Dictation::BackModePicture_MouseDown(int button) {
+    if (button == ui::button::Right) m.PopupMenu(m.form2.BackSet);
+    m.modes.SetModeFocus();
+    m.WordCuePicture.SetVisible(false);
+}
+
+void Dictation::BackModePicture_MouseUp(int button) {
+    m.CueAutoFillTip().SetVisible(false);
+    m.PhraseCueTip().SetVisible(false);
+    if (button == ui::button::Left && !m.WordPicture.Visible() && m.BackSenDoneTip().Visible()) m.modes.GoOn();
+    m.WordPicture.SetVisible(false);
+}
+
+void Dictation::BackModeCommand_MouseDown(int index, int button) {
+    if (index == 3 && button == ui::button::Right && !m.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+    if (index != 4) return;
+    m.WordPicture.SetVisible(false);
+    m.fillin.FillSource = fillin::FillByCueButton;
+    m.BackShowTimer().Restart();
+}
+
+void Dictation::BackModeCommand_MouseMove(int index) {
+    if (index != 0) return;
+    m.BackToFirstTip().SetVisible(true);
+    m.TipHideTimer().Restart();
+}
+
+void Dictation::BackModeCommand_MouseUp(int index, int) {
+    if (m.BackText.IsShown()) ui::Guarded([&] { m.BackText.SetFocus(); });
+    HideBackToFirstTip();
+    switch (index) {
+        case 0:
+            if (m.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+            break;
+        case 1:
+            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            break;
+        case 2:
+            if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            break;
+        case 3: m.reading.SenPlayCommand_Click(); break;
+        case 4:
+            m.fillin.BackCueAtText = 1;
+            m.BackShowTimer().SetEnabled(false);
+            if (m.BackSenDoneTip().Visible()) {
+                m.modes.GoOn();
+                break;
+            }
+            BackTargetFixed = true;
+            BackCaption();
+            m.fillin.CueWordIndex = BackWordIndex;
+            m.fillin.SetBackLabel();
+            m.fillin.SetCueFraction();
+            if (m.BackText.IsShown() && m.ModeIndex == modes::ModeBack)
+                ui::Guarded([&] { m.BackText.SetFocus(); });
+            break;
+        case 5: BackToRest(); break;
+        case 6: m.fillin.SetFristCue(); break;
+        default: break;
+    }
+}
+
+}  // namespace dictation

@@ -1,0 +1,90 @@
+// The dictation panels' own menu items: practice or test mode with the items and marks that
+// belong to each, the Chinese line of word and reverse dictation, and where the
+// word-correct banners stand while "拼写后读词" is ticked.
+#include "app/main_form.h"
+#include "dictation/dictation.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr int kWordPointer = 99;
+constexpr double kRightTipParkedLeft = -2930, kWriteTipParkedTop = -380, kBackTipInViewTop = 535,
+                 kBackTipParkedTop = -308;
+
+}  // namespace
+
+void Dictation::ShowTestModeEntries() {
+    menus::Form2& menu = m.form2;
+    const bool test = m.WriteTestMode == 1;
+    if (test) {
+        // Practice deductions never reach a verdict: the sentence starts again.
+        if (m.ModeIndex == modes::ModeBack) BackToRest();
+        else WriteToRest();
+    }
+    m.TestProgressPicture().SetVisible(test);
+    m.WriteSenPosLabel.SetVisible(!test);
+    for (ui::Menu* entry : {&menu.WriteSet0, &menu.WriteSet6, &menu.LookResults, &menu.ms7, &menu.SetBackPass,
+                            &menu.LookTip, &menu.LookBackResults, &menu.ghd})
+        entry->SetVisible(test);
+    SetModeCommand();
+    const bool passed = test && m.presenter.S4 == "1";
+    m.WriteSenDonePicture().SetVisible(passed);
+    m.BackSenDonePicture().SetVisible(passed);
+    const bool autoHints = menu.OpenAutoCue.Caption() != "开启自动提示";
+    menu.OpenAutoCue.SetVisible(!test);
+    menu.CueOption.SetVisible(!test && autoHints);
+    menu.rvt.SetVisible(!test);
+    if (test) {
+        m.WordCuePicture.SetVisible(false);
+        m.WriteWordRightTip().SetLeft(m.WriteSenDoneTip().Left());
+        return;
+    }
+    if (autoHints && m.ModeIndex == modes::ModeWriteWord) m.Timer20.Restart();
+    const bool noAutoCue = m.presenter.AutoCueMode == 0;
+    m.WriteWordRightTip().SetLeft(noAutoCue ? m.WriteSenDoneTip().Left() : kRightTipParkedLeft * m.DpiRatio);
+}
+
+namespace {
+
+// One Chinese line of a panel shown or covered; the caption names what the next click does.
+void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label& cover) {
+    if (check == 0) {
+        check = 1;
+        item.SetCaption("隐藏中文");
+        chinese.SetVisible(true);
+        cover.SetVisible(false);
+        return;
+    }
+    check = 0;
+    item.SetCaption("显示中文");
+    chinese.SetMousePointer(kWordPointer);
+    chinese.SetVisible(false);
+    cover.SetVisible(true);
+}
+
+}  // namespace
+
+void Dictation::SenSetChinese_Click() {
+    SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.SenSetChinese, m.WriteWordChineseLabel,
+                      m.WriteChineseCoverLabel());
+}
+
+void Dictation::BackSetChinese_Click() {
+    SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.BackSetChinese, m.BackChineseLabel(),
+                      m.BackChineseCoverLabel());
+}
+
+void Dictation::WriteReadWord_Click() {
+    if (m.form2.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
+}
+
+void Dictation::BackReadWord_Click() {
+    const bool ticked = m.form2.BackReadWord.Checked();
+    m.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
+}
+
+}  // namespace dictation

@@ -1,0 +1,128 @@
+// The verdicts of word dictation and reverse dictation in test mode, the sentence-complete
+// banner of word dictation and the scoring rules.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictation/results_rules.h"
+#include "dictation/verdict_rules.h"
+#include "editing/sentence_encoder.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr std::string_view kSenWrongSound = "\\SETTING\\Sound\\SenWrong.wav";
+constexpr std::string_view kFullTextCaption = "显示全文";  // PointSen's caption while the filter is on
+constexpr double kBannerPadding = 180;
+
+}  // namespace
+
+void Dictation::ShowBanner(int textIndex, int banner, int border, const std::string& text) {
+    ui::Label& label = m.Label1[textIndex];
+    label.SetCaption(text);
+    ui::PictureBox& box = m.Picture7[banner];
+    box.SetWidth(label.Width() + kBannerPadding * m.DpiRatio);
+    ui::Guarded([&] { m.ModeShape[border].SetWidth(box.Width()); });
+    box.SetVisible(true);
+}
+
+void Dictation::SetWritePicture() {
+    const bool last = !m.SenNextCommand.Enabled();
+    if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.AutoNextLesson.Checked()));
+    ui::Label& label = m.WriteSenDoneText();
+    label.SetCaption(WriteBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
+    ui::PictureBox& banner = m.WriteSenDoneTip();
+    banner.SetWidth(label.Width() + kBannerPadding * m.DpiRatio);
+    m.WriteSenDoneBorder().SetWidth(banner.Width());
+}
+
+void Dictation::WriteResults() {
+    if (!m.presenter.S4.empty()) {
+        // A sentence passed before moves on at once. The last sentence would move on to
+        // itself again and again: there the banner stays and Space goes on.
+        if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+        return;
+    }
+    const std::string score = m.SenFractionLabel.Caption();
+    using M = app::MainControls;
+    if (base::Val(score) < m.menus.SetFraction) {
+        ShowBanner(M::kWriteSenDoneText, M::kWriteSenDoneTip, M::kWriteSenDoneBorder, FailedText(score, m.menus.SetFraction));
+        m.audio.PlayUiSound(kSenWrongSound);
+        return;
+    }
+    PassSentence();
+    m.WriteSenDonePicture().SetVisible(true);
+    const bool lessonDone = m.WriteCountLabel.Caption() == m.SenCountLabel.Caption();
+    const std::string text = lessonDone ? LessonDoneText(score)
+                                        : PassedText(score, !m.SenNextCommand.Enabled(), m.content.SenEndAction);
+    ShowBanner(M::kWriteSenDoneText, M::kWriteSenDoneTip, M::kWriteSenDoneBorder, text);
+    if (lessonDone) MarkLessonFinished();
+}
+
+void Dictation::BackResults() {
+    if (!m.form2.BackTestSet.Exists(1) || !m.form2.BackTestSet[1].Checked()) return;
+    if (!m.presenter.S4.empty()) return;  // the banner keeps its text; Space goes on
+    const std::string score = m.SenFractionLabel.Caption();
+    if (base::Val(score) < m.menus.SetFraction) {
+        m.BackSenDoneText().SetCaption(FailedText(score, m.menus.SetFraction));
+        m.audio.PlayUiSound(kSenWrongSound);
+        return;
+    }
+    PassSentence();
+    m.BackSenDonePicture().SetVisible(true);
+    const bool lessonDone = m.WriteCountLabel.Caption() == m.SenCountLabel.Caption();
+    m.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
+                                              : PassedText(score, !m.SenNextCommand.Enabled(), m.content.SenEndAction));
+    if (lessonDone) MarkLessonFinished();
+}
+
+void Dictation::PassSentence() {
+    m.presenter.S4 = "1";
+    if (m.BasicLabel.Exists(m.f)) {
+        // A "#" or "*" in the note would split the record: it is stored as its look-alike.
+        const std::string note = editing::ReplaceReservedMarks(m.SenNoteText.Text());
+        if (const auto passed = PassedRecord(m.BasicLabel[m.f].Caption(), note)) {
+            m.BasicLabel[m.f].SetCaption(*passed);
+            if (m.form2.PointSen.Caption() == kFullTextCaption) CopyToFullList(*passed);
+        }
+    }
+    m.content.SaveData();
+    int done = 0;
+    const int count = int(base::Val(m.SenCountLabel.Caption()));
+    for (int i = 1; i <= count && m.BasicLabel.Exists(i); ++i)
+        if (RecordDone(m.BasicLabel[i].Caption())) ++done;
+    m.WriteCountLabel.SetCaption(std::to_string(done));
+    m.content.ShowTestProgress();
+}
+
+void Dictation::CopyToFullList(const std::string& record) {
+    // The filter knows which record of the whole lesson each key sentence is; times are no
+    // key (untimed records all carry the same ones, and "1.5#3" lies in "11.5#30").
+    const int full = m.reading.KeySenCopyIndex(m.f);
+    if (m.Label2.Exists(full) && full >= 1) m.Label2[full].SetCaption(record);
+}
+
+void Dictation::MarkLessonFinished() {
+    const std::string title = m.SenLessonTitleLabel.Caption();
+    // Read again rather than taken from memory: the file may have changed since the lesson
+    // was loaded (a lesson renamed), and a file that cannot be read is left alone.
+    if (const auto text = ReadResultsFile()) {
+        m.content.LessonResultsData = MarkLesson(*text, title, true);
+        WriteResultsFile(m.content.LessonResultsData);
+    }
+    ShowResults();
+}
+
+void Dictation::LookTip_Click() {
+    m.audio.VoicePause();
+    m.env.Desktop().MsgBox(kScoringRules, ui::mb::Information, kScoringTitle);
+}
+
+}  // namespace dictation

@@ -1,0 +1,167 @@
+// Word dictation's walk from blank to blank, the end of a sentence, and the mouse on the
+// panel, its words and its Chinese line.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr int kWordPointer = 99;
+constexpr std::string_view kSenDoneSound = "\\SETTING\\Sound\\SenDone.wav";
+constexpr std::string_view kNoteBook = "我的笔记本";
+
+}  // namespace
+
+// --- The walk ---
+
+void Dictation::RevealWord(int index) {
+    if (index <= 0) return;
+    ui::Guarded([&] { m.WriteWordLabel[index].SetForeColor(ui::color::Black); });
+    ui::Guarded([&] { m.WriteWordLine[index].SetVisible(false); });
+}
+
+void Dictation::PlaceBoxOn(int index) {
+    const ui::Label& word = m.WriteWordLabel[index];
+    ui::TextBox& box = m.WriteWordText;
+    box.Move(word.Left(), word.Top(), std::max(word.Width(), m.MinInputWidthLabel().Width()), word.Height());
+}
+
+bool Dictation::SentenceComplete() const { return m.WriteSenDoneTip().Visible(); }
+
+void Dictation::TakeTokenWord(int index) {
+    m.content.TokenIndex = index;
+    m.content.GetTokenWord();
+    m.dictionary.CurrentWord = m.content.TokenWord;
+}
+
+void Dictation::FindNextWrite() {
+    int& current = m.presenter.WriteWordIndex;
+    m.WriteSenDoneTip().SetVisible(false);
+    m.WriteWordRightTip().SetVisible(false);
+    m.WriteWrongTip().SetVisible(false);
+    m.WriteWordTickPicture().SetVisible(false);
+    WordRightCount = 0;
+    wnt = 0;
+    m.modes.ResetHintBox();
+
+    bool found = false;
+    const int count = m.presenter.SenWordCount;
+    for (int i = current + 1; i <= count; ++i) {
+        RevealWord(current);
+        if (m.WriteWordLine.Exists(i) && m.WriteWordLine[i].Visible()) {
+            PlaceBoxOn(i);
+            current = i;
+            found = true;
+            break;
+        }
+    }
+    ui::TextBox& box = m.WriteWordText;
+    m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
+
+    if (!found) {
+        box.SetVisible(false);
+        m.WriteCommand[5].SetEnabled(false);
+        SetWritePicture();
+        m.WriteSenDoneTip().SetVisible(true);
+        for (ui::PictureBox* tip : {&m.WriteWordRightTip(), &m.WriteWrongTip(), &m.WriteWordTickPicture(),
+                                    &m.WriteWordClickTip()})
+            tip->SetVisible(false);
+        // Only a panel on show takes the focus: in another mode the sentence is only made
+        // ready, silently and without a verdict.
+        if (!m.WriteWordModePicture.IsShown()) return;
+        ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+        m.audio.PlayUiSound(kSenDoneSound);
+        if (m.WriteTestMode == 1) WriteResults();
+    }
+
+    if (m.ModeIndex == modes::ModeWriteWord && box.Visible()) FocusTypingBox();
+    if (!SentenceComplete() && !m.presenter.HoldRepeat) m.Timer20.Restart();
+    if (m.ModeIndex == modes::ModeWriteWord) {
+        m.fillin.CueWordIndex = current;
+        TakeTokenWord(current);
+    }
+    if (SentenceComplete() && current == count) RevealWord(current);
+    m.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.WriteCommand[5].Enabled());
+}
+
+void Dictation::FocusTypingBox() {
+    if (m.WriteWordText.IsShown()) ui::Guarded([&] { m.WriteWordText.SetFocus(); });
+}
+
+void Dictation::Timer18_Timer() {
+    m.Timer18.SetEnabled(false);
+    FocusTypingBox();
+}
+
+// --- The mouse ---
+
+void Dictation::ShowWordOf(int index) {
+    m.presenter.ChosenWordIndex = index;
+    m.fillin.GetWord();
+    TakeTokenWord(index);
+    m.dictionary.FindCurrentWord();
+    m.audio.ReadWord();
+    m.dictionary.WordPictureSet();
+}
+
+void Dictation::WriteWordLabel_MouseUp(int index, int button) {
+    m.WordCuePicture.SetVisible(false);
+    m.WordPicture.SetVisible(false);
+    // Only a revealed word answers: an open blank or a separator ends the click here.
+    if (!m.WriteWordLabel.Exists(index) || m.WriteWordLabel[index].MousePointer() != kWordPointer) return;
+    if (m.WriteWordLine.Exists(index) && m.WriteWordLine[index].Visible()) return;
+    m.content.TokenIndex = index;
+    m.content.GetTokenWord();
+    if (button == ui::button::Right) {
+        m.fillin.CurrentWriteIndex = index;
+        m.content.SetSenKeyWord();
+    } else {
+        m.content.SetAllKeySen();
+        if (m.modes.ShiftDown && m.CurrentBook != kNoteBook) m.content.SetNote();
+    }
+    ShowWordOf(index);
+    m.WordPicture.SetVisible(true);
+    m.fillin.EnableWordCommand();
+}
+
+void Dictation::WriteWordLabel_MouseMove() {
+    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+}
+
+void Dictation::WriteWordModePicture_Click() {
+    if (!m.WordPicture.Visible() && SentenceComplete()) m.modes.GoOn();
+    m.WordCuePicture.SetVisible(false);
+    m.CueAutoFillTip().SetVisible(false);
+    m.PhraseCueTip().SetVisible(false);
+    FocusTypingBox();
+    m.WordPicture.SetVisible(false);
+}
+
+void Dictation::WriteWordModePicture_MouseDown(int button) {
+    if (button == ui::button::Right) m.PopupMenu(m.form2.WriteSet);
+    m.modes.SetModeFocus();
+}
+
+void Dictation::WriteWordModePicture_MouseMove() {
+    if (m.WriteCueOrderTip().Visible()) m.WriteCueOrderTip().SetVisible(false);
+    WriteWordLabel_MouseMove();
+}
+
+void Dictation::WriteWordChineseLabel_Click() {
+    m.WriteWordChineseLabel.SetVisible(false);
+    m.WriteChineseCoverLabel().SetVisible(true);
+}
+
+}  // namespace dictation

@@ -1,0 +1,125 @@
+// Word dictation's steps between blanks: the next and the previous blank, the restart of
+// the sentence, the way back from the whole-word box, and the beginner tips' places.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "fillin/fill_in.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr int kWordPointer = 99;
+constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
+constexpr double kTipAbovePanel = -880;
+constexpr int kRightTipUses = 30, kWrongTipUses = 10, kClickTipUses = 15, kBeginnerRuns = 5;
+
+}  // namespace
+
+bool Dictation::IsBlankToken(int index) const {
+    return m.SenWordLabel.Exists(index) && m.SenWordLabel[index].MousePointer() == kWordPointer;
+}
+
+int Dictation::FirstBlank() const {
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i)
+        if (IsBlankToken(i)) return i;
+    return 0;
+}
+
+void Dictation::WritWordNext() {
+    // A finished sentence has no blank left to fill: stepping on would judge it twice.
+    if (SentenceComplete()) return;
+    m.WordCuePicture.SetVisible(false);
+    m.WriteCommand[6].SetEnabled(true);
+    m.audio.PlayUiSound(kWordRightSound);
+    FindNextWrite();
+    m.WriteWordText.SetText("");
+}
+
+void Dictation::WritWordBack() {
+    int& current = m.presenter.WriteWordIndex;
+    const int first = FirstBlank();
+    // There is a blank to step back to only from a finished sentence or past the first one.
+    if (first == 0 || (!SentenceComplete() && current <= first)) return;
+    wnt = 0;
+    m.WordCuePicture.SetVisible(false);
+    m.WriteCommand[5].SetEnabled(true);
+    if (SentenceComplete()) {
+        ++current;
+        m.WriteSenDoneTip().SetVisible(false);
+    }
+    do --current;
+    while (current > first && !IsBlankToken(current));
+
+    ui::Guarded([&] { m.WriteWordLabel[current].SetForeColor(m.AllWordTextPicture.BackColor()); });
+    ui::Guarded([&] { m.WriteWordLine[current].SetVisible(true); });
+    PlaceBoxOn(current);
+    ui::TextBox& box = m.WriteWordText;
+    box.SetVisible(true);
+    FocusTypingBox();
+    m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
+    m.WriteCommand[6].SetEnabled(current > first);
+    box.SetText("");
+    if (!m.presenter.HoldRepeat) m.Timer20.Restart();
+    m.audio.PlayUiSound(kWordRightSound);
+    if (m.ModeIndex == modes::ModeWriteWord) {
+        m.fillin.CueWordIndex = current;
+        TakeTokenWord(current);
+    }
+    m.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.WriteCommand[5].Enabled());
+}
+
+void Dictation::ResetScore() {
+    for (ui::Label* tally : {&m.WrongCountLabel, &m.NextCueCountLabel, &m.WordCueCountLabel}) tally->SetCaption("0");
+    m.SenFractionLabel.SetCaption("100");
+}
+
+void Dictation::WriteToRest() {
+    const long page = m.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount && m.WriteWordLabel.Exists(i); ++i) {
+        const bool blank = m.WriteWordLabel[i].MousePointer() == kWordPointer;
+        m.WriteWordLabel[i].SetForeColor(blank ? page : ui::color::Black);
+        ui::Guarded([&] { m.WriteWordLine[i].SetVisible(blank); });
+    }
+    m.presenter.CueStep = 0;
+    m.presenter.WriteWordIndex = 0;
+    m.presenter.LastWord.clear();
+    // The score starts again before the walk, which judges a sentence without blanks at once.
+    ResetScore();
+    m.WriteWordText.SetVisible(true);
+    FindNextWrite();
+    m.WordCuePicture.SetVisible(false);
+    m.WordPicture.SetVisible(false);
+    m.WriteWordText.SetText("");
+    m.WriteCommand[5].SetEnabled(true);
+    m.WriteCommand[6].SetEnabled(false);
+    m.WriteCommand[4].SetVisible(false);
+    m.audio.SenPlaySound();
+    m.WriteWholeWordText().SetVisible(false);
+}
+
+void Dictation::ReturnWrite() {
+    m.WriteWholeWordText().SetVisible(false);
+    m.WriteWordText.SetVisible(true);
+    FocusTypingBox();
+    const long page = m.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount && m.WriteWordLine.Exists(i); ++i) {
+        if (!m.WriteWordLine[i].Visible() || !m.WriteWordLabel.Exists(i)) continue;
+        m.WriteWordLabel[i].SetForeColor(page);
+        m.WriteWordLabel[i].SetBackColor(page);
+    }
+}
+
+void Dictation::SetUseNum() {
+    const double r = m.DpiRatio;
+    const bool seasoned = m.RunCount >= kBeginnerRuns;
+    const double shown = m.WriteSenDoneTip().Top();
+    m.WriteWordRightTip().SetTop(SpellRightCount >= kRightTipUses || seasoned ? kTipAbovePanel * r : shown);
+    m.WriteWrongTip().SetTop(SpellWrongCount >= kWrongTipUses || seasoned ? kTipAbovePanel * r : shown);
+    m.WriteWordClickTip().SetTop(ClickTipUseCount >= kClickTipUses || seasoned ? kTipAbovePanel * r : kTipAbovePanel);
+}
+
+}  // namespace dictation

@@ -1,0 +1,224 @@
+// Word dictation's typing box: the check after every change of its text, the wrong-word
+// step, the right-word state with read after spelling, and clicks into the box.
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "dictation/dictation.h"
+#include "dictation/typing_rules.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+#include "fillin/hint_costs.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace dictation {
+namespace {
+
+constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
+constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\wrong.wav";
+constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
+constexpr const char* kKeyRightTip = "拼写正确，请按空格键继续，或按删除键重写";
+constexpr const char* kClickRightTip = "继续点击进入下一词，点击右侧图标可以重写";
+constexpr std::string_view kTestModeClickMessage = "测试模式下请使用键盘进行输入";
+constexpr double kRightTipPadding = 145, kTickGap = 15, kTickMinWidth = 315, kTipParkedLeft = -8760,
+                 kReadTipTop = -380, kWordPanelGap = 30;
+
+}  // namespace
+
+std::string Dictation::SurfaceForm(int index) const {
+    return m.WriteWordLabel.Exists(index) ? m.WriteWordLabel[index].Caption() : std::string();
+}
+
+std::string Dictation::HeadwordForm(int index) const {
+    if (!m.BasicLabel.Exists(m.f)) return {};
+    return content::FindTokenWord(m.BasicLabel[m.f].Caption(), index).tokenWord.value_or("");
+}
+
+void Dictation::SetRightTipText(const char* text) {
+    ui::Label& label = m.WriteWordRightTipText();
+    label.SetCaption(text);
+    m.WriteWordRightTip().SetWidth(label.Width() + kRightTipPadding * m.DpiRatio);
+    m.WriteWordRightBorder().SetWidth(m.WriteWordRightTip().Width());
+}
+
+void Dictation::WriteWordText_KeyPress(int& keyAscii) {
+    // A space never begins a word: the one that went on to this blank's sentence, or
+    // restarted it, reaches the emptied box and is dropped there.
+    if (keyAscii == ' ' && m.WriteWordText.Text().empty()) {
+        keyAscii = 0;
+        return;
+    }
+    m.fillin.FillSource = fillin::FillByTyping;
+    if (m.WriteSenDonePicture().Visible()) m.WriteSenDonePicture().SetVisible(false);
+    SetRightTipText(kKeyRightTip);
+}
+
+void Dictation::WriteWordText_Change() {
+    // The handling of a text the check itself sets (a terminator cut, the box emptied)
+    // belongs to the keystroke that caused it: one keystroke, at most one wrong word.
+    if (changeDepth_ == 0) wrongCheckedThisKeystroke_ = false;
+    ++changeDepth_;
+    TypingCheck();
+    --changeDepth_;
+}
+
+void Dictation::TypingCheck() {
+    const std::string typed = m.WriteWordText.Text();
+    if (!typed.empty()) {
+        ui::Label& measure = m.InputMeasureLabel();
+        measure.SetCaption(typed);
+        m.WriteWrongTip().SetVisible(false);
+        m.WriteWordClickTip().SetVisible(false);
+        m.WriteWordText.SetWidth(std::max(measure.Width(), m.MinInputWidthLabel().Width()));
+        const int i = m.presenter.WriteWordIndex;
+        const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
+        if (EndsWithTerminator(typed) && TerminatorChecks(DropLastCharacter(typed), surface, headword))
+            CheckTerminator(typed, surface, headword);
+        else
+            m.audio.PlayUiSound(kTypeSound);
+    }
+    // The step above may have cut the text or moved on to another blank: read both again.
+    const std::string now = m.WriteWordText.Text();
+    const int i = m.presenter.WriteWordIndex;
+    const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
+    if (!now.empty() && base::Len(now) >= base::Len(surface) && !SameWord(now, surface) && !wrongCheckedThisKeystroke_)
+        WordCheck();
+    if (!now.empty() && (SameWord(now, surface) || SameWord(now, headword))) {
+        ShowRightState();
+    } else {
+        m.WriteWordRightTip().SetVisible(false);
+        m.WriteWordTickPicture().SetVisible(false);
+    }
+    const double left = m.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
+    m.WriteWordRightTip().SetLeft(left);
+    m.WriteWrongTip().SetLeft(left);
+}
+
+void Dictation::CheckTerminator(const std::string& typed, const std::string& surface, const std::string& headword) {
+    const std::string shortened(DropLastCharacter(typed));
+    m.WriteWordText.SetText(shortened);  // checked at once, as a change of its own
+    m.WordCuePicture.SetVisible(false);
+    m.WordPicture.SetVisible(false);
+    if (SameWord(shortened, surface) || SameWord(shortened, headword)) AcceptTypedWord();
+    else if (!wrongCheckedThisKeystroke_) WordCheck();
+}
+
+void Dictation::AcceptTypedWord() {
+    m.WriteCommand[6].SetEnabled(true);
+    // The word's sound first: the sentence's own sound, when this was its last word, replaces it.
+    m.audio.PlayUiSound(kWordRightSound);
+    FindNextWrite();
+    m.WriteWordText.SetText("");
+    ++SpellRightCount;
+}
+
+void Dictation::WordCheck() {
+    wrongCheckedThisKeystroke_ = true;
+    ui::TextBox& box = m.WriteWordText;
+    const std::string typed = box.Text();
+    const int p = FirstWrongPosition(typed, HeadwordForm(m.presenter.WriteWordIndex));
+    TypeCheckPos = p;
+    box.SetSelStart(p - 1);
+    box.SetSelLength(base::Len(typed) - p + 1);
+    wnt = p - 1;
+    m.fillin.Deduct(fillin::HintCost::WrongWord);
+    m.audio.PlayUiSound(kWrongSound);
+    m.WriteWrongTip().SetVisible(true);
+    ++SpellWrongCount;
+}
+
+void Dictation::ShowRightState() {
+    ++WordRightCount;
+    m.WriteWordRightTip().SetVisible(true);
+    m.WriteWordTickPicture().SetVisible(true);
+    m.WriteWrongTip().SetVisible(false);
+    if (WordRightCount == 1 && m.form2.WriteReadWord.Checked()) ReadAfterSpelling();
+    PlaceTick();
+}
+
+void Dictation::PlaceTick() {
+    const int i = m.presenter.WriteWordIndex;
+    if (!m.WriteWordLabel.Exists(i)) return;
+    const double r = m.DpiRatio;
+    const ui::Label& word = m.WriteWordLabel[i];
+    ui::PictureBox& tick = m.WriteWordTickPicture();
+    tick.SetLeft(word.Left() + m.InputMeasureLabel().Width() + kTickGap * r);
+    if (i + 1 <= m.presenter.SenWordCount && m.WriteWordLabel.Exists(i + 1)) {
+        const ui::Label& next = m.WriteWordLabel[i + 1];
+        const double edge = next.Left() + next.Width();
+        if (edge > tick.Left()) tick.SetWidth(edge - tick.Left());
+    } else {
+        tick.SetWidth(kTickMinWidth * r);
+    }
+    if (tick.Width() < kTickMinWidth * r) tick.SetWidth(kTickMinWidth * r);
+    tick.SetTop(word.Top());
+    ui::Image& icon = m.WriteWordTickIcon();
+    icon.SetTop((word.Height() - icon.Height()) / 2);
+}
+
+void Dictation::ReadAfterSpelling() {
+    const double r = m.DpiRatio;
+    m.WriteWordRightTip().SetTop(kReadTipTop * r);
+    const int i = m.presenter.WriteWordIndex;
+    ShowWordOf(i);
+    const ui::TextBox& box = m.WriteWordText;
+    const ui::PictureBox& panel = m.WriteWordModePicture;
+    m.WordPicture.SetLeft(panel.Left() + box.Left());
+    m.WordPicture.SetTop(panel.Top() + box.Top() + box.Height() + kWordPanelGap * r);
+    m.WordCuePicture.SetVisible(false);
+    m.WordPicture.SetVisible(true);
+    m.fillin.EnableWordCommand();
+}
+
+void Dictation::WriteWordText_MouseUp(int button) {
+    m.CueAutoFillTip().SetVisible(false);
+    m.PhraseCueTip().SetVisible(false);
+    m.WordPicture.SetVisible(false);
+    SetRightTipText(kClickRightTip);
+    const int i = m.presenter.WriteWordIndex;
+    if (button == ui::button::Left) {
+        if (m.WriteTestMode != 0) {
+            m.env.Desktop().MsgBox(kTestModeClickMessage, ui::mb::Information, "提示");
+            return;
+        }
+        m.fillin.FillSource = fillin::FillByWordClick;
+        const std::string typed = m.WriteWordText.Text(), surface = SurfaceForm(i);
+        if (!typed.empty() && (SameWord(typed, surface) || SameWord(typed, HeadwordForm(i)))) {
+            m.WriteCommand[6].SetEnabled(true);
+            m.WriteWordText.SetText("");
+            m.audio.PlayUiSound(kWordRightSound);
+            FindNextWrite();
+            ++SpellRightCount;
+            m.WordCuePicture.SetVisible(false);
+        } else {
+            // The first click shows the word, the next one moves on.
+            m.WriteWordText.SetText(surface);
+            m.WriteWordText.SetSelStart(base::Len(surface));
+        }
+        return;
+    }
+    if (button != ui::button::Right) return;
+    m.fillin.FillSource = fillin::FillByWordClick;
+    m.fillin.CueWordIndex = i;
+    if (m.WordCuePicture.Visible()) {
+        m.fillin.NextWordCue();
+        return;
+    }
+    // An empty hint box under the blank: nothing shown yet, nothing charged.
+    m.presenter.CueStep = 0;
+    wnt = 0;
+    m.modes.ResetHintBox();
+    m.fillin.SetCuePos();
+    m.modes.KeepCueBoxInside();
+    m.WordCuePicture.SetVisible(true);
+}
+
+}  // namespace dictation

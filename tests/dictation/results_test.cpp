@@ -1,0 +1,147 @@
+// The results page on the headless window: its lists and counts, the jump to a listed
+// sentence, the lesson clear and the course clear, and results and lesson files that are
+// missing, empty, truncated, garbled, huge or not files at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/content.h"
+#include "dictation_window.h"
+
+namespace dictation {
+namespace {
+
+using testing::DictationWindow;
+using testing::kLessonPath;
+using testing::kResultsPath;
+
+constexpr const char* kDone = "^Hi$hi$$$$$^!^#嗨#2.2#3##1#";
+constexpr const char* kUndone = "^Go$go$$$$$^!^#走#3.2#4###";
+constexpr const char* kShort = "^No$no$$$$$^#短#1#2";  // fewer than six "#"
+
+class Results : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.Open({kDone, kUndone, kDone});
+        w.TestMode(60);
+    }
+    std::vector<std::string> Items(const ui::ListBox& list) const {
+        std::vector<std::string> items;
+        for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+        return items;
+    }
+    DictationWindow w;
+    app::MainForm& m = w.m;
+};
+
+TEST_F(Results, ListsTheLessonsSentencesAndTheCoursesLessons) {
+    w.w.fx.WriteDocument(kResultsPath, "^☆第1课^★第2课^☆第3课^无星^");
+    m.dictation.ShowResults();
+    EXPECT_TRUE(m.ResultsPicture.Visible());
+    EXPECT_EQ(Items(m.List2), (std::vector<std::string>{"1.Hi!", "3.Hi!"}));
+    EXPECT_EQ(Items(m.List1), (std::vector<std::string>{"2.Go!"}));
+    EXPECT_EQ(Items(m.List3), (std::vector<std::string>{"第2课"}));
+    EXPECT_EQ(Items(m.List4), (std::vector<std::string>{"第1课", "第3课"}));
+    EXPECT_EQ(m.BookResultsLabel().Caption(), "本册共有3课，已听写完成1课");
+    EXPECT_TRUE(m.Option2.Value());  // a sentence to go: the lesson view
+    EXPECT_FALSE(m.BookResultsPicture().Visible());
+}
+
+TEST_F(Results, AFinishedLessonOpensOnTheCourseView) {
+    w.Open({kDone});
+    m.WriteCountLabel.SetCaption("1");
+    w.w.fx.WriteDocument(kResultsPath, "^★问候^");
+    m.dictation.ShowResults();
+    EXPECT_EQ(Items(m.List1), (std::vector<std::string>{"本课已听写完成"}));
+    EXPECT_EQ(Items(m.List4), (std::vector<std::string>{"本册已听写完成"}));
+    EXPECT_TRUE(m.Option1.Value());
+    EXPECT_TRUE(m.BookResultsPicture().Visible());
+}
+
+TEST_F(Results, OddResultsFilesAreListedAsFarAsTheyGoAndNeverChanged) {
+    const std::string huge = "^☆" + std::string(10 << 20, 'x') + "^";
+    const struct {
+        const char* name;
+        std::string text;
+        int lessons;
+    } files[] = {{"empty", "", 0}, {"truncated", "^☆第1课^★第", 1}, {"garbled", "\x01\x7f^★", 0}, {"10 MB", huge, 1}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        w.w.fx.WriteBytes(kResultsPath, f.text);
+        m.dictation.ShowResults();
+        EXPECT_EQ(m.BookLessonCountLabel.Caption(), std::to_string(f.lessons));
+        EXPECT_EQ(w.w.fx.ReadBytes(kResultsPath), f.text);
+    }
+    w.w.fx.Remove(kResultsPath);
+    m.dictation.ShowResults();
+    EXPECT_EQ(m.BookLessonCountLabel.Caption(), "0");
+    EXPECT_EQ(m.BookResultsLabel().Caption(), "本册共有0课，已听写完成0课");
+    EXPECT_DOUBLE_EQ(m.BookWidthPicture.Left(), -m.BookWidthPicture.Width());  // empty, no divide by 0
+}
+
+TEST_F(Results, ALineGoesToItsSentenceAndTheEmptyListTextDoesNothing) {
+    m.dictation.ShowResults();
+    m.List2.SetListIndex(1);  // "3.Hi!"
+    m.dictation.List2_MouseUp();
+    EXPECT_EQ(m.f, 3);
+    EXPECT_FALSE(m.ResultsPicture.Visible());
+
+    w.Open({kUndone});
+    m.dictation.ShowResults();
+    ASSERT_EQ(Items(m.List2), (std::vector<std::string>{"没有听写完成的句子"}));
+    m.List2.SetListIndex(0);
+    m.dictation.List2_MouseUp();
+    EXPECT_TRUE(m.ResultsPicture.Visible());
+}
+
+TEST_F(Results, ClearingTheLessonEmptiesEveryPassAndItsStarOnly) {
+    w.Open({kDone, kUndone, kShort});
+    w.w.fx.WriteDocument(kResultsPath, "^★问候^★问候1^☆点餐^");
+    m.dictation.ShowResults();
+    m.dictation.ResultsSetCommand_Click(4);
+    EXPECT_EQ(w.LessonFile(), std::string("*^Hi$hi$$$$$^!^#嗨#2.2#3###*") + kUndone + "*" + kShort + "*");
+    EXPECT_EQ(w.ResultsFile(), "^☆问候^★问候1^☆点餐^");
+    EXPECT_EQ(m.WriteCountLabel.Caption(), "0");
+    EXPECT_EQ(m.presenter.S4, "");
+    EXPECT_FALSE(m.ResultsPicture.Visible());
+    EXPECT_EQ(w.Score(), "100");
+}
+
+TEST_F(Results, BothClearsAreRefusedWhileOnlyKeySentencesShow) {
+    m.form2.PointSen.SetCaption("显示全文");
+    const std::string lesson = w.LessonFile();
+    m.dictation.ShowResults();
+    w.w.fx.env.services.boxes.clear();
+    m.dictation.ResultsSetCommand_Click(4);
+    m.dictation.ResultsSetCommand_Click(3);
+    EXPECT_EQ(w.LessonFile(), lesson);
+    EXPECT_TRUE(m.ResultsPicture.Visible());
+    ASSERT_EQ(w.w.fx.env.services.boxes.size(), 3u);
+    EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, "请关闭本窗口并切换回“显示全文”模式后再进行清除。");
+}
+
+TEST_F(Results, TheCourseClearSkipsALessonItCannotReadAndWritesNothingForIt) {
+    const std::string course = "\\Book\\英语口语8000句\\";
+    w.w.fx.WriteDocument(course + "3.dat", std::string("*") + kDone + "*" + kShort + "*");
+    std::filesystem::remove(w.w.fx.Path(course + "2.dat"));
+    std::filesystem::create_directory(w.w.fx.Path(course + "2.dat"));  // "2.dat" cannot be read
+    w.w.fx.WriteDocument(kResultsPath, "^★问候^★点餐^☆问路^");
+    m.dictation.ClearBookResults();
+    EXPECT_EQ(w.LessonFile().find("##1#"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(w.w.fx.Path(course + "2.dat")));
+    EXPECT_EQ(w.w.fx.ReadDocument(course + "3.dat").value_or(""),
+              std::string("*^Hi$hi$$$$$^!^#嗨#2.2#3###*") + kShort + "*");
+    EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");
+    EXPECT_EQ(w.w.fx.env.services.boxes.back().prompt, "本册成绩清除完毕");
+}
+
+TEST_F(Results, TheCourseClearLeavesAMissingResultsFileMissing) {
+    w.w.fx.Remove(kResultsPath);
+    m.dictation.ClearBookResults();
+    EXPECT_EQ(w.ResultsFile(), "<none>");
+    EXPECT_EQ(w.LessonFile().find("##1#"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dictation

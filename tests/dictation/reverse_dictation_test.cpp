@@ -1,0 +1,182 @@
+// Reverse dictation on the headless window: the typed text chooses the covered word, a
+// terminator judges a wrong word, Space uncovers the solved one, the marker walk, the
+// mouse designating a word, the restart and the test-mode verdict.
+#include <gtest/gtest.h>
+
+#include "dictation_window.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+
+namespace dictation {
+namespace {
+
+using testing::DictationWindow;
+namespace key = ui::key;
+
+// "another an a he hello an." : covered words at 1, 3, 5, 7, 9, 11.
+constexpr const char* kWords =
+    "^another$another$$$$$^ ^an$an$$$$$^ ^a$a$$$$$^ ^He$he$$$$$^ ^hello$hello$$$$$^ ^an$an$$$$$^.^#句子。#0.2#1###";
+constexpr const char* kTwoWords = "^Hi$hi$$$$$^ ^you$you$$$$$^!^#嗨#2.2#3###";
+
+class Reverse : public ::testing::Test {
+protected:
+    void SetUp() override { Enter({kWords, kTwoWords}); }
+    void Enter(const std::vector<std::string>& records) {
+        w.Open(records);
+        m.dictation.WriteMode = modes::Row(modes::ModeBack).dictation.writeMode;
+        m.modes.TabImage_Click(modes::ModeBack);
+        m.presenter.ShowCurrentSen();
+    }
+    void Type(std::string_view text) { w.w.d.Type(m.BackText, text); }
+    int Target() const { return m.dictation.BackWordIndex; }
+    bool Covered(int i) const { return m.BackLabel[i].BackColor() == m.EnglishCoverColorLabel().BackColor(); }
+
+    DictationWindow w;
+    app::MainForm& m = w.m;
+};
+
+TEST_F(Reverse, TheTypedTextChoosesTheCoveredWordItSpells) {
+    const struct {
+        const char* typed;
+        int target;
+        bool solved;
+    } cases[] = {
+        {"", 1, false},       // the first covered word
+        {"a", 5, true},       // "a" spelled in full beats "another" and "an"
+        {"an", 3, true},      // the first "an" in sentence order
+        {"ano", 1, false},
+        {"HE", 7, true},      // case ignored both ways
+        {"hel", 9, false},
+        {"zz", 1, false},     // no covered word begins so: the target stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m.BackText.SetText("");
+        m.BackText.SetText(c.typed);
+        EXPECT_EQ(Target(), c.target);
+        EXPECT_EQ(m.BackWordRightTip().Visible(), c.solved);
+    }
+}
+
+TEST_F(Reverse, SpaceUncoversTheSolvedWordAndTheSameTypingThenSolvesTheNextOne) {
+    Type("an ");
+    EXPECT_FALSE(Covered(3));
+    EXPECT_TRUE(Covered(11));
+    EXPECT_EQ(m.BackText.Text(), "");
+    EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
+    Type("an");
+    EXPECT_EQ(Target(), 11);
+    EXPECT_TRUE(m.BackWordRightTip().Visible());
+}
+
+TEST_F(Reverse, ATerminatorAfterAWrongWordJudgesItAndSelectsTheWrongPart) {
+    w.TestMode(60);
+    Type("hex,");
+    EXPECT_EQ(m.BackText.Text(), "hex");
+    EXPECT_EQ(m.BackText.SelStart(), 2);
+    EXPECT_EQ(m.BackText.SelLength(), 1);
+    EXPECT_EQ(m.dictation.wnt, 2);
+    EXPECT_EQ(m.WrongCountLabel.Caption(), "1");
+    EXPECT_EQ(w.Score(), "95");  // six blanks: 5 a wrong word
+    EXPECT_EQ(w.Sounds().back(), "wrong.wav");
+}
+
+TEST_F(Reverse, ATerminatorAfterTheWholeTargetIsOnlyRemoved) {
+    w.TestMode(60);
+    m.BackText.SetText("he");
+    m.BackText.SetText("he,");
+    EXPECT_EQ(m.BackText.Text(), "he");
+    EXPECT_EQ(m.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(w.Score(), "100");
+}
+
+TEST_F(Reverse, AShortTextWithATerminatorIsNotJudged) {
+    m.BackText.SetText("hel");
+    m.BackText.SetText("hel ");
+    EXPECT_EQ(m.BackText.Text(), "hel ");
+    EXPECT_EQ(m.WrongCountLabel.Caption(), "0");
+}
+
+TEST_F(Reverse, ASpaceIntoTheEmptyBoxIsRemoved) {
+    Type(" ");
+    EXPECT_EQ(m.BackText.Text(), "");
+}
+
+TEST_F(Reverse, ALeftClickOnACoveredWordDesignatesItAndOnlyItIsAccepted) {
+    m.dictation.BackLabel_MouseUp(9, ui::button::Left);
+    EXPECT_TRUE(m.dictation.BackTargetFixed);
+    EXPECT_EQ(Target(), 9);
+    EXPECT_TRUE(m.BackTargetMarker().Visible());
+    EXPECT_EQ(m.BackInputTipLabel().Caption(), "在此输入指定的单词：");
+    EXPECT_EQ(m.BackTipLabel().Caption(), "请输入指定的单词，F6提示，F9复读");
+    m.BackText.SetText("he");
+    EXPECT_EQ(Target(), 9);
+    EXPECT_FALSE(m.BackWordRightTip().Visible());
+}
+
+TEST_F(Reverse, TheMarkerWalkStopsAtBothEnds) {
+    m.BackTargetMarker().SetVisible(false);
+    w.Press(key::F7);  // only shows the marker on the current target
+    EXPECT_EQ(Target(), 1);
+    EXPECT_TRUE(m.BackTargetMarker().Visible());
+    w.Press(key::F7);
+    EXPECT_EQ(Target(), 1);
+    for (int i = 0; i < 8; ++i) w.Press(key::F8);
+    EXPECT_EQ(Target(), 11);
+    w.Press(key::F7);
+    EXPECT_EQ(Target(), 9);
+}
+
+TEST_F(Reverse, TheLastWordUncoveredCompletesTheSentence) {
+    Enter({kTwoWords, kWords});
+    Type("hi ");
+    Type("you ");
+    EXPECT_TRUE(m.BackSenDoneTip().Visible());
+    EXPECT_EQ(m.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
+    w.Press(key::Space);
+    EXPECT_EQ(m.f, 2);
+}
+
+TEST_F(Reverse, ClicksInTheBoxWriteTheTargetAndThenUncoverIt) {
+    Enter({kTwoWords, kWords});
+    w.w.d.Click(m.BackText);
+    EXPECT_EQ(m.BackText.Text(), "Hi");
+    EXPECT_EQ(m.BackWordRightLabel().Caption(), "继续点击进入下一词，点击右侧图标可以重写");
+    w.w.d.Click(m.BackText);
+    w.w.d.Click(m.BackText);
+    w.w.d.Click(m.BackText);
+    EXPECT_TRUE(m.BackSenDoneTip().Visible());
+    EXPECT_EQ(m.BackSenDoneText().Caption(), "句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子");
+}
+
+TEST_F(Reverse, RestartCoversEveryWordAgainWithAFullScore) {
+    w.TestMode(60);
+    Type("another ");
+    Type("hex.");
+    ASSERT_EQ(m.WrongCountLabel.Caption(), "1");
+    w.Press(key::F12);
+    for (int i : {1, 3, 5, 7, 9, 11}) EXPECT_TRUE(Covered(i)) << i;
+    EXPECT_EQ(w.Score(), "100");
+    EXPECT_EQ(m.WrongCountLabel.Caption(), "0");
+}
+
+TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {
+    Enter({kTwoWords, kWords});
+    m.form2.BackTestSet.TickOnly(1);
+    w.TestMode(60);
+    Type("hi ");
+    Type("you ");
+    EXPECT_EQ(m.presenter.S4, "1");
+    EXPECT_TRUE(m.BackSenDonePicture().Visible());
+    EXPECT_EQ(m.BackSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本句听写，请按空格键进入下一句");
+    EXPECT_NE(w.LessonFile().find("#嗨#2.2#3##1#"), std::string::npos);
+    // Done again later: no verdict, the banner waits.
+    m.presenter.ShowCurrentSen();
+    Type("hi ");
+    Type("you ");
+    EXPECT_EQ(m.f, 1);
+    EXPECT_TRUE(m.BackSenDoneTip().Visible());
+}
+
+}  // namespace
+}  // namespace dictation

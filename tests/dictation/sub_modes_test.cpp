@@ -1,0 +1,122 @@
+// The dictation tab's three panels chosen in the sub-mode menus, and the settings items:
+// practice or test with what each shows and the restart, the pass mark in both menus, the
+// Chinese lines and the read-after-spelling banners.
+#include <gtest/gtest.h>
+
+#include "dictation_window.h"
+#include "menus/menus.h"
+#include "menus/shared_lists.h"
+
+namespace dictation {
+namespace {
+
+using testing::DictationWindow;
+
+class SubModes : public ::testing::Test {
+protected:
+    int ItemOpening(int mode) const {
+        for (int i = 0; i < 3; ++i)
+            if (menus::ValueAt(menus::SharedList::SubModes, i) == mode) return i;
+        return -1;
+    }
+    DictationWindow w;
+    app::MainForm& m = w.m;
+};
+
+TEST_F(SubModes, EachItemOpensItsPanelAndMovesTheTickInAllThreeMenus) {
+    for (int mode : {modes::ModeBack, modes::ModeWrite, modes::ModeWriteWord}) {
+        SCOPED_TRACE(mode);
+        const int item = ItemOpening(mode);
+        m.form2.BackWriteModeSet.Click(item);
+        EXPECT_EQ(m.ModeIndex, mode);
+        EXPECT_EQ(m.dictation.WriteMode, modes::Row(mode).dictation.writeMode);
+        EXPECT_TRUE(modes::Row(mode).panel(m)->Visible());
+        for (const modes::ModeRow& row : modes::Rows()) {
+            if (row.dictation.writeMode != 0) {
+                EXPECT_EQ(row.tab(m)->Visible(), row.mode == mode);
+            }
+        }
+        for (menus::MenuArray* menu : {&m.form2.LookWriteModeSet, &m.form2.PenWriteModeSet, &m.form2.BackWriteModeSet})
+            EXPECT_TRUE((*menu)[item].Checked());
+        EXPECT_TRUE(m.SetFocusTimer.Enabled());
+    }
+}
+
+TEST_F(SubModes, AnyDictationTabEndsOnThePanelOfTheSubMode) {
+    m.dictation.WriteMode = modes::Row(modes::ModeWrite).dictation.writeMode;
+    m.ModeIndex = modes::ModeWriteWord;
+    m.modes.ModeSelect();
+    EXPECT_EQ(m.ModeIndex, modes::ModeWrite);
+    EXPECT_TRUE(m.WriteModePicture.Visible());
+    EXPECT_FALSE(m.WriteWordModePicture.Visible());
+}
+
+TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
+    w.Type("I ");
+    w.Press(ui::key::F2);
+    ASSERT_NE(w.Score(), "100");
+    m.form2.PenStudySet.Click(1);
+    EXPECT_EQ(m.WriteTestMode, 1);
+    EXPECT_EQ(w.Score(), "100");
+    EXPECT_EQ(w.Blank(), 1);
+    EXPECT_TRUE(m.form2.BackTestSet[1].Checked());
+    for (ui::Menu* item : {&m.form2.WriteSet0, &m.form2.WriteSet6, &m.form2.LookResults, &m.form2.SetBackPass,
+                           &m.form2.LookTip, &m.form2.LookBackResults})
+        EXPECT_TRUE(item->Visible());
+    EXPECT_FALSE(m.form2.OpenAutoCue.Visible());
+    EXPECT_TRUE(m.TestProgressPicture().Visible());
+    EXPECT_FALSE(m.WriteSenPosLabel.Visible());
+    m.form2.BackTestSet.Click(0);
+    EXPECT_EQ(m.WriteTestMode, 0);
+    EXPECT_FALSE(m.form2.LookResults.Visible());
+    EXPECT_FALSE(m.TestProgressPicture().Visible());
+}
+
+TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
+    m.dictation.WriteMode = modes::Row(modes::ModeBack).dictation.writeMode;
+    m.modes.TabImage_Click(modes::ModeBack);
+    m.BackText.SetText("i");
+    m.dictation.RevealBackWord();
+    ASSERT_FALSE(m.BackLabel[1].BackColor() == m.EnglishCoverColorLabel().BackColor());
+    m.form2.BackTestSet.Click(1);
+    EXPECT_EQ(m.BackLabel[1].BackColor(), m.EnglishCoverColorLabel().BackColor());
+    EXPECT_EQ(w.Score(), "100");
+}
+
+TEST_F(SubModes, ThePassMarkOfOneMenuIsTheVerdictsAndTickedInBoth) {
+    m.form2.SetPass.Click(3);
+    EXPECT_EQ(m.menus.SetFraction, 90);
+    EXPECT_TRUE(m.form2.WriteFraSet[3].Checked());
+    w.TestMode(90);
+    w.Type("I ");
+    w.Type("wenx");  // 90: still a pass at 90
+    w.Type("went to school.");
+    EXPECT_EQ(m.presenter.S4, "1");
+}
+
+TEST_F(SubModes, TheChineseLinesSwitchAndTheirCaptionsNameTheNextClick) {
+    m.presenter.WordChineseCheck = 1;
+    m.dictation.SenSetChinese_Click();
+    EXPECT_EQ(m.presenter.WordChineseCheck, 0);
+    EXPECT_EQ(m.form2.SenSetChinese.Caption(), "显示中文");
+    EXPECT_FALSE(m.WriteWordChineseLabel.Visible());
+    EXPECT_TRUE(m.WriteChineseCoverLabel().Visible());
+    m.dictation.SenSetChinese_Click();
+    EXPECT_EQ(m.form2.SenSetChinese.Caption(), "隐藏中文");
+    EXPECT_TRUE(m.WriteWordChineseLabel.Visible());
+}
+
+TEST_F(SubModes, ReadAfterSpellingMovesTheBannersOutOfView) {
+    const double r = m.DpiRatio;
+    m.form2.BackReadWord.SetChecked(true);
+    m.form2.BackReadWord.Click();
+    EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), 535 * r);
+    m.form2.BackReadWord.Click();
+    EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), -308 * r);
+    m.form2.WriteReadWord.SetChecked(false);
+    m.form2.WriteReadWord.Click();
+    EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Top(), -380 * r);
+}
+
+}  // namespace
+}  // namespace dictation
