@@ -220,7 +220,6 @@ private:
     void FocusTypingBox();
     // The verdicts' common pass: the record marked, the lesson saved, the progress shown.
     void PassSentence();
-    void CopyToFullList(const std::string& record);
     void MarkLessonFinished();
     void ShowBanner(int textIndex, int banner, int border, const std::string& text);
     // The results file of the current course: nullopt when it is missing or unreadable.

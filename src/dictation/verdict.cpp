@@ -7,7 +7,7 @@
 #include "dictation/dictation.h"
 #include "dictation/results_rules.h"
 #include "dictation/verdict_rules.h"
-#include "editing/sentence_encoder.h"
+#include "content/record_edits.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
@@ -19,7 +19,6 @@ namespace dictation {
 namespace {
 
 constexpr std::string_view kSenWrongSound = "\\SETTING\\Sound\\SenWrong.wav";
-constexpr std::string_view kFullTextCaption = "显示全文";  // PointSen's caption while the filter is on
 constexpr double kBannerPadding = 180;
 
 }  // namespace
@@ -87,11 +86,9 @@ void Dictation::PassSentence() {
     m.presenter.S4 = "1";
     if (m.BasicLabel.Exists(m.f)) {
         // A "#" or "*" in the note would split the record: it is stored as its look-alike.
-        const std::string note = editing::ReplaceReservedMarks(m.SenNoteText.Text());
-        if (const auto passed = PassedRecord(m.BasicLabel[m.f].Caption(), note)) {
-            m.BasicLabel[m.f].SetCaption(*passed);
-            if (m.form2.PointSen.Caption() == kFullTextCaption) CopyToFullList(*passed);
-        }
+        const std::string note = content::CleanFieldText(m.SenNoteText.Text());
+        // The record and, while only key sentences show, its copy in the whole lesson.
+        if (const auto passed = PassedRecord(m.BasicLabel[m.f].Caption(), note)) m.content.SetRecord(m.f, *passed);
     }
     m.content.SaveData();
     int done = 0;
@@ -100,13 +97,6 @@ void Dictation::PassSentence() {
         if (RecordDone(m.BasicLabel[i].Caption())) ++done;
     m.WriteCountLabel.SetCaption(std::to_string(done));
     m.content.ShowTestProgress();
-}
-
-void Dictation::CopyToFullList(const std::string& record) {
-    // The filter knows which record of the whole lesson each key sentence is; times are no
-    // key (untimed records all carry the same ones, and "1.5#3" lies in "11.5#30").
-    const int full = m.reading.KeySenCopyIndex(m.f);
-    if (m.Label2.Exists(full) && full >= 1) m.Label2[full].SetCaption(record);
 }
 
 void Dictation::MarkLessonFinished() {
