@@ -28,19 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCourse = "英语口语8000句";
 
-// 60 tokens: "word1 word3 ... word59." with the headword "word" for every word.
-std::string LongSentenceLesson(int sentences) {
-    std::string text = "*";
-    for (int i = 1; i <= sentences; ++i) {
-        std::string english = "^";
-        for (int t = 1; t < 60; ++t) english += t % 2 ? "word" + std::to_string(t) + "$word$$$$$^" : " ^";
-        english += ".^";
-        text += english + "#第" + std::to_string(i) + "句。#" + std::to_string(i) + ".25#" + std::to_string(i) +
-                ".75#####*";
-    }
-    return text;
-}
-
 struct DictationLesson {
     fs::path root = fs::temp_directory_path() / ("tavrilo-bench-dictation-" + std::to_string(getpid()));
     ui::HeadlessEnvironment env;
@@ -88,7 +75,7 @@ void TypeKey(ui::TextBox& box, char c) {
 }
 
 void BM_WordDictationKeystroke(benchmark::State& state) {
-    DictationLesson lesson(1, LongSentenceLesson(2));
+    DictationLesson lesson(1, bench::LongSentenceLessonOf(2, 60));
     app::MainForm& m = *lesson.form;
     m.dictation.WriteMode = modes::Row(modes::ModeWriteWord).dictation.writeMode;
     m.modes.TabImage_Click(modes::ModeWriteWord);

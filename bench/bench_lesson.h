@@ -22,4 +22,18 @@ inline std::string LessonOf(int sentences, bool marks) {
     return text;
 }
 
+// n sentences of `tokens` tokens: "word1 word3 ... word59." with the headword "word" for
+// every word, each sentence half a second long.
+inline std::string LongSentenceLessonOf(int sentences, int tokens) {
+    std::string text = "*";
+    for (int i = 1; i <= sentences; ++i) {
+        std::string english = "^";
+        for (int t = 1; t < tokens; ++t) english += t % 2 ? "word" + std::to_string(t) + "$word$$$$$^" : " ^";
+        english += ".^";
+        text += english + "#第" + std::to_string(i) + "句。#" + std::to_string(i) + ".25#" + std::to_string(i) +
+                ".75#####*";
+    }
+    return text;
+}
+
 }  // namespace bench

@@ -13,6 +13,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/document.h"
+#include "bench_lesson.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
 #include "modes/mode_table.h"
@@ -27,18 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr int kSentences = 1000, kTokens = 60;
 
-std::string LessonOf(int sentences) {
-    std::string text = "*";
-    for (int i = 1; i <= sentences; ++i) {
-        std::string english = "^";
-        for (int t = 1; t < kTokens; ++t) english += t % 2 ? "word" + std::to_string(t) + "$word$$$$$^" : " ^";
-        english += ".^";
-        text += english + "#第" + std::to_string(i) + "句。#" + std::to_string(i) + ".25#" + std::to_string(i) +
-                ".75#####*";
-    }
-    return text;
-}
-
 // A window on the default engine with the lesson loaded and its recording there.
 struct StudyLesson {
     fs::path root = fs::temp_directory_path() / ("tavrilo-bench-modes-" + std::to_string(getpid()));
@@ -52,7 +41,7 @@ struct StudyLesson {
         fs::create_directories(root / "Book" / "英语口语8000句");
         fs::create_directories(root / "SETTING" / "BookList");
         fs::create_directories(root / "Sound" / "英语口语8000句");
-        base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", LessonOf(kSentences));
+        base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", bench::LongSentenceLessonOf(kSentences, kTokens));
         base::WriteDocumentText(root / "SETTING" / "BookList" / "英语口语8000句.dat", "^第一课^");
         const fs::path sound = root / "Sound" / "英语口语8000句" / "1.mp3";
         std::ofstream(sound) << "fake";

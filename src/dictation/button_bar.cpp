@@ -109,12 +109,8 @@ void Dictation::WriteCommand_MouseUp(int index, int button) {
     switch (index) {
         case 0: m.reading.SenBegainCommand_Click(); break;
         case 1:
-            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
-            break;
         case 2:
-            if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
-            break;
-        case 3: m.reading.SenPlayCommand_Click(); break;
+        case 3: SentenceButtonStep(index); break;
         case 4: return;
         case 5:
             m.WriteWordClickTip().SetVisible(true);
@@ -135,6 +131,19 @@ void Dictation::WriteCommand_MouseUp(int index, int button) {
         default: return;
     }
     if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
+}
+
+bool Dictation::SentenceButtonStep(int index) {
+    switch (index) {
+        case 1:
+            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            return true;
+        case 2:
+            if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            return true;
+        case 3: m.reading.SenPlayCommand_Click(); return true;
+        default: return false;
+    }
 }
 
 void Dictation::CueButtonUp(int button) {

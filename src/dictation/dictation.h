@@ -168,6 +168,9 @@ private:
     void BuildResultsPage();
     void PlaceOwnControls();
     void CueButtonUp(int button);
+    // The sentence buttons every dictation bar has: 1 the previous sentence, 2 the next,
+    // 3 the sentence again from its start; false for any other index.
+    bool SentenceButtonStep(int index);
     bool IsBlankToken(int index) const;  // a word token of sentence f
     int FirstBlank() const;              // 0 when the sentence has none
     void ResetScore();

@@ -168,17 +168,11 @@ void Dictation::BackModeCommand_MouseMove(int index) {
 void Dictation::BackModeCommand_MouseUp(int index, int) {
     if (m.BackText.IsShown()) ui::Guarded([&] { m.BackText.SetFocus(); });
     HideBackToFirstTip();
+    if (SentenceButtonStep(index)) return;
     switch (index) {
         case 0:
             if (m.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
             break;
-        case 1:
-            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
-            break;
-        case 2:
-            if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
-            break;
-        case 3: m.reading.SenPlayCommand_Click(); break;
         case 4:
             m.fillin.BackCueAtText = 1;
             m.BackShowTimer().SetEnabled(false);
