@@ -11,6 +11,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
+#include "modes/mode_table.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
@@ -67,6 +68,9 @@ void Dictation::WriteResults() {
 
 void Dictation::BackResults() {
     if (!m.form2.BackTestSet.Exists(1) || !m.form2.BackTestSet[1].Checked()) return;
+    // Only a sentence dictated in reverse dictation is judged: one merely shown in another
+    // mode is neither passed nor written into its lesson file.
+    if (m.ModeIndex != modes::ModeBack) return;
     if (!m.presenter.S4.empty()) return;  // the banner keeps its text; Space goes on
     const std::string score = m.SenFractionLabel.Caption();
     if (base::Val(score) < m.menus.SetFraction) {

@@ -42,9 +42,9 @@ void Dictation::SetWriteMode() {
         for (const modes::ModeRow& row : modes::Rows()) {
             if (row.dictation.writeMode != WriteMode) continue;
             m.ModeIndex = row.mode;
-            // Only the other dictation tabs are hidden; no item is unticked.
+            // Only the mode's own click area stays on the dictation tab; no item is unticked.
             for (const modes::ModeRow& other : modes::Rows())
-                if (other.dictation.writeMode != 0 && other.mode != row.mode) other.tab(m)->SetVisible(false);
+                if (other.dictation.writeMode != 0) other.tab(m)->SetVisible(other.mode == row.mode);
             if (const int item = SubModeItemOf(row.mode); item >= 0) {
                 for (menus::MenuArray* subModes :
                      {&m.form2.LookWriteModeSet, &m.form2.PenWriteModeSet, &m.form2.BackWriteModeSet})

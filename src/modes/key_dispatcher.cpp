@@ -37,10 +37,20 @@ void Modes::EmptyFillInBox() {
     ui::Guarded([&] { m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty()); });
 }
 
+namespace {
+
+bool IsWordStepKey(int key) {
+    return key == ui::key::Left || key == ui::key::Right || key == ui::key::F7 || key == ui::key::F8;
+}
+
+}  // namespace
+
 void Modes::Form_KeyDown(int& keyCode, int) {
     if (LessonLoading()) return;
     const int key = keyCode;  // read, never changed
     m.fillin.BackCueAtText = 1;
+    // A word step repeated by a held key starts no automatic hint: its key-up does.
+    if (m.ModeIndex == ModeWriteWord && Practice() && IsWordStepKey(key)) m.presenter.HoldRepeat = true;
     switch (key) {
         case ui::key::Back: BackspaceKey(); break;
         case ui::key::Shift: ShiftDown = true; break;
@@ -74,17 +84,8 @@ void Modes::Form_KeyDown(int& keyCode, int) {
     KeyDownTail(key);
 }
 
-namespace {
-
-bool IsWordStepKey(int key) {
-    return key == ui::key::Left || key == ui::key::Right || key == ui::key::F7 || key == ui::key::F8;
-}
-
-}  // namespace
 
 void Modes::KeyDownTail(int key) {
-    if (m.ModeIndex == ModeWriteWord && Practice() && IsWordStepKey(key) && !m.presenter.HoldRepeat)
-        m.presenter.HoldRepeat = true;
     const bool keepsWholeWord = key == ui::key::F9 || key == ui::key::F10 || key == ui::key::F11;
     if (m.ModeIndex == ModeWriteWord && m.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
     if (m.ModeIndex == ModeWriteWord || (m.ModeIndex == ModeBack && key != ui::key::Control))

@@ -140,6 +140,7 @@ TEST(FirstLesson, TheFilterAndTheScrollPlaceAreRestoredAfterTheLoad) {
 TEST(FirstLesson, WordDictationWithoutABlankHasNoCurrentWord) {
     ProgramFixture fx;
     fx.WriteSettings({{0, "2"}, {2, "4"}, {32, "2"}});
+    fx.WriteDocument("\\Book\\英语口语8000句\\1.dat", "*^123^.^#一二三。#0.5#1.8#####*");
     app::MainForm& m = fx.Form();
     m.dictionary.CurrentWord = "before";
     m.Load();

@@ -49,8 +49,12 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
         ExpectFont(m.RecordWordLabel[0], c.name, c.row);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
                  &m.WriteWordText, &m.WriteText, &m.CurrentWordWriteText, &m.InputMeasureLabel(), &m.MinInputWidthLabel(),
-                 &m.SenEnglishMeasureLabel, &m.Label4[0], &m.WriteSenEnglishLabel, &m.RichTextBox2})
+                 &m.SenEnglishMeasureLabel, &m.Label4[0]})
             EXPECT_EQ(same->Font(), (ui::Font{c.name, size})) << same->Path();
+        // Free spelling's sentence takes the size; its face is that of its view (masked
+        // "Times New Roman", English "Arial"), which the first sentence shown sets.
+        for (const ui::Control* sized : std::initializer_list<const ui::Control*>{&m.WriteSenEnglishLabel, &m.RichTextBox2})
+            EXPECT_DOUBLE_EQ(sized->Font().Size, size) << sized->Path();
         // Face only: the boxes and templates keep their designed size.
         for (const ui::Control* face : std::initializer_list<const ui::Control*>{
                  &m.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.BackLabel[0], &m.OrderLabel[0],

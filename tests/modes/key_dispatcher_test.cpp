@@ -140,7 +140,8 @@ TEST_F(Keys, WordDictationHoldsItsAutomaticHintWhileAWordStepKeyIsDown) {
     // With the hint box open the key-up starts no automatic hint; in test mode nothing holds.
     m.Timer20.SetEnabled(false);
     m.WordCuePicture.SetVisible(true);
-    Press(key::Right);
+    m.WriteCommand[6].SetEnabled(false);  // Left steps nowhere: the box stays open
+    Press(key::Left);
     EXPECT_FALSE(m.Timer20.Enabled());
     m.WriteTestMode = 1;
     w.d.KeyDown(m, key::Right);
@@ -184,8 +185,8 @@ TEST_F(Keys, BackspaceEmptiesTheRightWordOfEachExercise) {
     w.d.KeyUp(m, key::Back);
 
     Enter(ModeWriteWord);
-    m.WriteWordRightTip().SetVisible(true);
     m.WriteWordText.SetText("word");
+    m.WriteWordRightTip().SetVisible(true);
     m.dictation.WordRightCount = 2;
     w.d.KeyDown(m, key::Back);
     EXPECT_EQ(m.WriteWordText.Text(), "");
