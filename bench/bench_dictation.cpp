@@ -84,7 +84,9 @@ void BM_WordDictationKeystroke(benchmark::State& state) {
         state.PauseTiming();
         if (m.WriteSenDoneTip().Visible()) m.dictation.WriteToRest();
         const int blank = m.presenter.WriteWordIndex;
-        m.WriteWordText.SetText(m.WriteWordLabel[blank].Caption());
+        const std::string word = m.WriteWordLabel[blank].Caption();
+        m.WriteWordText.SetText(word);
+        m.WriteWordText.SetSelStart(int(word.size()));
         state.ResumeTiming();
         TypeKey(m.WriteWordText, ' ');
         if (m.presenter.WriteWordIndex == blank && !m.WriteSenDoneTip().Visible())
