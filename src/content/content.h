@@ -137,9 +137,6 @@ public:
     int LessonCountOfCurrentCourse() const;
     // The test progress row: the passed count of the lesson, its bar and the results icon.
     void ShowTestProgress();
-    // Record edits: record i := text, and while the key-sentence filter is on its copy
-    // among every record of the lesson too; then the lesson is saved.
-    void SetRecord(int i, std::string text);
 
     // --- Recording (lesson_recording.cpp) ---
     void DownLoadBook();

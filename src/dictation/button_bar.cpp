@@ -160,7 +160,7 @@ void Dictation::CueButtonUp(int button) {
         return;
     }
     if (button != ui::button::Left) return;
-    if (m.RunCount < 5 && m.fillin.CueDoneCount < 3) {
+    if (m.reading.RunCount < 5 && m.fillin.CueDoneCount < 3) {
         ui::Label& text = m.WriteCueOrderTipText();
         text.SetCaption(m.WriteTestMode == 0 ? "连续点击顺序提示，提示完成后进入下一词" : "连续点击顺序提示");
         ui::PictureBox& tip = m.WriteCueOrderTip();

@@ -7,6 +7,7 @@
 #include "fillin/fill_in.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
+#include "reading/reading.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -115,7 +116,7 @@ void Dictation::ReturnWrite() {
 
 void Dictation::SetUseNum() {
     const double r = m.DpiRatio;
-    const bool seasoned = m.RunCount >= kBeginnerRuns;
+    const bool seasoned = m.reading.RunCount >= kBeginnerRuns;
     const double shown = m.WriteSenDoneTip().Top();
     m.WriteWordRightTip().SetTop(SpellRightCount >= kRightTipUses || seasoned ? kTipAbovePanel * r : shown);
     m.WriteWrongTip().SetTop(SpellWrongCount >= kWrongTipUses || seasoned ? kTipAbovePanel * r : shown);

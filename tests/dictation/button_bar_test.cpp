@@ -6,6 +6,7 @@
 #include "dictation_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
+#include "reading/reading.h"
 
 namespace dictation {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(ButtonBar, TheFirstSentencesBackButtonOnlyTellsSo) {
 TEST(BeginnerTips, GoAboveThePanelOnceTheirCountersAreReached) {
     DictationWindow w;
     const double r = w.m.DpiRatio;
-    w.m.RunCount = 1;
+    w.m.reading.RunCount = 1;
     w.m.dictation.SpellRightCount = 29;
     w.m.dictation.SpellWrongCount = 10;
     w.m.dictation.SetUseNum();
