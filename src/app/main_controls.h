@@ -222,6 +222,8 @@ public:
     ui::TextBox& SenNoteText = Add<ui::TextBox>("SenNoteText");
     ui::TextBox& AllNoteText = Add<ui::TextBox>("AllNoteText");
     ui::PictureBox& NoneNotePicture = Add<ui::PictureBox>("NoneNotePicture");  // "[点此添加注释]"
+    ui::Label& NoneNoteLabel = Add<ui::Label>("NoneNoteLabel");                // its caption
+    ui::Button& SenPlayCommand = Add<ui::Button>("SenPlayCommand");          // sentence study's replay
     ui::Label& SenNoteHead = Add<ui::Label>("SenNoteHead");
     ui::Image& SenNoteCheckImage = Add<ui::Image>("SenNoteCheckImage");
     // Word-in-sentence study's copy-typing area.

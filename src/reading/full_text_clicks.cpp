@@ -116,13 +116,8 @@ void Reading::LookUpClickedWord(int token) {
     m.fillin.GetWord();
     m.ReadTimer.SetEnabled(false);
     // The toggle and the practice word may have moved the token state: read it again.
-    m.content.TokenIndex = token;
-    m.content.GetTokenWord();
-    m.dictionary.CurrentWord = m.content.TokenWord;
-    m.dictionary.FindCurrentWord();
-    m.dictionary.WordPictureSet();
+    LookUpToken(token);
     m.WordPicture.SetVisible(true);
-    m.audio.ReadWord();
     m.fillin.EnableWordCommand();
 }
 

@@ -114,13 +114,30 @@ public:
     void MiniPause_Click() {}  // PENDING: mini player: pauses or continues, caption "暂停"/"继续"
     void MiniChinese_Click() {}  // PENDING: mini player: Chinese line shown or hidden, caption switched
     void MiniClose() {}  // PENDING: leaves the mini player
-    void SenModeChinese_Click() {}  // PENDING: sentence study: Chinese line shown or hidden, caption switched
+    // Sentence study's Chinese sentence and note shown or hidden, the caption switched.
+    void SenModeChinese_Click();
     void CopySen_Click() { SenCopyTo(); }
     void bms_Click(int index);  // index 0 copies the full text; 1 is the separator
     void ShowIndex_Click() { TheSenIndex(); }
     // The key-sentence and key-word colours from the colour dialog; Cancel changes nothing.
     void SetSenColor_Click();
     void KeyWordColor_Click();
+
+    // --- Sentence study's panel (sentence_panel.cpp) ---
+    // A click on a word looks it up and makes it the practice word; Ctrl and Shift add
+    // the key marks and the notebook.
+    void SenWordLabel_MouseUp(int i, int button);
+    void SenModePicture_MouseMove();
+    void SenModePicture_MouseDown(int button);
+    // The Chinese masked for this sentence only.
+    void SenChineseLabel_Click();
+    // The note box opened for typing.
+    void NoneNotePicture_Click();
+    void SenNoteText_KeyUp();
+    void SenPlayCommand_MouseDown(int button);
+    void SenBegainCommand_MouseMove();
+    // The back-to-first tip hidden unless the mouse rests on it.
+    void HideBackToFirstTip();
 
     // --- Sentence navigation (sentence_navigation.cpp) ---
     // The next sentence, stopping at the last; the previous one, stopping at sentence 1;
@@ -151,11 +168,14 @@ public:
 
 private:
     void DesignFullTextTemplates();
+    void BindSentencePanel();
     // Algorithm of the clicked sentence: f, and the sentence's underlines shown.
     ClickedSentence UnderlineClickedSentence(int n);
     void LeftClickOnWord(int n);
     void RightClickOnWord(int n);
     void LookUpClickedWord(int token);
+    // Token `token` of sentence f looked up in the dictionary and read aloud.
+    void LookUpToken(int token);
     // Shift at a left click: the sentence into the notebook, or out of it when open.
     void FileOrDeleteInNotebook();
     void ClearHeldKeysInNotebook();

@@ -1,6 +1,7 @@
 // The handlers of the reading modes' menus and of the full-text page.
 #include "app/main_form.h"
 #include "content/catalogue.h"
+#include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "reading/reading.h"
 
@@ -21,6 +22,7 @@ void Reading::BindHandlers() {
     m.form2.SetSenColor.Click = [this] { SetSenColor_Click(); };
     m.form2.Entry("KeyWordColor").Click = [this] { KeyWordColor_Click(); };
 
+    BindSentencePanel();
     DesignFullTextTemplates();
     m.AllWordTextLabel.MouseDown = [this](int n, int, int, double, double) { AllWordTextLabel_MouseDown(n); };
     m.AllWordTextLabel.MouseUp = [this](int n, int button, int, double, double) { AllWordTextLabel_MouseUp(n, button); };
@@ -47,6 +49,28 @@ void Reading::BindHandlers() {
     m.AllWordTextPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
     m.AllWordMainPicture.MouseMove = [this](int, int, double, double) { AllWordMainPicture_MouseMove(); };
     m.AllWordModePicture.MouseMove = [this](int, int, double, double) { AllWordModePicture_MouseMove(); };
+}
+
+void Reading::BindSentencePanel() {
+    m.SenNextCommand.Click = [this] { SenNextCommand_Click(); };
+    m.SenBackCommand.Click = [this] { SenBackCommand_Click(); };
+    m.SenBegainCommand.Click = [this] { SenBegainCommand_Click(); };
+    m.SenBegainCommand.MouseMove = [this](int, int, double, double) { SenBegainCommand_MouseMove(); };
+    m.SenPlayCommand.Click = [this] { SenPlayCommand_Click(); };
+    m.SenPlayCommand.MouseDown = [this](int button, int, double, double) { SenPlayCommand_MouseDown(button); };
+    m.Command2.Click = [this] { m.fillin.SetFristCue(); };
+    m.SenWordLabel.MouseUp = [this](int i, int button, int, double, double) { SenWordLabel_MouseUp(i, button); };
+    m.SenWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
+    m.SenModePicture.MouseMove = [this](int, int, double, double) { SenModePicture_MouseMove(); };
+    m.SenModePicture.MouseDown = [this](int button, int, double, double) { SenModePicture_MouseDown(button); };
+    m.SenModePicture.Click = [this] { m.WordPicture.SetVisible(false); };
+    m.SenChineseLabel.Click = [this] { SenChineseLabel_Click(); };
+    m.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
+    m.NoneNotePicture.Click = [this] { NoneNotePicture_Click(); };
+    m.NoneNoteLabel.Click = [this] { NoneNotePicture_Click(); };
+    m.SenNoteText.KeyUp = [this](int&, int) { SenNoteText_KeyUp(); };
+    m.SenNoteText.MouseDown = [this](int, int, double, double) { SenNoteText_KeyUp(); };
+    m.SenNoteText.Click = [this] { m.WordPicture.SetVisible(false); };
 }
 
 // The templates the full-text page's labels and icons are loaded from: the anchor label

@@ -1,0 +1,100 @@
+// Sentence study's panel: its word clicks, the Chinese sentence and its note, the
+// navigation and replay buttons, and the panel's tips and menus.
+#include "app/main_form.h"
+#include "app/shown_states.h"
+#include "audio/audio.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace reading {
+
+namespace {
+
+constexpr int kRightButton = 2;
+constexpr int kWordPointer = 99;  // the custom pointer of a clickable word
+
+}  // namespace
+
+void Reading::LookUpToken(int token) {
+    m.content.TokenIndex = token;
+    m.content.GetTokenWord();
+    m.dictionary.CurrentWord = m.content.TokenWord;
+    m.dictionary.FindCurrentWord();
+    m.dictionary.WordPictureSet();
+    m.audio.ReadWord();
+}
+
+void Reading::SenWordLabel_MouseUp(int i, int button) {
+    if (!m.SenWordLabel.Exists(i) || m.SenWordLabel[i].MousePointer() != kWordPointer) return;
+    m.content.TokenIndex = i;
+    m.content.GetTokenWord();
+    if (button == kRightButton) {
+        m.fillin.CurrentWriteIndex = i;
+        ui::Guarded([&] { m.content.SetSenKeyWord(); });
+    } else {
+        ui::Guarded([&] { m.content.SetAllKeySen(); });
+        if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });
+    }
+    m.presenter.ChosenWordIndex = i;
+    ui::Guarded([&] { m.fillin.GetWord(); });
+    LookUpToken(i);
+    m.WordPicture.SetVisible(true);
+    m.fillin.EnableWordCommand();
+}
+
+void Reading::HideBackToFirstTip() {
+    // The tip stays while the mouse rests on it (which stops its timer).
+    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+}
+
+void Reading::SenModePicture_MouseMove() {
+    if (m.ABTip.Visible()) m.ABTip.SetVisible(false);
+    HideBackToFirstTip();
+}
+
+void Reading::SenModePicture_MouseDown(int button) {
+    if (button == kRightButton) m.PopupMenu(m.form2.SenModeSet);
+}
+
+void Reading::SenChineseLabel_Click() {
+    m.WordPicture.SetVisible(false);
+    app::ShowChineseOrCover(m.SenChineseLabel, m.SenChineseCoverLabel(), false);
+    m.NoneNotePicture.SetVisible(false);
+    m.SenNoteText.SetVisible(false);
+}
+
+void Reading::SenModeChinese_Click() {
+    const bool shown = m.presenter.SenChineseCheck != 1;
+    m.presenter.SenChineseCheck = shown ? 1 : 0;
+    m.form2.SenModeChinese.SetCaption(app::ChineseCaption(shown));
+    app::ShowPictureFile(m, m.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
+    app::ShowChineseOrCover(m.SenChineseLabel, m.SenChineseCoverLabel(), shown);
+    m.SenNoteText.SetVisible(shown);
+    m.NoneNotePicture.SetVisible(shown && m.SenNoteText.Text().empty());
+}
+
+void Reading::NoneNotePicture_Click() {
+    m.NoneNotePicture.SetVisible(false);
+    ui::Guarded([&] { m.SenNoteText.SetFocus(); });
+    m.WordPicture.SetVisible(false);
+}
+
+void Reading::SenNoteText_KeyUp() { m.AllNoteText.SetText(m.SenNoteText.Text()); }
+
+void Reading::SenPlayCommand_MouseDown(int button) {
+    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
+}
+
+void Reading::SenBegainCommand_MouseMove() {
+    m.BackToFirstTip().SetVisible(true);
+    m.TipHideTimer().SetEnabled(true);
+}
+
+}  // namespace reading

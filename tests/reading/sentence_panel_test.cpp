@@ -1,0 +1,135 @@
+// Sentence study's panel and menu: word clicks, the Chinese sentence and its note, the
+// buttons and tips.
+#include <gtest/gtest.h>
+
+#include "dictionary/dictionary.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "support/study_window.h"
+
+namespace reading {
+namespace {
+
+using testing_support::StudyWindow;
+
+class SentencePanel : public testing::Test {
+protected:
+    SentencePanel() {
+        m.ModeIndex = modes::ModeSen;
+        m.modes.ModeSelect();
+    }
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+};
+
+TEST_F(SentencePanel, AWordClickLooksTheWordUpAndAPunctuationClickDoesNothing) {
+    m.dictionary.CurrentWord = "before";
+    m.WordPicture.SetVisible(false);
+    m.SenWordLabel.MouseUp(6, 1, 0, 0, 0);  // "."
+    EXPECT_EQ(m.dictionary.CurrentWord, "before");
+    EXPECT_FALSE(m.WordPicture.Visible());
+    for (const int button : {1, 2}) {
+        m.dictionary.CurrentWord = "";
+        m.SenWordLabel.MouseUp(3, button, 0, 0, 0);  // "word"
+        EXPECT_EQ(m.dictionary.CurrentWord, "word") << button;
+        EXPECT_TRUE(m.WordPicture.Visible());
+    }
+}
+
+TEST_F(SentencePanel, TheButtonsStepThroughTheSentences) {
+    m.SenNextCommand.Click();
+    EXPECT_EQ(m.f, 2);
+    m.SenBackCommand.Click();
+    EXPECT_EQ(m.f, 1);
+    m.f = 3;
+    m.SenBegainCommand.Click();
+    EXPECT_EQ(m.f, 1);
+}
+
+TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
+    struct Case { const char* note; bool placeholder; } cases[] = {{"", true}, {"A note", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        m.presenter.SenChineseCheck = 1;
+        m.SenNoteText.SetText(c.note);
+        m.form2.SenModeChinese.Click();
+        EXPECT_EQ(m.presenter.SenChineseCheck, 0);
+        EXPECT_EQ(m.form2.SenModeChinese.Caption(), "显示中文");
+        EXPECT_FALSE(m.SenChineseLabel.Visible());
+        EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
+        EXPECT_FALSE(m.SenNoteText.Visible());
+        EXPECT_FALSE(m.NoneNotePicture.Visible());
+        m.SenChineseCheckImage.Click();
+        EXPECT_EQ(m.presenter.SenChineseCheck, 1);
+        EXPECT_EQ(m.form2.SenModeChinese.Caption(), "隐藏中文");
+        EXPECT_TRUE(m.SenChineseLabel.Visible());
+        EXPECT_FALSE(m.SenChineseCoverLabel().Visible());
+        EXPECT_TRUE(m.SenNoteText.Visible());
+        EXPECT_EQ(m.NoneNotePicture.Visible(), c.placeholder);
+    }
+}
+
+TEST_F(SentencePanel, AClickOnTheChineseMasksItForThisSentenceOnly) {
+    m.presenter.SenChineseCheck = 1;
+    m.SenChineseLabel.Click();
+    EXPECT_FALSE(m.SenChineseLabel.Visible());
+    EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
+    EXPECT_FALSE(m.SenNoteText.Visible());
+    EXPECT_EQ(m.presenter.SenChineseCheck, 1);
+    m.SenNextCommand.Click();
+    EXPECT_TRUE(m.SenChineseLabel.Visible());
+}
+
+TEST_F(SentencePanel, TheNoteOpensForTypingAndEveryKeyCopiesItToTheFullTextEditor) {
+    m.NoneNoteLabel.Click();
+    EXPECT_FALSE(m.NoneNotePicture.Visible());
+    m.SenNoteText.SetText("typed");
+    int key = 'D';
+    m.SenNoteText.KeyUp(key, 0);
+    EXPECT_EQ(m.AllNoteText.Text(), "typed");
+}
+
+TEST_F(SentencePanel, TheSpeedMenuOfThePlayButtonOnlyOnTheDefaultEngine) {
+    for (const bool backup : {false, true}) {
+        m.Option3.SetValue(backup);
+        const size_t popups = w.fx.env.services.popups.size();
+        m.SenPlayCommand.MouseDown(2, 0, 0, 0);
+        EXPECT_EQ(w.fx.env.services.popups.size(), popups + (backup ? 0 : 1)) << backup;
+    }
+    const size_t popups = w.fx.env.services.popups.size();
+    m.SenModePicture.MouseDown(2, 0, 0, 0);
+    ASSERT_EQ(w.fx.env.services.popups.size(), popups + 1);
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.SenModeSet.Path());
+}
+
+TEST_F(SentencePanel, TheBackToFirstTipStaysWhileItsTimerRunsThenAMoveHidesIt) {
+    m.SenBegainCommand.MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(m.BackToFirstTip().Visible());
+    EXPECT_TRUE(m.TipHideTimer().Enabled());
+    m.SenWordLabel.MouseMove(1, 0, 0, 0, 0);
+    EXPECT_TRUE(m.BackToFirstTip().Visible());
+    m.TipHideTimer().SetEnabled(false);  // the mouse rested on the tip
+    m.BackToFirstTip().SetVisible(true);
+    m.SenModePicture.MouseMove(0, 0, 0, 0);
+    EXPECT_FALSE(m.BackToFirstTip().Visible());
+}
+
+TEST_F(SentencePanel, TheIntervalBySentenceLengthFollowsEachSentence) {
+    // Sentences last 0.8 s; "1.0句长" and "3.0句长".
+    m.form2.SenReadTimeSet.Click(10);
+    EXPECT_EQ(m.Timer3.Interval(), 800);
+    m.form2.SenReadTimeSet.Click(13);
+    EXPECT_EQ(m.Timer3.Interval(), 2400);
+    int ticked = 0;
+    for (int i = 0; i <= 13; ++i) ticked += m.form2.SenReadTimeSet[i].Checked() ? 1 : 0;
+    EXPECT_EQ(ticked, 1);
+    EXPECT_TRUE(m.form2.SenReadTimeSet[13].Checked());
+    m.SenNextCommand.Click();
+    EXPECT_EQ(m.Timer3.Interval(), 2400);
+}
+
+}  // namespace
+}  // namespace reading
