@@ -29,7 +29,6 @@ public:
     void WordView() {}  // PENDING: shows and reads the current word of word-in-sentence study
     void hmk() {}  // PENDING: word fill-in's answer: the word written into the box, or on when it is done
     void ReadCurrentSen() {}  // PENDING: word fill-in reads the current sentence from its start
-    void SetFristCue() {}  // PENDING: shows FirstSenNotice "当前已是第1句" and starts FirstNoticeTimer
     void WordHelp() {}  // PENDING: the box that explains the three kinds of practice word
 
     // --- Hints ---
