@@ -108,10 +108,12 @@ public:
     void PointSen_Click() { bmq(); }
 
     // Commands of the reading modes' menus.
-    void MiniBack_Click() {}  // PENDING: mini player: previous sentence
-    void MiniNext_Click() {}  // PENDING: mini player: next sentence, next lesson or first sentence, as the caption says
-    void MiniPlay_Click() {}  // PENDING: mini player: reads the sentence
-    void MiniPause_Click() {}  // PENDING: mini player: pauses or continues, caption "暂停"/"继续"
+    // Mini player (mini_player_controls.cpp): previous sentence; next sentence, next lesson
+    // or first sentence as the caption says; the sentence again; pause or go on.
+    void MiniBack_Click() { SenBackCommand_Click(); }
+    void MiniNext_Click();
+    void MiniPlay_Click() { SenPlayCommand_Click(); }
+    void MiniPause_Click();
     void MiniChinese_Click() {}  // PENDING: mini player: Chinese line shown or hidden, caption switched
     void MiniClose() {}  // PENDING: leaves the mini player
     // Sentence study's Chinese sentence and note shown or hidden, the caption switched.
@@ -152,7 +154,10 @@ public:
     void SenPlayCommand_Click();
     // Sentence study's advance after the sentence's repeats, in automatic mode.
     void SenAutoRead();
-    void MiniNextSen() {}  // PENDING: the mini player's advance rule
+    // The mini player's advance once a sentence has been read MiniReadCount times: the
+    // next sentence, and at the lesson end sentence 1 or the next lesson of the course
+    // (lesson 1 after the last, or when the next lesson's file is missing).
+    void MiniNextSen();
 
     // The first sentence's speaker, translation speaker and number centred on its first line.
     void AlignFirstSentenceIcons();
@@ -169,6 +174,7 @@ public:
 private:
     void DesignFullTextTemplates();
     void BindSentencePanel();
+    bool NextLessonExists() const;
     // Algorithm of the clicked sentence: f, and the sentence's underlines shown.
     ClickedSentence UnderlineClickedSentence(int n);
     void LeftClickOnWord(int n);

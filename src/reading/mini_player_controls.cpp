@@ -1,0 +1,69 @@
+// The mini player's menu commands and its advance after a sentence's readings.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "content/recording_rule.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace reading {
+
+void Reading::MiniNext_Click() {
+    const std::string& caption = m.form2.MiniNext.Caption();
+    if (caption == "下一句") SenNextCommand_Click();
+    else if (caption == "下一课") SenBegainCommand_Click();
+    else if (caption == "首句") SenFrist();
+}
+
+void Reading::MiniPause_Click() {
+    if (m.form2.MiniPause.Caption() == "暂停") {
+        m.form2.MiniPause.SetCaption("继续");
+        m.Timer12.SetEnabled(false);
+        m.ReadTimer.SetEnabled(false);
+        ui::Guarded([&] { m.audio.VoicePause(); });
+    } else {
+        m.form2.MiniPause.SetCaption("暂停");
+        // Goes on from where it was paused; the watcher counts the sentence's end.
+        ui::Guarded([&] { m.audio.VoicePlay(); });
+        m.ReadTimer.SetEnabled(true);
+    }
+}
+
+void Reading::MiniNextSen() {
+    if (m.CurrentReadCount != m.modes.MiniReadCount) return;
+    if (m.f < LastSentence()) {
+        SenNextCommand_Click();
+        return;
+    }
+    if (m.MiniNextLesson == 0) {
+        SenFrist();
+        return;
+    }
+    m.LessonIndex += 1;
+    if (NextLessonExists()) m.NodeIndex += 1;
+    else m.NodeIndex = m.NodeIndex - m.LessonIndex + 2;  // lesson 1 of the same course
+    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
+        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
+    }
+    m.content.GetNodeLesson();
+    if (m.content.KeySenOnly == 1) bmq();
+    m.SenIndex = 1;
+    m.content.LoadData();
+    m.SetFocusTimer.SetEnabled(true);
+}
+
+bool Reading::NextLessonExists() const {
+    if (m.LessonIndex > static_cast<int>(base::Val(m.BookLessonCountLabel.Caption()))) return false;
+    const auto relative = content::LessonFilePath(m.CurrentBook, m.LessonIndex);
+    if (!relative) return false;
+    const auto path = m.programFolder.Resolve(*relative);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace reading
