@@ -10,6 +10,9 @@
 #include <QTreeWidget>
 #include <QVariant>
 #include <QWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <cctype>
 #include <QWindow>
 #include <QScreen>
 #include <cstdlib>
@@ -276,6 +279,65 @@ TEST_F(MainWindow, ATabClickShowsItsPanelAndKeysReachTheWindowBeforeTheBox) {
     EXPECT_EQ(arrived, (std::vector<std::string>{"window 34", "box 34", "window 65", "box 65"}));
     EXPECT_EQ(m.f, before + 1);
     m.KeyDown = windowKeys;
+}
+
+
+// Word dictation typed into on the screen: the word typed and a space reveal it and move
+// the box on; free spelling with its English shown marks a wrong letter red and
+// underlined in the sentence box itself.
+TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter) {
+    app::MainForm& m = session->Form();
+    m.dictation.WriteMode = 2;
+    const ui::Image& tab = m.TabImage[modes::ModeWriteWord];
+    ASSERT_TRUE(tab.IsShown());
+    const QPoint tabCentre = w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2);
+    ClickAt(*w, tabCentre);
+    ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWriteWord; })) << "mode " << m.ModeIndex;
+    QWidget* box = w->WidgetOf(m.WriteWordText);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == box; })) << "the focus is not in the dictation box";
+    const int first = m.presenter.WriteWordIndex;
+    ASSERT_GE(first, 1);
+    const QPoint before = box->pos();
+    for (char c : m.WriteWordLabel[first].Caption())
+        PressKey(*w, std::toupper(static_cast<unsigned char>(c)), QString(QChar(c)));
+    PressKey(*w, Qt::Key_Space, " ");
+    ASSERT_TRUE(SettleUntil([&] { return m.presenter.WriteWordIndex != first || m.WriteSenDoneTip().Visible(); }));
+    EXPECT_EQ(m.WriteWordLabel[first].ForeColor(), ui::color::Black);
+    EXPECT_FALSE(m.WriteWordLine[first].Visible());
+    if (!m.WriteSenDoneTip().Visible()) {
+        EXPECT_TRUE(SettleUntil([&] { return box->pos() != before; })) << "the box stayed on the word typed";
+    }
+    Settle(100);
+    w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-word-dictation.png").string()));
+
+    m.presenter.WriteEnglishCheck = 1;
+    m.dictation.WriteMode = 1;
+    ClickAt(*w, tabCentre);
+    ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite; })) << "mode " << m.ModeIndex;
+    m.presenter.ShowCurrentSen();
+    QWidget* spell = w->WidgetOf(m.WriteText);
+    ASSERT_NE(spell, nullptr);
+    m.modes.SetModeFocus();
+    ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == spell; })) << "the focus is not in the spelling box";
+    PressKey(*w, Qt::Key_Q, "q");
+    PressKey(*w, Qt::Key_Return, "\r");
+    ASSERT_TRUE(SettleUntil([&] { return m.presenter.PenWrongFound; }));
+    const int at = m.presenter.PenWrongPos - 1;
+    EXPECT_EQ(m.RichTextBox2.FormatAt(at).color, 255);
+    EXPECT_TRUE(m.RichTextBox2.FormatAt(at).font.Underline);
+    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.RichTextBox2));
+    ASSERT_NE(edit, nullptr);
+    auto shownAt = [&](int unit) {
+        QTextCursor cur(edit->document());
+        cur.setPosition(unit + 1);
+        return cur.charFormat();
+    };
+    EXPECT_TRUE(SettleUntil([&] { return shownAt(at).fontUnderline(); })) << "no underline on screen";
+    EXPECT_EQ(shownAt(at).foreground().color(), QColor(255, 0, 0));
+    EXPECT_FALSE(shownAt(at + 1).fontUnderline());
+    Settle(100);
+    w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-free-spelling-wrong-letter.png").string()));
 }
 
 }  // namespace
