@@ -106,6 +106,10 @@ function(tavrilo_tests)
     elseif(name STREQUAL "audio")
       # The sentence loop is also measured on the real player.
       set(deps tavrilo_program tavrilo_platform_real ${support_lib})
+    elseif(name STREQUAL "content")
+      # The recording download also runs on the real transfer from a local server.
+      set(deps tavrilo_program tavrilo_platform_real ${support_lib})
+      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/platform/local_http_server.cpp)
     elseif(name STREQUAL "qt")
       # The screen test starts the program's main window through the session; the exit
       # test talks to the X server as a window manager does (xcb).
