@@ -166,6 +166,9 @@ public:
     static constexpr int kWordSoundIcons[3] = {34, 35, 36};          // IconImage
     static constexpr int kWordPronEditText = 4, kWordEditText = 5, kWordChineseEditText = 6;  // Text1
     static constexpr int kPronKeypadPicture = 48;                    // Picture7
+    static constexpr int kWordFormLinkPicture = 47;                  // Picture7: the inflection line
+    static constexpr int kWordFormClose = 170;                       // Label1: its "）"
+    static constexpr int kWordPictureShape = 2;                      // ModeShape: the panel's frame
     ui::Label& PronOpenLabel() const { return Label1[kPronOpenLabel]; }
     ui::Label& PronCloseLabel() const { return Label1[kPronCloseLabel]; }
     ui::Image& WordMoreIcon() const { return IconImage[kWordMoreIcon]; }

@@ -83,6 +83,23 @@ void Dictionary::BuildWordPanel() {
         editor.SetVisible(false);
     }
     m.WordChineseEditText().SetMultiLine(true);
+    // The inflection line: "（" and the name, the form, "）".
+    ui::PictureBox& formLine = m.Picture7.LoadIfMissing(app::MainControls::kWordFormLinkPicture);
+    formLine.SetContainer(&panel);
+    formLine.SetLeft(105);
+    formLine.SetVisible(false);
+    for (int id : {app::MainControls::kWordFormName, app::MainControls::kWordFormWord,
+                   app::MainControls::kWordFormClose}) {
+        ui::Label& l = m.Label1.LoadIfMissing(id);
+        Style(l, formLine, id == app::MainControls::kWordFormWord ? "Arial" : "新宋体", 9, false, 0x090909);
+        l.SetToolTipText("点击查看详细说明");
+    }
+    m.Label1[app::MainControls::kWordFormName].SetLeft(0);
+    m.Label1[app::MainControls::kWordFormClose].SetCaption("）");
+    ui::Shape& frame = m.ModeShape.LoadIfMissing(app::MainControls::kWordPictureShape);
+    frame.SetContainer(&panel);
+    frame.SetBorderColor(0x808000);
+    frame.Move(0, 0);
     ui::PictureBox& keypad = m.Picture7.Load(app::MainControls::kPronKeypadPicture);
     keypad.SetContainer(&panel);
     keypad.SetVisible(false);

@@ -62,6 +62,11 @@ public:
     // else StemWord is InflectedWord.
     void FindWinWord();
 
+    // --- Word panel (word_panel.cpp) ---
+    // Completes the panel after FindCurrentWord: size, phrase rows, inflection line, place.
+    void WordPictureSet();
+    int PhrasePos1 = 0, PhrasePos2 = 0;  // separators of the phrase last split or shown
+
     // --- Word panel layout ---
     // Stacks the panel's rows under one another, sized from the full-text font.
     void stb();
@@ -84,6 +89,8 @@ public:
 
 private:
     void BuildWordPanel();
+    // Part k (0 to 2) of a phrase into its row: looked up as written, else by the rules.
+    void LookUpPart(const std::string& part, int k);
     void Lookup(std::string_view word);
     void SetStandardRowWidth();
     // Tells the learner why the dictionary file was not written (once for a file that
