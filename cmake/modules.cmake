@@ -106,10 +106,13 @@ function(tavrilo_tests)
     elseif(name STREQUAL "audio")
       # The sentence loop is also measured on the real player.
       set(deps tavrilo_program tavrilo_platform_real ${support_lib})
-    elseif(name STREQUAL "content")
-      # The recording download also runs on the real transfer from a local server.
+    elseif(name STREQUAL "content" OR name STREQUAL "dictionary")
+      # The recording download also runs on the real transfer from a local server, and
+      # the web look-up reaches a stand-in of the real opener.
       set(deps tavrilo_program tavrilo_platform_real ${support_lib})
-      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/platform/local_http_server.cpp)
+      if(name STREQUAL "content")
+        list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/platform/local_http_server.cpp)
+      endif()
     elseif(name STREQUAL "qt")
       # The screen test starts the program's main window through the session; the exit
       # test talks to the X server as a window manager does (xcb).

@@ -41,14 +41,18 @@ public:
     void CutThisWord_Click() {}  // PENDING: splits the clicked phrase into its words
     void CutListWord_Click() {}  // PENDING: splits the word-list phrase into its words
     void EditSet_Click(int index) {}  // PENDING: edits meaning (0), phonetic (1), word (2), recording (3), adds a phrase (5)
-    void WebFindWord_Click(int index) {}  // PENDING: opens web dictionary DicIndex for the word of the item
+    // Web look-up of the word of item `index` in dictionary DicIndex (web_lookup.cpp).
+    void WebFindWord_Click(int index);
     void SetKeyWord_Click() {}  // PENDING: tells how key words are marked
     void CloseWordList_Click() {}  // PENDING: word list of the full text hidden or shown, caption switched
     void ListAddWord_Click() {}  // PENDING: adds the lesson's words to the word list
     void ListDelWord_Click() {}  // PENDING: removes the current word (or marks it in word-in-sentence study)
     int CloseWord = 0;  // 1: the full text's word list is hidden
     void LookWordFind_Click() {}  // PENDING: meanings of the words of a phrase
-    void WebListWord_Click(int index) {}  // PENDING: 0 web look-up, 2 shows and reads the word's sentence
+    // 0 web look-up of the word-list word, 2 shows and reads its sentence.
+    void WebListWord_Click(int index);
+    int SenTipHintCount = 0;  // uses of "查看并朗读单词所在句" since start
+    void WordSenTip() {}  // PENDING: shows and reads the sentence of the word-list word
     // Rewrites the dictionary file whole after an edit of WordData (atomically; never
     // over a file that could not be read at start-up). False when nothing was written;
     // the learner is then told why.
@@ -91,6 +95,7 @@ private:
     void BuildWordPanel();
     // Part k (0 to 2) of a phrase into its row: looked up as written, else by the rules.
     void LookUpPart(const std::string& part, int k);
+    void OpenWebDictionary(const std::string& word);
     void Lookup(std::string_view word);
     void SetStandardRowWidth();
     // Tells the learner why the dictionary file was not written (once for a file that
