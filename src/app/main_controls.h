@@ -463,6 +463,14 @@ public:
     ui::ControlArray<ui::Label> WordEnglishLabel{*this, "WordEnglishLabel"};
     ui::ControlArray<ui::Label> WordPronLabel{*this, "WordPronLabel"};
     ui::ControlArray<ui::Label> WordChineseLabel{*this, "WordChineseLabel"};
+    ui::ControlArray<ui::Label> WordLineLabel{*this, "WordLineLabel"};          // line under a row
+    ui::ControlArray<ui::Label> EnglishClickLabel{*this, "EnglishClickLabel"};  // hit area: word, phonetic
+    ui::ControlArray<ui::Label> ChineseClickLabel{*this, "ChineseClickLabel"};  // hit area: meaning
+    // The word list's header: column heads, the line under it, the column lines (140 the
+    // right edge).
+    static constexpr int kWordListWordHead = 130, kWordListPronHead = 132, kWordListChineseHead = 133,
+                         kWordListSetHead = 141, kWordListHeadLine = 135, kWordListFirstColumnLine = 136,
+                         kWordListRightLine = 140;  // Label1
     // Hidden labels that size themselves to their caption in the font of what they measure,
     // word-in-sentence study's current word and phonetic, and the fixed-face video tip.
     static constexpr int kSubtitleMeasureLabel = 55, kVideoSenTipLabel = 56, kInputMeasureLabel = 59,

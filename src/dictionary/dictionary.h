@@ -30,25 +30,37 @@ public:
     // Looks CurrentWord up and fills the word panel's headword, phonetic and meaning;
     // a word the dictionary lacks is added with "暂无解释".
     void FindCurrentWord();
-    void WordPictureSet() {}  // PENDING: fills and places the word panel for the word looked up
-    void LoadWordList() {}  // PENDING: builds the word list of the loaded lesson
-    // The full-text page's height from its last line, then its scroll bar and the current sentence.
-    void SetWordTop();  // PENDING: least body, the word list is not placed
-    void WordInLesson() {}  // PENDING: shows the first sentence where the word of row WordListRow is a key word
+    // --- Word list (word_list.cpp) ---
+    // Rebuilds the rows from the key-word colours of the full-text labels.
+    void LoadWordList();
+    // Places the list under the text (or hides it) and sizes the page for it.
+    void SetWordTop();
+    // Shows the first sentence where the headword of row WordListRow is a key word, and
+    // makes that word current.
+    void WordInLesson();
+    void WordListPicture_Click();
+    void WordListPicture_MouseMove();
+    int WordListCount = 0;  // rows of the word list
 
     // Commands of the word menus.
     void AddKeyWord_Click() {}  // PENDING: marks or unmarks the clicked word as key word
-    void CutThisWord_Click() {}  // PENDING: splits the clicked phrase into its words
-    void CutListWord_Click() {}  // PENDING: splits the word-list phrase into its words
+    // Phrase split (phrase_split.cpp): the phrase token of word CurrentWriteIndex of
+    // sentence f becomes word tokens; the lesson is saved and reloaded.
+    void CutWord();
+    void CutListSet();
+    void LookChinese();
+    void CutThisWord_Click();
+    void CutListWord_Click();
     void EditSet_Click(int index) {}  // PENDING: edits meaning (0), phonetic (1), word (2), recording (3), adds a phrase (5)
     // Web look-up of the word of item `index` in dictionary DicIndex (web_lookup.cpp).
     void WebFindWord_Click(int index);
     void SetKeyWord_Click() {}  // PENDING: tells how key words are marked
-    void CloseWordList_Click() {}  // PENDING: word list of the full text hidden or shown, caption switched
+    // The word list of the full text hidden or shown, the caption switched.
+    void CloseWordList_Click();
     void ListAddWord_Click() {}  // PENDING: adds the lesson's words to the word list
     void ListDelWord_Click() {}  // PENDING: removes the current word (or marks it in word-in-sentence study)
     int CloseWord = 0;  // 1: the full text's word list is hidden
-    void LookWordFind_Click() {}  // PENDING: meanings of the words of a phrase
+    void LookWordFind_Click();
     // 0 web look-up of the word-list word, 2 shows and reads its sentence.
     void WebListWord_Click(int index);
     int SenTipHintCount = 0;  // uses of "查看并朗读单词所在句" since start
@@ -93,6 +105,7 @@ public:
 
 private:
     void BuildWordPanel();
+    void BuildWordList();
     // Part k (0 to 2) of a phrase into its row: looked up as written, else by the rules.
     void LookUpPart(const std::string& part, int k);
     void OpenWebDictionary(const std::string& word);

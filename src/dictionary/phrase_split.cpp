@@ -1,0 +1,71 @@
+// Splitting a phrase token of sentence f back into word tokens, and the meanings of a
+// phrase's words.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "content/record_edits.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/word_panel_rules.h"
+#include "fillin/fill_in.h"
+#include "ui/guarded.h"
+
+namespace dictionary {
+
+namespace {
+
+using M = app::MainControls;
+
+std::string WordToken(std::string_view surface, std::string_view headWord) {
+    return "^" + std::string(surface) + "$" + std::string(headWord) + "$$$$$^";
+}
+
+}  // namespace
+
+void Dictionary::CutWord() {
+    const int index = m.fillin.CurrentWriteIndex;
+    const std::string s = index >= 1 && m.SenWordLabel.Exists(index) ? m.SenWordLabel[index].Caption() : "";
+    const auto phrase = SplitPhrase(s);
+    if (phrase && m.BasicLabel.Exists(m.f)) {
+        PhrasePos1 = phrase->pos1;
+        PhrasePos2 = phrase->pos2;
+        const std::string& tokenWord = m.content.TokenWord;
+        std::string record = m.BasicLabel[m.f].Caption();
+        std::string old = WordToken(s, tokenWord);
+        if (record.find(old) == std::string::npos) old = "^" + s + "$" + tokenWord + "$◆$$$$^";
+        std::string replacement;
+        for (size_t k = 0; k < phrase->parts.size(); ++k) {
+            if (k > 0) replacement += phrase->separator;
+            // The head words come from the word panel: kept out of the record's marks.
+            const std::string head = content::CleanFieldText(m.Label1[M::kPhraseWordLabels[k]].Caption());
+            replacement += WordToken(phrase->parts[k], head);
+        }
+        m.content.SetRecord(m.f, base::Replace(record, old, replacement));
+    }
+    m.content.SaveData();
+    m.content.LoadData();
+    ui::Guarded([&] { m.audio.VoicePause(); });
+    m.env.Desktop().MsgBox("词组拆分完毕", ui::mb::Information, "提示");
+}
+
+void Dictionary::CutListSet() {
+    CurrentWord = m.content.TokenWord;
+    FindCurrentWord();
+    WordPictureSet();
+    ui::Guarded([&] { m.fillin.EnableWordCommand(); });
+    CutWord();
+}
+
+void Dictionary::LookChinese() {
+    CurrentWord = m.content.TokenWord;
+    FindCurrentWord();
+    WordPictureSet();
+    m.WordPicture.SetVisible(true);
+    ui::Guarded([&] { m.fillin.EnableWordCommand(); });
+}
+
+void Dictionary::CutThisWord_Click() { CutWord(); }
+void Dictionary::CutListWord_Click() { CutListSet(); }
+void Dictionary::LookWordFind_Click() { LookChinese(); }
+
+}  // namespace dictionary

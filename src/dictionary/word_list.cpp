@@ -1,0 +1,236 @@
+// The word list under the full text: one row per key-word label, in lesson order, with
+// the headword, phonetic and meaning from the dictionary; its place under the text, the
+// sentence of a row's word, and the command that hides or shows it.
+#include <vector>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/catalogue.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "practice/practice.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace dictionary {
+
+namespace {
+
+using M = app::MainControls;
+
+double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
+double BottomOf(const ui::Control& c) { return c.Top() + c.Height(); }
+
+// The text between `from` (an offset just past a mark) and the next "$" of `text`.
+std::string UpToDollar(std::string_view text, size_t from) {
+    const size_t end = text.find('$', from);
+    return std::string(text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+}
+
+// The written form of the first token whose headword part starts with `find`.
+std::optional<std::string> WrittenFormBefore(std::string_view record, std::string_view find) {
+    const size_t at = record.find(find);
+    if (at == std::string_view::npos) return std::nullopt;
+    const size_t open = record.rfind('^', at);
+    if (open == std::string_view::npos) return std::nullopt;
+    return std::string(record.substr(open + 1, at - open - 1));
+}
+
+// The label widest among the template and the rows (a later one only when strictly wider);
+// row 1 when the template is the widest.
+const ui::Label& Widest(const ui::ControlArray<ui::Label>& labels, int count) {
+    int widest = 0;
+    for (int n = 1; n <= count; ++n) {
+        if (labels[n].Width() > labels[widest].Width()) widest = n;
+    }
+    return labels[widest == 0 ? 1 : widest];
+}
+
+}  // namespace
+
+void Dictionary::LoadWordList() {
+    const double r = m.DpiRatio;
+    for (auto* rows : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel, &m.WordLineLabel,
+                       &m.EnglishClickLabel, &m.ChineseClickLabel}) {
+        for (int n = rows->UBound(); n >= 1; --n) {
+            if (rows->Exists(n)) rows->Unload(n);
+        }
+    }
+    for (auto* icons : {&m.WordReadImage, &m.WordAddImage}) {
+        for (int n = icons->UBound(); n >= 1; --n) {
+            if (icons->Exists(n)) icons->Unload(n);
+        }
+    }
+    ui::Label& rightLine = m.Label1.LoadIfMissing(M::kWordListRightLine);
+    rightLine.SetLeft(m.AllWordMainPicture.Width());
+    const double listWidth = rightLine.Left() + 30 * r;
+    m.WordListPicture.SetWidth(listWidth);
+    m.WordLineLabel[0].SetWidth(std::max(0.0, listWidth - 90 * r));
+    m.WordListHeadLabel().SetWidth(listWidth);
+    m.Label1.LoadIfMissing(M::kWordListHeadLine).SetWidth(m.WordLineLabel[0].Width());
+
+    WordListCount = 0;
+    const std::string& lesson = m.LessonText;
+    for (int i = 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
+        if (m.AllWordTextLabel[i].ForeColor() != m.WordColor) continue;
+        const int n = ++WordListCount;
+        ui::Label& w = m.WordEnglishLabel.Load(n);
+        ui::Label& englishHit = m.EnglishClickLabel.Load(n);
+        ui::Label& chinese = m.WordChineseLabel.Load(n);
+        ui::Label& chineseHit = m.ChineseClickLabel.Load(n);
+        ui::Label& pron = m.WordPronLabel.Load(n);
+        ui::Label& line = m.WordLineLabel.Load(n);
+        if (n == 1) {
+            ui::Label& tpl = m.WordEnglishLabel[0];
+            tpl.SetTop(m.WordListMeasureLabel().Height() - w.Height());
+            w.SetTop(tpl.Top() + tpl.Height() + 130 * r);
+        } else {
+            const ui::Label& above = m.WordEnglishLabel[n - 1];
+            w.SetTop(above.Top() + above.Height() + 130 * r);
+        }
+        englishHit.Move(englishHit.Left(), w.Top() - 60 * r, englishHit.Width(), w.Height() + 105 * r);
+        chinese.SetTop(w.Top() + 30 * r);
+        chineseHit.Move(chineseHit.Left(), englishHit.Top(), chineseHit.Width(), englishHit.Height());
+        line.Move(line.Left(), BottomOf(w) + 60 * r, std::max(0.0, listWidth - 90 * r));
+
+        const std::string written = m.AllWordTextLabel[i].Caption();
+        w.SetCaption(written);
+        const size_t at = lesson.find("^" + written + "$");
+        if (at != std::string::npos) w.SetCaption(UpToDollar(lesson, at + written.size() + 2));
+        pron.SetTop(w.Top() + w.Height() / 2 - pron.Height() / 2);
+        const EntrySpan span = WordData.Find(w.Caption());
+        if (span.Found()) {
+            const EntryFields fields = SplitEntry(WordData.EntryText(span));
+            pron.SetCaption(fields.phonetic.empty() ? "[]   " : "[" + fields.phonetic + "]");
+            chinese.SetCaption(fields.meaning);
+            pron.SetTop(w.Top() + w.Height() / 2 - pron.Height() / 2);
+        }
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&w, &englishHit, &chinese, &chineseHit, &pron, &line}) {
+            c->SetVisible(true);
+        }
+        englishHit.ZOrder(0);
+        chineseHit.ZOrder(0);
+        ui::Image& read = m.WordReadImage.Load(n);
+        read.SetTop(w.Top() + w.Height() / 2 - read.Height() / 2);
+        read.SetVisible(true);
+        ui::Image& add = m.WordAddImage.Load(n);
+        add.SetTop(read.Top());
+        add.SetVisible(true);
+    }
+    const ui::Label& lastWord = m.WordEnglishLabel[WordListCount];
+    m.WordListPicture.SetHeight(BottomOf(lastWord) + 135 * r);
+    SetWordTop();
+
+    const int count = WordListCount;
+    if (count >= 1) {
+        const double pronLeft = RightOf(Widest(m.WordEnglishLabel, count)) + 250 * r;
+        for (int n = 1; n <= count; ++n) m.WordPronLabel[n].SetLeft(pronLeft);
+        const double chineseLeft = RightOf(Widest(m.WordPronLabel, count)) + 250 * r;
+        for (int n = 1; n <= count; ++n) {
+            m.WordChineseLabel[n].SetLeft(chineseLeft);
+            m.ChineseClickLabel[n].SetLeft(chineseLeft);
+        }
+        const double addLeft = RightOf(Widest(m.WordChineseLabel, count)) + 250 * r;
+        for (int n = 1; n <= count; ++n) m.WordAddImage[n].SetLeft(addLeft);
+
+        m.Label1.LoadIfMissing(M::kWordListPronHead).SetLeft(pronLeft);
+        m.Label1.LoadIfMissing(M::kWordListChineseHead).SetLeft(chineseLeft);
+        m.Label1.LoadIfMissing(M::kWordListSetHead).SetLeft(addLeft);
+        for (int id = M::kWordListFirstColumnLine; id <= M::kWordListRightLine; ++id) {
+            m.Label1.LoadIfMissing(id).SetHeight(m.WordListPicture.Height());
+        }
+        m.Label1[M::kWordListFirstColumnLine + 1].SetLeft(pronLeft - 60 * r);
+        m.Label1[M::kWordListFirstColumnLine + 2].SetLeft(chineseLeft - 60 * r);
+        m.Label1[M::kWordListFirstColumnLine + 3].SetLeft(addLeft - 60 * r);
+
+        const double pronWidth = Widest(m.WordPronLabel, count).Width();
+        const double chineseWidth = Widest(m.WordChineseLabel, count).Width();
+        for (int n = 1; n <= count; ++n) {
+            m.WordPronLabel[n].SetAutoSize(false);
+            m.WordPronLabel[n].SetWidth(pronWidth);
+            m.WordChineseLabel[n].SetAutoSize(false);
+            m.WordChineseLabel[n].SetWidth(chineseWidth);
+            m.EnglishClickLabel[n].SetWidth(std::max(0.0, chineseLeft - m.EnglishClickLabel[0].Left()));
+            m.ChineseClickLabel[n].SetWidth(std::max(0.0, addLeft - chineseLeft));
+        }
+    }
+    m.WordListResetPicture().SetLeft(count == 0 ? -5888 : m.WordAddImage[1].Left() - 75 * r);
+}
+
+void Dictionary::SetWordTop() {
+    const double r = m.DpiRatio;
+    double bottom = 0;
+    if (base::Val(m.reading.AllChineseCheck) == 0) {
+        if (m.AllWordCount >= 1 && m.AllWordTextLabel.Exists(m.AllWordCount)) {
+            bottom = m.AllWordTextLabel[m.AllWordCount].Top() + m.AllWordTextLabel[1].Height();
+        }
+    } else if (m.AllSenCount >= 1 && m.AllChineseLabel.Exists(m.AllSenCount)) {
+        bottom = BottomOf(m.AllChineseLabel[m.AllSenCount]);
+    }
+    if (CloseWord == 0) {
+        m.WordListPicture.SetVisible(true);
+        m.WordListPicture.SetTop(bottom + 135 * r);
+        m.AllWordMainPicture.SetHeight(bottom + 90 * r + m.WordListPicture.Height());
+    } else {
+        m.WordListPicture.SetVisible(false);
+        m.AllWordMainPicture.SetHeight(bottom + 90 * r);
+    }
+    ui::Guarded([&] { m.layout.SetVScroll(); });
+    ui::Guarded([&] { m.layout.AllSen(); });
+}
+
+void Dictionary::WordInLesson() {
+    const int row = m.practice.WordListRow;
+    if (row < 1 || !m.WordEnglishLabel.Exists(row)) return;
+    const std::string w = m.WordEnglishLabel[row].Caption();
+    int sentence = 0;
+    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i) && sentence == 0; ++i) {
+        if (m.BasicLabel[i].Caption().find("$" + w + "$◆") != std::string::npos) sentence = i;
+    }
+    // No sentence marks this headword: the sentence shown stays.
+    if (sentence == 0) return;
+    m.f = sentence;
+    ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
+    const auto written = WrittenFormBefore(m.BasicLabel[m.f].Caption(), "$" + w + "$");
+    m.presenter.ChosenWordIndex = 0;
+    for (int j = 1; written && m.SenWordLabel.Exists(j) && j <= m.presenter.SenWordCount; ++j) {
+        if (m.SenWordLabel[j].Caption() == *written) {
+            m.presenter.ChosenWordIndex = j;
+            break;
+        }
+    }
+    ui::Guarded([&] { m.fillin.GetWord(); });
+    ui::Guarded([&] { m.audio.VoicePause(); });
+}
+
+void Dictionary::WordListPicture_Click() {
+    ui::Guarded([&] { m.modes.SetModeFocus(); });
+    m.WordPicture.SetVisible(false);
+    m.SenTipPicture().SetVisible(false);
+}
+
+void Dictionary::WordListPicture_MouseMove() {
+    if (m.menus.WordStudyIndex == 3) m.WordHoverReadTimer().SetEnabled(false);
+    if (m.CurrentBook == content::kNoteBook) {
+        m.modes.SenSetWord = false;
+        m.modes.AllSetWord = false;
+        m.modes.CtrlDown = false;
+        m.modes.ShiftDown = false;
+    }
+}
+
+void Dictionary::CloseWordList_Click() {
+    const bool show = CloseWord == 1;
+    CloseWord = show ? 0 : 1;
+    m.form2.CloseWordList.SetCaption(show ? "隐藏单词列表" : "显示单词列表");
+    m.form2.WordStudyMode.SetEnabled(show);
+    SetWordTop();
+}
+
+}  // namespace dictionary

@@ -1,0 +1,136 @@
+// The word list under the full text, and the phrase split of a sentence's token.
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "support/program_fixture.h"
+
+namespace dictionary {
+namespace {
+
+using M = app::MainControls;
+using testing_support::ProgramFixture;
+
+constexpr const char* kLesson = "\\Book\\英语900句\\1.dat";
+constexpr const char* kWords = "$book[buk]n. 书$read[]v. 读$look[luk]v. 看$after[a:ftə]在…之后$look after[]照顾$";
+
+struct ListFixture : ::testing::Test {
+    ProgramFixture fx;
+    app::MainForm* m = nullptr;
+    void Open(const std::string& lesson) {
+        fx.WriteDocument("\\SETTING\\lib.dll", kWords);
+        fx.WriteDocument(kLesson, lesson);
+        if (!m) {
+            m = &fx.FormWithTree();
+            m->dictionary.LoadWordData();
+        }
+        fx.OpenNode(6);
+    }
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (int n = 1; n <= m->dictionary.WordListCount; ++n) {
+            rows.push_back(m->WordEnglishLabel[n].Caption() + " " + m->WordPronLabel[n].Caption() + " " +
+                           m->WordChineseLabel[n].Caption());
+        }
+        return rows;
+    }
+};
+
+TEST_F(ListFixture, OneRowPerKeyWordLabelInLessonOrder) {
+    Open("*^Books$book$◆$$$$^ ^read$read$◆$$$$^.^#书。#0#1#####*"
+         "^Zed$zed$◆$$$$^ ^books$book$◆$$$$^#乙#1#2#####*"
+         "^Books$book$$$$$^#丙#2#3#####*");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"book [buk] n. 书", "read []    v. 读", "zed []        暂无解释",
+                                                "book [buk] n. 书"}));
+    for (int n = 2; n <= 4; ++n) {
+        EXPECT_GT(m->WordEnglishLabel[n].Top(), m->WordEnglishLabel[n - 1].Top());
+        EXPECT_DOUBLE_EQ(m->WordChineseLabel[n].Left(), m->WordChineseLabel[1].Left());
+    }
+    EXPECT_GT(m->WordChineseLabel[1].Left(), m->WordPronLabel[1].Left());
+    EXPECT_DOUBLE_EQ(m->WordListResetPicture().Left(), m->WordAddImage[1].Left() - 75 * m->DpiRatio);
+
+    // The row's sentence: the first that marks its headword, its first token of it.
+    m->practice.WordListRow = 4;
+    m->dictionary.WordInLesson();
+    EXPECT_EQ(m->f, 1);
+    EXPECT_EQ(m->presenter.ChosenWordIndex, 1);
+}
+
+TEST_F(ListFixture, NoKeyWordNoRowAndTheListCanBeHidden) {
+    Open("*^Books$book$$$$$^#书#0#1#####*");
+    EXPECT_EQ(m->dictionary.WordListCount, 0);
+    EXPECT_DOUBLE_EQ(m->WordListResetPicture().Left(), -5888);
+    EXPECT_TRUE(m->WordListPicture.Visible());
+    const double withList = m->AllWordMainPicture.Height();
+    m->dictionary.CloseWordList_Click();
+    EXPECT_EQ(m->dictionary.CloseWord, 1);
+    EXPECT_EQ(m->form2.CloseWordList.Caption(), "显示单词列表");
+    EXPECT_FALSE(m->form2.WordStudyMode.Enabled());
+    EXPECT_FALSE(m->WordListPicture.Visible());
+    EXPECT_DOUBLE_EQ(m->AllWordMainPicture.Height(), withList - m->WordListPicture.Height());
+    m->dictionary.CloseWordList_Click();
+    EXPECT_EQ(m->form2.CloseWordList.Caption(), "隐藏单词列表");
+    EXPECT_TRUE(m->WordListPicture.Visible());
+}
+
+TEST_F(ListFixture, ARowWithoutAMarkedSentenceChangesNothing) {
+    Open("*^Books$book$◆$$$$^#书#0#1#####*^Go$go$$$$$^#走#1#2#####*");
+    m->f = 2;
+    m->WordEnglishLabel[1].SetCaption("nothing");
+    m->practice.WordListRow = 1;
+    m->dictionary.WordInLesson();
+    EXPECT_EQ(m->f, 2);
+    m->practice.WordListRow = 9;
+    m->dictionary.WordInLesson();
+    EXPECT_EQ(m->f, 2);
+}
+
+// The phrase is label 2 of sentence 1, shown in the word panel.
+struct SplitFixture : ListFixture {
+    void Split(const char* head) {
+        m->f = 1;
+        m->presenter.ShowCurrentSen();
+        m->fillin.CurrentWriteIndex = 3;
+        m->content.TokenWord = head;
+        m->dictionary.CurrentWord = head;
+        m->dictionary.FindCurrentWord();
+        m->dictionary.WordPictureSet();
+        m->dictionary.CutWord();
+    }
+    std::string FirstRecord() const { return std::string(content::SplitRecords(*fx.ReadDocument(kLesson)).at(0)); }
+};
+
+TEST_F(SplitFixture, APhraseBecomesWordTokensEvenWhenMarkedOrTwice) {
+    const struct {
+        const char* name;
+        std::string english, split;
+    } cases[] = {
+        {"plain", "^I$I$$$$$^ ^look after$look after$$$$$^.^", "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^.^"},
+        {"key phrase", "^I$I$$$$$^ ^look after$look after$◆$$$$^.^", "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^.^"},
+        {"twice", "^I$I$$$$$^ ^look after$look after$$$$$^ ^look after$look after$$$$$^",
+         "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^"},
+    };
+    for (const auto& c : cases) {
+        fx.env.services.boxes.clear();
+        Open("*" + c.english + "#照顾#0#1#####*");
+        Split("look after");
+        EXPECT_EQ(FirstRecord(), c.split + "#照顾#0#1#####") << c.name;
+        ASSERT_FALSE(fx.env.services.boxes.empty());
+        EXPECT_EQ(fx.env.services.boxes.back().prompt, "词组拆分完毕");
+    }
+}
+
+TEST_F(SplitFixture, AWordWithoutSeparatorIsSavedUnchanged) {
+    Open("*^I$I$$$$$^ ^book$book$$$$$^#书#0#1#####*");
+    Split("book");
+    EXPECT_EQ(FirstRecord(), "^I$I$$$$$^ ^book$book$$$$$^#书#0#1#####");
+    EXPECT_EQ(fx.env.services.boxes.back().prompt, "词组拆分完毕");
+}
+
+}  // namespace
+}  // namespace dictionary
