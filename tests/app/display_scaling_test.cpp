@@ -1,6 +1,8 @@
 // Off 96 dpi the window and every control keep their designed size in pixels.
 #include <gtest/gtest.h>
 
+#include "dictionary/dictionary.h"
+
 #include "app/main_form.h"
 #include "support/program_fixture.h"
 
@@ -73,7 +75,11 @@ TEST(DisplayScaling, At120DpiEveryControlKeepsItsPixels) {
     // The normal window: 12255 by 9115 twips at 96 dpi, the same pixels here.
     EXPECT_DOUBLE_EQ(m.Width(), 9804);
     EXPECT_DOUBLE_EQ(m.Height(), 7292);
-    EXPECT_DOUBLE_EQ(m.WordListPicture.Height(), 288);
+    // The word list's height follows its rows each time it is rebuilt: 135 twips (scaled)
+    // under its last row.
+    m.dictionary.LoadWordList();
+    const ui::Label& lastRow = m.WordEnglishLabel[m.dictionary.WordListCount];
+    EXPECT_NEAR(m.WordListPicture.Height(), lastRow.Top() + lastRow.Height() + 135 * m.DpiRatio, 0.01);
 }
 
 TEST(DisplayScaling, At96DpiNothingIsScaledAndTheWindowShowsOnlyAfterStartUp) {

@@ -199,8 +199,9 @@ TEST_F(FullTextLayout, EnglishOnlyLeavesALinePlus165BetweenSentencesAndNoChinese
         EXPECT_DOUBLE_EQ(m.EnglishTextLabel[i].Height(), rowHeights[i - 1]) << i;
     }
     EXPECT_TRUE(m.form2.ShowIndex.Enabled());
-    // The page ends one line under the last label.
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Height(), Word(m.AllWordCount).Top() + Word(1).Height() + 90);
+    // The page ends one line under the last label, with the word list under it.
+    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Height(),
+                     Word(m.AllWordCount).Top() + Word(1).Height() + 90 + m.WordListPicture.Height());
 }
 
 TEST_F(FullTextLayout, RunningTextFlowsInParagraphsWithoutIconsOrNumbers) {
