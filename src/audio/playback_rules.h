@@ -31,6 +31,13 @@ inline constexpr std::array<IntervalItem, 14> kIntervalItems = {{
     {110000, "3.0句长"},
 }};
 
+// The A-B button's text colour is the playing flag: RGB(0,0,0) while a sentence plays,
+// RGB(10,10,10) once playback was paused.
+inline constexpr long kPlayingColour = 0;
+inline constexpr long kPausedColour = 10 + 256 * 10 + 65536 * 10;
+// Its caption while an A-B loop is set: pauses between the loop's plays leave it alone.
+inline constexpr std::string_view kLoopSetCaption = "重置";
+
 inline constexpr int kMinTimerIntervalMs = 10;       // "无间隔" and the floor of every pause
 inline constexpr double kMaxSentenceLengthMs = 20000;  // cap of ReadInterval
 

@@ -12,9 +12,6 @@
 namespace audio {
 
 namespace {
-constexpr long kPlayingColour = 0;                    // RGB(0,0,0): a sentence has started
-constexpr long kPausedColour = 10 + 256 * 10 + 65536 * 10;  // RGB(10,10,10): playback was paused
-constexpr const char* kLoopSetCaption = "重置";
 // The end mark lies at the first place the watcher counts as past S2 (it asks for a position
 // greater than S2): a microsecond on in the default engine's seconds; on the backup engine,
 // whose positions are whole milliseconds, the next whole millisecond.

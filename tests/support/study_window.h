@@ -72,6 +72,12 @@ public:
         if (m.IsLoaded()) fx.OpenNode(1 + lesson);
     }
 
+    // Stops what start-up played: the player paused, the watcher off.
+    void StopPlayback() {
+        m.audio.VoicePause();
+        m.ReadTimer.SetEnabled(false);
+    }
+
     // Whether the lesson player is playing now.
     bool Playing() const {
         const platform::MediaPlayer* p = m.audio.LessonMediaPlayer();

@@ -1,0 +1,155 @@
+// Full-text reading: the whole lesson read aloud from sentence 1, each sentence by the
+// full-text read count, the page following; what happens after the last sentence is
+// the ticked item of "朗读结束后". The reading state is the caption of AllReadLesson.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/page_scroll.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace audio {
+namespace {
+
+constexpr std::string_view kReadingOff = "全文朗读", kReadingOn = "停止朗读";
+constexpr std::string_view kPauseCaption = "暂停朗读", kContinueCaption = "继续朗读";
+constexpr int kEndRestart = 1, kEndNextLesson = 2;  // items of ReadEnd (0 stops)
+constexpr int kChineseSwitch = 2, kChineseSettings = 3;  // items of bjk
+constexpr double kThumbMargin = 255;
+constexpr std::string_view kChineseReadingNotice =
+    "开启中文朗读后，请点击英文句子进行测试，系统会先读英文再读中文，如果不能朗读中文，"
+    "请点击“中文朗读设置”-“下载中文语音引擎”。";
+
+}  // namespace
+
+bool Audio::FullTextReading() const { return m.form2.AllReadLesson.Caption() == kReadingOn; }
+
+void Audio::FullTextPageToTop() {
+    const double top = kThumbMargin * m.DpiRatio;
+    m.AllWordMainPicture.SetTop(0);
+    m.MainPicture.SetTop(0);
+    m.AllWordMoveImage.SetTop(top);
+    m.MoveImage.SetTop(top);
+}
+
+void Audio::AllReadCom() {
+    ui::Menu& pause = m.form2.PauseReadLesson;
+    if (!FullTextReading()) {
+        m.form2.AllReadLesson.SetCaption(std::string(kReadingOn));
+        pause.SetEnabled(true);
+        m.f = 1;
+        m.presenter.ShowCurrentSen();
+        m.CurrentReadCount = 0;
+        m.fillin.GetWord();
+        PlayFromStart();  // whatever the read count
+    } else {
+        m.form2.AllReadLesson.SetCaption(std::string(kReadingOff));
+        pause.SetCaption(std::string(kPauseCaption));
+        pause.SetEnabled(false);
+        VoicePause();
+        m.ReadTimer.SetEnabled(false);
+        m.f = 1;
+        m.presenter.ShowCurrentSen();
+        m.CurrentReadCount = 0;
+        m.fillin.GetWord();
+        for (int i = 1; i <= m.AllSenCount; ++i)
+            if (m.SenLine.Exists(i)) m.SenLine[i].SetVisible(false);
+    }
+    FullTextPageToTop();
+    ui::Guarded([&] { m.Combo2.SetFocus(); });
+}
+
+void Audio::PauseReadCom() {
+    ui::Menu& pause = m.form2.PauseReadLesson;
+    if (pause.Caption() == kPauseCaption) {
+        VoicePause();
+        pause.SetCaption(std::string(kContinueCaption));
+    } else {
+        // The pause may have come from a tab change (the watcher was switched off) or between
+        // two plays (the pending repeat was cancelled): continuing puts the loop back, so
+        // the reading never plays on past the sentence's end.
+        VoiceGetPosition();
+        if (!HasPassed(GetCurrentPosition, m.S2) && !LessonPlayerAtEnd()) {
+            VoicePlay();
+            m.ReadTimer.SetEnabled(true);
+            KeepEndMarkOnS2();
+        } else if (ui::Timer* repeat = modes::Row(m.ModeIndex).repeatTimer(m)) {
+            repeat->SetEnabled(true);
+        }
+        pause.SetCaption(std::string(kPauseCaption));
+    }
+    ui::Guarded([&] { m.Combo2.SetFocus(); });
+}
+
+void Audio::AllNextSen() {
+    const int last = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    const double readCount = m.modes.AllReadCount;
+    if (FullTextReading() && m.CurrentReadCount == readCount) {
+        m.f += 1;
+        if (m.f <= last) {
+            m.presenter.ShowCurrentSen();
+            m.CurrentReadCount = 0;
+            m.fillin.GetWord();
+            if (readCount > 0) PlayFromStart();
+            m.WordPicture.SetVisible(false);
+        } else {
+            m.f = last;
+            if (m.form2.ReadEnd[kEndNextLesson].Checked()) {
+                m.content.IntoNextLesson();
+            } else if (m.form2.ReadEnd[kEndRestart].Checked()) {
+                m.reading.SenFrist();
+                FullTextPageToTop();
+            }
+        }
+    }
+    // The end action may have entered another lesson: its own count decides.
+    const int count = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    if (FullTextReading() && m.f == count && m.CurrentReadCount == m.modes.AllReadCount) {
+        m.form2.AllReadLesson.SetCaption(std::string(kReadingOff));
+        m.form2.PauseReadLesson.SetEnabled(false);
+    }
+    FullTextAutoScroll();
+}
+
+void Audio::FullTextAutoScroll() {
+    const int offset = m.presenter.AllSenOffset;
+    if (!m.AllWordTextLabel.Exists(offset)) return;
+    const ui::Label& current = m.AllWordTextLabel[offset];
+    const double view = m.AllWordTextPicture.Height();
+    const double page = m.AllWordMainPicture.Height();
+    double top = m.AllWordMainPicture.Top();
+    if (current.Top() + top + current.Height() <= view) return;
+    const double half = static_cast<double>(base::RoundHalfEven(view) / 2);
+    top = page - view + top >= half ? top - half : view - page;
+    m.AllWordMainPicture.SetTop(top);
+    const double r = m.DpiRatio;
+    const double track = m.AllWordDownCommand.Top() - m.AllWordUpCommand.Top() - m.AllWordMoveImage.Height() -
+                         kThumbMargin * r;
+    // A page that fits its view has no thumb travel: the thumb stays.
+    if (auto thumb = reading::ThumbTop(top, {page, view, 0, kThumbMargin * r, track}))
+        m.AllWordMoveImage.SetTop(*thumb);
+}
+
+void Audio::bjk_Click(int index) {
+    if (index == kChineseSwitch) {
+        ui::Menu& item = m.form2.bjk[kChineseSwitch];
+        if (TM14 == "0") {
+            TM14 = "1";
+            item.SetCaption("关闭中文朗读");
+            if (!Form16.IsLoaded()) Form16.Load();
+            m.env.Desktop().MsgBox(kChineseReadingNotice, ui::mb::Information, "提示");
+        } else {
+            TM14 = "0";
+            item.SetCaption("开启中文朗读");
+        }
+    } else if (index == kChineseSettings) {
+        Form16.Show(false, &m);
+    }
+}
+
+}  // namespace audio

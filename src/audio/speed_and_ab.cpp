@@ -1,0 +1,92 @@
+// Playback speed (one speed for every mode, refused on the backup engine) and sentence
+// study's A-B repeat, whose three presses take a start, take an end and put the
+// sentence's own times back.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "menus/form2.h"
+#include "menus/shared_lists.h"
+#include "presenter/presenter.h"
+#include "presenter/sentence_rules.h"
+#include "reading/reading.h"
+
+namespace audio {
+namespace {
+
+constexpr std::string_view kNoSpeedOnBackup =
+    "您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，"
+    "选择“默认引擎”。";
+constexpr std::string_view kABOnlyWhilePlaying = "请在朗读状态下使用A-B复读功能";
+constexpr std::string_view kTipTakeStart = "点击选取朗读开始点";
+constexpr std::string_view kTipTakeEnd = "点击选取朗读结束点";
+constexpr std::string_view kTipLoopSet = "点击“朗读”可进行A-B复读，点击“重置”恢复整句朗读";
+constexpr double kTipMargin = 150;
+constexpr double kSlowRate = 0.5, kNormalRate = 1.0;
+
+}  // namespace
+
+void Audio::SetRateMenu() {
+    if (BackupEngine()) {
+        m.env.Desktop().MsgBox(kNoSpeedOnBackup, ui::mb::Information, "提示");
+        return;
+    }
+    const int speed = m.form2.PlaySpeed;
+    m.form2.TickEverySpeedMenu(speed);
+    if (platform::MediaPlayer* p = LessonMediaPlayer())
+        p->SetRate(speed == menus::kSpeedSlow ? kSlowRate : kNormalRate);
+    m.ReadTimer.SetEnabled(false);
+    m.VideoTimer.SetEnabled(false);
+    m.reading.SenPlayCommand_Click();
+}
+
+void Audio::ShowABTip(std::string_view text) {
+    m.ABTipLabel.SetCaption(std::string(text));
+    ShowABTip();
+}
+
+void Audio::ShowABTip() {
+    m.ABTipLabel.SetAutoSize(true);
+    m.ABTip.SetWidth(m.ABTipLabel.Width() + kTipMargin * m.DpiRatio);
+    m.ABTip.SetVisible(true);
+}
+
+void Audio::ABReadCommand_MouseDown(int, int, double, double) {
+    ui::Button& button = m.ABReadCommand;
+    if (button.ForeColor() == kPausedColour) {
+        m.env.Desktop().MsgBox(kABOnlyWhilePlaying, ui::mb::Information, "提示");
+        return;
+    }
+    int& step = m.presenter.ABStep;
+    step += 1;
+    if (step == 1) {
+        button.SetCaption("结束点");
+        VoiceGetPosition();
+        m.S1 = GetCurrentPosition;
+        ShowABTip(kTipTakeEnd);
+    } else if (step == 2) {
+        button.SetCaption(std::string(kLoopSetCaption));
+        VoiceGetPosition();
+        m.S2 = GetCurrentPosition;
+        ShowABTip(kTipLoopSet);
+    } else {
+        button.SetCaption("开始点");
+        button.SetForeColor(kPausedColour);
+        step = 0;
+        const std::string record = m.BasicLabel.Exists(m.f) ? m.BasicLabel[m.f].Caption() : std::string();
+        const presenter::SentenceRecord r = presenter::ParseSentenceRecord(record);
+        const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
+        m.S1 = MediaTime::FromSeconds(base::Val(r.start), engine);
+        m.S2 = MediaTime::FromSeconds(base::Val(r.end), engine);
+        ShowABTip(kTipTakeStart);
+    }
+}
+
+void Audio::ABReadCommand_MouseMove(int, int, double, double) {
+    ui::Button& button = m.ABReadCommand;
+    if (button.ForeColor() != kPlayingColour) return;
+    if (button.Caption() == "A-B") button.SetCaption("开始点");
+    if (m.presenter.ABStep == 0) m.ABTipLabel.SetCaption(std::string(kTipTakeStart));
+    ShowABTip();
+}
+
+}  // namespace audio
