@@ -1,0 +1,54 @@
+// The voice-timing panel's batch shift over a 1,000-sentence lesson (every sentence shown,
+// its times shifted, one save), and full-text reading's advance to the next sentence with
+// the page's auto-scroll.
+#include <benchmark/benchmark.h>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "bench_lesson.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "study_lesson.h"
+
+namespace {
+
+constexpr int kSentences = 1000;
+
+void BM_VoiceTimingBatchShift1000(benchmark::State& state) {
+    bench::StudyLesson lesson("voice-timing", bench::LessonOf(kSentences, false), kSentences + 10);
+    app::MainForm& m = *lesson.form;
+    if (m.AllSenCount != kSentences) state.SkipWithError("the lesson did not load");
+    for (auto _ : state) {
+        m.f = 1;
+        m.Command12.Click(app::MainControls::kVoiceAdjustBatchCommand);
+        if (m.f != 1) state.SkipWithError("the shift did not end where it began");
+    }
+}
+BENCHMARK(BM_VoiceTimingBatchShift1000)->Unit(benchmark::kMillisecond);
+
+void BM_FullTextAdvance(benchmark::State& state) {
+    bench::StudyLesson lesson("full-text", bench::LessonOf(kSentences, false), kSentences + 10);
+    app::MainForm& m = *lesson.form;
+    if (m.AllSenCount != kSentences) state.SkipWithError("the lesson did not load");
+    m.modes.TabImage_Click(modes::ModeAll);
+    m.modes.AllReadCount = 1;
+    m.audio.AllReadCom();
+    for (auto _ : state) {
+        if (m.f == kSentences) {
+            state.PauseTiming();
+            m.audio.AllReadCom();
+            m.audio.AllReadCom();
+            state.ResumeTiming();
+        }
+        const int before = m.f;
+        m.CurrentReadCount = 1;
+        m.audio.AllNextSen();
+        if (m.f != before + 1 || !lesson.Playing()) state.SkipWithError("the next sentence is not shown and playing");
+    }
+}
+BENCHMARK(BM_FullTextAdvance)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

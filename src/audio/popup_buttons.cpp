@@ -1,0 +1,184 @@
+// The picture buttons of the pop-up panels (Command12), one click handler by element, and
+// the presses on the labels of Label1 that this subsystem serves.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+#include "video/subtitle_window.h"
+
+namespace audio {
+namespace {
+
+using M = app::MainControls;
+constexpr std::string_view kScoreRuleTitle = "计分标准";
+constexpr std::string_view kScoreRule =
+    "学习积分=新学句子数×10+句子总学习次数×5+新学单词数×2+单词总学习次数×1+学习时间（分钟）×5\r\n"
+    "注意：句子和单词至少需要朗读一次才可计分";
+constexpr int kLeftButton = 1, kRightButton = 2;
+constexpr int kWordSentenceItem = 2;  // WebListWord "查看并朗读单词所在句"
+
+struct PanelCaption {
+    int element;
+    const char* text;
+};
+constexpr PanelCaption kPanelButtons[] = {
+    {M::kVideoWindowCloseCommand, ""}, {M::kMiniCloseCommand, ""},         {M::kMiniMinCommand, ""},
+    {M::kEngineCloseCommand, ""},      {M::kNoteImportCloseCommands[0], "关闭"},
+    {M::kNoteImportCloseCommands[1], ""}, {M::kNoteImportOpenCommand, "打开笔记本"},
+    {M::kNoteCloseCommand, ""},        {M::kBackLessonCommand, "上一课"}, {M::kNextLessonCommand, "下一课"},
+    {M::kStatCloseCommands[0], "关闭"}, {M::kStatCloseCommands[1], ""},   {M::kScoreRuleCommand, "计分标准"},
+};
+
+}  // namespace
+
+void Audio::BuildPopupButtons() {
+    for (const PanelCaption& c : kPanelButtons) m.Command12.LoadIfMissing(c.element).SetCaption(c.text);
+    for (int p : {M::kNotePicture, M::kNoteImportTip, M::kStatPicture}) m.Picture7.LoadIfMissing(p);
+    auto place = [this](int element, ui::Control& panel) { m.Command12[element].SetContainer(&panel); };
+    place(M::kVideoWindowCloseCommand, m.Picture13);
+    place(M::kMiniCloseCommand, m.MiniModePicture);
+    place(M::kMiniMinCommand, m.MiniModePicture);
+    place(M::kEngineCloseCommand, m.EnginePicture);
+    for (int e : {M::kNoteImportCloseCommands[0], M::kNoteImportCloseCommands[1], M::kNoteImportOpenCommand})
+        place(e, m.NoteImportTip());
+    place(M::kNoteCloseCommand, m.NotePicture());
+    place(M::kBackLessonCommand, m.AllWordModePicture);
+    place(M::kNextLessonCommand, m.AllWordModePicture);
+    for (int e : {M::kStatCloseCommands[0], M::kStatCloseCommands[1], M::kScoreRuleCommand}) place(e, m.StatPicture());
+}
+
+void Audio::Command12_Click(int element) {
+    const double r = m.DpiRatio;
+    const bool videoMode = m.ModeIndex == modes::ModeVideo;
+    switch (element) {
+        case M::kVideoWindowCloseCommand:
+            m.Picture13.SetLeft(-m.Picture13.Width() - 60 * r);  // slides out of sight, still shown
+            m.modes.SetModeFocus();
+            break;
+        case M::kMiniCloseCommand: {
+            m.reading.MiniClose();
+            ui::Form& bar = m.Form15;
+            if (BackupEngine())
+                bar.SetTop(m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height() - bar.Height());
+            else
+                bar.SetTop(videoForm.Top() + videoForm.Height() - bar.Height());
+            break;
+        }
+        case M::kMiniMinCommand:
+            m.SetWindowState(ui::WindowState::Minimized);
+            m.ReadTimer.SetEnabled(false);
+            m.Timer12.SetEnabled(false);
+            VoicePause();
+            break;
+        case M::kEngineCloseCommand:
+            m.EnginePicture.SetVisible(false);
+            m.modes.SetModeFocus();
+            if (!BackupEngine() && videoMode) videoForm.Show(false, &m);
+            break;
+        case M::kNoteImportCloseCommands[0]:
+        case M::kNoteImportCloseCommands[1]:
+            m.NoteImportTip().SetVisible(false);
+            m.modes.SetModeFocus();
+            break;
+        case M::kNoteImportOpenCommand: OpenNotebookAtImportedSentence(); break;
+        case M::kNoteCloseCommand:
+            m.NotePicture().SetVisible(false);
+            if (!videoMode) m.modes.SetModeFocus();
+            else if (!BackupEngine()) videoForm.Show(false, &m);
+            break;
+        case M::kBackLessonCommand: m.content.IntoBackLesson(); break;
+        case M::kNextLessonCommand: m.content.IntoNextLesson(); break;
+        case M::kStatCloseCommands[0]:
+        case M::kStatCloseCommands[1]:
+            m.StatPicture().SetVisible(false);
+            m.StudyClockTimer().SetEnabled(true);
+            m.SpokenClockTimer().SetEnabled(true);
+            break;
+        case M::kScoreRuleCommand: m.env.Desktop().MsgBox(kScoreRule, ui::mb::Information, kScoreRuleTitle); break;
+        default: VoiceTimingCommand(element); break;
+    }
+}
+
+void Audio::OpenNotebookAtImportedSentence() {
+    const double r = m.DpiRatio;
+    m.NoteReadSen = true;
+    ui::Guarded([&] {
+        m.form2.PointSen.SetCaption("只显示重点句");
+        m.form2.SetKeySen.SetVisible(true);
+        m.form2.SetSenColor.SetVisible(true);
+        m.form2.WordSetSen.SetEnabled(true);
+    });
+    m.content.KeySenOnly = 0;
+    m.NoteImportTip().SetVisible(false);
+    VoicePause();
+    m.content.LoadNoteNode();
+    m.NodeIndex = m.content.NoteNode + m.NoteBookIndex;
+    m.content.GetNodeLesson();
+    m.SenIndex = 1;
+    m.ModeIndex = modes::ModeAll;
+    ui::Guarded([&] {
+        for (const auto& node : m.TreeView1.Nodes()) node->SetExpanded(false);
+        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
+    });
+    m.content.LoadData();
+    m.modes.SetModeFocus();
+    m.SetDat();
+    m.f = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    m.presenter.ShowCurrentSen();
+    m.reading.SenPlayCommand_Click();
+    m.layout.MainSen();
+    m.layout.AllSen();
+    ui::Guarded([&] {
+        ui::Shape& outer = m.ModeShape[M::kOuterTabMark];
+        outer.SetLeft(m.TabImage[modes::ModeAll].Left() - 30 * r);
+        m.ModeShape[M::kInnerTabMark].SetLeft(outer.Left() + 15);
+    });
+}
+
+void Audio::Label1_MouseDown(int index, int button, int, double x, double y) {
+    switch (index) {
+        case M::kStartPointLabel: TakePlayerPositionInto(m.StartTimeText); break;
+        case M::kEndPointLabel: TakePlayerPositionInto(m.EndTimeText); break;
+        case M::kRecordCurrentWordLabel: RecordCurrentWordPress(button, x, y); break;
+        default: break;
+    }
+}
+
+void Audio::RecordCurrentWordPress(int button, double x, double y) {
+    menus::Form2& menu = m.form2;
+    ui::Guarded([&] {
+        const ui::Label& word = m.SenWordLabel[m.fillin.CurrentWriteIndex];
+        const bool keyWord = word.ForeColor() != m.SenWordLabel[0].ForeColor();
+        menu.ListDelWord.SetCaption(keyWord ? "取消该单词为重点词" : "将该单词设为重点词");
+    });
+    menu.ListAddWord.SetVisible(false);
+    ui::Guarded([&] { menu.WebListWord[kWordSentenceItem].SetVisible(false); });
+    menu.ToRecordMode.SetVisible(false);
+    if (button == kLeftButton) {
+        m.WordPicture.SetVisible(false);
+        const std::string& caption = m.RecordCurrentWordLabel().Caption();
+        const bool phrase = caption.find_first_of("- ") != std::string::npos;
+        menu.CutListWord.SetVisible(phrase);
+        menu.LookWordFind.SetVisible(phrase);
+        ui::Guarded([&] { m.PopupMenu(menu.WordListSet, 0, m.RecordCurrentWordLabel().Left() + x,
+                                      m.RecordCurrentWordLabel().Top() + y); });
+    } else if (button == kRightButton) {
+        m.dictionary.CurrentWord = m.content.TokenWord;
+        m.dictionary.FindCurrentWord();
+        ReadWord();
+        m.dictionary.WordPictureSet();
+        m.WordPicture.SetVisible(true);
+        m.fillin.EnableWordCommand();
+    }
+}
+
+}  // namespace audio

@@ -1,0 +1,131 @@
+// Every element of the pop-up panels' button array, the notebook opened at the imported
+// sentence, and the presses on word-in-sentence study's current word.
+#include <gtest/gtest.h>
+
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "support/study_window.h"
+
+namespace audio {
+namespace {
+
+using M = app::MainControls;
+using testing_support::StudyWindow;
+
+class PopupButtons : public ::testing::Test {
+protected:
+    void Click(int element) { m.Command12.Click(element); }
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+};
+
+TEST_F(PopupButtons, ClosingButtonsHideTheirPanels) {
+    const struct {
+        int element;
+        ui::Control& (*panel)(app::MainForm&);
+    } cases[] = {
+        {M::kEngineCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.EnginePicture; }},
+        {M::kNoteImportCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); }},
+        {M::kNoteImportCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); }},
+        {M::kNoteCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.NotePicture(); }},
+        {M::kStatCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.StatPicture(); }},
+        {M::kStatCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.StatPicture(); }},
+        {M::kVoiceAdjustCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.VoiceAdjustPicture(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        c.panel(m).SetVisible(true);
+        Click(c.element);
+        EXPECT_FALSE(c.panel(m).Visible());
+    }
+    // The statistics page's close starts both clocks again.
+    EXPECT_TRUE(m.StudyClockTimer().Enabled());
+    EXPECT_TRUE(m.SpokenClockTimer().Enabled());
+}
+
+TEST_F(PopupButtons, ElementsWithoutAnActionDoNothing) {
+    const std::string before = m.StartTimeText.Text();
+    const size_t boxes = w.fx.env.services.boxes.size();
+    for (int element : {0, 5, 13, 14, 29, 99}) Click(element);
+    EXPECT_EQ(m.StartTimeText.Text(), before);
+    EXPECT_EQ(w.fx.env.services.boxes.size(), boxes);
+}
+
+TEST_F(PopupButtons, FloatingVideoWindowSlidesOutOfSight) {
+    m.Picture13.SetVisible(true);
+    m.Picture13.SetWidth(3000);
+    Click(M::kVideoWindowCloseCommand);
+    EXPECT_EQ(m.Picture13.Left(), -3000 - 60 * m.DpiRatio);
+    EXPECT_TRUE(m.Picture13.Visible());
+}
+
+TEST_F(PopupButtons, MinimisingTheMiniPlayerStopsEverything) {
+    m.Timer12.SetEnabled(true);
+    m.reading.SenPlayCommand_Click();
+    Click(M::kMiniMinCommand);
+    EXPECT_EQ(m.WindowState(), ui::WindowState::Minimized);
+    EXPECT_FALSE(m.ReadTimer.Enabled());
+    EXPECT_FALSE(m.Timer12.Enabled());
+    EXPECT_FALSE(w.Playing());
+}
+
+TEST_F(PopupButtons, ScoreRuleAndLessonButtons) {
+    Click(M::kScoreRuleCommand);
+    ASSERT_FALSE(w.fx.env.services.boxes.empty());
+    const auto& box = w.fx.env.services.boxes.back();
+    EXPECT_EQ(box.title, "计分标准");
+    EXPECT_EQ(box.prompt,
+              "学习积分=新学句子数×10+句子总学习次数×5+新学单词数×2+单词总学习次数×1+学习时间（分钟）×5\r\n"
+              "注意：句子和单词至少需要朗读一次才可计分");
+    w.OpenLesson(2, 2);
+    w.fx.OpenNode(2);
+    Click(M::kNextLessonCommand);
+    EXPECT_EQ(m.LessonIndex, 2);
+    Click(M::kBackLessonCommand);
+    EXPECT_EQ(m.LessonIndex, 1);
+    Click(M::kBackLessonCommand);
+    EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "当前已经是第1课");
+}
+
+TEST_F(PopupButtons, OpenNotebookAtItsLastSentenceWithTheFilterOff) {
+    m.content.KeySenOnly = 1;
+    m.form2.PointSen.SetCaption("显示全部句子");
+    m.NoteBookIndex = 1;
+    m.ModeIndex = modes::ModeSen;
+    m.NoteImportTip().SetVisible(true);
+    Click(M::kNoteImportOpenCommand);
+    EXPECT_EQ(m.CurrentBook, "我的笔记本");
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.ModeIndex, modes::ModeAll);
+    EXPECT_EQ(m.content.KeySenOnly, 0);
+    EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
+    EXPECT_FALSE(m.NoteImportTip().Visible());
+    EXPECT_EQ(m.f, static_cast<int>(base::Val(m.SenCountLabel.Caption())));
+    EXPECT_TRUE(m.ReadTimer.Enabled());
+    ASSERT_NE(m.TreeView1.SelectedItem(), nullptr);
+    EXPECT_EQ(m.TreeView1.SelectedItem()->Index(), m.content.NoteNode + 1);
+}
+
+TEST_F(PopupButtons, RecordCurrentWordPresses) {
+    ui::Label& word = m.RecordCurrentWordLabel();
+    word.SetCaption("look-up");
+    m.Label1.MouseDown(M::kRecordCurrentWordLabel, 1, 0, 10, 10);
+    EXPECT_TRUE(m.form2.CutListWord.Visible());
+    EXPECT_TRUE(m.form2.LookWordFind.Visible());
+    EXPECT_FALSE(m.form2.ListAddWord.Visible());
+    EXPECT_FALSE(m.form2.ToRecordMode.Visible());
+    word.SetCaption("look");
+    m.Label1.MouseDown(M::kRecordCurrentWordLabel, 1, 0, 10, 10);
+    EXPECT_FALSE(m.form2.CutListWord.Visible());
+    m.Label1.MouseDown(M::kRecordCurrentWordLabel, 2, 0, 10, 10);
+    EXPECT_TRUE(m.WordPicture.Visible());
+}
+
+}  // namespace
+}  // namespace audio

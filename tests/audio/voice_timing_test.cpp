@@ -1,0 +1,186 @@
+// The voice-timing panel: its number rules as tables, the saves touching only the two
+// times of the record and of the lesson file, the player's position taken on both engines,
+// and the batch shift from the current sentence to the last.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "audio/audio.h"
+#include "audio/voice_timing_rules.h"
+#include "base/number.h"
+#include "reading/reading.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "support/study_window.h"
+
+namespace audio {
+namespace {
+
+using M = app::MainControls;
+using testing_support::StudyWindow;
+
+TEST(VoiceTimingRules, BoxesSteppedAndWrittenInTheNumberForm) {
+    const struct {
+        const char* box;
+        double by;
+        const char* out;
+    } cases[] = {
+        {"1.5", -0.1, "1.4"}, {"0", -0.1, "-0.1"}, {"abc", -0.1, "-0.1"}, {"+0.5", 0, "0.5"},
+        {"2.0", 0, "2"},      {"1.5", 0.5, "2"},   {"12.345x", 0.1, "12.445"}, {"", 0.1, "0.1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShiftedTime(c.box, c.by), c.out) << c.box << " " << c.by;
+    EXPECT_EQ(NormalTime("+0.5"), "0.5");
+    EXPECT_EQ(NormalTime("abc"), "0");
+}
+
+TEST(VoiceTimingRules, OnlyTheTwoTimesOfARecordChange) {
+    const struct {
+        const char* record;
+        const char* expected;  // nullptr: left unchanged
+    } cases[] = {
+        {"^Hi^#你好#1#2#note#1#x#@#", "^Hi^#你好#0.9#2.5#note#1#x#@#"},
+        {"a#b#1#2#", "a#b#0.9#2.5#"},
+        {"a#b###", "a#b#0.9#2.5#"},
+        {"a#b#1#2", nullptr},  // too few "#"
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto out = WithSentenceTimes(c.record, "0.9", "2.5");
+        if (!c.expected) {
+            EXPECT_FALSE(out) << c.record;
+        } else {
+            EXPECT_EQ(out, std::string(c.expected)) << c.record;
+        }
+    }
+}
+
+class VoiceTiming : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.ModeIndex = modes::ModeSen;
+        m.modes.ModeSelect();
+        m.VoiceAdjustPicture().SetVisible(true);
+        w.StopPlayback();
+        Show(2);
+    }
+    void Show(int f) {
+        m.f = f;
+        m.presenter.ShowCurrentSen();
+    }
+    void Click(int element) { m.Command12.Click(element); }
+    std::string LessonFile() const { return *w.fx.ReadDocument("\\Book\\英语口语8000句\\1.dat"); }
+    void UseBackupEngine() {
+        m.Option3.SetValue(true);
+        m.Option4.SetValue(false);
+        m.audio.PlayEngine = 1;
+        m.audio.VoiceOpen();
+    }
+
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+};
+
+TEST_F(VoiceTiming, BoxesFilledByThePresenter) {
+    EXPECT_EQ(m.StartTimeText.Text(), "1.2");
+    EXPECT_EQ(m.EndTimeText.Text(), "2");
+    EXPECT_EQ(m.BatchShiftText().Text(), "+0.5");
+    EXPECT_EQ(m.Command12[M::kVoiceAdjustApplyCommand].Caption(), "朗读");
+}
+
+TEST_F(VoiceTiming, StepsChangeTheBoxesOnlyAndSaveWritesBothTimes) {
+    const std::string before = LessonFile();
+    Click(M::kStartMinusCommand);
+    Click(M::kEndPlusCommand);
+    Click(M::kEndPlusCommand);
+    EXPECT_EQ(m.StartTimeText.Text(), "1.1");
+    EXPECT_EQ(m.EndTimeText.Text(), "2.2");
+    EXPECT_EQ(LessonFile(), before);  // nothing saved yet
+    Click(M::kVoiceAdjustSaveCommand);
+    std::string expected = before;
+    const std::string old = "#第2句。#1.2#2#", now = "#第2句。#1.1#2.2#";
+    expected.replace(expected.find(old), old.size(), now);
+    EXPECT_EQ(LessonFile(), expected);
+    EXPECT_NE(m.BasicLabel[2].Caption().find(now), std::string::npos);
+}
+
+TEST_F(VoiceTiming, TypedTextWithoutANumberIsStoredAsZero) {
+    m.StartTimeText.SetText("abc");
+    m.EndTimeText.SetText("-0.1");
+    Click(M::kVoiceAdjustSaveCommand);
+    EXPECT_NE(LessonFile().find("#第2句。#0#-0.1#"), std::string::npos);
+}
+
+TEST_F(VoiceTiming, ApplyPlaysWithTheNewTimesThenSaves) {
+    m.StartTimeText.SetText("1.5");
+    Click(M::kVoiceAdjustApplyCommand);
+    EXPECT_TRUE(w.Playing());
+    EXPECT_NEAR(m.audio.LessonMediaPlayer()->CurrentPosition(), 1.5, 1e-9);
+    w.d.Advance(700);
+    EXPECT_FALSE(w.Playing());  // stopped at the end, 2 s
+    EXPECT_NE(LessonFile().find("#第2句。#1.5#2#"), std::string::npos);
+}
+
+TEST_F(VoiceTiming, PlayerPositionTakenOnBothEngines) {
+    for (bool backup : {false, true}) {
+        SCOPED_TRACE(backup);
+        if (backup) UseBackupEngine();
+        Show(2);
+        m.reading.SenPlayCommand_Click();
+        w.d.Advance(300);
+        auto standsAt = [&] {
+            return backup ? m.audio.MMControl2->Position() / 1000.0 : m.audio.LessonMediaPlayer()->CurrentPosition();
+        };
+        double at = standsAt();
+        EXPECT_GT(at, 1.2);
+        m.Label1.MouseDown(M::kStartPointLabel, 2, 0, 0, 0);  // any button
+        const double start = base::Val(m.StartTimeText.Text());
+        EXPECT_DOUBLE_EQ(start, at);
+        w.d.Advance(100);
+        at = standsAt();
+        Click(M::kEndHereCommand);
+        const double end = base::Val(m.EndTimeText.Text());
+        EXPECT_DOUBLE_EQ(end, at);
+        EXPECT_NE(LessonFile().find("#第2句。#" + m.StartTimeText.Text() + "#" + m.EndTimeText.Text() + "#"),
+                  std::string::npos);
+        if (backup) {
+            EXPECT_EQ(base::NumText(end * 1000), base::NumText(std::round(end * 1000)));  // whole ms
+        }
+    }
+}
+
+TEST_F(VoiceTiming, BackupEngineSavesSeconds) {
+    UseBackupEngine();
+    Show(2);
+    EXPECT_EQ(m.StartTimeText.Text(), "1.2");
+    m.StartTimeText.SetText("12.3");
+    Click(M::kVoiceAdjustSaveCommand);
+    EXPECT_NE(LessonFile().find("#12.3#2#"), std::string::npos);
+}
+
+TEST_F(VoiceTiming, BatchShiftFromTheCurrentSentenceToTheLast) {
+    const size_t boxes = w.fx.env.services.boxes.size();
+    Click(M::kVoiceAdjustBatchCommand);
+    const std::string file = LessonFile();
+    EXPECT_NE(file.find("#第1句。#0.2#1#"), std::string::npos);  // before the current one: untouched
+    EXPECT_NE(file.find("#第2句。#1.7#2.5#"), std::string::npos);
+    EXPECT_NE(file.find("#第3句。#2.7#3.5#"), std::string::npos);
+    ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
+    EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "修改完成");
+    EXPECT_EQ(m.f, 2);  // where it began, shown with its new times
+    EXPECT_EQ(m.StartTimeText.Text(), "1.7");
+    // A negative shift, read again for every sentence.
+    m.BatchShiftText().SetText("-0.5");
+    Show(3);
+    Click(M::kVoiceAdjustBatchCommand);
+    EXPECT_NE(LessonFile().find("#第3句。#2.2#3#"), std::string::npos);
+    EXPECT_EQ(m.f, 3);
+}
+
+TEST_F(VoiceTiming, CloseHidesThePanel) {
+    Click(M::kVoiceAdjustCloseCommand);
+    EXPECT_FALSE(m.VoiceAdjustPicture().Visible());
+}
+
+}  // namespace
+}  // namespace audio
