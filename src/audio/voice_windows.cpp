@@ -1,39 +1,164 @@
 #include "audio/voice_windows.h"
 
+#include <optional>
+
 #include "app/main_form.h"
+#include "app/settings_slots.h"
+#include "audio/audio.h"
+#include "audio/dialog_scaling.h"
+#include "base/number.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "platform/services.h"
+#include "reading/reading.h"
+#include "scores/scores.h"
+#include "ui/guarded.h"
 
 namespace audio {
+namespace {
+
+constexpr int kWatcherMs = 100, kPauseAfterReadingMs = 1000;
+constexpr int kMinRate = -10, kMaxRate = 10;
+constexpr int kTitleLabel = 111, kTitleIcon = 24;
+constexpr int kListCaption = 0, kRateCaption = 1, kTestCaption = 2, kCountCaption = 3;  // Label2
+constexpr int kMostReadings = 5;
+constexpr long kLinkColour = ui::RGB(0, 0, 128);
+
+constexpr VoiceDialog::Design kEnglish = {
+    "Form7", "电子语音设置", "please input words here", "Arial", 10.5, "选择电子语音引擎：",
+    "下载高清电子语音引擎>>", 2, 3};
+constexpr VoiceDialog::Design kChinese = {
+    "Form16", "中文朗读设置", "请在这里输入朗读测试文本\r\n", "新宋体", 9,
+    "选择中文语音引擎（请选择带有\"Chinese\"或其他中文标识的引擎）：", "下载中文语音引擎>>", 11, 12};
+
+// A stored number rounded to a whole number, or nothing when it is out of [low, high].
+std::optional<int> StoredWhole(const std::string& text, int low, int high) {
+    const double v = base::Val(text);
+    if (!(v >= low - 0.5 && v <= high + 0.5)) return std::nullopt;
+    const long long whole = base::RoundHalfEven(v);
+    if (whole < low || whole > high) return std::nullopt;
+    return static_cast<int>(whole);
+}
+
+}  // namespace
+
+VoiceDialog::VoiceDialog(ui::Environment& env, app::MainForm& main, const Design& design,
+                         std::function<std::unique_ptr<platform::Voice>()> makeVoice)
+    : ui::Form(env, design.name), m(main), design_(design), makeVoice_(std::move(makeVoice)) {
+    SetBorderStyle(0);
+    SetShowInTaskbar(false);
+    Move(0, 0, 6450, 3990);
+    IconImage.Load(kTitleIcon).Move(90, 150);
+    ui::Label& title = Label1.Load(kTitleLabel);
+    title.Move(405, 165);
+    title.SetCaption(design.title);
+    title.SetForeColor(ui::color::White);
+    title.SetFontBold(true);
+    Label2[0].SetCaption(design.listCaption);
+    Label2.Load(kRateCaption).SetCaption("朗读速度：");
+    Label2.Load(kTestCaption).SetCaption("朗读测试文本：");
+    Text1.SetMultiLine(true);
+    Text1.SetFontName(design.testFont);
+    Text1.SetFontSize(design.testFontSize);
+    Text1.SetText(design.testText);
+    VoiceCB.SetFontName("新宋体");
+    VoiceCB.SetFontSize(9);
+    RateSldr.SetMin(kMinRate);
+    RateSldr.SetMax(kMaxRate);
+    RateSldr.SetToolTipText("Changes voice playback volume");
+    Label3.SetCaption(design.linkCaption);
+    Label3.SetForeColor(kLinkColour);
+    Command3.SetCaption("朗读");
+    Command4.SetCaption("确定");
+    ExitCommand.Move(5805, 0, 645, 315);
+
+    VoiceCB.Click = [this] { VoiceCB_Click(); };
+    RateSldr.Scroll = [this] { RateSldr_Scroll(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Hide(); };
+    ExitCommand.Click = [this] { Hide(); };
+    Label3.Click = [this] { Label3_Click(); };
+    MouseDown = [this](int, int, double x, double y) { dragX_ = x, dragY_ = y; };
+    MouseMove = [this](int button, int, double x, double y) {
+        if (button == 1) Move(Left() + x - dragX_, Top() + y - dragY_);
+    };
+    OnUnload = [this](int&) { voice.reset(); };
+}
+
+std::string& VoiceDialog::IndexSlot() { return app::settings::Slot(m, design_.indexSlot); }
+std::string& VoiceDialog::RateSlot() { return app::settings::Slot(m, design_.rateSlot); }
+
+void VoiceDialog::LoadVoice() {
+    ui::Guarded([&] { SetPicture(m.programFolder.Resolve("\\Bitmap\\face03.jpg").string()); });
+    ScaleDialogOnLoad(*this);
+    Hide();  // a player loads it to speak: it stays out of sight until a settings command shows it
+    voice = makeVoice_ ? makeVoice_() : nullptr;
+    if (voice) voice->SetVolume(100);
+    VoiceCB.Clear();
+    if (voice)
+        for (const std::string& d : voice->VoiceDescriptions()) VoiceCB.AddItem(d);
+    if (auto index = StoredWhole(IndexSlot(), 0, VoiceCB.ListCount() - 1)) ui::Guarded([&] { VoiceCB.SetListIndex(*index); });
+    if (auto rate = StoredWhole(RateSlot(), kMinRate, kMaxRate); rate && voice) voice->SetRate(*rate);
+    if (voice) RateSldr.SetValue(voice->Rate());
+}
+
+void VoiceDialog::VoiceCB_Click() {
+    const int index = VoiceCB.ListIndex();
+    if (index < 0) return;
+    if (voice) voice->SelectVoice(index);
+    IndexSlot() = std::to_string(index);
+}
+
+void VoiceDialog::RateSldr_Scroll() {
+    if (!voice) return;
+    voice->SetRate(RateSldr.Value());
+    RateSlot() = std::to_string(voice->Rate());
+}
+
+void VoiceDialog::Command3_Click() { Speak(Text1.Text()); }
+
+void VoiceDialog::Label3_Click() {
+    if (m.services.shell) m.services.shell->Open(kVoiceDownloadPage);
+}
+
+void VoiceDialog::Speak(const std::string& text) {
+    if (voice) voice->Speak(text);
+}
+
+bool VoiceDialog::VoiceDone() const { return !voice || voice->RunningState() != platform::VoiceRunningState::Speaking; }
+
+// --- The English voice ---
 
 EnglishVoiceForm::EnglishVoiceForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form7"), m(main) {
-    Timer1.SetInterval(100);
+    : VoiceDialog(env, main, kEnglish, main.services.createEnglishVoice) {
+    for (ui::Timer* t : {&Timer1, &Timer2, &Timer3}) t->SetInterval(kWatcherMs);
     Timer1.SetEnabled(false);
-    Timer3.SetInterval(100);
     Timer3.SetEnabled(false);
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    Timer2.Tick = [this] { Timer2_Timer(); };
+    Timer3.Tick = [this] { Timer3_Timer(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
     // A fresh voice at every load, so an interrupted reading never resumes.
     OnLoad = [this] {
-        voice = m.services.createEnglishVoice ? m.services.createEnglishVoice() : nullptr;
-        if (voice) voice->SetVolume(100);
+        LoadVoice();
+        Timer2.SetEnabled(true);
     };
     OnUnload = [this](int&) {
-        Timer1.SetEnabled(false);
-        Timer3.SetEnabled(false);
+        for (ui::Timer* t : {&Timer1, &Timer2, &Timer3}) t->SetEnabled(false);
         voice.reset();
     };
-    // PENDING: the running-state watcher and the word and sentence end watchers hand the
-    // flow back to the main window when a reading ends.
 }
 
 void EnglishVoiceForm::Command1_Click() {
-    if (voice) voice->Speak(m.WordEnglishTextLabel.Caption());
+    Speak(m.WordEnglishTextLabel.Caption());
     Timer1.SetEnabled(true);
     Timer3.SetEnabled(false);
 }
 
 void EnglishVoiceForm::Command2_Click() {
-    if (voice && m.WindowState() != ui::WindowState::Minimized)
-        voice->Speak(m.SenEnglishTextLabel.Caption());
+    if (m.WindowState() != ui::WindowState::Minimized) Speak(m.SenEnglishTextLabel.Caption());
     Timer3.SetEnabled(true);
     Timer1.SetEnabled(false);
 }
@@ -42,10 +167,99 @@ void EnglishVoiceForm::TsPause() {
     if (voice) voice->Pause();
 }
 
+void EnglishVoiceForm::Timer2_Timer() {
+    // Without a voice the players reload the window before each reading.
+    m.audio.TsRead = !voice || voice->RunningState() == platform::VoiceRunningState::Speaking ? 1 : 0;
+}
+
+void EnglishVoiceForm::Timer1_Timer() {
+    if (!VoiceDone()) return;
+    Timer1.SetEnabled(false);
+    Timer3.SetEnabled(false);
+    if (m.ModeIndex == modes::ModeVoice) m.RecordWordTimer().SetEnabled(true);
+    if (m.ModeIndex == modes::ModeCurrentWord && m.form2.ReadWordSen.Checked()) {
+        m.NoteReadSen = true;
+        m.PickReadSen = true;
+        m.reading.SenPlayCommand_Click();
+    }
+    m.scores.WordStudyAdd();
+}
+
+void EnglishVoiceForm::Timer3_Timer() {
+    if (!VoiceDone()) return;
+    Timer3.SetEnabled(false);
+    Timer1.SetEnabled(false);
+    m.CurrentReadCount += 1;
+    if (ui::Timer* repeat = modes::Row(m.ModeIndex).repeatTimer(m)) repeat->SetEnabled(true);
+    m.scores.SenStudyAdd();
+}
+
+// --- The Chinese voice ---
+
 ChineseVoiceForm::ChineseVoiceForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form16"), m(main) {
+    : VoiceDialog(env, main, kChinese, main.services.createChineseVoice) {
+    Label2.Load(kCountCaption).SetCaption("朗读次数：");
+    Timer1.SetInterval(kWatcherMs);
+    Timer4.SetInterval(kPauseAfterReadingMs);
     Timer1.SetEnabled(false);
     Timer4.SetEnabled(false);
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    Timer4.Tick = [this] { Timer4_Timer(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Combo1.Click = [this] { Combo1_Click(); };
+    OnLoad = [this] {
+        LoadVoice();
+        Combo1.Clear();
+        for (int i = 1; i <= kMostReadings; ++i) Combo1.AddItem(std::to_string(i));
+        if (auto count = StoredWhole(m.audio.TM13, 1, kMostReadings)) Combo1.SetListIndex(*count - 1);
+    };
+    OnUnload = [this](int&) {
+        Timer1.SetEnabled(false);
+        Timer4.SetEnabled(false);
+        voice.reset();
+    };
+}
+
+void ChineseVoiceForm::Combo1_Click() {
+    if (Combo1.ListIndex() >= 0) m.audio.TM13 = std::to_string(Combo1.ListIndex() + 1);
+}
+
+double ChineseVoiceForm::ReadingsWanted() const {
+    const double n = base::Val(m.audio.TM13);
+    return n >= 1 ? n : 1;
+}
+
+void ChineseVoiceForm::Command1_Click() {
+    Timer1.SetEnabled(true);
+    Timer4.SetEnabled(false);
+    ChineseReadNum = 0;
+    Speak(m.SenChineseLabel.Caption());
+}
+
+void ChineseVoiceForm::Timer1_Timer() {
+    // Switching a running Timer4 on again would restart its countdown.
+    if (VoiceDone() && !Timer4.Enabled()) Timer4.SetEnabled(true);
+}
+
+void ChineseVoiceForm::Timer4_Timer() {
+    Timer4.SetEnabled(false);
+    ChineseReadNum += 1;
+    if (ChineseReadNum < ReadingsWanted()) {
+        Speak(m.SenChineseLabel.Caption());
+        return;
+    }
+    Timer1.SetEnabled(false);
+    HandBack();
+}
+
+void ChineseVoiceForm::HandBack() {
+    switch (m.ModeIndex) {
+        case modes::ModeSen: m.reading.SenAutoRead(); break;
+        case modes::ModeMini: m.reading.MiniNextSen(); break;
+        case modes::ModeAll: m.audio.AllNextSen(); break;
+        case modes::ModeVoice: m.fillin.WordNextSen(); break;
+        default: break;
+    }
 }
 
 }  // namespace audio
