@@ -23,6 +23,7 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
         {"Form1", this},
         {"VideoForm", &audio.videoForm},
         {"Form2", &form2},
+        {"AudioRecorder", &audio.audioRecorder},
         {"Form3", &dictionary.Form3},
         {"Form7", &audio.Form7},
         {"Form15", &Form15},

@@ -140,11 +140,7 @@ void Form2::BindHandlers() {
         m.MiniNextLesson = i;
     };
 
-    // --- Recording engine and the end of full-text reading ---
-    SenRecSet.Click = [this](int i) {
-        SenRecSet.TickOnly(i);
-        m.menus.RecordMode = i + 1;
-    };
+    // --- The end of full-text reading (the recording engine is the audio subsystem's) ---
     ReadEnd.Click = [this](int i) {
         ReadEnd.TickOnly(i);
         m.menus.TM10 = std::to_string(i);

@@ -376,7 +376,9 @@ int main(int argc, char** argv) {
                 bookList += lesson.title + "^";
                 results += "☆" + lesson.title + "^";
                 std::vector<Timing> timings(lesson.sentences.size());
-                if (canSpeak) {
+                // A custom book's sentences are untimed ("#0#0#"): the English voice reads them.
+                const bool customBook = course.title.rfind("[自建]", 0) == 0;
+                if (canSpeak && !customBook) {
                     const fs::path mp3 = out / "Sound" / course.title / (std::to_string(n) + ".mp3");
                     if (auto recorded = RecordLesson(lesson, dictionary, mp3, work)) {
                         timings = *recorded;
@@ -396,6 +398,13 @@ int main(int argc, char** argv) {
             Write(out / "SETTING" / "Results" / (course.title + ".dat"), results);
         }
         Write(out / "SETTING" / "lib.dll", DictionaryText(dictionary));
+        // The element the first recording engine opens: one silent second at 11025 Hz, mono, 16 bits.
+        Pcm silence;
+        silence.rate = 11025;
+        silence.channels = 1;
+        silence.bits = 16;
+        AppendSilence(silence, 1.0);
+        WriteWav(out / "Recorder.wav", silence);
         WriteDemoIcons(out);
         WriteDemoCheckPictures(out);
         if (OnPath("sox")) WriteFeedbackSounds(out);

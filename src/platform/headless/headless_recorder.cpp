@@ -7,6 +7,10 @@ bool HeadlessRecorder::Start(const WaveFormat& format, std::string* error) {
         if (error) *error = "no capture device";
         return false;
     }
+    if (format.samplesPerSecond > script_->highestRate) {
+        if (error) *error = "the capture device refused the format";
+        return false;
+    }
     ++script_->starts;
     format_ = format;
     recording_ = true;

@@ -9,6 +9,7 @@ namespace platform::headless {
 
 struct RecorderScript {
     bool noCaptureDevice = false;  // Start fails as on a machine without one
+    int highestRate = 192000;      // a device refuses rates above its highest
     int starts = 0;
     int stops = 0;
 };
