@@ -190,6 +190,7 @@ public:
     ui::Timer& Timer12 = Add<ui::Timer>("Timer12");  // mini player
     // The A-B button: its caption and text colour are playback state.
     ui::Button& ABReadCommand = Add<ui::Button>("ABReadCommand");
+    ui::Label& ABTipLabel = Add<ui::Label>("ABTipLabel");  // the text of ABTip
     // The engine chooser "选择发音引擎" with its frame "发音引擎".
     ui::PictureBox& EnginePicture = Add<ui::PictureBox>("EnginePicture");
     ui::Frame& EngineFrame = Add<ui::Frame>("EngineFrame");
@@ -201,6 +202,28 @@ public:
     ui::PictureBox& Picture12 = Add<ui::PictureBox>("Picture12");
     // The current sentence's plain English, which the English voice reads (set by the presenter).
     ui::Label& SenEnglishTextLabel = Add<ui::Label>("SenEnglishTextLabel");
+    // The picture buttons of the small pop-ups, one click handler for the whole array:
+    // elements 15 to 23 serve the voice-timing panel, the others close pop-ups or act in them.
+    ui::ControlArray<ui::Button> Command12{*this, "Command12"};
+    static constexpr int kVideoWindowCloseCommand = 1, kMiniCloseCommand = 2, kMiniMinCommand = 3,
+                         kEngineCloseCommand = 4, kNoteImportCloseCommands[2] = {9, 10},
+                         kNoteImportOpenCommand = 11, kNoteCloseCommand = 12, kVoiceAdjustBatchCommand = 15,
+                         kStartMinusCommand = 16, kStartPlusCommand = 17, kEndMinusCommand = 18,
+                         kEndPlusCommand = 19, kVoiceAdjustApplyCommand = 20, kVoiceAdjustSaveCommand = 21,
+                         kVoiceAdjustCloseCommand = 22, kEndHereCommand = 23, kBackLessonCommand = 24,
+                         kNextLessonCommand = 25, kStatCloseCommands[2] = {26, 27}, kScoreRuleCommand = 28;
+    // The voice-timing panel's labels (Label1) and its shift box (Text1).
+    static constexpr int kEndPointLabel = 123, kStartPointLabel = 124, kVoiceAdjustTitleLabel = 125,
+                         kBatchRowLabel = 232, kBatchUnitLabel = 233;
+    static constexpr int kBatchShiftText = 7;
+    ui::Label& StartPointLabel() const { return Label1[kStartPointLabel]; }
+    ui::Label& EndPointLabel() const { return Label1[kEndPointLabel]; }
+    ui::TextBox& BatchShiftText() const { return Text1[kBatchShiftText]; }
+    // Pop-ups of later parts that the buttons close (Picture7).
+    static constexpr int kNotePicture = 22, kNoteImportTip = 23, kStatPicture = 46;
+    ui::PictureBox& NotePicture() const { return Picture7[kNotePicture]; }
+    ui::PictureBox& NoteImportTip() const { return Picture7[kNoteImportTip]; }
+    ui::PictureBox& StatPicture() const { return Picture7[kStatPicture]; }
 
     // --- Sentence presenter ---
     // The current sentence's Chinese in the panels that show it as one label.
@@ -265,6 +288,16 @@ public:
     // Voice-timing boxes.
     ui::TextBox& StartTimeText = Add<ui::TextBox>("StartTimeText");
     ui::TextBox& EndTimeText = Add<ui::TextBox>("EndTimeText");
+    // Banners and tips a new sentence hides: word ordering's result, word dictation's click
+    // tip, reverse dictation's sentence-complete text and the banners' border shapes.
+    ui::PictureBox& OrderRightTip = Add<ui::PictureBox>("OrderRightTip");
+    ui::PictureBox& WriteWordClickTip = Add<ui::PictureBox>("WriteWordClickTip");
+    ui::Label& BackSenDoneLabel = Add<ui::Label>("BackSenDoneLabel");
+    ui::ControlArray<ui::Shape> BannerShapes{*this, "BannerShapes"};
+    static constexpr int kBackSenDoneBorder = 1;  // BannerShapes
+    // Word fill-in's key-word position ("1 / 5") and its copy in word-in-sentence study.
+    ui::Label& CurrentWordPosLabel = Add<ui::Label>("CurrentWordPosLabel");
+    ui::Label& RecordWordPosLabel = Add<ui::Label>("RecordWordPosLabel");
     // Elements of the shared arrays that belong to the presenter.
     static constexpr int kWriteSenDonePicture = 35, kBackSenDonePicture = 42;  // Picture7
     static constexpr int kKeySenIcon = 28;                                     // IconImage

@@ -13,7 +13,7 @@ constexpr int kTimer11Ms = 1000, kTimer19Ms = 50;
 }  // namespace
 
 Audio::Audio(app::MainForm& form)
-    : videoForm(form.env, form), Form7(form.env, form), Form16(form.env, form), Form17(form.env, form), m(form) {
+    : videoForm(form.env, form), Form7(form.env, form), Form16(form.env, form), Form17(form.env, form), audioRecorder(form.env, form), m(form) {
     if (m.services.createMultimediaControl) {
         MMControl2 = m.services.createMultimediaControl();
         MMControl3 = m.services.createMultimediaControl();
@@ -21,6 +21,8 @@ Audio::Audio(app::MainForm& form)
     }
     LoadDelayTimers();
     BuildEngineChooser();
+    BuildVoiceAdjustPanel();
+    BuildPopupButtons();
 }
 
 void Audio::BuildEngineChooser() {
@@ -31,12 +33,15 @@ void Audio::BuildEngineChooser() {
     m.Option3.SetContainer(&m.EngineFrame);
     m.Option3.SetCaption("备用引擎");
     m.Option4.SetValue(true);
+    // Nothing has played yet: the A-B button refuses until a sentence starts.
+    m.ABReadCommand.SetForeColor(kPausedColour);
+    m.ABTipLabel.SetContainer(&m.ABTip);
 }
 
 Audio::~Audio() = default;
 
-void Audio::OpenRecordingDevice() {
-    if (!MMControl1) return;
+bool Audio::OpenRecordingDevice() {
+    if (!MMControl1) return false;
     platform::MultimediaControl& device = *MMControl1;
     device.Notify = false;
     device.Wait = true;
@@ -44,7 +49,7 @@ void Audio::OpenRecordingDevice() {
     device.DeviceType = "WaveAudio";
     device.Command("close");
     device.FileName = m.programFolder.Resolve("\\Recorder.wav").string();
-    device.Command("open");
+    return device.Command("open");
 }
 
 void Audio::LoadDelayTimers() {
@@ -76,9 +81,17 @@ void Audio::BindHandlers() {
     m.Option4.MouseUp = [this](int b, int s, double x, double y) { Option4_MouseUp(b, s, x, y); };
     if (MMControl3) MMControl3->Done = [this](platform::NotifyResult) { MMControl3_Done(); };
     m.form2.bjk.Click = [this](int i) { bjk_Click(i); };
+    m.form2.SenRecSet.Click = [this](int i) { SenRecSet_Click(i); };
+    m.RecordCommand.Click = [this] { RecordCommand_Click(); };
+    m.RecordStopCommand.Click = [this] { RecordStopCommand_Click(); };
+    m.UserVoiceCommand.Click = [this] { UserVoiceCommand_Click(); };
     m.form2.AllReadLesson.Click = [this] { AllReadLesson_Click(); };
     m.form2.PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
     m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };
+    m.Command12.Click = [this](int i) { Command12_Click(i); };
+    m.Label1.MouseDown = [this](int i, int b, int s, double x, double y) { Label1_MouseDown(i, b, s, x, y); };
+    m.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };
+    m.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) { ABReadCommand_MouseMove(b, s, x, y); };
 }
 
 }  // namespace audio

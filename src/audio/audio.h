@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/audio_recorder.h"
 #include "audio/playback_rules.h"
 #include "audio/video_form.h"
 #include "audio/voice_windows.h"
@@ -15,6 +16,9 @@
 
 namespace app {
 class MainForm;
+}
+namespace ui {
+class TextBox;
 }
 namespace audio {
 
@@ -76,17 +80,39 @@ public:
     void ReadCountMenu_Click(int modeIndex, int item);
     void IntervalMenu_Click(int modeIndex, int item);
 
-    void LoadAudioRecorder() {}  // PENDING: loads the hidden recorder window, the second recording engine
+    // --- The learner's recording (recording.cpp) ---
+    void LoadAudioRecorder();  // the hidden recorder window, the second recording engine
+    void RecordCommand_Click();
+    void RecordStopCommand_Click();
+    void UserVoiceCommand_Click();
+    void SenRecSet_Click(int index);
+    // The engine in use stops recording and the buttons go back to idle (the lesson plays on).
+    void StopRecordingEngine();
 
-    // Full-text reading's advance rule.
-    void AllNextSen() {}  // PENDING: next sentence of the full-text reading
+    // --- Full-text reading (full_text_reading.cpp) ---
+    void AllReadLesson_Click() { AllReadCom(); }
+    void PauseReadLesson_Click() { PauseReadCom(); }
+    void AllReadCom();    // starts full-text reading from sentence 1, or stops it there
+    void PauseReadCom();  // pauses, or continues where the reading stood
+    // The full-text advance rule after a sentence's plays, then the page's auto-scroll.
+    void AllNextSen();
+    void bjk_Click(int index);  // 2: Chinese reading after the repeats on or off; 3: its settings
+    void ReadThisWord_Click() { ReadWord(); }
+    bool FullTextReading() const;  // the caption of AllReadLesson says reading is on
 
-    // Playback commands of the popup menus.
-    void SetRateMenu() {}  // PENDING: PlaySpeed into all thirteen speed menus and the lesson player's rate, then replays
-    void bjk_Click(int index) {}  // PENDING: 2 Chinese reading after the repeats on or off, 3 the Chinese voice settings
-    void AllReadLesson_Click() {}  // PENDING: starts or stops full-text reading, caption switched
-    void PauseReadLesson_Click() {}  // PENDING: pauses or continues full-text reading, caption switched
-    void ReadThisWord_Click() {}  // PENDING: reads the clicked word again
+    // --- Playback speed and A-B repeat (speed_and_ab.cpp) ---
+    // Applies the menu window's PlaySpeed: every speed menu ticked alike, the lesson
+    // player's rate, the current sentence again from its start. Refused on the backup engine.
+    void SetRateMenu();
+    void ABReadCommand_MouseDown(int button, int shift, double x, double y);
+    void ABReadCommand_MouseMove(int button, int shift, double x, double y);
+
+    // --- Voice-timing panel and the pop-up panels' buttons (voice_timing.cpp, popup_buttons.cpp) ---
+    void Command12_Click(int element);
+    // Presses on Label1's elements 123, 124 (the panel's two point labels) and 142.
+    void Label1_MouseDown(int index, int button, int shift, double x, double y);
+    // The two time boxes into record f (and its whole-lesson copy), then the lesson saved.
+    void WriteSenTimes();
 
     // The backup engine's players on the main window, and the windows of this subsystem.
     std::unique_ptr<platform::MultimediaControl> MMControl2;  // lesson player
@@ -94,12 +120,14 @@ public:
     // Recording engine 1 of record-and-compare, on the learner's "\Recorder.wav".
     std::unique_ptr<platform::MultimediaControl> MMControl1;
     // Opens MMControl1 on "\Recorder.wav" as a wave device (before each recording too):
-    // the open reads the file when it is there and never creates or changes it.
-    void OpenRecordingDevice();
+    // the open reads the file when it is there and never creates or changes it. False when
+    // it could not be opened.
+    bool OpenRecordingDevice();
     VideoForm videoForm;
     EnglishVoiceForm Form7;
     ChineseVoiceForm Form16;
     VolumeDialog Form17;
+    AudioRecorder audioRecorder;
 
     platform::MediaPlayer* LessonMediaPlayer() const { return videoForm.WindowsMediaPlayer1.get(); }
     platform::MediaPlayer* WordMediaPlayer() const { return videoForm.WindowsMediaPlayer2.get(); }
@@ -132,6 +160,21 @@ private:
     // just past S2 while S2 lies ahead, none otherwise (so it follows an S2 moved during a
     // play, as by the A-B repeat).
     void KeepEndMarkOnS2();
+    void FullTextPageToTop();
+    bool FirstRecordingEngine() const;
+    void ShowRecordButtons(bool recording);
+    void BuildVoiceAdjustPanel();
+    void BuildPopupButtons();
+    void VoiceTimingCommand(int element);
+    void VoiceAdjustBatch();
+    double PlayerSeconds();
+    void TakePlayerPositionInto(ui::TextBox& box);
+    bool WriteTimesIntoRecord(int sentence, const std::string& start, const std::string& end);
+    void OpenNotebookAtImportedSentence();
+    void RecordCurrentWordPress(int button, double x, double y);
+    void FullTextAutoScroll();
+    void ShowABTip(std::string_view text);
+    void ShowABTip();
     void DropEndMark();
     void ChineseStep();
     void LoadEnglishVoiceOffScreen();

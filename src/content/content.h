@@ -144,7 +144,11 @@ public:
     DownLoadForm& DownLoadWindow() const { return *downLoadForm_; }
     // The notebook case of the sentence presenter: opens the source lesson's recording
     // of notebook sentence f.
-    void OpenNoteSourceRecording();
+    // With deferNotice the missing-recording box waits for ShowNoSourceNotice (the presenter
+    // shows it once the sentence is on screen).
+    void OpenNoteSourceRecording(bool deferNotice = false);
+    void ShowNoSourceNotice();
+    bool NoSourceNoticePending = false;
 
     // --- The subsystem's own state ---
     // Working variables of the course tree.

@@ -57,7 +57,7 @@ void Content::StartRecordingDownload() {
     downLoadForm_->Request({m.CurrentBook, m.LessonIndex, DownLoadIndex, destination});
 }
 
-void Content::OpenNoteSourceRecording() {
+void Content::OpenNoteSourceRecording(bool deferNotice) {
     if (!m.BasicLabel.Exists(m.f)) return;
     const std::string_view record = m.BasicLabel[m.f].Caption();
     const size_t tilde = record.find('~');
@@ -70,17 +70,30 @@ void Content::OpenNoteSourceRecording() {
     const std::string source = m.NoteCurrentBook + m.NoteLessonIndex;
     if (source == LastSen) return;
 
+    // Only a lesson number that is a positive whole number, and a course whose recordings
+    // stay inside their folder, name a recording to open.
+    const std::string& number = m.NoteLessonIndex;
+    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) return;
+    const int lesson = std::stoi(number);
+    if (lesson < 1) return;
+    const std::string path = RecordingPathFor(m.NoteCurrentBook, lesson);
+    if (path.empty()) return;
+
     m.audio.NoteVoiceSet();
-    const int lesson = static_cast<int>(base::Val(m.NoteLessonIndex));
     const RecordingName name = VideoCourseRule(m.NoteCurrentBook, lesson);
-    m.GetCurrentPath = RecordingPathFor(m.NoteCurrentBook, lesson);
+    m.GetCurrentPath = path;
     m.audio.VoiceOpen();
     std::error_code ec;
-    const bool missing = m.GetCurrentPath.empty() || !std::filesystem::exists(m.GetCurrentPath, ec);
-    if (name.extension == kMp3 && !IsCustomBook(m.NoteCurrentBook) && missing) {
-        m.env.Desktop().MsgBox(kNoSourceRecording, ui::mb::Information, "提示");
+    if (name.extension == kMp3 && !IsCustomBook(m.NoteCurrentBook) && !std::filesystem::exists(path, ec)) {
+        if (deferNotice) NoSourceNoticePending = true;
+        else ShowNoSourceNotice();
     }
     LastSen = source;
+}
+
+void Content::ShowNoSourceNotice() {
+    NoSourceNoticePending = false;
+    m.env.Desktop().MsgBox(kNoSourceRecording, ui::mb::Information, "提示");
 }
 
 }  // namespace content

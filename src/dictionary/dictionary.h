@@ -29,7 +29,6 @@ public:
     void LoadWordData();
     // Looks CurrentWord up and fills the word panel's headword, phonetic and meaning;
     // a word the dictionary lacks is added with "暂无解释".
-    void WordPictureSet() {}  // PENDING: fills the word panel for CurrentWord and places it
     void FindCurrentWord();
     // --- Word list (word_list.cpp) ---
     // Rebuilds the rows from the key-word colours of the full-text labels.

@@ -20,6 +20,8 @@ public:
 
     void ytg_Click(int index) {}  // PENDING: tools entries: 1 volume, 2 voice engine, 6 add sentences, 7 electronic voices, 8 real-voice timing, 10 course editing, 11 delete sentence
     void SenEdit_Click(int index) {}  // PENDING: 0 edit the sentence, 1 split it, 3 delete it
+    // The sentence edit dialog's two boxes take the current sentence's English and Chinese.
+    void SetForm6Texts(const std::string& english, const std::string& chinese) {}  // PENDING: Form6's Text2 and Text3
     void LoadForm6() {}  // PENDING: loads the sentence edit dialog, parked out of sight at Top -8560 twips
     // The start and end boxes (Text3, Text4) of the voice-timing dialog Form9.
     std::string Form9Text3, Form9Text4;  // PENDING: the boxes of the voice-timing dialog

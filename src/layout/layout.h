@@ -22,6 +22,7 @@ public:
     void SetAllOptionPos() {}  // PENDING: places the full-text settings icon
     void MaxCommand_Click() {}  // PENDING: applies the maximised layout
     void SetOptionPicture() {}  // PENDING: places the option strip
+    void SetChineseLabel() {}  // PENDING: lays the Chinese covers and copies over their lines
     // Sizes the window from the work area and lays the tab strip, the course tree and the
     // mode panels out, one panel area beside the tree.
     void PlaceStartWindow();  // PENDING: least placement until the window states and panel geometry exist

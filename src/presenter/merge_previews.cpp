@@ -1,5 +1,9 @@
-// The records the two merge items would write, and whether each item is offered.
+// The last texts and places the other panels take from sentence f, the records the two
+// merge items would write, and whether each item is offered.
 #include "app/main_form.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "editing/editing.h"
 #include "menus/form2.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
@@ -15,20 +19,55 @@ std::string RecordOf(const app::MainForm& m, int i) {
     return l ? l->Caption() : std::string();
 }
 
+// A notebook record's source, "course~lesson#" after its last field; empty when it has none.
+std::string NoteSourceOf(std::string_view record) {
+    const size_t tilde = record.find('~');
+    if (tilde == std::string_view::npos) return {};
+    const size_t before = record.rfind('#', tilde);
+    const size_t after = record.find('#', tilde + 1);
+    if (before == std::string_view::npos || after == std::string_view::npos) return {};
+    return std::string(record.substr(before + 1, after - before));
+}
+
 }  // namespace
 
+void Presenter::CopyToOtherPanels() {
+    m.RecordWordPosLabel.SetCaption(m.CurrentWordPosLabel.Caption());
+    Guarded([&] { m.editing.SetForm6Texts(m.SenEnglishTextLabel.Caption(), m.SenChineseLabel.Caption()); });
+    const double r = m.DpiRatio;
+    Guarded([&] {
+        m.WriteSenDoneTip().SetTop(m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + 180 * r);
+    });
+    Guarded([&] { m.PenSenRightTip().SetTop(m.WriteText.Top() + m.WriteSenEnglishLabel.Height() + 140 * r); });
+}
+
 void Presenter::PrepareMergePreviews() {
+    // While the key-sentence filter is on the neighbours are other key sentences and the
+    // lesson text holds only those: nothing is offered for merging.
+    const bool filtered = m.content.KeySenOnly == 1;
+    const bool notebook = content::IsNoteBook(m.CurrentBook);
     const std::string current = RecordOf(m, m.f);
-    // A record too short to cut into its fields is not offered for merging.
+    // In a notebook the merged sentence keeps the earlier one's source, and sentences of two
+    // source lessons are never merged.
+    auto merge = [&](const std::string& earlier, const std::string& later,
+                     std::optional<std::string> (*rule)(std::string_view, std::string_view)) -> std::optional<std::string> {
+        if (filtered) return std::nullopt;
+        if (!notebook) return rule(earlier, later);
+        const std::string source = NoteSourceOf(earlier);
+        if (source != NoteSourceOf(later)) return std::nullopt;
+        auto merged = rule(earlier, later);
+        if (merged) *merged += source;
+        return merged;
+    };
     Guarded([&] {
         std::optional<std::string> merged;
-        if (m.f != LastSentence()) merged = MergeWithNext(current, RecordOf(m, m.f + 1));
+        if (m.f != LastSentence()) merged = merge(current, RecordOf(m, m.f + 1), &MergeWithNext);
         if (merged) NextSaveRec = *merged;
         m.form2.TwoSen[kMergeWithNext].SetEnabled(merged.has_value());
     });
     Guarded([&] {
         std::optional<std::string> merged;
-        if (m.f != 1) merged = MergeWithPrevious(RecordOf(m, m.f - 1), current);
+        if (m.f != 1) merged = merge(RecordOf(m, m.f - 1), current, &MergeWithPrevious);
         if (merged) LastSaveRec = *merged;
         m.form2.TwoSen[kMergeWithPrevious].SetEnabled(merged.has_value());
     });

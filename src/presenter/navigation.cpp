@@ -1,6 +1,7 @@
 // Navigation states of every panel for sentence f, the per-sentence resets of the
 // panels' buttons and notices, and the end-of-lesson tip.
 #include "app/main_form.h"
+#include "audio/audio.h"
 #include "base/number.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
@@ -45,23 +46,33 @@ void Presenter::SetNavigationButtons() {
 
 void Presenter::ResetPanels() {
     const double dpi = m.DpiRatio;
+    // A sentence without blanks keeps word dictation's finished state (fill button off).
+    const bool hasBlanks = BlankCount > 0;
     Guarded([&] {
-        m.WriteCommand[5].SetEnabled(true);
+        if (hasBlanks) m.WriteCommand[5].SetEnabled(true);
         m.WriteCommand[6].SetEnabled(false);
     });
     // Sentence positions right-aligned 270 twips in from the panel's right edge.
     const double posLeft = m.SenModePicture.Width() - m.SenPosLabel.Width() - 270 * dpi;
     for (ui::Label* l : {&m.SenPosLabel, &m.BackSenPosLabel, &m.ClickSenPosLabel, &m.PenSenPosLabel})
         l->SetLeft(posLeft);
+    PlaceVideoWindow();
+    Guarded([&] { CentreEnglishCheckImage(); });
+    ResetOrderingAndReverse();
+    PrepareBanners();
+    ResetMiniWindow();
 
-    m.form2.MiniPause.SetCaption("暂停");
     m.ABReadCommand.SetCaption("A-B");
     ABStep = 0;
+    m.ABTip.SetVisible(false);
     // Delayed steps: the player waits at the sentence start in word fill-in and
     // word-in-sentence study; word dictation without automatic hints finds its blank.
     if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice) m.Timer19.SetEnabled(true);
     if (m.ModeIndex == modes::ModeWriteWord && AutoCueMode == 0) m.WriteWordResetTimer().SetEnabled(true);
-    Guarded([&] { m.WriteCommand[4].SetVisible(m.WriteTestMode != 0); });
+    m.WriteWordClickTip.SetVisible(false);
+    Guarded([&] {
+        if (hasBlanks || m.WriteTestMode != 0) m.WriteCommand[4].SetVisible(m.WriteTestMode != 0);
+    });
     m.fillin.SetCurrentNext();
 
     // Lesson-end buttons at the last sentence; the record pair back to idle.
@@ -71,6 +82,8 @@ void Presenter::ResetPanels() {
                               &m.WordBegainCommand})
             b->SetVisible(atLessonEnd);
     });
+    // A recording still running ends with the sentence it was made for.
+    if (m.RecordStopCommand.Visible()) m.audio.StopRecordingEngine();
     m.RecordCommand.SetVisible(true);
     m.RecordStopCommand.SetVisible(false);
 
@@ -92,12 +105,14 @@ void Presenter::ResetPanels() {
         m.VoiceModeCommand[5].SetVisible(!hasPrevious);
     });
 
-    // Leftover tips; the free-spelling box; the key-sentence mark of sentence study.
-    m.BackToFirstTip().SetVisible(false);
-    m.NextLessonTip().SetVisible(false);
+    // Leftover notices and tips; the free-spelling box; the key-sentence mark of sentence study.
+    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice,
+                                   &m.CueAutoFillTip(), &m.PhraseCueTip(), &m.BackToFirstTip(), &m.NextLessonTip()})
+        Guarded([&] { notice->SetVisible(false); });
     m.WriteText.SetWidth(Room(PenRowWidth - 60 * dpi));
     m.WriteText.SetHeight(Room(m.WriteModePicture.Height() - m.WriteText.Top() - 780 * dpi));
     LastCueWord.clear();
+    Guarded([&] { m.PenSenRightTip().SetVisible(false); });
     m.WriteText.SetText("");
     const ui::Label* first = At(m.AllWordTextLabel, AllSenOffset + 1);
     m.KeySenIcon().SetVisible(first && first->BackStyle() == ui::Opaque);
@@ -115,6 +130,7 @@ void Presenter::ResetPanels() {
 }
 
 void Presenter::ShowEndOfLessonTip() {
+    Guarded([&] { m.WriteWholeWordText().SetVisible(false); });
     if (m.SenNextCommand.Enabled()) return;
     ui::PictureBox* tip = nullptr;
     switch (modes::Row(m.ModeIndex).lessonEndTip) {

@@ -3,10 +3,13 @@
 
 #include "app/main_form.h"
 #include "base/number.h"
+#include "content/catalogue.h"
+#include "content/content.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
+#include "reading/reading.h"
 #include "video/video.h"
 
 namespace presenter {
@@ -24,7 +27,15 @@ Presenter::Presenter(app::MainForm& form) : m(form) {
     // sentence writes; their panels fill in the rest of their look.
     Ensure(m.Picture7, {app::MainControls::kWriteSenDonePicture, app::MainControls::kBackSenDonePicture});
     Ensure(m.IconImage, {app::MainControls::kKeySenIcon});
-    Ensure(m.Label1, {app::MainControls::kEnglishCoverColorLabel});
+    using M = app::MainControls;
+    Ensure(m.Label1, {M::kEnglishCoverColorLabel, M::kSenChineseCoverLabel, M::kWriteChineseCoverLabel,
+                      M::kBackChineseLabel, M::kBackChineseCoverLabel, M::kCurrentWordChineseLabel,
+                      M::kCurrentWordChineseCoverLabel, M::kOrderChineseLabel, M::kOrderChineseCoverLabel,
+                      M::kClickChineseCoverLabel, M::kRecordChineseCoverLabel});
+    Ensure(m.Picture7, {M::kBackInputPicture, M::kBackSenDoneTip, M::kBackWordRightTip, M::kPenSenRightTip,
+                        M::kRecordFirstWordNotice, M::kFirstSenNotice, M::kCueAutoFillTip, M::kPhraseCueTip,
+                        M::kBackToFirstTip, M::kNextLessonTip});
+    Ensure(m.Text1, {M::kWriteWholeWordText});
     Ensure(m.Command7, {2});
     Ensure(m.WriteCommand, {0, 1, 2, 4, 5, 6, 9});
     Ensure(m.WriteModeCommand, {2, 3});
@@ -44,6 +55,7 @@ void Presenter::ShowCurrentSen() {
     BoundSentence();
     SetPlayerVolumes();
     m.PickReadSen = false;
+    OpenNotebookSource();
     ResetInputState();
     ColourSentenceStrip();
     LastWord.clear();
@@ -83,10 +95,23 @@ void Presenter::ShowCurrentSen() {
 
     SetNavigationButtons();
     ResetPanels();
+    ShowChineseCovers();
     ShowEndOfLessonTip();
     SetRepeatIntervals();
+    CopyToOtherPanels();
     PrepareMergePreviews();
     if (m.ModeIndex == modes::ModeVideo) m.video.xdp();
+    // A notice about the source recording comes once the sentence is on screen.
+    if (m.content.NoSourceNoticePending) m.content.ShowNoSourceNotice();
+}
+
+void Presenter::OpenNotebookSource() {
+    if (!content::IsNoteBook(m.CurrentBook)) return;
+    Guarded([&] { m.content.OpenNoteSourceRecording(/*deferNotice=*/true); });
+    if (m.reading.PointKind == 1) {
+        Guarded([&] { m.video.SetNoteVideo(); });
+        Guarded([&] { m.video.SetNoteTreeView(); });
+    }
 }
 
 }  // namespace presenter

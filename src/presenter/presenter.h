@@ -61,6 +61,7 @@ public:
 private:
     // Opening steps: record, texts, note, per-sentence resets.
     void SetPlayerVolumes();
+    void OpenNotebookSource();
     void ResetInputState();
     void ColourSentenceStrip();
     void BoundSentence();
@@ -84,9 +85,16 @@ private:
     // Navigation, resets of the panels and end-of-lesson tips.
     void SetNavigationButtons();
     void ResetPanels();
+    void PlaceVideoWindow();
+    void CentreEnglishCheckImage();
+    void ResetOrderingAndReverse();
+    void PrepareBanners();
+    void ResetMiniWindow();
+    void ShowChineseCovers();
     void ShowEndOfLessonTip();
     // Intervals and merge previews.
     void SetRepeatIntervals();
+    void CopyToOtherPanels();
     void PrepareMergePreviews();
     // Word label builder parts.
     void HideWordLabels();

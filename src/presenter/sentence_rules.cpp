@@ -1,6 +1,10 @@
 #include "presenter/sentence_rules.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/number.h"
+#include "base/text.h"
 #include "content/lesson_record.h"
 
 namespace presenter {
@@ -119,6 +123,18 @@ std::optional<std::string> MergeWithPrevious(std::string_view previous, std::str
     if (!prev || !cur) return std::nullopt;
     return TenFields(JoinEnglishFields(prev->english, cur->english), prev->chinese, cur->chinese, prev->start, cur->end, prev->anno,
                      cur->anno);
+}
+
+std::string CoverText(std::string_view chinese) {
+    static constexpr char16_t kKept[] = {u'\u3002', u'\uFF0C', u'\uFF01', u'\uFF1F'};
+    const std::u16string units = base::ToUtf16(chinese);
+    std::u16string cover;
+    cover.reserve(units.size());
+    for (char16_t u : units) {
+        const bool kept = std::find(std::begin(kKept), std::end(kKept), u) != std::end(kKept);
+        cover.push_back(kept ? u : u'\u25A0');
+    }
+    return base::FromUtf16(cover);
 }
 
 }  // namespace presenter

@@ -43,6 +43,10 @@ std::optional<int> ChineseWrapLineCount(double width, double rowWidth, double dp
 // token between them when A ends with a word token.
 std::string JoinEnglishFields(std::string_view earlier, std::string_view later);
 
+// The cover of a hidden Chinese translation: every UTF-16 unit "■" except the four marks
+// "。", "，", "！" and "？", so a character above U+FFFF gives two blocks.
+std::string CoverText(std::string_view chinese);
+
 // The record of sentence `current` merged with the sentence after it, and of `previous`
 // merged with `current`: ten fields, the tokens of both kept, one blank token between a
 // closing word and what follows. nullopt when a record has fewer than five "#".

@@ -116,6 +116,7 @@ public:
     void MiniPause_Click();
     void MiniChinese_Click() {}  // PENDING: mini player: Chinese line shown or hidden, caption switched
     void MiniClose() {}  // PENDING: leaves the mini player
+    void SetMiniMode() {}  // PENDING: lays the mini window out for sentence f (mini player only)
     // Sentence study's Chinese sentence and note shown or hidden, the caption switched.
     void SenModeChinese_Click();
     void CopySen_Click() { SenCopyTo(); }

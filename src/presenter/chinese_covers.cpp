@@ -1,0 +1,65 @@
+// The Chinese covers of every panel for sentence f: the cover text rebuilt, the copies of
+// the Chinese filled, and six panels showing the translation or its cover by their setting.
+#include "app/main_form.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "presenter/guarded.h"
+#include "presenter/presenter.h"
+#include "presenter/sentence_rules.h"
+
+namespace presenter {
+namespace {
+
+constexpr const char* kShowCaption = "显示中文";  // what the item does while the Chinese is hidden
+constexpr const char* kHideCaption = "隐藏中文";
+
+// A panel's translation or its cover, and its menu item's caption, by the setting.
+void ApplySetting(int setting, ui::Menu& item, ui::Label& translation, ui::Label& cover) {
+    const bool shown = setting != 0;
+    item.SetCaption(shown ? kHideCaption : kShowCaption);
+    translation.SetVisible(shown);
+    cover.SetVisible(!shown);
+}
+
+}  // namespace
+
+void Presenter::ShowChineseCovers() {
+    const std::string chinese = m.SenChineseLabel.Caption();
+    Guarded([&] {
+        for (ui::Label* copy : {&m.BackChineseLabel(), &m.CurrentWordChineseLabel(), &m.OrderChineseLabel()})
+            copy->SetCaption(chinese);
+    });
+    const std::string cover = CoverText(chinese);
+    Guarded([&] {
+        m.SenChineseCoverLabel().SetCaption(cover);
+        for (ui::Label* c : {&m.WriteChineseCoverLabel(), &m.BackChineseCoverLabel(), &m.CurrentWordChineseCoverLabel(),
+                             &m.OrderChineseCoverLabel(), &m.RecordChineseCoverLabel(), &m.ClickChineseCoverLabel()})
+            c->SetCaption(cover);
+    });
+    Guarded([&] { m.layout.SetChineseLabel(); });
+    Guarded([&] {
+        const ui::Label& line = m.BackChineseLabel();
+        m.BackInputPicture().SetTop(line.Top() + line.Height() + 45 * m.DpiRatio);
+    });
+
+    menus::Form2& menu = m.form2;
+    Guarded([&] { ApplySetting(ClickChineseCheck, menu.ClickSetChinese, m.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(WordChineseCheck, menu.SenSetChinese, m.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
+    Guarded([&] {
+        ApplySetting(SenChineseCheck, menu.SenModeChinese, m.SenChineseLabel, m.SenChineseCoverLabel());
+        const bool shown = SenChineseCheck != 0;
+        m.NoneNotePicture.SetVisible(shown && m.SenNoteText.Text().empty());
+        m.SenNoteText.SetVisible(shown);
+    });
+    Guarded([&] {
+        // Free spelling has no cover of its own: its one line shows either text.
+        const bool shown = WriteChineseCheck != 0;
+        m.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
+        m.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.SenChineseCoverLabel().ForeColor());
+        menu.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
+    });
+    Guarded([&] { ApplySetting(OrderChineseCheck, menu.OrderSetChinese, m.OrderChineseLabel(), m.OrderChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(BackChineseCheck, menu.BackSetChinese, m.BackChineseLabel(), m.BackChineseCoverLabel()); });
+}
+
+}  // namespace presenter

@@ -1,0 +1,61 @@
+// Per-sentence resets of the video window, free spelling's check image, word ordering and
+// reverse dictation, the banners and the mini window.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "dictation/dictation.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "practice/practice.h"
+#include "presenter/guarded.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+
+namespace presenter {
+
+void Presenter::PlaceVideoWindow() {
+    if (BackupEngine() || m.form2.AllScreen.Caption() != "全屏播放" || m.ModeIndex != modes::ModeVideo) return;
+    const double r = m.DpiRatio;
+    Guarded([&] {
+        m.audio.videoForm.Move(m.Left() + m.VideoModePicture.Left() + 75 * r, m.Top() + 2030 * r, m.Picture8.Width(),
+                               m.Picture8.Height());
+    });
+}
+
+void Presenter::CentreEnglishCheckImage() {
+    ui::Image& check = m.EnglishCheckImage;
+    check.SetTop(640 * m.DpiRatio + m.SenEnglishMeasureLabel.Height() / 2 - check.Height() / 2);
+}
+
+void Presenter::ResetOrderingAndReverse() {
+    practice::Practice& order = m.practice;
+    order.OrderNextWord = 0;
+    Guarded([&] { order.OrderNextSlot(); });
+    order.OrderWrongCount = 0;
+    m.dictation.BackWordIndex = 0;
+    Guarded([&] { m.dictation.FindNextBack(); });
+    // A banner raised for a sentence with nothing to order or unmask is hidden again at once.
+    m.OrderRightTip.SetVisible(false);
+    const long page = m.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= BlankCount; ++i)
+        if (ui::Label* choice = At(m.ShowClickLabel, i)) choice->SetBackColor(page);
+    order.OrderHoverIndex = 0;
+    Guarded([&] { m.BackSenDoneTip().SetVisible(false); });
+    Guarded([&] { m.BackWordRightTip().SetVisible(false); });
+    m.BackText.SetText("");
+}
+
+void Presenter::PrepareBanners() {
+    Guarded([&] { m.dictation.SetWritePicture(); });
+    Guarded([&] {
+        ui::PictureBox& banner = m.BackSenDoneTip();
+        banner.SetWidth(m.BackSenDoneLabel.Width() + 180 * m.DpiRatio);
+        m.BannerShapes.LoadIfMissing(app::MainControls::kBackSenDoneBorder).SetWidth(banner.Width());
+    });
+}
+
+void Presenter::ResetMiniWindow() {
+    Guarded([&] { m.reading.SetMiniMode(); });
+    m.form2.MiniPause.SetCaption("暂停");
+}
+
+}  // namespace presenter

@@ -1,0 +1,197 @@
+// The Chinese covers (the rule over UTF-16 units and the six switched panels), the
+// per-sentence resets of the panels' notices and banners, and the copies and merge
+// previews of the presenter's last steps, notebook sentences among them.
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "practice/practice.h"
+#include "presenter/lesson_on_screen.h"
+#include "presenter/presenter.h"
+#include "presenter/sentence_rules.h"
+
+namespace presenter_test {
+namespace {
+
+using presenter::CoverText;
+
+TEST(CoverRule, OnlyTheFourMarksSurvive) {
+    const struct {
+        const char* chinese;
+        const char* cover;
+    } cases[] = {
+        {"你好，世界！", "■■，■■！"},
+        {"“我们，走吧？”", "■■■，■■？■"},
+        {"他说:好.", "■■■■■"},                 // ASCII colon and full stop
+        {"一、二；三。", "■■■■■。"},           // enumeration comma and semicolon
+        {"A1 b", "■■■■"},
+        {"", ""},
+        {"𠀀好", "■■■"},                        // above U+FFFF: two units
+    };
+    for (const auto& c : cases) EXPECT_EQ(CoverText(c.chinese), c.cover) << c.chinese;
+}
+
+std::vector<std::string> Lesson() {
+    return {
+        Record(Field({Word("I"), " ", Word("go"), "."}), "我走。", "1", "2", "note"),
+        Record(Field({Word("You"), " ", Word("come")}), "你来！", "2", "3"),
+        Record(Field({Word("Go"), "!"}), "走！", "3", "4") + "@#",
+    };
+}
+
+TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
+    LessonOnScreen lesson(Lesson());
+    app::MainForm& m = lesson.m;
+    presenter::Presenter& p = m.presenter;
+    struct Panel {
+        int* setting;
+        ui::Menu* item;
+        ui::Label* translation;
+        ui::Label* cover;
+    };
+    const Panel panels[] = {
+        {&p.ClickChineseCheck, &m.form2.ClickSetChinese, &m.ClickWordChineseLabel, &m.ClickChineseCoverLabel()},
+        {&p.WordChineseCheck, &m.form2.SenSetChinese, &m.WriteWordChineseLabel, &m.WriteChineseCoverLabel()},
+        {&p.SenChineseCheck, &m.form2.SenModeChinese, &m.SenChineseLabel, &m.SenChineseCoverLabel()},
+        {&p.OrderChineseCheck, &m.form2.OrderSetChinese, &m.OrderChineseLabel(), &m.OrderChineseCoverLabel()},
+        {&p.BackChineseCheck, &m.form2.BackSetChinese, &m.BackChineseLabel(), &m.BackChineseCoverLabel()},
+    };
+    for (int setting : {0, 1, 2}) {
+        SCOPED_TRACE(setting);
+        for (const Panel& panel : panels) *panel.setting = setting;
+        p.WriteChineseCheck = setting;
+        lesson.Show(2);
+        for (const Panel& panel : panels) {
+            EXPECT_EQ(panel.translation->Visible(), setting != 0) << panel.translation->Path();
+            EXPECT_EQ(panel.cover->Visible(), setting == 0) << panel.cover->Path();
+            EXPECT_EQ(panel.item->Caption(), setting == 0 ? "显示中文" : "隐藏中文");
+        }
+        EXPECT_EQ(m.WriteSenChineseLabel.Caption(), setting == 0 ? "■■！" : "你来！");
+        if (setting != 0) {
+            EXPECT_EQ(m.WriteSenChineseLabel.ForeColor(), 0);
+        }
+        EXPECT_EQ(m.form2.SetChineseText.Caption(), setting == 0 ? "显示中文" : "隐藏中文");
+        // Sentence study's note goes with its Chinese.
+        EXPECT_EQ(m.SenNoteText.Visible(), setting != 0);
+    }
+    // Every cover holds the cover text, every copy the Chinese.
+    for (ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->Caption(), "■■！") << cover->Path();
+    for (ui::Label* copy : {&m.BackChineseLabel(), &m.CurrentWordChineseLabel(), &m.OrderChineseLabel()})
+        EXPECT_EQ(copy->Caption(), "你来！");
+}
+
+TEST(ChineseCovers, WordFillInKeepsWhatItsOwnClicksLeft) {
+    LessonOnScreen lesson(Lesson());
+    app::MainForm& m = lesson.m;
+    m.CurrentWordChineseLabel().SetVisible(true);
+    m.CurrentWordChineseCoverLabel().SetVisible(false);
+    lesson.Show(3);
+    EXPECT_TRUE(m.CurrentWordChineseLabel().Visible());
+    EXPECT_FALSE(m.CurrentWordChineseCoverLabel().Visible());
+    EXPECT_EQ(m.CurrentWordChineseCoverLabel().Caption(), "■！");
+}
+
+TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
+    LessonOnScreen lesson(Lesson());
+    app::MainForm& m = lesson.m;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice, &m.CueAutoFillTip(),
+             &m.PhraseCueTip(), &m.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.ABTip,
+             &m.WriteWordClickTip, &m.PenSenRightTip(), &m.WriteWholeWordText()})
+        c->SetVisible(true);
+    m.practice.OrderWrongCount = 4;
+    m.practice.OrderHoverIndex = 2;
+    m.BackText.SetText("typed");
+    lesson.Show(2);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice, &m.CueAutoFillTip(),
+             &m.PhraseCueTip(), &m.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.ABTip,
+             &m.WriteWordClickTip, &m.PenSenRightTip(), &m.WriteWholeWordText()})
+        EXPECT_FALSE(c->Visible()) << c->Path();
+    EXPECT_EQ(m.practice.OrderWrongCount, 0);
+    EXPECT_EQ(m.practice.OrderHoverIndex, 0);
+    EXPECT_EQ(m.BackText.Text(), "");
+    EXPECT_EQ(m.form2.MiniPause.Caption(), "暂停");
+    EXPECT_DOUBLE_EQ(m.BackSenDoneTip().Width(), m.BackSenDoneLabel.Width() + 180);
+}
+
+TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {
+    LessonOnScreen lesson({Record(Field({"..."}), "……", "1", "2"), Record(Field({Word("Go")}), "走", "2", "3")});
+    app::MainForm& m = lesson.m;
+    m.WriteCommand[5].SetEnabled(false);  // as word dictation leaves a sentence with nothing to fill
+    lesson.Show(1);
+    EXPECT_FALSE(m.WriteCommand[5].Enabled());
+    lesson.Show(2);
+    EXPECT_TRUE(m.WriteCommand[5].Enabled());
+}
+
+TEST(MergePreviews, CopiesAndTheTwoItems) {
+    LessonOnScreen lesson(Lesson());
+    app::MainForm& m = lesson.m;
+    m.CurrentWordPosLabel.SetCaption("1 / 5");
+    lesson.Show(2);
+    EXPECT_EQ(m.RecordWordPosLabel.Caption(), "1 / 5");
+    EXPECT_DOUBLE_EQ(m.WriteSenDoneTip().Top(), m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + 180);
+    EXPECT_TRUE(m.form2.TwoSen[0].Enabled());
+    EXPECT_TRUE(m.form2.TwoSen[1].Enabled());
+    // With the key-sentence filter on nothing is offered.
+    m.content.KeySenOnly = 1;
+    lesson.Show(2);
+    EXPECT_FALSE(m.form2.TwoSen[0].Enabled());
+    EXPECT_FALSE(m.form2.TwoSen[1].Enabled());
+}
+
+TEST(MergePreviews, NotebookKeepsTheEarlierSourceAndNeverMergesTwoLessons) {
+    const std::string a = Record(Field({Word("I"), " ", Word("go")}), "我走", "1", "2") + "英语口语8000句~1#";
+    const std::string b = Record(Field({Word("You"), " ", Word("come")}), "你来", "3", "4") + "英语口语8000句~1#";
+    const std::string c = Record(Field({Word("Hi")}), "嗨", "5", "6") + "英语900句~2#";
+    LessonOnScreen lesson({a, b, c});
+    app::MainForm& m = lesson.m;
+    m.CurrentBook = "我的笔记本";
+    lesson.Show(2);
+    EXPECT_TRUE(m.form2.TwoSen[0].Enabled());   // a and b: one source lesson
+    EXPECT_FALSE(m.form2.TwoSen[1].Enabled());  // b and c: two
+    const std::string& merged = m.presenter.LastSaveRec;
+    EXPECT_EQ(merged.substr(merged.size() - std::string("#####英语口语8000句~1#").size()), "#####英语口语8000句~1#");
+}
+
+}  // namespace
+}  // namespace presenter_test
+
+namespace presenter_test {
+namespace {
+
+TEST(NotebookSource, OneOpeningPerSourceLessonAndOnlyValidSources) {
+    const struct {
+        const char* source;
+        bool opens;
+    } sources[] = {
+        {"英语口语8000句~5#", true},  {"英语口语8000句~5#", false},  // same lesson: shared opening
+        {"英语口语8000句~6#", true},  {"英语口语8000句~abc#", false}, {"英语口语8000句~0#", false},
+        {"英语口语8000句~-1#", false}, {"英语口语8000句~2.5#", false}, {"..~3#", false},
+        {"[自建]课本1~7#", true},
+    };
+    std::vector<std::string> records;
+    for (const auto& s : sources) records.push_back(Record(Field({Word("Hi")}), "嗨", "1", "2") + s.source);
+    LessonOnScreen lesson(records);
+    app::MainForm& m = lesson.m;
+    m.CurrentBook = "我的笔记本";
+    m.content.LastSen.clear();
+    int f = 0;
+    for (const auto& s : sources) {
+        ++f;
+        SCOPED_TRACE(s.source);
+        const std::string before = m.content.LastSen;
+        m.GetCurrentPath.clear();
+        lesson.Show(f);
+        EXPECT_EQ(!m.GetCurrentPath.empty(), s.opens);
+        if (!s.opens && before != m.NoteCurrentBook + m.NoteLessonIndex) {
+            EXPECT_EQ(m.content.LastSen, before);
+        }
+    }
+    EXPECT_FALSE(m.content.NoSourceNoticePending);
+}
+
+}  // namespace
+}  // namespace presenter_test
