@@ -39,6 +39,12 @@ void MainForm::ExitCommand_Click() {
     for (const ExitWindow& w : ExitOrder()) {
         if (w.window->IsLoaded()) ui::Guarded([&] { w.window->Unload(); });
     }
+    EndProgram();
+}
+
+void MainForm::EndProgram() {
+    if (endRequested_) return;
+    endRequested_ = true;
     env.Desktop().EndProgram();
 }
 

@@ -219,10 +219,8 @@ public:
     ui::Label& StartPointLabel() const { return Label1[kStartPointLabel]; }
     ui::Label& EndPointLabel() const { return Label1[kEndPointLabel]; }
     ui::TextBox& BatchShiftText() const { return Text1[kBatchShiftText]; }
-    // Pop-ups of later parts that the buttons close (Picture7).
-    static constexpr int kNotePicture = 22, kNoteImportTip = 23, kStatPicture = 46;
-    ui::PictureBox& NotePicture() const { return Picture7[kNotePicture]; }
-    ui::PictureBox& NoteImportTip() const { return Picture7[kNoteImportTip]; }
+    // The statistics page, whose buttons are among them (Picture7).
+    static constexpr int kStatPicture = 46;
     ui::PictureBox& StatPicture() const { return Picture7[kStatPicture]; }
 
     // --- Sentence presenter ---

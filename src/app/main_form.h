@@ -172,9 +172,13 @@ public:
         ui::Form* window;
     };
     std::vector<ExitWindow> ExitOrder();
+    // Asks the ui to end the program, once however many windows ask (the exit command, the
+    // recorder's unload).
+    void EndProgram();
 
 private:
     bool exiting_ = false;
+    bool endRequested_ = false;
     // The settings line of the moment: each field from its source, or as it was read.
     std::string BuildSettingsLine() const;
     // The fonts, colours and captions of what the settings reach, before they are restored.

@@ -73,7 +73,7 @@ void AudioRecorder::Form_Unload() {
     WriteRecorderSettings(m.services.settings.get(), modWave.settings);
     if (frmSettings.IsLoaded()) frmSettings.Unload();
     // The recorder's window ends the program with it.
-    Env().Desktop().EndProgram();
+    m.EndProgram();
 }
 
 void AudioRecorder::SliderToStart() {
@@ -90,21 +90,29 @@ void AudioRecorder::cmdReset_Click() {
     modWave.SetCaptureFormat();
 }
 
-void AudioRecorder::cmdRecord_Click() {
+void AudioRecorder::StartRecording() {
     modWave.OpenCapture();
     modWave.SetCaptureFormat();
     modWave.StartCapture();
-    modWave.RecStartTime = Now();
     cmdStop.SetEnabled(true);
     for (ui::Button* b : {&cmdPlay, &cmdSave, &cmdRecord}) b->SetEnabled(false);
 }
 
-void AudioRecorder::cmdStop_Click() {
+std::int64_t AudioRecorder::StopRecording() {
     modWave.StopCapture();
     cmdSave.SetEnabled(true);
     cmdPlay.SetEnabled(true);
     cmdStop.SetEnabled(false);
-    const std::int64_t p = modWave.GetCapturePosition();
+    return modWave.GetCapturePosition();
+}
+
+void AudioRecorder::cmdRecord_Click() {
+    StartRecording();
+    modWave.RecStartTime = Now();
+}
+
+void AudioRecorder::cmdStop_Click() {
+    const std::int64_t p = StopRecording();
     if (p == 0) Slider1.SetMax(kSliderDefaultMax);
     else if (modWave.RecordImmediate ? !modWave.CapturePlaying : modWave.ProgRunning)
         Slider1.SetMax(static_cast<int>(std::min<std::int64_t>(p, INT32_MAX)));
@@ -179,20 +187,12 @@ void AudioRecorder::Timer2_Timer() {
 }
 
 void AudioRecorder::ProgrammedStart() {
-    modWave.OpenCapture();
-    modWave.SetCaptureFormat();
-    modWave.StartCapture();
+    StartRecording();
     modWave.ProgRunning = true;
-    cmdStop.SetEnabled(true);
-    for (ui::Button* b : {&cmdPlay, &cmdSave, &cmdRecord}) b->SetEnabled(false);
 }
 
 void AudioRecorder::ProgrammedStop() {
-    modWave.StopCapture();
-    cmdSave.SetEnabled(true);
-    cmdPlay.SetEnabled(true);
-    cmdStop.SetEnabled(false);
-    const std::int64_t p = modWave.GetCapturePosition();
+    const std::int64_t p = StopRecording();
     Slider1.SetMax(p < 1 ? static_cast<int>(kSliderDefaultMax) : static_cast<int>(std::min<std::int64_t>(p, INT32_MAX)));
     modWave.ProgRunning = false;
     modWave.ProgDone = true;

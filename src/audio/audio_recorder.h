@@ -105,6 +105,9 @@ private:
     void ReadSettingsAgain();
     void SliderToStart();
     std::string TimesText() const;
+    // A new capture recording at once, and its end; the stop gives the position reached.
+    void StartRecording();
+    std::int64_t StopRecording();
     void ProgrammedStart();
     void ProgrammedStop();
 

@@ -11,6 +11,23 @@ double DialogScaleFactor(int dpi) {
     return 1440.0 / dpi / 15;
 }
 
+void BuildDialogTitle(ui::ControlArray<ui::Image>& icons, ui::ControlArray<ui::Label>& labels, const char* caption) {
+    constexpr int kTitleIcon = 24, kTitleLabel = 111;
+    icons.LoadIfMissing(kTitleIcon).Move(90, 150);
+    ui::Label& title = labels.LoadIfMissing(kTitleLabel);
+    title.Move(405, 165);
+    title.SetCaption(caption);
+    title.SetForeColor(ui::color::White);
+    title.SetFontBold(true);
+}
+
+BackgroundDrag::BackgroundDrag(ui::Form& dialog) {
+    dialog.MouseDown = [this](int, int, double x, double y) { x_ = x, y_ = y; };
+    dialog.MouseMove = [this, &dialog](int button, int, double x, double y) {
+        if (button == 1) dialog.Move(dialog.Left() + x - x_, dialog.Top() + y - y_);
+    };
+}
+
 void ScaleDialogOnLoad(ui::Form& dialog) {
     const double k = DialogScaleFactor(dialog.Env().Desktop().Dpi());
     if (k == 1) return;

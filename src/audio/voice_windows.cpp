@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kWatcherMs = 100, kPauseAfterReadingMs = 1000;
 constexpr int kMinRate = -10, kMaxRate = 10;
-constexpr int kTitleLabel = 111, kTitleIcon = 24;
 constexpr int kListCaption = 0, kRateCaption = 1, kTestCaption = 2, kCountCaption = 3;  // Label2
 constexpr int kMostReadings = 5;
 constexpr long kLinkColour = ui::RGB(0, 0, 128);
@@ -49,12 +48,7 @@ VoiceDialog::VoiceDialog(ui::Environment& env, app::MainForm& main, const Design
     SetBorderStyle(0);
     SetShowInTaskbar(false);
     Move(0, 0, 6450, 3990);
-    IconImage.Load(kTitleIcon).Move(90, 150);
-    ui::Label& title = Label1.Load(kTitleLabel);
-    title.Move(405, 165);
-    title.SetCaption(design.title);
-    title.SetForeColor(ui::color::White);
-    title.SetFontBold(true);
+    BuildDialogTitle(IconImage, Label1, design.title);
     Label2[0].SetCaption(design.listCaption);
     Label2.Load(kRateCaption).SetCaption("朗读速度：");
     Label2.Load(kTestCaption).SetCaption("朗读测试文本：");
@@ -79,10 +73,6 @@ VoiceDialog::VoiceDialog(ui::Environment& env, app::MainForm& main, const Design
     Command4.Click = [this] { Hide(); };
     ExitCommand.Click = [this] { Hide(); };
     Label3.Click = [this] { Label3_Click(); };
-    MouseDown = [this](int, int, double x, double y) { dragX_ = x, dragY_ = y; };
-    MouseMove = [this](int button, int, double x, double y) {
-        if (button == 1) Move(Left() + x - dragX_, Top() + y - dragY_);
-    };
     OnUnload = [this](int&) { voice.reset(); };
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/dialog_scaling.h"
 #include "platform/voice.h"
 #include "ui/button.h"
 #include "ui/containers.h"
@@ -75,7 +76,7 @@ protected:
 private:
     Design design_;
     std::function<std::unique_ptr<platform::Voice>()> makeVoice_;
-    double dragX_ = 0, dragY_ = 0;
+    BackgroundDrag drag_{*this};
 };
 
 class EnglishVoiceForm : public VoiceDialog {

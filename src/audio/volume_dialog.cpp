@@ -25,22 +25,14 @@ VolumeDialog::VolumeDialog(ui::Environment& env, app::MainForm& main) : ui::Form
     Slider1.Scroll = [this] { Slider1_Scroll(); };
     Slider2.Scroll = [this] { Slider2_Scroll(); };
     ExitCommand.Click = [this] { Unload(); };
-    MouseDown = [this](int, int, double x, double y) { dragX_ = x, dragY_ = y; };
-    MouseMove = [this](int button, int, double x, double y) {
-        if (button == 1) Move(Left() + x - dragX_, Top() + y - dragY_);
-    };
 }
 
 void VolumeDialog::Build() {
     SetBorderStyle(0);
     SetShowInTaskbar(false);
     Move(0, 0, 5670, 2265);
-    IconImage.Load(kTitleIcon).Move(90, 150);
-    ui::Label& title = Label1.Load(kTitleLabel);
-    title.Move(405, 165);
-    title.SetCaption("音量调节");
-    title.SetForeColor(0xFFFFFF);
-    title.SetFontBold(true);
+    BuildDialogTitle(IconImage, Label1, "音量调节");
+    ui::Label& title = Label1[kTitleLabel];
     Option1.SetCaption("自动调节");
     Option1.Move(150, 630, 1320, 270);
     Option2.SetCaption("手动调节");

@@ -1,6 +1,7 @@
 #pragma once
 // The volume dialog "音量调节": automatic volume by course or the learner's own sentence
 // and word volumes on two sliders. It works on TM15 to TM17 and the two media players.
+#include "audio/dialog_scaling.h"
 #include "ui/button.h"
 #include "ui/choice.h"
 #include "ui/containers.h"
@@ -38,7 +39,7 @@ private:
     void SlidersToPlayers();
 
     app::MainForm& m;
-    double dragX_ = 0, dragY_ = 0;
+    BackgroundDrag drag_{*this};
 };
 
 }  // namespace audio

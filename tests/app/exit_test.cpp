@@ -51,8 +51,8 @@ TEST(Exit, WritesTheFilesThenUnloadsEveryLoadedWindowInOrderThenEnds) {
     m.StudyDataText = "*英语口语8000句~1~1*";
     m.ExitCommand.Click();
     EXPECT_TRUE(log.filesBeforeEveryUnload);
-    EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "Form3", "Form7", "Form15", "Form16",
-                                                   "DownLoadForm"}));
+    EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "AudioRecorder", "Form3", "Form7",
+                                                   "Form15", "Form16", "DownLoadForm"}));
     for (const auto& w : m.ExitOrder()) EXPECT_FALSE(w.window->IsLoaded()) << w.name;
     EXPECT_EQ(fx.env.services.endRequests, 1);
     WrittenFields(fx);
@@ -89,7 +89,7 @@ TEST(Exit, AWindowManagerCloseTakesTheSameWayOutOnce) {
     m.Unload();  // as the window manager's close does
     EXPECT_EQ(fx.env.services.endRequests, 1);
     EXPECT_TRUE(log.filesBeforeEveryUnload);
-    EXPECT_EQ(log.order.size(), 8u);
+    EXPECT_EQ(log.order.size(), 9u);
     EXPECT_EQ(std::count(log.order.begin(), log.order.end(), "Form1"), 1);
     std::filesystem::remove(fx.Path("\\SETTING\\SetFile.dat"));
     m.ExitCommand_Click();  // the session ending afterwards

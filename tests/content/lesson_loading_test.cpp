@@ -321,18 +321,18 @@ TEST(LessonRecording, MissingRecordingNoticeOnlyForCoursesOnTheMirrors) {
 TEST(LessonRecording, ANotebookSentenceOpensItsSourceRecordingOnce) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
-    fx.OpenNode(11);
-    m.f = 1;
-    m.content.OpenNoteSourceRecording();
+    fx.OpenNode(11);  // the load shows sentence 1, which opens its source
     EXPECT_EQ(m.NoteCurrentBook, "英语口语8000句");
     EXPECT_EQ(m.NoteLessonIndex, "1");
     EXPECT_EQ(m.content.LastSen, "英语口语8000句1");
     EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\英语口语8000句\\1.mp3").string());
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);  // that recording is not installed
+    m.f = 1;
     m.content.OpenNoteSourceRecording();
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);  // same source: nothing reopened
-    fx.OpenNode(11);
-    EXPECT_EQ(m.content.LastSen, "");
+    m.content.LastSen.clear();                   // as a lesson load leaves it
+    m.content.OpenNoteSourceRecording();
+    EXPECT_EQ(fx.env.services.boxes.size(), 2u);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST_F(NoteBookFixture, InTheMiniPlayerTheNoticeStaysOutOfSight) {
 TEST_F(NoteBookFixture, InsideTheNotebookTheCommandDeletes) {
     Open(11, 1);  // notebook 1, one sentence
     ASSERT_EQ(m.CurrentBook, "我的笔记本");
+    fx.env.services.boxes.clear();  // the notice that its source recording is not installed
     m.form2.PointSen.SetCaption("显示全文");
     m.content.ToNote_Click();
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);
