@@ -286,13 +286,9 @@ public:
     // Voice-timing boxes.
     ui::TextBox& StartTimeText = Add<ui::TextBox>("StartTimeText");
     ui::TextBox& EndTimeText = Add<ui::TextBox>("EndTimeText");
-    // Banners and tips a new sentence hides: word ordering's result, word dictation's click
-    // tip, reverse dictation's sentence-complete text and the banners' border shapes.
+    // Word ordering's result banner and reverse dictation's sentence-complete text.
     ui::PictureBox& OrderRightTip = Add<ui::PictureBox>("OrderRightTip");
-    ui::PictureBox& WriteWordClickTip = Add<ui::PictureBox>("WriteWordClickTip");
     ui::Label& BackSenDoneLabel = Add<ui::Label>("BackSenDoneLabel");
-    ui::ControlArray<ui::Shape> BannerShapes{*this, "BannerShapes"};
-    static constexpr int kBackSenDoneBorder = 1;  // BannerShapes
     // Word fill-in's key-word position ("1 / 5") and its copy in word-in-sentence study.
     ui::Label& CurrentWordPosLabel = Add<ui::Label>("CurrentWordPosLabel");
     ui::Label& RecordWordPosLabel = Add<ui::Label>("RecordWordPosLabel");

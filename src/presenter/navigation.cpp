@@ -69,7 +69,7 @@ void Presenter::ResetPanels() {
     // word-in-sentence study; word dictation without automatic hints finds its blank.
     if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice) m.Timer19.SetEnabled(true);
     if (m.ModeIndex == modes::ModeWriteWord && AutoCueMode == 0) m.WriteWordResetTimer().SetEnabled(true);
-    m.WriteWordClickTip.SetVisible(false);
+    Guarded([&] { m.WriteWordClickTip().SetVisible(false); });
     Guarded([&] {
         if (hasBlanks || m.WriteTestMode != 0) m.WriteCommand[4].SetVisible(m.WriteTestMode != 0);
     });

@@ -49,7 +49,7 @@ void Presenter::PrepareBanners() {
     Guarded([&] {
         ui::PictureBox& banner = m.BackSenDoneTip();
         banner.SetWidth(m.BackSenDoneLabel.Width() + 180 * m.DpiRatio);
-        m.BannerShapes.LoadIfMissing(app::MainControls::kBackSenDoneBorder).SetWidth(banner.Width());
+        m.BackSenDoneBorder().SetWidth(banner.Width());
     });
 }
 

@@ -98,7 +98,7 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice, &m.CueAutoFillTip(),
              &m.PhraseCueTip(), &m.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.ABTip,
-             &m.WriteWordClickTip, &m.PenSenRightTip(), &m.WriteWholeWordText()})
+             &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
         c->SetVisible(true);
     m.practice.OrderWrongCount = 4;
     m.practice.OrderHoverIndex = 2;
@@ -107,7 +107,7 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice, &m.CueAutoFillTip(),
              &m.PhraseCueTip(), &m.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.ABTip,
-             &m.WriteWordClickTip, &m.PenSenRightTip(), &m.WriteWholeWordText()})
+             &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
     EXPECT_EQ(m.practice.OrderHoverIndex, 0);
