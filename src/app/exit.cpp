@@ -9,6 +9,7 @@
 #include "content/download_form.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
+#include "menus/menus.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 
@@ -25,6 +26,7 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
         {"Form2", &form2},
         {"AudioRecorder", &audio.audioRecorder},
         {"Form3", &dictionary.Form3},
+        {"Form4", &menus.Form4},
         {"Form7", &audio.Form7},
         {"Form15", &Form15},
         {"Form16", &audio.Form16},

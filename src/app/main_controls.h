@@ -600,6 +600,55 @@ public:
     ui::Timer& Timer16 = Add<ui::Timer>("Timer16");  // 300 ms, hold of "删除"
     ui::Timer& Timer17 = Add<ui::Timer>("Timer17");  // 50 ms, its repeat
 
+    // --- Window layout ---
+    // The skin of the borderless frame, each array tiled from its element 0 (Image14 and
+    // Image9 are with the caption buttons).
+    ui::ControlArray<ui::Image> FaceImage{*this, "FaceImage"};  // the title band, to the right
+    ui::ControlArray<ui::Image> Image5{*this, "Image5"};        // the bottom strip, to the right
+    ui::ControlArray<ui::Image> Image6{*this, "Image6"};        // right of the course column, downwards
+    ui::ControlArray<ui::Image> Image8{*this, "Image8"};        // the left edge line, downwards
+    // The settings icon of each mode panel, by the menu it pops up (menus/settings_icons.h).
+    ui::ControlArray<ui::Image> Image10{*this, "Image10"};
+    // The video preview pane at the top of the left column.
+    ui::PictureBox& Picture6 = Add<ui::PictureBox>("Picture6");
+    // The translation rows' scroll bar (its thumb is MoveImage) and the button of their menu.
+    ui::Button& UpCommand = Add<ui::Button>("UpCommand");
+    ui::Button& DownCommand = Add<ui::Button>("DownCommand");
+    ui::Image& VScrollImage = Add<ui::Image>("VScrollImage");
+    ui::Button& OptionCommand = Add<ui::Button>("OptionCommand");
+    // The option strip's two links, the progress bar's frame, word-in-sentence study's
+    // English line and the word list's row lines.
+    ui::Label& RegLabel = Add<ui::Label>("RegLabel");
+    ui::Label& MiniLabel = Add<ui::Label>("MiniLabel");
+    ui::Image& ProgressImage = Add<ui::Image>("ProgressImage");
+    ui::Label& VoiceEnglishTextLabel = Add<ui::Label>("VoiceEnglishTextLabel");
+    ui::Label& SenShowChineseLabel = Add<ui::Label>("SenShowChineseLabel");  // "中文" beside its check
+    ui::ControlArray<ui::Label> WordLineLabel{*this, "WordLineLabel"};
+    static constexpr int kOptionPicture = 7, kFreeSpellingEdge = 13, kSubtitleTip = 18, kVideoSenTipPicture = 36,
+                         kStatPicture = 46;  // Picture7
+    static constexpr int kWordHelpIcon = 2, kAllWordIdleBarIcon = 9, kAllWordIdleDownIcon = 10,
+                         kIdleDownIcon = 11, kIdleBarIcon = 12, kMiniMenuIcon = 17, kVolumeIcon = 18,
+                         kRecordReadIcon = 33;  // IconImage
+    static constexpr int kEnglishHead = 3, kChineseHead = 4, kTextModeTipLabel = 8, kRecordWordHead = 11,
+                         kCurrentWordPosLabel = 49, kVideoAreaLine = 50, kVideoPaneFrameLabel = 51, kOrderSlotMarker = 68,
+                         kVideoPaneEdgeLabel = 112, kWordListHeadLineLabel = 135, kWordListEdgeLabel = 140,
+                         kRecordWordPosLabel = 147;  // Label1
+    // The one-line key help at the foot of each exercise panel and its icon, panel by panel:
+    // sentence study, recall, free spelling, word dictation, fill-in, ordering, reverse
+    // dictation (the icons end with translation practice's).
+    static constexpr int kHelpRowLabels[7] = {38, 41, 14, 42, 48, 65, 70};  // Label1
+    static constexpr int kHelpRowIcons[8] = {1, 0, 5, 3, 6, 8, 15, 4};      // IconImage
+    ui::PictureBox& OptionPicture() const { return Picture7[kOptionPicture]; }
+    ui::PictureBox& SubtitleTip() const { return Picture7[kSubtitleTip]; }
+    ui::PictureBox& VideoSenTipPicture() const { return Picture7[kVideoSenTipPicture]; }
+    ui::PictureBox& StatPicture() const { return Picture7[kStatPicture]; }
+    ui::Label& VideoPaneFrameLabel() const { return Label1[kVideoPaneFrameLabel]; }
+    ui::Label& VideoPaneEdgeLabel() const { return Label1[kVideoPaneEdgeLabel]; }
+    ui::Label& TextModeTipLabel() const { return Label1[kTextModeTipLabel]; }
+    ui::Label& CurrentWordPosLabel() const { return Label1[kCurrentWordPosLabel]; }
+    ui::Label& RecordWordPosLabel() const { return Label1[kRecordWordPosLabel]; }
+    ui::Label& OrderSlotMarker() const { return Label1[kOrderSlotMarker]; }
+
     // --- Exercises, video, scores (later) ---
     // Word fill-in: position of the current key word among the lesson's ("0" before the first).
     ui::Label& CurrentWordIndex = Add<ui::Label>("CurrentWordIndex");

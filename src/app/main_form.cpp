@@ -79,6 +79,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       menus(parts_->menus),
       tutorials(parts_->tutorials) {
     DesignSettingsControls();
+    layout.ApplyDesignedLayout();
     // Every subsystem binds its own handlers, once all of them exist.
     form2.BindHandlers();
     content.BindHandlers();
@@ -93,6 +94,8 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
     dictation.BindHandlers();
     scores.BindHandlers();
     fonts.BindHandlers();
+    layout.BindHandlers();
+    menus.BindHandlers();
     WinTimer.SetEnabled(false);
     WinTimer.SetInterval(10);
     WinTimer.Tick = [this] { WinTimer_Timer(); };

@@ -56,11 +56,7 @@ void StartUp::RestorePageColour() {
     }
     m.WordListResetPicture().SetBackColor(m.WordListHeadLabel().BackColor());
     m.form2.dml();
-    for (ui::Control* pageShare : {static_cast<ui::Control*>(&m.AllWordMainPicture),
-                                   static_cast<ui::Control*>(&m.WordListPicture),
-                                   static_cast<ui::Control*>(&m.TextPicture),
-                                   static_cast<ui::Control*>(&m.MainPicture)})
-        pageShare->SetBackColor(page);
+    menus::SetPageColour(m, page);
 }
 
 // Step 24: the full-text templates, and the translation rows, the word list and free

@@ -1,12 +1,34 @@
 #pragma once
-// The layout subsystem: window layout and scrolling.
+// The layout subsystem: the two window states of the borderless main window and the
+// placement of every panel in each, the re-flow of the current sentence after a size
+// change, the Chinese covers, the custom scroll bars, the small strips and rows, and the
+// mouse on the window frame, its icons and its floating panels.
+#include <map>
 #include <string>
 
 namespace app {
 class MainForm;
 }
+namespace ui {
+class Control;
+}
 
 namespace layout {
+
+// Pressed looks that always come back to their rest place: a press moves the control by
+// an offset from where it rests, a release puts it at its rest place, so presses without
+// a release never make it creep.
+class PressedLooks {
+public:
+    void Press(ui::Control& c, double offset);
+    void Release(ui::Control& c);
+
+private:
+    struct Rest {
+        double left, top;
+    };
+    std::map<const ui::Control*, Rest> rest_;
+};
 
 class Layout {
 public:
@@ -14,24 +36,99 @@ public:
     Layout(const Layout&) = delete;
     Layout& operator=(const Layout&) = delete;
 
-    void SetVScroll() {}  // PENDING: shows the page scroll bars only when the content is taller than its frame
-    void MainSen() {}  // PENDING: scrolls the translation rows so that row f sits mid-view
-    void AllSen() {}  // PENDING: scrolls the full-text page so that sentence f sits mid-view
-    void SetProgressPos() {}  // PENDING: lays out the test-progress row
-    void SetPos() {}  // PENDING: lays out the video sentence strip
-    void SetAllOptionPos() {}  // PENDING: places the full-text settings icon
-    void MaxCommand_Click() {}  // PENDING: applies the maximised layout
-    void SetOptionPicture() {}  // PENDING: places the option strip
-    void SetChineseLabel() {}  // PENDING: lays the Chinese covers and copies over their lines
-    // Sizes the window from the work area and lays the tab strip, the course tree and the
-    // mode panels out, one panel area beside the tree.
-    void PlaceStartWindow();  // PENDING: least placement until the window states and panel geometry exist
+    // Binds the frame's, icons' and floating panels' mouse events (once every subsystem exists).
+    void BindHandlers();
+    // Every control in its designed container, place and size, before start-up scales them.
+    void ApplyDesignedLayout();
 
-    int MaxModeIndex = 0;  // 5 after the window was maximised in video mode
+    // --- Window states ---
+    // The maximised window over the screen's width above the taskbar, everything laid out
+    // for it; also the program's call for laying the whole window out again.
+    void MaxCommand_Click();
+    // The normal window near the screen's centre, everything back at its fixed place.
+    void NormalCommand_Click();
+
+    // --- Re-flow and covers ---
+    void ReflowSenWords();   // the current sentence's word labels wrapped again in every panel
+    void SetChineseLabel();  // the Chinese covers over their Chinese lines
+
+    // --- Scroll bars ---
+    void SetVScroll();  // each page's bar shown only while the page is taller than its view
+    void MainSen();     // the translation rows scrolled to row f, mid-view
+    void AllSen();      // the full-text page scrolled to sentence f, mid-view
+
+    // --- Strips, rows and icons ---
+    void SetPos();           // the video sentence strip under the video area
+    void SetOptionPicture();  // the option strip at the top right
+    void SetProgressPos();   // the test progress row, growing leftwards
+    void SetAllOptionPos();  // the full-text settings icon
+
+    // --- Mouse on the frame, the icons and the floating panels ---
+    void MiniCommand_Click();
+    void FaceImage_MouseDown(int button, int shift, double x, double y);
+    void FaceImage_MouseMove(int button, int shift, double x, double y);
+    void Form_MouseDown(int button, int shift, double x, double y);
+    void Form_MouseMove(int button, int shift, double x, double y);
+    void IconImage_MouseDown(int index, int button, int shift, double x, double y);
+    void IconImage_MouseMove(int index, int button, int shift, double x, double y);
+    void Picture7_MouseDown(int index, int button, int shift, double x, double y);
+    void Picture7_MouseMove(int index, int button, int shift, double x, double y);
+    void Label1_MouseMove(int index, int button, int shift, double x, double y);
+    void Label1_MouseDown(int index, int button, int shift, double x, double y);
+    // The double-click on the title band, the title icon or the bare window: by the
+    // visibility of MaxCommand, maximise or restore.
+    void ToggleWindowState();
+
+    int MaxModeIndex = 0;       // 5 after the window was maximised in video mode
     std::string MaxDone = "0";  // "1" once the window has been maximised in this run
+    // The mouse position in the grabbed control at the last press on a drag handle, and
+    // the handle it was taken on (a control, an array or the window's own surface): a drag
+    // moves only from an origin of its own press.
+    double DragX = 0, DragY = 0;
+    const void* dragOrigin = nullptr;
+    PressedLooks pressedLooks;
 
 private:
-    [[maybe_unused]] app::MainForm& m;
+    // Window states (window_states.cpp) and their geometry (panel_geometry.cpp,
+    // sentence_placements.cpp, skin.cpp).
+    void TileSkin();
+    void NormalSkin();
+    void PlaceCaptionButtons();
+    void PlaceVideoPaneNormal();
+    void PlaceMaxPanels();
+    void PlaceNormalPanels();
+    void PlaceMaxPageBars();
+    void PlaceNormalPageBars();
+    void PlaceMaxBottomRows();
+    void PlaceNormalBottomRows();
+    void PlaceMaxIcons();
+    void PlaceNormalIcons();
+    void PlaceTips(bool maximised);
+    void PlaceWordListWidths();
+    void PlacePageWidths();
+    void PlaceVideoWidth();
+    void WrapSentenceLabels();
+    void PlaceSentenceChinese();
+    void PlaceVoiceRows();
+    void PlaceFreeSpellingRows();
+    void PlaceChineseFollowers();
+    void PlaceVideoHeight(bool maximised);
+    void PlaceFillInRow();
+    void PlaceEnglishCheck();
+    void PlaceFreeSpellingBox();
+    void PlaceBackHintBox();
+    void PlaceMarkers();
+    void PlaceBackInput();
+    void PlaceFirstFullTextRow();
+    void PlaceResultBanners();
+    void CentreVideoToolbar();
+    // Dragging (dragging.cpp).
+    void StoreOrigin(const void* handle, double x, double y);
+    bool Dragging(const void* handle, int button) const;
+    void MoveWindowBy(double x, double y, bool bySurface);
+    void MovePanelBy(ui::Control& panel, const void* handle, int button, double x, double y);
+
+    app::MainForm& m;
 };
 
 }  // namespace layout

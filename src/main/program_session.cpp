@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/main_form.h"
-#include "layout/layout.h"
+#include "layout/window_rect.h"
 #include "platform/real/real_services.h"
 #include "ui/environment.h"
 
@@ -19,10 +19,15 @@ std::unique_ptr<Session> Session::Start(ui::Environment& env, const std::filesys
             loop.Clock(), [&loop](std::int64_t dueMs, platform::Task task) { loop.PostAt(dueMs, std::move(task)); });
         session->form_ = std::make_unique<app::MainForm>(env, session->services_, base::ProgramFolder(folder));
         app::MainForm& form = *session->form_;
-        // The window is laid out once the start-up has filled it.
+        // A window starting in the normal state opens where the normal state puts it; the
+        // maximised state places the window itself.
         form.OnLoad = [&form, startUp = std::move(form.OnLoad)] {
             if (startUp) startUp();
-            form.layout.PlaceStartWindow();  // PENDING: until the start-up lays the window out itself
+            if (form.WindowsMode == "1") return;
+            const ui::Services& desktop = form.env.Desktop();
+            const layout::WindowRect r =
+                layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), form.DpiRatio);
+            form.Move(r.left, r.top);
         };
         form.Show();
     } catch (const std::exception& e) {

@@ -61,8 +61,12 @@ public:
     void WriteModeLoad();
 
     // Page colour schemes and cover colours.
-    void BackColorSet_Click(int index) {}  // PENDING: page colour scheme 0 to 2 (ticked already), 4 a colour of the learner's choice
-    void FaceColor_Click(int index) {}  // PENDING: English (0) or Chinese (1) cover colour from the colour dialog
+    // Items 0 to 2 apply a scheme (ticked, the lesson reloaded in it), 4 a page colour from
+    // the colour dialog (no scheme ticked); Cancel changes nothing.
+    void BackColorSet_Click(int index);
+    // Item 0 the English, 1 the Chinese cover colour from the colour dialog; black is kept
+    // as RGB(1, 1, 1). Cancel changes nothing.
+    void FaceColor_Click(int index);
 
     // The window's own variables.
     int WriteSubMode = 0;  // dictation sub-mode last chosen: 0, 1 or 2

@@ -177,10 +177,7 @@ void Form2::BindHandlers() {
     };
 
     // --- Page colours and cover colours ---
-    BackColorSet.Click = [this](int i) {
-        if (i <= 2) BackColorSet.TickOnly(i);  // item 4 "自定义" is a command
-        BackColorSet_Click(i);
-    };
+    BackColorSet.Click = [this](int i) { BackColorSet_Click(i); };
     FaceColor.Click = [this](int i) { FaceColor_Click(i); };
 }
 

@@ -7,6 +7,10 @@
 
 #include "ui/types.h"
 
+namespace app {
+class MainForm;
+}
+
 namespace menus {
 
 struct PageColourScheme {
@@ -27,5 +31,12 @@ std::optional<PageColourScheme> SchemeOfPageColour(long page);
 
 // The header colour of the word list before any scheme is applied.
 inline constexpr long kDesignHeaderColour = ui::RGB(245, 245, 245);
+
+// The page colour on AllWordTextPicture and, read back from it, on the full-text page, the
+// word list and the translation view and page.
+void SetPageColour(app::MainForm& m, long page);
+// The Chinese cover colour (ChineseCoverColorLabel's) on the seven covers' blocks and as an
+// opaque background on every translation row's cover and Chinese.
+void SpreadChineseCover(app::MainForm& m);
 
 }  // namespace menus

@@ -58,6 +58,14 @@ public:
     int WriteChineseCheck = 1;        // free spelling shows its Chinese when not 0
     double AutoCueMode = 0;           // automatic hints in word dictation unless 0
 
+    // Placements the window layout repeats after a change of window state: the wrap widths,
+    // the Chinese lines that copy sentence study's, the video area's height and the banners
+    // and key-sentence icon after the last token.
+    void SetRowWidths();
+    void PlaceChineseFollowers();
+    void SizeVideoArea();
+    void PlaceMarkersAfterLastWord();
+
 private:
     // Opening steps: record, texts, note, per-sentence resets.
     void SetPlayerVolumes();
@@ -73,15 +81,12 @@ private:
     void ResetDictationInput();
     void ShowDoneMarks();
     // Layout and counters.
-    void SetRowWidths();
     void PlaceFreeSpellingSentence();
     void PlaceSentenceChinese();
-    void PlaceChineseFollowers();
     void SetPositionCaptions();
     void ResetCounters();
     void UnderlineFullTextSentence();
     void ScrollViews();
-    void SizeVideoArea();
     // Navigation, resets of the panels and end-of-lesson tips.
     void SetNavigationButtons();
     void ResetPanels();
@@ -100,7 +105,6 @@ private:
     void HideWordLabels();
     void BuildToken(int i, std::string_view token);
     void SetExerciseStates(int i);
-    void PlaceMarkersAfterLastWord();
 
     bool BackupEngine() const;
     int LastSentence() const;  // the number in SenCountLabel

@@ -1,6 +1,7 @@
 // The word label builder: one label per token of sentence f in every panel that shows
 // the sentence word by word, each left in the starting state of its exercise.
 #include "app/main_form.h"
+#include "layout/word_flow.h"
 #include "practice/practice.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
@@ -14,18 +15,6 @@ constexpr int kArrowPointer = 1;
 constexpr int kCustomPointer = 99;  // the pointer picture of element 0: a clickable word
 constexpr long kBlack = 0;
 
-// Flows a label after the previous one; a label whose caption ends in a letter and would
-// pass `limit` starts a new line under the row's first label, `gap` below the previous one.
-void Flow(ui::Label& label, const ui::Label& previous, const ui::Label& first, double limit,
-          double gap) {
-    label.SetTop(previous.Top());
-    label.SetLeft(previous.Left() + previous.Width());
-    if (EndsInLetter(label.Caption()) && label.Left() + label.Width() > limit) {
-        label.SetTop(previous.Top() + previous.Height() + gap);
-        label.SetLeft(first.Left());
-    }
-}
-
 // A panel that stands its words where the sentence panel stands them.
 void CopyPlacement(ui::Label& copy, const ui::Label& source) {
     copy.SetCaption(source.Caption());
@@ -36,10 +25,7 @@ void CopyPlacement(ui::Label& copy, const ui::Label& source) {
 }
 
 void Underline(ui::Line& line, const ui::Label& word) {
-    line.SetX1(word.Left());
-    line.SetX2(word.Left() + word.Width());
-    line.SetY1(word.Top() + word.Height());
-    line.SetY2(word.Top() + word.Height());
+    layout::SpanUnder(line, word);
     line.ZOrder(0);
 }
 
@@ -80,8 +66,8 @@ void Presenter::BuildToken(int i, std::string_view token) {
     ui::Label& sen = m.SenWordLabel.LoadIfMissing(i);
     if (IsKeyWord(token)) sen.SetForeColor(m.WordColor);
     sen.SetCaption(TokenCaption(token));
-    Flow(sen, m.SenWordLabel[i - 1], m.SenWordLabel[1], m.SenModePicture.Width() - 300 * dpi,
-         60 * dpi);
+    layout::FlowLabel(sen, m.SenWordLabel[i - 1], m.SenWordLabel[1], m.SenModePicture.Width() - 300 * dpi,
+                      60 * dpi);
     sen.SetVisible(true);
     sen.ZOrder(0);
 
@@ -100,8 +86,8 @@ void Presenter::BuildToken(int i, std::string_view token) {
     ui::Label& rec = m.RecordWordLabel.LoadIfMissing(i);
     rec.SetCaption(sen.Caption());
     rec.SetForeColor(sen.ForeColor());
-    Flow(rec, m.RecordWordLabel[i - 1], m.RecordWordLabel[1],
-         m.VoiceModePicture.Width() - 500 * dpi, 0);
+    layout::FlowLabel(rec, m.RecordWordLabel[i - 1], m.RecordWordLabel[1],
+                      m.VoiceModePicture.Width() - 500 * dpi, 0);
     rec.SetVisible(true);
     rec.ZOrder(0);
 

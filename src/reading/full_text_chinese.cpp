@@ -8,6 +8,7 @@
 #include "fillin/fill_in.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
+#include "menus/menus.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
@@ -76,10 +77,7 @@ void Reading::AllChineseLabel_MouseDown(int button) {
 }
 
 void Reading::OpenPageMenu() {
-    // Lesson load and the key-sentence toggle give a key sentence's words an opaque background.
-    const int first = m.presenter.AllSenOffset + 1;
-    const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != 0;
-    m.form2.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
+    menus::SetKeySenCaption(m);
     m.PopupMenu(m.form2.AllModeSet);
 }
 

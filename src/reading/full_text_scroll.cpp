@@ -6,7 +6,7 @@
 #include "content/content.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "reading/page_scroll.h"
+#include "layout/thumb_rule.h"
 #include "reading/reading.h"
 #include "presenter/presenter.h"
 #include "ui/guarded.h"
@@ -18,11 +18,14 @@ namespace {
 constexpr int kUpKey = 38, kDownKey = 40;
 constexpr int kLeftButton = 1, kRightButton = 2;
 
+using layout::PageScroll;
+
 PageScroll ScrollOf(const app::MainForm& m) {
     const double r = m.DpiRatio;
     const double margin = 255 * r;
     return PageScroll{m.AllWordMainPicture.Height(), m.AllWordTextPicture.Height(), 500 * r, margin,
-                      m.AllWordDownCommand.Top() - m.AllWordUpCommand.Top() - m.AllWordMoveImage.Height() - margin};
+                      layout::TrackLength(m.AllWordDownCommand.Top(), m.AllWordUpCommand.Top(),
+                                          m.AllWordMoveImage.Height(), margin)};
 }
 
 }  // namespace
@@ -34,16 +37,16 @@ void Reading::FocusPage() {
 
 void Reading::ScrollPage(double newTop) {
     m.AllWordMainPicture.SetTop(newTop);
-    if (const auto thumb = ThumbTop(newTop, ScrollOf(m))) m.AllWordMoveImage.SetTop(*thumb);
+    m.AllWordMoveImage.SetTop(layout::ThumbTop(newTop, ScrollOf(m)));
 }
 
 void Reading::AllWordUpCommand_Click() {
-    ScrollPage(StepUp(m.AllWordMainPicture.Top(), ScrollOf(m)));
+    ScrollPage(layout::StepUp(m.AllWordMainPicture.Top(), ScrollOf(m)));
     FocusPage();
 }
 
 void Reading::AllWordDownCommand_Click() {
-    ScrollPage(StepDown(m.AllWordMainPicture.Top(), ScrollOf(m)));
+    ScrollPage(layout::StepDown(m.AllWordMainPicture.Top(), ScrollOf(m)));
     FocusPage();
 }
 
@@ -51,8 +54,8 @@ void Reading::Combo2_KeyDown(int keyCode) {
     if (!m.AllWordMoveImage.Visible()) return;
     const PageScroll s = ScrollOf(m);
     double top = m.AllWordMainPicture.Top();
-    if (keyCode == kUpKey) top = StepUp(top, s);
-    if (keyCode == kDownKey) top = StepDown(top, s);
+    if (keyCode == kUpKey) top = layout::StepUp(top, s);
+    if (keyCode == kDownKey) top = layout::StepDown(top, s);
     ScrollPage(top);
 }
 
@@ -64,7 +67,8 @@ void Reading::AllWordMoveImage_MouseDown(double x, double y) {
 void Reading::AllWordMoveImage_MouseMove(int button, double y) {
     if (button != kLeftButton) return;
     ui::Image& thumb = m.AllWordMoveImage;
-    const ThumbDrag d = DragThumb(thumb.Top(), DragY, y, thumb.Height(), m.AllWordDownCommand.Top(), ScrollOf(m));
+    const layout::ThumbDrag d =
+        layout::DragThumb(thumb.Top(), DragY, y, thumb.Height(), m.AllWordDownCommand.Top(), ScrollOf(m));
     thumb.SetTop(d.thumbTop);
     if (d.pageTop) m.AllWordMainPicture.SetTop(*d.pageTop);
 }

@@ -35,6 +35,11 @@ public:
     Tutorials(const Tutorials&) = delete;
     Tutorials& operator=(const Tutorials&) = delete;
 
+    // The commands of Form4's "更多" menu.
+    void tsn_Click() {}  // PENDING: opens "\SETTING\question.htm" with the desktop's opener
+    void DownLoadLesson_Click() {}  // PENDING: the document window "离线语音包" with "\SETTING\download.rtf"
+    void WebSite_Click() {}  // PENDING: opens the home page in the browser
+
     tutorials::Form11 Form11;
     tutorials::Form19 Form19;
 

@@ -51,8 +51,8 @@ TEST(Exit, WritesTheFilesThenUnloadsEveryLoadedWindowInOrderThenEnds) {
     m.StudyDataText = "*英语口语8000句~1~1*";
     m.ExitCommand.Click();
     EXPECT_TRUE(log.filesBeforeEveryUnload);
-    EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "AudioRecorder", "Form3", "Form7",
-                                                   "Form15", "Form16", "DownLoadForm"}));
+    EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "AudioRecorder", "Form3", "Form4",
+                                                   "Form7", "Form15", "Form16", "DownLoadForm"}));
     for (const auto& w : m.ExitOrder()) EXPECT_FALSE(w.window->IsLoaded()) << w.name;
     EXPECT_EQ(fx.env.services.endRequests, 1);
     WrittenFields(fx);

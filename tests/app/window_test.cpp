@@ -21,11 +21,12 @@ TEST(DeferredStep, ASavedMaximisedStateMovesTheWindowToTheCorner) {
         app::MainForm& m = fx.Form();
         m.Move(1500, 900);
         m.Load();
+        const bool maximised = std::string_view(state) == "1";
         fx.env.Advance(9);
-        EXPECT_DOUBLE_EQ(m.Left(), 1500) << "nothing before the tick";
+        // A saved maximised state is put in force by the first lesson load already.
+        EXPECT_DOUBLE_EQ(m.Left(), maximised ? 0 : 1500) << "before the tick";
         fx.env.Advance(1);
         EXPECT_FALSE(m.WinTimer.Enabled());
-        const bool maximised = std::string_view(state) == "1";
         EXPECT_DOUBLE_EQ(m.Left(), maximised ? 0 : 1500);
         EXPECT_DOUBLE_EQ(m.Top(), maximised ? 0 : 900);
     }

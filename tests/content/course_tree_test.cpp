@@ -185,12 +185,14 @@ TEST(CourseTree, MouseMovesFocusTheTreeFourTimes) {
     m.content.AllMoveCount = 7;
     m.content.TextMoveCount = 3;
     m.content.TreeMoveCount = 0;
+    // Any other control that holds the focus: the exit button at the top right.
+    ui::Button& away = m.ExitCommand;
     for (int move = 1; move <= 4; ++move) {
-        m.Text2[0].SetFocus();
+        away.SetFocus();
         m.TreeView1.RaiseMouseMove(0, 0, 10, 10);
         EXPECT_TRUE(m.TreeView1.HasFocus()) << move;
     }
-    m.Text2[0].SetFocus();
+    away.SetFocus();
     m.TreeView1.RaiseMouseMove(0, 0, 10, 10);
     EXPECT_FALSE(m.TreeView1.HasFocus());
     EXPECT_EQ(m.content.TreeMoveCount, 5);

@@ -42,10 +42,22 @@ const ui::Control& Outermost(const ui::Control& c) {
     return *top;
 }
 
-// Every control a learner can see lies in the tab strip, the tree or a mode panel, and
+// Every control a learner can see lies in the tab strip, the tree, a mode panel or the
+// window's frame (caption buttons, option strip, skin, progress row), and
 // the only mode panel shown is the current mode's.
 void ExpectOnlyPlacedPanelsShow(app::MainForm& m) {
-    std::set<const ui::Control*> placed = {&m.TreeView1, &m.VideoTabCaption, &m.TitleIcon(), &m.ExitCommand};
+    std::set<const ui::Control*> placed = {&m.TreeView1, &m.VideoTabCaption, &m.TitleIcon(), &m.ExitCommand,
+                                           &m.MaxCommand, &m.NormalCommand, &m.MiniCommand, &m.OptionPicture(),
+                                           &m.VersionLabel, &m.VideoPaneEdgeLabel(), &m.TestProgressPicture()};
+    // The skin of the frame.
+    for (const ui::ControlArrayBase* skin : {static_cast<const ui::ControlArrayBase*>(&m.FaceImage),
+                                             static_cast<const ui::ControlArrayBase*>(&m.Image5),
+                                             static_cast<const ui::ControlArrayBase*>(&m.Image6),
+                                             static_cast<const ui::ControlArrayBase*>(&m.Image8),
+                                             static_cast<const ui::ControlArrayBase*>(&m.Image14),
+                                             static_cast<const ui::ControlArrayBase*>(&m.Image9)})
+        for (int k = 0; k <= skin->UBound(); ++k)
+            if (const ui::Control* c = skin->ElementAt(k)) placed.insert(c);
     for (const modes::ModeRow& row : modes::Rows()) {
         if (row.tab) placed.insert(row.tab(m));
         const ui::PictureBox* panel = row.panel(m);

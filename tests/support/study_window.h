@@ -9,6 +9,7 @@
 //   w.m.ModeIndex = modes::ModeSen; w.m.modes.ModeSelect();
 //   w.d.PressKey(w.m, ui::key::PageDown);
 // (Inline, so that the fixture's data folder is the one the test executable was built with.)
+#include <functional>
 #include <string>
 
 #include "app/main_form.h"
@@ -43,7 +44,10 @@ public:
     static constexpr int kStartUpTimersMs = 600;
     static constexpr long kEnglishCover = ui::RGB(200, 200, 200), kChineseCover = ui::RGB(210, 210, 210);
 
-    explicit StudyWindow(int sentences = 5) : m(fx.Form()) {
+    // `desktop` sets the headless screen (size, taskbar, DPI) before start-up reads it.
+    explicit StudyWindow(int sentences = 5, const std::function<void(ui::HeadlessServices&)>& desktop = {})
+        : m(fx.Form()) {
+        if (desktop) desktop(fx.env.services);
         // The colours, and word-in-sentence study's timers at their designed 2 s, as saved
         // settings: start-up puts them in force.
         fx.WriteSettings({{87, std::to_string(kPage)},
@@ -56,7 +60,6 @@ public:
         m.modes.AllReadCount = 1;
         m.Load();
         m.Show();
-        m.layout.PlaceStartWindow();
         d.Advance(kStartUpTimersMs);
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,27 +47,30 @@ constexpr Art kAdd = {
     "......#++#......", "......####......", "................", "................",
 };
 
-// An uncompressed GIF: every pixel a literal 9-bit code, the code table cleared often
-// enough that the code width never grows.
-std::string Gif(const Art& art) {
+// An uncompressed GIF of width x height pixels, each pixel one of the palette's first three
+// colours as `pixel(x, y)` says: every pixel a literal 9-bit code, the code table cleared
+// often enough that the code width never grows.
+using Palette = std::uint8_t[3][3];
+constexpr Palette kIconColours = {{255, 255, 255}, {31, 73, 125}, {237, 125, 49}};
+
+std::string Gif(int width, int height, const Palette& colours, const std::function<int(int x, int y)>& pixel) {
     std::string out = "GIF89a";
     auto word = [&](int v) {
         out += char(v & 0xFF);
         out += char((v >> 8) & 0xFF);
     };
-    word(kSide);
-    word(kSide);
+    word(width);
+    word(height);
     out += char(0xF7);  // a global table of 256 colours
     out += '\0';
     out += '\0';
-    const std::uint8_t colours[3][3] = {{255, 255, 255}, {31, 73, 125}, {237, 125, 49}};
     for (int i = 0; i < 256; ++i)
         for (int k = 0; k < 3; ++k) out += char(i < 3 ? colours[i][k] : 0);
     out += ',';
     word(0);
     word(0);
-    word(kSide);
-    word(kSide);
+    word(width);
+    word(height);
     out += '\0';
     out += char(8);  // minimum code size
 
@@ -84,14 +88,13 @@ std::string Gif(const Art& art) {
     };
     constexpr int kClear = 256, kEnd = 257, kRun = 250;
     int sinceClear = kRun;
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             if (sinceClear == kRun) {
                 code(kClear);
                 sinceClear = 0;
             }
-            const char c = art[y][x];
-            code(c == '#' ? 1 : c == '+' ? 2 : 0);
+            code(pixel(x, y));
             ++sinceClear;
         }
     }
@@ -105,6 +108,33 @@ std::string Gif(const Art& art) {
     out += '\0';
     out += ';';
     return out;
+}
+
+// An icon from its art; `ink` and `accent` choose the colours of '#' and '+'.
+std::string Gif(const Art& art, int ink = 1, int accent = 2) {
+    return Gif(kSide, kSide, kIconColours, [&](int x, int y) {
+        const char c = art[y][x];
+        return c == '#' ? ink : c == '+' ? accent : 0;
+    });
+}
+
+constexpr Art kSettings = {
+    "................", "......####......", "..##.######.##..", "..############..",
+    "...####..####...", "..####....####..", ".####......####.", ".####......####.",
+    ".####......####.", ".####......####.", "..####....####..", "...####..####...",
+    "..############..", "..##.######.##..", "......####......", "................",
+};
+
+// The skin of the window's frame, at the pixel sizes its images are designed with: a dark
+// band with a lighter line along its lower edge, and thin edge lines.
+constexpr Palette kSkinColours = {{31, 73, 125}, {68, 114, 176}, {214, 226, 240}};
+
+std::string Band(int width, int height) {
+    return Gif(width, height, kSkinColours, [=](int, int y) { return y >= height - 2 ? 2 : y >= height - 6 ? 1 : 0; });
+}
+
+std::string Plain(int width, int height, int colour) {
+    return Gif(width, height, kSkinColours, [=](int, int) { return colour; });
 }
 
 }  // namespace
@@ -122,4 +152,16 @@ void WriteDemoIcons(const fs::path& out) {
     SaveDemoPicture(bitmap / "Read_0.gif", Gif(kSpeaker));
     SaveDemoPicture(bitmap / "WordAdd.gif", Gif(kAdd));
     SaveDemoPicture(bitmap / "SenRead.gif", Gif(kSpeakerWaves));
+    // The word-in-sentence speaker while it is pressed: its ink in the accent colour.
+    SaveDemoPicture(bitmap / "Read_1.gif", Gif(kSpeaker, 2, 2));
+    SaveDemoPicture(bitmap / "Setting.gif", Gif(kSettings));
+    // Title band 1305 x 1665 twips, bottom strip 3150 x 405, column strip 330 x 1035, edge
+    // lines 15 x 1065, corners 240 x 495, 375 x 465 and 15 x 405: pixels at 15 twips each.
+    SaveDemoPicture(bitmap / "SkinTitle.gif", Band(87, 111));
+    SaveDemoPicture(bitmap / "SkinBottom.gif", Plain(210, 27, 0));
+    SaveDemoPicture(bitmap / "SkinColumn.gif", Plain(22, 69, 2));
+    SaveDemoPicture(bitmap / "SkinEdge.gif", Plain(1, 71, 0));
+    SaveDemoPicture(bitmap / "SkinCornerLeft.gif", Plain(16, 33, 0));
+    SaveDemoPicture(bitmap / "SkinCornerRight.gif", Plain(25, 31, 0));
+    SaveDemoPicture(bitmap / "SkinCornerTop.gif", Plain(1, 27, 0));
 }

@@ -6,5 +6,6 @@
 // Writes the bytes of a picture, its folder made first; an error when it cannot.
 void SaveDemoPicture(const std::filesystem::path& file, const std::string& bytes);
 
-// Writes Bitmap/Point.gif, Pen.gif, Read_0.gif, WordAdd.gif and SenRead.gif under `out`.
+// Writes under `out`: Bitmap/Point.gif, Pen.gif, Read_0.gif and Read_1.gif, WordAdd.gif,
+// SenRead.gif, Setting.gif and the frame's skin pictures Skin*.gif.
 void WriteDemoIcons(const std::filesystem::path& out);

@@ -1,8 +1,20 @@
-#include "reading/page_scroll.h"
+#include "layout/thumb_rule.h"
+
+#include <algorithm>
 
 #include "base/number.h"
 
-namespace reading {
+namespace layout {
+
+namespace {
+
+double Percent(double part, double whole) { return std::clamp(base::Int(part / whole * 100), 0.0, 100.0); }
+
+}  // namespace
+
+float TrackLength(double downButtonTop, double upButtonTop, double thumbHeight, double thumbMargin) {
+    return float(downButtonTop - upButtonTop - thumbHeight - thumbMargin);
+}
 
 double StepUp(double top, const PageScroll& s) { return top <= -s.step ? top + s.step : 0; }
 
@@ -11,11 +23,10 @@ double StepDown(double top, const PageScroll& s) {
     return below < s.step ? s.viewHeight - s.pageHeight : top - s.step;
 }
 
-std::optional<double> ThumbTop(double top, const PageScroll& s) {
+double ThumbTop(double top, const PageScroll& s) {
     const double overhang = s.pageHeight - s.viewHeight;
-    if (overhang <= 0) return std::nullopt;
-    const double percent = base::Int(-top / overhang * 100);
-    return percent * s.trackLength / 100 + s.thumbMargin;
+    if (overhang <= 0 || s.trackLength <= 0) return s.thumbMargin;
+    return Percent(-top, overhang) * s.trackLength / 100 + s.thumbMargin;
 }
 
 ThumbDrag DragThumb(double thumbTop, double dragY, double mouseY, double thumbHeight,
@@ -23,13 +34,13 @@ ThumbDrag DragThumb(double thumbTop, double dragY, double mouseY, double thumbHe
     ThumbDrag d{thumbTop - dragY + mouseY, std::nullopt};
     if (d.thumbTop < s.thumbMargin) d.thumbTop = s.thumbMargin;
     if (d.thumbTop + thumbHeight > downButtonTop) d.thumbTop = downButtonTop - thumbHeight;
+    if (s.pageHeight - s.viewHeight <= 0) return d;
     if (d.thumbTop == s.thumbMargin) {
         d.pageTop = 0;
     } else if (s.trackLength > 0) {
-        const double percent = base::Int((d.thumbTop - s.thumbMargin) / s.trackLength * 100);
-        d.pageTop = percent * (s.viewHeight - s.pageHeight) / 100;
+        d.pageTop = Percent(d.thumbTop - s.thumbMargin, s.trackLength) * (s.viewHeight - s.pageHeight) / 100;
     }
     return d;
 }
 
-}  // namespace reading
+}  // namespace layout

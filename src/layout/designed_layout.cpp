@@ -1,0 +1,366 @@
+// The main window as designed: each control's container, place and size in twips at
+// 96 dpi, applied once when the window is built, so that start-up's DPI scaling
+// multiplies it and a start in the normal window shows it. The window states later move
+// what their Parts name; everything else keeps these places. Places the window states do
+// not set are ours: inside the control's panel, clear of its neighbours.
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string_view>
+
+#include "app/main_form.h"
+#include "layout/geometry.h"
+#include "layout/layout.h"
+
+namespace layout {
+
+namespace {
+
+constexpr double K = std::numeric_limits<double>::quiet_NaN();  // keep what the control has
+constexpr int Keep = -1, Hide = 0, Show = 1;
+// The window's own back, dark under the tab strip's white captions.
+constexpr long kWindowBack = ui::RGB(40, 62, 96);
+
+struct Designed {
+    const char* name;
+    int index;            // -1 for a single control
+    const char* in;       // the container; nullptr for the window itself
+    int inIndex;
+    double left, top, width, height;
+    int shown;            // Keep, Hide or Show
+};
+
+// clang-format off
+constexpr Designed kDesigned[] = {
+    // The caption buttons, the option strip and the window's foot.
+    {"ExitCommand", -1, nullptr, -1, 11610, 0, 645, 360, Show},
+    {"MaxCommand", -1, nullptr, -1, 11145, 0, 465, 360, Show},
+    {"NormalCommand", -1, nullptr, -1, 11145, 0, 465, 360, Hide},
+    {"MiniCommand", -1, nullptr, -1, 10680, 0, 465, 360, Show},
+    {"Picture7", 7, nullptr, -1, 9255, 0, 1170, 360, Show},
+    {"MiniLabel", -1, "Picture7", 7, 90, 60, 450, 240, Show},
+    {"RegLabel", -1, "Picture7", 7, 630, 60, 450, 240, Show},
+    {"VersionLabel", -1, nullptr, -1, 3125, 8850, 2400, 240, Show},
+    {"mailLabel", -1, nullptr, -1, 6000, 8280, 2400, 240, Hide},
+    // The skin: element 0 of each tiled array, and the corners.
+    {"FaceImage", 0, nullptr, -1, 10950, 0, 1305, 1665, Show},
+    {"Image5", 0, nullptr, -1, 30, 10830, 3150, 405, Show},
+    {"Image6", 0, nullptr, -1, 2835, 7650, 330, 1035, Show},
+    {"Image8", 0, nullptr, -1, 0, 405, 15, 1065, Show},
+    {"Image14", 0, nullptr, -1, 13665, 0, 15, 1065, Show},
+    {"Image9", 0, nullptr, -1, 0, 9780, 240, 495, Show},
+    {"Image9", 1, nullptr, -1, 12570, 7455, 375, 465, Show},
+    {"Image9", 2, nullptr, -1, 13320, 0, 15, 405, Show},
+    // The left column: the video pane, its frame and edge line, the course tree.
+    {"Picture6", -1, nullptr, -1, 105, 1665, 2955, 2310, Hide},
+    {"Label1", 51, nullptr, -1, 105, 1665, 2975, 2325, Hide},
+    {"Label1", 112, nullptr, -1, 3065, 1665, 15, 7095, Show},
+    {"TreeView1", -1, nullptr, -1, 105, 1665, 2955, 7050, Show},
+    // The mode panels.
+    {"BackModePicture", -1, nullptr, -1, 3125, 1665, 8985, 7065, Keep},
+    {"SenModePicture", -1, nullptr, -1, 3125, 1665, 8985, 7065, Keep},
+    {"OrderModePicture", -1, nullptr, -1, 3125, 1665, 8985, 7065, Keep},
+    {"VoiceModePicture", -1, nullptr, -1, 3125, 1665, 8985, 7065, Keep},
+    {"WriteModePicture", -1, nullptr, -1, 3125, 1665, 8985, 6990, Keep},
+    {"ClickWordModePicture", -1, nullptr, -1, 3125, 1665, 8985, 7065, Keep},
+    {"WriteWordModePicture", -1, nullptr, -1, 3125, 1665, 8985, 7065, Keep},
+    {"CurrentWordModePicture", -1, nullptr, -1, 3125, 1665, 8985, 7065, Keep},
+    {"TextModePicture", -1, nullptr, -1, 3110, 1665, 9045, 7065, Keep},
+    {"AllWordModePicture", -1, nullptr, -1, 3110, 1665, 9045, 7065, Keep},
+    {"VideoModePicture", -1, nullptr, -1, 3080, 1665, 9075, 7065, Keep},
+    {"MiniModePicture", -1, nullptr, -1, 3125, 1665, 8985, 1200, Keep},
+    // The panels' frames.
+    {"ModeShape", 3, "SenModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", 4, "VoiceModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", 5, "WriteWordModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", 7, "WriteModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", 8, "ClickWordModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", 10, "OrderModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", 13, "BackModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", 9, "TextModePicture", -1, 45, 345, 8895, 6240, Show},
+    {"ModeShape", 6, "AllWordModePicture", -1, 45, 345, 8895, 6240, Show},
+    {"Picture7", 13, "WriteModePicture", -1, 8925, 435, 45, 6165, Show},
+    // The settings icons at the top right of their panels.
+    {"Image10", 0, "OrderModePicture", -1, 8355, 90, 240, 240, Show},
+    {"Image10", 1, "ClickWordModePicture", -1, 8355, 90, 240, 240, Show},
+    {"Image10", 2, "SenModePicture", -1, 8355, 90, 240, 240, Show},
+    {"Image10", 3, "WriteWordModePicture", -1, 8475, 90, 240, 240, Show},
+    {"Image10", 4, "AllWordModePicture", -1, 8255, 60, 240, 240, Show},
+    {"Image10", 5, "WriteModePicture", -1, 8355, 90, 240, 240, Show},
+    {"Image10", 6, "BackModePicture", -1, 8355, 90, 240, 240, Show},
+    {"Image10", 7, "CurrentWordModePicture", -1, 8475, 90, 240, 240, Show},
+    {"Image10", 8, "VideoModePicture", -1, 8493, 60, 240, 240, Show},
+    {"Image10", 9, "VoiceModePicture", -1, 8355, 90, 240, 240, Show},
+    // The lesson titles.
+    {"SenLessonTitleLabel", -1, "SenModePicture", -1, 120, 90, 7000, 300, Show},
+    {"TextLessonTitleLabel", -1, "TextModePicture", -1, 120, 30, 7000, 300, Show},
+    {"AllLessonTitleLabel", -1, "AllWordModePicture", -1, 120, 30, 7000, 300, Show},
+    {"VideoLessonTitleLabel", -1, "VideoModePicture", -1, 120, 30, 7000, 300, Show},
+    // The two page panels: view, page and scroll bar, buttons, check and help.
+    {"TextPicture", -1, "TextModePicture", -1, 60, 360, 8865, 6210, Show},
+    {"MainPicture", -1, "TextPicture", -1, 0, 0, 8565, 6210, Show},
+    {"VScrollImage", -1, "TextPicture", -1, 8595, 0, 270, 21000, Hide},
+    {"UpCommand", -1, "TextPicture", -1, 8610, 0, 240, 255, Hide},
+    {"DownCommand", -1, "TextPicture", -1, 8610, 5940, 240, 255, Hide},
+    {"MoveImage", -1, "TextPicture", -1, 8610, 255, 240, 555, Hide},
+    {"IconImage", 12, "TextPicture", -1, 8595, 0, 255, 21000, Show},
+    {"IconImage", 11, "TextPicture", -1, 8595, 5430, 255, 765, Show},
+    {"AllWordTextPicture", -1, "AllWordModePicture", -1, 60, 360, 8865, 6210, Show},
+    {"AllWordMainPicture", -1, "AllWordTextPicture", -1, 0, 0, 8565, 6210, Show},
+    {"AllWordVScrollImage", -1, "AllWordTextPicture", -1, 8595, 0, 270, 21000, Hide},
+    {"AllWordUpCommand", -1, "AllWordTextPicture", -1, 8610, 0, 240, 255, Hide},
+    {"AllWordDownCommand", -1, "AllWordTextPicture", -1, 8610, 5940, 240, 255, Hide},
+    {"AllWordMoveImage", -1, "AllWordTextPicture", -1, 8610, 255, 240, 555, Hide},
+    {"IconImage", 9, "AllWordTextPicture", -1, 8595, 0, 255, 21000, Show},
+    {"IconImage", 10, "AllWordTextPicture", -1, 8595, 5430, 255, 765, Show},
+    {"WordListPicture", -1, "AllWordMainPicture", -1, 0, 6000, 8565, 360, Hide},
+    {"Combo1", -1, "TextModePicture", -1, 0, 0, 15, 15, Show},
+    {"Combo2", -1, "AllWordModePicture", -1, 0, 0, 15, 15, Show},
+    {"BackLessonCommand", -1, "AllWordModePicture", -1, 6250, 6660, 1200, 330, Show},
+    {"NextLessonCommand", -1, "AllWordModePicture", -1, 7495, 6660, 1200, 330, Show},
+    {"OptionCommand", -1, "TextModePicture", -1, 6250, 6660, 1200, 330, Show},
+    {"ResetCommand", -1, "TextModePicture", -1, 7495, 6660, 1200, 330, Show},
+    {"AllChineseCheckImage", -1, "AllWordModePicture", -1, 150, 6735, 240, 240, Show},
+    {"AllChineseCheckLabel", -1, "AllWordModePicture", -1, 420, 6750, 900, 240, Show},
+    {"AllDblClickTip", -1, "AllWordModePicture", -1, 1500, 6705, 2800, 300, Hide},
+    {"IconImage", 4, "TextModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", 8, "TextModePicture", -1, 420, 6780, 5600, 195, Show},
+    // The foot of the exercise panels: help line and icon, "更多", position label.
+    {"IconImage", 1, "SenModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", 38, "SenModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"Label1", 41, "ClickWordModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", 5, "WriteModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", 14, "WriteModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", 3, "WriteWordModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", 42, "WriteWordModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", 6, "CurrentWordModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", 48, "CurrentWordModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", 8, "OrderModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", 65, "OrderModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"IconImage", 15, "BackModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", 70, "BackModePicture", -1, 420, 6780, 5600, 195, Show},
+    {"Label1", 155, "WriteModePicture", -1, 6100, 6780, 600, 195, Show},
+    {"Label1", 74, "WriteWordModePicture", -1, 6100, 6780, 600, 195, Show},
+    {"Label1", 85, "CurrentWordModePicture", -1, 6100, 6780, 600, 195, Show},
+    {"Label1", 109, "BackModePicture", -1, 6100, 6780, 600, 195, Show},
+    {"SenPosLabel", -1, "SenModePicture", -1, 8115, 6780, 600, 240, Show},
+    {"ClickSenPosLabel", -1, "ClickWordModePicture", -1, 8115, 6780, 600, 240, Show},
+    {"PenSenPosLabel", -1, "WriteModePicture", -1, 8115, 6780, 600, 240, Show},
+    {"WriteSenPosLabel", -1, "WriteWordModePicture", -1, 8115, 6780, 600, 240, Show},
+    {"OrderSenPosLabel", -1, "OrderModePicture", -1, 8115, 6780, 600, 240, Show},
+    {"BackSenPosLabel", -1, "BackModePicture", -1, 8115, 6780, 600, 240, Show},
+    {"Label1", 49, "CurrentWordModePicture", -1, 8115, 6780, 600, 240, Show},
+    {"Label1", 147, "VoiceModePicture", -1, 8115, 6765, 600, 240, Show},
+    {"IconImage", 2, "VoiceModePicture", -1, 150, 6735, 240, 240, Show},
+    {"Label1", 11, "VoiceModePicture", -1, 420, 6780, 900, 240, Show},
+    {"Label1", 150, "VoiceModePicture", -1, 1320, 6780, 3000, 240, Show},
+    {"SenChineseCheckImage", -1, "SenModePicture", -1, -870, 6750, 240, 240, Show},
+    {"SenShowChineseLabel", -1, "SenModePicture", -1, -540, 6750, 450, 240, Show},
+    {"WriteSetLabel", -1, "WriteWordModePicture", -1, 8265, 6780, 450, 240, Show},
+    // Sentence study: words, Chinese and its cover, note, buttons.
+    {"SenWordLabel", 0, "SenModePicture", -1, 300, 700, K, K, Hide},
+    {"SenChineseLabel", -1, "SenModePicture", -1, 390, 1400, 6000, 360, Show},
+    {"Label1", 114, "SenModePicture", -1, 390, 1400, 6000, 360, Keep},
+    {"IconImage", 28, "SenModePicture", -1, 6000, 700, 240, 240, Keep},
+    {"SenNoteHead", -1, "SenModePicture", -1, 15, 2400, 375, 240, Keep},
+    {"SenNoteCheckImage", -1, "SenModePicture", -1, 8700, 2400, 240, 240, Keep},
+    {"SenNoteText", -1, "SenModePicture", -1, 390, 2400, 8295, 2000, Show},
+    {"NoneNotePicture", -1, "SenModePicture", -1, 390, 2400, 3000, 300, Keep},
+    {"SenBackCommand", -1, "SenModePicture", -1, 315, 5850, 1200, 420, Show},
+    {"Command2", -1, "SenModePicture", -1, 315, 5850, 1200, 420, Keep},
+    {"SenBegainCommand", -1, "SenModePicture", -1, 1635, 5850, 1200, 420, Show},
+    {"SenNextCommand", -1, "SenModePicture", -1, 2955, 5850, 1200, 420, Show},
+    {"ABReadCommand", -1, "SenModePicture", -1, 4275, 5850, 1200, 420, Show},
+    // Word-in-sentence study.
+    {"RecordWordLabel", 0, "VoiceModePicture", -1, 300, 700, K, K, Hide},
+    {"VoiceEnglishTextLabel", -1, "VoiceModePicture", -1, 315, 700, 6000, 360, Hide},
+    {"VoiceChineseTextLabel", -1, "VoiceModePicture", -1, 390, 1400, 6000, 360, Show},
+    {"Label1", 151, "VoiceModePicture", -1, 390, 1400, 6000, 360, Keep},
+    {"RecordCopyPicture", -1, "VoiceModePicture", -1, 315, 2300, 8300, 1200, Show},
+    {"Text1", 3, "RecordCopyPicture", -1, 60, 60, 8180, 1080, Show},
+    {"IconImage", 33, "VoiceModePicture", -1, 8000, 6100, 330, 330, Show},
+    {"UserVoiceCommand", -1, "VoiceModePicture", -1, 315, 5850, 1200, 420, Show},
+    {"RecordCommand", -1, "VoiceModePicture", -1, 1635, 5850, 1200, 420, Show},
+    {"RecordStopCommand", -1, "VoiceModePicture", -1, 2955, 5850, 1200, 420, Show},
+    // Sentence recall.
+    {"ClickWordLabel", 0, "ClickWordModePicture", -1, 300, 700, K, K, Hide},
+    {"ClickWordLine", 0, "ClickWordModePicture", -1, K, K, K, K, Hide},
+    {"ClickWordChineseLabel", -1, "ClickWordModePicture", -1, 390, 1400, 6000, 360, Show},
+    {"Label1", 122, "ClickWordModePicture", -1, 390, 1400, 6000, 360, Keep},
+    // Word dictation.
+    {"WriteWordLabel", 0, "WriteWordModePicture", -1, 300, 700, K, K, Hide},
+    {"WriteWordLine", 0, "WriteWordModePicture", -1, K, K, K, K, Hide},
+    {"WriteWordText", -1, "WriteWordModePicture", -1, 300, 700, 1200, 360, Show},
+    {"WriteWordChineseLabel", -1, "WriteWordModePicture", -1, 390, 1430, 6000, 360, Show},
+    {"Label1", 115, "WriteWordModePicture", -1, 390, 1430, 6000, 360, Keep},
+    {"Picture7", 35, "WriteWordModePicture", -1, 6000, 700, 1800, 300, Hide},
+    {"Picture7", 37, "WriteWordModePicture", -1, 6000, 1100, 300, 300, Hide},
+    {"Picture7", 5, "WriteWordModePicture", -1, 315, 2500, 4000, 600, Hide},
+    {"WriteSenBackCommand", -1, "WriteWordModePicture", -1, 315, 5850, 1200, 420, Show},
+    {"WriteSenNextCommand", -1, "WriteWordModePicture", -1, 1635, 5850, 1200, 420, Show},
+    // Word fill-in.
+    {"CurrentWordSenLabel", 0, "CurrentWordModePicture", -1, 300, 700, K, K, Hide},
+    {"CurrentWordSenLine", 0, "CurrentWordModePicture", -1, K, K, K, K, Hide},
+    {"CurrentWordWriteText", -1, "CurrentWordModePicture", -1, 300, 700, 1200, 360, Show},
+    {"Label1", 118, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
+    {"Label1", 119, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
+    {"Picture7", 14, "CurrentWordModePicture", -1, 45, 465, 8865, 6105, Hide},
+    {"WordBackCommand", -1, "CurrentWordModePicture", -1, 315, 5850, 1200, 420, Show},
+    {"WordNextCommand", -1, "CurrentWordModePicture", -1, 1635, 5850, 1200, 420, Show},
+    {"WordBegainCommand", -1, "CurrentWordModePicture", -1, 2955, 5850, 1200, 420, Show},
+    // Word ordering.
+    {"OrderLabel", 0, "OrderModePicture", -1, 300, 700, K, K, Hide},
+    {"OrderLine", 0, "OrderModePicture", -1, K, K, K, K, Hide},
+    {"ShowClickLabel", 0, "OrderModePicture", -1, 120, 1500, 15, 360, Hide},
+    {"Label1", 120, "OrderModePicture", -1, 390, 2400, 6000, 360, Keep},
+    {"Label1", 121, "OrderModePicture", -1, 390, 2400, 6000, 360, Keep},
+    {"Label1", 68, "OrderModePicture", -1, 300, 700, 120, 120, Keep},
+    // Reverse dictation.
+    {"BackLabel", 0, "BackModePicture", -1, 300, 700, K, K, Hide},
+    {"BackLine", 0, "BackModePicture", -1, K, K, K, K, Hide},
+    {"Label1", 116, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
+    {"Label1", 117, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
+    {"Picture7", 3, "BackModePicture", -1, 300, 1900, 8300, 600, Show},
+    {"BackText", -1, "Picture7", 3, 120, 120, 8000, 360, Show},
+    {"Picture7", 42, "BackModePicture", -1, 6000, 700, 1800, 300, Hide},
+    {"Picture7", 24, "BackModePicture", -1, 300, 1100, 60, 60, Hide},
+    // Free spelling.
+    {"Label1", 3, "WriteModePicture", -1, 315, 640, 600, 240, Show},
+    {"EnglishCheckImage", -1, "WriteModePicture", -1, 150, 640, 240, 240, Show},
+    {"WriteSenEnglishLabel", -1, "WriteModePicture", -1, 915, 640, 7500, 360, Show},
+    {"RichTextBox2", -1, "WriteModePicture", -1, 915, 640, 7500, 360, Keep},
+    {"Label1", 4, "WriteModePicture", -1, 315, 1300, 600, 240, Show},
+    {"ChineseCheckImage", -1, "WriteModePicture", -1, 150, 1300, 240, 240, Show},
+    {"WriteSenChineseLabel", -1, "WriteModePicture", -1, 915, 1300, 7500, 360, Show},
+    {"PenInputHead", -1, "WriteModePicture", -1, 315, 2000, 600, 240, Show},
+    {"PenInputMark", -1, "WriteModePicture", -1, 150, 1985, 240, 240, Show},
+    {"WriteText", -1, "WriteModePicture", -1, 915, 2000, 7500, 2500, Show},
+    {"Picture7", 31, "WriteModePicture", -1, 915, 4700, 4000, 600, Hide},
+    // The templates of the translation rows, on their page.
+    {"EnglishTextLabel", 0, "MainPicture", -1, K, K, K, K, Keep},
+    {"Text2", 0, "MainPicture", -1, K, K, K, K, Keep},
+    {"ChineseTextLabel", 0, "MainPicture", -1, K, K, K, K, Keep},
+    {"ChinesePointLabel", 0, "MainPicture", -1, K, K, K, K, Keep},
+    {"SenLine", 0, "MainPicture", -1, K, K, K, K, Keep},
+    {"HornImage", 0, "MainPicture", -1, K, K, K, K, Keep},
+    // The button rows of the exercises: their templates in their panels.
+    {"WriteCommand", 0, "WriteWordModePicture", -1, 2955, 5850, 1200, 420, Keep},
+    {"WriteModeCommand", 0, "WriteModePicture", -1, 315, 5850, 1200, 420, Keep},
+    {"BackModeCommand", 0, "BackModePicture", -1, 315, 5850, 1200, 420, Keep},
+    {"OrderModeCommand", 0, "OrderModePicture", -1, 315, 5850, 1200, 420, Keep},
+    {"ClickWordModeCommand", 0, "ClickWordModePicture", -1, 315, 5850, 1200, 420, Keep},
+    {"VoiceModeCommand", 0, "VoiceModePicture", -1, 4275, 5850, 1200, 420, Keep},
+    // The video panel: video area, its line, the sentence strip's anchor and the toolbar.
+    {"Label1", 50, "VideoModePicture", -1, 75, 330, 8955, 15, Show},
+    {"Picture8", -1, "VideoModePicture", -1, 75, 360, 8955, 5490, Show},
+    {"Picture9", -1, "Picture8", -1, 0, 0, 8955, 5490, Show},
+    {"Label3", 0, "VideoModePicture", -1, -45, 6240, 135, 60, Show},
+    {"Picture4", -1, "VideoModePicture", -1, 1538, 6570, 6000, 480, Show},
+    {"Picture7", 36, "VideoModePicture", -1, 75, 6470, 3000, 360, Hide},
+    {"VideoBackCommand", -1, "Picture4", -1, 120, 60, 1200, 360, Show},
+    {"VideoBegainCommand", -1, "Picture4", -1, 1440, 60, 1200, 360, Show},
+    {"VideoReadCommand", -1, "Picture4", -1, 2760, 60, 1200, 360, Show},
+    {"VideoPauseCommand", -1, "Picture4", -1, 2760, 60, 1200, 360, Keep},
+    // Rows and tips against the window.
+    {"Picture7", 27, nullptr, -1, 8850, 8295, 3165, 405, Show},
+    {"Label1", 26, "Picture7", 27, 0, 90, 600, 240, Show},
+    {"WriteProgressLabel", -1, "Picture7", 27, 600, 90, 600, 240, Show},
+    {"ProgressImage", -1, "Picture7", 27, 1350, 75, 1125, 210, Show},
+    {"ProgressPicture", -1, "Picture7", 27, 1380, 105, 1080, 135, Show},
+    {"WidthPicture", -1, "ProgressPicture", -1, -1080, 0, 1080, 135, Show},
+    {"ResultsIcon", -1, "Picture7", 27, 2760, 75, 240, 240, Show},
+    {"Picture7", 15, nullptr, -1, 3125, 8565, 3600, 400, Hide},
+    {"Picture7", 18, nullptr, -1, 3125, 8550, 3600, 400, Hide},
+    {"Picture7", 17, nullptr, -1, 3125, 7000, 3600, 400, Hide},
+    {"Picture7", 29, nullptr, -1, 3125, 2500, 3600, 400, Hide},
+    {"Picture13", -1, nullptr, -1, 8555, 2175, 3000, 2250, Hide},
+    {"WordCuePicture", -1, nullptr, -1, 3425, 4000, 3000, 1500, Hide},
+};
+// clang-format on
+
+// The pictures of the frame's skin and the settings icons, from the program folder; a
+// missing file leaves its image empty.
+constexpr struct {
+    const char* name;
+    int index;
+    const char* file;
+} kDesignedPictures[] = {
+    {"FaceImage", 0, "\\Bitmap\\SkinTitle.gif"},      {"Image5", 0, "\\Bitmap\\SkinBottom.gif"},
+    {"Image6", 0, "\\Bitmap\\SkinColumn.gif"},        {"Image8", 0, "\\Bitmap\\SkinEdge.gif"},
+    {"Image14", 0, "\\Bitmap\\SkinEdge.gif"},         {"Image9", 0, "\\Bitmap\\SkinCornerLeft.gif"},
+    {"Image9", 1, "\\Bitmap\\SkinCornerRight.gif"},   {"Image9", 2, "\\Bitmap\\SkinCornerTop.gif"},
+    {"Image10", 0, "\\Bitmap\\Setting.gif"},          {"Image10", 1, "\\Bitmap\\Setting.gif"},
+    {"Image10", 2, "\\Bitmap\\Setting.gif"},          {"Image10", 3, "\\Bitmap\\Setting.gif"},
+    {"Image10", 4, "\\Bitmap\\Setting.gif"},          {"Image10", 5, "\\Bitmap\\Setting.gif"},
+    {"Image10", 6, "\\Bitmap\\Setting.gif"},          {"Image10", 7, "\\Bitmap\\Setting.gif"},
+    {"Image10", 8, "\\Bitmap\\Setting.gif"},          {"Image10", 9, "\\Bitmap\\Setting.gif"},
+};
+
+}  // namespace
+
+void Layout::ApplyDesignedLayout() {
+    // Elements of arrays the table names are loaded as they are reached. Element 0 of the
+    // arrays that several subsystems load from stays on the window, so that their copies do.
+    const std::map<std::string_view, std::function<ui::Control&(int)>, std::less<>> arrays = {
+        {"Label1", [&](int i) -> ui::Control& { return m.Label1.LoadIfMissing(i); }},
+        {"IconImage", [&](int i) -> ui::Control& { return m.IconImage.LoadIfMissing(i); }},
+        {"Picture7", [&](int i) -> ui::Control& { return m.Picture7.LoadIfMissing(i); }},
+        {"Text1", [&](int i) -> ui::Control& { return m.Text1.LoadIfMissing(i); }},
+        {"ModeShape", [&](int i) -> ui::Control& { return m.ModeShape.LoadIfMissing(i); }},
+        {"Image10", [&](int i) -> ui::Control& { return m.Image10.LoadIfMissing(i); }},
+        {"Image9", [&](int i) -> ui::Control& { return m.Image9.LoadIfMissing(i); }},
+    };
+    auto find = [&](const char* name, int index) -> ui::Control* {
+        if (ui::Control* c = m.Find(name, index)) return c;
+        const auto loader = arrays.find(std::string_view(name));
+        return loader == arrays.end() ? nullptr : &loader->second(index);
+    };
+    // What the window holds without a place in the design is hidden store (the lesson's
+    // records, counters, measuring labels) or shown by its own subsystem when it is wanted.
+    // The tab strip is the study modes' own, built with them.
+    auto onTabStrip = [&](const ui::Control& c) {
+        const std::string_view name = c.Name();
+        return name == "TabImage" || name == "TabCaptionLabel" || name == "ModeShape" || &c == &m.VideoTabCaption ||
+               &c == &m.TitleIcon() || &c == &m.TabMarkerIcon();
+    };
+    for (const auto& c : m.Controls()) {
+        if (!c->Container() && c->kind() != ui::Kind::Timer && c->kind() != ui::Kind::Menu && !onTabStrip(*c))
+            c->SetVisible(false);
+    }
+    for (const Designed& d : kDesigned) {
+        ui::Control* c = find(d.name, d.index);
+        if (!c) continue;
+        if (d.in) {
+            if (ui::Control* container = find(d.in, d.inIndex)) c->SetContainer(container);
+        } else {
+            c->SetContainer(nullptr);
+        }
+        auto or_ = [](double designed, double now) { return std::isnan(designed) ? now : designed; };
+        c->Move(or_(d.left, c->Left()), or_(d.top, c->Top()), or_(d.width, c->Width()), or_(d.height, c->Height()));
+        if (d.shown != Keep) c->SetVisible(d.shown == Show);
+    }
+    for (const auto& p : kDesignedPictures) {
+        ui::Control* c = m.Find(p.name, p.index);
+        const std::filesystem::path file = m.programFolder.Resolve(p.file);
+        std::error_code ec;
+        if (c && std::filesystem::is_regular_file(file, ec)) c->SetPicture(file.string());
+    }
+    // The exercises' button rows: every element made so far stands where its template does.
+    for (ui::ControlArray<ui::Button>* row : {&m.WriteCommand, &m.WriteModeCommand, &m.BackModeCommand,
+                                              &m.OrderModeCommand, &m.ClickWordModeCommand, &m.VoiceModeCommand})
+        for (int k = 1; k <= row->UBound(); ++k)
+            if (row->Exists(k)) (*row)[k].SetContainer((*row)[0].Container());
+    m.SetBackColor(kWindowBack);
+    m.ExitCommand.SetCaption("退出");
+    m.MaxCommand.SetCaption("□");
+    m.NormalCommand.SetCaption("❐");
+    m.MiniCommand.SetCaption("—");
+    m.BackLessonCommand.SetCaption("上一课");
+    m.NextLessonCommand.SetCaption("下一课");
+    m.RegLabel.SetCaption("语音");
+    m.MiniLabel.SetCaption("迷你");
+}
+
+}  // namespace layout

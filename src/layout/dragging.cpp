@@ -1,0 +1,235 @@
+// The borderless window's frame under the mouse: dragging the window by its title band,
+// its title icon or its bare surface with the player windows following, the double-click
+// between the two states, minimising, dragging the floating panels, and what the same
+// handlers do for the icons and tips of their other indices.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "dictation/dictation.h"
+#include "layout/geometry.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "video/subtitle_window.h"
+
+namespace layout {
+
+namespace {
+
+using M = app::MainControls;
+
+constexpr int kLeftButton = 1, kRightButton = 2;
+constexpr double kPressOffset = 15;  // the word speakers' pressed look, not scaled
+constexpr int kWordSoundIcons[] = {34, 35, 36};
+constexpr int kDraggablePanels[] = {M::kVoiceAdjustPicture, M::kNotePicture, M::kNoteImportTip, M::kStatPicture,
+                                    M::kSenTipPicture};
+
+bool IsDraggablePanel(int index) {
+    for (int k : kDraggablePanels)
+        if (k == index) return true;
+    return false;
+}
+
+}  // namespace
+
+void PressedLooks::Press(ui::Control& c, double offset) {
+    // The rest place is taken at the first press after a release, so presses without a
+    // release keep the first rest place.
+    const auto [it, fresh] = rest_.try_emplace(&c, Rest{c.Left(), c.Top()});
+    c.Move(it->second.left + offset, it->second.top + offset);
+}
+
+void PressedLooks::Release(ui::Control& c) {
+    const auto it = rest_.find(&c);
+    if (it == rest_.end()) return;
+    c.Move(it->second.left, it->second.top);
+    rest_.erase(it);
+}
+
+void Layout::BindHandlers() {
+    m.MaxCommand.Click = [this] { MaxCommand_Click(); };
+    m.NormalCommand.Click = [this] { NormalCommand_Click(); };
+    m.MiniCommand.Click = [this] { MiniCommand_Click(); };
+    m.FaceImage.MouseDown = [this](int, int b, int s, double x, double y) { FaceImage_MouseDown(b, s, x, y); };
+    m.FaceImage.MouseMove = [this](int, int b, int s, double x, double y) { FaceImage_MouseMove(b, s, x, y); };
+    m.FaceImage.DblClick = [this](int) { ToggleWindowState(); };
+    m.MouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
+    m.MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+    m.DblClick = [this] { ToggleWindowState(); };
+    m.IconImage.MouseDown = [this](int i, int b, int s, double x, double y) { IconImage_MouseDown(i, b, s, x, y); };
+    m.IconImage.MouseMove = [this](int i, int b, int s, double x, double y) { IconImage_MouseMove(i, b, s, x, y); };
+    m.IconImage.DblClick = [this](int i) {
+        if (i == M::kTitleIcon) ToggleWindowState();
+    };
+    m.Picture7.MouseDown = [this](int i, int b, int s, double x, double y) { Picture7_MouseDown(i, b, s, x, y); };
+    m.Picture7.MouseMove = [this](int i, int b, int s, double x, double y) { Picture7_MouseMove(i, b, s, x, y); };
+    m.Label1.MouseDown = [this](int i, int b, int s, double x, double y) { Label1_MouseDown(i, b, s, x, y); };
+    m.Label1.MouseMove = [this](int i, int b, int s, double x, double y) { Label1_MouseMove(i, b, s, x, y); };
+}
+
+void Layout::StoreOrigin(const void* handle, double x, double y) {
+    DragX = x;
+    DragY = y;
+    dragOrigin = handle;
+}
+
+// A move drags only with the left button alone, from an origin its own handle took: a
+// stray move after a double-click restored the window finds no origin of its own.
+bool Layout::Dragging(const void* handle, int button) const {
+    return button == kLeftButton && dragOrigin == handle;
+}
+
+void Layout::MoveWindowBy(double x, double y, bool bySurface) {
+    const double d = m.DpiRatio;
+    m.Move(m.Left() - DragX + x, m.Top() - DragY + y);
+    const bool backup = m.Option3.Value();
+    audio::VideoForm& player = m.audio.videoForm;
+    if (!backup) {
+        Try([&] {
+            if (m.ModeIndex == modes::ModeMini) {
+                if (player.IsLoaded()) player.Hide();
+            } else if (m.ModeIndex == modes::ModeVideo) {
+                player.Move(m.Left() + m.VideoModePicture.Left() + 75 * d, m.Top() + 2030 * d);
+            } else {
+                player.Move(m.Left() + 105 * d, m.Top() + 1670 * d);
+            }
+        });
+    }
+    if (!bySurface) return;
+    Try([&] {
+        if (backup) {
+            m.Form15.Move(m.Left() + m.VideoModePicture.Left() + m.Picture8.Left(),
+                          m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height() -
+                              m.Form15.Height());
+        } else if (m.ModeIndex == modes::ModeVideo) {
+            m.Form15.Move(player.Left(), player.Top() + player.Height() - m.Form15.Height());
+        }
+    });
+}
+
+void Layout::MovePanelBy(ui::Control& panel, const void* handle, int button, double x, double y) {
+    if (!Dragging(handle, button)) return;
+    panel.Move(panel.Left() - DragX + x, panel.Top() - DragY + y);
+}
+
+void Layout::FaceImage_MouseDown(int, int, double x, double y) {
+    if (m.WindowsMode == "0") StoreOrigin(&m.FaceImage, x, y);
+}
+
+void Layout::FaceImage_MouseMove(int button, int, double x, double y) {
+    if (m.WindowsMode == "0" && Dragging(&m.FaceImage, button)) MoveWindowBy(x, y, false);
+}
+
+void Layout::Form_MouseDown(int, int, double x, double y) {
+    if (m.WindowsMode == "0") StoreOrigin(&m, x, y);
+}
+
+void Layout::Form_MouseMove(int button, int, double x, double y) {
+    if (m.WindowsMode == "0" && Dragging(&m, button)) MoveWindowBy(x, y, true);
+    if (m.ModeIndex == modes::ModeVideo) {
+        Try([&] {
+            if (m.NextLessonTip().Visible()) m.NextLessonTip().SetVisible(false);
+        });
+        Try([&] {
+            if (m.SubtitleTip().Visible()) m.SubtitleTip().SetVisible(false);
+        });
+    }
+}
+
+void Layout::ToggleWindowState() {
+    if (m.MaxCommand.Visible()) {
+        MaxCommand_Click();
+    } else {
+        NormalCommand_Click();
+    }
+    // The press that began the double-click is no origin for the window at its new place.
+    dragOrigin = nullptr;
+}
+
+void Layout::MiniCommand_Click() {
+    m.SetWindowState(ui::WindowState::Minimized);
+    if (!m.Option3.Value() && m.audio.videoForm.IsLoaded()) m.audio.videoForm.Hide();
+}
+
+void Layout::IconImage_MouseDown(int index, int button, int, double x, double y) {
+    switch (index) {
+    case M::kMiniMenuIcon:
+        m.PopupMenu(m.form2.MiniSet);
+        return;
+    case M::kVolumeIcon:
+        // The player window owns the dialog only where it exists: on the default engine.
+        m.audio.ShowVolumeDialog(m.Option3.Value() ? static_cast<ui::Form*>(&m) : &m.audio.videoForm);
+        return;
+    case M::kTitleIcon:
+        if (m.WindowsMode == "0") StoreOrigin(&m.TitleIcon(), x, y);
+        return;
+    case M::kRecordReadIcon:
+        Try([&] {
+            const std::filesystem::path pressed = m.programFolder.Resolve("\\Bitmap\\Read_1.gif");
+            std::error_code ec;
+            // Without the pressed picture the icon keeps the one it has.
+            if (std::filesystem::is_regular_file(pressed, ec)) m.IconImage[index].SetPicture(pressed.string());
+        });
+        return;
+    case M::kWriteSenDoneIcon:
+    case M::kBackSenDoneIcon:
+        m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");
+        m.dictation.ShowResults();
+        return;
+    default:
+        break;
+    }
+    for (int k : kWordSoundIcons)
+        if (index == k) Try([&] { pressedLooks.Press(m.IconImage[index], kPressOffset); });
+    (void)button;
+}
+
+void Layout::IconImage_MouseMove(int index, int button, int, double x, double y) {
+    if (index == M::kTitleIcon && m.WindowsMode == "0" && Dragging(&m.TitleIcon(), button))
+        MoveWindowBy(x, y, false);
+}
+
+void Layout::Picture7_MouseDown(int index, int button, int, double x, double y) {
+    if (index == M::kBackInputPicture) {
+        if (button == kRightButton) m.PopupMenu(m.form2.BackSet);
+        Try([&] { m.modes.SetModeFocus(); });
+        return;
+    }
+    if (IsDraggablePanel(index)) StoreOrigin(&m.Picture7[index], x, y);
+}
+
+void Layout::Picture7_MouseMove(int index, int button, int, double x, double y) {
+    if (index == M::kBackToFirstTip) {
+        m.TipHideTimer().Stop();
+        return;
+    }
+    if (IsDraggablePanel(index)) MovePanelBy(m.Picture7[index], &m.Picture7[index], button, x, y);
+}
+
+void Layout::Label1_MouseDown(int index, int, int, double x, double y) {
+    if (index == M::kSenTipChinese) StoreOrigin(&m.Label1[index], x, y);
+}
+
+void Layout::Label1_MouseMove(int index, int button, int, double x, double y) {
+    switch (index) {
+    case M::kVideoSenTipLabel:
+        Try([&] {
+            if (m.VideoSenTipPicture().Visible()) m.VideoSenTipPicture().SetVisible(false);
+        });
+        return;
+    case M::kBackToFirstText:
+    case M::kBackToFirstLink:
+        m.TipHideTimer().Stop();
+        return;
+    case M::kSenTipChinese:
+        Try([&] { MovePanelBy(m.SenTipPicture(), &m.Label1[index], button, x, y); });
+        return;
+    default:
+        return;
+    }
+}
+
+}  // namespace layout

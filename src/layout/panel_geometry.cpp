@@ -1,0 +1,306 @@
+// The fixed geometry of the two window states: caption buttons, the left column, the
+// mode panels with their frames, the two page panels with their scroll bars, the rows at
+// the foot of the exercise panels, the settings icons and the tips placed against the
+// window. The maximised state stretches what the normal state puts at its fixed place.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "dictionary/dictionary.h"
+#include "layout/geometry.h"
+#include "layout/layout.h"
+
+namespace layout {
+
+namespace {
+
+using M = app::MainControls;
+
+constexpr int kSenFrame = 3, kVoiceFrame = 4, kTextFrame = 9, kAllFrame = 6;  // ModeShape
+// The frames that take the sentence panel's frame's size, besides it and the voice panel's.
+constexpr int kExerciseFrames[] = {8, 7, 10, 5, 0, 13};
+constexpr int kFreeSpellingFrame = 7, kFillInFrame = 0;
+constexpr int kSenIcon = 2, kWriteWordIcon = 3, kVideoIcon = 8, kFillInIcon = 7;  // Image10
+// The icons that stand on the sentence panel's icon's left.
+constexpr int kIconsLikeSen[] = {5, 1, 0, 9, 6};
+constexpr int kHelpLine = 38, kHelpIcon = 1;  // sentence study's, which the others copy
+
+std::array<ui::PictureBox*, 7> PanelsLikeSen(app::MainForm& m) {
+    return {&m.OrderModePicture, &m.ClickWordModePicture, &m.WriteWordModePicture, &m.CurrentWordModePicture,
+            &m.BackModePicture, &m.VoiceModePicture, &m.WriteModePicture};
+}
+
+void SizeLike(ui::Control& c, const ui::Control& source) {
+    c.SetWidth(source.Width());
+    c.SetHeight(source.Height());
+}
+
+}  // namespace
+
+void Layout::PlaceCaptionButtons() {
+    Try([&] { m.ExitCommand.SetLeft(m.Width() - m.ExitCommand.Width()); });
+    Try([&] { m.MaxCommand.SetLeft(m.ExitCommand.Left() - m.MaxCommand.Width()); });
+    Try([&] { m.NormalCommand.SetLeft(m.MaxCommand.Left()); });
+    Try([&] { m.MiniCommand.SetLeft(m.MaxCommand.Left() - m.MiniCommand.Width()); });
+    Try([&] { m.OptionPicture().SetLeft(m.Width() - m.OptionPicture().Width() - 1830 * m.DpiRatio); });
+    Try([&] { m.VersionLabel.SetTop(m.Height() - 275 * m.DpiRatio); });
+    Try([&] { m.mailLabel.SetTop(m.WindowsMode == "1" ? m.VersionLabel.Top() : 8280 * m.DpiRatio); });
+}
+
+void Layout::PlaceVideoPaneNormal() {
+    const double d = m.DpiRatio;
+    ui::PictureBox& pane = m.Picture6;
+    pane.SetHeight(2310 * d);
+    pane.SetWidth(2955 * d);
+    Try([&] { m.VideoPaneFrameLabel().SetWidth(pane.Width() + 15); });
+    Try([&] { m.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width()); });
+    if (!m.Option3.Value()) {
+        Try([&] {
+            audio::VideoForm& player = m.audio.videoForm;
+            player.SetHeight(pane.Height());
+            player.SetWidth(pane.Width());
+        });
+        m.TreeView1.SetWidth(pane.Width());
+    }
+}
+
+void Layout::PlaceNormalPanels() {
+    const double d = m.DpiRatio;
+    ui::PictureBox& sen = m.SenModePicture;
+    sen.SetWidth(8985 * d);
+    sen.SetHeight(7065 * d);
+    m.BackModePicture.SetLeft(3125 * d);
+    const double left = m.BackModePicture.Left();
+    sen.SetLeft(left);
+    for (ui::PictureBox* p : PanelsLikeSen(m)) {
+        p->SetLeft(left);
+        SizeLike(*p, sen);
+    }
+    m.VoiceModePicture.SetWidth(8985 * d);
+    m.VoiceModePicture.SetHeight(7065 * d);
+    m.WriteModePicture.SetWidth(8985 * d);
+    m.WriteModePicture.SetHeight(6990 * d);
+    m.TextModePicture.Move(left - 15, m.TextModePicture.Top(), 9045 * d, 7065 * d);
+    m.AllWordModePicture.Move(left - 15, m.AllWordModePicture.Top(), m.TextModePicture.Width(),
+                              m.TextModePicture.Height());
+    m.VideoModePicture.Move(left - 45, m.VideoModePicture.Top(), 9075 * d, sen.Height());
+
+    Try([&] {
+        ui::Shape& frame = m.ModeShape[kSenFrame];
+        frame.SetWidth(8925 * d);
+        frame.SetHeight(6165 * d);
+        m.ModeShape[kVoiceFrame].SetWidth(8925 * d);
+        m.ModeShape[kVoiceFrame].SetHeight(6165 * d);
+        for (int k : kExerciseFrames) Try([&] { SizeLike(m.ModeShape[k], frame); });
+    });
+    Try([&] {
+        m.ModeShape[kTextFrame].SetWidth(8895 * d);
+        m.ModeShape[kTextFrame].SetHeight(6240 * d);
+        SizeLike(m.ModeShape[kAllFrame], m.ModeShape[kTextFrame]);
+    });
+    Try([&] { m.Picture7[M::kFreeSpellingEdge].SetLeft(m.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] {
+        const ui::Shape& fillIn = m.ModeShape[kFillInFrame];
+        m.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
+        m.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+    });
+}
+
+void Layout::PlaceMaxPanels() {
+    const double d = m.DpiRatio;
+    const double w = m.Width(), h = m.Height();
+    auto stretch = [&](ui::PictureBox& p) {
+        p.SetWidth(w - 90 * d - p.Left());
+        p.SetHeight(h - 400 * d - p.Top());
+    };
+    stretch(m.TextModePicture);
+    SizeLike(m.AllWordModePicture, m.TextModePicture);
+    stretch(m.SenModePicture);
+    for (ui::PictureBox* p : PanelsLikeSen(m)) SizeLike(*p, m.SenModePicture);
+    m.VideoModePicture.SetWidth(w - 90 * d - m.VideoModePicture.Left());
+    m.VideoModePicture.SetHeight(m.SenModePicture.Height());
+
+    Try([&] {
+        ui::Shape& frame = m.ModeShape[kSenFrame];
+        frame.SetWidth(m.SenModePicture.Width() - 90 * d);
+        frame.SetHeight(m.SenModePicture.Height() - 960 * d);
+        Try([&] { SizeLike(m.ModeShape[kVoiceFrame], frame); });
+        for (int k : kExerciseFrames) Try([&] { SizeLike(m.ModeShape[k], frame); });
+    });
+    Try([&] { m.Picture7[M::kFreeSpellingEdge].SetLeft(m.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] {
+        const ui::Shape& fillIn = m.ModeShape[kFillInFrame];
+        m.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
+        m.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
+    });
+}
+
+// The pieces of both bars that follow the translation bar's track and buttons, the lesson
+// buttons right-aligned in their panel and the tips over the bottom rows.
+static void FollowPageBars(app::MainForm& m) {
+    const double d = m.DpiRatio;
+    const double trackLeft = m.VScrollImage.Left();
+    for (int k : {M::kIdleBarIcon, M::kIdleDownIcon, M::kAllWordIdleBarIcon, M::kAllWordIdleDownIcon})
+        Try([&] { m.IconImage[k].SetLeft(trackLeft); });
+    Try([&] { m.IconImage[M::kIdleDownIcon].SetTop(m.IconImage[M::kAllWordIdleDownIcon].Top()); });
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.UpCommand), static_cast<ui::Control*>(&m.DownCommand),
+                           static_cast<ui::Control*>(&m.MoveImage)})
+        c->SetLeft(trackLeft + 15 * d);
+    m.MoveImage.SetTop(255 * d);
+    m.AllWordVScrollImage.SetLeft(trackLeft);
+    m.AllWordUpCommand.SetLeft(m.UpCommand.Left());
+    m.AllWordDownCommand.Move(m.DownCommand.Left(), m.DownCommand.Top());
+    m.AllWordMoveImage.Move(m.MoveImage.Left(), m.MoveImage.Top());
+    ui::Button& next = m.NextLessonCommand;
+    ui::Button& back = m.BackLessonCommand;
+    next.Move(m.TextModePicture.Width() - next.Width() - 350 * d, back.Top());
+    back.SetLeft(next.Left() - back.Width() - 45 * d);
+    m.ResetCommand.Move(next.Left(), next.Top());
+    m.OptionCommand.Move(back.Left(), back.Top());
+    m.AllDblClickTip.SetTop(m.AllChineseCheckLabel.Top() - 45 * d);
+}
+
+void Layout::PlaceNormalPageBars() {
+    const double d = m.DpiRatio;
+    m.TextPicture.SetWidth(8865 * d);
+    m.TextPicture.SetHeight(6210 * d);
+    SizeLike(m.AllWordTextPicture, m.TextPicture);
+    m.VScrollImage.SetLeft(8595 * d);
+    Try([&] { m.IconImage[M::kAllWordIdleDownIcon].SetTop(5430 * d); });
+    m.DownCommand.SetTop(5940 * d);
+    m.BackLessonCommand.SetTop(6660 * d);
+    m.AllChineseCheckLabel.SetTop(6750 * d);
+    m.AllChineseCheckImage.SetTop(6735 * d);
+    Try([&] { m.TextModeTipLabel().SetTop(6780 * d); });
+    Try([&] { m.IconImage[M::kHelpRowIcons[7]].SetTop(6735 * d); });
+    FollowPageBars(m);
+}
+
+void Layout::PlaceMaxPageBars() {
+    const double d = m.DpiRatio;
+    ui::PictureBox& view = m.TextPicture;
+    view.SetWidth(m.TextModePicture.Width() - 150 * d);
+    view.SetHeight(m.TextModePicture.Height() - 560 * d - view.Top());
+    SizeLike(m.AllWordTextPicture, view);
+    m.VScrollImage.SetLeft(view.Width() - m.VScrollImage.Width());
+    Try([&] {
+        ui::Image& idleDown = m.IconImage[M::kAllWordIdleDownIcon];
+        idleDown.SetTop(view.Height() - idleDown.Height() - 15 * d);
+    });
+    m.DownCommand.SetTop(view.Height() - m.DownCommand.Height());
+    m.BackLessonCommand.SetTop(m.TextModePicture.Height() - 465 * d);
+    m.AllChineseCheckLabel.SetTop(m.TextModePicture.Height() - 360 * d);
+    m.AllChineseCheckImage.SetTop(m.AllChineseCheckLabel.Top());
+    Try([&] { m.TextModeTipLabel().SetTop(m.AllChineseCheckLabel.Top()); });
+    Try([&] { m.IconImage[M::kHelpRowIcons[7]].SetTop(m.TextModeTipLabel().Top() - 45 * d); });
+    FollowPageBars(m);
+}
+
+// Every exercise panel's foot copies sentence study's help line and icon and the
+// position labels' places from the sources each state sets.
+static void FollowBottomRows(app::MainForm& m) {
+    const double lineTop = m.Label1[kHelpLine].Top();
+    const double iconTop = m.IconImage[kHelpIcon].Top();
+    for (int k : M::kHelpRowLabels) Try([&] { m.Label1[k].SetTop(lineTop); });
+    for (int k : {0, 5, 3, 6, 8, 15}) Try([&] { m.IconImage[k].SetTop(iconTop); });
+    for (int k : {M::kMoreHelpLabels[3], M::kMoreHelpLabels[0], M::kMoreHelpLabels[1], M::kMoreHelpLabels[2]})
+        Try([&] { m.Label1[k].SetTop(lineTop); });
+    const double posLeft = m.SenPosLabel.Left(), posTop = m.ClickSenPosLabel.Top();
+    for (ui::Label* l : {&m.ClickSenPosLabel, &m.PenSenPosLabel, &m.WriteSenPosLabel, &m.OrderSenPosLabel,
+                         &m.BackSenPosLabel})
+        l->SetLeft(posLeft);
+    for (ui::Label* l : {&m.SenPosLabel, &m.PenSenPosLabel, &m.WriteSenPosLabel, &m.OrderSenPosLabel,
+                         &m.BackSenPosLabel})
+        l->SetTop(posTop);
+    Try([&] { m.CurrentWordPosLabel().SetTop(posTop); });
+    Try([&] { m.Label1[M::kRecordWordSourceLabel].SetTop(m.Label1[M::kRecordWordHead].Top()); });
+    Try([&] { m.RecordWordPosLabel().Move(m.CurrentWordPosLabel().Left(), m.CurrentWordPosLabel().Top()); });
+    m.SenShowChineseLabel.SetTop(m.SenChineseCheckImage.Top());
+}
+
+void Layout::PlaceNormalBottomRows() {
+    const double d = m.DpiRatio;
+    Try([&] { m.Label1[kHelpLine].SetTop(6780 * d); });
+    Try([&] { m.IconImage[kHelpIcon].SetTop(6735 * d); });
+    m.ClickSenPosLabel.SetTop(6735 * d);
+    m.SenPosLabel.SetLeft(m.SenModePicture.Width() - m.SenPosLabel.Width() - 270 * d);
+    Try([&] { m.SenChineseCheckImage.Move(8055 * d, m.IconImage[kHelpIcon].Top() + 15 * d); });
+    m.SenShowChineseLabel.SetLeft(8385 * d);
+    m.WriteSetLabel.SetLeft(8265 * d);
+    Try([&] {
+        ui::Label& pos = m.CurrentWordPosLabel();
+        pos.SetLeft(m.CurrentWordModePicture.Width() - pos.Width() - 270 * d);
+    });
+    Try([&] { m.Label1[M::kRecordWordHead].SetTop(6780 * d); });
+    Try([&] { m.IconImage[M::kWordHelpIcon].SetTop(6735 * d); });
+    Try([&] { FollowBottomRows(m); });
+}
+
+void Layout::PlaceMaxBottomRows() {
+    const double d = m.DpiRatio;
+    Try([&] { m.Label1[kHelpLine].SetTop(m.SenModePicture.Height() - 370 * d); });
+    Try([&] { m.IconImage[kHelpIcon].SetTop(m.Label1[kHelpLine].Top() - 45 * d); });
+    m.ClickSenPosLabel.SetTop(m.ClickWordModePicture.Height() - 360 * d);
+    Try([&] { m.Label1[M::kRecordWordHead].SetTop(m.VoiceModePicture.Height() - 365 * d); });
+    Try([&] { m.IconImage[M::kWordHelpIcon].SetTop(m.Label1[M::kRecordWordHead].Top() - 45 * d); });
+    m.SenPosLabel.SetLeft(m.SenModePicture.Width() - m.SenPosLabel.Width() - 330 * d);
+    Try([&] {
+        ui::Label& pos = m.CurrentWordPosLabel();
+        pos.SetLeft(m.CurrentWordModePicture.Width() - pos.Width() - 315 * d);
+    });
+    Try([&] {
+        m.SenChineseCheckImage.Move(m.SenModePicture.Width() - 1200 * d, m.IconImage[kHelpIcon].Top() + 15 * d);
+    });
+    m.SenShowChineseLabel.SetLeft(m.SenChineseCheckImage.Left() + 310 * d);
+    m.WriteSetLabel.SetLeft(m.WriteWordModePicture.Width() - 820 * d);
+    Try([&] { FollowBottomRows(m); });
+}
+
+static void FollowIcons(app::MainForm& m) {
+    const double d = m.DpiRatio;
+    const double senLeft = m.Image10[kSenIcon].Left();
+    for (int k : kIconsLikeSen) Try([&] { m.Image10[k].SetLeft(senLeft); });
+    Try([&] { m.Image10[kVideoIcon].SetLeft(senLeft + 138 * d); });
+    Try([&] { m.Image10[kFillInIcon].SetLeft(m.Image10[kWriteWordIcon].Left()); });
+}
+
+void Layout::PlaceNormalIcons() {
+    Try([&] { m.Image10[kSenIcon].SetLeft(8355 * m.DpiRatio); });
+    Try([&] { m.Image10[kWriteWordIcon].SetLeft(8475 * m.DpiRatio); });
+    Try([&] { FollowIcons(m); });
+}
+
+void Layout::PlaceMaxIcons() {
+    Try([&] { m.Image10[kSenIcon].SetLeft(m.SenModePicture.Width() - 625 * m.DpiRatio); });
+    Try([&] { m.Image10[kWriteWordIcon].SetLeft(m.Image10[kSenIcon].Left()); });
+    Try([&] { FollowIcons(m); });
+}
+
+void Layout::PlaceTips(bool maximised) {
+    const double d = m.DpiRatio;
+    const double w = m.Width(), h = m.Height();
+    Try([&] { m.TestProgressPicture().SetTop(maximised ? h - 910 * d : 8295 * d); });
+    Try([&] { m.NextLessonTip().SetTop(h - 550 * d); });
+    Try([&] { m.SubtitleTip().SetTop(h - 565 * d); });
+    Try([&] { m.BackToFirstTip().SetLeft(m.SenModePicture.Left()); });
+    Try([&] { m.FirstSenNotice().SetLeft(m.SenModePicture.Left()); });
+    m.Picture13.Move(w - m.Picture13.Width() - 700 * d, 2175 * d);
+}
+
+void Layout::PlaceWordListWidths() {
+    const double d = m.DpiRatio;
+    Try([&] {
+        ui::Label& edge = m.Label1[M::kWordListEdgeLabel];
+        edge.SetLeft(m.AllWordMainPicture.Width());
+        m.WordListPicture.SetWidth(edge.Left() + 30 * d);
+    });
+    const double rowWidth = m.WordListPicture.Width() - 90 * d;
+    m.WordLineLabel[0].SetWidth(rowWidth);
+    Try([&] { m.WordListHeadLabel().SetWidth(m.WordListPicture.Width()); });
+    Try([&] { m.Label1[M::kWordListHeadLineLabel].SetWidth(m.WordLineLabel[0].Width()); });
+    if (m.dictionary.WordListCount > 0) {
+        for (int k = 1; k <= m.WordEnglishLabel.Count() - 1; ++k)
+            Try([&] { m.WordLineLabel[k].SetWidth(rowWidth); });
+    }
+}
+
+}  // namespace layout

@@ -1,0 +1,67 @@
+// Four small placements that follow the window's width or a control whose width follows
+// its content: the video sentence strip, the option strip, the test progress row and the
+// full-text settings icon.
+#include "app/main_form.h"
+#include "layout/layout.h"
+#include "ui/guarded.h"
+
+namespace layout {
+
+namespace {
+
+constexpr int kFullTextIcon = 4;      // Image10
+constexpr int kTranslationFrame = 9;  // ModeShape
+
+double Right(const ui::Control& c) { return c.Left() + c.Width(); }
+
+}  // namespace
+
+void Layout::SetPos() {
+    const double dpi = m.DpiRatio;
+    const ui::PictureBox& video = m.Picture8;
+    const int n = m.AllSenCount;
+    ui::Label& anchor = m.Label3[0];
+    // Without sentences the anchor keeps the width segment 1 of a later lesson starts from.
+    if (n >= 1) {
+        anchor.SetTop(video.Top() + video.Height());
+        ui::Guarded([&] {
+            for (int i = 1; i <= n; ++i) {
+                ui::Label& segment = m.Label3[i];
+                const ui::Label& previous = m.Label3[i - 1];
+                segment.SetWidth(video.Width() / n + 15 * dpi);
+                segment.SetLeft(Right(previous) - 15 * dpi);
+                segment.SetTop(previous.Top());
+                segment.SetVisible(true);
+            }
+            ui::Label& last = m.Label3[n];
+            const float end = float(video.Left() + video.Width() - last.Left());
+            if (end >= 0) last.SetWidth(end);
+        });
+    }
+    ui::Guarded([&] { m.Picture7.LoadIfMissing(m.kVideoSenTipPicture).SetTop(anchor.Top() + 230 * dpi); });
+}
+
+void Layout::SetOptionPicture() {
+    const double dpi = m.DpiRatio;
+    ui::PictureBox& strip = m.Picture7.LoadIfMissing(m.kOptionPicture);
+    strip.SetWidth(1170 * dpi);
+    strip.SetLeft(m.Width() - strip.Width() - 1830 * dpi);
+    m.MiniLabel.SetCaption("迷你");
+}
+
+void Layout::SetProgressPos() {
+    const double dpi = m.DpiRatio;
+    const double countEnd = Right(m.WriteProgressLabel);
+    m.ProgressImage.SetLeft(countEnd + 150 * dpi);
+    m.ProgressPicture.SetLeft(countEnd + 180 * dpi);
+    ui::PictureBox& row = m.Picture7.LoadIfMissing(m.kTestProgressPicture);
+    row.SetWidth(Right(m.ProgressPicture) + 390 * dpi);
+    row.SetLeft(m.Width() - row.Width() - 180 * dpi);
+}
+
+void Layout::SetAllOptionPos() {
+    const ui::Shape& frame = m.ModeShape.LoadIfMissing(kTranslationFrame);
+    m.Image10.LoadIfMissing(kFullTextIcon).SetLeft(Right(frame) - 685 * m.DpiRatio);
+}
+
+}  // namespace layout

@@ -1,0 +1,91 @@
+// The two custom scroll bars: shown only while their page overhangs its view, and the
+// current sentence brought to the middle of the view with the thumb in step.
+#include "app/main_form.h"
+#include "layout/layout.h"
+#include "layout/thumb_rule.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace layout {
+
+namespace {
+
+// One page, its view and its bar.
+struct Bar {
+    ui::PictureBox& view;
+    ui::PictureBox& page;
+    ui::Button& up;
+    ui::Button& down;
+    ui::Image& thumb;
+    ui::Image& track;
+    ui::Image& idleBar;
+    ui::Image& idleDown;
+};
+
+Bar FullTextBar(app::MainForm& m) {
+    return {m.AllWordTextPicture, m.AllWordMainPicture, m.AllWordUpCommand, m.AllWordDownCommand,
+            m.AllWordMoveImage, m.AllWordVScrollImage, m.IconImage.LoadIfMissing(m.kAllWordIdleBarIcon),
+            m.IconImage.LoadIfMissing(m.kAllWordIdleDownIcon)};
+}
+
+Bar TranslationBar(app::MainForm& m) {
+    return {m.TextPicture, m.MainPicture, m.UpCommand, m.DownCommand, m.MoveImage, m.VScrollImage,
+            m.IconImage.LoadIfMissing(m.kIdleBarIcon), m.IconImage.LoadIfMissing(m.kIdleDownIcon)};
+}
+
+void ShowBar(const Bar& b) {
+    const bool overhangs = b.page.Height() > b.view.Height();
+    for (ui::Control* c : {static_cast<ui::Control*>(&b.up), static_cast<ui::Control*>(&b.down),
+                           static_cast<ui::Control*>(&b.thumb), static_cast<ui::Control*>(&b.track)})
+        c->SetVisible(overhangs);
+    b.idleBar.SetVisible(!overhangs);
+    b.idleDown.SetVisible(!overhangs);
+}
+
+void PlaceThumb(const Bar& b, double dpi) {
+    const double margin = 255 * dpi;
+    const PageScroll s{b.page.Height(), b.view.Height(), 500 * dpi, margin,
+                       TrackLength(b.down.Top(), b.up.Top(), b.thumb.Height(), margin)};
+    b.thumb.SetTop(ThumbTop(b.page.Top(), s));
+}
+
+// The anchor's top edge to the middle of the view, within the page's two ends. Returns
+// false when the page fits its view and nothing moved.
+bool Centre(const Bar& b, const ui::Control& anchor, double dpi) {
+    if (!(b.page.Height() > b.view.Height())) return false;
+    b.page.SetTop(b.view.Height() / 2 - anchor.Top());
+    PlaceThumb(b, dpi);
+    const float range = float(b.page.Height() - b.view.Height());
+    if (range < float(-b.page.Top())) {
+        b.page.SetTop(b.view.Height() - b.page.Height());
+        PlaceThumb(b, dpi);
+    }
+    if (b.page.Top() > 0) {
+        b.page.SetTop(0);
+        PlaceThumb(b, dpi);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Layout::SetVScroll() {
+    ui::Guarded([&] { ShowBar(FullTextBar(m)); });
+    ui::Guarded([&] { ShowBar(TranslationBar(m)); });
+}
+
+void Layout::AllSen() {
+    ui::Guarded([&] {
+        const int anchor = m.presenter.AllSenOffset;
+        if (m.AllWordTextLabel.Exists(anchor)) Centre(FullTextBar(m), m.AllWordTextLabel[anchor], m.DpiRatio);
+    });
+    if (m.f == 1) m.AllWordMainPicture.SetTop(0);
+}
+
+void Layout::MainSen() {
+    ui::Guarded([&] {
+        if (m.EnglishTextLabel.Exists(m.f)) Centre(TranslationBar(m), m.EnglishTextLabel[m.f], m.DpiRatio);
+    });
+}
+
+}  // namespace layout

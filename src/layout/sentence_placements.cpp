@@ -1,0 +1,190 @@
+// What follows the current sentence after a change of window state: the page widths, the
+// video area, the wrap of the whole-sentence labels, the Chinese lines, note box and rows
+// placed under the words, the input boxes and markers of the exercises and the video
+// toolbar. Both window states run these between their other steps.
+#include "app/main_form.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "layout/geometry.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "presenter/sentence_rules.h"
+#include "reading/reading.h"
+
+namespace layout {
+
+namespace {
+
+// One line sized to its text, or whole lines of `rowWidth`, each one `lineHeight` high.
+void WrapToRow(ui::Label& label, double rowWidth, double lineHeight, double dpi) {
+    label.SetAutoSize(true);
+    if (const auto lines = presenter::ChineseWrapLineCount(label.Width(), rowWidth, dpi)) {
+        label.SetAutoSize(false);
+        label.SetHeight(*lines * lineHeight);
+        label.SetWidth(rowWidth);
+    }
+}
+
+void SizeLike(ui::Control& c, const ui::Control& source) {
+    c.SetWidth(source.Width());
+    c.SetHeight(source.Height());
+}
+
+}  // namespace
+
+void Layout::PlacePageWidths() {
+    const double d = m.DpiRatio;
+    m.MainPicture.SetWidth(m.TextPicture.Width() - 300 * d);
+    m.MainPicture.SetTop(0);
+    Try([&] { m.content.AllRowWidth = m.MainPicture.Width() - m.EnglishTextLabel[0].Left() - 60 * d; });
+}
+
+void Layout::PlaceVideoWidth() {
+    const double d = m.DpiRatio;
+    m.Picture8.SetWidth(m.VideoModePicture.Width() - 120 * d);
+    m.Picture9.SetLeft(WholeHalf(m.Picture8.Width()) - WholeHalf(m.Picture9.Width()));
+    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kVideoAreaLine).SetWidth(m.Picture8.Width()); });
+}
+
+void Layout::WrapSentenceLabels() {
+    m.presenter.SetRowWidths();
+    const double row = m.presenter.SenRowWidth;
+    WrapToRow(m.SenEnglishTextLabel, row, m.SenEnglishMeasureLabel.Height(), m.DpiRatio);
+    SizeLike(m.VoiceEnglishTextLabel, m.SenEnglishTextLabel);
+}
+
+void Layout::PlaceSentenceChinese() {
+    Try([&] {
+        m.SenChineseLabel.SetTop(Bottom(m.SenWordLabel[m.presenter.WordLoopIndex]) + 135 * m.DpiRatio);
+    });
+}
+
+// The Chinese line wrapped, the note box under it, word-in-sentence study's rows and the
+// Chinese lines of the other panels.
+void Layout::PlaceVoiceRows() {
+    const double d = m.DpiRatio;
+    ui::Label& chinese = m.SenChineseLabel;
+    WrapToRow(chinese, m.presenter.SenRowWidth, m.SenChineseMeasureLabel.Height(), d);
+    SizeLike(m.VoiceChineseTextLabel, chinese);
+    m.SenNoteText.SetWidth(m.SenModePicture.Width() - chinese.Left() - 300 * d);
+    m.SenNoteText.SetTop(Bottom(chinese) + 185 * d);
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.NoneNotePicture), static_cast<ui::Control*>(&m.SenNoteHead),
+                           static_cast<ui::Control*>(&m.SenNoteCheckImage)})
+        c->SetTop(m.SenNoteText.Top());
+    Try([&] {
+        m.VoiceChineseTextLabel.SetTop(Bottom(m.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
+    });
+    m.RecordCopyPicture.SetTop(Bottom(m.VoiceChineseTextLabel) + 105 * d);
+    m.VoiceChineseTextLabel.SetWidth(m.presenter.SenRowWidth);
+    m.WriteSenChineseLabel.SetTop(Bottom(m.WriteSenEnglishLabel) + 125 * d);
+    m.SenNoteText.SetHeight(m.SenModePicture.Height() - m.SenNoteText.Top() - 690 * d);
+}
+
+void Layout::PlaceChineseFollowers() {
+    m.presenter.PlaceChineseFollowers();
+    SizeLike(m.WriteSenChineseLabel, m.SenChineseLabel);
+}
+
+void Layout::PlaceFreeSpellingRows() {
+    const double d = m.DpiRatio;
+    const ui::Label& chinese = m.WriteSenChineseLabel;
+    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kChineseHead).SetTop(chinese.Top()); });
+    m.ChineseCheckImage.SetTop(chinese.Top() + m.SenChineseMeasureLabel.Height() / 2 -
+                               m.ChineseCheckImage.Height() / 2 - 15 * d);
+    m.WriteText.SetTop(Bottom(chinese) + 110 * d);
+    m.PenInputHead.SetTop(m.WriteText.Top() + m.SenEnglishMeasureLabel.Height() / 2 - m.PenInputHead.Height() / 2);
+    m.PenInputMark.SetTop(m.PenInputHead.Top() - 15 * d);
+}
+
+void Layout::PlaceVideoHeight(bool maximised) {
+    m.presenter.SizeVideoArea();
+    const double margin = (maximised ? 45 : 15) * m.DpiRatio;
+    m.Picture4.SetTop(m.VideoModePicture.Height() - m.Picture4.Height() - margin);
+}
+
+void Layout::PlaceFillInRow() {
+    const double d = m.DpiRatio;
+    bool anyHint = false;
+    for (int k = 0; k <= 3; ++k)
+        if (m.CurrentWordTextLabel.Exists(k) && !m.CurrentWordTextLabel[k].Caption().empty()) anyHint = true;
+    if (!anyHint) {
+        m.CurrentWordRightTip().SetTop(m.SenChineseLabel.Top());
+        return;
+    }
+    m.CurrentWordRightTip().SetTop(Bottom(m.CurrentWordTextLabel[1]) + 165 * d);
+    const int word = m.fillin.CurrentWriteIndex;
+    const ui::Label& label = m.SenWordLabel[word];
+    ui::TextBox& box = m.CurrentWordWriteText;
+    box.Move(label.Left(), label.Top(), label.Width());
+    if (box.Width() < m.MinInputWidthLabel().Width()) box.SetWidth(m.MinInputWidthLabel().Width());
+    box.SetHeight(label.Height());
+    const ui::Line& source = m.WriteWordLine[word];
+    ui::Line& underline = m.CurrentWordSenLine[word];
+    underline.SetX1(source.X1());
+    underline.SetX2(source.X2());
+    underline.SetY1(source.Y1());
+    underline.SetY2(source.Y2());
+}
+
+void Layout::PlaceEnglishCheck() {
+    m.RichTextBox2.Move(m.WriteSenEnglishLabel.Left(), m.WriteSenEnglishLabel.Top());
+    m.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.SenEnglishMeasureLabel.Height() / 2 -
+                               m.EnglishCheckImage.Height() / 2);
+    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kEnglishHead).SetTop(m.EnglishCheckImage.Top()); });
+}
+
+void Layout::PlaceFreeSpellingBox() {
+    m.WriteText.SetWidth(m.presenter.PenRowWidth - 60 * m.DpiRatio);
+    m.WriteText.SetHeight(m.WriteModePicture.Height() - m.WriteText.Top() - 780 * m.DpiRatio);
+}
+
+void Layout::PlaceBackHintBox() {
+    if (m.ModeIndex != modes::ModeBack) return;
+    const double d = m.DpiRatio;
+    ui::PictureBox& box = m.WordCuePicture;
+    const ui::PictureBox& input = m.BackInputPicture();
+    box.Move(input.Left() + m.BackText.Left() + m.BackModePicture.Left() - 15, input.Top() + 2160 * d);
+    const double edge = m.Width() - 180 * d;
+    if (Right(box) > edge) box.SetLeft(edge - box.Width());
+}
+
+void Layout::PlaceMarkers() {
+    const double d = m.DpiRatio;
+    Try([&] {
+        const ui::Label& target = m.BackLabel[m.dictation.BackWordIndex];
+        m.BackTargetMarker().Move(target.Left() + target.Width() / 2 - 30 * d, Bottom(target) + 15 * d);
+    });
+    Try([&] {
+        const ui::Label& slot = m.OrderLabel[m.practice.OrderNextWord];
+        m.Label1.LoadIfMissing(app::MainControls::kOrderSlotMarker)
+            .Move(slot.Left() + slot.Width() / 2 - 60 * d, slot.Top() + slot.Height() / 2 - 60 * d);
+    });
+    Try([&] {
+        const double top = Bottom(m.ShowClickLabel[m.presenter.BlankCount]) + 150 * d;
+        m.OrderChineseLabel().SetTop(top);
+        m.OrderChineseCoverLabel().SetTop(top);
+    });
+}
+
+void Layout::PlaceBackInput() {
+    m.BackInputPicture().SetTop(Bottom(m.BackChineseLabel()) + 45 * m.DpiRatio);
+}
+
+void Layout::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }
+
+void Layout::PlaceResultBanners() {
+    const double d = m.DpiRatio;
+    Try([&] { m.WriteSenDoneTip().SetTop(Bottom(m.SenChineseLabel) + 180 * d); });
+    Try([&] { m.PenSenRightTip().SetTop(m.WriteText.Top() + m.WriteSenEnglishLabel.Height() + 140 * d); });
+}
+
+void Layout::CentreVideoToolbar() {
+    m.Picture4.SetLeft(WholeHalf(m.VideoModePicture.Width()) - WholeHalf(m.Picture4.Width()));
+}
+
+}  // namespace layout

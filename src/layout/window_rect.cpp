@@ -1,0 +1,29 @@
+#include "layout/window_rect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout {
+
+bool UsableScreen(double screenWidth, double screenHeight) {
+    return std::isfinite(screenWidth) && std::isfinite(screenHeight) && screenWidth > 0 && screenHeight > 0;
+}
+
+int TaskbarTwips(int taskbarPixels, double screenHeight, float dpiRatio) {
+    // Screen heights are in twips at 15 a pixel, scaled by DpiRatio like the constants.
+    const double pixelsHigh = dpiRatio > 0 ? screenHeight / (15 * double(dpiRatio)) : 0;
+    const int limit = std::max(0, int(pixelsHigh / 2));
+    return std::clamp(taskbarPixels, 0, limit) * 15;
+}
+
+WindowRect MaxWindowRect(double screenWidth, double screenHeight, int taskbarPixels, float dpiRatio) {
+    const double taskbar = TaskbarTwips(taskbarPixels, screenHeight, dpiRatio) * double(dpiRatio);
+    return {0, 0, screenWidth, screenHeight - taskbar};
+}
+
+WindowRect NormalWindowRect(double screenWidth, double screenHeight, float dpiRatio) {
+    const double d = dpiRatio;
+    return {screenWidth / 2 - 6000 * d, screenHeight / 2 - 4275 * d, 12255 * d, 9115 * d};
+}
+
+}  // namespace layout

@@ -1,0 +1,26 @@
+#pragma once
+// The rectangles of the two window states, in twips, from the screen's size in twips,
+// the taskbar's height in pixels and DpiRatio.
+namespace layout {
+
+struct WindowRect {
+    double left, top, width, height;
+};
+
+// A screen whose size can be laid out on: finite and positive (a display that reports no
+// DPI has no twips per pixel, and no size in twips).
+bool UsableScreen(double screenWidth, double screenHeight);
+
+// The taskbar's height in twips: the pixels are taken within 0 and half the screen's
+// height in pixels, and multiplied in 32 bits, so a bogus work area can neither wrap the
+// product nor leave a window of no height.
+int TaskbarTwips(int taskbarPixels, double screenHeight, float dpiRatio);
+
+// The screen's width and its height above the taskbar, at the top left corner.
+WindowRect MaxWindowRect(double screenWidth, double screenHeight, int taskbarPixels, float dpiRatio);
+// 12255 x 9115 twips x DpiRatio a little below and right of the screen's centre (the
+// offsets are 4275 and 6000, not the half sizes). On a screen smaller than that the
+// window reaches past its edges, as the learner then expects of a fixed-size window.
+WindowRect NormalWindowRect(double screenWidth, double screenHeight, float dpiRatio);
+
+}  // namespace layout

@@ -1,0 +1,205 @@
+// The two window states and the fixed order of their steps: the state, the caption
+// buttons, the window's rectangle, the skin, every panel's geometry and the placement
+// routines of the study modes, then the timers. Every step is tried on its own: one that
+// fails is skipped and the next one runs.
+#include "app/main_form.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "layout/geometry.h"
+#include "layout/layout.h"
+#include "layout/window_rect.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "practice/practice.h"
+#include "reading/reading.h"
+#include "video/subtitle_window.h"
+#include "video/video.h"
+
+namespace layout {
+
+namespace {
+
+constexpr const char* kNoteBook = "我的笔记本";
+constexpr int kTextFrame = 9, kAllFrame = 6;  // ModeShape
+constexpr int kRightEdge = 0;                 // Image14
+
+}  // namespace
+
+void Layout::MaxCommand_Click() {
+    const double d = m.DpiRatio;
+    m.WindowsMode = "1";
+    m.MaxCommand.SetVisible(false);
+    m.NormalCommand.SetVisible(true);
+    Try([&] {
+        ui::Services& desktop = m.env.Desktop();
+        // Without a screen to measure the window keeps its rectangle.
+        if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return;
+        const WindowRect r = MaxWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.GetTaskbarHeight(),
+                                           m.DpiRatio);
+        m.SetLeft(r.left);
+        m.SetTop(r.top);
+        m.SetWidth(r.width);
+        m.SetHeight(r.height);
+    });
+    Try([&] { m.video.VideoSizeZoom(); });
+    Try([&] { SetOptionPicture(); });
+    Try([&] { TileSkin(); });
+    Try([&] { PlaceCaptionButtons(); });
+    Try([&] { PlaceMaxPanels(); });
+    Try([&] { PlaceMaxPageBars(); });
+    Try([&] { m.dictionary.SetWordTop(); });
+    Try([&] { m.video.SetBookTreeView(); });
+    Try([&] { m.video.SetNoteTreeView(); });
+    Try([&] {
+        ui::Shape& frame = m.ModeShape[kTextFrame];
+        frame.SetWidth(m.TextPicture.Width() + 30 * d);
+        frame.SetHeight(m.TextPicture.Height() + 30 * d);
+    });
+    Try([&] { SetAllOptionPos(); });
+    Try([&] {
+        m.ModeShape[kAllFrame].SetWidth(m.ModeShape[kTextFrame].Width());
+        m.ModeShape[kAllFrame].SetHeight(m.ModeShape[kTextFrame].Height());
+    });
+    Try([&] { m.VideoPaneFrameLabel().SetHeight(m.Picture6.Height() + 15); });
+    Try([&] {
+        ui::Label& edge = m.VideoPaneEdgeLabel();
+        edge.SetHeight(m.Height() - edge.Top() - 405 * d);
+    });
+    Try([&] { PlacePageWidths(); });
+    Try([&] { PlaceVideoWidth(); });
+    Try([&] { ReflowSenWords(); });
+    Try([&] { WrapSentenceLabels(); });
+    Try([&] { m.dictation.SetWriteSenLayout(); });
+    Try([&] { PlaceSentenceChinese(); });
+    Try([&] { m.dictation.SetUseNum(); });
+    Try([&] {
+        PlacePageWidths();
+        m.AllWordMainPicture.SetWidth(m.MainPicture.Width());
+    });
+    Try([&] { m.reading.SetEnglishMode(); });
+    Try([&] { PlaceVoiceRows(); });
+    Try([&] { PlaceChineseFollowers(); });
+    Try([&] { PlaceFreeSpellingRows(); });
+    Try([&] { m.practice.PointToRest(); });
+    Try([&] { PlaceVideoHeight(true); });
+    Try([&] { PlaceMaxBottomRows(); });
+    Try([&] { PlaceMaxIcons(); });
+    Try([&] { PlaceTips(true); });
+    Try([&] { SetProgressPos(); });
+    Try([&] { m.fillin.SetCue(); });
+    Try([&] { PlaceFillInRow(); });
+    Try([&] { SetVScroll(); });
+    Try([&] { MainSen(); });
+    Try([&] { AllSen(); });
+    Try([&] { m.modes.SetModeFocus(); });
+    Try([&] { SetPos(); });
+    Try([&] { PlaceEnglishCheck(); });
+    Try([&] { PlaceFreeSpellingBox(); });
+    m.SetFocusTimer.SetEnabled(false);
+    m.SetFocusTimer.SetEnabled(true);
+    Try([&] { m.video.SetVideoForm(); });
+    Try([&] { m.video.SetNoteVideo(); });
+    Try([&] { m.dictation.SetModeCommand(); });
+    Try([&] { m.Image14[kRightEdge].ZOrder(0); });
+    Try([&] { PlaceBackHintBox(); });
+    Try([&] { PlaceMarkers(); });
+    Try([&] { SetChineseLabel(); });
+    Try([&] { PlaceBackInput(); });
+    Try([&] { PlaceFirstFullTextRow(); });
+    Try([&] { PlaceResultBanners(); });
+    Try([&] { PlaceWordListWidths(); });
+    Try([&] { m.dictionary.SetWordTop(); });
+    Try([&] { SetOptionPicture(); });
+    Try([&] { CentreVideoToolbar(); });
+    Try([&] { m.video.SetMovieSize(); });
+    if (m.ModeIndex == modes::ModeVideo) {
+        MaxModeIndex = modes::ModeVideo;
+        Try([&] { m.Form15.Show(); });
+    }
+    if (MaxDone == "0") m.VideoSetupTimer().Start();
+    MaxDone = "1";
+    if (m.CurrentBook == kNoteBook) Try([&] { m.video.SetNoteTreeView(); });
+}
+
+void Layout::NormalCommand_Click() {
+    const double d = m.DpiRatio;
+    m.WindowsMode = "0";
+    Try([&] { m.modes.SetModeFocus(); });
+    m.NormalCommand.SetVisible(false);
+    m.MaxCommand.SetVisible(true);
+    Try([&] {
+        ui::Services& desktop = m.env.Desktop();
+        if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return;
+        const WindowRect r = NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
+        m.SetTop(r.top);
+        m.SetLeft(r.left);
+        m.SetWidth(r.width);
+        m.SetHeight(r.height);
+    });
+    Try([&] { m.video.tly(); });
+    Try([&] { PlaceVideoPaneNormal(); });
+    Try([&] { m.video.SetBookTreeView(); });
+    Try([&] { PlaceNormalPanels(); });
+    Try([&] { PlaceNormalPageBars(); });
+    Try([&] { PlaceCaptionButtons(); });
+    Try([&] { NormalSkin(); });
+    Try([&] { m.video.SetBookTreeView(); });
+    Try([&] { m.video.SetNoteTreeView(); });
+    Try([&] { m.VideoPaneFrameLabel().SetHeight(m.Picture6.Height() + 15 * d); });
+    Try([&] { m.VideoPaneEdgeLabel().SetHeight(7095 * d); });
+    Try([&] { m.FaceImage[1].SetVisible(false); });
+    Try([&] { m.Image6[1].SetVisible(false); });
+    Try([&] { PlacePageWidths(); });
+    Try([&] { PlaceVideoWidth(); });
+    Try([&] { ReflowSenWords(); });
+    Try([&] { WrapSentenceLabels(); });
+    Try([&] { m.dictation.SetWriteSenLayout(); });
+    Try([&] { PlaceSentenceChinese(); });
+    Try([&] { m.dictation.SetUseNum(); });
+    Try([&] {
+        PlacePageWidths();
+        m.AllWordMainPicture.SetWidth(m.MainPicture.Width());
+    });
+    Try([&] { m.dictionary.SetWordTop(); });
+    Try([&] { m.reading.SetEnglishMode(); });
+    Try([&] { PlaceVoiceRows(); });
+    Try([&] { PlaceChineseFollowers(); });
+    Try([&] { PlaceFreeSpellingRows(); });
+    Try([&] { m.practice.PointToRest(); });
+    Try([&] { PlaceVideoHeight(false); });
+    Try([&] { PlaceNormalBottomRows(); });
+    Try([&] { PlaceTips(false); });
+    Try([&] { SetProgressPos(); });
+    Try([&] { PlaceNormalIcons(); });
+    Try([&] { SetAllOptionPos(); });
+    Try([&] { m.fillin.SetCue(); });
+    Try([&] { PlaceFillInRow(); });
+    Try([&] { SetVScroll(); });
+    Try([&] { MainSen(); });
+    Try([&] { AllSen(); });
+    Try([&] { m.modes.SetModeFocus(); });
+    Try([&] { SetPos(); });
+    Try([&] { PlaceEnglishCheck(); });
+    Try([&] { PlaceFreeSpellingBox(); });
+    m.SetFocusTimer.SetEnabled(false);
+    m.SetFocusTimer.SetEnabled(true);
+    Try([&] { m.video.SetVideoForm(); });
+    Try([&] { m.video.SetNoteVideo(); });
+    Try([&] { m.dictation.SetModeCommand(); });
+    Try([&] { PlaceBackHintBox(); });
+    Try([&] { PlaceMarkers(); });
+    Try([&] { SetChineseLabel(); });
+    Try([&] { PlaceBackInput(); });
+    Try([&] { PlaceFirstFullTextRow(); });
+    Try([&] { PlaceResultBanners(); });
+    Try([&] { SetOptionPicture(); });
+    Try([&] { CentreVideoToolbar(); });
+    Try([&] { m.video.SetMovieSize(); });
+    if (m.CurrentBook == kNoteBook) {
+        Try([&] { PlaceVideoPaneNormal(); });
+        Try([&] { m.video.tly(); });
+    }
+}
+
+}  // namespace layout

@@ -1,0 +1,49 @@
+// The settings icon of each mode panel and the title bar's link label.
+#include <iterator>
+
+#include "app/main_form.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "presenter/presenter.h"
+
+namespace menus {
+
+namespace {
+
+constexpr int kFullTextIcon = 4;
+
+ui::Menu* MenuOfIcon(Form2& w, int index) {
+    ui::Menu* const menus[] = {&w.OrderSet, &w.ClickSet,    &w.SenModeSet,          &w.WriteSet,     &w.AllModeSet,
+                               &w.PenModeSet, &w.BackSet, &w.CurrentWordModeSet, &w.VideoModeSet, &w.RecordSet};
+    return index >= 0 && index < int(std::size(menus)) ? menus[index] : nullptr;
+}
+
+}  // namespace
+
+void SetKeySenCaption(app::MainForm& m) {
+    // Lesson load and the key-sentence command give a key sentence's words an opaque
+    // background; with no sentence loaded there is no key sentence to take back.
+    const int first = m.presenter.AllSenOffset + 1;
+    const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != 0;
+    m.form2.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
+}
+
+void Menus::Image10_Click(int index) {
+    ui::Menu* menu = MenuOfIcon(m.form2, index);
+    if (!menu) return;
+    if (index == kFullTextIcon) SetKeySenCaption(m);
+    m.PopupMenu(*menu);
+}
+
+void Menus::RegLabel_MouseDown(int, int, double, double) {
+    m.layout.pressedLooks.Press(m.RegLabel, 15 * m.DpiRatio);
+}
+
+void Menus::RegLabel_MouseUp(int, int, double, double) {
+    m.layout.pressedLooks.Release(m.RegLabel);
+    if (m.RegLabel.Caption() == "更多") m.PopupMenu(Form4.MoreSoftware);
+    if (m.RegLabel.Caption() == "语音") m.EnginePicture.SetVisible(true);
+}
+
+}  // namespace menus

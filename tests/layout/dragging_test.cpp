@@ -1,0 +1,239 @@
+// Dragging the borderless window and its floating panels, the double-click between the
+// states, minimising, and the icons and tips of the same mouse handlers.
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "support/study_window.h"
+#include "video/subtitle_window.h"
+
+namespace layout_test {
+namespace {
+
+using M = app::MainControls;
+using testing_support::StudyWindow;
+
+constexpr int kLeft = 1, kRight = 2;
+
+class Dragging : public ::testing::Test {
+protected:
+    Dragging() : m(w.m) {
+        m.layout.NormalCommand_Click();
+        m.Move(3000, 2000);
+    }
+    void SetEngine(bool backup) {
+        m.Option3.SetValue(backup);
+        m.Option4.SetValue(!backup);
+    }
+    StudyWindow w{3};
+    app::MainForm& m;
+};
+
+TEST_F(Dragging, TheTitleBandTheIconAndTheSurfaceMoveTheNormalWindow) {
+    const struct {
+        const char* what;
+        std::function<void(app::MainForm&, int button, double x, double y)> down, move;
+    } handles[] = {
+        {"title band", [](app::MainForm& m, int b, double x, double y) { m.FaceImage.MouseDown(1, b, 0, x, y); },
+         [](app::MainForm& m, int b, double x, double y) { m.FaceImage.MouseMove(1, b, 0, x, y); }},
+        {"title icon",
+         [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseDown(M::kTitleIcon, b, 0, x, y); },
+         [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseMove(M::kTitleIcon, b, 0, x, y); }},
+        {"surface", [](app::MainForm& m, int b, double x, double y) { m.MouseDown(b, 0, x, y); },
+         [](app::MainForm& m, int b, double x, double y) { m.MouseMove(b, 0, x, y); }},
+    };
+    for (const auto& h : handles) {
+        SCOPED_TRACE(h.what);
+        m.Move(3000, 2000);
+        h.down(m, kLeft, 100, 50);
+        h.move(m, kLeft, 400, 250);
+        EXPECT_DOUBLE_EQ(m.Left(), 3300);
+        EXPECT_DOUBLE_EQ(m.Top(), 2200);
+        EXPECT_DOUBLE_EQ(m.Width(), 12255) << "the size is kept";
+        // The right button, or both, moves nothing; an origin stored by any button is still the origin.
+        h.move(m, kRight, 900, 900);
+        h.move(m, kLeft | kRight, 900, 900);
+        EXPECT_DOUBLE_EQ(m.Left(), 3300);
+        h.down(m, kRight, 0, 0);
+        h.move(m, kLeft, 10, 20);
+        EXPECT_DOUBLE_EQ(m.Left(), 3310);
+        EXPECT_DOUBLE_EQ(m.Top(), 2220);
+    }
+}
+
+TEST_F(Dragging, TheMaximisedWindowStoresNoOriginAndStays) {
+    m.layout.MaxCommand_Click();
+    m.FaceImage.MouseDown(1, kLeft, 0, 100, 50);
+    m.FaceImage.MouseMove(1, kLeft, 0, 400, 250);
+    m.MouseDown(kLeft, 0, 100, 50);
+    m.MouseMove(kLeft, 0, 400, 250);
+    EXPECT_DOUBLE_EQ(m.Left(), 0);
+    EXPECT_DOUBLE_EQ(m.Top(), 0);
+}
+
+TEST_F(Dragging, ADoubleClickTogglesByTheMaximiseButtonAndLeavesNoOriginBehind) {
+    m.FaceImage.MouseDown(1, kLeft, 0, 100, 50);
+    m.FaceImage.DblClick(1);
+    EXPECT_EQ(m.WindowsMode, "1");
+    m.IconImage.DblClick(M::kTitleIcon);
+    EXPECT_EQ(m.WindowsMode, "0");
+    const double left = m.Left(), top = m.Top();
+    // The move after the restoring double-click has no press of its own: the window stays.
+    m.FaceImage.MouseMove(1, kLeft, 0, 4000, 3000);
+    EXPECT_DOUBLE_EQ(m.Left(), left);
+    EXPECT_DOUBLE_EQ(m.Top(), top);
+    m.DblClick();
+    EXPECT_EQ(m.WindowsMode, "1");
+    m.IconImage.DblClick(1);
+    EXPECT_EQ(m.WindowsMode, "1") << "only the title icon of the icons toggles";
+}
+
+TEST_F(Dragging, ThePlayerWindowFollowsByModeOnTheDefaultEngine) {
+    SetEngine(false);
+    audio::VideoForm& player = m.audio.videoForm;
+    player.Show();
+    const struct {
+        int mode;
+        double left, top;
+        bool shown;
+    } cases[] = {
+        {modes::ModeAll, 105, 1670, true},
+        {modes::ModeVideo, -1, 2030, true},
+        {modes::ModeMini, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m.ModeIndex = c.mode;
+        player.Show();
+        m.Move(3000, 2000);
+        m.MouseDown(kLeft, 0, 0, 0);
+        m.MouseMove(kLeft, 0, 15, 30);
+        EXPECT_EQ(player.Visible(), c.shown);
+        if (!c.shown) continue;
+        const double left = c.left < 0 ? m.VideoModePicture.Left() + 75 : c.left;
+        EXPECT_DOUBLE_EQ(player.Left(), 3015 + left);
+        EXPECT_DOUBLE_EQ(player.Top(), 2030 + c.top);
+        if (c.mode == modes::ModeVideo) {
+            EXPECT_DOUBLE_EQ(m.Form15.Left(), player.Left());
+            EXPECT_DOUBLE_EQ(m.Form15.Top() + m.Form15.Height(), player.Top() + player.Height());
+        }
+    }
+}
+
+TEST_F(Dragging, TheBackupEngineMovesTheSubtitlesAndNoPlayer) {
+    SetEngine(true);
+    audio::VideoForm& player = m.audio.videoForm;
+    const double playerLeft = player.Left();
+    m.ModeIndex = modes::ModeAll;
+    m.MouseDown(kLeft, 0, 0, 0);
+    m.MouseMove(kLeft, 0, 15, 30);
+    EXPECT_DOUBLE_EQ(player.Left(), playerLeft);
+    EXPECT_DOUBLE_EQ(m.Form15.Left(), m.Left() + m.VideoModePicture.Left() + m.Picture8.Left());
+    EXPECT_DOUBLE_EQ(m.Form15.Top() + m.Form15.Height(),
+                     m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height());
+}
+
+TEST_F(Dragging, FloatingPanelsMoveInBothStatesEvenOutOfView) {
+    for (const char* state : {"0", "1"}) {
+        SCOPED_TRACE(state);
+        if (std::string_view(state) == "1") m.layout.MaxCommand_Click();
+        for (int k : {M::kVoiceAdjustPicture, M::kNotePicture, M::kNoteImportTip, M::kStatPicture,
+                      M::kSenTipPicture}) {
+            ui::PictureBox& panel = m.Picture7.LoadIfMissing(k);
+            panel.Move(1000, 1000);
+            m.Picture7.MouseDown(k, kLeft, 0, 50, 50);
+            m.Picture7.MouseMove(k, kLeft, 0, -20000, 60);
+            EXPECT_DOUBLE_EQ(panel.Left(), 1000 - 50 - 20000) << k;
+            EXPECT_DOUBLE_EQ(panel.Top(), 1010) << k;
+        }
+        // The word tip's Chinese line drags its panel.
+        ui::PictureBox& tip = m.SenTipPicture();
+        tip.Move(500, 500);
+        m.Label1.MouseDown(M::kSenTipChinese, kLeft, 0, 10, 10);
+        m.Label1.MouseMove(M::kSenTipChinese, kLeft, 0, 110, 60);
+        EXPECT_DOUBLE_EQ(tip.Left(), 600);
+        EXPECT_DOUBLE_EQ(tip.Top(), 550);
+        // A move over one panel after a press on another moves nothing.
+        m.Picture7.MouseMove(M::kStatPicture, kLeft, 0, 999, 999);
+        EXPECT_DOUBLE_EQ(m.StatPicture().Top(), 1010);
+    }
+}
+
+TEST_F(Dragging, MinimisingHidesThePlayerOnlyOnTheDefaultEngine) {
+    for (bool backup : {false, true}) {
+        SCOPED_TRACE(backup);
+        SetEngine(backup);
+        m.SetWindowState(ui::WindowState::Normal);
+        m.audio.videoForm.Show();
+        m.layout.MiniCommand_Click();
+        EXPECT_EQ(m.WindowState(), ui::WindowState::Minimized);
+        EXPECT_EQ(m.audio.videoForm.Visible(), backup);
+        EXPECT_EQ(m.WindowsMode, "0");
+    }
+}
+
+TEST_F(Dragging, IconsAndTipsAnswerTheMouse) {
+    // The sentence-done icons: the notice first, then the results page.
+    for (int icon : {M::kWriteSenDoneIcon, M::kBackSenDoneIcon}) {
+        w.fx.env.services.boxes.clear();
+        m.IconImage.MouseDown(icon, kRight, 0, 0, 0);
+        ASSERT_EQ(w.fx.env.services.boxes.size(), 1u);
+        EXPECT_EQ(w.fx.env.services.boxes[0].prompt, "该句已拼写完成");
+        EXPECT_EQ(w.fx.env.services.boxes[0].title, "提示");
+    }
+    // The mini player's menu on any button.
+    w.d.ChooseInNextPopup(nullptr);
+    m.IconImage.MouseDown(M::kMiniMenuIcon, kRight, 0, 0, 0);
+    ASSERT_FALSE(w.fx.env.services.popups.empty());
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.MiniSet.Path());
+    // The reverse-dictation input: the menu only on the right button, the focus back on any.
+    const size_t popups = w.fx.env.services.popups.size();
+    m.Picture7.MouseDown(M::kBackInputPicture, kLeft, 0, 0, 0);
+    EXPECT_EQ(w.fx.env.services.popups.size(), popups);
+    m.Picture7.MouseDown(M::kBackInputPicture, kRight, 0, 0, 0);
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.BackSet.Path());
+    // The tip of the first sentence stays while the mouse is over it.
+    m.TipHideTimer().Start();
+    m.Label1.MouseMove(M::kBackToFirstLink, 0, 0, 0, 0);
+    EXPECT_FALSE(m.TipHideTimer().Enabled());
+    m.TipHideTimer().Start();
+    m.Picture7.MouseMove(M::kBackToFirstTip, 0, 0, 0, 0);
+    EXPECT_FALSE(m.TipHideTimer().Enabled());
+    // The video sentence tip hides under the mouse.
+    m.VideoSenTipPicture().SetVisible(true);
+    m.Label1.MouseMove(M::kVideoSenTipLabel, 0, 0, 0, 0);
+    EXPECT_FALSE(m.VideoSenTipPicture().Visible());
+}
+
+TEST_F(Dragging, TheSurfaceHidesTheVideoTipsInVideoModeOnly) {
+    for (int mode : {modes::ModeVideo, modes::ModeAll}) {
+        SCOPED_TRACE(mode);
+        m.ModeIndex = mode;
+        m.NextLessonTip().SetVisible(true);
+        m.SubtitleTip().SetVisible(true);
+        m.layout.MaxCommand_Click();
+        m.MouseMove(0, 0, 10, 10);
+        EXPECT_EQ(m.NextLessonTip().Visible(), mode != modes::ModeVideo);
+        EXPECT_EQ(m.SubtitleTip().Visible(), mode != modes::ModeVideo);
+    }
+}
+
+TEST_F(Dragging, TheSpeakersPressedLookAlwaysComesBackToItsRestPlace) {
+    ui::Image& speaker = m.IconImage.LoadIfMissing(35);
+    speaker.Move(600, 300);
+    m.IconImage.MouseDown(35, kRight, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(speaker.Left(), 615);
+    EXPECT_DOUBLE_EQ(speaker.Top(), 315);
+    m.IconImage.MouseDown(35, kLeft, 0, 0, 0);  // a press whose release was lost
+    EXPECT_DOUBLE_EQ(speaker.Left(), 615) << "no creeping";
+    m.layout.pressedLooks.Release(speaker);
+    EXPECT_DOUBLE_EQ(speaker.Left(), 600);
+    EXPECT_DOUBLE_EQ(speaker.Top(), 300);
+}
+
+}  // namespace
+}  // namespace layout_test

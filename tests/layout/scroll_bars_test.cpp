@@ -1,0 +1,93 @@
+// The two custom scroll bars: shown only while their page overhangs its view, and the
+// current sentence brought to the middle of the view with the thumb in step.
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "layout/layout.h"
+#include "presenter/presenter.h"
+#include "support/study_window.h"
+
+namespace layout_test {
+namespace {
+
+using testing_support::StudyWindow;
+
+void Present(app::MainForm& m, int f) {
+    m.f = f;
+    m.presenter.ShowCurrentSen();
+}
+
+TEST(ScrollBars, ALongLessonCentresItsSentenceWithinThePagesEnds) {
+    StudyWindow w(80);
+    app::MainForm& m = w.m;
+    m.layout.NormalCommand_Click();
+    const ui::PictureBox& view = m.AllWordTextPicture;
+    const ui::PictureBox& page = m.AllWordMainPicture;
+    ASSERT_GT(page.Height(), view.Height()) << "the fixture's lesson overhangs the view";
+    m.layout.SetVScroll();
+    EXPECT_TRUE(m.AllWordDownCommand.Visible());
+    EXPECT_TRUE(m.AllWordMoveImage.Visible());
+    EXPECT_FALSE(m.IconImage[m.kAllWordIdleBarIcon].Visible());
+
+    // The first sentence: the page at rest, the thumb at its top.
+    Present(m, 1);
+    m.layout.AllSen();
+    EXPECT_DOUBLE_EQ(page.Top(), 0);
+    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Top(), 255);
+
+    // A middle sentence: its anchor at the middle of the view.
+    Present(m, 40);
+    m.layout.AllSen();
+    const ui::Label& anchor = m.AllWordTextLabel[m.presenter.AllSenOffset];
+    EXPECT_DOUBLE_EQ(page.Top() + anchor.Top(), view.Height() / 2);
+    const double thumb = m.AllWordMoveImage.Top();
+    EXPECT_GT(thumb, 255);
+    EXPECT_LT(thumb + m.AllWordMoveImage.Height(), m.AllWordDownCommand.Top());
+
+    // The last sentence: the page's bottom on the view's, the thumb's on the down button.
+    Present(m, 80);
+    m.layout.AllSen();
+    EXPECT_DOUBLE_EQ(page.Top() + page.Height(), view.Height());
+    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Top() + m.AllWordMoveImage.Height(), m.AllWordDownCommand.Top());
+}
+
+TEST(ScrollBars, AShortLessonShowsTheIdleBarAndStaysAtRest) {
+    StudyWindow w(1);
+    app::MainForm& m = w.m;
+    m.layout.NormalCommand_Click();
+    ASSERT_LE(m.AllWordMainPicture.Height(), m.AllWordTextPicture.Height());
+    m.layout.SetVScroll();
+    for (const ui::Control* c : {static_cast<const ui::Control*>(&m.AllWordUpCommand),
+                                 static_cast<const ui::Control*>(&m.AllWordDownCommand),
+                                 static_cast<const ui::Control*>(&m.AllWordMoveImage),
+                                 static_cast<const ui::Control*>(&m.AllWordVScrollImage),
+                                 static_cast<const ui::Control*>(&m.UpCommand),
+                                 static_cast<const ui::Control*>(&m.MoveImage)})
+        EXPECT_FALSE(c->Visible()) << c->Path();
+    EXPECT_TRUE(m.IconImage[m.kAllWordIdleBarIcon].Visible());
+    EXPECT_TRUE(m.IconImage[m.kAllWordIdleDownIcon].Visible());
+    EXPECT_TRUE(m.IconImage[m.kIdleBarIcon].Visible());
+    m.AllWordMainPicture.SetTop(-50);
+    m.MainPicture.SetTop(-70);
+    m.f = 1;
+    m.layout.MainSen();
+    EXPECT_DOUBLE_EQ(m.MainPicture.Top(), -70) << "a page that fits is left where it is";
+    m.layout.AllSen();
+    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Top(), 0) << "but the full text is back at rest at sentence 1";
+}
+
+TEST(ScrollBars, ATranslationRowIsCentredLikeTheFullText) {
+    StudyWindow w(80);
+    app::MainForm& m = w.m;
+    m.layout.NormalCommand_Click();
+    if (!(m.MainPicture.Height() > m.TextPicture.Height())) GTEST_SKIP() << "the rows fit their view";
+    m.f = 40;
+    m.layout.MainSen();
+    EXPECT_DOUBLE_EQ(m.MainPicture.Top() + m.EnglishTextLabel[40].Top(), m.TextPicture.Height() / 2);
+    m.f = 80;
+    m.layout.MainSen();
+    EXPECT_DOUBLE_EQ(m.MainPicture.Top() + m.MainPicture.Height(), m.TextPicture.Height());
+}
+
+}  // namespace
+}  // namespace layout_test

@@ -1,0 +1,60 @@
+// The rectangles of the two window states.
+#include <gtest/gtest.h>
+
+#include "layout/window_rect.h"
+
+namespace layout {
+namespace {
+
+TEST(WindowRect, MaximisedCoversTheScreenAboveTheTaskbar) {
+    const struct {
+        const char* what;
+        double screenWidth, screenHeight;
+        int taskbar;
+        float dpi;
+        WindowRect expected;
+    } cases[] = {
+        {"1600 x 900, 30 pixel taskbar, 96 dpi", 24000, 13500, 30, 1.0f, {0, 0, 24000, 13050}},
+        {"1920 x 1080, 40 pixels", 28800, 16200, 40, 1.0f, {0, 0, 28800, 15600}},
+        {"a taskbar at the side or top", 28800, 16200, 0, 1.0f, {0, 0, 28800, 16200}},
+        {"120 dpi: 12 twips a pixel", 19200, 10800, 40, 0.8f, {0, 0, 19200, 10800 - 40 * 15 * 0.8f}},
+        {"a taskbar reported taller than the screen keeps half of it", 24000, 13500, 5000, 1.0f, {0, 0, 24000, 6750}},
+        {"a negative report counts as none", 24000, 13500, -30, 1.0f, {0, 0, 24000, 13500}},
+    };
+    for (const auto& c : cases) {
+        const WindowRect r = MaxWindowRect(c.screenWidth, c.screenHeight, c.taskbar, c.dpi);
+        EXPECT_DOUBLE_EQ(r.left, c.expected.left) << c.what;
+        EXPECT_DOUBLE_EQ(r.top, c.expected.top) << c.what;
+        EXPECT_DOUBLE_EQ(r.width, c.expected.width) << c.what;
+        EXPECT_NEAR(r.height, c.expected.height, 1e-3) << c.what;
+    }
+}
+
+TEST(WindowRect, TaskbarTwipsDoNotWrapAtSixteenBits) {
+    // 3000 pixels x 15 would pass 32767; on a screen tall enough it is kept whole.
+    EXPECT_EQ(TaskbarTwips(3000, 8000.0 * 15, 1.0f), 45000);
+    EXPECT_EQ(TaskbarTwips(30, 13500, 0.0f), 0) << "no DPI ratio: no screen to measure";
+}
+
+TEST(WindowRect, NormalSitsALittleBelowAndRightOfTheCentre) {
+    const struct {
+        const char* what;
+        double screenWidth, screenHeight;
+        float dpi;
+        WindowRect expected;
+    } cases[] = {
+        {"1600 x 900 at 96 dpi", 24000, 13500, 1.0f, {6000, 2475, 12255, 9115}},
+        {"120 dpi", 19200, 10800, 0.8f, {9600 - 4800, 5400 - 3420, 9804, 7292}},
+        {"a screen smaller than the window", 9600, 7200, 1.0f, {-1200, -675, 12255, 9115}},
+    };
+    for (const auto& c : cases) {
+        const WindowRect r = NormalWindowRect(c.screenWidth, c.screenHeight, c.dpi);
+        EXPECT_NEAR(r.left, c.expected.left, 1e-3) << c.what;
+        EXPECT_NEAR(r.top, c.expected.top, 1e-3) << c.what;
+        EXPECT_NEAR(r.width, c.expected.width, 1e-3) << c.what;
+        EXPECT_NEAR(r.height, c.expected.height, 1e-3) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace layout

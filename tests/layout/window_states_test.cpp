@@ -1,0 +1,226 @@
+// The two window states: rectangles, skin, panel geometry, the timers, and the start in
+// the maximised state.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/main_form.h"
+#include "layout/layout.h"
+#include "layout/layout_window.h"
+#include "modes/mode_table.h"
+#include "support/program_fixture.h"
+#include "support/study_window.h"
+
+namespace layout_test {
+namespace {
+
+using testing_support::StudyWindow;
+
+void ExpectRect(const ui::Control& c, double left, double top, double width, double height) {
+    SCOPED_TRACE(c.Path());
+    EXPECT_NEAR(c.Left(), left, 0.01);
+    EXPECT_NEAR(c.Top(), top, 0.01);
+    EXPECT_NEAR(c.Width(), width, 0.01);
+    EXPECT_NEAR(c.Height(), height, 0.01);
+}
+
+// The copies' places (element 0 is the normal window's band).
+std::vector<double> Lefts(const ui::ControlArray<ui::Image>& images) {
+    std::vector<double> lefts;
+    for (int k = 1; k <= images.UBound(); ++k) lefts.push_back(images[k].Left());
+    return lefts;
+}
+
+TEST(WindowStates, MaximiseRestoreMaximiseOnA1600By900Screen) {
+    StudyWindow w(5, Screen(1600, 900, 30, 96));
+    app::MainForm& m = w.m;
+    ASSERT_EQ(m.layout.MaxDone, "0");
+    ASSERT_EQ(m.FaceImage.Count(), 1);
+
+    m.layout.MaxCommand_Click();
+    EXPECT_EQ(m.WindowsMode, "1");
+    EXPECT_DOUBLE_EQ(m.Left(), 0);
+    EXPECT_DOUBLE_EQ(m.Top(), 0);
+    EXPECT_DOUBLE_EQ(m.Width(), 24000);
+    EXPECT_DOUBLE_EQ(m.Height(), 13050);
+    ExpectRect(m.SenModePicture, 3125, 1665, 20785, 10985);
+    ExpectRect(m.BackModePicture, 3125, 1665, 20785, 10985);
+    ExpectRect(m.VideoModePicture, 3080, 1665, 24000 - 90 - 3080, 10985);
+    EXPECT_FALSE(m.MaxCommand.Visible());
+    EXPECT_TRUE(m.NormalCommand.Visible());
+    // The title band tiled to the right, each copy 60 over the one before, the last past the edge.
+    const int bandCopies = m.FaceImage.Count();
+    ASSERT_GT(bandCopies, 2);
+    const ui::Image& lastBand = m.FaceImage[m.FaceImage.UBound()];
+    EXPECT_GT(lastBand.Left(), m.Width());
+    EXPECT_LE(m.FaceImage[m.FaceImage.UBound() - 1].Left(), m.Width());
+    EXPECT_DOUBLE_EQ(m.FaceImage[2].Left() - m.FaceImage[1].Left(), m.FaceImage[0].Width() - 60);
+    EXPECT_FALSE(m.FaceImage[0].Visible());
+    EXPECT_TRUE(m.FaceImage[1].Visible());
+    EXPECT_GT(m.Image5.Count(), 1);
+    EXPECT_GT(m.Image8.Count(), 1);
+    EXPECT_EQ(m.Image8.Count(), m.Image14.Count());
+    EXPECT_EQ(m.layout.MaxDone, "1");
+    const std::vector<double> bandLefts = Lefts(m.FaceImage);
+
+    // The delayed video set-up fires once, 300 ms after the first maximise.
+    ASSERT_TRUE(m.VideoSetupTimer().Enabled());
+    w.d.Advance(299);
+    EXPECT_TRUE(m.VideoSetupTimer().Enabled());
+    w.d.Advance(1);
+    EXPECT_FALSE(m.VideoSetupTimer().Enabled());
+    EXPECT_EQ(m.FaceImage.Count(), bandCopies) << "its second layout grows no skin";
+
+    m.layout.NormalCommand_Click();
+    EXPECT_EQ(m.WindowsMode, "0");
+    EXPECT_DOUBLE_EQ(m.Left(), 24000 / 2 - 6000);
+    EXPECT_DOUBLE_EQ(m.Top(), 13500 / 2 - 4275);
+    EXPECT_DOUBLE_EQ(m.Width(), 12255);
+    EXPECT_DOUBLE_EQ(m.Height(), 9115);
+    ExpectRect(m.SenModePicture, 3125, 1665, 8985, 7065);
+    ExpectRect(m.TextModePicture, 3110, 1665, 9045, 7065);
+    ExpectRect(m.AllWordModePicture, 3110, 1665, 9045, 7065);
+    ExpectRect(m.VideoModePicture, 3080, 1665, 9075, 7065);
+    ExpectRect(m.WriteModePicture, 3125, 1665, 8985, 6990);
+    EXPECT_DOUBLE_EQ(m.FaceImage[0].Left(), 10875);
+    EXPECT_TRUE(m.FaceImage[0].Visible());
+    EXPECT_FALSE(m.FaceImage[1].Visible());
+    EXPECT_FALSE(m.Image6[1].Visible());
+    // The caption buttons and the option strip where the window was made with them.
+    EXPECT_DOUBLE_EQ(m.ExitCommand.Left(), 11610);
+    EXPECT_DOUBLE_EQ(m.MaxCommand.Left(), 11145);
+    EXPECT_DOUBLE_EQ(m.NormalCommand.Left(), 11145);
+    EXPECT_DOUBLE_EQ(m.MiniCommand.Left(), 10680);
+    EXPECT_DOUBLE_EQ(m.OptionPicture().Left(), 9255);
+    EXPECT_DOUBLE_EQ(m.VersionLabel.Top(), 8840);
+    EXPECT_TRUE(m.MaxCommand.Visible());
+    EXPECT_FALSE(m.NormalCommand.Visible());
+
+    m.layout.MaxCommand_Click();
+    EXPECT_EQ(m.FaceImage.Count(), bandCopies) << "the skin grows once";
+    EXPECT_EQ(Lefts(m.FaceImage), bandLefts) << "and its copies stay where the first maximise put them";
+    EXPECT_FALSE(m.FaceImage[0].Visible());
+    EXPECT_TRUE(m.FaceImage[1].Visible());
+    EXPECT_FALSE(m.VideoSetupTimer().Enabled()) << "only the first maximise starts the video set-up";
+}
+
+TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
+    StudyWindow w(5, Screen(1920, 1080, 40, 96));
+    app::MainForm& m = w.m;
+    m.layout.MaxCommand_Click();
+    ASSERT_DOUBLE_EQ(m.Width(), 28800);
+    ASSERT_DOUBLE_EQ(m.Height(), 15600);
+    ExpectRect(m.SenModePicture, 3125, 1665, 25585, 13535);
+    ExpectRect(m.TextModePicture, 3110, 1665, 25600, 13535);
+    EXPECT_DOUBLE_EQ(m.ModeShape[3].Width(), 25495);
+    EXPECT_DOUBLE_EQ(m.ModeShape[3].Height(), 12575);
+    EXPECT_DOUBLE_EQ(m.TextPicture.Top(), 360);
+    EXPECT_DOUBLE_EQ(m.TextPicture.Width(), 25450);
+    EXPECT_DOUBLE_EQ(m.TextPicture.Height(), 12615);
+    EXPECT_DOUBLE_EQ(m.ModeShape[9].Width(), 25480);
+    EXPECT_DOUBLE_EQ(m.ModeShape[9].Height(), 12645);
+    EXPECT_DOUBLE_EQ(m.ModeShape[6].Width(), 25480);
+    EXPECT_DOUBLE_EQ(m.VScrollImage.Left(), 25180);
+    EXPECT_DOUBLE_EQ(m.UpCommand.Left(), 25195);
+    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Left(), 25195);
+    EXPECT_DOUBLE_EQ(m.DownCommand.Top(), 12615 - m.DownCommand.Height());
+    EXPECT_DOUBLE_EQ(m.Image10[2].Left(), 24960);
+    EXPECT_DOUBLE_EQ(m.Image10[3].Left(), 24960) << "all exercise icons on one edge";
+    EXPECT_DOUBLE_EQ(m.Image10[8].Left(), 24960 + 138);
+    EXPECT_DOUBLE_EQ(m.Label1[38].Top(), 13165);
+    EXPECT_DOUBLE_EQ(m.Label1[41].Top(), 13165);
+    EXPECT_DOUBLE_EQ(m.SenPosLabel.Left(), 25585 - m.SenPosLabel.Width() - 330);
+    EXPECT_DOUBLE_EQ(m.TestProgressPicture().Top(), 15600 - 910);
+    EXPECT_DOUBLE_EQ(m.ExitCommand.Left(), 28800 - m.ExitCommand.Width());
+    EXPECT_DOUBLE_EQ(m.OptionPicture().Left(), 28800 - 1170 - 1830);
+    EXPECT_DOUBLE_EQ(m.TestProgressPicture().Left() + m.TestProgressPicture().Width(), 28800 - 180);
+    // A second maximise on the same screen gives the same rectangles.
+    const double shapeHeight = m.ModeShape[9].Height(), iconLeft = m.Image10[4].Left();
+    m.layout.MaxCommand_Click();
+    EXPECT_DOUBLE_EQ(m.ModeShape[9].Height(), shapeHeight);
+    EXPECT_DOUBLE_EQ(m.Image10[4].Left(), iconLeft);
+}
+
+TEST(WindowStates, RestoreScalesEveryFixedValueButThePlainOffsets) {
+    const struct {
+        int dpi;
+        double backLeft, senWidth, senHeight, textLeft, videoLeft, paneFrameWidth;
+    } cases[] = {
+        {96, 3125, 8985, 7065, 3110, 3080, 2970},
+        {120, 2500, 7188, 5652, 2485, 2455, 2364 + 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        StudyWindow w(5, Screen(1600, 900, 30, c.dpi));
+        app::MainForm& m = w.m;
+        m.layout.MaxCommand_Click();
+        m.layout.NormalCommand_Click();
+        EXPECT_NEAR(m.BackModePicture.Left(), c.backLeft, 0.01);
+        EXPECT_NEAR(m.SenModePicture.Width(), c.senWidth, 0.01);
+        EXPECT_NEAR(m.SenModePicture.Height(), c.senHeight, 0.01);
+        EXPECT_NEAR(m.TextModePicture.Left(), c.textLeft, 0.01);
+        EXPECT_NEAR(m.VideoModePicture.Left(), c.videoLeft, 0.01);
+        EXPECT_NEAR(m.VideoPaneFrameLabel().Width(), c.paneFrameWidth, 0.01);
+        EXPECT_NEAR(m.Width(), 12255 * m.DpiRatio, 0.01);
+    }
+}
+
+TEST(WindowStates, ALayoutWithoutALessonOrADisplayStillCompletes) {
+    for (int dpi : {96, 0}) {
+        SCOPED_TRACE(dpi);
+        testing_support::ProgramFixture fx("");
+        fx.env.services.dpi = dpi;
+        app::MainForm& m = fx.Form();
+        const double width = m.Width();
+        m.layout.MaxCommand_Click();
+        EXPECT_EQ(m.WindowsMode, "1");
+        EXPECT_DOUBLE_EQ(m.Width(), dpi ? fx.env.services.ScreenWidth() : width)
+            << "without a screen to measure the window keeps its size";
+        m.layout.NormalCommand_Click();
+        EXPECT_EQ(m.WindowsMode, "0");
+        EXPECT_DOUBLE_EQ(m.SenModePicture.Width(), 8985);
+        EXPECT_TRUE(fx.env.services.boxes.empty());
+    }
+}
+
+TEST(WindowStates, ASkinPictureOfNoLengthTilesNothing) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    m.FaceImage[0].SetWidth(60);  // a step of 0
+    m.Image6[0].SetHeight(30);    // a step below 0
+    m.layout.MaxCommand_Click();
+    EXPECT_EQ(m.FaceImage.Count(), 1);
+    EXPECT_EQ(m.Image6.Count(), 1);
+    EXPECT_GT(m.Image5.Count(), 1) << "the other arrays tile as ever";
+}
+
+TEST(WindowStates, MaximisingInVideoModeShowsTheSubtitlesAndMarksTheMode) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    m.ModeIndex = modes::ModeVideo;
+    m.layout.MaxCommand_Click();
+    EXPECT_EQ(m.layout.MaxModeIndex, modes::ModeVideo);
+}
+
+TEST(WindowStates, ASavedMaximisedStateStartsMaximisedWithTheFullTextLaidOut) {
+    testing_support::ProgramFixture fx;
+    fx.WriteSettings({{5, "1"}});
+    fx.WriteDocument("\\Book\\英语口语8000句\\1.dat", testing_support::LessonText(4));
+    app::MainForm& m = fx.Form();
+    m.Load();
+    m.Show();
+    fx.env.Advance(testing_support::StudyWindow::kStartUpTimersMs);
+    EXPECT_EQ(m.WindowsMode, "1");
+    EXPECT_DOUBLE_EQ(m.Width(), fx.env.services.ScreenWidth());
+    EXPECT_TRUE(m.NormalCommand.Visible());
+    ASSERT_GE(m.AllWordTextLabel.UBound(), 4);
+    // The words of the first sentence stand one after the other on the page.
+    const ui::Label& first = m.AllWordTextLabel[1];
+    const ui::Label& second = m.AllWordTextLabel[3];
+    EXPECT_TRUE(first.Visible());
+    EXPECT_GT(second.Left(), first.Left());
+    EXPECT_GT(m.AllWordMainPicture.Height(), first.Top());
+}
+
+}  // namespace
+}  // namespace layout_test

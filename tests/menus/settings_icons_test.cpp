@@ -1,0 +1,113 @@
+// The panels' settings icons and the title bar's link label.
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "presenter/presenter.h"
+#include "support/study_window.h"
+
+namespace menus {
+namespace {
+
+using testing_support::StudyWindow;
+
+TEST(SettingsIcons, EachIconPopsUpItsModesMenuAndChangesNothingElse) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    Form2& f = m.form2;
+    const struct {
+        int icon;
+        ui::Menu& menu;
+        const char* caption;
+    } cases[] = {
+        {0, f.OrderSet, "句子排序设置"},       {1, f.ClickSet, "句子回想设置"},
+        {2, f.SenModeSet, "句子浏览设置"},     {3, f.WriteSet, "听写测试设置"},
+        {4, f.AllModeSet, "全文模式设置"},     {5, f.PenModeSet, "自由拼写设置"},
+        {6, f.BackSet, "逆向听写设置"},        {7, f.CurrentWordModeSet, "单词填空设置"},
+        {8, f.VideoModeSet, "视频播放设置"},   {9, f.RecordSet, "跟读对比"},
+    };
+    auto& popups = w.fx.env.services.popups;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        const int mode = m.ModeIndex, sentence = m.f;
+        m.Image10.Click(c.icon);  // the panels of the other modes are hidden: their icons are clicked as bound
+        ASSERT_FALSE(popups.empty());
+        EXPECT_EQ(popups.back().menu, c.menu.Path());
+        EXPECT_EQ(c.menu.Caption(), c.caption);
+        EXPECT_EQ(m.ModeIndex, mode);
+        EXPECT_EQ(m.f, sentence);
+    }
+    const size_t shown = popups.size();
+    m.menus.Image10_Click(10);
+    m.menus.Image10_Click(-1);
+    EXPECT_EQ(popups.size(), shown) << "no icon, no menu";
+}
+
+TEST(SettingsIcons, TheFullTextIconWordsTheKeySentenceItemForTheCurrentSentence) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    const int first = m.presenter.AllSenOffset + 1;
+    m.AllWordTextLabel[first].SetBackStyle(ui::Opaque);
+    m.menus.Image10_Click(4);
+    EXPECT_EQ(m.form2.SetKeySen.Caption(), "取消当前句为重点句");
+    m.AllWordTextLabel[first].SetBackStyle(ui::Transparent);
+    m.menus.Image10_Click(4);
+    EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
+}
+
+TEST(SettingsIcons, WithNoSentenceLoadedThereIsNoKeySentence) {
+    testing_support::ProgramFixture fx("");
+    app::MainForm& m = fx.Form();
+    m.presenter.AllSenOffset = 40;
+    m.menus.Image10_Click(4);
+    EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
+}
+
+TEST(LinkLabel, APressLooksPressedAndTheReleaseActsByTheCaption) {
+    for (float dpi : {1.0f, 0.8f}) {
+        SCOPED_TRACE(dpi);
+        testing_support::ProgramFixture fx("");
+        app::MainForm& m = fx.Form();
+        m.DpiRatio = dpi;
+        ui::Label& link = m.RegLabel;
+        const double left = link.Left(), top = link.Top();
+        ASSERT_EQ(link.Caption(), "语音") << "as the window is made";
+        m.menus.RegLabel_MouseDown(2, 0, 0, 0);
+        EXPECT_NEAR(link.Left(), left + 15 * dpi, 1e-4);
+        EXPECT_NEAR(link.Top(), top + 15 * dpi, 1e-4);
+        m.menus.RegLabel_MouseDown(1, 0, 0, 0);  // a second press without release does not creep
+        EXPECT_NEAR(link.Left(), left + 15 * dpi, 1e-4);
+        m.menus.RegLabel_MouseUp(2, 0, 5000, 5000);
+        EXPECT_DOUBLE_EQ(link.Left(), left);
+        EXPECT_DOUBLE_EQ(link.Top(), top);
+        EXPECT_TRUE(m.EnginePicture.Visible()) << "the right button acts like the left";
+        m.menus.RegLabel_MouseDown(1, 0, 0, 0);
+        m.menus.RegLabel_MouseUp(1, 0, 0, 0);
+        EXPECT_TRUE(m.EnginePicture.Visible());
+        EXPECT_TRUE(fx.env.services.popups.empty());
+
+        link.SetCaption("更多");
+        m.EnginePicture.SetVisible(false);
+        fx.env.services.popupChoices.push_back(nullptr);  // dismissed
+        m.menus.RegLabel_MouseDown(1, 0, 0, 0);
+        m.menus.RegLabel_MouseUp(1, 0, 0, 0);
+        ASSERT_EQ(fx.env.services.popups.size(), 1u);
+        EXPECT_EQ(fx.env.services.popups[0].menu, m.menus.Form4.MoreSoftware.Path());
+        EXPECT_FALSE(m.EnginePicture.Visible());
+        EXPECT_DOUBLE_EQ(link.Left(), left);
+    }
+}
+
+TEST(LinkLabel, TheMoreMenuHoldsItsThreeItems) {
+    testing_support::ProgramFixture fx("");
+    const menus::Form4& form4 = fx.Form().menus.Form4;
+    EXPECT_EQ(form4.MoreSoftware.Caption(), "更多");
+    EXPECT_EQ(form4.tsn.Caption(), "常见问题");
+    EXPECT_EQ(form4.DownLoadLesson.Caption(), "下载离线语音包");
+    EXPECT_EQ(form4.WebSite.Caption(), "访问主页");
+}
+
+}  // namespace
+}  // namespace menus

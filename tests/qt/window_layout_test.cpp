@@ -1,0 +1,148 @@
+// The real window on the demo folder in both window states: every study mode's panel in
+// place, the caption buttons at the top right, the scroll bar when the page overhangs, a
+// drag on the title band and a double-click on it. Screenshots go to test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/main_form.h"
+#include "dictation/dictation.h"
+#include "layout/layout.h"
+#include "main/program_session.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+
+namespace qt_test {
+namespace {
+
+class WindowLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
+        if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
+        setenv("TAVRILO_NULL_MEDIA", "1", 1);
+        App();
+        env = std::make_unique<qt::QtEnvironment>();
+        std::string error;
+        session = program::Session::Start(*env, demo, error);
+        ASSERT_NE(session, nullptr) << error;
+        w = env->Front().WindowOf(session->Form());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+    }
+
+    // A mouse event at a point of the client area, sent to the widget there.
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QWidget* target = w->childAt(at);
+        if (!target) target = w;
+        const QPoint local = target->mapFrom(w, at);
+        QMouseEvent e(type, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+
+    std::unique_ptr<qt::QtEnvironment> env;
+    std::unique_ptr<program::Session> session;
+    qt::FormWindow* w = nullptr;
+};
+
+bool Inside(const ui::Control& c, const ui::Control& panel) {
+    for (const ui::Control* p = c.Container(); p; p = p->Container())
+        if (p == &panel) return true;
+    return false;
+}
+
+TEST_F(WindowLayout, EveryModesPanelIsInPlaceInBothStates) {
+    app::MainForm& m = session->Form();
+    for (const char* state : {"normal", "max"}) {
+        const bool maximised = std::string_view(state) == "max";
+        for (int mode = modes::ModeAll; mode <= modes::ModeBack; ++mode) {
+            SCOPED_TRACE(std::string(state) + " mode " + std::to_string(mode));
+            // The dictation modes share one tab; the dictation mode in force chooses among them.
+            const int writeMode = mode == modes::ModeWriteWord ? 2 : mode == modes::ModeWrite ? 1 : 5;
+            const bool dictation =
+                mode == modes::ModeWriteWord || mode == modes::ModeWrite || mode == modes::ModeBack;
+            if (dictation) m.dictation.WriteMode = writeMode;
+            m.modes.TabImage_Click(dictation ? modes::ModeWriteWord : mode);
+            // The demo's courses are audio courses: the video tab leaves them in their mode.
+            if (mode == modes::ModeVideo && m.ModeIndex != mode) continue;
+            if (maximised) {
+                m.layout.MaxCommand_Click();
+            } else {
+                m.layout.NormalCommand_Click();
+            }
+            Settle(50);
+            ASSERT_EQ(m.ModeIndex, mode);
+            const ui::PictureBox* panel = modes::Row(mode).panel(m);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_TRUE(panel->IsShown());
+            const QRect client = w->rect();
+            const QRect panelRect(w->ClientPosition(*panel), w->PixelRect(*panel).size());
+            EXPECT_TRUE(client.contains(panelRect)) << "the panel reaches past the window";
+            // What the panel shows lies inside it.
+            for (const auto& c : m.Controls()) {
+                if (!c->IsShown() || !Inside(*c, *panel)) continue;
+                if (c->kind() == ui::Kind::Line || c->kind() == ui::Kind::Shape) continue;
+                // What a view clips (the scroll bar's long track) counts as far as it shows.
+                QRect r(w->ClientPosition(*c), w->PixelRect(*c).size());
+                for (const ui::Control* p = c->Container(); p && p != panel; p = p->Container())
+                    r = r.intersected(QRect(w->ClientPosition(*p), w->PixelRect(*p).size()));
+                if (r.isEmpty()) continue;
+                EXPECT_TRUE(panelRect.adjusted(-1, -1, 1, 1).contains(r))
+                    << c->Path() << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            }
+            // The caption buttons at the top right.
+            const QRect exit(w->ClientPosition(m.ExitCommand), w->PixelRect(m.ExitCommand).size());
+            EXPECT_NEAR(exit.right() + 1, client.width(), 1);
+            EXPECT_EQ(exit.top(), 0);
+            const ui::Button& toggle = maximised ? m.NormalCommand : m.MaxCommand;
+            EXPECT_TRUE(toggle.IsShown());
+            EXPECT_NEAR(w->ClientPosition(toggle).x() + w->PixelRect(toggle).width(), exit.left(), 1);
+            // The full text's scroll bar when its page overhangs the view.
+            if (mode == modes::ModeAll && m.AllWordMainPicture.Height() > m.AllWordTextPicture.Height()) {
+                EXPECT_TRUE(m.AllWordMoveImage.IsShown());
+            }
+            w->grab().toImage().save(QString::fromStdString(
+                (ArtifactFolder() / ("qt-layout-" + std::to_string(mode) + "-" + state + ".png")).string()));
+        }
+    }
+}
+
+TEST_F(WindowLayout, ADragOnTheTitleBandMovesTheWindowAndADoubleClickMaximisesIt) {
+    app::MainForm& m = session->Form();
+    m.layout.NormalCommand_Click();
+    ASSERT_TRUE(SettleUntil([&] { return w->isVisible(); }));
+    const ui::Image& band = m.FaceImage[0];
+    ASSERT_TRUE(band.IsShown());
+    // Below the caption buttons, which stand over the band's top.
+    const QPoint grab = w->ClientPosition(band) + QPoint(10, 60);
+    const double left = m.Left(), top = m.Top();
+    Send(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, grab + QPoint(40, 20), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, grab + QPoint(40, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(SettleUntil([&] { return m.Left() != left; })) << "the window did not move";
+    EXPECT_GT(m.Left(), left);
+    EXPECT_GT(m.Top(), top);
+
+    const QPoint again = w->ClientPosition(band) + QPoint(10, 60);
+    Send(QEvent::MouseButtonPress, again, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, again, Qt::LeftButton, Qt::NoButton);
+    Send(QEvent::MouseButtonDblClick, again, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, again, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(SettleUntil([&] { return m.WindowsMode == "1"; })) << "the double-click did not maximise";
+    EXPECT_DOUBLE_EQ(m.Left(), 0);
+    EXPECT_TRUE(m.NormalCommand.IsShown());
+}
+
+}  // namespace
+}  // namespace qt_test
