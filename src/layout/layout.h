@@ -89,8 +89,13 @@ public:
     PressedLooks pressedLooks;
 
 private:
-    // Window states (window_states.cpp) and their geometry (panel_geometry.cpp,
+    // Window states (window_states.cpp): the runs of steps both take alike, and their geometry (panel_geometry.cpp,
     // sentence_placements.cpp, skin.cpp).
+    void SentenceSteps();
+    void ChineseSteps();
+    void FocusSteps();
+    void PlacementSteps();
+    void ToolbarSteps();
     void TileSkin();
     void NormalSkin();
     void PlaceCaptionButtons();

@@ -66,53 +66,19 @@ void Layout::MaxCommand_Click() {
         ui::Label& edge = m.VideoPaneEdgeLabel();
         edge.SetHeight(m.Height() - edge.Top() - 405 * d);
     });
-    Try([&] { PlacePageWidths(); });
-    Try([&] { PlaceVideoWidth(); });
-    Try([&] { ReflowSenWords(); });
-    Try([&] { WrapSentenceLabels(); });
-    Try([&] { m.dictation.SetWriteSenLayout(); });
-    Try([&] { PlaceSentenceChinese(); });
-    Try([&] { m.dictation.SetUseNum(); });
-    Try([&] {
-        PlacePageWidths();
-        m.AllWordMainPicture.SetWidth(m.MainPicture.Width());
-    });
-    Try([&] { m.reading.SetEnglishMode(); });
-    Try([&] { PlaceVoiceRows(); });
-    Try([&] { PlaceChineseFollowers(); });
-    Try([&] { PlaceFreeSpellingRows(); });
-    Try([&] { m.practice.PointToRest(); });
+    SentenceSteps();
+    ChineseSteps();
     Try([&] { PlaceVideoHeight(true); });
     Try([&] { PlaceMaxBottomRows(); });
     Try([&] { PlaceMaxIcons(); });
     Try([&] { PlaceTips(true); });
     Try([&] { SetProgressPos(); });
-    Try([&] { m.fillin.SetCue(); });
-    Try([&] { PlaceFillInRow(); });
-    Try([&] { SetVScroll(); });
-    Try([&] { MainSen(); });
-    Try([&] { AllSen(); });
-    Try([&] { m.modes.SetModeFocus(); });
-    Try([&] { SetPos(); });
-    Try([&] { PlaceEnglishCheck(); });
-    Try([&] { PlaceFreeSpellingBox(); });
-    m.SetFocusTimer.SetEnabled(false);
-    m.SetFocusTimer.SetEnabled(true);
-    Try([&] { m.video.SetVideoForm(); });
-    Try([&] { m.video.SetNoteVideo(); });
-    Try([&] { m.dictation.SetModeCommand(); });
+    FocusSteps();
     Try([&] { m.Image14[kRightEdge].ZOrder(0); });
-    Try([&] { PlaceBackHintBox(); });
-    Try([&] { PlaceMarkers(); });
-    Try([&] { SetChineseLabel(); });
-    Try([&] { PlaceBackInput(); });
-    Try([&] { PlaceFirstFullTextRow(); });
-    Try([&] { PlaceResultBanners(); });
+    PlacementSteps();
     Try([&] { PlaceWordListWidths(); });
     Try([&] { m.dictionary.SetWordTop(); });
-    Try([&] { SetOptionPicture(); });
-    Try([&] { CentreVideoToolbar(); });
-    Try([&] { m.video.SetMovieSize(); });
+    ToolbarSteps();
     if (m.ModeIndex == modes::ModeVideo) {
         MaxModeIndex = modes::ModeVideo;
         Try([&] { m.Form15.Show(); });
@@ -150,6 +116,28 @@ void Layout::NormalCommand_Click() {
     Try([&] { m.VideoPaneEdgeLabel().SetHeight(7095 * d); });
     Try([&] { m.FaceImage[1].SetVisible(false); });
     Try([&] { m.Image6[1].SetVisible(false); });
+    SentenceSteps();
+    Try([&] { m.dictionary.SetWordTop(); });
+    ChineseSteps();
+    Try([&] { PlaceVideoHeight(false); });
+    Try([&] { PlaceNormalBottomRows(); });
+    Try([&] { PlaceTips(false); });
+    Try([&] { SetProgressPos(); });
+    Try([&] { PlaceNormalIcons(); });
+    Try([&] { SetAllOptionPos(); });
+    FocusSteps();
+    PlacementSteps();
+    ToolbarSteps();
+    if (m.CurrentBook == kNoteBook) {
+        Try([&] { PlaceVideoPaneNormal(); });
+        Try([&] { m.video.tly(); });
+    }
+}
+
+// The steps both states take alike, in the places of their order.
+
+// The video area, the re-flow, the wrap of the sentence and the Chinese line under it.
+void Layout::SentenceSteps() {
     Try([&] { PlacePageWidths(); });
     Try([&] { PlaceVideoWidth(); });
     Try([&] { ReflowSenWords(); });
@@ -161,18 +149,19 @@ void Layout::NormalCommand_Click() {
         PlacePageWidths();
         m.AllWordMainPicture.SetWidth(m.MainPicture.Width());
     });
-    Try([&] { m.dictionary.SetWordTop(); });
+}
+
+// The full text laid out, the Chinese wrapped and copied, the rows under it.
+void Layout::ChineseSteps() {
     Try([&] { m.reading.SetEnglishMode(); });
     Try([&] { PlaceVoiceRows(); });
     Try([&] { PlaceChineseFollowers(); });
     Try([&] { PlaceFreeSpellingRows(); });
     Try([&] { m.practice.PointToRest(); });
-    Try([&] { PlaceVideoHeight(false); });
-    Try([&] { PlaceNormalBottomRows(); });
-    Try([&] { PlaceTips(false); });
-    Try([&] { SetProgressPos(); });
-    Try([&] { PlaceNormalIcons(); });
-    Try([&] { SetAllOptionPos(); });
+}
+
+// Fill-in's row, the scroll bars, the focus and the strip, the input boxes, the timer.
+void Layout::FocusSteps() {
     Try([&] { m.fillin.SetCue(); });
     Try([&] { PlaceFillInRow(); });
     Try([&] { SetVScroll(); });
@@ -187,19 +176,24 @@ void Layout::NormalCommand_Click() {
     Try([&] { m.video.SetVideoForm(); });
     Try([&] { m.video.SetNoteVideo(); });
     Try([&] { m.dictation.SetModeCommand(); });
+}
+
+// The hint box, the markers, the covers, the reverse-dictation input, the first full-text
+// row and the result banners.
+void Layout::PlacementSteps() {
     Try([&] { PlaceBackHintBox(); });
     Try([&] { PlaceMarkers(); });
     Try([&] { SetChineseLabel(); });
     Try([&] { PlaceBackInput(); });
     Try([&] { PlaceFirstFullTextRow(); });
     Try([&] { PlaceResultBanners(); });
+}
+
+// The option strip, the video toolbar and the video output.
+void Layout::ToolbarSteps() {
     Try([&] { SetOptionPicture(); });
     Try([&] { CentreVideoToolbar(); });
     Try([&] { m.video.SetMovieSize(); });
-    if (m.CurrentBook == kNoteBook) {
-        Try([&] { PlaceVideoPaneNormal(); });
-        Try([&] { m.video.tly(); });
-    }
 }
 
 }  // namespace layout

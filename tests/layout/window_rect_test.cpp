@@ -6,6 +6,13 @@
 namespace layout {
 namespace {
 
+void ExpectRect(const WindowRect& got, const WindowRect& want, const char* what) {
+    EXPECT_NEAR(got.left, want.left, 1e-3) << what;
+    EXPECT_NEAR(got.top, want.top, 1e-3) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-3) << what;
+    EXPECT_NEAR(got.height, want.height, 1e-3) << what;
+}
+
 TEST(WindowRect, MaximisedCoversTheScreenAboveTheTaskbar) {
     const struct {
         const char* what;
@@ -21,13 +28,8 @@ TEST(WindowRect, MaximisedCoversTheScreenAboveTheTaskbar) {
         {"a taskbar reported taller than the screen keeps half of it", 24000, 13500, 5000, 1.0f, {0, 0, 24000, 6750}},
         {"a negative report counts as none", 24000, 13500, -30, 1.0f, {0, 0, 24000, 13500}},
     };
-    for (const auto& c : cases) {
-        const WindowRect r = MaxWindowRect(c.screenWidth, c.screenHeight, c.taskbar, c.dpi);
-        EXPECT_DOUBLE_EQ(r.left, c.expected.left) << c.what;
-        EXPECT_DOUBLE_EQ(r.top, c.expected.top) << c.what;
-        EXPECT_DOUBLE_EQ(r.width, c.expected.width) << c.what;
-        EXPECT_NEAR(r.height, c.expected.height, 1e-3) << c.what;
-    }
+    for (const auto& c : cases)
+        ExpectRect(MaxWindowRect(c.screenWidth, c.screenHeight, c.taskbar, c.dpi), c.expected, c.what);
 }
 
 TEST(WindowRect, TaskbarTwipsDoNotWrapAtSixteenBits) {
@@ -47,13 +49,7 @@ TEST(WindowRect, NormalSitsALittleBelowAndRightOfTheCentre) {
         {"120 dpi", 19200, 10800, 0.8f, {9600 - 4800, 5400 - 3420, 9804, 7292}},
         {"a screen smaller than the window", 9600, 7200, 1.0f, {-1200, -675, 12255, 9115}},
     };
-    for (const auto& c : cases) {
-        const WindowRect r = NormalWindowRect(c.screenWidth, c.screenHeight, c.dpi);
-        EXPECT_NEAR(r.left, c.expected.left, 1e-3) << c.what;
-        EXPECT_NEAR(r.top, c.expected.top, 1e-3) << c.what;
-        EXPECT_NEAR(r.width, c.expected.width, 1e-3) << c.what;
-        EXPECT_NEAR(r.height, c.expected.height, 1e-3) << c.what;
-    }
+    for (const auto& c : cases) ExpectRect(NormalWindowRect(c.screenWidth, c.screenHeight, c.dpi), c.expected, c.what);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "presenter/presenter.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
+#include "demo_window.h"
 #include "qt_test_app.h"
 
 namespace qt_test {
@@ -90,27 +91,7 @@ std::string ShownSentence(const app::MainForm& m, int sentence) {
 }
 
 // The program started on the demo folder as the executable starts it.
-class MainWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
-        if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
-        setenv("TAVRILO_NULL_MEDIA", "1", 1);
-        App();
-        env = std::make_unique<qt::QtEnvironment>();
-        std::string error;
-        session = program::Session::Start(*env, demo, error);
-        ASSERT_NE(session, nullptr) << error;
-        w = env->Front().WindowOf(session->Form());
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }))
-            << "the X server never showed the window";
-    }
-
-    std::unique_ptr<qt::QtEnvironment> env;
-    std::unique_ptr<program::Session> session;
-    qt::FormWindow* w = nullptr;
-};
+class MainWindow : public DemoWindow {};
 
 TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage) {
     app::MainForm& m = session->Form();

@@ -20,27 +20,14 @@
 #include "modes/modes.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
+#include "demo_window.h"
 #include "qt_test_app.h"
 
 namespace qt_test {
 namespace {
 
-class WindowLayout : public ::testing::Test {
+class WindowLayout : public DemoWindow {
 protected:
-    void SetUp() override {
-        const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
-        if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
-        setenv("TAVRILO_NULL_MEDIA", "1", 1);
-        App();
-        env = std::make_unique<qt::QtEnvironment>();
-        std::string error;
-        session = program::Session::Start(*env, demo, error);
-        ASSERT_NE(session, nullptr) << error;
-        w = env->Front().WindowOf(session->Form());
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
-    }
-
     // A mouse event at a point of the client area, sent to the widget there.
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QWidget* target = w->childAt(at);
@@ -50,10 +37,6 @@ protected:
                       Qt::NoModifier);
         QApplication::sendEvent(target, &e);
     }
-
-    std::unique_ptr<qt::QtEnvironment> env;
-    std::unique_ptr<program::Session> session;
-    qt::FormWindow* w = nullptr;
 };
 
 bool Inside(const ui::Control& c, const ui::Control& panel) {

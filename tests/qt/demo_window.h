@@ -1,0 +1,41 @@
+#pragma once
+// The program's main window on the demo folder, started as the executable starts it, with
+// the real services in silent mode; skipped in a build without the demo folder.
+#include <gtest/gtest.h>
+
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "main/program_session.h"
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+
+namespace qt_test {
+
+class DemoWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
+        if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
+        setenv("TAVRILO_NULL_MEDIA", "1", 1);
+        App();
+        env = std::make_unique<qt::QtEnvironment>();
+        std::string error;
+        session = program::Session::Start(*env, demo, error);
+        ASSERT_NE(session, nullptr) << error;
+        w = env->Front().WindowOf(session->Form());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }))
+            << "the X server never showed the window";
+    }
+
+    std::unique_ptr<qt::QtEnvironment> env;
+    std::unique_ptr<program::Session> session;
+    qt::FormWindow* w = nullptr;
+};
+
+}  // namespace qt_test
