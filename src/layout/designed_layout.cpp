@@ -266,11 +266,11 @@ constexpr Designed kDesigned[] = {
     // Rows and tips against the window.
     {"Picture7", 27, nullptr, -1, 8850, 8295, 3165, 405, Show},
     {"Label1", 26, "Picture7", 27, 0, 90, 600, 240, Show},
-    {"WriteProgressLabel", -1, "Picture7", 27, 600, 90, 600, 240, Show},
+    {"Label1", 27, "Picture7", 27, 600, 90, 600, 240, Show},
     {"ProgressImage", -1, "Picture7", 27, 1350, 75, 1125, 210, Show},
     {"ProgressPicture", -1, "Picture7", 27, 1380, 105, 1080, 135, Show},
     {"WidthPicture", -1, "ProgressPicture", -1, -1080, 0, 1080, 135, Show},
-    {"ResultsIcon", -1, "Picture7", 27, 2760, 75, 240, 240, Show},
+    {"IconImage", 26, "Picture7", 27, 2760, 75, 240, 240, Show},
     {"Picture7", 15, nullptr, -1, 3125, 8565, 3600, 400, Hide},
     {"Picture7", 18, nullptr, -1, 3125, 8550, 3600, 400, Hide},
     {"Picture7", 17, nullptr, -1, 3125, 7000, 3600, 400, Hide},

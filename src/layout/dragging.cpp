@@ -7,7 +7,6 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/video_form.h"
-#include "dictation/dictation.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
@@ -173,11 +172,6 @@ void Layout::IconImage_MouseDown(int index, int button, int, double x, double y)
             // Without the pressed picture the icon keeps the one it has.
             if (std::filesystem::is_regular_file(pressed, ec)) m.IconImage[index].SetPicture(pressed.string());
         });
-        return;
-    case M::kWriteSenDoneIcon:
-    case M::kBackSenDoneIcon:
-        m.env.Desktop().MsgBox("该句已拼写完成", ui::mb::Information, "提示");
-        m.dictation.ShowResults();
         return;
     default:
         break;

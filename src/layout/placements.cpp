@@ -51,7 +51,7 @@ void Layout::SetOptionPicture() {
 
 void Layout::SetProgressPos() {
     const double dpi = m.DpiRatio;
-    const double countEnd = Right(m.WriteProgressLabel);
+    const double countEnd = Right(m.WriteProgressLabel());
     m.ProgressImage.SetLeft(countEnd + 150 * dpi);
     m.ProgressPicture.SetLeft(countEnd + 180 * dpi);
     ui::PictureBox& row = m.Picture7.LoadIfMissing(m.kTestProgressPicture);

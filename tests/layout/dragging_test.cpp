@@ -177,14 +177,6 @@ TEST_F(Dragging, MinimisingHidesThePlayerOnlyOnTheDefaultEngine) {
 }
 
 TEST_F(Dragging, IconsAndTipsAnswerTheMouse) {
-    // The sentence-done icons: the notice first, then the results page.
-    for (int icon : {M::kWriteSenDoneIcon, M::kBackSenDoneIcon}) {
-        w.fx.env.services.boxes.clear();
-        m.IconImage.MouseDown(icon, kRight, 0, 0, 0);
-        ASSERT_EQ(w.fx.env.services.boxes.size(), 1u);
-        EXPECT_EQ(w.fx.env.services.boxes[0].prompt, "该句已拼写完成");
-        EXPECT_EQ(w.fx.env.services.boxes[0].title, "提示");
-    }
     // The mini player's menu on any button.
     w.d.ChooseInNextPopup(nullptr);
     m.IconImage.MouseDown(M::kMiniMenuIcon, kRight, 0, 0, 0);

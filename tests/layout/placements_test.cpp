@@ -76,18 +76,19 @@ TEST_F(Placements, TheOptionStripStandsLeftOfTheCaptionButtons) {
 
 TEST_F(Placements, TheProgressRowGrowsLeftwardsWithItsCount) {
     m.Move(0, 0, 12255, 9115);
-    m.WriteProgressLabel.SetAutoSize(true);
-    m.WriteProgressLabel.SetCaption("9 / 10");
+    m.WriteProgressLabel().SetAutoSize(true);
+    m.WriteProgressLabel().SetCaption("9 / 10");
     m.layout.SetProgressPos();
     const ui::PictureBox& row = m.TestProgressPicture();
     const double right = row.Left() + row.Width();
     const double barLeft = m.ProgressPicture.Left(), narrow = row.Width();
     EXPECT_DOUBLE_EQ(right, 12255 - 180);
-    EXPECT_DOUBLE_EQ(m.ProgressImage.Left(), m.WriteProgressLabel.Left() + m.WriteProgressLabel.Width() + 150);
+    const ui::Label& count = m.WriteProgressLabel();
+    EXPECT_DOUBLE_EQ(m.ProgressImage.Left(), count.Left() + count.Width() + 150);
     EXPECT_DOUBLE_EQ(barLeft, m.ProgressImage.Left() + 30);
-    m.WriteProgressLabel.SetCaption("10 / 10");
+    m.WriteProgressLabel().SetCaption("10 / 10");
     m.layout.SetProgressPos();
-    const double wider = m.WriteProgressLabel.Width() - (barLeft - 180 - m.WriteProgressLabel.Left());
+    const double wider = m.WriteProgressLabel().Width() - (barLeft - 180 - m.WriteProgressLabel().Left());
     EXPECT_GT(wider, 0);
     EXPECT_DOUBLE_EQ(m.ProgressPicture.Left() - barLeft, wider);
     EXPECT_DOUBLE_EQ(row.Width() - narrow, wider);
