@@ -197,7 +197,7 @@ constexpr Designed kDesigned[] = {
     {"Label1", 115, "WriteWordModePicture", -1, 390, 1430, 6000, 360, Keep},
     {"Picture7", 35, "WriteWordModePicture", -1, 6000, 700, 1800, 300, Hide},
     {"Picture7", 37, "WriteWordModePicture", -1, 6000, 1100, 300, 300, Hide},
-    {"Picture7", 5, "WriteWordModePicture", -1, 315, 2500, 4000, 600, Hide},
+    {"Picture7", 5, "WriteWordModePicture", -1, 315, K, 4000, 600, Hide},  // its top follows the Chinese line
     {"WriteSenBackCommand", -1, "WriteWordModePicture", -1, 315, 5850, 1200, 420, Show},
     {"WriteSenNextCommand", -1, "WriteWordModePicture", -1, 1635, 5850, 1200, 420, Show},
     // Word fill-in.
