@@ -289,9 +289,6 @@ public:
     // Word ordering's result banner and reverse dictation's sentence-complete text.
     ui::PictureBox& OrderRightTip = Add<ui::PictureBox>("OrderRightTip");
     ui::Label& BackSenDoneLabel = Add<ui::Label>("BackSenDoneLabel");
-    // Word fill-in's key-word position ("1 / 5") and its copy in word-in-sentence study.
-    ui::Label& CurrentWordPosLabel = Add<ui::Label>("CurrentWordPosLabel");
-    ui::Label& RecordWordPosLabel = Add<ui::Label>("RecordWordPosLabel");
     // Elements of the shared arrays that belong to the presenter.
     static constexpr int kWriteSenDonePicture = 35, kBackSenDonePicture = 42;  // Picture7
     static constexpr int kKeySenIcon = 28;                                     // IconImage
@@ -617,21 +614,19 @@ public:
     ui::Image& VScrollImage = Add<ui::Image>("VScrollImage");
     ui::Button& OptionCommand = Add<ui::Button>("OptionCommand");
     // The option strip's two links, the progress bar's frame, word-in-sentence study's
-    // English line and the word list's row lines.
+    // English line.
     ui::Label& RegLabel = Add<ui::Label>("RegLabel");
     ui::Label& MiniLabel = Add<ui::Label>("MiniLabel");
     ui::Image& ProgressImage = Add<ui::Image>("ProgressImage");
     ui::Label& VoiceEnglishTextLabel = Add<ui::Label>("VoiceEnglishTextLabel");
     ui::Label& SenShowChineseLabel = Add<ui::Label>("SenShowChineseLabel");  // "中文" beside its check
-    ui::ControlArray<ui::Label> WordLineLabel{*this, "WordLineLabel"};
-    static constexpr int kOptionPicture = 7, kFreeSpellingEdge = 13, kSubtitleTip = 18, kVideoSenTipPicture = 36,
-                         kStatPicture = 46;  // Picture7
+    static constexpr int kOptionPicture = 7, kFreeSpellingEdge = 13, kSubtitleTip = 18, kVideoSenTipPicture = 36;  // Picture7
     static constexpr int kWordHelpIcon = 2, kAllWordIdleBarIcon = 9, kAllWordIdleDownIcon = 10,
                          kIdleDownIcon = 11, kIdleBarIcon = 12, kMiniMenuIcon = 17, kVolumeIcon = 18,
                          kRecordReadIcon = 33;  // IconImage
     static constexpr int kEnglishHead = 3, kChineseHead = 4, kTextModeTipLabel = 8, kRecordWordHead = 11,
                          kCurrentWordPosLabel = 49, kVideoAreaLine = 50, kVideoPaneFrameLabel = 51, kOrderSlotMarker = 68,
-                         kVideoPaneEdgeLabel = 112, kWordListHeadLineLabel = 135, kWordListEdgeLabel = 140,
+                         kVideoPaneEdgeLabel = 112, kWordListEdgeLabel = 140,
                          kRecordWordPosLabel = 147;  // Label1
     // The one-line key help at the foot of each exercise panel and its icon, panel by panel:
     // sentence study, recall, free spelling, word dictation, fill-in, ordering, reverse
@@ -641,7 +636,6 @@ public:
     ui::PictureBox& OptionPicture() const { return Picture7[kOptionPicture]; }
     ui::PictureBox& SubtitleTip() const { return Picture7[kSubtitleTip]; }
     ui::PictureBox& VideoSenTipPicture() const { return Picture7[kVideoSenTipPicture]; }
-    ui::PictureBox& StatPicture() const { return Picture7[kStatPicture]; }
     ui::Label& VideoPaneFrameLabel() const { return Label1[kVideoPaneFrameLabel]; }
     ui::Label& VideoPaneEdgeLabel() const { return Label1[kVideoPaneEdgeLabel]; }
     ui::Label& TextModeTipLabel() const { return Label1[kTextModeTipLabel]; }

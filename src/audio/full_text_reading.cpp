@@ -6,10 +6,10 @@
 #include "base/number.h"
 #include "content/content.h"
 #include "fillin/fill_in.h"
+#include "layout/thumb_rule.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
-#include "reading/page_scroll.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
 
@@ -131,8 +131,8 @@ void Audio::FullTextAutoScroll() {
     const double track = m.AllWordDownCommand.Top() - m.AllWordUpCommand.Top() - m.AllWordMoveImage.Height() -
                          kThumbMargin * r;
     // A page that fits its view has no thumb travel: the thumb stays.
-    if (auto thumb = reading::ThumbTop(top, {page, view, 0, kThumbMargin * r, track}))
-        m.AllWordMoveImage.SetTop(*thumb);
+    if (page > view && track > 0)
+        m.AllWordMoveImage.SetTop(layout::ThumbTop(top, {page, view, 0, kThumbMargin * r, track}));
 }
 
 void Audio::bjk_Click(int index) {

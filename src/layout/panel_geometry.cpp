@@ -296,7 +296,7 @@ void Layout::PlaceWordListWidths() {
     const double rowWidth = m.WordListPicture.Width() - 90 * d;
     m.WordLineLabel[0].SetWidth(rowWidth);
     Try([&] { m.WordListHeadLabel().SetWidth(m.WordListPicture.Width()); });
-    Try([&] { m.Label1[M::kWordListHeadLineLabel].SetWidth(m.WordLineLabel[0].Width()); });
+    Try([&] { m.Label1[M::kWordListHeadLine].SetWidth(m.WordLineLabel[0].Width()); });
     if (m.dictionary.WordListCount > 0) {
         for (int k = 1; k <= m.WordEnglishLabel.Count() - 1; ++k)
             Try([&] { m.WordLineLabel[k].SetWidth(rowWidth); });

@@ -34,7 +34,6 @@ public:
     bool ClickAllShown = false;  // sentence recall: no word of the sentence is covered
     int WordStudyIndex = 0;      // the word list's study mode; 3 is hover reading
     int WordListRow = 0;         // the word-list row whose speaker shows the reading picture
-    int OrderNextWord = 0;       // word ordering: the slot to be filled next (its OrderLabel index)
 
 private:
     app::MainForm& m;

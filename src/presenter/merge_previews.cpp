@@ -32,7 +32,7 @@ std::string NoteSourceOf(std::string_view record) {
 }  // namespace
 
 void Presenter::CopyToOtherPanels() {
-    m.RecordWordPosLabel.SetCaption(m.CurrentWordPosLabel.Caption());
+    m.RecordWordPosLabel().SetCaption(m.CurrentWordPosLabel().Caption());
     Guarded([&] { m.editing.SetForm6Texts(m.SenEnglishTextLabel.Caption(), m.SenChineseLabel.Caption()); });
     const double r = m.DpiRatio;
     Guarded([&] {

@@ -129,9 +129,9 @@ TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {
 TEST(MergePreviews, CopiesAndTheTwoItems) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
-    m.CurrentWordPosLabel.SetCaption("1 / 5");
+    m.CurrentWordPosLabel().SetCaption("1 / 5");
     lesson.Show(2);
-    EXPECT_EQ(m.RecordWordPosLabel.Caption(), "1 / 5");
+    EXPECT_EQ(m.RecordWordPosLabel().Caption(), "1 / 5");
     EXPECT_DOUBLE_EQ(m.WriteSenDoneTip().Top(), m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + 180);
     EXPECT_TRUE(m.form2.TwoSen[0].Enabled());
     EXPECT_TRUE(m.form2.TwoSen[1].Enabled());
