@@ -89,7 +89,6 @@ void Audio::BindHandlers() {
     m.form2.PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
     m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };
     m.Command12.Click = [this](int i) { Command12_Click(i); };
-    m.Label1.MouseDown = [this](int i, int b, int s, double x, double y) { Label1_MouseDown(i, b, s, x, y); };
     m.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };
     m.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) { ABReadCommand_MouseMove(b, s, x, y); };
 }

@@ -203,8 +203,10 @@ void Layout::Picture7_MouseMove(int index, int button, int, double x, double y) 
     if (IsDraggablePanel(index)) MovePanelBy(m.Picture7[index], &m.Picture7[index], button, x, y);
 }
 
-void Layout::Label1_MouseDown(int index, int, int, double x, double y) {
+void Layout::Label1_MouseDown(int index, int button, int shift, double x, double y) {
     if (index == M::kSenTipChinese) StoreOrigin(&m.Label1[index], x, y);
+    // The array has one binding: the presses that belong to the pop-up panels go on to audio.
+    m.audio.Label1_MouseDown(index, button, shift, x, y);
 }
 
 void Layout::Label1_MouseMove(int index, int button, int, double x, double y) {

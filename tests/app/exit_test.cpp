@@ -89,7 +89,7 @@ TEST(Exit, AWindowManagerCloseTakesTheSameWayOutOnce) {
     m.Unload();  // as the window manager's close does
     EXPECT_EQ(fx.env.services.endRequests, 1);
     EXPECT_TRUE(log.filesBeforeEveryUnload);
-    EXPECT_EQ(log.order.size(), 9u);
+    EXPECT_EQ(log.order.size(), 10u);
     EXPECT_EQ(std::count(log.order.begin(), log.order.end(), "Form1"), 1);
     std::filesystem::remove(fx.Path("\\SETTING\\SetFile.dat"));
     m.ExitCommand_Click();  // the session ending afterwards
