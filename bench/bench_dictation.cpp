@@ -4,69 +4,24 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/document.h"
 #include "bench_lesson.h"
+#include "study_lesson.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "platform/headless/headless_services.h"
 #include "presenter/presenter.h"
-#include "ui/headless/headless_environment.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kCourse = "英语口语8000句";
-
-struct DictationLesson {
-    fs::path root = fs::temp_directory_path() / ("tavrilo-bench-dictation-" + std::to_string(getpid()));
-    ui::HeadlessEnvironment env;
-    platform::headless::HeadlessSet platform = platform::headless::MakeHeadlessServices(
-        env.clock, [this](std::int64_t due, platform::Task task) { env.loop.PostAt(due, std::move(task)); });
-    std::unique_ptr<app::MainForm> form;
-
-    explicit DictationLesson(int lessons, const std::string& firstLesson) {
-        fs::remove_all(root);
-        const fs::path book = root / "Book" / kCourse;
-        fs::create_directories(book);
-        fs::create_directories(root / "SETTING" / "BookList");
-        fs::create_directories(root / "SETTING" / "Results");
-        fs::create_directories(root / "Sound" / kCourse);
-        std::string titles = "^", results = "^";
-        for (int k = 1; k <= lessons; ++k) {
-            titles += "第" + std::to_string(k) + "课^";
-            results += "★第" + std::to_string(k) + "课^";
-        }
-        base::WriteDocumentText(book / "1.dat", firstLesson);
-        base::WriteDocumentText(root / "SETTING" / "BookList" / (std::string(kCourse) + ".dat"), titles);
-        base::WriteDocumentText(root / "SETTING" / "Results" / (std::string(kCourse) + ".dat"), results);
-        const fs::path sound = root / "Sound" / kCourse / "1.mp3";
-        std::ofstream(sound) << "fake";
-        platform.handles.media->SetLength(sound.string(), 100);
-        form = std::make_unique<app::MainForm>(env, platform.services, base::ProgramFolder(root));
-        app::MainForm& m = *form;
-        m.audio.videoForm.Load();
-        m.content.bkw();
-        m.NodeIndex = 2;
-        m.content.GetNodeLesson();
-        m.content.LoadData();
-        m.Show();
-    }
-    ~DictationLesson() {
-        form.reset();
-        fs::remove_all(root);
-    }
-};
 
 void TypeKey(ui::TextBox& box, char c) {
     int key = c;
@@ -75,7 +30,7 @@ void TypeKey(ui::TextBox& box, char c) {
 }
 
 void BM_WordDictationKeystroke(benchmark::State& state) {
-    DictationLesson lesson(1, bench::LongSentenceLessonOf(2, 60));
+    bench::StudyLesson lesson("dictation", bench::LongSentenceLessonOf(2, 60), 100, {1, true});
     app::MainForm& m = *lesson.form;
     m.dictation.WriteMode = modes::Row(modes::ModeWriteWord).dictation.writeMode;
     m.modes.TabImage_Click(modes::ModeWriteWord);
@@ -98,7 +53,7 @@ BENCHMARK(BM_WordDictationKeystroke)->Unit(benchmark::kMicrosecond);
 void BM_ClearCourseResults(benchmark::State& state) {
     constexpr int kLessons = 100;
     const std::string passed = bench::LessonOf(40, true);
-    DictationLesson lesson(kLessons, passed);
+    bench::StudyLesson lesson("dictation", passed, 100, {kLessons, true});
     app::MainForm& m = *lesson.form;
     const fs::path book = lesson.root / "Book" / kCourse;
     for (auto _ : state) {

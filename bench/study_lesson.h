@@ -17,6 +17,13 @@
 
 namespace bench {
 
+// The course behind the loaded lesson: how many lessons its book list names, and whether
+// its results file marks every one of them finished.
+struct StudyCourse {
+    int lessons = 1;
+    bool allStarred = false;
+};
+
 struct StudyLesson {
     std::filesystem::path root;
     ui::HeadlessEnvironment env;
@@ -25,7 +32,7 @@ struct StudyLesson {
     std::unique_ptr<app::MainForm> form;
 
     // `tag` names the folder; the recording lasts `seconds`.
-    StudyLesson(const std::string& tag, const std::string& lessonText, double seconds)
+    StudyLesson(const std::string& tag, const std::string& lessonText, double seconds, StudyCourse course = {})
         : root(std::filesystem::temp_directory_path() / ("tavrilo-bench-" + tag + "-" + std::to_string(getpid()))) {
         namespace fs = std::filesystem;
         fs::remove_all(root);
@@ -33,7 +40,17 @@ struct StudyLesson {
         fs::create_directories(root / "SETTING" / "BookList");
         fs::create_directories(root / "Sound" / "英语口语8000句");
         base::WriteDocumentText(root / "Book" / "英语口语8000句" / "1.dat", lessonText);
-        base::WriteDocumentText(root / "SETTING" / "BookList" / "英语口语8000句.dat", "^第一课^");
+        std::string titles = "^", results = "^";
+        for (int k = 1; k <= course.lessons; ++k) {
+            const std::string title = course.lessons == 1 ? "第一课" : "第" + std::to_string(k) + "课";
+            titles += title + "^";
+            results += "★" + title + "^";
+        }
+        base::WriteDocumentText(root / "SETTING" / "BookList" / "英语口语8000句.dat", titles);
+        if (course.allStarred) {
+            fs::create_directories(root / "SETTING" / "Results");
+            base::WriteDocumentText(root / "SETTING" / "Results" / "英语口语8000句.dat", results);
+        }
         const fs::path sound = root / "Sound" / "英语口语8000句" / "1.mp3";
         std::ofstream(sound) << "fake";
         platform.handles.media->SetLength(sound.string(), seconds);
