@@ -5,7 +5,6 @@
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "audio/audio.h"
-#include "audio/dialog_scaling.h"
 #include "base/number.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
@@ -44,11 +43,12 @@ std::optional<int> StoredWhole(const std::string& text, int low, int high) {
 
 VoiceDialog::VoiceDialog(ui::Environment& env, app::MainForm& main, const Design& design,
                          std::function<std::unique_ptr<platform::Voice>()> makeVoice)
-    : ui::Form(env, design.name), m(main), design_(design), makeVoice_(std::move(makeVoice)) {
-    SetBorderStyle(0);
-    SetShowInTaskbar(false);
-    Move(0, 0, 6450, 3990);
-    BuildDialogTitle(IconImage, Label1, design.title);
+    : ui::Form(env, design.name),
+      m(main),
+      design_(design),
+      makeVoice_(std::move(makeVoice)),
+      frame_(*this, main.programFolder, {"\\Bitmap\\face03.jpg", 6450, 3990, editing::ScalingRule::TypeBased}) {
+    editing::BuildDialogTitle(IconImage, Label1, design.title, {105, 165, 420, 180});
     Label2[0].SetCaption(design.listCaption);
     Label2.Load(kRateCaption).SetCaption("朗读速度：");
     Label2.Load(kTestCaption).SetCaption("朗读测试文本：");
@@ -65,7 +65,7 @@ VoiceDialog::VoiceDialog(ui::Environment& env, app::MainForm& main, const Design
     Label3.SetForeColor(kLinkColour);
     Command3.SetCaption("朗读");
     Command4.SetCaption("确定");
-    ExitCommand.Move(5805, 0, 645, 315);
+    editing::PlaceCloseButton(ExitCommand, 5805);
 
     VoiceCB.Click = [this] { VoiceCB_Click(); };
     RateSldr.Scroll = [this] { RateSldr_Scroll(); };
@@ -80,8 +80,8 @@ std::string& VoiceDialog::IndexSlot() { return app::settings::Slot(m, design_.in
 std::string& VoiceDialog::RateSlot() { return app::settings::Slot(m, design_.rateSlot); }
 
 void VoiceDialog::LoadVoice() {
-    ui::Guarded([&] { SetPicture(m.programFolder.Resolve("\\Bitmap\\face03.jpg").string()); });
-    ScaleDialogOnLoad(*this);
+    frame_.LoadPicture();
+    frame_.ScaleForScreen();
     Hide();  // a player loads it to speak: it stays out of sight until a settings command shows it
     voice = makeVoice_ ? makeVoice_() : nullptr;
     if (voice) voice->SetVolume(100);

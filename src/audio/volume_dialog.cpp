@@ -2,7 +2,6 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/dialog_scaling.h"
 #include "audio/volume_rules.h"
 #include "base/number.h"
 #include "ui/environment.h"
@@ -10,14 +9,15 @@
 namespace audio {
 
 namespace {
-constexpr int kTitleIcon = 24, kTitleLabel = 111, kSentenceLabel = 0, kWordLabel = 1, kChineseNote = 2;
+constexpr int kSentenceLabel = 0, kWordLabel = 1, kChineseNote = 2;
 constexpr const char* kChineseVolumeNote =
     "提示：如果您需要增大中文朗读音量，请增大系统音量并调低句子和单词音量以获取最佳匹配效果。";
 
 int PlayerVolume(const platform::MediaPlayer* p) { return p ? p->Volume() : 0; }
 }  // namespace
 
-VolumeDialog::VolumeDialog(ui::Environment& env, app::MainForm& main) : ui::Form(env, "Form17"), m(main) {
+VolumeDialog::VolumeDialog(ui::Environment& env, app::MainForm& main) : ui::Form(env, "Form17"), m(main),
+      frame_(*this, main.programFolder, {"\\Bitmap\\face06.jpg", 5670, 2265, editing::ScalingRule::TypeBased}) {
     Build();
     OnLoad = [this] { Form_Load(); };
     Option1.MouseUp = [this](int, int, double, double) { Option1_MouseUp(); };
@@ -28,11 +28,7 @@ VolumeDialog::VolumeDialog(ui::Environment& env, app::MainForm& main) : ui::Form
 }
 
 void VolumeDialog::Build() {
-    SetBorderStyle(0);
-    SetShowInTaskbar(false);
-    Move(0, 0, 5670, 2265);
-    BuildDialogTitle(IconImage, Label1, "音量调节");
-    ui::Label& title = Label1[kTitleLabel];
+    editing::BuildDialogTitle(IconImage, Label1, "音量调节");
     Option1.SetCaption("自动调节");
     Option1.Move(150, 630, 1320, 270);
     Option2.SetCaption("手动调节");
@@ -53,18 +49,14 @@ void VolumeDialog::Build() {
         s->SetSmallChange(1);
         s->SetLargeChange(5);
     }
-    ExitCommand.Move(5025, 0, 645, 315);
-    for (ui::Control* c : {static_cast<ui::Control*>(&IconImage[kTitleIcon]), static_cast<ui::Control*>(&title),
-                           static_cast<ui::Control*>(&word)})
-        c->SetVisible(true);
+    editing::PlaceCloseButton(ExitCommand, 5025);
+    word.SetVisible(true);
 }
 
 void VolumeDialog::Form_Load() {
-    ScaleDialogOnLoad(*this);
-    // Centred on the screen, with the program's background picture.
-    const ui::Services& desk = Env().Desktop();
-    Move((desk.ScreenWidth() - Width()) / 2, (desk.ScreenHeight() - Height()) / 2);
-    SetPicture(m.programFolder.Resolve("\\Bitmap\\face06.jpg").string());
+    frame_.ScaleForScreen();
+    frame_.CentreOnScreen();
+    frame_.LoadPicture();
     if (m.audio.TM15 == "0") {
         Option1.SetValue(true);
         Slider1.SetValue(PlayerVolume(m.audio.LessonMediaPlayer()));

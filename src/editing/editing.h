@@ -26,6 +26,8 @@ public:
     // The start and end boxes (Text3, Text4) of the voice-timing dialog Form9.
     std::string Form9Text3, Form9Text4;  // PENDING: the boxes of the voice-timing dialog
     void ShowAddSentenceForPick() {}  // PENDING: shows the add-sentence dialog on PickBook and PickIndex, focus in its English box
+    // The add-phrase dialog, shown modeless and owned by the main window, on the current sentence.
+    void ShowAddPhrase() {}  // PENDING: the add-phrase dialog Form13
 
 private:
     app::MainForm& m;

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "audio/audio.h"
-#include "audio/dialog_scaling.h"
+#include "editing/dialog_frame.h"
 #include "audio/video_window.h"
 #include "audio_fixture.h"
 #include "menus/form2.h"
@@ -368,18 +368,16 @@ namespace {
 class DialogScaling : public AudioFixture {};
 
 TEST_F(DialogScaling, VolumeDialogFitsAScreenAbove96Dpi) {
-    EXPECT_EQ(DialogScaleFactor(96), 1);
-    EXPECT_EQ(DialogScaleFactor(0), 1);
-    EXPECT_DOUBLE_EQ(DialogScaleFactor(144), 96.0 / 144);
     env_.services.dpi = 144;
     OpenSentence(1, 2);
     VolumeDialog& d = m().audio.Form17;
     const double font = d.Slider1.Font().Size;
     m().audio.ShowVolumeDialog(&m());
-    EXPECT_DOUBLE_EQ(d.Width(), 5670 * 96.0 / 144);
-    EXPECT_DOUBLE_EQ(d.Slider1.Left(), 1125 * 96.0 / 144);
-    EXPECT_DOUBLE_EQ(d.Slider1.Width(), 4260 * 96.0 / 144);
-    EXPECT_DOUBLE_EQ(d.Slider1.Font().Size, font * 96.0 / 144);
+    // The frame's factor is single precision.
+    EXPECT_NEAR(d.Width(), 5670 * 96.0 / 144, 0.01);
+    EXPECT_NEAR(d.Slider1.Left(), 1125 * 96.0 / 144, 0.01);
+    EXPECT_NEAR(d.Slider1.Width(), 4260 * 96.0 / 144, 0.01);
+    EXPECT_NEAR(d.Slider1.Font().Size, font * 96.0 / 144, 0.001);
     EXPECT_TRUE(d.Visible());
 }
 
