@@ -41,6 +41,11 @@ bool DialogFrame::ScaleForScreen() {
     if (dpi <= 0 || dpi == 96) return false;
     const float k = DialogDpiFactor(dpi);
     if (k == 1.0f) return false;
+    // A dialog kept across openings keeps its scaled geometry when it unloads: scaled once.
+    if (factor_ != 1.0f) {
+        dialog_.Show();
+        return true;
+    }
     factor_ = k;
     ui::Guarded([&] {
         dialog_.Move(Scaled(dialog_.Left(), k), Scaled(dialog_.Top(), k), Scaled(dialog_.Width(), k),

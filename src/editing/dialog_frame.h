@@ -46,7 +46,8 @@ public:
     void LoadPicture();
     // Load step: at a screen other than 96 dpi, every place, size, font and line end of the
     // dialog and its controls grows by the factor and the dialog shows itself. Returns
-    // whether it scaled. A step a control refuses is skipped.
+    // whether it scaled. A step a control refuses is skipped. A dialog object that is loaded
+    // again (it kept its controls) is not scaled a second time.
     bool ScaleForScreen();
     // Centres the dialog on the screen at its present size.
     void CentreOnScreen();

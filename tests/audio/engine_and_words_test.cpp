@@ -381,6 +381,18 @@ TEST_F(DialogScaling, VolumeDialogFitsAScreenAbove96Dpi) {
     EXPECT_TRUE(d.Visible());
 }
 
+TEST_F(DialogScaling, VolumeDialogClosedAndOpenedAgainKeepsItsPixels) {
+    env_.services.dpi = 120;
+    OpenSentence(1, 2);
+    VolumeDialog& d = m().audio.Form17;
+    m().audio.ShowVolumeDialog(&m());
+    d.ExitCommand.RaiseClick();
+    EXPECT_FALSE(d.Visible());
+    m().audio.ShowVolumeDialog(&m());
+    EXPECT_EQ(d.Width(), 5670 * 0.8f);
+    EXPECT_EQ(d.Slider1.Left(), 1125 * 0.8f);
+}
+
 TEST_F(DialogScaling, NothingChangesAt96Dpi) {
     OpenSentence(1, 2);
     VolumeDialog& d = m().audio.Form17;

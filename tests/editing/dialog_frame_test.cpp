@@ -153,6 +153,16 @@ TEST_F(DialogFrameTest, At120DpiEverythingKeepsItsPixels) {
     EXPECT_TRUE(d->Visible());
 }
 
+TEST_F(DialogFrameTest, ADialogLoadedAgainIsNotScaledTwice) {
+    auto d = Make(ScalingRule::TypeBased, 120);
+    d->frame.ScaleForScreen();
+    d->Unload();
+    d->frame.ScaleForScreen();
+    EXPECT_EQ(d->Width(), 7704);
+    EXPECT_EQ(d->Command1.Left(), 240);
+    EXPECT_TRUE(d->Visible());
+}
+
 TEST_F(DialogFrameTest, TheTwoTellingRules) {
     auto typed = Make(ScalingRule::TypeBased, 120);
     typed->Command1.ZOrder(0);
