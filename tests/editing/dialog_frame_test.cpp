@@ -202,10 +202,10 @@ TEST_F(DialogFrameTest, OnlyTheLeftButtonAloneDrags) {
 TEST_F(DialogFrameTest, BackgroundPictureAndCentring) {
     auto d = Make(ScalingRule::TypeBased, 96);
     d->frame.LoadPicture();
-    EXPECT_EQ(d->Picture(), "");  // missing: no background, no failure
+    EXPECT_EQ(d->Form::Picture(), "");  // missing: no background, no failure
     std::ofstream(root_ / "Bitmap" / "face05.jpg", std::ios::binary) << JpegHeader(642, 439);
     d->frame.LoadPicture();
-    EXPECT_EQ(std::filesystem::path(d->Picture()), root_ / "Bitmap" / "face05.jpg");
+    EXPECT_EQ(std::filesystem::path(d->Form::Picture()), root_ / "Bitmap" / "face05.jpg");
     d->frame.CentreOnScreen();
     const ui::Services& desk = env_.Desktop();
     EXPECT_EQ(d->Left(), (desk.ScreenWidth() - 9630) / 2);
