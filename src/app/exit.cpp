@@ -8,6 +8,14 @@
 #include "content/content.h"
 #include "content/download_form.h"
 #include "dictionary/dictionary.h"
+#include "editing/add_sentence_form.h"
+#include "editing/bulk_import_form.h"
+#include "editing/course_edit_form.h"
+#include "editing/editing.h"
+#include "editing/phrase_form.h"
+#include "editing/sentence_edit_form.h"
+#include "editing/split_form.h"
+#include "editing/voice_timing_form.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "ui/guarded.h"
@@ -27,7 +35,15 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
         {"AudioRecorder", &audio.audioRecorder},
         {"Form3", &dictionary.Form3},
         {"Form4", &menus.Form4},
+        // Editing dialogs: the sentence edit dialog before the voice window, the others after it.
+        {"Form6", &editing.Form6()},
         {"Form7", &audio.Form7},
+        {"Form8", &editing.Form8()},
+        {"Form9", &editing.Form9()},
+        {"Form10", &editing.Form10()},
+        {"Form12", &editing.Form12()},
+        {"Form13", &editing.Form13()},
+        {"Form14", &editing.Form14()},
         {"Form15", &Form15},
         {"Form16", &audio.Form16},
         {"DownLoadForm", &content.DownLoadWindow()},

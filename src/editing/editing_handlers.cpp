@@ -1,13 +1,65 @@
 // The Click handlers of the tools and sentence-edit menus.
 #include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/content.h"
 #include "editing/editing.h"
+#include "editing/editing_texts.h"
+#include "editing/record_rules.h"
+#include "editing/add_sentence_form.h"
+#include "editing/course_edit_form.h"
+#include "editing/sentence_edit_form.h"
+#include "editing/split_form.h"
+#include "editing/voice_timing_form.h"
 #include "menus/form2.h"
 
 namespace editing {
+namespace {
+
+constexpr std::string_view kNoVolumeOnBackupEngine =
+    "您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。";
+constexpr double kSentenceEditRight = 360;
+
+enum Tools { kVolume = 1, kVoiceEngine = 2, kAddSentences = 6, kElectronicVoice = 7, kRealVoice = 8, kCourseEdit = 10,
+             kDeleteCurrent = 11 };
+enum SentenceEdit { kEditSentence = 0, kSplitSentence = 1, kDeleteSentence = 3 };
+
+}  // namespace
 
 void Editing::BindHandlers() {
     m.form2.ytg.Click = [this](int i) { ytg_Click(i); };
     m.form2.SenEdit.Click = [this](int i) { SenEdit_Click(i); };
+}
+
+void Editing::ytg_Click(int index) {
+    switch (index) {
+    case kVolume:
+        if (m.Option3.Value()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
+        else m.audio.ShowVolumeDialog(&m);
+        break;
+    case kVoiceEngine: m.EnginePicture.SetVisible(true); break;
+    case kAddSentences: Form8().Show(false, &m); break;
+    case kElectronicVoice: ShowEnglishVoiceSettings(); break;
+    case kRealVoice: Form9().Show(false, &m); break;
+    case kCourseEdit: Form14().Show(false, &m); break;
+    case kDeleteCurrent: m.content.PickDel(); break;
+    default: break;
+    }
+}
+
+void Editing::SenEdit_Click(int index) {
+    switch (index) {
+    case kEditSentence: {
+        SentenceEditForm& dialog = Form6();
+        dialog.Show(false, &m);
+        // Placed over the main window as if it stood maximised at the screen's corner.
+        dialog.SetLeft(static_cast<double>(half(m.Width()) - half(dialog.Width())) + kSentenceEditRight * m.DpiRatio);
+        dialog.SetTop(static_cast<double>(half(m.Height()) - half(dialog.Height())));
+        break;
+    }
+    case kSplitSentence: Form12().Show(false, &m); break;
+    case kDeleteSentence: m.content.SenDel(); break;
+    default: break;
+    }
 }
 
 }  // namespace editing

@@ -52,7 +52,8 @@ TEST(Exit, WritesTheFilesThenUnloadsEveryLoadedWindowInOrderThenEnds) {
     m.ExitCommand.Click();
     EXPECT_TRUE(log.filesBeforeEveryUnload);
     EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "AudioRecorder", "Form3", "Form4",
-                                                   "Form7", "Form15", "Form16", "DownLoadForm"}));
+                                                   "Form6", "Form7", "Form8", "Form9", "Form10", "Form12", "Form13",
+                                                   "Form14", "Form15", "Form16", "DownLoadForm"}));
     for (const auto& w : m.ExitOrder()) EXPECT_FALSE(w.window->IsLoaded()) << w.name;
     EXPECT_EQ(fx.env.services.endRequests, 1);
     WrittenFields(fx);
@@ -72,6 +73,7 @@ TEST(Exit, WindowsNeverLoadedArePassedOver) {
     std::vector<std::string> expected{"Form1"};
     if (videoLoaded) expected.push_back("VideoForm");
     expected.push_back("Form2");
+    expected.push_back("Form6");   // the sentence edit dialog, loaded by the first sentence shown
     expected.push_back("Form15");  // the subtitle window, loaded hidden by every start
     EXPECT_EQ(log.order, expected);
     EXPECT_EQ(fx.env.services.endRequests, 1);
@@ -89,7 +91,7 @@ TEST(Exit, AWindowManagerCloseTakesTheSameWayOutOnce) {
     m.Unload();  // as the window manager's close does
     EXPECT_EQ(fx.env.services.endRequests, 1);
     EXPECT_TRUE(log.filesBeforeEveryUnload);
-    EXPECT_EQ(log.order.size(), 10u);
+    EXPECT_EQ(log.order.size(), 17u);
     EXPECT_EQ(std::count(log.order.begin(), log.order.end(), "Form1"), 1);
     std::filesystem::remove(fx.Path("\\SETTING\\SetFile.dat"));
     m.ExitCommand_Click();  // the session ending afterwards

@@ -1,0 +1,189 @@
+#include "editing/add_sentence_form.h"
+
+#include "app/main_form.h"
+#include "app/settings_slots.h"
+#include "audio/audio.h"
+#include "audio/voice_windows.h"
+#include "content/book_list.h"
+#include "content/content.h"
+#include "content/recording_rule.h"
+#include "dictionary/dictionary.h"
+#include "editing/dialog_controls.h"
+#include "editing/document_files.h"
+#include "editing/editing.h"
+#include "editing/editing_texts.h"
+#include "editing/record_rules.h"
+#include "editing/sentence_encoder.h"
+#include "ui/guarded.h"
+
+namespace editing {
+namespace {
+
+constexpr const char* kTitle = "添加句子";
+constexpr const char* kWorking = "正在生成句子文件，请稍候...";
+constexpr std::string_view kNoEnglish = "请输入英文！";
+constexpr std::string_view kVoiceNotice =
+    "“自建课本”中的句子默认使用电子发音，如果您需要使用真人发音，请在句子添加完成后，点击“全文浏览”界面右上角“设置”，在弹出的菜单中点击“添加真人语音”。";
+constexpr long kLinkColour = ui::RGB(0, 0, 128);
+constexpr double kLinkPress = 15;
+
+// Line breaks in any of their forms, as an edit box may give them, taken out.
+std::string WithoutLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+}  // namespace
+
+AddSentenceForm::AddSentenceForm(ui::Environment& env, app::MainForm& main)
+    : ui::Form(env, "Form8"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face04.jpg", 7965, 5505, ScalingRule::NameBased}) {
+    BuildDialogTitle(IconImage.LoadIfMissing(24), Label1, kTitle, {120, 150, 420, 165});
+    PlaceCloseButton(ExitCommand, 7305);
+    PlaceCaption(Label2, "请输入英文句子：", 180, 600);
+    PlaceCaption(Label7, "设置语音", 7005, 600);
+    Label7.SetForeColor(kLinkColour);
+    Label7.SetMousePointer(99);
+    Line1.SetX1(6990), Line1.SetX2(7710), Line1.SetY1(795), Line1.SetY2(795);
+    Line1.SetBorderColor(kLinkColour);
+    PlaceEditBox(Text2, {225, 1020, 7515, 1530}, ModeShape.LoadIfMissing(1), {135, 915, 7695, 1755}, "Arial", 14.25);
+    PlaceCaption(Label3, "请输入中文句子：", 195, 2820);
+    PlaceEditBox(Text3, {240, 3210, 7500, 1305}, ModeShape[0], {135, 3120, 7680, 1515}, "新宋体", 10.5);
+    PlaceCaption(Label5, "添加至：", 195, 4755);
+    for (ui::ComboBox* list : {&Combo2, &Combo1}) {
+        list->SetFontName("新宋体");
+        list->SetFontSize(9);
+    }
+    Combo2.Move(180, 5025, 1650, 300);
+    Combo1.Move(1875, 5025, 3000, 300);
+    PlaceButton(Command1, "确定", {4995, 4965, 1365, 390});
+    PlaceButton(Command2, "批量添加", {6405, 4965, 1380, 390});
+    Timer1.SetInterval(100);
+    Timer1.SetEnabled(false);
+
+    OnLoad = [this] { Form_Load(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Combo1.Click = [this] { Combo1_Click(); };
+    Combo2.Click = [this] { Combo2_Click(); };
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    Label7.Click = [this] { Label7_Click(); };
+    Label7.MouseDown = [this](int, int, double, double) { PressLink(true); };
+    Label7.MouseUp = [this](int, int, double, double) { PressLink(false); };
+    ExitCommand.Click = [this] { Unload(); };
+}
+
+void AddSentenceForm::Form_Load() {
+    frame_.LoadPicture();
+    frame_.ScaleForScreen();
+    frame_.CentreOnScreen();
+    Text2.SetText("");
+    Text3.SetText("");
+    Label1.SetCaption(kTitle);
+    FillLessonList(m.PickBook);
+    Timer1.SetEnabled(true);
+    const int position = m.content.PickIndex - 1;
+    if (position >= 0 && position < Combo1.ListCount()) ui::Guarded([&] { Combo1.SetListIndex(position); });
+    Combo2.Clear();
+    for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3}) Combo2.AddItem(*book);
+    Combo2.SetText(m.PickBook);
+}
+
+void AddSentenceForm::FillLessonList(const std::string& book) {
+    Combo1.Clear();
+    const auto path = content::BookListPath(book);
+    if (!path) return;
+    const StoredText list = ReadStored(m, *path);
+    if (list.state != StoredText::Ready) return;
+    for (const std::string& title : content::ParseBookList(list.text)) Combo1.AddItem(title);
+}
+
+void AddSentenceForm::Combo1_Click() {
+    if (!Visible() || Combo1.ListIndex() < 0) return;
+    m.content.PickIndex = Combo1.ListIndex() + 1;
+}
+
+void AddSentenceForm::Combo2_Click() {
+    if (!Visible()) return;
+    // The book chosen in the list: what was typed into its edit field names nothing.
+    const int chosen = Combo2.ListIndex();
+    if (chosen < 0 || chosen >= Combo2.ListCount()) return;
+    const std::string book = Combo2.List(chosen);
+    FillLessonList(book);
+    m.PickBook = book;
+    m.content.PickIndex = 1;
+    if (Combo1.ListCount() > 0) ui::Guarded([&] { Combo1.SetListIndex(0); });
+}
+
+void AddSentenceForm::Timer1_Timer() {
+    Timer1.SetEnabled(false);
+    ui::Guarded([&] { Text2.SetFocus(); });
+}
+
+void AddSentenceForm::PreselectPick() {
+    const int position = m.content.PickIndex - 1;
+    if (position >= 0 && position < Combo1.ListCount()) ui::Guarded([&] { Combo1.SetListIndex(position); });
+    Combo2.SetText(m.PickBook);
+    Timer1.SetEnabled(false);
+    Timer1.SetEnabled(true);
+}
+
+// Held down, the link stands a little lower and to the right; released, exactly back.
+void AddSentenceForm::PressLink(bool down) {
+    if (down == linkPressed_) return;
+    linkPressed_ = down;
+    const double step = down ? kLinkPress : -kLinkPress;
+    Label7.Move(Label7.Left() + step, Label7.Top() + step);
+}
+
+void AddSentenceForm::Label7_Click() {
+    m.editing.ShowEnglishVoiceSettings();
+    Env().Desktop().MsgBox(kVoiceNotice, ui::mb::Information, kTipTitle);
+}
+
+void AddSentenceForm::Command2_Click() { m.editing.ShowBulkImport(); }
+
+void AddSentenceForm::Command1_Click() { AddPair(); }
+
+std::optional<std::string> AddSentenceForm::CurrentLessonText() {
+    const auto path = content::LessonFilePath(m.PickBook, m.content.PickIndex);
+    if (!path) return std::nullopt;
+    StoredText lesson = ReadStored(m, *path);
+    if (lesson.state == StoredText::Missing) return std::string("*");
+    std::string text = lesson.state == StoredText::Ready ? std::move(lesson.text) : "";
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    if (lesson.state == StoredText::Ready && text.empty()) return std::string("*");
+    if (lesson.state == StoredText::Ready && text.starts_with('*') && text.ends_with('*')) return text;
+    // A file that is there but is no lesson is never written over.
+    Env().Desktop().MsgBox(kLessonNotReadable, ui::mb::Information, kTipTitle);
+    return std::nullopt;
+}
+
+AddSentenceForm::AddResult AddSentenceForm::AddPair() {
+    if (Text2.Text().empty()) {
+        Env().Desktop().MsgBox(kNoEnglish, ui::mb::Information, kTipTitle);
+        return AddResult::Refused;
+    }
+    if (!CheckPickTarget(m)) return AddResult::Refused;
+    Label1.SetCaption(kWorking);
+    Text2.SetText(WithoutLineBreaks(Text2.Text()));
+    Text3.SetText(WithoutLineBreaks(Text3.Text()));
+    if (Text3.Text().empty()) Text3.SetText(kNoChinese);
+    const std::string tokens = EncodeSentence(ReplaceReservedMarks(Text2.Text()), m.dictionary.WordData);
+    const std::string record = AddedRecord(tokens, ReplaceReservedMarks(Text3.Text()));
+    // The file is read again, so edits made meanwhile in the main window stay.
+    auto lesson = CurrentLessonText();
+    if (!lesson || !SaveStored(m, *content::LessonFilePath(m.PickBook, m.content.PickIndex), *lesson + record + "*")) {
+        Label1.SetCaption(kTitle);
+        return AddResult::NotSaved;
+    }
+    Text2.SetText("");
+    Text3.SetText("");
+    ui::Guarded([&] { m.content.OpenPick(); });
+    Label1.SetCaption(kTitle);
+    return AddResult::Added;
+}
+
+}  // namespace editing

@@ -1,0 +1,72 @@
+#pragma once
+// The add-sentence dialog "添加句子" (Form8): an English sentence and its Chinese added at the
+// end of a lesson of a custom book, which the main window then opens at the new sentence.
+// The bulk import drives the same add action once per line pair.
+#include <optional>
+#include <string>
+
+#include "editing/dialog_frame.h"
+#include "ui/button.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/lists.h"
+#include "ui/shapes.h"
+#include "ui/text_box.h"
+#include "ui/timer.h"
+
+namespace app {
+class MainForm;
+}
+
+namespace editing {
+
+class AddSentenceForm : public ui::Form {
+public:
+    AddSentenceForm(ui::Environment& env, app::MainForm& main);
+
+    void Form_Load();
+    // "确定": the boxes' pair added to lesson PickIndex of PickBook.
+    void Command1_Click();
+    void Command2_Click();  // "批量添加"
+    void Combo1_Click();    // a lesson chosen
+    void Combo2_Click();    // a book chosen
+    void Timer1_Timer();    // the focus into the English box
+    void Label7_Click();    // "设置语音"
+    // The lesson loader's preselection of an empty custom lesson.
+    void PreselectPick();
+
+    // What the add action did with the pair in the boxes.
+    enum class AddResult { Added, Refused, NotSaved };
+    AddResult AddPair();
+
+    ui::ControlArray<ui::Image> IconImage{*this, "IconImage"};
+    ui::Label& Label1 = Add<ui::Label>("Label1");
+    ui::Button& ExitCommand = Add<ui::Button>("ExitCommand");
+    ui::Label& Label2 = Add<ui::Label>("Label2");
+    ui::Label& Label7 = Add<ui::Label>("Label7");
+    ui::Line& Line1 = Add<ui::Line>("Line1");
+    ui::ControlArray<ui::Shape> ModeShape{*this, "ModeShape"};
+    ui::TextBox& Text2 = Add<ui::TextBox>("Text2");
+    ui::Label& Label3 = Add<ui::Label>("Label3");
+    ui::TextBox& Text3 = Add<ui::TextBox>("Text3");
+    ui::Label& Label5 = Add<ui::Label>("Label5");
+    ui::ComboBox& Combo2 = Add<ui::ComboBox>("Combo2");
+    ui::ComboBox& Combo1 = Add<ui::ComboBox>("Combo1");
+    ui::Button& Command1 = Add<ui::Button>("Command1");
+    ui::Button& Command2 = Add<ui::Button>("Command2");
+    ui::Timer& Timer1 = Add<ui::Timer>("Timer1");
+
+private:
+    void FillLessonList(const std::string& book);
+    // The lesson of PickBook and PickIndex as it stands in its file now; nothing (the
+    // learner told) when the file is there but is no lesson this dialog can add to.
+    std::optional<std::string> CurrentLessonText();
+    void PressLink(bool down);
+
+    app::MainForm& m;
+    DialogFrame frame_;
+    bool linkPressed_ = false;
+};
+
+}  // namespace editing

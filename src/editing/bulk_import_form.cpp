@@ -1,0 +1,147 @@
+#include "editing/bulk_import_form.h"
+
+#include "app/main_form.h"
+#include "app/settings_slots.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "editing/add_sentence_form.h"
+#include "editing/bulk_rules.h"
+#include "editing/dialog_controls.h"
+#include "editing/editing.h"
+#include "editing/editing_texts.h"
+#include "layout/layout.h"
+#include "tutorials/tutorials.h"
+#include "ui/guarded.h"
+
+namespace editing {
+namespace {
+
+constexpr int kImportOrderSlot = 5;  // TM5: "0" English line first, "1" Chinese line first
+constexpr const char* kEnglishFirstText = "文本格式：一行英文，一行中文，英文在上，中文在下";
+constexpr const char* kChineseFirstText = "文本格式：一行中文，一行英文，中文在上，英文在下";
+constexpr std::string_view kBadFormat = "格式不正确！";
+constexpr std::string_view kOddLines = "文本的行数为单数：每一行英文都需要一行对应的中文，请检查后再添加。";
+constexpr std::string_view kPleaseWait =
+    "课文转换需要一定时间，请耐心等待，在此期间软件将会自动最小化，您可以进行其他工作，转换完成后自动恢复界面。";
+constexpr std::string_view kDone = "批量添加句子完成！";
+constexpr long kLinkColour = ui::RGB(0, 0, 128);
+constexpr long kOptionBack = 0xFFF7F0;
+
+}  // namespace
+
+BulkImportForm::BulkImportForm(ui::Environment& env, app::MainForm& main)
+    : ui::Form(env, "Form10"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face01.jpg", 12000, 9000, ScalingRule::TypeBased}) {
+    BuildDialogTitle(IconImage, Label1, "批量添加句子", {90, 135, 390, 150});
+    PlaceCloseButton(ExitCommand, 11340);
+    PlaceCaption(Label2, kEnglishFirstText, 180, 615);
+    PlaceCaption(Label7, "查看示例文本", 10635, 600);
+    Label7.SetForeColor(kLinkColour);
+    Label7.SetMousePointer(99);
+    Line1.SetX1(10620), Line1.SetX2(11745), Line1.SetY1(795), Line1.SetY2(795);
+    Line1.SetBorderColor(kLinkColour);
+    Text1.SetMultiLine(true);
+    Text1.SetScrollBars(2);
+    Text1.SetFontName("新宋体");
+    Text1.SetFontSize(10.5);
+    Text1.Move(105, 930, 11775, 7485);
+    PlaceCaption(Label3, "格式选择：", 255, 8595);
+    Option1.SetCaption("英上中下");
+    Option1.Move(1320, 8505, 1170, 390);
+    Option2.SetCaption("中上英下");
+    Option2.Move(2625, 8520, 1215, 345);
+    for (ui::OptionButton* o : {&Option1, &Option2}) {
+        o->SetBackColor(kOptionBack);
+        o->SetFontName("新宋体");
+        o->SetFontSize(9);
+    }
+    PlaceButton(Command1, "确定", {9075, 8505, 1365, 390});
+    PlaceButton(Command2, "取消", {10485, 8505, 1380, 390});
+    SenCountLabel.Move(0, 9300);
+
+    OnLoad = [this] { Form_Load(); };
+    OnUnload = [this](int&) { m.audio.InputLoad = 0; };
+    Option1.Click = [this] { Option1_Click(); };
+    Option2.Click = [this] { Option2_Click(); };
+    Label7.Click = [this] { Label7_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Unload(); };
+    ExitCommand.Click = [this] { Unload(); };
+}
+
+void BulkImportForm::Form_Load() {
+    frame_.LoadPicture();
+    frame_.ScaleForScreen();
+    frame_.CentreOnScreen();
+    m.audio.InputLoad = 1;
+    Text1.SetText("");
+    if (app::settings::Slot(m, kImportOrderSlot) == "0") Option1.SetValue(true);
+    else Option2.SetValue(true);
+    ShowOrder();
+}
+
+void BulkImportForm::ShowOrder() { Label2.SetCaption(EnglishFirst() ? kEnglishFirstText : kChineseFirstText); }
+
+void BulkImportForm::Option1_Click() {
+    ShowOrder();
+    app::settings::Slot(m, kImportOrderSlot) = "0";
+}
+
+void BulkImportForm::Option2_Click() {
+    ShowOrder();
+    app::settings::Slot(m, kImportOrderSlot) = "1";
+}
+
+void BulkImportForm::Label7_Click() {
+    tutorials::Form11& viewer = m.tutorials.Form11;
+    ui::Guarded([&] { viewer.Label1.SetCaption("示例文本"); });
+    ui::Guarded([&] { viewer.RichTextBox1.LoadFile(m.programFolder.Resolve(EnglishFirst() ? "\\SETTING\\1.txt" : "\\SETTING\\2.txt")); });
+    ui::Guarded([&] { viewer.Show(false, &m); });
+}
+
+void BulkImportForm::RestoreMainWindow() {
+    ui::Guarded([&] { m.SetWindowState(ui::WindowState::Normal); });
+    ui::Guarded([&] { m.layout.MaxCommand_Click(); });
+}
+
+void BulkImportForm::Command1_Click() {
+    ui::Services& desk = Env().Desktop();
+    if (!HasLineBreak(Text1.Text())) {
+        desk.MsgBox(kBadFormat, ui::mb::Information, kTipTitle);
+        return;
+    }
+    const std::string normalised = NormaliseBulkText(Text1.Text());
+    const std::vector<std::string> lines = BulkLines(normalised);
+    // A last line without its partner: nothing is added, and the box keeps the text to mend.
+    if (lines.size() % 2 != 0) {
+        desk.MsgBox(kOddLines, ui::mb::Information, kTipTitle);
+        return;
+    }
+    if (!CheckPickTarget(m)) return;
+    desk.MsgBox(kPleaseWait, ui::mb::Information, kTipTitle);
+    ui::Guarded([&] { m.layout.MiniCommand_Click(); });
+    Text1.SetText(normalised);
+    SenCountLabel.SetCaption(std::to_string(lines.size()));
+    AddSentenceForm& add = m.editing.Form8();
+    int refused = 0;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        add.Text2.SetText(EnglishFirst() ? lines[i] : lines[i + 1]);
+        add.Text3.SetText(EnglishFirst() ? lines[i + 1] : lines[i]);
+        const AddSentenceForm::AddResult r = add.AddPair();
+        if (r == AddSentenceForm::AddResult::Refused) ++refused;
+        if (r == AddSentenceForm::AddResult::NotSaved) {
+            // The pairs before it are in the lesson; the box keeps the text and the learner
+            // has been told why the rest was not added.
+            RestoreMainWindow();
+            return;
+        }
+    }
+    Text1.SetText("");
+    std::string done(kDone);
+    if (refused > 0) done += "其中" + std::to_string(refused) + "组句子没有英文，未添加。";
+    desk.MsgBox(done, ui::mb::Information, kTipTitle);
+    RestoreMainWindow();
+    Unload();
+    add.Unload();
+}
+
+}  // namespace editing

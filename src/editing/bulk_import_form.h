@@ -1,0 +1,53 @@
+#pragma once
+// The bulk import dialog "批量添加句子" (Form10): a pasted text of alternating English and
+// Chinese lines added, pair by pair, through the add-sentence dialog's add action.
+#include "editing/dialog_frame.h"
+#include "ui/button.h"
+#include "ui/choice.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/shapes.h"
+#include "ui/text_box.h"
+
+namespace app {
+class MainForm;
+}
+
+namespace editing {
+
+class BulkImportForm : public ui::Form {
+public:
+    BulkImportForm(ui::Environment& env, app::MainForm& main);
+
+    void Form_Load();
+    void Option1_Click();  // "英上中下"
+    void Option2_Click();  // "中上英下"
+    void Label7_Click();   // the sample text
+    void Command1_Click();  // the import
+
+    ui::ControlArray<ui::Image> IconImage{*this, "IconImage"};
+    ui::ControlArray<ui::Label> Label1{*this, "Label1"};
+    ui::Button& ExitCommand = Add<ui::Button>("ExitCommand");
+    ui::Label& Label2 = Add<ui::Label>("Label2");
+    ui::Label& Label7 = Add<ui::Label>("Label7");
+    ui::Line& Line1 = Add<ui::Line>("Line1");
+    ui::TextBox& Text1 = Add<ui::TextBox>("Text1");
+    ui::Label& Label3 = Add<ui::Label>("Label3");
+    ui::OptionButton& Option1 = Add<ui::OptionButton>("Option1");
+    ui::OptionButton& Option2 = Add<ui::OptionButton>("Option2");
+    ui::Button& Command1 = Add<ui::Button>("Command1");
+    ui::Button& Command2 = Add<ui::Button>("Command2");
+    ui::Label& SenCountLabel = Add<ui::Label>("SenCountLabel");
+
+private:
+    bool EnglishFirst() const { return Option1.Value(); }
+    void ShowOrder();
+    // Restores the main window from its minimised state into the maximised layout.
+    void RestoreMainWindow();
+
+    app::MainForm& m;
+    DialogFrame frame_;
+};
+
+}  // namespace editing

@@ -1,0 +1,188 @@
+#include "editing/course_edit_form.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/settings_slots.h"
+#include "audio/audio.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "content/recording_rule.h"
+#include "editing/book_list_rules.h"
+#include "editing/dialog_controls.h"
+#include "editing/editing_texts.h"
+#include "ui/guarded.h"
+
+namespace editing {
+namespace {
+
+constexpr std::string_view kPrefix = "[自建]";
+constexpr std::string_view kCourseChanged = "当前课程已经改变，请关闭本窗口后重新打开。";
+constexpr std::string_view kCaretInTitle = "课程名称中不能含有“^”。";
+constexpr std::string_view kListUnreadable = "课本的课程列表无法读取，未做任何修改。";
+constexpr std::string_view kResultsUnreadable = "课本的听写记录无法读取，未做任何修改。";
+constexpr std::string_view kBadBookName = "课本名称不能为空，也不能含有“/”、“\\”等不能用于文件名的字符。";
+constexpr std::string_view kBookExists = "已经有同名的课本，请换一个名称。";
+constexpr std::string_view kRenameFailed = "课本改名失败，课本的文件和文件夹保持原来的名称。";
+constexpr long kFrameBorder = ui::RGB(152, 179, 205);
+constexpr int kFirstTitleSlot = 6;  // TM6 to TM8: the three books' titles
+
+struct Rename {
+    std::filesystem::path from, to;
+};
+
+}  // namespace
+
+CourseEditForm::CourseEditForm(ui::Environment& env, app::MainForm& main)
+    : ui::Form(env, "Form14"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face02.jpg", 5670, 3165, ScalingRule::TypeBased}) {
+    BuildDialogTitle(IconImage, Label1, "课程编辑", {105, 165, 405, 180});
+    PlaceCloseButton(ExitCommand, 5010);
+    PlaceCaption(Label2[0], "请输入当前课本名称：", 180, 645);
+    PlaceCaption(Label2.LoadIfMissing(1), "请输入当前课程名称：", 180, 1650);
+    struct Box {
+        ui::TextBox& box;
+        Rect place, frame;
+        int shape;
+    };
+    for (const Box& b : {Box{Text2, {270, 1095, 5085, 300}, {180, 990, 5340, 480}, 1},
+                         Box{Text1, {255, 2100, 5145, 285}, {165, 1995, 5340, 480}, 0}}) {
+        PlaceEditBox(b.box, b.place, ModeShape.LoadIfMissing(b.shape), b.frame, "新宋体", 9);
+        b.box.SetMultiLine(false);
+    }
+    PlaceButton(Command1, "确定", {2790, 2655, 1365, 390});
+    PlaceButton(Command3, "取消", {4185, 2655, 1320, 390});
+    Timer1.SetInterval(100);
+    Timer1.SetEnabled(false);
+
+    OnLoad = [this] { Form_Load(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command3.Click = [this] { Unload(); };
+    ExitCommand.Click = [this] { Unload(); };
+    Timer1.Tick = [this] { Timer1_Timer(); };
+}
+
+void CourseEditForm::Form_Load() {
+    frame_.LoadPicture();
+    frame_.ScaleForScreen();
+    frame_.CentreOnScreen();
+    book_ = m.CurrentBook;
+    lesson_ = m.LessonIndex;
+    node_ = m.NodeIndex;
+    Text1.SetText(m.AllLessonTitleLabel.Caption());
+    const auto list = content::BookListPath(book_);
+    const auto results = content::ResultsPath(book_);
+    listAtOpening_ = list ? ReadStored(m, *list).state : StoredText::Unreadable;
+    resultsAtOpening_ = results ? ReadStored(m, *results).state : StoredText::Unreadable;
+    Text2.SetText(base::Mid(book_, 5));
+    Timer1.SetEnabled(true);
+}
+
+void CourseEditForm::Timer1_Timer() {
+    Timer1.SetEnabled(false);
+    ui::Guarded([&] {
+        Text1.SetFocus();
+        Text1.SetSelStart(base::Len(Text1.Text()));
+    });
+}
+
+bool CourseEditForm::Checked(const std::string& newBook, StoredText& list, StoredText& results) {
+    ui::Services& desk = Env().Desktop();
+    auto refuse = [&](std::string_view why) {
+        desk.MsgBox(why, ui::mb::Information, kTipTitle);
+        return false;
+    };
+    if (m.CurrentBook != book_ || m.LessonIndex != lesson_ || m.NodeIndex != node_) return refuse(kCourseChanged);
+    if (Text1.Text().find('^') != std::string::npos) return refuse(kCaretInTitle);
+    // A list that could not be read, then or now, is never written over.
+    list = ReadStored(m, content::BookListPath(book_).value_or(""));
+    if (listAtOpening_ != StoredText::Ready || list.state != StoredText::Ready || !WithTitleAt(list.text, lesson_, ""))
+        return refuse(kListUnreadable);
+    if (const auto path = content::ResultsPath(book_)) results = ReadStored(m, *path);
+    if (resultsAtOpening_ == StoredText::Unreadable || results.state == StoredText::Unreadable) return refuse(kResultsUnreadable);
+    if (newBook == book_) return true;
+    if (!base::IsSafeFileName(newBook) || newBook.find('^') != std::string::npos) return refuse(kBadBookName);
+    const content::Content& c = m.content;
+    for (const std::string* other : {&c.NewBook1, &c.NewBook2, &c.NewBook3})
+        if (*other == newBook) return refuse(kBookExists);
+    struct Target {
+        const char* folder;
+        const char* ending;
+    };
+    for (const Target& t : {Target{"\\Book\\", ""}, Target{"\\Sound\\", ""}, Target{"\\SETTING\\BookList\\", ".dat"},
+                            Target{"\\SETTING\\Results\\", ".dat"}}) {
+        std::error_code ec;
+        if (std::filesystem::exists(m.programFolder.Resolve(t.folder) / (newBook + t.ending), ec)) return refuse(kBookExists);
+    }
+    return true;
+}
+
+void CourseEditForm::Command1_Click() {
+    const std::string newBook = std::string(kPrefix) + Text2.Text();
+    StoredText list, results;
+    if (!Checked(newBook, list, results)) return;
+    if (!WriteTitle(list, results)) return;
+    if (newBook != book_ && RenameBook(newBook)) NameBook(newBook);
+    Unload();
+}
+
+// Only the entry of the lesson the dialog opened on changes, in both lists.
+bool CourseEditForm::WriteTitle(const StoredText& list, const StoredText& results) {
+    const std::string title = Text1.Text();
+    if (!SaveStored(m, *content::BookListPath(book_), *WithTitleAt(list.text, lesson_, title))) return false;
+    ui::Guarded([&] { m.TreeView1.NodeAt(node_).SetText(title); });
+    if (results.state == StoredText::Ready)
+        if (const auto changed = WithResultsTitleAt(results.text, lesson_, title))
+            if (!SaveStored(m, *content::ResultsPath(book_), *changed)) return false;
+    m.AllLessonTitleLabel.SetCaption(title);
+    return true;
+}
+
+// The lists and folders under the new title, or, when one cannot move, every one back.
+bool CourseEditForm::RenameBook(const std::string& newBook) {
+    ui::Guarded([&] { m.audio.VoiceClose(); });
+    m.content.LoadPickNode();
+    std::vector<Rename> moves;
+    auto add = [&](const std::string& from, const std::string& to) {
+        const auto source = m.programFolder.Resolve(from);
+        std::error_code ec;
+        if (!source.empty() && std::filesystem::exists(source, ec)) moves.push_back({source, source.parent_path() / to});
+    };
+    add("\\Book\\" + book_, newBook);
+    add("\\Sound\\" + book_, newBook);
+    add(*content::BookListPath(book_), newBook + ".dat");
+    add(*content::ResultsPath(book_), newBook + ".dat");
+    for (size_t done = 0; done < moves.size(); ++done) {
+        std::error_code ec;
+        if (std::filesystem::exists(moves[done].to, ec)) ec = std::make_error_code(std::errc::file_exists);
+        else std::filesystem::rename(moves[done].from, moves[done].to, ec);
+        if (!ec) continue;
+        while (done-- > 0) std::filesystem::rename(moves[done].to, moves[done].from, ec);
+        Env().Desktop().MsgBox(kRenameFailed, ui::mb::Information, kTipTitle);
+        return false;
+    }
+    return true;
+}
+
+void CourseEditForm::NameBook(const std::string& newBook) {
+    content::Content& c = m.content;
+    m.CurrentBook = newBook;
+    struct Book {
+        std::string& title;
+        int node, next;
+    };
+    const Book books[] = {{c.NewBook1, c.PickNode1, c.PickNode2}, {c.NewBook2, c.PickNode2, c.PickNode3},
+                          {c.NewBook3, c.PickNode3, c.PickNode3 + 101}};
+    for (int k = 0; k < 3; ++k) {
+        const Book& b = books[k];
+        if (node_ <= b.node || node_ >= b.next) continue;
+        b.title = newBook;
+        app::settings::Slot(m, kFirstTitleSlot + k) = newBook;
+        ui::Guarded([&] { m.TreeView1.NodeAt(b.node).SetText(newBook); });
+    }
+    if (m.PickBook == book_) m.PickBook = newBook;
+    ui::Guarded([&] { m.content.LoadData(); });
+}
+
+}  // namespace editing

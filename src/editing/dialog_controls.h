@@ -1,0 +1,22 @@
+#pragma once
+// The pieces the editing dialogs are built of: captions that fit their text, edit boxes
+// without a border inside a white framed box, and buttons.
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/shapes.h"
+#include "ui/text_box.h"
+
+namespace editing {
+
+struct Rect {
+    double left, top, width, height;
+};
+
+// A transparent caption that fits its text, 新宋体 9 pt.
+void PlaceCaption(ui::Label& label, const char* caption, double left, double top);
+// A multi-line box without a border inside its white frame (border RGB(152, 179, 205)).
+void PlaceEditBox(ui::TextBox& box, Rect place, ui::Shape& frame, Rect framePlace, const char* font, double size);
+// A button, 宋体 9 pt.
+void PlaceButton(ui::Button& button, const char* caption, Rect place);
+
+}  // namespace editing

@@ -1,0 +1,76 @@
+#include "editing/editing.h"
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/voice_windows.h"
+#include "content/content.h"
+#include "editing/add_sentence_form.h"
+#include "editing/bulk_import_form.h"
+#include "editing/course_edit_form.h"
+#include "editing/editing_texts.h"
+#include "editing/phrase_form.h"
+#include "editing/sentence_edit_form.h"
+#include "editing/split_form.h"
+#include "editing/voice_timing_form.h"
+#include "ui/guarded.h"
+
+namespace editing {
+
+Editing::Editing(app::MainForm& form)
+    : m(form),
+      form6_(std::make_unique<SentenceEditForm>(form.env, form)),
+      form8_(std::make_unique<AddSentenceForm>(form.env, form)),
+      form9_(std::make_unique<VoiceTimingForm>(form.env, form)),
+      form10_(std::make_unique<BulkImportForm>(form.env, form)),
+      form12_(std::make_unique<SplitForm>(form.env, form)),
+      form13_(std::make_unique<PhraseForm>(form.env, form)),
+      form14_(std::make_unique<CourseEditForm>(form.env, form)) {}
+
+Editing::~Editing() = default;
+
+void Editing::SetForm6Texts(const std::string& english, const std::string& chinese) {
+    if (!form6_->IsLoaded()) form6_->Load();
+    form6_->Fill(english, chinese);
+}
+
+void Editing::LoadForm6() {
+    if (!form6_->IsLoaded()) form6_->Load();
+    form6_->SetTop(SentenceEditForm::kParkedTop);
+}
+
+void Editing::ShowAddSentenceForPick() {
+    form8_->Show(false, &m);
+    form8_->PreselectPick();
+}
+
+void Editing::ShowAddPhrase() { form13_->Show(false, &m); }
+
+void Editing::ShowBulkImport() { form10_->Show(false, &m); }
+
+void Editing::ShowEnglishVoiceSettings() {
+    audio::EnglishVoiceForm& voice = m.audio.Form7;
+    const ui::Services& desk = m.env.Desktop();
+    ui::Guarded([&] {
+        if (!voice.IsLoaded()) voice.Load();  // its width is known once it loaded
+        voice.SetLeft(desk.ScreenWidth() / 2 - voice.Width() / 2);
+    });
+    ui::Guarded([&] { voice.SetTop(desk.ScreenHeight() / 2 - voice.Height() / 2); });
+    ui::Guarded([&] { voice.Show(false, &m); });
+}
+
+bool RefusedUnderKeySentenceFilter(app::MainForm& m) {
+    if (m.content.KeySenOnly != 1) return false;
+    m.env.Desktop().MsgBox(kChangeWhileFiltered, ui::mb::Information, kTipTitle);
+    return true;
+}
+
+bool CheckPickTarget(app::MainForm& m) {
+    constexpr int kLessonsPerBook = 100;
+    const content::Content& c = m.content;
+    const bool book = m.PickBook == c.NewBook1 || m.PickBook == c.NewBook2 || m.PickBook == c.NewBook3;
+    if (book && c.PickIndex >= 1 && c.PickIndex <= kLessonsPerBook) return true;
+    m.env.Desktop().MsgBox(kNoPickTarget, ui::mb::Information, kTipTitle);
+    return false;
+}
+
+}  // namespace editing

@@ -1,0 +1,35 @@
+#include "editing/sentence_binding.h"
+
+#include "app/main_form.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "content/recording_rule.h"
+#include "editing/document_files.h"
+
+namespace editing {
+
+SentenceBinding SentenceBinding::Current(const app::MainForm& m) {
+    SentenceBinding b{m.CurrentBook, m.LessonIndex, m.f, ""};
+    if (m.BasicLabel.Exists(m.f)) b.record = m.BasicLabel[m.f].Caption();
+    return b;
+}
+
+bool SentenceBinding::StillCurrent(const app::MainForm& m) const {
+    return m.CurrentBook == book && m.LessonIndex == lesson && m.f == sentence && m.BasicLabel.Exists(sentence) &&
+           m.BasicLabel[sentence].Caption() == record;
+}
+
+bool RewriteSentence(app::MainForm& m, int sentence, const std::vector<std::string>& replacement) {
+    std::vector<std::string> records;
+    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
+        if (i != sentence) records.push_back(m.BasicLabel[i].Caption());
+        else records.insert(records.end(), replacement.begin(), replacement.end());
+    }
+    const auto path = content::LessonFilePath(m.CurrentBook, m.LessonIndex);
+    if (!path || !SaveStored(m, *path, content::JoinRecords(records))) return false;
+    m.SenIndex = sentence;
+    m.content.LoadData();
+    return true;
+}
+
+}  // namespace editing

@@ -1,0 +1,73 @@
+#include "editing/sentence_edit_form.h"
+
+#include "app/main_form.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "editing/dialog_controls.h"
+#include "editing/editing_texts.h"
+#include "editing/record_rules.h"
+#include "editing/sentence_encoder.h"
+
+namespace editing {
+
+SentenceEditForm::SentenceEditForm(ui::Environment& env, app::MainForm& main)
+    : ui::Form(env, "Form6"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face03.jpg", 6450, 4005, ScalingRule::NameBased}) {
+    Move(0, -8550);
+    BuildDialogTitle(IconImage, Label1, "句子修改", {105, 150, 420, 165});
+    PlaceCloseButton(ExitCommand, 5790);
+    PlaceCaption(Label2, "英文：", 165, 600);
+    PlaceEditBox(Text2, {210, 930, 6015, 1020}, ModeShape.LoadIfMissing(1), {120, 855, 6180, 1140}, "Arial", 10.5);
+    PlaceCaption(Label3, "中文：", 135, 2115);
+    PlaceEditBox(Text3, {210, 2505, 6060, 795}, ModeShape[0], {105, 2400, 6180, 960}, "新宋体", 9);
+    PlaceCaption(Label4, "正在生成句子文件，请稍候...", 195, 3555);
+    Label4.SetFontBold(true);
+    Label4.SetVisible(false);
+    PlaceButton(Command1, "确定", {3480, 3450, 1365, 390});
+    PlaceButton(Command2, "取消", {4890, 3450, 1380, 390});
+
+    OnLoad = [this] { Form_Load(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    ExitCommand.Click = [this] { ExitCommand_Click(); };
+}
+
+void SentenceEditForm::Form_Load() {
+    frame_.LoadPicture();
+    Fill(m.SenEnglishTextLabel.Caption(), m.SenChineseLabel.Caption());
+    frame_.ScaleForScreen();
+}
+
+void SentenceEditForm::Fill(const std::string& english, const std::string& chinese) {
+    Text2.SetText(english);
+    Text3.SetText(chinese);
+}
+
+void SentenceEditForm::Command1_Click() {
+    if (RefusedUnderKeySentenceFilter(m)) return;
+    if (!m.BasicLabel.Exists(m.f)) return;
+    Label4.SetVisible(true);
+    const std::string old = m.BasicLabel[m.f].Caption();
+    const std::string tokens = EncodeSentence(ReplaceReservedMarks(Text2.Text()), m.dictionary.WordData);
+    const auto edited = EditedRecord(old, tokens, ReplaceReservedMarks(Text3.Text()));
+    if (!edited) {
+        Label4.SetVisible(false);
+        return;
+    }
+    // The record changes in memory only for as long as the file takes it.
+    m.content.SetRecord(m.f, *edited);
+    if (!m.content.SaveData()) {
+        m.content.SetRecord(m.f, old);
+        Label4.SetVisible(false);
+        return;
+    }
+    m.content.LoadData();
+    Hide();
+    Label4.SetVisible(false);
+    Env().Desktop().MsgBox(kSentenceEdited, ui::mb::Information, kTipTitle);
+}
+
+void SentenceEditForm::Command2_Click() { Unload(); }
+
+void SentenceEditForm::ExitCommand_Click() { SetTop(kParkedTop); }
+
+}  // namespace editing

@@ -1,0 +1,225 @@
+// The add-sentence dialog and the bulk import on a custom book.
+#include <gtest/gtest.h>
+
+#include "app/settings_slots.h"
+#include "audio/audio.h"
+#include "editing/add_sentence_form.h"
+#include "editing/bulk_import_form.h"
+#include "editing/editing.h"
+#include "editing_fixture.h"
+#include "menus/form2.h"
+#include "support/disk_faults.h"
+
+namespace editing::testing {
+namespace {
+
+struct AddSentence : EditingFixture {
+    AddSentenceForm& add = m.editing.Form8();
+    void SetUp() override {
+        OpenCustom(2, {Rec("A", "甲#0#0#######")});
+        m.form2.ytg[6].RaiseClick();
+    }
+    void Add(const std::string& english, const std::string& chinese) {
+        add.Text2.SetText(english);
+        add.Text3.SetText(chinese);
+        add.Command1.RaiseClick();
+    }
+};
+
+TEST_F(AddSentence, OpensOnTheCustomLessonWithItsBooksAndTitles) {
+    EXPECT_TRUE(add.Visible());
+    EXPECT_EQ(add.Owner(), &m);
+    EXPECT_EQ(add.Combo1.ListCount(), 100);
+    EXPECT_EQ(add.Combo1.ListIndex(), 1);
+    EXPECT_EQ(add.Combo2.ListCount(), 3);
+    EXPECT_EQ(add.Combo2.Text(), kCustomBook);
+    fx.env.Advance(100);
+    EXPECT_TRUE(add.Text2.HasFocus());
+}
+
+TEST_F(AddSentence, AddsTheRecordAtTheEndAndOpensTheLessonThere) {
+    Add("I like tea.", "");
+    Add("Line\r\none", "两\r\n行");
+    const auto file = Records(CustomLesson(2));
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(file[1], "^I$I$$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^.^#暂无中文#0#0#######");
+    EXPECT_EQ(file[2], "^Lineone$Lineone$$$$$^#两行#0#0#######");
+    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.AllSenCount, 3);
+    EXPECT_EQ(add.Text2.Text(), "");
+    EXPECT_EQ(add.Label1.Caption(), "添加句子");
+}
+
+TEST_F(AddSentence, EmptyEnglishIsRefused) {
+    Add("", "中文");
+    EXPECT_EQ(LastBox(), "请输入英文！");
+    EXPECT_EQ(add.Text3.Text(), "中文");
+    EXPECT_EQ(Records(CustomLesson(2)).size(), 1u);
+}
+
+TEST_F(AddSentence, TheReservedMarksNeverReachTheFile) {
+    Add("a*b#c", "甲*乙#丙^");
+    const auto file = Records(CustomLesson(2));
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(file[1], "^a$a$$$$$^＊^b$b$$$$$^＃^c$c$$$$$^#甲＊乙＃丙＾#0#0#######");
+}
+
+TEST_F(AddSentence, AnEditMadeMeanwhileInTheFileStays) {
+    fx.WriteDocument(CustomLesson(2), content::JoinRecords({Rec("Edited", "改#0#0#######")}));
+    Add("New", "新");
+    const auto file = Records(CustomLesson(2));
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(file[0], Rec("Edited", "改#0#0#######"));
+}
+
+TEST_F(AddSentence, ChoosingALessonAndABook) {
+    add.Combo1.SetListIndex(6);
+    EXPECT_EQ(m.content.PickIndex, 7);
+    Add("Seven", "七");
+    EXPECT_EQ(Records(CustomLesson(7)).size(), 1u);
+    add.Combo2.SetText("[自建]课本3");  // typed: chooses nothing
+    EXPECT_EQ(m.PickBook, kCustomBook);
+    add.Combo2.SetListIndex(1);
+    EXPECT_EQ(m.PickBook, "[自建]课本2");
+    EXPECT_EQ(m.content.PickIndex, 1);
+    EXPECT_EQ(add.Combo1.ListIndex(), 0);
+}
+
+TEST_F(AddSentence, ATargetOutsideTheCustomBooksIsRefused) {
+    struct Case {
+        const char* book;
+        int lesson;
+    };
+    for (const Case& c : {Case{"英语900句", 1}, Case{"[自建]课本1", 0}, Case{"[自建]课本1", 101}, Case{"../x", 1}}) {
+        m.PickBook = c.book;
+        m.content.PickIndex = c.lesson;
+        Add("Hello", "你好");
+        EXPECT_EQ(LastBox(), "请在“添加至”中选择一本自建课本（第1至100课）。") << c.book;
+        EXPECT_EQ(add.Text2.Text(), "Hello");
+    }
+    EXPECT_EQ(Records(CustomLesson(2)).size(), 1u);
+}
+
+TEST_F(AddSentence, BadLessonFilesAreNeverWrittenOver) {
+    const std::string path = CustomLesson(2);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool added;
+        size_t records;
+    };
+    const Case cases[] = {
+        {"empty", "", true, 1},
+        {"garbled", "\x01\x02garbage without marks", false, 0},
+        {"truncated rtf", "{\\rtf1\\ansi *^A$a$$$$$^#x#0#0#", false, 0},
+    };
+    for (const Case& c : cases) {
+        fx.WriteBytes(path, c.bytes);
+        fx.env.services.boxes.clear();
+        Add("Hello", "你好");
+        if (c.added) {
+            EXPECT_EQ(Records(path).size(), c.records) << c.what;
+        } else {
+            EXPECT_EQ(fx.ReadBytes(path), c.bytes) << c.what;
+            EXPECT_EQ(LastBox(), "课文文件无法读取，未做任何修改。") << c.what;
+            EXPECT_EQ(add.Text2.Text(), "Hello") << c.what;
+        }
+    }
+}
+
+TEST_F(AddSentence, AFailedWriteKeepsTheBoxesAndTheFile) {
+    for (const auto& kind : testing_support::DiskFaultKinds()) {
+        SCOPED_TRACE(kind.name);
+        const auto fault = kind.start(fx.Path(CustomLesson(2)).parent_path());
+        fx.env.services.boxes.clear();
+        Add("Hello", "你好");
+        EXPECT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(add.Text2.Text(), "Hello");
+        EXPECT_EQ(add.Label1.Caption(), "添加句子");
+    }
+    EXPECT_EQ(Records(CustomLesson(2)).size(), 1u);
+}
+
+TEST_F(AddSentence, TheVoiceLinkShowsTheVoiceSettingsAndTheNotice) {
+    const double left = add.Label7.Left(), top = add.Label7.Top();
+    add.Label7.RaiseMouseDown(1, 0, 10, 10);
+    EXPECT_EQ(add.Label7.Left(), left + 15);
+    add.Label7.RaiseMouseUp(1, 0, 10, 10);
+    EXPECT_EQ(add.Label7.Left(), left);
+    EXPECT_EQ(add.Label7.Top(), top);
+    add.Label7.RaiseClick();
+    EXPECT_TRUE(m.audio.Form7.Visible());
+    EXPECT_NE(LastBox().find("添加真人语音"), std::string::npos);
+}
+
+TEST_F(AddSentence, TheLoaderOfAnEmptyCustomLessonShowsTheDialog) {
+    add.ExitCommand.RaiseClick();
+    EXPECT_FALSE(add.IsLoaded());
+    fx.OpenNode(m.content.PickNode1 + 9);  // no file
+    EXPECT_TRUE(add.Visible());
+    EXPECT_EQ(m.content.PickIndex, 9);
+    EXPECT_EQ(add.Combo1.ListIndex(), 8);
+}
+
+struct BulkImport : AddSentence {
+    BulkImportForm& bulk = m.editing.Form10();
+    void SetUp() override {
+        AddSentence::SetUp();
+        app::settings::Slot(m, 5) = "0";  // English line first
+        add.Command2.RaiseClick();
+    }
+    void Import(const std::string& text) {
+        bulk.Text1.SetText(text);
+        bulk.Command1.RaiseClick();
+    }
+};
+
+TEST_F(BulkImport, PairsGoThroughTheAddActionInTheChosenOrder) {
+    EXPECT_EQ(m.audio.InputLoad, 1);
+    EXPECT_TRUE(bulk.Option1.Value());
+    Import("Hello\r\n你好\r\n\r\nGood night\r\n晚安\r\n");
+    auto file = Records(CustomLesson(2));
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(file[1], "^Hello$Hello$$$$$^#你好#0#0#######");
+    EXPECT_EQ(file[2], "^Good$Good$$$$$^ ^night$night$$$$$^#晚安#0#0#######");
+    EXPECT_EQ(LastBox(), "批量添加句子完成！");
+    EXPECT_FALSE(bulk.IsLoaded());
+    EXPECT_FALSE(add.IsLoaded());
+    EXPECT_EQ(m.audio.InputLoad, 0);
+    EXPECT_EQ(m.WindowState(), ui::WindowState::Normal);
+}
+
+TEST_F(BulkImport, ChineseFirstIsTakenFromTheOption) {
+    bulk.Option2.SetValue(true);
+    bulk.Option2.RaiseClick();
+    EXPECT_EQ(app::settings::Slot(m, 5), "1");
+    EXPECT_EQ(bulk.Label2.Caption(), "文本格式：一行中文，一行英文，中文在上，英文在下");
+    Import("你好\r\nHello");
+    EXPECT_EQ(Records(CustomLesson(2)).at(1), "^Hello$Hello$$$$$^#你好#0#0#######");
+}
+
+TEST_F(BulkImport, RefusalsBeforeAnythingIsAdded) {
+    Import("one line only");
+    EXPECT_EQ(LastBox(), "格式不正确！");
+    Import("a\r\nb\r\nc\r\n");
+    EXPECT_EQ(LastBox(), "文本的行数为单数：每一行英文都需要一行对应的中文，请检查后再添加。");
+    EXPECT_EQ(Records(CustomLesson(2)).size(), 1u);
+    EXPECT_TRUE(bulk.Visible());
+}
+
+TEST_F(BulkImport, PairsWithoutEnglishAreCountedInTheEnd) {
+    Import("A\r\n甲" + std::string(1839, '*') + "乙");
+    // The run too long to fold leaves an empty English line before 乙.
+    EXPECT_EQ(LastBox(), "批量添加句子完成！其中1组句子没有英文，未添加。");
+    EXPECT_EQ(Records(CustomLesson(2)).size(), 2u);
+}
+
+TEST_F(BulkImport, CancelLeavesEverythingAsItWas) {
+    bulk.Command2.RaiseClick();
+    EXPECT_EQ(m.audio.InputLoad, 0);
+    EXPECT_TRUE(add.Visible());
+    EXPECT_EQ(Records(CustomLesson(2)).size(), 1u);
+}
+
+}  // namespace
+}  // namespace editing::testing

@@ -1,0 +1,136 @@
+// The course edit dialog: one lesson's title in both lists and the tree, the book's new name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/settings_slots.h"
+#include "editing/course_edit_form.h"
+#include "editing/editing.h"
+#include "editing_fixture.h"
+#include "menus/form2.h"
+
+namespace editing::testing {
+namespace {
+
+constexpr const char* kList = "\\SETTING\\BookList\\[自建]课本1.dat";
+constexpr const char* kResults = "\\SETTING\\Results\\[自建]课本1.dat";
+
+std::string DaysAndReviews(bool stars) {
+    std::string text = "^";
+    for (int i = 1; i <= 14; ++i) {
+        const std::string title = i == 7 || i == 14 ? "Review" : "Day " + std::to_string(i);
+        text += (stars ? (i % 2 ? "★" : "☆") : "") + title + "^";
+    }
+    return text;
+}
+
+struct CourseEdit : EditingFixture {
+    CourseEditForm& dialog = m.editing.Form14();
+    void Open(int lesson) {
+        fx.WriteDocument(kList, DaysAndReviews(false));
+        fx.WriteDocument(kResults, DaysAndReviews(true));
+        fx.WriteDocument("\\Sound\\[自建]课本1\\readme.txt", "x");
+        OpenCustom(lesson, {Rec("A", "甲#0#0#######")});
+        m.form2.ytg[10].RaiseClick();
+    }
+    void Ok(const std::string& title, const std::string& name = "课本1") {
+        dialog.Text1.SetText(title);
+        dialog.Text2.SetText(name);
+        dialog.Command1.RaiseClick();
+    }
+};
+
+TEST_F(CourseEdit, OnlyTheEntryOfTheLessonChangesInBothLists) {
+    struct Case {
+        int lesson;
+        const char* title;
+    };
+    for (const Case& c : {Case{1, "Greetings"}, Case{14, "Final"}}) {
+        SCOPED_TRACE(c.lesson);
+        Open(c.lesson);
+        EXPECT_EQ(dialog.Text2.Text(), "课本1");
+        Ok(c.title);
+        std::string list = DaysAndReviews(false), results = DaysAndReviews(true);
+        const std::string old = c.lesson == 1 ? "^Day 1^" : "^Review^";
+        const std::string oldStarred = c.lesson == 1 ? "^★Day 1^" : "^☆Review^";
+        list.replace(c.lesson == 1 ? 0 : list.rfind(old), old.size(), std::string("^") + c.title + "^");
+        results.replace(c.lesson == 1 ? 0 : results.rfind(oldStarred), oldStarred.size(),
+                        std::string("^") + (c.lesson == 1 ? "★" : "☆") + c.title + "^");
+        EXPECT_EQ(fx.ReadDocument(kList), list);
+        EXPECT_EQ(fx.ReadDocument(kResults), results);
+        EXPECT_EQ(m.TreeView1.NodeAt(m.NodeIndex).Text(), c.title);
+        EXPECT_EQ(m.AllLessonTitleLabel.Caption(), c.title);
+        EXPECT_FALSE(dialog.IsLoaded());
+    }
+}
+
+TEST_F(CourseEdit, ATitleWithACaretOrAChangedLessonIsRefused) {
+    Open(2);
+    Ok("a^b");
+    EXPECT_EQ(LastBox(), "课程名称中不能含有“^”。");
+    fx.WriteDocument(CustomLesson(3), content::JoinRecords({Rec("C", "丙#0#0#######")}));
+    fx.OpenNode(m.content.PickNode1 + 3);
+    Ok("New");
+    EXPECT_EQ(LastBox(), "当前课程已经改变，请关闭本窗口后重新打开。");
+    EXPECT_EQ(fx.ReadDocument(kList), DaysAndReviews(false));
+}
+
+TEST_F(CourseEdit, ANewBookNameMovesTheListsAndFolders) {
+    Open(2);
+    Ok("Day two", "English");
+    const std::string book = "[自建]English";
+    EXPECT_TRUE(std::filesystem::exists(fx.Path("\\SETTING\\BookList\\" + book + ".dat")));
+    EXPECT_TRUE(std::filesystem::exists(fx.Path("\\SETTING\\Results\\" + book + ".dat")));
+    EXPECT_TRUE(std::filesystem::exists(fx.Path("\\Book\\" + book + "\\2.dat")));
+    EXPECT_TRUE(std::filesystem::exists(fx.Path("\\Sound\\" + book + "\\readme.txt")));
+    EXPECT_FALSE(std::filesystem::exists(fx.Path(kList)));
+    EXPECT_EQ(m.CurrentBook, book);
+    EXPECT_EQ(m.content.NewBook1, book);
+    EXPECT_EQ(app::settings::Slot(m, 6), book);
+    EXPECT_EQ(m.TreeView1.NodeAt(m.content.PickNode1).Text(), book);
+    EXPECT_EQ(m.content.NewBook2, "[自建]课本2");
+    EXPECT_EQ(m.PickBook, book);
+    EXPECT_EQ(m.AllSenCount, 1);
+    EXPECT_EQ(fx.ReadDocument("\\SETTING\\BookList\\" + book + ".dat")->substr(0, 15), "^Day 1^Day two^");
+}
+
+TEST_F(CourseEdit, BadOrTakenNamesAreRefusedBeforeAnythingChanges) {
+    fx.WriteDocument("\\Book\\[自建]Taken\\1.dat", "*");
+    for (const char* name : {"课本2", "Taken", "a/b"}) {
+        Open(2);
+        fx.env.services.boxes.clear();
+        Ok("Changed", name);
+        EXPECT_EQ(Boxes().size(), 1u) << name;
+        EXPECT_EQ(fx.ReadDocument(kList), DaysAndReviews(false)) << name;
+        EXPECT_EQ(m.CurrentBook, kCustomBook) << name;
+        dialog.Unload();
+    }
+}
+
+TEST_F(CourseEdit, AFailedRenameIsRolledBack) {
+    Open(2);
+    // The folders take the name; the list's file name would be too long and cannot.
+    const std::string name(245, 'x');  // 253 bytes as a folder, 257 with ".dat"
+    Ok("Day two", name);
+    EXPECT_EQ(LastBox(), "课本改名失败，课本的文件和文件夹保持原来的名称。");
+    EXPECT_TRUE(std::filesystem::exists(fx.Path("\\Book\\[自建]课本1\\2.dat")));
+    EXPECT_TRUE(std::filesystem::exists(fx.Path("\\Sound\\[自建]课本1\\readme.txt")));
+    EXPECT_TRUE(std::filesystem::exists(fx.Path(kList)));
+    EXPECT_EQ(m.CurrentBook, kCustomBook);
+    EXPECT_EQ(m.content.NewBook1, kCustomBook);
+}
+
+TEST_F(CourseEdit, AListUnreadableAtOpeningIsNeverWritten) {
+    Open(2);
+    std::filesystem::remove(fx.Path(kList));
+    std::filesystem::create_directories(fx.Path(kList));  // there, but no file to read
+    dialog.Unload();
+    m.form2.ytg[10].RaiseClick();
+    Ok("Changed");
+    EXPECT_EQ(LastBox(), "课本的课程列表无法读取，未做任何修改。");
+    EXPECT_TRUE(std::filesystem::is_directory(fx.Path(kList)));
+    EXPECT_EQ(fx.ReadDocument(kResults), DaysAndReviews(true));
+}
+
+}  // namespace
+}  // namespace editing::testing

@@ -1,0 +1,188 @@
+// The sentence edit dialog and the tools and sentence-edit menus.
+#include <gtest/gtest.h>
+
+#include "audio/audio.h"
+#include "audio/voice_windows.h"
+#include "editing/editing.h"
+#include "editing/sentence_edit_form.h"
+#include "editing_fixture.h"
+#include "menus/form2.h"
+#include "reading/reading.h"
+#include "support/disk_faults.h"
+
+namespace editing::testing {
+namespace {
+
+const std::vector<std::string> kThree = {"^Old$old$◆$$$$^.^#旧#1.2#3.9#note#1#@#", Rec("B", "乙#4#5#n2#1#"),
+                                         Rec("C", "丙#5#6###")};
+
+struct SentenceEdit : EditingFixture {
+    SentenceEditForm& dialog = m.editing.Form6();
+    void SetUp() override { OpenPlain(kThree); }
+    void Edit(const std::string& english, const std::string& chinese) {
+        m.form2.SenEdit[0].RaiseClick();
+        dialog.Text2.SetText(english);
+        dialog.Text3.SetText(chinese);
+        dialog.Command1.RaiseClick();
+    }
+};
+
+TEST_F(SentenceEdit, ThePresenterRefillsTheBoxesAtEverySentence) {
+    EXPECT_EQ(dialog.Text2.Text(), "Old.");
+    m.form2.SenEdit[0].RaiseClick();
+    dialog.Text2.SetText("typed, not confirmed");
+    m.reading.SenNextCommand_Click();
+    EXPECT_EQ(dialog.Text2.Text(), "B.");
+    EXPECT_EQ(dialog.Text3.Text(), "乙");
+}
+
+TEST_F(SentenceEdit, OkReplacesEnglishAndChineseAndKeepsTheRestOfTheRecord) {
+    Edit("New tea", "新茶");
+    EXPECT_EQ(Records(kPlainLesson).at(0), "^New$New$$$$$^ ^tea$tea$$$$$^#新茶#1.2#3.9#note#1#@#");
+    EXPECT_EQ(m.BasicLabel[1].Caption(), "^New$New$$$$$^ ^tea$tea$$$$$^#新茶#1.2#3.9#note#1#@#");
+    EXPECT_EQ(LastBox(), "句子修改完毕");
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_TRUE(dialog.IsLoaded());
+    EXPECT_FALSE(dialog.Label4.Visible());
+}
+
+TEST_F(SentenceEdit, TheReservedMarksNeverReachTheRecord) {
+    Edit("a#b*c^d$e", "甲#乙*丙◆");
+    EXPECT_EQ(Records(kPlainLesson).size(), 3u);
+    EXPECT_EQ(Records(kPlainLesson).at(0), "^a$a$$$$$^＃^b$b$$$$$^＊^c$c$$$$$^＾^d$d$$$$$^＄^e$e$$$$$^#甲＃乙＊丙◇#1.2#3.9#note#1#@#");
+}
+
+TEST_F(SentenceEdit, TheSentenceCurrentAtTheClickIsEdited) {
+    m.form2.SenEdit[0].RaiseClick();
+    m.reading.SenNextCommand_Click();
+    dialog.Text3.SetText("乙乙");
+    dialog.Command1.RaiseClick();
+    const auto file = Records(kPlainLesson);
+    EXPECT_EQ(file.at(0), kThree[0]);
+    EXPECT_EQ(file.at(1), Rec("B", "乙乙#4#5#n2#1#"));
+}
+
+TEST_F(SentenceEdit, UnderTheKeySentenceFilterTheEditIsRefused) {
+    m.content.KeySenOnly = 1;
+    Edit("Changed", "改");
+    EXPECT_EQ(LastBox(), "请切换回“显示全文”模式再修改句子");
+    EXPECT_EQ(Records(kPlainLesson), kThree);
+}
+
+TEST_F(SentenceEdit, AFailedWriteKeepsTheFileTheBoxesAndTheRecord) {
+    for (const auto& kind : testing_support::DiskFaultKinds()) {
+        SCOPED_TRACE(kind.name);
+        fx.env.services.boxes.clear();
+        const auto fault = kind.start(fx.Path(kPlainLesson).parent_path());
+        Edit("Changed", "改");
+        EXPECT_EQ(Boxes().size(), 1u);
+        EXPECT_NE(LastBox(), "句子修改完毕");
+        EXPECT_EQ(dialog.Text2.Text(), "Changed");
+        EXPECT_TRUE(dialog.Visible());
+        EXPECT_EQ(m.BasicLabel[1].Caption(), kThree[0]);
+    }
+    EXPECT_EQ(Records(kPlainLesson), kThree);
+}
+
+TEST_F(SentenceEdit, CancelDropsTheTextCloseParksItAndKeepsIt) {
+    m.form2.SenEdit[0].RaiseClick();
+    dialog.Text2.SetText("kept");
+    dialog.ExitCommand.RaiseClick();
+    EXPECT_EQ(dialog.Top(), -8560);
+    EXPECT_TRUE(dialog.IsLoaded());
+    EXPECT_EQ(dialog.Text2.Text(), "kept");
+    dialog.Command2.RaiseClick();
+    EXPECT_FALSE(dialog.IsLoaded());
+    m.reading.SenNextCommand_Click();  // the presenter loads it again
+    EXPECT_TRUE(dialog.IsLoaded());
+    EXPECT_EQ(dialog.Text2.Text(), "B.");
+}
+
+TEST_F(SentenceEdit, DraggedByTheBackgroundWithTheLeftButton) {
+    m.form2.SenEdit[0].RaiseClick();
+    const double left = dialog.Left();
+    dialog.MouseDown(1, 0, 100, 100);
+    dialog.MouseMove(1, 0, 160, 100);
+    EXPECT_EQ(dialog.Left(), left + 60);
+}
+
+TEST_F(EditingFixture, SentenceEditIsPlacedByHalfSizes) {
+    OpenPlain(kThree);
+    m.Move(3000, 2000, 12255, 9120);
+    m.form2.SenEdit[0].RaiseClick();
+    SentenceEditForm& dialog = m.editing.Form6();
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.Owner(), &m);
+    EXPECT_EQ(dialog.Left(), 3262);
+    EXPECT_EQ(dialog.Top(), 2558);
+}
+
+TEST_F(EditingFixture, VolumeItemOnTheBackupEngineOnlyTellsWhy) {
+    OpenPlain(kThree);
+    m.Option3.SetValue(true);
+    m.form2.ytg[1].RaiseClick();
+    EXPECT_EQ(LastBox(),
+              "您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
+    EXPECT_FALSE(m.audio.Form17.IsLoaded());
+    m.Option3.SetValue(false);
+    m.form2.ytg[1].RaiseClick();
+    EXPECT_TRUE(m.audio.Form17.Visible());
+}
+
+TEST_F(EditingFixture, ElectronicVoiceSettingsAreCentredAndEngineChooserShown) {
+    OpenPlain(kThree);
+    m.audio.Form7.Move(-500, -8895);
+    m.form2.ytg[7].RaiseClick();
+    audio::EnglishVoiceForm& voice = m.audio.Form7;
+    const ui::Services& desk = fx.env.Desktop();
+    EXPECT_TRUE(voice.Visible());
+    EXPECT_EQ(voice.Left(), desk.ScreenWidth() / 2 - voice.Width() / 2);
+    EXPECT_EQ(voice.Top(), desk.ScreenHeight() / 2 - voice.Height() / 2);
+    m.form2.ytg[2].RaiseClick();
+    EXPECT_TRUE(m.EnginePicture.Visible());
+}
+
+TEST_F(EditingFixture, TheCustomBookItemsShowOnlyInACustomBook) {
+    OpenPlain(kThree);
+    for (int i = 5; i <= 11; ++i) EXPECT_FALSE(m.form2.ytg[i].Visible()) << i;
+    for (int i : {1, 2, 4}) EXPECT_TRUE(m.form2.ytg[i].Visible()) << i;
+    OpenCustom(2, {Rec("A", "甲#0#0#######")});
+    for (int i = 5; i <= 11; ++i) EXPECT_TRUE(m.form2.ytg[i].Visible()) << i;
+}
+
+}  // namespace
+}  // namespace editing::testing
+
+namespace editing::testing {
+namespace {
+
+TEST_F(EditingFixture, VoiceSettingsReadQueuedAndHideWithoutUnloading) {
+    OpenPlain(kThree);
+    m.form2.ytg[7].RaiseClick();
+    audio::EnglishVoiceForm& voice = m.audio.Form7;
+    voice.Text1.SetText("first");
+    voice.Command3.RaiseClick();
+    voice.Text1.SetText("second");
+    voice.Command3.RaiseClick();
+    const auto& spoken = fx.platform.handles.voices->spoken;
+    ASSERT_EQ(spoken.size(), 2u);
+    EXPECT_EQ(spoken[1].text, "second");
+    voice.Command4.RaiseClick();
+    EXPECT_FALSE(voice.Visible());
+    EXPECT_TRUE(voice.IsLoaded());
+    EXPECT_EQ(voice.Text1.Text(), "second");
+    m.form2.ytg[7].RaiseClick();
+    voice.ExitCommand.RaiseClick();
+    EXPECT_FALSE(voice.Visible());
+    EXPECT_TRUE(voice.IsLoaded());
+    // A right-button drag sets the origin but moves nothing.
+    const double left = voice.Left();
+    voice.MouseDown(2, 0, 50, 50);
+    voice.MouseMove(2, 0, 150, 50);
+    EXPECT_EQ(voice.Left(), left);
+    voice.MouseMove(1, 0, 150, 50);
+    EXPECT_EQ(voice.Left(), left + 100);
+}
+
+}  // namespace
+}  // namespace editing::testing
