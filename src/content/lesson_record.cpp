@@ -161,6 +161,18 @@ bool IsKeyWordToken(std::string_view token) {
     return token.find(kKeyWordMark) != std::string_view::npos;
 }
 
+int FirstTokenWithHeadWord(std::string_view record, std::string_view headWord, bool keyWordOnly) {
+    const auto english = EnglishField(record);
+    if (!english || headWord.empty()) return 0;
+    const auto tokens = Tokens(*english);
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (TokenHeadWord(tokens[k]) == headWord && (!keyWordOnly || IsKeyWordToken(tokens[k]))) {
+            return static_cast<int>(k) + 1;
+        }
+    }
+    return 0;
+}
+
 std::string PlainEnglish(std::string_view englishField) {
     std::string plain;
     for (const auto token : Tokens(englishField)) plain += TokenDisplay(token);

@@ -86,6 +86,9 @@ std::string_view TokenDisplay(std::string_view token);
 // Text between the token's first and second "$"; nullopt for a separator token.
 std::optional<std::string_view> TokenHeadWord(std::string_view token);
 bool IsKeyWordToken(std::string_view token);
+// The 1-based number of the record's first token whose headword is `headWord` (with
+// keyWordOnly, the first such token that is a key word); 0 when none is, or for "".
+int FirstTokenWithHeadWord(std::string_view record, std::string_view headWord, bool keyWordOnly);
 
 // The display parts of every token in order.
 std::string PlainEnglish(std::string_view englishField);

@@ -42,8 +42,25 @@ public:
     void WordListPicture_MouseMove();
     int WordListCount = 0;  // rows of the word list
 
+    // --- Key-word commands of the word menus (key_word_commands.cpp) ---
+    // Marks or unmarks the clicked word: the full-text word on the full-text page, the
+    // sentence word CurrentWriteIndex elsewhere.
+    void AddKeyWord_Click();
+    // The word-list menu's word item: removes the mark of the list's word, or in
+    // word-in-sentence study marks or unmarks the current word by the item's caption.
+    void ListDelWord_Click();
+    // The two items that only tell how key words are set.
+    void ListAddWord_Click();
+    void SetKeyWord_Click();
+    // CurrentWriteIndex, TokenIndex and TokenPos := the first token of sentence f whose
+    // headword is the word of RecordCurrentWordLabel; false, nothing changed, when none is.
+    bool AddKeyWord();
+    // Unmarks the first key-word token of sentence f with the headword of the list row
+    // (full-text page) or of RecordCurrentWordLabel, through the full-text toggle; the
+    // list is rebuilt. Nothing when sentence f has no such token.
+    void DelKeyWord();
+
     // Commands of the word menus.
-    void AddKeyWord_Click() {}  // PENDING: marks or unmarks the clicked word as key word
     // Phrase split (phrase_split.cpp): the phrase token of word CurrentWriteIndex of
     // sentence f becomes word tokens; the lesson is saved and reloaded.
     void CutWord();
@@ -54,11 +71,8 @@ public:
     void EditSet_Click(int index) {}  // PENDING: edits meaning (0), phonetic (1), word (2), recording (3), adds a phrase (5)
     // Web look-up of the word of item `index` in dictionary DicIndex (web_lookup.cpp).
     void WebFindWord_Click(int index);
-    void SetKeyWord_Click() {}  // PENDING: tells how key words are marked
     // The word list of the full text hidden or shown, the caption switched.
     void CloseWordList_Click();
-    void ListAddWord_Click() {}  // PENDING: adds the lesson's words to the word list
-    void ListDelWord_Click() {}  // PENDING: removes the current word (or marks it in word-in-sentence study)
     int CloseWord = 0;  // 1: the full text's word list is hidden
     void LookWordFind_Click();
     // 0 web look-up of the word-list word, 2 shows and reads its sentence.
