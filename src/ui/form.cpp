@@ -76,8 +76,9 @@ bool Form::IsLive(const Control* c) const {
 void Form::Destroy(Control& c) {
     if (&c.Parent() != this) throw Error(c.Path() + " is not on form " + name_);
     if (c.IsRaisingEvent()) throw Error("Can't unload " + c.Path() + " inside its own event");
-    for (auto& o : owned_)
-        if (o->Container() == &c)
+    if (c.IsContainer())
+        for (auto& o : owned_)
+            if (o->Container() == &c)
             throw Error("Can't unload " + c.Path() + ": it still contains " + o->Path());
     ForgetFocus(c);
     if (observer_) observer_->ControlDestroyed(c);
