@@ -42,13 +42,7 @@ struct KeyMarksFixture : ::testing::Test {
         m.f = sentence;
         m.presenter.ShowCurrentSen();
     }
-    std::vector<std::string> FileRecords() const {
-        std::vector<std::string> out;
-        if (const auto text = fx.ReadDocument(kLesson)) {
-            for (auto r : SplitRecords(*text)) out.emplace_back(r);
-        }
-        return out;
-    }
+    std::vector<std::string> FileRecords() const { return fx.ReadRecords(kLesson); }
     // The sentence toggle, armed as Ctrl arms it.
     void CtrlClickSentence() {
         m.modes.AllSetWord = true;

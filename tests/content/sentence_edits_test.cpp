@@ -26,14 +26,7 @@ struct EditFixture : ::testing::Test {
         fx.WriteDocument(kLesson, JoinRecords(kFive));
         fx.OpenNode(6);
     }
-    std::vector<std::string> File() const {
-        std::vector<std::string> out;
-        const auto text = fx.ReadDocument(kLesson);
-        if (text) {
-            for (auto r : SplitRecords(*text)) out.emplace_back(r);
-        }
-        return out;
-    }
+    std::vector<std::string> File() const { return fx.ReadRecords(kLesson); }
     std::string LastBox() const {
         return fx.env.services.boxes.empty() ? "" : fx.env.services.boxes.back().prompt;
     }

@@ -44,13 +44,7 @@ struct KeyWordFixture : ::testing::Test {
         }
         fx.OpenNode(6);
     }
-    std::vector<std::string> FileRecords() const {
-        std::vector<std::string> out;
-        if (const auto text = fx.ReadDocument(kLesson)) {
-            for (auto r : content::SplitRecords(*text)) out.emplace_back(r);
-        }
-        return out;
-    }
+    std::vector<std::string> FileRecords() const { return fx.ReadRecords(kLesson); }
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
         for (int n = 1; n <= m->dictionary.WordListCount; ++n) rows.push_back(m->WordEnglishLabel[n].Caption());

@@ -16,6 +16,7 @@
 #include "base/document.h"
 #include "base/paths.h"
 #include "content/content.h"
+#include "content/lesson_record.h"
 
 namespace testing_support {
 
@@ -90,6 +91,14 @@ void ProgramFixture::WriteDocument(std::string_view windowsPath, std::string_vie
 
 std::optional<std::string> ProgramFixture::ReadDocument(std::string_view windowsPath) const {
     return base::ReadDocumentText(Path(windowsPath));
+}
+
+std::vector<std::string> ProgramFixture::ReadRecords(std::string_view windowsPath) const {
+    std::vector<std::string> out;
+    if (const auto text = ReadDocument(windowsPath)) {
+        for (auto r : content::SplitRecords(*text)) out.emplace_back(r);
+    }
+    return out;
 }
 
 void ProgramFixture::WriteBytes(std::string_view windowsPath, std::string_view bytes) const {

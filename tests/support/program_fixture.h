@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_form.h"
 #include "platform/headless/headless_services.h"
@@ -45,6 +46,8 @@ public:
 
     void WriteDocument(std::string_view windowsPath, std::string_view text) const;
     std::optional<std::string> ReadDocument(std::string_view windowsPath) const;
+    // The records of a lesson file or notebook; none when it cannot be read.
+    std::vector<std::string> ReadRecords(std::string_view windowsPath) const;
     void WriteBytes(std::string_view windowsPath, std::string_view bytes) const;
     std::optional<std::string> ReadBytes(std::string_view windowsPath) const;
     void Remove(std::string_view windowsPath) const;
