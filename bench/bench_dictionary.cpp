@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_text.h"
+#include "generated_dictionary.h"
 
 namespace {
 
@@ -22,28 +23,15 @@ struct LookupFixture {
     std::vector<EntrySpan> linear;
 };
 
-std::string RandomWord(std::mt19937& rng) {
-    std::string w;
-    const int length = 3 + static_cast<int>(rng() % 8);
-    for (int i = 0; i < length; ++i) w += static_cast<char>('a' + rng() % 26);
-    return w;
-}
-
 const LookupFixture& Fixture() {
     static const LookupFixture fixture = [] {
         LookupFixture f;
         std::mt19937 rng(2024);
         std::vector<std::string> heads;
-        std::string text = "$";
-        for (int i = 0; i < 100000; ++i) {
-            std::string head = RandomWord(rng);
-            if (i % 10 == 0) head += " " + RandomWord(rng);  // some phrases
-            heads.push_back(head);
-            text += head + "[" + head.substr(0, 3) + "]n. 释义" + std::to_string(i) + "$";
-        }
+        std::string text = bench::GeneratedDictionary(100000, rng, heads);
         f.words.Assign(std::move(text));
         for (int i = 0; i < 10000; ++i) {
-            std::string q = i % 2 ? heads[rng() % heads.size()] : RandomWord(rng) + "q";
+            std::string q = i % 2 ? heads[rng() % heads.size()] : bench::RandomWord(rng) + "q";
             if (i % 3 == 0 && !q.empty()) q[0] = static_cast<char>(q[0] - 'a' + 'A');
             f.queries.push_back(q);
         }

@@ -14,6 +14,10 @@ class MainForm;
 
 namespace dictionary {
 
+// A typed meaning as the dictionary stores it: "； " closed up, line breaks made blanks,
+// the reserved marks replaced.
+std::string CleanMeaning(std::string_view typed);
+
 class Dictionary {
 public:
     explicit Dictionary(app::MainForm& form);
@@ -68,7 +72,8 @@ public:
     void LookChinese();
     void CutThisWord_Click();
     void CutListWord_Click();
-    void EditSet_Click(int index) {}  // PENDING: edits meaning (0), phonetic (1), word (2), recording (3), adds a phrase (5)
+    // The edit menu: meaning (0), phonetic (1), headword (2), recording (3), add a phrase (5).
+    void EditSet_Click(int index);
     // Web look-up of the word of item `index` in dictionary DicIndex (web_lookup.cpp).
     void WebFindWord_Click(int index);
     // The word list of the full text hidden or shown, the caption switched.
@@ -97,6 +102,22 @@ public:
     void WordPictureSet();
     int PhrasePos1 = 0, PhrasePos2 = 0;  // separators of the phrase last split or shown
 
+    // --- Word panel commands and edits (word_panel_commands.cpp, word_panel_edits.cpp) ---
+    // Prepares the word menu for the word in the panel and pops it up (in word-in-sentence
+    // study the word-list menu).
+    void WordMoreSet();
+    // The three in-place editors opened over the phonetic, the headword and the meaning.
+    void EditWordPron();
+    void EditWordEnglish();
+    void EditWordChinese();
+    // Each editor stores what it holds when it loses the focus: the phonetic and the
+    // meaning into the dictionary, the headword into the tokens of sentence f.
+    void WordPronEditText_LostFocus();
+    void WordEditText_LostFocus();
+    void WordChineseEditText_LostFocus();
+    // Enter in an editor (Text1 element `index`) ends the edit.
+    void Text1_KeyDown(int index, int& keyCode);
+
     // --- Word panel layout ---
     // Stacks the panel's rows under one another, sized from the full-text font.
     void stb();
@@ -119,6 +140,11 @@ public:
 
 private:
     void BuildWordPanel();
+    void BindWordPanel();
+    // "$" headword "[" phonetic "]" meaning "$" with the panel's headword.
+    std::string ShownEntry(std::string_view phonetic, std::string_view meaning) const;
+    // Every occurrence of the panel's entry as shown becomes `with`; the dictionary is saved.
+    void ReplaceShownEntry(const std::string& with);
     void BuildWordList();
     // Part k (0 to 2) of a phrase into its row: looked up as written, else by the rules.
     void LookUpPart(const std::string& part, int k);

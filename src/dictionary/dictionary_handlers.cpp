@@ -20,6 +20,7 @@ void Dictionary::BindHandlers() {
     m.WordListPicture.Click = [this] { WordListPicture_Click(); };
     m.WordListPicture.MouseMove = [this](int, int, double, double) { WordListPicture_MouseMove(); };
     BuildWordList();
+    BindWordPanel();
 }
 
 // The row templates of the word list (element 0 of each array, never a row).

@@ -86,6 +86,10 @@ public:
     // moves only from an origin of its own press.
     double DragX = 0, DragY = 0;
     const void* dragOrigin = nullptr;
+    // A press on a drag handle stores its origin; a move with the left button alone then
+    // moves the panel by the mouse's way from it (the other subsystems' panels use them too).
+    void StoreOrigin(const void* handle, double x, double y);
+    void MovePanelBy(ui::Control& panel, const void* handle, int button, double x, double y);
     PressedLooks pressedLooks;
 
 private:
@@ -128,10 +132,8 @@ private:
     void PlaceResultBanners();
     void CentreVideoToolbar();
     // Dragging (dragging.cpp).
-    void StoreOrigin(const void* handle, double x, double y);
     bool Dragging(const void* handle, int button) const;
     void MoveWindowBy(double x, double y, bool bySurface);
-    void MovePanelBy(ui::Control& panel, const void* handle, int button, double x, double y);
 
     app::MainForm& m;
 };

@@ -1,0 +1,120 @@
+// The word panel's commands: dragging it, the phonetic chart, the edit menu and the
+// "more" command that prepares and pops up the word menu.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "dictionary/dictionary.h"
+#include "editing/editing.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "tutorials/tutorials.h"
+#include "ui/guarded.h"
+
+namespace dictionary {
+
+namespace {
+
+using M = app::MainControls;
+
+constexpr std::string_view kHeadWordNotice =
+    "注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”";
+
+bool IsPhrase(std::string_view s) { return s.find('-') != std::string_view::npos || s.find(' ') != std::string_view::npos; }
+
+// Whether a label shows its array's normal colour (element 0's), that is no key word.
+bool InPlainColour(const ui::ControlArray<ui::Label>& labels, int i) {
+    return !labels.Exists(i) || labels[i].ForeColor() == labels[0].ForeColor();
+}
+
+}  // namespace
+
+void Dictionary::BindWordPanel() {
+    m.WordPicture.MouseDown = [this](int, int, double x, double y) { m.layout.StoreOrigin(&m.WordPicture, x, y); };
+    m.WordPicture.MouseMove = [this](int button, int, double x, double y) {
+        m.layout.MovePanelBy(m.WordPicture, &m.WordPicture, button, x, y);
+    };
+    m.WordPronTextLabel.Click = [this] { m.tutorials.Form19.Show(false, &m); };
+    m.WordChineseTextLabel.Click = [this] { EditWordChinese(); };
+    m.Label5.Click = [this](int) { EditWordChinese(); };
+    m.WordMoreImage.Click = [this] { WordMoreSet(); };
+    for (int id : {M::kWordPronEditText, M::kWordEditText, M::kWordChineseEditText}) {
+        m.Text1[id].KeyDown = [this, id](int& keyCode, int) { Text1_KeyDown(id, keyCode); };
+    }
+    m.WordPronEditText().LostFocus = [this] { WordPronEditText_LostFocus(); };
+    m.WordEditText().LostFocus = [this] { WordEditText_LostFocus(); };
+    m.WordChineseEditText().LostFocus = [this] { WordChineseEditText_LostFocus(); };
+}
+
+void Dictionary::EditSet_Click(int index) {
+    const bool video = m.ModeIndex == modes::ModeVideo, mini = m.ModeIndex == modes::ModeMini;
+    if (video && m.form2.AllScreen.Caption() == "退出全屏") ui::Guarded([&] { m.form2.xxcc(); });
+    if (mini) ui::Guarded([&] { m.reading.MiniClose(); });
+    if (video || mini) {
+        // The editors work on the full-text page, with the panel in the middle of the window.
+        m.ModeIndex = modes::ModeAll;
+        ui::Guarded([&] { m.modes.ModeSelect(); });
+        ui::PictureBox& panel = m.WordPicture;
+        panel.Move(m.Width() / 2 - panel.Width() / 2, m.Height() / 2 - panel.Height() / 2);
+        panel.SetVisible(true);
+        ui::Guarded([&] { m.TabMarkerIcon().SetLeft(m.TabImage[m.ModeIndex].Left()); });
+        m.modes.MoveTabMarker();
+    }
+    switch (index) {
+        case 0: EditWordChinese(); break;
+        case 1: EditWordPron(); break;
+        case 2:
+            m.env.Desktop().MsgBox(kHeadWordNotice, ui::mb::Information, "提示");
+            EditWordEnglish();
+            break;
+        case 3:
+            m.env.Desktop().MsgBox("请将自定义的语音文件“" + m.WordEnglishTextLabel.Caption() + ".wav" +
+                                       "”拷贝到弹出的安装目录中（如果该文件已经存在请将其替换）。",
+                                   ui::mb::Information, "提示");
+            ui::Guarded([&] { m.audio.WordSoundDir(); });
+            break;
+        case 5: m.editing.ShowAddPhrase(); break;
+        default: break;
+    }
+}
+
+void Dictionary::WordMoreSet() {
+    menus::Form2& menu = m.form2;
+    if (m.ModeIndex == modes::ModeVoice) {
+        const bool phrase = IsPhrase(m.RecordCurrentWordLabel().Caption());
+        menu.LookWordFind.SetVisible(phrase);
+        menu.CutListWord.SetVisible(phrase);
+        ui::Guarded([&] { m.PopupMenu(menu.WordListSet); });
+        return;
+    }
+    const int first = m.presenter.AllSenOffset + 1;
+    const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != ui::Transparent;
+    menu.WordSetSen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
+
+    const int written = m.fillin.CurrentWriteIndex;
+    const bool plain = m.ModeIndex == modes::ModeAll ? InPlainColour(m.AllWordTextLabel, m.reading.AllCurrentWord)
+                                                     : InPlainColour(m.SenWordLabel, written);
+    menu.AddKeyWord.SetCaption(plain ? "将该单词设为重点词" : "取消该单词为重点词");
+
+    const std::string sentenceForm = written >= 1 && m.SenWordLabel.Exists(written) ? m.SenWordLabel[written].Caption() : "";
+    const bool phrase = IsPhrase(sentenceForm);
+    menu.CutThisWord.SetVisible(phrase);
+
+    const auto ask = [](const std::string& t) { return "查询“" + t + "”"; };
+    menu.WebFindWord[0].SetCaption(ask(m.WordEnglishTextLabel.Caption()));
+    menu.WebFindWord[1].SetCaption(ask(sentenceForm));
+    for (int k = 0; k < 3; ++k) menu.WebFindWord[2 + k].SetCaption(ask(m.Label1[M::kPhraseWordLabels[k]].Caption()));
+    for (int i = 1; i <= 4; ++i) menu.WebFindWord[i].SetVisible(false);
+    if (phrase) {
+        menu.WebFindWord[2].SetVisible(true);
+        menu.WebFindWord[3].SetVisible(true);
+        if (PhrasePos2 != 0) menu.WebFindWord[4].SetVisible(true);
+    }
+    if (m.Picture7[M::kWordFormLinkPicture].Visible()) menu.WebFindWord[1].SetVisible(true);
+    ui::Guarded([&] { m.PopupMenu(menu.WordMenu); });
+}
+
+}  // namespace dictionary

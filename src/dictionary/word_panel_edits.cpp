@@ -1,0 +1,123 @@
+// The word panel's three in-place editors: the phonetic and the meaning are rewritten in
+// the dictionary, the headword in the tokens of the current sentence. An editor ends on
+// Enter or any loss of focus and always stores what it holds.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "content/record_edits.h"
+#include "dictionary/dictionary.h"
+#include "ui/guarded.h"
+
+namespace dictionary {
+
+namespace {
+
+double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
+double BottomOf(const ui::Control& c) { return c.Top() + c.Height(); }
+
+void OpenEditor(ui::TextBox& editor) {
+    editor.SetVisible(true);
+    ui::Guarded([&] { editor.SetFocus(); });
+    editor.SetSelStart(0);
+    editor.SetSelLength(base::Len(editor.Text()));
+}
+
+}  // namespace
+
+std::string CleanMeaning(std::string_view typed) {
+    std::string s = base::Replace(typed, "； ", "；");
+    s = base::Replace(s, "\r\n", " ");
+    // A lone line break would end the entry's line as well.
+    s = base::Replace(s, "\r", " ");
+    s = base::Replace(s, "\n", " ");
+    return content::CleanFieldText(s, content::FieldUse::Dictionary);
+}
+
+std::string Dictionary::ShownEntry(std::string_view phonetic, std::string_view meaning) const {
+    return "$" + m.WordEnglishTextLabel.Caption() + "[" + std::string(phonetic) + "]" + std::string(meaning) + "$";
+}
+
+void Dictionary::ReplaceShownEntry(const std::string& with) {
+    const std::string old = ShownEntry(m.WordPronTextLabel.Caption(), m.WordChineseTextLabel.Caption());
+    for (size_t at = WordData.Text().find(old); at != std::string::npos;
+         at = WordData.Text().find(old, at + with.size())) {
+        WordData.Replace(at + 1, old.size(), with);
+    }
+    // Written even when nothing matched: the file then stays as it was.
+    SaveWordData();
+}
+
+void Dictionary::EditWordPron() {
+    ui::TextBox& editor = m.WordPronEditText();
+    editor.SetText(m.WordPronTextLabel.Caption());
+    OpenEditor(editor);
+    m.PronKeypadPicture().SetVisible(true);
+}
+
+void Dictionary::EditWordEnglish() {
+    ui::TextBox& editor = m.WordEditText();
+    editor.SetText(m.WordEnglishTextLabel.Caption());
+    OpenEditor(editor);
+}
+
+void Dictionary::EditWordChinese() {
+    const double d = m.DpiRatio;
+    ui::TextBox& editor = m.WordChineseEditText();
+    editor.SetWidth(std::max(0.0, m.WordPicture.Width() - editor.Left() - 45 * d));
+    if (WordChineseLength >= 1 && m.Label5.Exists(WordChineseLength) && m.Label5.Exists(1)) {
+        editor.SetHeight(std::max(0.0, BottomOf(m.Label5[WordChineseLength]) - m.Label5[1].Top()));
+    }
+    editor.SetVisible(true);
+    ui::Guarded([&] { editor.SetFocus(); });
+    editor.SetSelStart(0);
+    editor.SetSelLength(base::Len(m.WordChineseTextLabel.Caption()));
+}
+
+void Dictionary::WordPronEditText_LostFocus() {
+    ui::TextBox& editor = m.WordPronEditText();
+    if (!editor.Visible()) return;
+    const std::string pron = content::CleanFieldText(editor.Text(), content::FieldUse::Dictionary);
+    ReplaceShownEntry(ShownEntry(pron, m.WordChineseTextLabel.Caption()));
+    editor.SetVisible(false);
+    m.WordPronTextLabel.SetCaption(pron);
+    m.PronKeypadPicture().SetVisible(false);
+    m.PronCloseLabel().SetLeft(RightOf(m.WordPronTextLabel) + 30 * m.DpiRatio);
+}
+
+void Dictionary::WordChineseEditText_LostFocus() {
+    ui::TextBox& editor = m.WordChineseEditText();
+    if (!editor.Visible()) return;
+    const std::string meaning = CleanMeaning(editor.Text());
+    ReplaceShownEntry(ShownEntry(m.WordPronTextLabel.Caption(), meaning));
+    editor.SetVisible(false);
+    m.WordChineseTextLabel.SetCaption(meaning);
+    SetStandardRowWidth();
+    bmr();
+}
+
+void Dictionary::WordEditText_LostFocus() {
+    ui::TextBox& editor = m.WordEditText();
+    if (!editor.Visible()) return;
+    editor.SetVisible(false);
+    const std::string typed = content::CleanFieldText(base::Trim(editor.Text()), content::FieldUse::Dictionary);
+    // An empty headword would leave tokens no dictionary entry can ever match.
+    if (typed.empty() || !m.BasicLabel.Exists(m.f)) return;
+    const std::string old = "$" + m.WordEnglishTextLabel.Caption() + "$";
+    m.content.SetRecord(m.f, base::Replace(m.BasicLabel[m.f].Caption(), old, "$" + typed + "$"));
+    m.content.SaveData();
+    m.content.LoadData();
+    ui::Guarded([&] { m.audio.VoicePause(); });
+}
+
+void Dictionary::Text1_KeyDown(int index, int& keyCode) {
+    if (keyCode != 13) return;
+    if (index != app::MainControls::kWordPronEditText && index != app::MainControls::kWordEditText &&
+        index != app::MainControls::kWordChineseEditText) {
+        return;
+    }
+    // The focus moves on before the key makes a character, so Enter adds nothing.
+    ui::Guarded([&] { m.WordPicture.SetFocus(); });
+}
+
+}  // namespace dictionary

@@ -1,0 +1,264 @@
+// The word panel's commands: the three editors and what they store, the edit menu, the
+// "more" command's word menu, dragging and the phonetic chart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/audio.h"
+#include "content/content.h"
+#include "content/lesson_record.h"
+#include "dictionary/dictionary.h"
+#include "editing/editing.h"
+#include "editing/phrase_form.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "support/study_window.h"
+#include "tutorials/tutorials.h"
+
+namespace dictionary {
+namespace {
+
+using testing_support::StudyWindow;
+
+constexpr const char* kLesson = "\\Book\\英语口语8000句\\1.dat";
+constexpr const char* kDictionary = "\\SETTING\\lib.dll";
+constexpr const char* kWords = "$word[wə:d]n. 单词；字$look after[]照顾$get rid of[]摆脱$say[sei]v. 说$";
+// "word" twice under its headword, once written "words"; a two-part and a three-part phrase.
+const std::vector<std::string> kRecords = {
+    "^Say$say$$$$$^ ^words$word$$$$$^ ^word$word$$$$$^.^#说#0.2#1#####",
+    "^Look after$look after$$$$$^ ^it$it$$$$$^ ^get rid of$get rid of$$$$$^.^#照顾#1.2#2#####@#",
+};
+
+struct WordPanelCommands : ::testing::Test {
+    StudyWindow w{1};
+    app::MainForm& m = w.m;
+    void SetUp() override {
+        w.fx.WriteDocument(kDictionary, kWords);
+        m.dictionary.LoadWordData();
+        w.OpenLessonText(content::JoinRecords(kRecords));
+        w.StopPlayback();
+    }
+    // The panel opened on token `token` of sentence `sentence` looked up as `word`.
+    void OpenPanel(int sentence, int token, const std::string& word) {
+        m.f = sentence;
+        m.presenter.ShowCurrentSen();
+        m.fillin.CurrentWriteIndex = token;
+        m.content.TokenIndex = token;
+        m.content.GetTokenWord();
+        m.dictionary.CurrentWord = word;
+        m.dictionary.FindCurrentWord();
+        m.dictionary.WordPictureSet();
+        m.WordPicture.SetVisible(true);
+    }
+    std::string Dictionary() const { return w.fx.ReadDocument(kDictionary).value_or(""); }
+    void PressEnter() { w.d.PressKey(m, 13); }
+    std::string LastBox() const {
+        return w.fx.env.services.boxes.empty() ? "" : w.fx.env.services.boxes.back().prompt;
+    }
+};
+
+TEST_F(WordPanelCommands, ThePhoneticEditorStoresOnEnterWithTheKeypadAndReservedMarksReplaced) {
+    OpenPanel(1, 3, "word");
+    m.form2.EditSet[1].Click();
+    ui::TextBox& editor = m.WordPronEditText();
+    ASSERT_TRUE(editor.Visible());
+    EXPECT_EQ(editor.Text(), "wə:d");
+    EXPECT_EQ(editor.SelLength(), 4);
+    EXPECT_TRUE(m.PronKeypadPicture().Visible());
+    EXPECT_EQ(m.ActiveControl(), &editor);
+
+    editor.SetText("wɜ:d$]");
+    PressEnter();
+    EXPECT_FALSE(editor.Visible());
+    EXPECT_FALSE(m.PronKeypadPicture().Visible());
+    EXPECT_EQ(editor.Text(), "wɜ:d$]");  // Enter added nothing
+    EXPECT_EQ(m.WordPronTextLabel.Caption(), "wɜ:d＄］");
+    EXPECT_EQ(Dictionary(), "$word[wɜ:d＄］]n. 单词；字$look after[]照顾$get rid of[]摆脱$say[sei]v. 说$");
+    EXPECT_DOUBLE_EQ(m.PronCloseLabel().Left(),
+                     m.WordPronTextLabel.Left() + m.WordPronTextLabel.Width() + 30 * m.DpiRatio);
+
+    // An emptied phonetic is stored as "[]"; the focus leaving stores as Enter does.
+    m.dictionary.EditWordPron();
+    editor.SetText("");
+    m.WordPicture.SetFocus();
+    EXPECT_NE(Dictionary().find("$word[]n. 单词；字$"), std::string::npos) << Dictionary();
+    EXPECT_EQ(m.WordPronTextLabel.Caption(), "");
+}
+
+TEST_F(WordPanelCommands, TheMeaningEditorClosesUpItsSemicolonsAndJoinsItsLines) {
+    OpenPanel(1, 3, "word");
+    m.Label5[1].RaiseClick();
+    ui::TextBox& editor = m.WordChineseEditText();
+    ASSERT_TRUE(editor.Visible());
+    EXPECT_EQ(editor.Text(), "n. 单词；字");
+    EXPECT_EQ(editor.SelLength(), 7);
+    EXPECT_DOUBLE_EQ(editor.Width(), m.WordPicture.Width() - editor.Left() - 45 * m.DpiRatio);
+
+    editor.SetText("n. 单词； 字\r\n词$");
+    PressEnter();
+    EXPECT_FALSE(editor.Visible());
+    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "n. 单词；字 词＄");
+    EXPECT_NE(Dictionary().find("$word[wə:d]n. 单词；字 词＄$look after"), std::string::npos) << Dictionary();
+}
+
+TEST_F(WordPanelCommands, AnEntryNoLongerStoredLeavesTheDictionaryAsItWas) {
+    OpenPanel(1, 3, "word");
+    const std::string before = Dictionary();
+    m.WordPronTextLabel.SetCaption("other");  // the panel no longer shows the stored entry
+    m.dictionary.EditWordPron();
+    m.WordPronEditText().SetText("x");
+    PressEnter();
+    EXPECT_EQ(Dictionary(), before);
+    EXPECT_EQ(m.WordPronTextLabel.Caption(), "x");
+}
+
+TEST_F(WordPanelCommands, TheHeadwordEditorRewritesEveryTokenOfTheSentenceAndReloads) {
+    OpenPanel(1, 3, "word");
+    m.audio.VoicePlay();
+    m.form2.EditSet[2].Click();
+    EXPECT_EQ(LastBox(),
+              "注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”");
+    ui::TextBox& editor = m.WordEditText();
+    ASSERT_TRUE(editor.Visible());
+    EXPECT_EQ(editor.Text(), "word");
+    editor.SetText("w^o[rd");
+    PressEnter();
+    EXPECT_FALSE(editor.Visible());
+    const auto records = w.fx.ReadRecords(kLesson);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], "^Say$say$$$$$^ ^words$w＾o［rd$$$$$^ ^word$w＾o［rd$$$$$^.^#说#0.2#1#####");
+    EXPECT_EQ(records[1], kRecords[1]);
+    EXPECT_EQ(m.BasicLabel[1].Caption(), records[0]);  // reloaded
+    EXPECT_FALSE(w.Playing());
+    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "word");  // the panel stays as it was
+}
+
+TEST_F(WordPanelCommands, AnEmptyHeadwordIsRefused) {
+    OpenPanel(1, 3, "word");
+    const auto before = w.fx.ReadBytes(kLesson);
+    m.dictionary.EditWordEnglish();
+    m.WordEditText().SetText("  ");
+    PressEnter();
+    EXPECT_FALSE(m.WordEditText().Visible());
+    EXPECT_EQ(w.fx.ReadBytes(kLesson), before);
+}
+
+TEST_F(WordPanelCommands, WithTheFilterOnTheHeadwordEditReachesTheWholeLessonRecord) {
+    m.form2.PointSen.Click();
+    ASSERT_EQ(m.AllSenCount, 1);
+    OpenPanel(1, 3, "it");
+    m.dictionary.EditWordEnglish();
+    m.WordEditText().SetText("its");
+    PressEnter();
+    const auto records = w.fx.ReadRecords(kLesson);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], kRecords[0]);
+    EXPECT_EQ(records[1], "^Look after$look after$$$$$^ ^it$its$$$$$^ ^get rid of$get rid of$$$$$^.^#照顾#1.2#2#####@#");
+}
+
+TEST_F(WordPanelCommands, TheRecordingItemTellsTheFileAndOpensItsFolder) {
+    OpenPanel(1, 3, "word");
+    m.form2.EditSet[3].Click();
+    EXPECT_EQ(LastBox(), "请将自定义的语音文件“word.wav”拷贝到弹出的安装目录中（如果该文件已经存在请将其替换）。");
+    const auto& opened = w.fx.platform.handles.shell->opened;
+    ASSERT_FALSE(opened.empty());
+    EXPECT_NE(opened.back().find("Word"), std::string::npos) << opened.back();
+}
+
+TEST_F(WordPanelCommands, AddingAPhraseOpensItsDialogOwnedByTheWindow) {
+    OpenPanel(2, 1, "look after");
+    m.form2.EditSet[5].Click();
+    EXPECT_TRUE(m.editing.Form13().Visible());
+}
+
+TEST_F(WordPanelCommands, FromTheMiniPlayerTheEditsGoToTheFullTextWithThePanelCentred) {
+    OpenPanel(1, 3, "word");
+    m.ModeIndex = modes::ModeMini;
+    m.form2.EditSet[0].Click();
+    EXPECT_EQ(m.ModeIndex, modes::ModeAll);
+    EXPECT_TRUE(m.WordPicture.Visible());
+    EXPECT_DOUBLE_EQ(m.WordPicture.Left(), m.Width() / 2 - m.WordPicture.Width() / 2);
+    EXPECT_DOUBLE_EQ(m.WordPicture.Top(), m.Height() / 2 - m.WordPicture.Height() / 2);
+    EXPECT_DOUBLE_EQ(m.TabMarkerIcon().Left(), m.TabImage[modes::ModeAll].Left());
+    EXPECT_TRUE(m.WordChineseEditText().Visible());
+}
+
+TEST_F(WordPanelCommands, TheMoreCommandPreparesTheWordMenuForWordsFormsAndPhrases) {
+    const struct {
+        const char* name;
+        int sentence, token;
+        const char* word;
+        bool cut, form, part3;
+        const char* addKeyWord;
+        const char* setSentence;
+    } cases[] = {
+        {"a headword as written", 1, 5, "word", false, false, false, "将该单词设为重点词", "将当前句设为重点句"},
+        {"a form of its headword", 1, 3, "word", false, true, false, "将该单词设为重点词", "将当前句设为重点句"},
+        {"a two-part phrase", 2, 1, "look after", true, false, false, "将该单词设为重点词", "取消当前句为重点句"},
+        {"a three-part phrase", 2, 5, "get rid of", true, false, true, "将该单词设为重点词", "取消当前句为重点句"},
+    };
+    m.ModeIndex = modes::ModeSen;
+    for (const auto& c : cases) {
+        OpenPanel(c.sentence, c.token, c.word);
+        w.fx.env.services.popups.clear();
+        m.WordMoreImage.RaiseClick();
+        ASSERT_EQ(w.fx.env.services.popups.size(), 1u) << c.name;
+        EXPECT_NE(w.fx.env.services.popups.back().menu.find("WordMenu"), std::string::npos) << c.name;
+        menus::Form2& f = m.form2;
+        EXPECT_EQ(f.CutThisWord.Visible(), c.cut) << c.name;
+        EXPECT_TRUE(f.WebFindWord[0].Visible()) << c.name;
+        EXPECT_EQ(f.WebFindWord[0].Caption(), std::string("查询“") + c.word + "”") << c.name;
+        EXPECT_EQ(f.WebFindWord[1].Visible(), c.form) << c.name;
+        EXPECT_EQ(f.WebFindWord[2].Visible(), c.cut) << c.name;
+        EXPECT_EQ(f.WebFindWord[3].Visible(), c.cut) << c.name;
+        EXPECT_EQ(f.WebFindWord[4].Visible(), c.part3) << c.name;
+        EXPECT_EQ(f.AddKeyWord.Caption(), c.addKeyWord) << c.name;
+        EXPECT_EQ(f.WordSetSen.Caption(), c.setSentence) << c.name;
+    }
+    EXPECT_EQ(m.form2.WebFindWord[1].Caption(), "查询“get rid of”");
+    EXPECT_EQ(m.form2.WebFindWord[2].Caption(), "查询“get”");
+    EXPECT_EQ(m.form2.WebFindWord[4].Caption(), "查询“of”");
+
+    // A key word's item unmarks it.
+    OpenPanel(1, 5, "word");
+    m.SenWordLabel[5].SetForeColor(m.WordColor);
+    m.dictionary.WordMoreSet();
+    EXPECT_EQ(m.form2.AddKeyWord.Caption(), "取消该单词为重点词");
+}
+
+TEST_F(WordPanelCommands, InWordInSentenceStudyTheMoreCommandPopsUpTheWordListMenu) {
+    OpenPanel(2, 1, "look after");
+    m.ModeIndex = modes::ModeVoice;
+    for (const auto& [word, phrase] : {std::pair{"look after", true}, std::pair{"it", false}}) {
+        m.RecordCurrentWordLabel().SetCaption(word);
+        w.fx.env.services.popups.clear();
+        m.dictionary.WordMoreSet();
+        ASSERT_EQ(w.fx.env.services.popups.size(), 1u);
+        EXPECT_NE(w.fx.env.services.popups.back().menu.find("WordListSet"), std::string::npos);
+        EXPECT_EQ(m.form2.LookWordFind.Visible(), phrase) << word;
+        EXPECT_EQ(m.form2.CutListWord.Visible(), phrase) << word;
+    }
+}
+
+TEST_F(WordPanelCommands, ThePanelIsDraggedByItsBackgroundAndThePhoneticOpensTheChart) {
+    OpenPanel(1, 3, "word");
+    const double left = m.WordPicture.Left(), top = m.WordPicture.Top();
+    m.WordPicture.RaiseMouseMove(1, 0, 300, 300);  // no press first: nothing
+    EXPECT_DOUBLE_EQ(m.WordPicture.Left(), left);
+    m.WordPicture.RaiseMouseDown(1, 0, 100, 100);
+    m.WordPicture.RaiseMouseMove(2, 0, 300, 300);  // the right button does not drag
+    EXPECT_DOUBLE_EQ(m.WordPicture.Left(), left);
+    m.WordPicture.RaiseMouseMove(1, 0, 150, 130);
+    EXPECT_DOUBLE_EQ(m.WordPicture.Left(), left + 50);
+    EXPECT_DOUBLE_EQ(m.WordPicture.Top(), top + 30);
+
+    m.WordPronTextLabel.RaiseClick();
+    EXPECT_TRUE(m.tutorials.Form19.Visible());
+}
+
+}  // namespace
+}  // namespace dictionary
