@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/document.h"
+#include "ui/char_at_point.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 #include "ui/text_metrics.h"
@@ -151,43 +152,9 @@ void RichTextBox::SetSelFontSize(double size) {
 
 int RichTextBox::CharFromPos(double x, double y) const {
     if (TextLength() == 0) return -1;
-    const TextMetrics& m = Parent().Env().Metrics();
-    const std::string_view t = Text();
     const double wrapWidth = multiLine_ && Width() > 0 ? Width() : 0;
-    const double baseHeight = m.TextHeight(Font());
-    // The line being laid out: its top, height, width so far, the character under
-    // x on it and its last character.
-    double top = 0, height = baseHeight, cx = 0;
-    int hit = -1, last = -1;
-    auto answer = [&](int fallback) { return hit >= 0 ? hit : last >= 0 ? last : fallback; };
-    auto nextLine = [&] {
-        top += height;
-        height = baseHeight, cx = 0, hit = -1, last = -1;
-    };
-    int unit = 0;
-    for (std::size_t pos = 0; pos < t.size();) {
-        const std::size_t start = pos;
-        const char32_t c = utf16::Next(t, pos);
-        const int here = unit;
-        unit += utf16::Units(c);
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && pos < t.size() && t[pos] == '\n') ++pos, ++unit;
-            if (y < top + height) return answer(here);
-            nextLine();
-            continue;
-        }
-        const CharFormat& f = formats_[formatOfUnit_[here]];
-        const double w = m.TextWidth(f.font, t.substr(start, pos - start));
-        if (wrapWidth > 0 && cx > 0 && cx + w > wrapWidth) {
-            if (y < top + height) return answer(here);
-            nextLine();
-        }
-        height = std::max(height, m.TextHeight(f.font));
-        if (hit < 0 && x < cx + w) hit = here;
-        cx += w;
-        last = here;
-    }
-    return answer(TextLength() - 1);
+    return CharAtPoint(Parent().Env().Metrics(), Text(), Font(), wrapWidth, x, y,
+                       [this](int unit) -> const ui::Font& { return formats_[formatOfUnit_[unit]].font; });
 }
 
 void RichTextBox::LoadFile(const std::filesystem::path& path) {

@@ -1,5 +1,8 @@
 #include "ui/text_box.h"
 
+#include "ui/char_at_point.h"
+#include "ui/environment.h"
+#include "ui/form.h"
 #include "ui/typing.h"
 #include "ui/utf16.h"
 
@@ -121,6 +124,12 @@ void TextBox::CopyPropertiesFrom(const Control& other) {
     multiLine_ = o.multiLine_;
     locked_ = o.locked_;
     noContextMenu_ = o.noContextMenu_;
+}
+
+int TextBox::CharFromPos(double x, double y) const {
+    const double wrapWidth = multiLine_ && Width() > 0 ? Width() : 0;
+    return CharAtPoint(Parent().Env().Metrics(), Text(), Font(), wrapWidth, x, y,
+                       [this](int) -> const ui::Font& { return Font(); });
 }
 
 }  // namespace ui

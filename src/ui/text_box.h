@@ -48,6 +48,11 @@ public:
     // Locked boxes ignore typing.
     void TypeCharacter(int keyAscii, std::string_view utf8);
 
+    // The UTF-16 index of the character at (x, y), twips inside the box, laid out in
+    // the box's font by the rule of RichTextBox::CharFromPos (lines break at line
+    // breaks and, when MultiLine, at the box's width). -1 for an empty box.
+    int CharFromPos(double x, double y) const;
+
     void AcceptTypedKey(int keyAscii) override;
     void CopyPropertiesFrom(const Control& other) override;
 

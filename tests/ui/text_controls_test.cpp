@@ -158,6 +158,24 @@ TEST_F(RichTest, CharFromPosWrapsAtTheBoxWidth) {
     EXPECT_EQ(r.CharFromPos(100, 10), 1);
 }
 
+// The text box answers the character-from-point query by the rich-text box's rule,
+// in its one font.
+TEST_F(TextTest, CharFromPosFollowsTheRichTextRuleInTheBoxFont) {
+    auto& t = f.Input;
+    t.Move(0, 0, 270, 5000);  // three narrow characters per line when multi-line
+    t.SetText("abcdef");
+    EXPECT_EQ(t.CharFromPos(100, 230), 5) << "a single-line box does not wrap: past the end is the last";
+    EXPECT_EQ(t.CharFromPos(185, 10), 2);
+    t.SetMultiLine(true);
+    EXPECT_EQ(t.CharFromPos(0, 230), 3);
+    EXPECT_EQ(t.CharFromPos(100, 230), 4);
+    t.SetText("ab\r\n中文");
+    EXPECT_EQ(t.CharFromPos(200, 300), 5);
+    EXPECT_EQ(t.CharFromPos(5000, 100), 1) << "past a line's end: its last character";
+    t.SetText("");
+    EXPECT_EQ(t.CharFromPos(0, 0), -1);
+}
+
 TEST_F(RichTest, LoadAndSaveDocumentFiles) {
     auto dir = std::filesystem::temp_directory_path() / ("tavrilo_ui_rich_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
