@@ -179,8 +179,12 @@ public:
             if constexpr (requires { box_.ContextMenuSuppressed(); })
                 edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu
                                                                          : Qt::DefaultContextMenu);
-            if constexpr (requires { box_.BorderStyle(); })
+            if constexpr (requires { box_.BorderStyle(); }) {
                 edit_->setFrameShape(box_.BorderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+                // A borderless box lays its text out from its corner, as the model's
+                // character-from-point query does.
+                edit_->document()->setDocumentMargin(box_.BorderStyle() != 0 ? 4 : 0);
+            }
         }
         syncing_ = false;
     }
@@ -502,9 +506,15 @@ private:
 };
 
 template <>
-void ButtonLikeView<QPushButton, ui::Button>::Sync(ui::Prop) {
+void ButtonLikeView<QPushButton, ui::Button>::Sync(ui::Prop p) {
     widget_->setText(Q(model_.Caption()));
     widget_->setDown(model_.IsPressed());
+    // A button may show a picture only: its face is the picture, filling the button.
+    if (p == ui::Prop::Picture || p == ui::Prop::Geometry) {
+        const QPixmap& face = PictureFor(model_.Picture());
+        widget_->setIcon(face.isNull() ? QIcon() : QIcon(face));
+        widget_->setIconSize(widget_->size());
+    }
 }
 template <>
 void ButtonLikeView<QRadioButton, ui::OptionButton>::Sync(ui::Prop) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QGuiApplication>
@@ -146,6 +148,34 @@ TEST_F(FrontEndTest, DrawnWordsShowTheirPointerAndToolTip) {
     away.setTimestamp(1000);
     QApplication::sendEvent(page, &away);
     EXPECT_EQ(page->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A button without a caption shows its picture as its face, and its events carry
+// the button, the shift state and the point.
+TEST_F(FrontEndTest, APictureOnlyButtonShowsItsPictureAndReportsItsMouse) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("tavrilo_button_face_" + std::to_string(QCoreApplication::applicationPid()) + ".png");
+    QImage face(40, 20, QImage::Format_RGB32);
+    face.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(face.save(QString::fromStdString(file.string())));
+    auto& b = form->Add<ui::Button>("FaceButton");
+    b.Move(150, 150, 600, 300);
+    b.SetPicture(file.string());
+    std::vector<int> downs;
+    b.MouseDown = [&](int button, int shift, double x, double y) {
+        downs.insert(downs.end(), {button, shift, x > 0 && x < b.Width(), y > 0 && y < b.Height()});
+    };
+    int clicks = 0;
+    b.Click = [&] { ++clicks; };
+    Settle(20);
+    ASSERT_NE(Window(*form).WidgetOf(b), nullptr);
+    const QImage shot = Grab(*form);
+    const QRect area(Window(*form).WidgetOf(b)->geometry());
+    EXPECT_GT(InkPixels(shot, area, QColor(255, 255, 255)), area.width() * area.height() / 4);
+    Click(*form, CentreOf(b), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(downs, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(clicks, 1);
+    std::filesystem::remove(file);
 }
 
 TEST_F(FrontEndTest, WordsMovedByTheModelAreHitAtTheirNewPlace) {
