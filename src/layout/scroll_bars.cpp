@@ -43,9 +43,7 @@ void ShowBar(const Bar& b) {
 }
 
 void PlaceThumb(const Bar& b, double dpi) {
-    const double margin = 255 * dpi;
-    const PageScroll s{b.page.Height(), b.view.Height(), 500 * dpi, margin,
-                       TrackLength(b.down.Top(), b.up.Top(), b.thumb.Height(), margin)};
+    const PageScroll s = BarScroll(b.page.Height(), b.view.Height(), b.down.Top(), b.up.Top(), b.thumb.Height(), dpi);
     b.thumb.SetTop(ThumbTop(b.page.Top(), s));
 }
 

@@ -16,9 +16,17 @@ float TrackLength(double downButtonTop, double upButtonTop, double thumbHeight, 
     return float(downButtonTop - upButtonTop - thumbHeight - thumbMargin);
 }
 
+PageScroll BarScroll(double pageHeight, double viewHeight, double downButtonTop, double upButtonTop,
+                      double thumbHeight, double dpiRatio) {
+    const double margin = 255 * dpiRatio;
+    return PageScroll{pageHeight, viewHeight, 500 * dpiRatio, margin,
+                      TrackLength(downButtonTop, upButtonTop, thumbHeight, margin)};
+}
+
 double StepUp(double top, const PageScroll& s) { return top <= -s.step ? top + s.step : 0; }
 
 double StepDown(double top, const PageScroll& s) {
+    if (s.pageHeight <= s.viewHeight) return top;
     const double below = s.pageHeight + top - s.viewHeight;
     return below < s.step ? s.viewHeight - s.pageHeight : top - s.step;
 }

@@ -19,9 +19,15 @@ struct PageScroll {
 // precision.
 float TrackLength(double downButtonTop, double upButtonTop, double thumbHeight, double thumbMargin);
 
+// The scroll of a bar of the main window: steps of 500 and the thumb's margin of 255,
+// both x dpiRatio, and the track between its two buttons.
+PageScroll BarScroll(double pageHeight, double viewHeight, double downButtonTop, double upButtonTop,
+                     double thumbHeight, double dpiRatio);
+
 // One step up: the page top, never past the top of the lesson.
 double StepUp(double top, const PageScroll& s);
-// One step down: a last part shorter than a step aligns the page's end with the viewport's bottom.
+// One step down: a last part shorter than a step aligns the page's end with the viewport's
+// bottom; a page no taller than its view stays.
 double StepDown(double top, const PageScroll& s);
 
 // The thumb rule: Int(-top / (H - V) x 100) percent (towards minus infinity, kept within

@@ -23,6 +23,15 @@ TEST(PageScroll, StepsReachTheEndsExactlyAndStayThere) {
     for (const Up& u : ups) EXPECT_DOUBLE_EQ(StepUp(u.from, kThreeSteps), u.to) << u.from;
 }
 
+// A page no taller than its view has nothing to scroll: a step down must not push it
+// below the view's top.
+TEST(PageScroll, APageThatFitsItsViewStaysAtTheTop) {
+    for (const PageScroll& fits : {PageScroll{1500, 2000, 500, 255, 1000}, PageScroll{2000, 2000, 500, 255, 1000}}) {
+        EXPECT_DOUBLE_EQ(StepDown(0, fits), 0) << fits.pageHeight;
+        EXPECT_DOUBLE_EQ(StepUp(0, fits), 0) << fits.pageHeight;
+    }
+}
+
 TEST(ThumbRule, TrackLengthIsTheTravelBetweenTheButtonsInSinglePrecision) {
     EXPECT_FLOAT_EQ(TrackLength(4745, 0, 555, 255), 3935);
     EXPECT_FLOAT_EQ(TrackLength(5745, 0, 555, 255), 4935);
