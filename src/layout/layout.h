@@ -51,6 +51,7 @@ public:
     // --- Re-flow and covers ---
     void ReflowSenWords();   // the current sentence's word labels wrapped again in every panel
     void SetChineseLabel();  // the Chinese covers over their Chinese lines
+    void PlaceChoices(int n);  // word ordering's choices 1..n in rows under the slots
 
     // --- Scroll bars ---
     void SetVScroll();  // each page's bar shown only while the page is taller than its view

@@ -41,23 +41,6 @@ void ReflowToken(app::MainForm& m, int i) {
     CopyPlace(m.BackLabel[i], sen);
 }
 
-// The ordering choices in their own rows under the slots, in index order.
-void ReflowChoices(app::MainForm& m, int n) {
-    const double dpi = m.DpiRatio;
-    const ui::Label& lastSlot = m.OrderLabel[n];
-    m.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * dpi);
-    const double limit = m.OrderModePicture.Width() - 300 * dpi;
-    for (int k = 1; k <= n && m.ShowClickLabel.Exists(k); ++k) {
-        ui::Label& choice = m.ShowClickLabel[k];
-        const ui::Label& previous = m.ShowClickLabel[k - 1];
-        choice.Move(Right(previous) + 180 * dpi, previous.Top());
-        choice.ZOrder(0);
-        if (presenter::EndsInLetter(choice.Caption()) && Right(choice) > limit)
-            choice.Move(m.ShowClickLabel[1].Left(), previous.Top() + previous.Height() + 60 * dpi);
-        m.ShowClickLabel[1].SetLeft(m.OrderLabel[1].Left());
-    }
-}
-
 void PlaceHintBoxOnWord(app::MainForm& m) {
     const ui::Label& word = m.ClickWordLabel[m.fillin.CueWordIndex];
     ui::PictureBox& box = m.WordCuePicture;
@@ -75,12 +58,36 @@ void Layout::ReflowSenWords() {
     ui::Guarded([&] {
         for (p.WordLoopIndex = 1; p.WordLoopIndex <= n; ++p.WordLoopIndex) ReflowToken(m, p.WordLoopIndex);
         p.WordLoopIndex = n;
-        ReflowChoices(m, n);
+        PlaceChoices(n);
         p.PlaceMarkersAfterLastWord();
         const ui::Label& blank = m.WriteWordLabel[p.WriteWordIndex];
         m.WriteWordText.Move(blank.Left(), blank.Top());
         if (m.ModeIndex == modes::ModeWriteWord || m.ModeIndex == modes::ModeClick) PlaceHintBoxOnWord(m);
     });
+}
+
+// The ordering choices in their own rows under the slots, in index order: each 180
+// twips right of the one before, a choice ending in a letter past the panel's margin
+// starting a new row 60 twips below.
+void Layout::PlaceChoices(int n) {
+    const double dpi = m.DpiRatio;
+    const ui::Label& lastSlot = m.OrderLabel[n];
+    m.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * dpi);
+    const double limit = m.OrderModePicture.Width() - 300 * dpi;
+    const double rowLeft = m.OrderLabel[1].Left();
+    for (int k = 1; k <= n && m.ShowClickLabel.Exists(k); ++k) {
+        ui::Label& choice = m.ShowClickLabel[k];
+        const ui::Label& previous = m.ShowClickLabel[k - 1];
+        // The first choice opens the first row, however wide it is.
+        if (k == 1) {
+            choice.Move(rowLeft, previous.Top());
+        } else {
+            choice.Move(Right(previous) + 180 * dpi, previous.Top());
+            if (presenter::EndsInLetter(choice.Caption()) && Right(choice) > limit)
+                choice.Move(rowLeft, previous.Top() + previous.Height() + 60 * dpi);
+        }
+        choice.ZOrder(0);
+    }
 }
 
 void Layout::SetChineseLabel() {
