@@ -643,6 +643,12 @@ public:
     ui::Label& RecordWordPosLabel() const { return Label1[kRecordWordPosLabel]; }
     ui::Label& OrderSlotMarker() const { return Label1[kOrderSlotMarker]; }
 
+    // --- Translation, recall and ordering practice ---
+    // Sentence recall's reset button; word ordering's banner text and border.
+    ui::Button& WordRestCommand = Add<ui::Button>("WordRestCommand");
+    ui::Label& OrderRightTipLabel = Add<ui::Label>("OrderRightTipLabel");
+    ui::Shape& OrderRightTipBorder = Add<ui::Shape>("OrderRightTipBorder");
+
     // --- Exercises, video, scores (later) ---
     // Word fill-in: position of the current key word among the lesson's ("0" before the first).
     ui::Label& CurrentWordIndex = Add<ui::Label>("CurrentWordIndex");

@@ -207,9 +207,6 @@ constexpr Designed kDesigned[] = {
     {"Label1", 118, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Label1", 119, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Picture7", 14, "CurrentWordModePicture", -1, 45, 465, 8865, 6105, Hide},
-    {"WordBackCommand", -1, "CurrentWordModePicture", -1, 315, 5850, 1200, 420, Show},
-    {"WordNextCommand", -1, "CurrentWordModePicture", -1, 1635, 5850, 1200, 420, Show},
-    {"WordBegainCommand", -1, "CurrentWordModePicture", -1, 2955, 5850, 1200, 420, Show},
     // Word ordering.
     {"OrderLabel", 0, "OrderModePicture", -1, 300, 700, K, K, Hide},
     {"OrderLine", 0, "OrderModePicture", -1, K, K, K, K, Hide},

@@ -160,21 +160,14 @@ void Form2::BindHandlers() {
     };
 
     // --- Translation, recall and ordering practice ---
-    RSW.Click = [this](int i) {
-        RSW.TickOnly(i);
-        // Items: Chinese shown (point the English), English shown, both by ear.
-        switch (i) {
-            case 0: m.ClickMode = 2; m.practice.PointEnglish(); break;
-            case 1: m.ClickMode = 1; m.practice.PointChinese(); break;
-            case 2: m.ClickMode = 3; m.practice.PointEnglishChinese(); break;
-        }
+    // Items: Chinese shown (point the English), English shown, both by ear.
+    RSW.Click = [this](int i) { m.practice.RSW_Click(i); };
+    WordOrderTab.Click = [this](int i) {
+        m.practice.RestOrder();
+        WordOrderTab.TickOnly(i);
+        m.practice.ShowClickSet();
     };
-    WordOrderTab.Click = [this](int i) { WordOrderTab.TickOnly(i); };
-    WordPoint.Click = [this](int i) {
-        WordPoint.TickOnly(i);
-        m.menus.WordStudyIndex = i;
-        m.practice.ListMode();
-    };
+    WordPoint.Click = [this](int i) { m.practice.WordPoint_Click(i); };
 
     // --- Page colours and cover colours ---
     BackColorSet.Click = [this](int i) { BackColorSet_Click(i); };

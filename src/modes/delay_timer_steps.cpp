@@ -45,11 +45,7 @@ void Modes::Timer25_Timer(int index) {
     if (LessonLoading() && index != M::kStudyClockTimer && index != M::kSpokenClockTimer) return;
     switch (index) {
         case M::kWriteCueTimer: m.fillin.WriteCueMode(); break;
-        case M::kClickRestTimer:
-            if (m.ModeIndex != ModeClick) break;
-            if (m.practice.ClickAllShown) m.practice.ClickToRest();
-            else UncoverClickSentence();
-            break;
+        case M::kClickRestTimer: m.practice.ClickRestTimer_Timer(); break;
         case M::kBackResetTimer: BackResetStep(); break;
         case M::kBackShowTimer: {
             m.fillin.SetShowEnglish();
@@ -100,17 +96,6 @@ void Modes::Timer25_Timer(int index) {
         case M::kVideoSetupTimer: VideoSetupStep(); break;
         case M::kFullScreenTimer: FullScreenStep(); break;
         default: break;
-    }
-}
-
-void Modes::UncoverClickSentence() {
-    const long page = m.AllWordTextPicture.BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        ui::Guarded([&] {
-            m.ClickWordLabel[i].SetBackColor(page);
-            m.ClickWordLabel[i].SetForeColor(ui::color::Black);
-        });
-        ui::Guarded([&] { m.ClickWordLine[i].SetVisible(false); });
     }
 }
 

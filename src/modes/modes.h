@@ -138,7 +138,6 @@ private:
     // Delay-timer steps that take more than a line.
     void RecordWordStep();
     void BackResetStep();
-    void UncoverClickSentence();
     void SetWordReadIcon(const char* picture);
     void VideoSetupStep();
     void FullScreenStep();

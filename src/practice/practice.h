@@ -1,14 +1,23 @@
 #pragma once
-// The practice subsystem: translation, recall and ordering practice.
+// The practice subsystem: translation practice with its point modes, scroll bar and word
+// look-up, sentence recall, the word list's point modes and word ordering. Procedures
+// take no arguments; they read and write the main window's state.
+#include <optional>
+#include <string>
+
 namespace app {
 class MainForm;
+}
+namespace ui {
+class Label;
+class TextBox;
 }
 
 namespace practice {
 
 class Practice {
 public:
-    explicit Practice(app::MainForm& form) : m(form) {}
+    explicit Practice(app::MainForm& form);
     Practice(const Practice&) = delete;
     Practice& operator=(const Practice&) = delete;
 
@@ -16,26 +25,134 @@ public:
     // main window and every subsystem exist).
     void BindHandlers();
 
-    void PointChinese() {}  // PENDING: point mode 1 for every sentence
-    void ShowClickSet() {}  // PENDING: sorts and places the word-ordering choices
-    void OrderNextSlot() {}  // PENDING: OrderNextWord to the first empty slot, the slot marker on it
-    void PointEnglish() {}  // PENDING: point mode 2 for every sentence
-    void PointEnglishChinese() {}  // PENDING: point mode 3 for every sentence
-    void PointToRest() {}  // PENDING: covers the translation-practice rows again by the point mode
-    void ClickToRest() {}  // PENDING: sentence recall covers every word again
-    void ListMode() {}  // PENDING: applies the word-list study mode to the rows of the word list
-    void OrderSetChinese_Click() {}  // PENDING: word ordering's Chinese line shown or covered, caption switched
-    void ClickSetChinese_Click() {}  // PENDING: sentence recall's Chinese line shown or covered, caption switched
+    // --- Translation practice (translation.cpp) ---
+    void PointChinese();         // point mode 1: the Chinese covered
+    void PointEnglish();         // point mode 2: the English covered
+    void PointEnglishChinese();  // point mode 3: both covered
+    // The covers of the point mode in force put back on every row, the rows to the top.
+    void PointToRest();
+    void RSW_Click(int index);  // the point-mode menu
+    void OptionCommand_Click();
+    void MainPicture_MouseDown(int button);  // also TextPicture's
+    void MainPicture_Click();                // also TextPicture's
+    void TextModePicture_MouseUp();
+    void ChineseCell_MouseDown(int row);
+    void ChineseCell_MouseUp(int row, bool onText);
+    void ChineseCell_MouseMove(int row, bool onText);
+    void Text2_MouseDown(int row, int button);
+    void Text2_MouseUp(int row, int button, int shift, double x, double y);
+    void Text2_MouseMove(int row);
+    void Text2_GotFocus(int row);
+    void HornImage_MouseDown(int row);
+    void HornImage_MouseUp(int row, int button);
 
+    // --- Its scroll bar and key sink (translation_scroll.cpp) ---
+    void UpCommand_Click();
+    void DownCommand_Click();
+    void Combo1_KeyDown(int keyCode);
+    void MoveImage_MouseDown(double x, double y);
+    void MoveImage_MouseMove(int button, double y);
+    void TextModePicture_MouseMove();
+    void MainPicture_MouseMove();
+
+    // --- Word look-up under the cursor (word_lookup.cpp) ---
+    void LookUpWordInRow(int row, double x, double y);
+
+    // --- Sentence recall (sentence_recall.cpp) ---
+    void ClickToRest();
+    void ClickSetChinese_Click();
+    void ClickWordLabel_MouseDown(int token);
+    void ClickWordLabel_MouseUp(int token, int button);
+    void ClickWordLabel_DblClick();
+    void ClickWordModePicture_Click();
+    void ClickWordModePicture_MouseDown(int button);
+    void ClickWordChineseLabel_Click();
+    void ClickWordModeCommand_Click(int index);
+    void ClickWordModeCommand_MouseDown(int index, int button);
+    void WordBackCommand_Click();
+    void WordNextCommand_Click();
+    void WordBegainCommand_Click();
+    void ClickRestTimer_Timer();
+    // The tip of the lesson-end buttons: shown by hovering one, hidden again by a move over
+    // the panel once the tip timer has run out.
+    void ShowBackToFirstTip();
+    void HideBackToFirstTip();
+
+    // --- Word-list point modes (word_list_modes.cpp) ---
+    void ListMode();
+    void WordPoint_Click(int index);
+    void EnglishClickLabel_Click(int row);
+    void ChineseClickLabel_Click(int row);
+    void WordListCell_MouseMove(int row);
+
+    // --- Word ordering (word_ordering.cpp) ---
+    void ShowClickSet();   // sorts the choices and lays them out
+    void RestOrder();      // the current sentence over again
+    void OrderNextSlot();  // the next empty slot, or the sentence complete
+    void OrderSetChinese_Click();
+    void ShowClickLabel_MouseDown(int choice);
+    void ShowClickLabel_MouseUp(int choice, int button);
+    void ShowClickLabel_MouseMove(int choice);
+    void OrderLabel_Click(int token);
+    void OrderModePicture_MouseDown(int button);
+    void OrderModePicture_MouseMove();
+    void OrderModePicture_MouseUp();
+    void OrderModeCommand_Click(int index);
+    void OrderModeCommand_MouseDown(int index, int button);
+    void OrderModeCommand_MouseMove(int index);
+
+    // --- State of this subsystem ---
+    // Translation practice: the row last played by hovering; never cleared.
+    std::optional<int> TextHoverRow;
+    // The look-up's positions in the row's text (1-based) and the label matched.
+    int InstrCharPos = 0, InstrWordStart = 0, InstrWordEnd = 0, InstrWordIndex = 0;
     // Word ordering's state of the current sentence, reset when a sentence is shown.
     int OrderNextWord = 0;    // the slot filled next
     int OrderWrongCount = 0;  // wrong clicks on this sentence
     int OrderHoverIndex = 0;  // the choice highlighted under the mouse
     bool ClickAllShown = false;  // sentence recall: no word of the sentence is covered
-    int WordStudyIndex = 0;      // the word list's study mode; 3 is hover reading
     int WordListRow = 0;         // the word-list row whose speaker shows the reading picture
 
 private:
+    void LoadPanelControls();  // the elements of the button arrays the panels use
+    void BuildPanels();        // the button rows as designed, the ordering banner
+    // Translation practice's shared steps.
+    void ApplyPointMode(int clickMode);
+    void CoverRows();
+    void HoverRow(int row);
+    void MakeRowCurrent(int row);
+    void PlayCurrentSentence();
+    void FocusKeySink();
+    bool EnglishCovered(int row) const;
+    void SetEnglishCovered(int row, bool covered);
+    bool ChineseCovered(int row) const;
+    void SetChineseCovered(int row, bool covered);
+    void PlayPressSound();
+    void PlayReleaseSound();
+    void OpenSettingsPopup();
+    // Scroll steps.
+    void ScrollRowsTo(double top);
+    // The clicked word k of the sentence looked up in the word panel: the path the look-up,
+    // the choices and the sentence labels share.
+    void ShowWordInPanel(int token);
+    // The same after the word's key-word mark is toggled (only while Ctrl is held).
+    void MarkKeyWordAndShow(int token);
+    // Recall.
+    bool IsRecallWord(int token) const;
+    bool RecallWordCovered(int token) const;
+    void SetRecallWordShown(int token, bool shown);
+    bool AnyRecallWordCovered() const;
+    void ShowEveryRecallWord();
+    void RecallGoOn();
+    void PlaceHintBoxUnder(int token);
+    void OpenFreshHintBox();
+    // Ordering.
+    bool IsWordToken(int token) const;
+    int FirstLabelWithCaption(const std::string& caption) const;
+    void PaintChoices(long colour);
+    void ChooseChoice(int choice);
+    void OrderGoOn();
+
     app::MainForm& m;
 };
 

@@ -6,7 +6,7 @@
 //   Bitmap/*.gif                     the icons start-up loads, drawn by demo_icons.cpp
 //   Bitmap/*.jpg                     the check pictures, drawn by demo_checks.cpp
 //   SETTING/Results/<course>.dat     the dictation results, every lesson not yet finished
-//   SETTING/Sound/*.wav              the dictations' feedback sounds, short tones made by sox
+//   SETTING/Sound/*.wav              the feedback sounds, short tones made by sox
 // Each sentence is synthesised on its own, so its start and end in the lesson recording
 // are known exactly from the sample counts.
 //
@@ -328,7 +328,8 @@ void Write(const fs::path& file, const std::string& text) {
     if (!base::WriteDocumentText(file, text)) throw std::runtime_error("cannot write " + file.string());
 }
 
-// The feedback sounds of the dictations: a short tone each, told apart by pitch and length.
+// The feedback sounds of the dictations and the practice panels: a short tone each, told
+// apart by pitch and length.
 void WriteFeedbackSounds(const fs::path& out) {
     struct Tone {
         const char* file;
@@ -336,7 +337,8 @@ void WriteFeedbackSounds(const fs::path& out) {
     };
     const Tone tones[] = {{"type.wav", "0.03 sine 1800"},   {"wrong.wav", "0.25 square 220"},
                           {"WordRight.wav", "0.12 sine 880"}, {"SenDone.wav", "0.35 sine 660:990"},
-                          {"SenWrong.wav", "0.4 sawtooth 330:160"}};
+                          {"SenWrong.wav", "0.4 sawtooth 330:160"}, {"MouDown.wav", "0.04 sine 1200"},
+                          {"MouUp.wav", "0.04 sine 1500"}};
     const fs::path folder = out / "SETTING" / "Sound";
     fs::create_directories(folder);
     for (const Tone& t : tones) {

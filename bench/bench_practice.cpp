@@ -1,0 +1,46 @@
+// The practice panels: translation practice covers every row anew on a reset, a window
+// re-layout or a switch of the full text's Chinese lines; word ordering sorts and lays
+// out the choices for every sentence shown.
+#include <benchmark/benchmark.h>
+
+#include "app/main_form.h"
+#include "bench_lesson.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "study_lesson.h"
+
+namespace {
+
+// PointToRest on a 1,000-sentence lesson in the listening mode (both cells of every row).
+void BM_PointToRest1000(benchmark::State& state) {
+    bench::StudyLesson lesson("practice-rows", bench::LessonOf(1000, false), 1001);
+    app::MainForm& m = *lesson.form;
+    m.ModeIndex = modes::ModeText;
+    m.modes.ModeSelect();
+    m.practice.PointEnglishChinese();
+    for (auto _ : state) m.practice.PointToRest();
+    state.counters["rows"] = m.AllSenCount;
+}
+BENCHMARK(BM_PointToRest1000)->Unit(benchmark::kMillisecond);
+
+// ShowClickSet on a sentence of 60 words (120 tokens), the choices captioned in sentence
+// order first as the presenter leaves them (the captioning is timed too).
+void BM_ShowClickSet60(benchmark::State& state) {
+    bench::StudyLesson lesson("practice-order", bench::LongSentenceLessonOf(2, 120), 100);
+    app::MainForm& m = *lesson.form;
+    m.ModeIndex = modes::ModeOrder;
+    m.modes.ModeSelect();
+    const int n = m.presenter.BlankCount;
+    std::vector<std::string> inSentenceOrder;
+    for (int k = 1; k <= n; ++k) inSentenceOrder.push_back(m.SenWordLabel[2 * k - 1].Caption());
+    for (auto _ : state) {
+        for (int k = 1; k <= n; ++k) m.ShowClickLabel[k].SetCaption(inSentenceOrder[std::size_t(k - 1)]);
+        m.practice.ShowClickSet();
+    }
+    state.counters["choices"] = n;
+}
+BENCHMARK(BM_ShowClickSet60)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Sentence recall: the heard sentence's words under covers, uncovered by a click, by the
+// ordered hints of the hint box, by a double click or by "全显"; the Chinese line with its
+// cover and the panel's buttons.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "dictation/dictation.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace practice {
+
+namespace {
+
+constexpr std::string_view kPressSound = "\\SETTING\\Sound\\MouDown.wav";
+constexpr std::string_view kReleaseSound = "\\SETTING\\Sound\\MouUp.wav";
+constexpr int kWordPointer = 99;
+
+}  // namespace
+
+// --- Token states ---
+
+// A recall word is a token the presenter marked as a word with its pointer.
+bool Practice::IsRecallWord(int token) const {
+    return m.SenWordLabel.Exists(token) && m.SenWordLabel[token].MousePointer() == kWordPointer;
+}
+
+bool Practice::RecallWordCovered(int token) const {
+    const ui::Label& l = m.ClickWordLabel[token];
+    return l.ForeColor() == l.BackColor();
+}
+
+void Practice::SetRecallWordShown(int token, bool shown) {
+    ui::Label& l = m.ClickWordLabel[token];
+    const long cover = m.EnglishCoverColorLabel().BackColor();
+    l.SetForeColor(shown ? ui::color::Black : cover);
+    l.SetBackColor(shown ? m.AllWordTextPicture.BackColor() : cover);
+    m.ClickWordLine[token].SetVisible(!shown);
+}
+
+bool Practice::AnyRecallWordCovered() const {
+    const long cover = m.EnglishCoverColorLabel().BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount && m.ClickWordLabel.Exists(i); ++i)
+        if (m.ClickWordLabel[i].BackColor() == cover) return true;
+    return false;
+}
+
+void Practice::ShowEveryRecallWord() {
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) ui::Guarded([&] { SetRecallWordShown(i, true); });
+}
+
+void Practice::ClickRestTimer_Timer() {
+    m.ClickRestTimer().SetEnabled(false);
+    if (m.ModeIndex != modes::ModeClick) return;
+    if (ClickAllShown) ClickToRest();
+    else ShowEveryRecallWord();
+}
+
+void Practice::ClickToRest() {
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i)
+        ui::Guarded([&] { SetRecallWordShown(i, !IsRecallWord(i)); });
+    m.presenter.CueStep = 0;
+    m.presenter.LastWord.clear();
+    m.WordCuePicture.SetVisible(false);
+    m.presenter.LastCueWord.clear();
+    if (m.presenter.ClickChineseCheck == 0) {
+        m.ClickWordChineseLabel.SetVisible(false);
+        m.ClickChineseCoverLabel().SetVisible(true);
+    }
+}
+
+// --- The hint box ---
+
+// Under token k, pulled in from the window's right edge.
+void Practice::PlaceHintBoxUnder(int token) {
+    ui::Guarded([&] {
+        const double r = m.DpiRatio;
+        const ui::Label& word = m.ClickWordLabel[token];
+        ui::PictureBox& box = m.WordCuePicture;
+        double left = m.BackModePicture.Left() + word.Left();
+        if (left + box.Width() > m.Width() - 180 * r) left = m.Width() - box.Width() - 180 * r;
+        box.Move(left, word.Top() + word.Height() + 1700 * r);
+    });
+}
+
+void Practice::OpenFreshHintBox() {
+    const double r = m.DpiRatio;
+    m.presenter.CueStep = 0;
+    m.dictation.wnt = 0;
+    ui::PictureBox& box = m.WordCuePicture;
+    box.SetWidth(1860 * r);
+    ui::Guarded([&] { m.fillin.SetOrderWidth(); });
+    m.Shape1.SetWidth(box.Width());
+    m.CueBoxShape.SetWidth(box.Width() - 45 * r);
+    ui::Guarded([&] { m.fillin.SetCueStart(); });
+    PlaceHintBoxUnder(m.fillin.CueWordIndex);
+    box.SetVisible(true);
+}
+
+// --- The tokens ---
+
+void Practice::ClickWordLabel_MouseDown(int token) {
+    m.CueAutoFillTip().SetVisible(false);
+    m.PhraseCueTip().SetVisible(false);
+    if (IsRecallWord(token)) PlayPressSound();
+    m.WordPicture.SetVisible(false);
+}
+
+void Practice::ClickWordLabel_MouseUp(int token, int button) {
+    if (IsRecallWord(token)) {
+        PlayReleaseSound();
+        m.fillin.CueWordIndex = token;
+        m.presenter.ChosenWordIndex = token;
+        if (button == ui::button::Left) {
+            m.WordCuePicture.SetVisible(false);
+            ui::Guarded([&] { SetRecallWordShown(token, RecallWordCovered(token)); });
+            PlaceHintBoxUnder(token);
+            ClickAllShown = !AnyRecallWordCovered();
+        } else if (button == ui::button::Right) {
+            m.ClickRestTimer().SetEnabled(false);
+            if (m.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(token))
+                ui::Guarded([&] { m.fillin.NextWordCue(); });
+            else
+                OpenFreshHintBox();
+        }
+        m.presenter.LastCueWord = std::to_string(token);
+    }
+    ui::Guarded([&] { m.fillin.GetWord(); });
+}
+
+// The two releases of a double click toggle the word twice; the timer's tick then shows
+// the whole sentence, or covers it again when it was all shown.
+void Practice::ClickWordLabel_DblClick() { m.ClickRestTimer().Restart(); }
+
+// --- "全显", the panel and the Chinese line ---
+
+void Practice::RecallGoOn() {
+    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    else m.reading.SenBegainCommand_Click();
+}
+
+void Practice::ClickWordModeCommand_Click(int index) {
+    switch (index) {
+        case 0: m.reading.SenPlayCommand_Click(); break;
+        case 1: ui::Guarded([&] { m.fillin.SetFristCue(); }); break;
+        case 2:
+            ClickAllShown = !AnyRecallWordCovered();
+            if (!ClickAllShown) {
+                ShowEveryRecallWord();
+            } else if (!m.ClickWordChineseLabel.Visible()) {
+                m.ClickWordChineseLabel.SetVisible(true);
+                m.ClickChineseCoverLabel().SetVisible(false);
+            } else {
+                RecallGoOn();
+            }
+            break;
+        default: break;
+    }
+}
+
+void Practice::ClickWordModeCommand_MouseDown(int index, int button) {
+    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
+}
+
+void Practice::ClickWordModePicture_Click() {
+    m.CueAutoFillTip().SetVisible(false);
+    m.PhraseCueTip().SetVisible(false);
+    const bool boxClosed = !m.WordCuePicture.Visible();
+    m.WordCuePicture.SetVisible(false);
+    m.WordPicture.SetVisible(false);
+    if (boxClosed && !AnyRecallWordCovered()) RecallGoOn();
+}
+
+void Practice::ClickWordModePicture_MouseDown(int button) {
+    if (button == ui::button::Right) m.PopupMenu(m.form2.ClickSet);
+}
+
+void Practice::ClickWordChineseLabel_Click() {
+    m.ClickWordChineseLabel.SetVisible(false);
+    m.ClickChineseCoverLabel().SetVisible(true);
+}
+
+void Practice::ClickSetChinese_Click() {
+    int& check = m.presenter.ClickChineseCheck;
+    const bool show = check == 0;
+    m.form2.ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
+    if (!show) m.ClickWordChineseLabel.SetMousePointer(kWordPointer);
+    m.ClickWordChineseLabel.SetVisible(show);
+    m.ClickChineseCoverLabel().SetVisible(!show);
+    check = show ? 1 : 0;
+}
+
+// --- Navigation and tips ---
+
+void Practice::WordBackCommand_Click() {
+    if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+}
+
+void Practice::WordNextCommand_Click() {
+    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+}
+
+void Practice::WordBegainCommand_Click() {
+    if (m.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+}
+
+void Practice::ShowBackToFirstTip() {
+    m.BackToFirstTip().SetVisible(true);
+    m.TipHideTimer().Restart();
+}
+
+void Practice::HideBackToFirstTip() {
+    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+}
+
+}  // namespace practice

@@ -1,0 +1,238 @@
+// Translation practice: the lesson as rows whose Chinese, English or both lie under covers
+// by the point mode; the cells' presses, releases and hover, the speaker icons, the reset
+// and the settings popup.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "practice/practice.h"
+#include "practice/practice_rules.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace practice {
+
+namespace {
+
+constexpr std::string_view kPressSound = "\\SETTING\\Sound\\MouDown.wav";
+constexpr std::string_view kReleaseSound = "\\SETTING\\Sound\\MouUp.wav";
+constexpr int kDefaultPointer = 0, kArrowPointer = 1, kHandPointer = 99;
+
+}  // namespace
+
+Practice::Practice(app::MainForm& form) : m(form) { LoadPanelControls(); }
+
+// --- Cells: covered and shown are colours ---
+
+bool Practice::EnglishCovered(int row) const { return m.Text2[row].ForeColor() != m.Text2[0].ForeColor(); }
+
+void Practice::SetEnglishCovered(int row, bool covered) {
+    ui::TextBox& box = m.Text2[row];
+    const long cover = m.EnglishCoverColorLabel().BackColor();
+    box.SetForeColor(covered ? cover : m.Text2[0].ForeColor());
+    box.SetBackColor(covered ? cover : m.AllWordTextPicture.BackColor());
+}
+
+bool Practice::ChineseCovered(int row) const {
+    return m.ChineseTextLabel[row].ForeColor() != m.ChineseTextLabel[0].ForeColor();
+}
+
+void Practice::SetChineseCovered(int row, bool covered) {
+    const ui::Label& tpl = m.ChineseTextLabel[0];
+    m.ChineseTextLabel[row].SetForeColor(covered ? tpl.BackColor() : tpl.ForeColor());
+    const int style = covered ? ui::Opaque : ui::Transparent;
+    m.ChineseTextLabel[row].SetBackStyle(style);
+    m.ChinesePointLabel[row].SetBackStyle(style);
+}
+
+// --- Point modes ---
+
+void Practice::CoverRows() {
+    const std::optional<RowCovers> covers = CoversOfPointMode(m.ClickMode);
+    if (!covers) return;
+    for (int i = 1; i <= m.AllSenCount; ++i) {
+        ui::Guarded([&] {
+            SetEnglishCovered(i, covers->english);
+            m.Text2[i].SetMousePointer(covers->english ? kHandPointer : kArrowPointer);
+            SetChineseCovered(i, covers->chinese);
+            const int chinesePointer = covers->chinese ? kHandPointer : kDefaultPointer;
+            for (ui::Label* l : {&m.ChineseTextLabel[i], &m.ChinesePointLabel[i]}) {
+                l->SetMousePointer(chinesePointer);
+                l->SetVisible(true);
+            }
+        });
+    }
+}
+
+void Practice::ApplyPointMode(int clickMode) {
+    ui::Guarded([&] { m.TextModeTipLabel().SetCaption(PointModeTip(clickMode)); });
+    m.ClickMode = clickMode;
+    CoverRows();
+}
+
+void Practice::PointChinese() { ApplyPointMode(kPointChinese); }
+void Practice::PointEnglish() { ApplyPointMode(kPointEnglish); }
+void Practice::PointEnglishChinese() { ApplyPointMode(kPointBoth); }
+
+void Practice::PointToRest() {
+    CoverRows();
+    m.MainPicture.SetTop(0);
+    m.MoveImage.SetTop(255 * m.DpiRatio);
+    FocusKeySink();
+}
+
+void Practice::RSW_Click(int index) {
+    ui::Guarded([&] { m.audio.VoicePause(); });
+    switch (index) {
+        case 0: PointEnglish(); break;
+        case 1: PointChinese(); break;
+        case 2: PointEnglishChinese(); break;
+        default: return;
+    }
+    FocusKeySink();
+    m.form2.RSW.TickOnly(index);
+}
+
+// --- Shared steps ---
+
+void Practice::MakeRowCurrent(int row) {
+    m.f = row;
+    ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
+    ui::Guarded([&] { m.fillin.GetWord(); });
+}
+
+void Practice::PlayCurrentSentence() {
+    ui::Guarded([&] { m.audio.VoiceSetPosition(); });
+    ui::Guarded([&] { m.audio.VoicePlay(); });
+    m.ReadTimer.SetEnabled(true);
+    ui::Guarded([&] { m.audio.CloseTimer(); });
+}
+
+// The key sink cannot take the focus while the window or the panel is hidden; the step
+// is dropped then.
+void Practice::FocusKeySink() {
+    ui::Guarded([&] { m.Combo1.SetFocus(); });
+}
+
+void Practice::PlayPressSound() { m.audio.PlayUiSound(kPressSound); }
+void Practice::PlayReleaseSound() { m.audio.PlayUiSound(kReleaseSound); }
+
+// --- The settings popup ---
+
+void Practice::OpenSettingsPopup() {
+    m.PopupMenu(m.form2.Yl);
+    menus::MenuArray& items = m.form2.RSW;
+    for (int k = 0; k <= 2; ++k) ui::Guarded([&] { items[k].SetChecked(false); });
+    switch (m.ClickMode) {
+        case kPointChinese: ui::Guarded([&] { items[1].SetChecked(true); }); break;
+        case kPointEnglish: ui::Guarded([&] { items[0].SetChecked(true); }); break;
+        case kPointBoth: ui::Guarded([&] { items[2].SetChecked(true); }); break;
+        default: break;
+    }
+}
+
+void Practice::OptionCommand_Click() { OpenSettingsPopup(); }
+
+void Practice::MainPicture_MouseDown(int button) {
+    if (button == ui::button::Right) OpenSettingsPopup();
+    FocusKeySink();
+}
+
+void Practice::MainPicture_Click() {
+    m.WordPicture.SetVisible(false);
+    FocusKeySink();
+}
+
+void Practice::TextModePicture_MouseUp() { m.WordPicture.SetVisible(false); }
+
+// --- The Chinese cell: its label and its cover frame ---
+
+void Practice::ChineseCell_MouseDown(int row) {
+    if (ResponseOf(m.ClickMode, RowCell::Chinese, RowAction::Press).sound) PlayPressSound();
+}
+
+void Practice::ChineseCell_MouseUp(int row, bool onText) {
+    if (onText) m.WordPicture.SetVisible(false);
+    const RowResponse r = ResponseOf(m.ClickMode, RowCell::Chinese, RowAction::Release);
+    if (r.sound) PlayReleaseSound();
+    if (r.toggle) ui::Guarded([&] { SetChineseCovered(row, !ChineseCovered(row)); });
+    FocusKeySink();
+}
+
+// A row whose English is covered plays once as the pointer enters it in the listening
+// mode; moving between its English and its Chinese does not play it again.
+void Practice::HoverRow(int row) {
+    ui::Guarded([&] {
+        if (m.ClickMode != kPointBoth || !EnglishCovered(row)) return;
+        if (TextHoverRow != row) {
+            MakeRowCurrent(row);
+            PlayCurrentSentence();
+        }
+        TextHoverRow = row;
+    });
+}
+
+void Practice::ChineseCell_MouseMove(int row, bool onText) {
+    HoverRow(row);
+    if (!onText) return;
+    modes::Modes& keys = m.modes;
+    keys.SenSetWord = false;
+    keys.AllSetWord = false;
+    keys.CtrlDown = false;
+    keys.ShiftDown = false;
+}
+
+// --- The English cell ---
+
+void Practice::Text2_MouseDown(int row, int button) {
+    if (button == ui::button::Left && ResponseOf(m.ClickMode, RowCell::English, RowAction::Press).sound)
+        PlayPressSound();
+}
+
+void Practice::Text2_MouseUp(int row, int button, int shift, double x, double y) {
+    if (button == ui::button::Right) {
+        LookUpWordInRow(row, x, y);
+        return;
+    }
+    if (button != ui::button::Left) return;
+    const RowResponse r = ResponseOf(m.ClickMode, RowCell::English, RowAction::Release);
+    if (r.sound) PlayReleaseSound();
+    if (r.toggle) ui::Guarded([&] { SetEnglishCovered(row, !EnglishCovered(row)); });
+    MakeRowCurrent(row);
+    if (r.play) PlayCurrentSentence();
+    FocusKeySink();
+}
+
+void Practice::Text2_MouseMove(int row) {
+    m.reading.PointKind = m.ClickMode == kPointChinese || m.ClickMode == kPointBoth ? 1 : 2;
+    HoverRow(row);
+}
+
+void Practice::Text2_GotFocus(int row) {}
+
+// --- The speaker icon ---
+
+void Practice::HornImage_MouseDown(int row) {
+    ui::Guarded([&] {
+        ui::Image& icon = m.HornImage[row];
+        icon.Move(icon.Left() + 15, icon.Top() + 15 * m.DpiRatio);
+    });
+    PlayPressSound();
+}
+
+void Practice::HornImage_MouseUp(int row, int button) {
+    m.reading.PointKind = 1;
+    ui::Guarded([&] {
+        ui::Image& icon = m.HornImage[row];
+        icon.Move(icon.Left() - 15, icon.Top() - 15 * m.DpiRatio);
+    });
+    PlayReleaseSound();
+    MakeRowCurrent(row);
+    PlayCurrentSentence();
+    if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
+    FocusKeySink();
+}
+
+}  // namespace practice

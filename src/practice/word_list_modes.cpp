@@ -1,0 +1,99 @@
+// The word list's point modes: the meanings, the words with their phonetics, or all three
+// columns hidden in the page colour; a click on a hidden cell shows or hides it, a click
+// on a column the mode leaves shown reads the word, and in the listening mode pointing
+// at a row whose word is hidden reads it.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/content.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "practice/practice.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace practice {
+
+namespace {
+
+constexpr int kBrowse = 0, kHideMeanings = 1, kHideWords = 2, kHideAll = 3;
+constexpr const char* kIdleIcon = "\\Bitmap\\Read_0.gif";
+
+// The picture may be missing; the icon is then left empty.
+void SetReadIcon(app::MainForm& m, int row, const char* picture) {
+    if (m.WordReadImage.Exists(row)) m.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
+}
+
+}  // namespace
+
+void Practice::ListMode() {
+    const int mode = m.menus.WordStudyIndex;
+    const long normal = m.WordEnglishLabel[0].ForeColor();
+    const long page = m.AllWordTextPicture.BackColor();
+    const bool hideWords = mode == kHideWords || mode == kHideAll;
+    const bool hideMeanings = mode == kHideMeanings || mode == kHideAll;
+    for (int r = 1; r <= m.WordEnglishLabel.UBound(); ++r) {
+        ui::Guarded([&] {
+            m.WordEnglishLabel[r].SetForeColor(hideWords ? page : normal);
+            m.WordPronLabel[r].SetForeColor(hideWords ? page : normal);
+            m.WordChineseLabel[r].SetForeColor(hideMeanings ? page : normal);
+        });
+    }
+    ui::Guarded([&] { m.WordListResetPicture().SetVisible(mode != kBrowse); });
+}
+
+void Practice::WordPoint_Click(int index) {
+    m.form2.WordPoint.TickOnly(index);
+    m.menus.WordStudyIndex = index;
+    ListMode();
+}
+
+void Practice::EnglishClickLabel_Click(int row) {
+    const int mode = m.menus.WordStudyIndex;
+    if (mode == kBrowse || mode == kHideMeanings) {
+        SetReadIcon(m, row, kIdleIcon);
+        ui::Guarded([&] { m.audio.ReadWord(); });
+    } else {
+        ui::Guarded([&] {
+            ui::Label& word = m.WordEnglishLabel[row];
+            const long normal = m.WordEnglishLabel[0].ForeColor();
+            const bool shown = word.ForeColor() == normal;
+            const long page = m.AllWordTextPicture.BackColor();
+            word.SetForeColor(shown ? page : normal);
+            m.WordPronLabel[row].SetForeColor(shown ? page : m.WordPronLabel[0].ForeColor());
+        });
+    }
+    m.SenTipPicture().SetVisible(false);
+}
+
+void Practice::ChineseClickLabel_Click(int row) {
+    const int mode = m.menus.WordStudyIndex;
+    if (mode == kBrowse || mode == kHideWords) {
+        SetReadIcon(m, row, kIdleIcon);
+        ui::Guarded([&] { m.audio.ReadWord(); });
+    } else {
+        ui::Guarded([&] {
+            ui::Label& meaning = m.WordChineseLabel[row];
+            const long normal = m.WordChineseLabel[0].ForeColor();
+            meaning.SetForeColor(meaning.ForeColor() == normal ? m.AllWordTextPicture.BackColor() : normal);
+        });
+    }
+    m.SenTipPicture().SetVisible(false);
+}
+
+// A row is read 250 ms after the pointer enters it, and once only until the pointer has
+// been on another row or the list was reset or rebuilt.
+void Practice::WordListCell_MouseMove(int row) {
+    m.reading.PointKind = 2;
+    if (m.menus.WordStudyIndex != kHideAll || !m.WordEnglishLabel.Exists(row)) return;
+    if (m.WordEnglishLabel[row].ForeColor() == m.WordEnglishLabel[0].ForeColor()) return;
+    int& armed = m.content.WordListHover;
+    if (armed != row) {
+        m.WordHoverReadTimer().SetEnabled(false);
+        WordListRow = row;
+        m.WordHoverReadTimer().SetEnabled(true);
+        m.SenTipPicture().SetVisible(false);
+    }
+    armed = row;
+}
+
+}  // namespace practice

@@ -1,0 +1,79 @@
+// The English word under the pointer looked up by a right-button release on a row of
+// translation practice, and the word panel's look-up that ordering's choices and sentence
+// labels share.
+#include <cmath>
+#include <vector>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "practice/practice.h"
+#include "practice/practice_rules.h"
+#include "presenter/presenter.h"
+#include "ui/environment.h"
+#include "ui/guarded.h"
+
+namespace practice {
+
+namespace {
+
+constexpr int kWordPointer = 99;  // the presenter's mark of a word token
+
+// The box's answer to the platform's character-from-point query: the point in whole
+// pixels, -1 when it lies outside the box (a release after the pointer left it).
+int CharUnderPointer(const ui::TextBox& box, double x, double y, double twipsPerPixel) {
+    if (x < 0 || y < 0 || x >= box.Width() || y >= box.Height()) return -1;
+    const double px = std::round(x / twipsPerPixel), py = std::round(y / twipsPerPixel);
+    return box.CharFromPos(px * twipsPerPixel, py * twipsPerPixel);
+}
+
+}  // namespace
+
+void Practice::ShowWordInPanel(int token) {
+    content::Content& c = m.content;
+    m.presenter.ChosenWordIndex = token;
+    ui::Guarded([&] { m.fillin.GetWord(); });
+    c.TokenIndex = token;
+    ui::Guarded([&] { c.GetTokenWord(); });
+    m.dictionary.CurrentWord = c.TokenWord;
+    ui::Guarded([&] { m.dictionary.FindCurrentWord(); });
+    ui::Guarded([&] { m.audio.ReadWord(); });
+    ui::Guarded([&] { m.dictionary.WordPictureSet(); });
+    m.WordPicture.SetVisible(true);
+    ui::Guarded([&] { m.fillin.EnableWordCommand(); });
+}
+
+void Practice::MarkKeyWordAndShow(int token) {
+    content::Content& c = m.content;
+    c.TokenIndex = token;
+    ui::Guarded([&] { c.GetTokenWord(); });
+    m.fillin.CurrentWriteIndex = token;
+    ui::Guarded([&] { c.SetSenKeyWord(); });
+    ShowWordInPanel(token);
+}
+
+// No character under the pointer, no letter at or left of it, or a word that matches no
+// word label: the row has become current and nothing else happens.
+void Practice::LookUpWordInRow(int row, double x, double y) {
+    MakeRowCurrent(row);
+    ui::Guarded([&] {
+        const ui::TextBox& box = m.Text2[m.f];
+        const int index = CharUnderPointer(box, x, y, m.env.Desktop().TwipsPerPixel());
+        const std::optional<LookupWord> w = WordAtIndex(box.Text(), index);
+        if (!w) return;
+        InstrCharPos = w->charPos;
+        InstrWordStart = w->wordStart;
+        InstrWordEnd = w->wordEnd;
+        std::vector<std::string> captions;
+        for (int k = 1; k <= m.presenter.SenWordCount && m.SenWordLabel.Exists(k); ++k)
+            captions.push_back(m.SenWordLabel[k].Caption());
+        InstrWordIndex = MatchWordLabel(captions, w->word);
+        if (InstrWordIndex == 0 || m.SenWordLabel[InstrWordIndex].MousePointer() != kWordPointer) return;
+        MarkKeyWordAndShow(InstrWordIndex);
+    });
+    FocusKeySink();
+}
+
+}  // namespace practice

@@ -1,0 +1,248 @@
+// Word ordering: the sentence's words as empty slots, the same words offered as sorted
+// choices that the learner clicks into the slots in sentence order, the accuracy of the
+// completed sentence, the panel's buttons and its settings menu.
+#include <vector>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "practice/practice.h"
+#include "practice/practice_rules.h"
+#include "presenter/presenter.h"
+#include "presenter/sentence_rules.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace practice {
+
+namespace {
+
+constexpr std::string_view kRightSound = "\\SETTING\\Sound\\WordRight.wav";
+constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\wrong.wav";
+constexpr int kWordPointer = 99;
+constexpr int kPressStep = 15;  // the pressed look, in plain twips at any screen scale
+
+}  // namespace
+
+bool Practice::IsWordToken(int token) const {
+    return m.SenWordLabel.Exists(token) && m.SenWordLabel[token].MousePointer() == kWordPointer;
+}
+
+int Practice::FirstLabelWithCaption(const std::string& caption) const {
+    for (int i = 1; i <= m.presenter.SenWordCount && m.SenWordLabel.Exists(i); ++i)
+        if (m.SenWordLabel[i].Caption() == caption) return i;
+    return 0;
+}
+
+void Practice::PaintChoices(long colour) {
+    for (int k = 1; k <= m.presenter.BlankCount && m.ShowClickLabel.Exists(k); ++k)
+        m.ShowClickLabel[k].SetBackColor(colour);
+}
+
+// --- Sorting and laying out the choices ---
+
+void Practice::ShowClickSet() {
+    const int n = m.presenter.BlankCount;
+    if (n < 1) return;
+    ui::Guarded([&] {
+        std::vector<std::string> captions;
+        captions.reserve(std::size_t(n));
+        for (int k = 1; k <= n; ++k) captions.push_back(m.ShowClickLabel[k].Caption());
+        const ChoiceOrder order = m.form2.WordOrderTab[0].Checked() ? ChoiceOrder::ByLetters : ChoiceOrder::ByLength;
+        captions = SortedChoices(std::move(captions), order);
+        const double size = m.SenWordLabel[1].Font().Size;
+        for (int k = 1; k <= n; ++k) {
+            ui::Label& choice = m.ShowClickLabel[k];
+            choice.SetAutoSize(true);
+            choice.SetFontSize(size);
+            choice.SetCaption(captions[std::size_t(k - 1)]);
+            choice.SetVisible(true);
+        }
+        m.layout.PlaceChoices(n);
+    });
+}
+
+// --- Slots ---
+
+void Practice::OrderNextSlot() {
+    const double r = m.DpiRatio;
+    bool found = false;
+    for (int i = OrderNextWord + 1; i <= m.presenter.SenWordCount && !found; ++i) {
+        if (m.OrderLine.Exists(i) && m.OrderLine[i].Visible()) {
+            OrderNextWord = i;
+            found = true;
+        }
+    }
+    ui::Guarded([&] {
+        const ui::Label& slot = m.OrderLabel[OrderNextWord];
+        m.OrderSlotMarker().Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
+    });
+    const int blanks = m.presenter.BlankCount;
+    if (found || blanks <= 0) return;
+    // Every slot is filled: the sentence is complete.
+    ui::Guarded([&] {
+        ui::Label& caption = m.OrderRightTipLabel;
+        caption.SetCaption(OrderBannerText(OrderAccuracy(blanks, OrderWrongCount)));
+        ui::PictureBox& banner = m.OrderRightTip;
+        banner.SetWidth(caption.Width() + 260 * r);
+        m.OrderRightTipBorder.SetWidth(banner.Width());
+        banner.SetVisible(true);
+        const ui::Label& chinese = m.SenChineseLabel;
+        m.OrderChineseLabel().SetTop(chinese.Top());
+        m.OrderChineseCoverLabel().SetTop(chinese.Top());
+        banner.SetTop(chinese.Top() + chinese.Height() + 138 * r);
+    });
+}
+
+void Practice::RestOrder() {
+    const double r = m.DpiRatio;
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
+        ui::Guarded([&] {
+            const bool word = IsWordToken(i);
+            m.OrderLine[i].SetVisible(word);
+            m.OrderLabel[i].SetVisible(!word);
+        });
+    }
+    const int n = m.presenter.BlankCount;
+    for (int k = 1; k <= n && m.ShowClickLabel.Exists(k); ++k) m.ShowClickLabel[k].SetVisible(true);
+    OrderNextWord = 0;
+    OrderNextSlot();
+    OrderWrongCount = 0;
+    m.OrderRightTip.SetVisible(false);
+    PaintChoices(m.AllWordTextPicture.BackColor());
+    OrderHoverIndex = 0;
+    if (n >= 1 && m.ShowClickLabel.Exists(n)) {
+        const ui::Label& last = m.ShowClickLabel[n];
+        const double top = last.Top() + last.Height() + 150 * r;
+        m.OrderChineseLabel().SetTop(top);
+        m.OrderChineseCoverLabel().SetTop(top);
+    }
+}
+
+// --- The choices ---
+
+void Practice::ShowClickLabel_MouseDown(int choice) {
+    ui::Label& l = m.ShowClickLabel[choice];
+    l.Move(l.Left() + kPressStep, l.Top() + kPressStep);
+}
+
+void Practice::ShowClickLabel_MouseUp(int choice, int button) {
+    ui::Label& l = m.ShowClickLabel[choice];
+    l.Move(l.Left() - kPressStep, l.Top() - kPressStep);
+    if (button == ui::button::Left) {
+        ChooseChoice(choice);
+    } else if (button == ui::button::Right) {
+        const int token = FirstLabelWithCaption(l.Caption());
+        if (token > 0 && IsWordToken(token)) MarkKeyWordAndShow(token);
+    }
+}
+
+// A right choice fills the next slot; a wrong one is counted and stays.
+void Practice::ChooseChoice(int choice) {
+    m.WordPicture.SetVisible(false);
+    ui::Label& l = m.ShowClickLabel[choice];
+    const bool right = OrderNextWord >= 1 && m.OrderLabel.Exists(OrderNextWord) &&
+                       l.Caption() == m.OrderLabel[OrderNextWord].Caption();
+    if (right) {
+        l.SetVisible(false);
+        ui::Label& slot = m.OrderLabel[OrderNextWord];
+        slot.SetBackColor(m.AllWordTextPicture.BackColor());
+        slot.SetVisible(true);
+        m.OrderLine[OrderNextWord].SetVisible(false);
+        m.presenter.ChosenWordIndex = OrderNextWord;
+        ui::Guarded([&] { m.fillin.GetWord(); });
+        OrderNextSlot();
+        m.audio.PlayUiSound(kRightSound);
+        return;
+    }
+    if (const int token = FirstLabelWithCaption(l.Caption()); token > 0) {
+        m.presenter.ChosenWordIndex = token;
+        ui::Guarded([&] { m.fillin.GetWord(); });
+    }
+    ++OrderWrongCount;
+    m.audio.PlayUiSound(kWrongSound);
+}
+
+void Practice::ShowClickLabel_MouseMove(int choice) {
+    if (choice != OrderHoverIndex) {
+        PaintChoices(m.AllWordTextPicture.BackColor());
+        OrderHoverIndex = choice;
+    }
+    m.ShowClickLabel[choice].SetBackColor(m.EnglishCoverColorLabel().BackColor());
+}
+
+// --- The sentence's labels and the panel ---
+
+void Practice::OrderLabel_Click(int token) {
+    if (!IsWordToken(token)) return;
+    content::Content& c = m.content;
+    c.TokenIndex = token;
+    ui::Guarded([&] { c.GetTokenWord(); });
+    ui::Guarded([&] { c.SetAllKeySen(); });
+    if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { c.SetNote(); });
+    ShowWordInPanel(token);
+}
+
+void Practice::OrderModePicture_MouseDown(int button) {
+    if (button == ui::button::Right) m.PopupMenu(m.form2.OrderSet);
+}
+
+void Practice::OrderModePicture_MouseMove() {
+    HideBackToFirstTip();
+    ui::Guarded([&] { m.ShowClickLabel[OrderHoverIndex].SetBackColor(m.AllWordTextPicture.BackColor()); });
+}
+
+void Practice::OrderGoOn() {
+    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    else m.reading.SenBegainCommand_Click();
+}
+
+void Practice::OrderModePicture_MouseUp() {
+    if (!m.WordPicture.Visible() && m.OrderRightTip.Visible()) OrderGoOn();
+    m.WordPicture.SetVisible(false);
+}
+
+// --- Buttons and the menu ---
+
+void Practice::OrderModeCommand_Click(int index) {
+    switch (index) {
+        case 0:
+            if (m.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+            break;
+        case 1:
+            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            break;
+        case 2:
+            if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            break;
+        case 3: m.reading.SenPlayCommand_Click(); break;
+        case 4: RestOrder(); break;
+        case 5: ui::Guarded([&] { m.fillin.SetFristCue(); }); break;
+        default: break;
+    }
+}
+
+void Practice::OrderModeCommand_MouseDown(int index, int button) {
+    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
+}
+
+void Practice::OrderModeCommand_MouseMove(int index) {
+    if (index == 0) ShowBackToFirstTip();
+}
+
+void Practice::OrderSetChinese_Click() {
+    int& check = m.presenter.OrderChineseCheck;
+    const bool show = check == 0;
+    m.form2.OrderSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
+    if (!show) m.OrderChineseLabel().SetMousePointer(kWordPointer);
+    m.OrderChineseLabel().SetVisible(show);
+    m.OrderChineseCoverLabel().SetVisible(!show);
+    check = show ? 1 : 0;
+}
+
+}  // namespace practice

@@ -1,0 +1,208 @@
+// Sentence recall on a headless window: words uncovered and covered by clicks, the double
+// click within and after its 200 ms, the first right click's hint box, "全显" in its
+// steps, the panel click, the reset and the Chinese line.
+#include <gtest/gtest.h>
+
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "practice/practice.h"
+#include "practice_window.h"
+#include "presenter/presenter.h"
+
+namespace practice_test {
+namespace {
+
+const std::string kLessonText =
+    Lesson({Record({"Tom", " ", "don", "'", "t", " ", "see", " ", "3rd", ","}, "汤姆看不见。", 0.2, 1),
+            Record({"I", " ", "see", "."}, "我看见。", 1.2, 2),
+            Record({"2010", "."}, "二零一零。", 2.2, 3)});
+
+struct SentenceRecall : ::testing::Test {
+    PracticeWindow p{2};
+    app::MainForm& m = p.m;
+    ui::Driver& d = p.w.d;
+
+    void SetUp() override {
+        p.w.OpenLessonText(kLessonText);
+        p.Enter(modes::ModeClick);
+        p.TakeSounds();
+    }
+    bool Covered(int i) const {
+        const long cover = m.EnglishCoverColorLabel().BackColor();
+        const ui::Label& l = m.ClickWordLabel[i];
+        return l.ForeColor() == cover && l.BackColor() == cover && m.ClickWordLine[i].Visible();
+    }
+    bool Shown(int i) const {
+        const ui::Label& l = m.ClickWordLabel[i];
+        return l.ForeColor() == ui::color::Black && l.BackColor() == StudyWindow::kPage && !m.ClickWordLine[i].Visible();
+    }
+    // Tokens 1 Tom, 3 don, 5 t, 7 see are words; 2 4 6 8 9 10 are not.
+    static constexpr int kWords[] = {1, 3, 5, 7};
+    static constexpr int kOthers[] = {2, 4, 6, 8, 9, 10};
+};
+
+TEST_F(SentenceRecall, AFreshSentenceCoversItsWordsOnly) {
+    ASSERT_EQ(m.presenter.SenWordCount, 10);
+    for (int i : kWords) EXPECT_TRUE(Covered(i)) << i;
+    for (int i : kOthers) EXPECT_TRUE(Shown(i)) << i;
+}
+
+TEST_F(SentenceRecall, ALeftClickTogglesAWordAndTheLastOneShownMarksTheSentenceShown) {
+    d.Click(m.ClickWordLabel[3]);
+    EXPECT_TRUE(Shown(3));
+    EXPECT_EQ(p.TakeSounds(), (std::vector<std::string>{"MouDown.wav", "MouUp.wav"}));
+    EXPECT_EQ(m.fillin.CueWordIndex, 3);
+    d.Click(m.ClickWordLabel[3]);
+    EXPECT_TRUE(Covered(3));
+    p.TakeSounds();
+    d.Click(m.ClickWordLabel[10]);  // the comma
+    EXPECT_TRUE(p.TakeSounds().empty()) << "not a word: no sound";
+    EXPECT_TRUE(Shown(10));
+    for (int i : kWords) {
+        EXPECT_FALSE(m.practice.ClickAllShown);
+        d.Click(m.ClickWordLabel[i]);
+    }
+    EXPECT_TRUE(m.practice.ClickAllShown);
+}
+
+TEST_F(SentenceRecall, ADoubleClickShowsTheSentenceAfterTwoHundredMillisecondsAndCoversItWhenShown) {
+    d.DblClick(m.ClickWordLabel[7]);
+    EXPECT_TRUE(Covered(7)) << "the two releases toggle it back";
+    d.Advance(199);
+    EXPECT_TRUE(Covered(1));
+    d.Advance(1);
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(Shown(i)) << i;
+    EXPECT_FALSE(m.practice.ClickAllShown) << "left as it was";
+    // On the fully shown sentence the second release leaves every word shown: the tick covers them.
+    d.DblClick(m.ClickWordLabel[1]);
+    EXPECT_TRUE(m.practice.ClickAllShown);
+    d.Advance(200);
+    for (int i : kWords) EXPECT_TRUE(Covered(i)) << i;
+    for (int i : kOthers) EXPECT_TRUE(Shown(i)) << i;
+}
+
+TEST_F(SentenceRecall, ARightClickWithinTheDoubleClicksTimeCancelsIt) {
+    d.DblClick(m.ClickWordLabel[7]);
+    d.Advance(100);
+    d.Click(m.ClickWordLabel[1], ui::button::Right);
+    d.Advance(500);
+    EXPECT_TRUE(Covered(7));
+    EXPECT_TRUE(Covered(3));
+}
+
+TEST_F(SentenceRecall, TheFirstRightClickOpensTheHintBoxUnderTheWord) {
+    d.Click(m.ClickWordLabel[7], ui::button::Right);
+    const ui::PictureBox& box = m.WordCuePicture;
+    EXPECT_TRUE(box.Visible());
+    EXPECT_DOUBLE_EQ(box.Width(), 1860 * m.DpiRatio);
+    const ui::Label& word = m.ClickWordLabel[7];
+    EXPECT_DOUBLE_EQ(box.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(box.Left(), std::min(m.BackModePicture.Left() + word.Left(),
+                                          m.Width() - box.Width() - 180 * m.DpiRatio));
+    EXPECT_EQ(m.presenter.LastCueWord, "7");
+    EXPECT_TRUE(Covered(7)) << "no hint yet";
+    d.Click(m.ClickWordLabel[1]);  // a left click closes the box
+    EXPECT_FALSE(box.Visible());
+}
+
+TEST_F(SentenceRecall, ShowAllRevealsTheWordsThenTheChineseThenGoesOn) {
+    m.presenter.ClickChineseCheck = 0;
+    m.presenter.ShowCurrentSen();
+    ASSERT_FALSE(m.ClickWordChineseLabel.Visible());
+    ui::Button& all = m.ClickWordModeCommand[2];
+    EXPECT_EQ(all.Caption(), "全显");
+    d.Click(all);
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(Shown(i)) << i;
+    EXPECT_FALSE(m.ClickWordChineseLabel.Visible());
+    d.Click(all);
+    EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
+    EXPECT_FALSE(m.ClickChineseCoverLabel().Visible());
+    EXPECT_EQ(m.f, 1);
+    d.Click(all);
+    EXPECT_EQ(m.f, 2);
+    EXPECT_TRUE(Covered(1)) << "the next sentence starts covered";
+}
+
+TEST_F(SentenceRecall, ASentenceWithoutWordsShowsItsChineseAtTheFirstPress) {
+    m.presenter.ClickChineseCheck = 0;
+    m.f = 3;
+    m.presenter.ShowCurrentSen();
+    d.Click(m.ClickWordModeCommand[2]);
+    EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
+    d.Click(m.ClickWordModeCommand[2]);
+    EXPECT_EQ(m.f, 1) << "the last sentence goes on by the lesson-end action";
+}
+
+TEST_F(SentenceRecall, APanelClickClosesAnOpenBoxOnlyAndGoesOnOnceEveryWordShows) {
+    d.Click(m.ClickWordLabel[1], ui::button::Right);
+    m.practice.ClickWordModeCommand_Click(2);  // every word shown, the box left open
+    d.Click(m.ClickWordModePicture);
+    EXPECT_FALSE(m.WordCuePicture.Visible());
+    EXPECT_EQ(m.f, 1) << "a click with the box open only closes it";
+    d.Click(m.ClickWordModePicture);
+    EXPECT_EQ(m.f, 2) << "with every word shown it goes on, the Chinese covered or not";
+}
+
+TEST_F(SentenceRecall, ResetCoversTheWordsAndTheChineseByItsCheck) {
+    for (int check : {1, 0}) {
+        m.presenter.ClickChineseCheck = check;
+        d.Click(m.ClickWordModeCommand[2]);
+        m.ClickChineseCoverLabel().RaiseClick();  // the Chinese revealed by a click
+        ASSERT_TRUE(m.ClickWordChineseLabel.Visible());
+        d.Click(m.WordRestCommand);
+        for (int i : kWords) EXPECT_TRUE(Covered(i)) << i;
+        EXPECT_EQ(m.ClickWordChineseLabel.Visible(), check == 1) << check;
+        EXPECT_TRUE(m.presenter.LastCueWord.empty());
+    }
+}
+
+TEST_F(SentenceRecall, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
+    m.presenter.ClickChineseCheck = 1;
+    m.form2.ClickSetChinese.RaiseClick();
+    EXPECT_EQ(m.presenter.ClickChineseCheck, 0);
+    EXPECT_EQ(m.form2.ClickSetChinese.Caption(), "显示中文");
+    EXPECT_FALSE(m.ClickWordChineseLabel.Visible());
+    EXPECT_TRUE(m.ClickChineseCoverLabel().Visible());
+    d.Click(m.ClickChineseCoverLabel());
+    EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
+    d.Click(m.ClickWordChineseLabel);
+    EXPECT_FALSE(m.ClickWordChineseLabel.Visible());
+    m.form2.ClickSetChinese.RaiseClick();
+    EXPECT_EQ(m.form2.ClickSetChinese.Caption(), "隐藏中文");
+    EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
+}
+
+TEST_F(SentenceRecall, TheButtonRowAndItsNavigation) {
+    struct Place {
+        ui::Button* button;
+        double left;
+    } row[] = {{&m.WordBackCommand, 15},       {&m.ClickWordModeCommand[1], 15}, {&m.WordNextCommand, 1290},
+               {&m.WordBegainCommand, 1290},   {&m.ClickWordModeCommand[0], 2565},
+               {&m.ClickWordModeCommand[2], 3840}, {&m.WordRestCommand, 5115}};
+    for (const Place& b : row) {
+        EXPECT_EQ(b.button->Container(), &m.ClickWordModePicture) << b.button->Path();
+        EXPECT_DOUBLE_EQ(b.button->Left(), b.left * m.DpiRatio) << b.button->Path();
+    }
+    EXPECT_TRUE(m.ClickWordModeCommand[1].Visible());
+    EXPECT_FALSE(m.WordBackCommand.Visible());
+    d.Click(m.WordNextCommand);
+    EXPECT_EQ(m.f, 2);
+    EXPECT_TRUE(m.WordBackCommand.Visible());
+    d.Click(m.WordBackCommand);
+    EXPECT_EQ(m.f, 1);
+}
+
+TEST_F(SentenceRecall, HoveringTheLessonEndButtonShowsItsTipUntilTheTimerHidesIt) {
+    m.f = 3;
+    m.presenter.ShowCurrentSen();
+    ASSERT_TRUE(m.WordBegainCommand.Visible());
+    d.MouseMove(m.WordBegainCommand);
+    EXPECT_TRUE(m.BackToFirstTip().Visible());
+    d.MouseMove(m.ClickWordModePicture);
+    EXPECT_TRUE(m.BackToFirstTip().Visible()) << "kept while the tip timer runs";
+    d.Advance(1500);
+    EXPECT_FALSE(m.BackToFirstTip().Visible());
+}
+
+}  // namespace
+}  // namespace practice_test

@@ -1,0 +1,121 @@
+// The word list's point modes on a headless window: what each mode hides, the clicks on
+// hidden and shown cells, the reset and the hover reading of the listening mode.
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "practice/practice.h"
+#include "practice_window.h"
+
+namespace practice_test {
+namespace {
+
+const std::string kLessonText = "*^Books$book$◆$$$$^ ^read$read$◆$$$$^.^#书。#0.2#1#####*"
+                                "^Zed$zed$◆$$$$^ ^go$go$$$$$^#乙。#1.2#2#####*";
+
+struct WordListModes : ::testing::Test {
+    PracticeWindow p{2};
+    app::MainForm& m = p.m;
+    ui::Driver& d = p.w.d;
+
+    void SetUp() override {
+        p.w.OpenLessonText(kLessonText);
+        p.Enter(modes::ModeAll);
+        ASSERT_EQ(m.WordEnglishLabel.UBound(), 3);
+    }
+    void Choose(int mode) { m.form2.WordPoint[mode].RaiseClick(); }
+    bool WordShown(int r) const {
+        return m.WordEnglishLabel[r].ForeColor() == ui::color::Black && m.WordPronLabel[r].ForeColor() == ui::color::Black;
+    }
+    bool WordHidden(int r) const {
+        return m.WordEnglishLabel[r].ForeColor() == StudyWindow::kPage &&
+               m.WordPronLabel[r].ForeColor() == StudyWindow::kPage;
+    }
+    bool MeaningShown(int r) const { return m.WordChineseLabel[r].ForeColor() == ui::color::Black; }
+    // ReadWord starts the word-sound timer; whether a click read the word.
+    bool Reads(ui::Label& cell) {
+        m.WordSoundTimer().SetEnabled(false);
+        d.Click(cell);
+        return m.WordSoundTimer().Enabled();
+    }
+};
+
+TEST_F(WordListModes, EachModeHidesItsColumnsAndShowsTheResetOutsideBrowsing) {
+    struct Case {
+        int mode;
+        bool word, meaning, reset;
+    } cases[] = {{1, true, false, true}, {2, false, true, true}, {3, false, false, true}, {0, true, true, false}};
+    for (const Case& c : cases) {
+        Choose(c.mode);
+        EXPECT_EQ(m.menus.WordStudyIndex, c.mode);
+        EXPECT_EQ(m.form2.WordPoint.TickedIndex(), c.mode);
+        EXPECT_EQ(m.form2.WordPoint.TickCount(), 1);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(WordShown(r), c.word) << c.mode << " row " << r;
+            EXPECT_EQ(WordHidden(r), !c.word) << c.mode << " row " << r;
+            EXPECT_EQ(MeaningShown(r), c.meaning) << c.mode << " row " << r;
+        }
+        EXPECT_EQ(m.WordListResetPicture().Visible(), c.reset) << c.mode;
+    }
+}
+
+TEST_F(WordListModes, CellsTheModeHidesToggleAndTheOthersReadTheWord) {
+    Choose(0);
+    EXPECT_TRUE(Reads(m.EnglishClickLabel[1]));
+    EXPECT_TRUE(Reads(m.ChineseClickLabel[1]));
+    Choose(1);
+    EXPECT_TRUE(Reads(m.EnglishClickLabel[2]));
+    EXPECT_FALSE(Reads(m.ChineseClickLabel[2]));
+    EXPECT_TRUE(MeaningShown(2));
+    d.Click(m.ChineseClickLabel[2]);
+    EXPECT_FALSE(MeaningShown(2));
+    Choose(2);
+    EXPECT_FALSE(Reads(m.EnglishClickLabel[3]));
+    EXPECT_TRUE(WordShown(3)) << "word and phonetic together";
+    EXPECT_TRUE(Reads(m.ChineseClickLabel[3]));
+    Choose(3);
+    d.Click(m.EnglishClickLabel[1]);
+    EXPECT_TRUE(WordShown(1));
+    EXPECT_FALSE(MeaningShown(1));
+    d.Click(m.ChineseClickLabel[1]);
+    EXPECT_TRUE(MeaningShown(1));
+    // The reset hides again what the mode hides.
+    m.content.WordListHover = 2;
+    d.Click(m.Label1[app::MainControls::kWordListResetLink]);
+    EXPECT_TRUE(WordHidden(1));
+    EXPECT_FALSE(MeaningShown(1));
+    EXPECT_EQ(m.content.WordListHover, 0);
+}
+
+TEST_F(WordListModes, TheListeningModeReadsARowOnceAfterAQuarterSecond) {
+    Choose(3);
+    m.content.WordListHover = 0;
+    d.MouseMove(m.EnglishClickLabel[2]);
+    EXPECT_EQ(m.practice.WordListRow, 2);
+    EXPECT_TRUE(m.WordHoverReadTimer().Enabled());
+    d.Advance(260);
+    EXPECT_FALSE(m.WordHoverReadTimer().Enabled());
+    EXPECT_TRUE(m.WordReadIconTimer().Enabled());
+    d.Advance(200);
+    d.MouseMove(m.ChineseClickLabel[2]);
+    EXPECT_FALSE(m.WordHoverReadTimer().Enabled()) << "moving within the row reads nothing more";
+    d.MouseMove(m.EnglishClickLabel[3]);
+    EXPECT_EQ(m.practice.WordListRow, 3);
+    EXPECT_TRUE(m.WordHoverReadTimer().Enabled());
+    // A row whose word was shown by a click is not read on hover.
+    d.Advance(500);
+    d.Click(m.EnglishClickLabel[1]);
+    d.MouseMove(m.EnglishClickLabel[1]);
+    EXPECT_FALSE(m.WordHoverReadTimer().Enabled());
+    // Choosing the mode again keeps the row last armed.
+    Choose(3);
+    d.MouseMove(m.EnglishClickLabel[3]);
+    EXPECT_FALSE(m.WordHoverReadTimer().Enabled());
+    Choose(2);
+    d.MouseMove(m.EnglishClickLabel[2]);
+    EXPECT_FALSE(m.WordHoverReadTimer().Enabled()) << "only the listening mode reads on hover";
+}
+
+}  // namespace
+}  // namespace practice_test

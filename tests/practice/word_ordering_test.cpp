@@ -1,0 +1,221 @@
+// Word ordering on a headless window: the sorted choices and their rows, right and wrong
+// clicks, completion with its accuracy, the click on to the next sentence, start over and
+// a change of sort order.
+#include <gtest/gtest.h>
+
+#include "menus/form2.h"
+#include "practice/practice.h"
+#include "practice_window.h"
+#include "presenter/presenter.h"
+
+namespace practice_test {
+namespace {
+
+const std::string kLessonText =
+    Lesson({Record({"the", " ", "cat", " ", "saw", " ", "the", " ", "dog", "."}, "猫看见了狗。", 0.2, 1),
+            Record({"The", " ", "boy", " ", "and", " ", "the", " ", "TV", "!"}, "男孩和电视！", 1.2, 2),
+            Record({"2010", "."}, "二零一零。", 2.2, 3)});
+
+struct WordOrdering : ::testing::Test {
+    PracticeWindow p{2};
+    app::MainForm& m = p.m;
+    ui::Driver& d = p.w.d;
+
+    void SetUp() override {
+        p.w.OpenLessonText(kLessonText);
+        p.Enter(modes::ModeOrder);
+        p.TakeSounds();
+    }
+    std::vector<std::string> Choices() const {
+        std::vector<std::string> out;
+        for (int k = 1; k <= m.presenter.BlankCount; ++k) out.push_back(m.ShowClickLabel[k].Caption());
+        return out;
+    }
+    // The visible choice with this text that comes first.
+    ui::Label& Choice(const std::string& text) const {
+        for (int k = 1; k <= m.presenter.BlankCount; ++k)
+            if (m.ShowClickLabel[k].Visible() && m.ShowClickLabel[k].Caption() == text) return m.ShowClickLabel[k];
+        throw std::runtime_error("no choice " + text);
+    }
+    void SortBy(int item) { m.form2.WordOrderTab[item].RaiseClick(); }
+};
+
+TEST_F(WordOrdering, ChoicesAreSortedStablyAndLaidOutInRowsUnderTheSlots) {
+    SortBy(0);
+    EXPECT_EQ(Choices(), (std::vector<std::string>{"cat", "dog", "saw", "the", "the"}));
+    const ui::Label& first = m.ShowClickLabel[1];
+    EXPECT_DOUBLE_EQ(first.Left(), m.OrderLabel[1].Left());
+    EXPECT_DOUBLE_EQ(first.Top(), m.ShowClickLabel[0].Top());
+    for (int k = 2; k <= 5; ++k) {
+        const ui::Label& prev = m.ShowClickLabel[k - 1];
+        EXPECT_DOUBLE_EQ(m.ShowClickLabel[k].Left(), prev.Left() + prev.Width() + 180 * m.DpiRatio) << k;
+        EXPECT_DOUBLE_EQ(m.ShowClickLabel[k].Top(), prev.Top()) << k;
+        EXPECT_EQ(m.ShowClickLabel[k].Font().Size, m.SenWordLabel[1].Font().Size);
+        EXPECT_TRUE(m.ShowClickLabel[k].Visible());
+    }
+    SortBy(1);  // by length, from the present arrangement
+    EXPECT_EQ(Choices(), (std::vector<std::string>{"cat", "dog", "saw", "the", "the"}));
+    EXPECT_TRUE(m.form2.WordOrderTab[1].Checked());
+    EXPECT_FALSE(m.form2.WordOrderTab[0].Checked());
+    // The second sentence: "The" and "the" have equal keys and keep their order.
+    SortBy(0);
+    m.f = 2;
+    m.presenter.ShowCurrentSen();
+    EXPECT_EQ(Choices(), (std::vector<std::string>{"and", "boy", "The", "the", "TV"}));
+}
+
+TEST_F(WordOrdering, AWideChoicePastTheMarginStartsANewRowAndOnlyAWordBreaksARow) {
+    // A narrow panel: every later choice passes the margin.
+    m.OrderModePicture.SetWidth(m.OrderLabel[1].Left() + 1200);
+    m.practice.ShowClickSet();
+    const ui::Label& first = m.ShowClickLabel[1];
+    for (int k = 2; k <= m.presenter.BlankCount; ++k) {
+        const ui::Label& prev = m.ShowClickLabel[k - 1];
+        const ui::Label& c = m.ShowClickLabel[k];
+        if (c.Left() == first.Left()) {
+            EXPECT_DOUBLE_EQ(c.Top(), prev.Top() + prev.Height() + 60 * m.DpiRatio) << k;
+        } else {
+            EXPECT_DOUBLE_EQ(c.Top(), prev.Top()) << k;
+            EXPECT_LE(c.Left() + c.Width(), m.OrderModePicture.Width() - 300 * m.DpiRatio) << k;
+        }
+    }
+    EXPECT_GT(m.ShowClickLabel[m.presenter.BlankCount].Top(), first.Top());
+}
+
+// A five-word sentence finished with two wrong clicks shows 60 %.
+TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy) {
+    ASSERT_EQ(m.practice.OrderNextWord, 1);
+    d.Click(Choice("dog"));
+    EXPECT_EQ(m.practice.OrderWrongCount, 1);
+    EXPECT_EQ(p.TakeSounds(), std::vector<std::string>{"wrong.wav"});
+    EXPECT_TRUE(Choice("dog").Visible()) << "a wrong choice stays";
+    ui::Label& firstThe = Choice("the");
+    d.Click(firstThe);
+    EXPECT_FALSE(firstThe.Visible());
+    EXPECT_TRUE(m.OrderLabel[1].Visible());
+    EXPECT_FALSE(m.OrderLine[1].Visible());
+    EXPECT_EQ(m.practice.OrderNextWord, 3);
+    EXPECT_EQ(p.TakeSounds(), std::vector<std::string>{"WordRight.wav"});
+    for (const char* w : {"cat", "saw"}) d.Click(Choice(w));
+    d.Click(Choice("dog"));  // wrong while "the" is next
+    EXPECT_EQ(m.practice.OrderWrongCount, 2);
+    EXPECT_FALSE(m.OrderRightTip.Visible());
+    d.Click(Choice("the"));
+    d.Click(Choice("dog"));
+    EXPECT_TRUE(m.OrderRightTip.Visible());
+    EXPECT_EQ(m.OrderRightTipLabel.Caption(), "本句排序完成，正确率：60%");
+    EXPECT_DOUBLE_EQ(m.OrderRightTip.Width(), m.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.OrderRightTip.Top(), m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + 138 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), m.SenChineseLabel.Top());
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) EXPECT_TRUE(m.OrderLabel[i].Visible()) << i;
+
+    // A release on the panel goes on to the next sentence; with the word panel open it only closes it.
+    m.WordPicture.SetVisible(true);
+    d.MouseUp(m.OrderModePicture);
+    EXPECT_EQ(m.f, 1);
+    EXPECT_FALSE(m.WordPicture.Visible());
+    d.MouseUp(m.OrderModePicture);
+    EXPECT_EQ(m.f, 2);
+    EXPECT_FALSE(m.OrderRightTip.Visible());
+    EXPECT_EQ(m.practice.OrderWrongCount, 0);
+}
+
+TEST_F(WordOrdering, TheCapitalisedSlotTakesOnlyItsOwnChoice) {
+    m.f = 2;
+    m.presenter.ShowCurrentSen();
+    p.TakeSounds();
+    d.Click(Choice("the"));
+    EXPECT_EQ(m.practice.OrderWrongCount, 1) << "\"the\" is wrong while \"The\" is next";
+    d.Click(Choice("The"));
+    EXPECT_EQ(m.practice.OrderNextWord, 3);
+}
+
+TEST_F(WordOrdering, StartOverEmptiesTheSlotsAndKeepsTheChoicesWhereTheyWere) {
+    std::vector<double> lefts;
+    for (int k = 1; k <= 5; ++k) lefts.push_back(m.ShowClickLabel[k].Left());
+    const auto order = Choices();
+    d.Click(Choice("saw"));
+    d.Click(Choice("the"));
+    d.Click(m.OrderModeCommand[4]);
+    EXPECT_EQ(Choices(), order);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_TRUE(m.ShowClickLabel[k].Visible()) << k;
+        EXPECT_DOUBLE_EQ(m.ShowClickLabel[k].Left(), lefts[std::size_t(k - 1)]) << k;
+        EXPECT_EQ(m.ShowClickLabel[k].BackColor(), StudyWindow::kPage) << k;
+    }
+    EXPECT_EQ(m.practice.OrderNextWord, 1);
+    EXPECT_EQ(m.practice.OrderWrongCount, 0);
+    EXPECT_FALSE(m.OrderLabel[1].Visible());
+    EXPECT_TRUE(m.OrderLine[1].Visible());
+    EXPECT_TRUE(m.OrderLabel[2].Visible()) << "separators stay";
+    const ui::Label& last = m.ShowClickLabel[5];
+    EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), last.Top() + last.Height() + 150 * m.DpiRatio);
+}
+
+TEST_F(WordOrdering, APressedChoiceMovesFifteenTwipsAndTheHoverHighlightFollowsThePointer) {
+    ui::Label& c = m.ShowClickLabel[2];
+    const double left = c.Left(), top = c.Top();
+    d.MouseDown(c, ui::button::Right);
+    EXPECT_DOUBLE_EQ(c.Left(), left + 15);
+    EXPECT_DOUBLE_EQ(c.Top(), top + 15);
+    d.MouseUp(c, ui::button::Right);
+    EXPECT_DOUBLE_EQ(c.Left(), left);
+    EXPECT_DOUBLE_EQ(c.Top(), top);
+    EXPECT_EQ(m.practice.OrderWrongCount, 0) << "a right-button release counts nothing";
+    EXPECT_TRUE(m.WordPicture.Visible()) << "it looks the word up";
+    const long hover = m.EnglishCoverColorLabel().BackColor();
+    d.MouseMove(m.ShowClickLabel[3]);
+    EXPECT_EQ(m.ShowClickLabel[3].BackColor(), hover);
+    d.MouseMove(m.ShowClickLabel[4]);
+    EXPECT_EQ(m.ShowClickLabel[3].BackColor(), StudyWindow::kPage);
+    EXPECT_EQ(m.ShowClickLabel[4].BackColor(), hover);
+    d.MouseMove(m.OrderModePicture);
+    EXPECT_EQ(m.ShowClickLabel[4].BackColor(), StudyWindow::kPage);
+    EXPECT_EQ(m.practice.OrderHoverIndex, 4);
+}
+
+TEST_F(WordOrdering, ASentenceWithoutWordsHasNoSlotNoChoiceAndNoBanner) {
+    m.f = 3;
+    m.presenter.ShowCurrentSen();
+    EXPECT_EQ(m.presenter.BlankCount, 0);
+    EXPECT_FALSE(m.OrderRightTip.Visible());
+    d.Click(m.OrderModeCommand[4]);
+    SortBy(1);
+    EXPECT_FALSE(m.OrderRightTip.Visible());
+    d.MouseUp(m.OrderModePicture);
+    EXPECT_EQ(m.f, 3);
+}
+
+TEST_F(WordOrdering, TheButtonsAndTheRightPressOnThePlayButton) {
+    auto& popups = p.w.fx.env.services.popups;
+    const std::size_t before = popups.size();
+    d.MouseDown(m.OrderModeCommand[3], ui::button::Right);
+    ASSERT_EQ(popups.size(), before + 1);
+    EXPECT_EQ(popups.back().menu, m.form2.RightMenu.Path());
+    m.Option3.SetValue(true);
+    d.MouseDown(m.OrderModeCommand[3], ui::button::Right);
+    EXPECT_EQ(popups.size(), before + 1) << "no menu with the backup engine";
+    m.Option3.SetValue(false);
+    d.Click(m.OrderModeCommand[2]);
+    EXPECT_EQ(m.f, 2);
+    d.Click(m.OrderModeCommand[1]);
+    EXPECT_EQ(m.f, 1);
+    EXPECT_TRUE(m.OrderModeCommand[5].Visible());
+    EXPECT_FALSE(m.OrderModeCommand[1].Visible());
+}
+
+TEST_F(WordOrdering, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
+    m.presenter.OrderChineseCheck = 1;
+    m.form2.OrderSetChinese.RaiseClick();
+    EXPECT_EQ(m.presenter.OrderChineseCheck, 0);
+    EXPECT_EQ(m.form2.OrderSetChinese.Caption(), "显示中文");
+    EXPECT_FALSE(m.OrderChineseLabel().Visible());
+    EXPECT_TRUE(m.OrderChineseCoverLabel().Visible());
+    m.form2.OrderSetChinese.RaiseClick();
+    EXPECT_EQ(m.presenter.OrderChineseCheck, 1);
+    EXPECT_EQ(m.form2.OrderSetChinese.Caption(), "隐藏中文");
+    EXPECT_TRUE(m.OrderChineseLabel().Visible());
+}
+
+}  // namespace
+}  // namespace practice_test
