@@ -18,9 +18,11 @@ namespace {
 constexpr int kBrowse = 0, kHideMeanings = 1, kHideWords = 2, kHideAll = 3;
 constexpr const char* kIdleIcon = "\\Bitmap\\Read_0.gif";
 
-// The picture may be missing; the icon is then left empty.
-void SetReadIcon(app::MainForm& m, int row, const char* picture) {
-    if (m.WordReadImage.Exists(row)) m.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
+// The row's speaker back to idle (the picture may be missing: the icon is then left
+// empty) and the current word read.
+void ReadRowWord(app::MainForm& m, int row) {
+    if (m.WordReadImage.Exists(row)) m.WordReadImage[row].SetPicture(m.programFolder.Resolve(kIdleIcon).string());
+    ui::Guarded([&] { m.audio.ReadWord(); });
 }
 
 }  // namespace
@@ -47,18 +49,17 @@ void Practice::WordPoint_Click(int index) {
     ListMode();
 }
 
+// A cell of a column the mode leaves shown reads the row's word, made current by the
+// cell's mouse-down; a cell of a column it hides shows or hides again.
 void Practice::EnglishClickLabel_Click(int row) {
     const int mode = m.menus.WordStudyIndex;
     if (mode == kBrowse || mode == kHideMeanings) {
-        SetReadIcon(m, row, kIdleIcon);
-        ui::Guarded([&] { m.audio.ReadWord(); });
+        ReadRowWord(m, row);
     } else {
         ui::Guarded([&] {
-            ui::Label& word = m.WordEnglishLabel[row];
-            const long normal = m.WordEnglishLabel[0].ForeColor();
-            const bool shown = word.ForeColor() == normal;
+            const bool shown = m.WordEnglishLabel[row].ForeColor() == m.WordEnglishLabel[0].ForeColor();
             const long page = m.AllWordTextPicture.BackColor();
-            word.SetForeColor(shown ? page : normal);
+            m.WordEnglishLabel[row].SetForeColor(shown ? page : m.WordEnglishLabel[0].ForeColor());
             m.WordPronLabel[row].SetForeColor(shown ? page : m.WordPronLabel[0].ForeColor());
         });
     }
@@ -68,8 +69,7 @@ void Practice::EnglishClickLabel_Click(int row) {
 void Practice::ChineseClickLabel_Click(int row) {
     const int mode = m.menus.WordStudyIndex;
     if (mode == kBrowse || mode == kHideWords) {
-        SetReadIcon(m, row, kIdleIcon);
-        ui::Guarded([&] { m.audio.ReadWord(); });
+        ReadRowWord(m, row);
     } else {
         ui::Guarded([&] {
             ui::Label& meaning = m.WordChineseLabel[row];

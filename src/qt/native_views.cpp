@@ -181,9 +181,16 @@ public:
                                                                          : Qt::DefaultContextMenu);
             if constexpr (requires { box_.BorderStyle(); }) {
                 edit_->setFrameShape(box_.BorderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
-                // A borderless box lays its text out from its corner, as the model's
-                // character-from-point query does.
-                edit_->document()->setDocumentMargin(box_.BorderStyle() != 0 ? 4 : 0);
+                // A borderless box is a bare text surface: its text laid out from its corner,
+                // as the model's character-from-point query does, and scroll bars only where
+                // it asks for them (1 horizontal, 2 vertical).
+                const bool bare = box_.BorderStyle() == 0;
+                edit_->document()->setDocumentMargin(bare ? 0 : 4);
+                auto policy = [&](int bar) {
+                    return bare && !(box_.ScrollBars() & bar) ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+                };
+                edit_->setHorizontalScrollBarPolicy(policy(1));
+                edit_->setVerticalScrollBarPolicy(policy(2));
             }
         }
         syncing_ = false;

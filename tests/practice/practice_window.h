@@ -1,10 +1,14 @@
 #pragma once
 // The study window of the practice tests: a lesson of n sentences, the practice panels'
 // feedback sounds in the program folder, helpers to read what they played.
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/main_form.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "support/study_window.h"
@@ -60,11 +64,39 @@ public:
         return names;
     }
 
+    // A right press that opens the speed menu with the default engine and no menu with
+    // the backup engine.
+    void ExpectSpeedMenuOnTheDefaultEngineOnly(const std::function<void()>& rightPress) {
+        auto& popups = w.fx.env.services.popups;
+        const std::size_t before = popups.size();
+        rightPress();
+        ASSERT_EQ(popups.size(), before + 1);
+        EXPECT_EQ(popups.back().menu, m.form2.RightMenu.Path());
+        m.Option3.SetValue(true);
+        rightPress();
+        EXPECT_EQ(popups.size(), before + 1) << "no menu with the backup engine";
+        m.Option3.SetValue(false);
+    }
+
     StudyWindow w;
     app::MainForm& m;
 
 private:
     std::size_t seen_ = 0;
+};
+
+// A test on one lesson shown in one study mode.
+class PracticeTest : public ::testing::Test {
+protected:
+    PracticeTest(const std::string& lessonText, int mode) {
+        p.w.OpenLessonText(lessonText);
+        p.Enter(mode);
+        p.TakeSounds();
+    }
+
+    PracticeWindow p{2};
+    app::MainForm& m = p.m;
+    ui::Driver& d = p.w.d;
 };
 
 }  // namespace practice_test

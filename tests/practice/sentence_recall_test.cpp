@@ -17,16 +17,9 @@ const std::string kLessonText =
             Record({"I", " ", "see", "."}, "我看见。", 1.2, 2),
             Record({"2010", "."}, "二零一零。", 2.2, 3)});
 
-struct SentenceRecall : ::testing::Test {
-    PracticeWindow p{2};
-    app::MainForm& m = p.m;
-    ui::Driver& d = p.w.d;
+struct SentenceRecall : PracticeTest {
+    SentenceRecall() : PracticeTest(kLessonText, modes::ModeClick) {}
 
-    void SetUp() override {
-        p.w.OpenLessonText(kLessonText);
-        p.Enter(modes::ModeClick);
-        p.TakeSounds();
-    }
     bool Covered(int i) const {
         const long cover = m.EnglishCoverColorLabel().BackColor();
         const ui::Label& l = m.ClickWordLabel[i];

@@ -143,14 +143,7 @@ TEST_F(TranslationPractice, TheSpeakerPlaysTheRowOnceThenTheChineseVoiceReadsIt)
 }
 
 TEST_F(TranslationPractice, TheSpeakersRightReleaseOpensTheSpeedMenuOnTheDefaultEngineOnly) {
-    auto& popups = p.w.fx.env.services.popups;
-    const std::size_t before = popups.size();
-    d.Click(m.HornImage[1], ui::button::Right);
-    ASSERT_EQ(popups.size(), before + 1);
-    EXPECT_EQ(popups.back().menu, m.form2.RightMenu.Path());
-    m.Option3.SetValue(true);
-    d.Click(m.HornImage[1], ui::button::Right);
-    EXPECT_EQ(popups.size(), before + 1);
+    p.ExpectSpeedMenuOnTheDefaultEngineOnly([&] { d.Click(m.HornImage[1], ui::button::Right); });
 }
 
 // In the listening mode a row whose English is covered plays as the pointer enters it,

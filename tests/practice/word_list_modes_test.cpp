@@ -14,16 +14,9 @@ namespace {
 const std::string kLessonText = "*^Books$book$◆$$$$^ ^read$read$◆$$$$^.^#书。#0.2#1#####*"
                                 "^Zed$zed$◆$$$$^ ^go$go$$$$$^#乙。#1.2#2#####*";
 
-struct WordListModes : ::testing::Test {
-    PracticeWindow p{2};
-    app::MainForm& m = p.m;
-    ui::Driver& d = p.w.d;
-
-    void SetUp() override {
-        p.w.OpenLessonText(kLessonText);
-        p.Enter(modes::ModeAll);
-        ASSERT_EQ(m.WordEnglishLabel.UBound(), 3);
-    }
+struct WordListModes : PracticeTest {
+    WordListModes() : PracticeTest(kLessonText, modes::ModeAll) {}
+    void SetUp() override { ASSERT_EQ(m.WordEnglishLabel.UBound(), 3); }
     void Choose(int mode) { m.form2.WordPoint[mode].RaiseClick(); }
     bool WordShown(int r) const {
         return m.WordEnglishLabel[r].ForeColor() == ui::color::Black && m.WordPronLabel[r].ForeColor() == ui::color::Black;

@@ -18,15 +18,9 @@ const std::string kLessonText =
             Record({"\"", "Hello", ",", "\"", " ", "he", " ", "said", "."}, "他说。", 2.2, 3),
             Record({}, "空行。", 3.2, 4)});
 
-struct WordLookUp : ::testing::Test {
-    PracticeWindow p{2};
-    app::MainForm& m = p.m;
-    ui::Driver& d = p.w.d;
+struct WordLookUp : PracticeTest {
+    WordLookUp() : PracticeTest(kLessonText, modes::ModeText) {}
 
-    void SetUp() override {
-        p.w.OpenLessonText(kLessonText);
-        p.Enter(modes::ModeText);
-    }
     // A right-button release on the middle of character `index` of row i's text.
     void RightClickAt(int row, int index, int shift = 0) {
         const ui::TextBox& box = m.Text2[row];

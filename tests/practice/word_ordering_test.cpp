@@ -16,16 +16,9 @@ const std::string kLessonText =
             Record({"The", " ", "boy", " ", "and", " ", "the", " ", "TV", "!"}, "男孩和电视！", 1.2, 2),
             Record({"2010", "."}, "二零一零。", 2.2, 3)});
 
-struct WordOrdering : ::testing::Test {
-    PracticeWindow p{2};
-    app::MainForm& m = p.m;
-    ui::Driver& d = p.w.d;
+struct WordOrdering : PracticeTest {
+    WordOrdering() : PracticeTest(kLessonText, modes::ModeOrder) {}
 
-    void SetUp() override {
-        p.w.OpenLessonText(kLessonText);
-        p.Enter(modes::ModeOrder);
-        p.TakeSounds();
-    }
     std::vector<std::string> Choices() const {
         std::vector<std::string> out;
         for (int k = 1; k <= m.presenter.BlankCount; ++k) out.push_back(m.ShowClickLabel[k].Caption());
@@ -187,15 +180,7 @@ TEST_F(WordOrdering, ASentenceWithoutWordsHasNoSlotNoChoiceAndNoBanner) {
 }
 
 TEST_F(WordOrdering, TheButtonsAndTheRightPressOnThePlayButton) {
-    auto& popups = p.w.fx.env.services.popups;
-    const std::size_t before = popups.size();
-    d.MouseDown(m.OrderModeCommand[3], ui::button::Right);
-    ASSERT_EQ(popups.size(), before + 1);
-    EXPECT_EQ(popups.back().menu, m.form2.RightMenu.Path());
-    m.Option3.SetValue(true);
-    d.MouseDown(m.OrderModeCommand[3], ui::button::Right);
-    EXPECT_EQ(popups.size(), before + 1) << "no menu with the backup engine";
-    m.Option3.SetValue(false);
+    p.ExpectSpeedMenuOnTheDefaultEngineOnly([&] { d.MouseDown(m.OrderModeCommand[3], ui::button::Right); });
     d.Click(m.OrderModeCommand[2]);
     EXPECT_EQ(m.f, 2);
     d.Click(m.OrderModeCommand[1]);

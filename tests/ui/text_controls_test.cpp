@@ -162,15 +162,18 @@ TEST_F(RichTest, CharFromPosWrapsAtTheBoxWidth) {
 // in its one font.
 TEST_F(TextTest, CharFromPosFollowsTheRichTextRuleInTheBoxFont) {
     auto& t = f.Input;
+    t.SetFontSize(9);  // narrow characters 90 wide, wide ones 180, lines 225 high
     t.Move(0, 0, 270, 5000);  // three narrow characters per line when multi-line
     t.SetText("abcdef");
-    EXPECT_EQ(t.CharFromPos(100, 230), 5) << "a single-line box does not wrap: past the end is the last";
     EXPECT_EQ(t.CharFromPos(185, 10), 2);
+    EXPECT_EQ(t.CharFromPos(100, 230), 1) << "a single-line box does not wrap: below it, its one line";
+    EXPECT_EQ(t.CharFromPos(5000, 10), 5) << "past the end: the last character";
     t.SetMultiLine(true);
     EXPECT_EQ(t.CharFromPos(0, 230), 3);
     EXPECT_EQ(t.CharFromPos(100, 230), 4);
-    t.SetText("ab\r\n中文");
-    EXPECT_EQ(t.CharFromPos(200, 300), 5);
+    t.SetText("ab\r\n中文");  // "文" no longer fits beside "中" and wraps to a third line
+    EXPECT_EQ(t.CharFromPos(200, 300), 4);
+    EXPECT_EQ(t.CharFromPos(100, 480), 5);
     EXPECT_EQ(t.CharFromPos(5000, 100), 1) << "past a line's end: its last character";
     t.SetText("");
     EXPECT_EQ(t.CharFromPos(0, 0), -1);
