@@ -13,15 +13,33 @@
 
 namespace {
 
-// PointToRest on a 1,000-sentence lesson in the listening mode (both cells of every row).
+// PointToRest on a 1,000-sentence lesson in the listening mode, every row uncovered before:
+// both cells of every row covered again.
 void BM_PointToRest1000(benchmark::State& state) {
     bench::StudyLesson lesson("practice-rows", bench::LessonOf(1000, false), 1001);
     app::MainForm& m = *lesson.form;
     m.ModeIndex = modes::ModeText;
     m.modes.ModeSelect();
     m.practice.PointEnglishChinese();
-    for (auto _ : state) m.practice.PointToRest();
-    state.counters["rows"] = m.AllSenCount;
+    const long page = m.AllWordTextPicture.BackColor();
+    for (auto _ : state) {
+        // The learner has uncovered every row since the last reset.
+        state.PauseTiming();
+        for (int i = 1; i <= m.AllSenCount; ++i) {
+            m.Text2[i].SetForeColor(m.Text2[0].ForeColor());
+            m.Text2[i].SetBackColor(page);
+            m.ChineseTextLabel[i].SetForeColor(m.ChineseTextLabel[0].ForeColor());
+            m.ChineseTextLabel[i].SetBackStyle(ui::Transparent);
+            m.ChinesePointLabel[i].SetBackStyle(ui::Transparent);
+        }
+        state.ResumeTiming();
+        m.practice.PointToRest();
+    }
+    int covered = 0;
+    for (int i = 1; i <= m.AllSenCount; ++i)
+        covered += m.Text2[i].ForeColor() == m.EnglishCoverColorLabel().BackColor() &&
+                   m.ChineseTextLabel[i].ForeColor() == m.ChineseTextLabel[0].BackColor();
+    state.counters["rows covered"] = covered;
 }
 BENCHMARK(BM_PointToRest1000)->Unit(benchmark::kMillisecond);
 

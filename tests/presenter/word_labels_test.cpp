@@ -49,9 +49,10 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     EXPECT_EQ(m.RecordWordLabel[3].ForeColor(), m.WordColor);
     EXPECT_EQ(m.SenWordLabel[1].ForeColor(), ui::RGB(1, 1, 1));
     EXPECT_EQ(m.ClickWordLabel[3].ForeColor(), kCover);
+    // The choices, captioned in sentence order, then sorted (by letters and by length alike here).
     EXPECT_EQ(m.ShowClickLabel[1].Caption(), "I");
-    EXPECT_EQ(m.ShowClickLabel[2].Caption(), "like");
-    EXPECT_EQ(m.ShowClickLabel[3].Caption(), "it");
+    EXPECT_EQ(m.ShowClickLabel[2].Caption(), "it");
+    EXPECT_EQ(m.ShowClickLabel[3].Caption(), "like");
     // One line from 300: "I" 90, " " 90, "like" 360, " " 90, "it" 180, "." 90.
     EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 900);
     EXPECT_DOUBLE_EQ(m.SenWordLabel[6].Left(), 300 + 810);
