@@ -42,7 +42,6 @@ public:
     void Text2_MouseDown(int row, int button);
     void Text2_MouseUp(int row, int button, int shift, double x, double y);
     void Text2_MouseMove(int row);
-    void Text2_GotFocus(int row);
     void HornImage_MouseDown(int row);
     void HornImage_MouseUp(int row, int button);
 

@@ -103,7 +103,6 @@ void Practice::BindHandlers() {
     m.Text2.MouseDown = [this](int i, int button, int, double, double) { Text2_MouseDown(i, button); };
     m.Text2.MouseUp = [this](int i, int button, int shift, double x, double y) { Text2_MouseUp(i, button, shift, x, y); };
     m.Text2.MouseMove = [this](int i, int, int, double, double) { Text2_MouseMove(i); };
-    m.Text2.GotFocus = [this](int i) { Text2_GotFocus(i); };
     m.HornImage.MouseDown = [this](int i, int, int, double, double) { HornImage_MouseDown(i); };
     m.HornImage.MouseUp = [this](int i, int button, int, double, double) { HornImage_MouseUp(i, button); };
     for (ui::PictureBox* page : {&m.MainPicture, &m.TextPicture}) {

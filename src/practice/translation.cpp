@@ -210,8 +210,6 @@ void Practice::Text2_MouseMove(int row) {
     HoverRow(row);
 }
 
-void Practice::Text2_GotFocus(int row) {}
-
 // --- The speaker icon ---
 
 void Practice::HornImage_MouseDown(int row) {
