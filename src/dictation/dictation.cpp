@@ -176,7 +176,9 @@ void Dictation::BindHandlers() {
     m.WriteText.MouseDown = [this](int button, int, double, double) { WriteText_MouseDown(button); };
     m.RichTextBox2.MouseMove = [this](int, int, double x, double y) { RichTextBox2_MouseMove(x, y); };
     m.RichTextBox2.MouseUp = [this](int button, int, double, double) { RichTextBox2_MouseUp(button); };
-    m.RichTextBox2.GotFocus = [this] { FocusWriteText(); };  // the sentence box never keeps the focus
+    // The sentence box never keeps the focus, nor shows a caret while it passes it on.
+    m.RichTextBox2.SetCaretHidden(true);
+    m.RichTextBox2.GotFocus = [this] { FocusWriteText(); };
     m.WriteModePicture.MouseDown = [this](int button, int, double, double) { WriteModePicture_MouseDown(button); };
     m.WriteModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
     m.WriteModePicture.MouseUp = [this](int button, int, double, double) { WriteModePicture_MouseUp(button); };

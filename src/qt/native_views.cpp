@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +86,16 @@ void Run(FormWindow& w, F&& f) {
 
 // ---- text boxes ---------------------------------------------------------------
 
+// A line edit takes its caret width from its style; this one draws none.
+class NoCaretStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TextCursorWidth) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 class LineEditView final : public ControlView {
 public:
     LineEditView(FormWindow& w, ui::TextBox& box, QWidget* parent) : w_(w), box_(box) {
@@ -116,11 +127,24 @@ public:
             edit_->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
             edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu
                                                                      : Qt::DefaultContextMenu);
+            ShowCaret(!box_.CaretHidden());
         }
         syncing_ = false;
     }
 
 private:
+    void ShowCaret(bool shown) {
+        if (shown == !noCaret_) return;
+        if (shown) {
+            edit_->setStyle(nullptr);  // back to the application's style
+            delete noCaret_;
+            noCaret_ = nullptr;
+        } else {
+            noCaret_ = new NoCaretStyle();
+            noCaret_->setParent(edit_);
+            edit_->setStyle(noCaret_);
+        }
+    }
     void TakeSelection() {
         if (syncing_) return;
         const bool selected = edit_->hasSelectedText();
@@ -136,6 +160,7 @@ private:
     FormWindow& w_;
     ui::TextBox& box_;
     QLineEdit* edit_;
+    NoCaretStyle* noCaret_ = nullptr;
     bool syncing_ = false;
 };
 
@@ -192,6 +217,7 @@ public:
                 edit_->setHorizontalScrollBarPolicy(policy(1));
                 edit_->setVerticalScrollBarPolicy(policy(2));
             }
+            edit_->setCursorWidth(box_.CaretHidden() ? 0 : 1);
         }
         syncing_ = false;
     }

@@ -34,6 +34,11 @@ void RichTextBox::SetScrollBars(int s) {
     scrollBars_ = s;
     Notify(Prop::Appearance);
 }
+void RichTextBox::SetCaretHidden(bool b) {
+    if (b == caretHidden_) return;
+    caretHidden_ = b;
+    Notify(Prop::Appearance);
+}
 
 std::uint16_t RichTextBox::Intern(const CharFormat& f) {
     for (std::size_t i = 0; i < formats_.size(); ++i)
@@ -182,6 +187,7 @@ void RichTextBox::CopyPropertiesFrom(const Control& other) {
     locked_ = o.locked_;
     multiLine_ = o.multiLine_;
     hideSelection_ = o.hideSelection_;
+    caretHidden_ = o.caretHidden_;
 }
 
 }  // namespace ui

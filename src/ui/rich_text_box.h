@@ -36,6 +36,9 @@ public:
     void SetScrollBars(int s);
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool b) { hideSelection_ = b; }
+    // No caret shows while the box has the focus.
+    bool CaretHidden() const { return caretHidden_; }
+    void SetCaretHidden(bool b);
 
     int TextLength() const { return int(formatOfUnit_.size()); }
     int SelStart() const { return sel_.Start(); }
@@ -92,6 +95,7 @@ private:
     bool locked_ = false;
     bool multiLine_ = true;
     bool hideSelection_ = true;
+    bool caretHidden_ = false;
     bool replacing_ = false;
 };
 

@@ -69,6 +69,12 @@ void TextBox::SetContextMenuSuppressed(bool b) {
     Notify(Prop::Appearance);
 }
 
+void TextBox::SetCaretHidden(bool b) {
+    if (b == caretHidden_) return;
+    caretHidden_ = b;
+    Notify(Prop::Appearance);
+}
+
 void TextBox::SetSelStart(int start) {
     sel_.SetStart(start, utf16::Length(Text()), Path());
     Notify(Prop::Selection);
@@ -124,6 +130,7 @@ void TextBox::CopyPropertiesFrom(const Control& other) {
     multiLine_ = o.multiLine_;
     locked_ = o.locked_;
     noContextMenu_ = o.noContextMenu_;
+    caretHidden_ = o.caretHidden_;
 }
 
 int TextBox::CharFromPos(double x, double y) const {

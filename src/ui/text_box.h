@@ -33,6 +33,10 @@ public:
     // The right-click menu of the edit box is suppressed (answer boxes).
     bool ContextMenuSuppressed() const { return noContextMenu_; }
     void SetContextMenuSuppressed(bool b);
+    // The box shows no caret while it has the focus (a box that only passes the focus on,
+    // or one whose caret would mislead).
+    bool CaretHidden() const { return caretHidden_; }
+    void SetCaretHidden(bool b);
 
     int SelStart() const { return sel_.Start(); }
     int SelLength() const { return sel_.Length(); }
@@ -69,6 +73,7 @@ private:
     bool multiLine_ = false;
     bool locked_ = false;
     bool noContextMenu_ = false;
+    bool caretHidden_ = false;
 };
 
 }  // namespace ui
