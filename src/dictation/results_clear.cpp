@@ -40,9 +40,15 @@ void Dictation::FinishClear() {
 
 bool Dictation::ClearToResults() {
     if (RefuseClearWhileFiltered()) return false;
-    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i)
-        m.BasicLabel[i].SetCaption(ClearedRecord(m.BasicLabel[i].Caption()));
-    m.content.SaveData();
+    bool cleared = false;
+    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
+        const std::string record = ClearedRecord(m.BasicLabel[i].Caption());
+        if (record == m.BasicLabel[i].Caption()) continue;
+        m.BasicLabel[i].SetCaption(record);
+        cleared = true;
+    }
+    // A lesson without passes stays as it is on disk.
+    if (cleared) m.content.SaveData();
     if (const auto text = ReadResultsFile()) {
         m.content.LessonResultsData = MarkLesson(*text, m.SenLessonTitleLabel.Caption(), false);
         WriteResultsFile(m.content.LessonResultsData);

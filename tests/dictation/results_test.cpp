@@ -108,6 +108,16 @@ TEST_F(Results, ClearingTheLessonEmptiesEveryPassAndItsStarOnly) {
     EXPECT_EQ(w.Score(), "100");
 }
 
+TEST_F(Results, ClearingALessonWithoutPassesLeavesItsFileUntouched) {
+    w.Open({kUndone, kShort});
+    const std::string plain = std::string("*") + kUndone + "*" + kShort + "*";
+    w.w.fx.WriteBytes(kLessonPath, plain);  // plain text: any rewrite would store a document
+    m.dictation.ShowResults();
+    m.dictation.ResultsSetCommand_Click(4);
+    EXPECT_EQ(w.w.fx.ReadBytes(kLessonPath), plain);
+    EXPECT_FALSE(m.ResultsPicture.Visible());
+}
+
 TEST_F(Results, BothClearsAreRefusedWhileOnlyKeySentencesShow) {
     m.form2.PointSen.SetCaption("显示全文");
     const std::string lesson = w.LessonFile();
