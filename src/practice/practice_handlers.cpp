@@ -66,6 +66,8 @@ void Practice::BuildPanels() {
     // The rows' English boxes: borderless and multi-line, over their reference labels.
     m.Text2[0].SetMultiLine(true);
     m.Text2[0].SetBorderStyle(0);
+    // The rows are read and right-clicked, never typed in: no caret while one has the focus.
+    m.Text2[0].SetCaretHidden(true);
     m.ResetCommand.SetCaption("重置");
     m.OptionCommand.SetCaption("模式");
     // The ordering choices size themselves to their text on an opaque face (the hover paints it).

@@ -211,6 +211,7 @@ TEST_F(TranslationPractice, ALessonChangeCoversTheNewRowsByThePointMode) {
     ASSERT_EQ(m.AllSenCount, 3);
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(ChineseCovered(i)) << i;
     EXPECT_FALSE(m.Text2[4].Visible()) << "rows of the longer lesson are hidden";
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(m.Text2[i].CaretHidden()) << "row " << i << " is never typed in";
 }
 
 TEST_F(TranslationPractice, ClosingThePopupWithoutAChoiceLeavesTheTicksMatchingTheMode) {
