@@ -478,6 +478,10 @@ public:
     ui::Label& AllChineseTipLabel = Add<ui::Label>("AllChineseTipLabel");
     // The courses laid out as running text, each title between "$" signs (hidden).
     ui::Label& AllTextStyleBooksLabel = Add<ui::Label>("AllTextStyleBooksLabel");
+    // The mini player's strip: the grip along its top and the program's name on it.
+    ui::Image& Image15 = Add<ui::Image>("Image15");
+    static constexpr int kMiniTitleLabel = 77;  // Label1
+    ui::Label& MiniTitleLabel() const { return Label1[kMiniTitleLabel]; }
 
     // --- What the saved settings reach besides the above: fonts, colours, show states ---
     // The mini player's words (element 0 carries its English font); element 0 of Label4
@@ -654,6 +658,30 @@ public:
     ui::Label& CurrentWordIndex = Add<ui::Label>("CurrentWordIndex");
     // Video lessons: the 10 ms follower of continuous video playback.
     ui::Timer& VideoTimer = Add<ui::Timer>("VideoTimer");
+
+    // The video toolbar's next-sentence and replay buttons (the others are with the loader's).
+    ui::Button& VideoNextCommand = Add<ui::Button>("VideoNextCommand");
+    ui::Button& VideoPlayCommand = Add<ui::Button>("VideoPlayCommand");
+
+    // --- Scores and statistics ---
+    // The statistics page's cells besides the counters above: the clock texts, the per-day
+    // column (by row, 1 new sentences to 6 study time) under its head, and the points.
+    ui::Label& StatStudyTimeTotal = Add<ui::Label>("StatStudyTimeTotal");
+    ui::Label& StatStudyTimeToday = Add<ui::Label>("StatStudyTimeToday");
+    ui::Label& StatSpokenTimeTotal = Add<ui::Label>("StatSpokenTimeTotal");
+    ui::Label& StatDailyHead = Add<ui::Label>("StatDailyHead");  // "平均每天", or "<n>天平均"
+    ui::ControlArray<ui::Label> StatDailyLabels{*this, "StatDailyLabels"};
+    ui::Label& StatPointsToday = Add<ui::Label>("StatPointsToday");
+    ui::Label& StatPointsDaily = Add<ui::Label>("StatPointsDaily");
+    ui::Label& StatPointsTotal = Add<ui::Label>("StatPointsTotal");
+    // Its two frames ("学习概况" 1, "积分评级" 2), its fixed texts, and the star tip.
+    ui::ControlArray<ui::Frame> Frame1{*this, "Frame1"};
+    ui::ControlArray<ui::Label> StatTextLabel{*this, "StatTextLabel"};
+    static constexpr int kStarTip = 21;          // Picture7
+    static constexpr int kStarTipLabel = 225;    // Label1
+    static constexpr int kFirstStarIcon = 39, kLastStarIcon = 53;  // IconImage
+    ui::PictureBox& StarTip() const { return Picture7[kStarTip]; }
+    ui::Label& StarTipLabel() const { return Label1[kStarTipLabel]; }
 };
 
 }  // namespace app

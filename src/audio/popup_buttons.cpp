@@ -64,15 +64,7 @@ void Audio::Command12_Click(int element) {
             m.Picture13.SetLeft(-m.Picture13.Width() - 60 * r);  // slides out of sight, still shown
             m.modes.SetModeFocus();
             break;
-        case M::kMiniCloseCommand: {
-            m.reading.MiniClose();
-            ui::Form& bar = m.Form15;
-            if (BackupEngine())
-                bar.SetTop(m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height() - bar.Height());
-            else
-                bar.SetTop(videoForm.Top() + videoForm.Height() - bar.Height());
-            break;
-        }
+        case M::kMiniCloseCommand: m.reading.MiniExit_Click(1); break;
         case M::kMiniMinCommand:
             m.SetWindowState(ui::WindowState::Minimized);
             m.ReadTimer.SetEnabled(false);

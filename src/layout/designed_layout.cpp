@@ -70,7 +70,16 @@ constexpr Designed kDesigned[] = {
     {"TextModePicture", -1, nullptr, -1, 3110, 1665, 9045, 7065, Keep},
     {"AllWordModePicture", -1, nullptr, -1, 3110, 1665, 9045, 7065, Keep},
     {"VideoModePicture", -1, nullptr, -1, 3080, 1665, 9075, 7065, Keep},
-    {"MiniModePicture", -1, nullptr, -1, 3125, 1665, 8985, 1200, Keep},
+    {"MiniModePicture", -1, nullptr, -1, 3125, 1665, 3030, 1320, Keep},
+    // The mini player's strip: grip, menu icon, title, minimise and close, the word
+    // template and the Chinese line.
+    {"Image15", -1, "MiniModePicture", -1, 0, 0, 2580, 360, Show},
+    {"IconImage", 17, "MiniModePicture", -1, 30, 60, 240, 240, Show},
+    {"Label1", 77, "MiniModePicture", -1, 345, 105, 1365, 180, Show},
+    {"Command12", 3, "MiniModePicture", -1, 1905, -15, 465, 315, Show},
+    {"Command12", 2, "MiniModePicture", -1, 2370, -15, 645, 315, Show},
+    {"MiniEnglishTextLabel", 0, "MiniModePicture", -1, K, 405, K, K, Hide},
+    {"MiniChineseTextLabel", -1, "MiniModePicture", -1, 180, 810, K, K, Show},
     // The panels' frames.
     {"ModeShape", 3, "SenModePicture", -1, 15, 435, 8925, 6165, Show},
     {"ModeShape", 4, "VoiceModePicture", -1, 15, 435, 8925, 6165, Show},
@@ -256,10 +265,6 @@ constexpr Designed kDesigned[] = {
     {"Label3", 0, "VideoModePicture", -1, -45, 6240, 135, 60, Show},
     {"Picture4", -1, "VideoModePicture", -1, 1538, 6570, 6000, 480, Show},
     {"Picture7", 36, "VideoModePicture", -1, 75, 6470, 3000, 360, Hide},
-    {"VideoBackCommand", -1, "Picture4", -1, 120, 60, 1200, 360, Show},
-    {"VideoBegainCommand", -1, "Picture4", -1, 1440, 60, 1200, 360, Show},
-    {"VideoReadCommand", -1, "Picture4", -1, 2760, 60, 1200, 360, Show},
-    {"VideoPauseCommand", -1, "Picture4", -1, 2760, 60, 1200, 360, Keep},
     // Rows and tips against the window.
     {"Picture7", 27, nullptr, -1, 8850, 8295, 3165, 405, Show},
     {"Label1", 26, "Picture7", 27, 0, 90, 600, 240, Show},
@@ -308,6 +313,7 @@ void Layout::ApplyDesignedLayout() {
         {"ModeShape", [&](int i) -> ui::Control& { return m.ModeShape.LoadIfMissing(i); }},
         {"Image10", [&](int i) -> ui::Control& { return m.Image10.LoadIfMissing(i); }},
         {"Image9", [&](int i) -> ui::Control& { return m.Image9.LoadIfMissing(i); }},
+        {"Command12", [&](int i) -> ui::Control& { return m.Command12.LoadIfMissing(i); }},
     };
     auto find = [&](const char* name, int index) -> ui::Control* {
         if (ui::Control* c = m.Find(name, index)) return c;

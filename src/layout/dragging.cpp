@@ -12,6 +12,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
+#include "scores/scores.h"
 #include "video/subtitle_window.h"
 
 namespace layout {
@@ -109,6 +110,10 @@ void Layout::MoveWindowBy(double x, double y, bool bySurface) {
     });
 }
 
+void Layout::DragWindow(const void* handle, int button, double x, double y) {
+    if (Dragging(handle, button)) MoveWindowBy(x, y, false);
+}
+
 void Layout::MovePanelBy(ui::Control& panel, const void* handle, int button, double x, double y) {
     if (!Dragging(handle, button)) return;
     panel.Move(panel.Left() - DragX + x, panel.Top() - DragY + y);
@@ -182,6 +187,11 @@ void Layout::IconImage_MouseDown(int index, int button, int, double x, double y)
 }
 
 void Layout::IconImage_MouseMove(int index, int button, int, double x, double y) {
+    // The array has one binding: the statistics page's stars show their tips.
+    if (scores::Scores::IsStarIcon(index)) {
+        m.scores.StarIcon_MouseMove(index);
+        return;
+    }
     if (index == M::kTitleIcon && m.WindowsMode == "0" && Dragging(&m.TitleIcon(), button))
         MoveWindowBy(x, y, false);
 }

@@ -79,6 +79,10 @@ public:
     // The double-click on the title band, the title icon or the bare window: by the
     // visibility of MaxCommand, maximise or restore.
     void ToggleWindowState();
+    // Dragging the window by a handle another subsystem owns (the mini player's grip): the
+    // press keeps the origin, each move with the left button takes the window along.
+    void GrabWindow(const void* handle, double x, double y) { StoreOrigin(handle, x, y); }
+    void DragWindow(const void* handle, int button, double x, double y);
 
     int MaxModeIndex = 0;       // 5 after the window was maximised in video mode
     std::string MaxDone = "0";  // "1" once the window has been maximised in this run

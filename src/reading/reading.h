@@ -114,9 +114,26 @@ public:
     void MiniNext_Click();
     void MiniPlay_Click() { SenPlayCommand_Click(); }
     void MiniPause_Click();
-    void MiniChinese_Click() {}  // PENDING: mini player: Chinese line shown or hidden, caption switched
-    void MiniClose() {}  // PENDING: leaves the mini player
-    void SetMiniMode() {}  // PENDING: lays the mini window out for sentence f (mini player only)
+    // The Chinese line shown or hidden, the caption switched and the strip's height fitted.
+    void MiniChinese_Click();
+    // "退出" (and the strip's close button): leaves the mini player, the subtitle bar under the video.
+    void MiniExit_Click(int index);
+
+    // --- The mini player's strip (mini_player_window.cpp) ---
+    // Entering from "迷你" on the option strip: the window shrinks to the strip, topmost.
+    void MiniLabel_MouseDown();
+    void MiniLabel_MouseUp();
+    // Lays the strip out for sentence f (in the mini player only): the words wrapped before
+    // the screen's edge, the Chinese line under them, the window sized to it.
+    void SetMiniMode();
+    // Leaves the mini player: the mode and the window state it was entered from come back.
+    void MiniClose();
+    // Dragging the window by the grip; another button opens the strip's menu.
+    void Image15_MouseDown(int button, double x, double y);
+    void Image15_MouseMove(int button, double x, double y);
+    // A left click opens the menu; a right click on a word looks it up into the word tip.
+    void MiniEnglishTextLabel_MouseUp(int i, int button);
+    int ModeBeforeMini = 0;  // the mode the mini player was entered from
     // Sentence study's Chinese sentence and note shown or hidden, the caption switched.
     void SenModeChinese_Click();
     void CopySen_Click() { SenCopyTo(); }
@@ -174,6 +191,20 @@ public:
 
 private:
     void DesignFullTextTemplates();
+    void BindMiniPlayer();
+    bool MiniChineseShown() const;
+    // The strip ends 90 below its Chinese line or its last word line; the window follows.
+    void FitMiniHeight(bool chineseShown);
+    // The word tip window out of sight above the screen (moved, not hidden).
+    void HideWordTip();
+    void OpenMiniMenu();
+    // The looked-up word in the tip, the tip at the mouse, kept on the screen's right edge.
+    void FillWordTip();
+    void PlaceSubtitleBarUnderVideo();
+    // Ctrl held: word token i of sentence f marked or unmarked as key word.
+    void ToggleKeyWord(int i);
+    // Word i the practice word of the sentence, looked up and read aloud.
+    void ChooseAndLookUpWord(int i);
     void BindSentencePanel();
     bool NextLessonExists() const;
     // Algorithm of the clicked sentence: f, and the sentence's underlines shown.

@@ -13,7 +13,7 @@ void Reading::BindHandlers() {
     m.form2.Entry("MiniPlay").Click = [this] { MiniPlay_Click(); };
     m.form2.MiniPause.Click = [this] { MiniPause_Click(); };
     m.form2.MiniChinese.Click = [this] { MiniChinese_Click(); };
-    m.form2.MiniExit.Click = [this](int) { MiniClose(); };
+    m.form2.MiniExit.Click = [this](int i) { MiniExit_Click(i); };
     m.form2.SenModeChinese.Click = [this] { SenModeChinese_Click(); };
     m.form2.Entry("CopySen").Click = [this] { CopySen_Click(); };
     m.form2.bms.Click = [this](int i) { bms_Click(i); };
@@ -23,6 +23,7 @@ void Reading::BindHandlers() {
     m.form2.Entry("KeyWordColor").Click = [this] { KeyWordColor_Click(); };
 
     BindSentencePanel();
+    BindMiniPlayer();
     DesignFullTextTemplates();
     m.AllWordTextLabel.MouseDown = [this](int n, int, int, double, double) { AllWordTextLabel_MouseDown(n); };
     m.AllWordTextLabel.MouseUp = [this](int n, int button, int, double, double) { AllWordTextLabel_MouseUp(n, button); };
@@ -66,6 +67,7 @@ void Reading::BindSentencePanel() {
     m.SenModePicture.Click = [this] { m.WordPicture.SetVisible(false); };
     m.SenChineseLabel.Click = [this] { SenChineseLabel_Click(); };
     m.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
+    m.SenShowChineseLabel.Click = [this] { SenModeChinese_Click(); };
     m.NoneNotePicture.Click = [this] { NoneNotePicture_Click(); };
     m.NoneNoteLabel.Click = [this] { NoneNotePicture_Click(); };
     m.SenNoteText.KeyUp = [this](int&, int) { SenNoteText_KeyUp(); };

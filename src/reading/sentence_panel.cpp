@@ -31,20 +31,28 @@ void Reading::LookUpToken(int token) {
     m.audio.ReadWord();
 }
 
+void Reading::ToggleKeyWord(int i) {
+    m.fillin.CurrentWriteIndex = i;
+    ui::Guarded([&] { m.content.SetSenKeyWord(); });
+}
+
+void Reading::ChooseAndLookUpWord(int i) {
+    m.presenter.ChosenWordIndex = i;
+    ui::Guarded([&] { m.fillin.GetWord(); });
+    LookUpToken(i);
+}
+
 void Reading::SenWordLabel_MouseUp(int i, int button) {
     if (!m.SenWordLabel.Exists(i) || m.SenWordLabel[i].MousePointer() != kWordPointer) return;
     m.content.TokenIndex = i;
     m.content.GetTokenWord();
     if (button == kRightButton) {
-        m.fillin.CurrentWriteIndex = i;
-        ui::Guarded([&] { m.content.SetSenKeyWord(); });
+        ToggleKeyWord(i);
     } else {
         ui::Guarded([&] { m.content.SetAllKeySen(); });
         if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });
     }
-    m.presenter.ChosenWordIndex = i;
-    ui::Guarded([&] { m.fillin.GetWord(); });
-    LookUpToken(i);
+    ChooseAndLookUpWord(i);
     m.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }

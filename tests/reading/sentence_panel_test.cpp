@@ -72,6 +72,17 @@ TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
     }
 }
 
+TEST_F(SentencePanel, TheCaptionBesideTheCheckTogglesTheChineseAsTheCheckDoes) {
+    m.presenter.SenChineseCheck = 1;
+    m.SenShowChineseLabel.Click();
+    EXPECT_EQ(m.presenter.SenChineseCheck, 0);
+    EXPECT_EQ(m.form2.SenModeChinese.Caption(), "显示中文");
+    EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
+    m.SenShowChineseLabel.Click();
+    EXPECT_EQ(m.presenter.SenChineseCheck, 1);
+    EXPECT_TRUE(m.SenChineseLabel.Visible());
+}
+
 TEST_F(SentencePanel, AClickOnTheChineseMasksItForThisSentenceOnly) {
     m.presenter.SenChineseCheck = 1;
     m.SenChineseLabel.Click();

@@ -1,0 +1,275 @@
+// The mini player's strip: entering from the option strip, the layout of the current
+// sentence, dragging by the grip, the Chinese line, the word tip of a right-clicked word,
+// and leaving back to the mode and window state it was entered from.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "reading/row_wrap.h"
+#include "ui/guarded.h"
+#include "video/subtitle_window.h"
+#include "video/video.h"
+
+namespace reading {
+
+namespace {
+
+constexpr int kLeftButton = 1, kRightButton = 2;
+constexpr int kWordPointer = 99, kArrowPointer = 0;
+constexpr std::string_view kChineseShownCaption = "隐藏中文", kChineseHiddenCaption = "显示中文";
+
+bool EndsWithLetter(const std::string& s) {
+    if (s.empty()) return false;
+    const char c = s.back();
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
+double RightEdge(const ui::Control& c) { return c.Left() + c.Width(); }
+
+}  // namespace
+
+void Reading::BindMiniPlayer() {
+    m.MiniLabel.MouseDown = [this](int, int, double, double) { MiniLabel_MouseDown(); };
+    m.MiniLabel.MouseUp = [this](int, int, double, double) { MiniLabel_MouseUp(); };
+    m.Image15.MouseDown = [this](int button, int, double x, double y) { Image15_MouseDown(button, x, y); };
+    m.Image15.MouseMove = [this](int button, int, double x, double y) { Image15_MouseMove(button, x, y); };
+    m.MiniEnglishTextLabel.MouseUp = [this](int i, int button, int, double, double) {
+        MiniEnglishTextLabel_MouseUp(i, button);
+    };
+    m.MiniModePicture.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
+    m.MiniChineseTextLabel.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
+
+    // The strip's own look: the program's name on the grip, words and Chinese in black on it.
+    ui::Label& title = m.MiniTitleLabel();
+    title.SetCaption("Tavrilo");
+    title.SetFont({"新宋体", 9, true});
+    title.SetForeColor(ui::color::White);
+    title.SetBackStyle(0);
+    ui::Label& word = m.MiniEnglishTextLabel[0];
+    word.SetCaption("w");
+    word.SetAutoSize(true);
+    word.SetVisible(false);
+    for (ui::Label* l : {&word, &m.MiniChineseTextLabel}) {
+        l->SetAutoSize(true);
+        l->SetBackStyle(0);
+        l->SetForeColor(ui::color::Black);
+    }
+}
+
+bool Reading::MiniChineseShown() const { return m.form2.MiniChinese.Caption() == kChineseShownCaption; }
+
+void Reading::HideWordTip() { m.dictionary.Form3.SetTop(-480 * m.DpiRatio); }
+
+void Reading::OpenMiniMenu() {
+    HideWordTip();
+    m.PopupMenu(m.form2.MiniSet);
+}
+
+void Reading::MiniLabel_MouseDown() { m.layout.pressedLooks.Press(m.MiniLabel, 15 * m.DpiRatio); }
+
+void Reading::MiniLabel_MouseUp() {
+    m.layout.pressedLooks.Release(m.MiniLabel);
+    const double r = m.DpiRatio;
+    ui::PictureBox& panel = m.MiniModePicture;
+    panel.Move(0, 0);
+    m.Move(m.Left(), m.Top(), panel.Width(), panel.Height());
+    m.Move(90 * r, 90 * r);
+    ModeBeforeMini = m.ModeIndex;
+    m.ModeIndex = modes::ModeMini;
+    SetMiniMode();
+    panel.SetVisible(true);
+    panel.ZOrder(0);
+    m.Form15.Hide();
+    SenPlayCommand_Click();
+    m.SetTopMost(true);
+}
+
+void Reading::SetMiniMode() {
+    if (m.ModeIndex != modes::ModeMini) return;
+    const double r = m.DpiRatio;
+    const double screenWidth = m.env.Desktop().ScreenWidth();
+    const double lineLimit = screenWidth - 150 * r;
+    HideWordTip();
+
+    ui::ControlArray<ui::Label>& words = m.MiniEnglishTextLabel;
+    words[0].SetLeft(137 * r - words[0].Width());
+    for (int k = words.UBound(); k >= 1; --k)
+        if (words.Exists(k)) words.Unload(k);
+    const int count = m.presenter.SenWordCount;
+    for (int i = 1; i <= count; ++i) {
+        ui::Label& word = words.Load(i);
+        word.SetVisible(true);
+        word.SetCaption(m.SenWordLabel.Exists(i) ? m.SenWordLabel[i].Caption() : std::string());
+        const ui::Label& previous = words[i - 1];
+        word.Move(RightEdge(previous), previous.Top());
+        const bool isWord = EndsWithLetter(word.Caption());
+        word.SetMousePointer(isWord ? kWordPointer : kArrowPointer);
+        // Only words start a line; separators stay on theirs even past the limit.
+        if (isWord && RightEdge(word) > lineLimit) {
+            word.Move(words[1].Left(), Bottom(previous));
+            m.SetLeft(60 * r);
+        }
+    }
+    // A sentence without tokens: the Chinese line and the strip's size stand where the
+    // first word would have started.
+    const ui::Label& last = words[count];
+    const double firstLeft = count >= 1 ? words[1].Left() : RightEdge(words[0]);
+
+    ui::Label& chinese = m.MiniChineseTextLabel;
+    ui::PictureBox& panel = m.MiniModePicture;
+    chinese.SetLeft(firstLeft - 15 * r);
+    double width = RightEdge(last) + 180 * r;
+    if (width < 2990 * r) width = 2990 * r;
+    if (last.Top() > words[0].Top()) width = lineLimit;
+    panel.SetWidth(width);
+    m.Move(m.Left(), m.Top(), panel.Width(), panel.Height());
+    if (m.Left() + m.Width() > screenWidth - 60 * r) m.SetLeft(screenWidth - m.Width() - 60 * r);
+    m.Image15.SetWidth(m.Width());
+
+    chinese.SetTop(Bottom(last) + 50 * r);
+    chinese.SetAutoSize(true);
+    if (chinese.Width() > lineLimit)
+        WrapToRow(chinese, m.MiniChineseMeasureLabel().Height(), lineLimit - chinese.Left(), r);
+    if (RightEdge(chinese) > panel.Width()) {
+        panel.SetWidth(RightEdge(chinese));
+        m.SetWidth(panel.Width());
+    }
+    FitMiniHeight(MiniChineseShown());
+    // The window may round its height to whole pixels; the panel follows what it got.
+    panel.SetHeight(static_cast<double>(static_cast<long long>(m.Height())));
+
+    ui::Button& close = m.Command12[app::MainControls::kMiniCloseCommand];
+    ui::Button& minimise = m.Command12[app::MainControls::kMiniMinCommand];
+    close.SetLeft(panel.Width() - close.Width() - 15 * r);
+    minimise.SetLeft(close.Left() - minimise.Width());
+}
+
+void Reading::FitMiniHeight(bool chineseShown) {
+    const double r = m.DpiRatio;
+    ui::Label& chinese = m.MiniChineseTextLabel;
+    const ui::Label& last = m.MiniEnglishTextLabel[m.MiniEnglishTextLabel.Exists(m.presenter.SenWordCount)
+                                                       ? m.presenter.SenWordCount
+                                                       : 0];
+    m.MiniModePicture.SetHeight((chineseShown ? Bottom(chinese) : Bottom(last)) + 90 * r);
+    chinese.SetVisible(chineseShown);
+    m.SetHeight(m.MiniModePicture.Height());
+}
+
+void Reading::MiniChinese_Click() {
+    const bool show = !MiniChineseShown();
+    m.form2.MiniChinese.SetCaption(show ? kChineseShownCaption : kChineseHiddenCaption);
+    MiniShowChinese = show ? 0 : 1;
+    FitMiniHeight(show);
+}
+
+void Reading::Image15_MouseDown(int button, double x, double y) {
+    if (button != kLeftButton) {
+        m.PopupMenu(m.form2.MiniSet);
+        return;
+    }
+    m.layout.GrabWindow(&m.Image15, x, y);
+    HideWordTip();
+}
+
+void Reading::Image15_MouseMove(int button, double x, double y) { m.layout.DragWindow(&m.Image15, button, x, y); }
+
+void Reading::MiniEnglishTextLabel_MouseUp(int i, int button) {
+    if (button == kLeftButton) {
+        OpenMiniMenu();
+        return;
+    }
+    if (button != kRightButton) return;
+    if (m.SenWordLabel.Exists(i) && m.SenWordLabel[i].MousePointer() == kWordPointer) {
+        m.content.TokenIndex = i;
+        m.content.GetTokenWord();
+        ToggleKeyWord(i);
+        ChooseAndLookUpWord(i);
+        ui::Guarded([&] { FillWordTip(); });
+        m.fillin.EnableWordCommand();
+    }
+    // On a separator nothing was looked up: the tip shows what and where it showed.
+    m.dictionary.Form3.Show(false, &m);
+}
+
+void Reading::FillWordTip() {
+    const double r = m.DpiRatio;
+    dictionary::Form3& tip = m.dictionary.Form3;
+    tip.Label1.SetAutoSize(true);
+    tip.Label2.SetAutoSize(true);
+    tip.Label3.SetAutoSize(true);
+    tip.Label1.SetCaption(m.WordEnglishTextLabel.Caption());
+    tip.Label2.SetCaption("[" + m.WordPronTextLabel.Caption() + "]");
+    tip.Label3.SetCaption(m.WordChineseTextLabel.Caption());
+    tip.Label2.SetLeft(RightEdge(tip.Label1) + 60 * r);
+    tip.Label3.SetLeft(RightEdge(tip.Label2) + 60 * r);
+    tip.SetWidth(RightEdge(tip.Label3) + 60 * r);
+    tip.Shape1.Move(tip.Shape1.Left(), tip.Shape1.Top(), tip.Width(), tip.Height());
+
+    const ui::Services& desktop = m.env.Desktop();
+    const ui::Point mouse = desktop.CursorPosition();
+    double left = mouse.X * 15 * r + 150 * r;
+    if (left + tip.Width() > desktop.ScreenWidth()) left = desktop.ScreenWidth() - tip.Width();
+    tip.Move(left, mouse.Y * 15 * r + 150 * r);
+}
+
+void Reading::MiniClose() {
+    const double r = m.DpiRatio;
+    m.ModeIndex = ModeBeforeMini;
+    m.MiniModePicture.SetVisible(false);
+    m.ReadTimer.SetEnabled(false);
+    m.Timer12.SetEnabled(false);
+    ui::Guarded([&] { m.audio.VoicePause(); });
+    m.Move(0, 0);
+    const ui::Services& desktop = m.env.Desktop();
+    const bool maximised = m.WindowsMode == "1";
+    if (maximised) {
+        m.Move(0, 0, desktop.ScreenWidth(), desktop.ScreenHeight() - m.GetTaskbarHeight() * 15 * r);
+    } else {
+        m.Move(desktop.ScreenWidth() / 2 - 6000 * r, desktop.ScreenHeight() / 2 - 4275 * r, 12255 * r, 9115 * r);
+    }
+    ui::Guarded([&] { m.video.SetVideoForm(); });
+    ui::Guarded([&] { m.video.SetNoteVideo(); });
+    m.dictionary.Form3.Hide();
+    ui::Guarded([&] {
+        if (content::IsNoteBook(m.CurrentBook)) m.video.SetNoteTreeView();
+        else m.video.SetBookTreeView();
+    });
+    ui::Guarded([&] { m.dictation.SetWriteSenLayout(); });
+    if (maximised) ui::Guarded([&] { m.layout.MaxCommand_Click(); });
+    ui::Guarded([&] { m.layout.SetOptionPicture(); });
+    ui::Guarded([&] { m.modes.SetModeFocus(); });
+    m.SetTopMost(false);
+    if (m.ModeIndex == modes::ModeVideo) {
+        PlaceSubtitleBarUnderVideo();
+        m.Form15.Show();
+    }
+}
+
+void Reading::MiniExit_Click(int) {
+    MiniClose();
+    PlaceSubtitleBarUnderVideo();
+}
+
+void Reading::PlaceSubtitleBarUnderVideo() {
+    ui::Guarded([&] {
+        ui::Form& bar = m.Form15;
+        if (m.audio.BackupEngine()) {
+            bar.SetTop(m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height() - bar.Height());
+        } else {
+            const audio::VideoForm& player = m.audio.videoForm;
+            bar.SetTop(player.Top() + player.Height() - bar.Height());
+        }
+    });
+}
+
+}  // namespace reading
