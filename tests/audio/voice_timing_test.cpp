@@ -3,11 +3,14 @@
 // and the batch shift from the current sentence to the last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/audio.h"
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
+#include "content/content.h"
+#include "menus/form2.h"
 #include "reading/reading.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
@@ -175,6 +178,48 @@ TEST_F(VoiceTiming, BatchShiftFromTheCurrentSentenceToTheLast) {
     Click(M::kVoiceAdjustBatchCommand);
     EXPECT_NE(LessonFile().find("#第3句。#2.2#3#"), std::string::npos);
     EXPECT_EQ(m.f, 3);
+}
+
+// With only the key sentences shown, the saves and the batch shift change the whole
+// lesson's own records: the file keeps every sentence, and a sentence that shares a key
+// sentence's times is not taken for it.
+class VoiceTimingFiltered : public VoiceTiming {
+protected:
+    void SetUp() override {
+        VoiceTiming::SetUp();
+        using testing_support::SentenceRecord;
+        const std::string twin = "^Say$say$$$$$^ ^word$word$$$$$^ ^3^.^#第3句。#1.2#2#####";
+        w.OpenLessonText("*" + SentenceRecord(1) + "*" + SentenceRecord(2) + "@#*" + twin + "*" + SentenceRecord(4) +
+                         "@#*");
+        m.form2.PointSen.Click();
+        ASSERT_EQ(m.content.KeySenOnly, 1);
+        ASSERT_EQ(m.AllSenCount, 2);
+        Show(1);
+    }
+    static int Records(const std::string& file) { return static_cast<int>(std::count(file.begin(), file.end(), '*')) - 1; }
+};
+
+TEST_F(VoiceTimingFiltered, ASaveChangesTheWholeLessonsRecordOfTheShownSentence) {
+    m.StartTimeText.SetText("1.1");
+    m.EndTimeText.SetText("2.2");
+    Click(M::kVoiceAdjustSaveCommand);
+    const std::string file = LessonFile();
+    EXPECT_EQ(Records(file), 4);
+    EXPECT_NE(file.find("#第2句。#1.1#2.2#####@#"), std::string::npos) << file;
+    EXPECT_NE(file.find("#第3句。#1.2#2#"), std::string::npos) << "the twin of the key sentence changed";
+    EXPECT_NE(file.find("#第4句。#3.2#4#"), std::string::npos);
+}
+
+TEST_F(VoiceTimingFiltered, TheBatchShiftMovesTheShownSentencesOfTheWholeLessonOnly) {
+    Click(M::kVoiceAdjustBatchCommand);
+    const std::string file = LessonFile();
+    EXPECT_EQ(Records(file), 4);
+    EXPECT_NE(file.find("#第1句。#0.2#1#"), std::string::npos) << file;
+    EXPECT_NE(file.find("#第2句。#1.7#2.5#####@#"), std::string::npos) << file;
+    EXPECT_NE(file.find("#第3句。#1.2#2#"), std::string::npos) << "a sentence the filter hides was shifted";
+    EXPECT_NE(file.find("#第4句。#3.7#4.5#####@#"), std::string::npos) << file;
+    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.StartTimeText.Text(), "1.7");
 }
 
 TEST_F(VoiceTiming, CloseHidesThePanel) {
