@@ -11,6 +11,7 @@
 #include "dictation/dictation.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
+#include "scores/study_counts.h"
 #include "ui/guarded.h"
 
 namespace app {
@@ -23,7 +24,7 @@ constexpr double kWordListHeight = 360;
 // The text of a data file; a file that is missing, unreadable or holds no key list counts
 // as the empty list.
 std::string ReadDataText(const MainForm& m, std::string_view path) {
-    return DataTextOrEmptyList(base::ReadDocumentText(m.programFolder.Resolve(path)).value_or(""));
+    return scores::DataTextOrEmptyList(base::ReadDocumentText(m.programFolder.Resolve(path)).value_or(""));
 }
 
 }  // namespace
@@ -63,9 +64,9 @@ void StartUp::SetWordListStart() {
 // Step 7: the keys studied so far and their totals.
 void StartUp::LoadStudyAndWordData() {
     m.StudyDataText = ReadDataText(m, "\\SETTING\\StudyData.dat");
-    m.StatNewSenTotal.SetCaption(std::to_string(DataKeyCount(m.StudyDataText)));
+    m.StatNewSenTotal.SetCaption(std::to_string(scores::DataKeyCount(m.StudyDataText)));
     m.WordDataText = ReadDataText(m, "\\SETTING\\WordData.dat");
-    m.StatNewWordsTotal.SetCaption(std::to_string(DataKeyCount(m.WordDataText)));
+    m.StatNewWordsTotal.SetCaption(std::to_string(scores::DataKeyCount(m.WordDataText)));
 }
 
 // Step 8: the answer boxes keep every behaviour but their context menu (the row boxes

@@ -1,6 +1,5 @@
 #include "app/startup_rules.h"
 
-#include <algorithm>
 
 #include "base/number.h"
 
@@ -9,13 +8,6 @@ namespace app {
 float DpiRatioFor(int dpi) { return dpi <= 0 ? 1.0f : static_cast<float>(1440.0 / dpi / 15.0); }
 
 double SinglePrecision(double twips) { return double(static_cast<float>(twips)); }
-
-std::string DataTextOrEmptyList(std::string text) {
-    if (text.find('*') == std::string::npos) return "*";
-    return text;
-}
-
-int DataKeyCount(std::string_view text) { return int(std::count(text.begin(), text.end(), '*')) - 1; }
 
 int StudyDateFor(std::string_view firstDay, const base::Date& today) {
     const auto first = base::ParseDate(firstDay);

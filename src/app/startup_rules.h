@@ -15,11 +15,6 @@ float DpiRatioFor(int dpi);
 // times the factor of 120 dpi is 9804, not 9804.000146.
 double SinglePrecision(double twips);
 
-// The keys of a study-data or word-data text: its "*" marks less one. A text without any
-// "*" (missing, empty or foreign) counts as the empty list "*".
-std::string DataTextOrEmptyList(std::string text);
-int DataKeyCount(std::string_view text);
-
 // The day number of use, 1 on the first day: calendar days from the first day to today
 // plus 1, never below 1 (a first day after today, after the clock was set back). A first
 // day that is no date counts as today.

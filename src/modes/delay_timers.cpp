@@ -32,7 +32,8 @@ constexpr std::array<DelayTimerRow, M::kDelayTimerCount> kRows = {{
     {M::kPenBackHoldTimer, "PenBackHoldTimer", 300, OneShot},
     {19, "", 50, NeverStarted},
     {M::kStudyClockTimer, "StudyClockTimer", 1000, Repeating, true},
-    {M::kSpokenClockTimer, "SpokenClockTimer", 1000, Repeating, true},
+    // The reading clock waits for the first play of a recording.
+    {M::kSpokenClockTimer, "SpokenClockTimer", 1000, Repeating},
     {M::kVideoSetupTimer, "VideoSetupTimer", 300, OneShot},
     {M::kFullScreenTimer, "FullScreenTimer", 850, OneShot},
     {24, "", 500, NeverStarted},

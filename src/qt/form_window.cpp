@@ -519,6 +519,15 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && form_) {
+        ui::Form* form = form_;
+        const bool active = isActiveWindow();
+        Guarded([&] {
+            const auto& handler = active ? form->GotFocus : form->LostFocus;
+            if (handler) handler();
+        });
+        return;
+    }
     if (e->type() != QEvent::WindowStateChange || !form_ || applying_) return;
     ui::WindowState state = ui::WindowState::Normal;
     if (isMinimized()) state = ui::WindowState::Minimized;

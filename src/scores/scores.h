@@ -1,5 +1,6 @@
 #pragma once
-// The scores subsystem: study time, points, star levels and the statistics page.
+// The scores subsystem: the study and reading clocks, the counters of studied sentences
+// and words, and the statistics page with its points and stars.
 namespace app {
 class MainForm;
 }
@@ -12,17 +13,42 @@ public:
     Scores(const Scores&) = delete;
     Scores& operator=(const Scores&) = delete;
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
+    // Binds the events whose handlers are this subsystem's procedures and builds the
+    // statistics page (called once the main window and every subsystem exist).
     void BindHandlers();
 
-    void HelpTool_Click(int index) {}  // PENDING: tools submenu: 1 voice-adjust panel, 2 phonetics, 3 grammar, 4 statistics page, 5 custom book
+    // The tools submenu: 1 the voice-adjust panel, 2 phonetics, 3 grammar, 4 the
+    // statistics page, 5 the custom book dialog (0 is a submenu of its own).
+    void HelpTool_Click(int index);
 
-    void mbw() {}  // PENDING: one second more of study time, total and today
-    void mbl() {}  // PENDING: one second more of reading time, total and today
-    void SenStudyAdd() {}  // PENDING: counts one finished play of the current sentence
-    void WordStudyAdd() {}  // PENDING: counts a word heard
+    // --- Clocks and counters (clocks.cpp) ---
+    // One second more of study time, and of reading time, total and today.
+    void mbw();
+    void mbl();
+    // One finished play of sentence SenIndex of node NodeIndex; a first play also counts
+    // it as newly studied.
+    void SenStudyAdd();
+    // One finished sound of CurrentWord; the first one also counts it as a new word.
+    void WordStudyAdd();
+    // The main window's own focus: the study clock runs while it has it, and on in the
+    // mini player.
+    void Form_GotFocus();
+    void Form_LostFocus();
+
+    // --- The statistics page (statistics_page.cpp) ---
+    // One tick of each clock, the clocks stopped, the page placed and shown with its
+    // figures and stars, playback paused.
+    void OpenStatPage();
+    // The fifteen stars from the three points cells.
+    void StudyStar();
+    // Hovering a star shows its threshold under it.
+    static bool IsStarIcon(int index);
+    void StarIcon_MouseMove(int index);
+
 private:
+    void DesignStatPage();
+    void FillStatFigures();
+
     app::MainForm& m;
 };
 

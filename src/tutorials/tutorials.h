@@ -39,6 +39,7 @@ public:
     void tsn_Click() {}  // PENDING: opens "\SETTING\question.htm" with the desktop's opener
     void DownLoadLesson_Click() {}  // PENDING: the document window "离线语音包" with "\SETTING\download.rtf"
     void WebSite_Click() {}  // PENDING: opens the home page in the browser
+    void ShowGrammarTutorial() {}  // PENDING: shows the grammar tutorial window Form5, modeless, owned by the main window
 
     tutorials::Form11 Form11;
     tutorials::Form19 Form19;

@@ -146,6 +146,9 @@ public:
     std::function<void(int& cancel)> OnUnload;
     std::function<void()> OnActivate;
     std::function<void()> OnResize;
+    // The window itself gained or lost the focus (became or stopped being the active window).
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
     std::function<void()> Click;
     std::function<void()> DblClick;
     std::function<void(int button, int shift, double x, double y)> MouseDown;

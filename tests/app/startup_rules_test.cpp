@@ -15,22 +15,6 @@ TEST(StartUpRules, DpiRatio) {
     for (const auto& c : cases) EXPECT_NEAR(double(DpiRatioFor(c.dpi)), c.ratio, 1e-14) << c.dpi;
 }
 
-TEST(StartUpRules, DataKeysAreTheMarksLessOne) {
-    const struct {
-        const char* text;
-        const char* kept;
-        int keys;
-    } cases[] = {{"*", "*", 0},       {"*a*b*", "*a*b*", 2},  {"*a*", "*a*", 1},
-                 {"", "*", 0},        {"no marks", "*", 0},   {"**", "**", 1},
-                 {"x*y", "x*y", 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::string kept = DataTextOrEmptyList(c.text);
-        EXPECT_EQ(kept, c.kept);
-        EXPECT_EQ(DataKeyCount(kept), c.keys);
-    }
-}
-
 TEST(StartUpRules, StudyDateCountsDaysFromTheFirstDay) {
     const base::Date today{2024, 3, 1};
     const struct {

@@ -65,7 +65,8 @@ TEST(DelayTimerTable, HoldsTheTwentySixElementsWithTheirIntervalsAndKinds) {
         EXPECT_EQ(t.Index(), e.index);
         EXPECT_EQ(t.Interval(), e.interval);
         EXPECT_EQ(DelayTimer(e.index)->kind, e.kind);
-        EXPECT_EQ(t.Enabled(), e.index == 20 || e.index == 21) << "only the clocks run at load";
+        // The reading clock waits for the first play of a recording.
+        EXPECT_EQ(t.Enabled(), e.index == 20) << "only the study clock runs at load";
     }
     for (const auto& [index, interval] : {std::pair{19, 50}, {24, 500}, {25, 1000}}) {
         EXPECT_EQ(m.Timer25[index].Interval(), interval);
@@ -76,13 +77,13 @@ TEST(DelayTimerTable, HoldsTheTwentySixElementsWithTheirIntervalsAndKinds) {
     EXPECT_EQ(DelayTimer(-1), nullptr);
 }
 
-TEST(DelayTimerTable, TheClocksTickEverySecondAndTheThreeSpareElementsNever) {
+TEST(DelayTimerTable, TheStudyClockTicksEverySecondAndTheReadingClockAndTheSpareElementsNever) {
     testing_support::ProgramFixture fx{""};
     app::MainForm& m = fx.Form();
     StepCounter count(m);
     fx.env.Advance(3500);
     EXPECT_EQ(count.steps[M::kStudyClockTimer], 3);
-    EXPECT_EQ(count.steps[M::kSpokenClockTimer], 3);
+    EXPECT_EQ(count.steps[M::kSpokenClockTimer], 0);
     EXPECT_TRUE(m.StudyClockTimer().Enabled());
     for (int spare : {19, 24, 25}) {
         EXPECT_EQ(count.steps[spare], 0);

@@ -1,0 +1,58 @@
+// The study and reading clocks and the counters of studied sentences and words.
+#include "app/main_form.h"
+#include "dictionary/dictionary.h"
+#include "modes/mode_table.h"
+#include "scores/scores.h"
+#include "scores/study_counts.h"
+
+namespace scores {
+
+namespace {
+
+void AddOne(ui::Label& cell) { cell.SetCaption(CellPlusOne(cell.Caption())); }
+
+}  // namespace
+
+void Scores::mbw() {
+    m.StudyTime += 1;
+    m.StatStudyTimeTotal.SetCaption(ClockText(m.StudyTime));
+    m.TodayStudyTime += 1;
+    m.StatStudyTimeToday.SetCaption(ClockText(m.TodayStudyTime));
+}
+
+void Scores::mbl() {
+    m.SpokenTime += 1;
+    m.StatSpokenTimeTotal.SetCaption(ClockText(m.SpokenTime));
+    m.TodaySpokenTime += 1;
+    m.StatSpokenTimeToday.SetCaption(ClockText(m.TodaySpokenTime));
+}
+
+void Scores::SenStudyAdd() {
+    if (AddDataEntry(m.StudyDataText, StudySenKey(m.NodeIndex, m.SenIndex))) {
+        AddOne(m.StatNewSenTotal);
+        AddOne(m.StatNewSenToday);
+    }
+    m.SpokenNum += 1;
+    m.StatSenReadsTotal.SetCaption(std::to_string(m.SpokenNum));
+    AddOne(m.StatSenReadsToday);
+}
+
+void Scores::WordStudyAdd() {
+    const std::string& word = m.dictionary.CurrentWord;
+    // An empty word or one holding "*" would break the list: it is heard, not listed.
+    if (IsDataEntry(word) && AddDataEntry(m.WordDataText, word)) {
+        AddOne(m.StatNewWordsTotal);
+        AddOne(m.StatNewWordsToday);
+    }
+    AddOne(m.StatWordReadsTotal);
+    AddOne(m.StatWordReadsToday);
+}
+
+void Scores::Form_GotFocus() { m.StudyClockTimer().SetEnabled(true); }
+
+void Scores::Form_LostFocus() {
+    // The mini player is meant to run beside other programs: its time is study time.
+    if (m.ModeIndex != modes::ModeMini) m.StudyClockTimer().SetEnabled(false);
+}
+
+}  // namespace scores

@@ -1,0 +1,294 @@
+// The statistics page: its table of today's, per-day and total figures, the study points
+// and the three rows of stars with their tips, opened from the tools submenu.
+#include <algorithm>
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "editing/editing.h"
+#include "menus/form2.h"
+#include "scores/scores.h"
+#include "scores/study_counts.h"
+#include "tutorials/tutorials.h"
+#include "ui/guarded.h"
+
+namespace scores {
+
+namespace {
+
+using M = app::MainControls;
+
+constexpr long kPageBack = ui::RGB(240, 247, 255);
+constexpr long kTitleBand = ui::RGB(0, 84, 166);
+constexpr long kDailyHeadColor = ui::RGB(128, 0, 0);
+constexpr double kPageWidth = 5250, kPageHeight = 6420;
+constexpr int kOverviewFrame = 1, kStarsFrame = 2;
+constexpr int kEditSentenceItem = 0, kVoiceAdjustItem = 1, kPhoneticsItem = 2, kGrammarItem = 3,
+              kStatisticsItem = 4, kCustomBookItem = 5;
+constexpr int kAddSentencesTool = 6;  // the editing tools' entry of the add-sentences dialog
+
+// The per-day cells by row (StatDailyLabels), from new sentences to study time.
+enum DailyRow { kNewSenDaily = 1, kSenReadsDaily, kNewWordsDaily, kWordReadsDaily, kSpokenDaily, kStudyDaily };
+
+// The first icon of each star row, the row's place in its frame, its caption and its stars.
+struct StarRow {
+    int firstIcon;
+    double top;
+    const char* caption;
+    const StarThresholds& thresholds;
+};
+constexpr StarRow kStarRows[] = {
+    {44, 300, "今日积分：", kDayStars},
+    {39, 720, "每日积分：", kDayStars},
+    {49, 1155, "全部积分：", kTotalStars},
+};
+
+const StarRow* RowOfStar(int icon) {
+    for (const StarRow& row : kStarRows)
+        if (icon >= row.firstIcon && icon < row.firstIcon + 5) return &row;
+    return nullptr;
+}
+
+double Num(const ui::Label& cell) { return base::Val(cell.Caption()); }
+
+std::string Whole(double v) { return base::NumText(base::Int(v)); }
+
+}  // namespace
+
+void Scores::BindHandlers() {
+    m.form2.HelpTool.Click = [this](int i) { HelpTool_Click(i); };
+    m.GotFocus = [this] { Form_GotFocus(); };
+    m.LostFocus = [this] { Form_LostFocus(); };
+    DesignStatPage();
+}
+
+void Scores::DesignStatPage() {
+    ui::PictureBox& page = m.StatPicture();
+    page.SetVisible(false);
+    page.SetWidth(kPageWidth);
+    page.SetHeight(kPageHeight);
+    page.SetBackColor(kPageBack);
+    int text = 0;
+    auto place = [](ui::Control& c, ui::Control& in, double left, double top) {
+        c.SetContainer(&in);
+        c.Move(left, top);
+        c.SetVisible(true);
+    };
+    auto fixedText = [&](ui::Control& in, double left, double top, const char* caption) -> ui::Label& {
+        ui::Label& l = m.StatTextLabel.LoadIfMissing(++text);
+        place(l, in, left, top);
+        l.SetAutoSize(true);
+        l.SetBackStyle(0);
+        l.SetFont({"新宋体", 9});
+        l.SetCaption(caption);
+        return l;
+    };
+    ui::Label& band = fixedText(page, 0, 0, "");
+    band.SetAutoSize(false);
+    band.Move(0, 0, kPageWidth, 31 * 15);
+    band.SetBackStyle(1);
+    band.SetBackColor(kTitleBand);
+    ui::Label& title = fixedText(page, 120, 120, "统计信息");
+    title.SetFont({"新宋体", 9, true});
+    title.SetForeColor(ui::color::White);
+
+    ui::Frame& overview = m.Frame1.LoadIfMissing(kOverviewFrame);
+    ui::Frame& stars = m.Frame1.LoadIfMissing(kStarsFrame);
+    place(overview, page, 120, 600);
+    overview.Move(120, 600, 4995, 3480);
+    overview.SetCaption("学习概况");
+    place(stars, page, 105, 4155);
+    stars.Move(105, 4155, 5025, 1725);
+    stars.SetCaption("积分评级");
+    for (ui::Frame* f : {&overview, &stars}) f->SetBackColor(kPageBack);
+
+    // The table: a head row, then seven rows of a row head and three cells.
+    constexpr double kColumns[] = {1357, 2455, 3906};
+    fixedText(overview, kColumns[0], 240, "今天");
+    place(m.StatDailyHead, overview, kColumns[1], 240);
+    m.StatDailyHead.SetAutoSize(true);
+    m.StatDailyHead.SetBackStyle(0);
+    m.StatDailyHead.SetForeColor(kDailyHeadColor);
+    m.StatDailyHead.SetCaption("平均每天");
+    fixedText(overview, kColumns[2], 240, "合计");
+    struct Row {
+        const char* head;
+        ui::Label& today;
+        int daily;
+        ui::Label& total;
+    };
+    ui::Label& pointsDaily = m.StatPointsDaily;
+    const Row rows[] = {
+        {"新学句子：", m.StatNewSenToday, kNewSenDaily, m.StatNewSenTotal},
+        {"学习次数：", m.StatSenReadsToday, kSenReadsDaily, m.StatSenReadsTotal},
+        {"新学单词：", m.StatNewWordsToday, kNewWordsDaily, m.StatNewWordsTotal},
+        {"学习次数：", m.StatWordReadsToday, kWordReadsDaily, m.StatWordReadsTotal},
+        {"朗读时间：", m.StatSpokenTimeToday, kSpokenDaily, m.StatSpokenTimeTotal},
+        {"学习时间：", m.StatStudyTimeToday, kStudyDaily, m.StatStudyTimeTotal},
+        {"学习积分：", m.StatPointsToday, 0, m.StatPointsTotal},
+    };
+    double top = 588;
+    for (const Row& row : rows) {
+        fixedText(overview, 300, top, row.head);
+        ui::Label& daily = row.daily ? m.StatDailyLabels.LoadIfMissing(row.daily) : pointsDaily;
+        ui::Label* cells[] = {&row.today, &daily, &row.total};
+        for (int k = 0; k < 3; ++k) {
+            place(*cells[k], overview, kColumns[k], top);
+            cells[k]->SetAutoSize(true);
+            cells[k]->SetBackStyle(0);
+            cells[k]->SetFont({"新宋体", 9});
+        }
+        top += 417;
+    }
+
+    for (const StarRow& row : kStarRows) {
+        fixedText(stars, 300, row.top, row.caption);
+        for (int k = 0; k < 5; ++k) {
+            ui::Image& star = m.IconImage.LoadIfMissing(row.firstIcon + k);
+            place(star, stars, 1365 + 375 * k, row.top);
+            star.Move(star.Left(), star.Top(), 300, 285);
+        }
+    }
+
+    const struct {
+        int element;
+        double left, top, width, height;
+    } buttons[] = {{M::kStatCloseCommands[0], 2490, 5940, 1290, 360},
+                   {M::kScoreRuleCommand, 3810, 5940, 1290, 360},
+                   {M::kStatCloseCommands[1], 4560, -15, 675, 315}};
+    for (const auto& b : buttons) {
+        ui::Button& button = m.Command12.LoadIfMissing(b.element);
+        button.SetContainer(&page);
+        button.Move(b.left, b.top, b.width, b.height);
+    }
+
+    ui::PictureBox& tip = m.Picture7.LoadIfMissing(M::kStarTip);
+    tip.SetContainer(&page);
+    tip.SetBackColor(ui::color::White);
+    tip.SetVisible(false);
+    ui::Label& tipText = m.Label1.LoadIfMissing(M::kStarTipLabel);
+    place(tipText, tip, 60, 45);
+    tipText.SetAutoSize(true);
+    tip.SetHeight(285);
+
+    m.Frame1.MouseMove = [this](int index, int, int, double, double) {
+        if (index == kStarsFrame) m.StarTip().SetVisible(false);
+    };
+}
+
+void Scores::HelpTool_Click(int index) {
+    switch (index) {
+        case kEditSentenceItem: break;  // a submenu of its own
+        case kVoiceAdjustItem: m.VoiceAdjustPicture().SetVisible(true); break;
+        case kPhoneticsItem: ui::Guarded([&] { m.tutorials.Form19.Show(false, &m); }); break;
+        case kGrammarItem: ui::Guarded([&] { m.tutorials.ShowGrammarTutorial(); }); break;
+        case kStatisticsItem: OpenStatPage(); break;
+        case kCustomBookItem: ui::Guarded([&] { m.editing.ytg_Click(kAddSentencesTool); }); break;
+        default: break;
+    }
+}
+
+void Scores::OpenStatPage() {
+    const double r = m.DpiRatio;
+    ui::Guarded([&] { mbw(); });
+    ui::Guarded([&] { mbl(); });
+    m.StudyClockTimer().SetEnabled(false);
+    m.SpokenClockTimer().SetEnabled(false);
+    ui::Guarded([&] {
+        ui::PictureBox& page = m.StatPicture();
+        auto whole = [](double v) { return base::RoundHalfEven(v); };
+        page.SetLeft(static_cast<double>(base::IntDiv(whole(m.Width()), 2) - base::IntDiv(whole(page.Width()), 2)) +
+                     760 * r);
+        page.SetTop(static_cast<double>(base::IntDiv(whole(m.Height()), 2) - base::IntDiv(whole(page.Height()), 2)));
+        page.SetVisible(true);
+        page.ZOrder(0);
+    });
+    ui::Guarded([&] { FillStatFigures(); });
+    ui::Guarded([&] { StudyStar(); });
+    ui::Guarded([&] { m.audio.VoicePause(); });
+}
+
+void Scores::FillStatFigures() {
+    // A day number below 1 (the clock set back) counts as the first day.
+    const int days = std::max(1, m.StudyDate);
+    m.StatPointsTotal.SetCaption(std::to_string(StudyPoints(
+        {static_cast<double>(m.StudyTime), Num(m.StatNewSenTotal), Num(m.StatSenReadsTotal), Num(m.StatNewWordsTotal),
+         Num(m.StatWordReadsTotal)})));
+    const struct {
+        int row;
+        const ui::Label& total;
+    } counts[] = {{kNewSenDaily, m.StatNewSenTotal},
+                  {kSenReadsDaily, m.StatSenReadsTotal},
+                  {kNewWordsDaily, m.StatNewWordsTotal},
+                  {kWordReadsDaily, m.StatWordReadsTotal}};
+    for (const auto& c : counts) m.StatDailyLabels.LoadIfMissing(c.row).SetCaption(Whole(Num(c.total) / days));
+    m.StatDailyLabels.LoadIfMissing(kSpokenDaily)
+        .SetCaption(ClockText(static_cast<long long>(base::Int(static_cast<double>(m.SpokenTime) / days))));
+    m.StatDailyLabels.LoadIfMissing(kStudyDaily)
+        .SetCaption(ClockText(static_cast<long long>(base::Int(static_cast<double>(m.StudyTime) / days))));
+    m.StatPointsDaily.SetCaption(Whole(Num(m.StatPointsTotal) / days));
+    m.StatPointsToday.SetCaption(std::to_string(StudyPoints(
+        {static_cast<double>(m.TodayStudyTime), Num(m.StatNewSenToday), Num(m.StatSenReadsToday),
+         Num(m.StatNewWordsToday), Num(m.StatWordReadsToday)})));
+    if (days != 1) {
+        m.StatDailyHead.SetCaption(std::to_string(days) + "天平均");
+        return;
+    }
+    // On the first day of use today is the whole: both columns show the totals.
+    const struct {
+        ui::Label& today;
+        ui::Label& daily;
+        const ui::Label& total;
+    } firstDay[] = {
+        {m.StatPointsToday, m.StatPointsDaily, m.StatPointsTotal},
+        {m.StatStudyTimeToday, m.StatDailyLabels[kStudyDaily], m.StatStudyTimeTotal},
+        {m.StatSpokenTimeToday, m.StatDailyLabels[kSpokenDaily], m.StatSpokenTimeTotal},
+        {m.StatWordReadsToday, m.StatDailyLabels[kWordReadsDaily], m.StatWordReadsTotal},
+        {m.StatNewWordsToday, m.StatDailyLabels[kNewWordsDaily], m.StatNewWordsTotal},
+        {m.StatSenReadsToday, m.StatDailyLabels[kSenReadsDaily], m.StatSenReadsTotal},
+        {m.StatNewSenToday, m.StatDailyLabels[kNewSenDaily], m.StatNewSenTotal},
+    };
+    for (const auto& row : firstDay) {
+        row.today.SetCaption(row.total.Caption());
+        row.daily.SetCaption(row.total.Caption());
+    }
+}
+
+void Scores::StudyStar() {
+    const struct {
+        const StarRow& row;
+        const ui::Label& value;
+    } order[] = {{kStarRows[1], m.StatPointsDaily}, {kStarRows[0], m.StatPointsToday}, {kStarRows[2], m.StatPointsTotal}};
+    for (const auto& o : order) {
+        const double value = Num(o.value);
+        if (value < 0) continue;
+        const auto lit = LitStars(value, o.row.thresholds);
+        for (int k = 0; k < 5; ++k) {
+            const std::filesystem::path file =
+                m.programFolder.Resolve(lit[static_cast<std::size_t>(k)] ? "\\Bitmap\\Star_1.jpg" : "\\Bitmap\\Star_0.jpg");
+            std::error_code ec;
+            // A picture that cannot be loaded ends the stars there; the rest keep theirs.
+            if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
+            m.IconImage.LoadIfMissing(o.row.firstIcon + k).SetPicture(file.string());
+        }
+    }
+}
+
+bool Scores::IsStarIcon(int index) { return RowOfStar(index) != nullptr; }
+
+void Scores::StarIcon_MouseMove(int index) {
+    const StarRow* row = RowOfStar(index);
+    if (!row) return;
+    const double r = m.DpiRatio;
+    const ui::Image& star = m.IconImage[index];
+    ui::PictureBox& tip = m.StarTip();
+    tip.Move(star.Left() + 150 * r, star.Top() + star.Height() + 30 * r + m.Frame1[kStarsFrame].Top());
+    tip.SetVisible(true);
+    tip.ZOrder(0);
+    ui::Label& text = m.StarTipLabel();
+    text.SetCaption(">=" + std::to_string(row->thresholds[static_cast<std::size_t>(index - row->firstIcon)]) + "分");
+    tip.SetWidth(text.Width() + 138 * r);
+}
+
+}  // namespace scores

@@ -1,0 +1,56 @@
+#include "scores/study_counts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number.h"
+
+namespace scores {
+
+namespace {
+
+std::string TwoDigits(long long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+}  // namespace
+
+std::string ClockText(long long t) {
+    const long long h = t / 3600;
+    const long long m = t / 60 - 60 * h;
+    const long long s = t - 60 * (t / 60);
+    return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
+}
+
+std::string DataTextOrEmptyList(std::string text) {
+    if (text.empty() || text.front() != '*') return "*";
+    return text;
+}
+
+int DataKeyCount(std::string_view text) { return int(std::count(text.begin(), text.end(), '*')) - 1; }
+
+bool AddDataEntry(std::string& text, std::string_view entry) {
+    std::string marked;
+    marked.reserve(entry.size() + 2);
+    marked.append(1, '*').append(entry).append(1, '*');
+    if (text.find(marked) != std::string::npos) return false;
+    text.append(entry).append(1, '*');
+    return true;
+}
+
+bool IsDataEntry(std::string_view entry) { return !entry.empty() && entry.find('*') == std::string_view::npos; }
+
+std::string StudySenKey(int node, int sentence) { return std::to_string(node) + std::to_string(sentence); }
+
+std::string CellPlusOne(std::string_view cell) { return base::NumText(std::floor(base::Val(cell)) + 1); }
+
+long long StudyPoints(const StudyFigures& f) {
+    return static_cast<long long>(base::Int(f.studySeconds / 10 + 10 * f.newSentences + 5 * f.sentencePlays +
+                                            2 * f.newWords + f.wordSounds));
+}
+
+std::array<bool, 5> LitStars(double value, const StarThresholds& thresholds) {
+    std::array<bool, 5> lit{};
+    for (std::size_t k = 0; k < lit.size(); ++k) lit[k] = value >= static_cast<double>(thresholds[k]);
+    return lit;
+}
+
+}  // namespace scores

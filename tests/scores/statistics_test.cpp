@@ -1,0 +1,225 @@
+// The clocks, the counters and the statistics page on the main window, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dictionary/dictionary.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "reading/reading.h"
+#include "scores/scores.h"
+#include "support/study_window.h"
+#include "tutorials/tutorials.h"
+
+namespace scores {
+namespace {
+
+using M = app::MainControls;
+using testing_support::StudyWindow;
+
+class Statistics : public testing::Test {
+protected:
+    Statistics() { w.StopPlayback(); }
+    void SetCells(const char* newSen, const char* plays, const char* newWords, const char* sounds) {
+        m.StatNewSenTotal.SetCaption(newSen);
+        m.StatSenReadsTotal.SetCaption(plays);
+        m.StatNewWordsTotal.SetCaption(newWords);
+        m.StatWordReadsTotal.SetCaption(sounds);
+    }
+    void Open() { m.form2.HelpTool.Click(4); }
+    bool EndsWith(const std::string& s, const std::string& end) {
+        return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    }
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+};
+
+TEST_F(Statistics, TheClocksTickEverySecondIntoTheirCells) {
+    m.StudyTime = 3720;
+    m.TodayStudyTime = 59;
+    m.SpokenTime = 0;
+    m.SpokenClockTimer().SetEnabled(true);
+    w.d.Advance(5000);
+    EXPECT_EQ(m.StudyTime, 3725);
+    EXPECT_EQ(m.StatStudyTimeTotal.Caption(), "01:02:05");
+    EXPECT_EQ(m.StatStudyTimeToday.Caption(), "00:01:04");
+    EXPECT_EQ(m.StatSpokenTimeTotal.Caption(), "00:00:05");
+}
+
+TEST_F(Statistics, TheReadingClockRunsFromAPlayOfTheRecordingToThePause) {
+    EXPECT_FALSE(m.SpokenClockTimer().Enabled());
+    m.audio.VoicePlay();
+    EXPECT_TRUE(m.SpokenClockTimer().Enabled());
+    m.audio.VoicePause();
+    EXPECT_FALSE(m.SpokenClockTimer().Enabled());
+}
+
+TEST_F(Statistics, ASentencePlayedThriceCountsThreePlaysAndOneNewSentence) {
+    m.NodeIndex = 12;
+    m.SenIndex = 3;
+    SetCells("5", "40", "0", "0");
+    m.SpokenNum = 40;
+    m.StatNewSenToday.SetCaption("1");
+    m.StatSenReadsToday.SetCaption("abc");
+    for (int i = 0; i < 3; ++i) m.scores.SenStudyAdd();
+    EXPECT_EQ(m.SpokenNum, 43);
+    EXPECT_EQ(m.StatSenReadsTotal.Caption(), "43");
+    EXPECT_EQ(m.StatSenReadsToday.Caption(), "3") << "a cell that is no number counts from 0";
+    EXPECT_EQ(m.StatNewSenTotal.Caption(), "6");
+    EXPECT_EQ(m.StatNewSenToday.Caption(), "2");
+    EXPECT_EQ(m.StudyDataText, "*123*");
+    // Node 1, sentence 23 gives the same key: not new.
+    m.NodeIndex = 1;
+    m.SenIndex = 23;
+    m.scores.SenStudyAdd();
+    EXPECT_EQ(m.StatNewSenTotal.Caption(), "6");
+}
+
+TEST_F(Statistics, AFinishedSentenceEndIsCountedByThePlayer) {
+    const long long before = m.SpokenNum;
+    m.reading.SenPlayCommand_Click();
+    w.d.Advance(1500);
+    EXPECT_EQ(m.SpokenNum, before + 1);
+}
+
+TEST_F(Statistics, WordsCountByTheirSpellingAndAnEmptyOrStarredWordIsOnlyHeard) {
+    SetCells("0", "0", "0", "0");
+    m.WordDataText = "*";
+    const struct {
+        const char* word;
+        const char* newWords;
+        const char* sounds;
+    } steps[] = {{"Word", "1", "1"}, {"word", "2", "2"}, {"word", "2", "3"},
+                 {"", "2", "4"},     {"a*b", "2", "5"},  {"", "2", "6"}};
+    for (const auto& s : steps) {
+        m.dictionary.CurrentWord = s.word;
+        m.scores.WordStudyAdd();
+        EXPECT_EQ(m.StatNewWordsTotal.Caption(), s.newWords) << s.word;
+        EXPECT_EQ(m.StatWordReadsTotal.Caption(), s.sounds) << s.word;
+    }
+    EXPECT_EQ(m.WordDataText, "*Word*word*");
+}
+
+TEST_F(Statistics, TheStudyClockStopsWhenTheWindowLosesTheFocusOutsideTheMiniPlayer) {
+    m.LostFocus();
+    EXPECT_FALSE(m.StudyClockTimer().Enabled());
+    m.GotFocus();
+    EXPECT_TRUE(m.StudyClockTimer().Enabled());
+    m.ModeIndex = modes::ModeMini;
+    m.LostFocus();
+    EXPECT_TRUE(m.StudyClockTimer().Enabled());
+}
+
+TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay) {
+    m.StudyDate = 1;
+    m.StudyTime = 1233;
+    m.SpokenTime = 99;
+    SetCells("3", "10", "4", "7");
+    m.reading.SenPlayCommand_Click();
+    Open();
+    EXPECT_EQ(m.StudyTime, 1234);
+    EXPECT_EQ(m.SpokenTime, 100);
+    EXPECT_FALSE(m.StudyClockTimer().Enabled());
+    EXPECT_FALSE(m.SpokenClockTimer().Enabled());
+    EXPECT_FALSE(w.Playing());
+    ui::PictureBox& page = m.StatPicture();
+    EXPECT_TRUE(page.Visible());
+    EXPECT_EQ(page.Left(), static_cast<long long>(m.Width()) / 2 - 5250 / 2 + 760);
+    EXPECT_EQ(page.Top(), static_cast<long long>(m.Height()) / 2 - 6420 / 2);
+    EXPECT_EQ(m.StatPointsTotal.Caption(), "218");
+    // The first day: today and per day are the totals.
+    EXPECT_EQ(m.StatPointsToday.Caption(), "218");
+    EXPECT_EQ(m.StatPointsDaily.Caption(), "218");
+    EXPECT_EQ(m.StatNewSenToday.Caption(), "3");
+    EXPECT_EQ(m.StatDailyLabels[1].Caption(), "3");
+    EXPECT_EQ(m.StatStudyTimeToday.Caption(), "00:20:34");
+    EXPECT_EQ(m.StatDailyHead.Caption(), "平均每天");
+    // The clocks stand still while the page is open; the close button starts them again.
+    w.d.Advance(3000);
+    EXPECT_EQ(m.StudyTime, 1234);
+    m.Command12.Click(M::kStatCloseCommands[0]);
+    EXPECT_FALSE(page.Visible());
+    EXPECT_TRUE(m.StudyClockTimer().Enabled());
+    Open();
+    Open();
+    EXPECT_EQ(m.StudyTime, 1236) << "each opening ticks once";
+}
+
+TEST_F(Statistics, PerDayFiguresOnTheFourthDay) {
+    m.StudyDate = 4;
+    m.StudyTime = 9999;
+    m.SpokenTime = 399;
+    m.TodayStudyTime = 599;
+    SetCells("10", "41", "7", "9");
+    m.StatNewSenToday.SetCaption("2");
+    m.StatSenReadsToday.SetCaption("3");
+    m.StatNewWordsToday.SetCaption("1");
+    m.StatWordReadsToday.SetCaption("4");
+    Open();
+    EXPECT_EQ(m.StatDailyHead.Caption(), "4天平均");
+    EXPECT_EQ(m.StatDailyLabels[6].Caption(), "00:41:40");
+    EXPECT_EQ(m.StatDailyLabels[5].Caption(), "00:01:40");
+    EXPECT_EQ(m.StatDailyLabels[1].Caption(), "2");
+    EXPECT_EQ(m.StatDailyLabels[2].Caption(), "10");
+    EXPECT_EQ(m.StatPointsTotal.Caption(), "1328");  // 1000 + 100 + 205 + 14 + 9
+    EXPECT_EQ(m.StatPointsDaily.Caption(), "332");
+    EXPECT_EQ(m.StatPointsToday.Caption(), "101");  // 60 + 20 + 15 + 2 + 4
+    EXPECT_EQ(m.StatNewSenToday.Caption(), "2") << "not the first day: today keeps its own";
+}
+
+TEST_F(Statistics, ADayNumberBelowOneCountsAsTheFirstDay) {
+    m.StudyDate = 0;
+    SetCells("8", "8", "8", "8");
+    Open();
+    EXPECT_EQ(m.StatDailyLabels[1].Caption(), "8");
+    EXPECT_EQ(m.StatDailyHead.Caption(), "平均每天");
+}
+
+TEST_F(Statistics, TheStarsLightByTheirRowsThresholds) {
+    w.fx.WriteBytes("\\Bitmap\\Star_0.jpg", "0");
+    w.fx.WriteBytes("\\Bitmap\\Star_1.jpg", "1");
+    m.StatPointsDaily.SetCaption("3000");
+    m.StatPointsToday.SetCaption("2999");
+    m.StatPointsTotal.SetCaption("1000000");
+    m.scores.StudyStar();
+    auto lit = [&](int icon) { return EndsWith(m.IconImage[icon].Picture(), "Star_1.jpg"); };
+    const bool daily[] = {true, true, true, false, false}, today[] = {true, true, false, false, false};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(lit(39 + k), daily[k]) << k;
+        EXPECT_EQ(lit(44 + k), today[k]) << k;
+        EXPECT_TRUE(lit(49 + k)) << k;
+    }
+    // Without the pictures the stars keep what they show; a negative value leaves its row.
+    w.fx.Remove("\\Bitmap\\Star_0.jpg");
+    w.fx.Remove("\\Bitmap\\Star_1.jpg");
+    m.StatPointsDaily.SetCaption("0");
+    m.scores.StudyStar();
+    EXPECT_TRUE(lit(39));
+}
+
+TEST_F(Statistics, AStarShowsItsThresholdUnderItUntilTheMouseIsOnTheFrame) {
+    m.IconImage.MouseMove(46, 0, 0, 10, 10);  // the third star of today's row
+    const ui::PictureBox& tip = m.StarTip();
+    const ui::Image& star = m.IconImage[46];
+    EXPECT_TRUE(tip.Visible());
+    EXPECT_EQ(m.StarTipLabel().Caption(), ">=3000分");
+    EXPECT_EQ(tip.Left(), star.Left() + 150);
+    EXPECT_EQ(tip.Top(), star.Top() + star.Height() + 30 + m.Frame1[2].Top());
+    EXPECT_EQ(tip.Width(), m.StarTipLabel().Width() + 138);
+    m.IconImage.MouseMove(53, 0, 0, 10, 10);
+    EXPECT_EQ(m.StarTipLabel().Caption(), ">=1000000分");
+    m.Frame1.MouseMove(2, 0, 0, 10, 10);
+    EXPECT_FALSE(tip.Visible());
+}
+
+TEST_F(Statistics, TheToolsMenuOpensThePanelsItNames) {
+    m.VoiceAdjustPicture().SetVisible(false);
+    m.form2.HelpTool.Click(1);
+    EXPECT_TRUE(m.VoiceAdjustPicture().Visible());
+    m.form2.HelpTool.Click(2);
+    EXPECT_TRUE(m.tutorials.Form19.Visible());
+    EXPECT_EQ(m.tutorials.Form19.Owner(), &m);
+}
+
+}  // namespace
+}  // namespace scores
