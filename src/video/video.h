@@ -17,8 +17,22 @@ public:
     void BindHandlers();
 
     void Timer8_Timer() {}  // PENDING: shows the floating player in video mode for a video course, else hides it
-    void VideoReadCommand_Click() {}  // PENDING: plays the video on from the current sentence
-    void VideoPauseCommand_Click() {}  // PENDING: pauses the video and shows the play button again
+    // --- Continuous playback (video_playback.cpp) ---
+    // Plays on from the current sentence (from sentence 1 once the lesson has played out),
+    // the follower on.
+    void VideoReadCommand_Click();
+    // Pauses, the follower off, the play button shown.
+    void VideoPauseCommand_Click();
+    // The follower's tick: the current sentence moves on once the player passes its end;
+    // past the lesson's last sentence, the next lesson or a stop.
+    void VideoTimer_Timer();
+    // The toolbar's single-sentence buttons hand over to the sentence path.
+    void VideoToFirst();
+    void VideoBackCommand_Click();
+    void VideoNextCommand_Click();
+    void VideoNextCommand_MouseMove();
+    void VideoPlayCommand_Click();
+    void VideoPlayCommand_MouseDown(int button);
     void SetNoteVideo() {}  // PENDING: shows or hides the floating player for a notebook sentence
     void SetBookTreeView() {}  // PENDING: sizes the course tree for an ordinary course
     void SetNoteTreeView() {}  // PENDING: sizes the course tree for the notebook course
@@ -44,6 +58,15 @@ public:
     int VideoChineseCheck = 1;  // the Chinese subtitle line is shown when not 0
 
 private:
+    void BindToolbar();
+    int SentenceCount() const;
+    // The player's position as last read has passed the lesson's last sentence end.
+    bool LessonPlayedOut() const;
+    // Exactly one of the play and pause buttons shows; pause while it plays.
+    void ShowPlaying(bool playing);
+    void ShowSentence();
+    void StopForOneSentence();
+
     app::MainForm& m;
 };
 

@@ -1,0 +1,163 @@
+// Video mode's continuous playback: the 10 ms follower that moves the current sentence
+// along with the player and acts at the lesson end, and the toolbar's six buttons.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "video/video.h"
+
+namespace video {
+
+namespace {
+
+constexpr int kRightButton = 2;
+
+}  // namespace
+
+void Video::BindToolbar() {
+    m.VideoTimer.SetEnabled(false);
+    m.VideoTimer.SetInterval(10);
+    m.VideoTimer.Tick = [this] { VideoTimer_Timer(); };
+    m.VideoBegainCommand.Click = [this] { VideoToFirst(); };
+    m.VideoBackCommand.Click = [this] { VideoBackCommand_Click(); };
+    m.VideoReadCommand.Click = [this] { VideoReadCommand_Click(); };
+    m.VideoPauseCommand.Click = [this] { VideoPauseCommand_Click(); };
+    m.VideoNextCommand.Click = [this] { VideoNextCommand_Click(); };
+    m.VideoNextCommand.MouseMove = [this](int, int, double, double) { VideoNextCommand_MouseMove(); };
+    m.VideoPlayCommand.Click = [this] { VideoPlayCommand_Click(); };
+    m.VideoPlayCommand.MouseDown = [this](int button, int, double, double) { VideoPlayCommand_MouseDown(button); };
+    m.VideoModePicture.Click = [this] { m.dictionary.Form3.Hide(); };
+    m.VideoModePicture.MouseMove = [this](int, int, double, double) { m.VideoSenTipPicture().SetVisible(false); };
+
+    const struct {
+        ui::Button& button;
+        double left, top, width, height;
+        const char* tip;
+    } toolbar[] = {
+        {m.VideoBegainCommand, 2025, 135, 630, 480, "停止播放并返回首句"},
+        {m.VideoBackCommand, 2685, 135, 750, 480, "上一句"},
+        {m.VideoReadCommand, 3435, 15, 660, 735, "播放"},
+        {m.VideoPauseCommand, 3435, 15, 660, 735, "暂停"},
+        {m.VideoNextCommand, 4095, 135, 750, 480, "下一句"},
+        {m.VideoPlayCommand, 4845, 135, 555, 480, "复读当前句子"},
+    };
+    for (const auto& b : toolbar) {
+        b.button.SetContainer(&m.Picture4);
+        b.button.Move(b.left, b.top, b.width, b.height);
+        b.button.SetToolTipText(b.tip);
+        b.button.SetVisible(&b.button != &m.VideoPauseCommand);
+    }
+}
+
+int Video::SentenceCount() const { return static_cast<int>(base::Val(m.SenCountLabel.Caption())); }
+
+bool Video::LessonPlayedOut() const {
+    return audio::HasPassed(m.audio.GetCurrentPosition - m.LessonPlayStart, m.LessonPlaySpan);
+}
+
+void Video::ShowPlaying(bool playing) {
+    m.VideoReadCommand.SetVisible(!playing);
+    m.VideoPauseCommand.SetVisible(playing);
+}
+
+void Video::ShowSentence() {
+    m.presenter.ShowCurrentSen();
+    m.fillin.GetWord();
+}
+
+void Video::VideoTimer_Timer() {
+    m.audio.VoiceGetPosition();
+    const audio::MediaTime p = m.audio.GetCurrentPosition;
+    // One sentence a tick at most: a jump forward is caught up tick by tick.
+    if (m.f < SentenceCount() && audio::HasPassed(p, m.S2)) {
+        m.f += 1;
+        ShowSentence();
+    }
+    if (!LessonPlayedOut()) return;
+    if (m.form2.AutoNextLesson.Checked()) {
+        // The lesson load that follows plays the next lesson on; the follower stays on.
+        m.content.IntoNextLesson();
+        return;
+    }
+    m.audio.VoicePause();
+    m.VideoTimer.SetEnabled(false);
+    ShowPlaying(false);
+}
+
+void Video::VideoReadCommand_Click() {
+    ShowPlaying(true);
+    m.ReadTimer.SetEnabled(false);
+    // The position is read afresh: one last read before a pause or a seek would tell an
+    // old story about where the lesson stands.
+    m.audio.VoiceGetPosition();
+    if (LessonPlayedOut()) {
+        m.f = 1;
+        ShowSentence();
+        m.audio.VoiceSetPosition();
+    }
+    ShowSentence();
+    m.audio.VoicePlay();
+    m.VideoTimer.SetEnabled(true);
+    m.SubtitleTip().SetVisible(false);
+}
+
+void Video::VideoPauseCommand_Click() {
+    ShowPlaying(false);
+    m.audio.VoicePause();
+    m.VideoTimer.SetEnabled(false);
+    m.SubtitleTip().SetVisible(false);
+}
+
+void Video::StopForOneSentence() {
+    m.ReadTimer.SetEnabled(false);
+    m.VideoTimer.SetEnabled(false);
+    m.audio.VoicePause();
+    ShowPlaying(true);
+}
+
+void Video::VideoToFirst() {
+    StopForOneSentence();
+    m.reading.SenFrist();
+    m.audio.VoicePause();
+    ShowPlaying(false);
+    m.SubtitleTip().SetVisible(false);
+}
+
+void Video::VideoBackCommand_Click() {
+    StopForOneSentence();
+    if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    else ShowPlaying(false);  // on sentence 1 nothing plays: the play button stays
+    m.SubtitleTip().SetVisible(false);
+}
+
+void Video::VideoNextCommand_Click() {
+    StopForOneSentence();
+    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    else if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
+    else m.reading.SenFrist();
+    m.SubtitleTip().SetVisible(false);
+}
+
+void Video::VideoNextCommand_MouseMove() {
+    if (m.f != SentenceCount()) return;
+    m.NextLessonTip().SetVisible(true);
+    m.TipHideTimer().SetEnabled(true);
+}
+
+void Video::VideoPlayCommand_Click() {
+    m.ReadTimer.SetEnabled(false);
+    m.VideoTimer.SetEnabled(false);
+    m.reading.SenPlayCommand_Click();
+    m.SubtitleTip().SetVisible(false);
+}
+
+void Video::VideoPlayCommand_MouseDown(int button) {
+    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
+}
+
+}  // namespace video

@@ -1,0 +1,169 @@
+// Video mode's continuous playback on the virtual clock, on both engines: the sentence
+// follows the player, the lesson end stops or goes on, and the toolbar's buttons.
+#include <gtest/gtest.h>
+
+#include "audio/audio.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "support/study_window.h"
+#include "video/video.h"
+
+namespace video {
+namespace {
+
+using testing_support::StudyWindow;
+
+// Sentences play 0.2 to 1, 1.2 to 2 and 2.2 to 3 seconds; a second lesson waits.
+class VideoPlayback : public testing::TestWithParam<bool> {
+protected:
+    VideoPlayback() {
+        w.OpenLessonText(testing_support::LessonText(2), 2);
+        w.OpenLesson(3);
+        w.StopPlayback();
+        if (Backup()) {
+            m.Option3.SetValue(true);
+            m.Option4.SetValue(false);
+            m.audio.PlayEngine = 1;
+            m.audio.VoiceOpen();
+        }
+        // The follower needs no video course: the mode is set without the mode switch.
+        m.ModeIndex = modes::ModeVideo;
+        m.form2.AutoNextLesson.SetChecked(false);
+        Show(1);
+        m.audio.VoiceSetPosition();
+    }
+    bool Backup() const { return GetParam(); }
+    void Show(int f) {
+        m.f = f;
+        m.presenter.ShowCurrentSen();
+    }
+    double Seconds() const {
+        return Backup() ? m.audio.MMControl2->Position() / 1000.0 : m.audio.LessonMediaPlayer()->CurrentPosition();
+    }
+    bool PlayButtonShown() const { return m.VideoReadCommand.Visible() && !m.VideoPauseCommand.Visible(); }
+
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+};
+
+TEST_P(VideoPlayback, TheSentenceFollowsThePlayerAndTheLessonEndStops) {
+    m.video.VideoReadCommand_Click();
+    EXPECT_TRUE(w.Playing() || Backup());
+    EXPECT_TRUE(m.VideoTimer.Enabled());
+    EXPECT_FALSE(m.ReadTimer.Enabled());
+    EXPECT_TRUE(m.VideoPauseCommand.Visible());
+    w.d.Advance(780);  // at 0.98 s
+    EXPECT_EQ(m.f, 1);
+    w.d.Advance(50);  // past 1 s
+    EXPECT_EQ(m.f, 2);
+    w.d.Advance(1000);  // past 2 s
+    EXPECT_EQ(m.f, 3);
+    EXPECT_TRUE(m.VideoTimer.Enabled()) << "no pause at a sentence end";
+    w.d.Advance(1000);  // past the last sentence's end
+    EXPECT_EQ(m.f, 3);
+    EXPECT_FALSE(m.VideoTimer.Enabled());
+    EXPECT_TRUE(PlayButtonShown());
+    EXPECT_EQ(m.LessonIndex, 1);
+    const double stoppedAt = Seconds();
+    w.d.Advance(500);
+    EXPECT_DOUBLE_EQ(Seconds(), stoppedAt) << "paused";
+    // Play on after the end starts the lesson again at sentence 1.
+    m.VideoReadCommand.Click();
+    EXPECT_EQ(m.f, 1);
+    EXPECT_NEAR(Seconds(), 0.2, 1e-9);
+    EXPECT_TRUE(m.VideoTimer.Enabled());
+}
+
+TEST_P(VideoPlayback, WithAutomaticLessonChangeTheNextLessonPlaysOn) {
+    m.form2.AutoNextLesson.SetChecked(true);
+    m.video.VideoReadCommand_Click();
+    w.d.Advance(2900);
+    EXPECT_EQ(m.LessonIndex, 2);
+    EXPECT_EQ(m.f, 1);
+    EXPECT_TRUE(m.VideoTimer.Enabled());
+    EXPECT_TRUE(m.VideoPauseCommand.Visible());
+}
+
+TEST_P(VideoPlayback, PauseAndPlayOnContinueWhereItStood) {
+    m.video.VideoReadCommand_Click();
+    w.d.Advance(500);
+    m.VideoPauseCommand.Click();
+    EXPECT_TRUE(PlayButtonShown());
+    EXPECT_FALSE(m.VideoTimer.Enabled());
+    const double at = Seconds();
+    w.d.Advance(300);
+    m.VideoReadCommand.Click();
+    EXPECT_DOUBLE_EQ(Seconds(), at) << "no seek";
+    EXPECT_EQ(m.f, 1);
+}
+
+TEST_P(VideoPlayback, AJumpForwardIsCaughtUpOneSentenceATick) {
+    m.video.VideoReadCommand_Click();
+    if (Backup()) {
+        m.audio.MMControl2->SetFrom(2500);
+        m.audio.MMControl2->Command("play");
+    } else {
+        m.audio.LessonMediaPlayer()->SetCurrentPosition(2.5);
+    }
+    w.d.Advance(10);
+    EXPECT_EQ(m.f, 2);
+    w.d.Advance(10);
+    EXPECT_EQ(m.f, 3);
+}
+
+TEST_P(VideoPlayback, TheSingleSentenceButtonsHandOverToTheSentencePath) {
+    m.video.VideoReadCommand_Click();
+    // First: paused at sentence 1.
+    Show(2);
+    m.VideoBegainCommand.Click();
+    EXPECT_EQ(m.f, 1);
+    EXPECT_TRUE(PlayButtonShown());
+    EXPECT_FALSE(m.VideoTimer.Enabled());
+    // Previous on sentence 1 plays nothing and keeps the play button.
+    m.VideoBackCommand.Click();
+    EXPECT_EQ(m.f, 1);
+    EXPECT_TRUE(PlayButtonShown());
+    // Next plays the next sentence once, the watcher ending it.
+    m.VideoNextCommand.Click();
+    EXPECT_EQ(m.f, 2);
+    EXPECT_TRUE(m.ReadTimer.Enabled());
+    EXPECT_FALSE(m.VideoTimer.Enabled());
+    // At the last sentence: sentence 1 without automatic lesson change, else the next lesson.
+    Show(3);
+    m.VideoNextCommand.Click();
+    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.LessonIndex, 1);
+    Show(3);
+    m.form2.AutoNextLesson.SetChecked(true);
+    m.VideoNextCommand.Click();
+    EXPECT_EQ(m.LessonIndex, 2);
+}
+
+TEST_P(VideoPlayback, ReplayAndTheLastSentenceTip) {
+    m.video.VideoReadCommand_Click();
+    m.VideoPlayCommand.Click();
+    EXPECT_FALSE(m.VideoTimer.Enabled());
+    EXPECT_TRUE(m.ReadTimer.Enabled());
+    EXPECT_EQ(m.CurrentReadCount, 0);
+    m.NextLessonTip().SetVisible(false);
+    m.VideoNextCommand.MouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(m.NextLessonTip().Visible()) << "not at the last sentence";
+    Show(3);
+    m.VideoNextCommand.MouseMove(0, 0, 10, 10);
+    EXPECT_TRUE(m.NextLessonTip().Visible());
+    EXPECT_TRUE(m.TipHideTimer().Enabled());
+}
+
+TEST_P(VideoPlayback, TheSpeedMenuOnlyForTheRightButtonOnTheDefaultEngine) {
+    const std::size_t before = w.fx.env.services.popups.size();
+    m.VideoPlayCommand.MouseDown(1, 0, 0, 0);
+    m.VideoPlayCommand.MouseDown(2, 0, 0, 0);
+    EXPECT_EQ(w.fx.env.services.popups.size(), before + (Backup() ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, VideoPlayback, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Backup" : "Default"; });
+
+}  // namespace
+}  // namespace video
