@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
+#include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "menus/form2.h"
 #include "scores/scores.h"
@@ -26,7 +27,6 @@ constexpr double kPageWidth = 5250, kPageHeight = 6420;
 constexpr int kOverviewFrame = 1, kStarsFrame = 2;
 constexpr int kEditSentenceItem = 0, kVoiceAdjustItem = 1, kPhoneticsItem = 2, kGrammarItem = 3,
               kStatisticsItem = 4, kCustomBookItem = 5;
-constexpr int kAddSentencesTool = 6;  // the editing tools' entry of the add-sentences dialog
 
 // The per-day cells by row (StatDailyLabels), from new sentences to study time.
 enum DailyRow { kNewSenDaily = 1, kSenReadsDaily, kNewWordsDaily, kWordReadsDaily, kSpokenDaily, kStudyDaily };
@@ -184,7 +184,7 @@ void Scores::HelpTool_Click(int index) {
         case kPhoneticsItem: ui::Guarded([&] { m.tutorials.Form19.Show(false, &m); }); break;
         case kGrammarItem: ui::Guarded([&] { m.tutorials.ShowGrammarTutorial(); }); break;
         case kStatisticsItem: OpenStatPage(); break;
-        case kCustomBookItem: ui::Guarded([&] { m.editing.ytg_Click(kAddSentencesTool); }); break;
+        case kCustomBookItem: ui::Guarded([&] { m.editing.Form8().Show(false, &m); }); break;
         default: break;
     }
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "dictionary/dictionary.h"
+#include "editing/add_sentence_form.h"
+#include "editing/editing.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "reading/reading.h"
@@ -219,6 +221,9 @@ TEST_F(Statistics, TheToolsMenuOpensThePanelsItNames) {
     m.form2.HelpTool.Click(2);
     EXPECT_TRUE(m.tutorials.Form19.Visible());
     EXPECT_EQ(m.tutorials.Form19.Owner(), &m);
+    m.form2.HelpTool.Click(5);
+    EXPECT_TRUE(m.editing.Form8().Visible());
+    EXPECT_EQ(m.editing.Form8().Owner(), &m);
 }
 
 }  // namespace
