@@ -3,7 +3,6 @@
 // and leaving back to the mode and window state it was entered from.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
@@ -261,15 +260,7 @@ void Reading::MiniExit_Click(int) {
 }
 
 void Reading::PlaceSubtitleBarUnderVideo() {
-    ui::Guarded([&] {
-        ui::Form& bar = m.Form15;
-        if (m.audio.BackupEngine()) {
-            bar.SetTop(m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height() - bar.Height());
-        } else {
-            const audio::VideoForm& player = m.audio.videoForm;
-            bar.SetTop(player.Top() + player.Height() - bar.Height());
-        }
-    });
+    ui::Guarded([&] { m.Form15.SetTop(m.video.SubtitleBarTop()); });
 }
 
 }  // namespace reading

@@ -16,7 +16,21 @@ public:
     // main window and every subsystem exist).
     void BindHandlers();
 
-    void Timer8_Timer() {}  // PENDING: shows the floating player in video mode for a video course, else hides it
+    // --- Placing the player window and the subtitle bar (video_placement.cpp) ---
+    // The player window over the video area in video mode, over the preview pane in the
+    // others (left where the full-screen layout put it), hidden in the mini player.
+    void SetVideoForm();
+    // The video area sized, and in video mode the player and the subtitle bar shown over
+    // it; in the other modes the preview's size and the course tree.
+    void SetMovieSize();
+    // Closes the dictation results page, the focus back in the mode's input box and the
+    // player window shown again for a video lesson in the normal window.
+    void imk();
+    // 100 ms after a resize: the player window shown for a video lesson, else hidden.
+    void Timer8_Timer();
+    // The subtitle bar's top along the bottom of the video, by engine.
+    double SubtitleBarTop() const;
+
     // --- Continuous playback (video_playback.cpp) ---
     // Plays on from the current sentence (from sentence 1 once the lesson has played out),
     // the follower on.
@@ -36,7 +50,6 @@ public:
     void SetNoteVideo() {}  // PENDING: shows or hides the floating player for a notebook sentence
     void SetBookTreeView() {}  // PENDING: sizes the course tree for an ordinary course
     void SetNoteTreeView() {}  // PENDING: sizes the course tree for the notebook course
-    void SetMovieSize() {}  // PENDING: sizes and places the video output
     void xdp() {}  // PENDING: lays out the clickable subtitle words
     void xxcc() {}  // PENDING: the full-screen switch
     void AllScr() {}  // PENDING: full-screen layout over the whole screen
@@ -45,9 +58,6 @@ public:
     void VideoSetChinese_Click() {}  // PENDING: Chinese subtitles on or off, caption switched
     void EnableVideoSizeMenu() {}  // PENDING: enables the items of the maximised window video-size menu by VideoSizeIndex
 
-    void SetVideoForm() {}  // PENDING: places the player window for the current mode
-    // Closes the dictation results page and gives the focus back to the mode's input box.
-    void imk();
     void VideoSizeZoom() {}  // PENDING: sizes the small video pane and the player by VideoSizeIndex
     void RebuildSubtitleWords() {}  // PENDING: loads the subtitle overlay hidden and copies the sentence's words and Chinese into it
     void GrowSubtitleWordLabels() {}  // PENDING: Form15's word labels 1 to LongestSenTokenCount exist
@@ -58,6 +68,11 @@ public:
     int VideoChineseCheck = 1;  // the Chinese subtitle line is shown when not 0
 
 private:
+    bool FullScreen() const;
+    bool VideoLessonShown() const;
+    void HidePlayerWindow();
+    void PlacePlayerOverVideoArea();
+    void PlaceSubtitleBar();
     void BindToolbar();
     int SentenceCount() const;
     // The player's position as last read has passed the lesson's last sentence end.

@@ -1,7 +1,6 @@
 // The Click handlers of the video menu and the video timers.
 #include "app/main_form.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
 #include "video/video.h"
 
 namespace video {
@@ -18,12 +17,6 @@ void Video::BindHandlers() {
         m.Timer8.SetEnabled(false);
         Timer8_Timer();
     };
-}
-
-void Video::imk() {
-    m.ResultsPicture.SetVisible(false);
-    m.modes.SetModeFocus();
-    // PENDING: on the default engine the video window hidden in mode 12 and shown again for a video course
 }
 
 }  // namespace video

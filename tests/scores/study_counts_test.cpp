@@ -52,7 +52,7 @@ TEST(DataLists, AnEntryIsAddedOnceAndFoundByItsMarks) {
 
 TEST(DataLists, ALongTextIsSearchedWhole) {
     std::string text = "*";
-    for (int i = 0; i < 100000; ++i) AddDataEntry(text, std::to_string(i));
+    for (int i = 0; i < 100000; ++i) text += std::to_string(i) + "*";
     EXPECT_EQ(DataKeyCount(text), 100000);
     EXPECT_FALSE(AddDataEntry(text, "99999"));
     EXPECT_TRUE(AddDataEntry(text, "100000"));

@@ -1,0 +1,129 @@
+// Where the default engine's player window and the subtitle bar stand: over the video
+// area in video mode, over the preview pane in the other modes, hidden in the mini player
+// and for lessons without video.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "content/catalogue.h"
+#include "content/recording_rule.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "ui/guarded.h"
+#include "video/subtitle_window.h"
+#include "video/video.h"
+
+namespace video {
+
+namespace {
+
+constexpr std::string_view kNotFullScreenCaption = "全屏播放";
+
+}  // namespace
+
+bool Video::FullScreen() const { return m.form2.AllScreen.Caption() != kNotFullScreenCaption; }
+
+bool Video::VideoLessonShown() const { return content::IsVideoLesson(m.CurrentBook, m.LessonIndex); }
+
+void Video::HidePlayerWindow() {
+    // Hiding a window that was never loaded would load it.
+    audio::VideoForm& player = m.audio.videoForm;
+    if (player.IsLoaded()) player.Hide();
+}
+
+void Video::PlacePlayerOverVideoArea() {
+    const double k = m.DpiRatio;
+    m.audio.videoForm.Move(m.Left() + m.VideoModePicture.Left() + 75 * k, m.Top() + 2030 * k, m.Picture8.Width(),
+                           m.Picture8.Height());
+}
+
+double Video::SubtitleBarTop() const {
+    const ui::Form& bar = m.Form15;
+    if (m.audio.BackupEngine())
+        return m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height() - bar.Height();
+    const audio::VideoForm& player = m.audio.videoForm;
+    return player.Top() + player.Height() - bar.Height();
+}
+
+void Video::PlaceSubtitleBar() {
+    ui::Form& bar = m.Form15;
+    if (m.audio.BackupEngine()) {
+        bar.Move(m.Left() + m.VideoModePicture.Left() + m.Picture8.Left(), SubtitleBarTop(), m.Picture8.Width());
+    } else {
+        const audio::VideoForm& player = m.audio.videoForm;
+        bar.Move(player.Left(), SubtitleBarTop(), player.Width());
+    }
+}
+
+void Video::SetVideoForm() {
+    if (m.audio.BackupEngine()) return;
+    if (m.ModeIndex == modes::ModeMini) {
+        ui::Guarded([&] { HidePlayerWindow(); });
+        return;
+    }
+    const double k = m.DpiRatio;
+    const bool videoMode = m.ModeIndex == modes::ModeVideo;
+    if (!videoMode) ui::Guarded([&] { m.audio.videoForm.Move(m.Left() + 105 * k, m.Top() + 1670 * k); });
+    // In full screen the full-screen layout owns the window.
+    if (FullScreen() || !videoMode) return;
+    ui::Guarded([&] { PlacePlayerOverVideoArea(); });
+}
+
+void Video::SetMovieSize() {
+    if (content::IsNoteBook(m.CurrentBook)) return;
+    const bool backup = m.audio.BackupEngine();
+    audio::VideoForm& player = m.audio.videoForm;
+    if (m.ModeIndex != modes::ModeVideo) {
+        m.Form15.Hide();
+        if (m.WindowsMode == "1") {
+            SetVideoForm();
+            VideoSizeZoom();
+        } else if (!backup) {
+            player.Move(player.Left(), player.Top(), m.Picture6.Width(), m.Picture6.Height());
+            m.TreeView1.SetWidth(m.Picture6.Width());
+            tly();
+        }
+        SetVideoForm();
+        SetBookTreeView();
+        return;
+    }
+    const double k = m.DpiRatio;
+    m.Picture8.SetHeight(m.VideoModePicture.Height() - m.Picture4.Height() - 520 * k);
+    m.Picture8.SetWidth(m.VideoModePicture.Width() - 120 * k);
+    if (backup) {
+        m.Form15.Show(false, &m);
+    } else {
+        // Over the video area whatever the full-screen state.
+        player.Show(false, &m);
+        PlacePlayerOverVideoArea();
+        m.Form15.Show(false, &player);
+    }
+    PlaceSubtitleBar();
+    xdp();
+}
+
+void Video::imk() {
+    m.ResultsPicture.SetVisible(false);
+    m.modes.SetModeFocus();
+    if (m.audio.BackupEngine()) return;
+    if (m.ModeIndex == modes::ModeMini) {
+        HidePlayerWindow();
+        return;
+    }
+    // Opening the panel hid the window only in the normal window.
+    if (VideoLessonShown() && m.WindowsMode == "0") m.audio.videoForm.Show(false, &m);
+}
+
+void Video::Timer8_Timer() {
+    if (m.audio.BackupEngine()) return;
+    if (m.ModeIndex == modes::ModeMini) {
+        ui::Guarded([&] { HidePlayerWindow(); });
+        return;
+    }
+    ui::Guarded([&] {
+        if (VideoLessonShown()) m.audio.videoForm.Show(false, &m);
+        else if (!content::IsNoteBook(m.CurrentBook)) HidePlayerWindow();
+    });
+}
+
+}  // namespace video
