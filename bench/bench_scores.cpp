@@ -27,15 +27,15 @@ void BM_SenStudyAdd100k(benchmark::State& state) {
         app::MainForm m(env, platform.services, base::ProgramFolder(root));
         std::string text = "*";
         for (int i = 0; i < 100000; ++i) text += std::to_string(1000000 + i) + "*";
-        m.StudyDataText = std::move(text);
+        m.scores.StudyDataText = std::move(text);
         m.NodeIndex = 99;
         m.SenIndex = 7;
         m.scores.SenStudyAdd();  // its key now stands last
         for (auto _ : state) {
             m.scores.SenStudyAdd();
-            benchmark::DoNotOptimize(m.SpokenNum);
+            benchmark::DoNotOptimize(m.scores.SpokenNum);
         }
-        if (m.StudyDataText.size() < 800000) state.SkipWithError("the study data did not hold its keys");
+        if (m.scores.StudyDataText.size() < 800000) state.SkipWithError("the study data did not hold its keys");
     }
     fs::remove_all(root);
 }

@@ -15,6 +15,7 @@
 #include "app/settings_fields.h"
 #include "base/document.h"
 #include "platform/headless/headless_services.h"
+#include "scores/scores.h"
 #include "ui/headless/headless_environment.h"
 
 namespace {
@@ -77,8 +78,8 @@ void BM_SetDatWithOneMegabyteOfStudyData(benchmark::State& state) {
     m.Load();
     std::string study = "*";
     for (int i = 0; study.size() < 1024 * 1024; ++i) study += "英语口语8000句~" + std::to_string(i % 300) + "~" + std::to_string(i) + "*";
-    m.StudyDataText = study;
-    m.WordDataText = "*could*you*tell*";
+    m.scores.StudyDataText = study;
+    m.scores.WordDataText = "*could*you*tell*";
     for (auto _ : state) {
         m.SetDat();
         benchmark::DoNotOptimize(m.SettingsText.size());

@@ -138,13 +138,8 @@ public:
     // --- Start-up data, settings and statistics ---
     std::string LastDate;            // today as "yyyy-m-d", taken once at start-up
     std::string FristDay;            // first day of use, "yyyy/m/d" (written with "-")
-    int StudyDate = 1;               // day number of use: 1 on the first day, never less
-    // The studied sentences' and words' keys between "*" marks, saved whole by SetDat.
-    std::string StudyDataText = "*";
-    std::string WordDataText = "*";
-    // Clocks and counters of the statistics, in seconds and plays.
-    long long StudyTime = 0, SpokenTime = 0, SpokenNum = 0;
-    long long TodayStudyTime = 0, TodaySpokenTime = 0;
+    // The study clock, in seconds (the reading clock and the counters are scores's).
+    long long StudyTime = 0, TodayStudyTime = 0;
     // The settings text as read at start-up (the hidden box SetRichTextBox held it), or the
     // line last written; its "/" marks, and the text of each field as start-up took it
     // (from the file, or from the default settings where the file lacks the field).

@@ -15,6 +15,7 @@
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
+#include "scores/scores.h"
 #include "ui/guarded.h"
 
 namespace app {
@@ -89,7 +90,7 @@ void StartUp::RestoreTestMode() {
 // Step 33: the study totals, the dictation sub-mode and the course's lesson count.
 void StartUp::RestoreClocksAndWriteMode() {
     Restore(73, 75);
-    m.StatSenReadsTotal.SetCaption(std::to_string(m.SpokenNum));
+    m.StatSenReadsTotal.SetCaption(std::to_string(m.scores.SpokenNum));
     m.fillin.CueWordIndex = 1;
     m.dictation.SetWriteMode();
     CountCourseLessons();

@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "base/document.h"
+#include "scores/scores.h"
 #include "ui/guarded.h"
 
 namespace app {
@@ -33,8 +34,8 @@ void MainForm::SetDat() {
         SetSlashPos = settings::SetSlashPos(SettingsText);
     }
     base::WriteDocumentText(programFolder.Resolve("\\SETTING\\SetFile.dat"), SettingsText);
-    base::WriteDocumentText(programFolder.Resolve("\\SETTING\\StudyData.dat"), StudyDataText);
-    base::WriteDocumentText(programFolder.Resolve("\\SETTING\\WordData.dat"), WordDataText);
+    base::WriteDocumentText(programFolder.Resolve("\\SETTING\\StudyData.dat"), scores.StudyDataText);
+    base::WriteDocumentText(programFolder.Resolve("\\SETTING\\WordData.dat"), scores.WordDataText);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/special_fields.h"
 #include "base/calendar.h"
 #include "platform/services.h"
+#include "scores/scores.h"
 
 namespace app::settings {
 
@@ -34,7 +35,7 @@ void RestoreStatDate(MainForm& m, std::string_view t) {
     for (ui::Label* today : {&m.StatNewSenToday, &m.StatSenReadsToday, &m.StatNewWordsToday, &m.StatWordReadsToday})
         today->SetCaption("0");
     m.TodayStudyTime = 0;
-    m.TodaySpokenTime = 0;
+    m.scores.TodaySpokenTime = 0;
     m.StatSpokenTimeToday.SetCaption("0");
 }
 std::string SourceStatDate(const MainForm& m) { return m.LastDate; }
@@ -61,8 +62,10 @@ std::string SourceTodayClock(const MainForm& m) {
 }
 constexpr auto RestoreStudyTimeToday = RestoreTodayClock<&MainForm::TodayStudyTime>;
 constexpr auto SourceStudyTimeToday = SourceTodayClock<&MainForm::TodayStudyTime>;
-constexpr auto RestoreSpokenTimeToday = RestoreTodayClock<&MainForm::TodaySpokenTime>;
-constexpr auto SourceSpokenTimeToday = SourceTodayClock<&MainForm::TodaySpokenTime>;
+void RestoreSpokenTimeToday(MainForm& m, std::string_view t) {
+    if (SavedOnThisDay(m)) m.scores.TodaySpokenTime = static_cast<long long>(AsNumber(t));
+}
+std::string SourceSpokenTimeToday(const MainForm& m) { return NumberText(double(m.scores.TodaySpokenTime)); }
 
 // Stored with "-" for "/"; "0" until the first run has set it to that day.
 void RestoreFirstDay(MainForm& m, std::string_view t) {

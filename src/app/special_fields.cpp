@@ -14,6 +14,7 @@
 #include "fillin/fill_in.h"
 #include "menus/menus.h"
 #include "presenter/presenter.h"
+#include "scores/scores.h"
 
 namespace app::settings {
 
@@ -75,10 +76,10 @@ std::string SourceRecordWordInterval(const MainForm& m) { return NumberText(m.Re
 
 void RestoreStudyTime(MainForm& m, std::string_view t) { RestoreCount(m.StudyTime, t); }
 std::string SourceStudyTime(const MainForm& m) { return NumberText(double(m.StudyTime)); }
-void RestoreSpokenTime(MainForm& m, std::string_view t) { RestoreCount(m.SpokenTime, t); }
-std::string SourceSpokenTime(const MainForm& m) { return NumberText(double(m.SpokenTime)); }
-void RestoreSpokenNum(MainForm& m, std::string_view t) { RestoreCount(m.SpokenNum, t); }
-std::string SourceSpokenNum(const MainForm& m) { return NumberText(double(m.SpokenNum)); }
+void RestoreSpokenTime(MainForm& m, std::string_view t) { RestoreCount(m.scores.SpokenTime, t); }
+std::string SourceSpokenTime(const MainForm& m) { return NumberText(double(m.scores.SpokenTime)); }
+void RestoreSpokenNum(MainForm& m, std::string_view t) { RestoreCount(m.scores.SpokenNum, t); }
+std::string SourceSpokenNum(const MainForm& m) { return NumberText(double(m.scores.SpokenNum)); }
 
 void RestoreVideoSize(MainForm& m, std::string_view t) {
     if (const auto size = AsWhole(t)) m.content.VideoSizeIndex = *size;

@@ -11,6 +11,7 @@
 #include "dictation/dictation.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
+#include "scores/scores.h"
 #include "scores/study_counts.h"
 #include "ui/guarded.h"
 
@@ -63,10 +64,10 @@ void StartUp::SetWordListStart() {
 
 // Step 7: the keys studied so far and their totals.
 void StartUp::LoadStudyAndWordData() {
-    m.StudyDataText = ReadDataText(m, "\\SETTING\\StudyData.dat");
-    m.StatNewSenTotal.SetCaption(std::to_string(scores::DataKeyCount(m.StudyDataText)));
-    m.WordDataText = ReadDataText(m, "\\SETTING\\WordData.dat");
-    m.StatNewWordsTotal.SetCaption(std::to_string(scores::DataKeyCount(m.WordDataText)));
+    m.scores.StudyDataText = ReadDataText(m, "\\SETTING\\StudyData.dat");
+    m.StatNewSenTotal.SetCaption(std::to_string(scores::DataKeyCount(m.scores.StudyDataText)));
+    m.scores.WordDataText = ReadDataText(m, "\\SETTING\\WordData.dat");
+    m.StatNewWordsTotal.SetCaption(std::to_string(scores::DataKeyCount(m.scores.WordDataText)));
 }
 
 // Step 8: the answer boxes keep every behaviour but their context menu (the row boxes

@@ -14,6 +14,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "platform/services.h"
+#include "scores/scores.h"
 #include "ui/guarded.h"
 
 namespace app {
@@ -111,7 +112,7 @@ void StartUp::RestoreStatistics() {
     Restore(78, 86);
     const base::Date today = m.services.calendar->Today();
     if (!base::ParseDate(m.FristDay)) m.FristDay = base::ShortDateText(today);
-    m.StudyDate = StudyDateFor(m.FristDay, today);
+    m.scores.StudyDate = StudyDateFor(m.FristDay, today);
 }
 
 // Step 26.

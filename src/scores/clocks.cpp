@@ -21,26 +21,26 @@ void Scores::mbw() {
 }
 
 void Scores::mbl() {
-    m.SpokenTime += 1;
-    m.StatSpokenTimeTotal.SetCaption(ClockText(m.SpokenTime));
-    m.TodaySpokenTime += 1;
-    m.StatSpokenTimeToday.SetCaption(ClockText(m.TodaySpokenTime));
+    SpokenTime += 1;
+    m.StatSpokenTimeTotal.SetCaption(ClockText(SpokenTime));
+    TodaySpokenTime += 1;
+    m.StatSpokenTimeToday.SetCaption(ClockText(TodaySpokenTime));
 }
 
 void Scores::SenStudyAdd() {
-    if (AddDataEntry(m.StudyDataText, StudySenKey(m.NodeIndex, m.SenIndex))) {
+    if (AddDataEntry(StudyDataText, StudySenKey(m.NodeIndex, m.SenIndex))) {
         AddOne(m.StatNewSenTotal);
         AddOne(m.StatNewSenToday);
     }
-    m.SpokenNum += 1;
-    m.StatSenReadsTotal.SetCaption(std::to_string(m.SpokenNum));
+    SpokenNum += 1;
+    m.StatSenReadsTotal.SetCaption(std::to_string(SpokenNum));
     AddOne(m.StatSenReadsToday);
 }
 
 void Scores::WordStudyAdd() {
     const std::string& word = m.dictionary.CurrentWord;
     // An empty word or one holding "*" would break the list: it is heard, not listed.
-    if (IsDataEntry(word) && AddDataEntry(m.WordDataText, word)) {
+    if (IsDataEntry(word) && AddDataEntry(WordDataText, word)) {
         AddOne(m.StatNewWordsTotal);
         AddOne(m.StatNewWordsToday);
     }

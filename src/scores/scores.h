@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // The scores subsystem: the study and reading clocks, the counters of studied sentences
 // and words, and the statistics page with its points and stars.
 namespace app {
@@ -44,6 +46,14 @@ public:
     // Hovering a star shows its threshold under it.
     static bool IsStarIcon(int index);
     void StarIcon_MouseMove(int index);
+
+    // Kept by start-up and the settings writer.
+    int StudyDate = 1;  // day number of use: 1 on the first day, never less
+    // The studied sentences' and words' keys between "*" marks, saved whole by SetDat.
+    std::string StudyDataText = "*";
+    std::string WordDataText = "*";
+    // The reading clock in seconds and the sentence plays, total and today.
+    long long SpokenTime = 0, SpokenNum = 0, TodaySpokenTime = 0;
 
 private:
     void DesignStatPage();

@@ -211,7 +211,7 @@ void Scores::OpenStatPage() {
 
 void Scores::FillStatFigures() {
     // A day number below 1 (the clock set back) counts as the first day.
-    const int days = std::max(1, m.StudyDate);
+    const int days = std::max(1, StudyDate);
     m.StatPointsTotal.SetCaption(std::to_string(StudyPoints(
         {static_cast<double>(m.StudyTime), Num(m.StatNewSenTotal), Num(m.StatSenReadsTotal), Num(m.StatNewWordsTotal),
          Num(m.StatWordReadsTotal)})));
@@ -224,7 +224,7 @@ void Scores::FillStatFigures() {
                   {kWordReadsDaily, m.StatWordReadsTotal}};
     for (const auto& c : counts) m.StatDailyLabels.LoadIfMissing(c.row).SetCaption(Whole(Num(c.total) / days));
     m.StatDailyLabels.LoadIfMissing(kSpokenDaily)
-        .SetCaption(ClockText(static_cast<long long>(base::Int(static_cast<double>(m.SpokenTime) / days))));
+        .SetCaption(ClockText(static_cast<long long>(base::Int(static_cast<double>(SpokenTime) / days))));
     m.StatDailyLabels.LoadIfMissing(kStudyDaily)
         .SetCaption(ClockText(static_cast<long long>(base::Int(static_cast<double>(m.StudyTime) / days))));
     m.StatPointsDaily.SetCaption(Whole(Num(m.StatPointsTotal) / days));

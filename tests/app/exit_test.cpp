@@ -12,6 +12,7 @@
 #include "audio/video_form.h"
 #include "audio/voice_windows.h"
 #include "menus/form2.h"
+#include "scores/scores.h"
 #include "video/subtitle_window.h"
 
 namespace app_test {
@@ -48,7 +49,7 @@ TEST(Exit, WritesTheFilesThenUnloadsEveryLoadedWindowInOrderThenEnds) {
     LoadEveryWindow(m);
     UnloadLog log;
     Watch(m, fx, log);
-    m.StudyDataText = "*英语口语8000句~1~1*";
+    m.scores.StudyDataText = "*英语口语8000句~1~1*";
     m.ExitCommand.Click();
     EXPECT_TRUE(log.filesBeforeEveryUnload);
     EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "AudioRecorder", "Form3", "Form4",
@@ -129,7 +130,7 @@ TEST(Exit, TheNextStartReadsWhatTheExitWrote) {
     next.Load();
     EXPECT_EQ(next.StatWordReadsTotal.Caption(), "31");
     EXPECT_EQ(next.FristDay, "2024/5/6");
-    EXPECT_EQ(next.StudyDate, 2);
+    EXPECT_EQ(next.scores.StudyDate, 2);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
+#include "scores/scores.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 
@@ -491,8 +492,8 @@ TEST(ModeSettingsRestored, StudyTotalsAndTheRecordingEngine) {
     Started s({{73, "3600"}, {74, "1800"}, {75, "250"}, {49, "2"}, {61, "2"}});
     app::MainForm& m = s.m();
     EXPECT_EQ(m.StudyTime, 3600);
-    EXPECT_EQ(m.SpokenTime, 1800);
-    EXPECT_EQ(m.SpokenNum, 250);
+    EXPECT_EQ(m.scores.SpokenTime, 1800);
+    EXPECT_EQ(m.scores.SpokenNum, 250);
     EXPECT_EQ(m.StatSenReadsTotal.Caption(), "250");
     EXPECT_EQ(m.form2.SenRecSet.TickedIndex(), 1);
     EXPECT_EQ(m.menus.CueOrderMode, 2);

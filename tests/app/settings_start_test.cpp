@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "base/atomic_file.h"
+#include "scores/scores.h"
 #include "support/disk_faults.h"
 
 namespace app_test {
@@ -109,12 +110,12 @@ TEST(SetDat, WritesTheSettingsTheStudyDataAndTheWordData) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
     m.Load();
-    m.StudyDataText = "*英语口语8000句~1~1*新概念~2~3*";
-    m.WordDataText = "*hello*world*";
+    m.scores.StudyDataText = "*英语口语8000句~1~1*新概念~2~3*";
+    m.scores.WordDataText = "*hello*world*";
     m.SetDat();
     WrittenFields(fx);
-    EXPECT_EQ(fx.ReadDocument("\\SETTING\\StudyData.dat"), m.StudyDataText);
-    EXPECT_EQ(fx.ReadDocument("\\SETTING\\WordData.dat"), m.WordDataText);
+    EXPECT_EQ(fx.ReadDocument("\\SETTING\\StudyData.dat"), m.scores.StudyDataText);
+    EXPECT_EQ(fx.ReadDocument("\\SETTING\\WordData.dat"), m.scores.WordDataText);
     // The text in memory is the line just written, its marks located again.
     EXPECT_EQ(fx.ReadDocument(kSetFile), m.SettingsText);
     EXPECT_EQ(m.SetSlashPos, app::settings::SetSlashPos(m.SettingsText));
@@ -129,8 +130,8 @@ TEST(SetDat, EachFileIsWrittenOnItsOwnAndWhole) {
         app::MainForm& m = fx.Form();
         m.Load();
         std::filesystem::create_directories(fx.Path(kSetFile));  // a folder in its place
-        m.StudyDataText = "*a*";
-        m.WordDataText = "*b*";
+        m.scores.StudyDataText = "*a*";
+        m.scores.WordDataText = "*b*";
         m.SetDat();
         EXPECT_EQ(fx.ReadDocument("\\SETTING\\StudyData.dat"), "*a*");
         EXPECT_EQ(fx.ReadDocument("\\SETTING\\WordData.dat"), "*b*");
@@ -143,7 +144,7 @@ TEST(SetDat, EachFileIsWrittenOnItsOwnAndWhole) {
         fx.WriteDocument("\\SETTING\\StudyData.dat", "*old*");
         app::MainForm& m = fx.Form();
         m.Load();
-        m.StudyDataText = std::string(200000, 'n');
+        m.scores.StudyDataText = std::string(200000, 'n');
         const std::filesystem::path folder = fx.Path("\\SETTING");
         const std::size_t entries = testing_support::EntryCount(folder);
         {

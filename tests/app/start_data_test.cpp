@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "scores/scores.h"
 #include "support/program_fixture.h"
 
 namespace app_test {
@@ -47,9 +48,9 @@ TEST(StartData, StudyAndWordDataWithTheirTotals) {
         }
         app::MainForm& m = fx.Form();
         m.Load();
-        EXPECT_EQ(m.StudyDataText, c.text);
+        EXPECT_EQ(m.scores.StudyDataText, c.text);
         EXPECT_EQ(m.StatNewSenTotal.Caption(), c.total);
-        EXPECT_EQ(m.WordDataText, c.text);
+        EXPECT_EQ(m.scores.WordDataText, c.text);
         EXPECT_EQ(m.StatNewWordsTotal.Caption(), c.total);
     }
 }

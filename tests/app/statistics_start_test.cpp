@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "scores/scores.h"
 
 namespace app_test {
 namespace {
@@ -34,7 +35,7 @@ TEST(StatisticsAtStartUp, TodayValuesComeBackOnlyOnTheDayTheyWereSaved) {
         fx.WriteDocument(kSetFile, SettingsLineWith(SavedStatistics(c.savedDay)));
         app::MainForm& m = fx.Form();
         m.StatNewSenToday.SetCaption("77");  // whatever the window held before
-        m.TodaySpokenTime = 77;
+        m.scores.TodaySpokenTime = 77;
         m.Load();
         EXPECT_EQ(m.LastDate, "2024-5-6");
         EXPECT_EQ(m.StatWordReadsTotal.Caption(), "40") << "the total comes back on any day";
@@ -44,7 +45,7 @@ TEST(StatisticsAtStartUp, TodayValuesComeBackOnlyOnTheDayTheyWereSaved) {
         EXPECT_EQ(m.StatNewWordsToday.Caption(), c.sameDay ? "5" : "0");
         EXPECT_EQ(m.StatWordReadsToday.Caption(), c.sameDay ? "9" : "0");
         EXPECT_EQ(m.TodayStudyTime, c.sameDay ? 600 : 0);
-        EXPECT_EQ(m.TodaySpokenTime, c.sameDay ? 75 : 0);
+        EXPECT_EQ(m.scores.TodaySpokenTime, c.sameDay ? 75 : 0);
         if (!c.sameDay) {
             EXPECT_EQ(m.StatSpokenTimeToday.Caption(), "0");
         }
@@ -59,7 +60,7 @@ TEST(StatisticsAtStartUp, EmptyCountersReadAsZeroAndNumbersAsTheirLeadingNumber)
     m.Load();
     EXPECT_EQ(m.StatWordReadsTotal.Caption(), "12");
     EXPECT_EQ(m.StatNewSenToday.Caption(), "0");
-    EXPECT_EQ(m.TodaySpokenTime, 0);
+    EXPECT_EQ(m.scores.TodaySpokenTime, 0);
     EXPECT_EQ(m.TodayStudyTime, 7);
 }
 
@@ -83,7 +84,7 @@ TEST(StatisticsAtStartUp, DayNumberOfUseCountsFromTheFirstDay) {
         fx.WriteDocument(kSetFile, SettingsLineWith({{86, c.firstDay}}));
         app::MainForm& m = fx.Form();
         m.Load();
-        EXPECT_EQ(m.StudyDate, c.studyDate);
+        EXPECT_EQ(m.scores.StudyDate, c.studyDate);
         EXPECT_EQ(m.FristDay, c.kept);
     }
 }

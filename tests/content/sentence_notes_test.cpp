@@ -104,10 +104,12 @@ TEST_F(NotesFixture, ThePopUpStaysInsideTheWindow) {
     EXPECT_DOUBLE_EQ(note.Left(), 100);
     EXPECT_DOUBLE_EQ(note.Top(), 200);
 
+    // The mini player is left first: the note stands in the middle of the normal window
+    // it gives back (12255 x 9115 at DpiRatio 1).
     m.ModeIndex = modes::ModeMini;
     m.content.WordSetAll_Click();
-    EXPECT_DOUBLE_EQ(note.Left(), 6000 - 1500);
-    EXPECT_DOUBLE_EQ(note.Top(), 4500 - 1000);
+    EXPECT_DOUBLE_EQ(note.Left(), 12255 / 2 - 1500);
+    EXPECT_DOUBLE_EQ(note.Top(), 9115 / 2 - 1000);
 
     m.ModeIndex = modes::ModeAll;
     m.content.SetAllAnno_Click();

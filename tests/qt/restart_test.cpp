@@ -141,7 +141,7 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
 
     // The demo's check pictures are pictures the front end reads, in place on their panels.
     for (const char* name : {"check_0.jpg", "check_1.jpg", "EnglishCheck_0.jpg", "EnglishCheck_1.jpg",
-                             "ChineseCheck_0.jpg", "ChineseCheck_1.jpg"}) {
+                             "ChineseCheck_0.jpg", "ChineseCheck_1.jpg", "Star_0.jpg", "Star_1.jpg"}) {
         const QImage picture(QString::fromStdString((folder / "Bitmap" / name).string()));
         ASSERT_FALSE(picture.isNull()) << name;
         EXPECT_EQ(picture.size(), QSize(16, 16)) << name;

@@ -39,7 +39,7 @@ protected:
 TEST_F(Statistics, TheClocksTickEverySecondIntoTheirCells) {
     m.StudyTime = 3720;
     m.TodayStudyTime = 59;
-    m.SpokenTime = 0;
+    m.scores.SpokenTime = 0;
     m.SpokenClockTimer().SetEnabled(true);
     w.d.Advance(5000);
     EXPECT_EQ(m.StudyTime, 3725);
@@ -60,16 +60,16 @@ TEST_F(Statistics, ASentencePlayedThriceCountsThreePlaysAndOneNewSentence) {
     m.NodeIndex = 12;
     m.SenIndex = 3;
     SetCells("5", "40", "0", "0");
-    m.SpokenNum = 40;
+    m.scores.SpokenNum = 40;
     m.StatNewSenToday.SetCaption("1");
     m.StatSenReadsToday.SetCaption("abc");
     for (int i = 0; i < 3; ++i) m.scores.SenStudyAdd();
-    EXPECT_EQ(m.SpokenNum, 43);
+    EXPECT_EQ(m.scores.SpokenNum, 43);
     EXPECT_EQ(m.StatSenReadsTotal.Caption(), "43");
     EXPECT_EQ(m.StatSenReadsToday.Caption(), "3") << "a cell that is no number counts from 0";
     EXPECT_EQ(m.StatNewSenTotal.Caption(), "6");
     EXPECT_EQ(m.StatNewSenToday.Caption(), "2");
-    EXPECT_EQ(m.StudyDataText, "*123*");
+    EXPECT_EQ(m.scores.StudyDataText, "*123*");
     // Node 1, sentence 23 gives the same key: not new.
     m.NodeIndex = 1;
     m.SenIndex = 23;
@@ -78,15 +78,15 @@ TEST_F(Statistics, ASentencePlayedThriceCountsThreePlaysAndOneNewSentence) {
 }
 
 TEST_F(Statistics, AFinishedSentenceEndIsCountedByThePlayer) {
-    const long long before = m.SpokenNum;
+    const long long before = m.scores.SpokenNum;
     m.reading.SenPlayCommand_Click();
     w.d.Advance(1500);
-    EXPECT_EQ(m.SpokenNum, before + 1);
+    EXPECT_EQ(m.scores.SpokenNum, before + 1);
 }
 
 TEST_F(Statistics, WordsCountByTheirSpellingAndAnEmptyOrStarredWordIsOnlyHeard) {
     SetCells("0", "0", "0", "0");
-    m.WordDataText = "*";
+    m.scores.WordDataText = "*";
     const struct {
         const char* word;
         const char* newWords;
@@ -99,7 +99,7 @@ TEST_F(Statistics, WordsCountByTheirSpellingAndAnEmptyOrStarredWordIsOnlyHeard) 
         EXPECT_EQ(m.StatNewWordsTotal.Caption(), s.newWords) << s.word;
         EXPECT_EQ(m.StatWordReadsTotal.Caption(), s.sounds) << s.word;
     }
-    EXPECT_EQ(m.WordDataText, "*Word*word*");
+    EXPECT_EQ(m.scores.WordDataText, "*Word*word*");
 }
 
 TEST_F(Statistics, TheStudyClockStopsWhenTheWindowLosesTheFocusOutsideTheMiniPlayer) {
@@ -113,14 +113,14 @@ TEST_F(Statistics, TheStudyClockStopsWhenTheWindowLosesTheFocusOutsideTheMiniPla
 }
 
 TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay) {
-    m.StudyDate = 1;
+    m.scores.StudyDate = 1;
     m.StudyTime = 1233;
-    m.SpokenTime = 99;
+    m.scores.SpokenTime = 99;
     SetCells("3", "10", "4", "7");
     m.reading.SenPlayCommand_Click();
     Open();
     EXPECT_EQ(m.StudyTime, 1234);
-    EXPECT_EQ(m.SpokenTime, 100);
+    EXPECT_EQ(m.scores.SpokenTime, 100);
     EXPECT_FALSE(m.StudyClockTimer().Enabled());
     EXPECT_FALSE(m.SpokenClockTimer().Enabled());
     EXPECT_FALSE(w.Playing());
@@ -148,9 +148,9 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
 }
 
 TEST_F(Statistics, PerDayFiguresOnTheFourthDay) {
-    m.StudyDate = 4;
+    m.scores.StudyDate = 4;
     m.StudyTime = 9999;
-    m.SpokenTime = 399;
+    m.scores.SpokenTime = 399;
     m.TodayStudyTime = 599;
     SetCells("10", "41", "7", "9");
     m.StatNewSenToday.SetCaption("2");
@@ -170,7 +170,7 @@ TEST_F(Statistics, PerDayFiguresOnTheFourthDay) {
 }
 
 TEST_F(Statistics, ADayNumberBelowOneCountsAsTheFirstDay) {
-    m.StudyDate = 0;
+    m.scores.StudyDate = 0;
     SetCells("8", "8", "8", "8");
     Open();
     EXPECT_EQ(m.StatDailyLabels[1].Caption(), "8");
