@@ -40,6 +40,12 @@ constexpr Art kLetterZhong = {
     ".+.##########.+.", ".+.....##.....+.", ".+.....##.....+.", ".+.....##.....+.",
     ".+.....##.....+.", ".+............+.", ".++++++++++++++.", "................",
 };
+constexpr Art kStar = {
+    "................", ".......##.......", ".......##.......", "......####......",
+    "......####......", "##############..", ".############...", "..##########....",
+    "...########.....", "...#########....", "..#####.#####...", "..####...####...",
+    ".####.....####..", ".###.......###..", ".##.........##..", "................",
+};
 
 // --- A baseline JPEG of one grey channel, with the standard tables of the format ---
 
@@ -218,6 +224,14 @@ std::vector<int> Grey(const Art& art, bool shown) {
     return grey;
 }
 
+// A star on paper: solid when lit, faint when not.
+std::vector<int> StarGrey(bool lit) {
+    std::vector<int> grey;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) grey.push_back(kStar[y][x] == '#' ? (lit ? 40 : 200) : 250);
+    return grey;
+}
+
 }  // namespace
 
 void WriteDemoCheckPictures(const fs::path& out) {
@@ -230,4 +244,7 @@ void WriteDemoCheckPictures(const fs::path& out) {
     SaveDemoPicture(bitmap / "EnglishCheck_1.jpg", Jpeg(Grey(kLetterE, true), kSide, kSide));
     SaveDemoPicture(bitmap / "ChineseCheck_0.jpg", Jpeg(Grey(kLetterZhong, false), kSide, kSide));
     SaveDemoPicture(bitmap / "ChineseCheck_1.jpg", Jpeg(Grey(kLetterZhong, true), kSide, kSide));
+    // The statistics page's stars: pale while unlit, dark while lit.
+    SaveDemoPicture(bitmap / "Star_0.jpg", Jpeg(StarGrey(false), kSide, kSide));
+    SaveDemoPicture(bitmap / "Star_1.jpg", Jpeg(StarGrey(true), kSide, kSide));
 }
