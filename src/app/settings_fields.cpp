@@ -34,7 +34,7 @@ void RestoreStatDate(MainForm& m, std::string_view t) {
     if (SavedOnThisDay(m)) return;
     for (ui::Label* today : {&m.StatNewSenToday, &m.StatSenReadsToday, &m.StatNewWordsToday, &m.StatWordReadsToday})
         today->SetCaption("0");
-    m.TodayStudyTime = 0;
+    m.scores.TodayStudyTime = 0;
     m.scores.TodaySpokenTime = 0;
     m.StatSpokenTimeToday.SetCaption("0");
 }
@@ -52,20 +52,18 @@ std::string SourceNewWordsToday(const MainForm& m) { return m.StatNewWordsToday.
 void RestoreWordReadsToday(MainForm& m, std::string_view t) { RestoreTodayCounter(m, m.StatWordReadsToday, t); }
 std::string SourceWordReadsToday(const MainForm& m) { return m.StatWordReadsToday.Caption(); }
 
-template <long long MainForm::*clock>
+template <long long scores::Scores::*clock>
 void RestoreTodayClock(MainForm& m, std::string_view t) {
-    if (SavedOnThisDay(m)) m.*clock = static_cast<long long>(AsNumber(t));
+    if (SavedOnThisDay(m)) m.scores.*clock = static_cast<long long>(AsNumber(t));
 }
-template <long long MainForm::*clock>
+template <long long scores::Scores::*clock>
 std::string SourceTodayClock(const MainForm& m) {
-    return NumberText(double(m.*clock));
+    return NumberText(double(m.scores.*clock));
 }
-constexpr auto RestoreStudyTimeToday = RestoreTodayClock<&MainForm::TodayStudyTime>;
-constexpr auto SourceStudyTimeToday = SourceTodayClock<&MainForm::TodayStudyTime>;
-void RestoreSpokenTimeToday(MainForm& m, std::string_view t) {
-    if (SavedOnThisDay(m)) m.scores.TodaySpokenTime = static_cast<long long>(AsNumber(t));
-}
-std::string SourceSpokenTimeToday(const MainForm& m) { return NumberText(double(m.scores.TodaySpokenTime)); }
+constexpr auto RestoreStudyTimeToday = RestoreTodayClock<&scores::Scores::TodayStudyTime>;
+constexpr auto SourceStudyTimeToday = SourceTodayClock<&scores::Scores::TodayStudyTime>;
+constexpr auto RestoreSpokenTimeToday = RestoreTodayClock<&scores::Scores::TodaySpokenTime>;
+constexpr auto SourceSpokenTimeToday = SourceTodayClock<&scores::Scores::TodaySpokenTime>;
 
 // Stored with "-" for "/"; "0" until the first run has set it to that day.
 void RestoreFirstDay(MainForm& m, std::string_view t) {

@@ -16,8 +16,8 @@ void AddOne(ui::Label& cell) { cell.SetCaption(CellPlusOne(cell.Caption())); }
 void Scores::mbw() {
     m.StudyTime += 1;
     m.StatStudyTimeTotal.SetCaption(ClockText(m.StudyTime));
-    m.TodayStudyTime += 1;
-    m.StatStudyTimeToday.SetCaption(ClockText(m.TodayStudyTime));
+    TodayStudyTime += 1;
+    m.StatStudyTimeToday.SetCaption(ClockText(TodayStudyTime));
 }
 
 void Scores::mbl() {

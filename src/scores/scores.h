@@ -52,8 +52,8 @@ public:
     // The studied sentences' and words' keys between "*" marks, saved whole by SetDat.
     std::string StudyDataText = "*";
     std::string WordDataText = "*";
-    // The reading clock in seconds and the sentence plays, total and today.
-    long long SpokenTime = 0, SpokenNum = 0, TodaySpokenTime = 0;
+    // Today's study time, the reading clock in seconds and the sentence plays.
+    long long TodayStudyTime = 0, SpokenTime = 0, SpokenNum = 0, TodaySpokenTime = 0;
 
 private:
     void DesignStatPage();

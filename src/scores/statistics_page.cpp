@@ -229,7 +229,7 @@ void Scores::FillStatFigures() {
         .SetCaption(ClockText(static_cast<long long>(base::Int(static_cast<double>(m.StudyTime) / days))));
     m.StatPointsDaily.SetCaption(Whole(Num(m.StatPointsTotal) / days));
     m.StatPointsToday.SetCaption(std::to_string(StudyPoints(
-        {static_cast<double>(m.TodayStudyTime), Num(m.StatNewSenToday), Num(m.StatSenReadsToday),
+        {static_cast<double>(TodayStudyTime), Num(m.StatNewSenToday), Num(m.StatSenReadsToday),
          Num(m.StatNewWordsToday), Num(m.StatWordReadsToday)})));
     if (days != 1) {
         m.StatDailyHead.SetCaption(std::to_string(days) + "天平均");

@@ -44,7 +44,7 @@ TEST(StatisticsAtStartUp, TodayValuesComeBackOnlyOnTheDayTheyWereSaved) {
         EXPECT_EQ(m.StatSenReadsToday.Caption(), c.sameDay ? "12" : "0");
         EXPECT_EQ(m.StatNewWordsToday.Caption(), c.sameDay ? "5" : "0");
         EXPECT_EQ(m.StatWordReadsToday.Caption(), c.sameDay ? "9" : "0");
-        EXPECT_EQ(m.TodayStudyTime, c.sameDay ? 600 : 0);
+        EXPECT_EQ(m.scores.TodayStudyTime, c.sameDay ? 600 : 0);
         EXPECT_EQ(m.scores.TodaySpokenTime, c.sameDay ? 75 : 0);
         if (!c.sameDay) {
             EXPECT_EQ(m.StatSpokenTimeToday.Caption(), "0");
@@ -61,7 +61,7 @@ TEST(StatisticsAtStartUp, EmptyCountersReadAsZeroAndNumbersAsTheirLeadingNumber)
     EXPECT_EQ(m.StatWordReadsTotal.Caption(), "12");
     EXPECT_EQ(m.StatNewSenToday.Caption(), "0");
     EXPECT_EQ(m.scores.TodaySpokenTime, 0);
-    EXPECT_EQ(m.TodayStudyTime, 7);
+    EXPECT_EQ(m.scores.TodayStudyTime, 7);
 }
 
 TEST(StatisticsAtStartUp, DayNumberOfUseCountsFromTheFirstDay) {
@@ -98,7 +98,7 @@ TEST(StatisticsAtStartUp, AreWrittenBackByTheNextSave) {
     app::MainForm& m = fx.Form();
     m.Load();
     m.StatNewSenToday.SetCaption("4");
-    m.TodayStudyTime = 31;
+    m.scores.TodayStudyTime = 31;
     m.SetDat();
     const Fields written = WrittenFields(fx);
     EXPECT_EQ(written[78], "40");

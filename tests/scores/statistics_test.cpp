@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Statistics, TheClocksTickEverySecondIntoTheirCells) {
     m.StudyTime = 3720;
-    m.TodayStudyTime = 59;
+    m.scores.TodayStudyTime = 59;
     m.scores.SpokenTime = 0;
     m.SpokenClockTimer().SetEnabled(true);
     w.d.Advance(5000);
@@ -151,7 +151,7 @@ TEST_F(Statistics, PerDayFiguresOnTheFourthDay) {
     m.scores.StudyDate = 4;
     m.StudyTime = 9999;
     m.scores.SpokenTime = 399;
-    m.TodayStudyTime = 599;
+    m.scores.TodayStudyTime = 599;
     SetCells("10", "41", "7", "9");
     m.StatNewSenToday.SetCaption("2");
     m.StatSenReadsToday.SetCaption("3");
