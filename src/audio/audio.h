@@ -56,6 +56,9 @@ public:
     void ReadWord();
     void WordSoundOpen();
     void WordSoundStop();
+    // A word recording restarted in the word player of the engine in force; a missing file
+    // plays nothing.
+    void PlayWordFile(const std::string& file);
     void WordSoundDir();
     void SenSoundDir();
     void WindowsMediaPlayer2_PlayStateChange();

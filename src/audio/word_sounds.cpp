@@ -24,16 +24,7 @@ void Audio::WordSoundOpen() {
     const auto path = WordAudioFile(m.programFolder, word);
     std::error_code ec;
     if (path && !path->empty() && std::filesystem::is_regular_file(*path, ec)) {
-        if (BackupEngine()) {
-            if (!MMControl3) return;
-            MMControl3->Command("close");
-            MMControl3->FileName = path->string();
-            MMControl3->Command("open");
-            MMControl3->Command("play");
-        } else if (platform::MediaPlayer* p = WordMediaPlayer()) {
-            p->SetUrl(path->string());  // auto start: it plays by itself
-            p->SetCurrentPosition(0);
-        }
+        PlayWordFile(path->string());
         return;
     }
     // No recording (or a word that fails the file-name check): the English voice speaks it.
@@ -41,6 +32,19 @@ void Audio::WordSoundOpen() {
     if (m.ModeIndex != modes::ModeWriteWord && TsRead == 1) StopEnglishReading();
     LoadEnglishVoiceOffScreen();
     Form7.Command1_Click();
+}
+
+void Audio::PlayWordFile(const std::string& file) {
+    if (BackupEngine()) {
+        if (!MMControl3) return;
+        MMControl3->Command("close");
+        MMControl3->FileName = file;
+        MMControl3->Command("open");
+        MMControl3->Command("play");
+    } else if (platform::MediaPlayer* p = WordMediaPlayer()) {
+        p->SetUrl(file);  // auto start: it plays by itself
+        p->SetCurrentPosition(0);
+    }
 }
 
 void Audio::WordSoundStop() {

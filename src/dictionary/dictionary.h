@@ -118,6 +118,10 @@ public:
     // Enter in an editor (Text1 element `index`) ends the edit.
     void Text1_KeyDown(int index, int& keyCode);
 
+    // --- Icon commands (icon_commands.cpp) ---
+    // The release of the mouse over IconImage element `index`, wherever the pointer is now.
+    void IconImage_MouseUp(int index);
+
     // --- Word panel layout ---
     // Stacks the panel's rows under one another, sized from the full-text font.
     void stb();

@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/video_form.h"
+#include "dictionary/dictionary.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
@@ -61,6 +62,7 @@ void Layout::BindHandlers() {
     m.DblClick = [this] { ToggleWindowState(); };
     m.IconImage.MouseDown = [this](int i, int b, int s, double x, double y) { IconImage_MouseDown(i, b, s, x, y); };
     m.IconImage.MouseMove = [this](int i, int b, int s, double x, double y) { IconImage_MouseMove(i, b, s, x, y); };
+    m.IconImage.MouseUp = [this](int i, int b, int s, double x, double y) { IconImage_MouseUp(i, b, s, x, y); };
     m.IconImage.DblClick = [this](int i) {
         if (i == M::kTitleIcon) ToggleWindowState();
     };
@@ -194,6 +196,12 @@ void Layout::IconImage_MouseMove(int index, int button, int, double x, double y)
     }
     if (index == M::kTitleIcon && m.WindowsMode == "0" && Dragging(&m.TitleIcon(), button))
         MoveWindowBy(x, y, false);
+}
+
+void Layout::IconImage_MouseUp(int index, int, int, double, double) {
+    m.dictionary.IconImage_MouseUp(index);
+    for (int k : kWordSoundIcons)
+        if (index == k) Try([&] { pressedLooks.Release(m.IconImage[index]); });
 }
 
 void Layout::Picture7_MouseDown(int index, int button, int, double x, double y) {

@@ -72,6 +72,8 @@ public:
     void Form_MouseMove(int button, int shift, double x, double y);
     void IconImage_MouseDown(int index, int button, int shift, double x, double y);
     void IconImage_MouseMove(int index, int button, int shift, double x, double y);
+    // A pressed speaker back in its place; the command of the release is the dictionary's.
+    void IconImage_MouseUp(int index, int button, int shift, double x, double y);
     void Picture7_MouseDown(int index, int button, int shift, double x, double y);
     void Picture7_MouseMove(int index, int button, int shift, double x, double y);
     void Label1_MouseMove(int index, int button, int shift, double x, double y);

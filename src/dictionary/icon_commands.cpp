@@ -1,0 +1,59 @@
+// What a release of the mouse over one of the main window's icons does: the word panel's
+// and word-in-sentence study's commands, clearing a dictation answer, the results page and
+// the key-sentence notice. The layout's one binding of the icon array forwards releases here.
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/word_audio_path.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "ui/guarded.h"
+
+namespace dictionary {
+
+namespace {
+
+using M = app::MainControls;
+
+}  // namespace
+
+void Dictionary::IconImage_MouseUp(int index) {
+    switch (index) {
+        case M::kWordHelpIcon:
+            ui::Guarded([&] { m.audio.VoicePause(); });
+            m.fillin.WordHelp();
+            return;
+        case M::kBackClearIcon:
+            if (!m.BackWordRightTip().Visible()) return;
+            m.BackText.SetText("");
+            m.BackTargetMarker().SetVisible(false);
+            return;
+        case M::kWriteWordTickIcon:
+            m.WriteWordText.SetText("");
+            m.dictation.WordRightCount = 0;
+            m.WriteWordTickPicture().SetVisible(false);
+            return;
+        case M::kWordMoreIcon: WordMoreSet(); return;
+        case M::kResultsIcon: m.dictation.ShowResults(); return;
+        case M::kKeySenIcon: m.env.Desktop().MsgBox("当前句为重点句", ui::mb::Information, "提示"); return;
+        case M::kRecordReadIcon: {
+            const std::filesystem::path rest = m.programFolder.Resolve("\\Bitmap\\Read_0.gif");
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(rest, ec)) m.IconImage[index].SetPicture(rest.string());
+            ui::Guarded([&] { m.audio.VoicePause(); });
+            m.audio.ReadWord();
+            return;
+        }
+        default: break;
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (index != M::kWordSoundIcons[k]) continue;
+        // A part whose name could leave the word folder is never played.
+        const auto file = audio::WordAudioFile(m.programFolder, m.Label1[M::kPhraseWordLabels[k]].Caption());
+        if (file && !file->empty()) ui::Guarded([&] { m.audio.PlayWordFile(file->string()); });
+    }
+}
+
+}  // namespace dictionary
