@@ -24,7 +24,6 @@ constexpr const char* kWorking = "正在生成句子文件，请稍候...";
 constexpr std::string_view kNoEnglish = "请输入英文！";
 constexpr std::string_view kVoiceNotice =
     "“自建课本”中的句子默认使用电子发音，如果您需要使用真人发音，请在句子添加完成后，点击“全文浏览”界面右上角“设置”，在弹出的菜单中点击“添加真人语音”。";
-constexpr long kLinkColour = ui::RGB(0, 0, 128);
 constexpr double kLinkPress = 15;
 
 // Line breaks in any of their forms, as an edit box may give them, taken out.
@@ -43,11 +42,7 @@ AddSentenceForm::AddSentenceForm(ui::Environment& env, app::MainForm& main)
     BuildDialogTitle(IconImage.LoadIfMissing(24), Label1, kTitle, {120, 150, 420, 165});
     PlaceCloseButton(ExitCommand, 7305);
     PlaceCaption(Label2, "请输入英文句子：", 180, 600);
-    PlaceCaption(Label7, "设置语音", 7005, 600);
-    Label7.SetForeColor(kLinkColour);
-    Label7.SetMousePointer(99);
-    Line1.SetX1(6990), Line1.SetX2(7710), Line1.SetY1(795), Line1.SetY2(795);
-    Line1.SetBorderColor(kLinkColour);
+    PlaceLink(Label7, Line1, "设置语音", 7005, 600, 6990, 7710, 795);
     PlaceEditBox(Text2, {225, 1020, 7515, 1530}, ModeShape.LoadIfMissing(1), {135, 915, 7695, 1755}, "Arial", 14.25);
     PlaceCaption(Label3, "请输入中文句子：", 195, 2820);
     PlaceEditBox(Text3, {240, 3210, 7500, 1305}, ModeShape[0], {135, 3120, 7680, 1515}, "新宋体", 10.5);

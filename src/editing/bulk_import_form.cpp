@@ -10,7 +10,7 @@
 #include "editing/editing.h"
 #include "editing/editing_texts.h"
 #include "layout/layout.h"
-#include "tutorials/tutorials.h"
+#include "editing/document_files.h"
 #include "ui/guarded.h"
 
 namespace editing {
@@ -24,7 +24,6 @@ constexpr std::string_view kOddLines = "文本的行数为单数：每一行英�
 constexpr std::string_view kPleaseWait =
     "课文转换需要一定时间，请耐心等待，在此期间软件将会自动最小化，您可以进行其他工作，转换完成后自动恢复界面。";
 constexpr std::string_view kDone = "批量添加句子完成！";
-constexpr long kLinkColour = ui::RGB(0, 0, 128);
 constexpr long kOptionBack = 0xFFF7F0;
 
 }  // namespace
@@ -34,11 +33,7 @@ BulkImportForm::BulkImportForm(ui::Environment& env, app::MainForm& main)
     BuildDialogTitle(IconImage, Label1, "批量添加句子", {90, 135, 390, 150});
     PlaceCloseButton(ExitCommand, 11340);
     PlaceCaption(Label2, kEnglishFirstText, 180, 615);
-    PlaceCaption(Label7, "查看示例文本", 10635, 600);
-    Label7.SetForeColor(kLinkColour);
-    Label7.SetMousePointer(99);
-    Line1.SetX1(10620), Line1.SetX2(11745), Line1.SetY1(795), Line1.SetY2(795);
-    Line1.SetBorderColor(kLinkColour);
+    PlaceLink(Label7, Line1, "查看示例文本", 10635, 600, 10620, 11745, 795);
     Text1.SetMultiLine(true);
     Text1.SetScrollBars(2);
     Text1.SetFontName("新宋体");
@@ -91,12 +86,7 @@ void BulkImportForm::Option2_Click() {
     app::settings::Slot(m, kImportOrderSlot) = "1";
 }
 
-void BulkImportForm::Label7_Click() {
-    tutorials::Form11& viewer = m.tutorials.Form11;
-    ui::Guarded([&] { viewer.Label1.SetCaption("示例文本"); });
-    ui::Guarded([&] { viewer.RichTextBox1.LoadFile(m.programFolder.Resolve(EnglishFirst() ? "\\SETTING\\1.txt" : "\\SETTING\\2.txt")); });
-    ui::Guarded([&] { viewer.Show(false, &m); });
-}
+void BulkImportForm::Label7_Click() { ShowInViewer(m, "示例文本", EnglishFirst() ? "\\SETTING\\1.txt" : "\\SETTING\\2.txt"); }
 
 void BulkImportForm::RestoreMainWindow() {
     ui::Guarded([&] { m.SetWindowState(ui::WindowState::Normal); });

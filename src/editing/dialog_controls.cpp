@@ -4,6 +4,8 @@ namespace editing {
 
 namespace {
 constexpr long kFrameBorder = ui::RGB(152, 179, 205);
+constexpr long kLinkColour = ui::RGB(0, 0, 128);
+constexpr int kOwnPointer = 99;
 }
 
 void PlaceCaption(ui::Label& label, const char* caption, double left, double top) {
@@ -28,6 +30,18 @@ void PlaceEditBox(ui::TextBox& box, Rect place, ui::Shape& frame, Rect framePlac
     box.SetFontSize(size);
     box.Move(place.left, place.top, place.width, place.height);
     box.SetVisible(true);
+}
+
+void PlaceLink(ui::Label& link, ui::Line& underline, const char* caption, double left, double top, double x1, double x2,
+               double y) {
+    PlaceCaption(link, caption, left, top);
+    link.SetForeColor(kLinkColour);
+    link.SetMousePointer(kOwnPointer);
+    underline.SetX1(x1);
+    underline.SetX2(x2);
+    underline.SetY1(y);
+    underline.SetY2(y);
+    underline.SetBorderColor(kLinkColour);
 }
 
 void PlaceButton(ui::Button& button, const char* caption, Rect place) {

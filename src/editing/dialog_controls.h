@@ -16,6 +16,9 @@ struct Rect {
 void PlaceCaption(ui::Label& label, const char* caption, double left, double top);
 // A multi-line box without a border inside its white frame (border RGB(152, 179, 205)).
 void PlaceEditBox(ui::TextBox& box, Rect place, ui::Shape& frame, Rect framePlace, const char* font, double size);
+// A link: a dark-blue caption with its own pointer, underlined by a line from x1 to x2 at y.
+void PlaceLink(ui::Label& link, ui::Line& underline, const char* caption, double left, double top, double x1, double x2,
+               double y);
 // A button, 宋体 9 pt.
 void PlaceButton(ui::Button& button, const char* caption, Rect place);
 

@@ -16,7 +16,7 @@
 #include "editing/record_rules.h"
 #include "platform/services.h"
 #include "reading/reading.h"
-#include "tutorials/tutorials.h"
+#include "editing/document_files.h"
 #include "ui/guarded.h"
 
 namespace editing {
@@ -24,7 +24,6 @@ namespace {
 
 constexpr double kStep = 0.1;
 constexpr double kTrackInset = 105;  // the slider's track lies this far inside each end
-constexpr long kLinkColour = ui::RGB(0, 0, 128);
 constexpr long kFrameBack = ui::RGB(240, 247, 255);
 constexpr std::string_view kTimesNotNumbers = "开始点和结束点需要是秒数（例如 12.5），请修改后再保存。";
 
@@ -35,11 +34,7 @@ VoiceTimingForm::VoiceTimingForm(ui::Environment& env, app::MainForm& main)
     if (main.services.createMultimediaControl) MMControl1 = main.services.createMultimediaControl();
     BuildDialogTitle(IconImage, Label1, "语音制作", {90, 150, 390, 165});
     PlaceCloseButton(ExitCommand, 8970);
-    PlaceCaption(Label2, "使用说明", 8625, 570);
-    Label2.SetForeColor(kLinkColour);
-    Label2.SetMousePointer(99);
-    Line1.SetX1(8610), Line1.SetX2(9360), Line1.SetY1(765), Line1.SetY2(765);
-    Line1.SetBorderColor(kLinkColour);
+    PlaceLink(Label2, Line1, "使用说明", 8625, 570, 8610, 9360, 765);
     PlaceCaption(Label3, "英文：", 270, 630);
     PlaceEditBox(Text1, {270, 930, 9105, 1245}, ModeShape.LoadIfMissing(1), {180, 855, 9300, 1395}, "Arial", 14.25);
     PlaceCaption(Label4, "中文：", 285, 2445);
@@ -275,12 +270,7 @@ void VoiceTimingForm::Step(ui::TextBox& box, double by) {
     box.SetText(SecondsText(std::max(0.0, base::Val(box.Text()) + by)));
 }
 
-void VoiceTimingForm::Label2_Click() {
-    tutorials::Form11& viewer = m.tutorials.Form11;
-    ui::Guarded([&] { viewer.Label1.SetCaption("使用说明"); });
-    ui::Guarded([&] { viewer.RichTextBox1.LoadFile(m.programFolder.Resolve("\\SETTING\\sound.rtf")); });
-    ui::Guarded([&] { viewer.Show(false, &m); });
-}
+void VoiceTimingForm::Label2_Click() { ShowInViewer(m, "使用说明", "\\SETTING\\sound.rtf"); }
 
 void VoiceTimingForm::Timer1_Timer() {
     if (!MMControl1) return;

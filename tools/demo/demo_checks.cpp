@@ -158,7 +158,14 @@ std::string Jpeg(const std::vector<int>& grey, int width, int height) {
     const auto ac = CodesOf(kAcBits.data(), kAcValues.data());
     BitWriter bits(out);
     int previousDc = 0;
-    const double pi = std::acos(-1.0);
+    // cos((2x + 1) u pi / 16), made once: the dialogs' pictures have thousands of blocks.
+    static const auto kCos = [] {
+        std::array<std::array<double, 8>, 8> t{};
+        const double pi = std::acos(-1.0);
+        for (int x = 0; x < 8; ++x)
+            for (int u = 0; u < 8; ++u) t[std::size_t(x)][std::size_t(u)] = std::cos((2 * x + 1) * u * pi / 16);
+        return t;
+    }();
     for (int by = 0; by < height; by += 8) {
         for (int bx = 0; bx < width; bx += 8) {
             // The block's samples, the edge repeated past the picture, level-shifted.
@@ -172,7 +179,7 @@ std::string Jpeg(const std::vector<int>& grey, int width, int height) {
                     double sum = 0;
                     for (int y = 0; y < 8; ++y)
                         for (int x = 0; x < 8; ++x)
-                            sum += f[y][x] * std::cos((2 * x + 1) * u * pi / 16) * std::cos((2 * y + 1) * v * pi / 16);
+                            sum += f[y][x] * kCos[std::size_t(x)][std::size_t(u)] * kCos[std::size_t(y)][std::size_t(v)];
                     const double cu = u == 0 ? std::sqrt(0.5) : 1, cv = v == 0 ? std::sqrt(0.5) : 1;
                     const int at = v * 8 + u;
                     coefficient[std::size_t(at)] = int(std::lround(0.25 * cu * cv * sum / quant[std::size_t(at)]));
@@ -247,4 +254,20 @@ void WriteDemoCheckPictures(const fs::path& out) {
     // The statistics page's stars: pale while unlit, dark while lit.
     SaveDemoPicture(bitmap / "Star_0.jpg", Jpeg(StarGrey(false), kSide, kSide));
     SaveDemoPicture(bitmap / "Star_1.jpg", Jpeg(StarGrey(true), kSide, kSide));
+}
+
+void WriteDemoDialogBackgrounds(const fs::path& out) {
+    struct Face {
+        const char* name;
+        int width, height;  // pixels: the dialog's twips / 15
+    };
+    constexpr Face kFaces[] = {{"face01.jpg", 800, 600}, {"face02.jpg", 379, 211}, {"face03.jpg", 430, 267},
+                               {"face04.jpg", 531, 367}, {"face05.jpg", 642, 439}, {"face06.jpg", 378, 151}};
+    constexpr int kTitleBand = 24, kBandGrey = 70, kPageGrey = 238;
+    for (const Face& f : kFaces) {
+        std::vector<int> grey(std::size_t(f.width) * std::size_t(f.height), kPageGrey);
+        for (int y = 0; y < kTitleBand; ++y)
+            for (int x = 0; x < f.width; ++x) grey[std::size_t(y * f.width + x)] = kBandGrey;
+        SaveDemoPicture(out / "Bitmap" / f.name, Jpeg(grey, f.width, f.height));
+    }
 }

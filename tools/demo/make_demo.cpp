@@ -4,7 +4,7 @@
 //   SETTING/lib.dll                  the word dictionary
 //   Sound/<course>/<n>.mp3           recordings spoken by espeak-ng, encoded by lame
 //   Bitmap/*.gif                     the icons start-up loads, drawn by demo_icons.cpp
-//   Bitmap/*.jpg                     the check pictures, drawn by demo_checks.cpp
+//   Bitmap/*.jpg                     the check pictures and the dialogs' backgrounds, drawn by demo_checks.cpp
 //   SETTING/Results/<course>.dat     the dictation results, every lesson not yet finished
 //   SETTING/Sound/*.wav              the feedback sounds, short tones made by sox
 // Each sentence is synthesised on its own, so its start and end in the lesson recording
@@ -354,6 +354,8 @@ void WriteFeedbackSounds(const fs::path& out) {
 
 }  // namespace
 
+constexpr size_t kCustomBookLessons = 100;
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: tavrilo_make_demo <material folder> <output folder>\n";
@@ -379,8 +381,14 @@ int main(int argc, char** argv) {
                 results += "☆" + lesson.title + "^";
                 std::vector<Timing> timings(lesson.sentences.size());
                 // A custom book's sentences are untimed ("#0#0#"): the English voice reads them.
+                // From its second lesson on a custom lesson has a recording of its own,
+                // still untimed, for the voice timing dialog.
                 const bool customBook = course.title.rfind("[自建]", 0) == 0;
-                if (canSpeak && !customBook) {
+                if (canSpeak && customBook && n >= 2) {
+                    const fs::path mp3 = out / "Sound" / course.title / (std::to_string(n) + ".mp3");
+                    if (!RecordLesson(lesson, dictionary, mp3, work))
+                        std::cerr << "demo: recording " << course.title << " " << n << " failed; left without sound\n";
+                } else if (canSpeak && !customBook) {
                     const fs::path mp3 = out / "Sound" / course.title / (std::to_string(n) + ".mp3");
                     if (auto recorded = RecordLesson(lesson, dictionary, mp3, work)) {
                         timings = *recorded;
@@ -396,6 +404,13 @@ int main(int argc, char** argv) {
                 }
                 Write(out / "Book" / course.title / (std::to_string(n) + ".dat"), text);
             }
+            // A custom book always has its 100 lessons; those not written yet are empty.
+            if (course.title.rfind("[自建]", 0) == 0) {
+                for (size_t n = course.lessons.size() + 1; n <= kCustomBookLessons; ++n) {
+                    bookList += "第" + std::to_string(n) + "课^";
+                    results += "☆第" + std::to_string(n) + "课^";
+                }
+            }
             Write(out / "SETTING" / "BookList" / (course.title + ".dat"), bookList);
             Write(out / "SETTING" / "Results" / (course.title + ".dat"), results);
         }
@@ -409,6 +424,7 @@ int main(int argc, char** argv) {
         WriteWav(out / "Recorder.wav", silence);
         WriteDemoIcons(out);
         WriteDemoCheckPictures(out);
+        WriteDemoDialogBackgrounds(out);
         if (OnPath("sox")) WriteFeedbackSounds(out);
         else std::cerr << "demo: sox is not installed; the dictations play no feedback sounds\n";
         fs::remove_all(work);
