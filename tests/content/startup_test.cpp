@@ -171,7 +171,7 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     ProgramFixture fx(demo, 0);
     app::MainForm& m = fx.Form();
     m.Load();
-    ASSERT_EQ(m.TreeView1.NodeCount(), 10);  // two courses of three lessons, a custom book of one
+    ASSERT_EQ(m.TreeView1.NodeCount(), 311);  // two courses of three lessons, three custom books of 100
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     ASSERT_GE(m.AllSenCount, 3);
     for (int i = 1; i <= m.AllSenCount; ++i) {

@@ -97,8 +97,8 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     app::MainForm& m = session->Form();
     ASSERT_TRUE(w->isVisible());
 
-    // Two courses of three lessons and a custom book of one, the first lesson chosen.
-    ASSERT_EQ(m.TreeView1.NodeCount(), 10);
+    // Two courses of three lessons and three custom books of 100, the first lesson chosen.
+    ASSERT_EQ(m.TreeView1.NodeCount(), 311);
     EXPECT_EQ(m.TreeView1.NodeAt(1).Text(), "英语口语8000句");
     EXPECT_EQ(m.TreeView1.NodeAt(1).ChildCount(), 3);
     EXPECT_EQ(m.TreeView1.NodeAt(5).ChildCount(), 3);

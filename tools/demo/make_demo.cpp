@@ -415,6 +415,12 @@ int main(int argc, char** argv) {
             Write(out / "SETTING" / "Results" / (course.title + ".dat"), results);
         }
         Write(out / "SETTING" / "lib.dll", DictionaryText(dictionary));
+        // The bulk import's two sample texts and the voice timing dialog's instructions.
+        Write(out / "SETTING" / "1.txt", "Good morning.\r\n早上好。\r\nSee you later.\r\n回头见。\r\n");
+        Write(out / "SETTING" / "2.txt", "早上好。\r\nGood morning.\r\n回头见。\r\nSee you later.\r\n");
+        Write(out / "SETTING" / "sound.rtf",
+              "1. 点击“添加MP3”，把录音命名为课号加“.mp3”放入弹出的目录；\r\n2. 点击“打开”播放录音；\r\n"
+              "3. 句子开始时点击“开始点”，结束时点击“结束点”；\r\n4. 点击“下一句”继续。\r\n");
         // The element the first recording engine opens: one silent second at 11025 Hz, mono, 16 bits.
         Pcm silence;
         silence.rate = 11025;
