@@ -21,11 +21,8 @@ constexpr int kLeftButton = 1, kRightButton = 2;
 using layout::PageScroll;
 
 PageScroll ScrollOf(const app::MainForm& m) {
-    const double r = m.DpiRatio;
-    const double margin = 255 * r;
-    return PageScroll{m.AllWordMainPicture.Height(), m.AllWordTextPicture.Height(), 500 * r, margin,
-                      layout::TrackLength(m.AllWordDownCommand.Top(), m.AllWordUpCommand.Top(),
-                                          m.AllWordMoveImage.Height(), margin)};
+    return layout::BarScroll(m.AllWordMainPicture.Height(), m.AllWordTextPicture.Height(), m.AllWordDownCommand.Top(),
+                             m.AllWordUpCommand.Top(), m.AllWordMoveImage.Height(), m.DpiRatio);
 }
 
 }  // namespace
