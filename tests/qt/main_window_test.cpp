@@ -333,5 +333,103 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-free-spelling-wrong-letter.png").string()));
 }
 
+// Free spelling's sentence box, shown with its English: it draws no caret, and a right
+// click on a word, as the window system delivers it (a move, then the press and release on
+// the box's viewport), finds the word under the pointer and opens the word panel on it.
+TEST_F(MainWindow, ARightClickOnTheSpellingSentenceFindsTheWordUnderIt) {
+    app::MainForm& m = session->Form();
+    m.presenter.WriteEnglishCheck = 1;
+    m.dictation.WriteMode = 1;
+    const ui::Image& tab = m.TabImage[modes::ModeWriteWord];
+    ClickAt(*w, w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2));
+    ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite; })) << "mode " << m.ModeIndex;
+    m.presenter.ShowCurrentSen();
+    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.RichTextBox2));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(m.RichTextBox2.CaretHidden());
+    EXPECT_EQ(edit->cursorWidth(), 0);
+    const std::string text = m.RichTextBox2.Text();
+    ASSERT_TRUE(SettleUntil([&] { return edit->toPlainText() == QString::fromStdString(text); }));
+
+    // The longest word of the box's first line on the screen, and the middle of its middle letter.
+    auto rectAt = [&](int unit) {
+        QTextCursor cur(edit->document());
+        cur.setPosition(unit);
+        return edit->cursorRect(cur);
+    };
+    std::string word;
+    int wordStart = 0;
+    for (size_t i = 0; i < text.size();) {
+        size_t j = i;
+        while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
+        if (j > i && j - i > word.size() && rectAt(int(j)).top() == rectAt(0).top()) {
+            word = text.substr(i, j - i);
+            wordStart = int(i);
+        }
+        i = j > i ? j : i + 1;
+    }
+    ASSERT_GE(word.size(), 3u) << text;
+    const int middle = wordStart + int(word.size()) / 2;
+    const QPoint local((rectAt(middle).left() + rectAt(middle + 1).left()) / 2, rectAt(middle).center().y());
+    QWidget* viewport = edit->viewport();
+    const QPointF global(viewport->mapToGlobal(local));
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(local), global, Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton;
+        QMouseEvent e(type, QPointF(local), QPointF(local), global, Qt::RightButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    }
+    ASSERT_TRUE(SettleUntil([&] { return m.WordPicture.Visible(); })) << "no word panel for \"" << word << "\"";
+    const int chosen = m.presenter.ChosenWordIndex;
+    ASSERT_GE(chosen, 1);
+    EXPECT_EQ(m.SenWordLabel[chosen].Caption(), word);
+    Settle(100);
+    w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-free-spelling-right-click.png").string()));
+    m.WordPicture.SetVisible(false);
+}
+
+// The hint box on the screen under word dictation's blank: F1 opens it under the blank's
+// word with the real fonts, and each further row it opens keeps or widens it.
+TEST_F(MainWindow, TheHintBoxOpensUnderTheDictationBlankAndWidensAsRowsOpen) {
+    app::MainForm& m = session->Form();
+    m.dictation.WriteMode = 2;
+    const ui::Image& tab = m.TabImage[modes::ModeWriteWord];
+    ClickAt(*w, w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2));
+    ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWriteWord; })) << "mode " << m.ModeIndex;
+    QWidget* box = w->WidgetOf(m.WriteWordText);
+    ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == box; })) << "the focus is not in the dictation box";
+    const int blank = m.presenter.WriteWordIndex;
+    ASSERT_GE(blank, 1);
+    PressKey(*w, Qt::Key_F1);
+    ASSERT_TRUE(SettleUntil([&] { return m.WordCuePicture.IsShown(); })) << "no hint box";
+    const ui::Label& word = m.ClickWordLabel[blank];
+    EXPECT_DOUBLE_EQ(m.WordCuePicture.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
+    EXPECT_LE(m.WordCuePicture.Left() + m.WordCuePicture.Width(), m.Width() - 180 * m.DpiRatio + 1);
+    EXPECT_NE(m.CueChineseLabel.Caption(), "(F1)");
+    double width = m.WordCuePicture.Width();
+    EXPECT_GE(width, 1860 * m.DpiRatio - 1);
+    for (int key : {Qt::Key_F4, Qt::Key_F5, Qt::Key_F2}) {
+        PressKey(*w, key);
+        Settle(50);
+        EXPECT_GE(m.WordCuePicture.Width(), width) << "the box narrowed on key " << key;
+        width = m.WordCuePicture.Width();
+        const ui::Label& pron = m.CuePronLabel;
+        if (key == Qt::Key_F4) {
+            EXPECT_GE(m.CueOrderPicture[4].Width(), pron.Left() + pron.Width());
+        }
+    }
+    // Every revealed value fits inside its row on the screen.
+    for (const ui::Label* value : {&m.CueChineseLabel, &m.CuePronLabel, &m.CueWordTextLabel}) {
+        const ui::Control* row = value->Container();
+        ASSERT_NE(row, nullptr);
+        EXPECT_LE(value->Left() + value->Width(), row->Width()) << value->Name();
+    }
+    Settle(100);
+    w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-hint-box.png").string()));
+    m.WordCuePicture.SetVisible(false);
+}
+
 }  // namespace
 }  // namespace qt_test
