@@ -362,7 +362,6 @@ public:
     ui::Timer& Timer20 = Add<ui::Timer>("Timer20");      // 10 ms, the automatic hint of word dictation
     // The hint box: its outline and border, its rows and the five value labels.
     ui::Shape& Shape1 = Add<ui::Shape>("Shape1");
-    ui::Shape& CueBoxShape = Add<ui::Shape>("CueBoxShape");
     ui::ControlArray<ui::PictureBox> CueOrderPicture{*this, "CueOrderPicture"};
     ui::Label& CueChineseLabel = Add<ui::Label>("CueChineseLabel");    // F1
     ui::Label& CueFristLabel = Add<ui::Label>("CueFristLabel");        // F2
@@ -558,6 +557,7 @@ public:
     ui::PictureBox& WriteWrongTip() const { return Picture7[kWriteWrongTip]; }
     ui::Shape& WriteSenDoneBorder() const { return ModeShape[kWriteSenDoneBorder]; }
     ui::Shape& WriteWordRightBorder() const { return ModeShape[kWriteWordRightBorder]; }
+    ui::Shape& CueBoxShape() const { return ModeShape[kCueBoxBorder]; }  // the hint box's border
     ui::Image& WriteWordTickIcon() const { return IconImage[kWriteWordTickIcon]; }
     // Reverse dictation's prompts, its word-correct banner and the input box's line and clear icon.
     static constexpr int kBackInputTipLabel = 62, kBackTipLabel = 70, kBackWordRightLabel = 73;  // Label1
@@ -682,6 +682,34 @@ public:
     static constexpr int kFirstStarIcon = 39, kLastStarIcon = 53;  // IconImage
     ui::PictureBox& StarTip() const { return Picture7[kStarTip]; }
     ui::Label& StarTipLabel() const { return Label1[kStarTipLabel]; }
+
+    // --- Word fill-in and hints ---
+    // Word fill-in's "读句" and its answer button "填写"; the substitutes of a disabled
+    // "上一词" in fill-in (3) and word-in-sentence study (4).
+    ui::Button& Command8 = Add<ui::Button>("Command8");
+    ui::Button& Command9 = Add<ui::Button>("Command9");
+    static constexpr int kFillInFirstWordSubstitute = 3, kRecordFirstWordSubstitute = 4;  // Command7
+    // The hint box's rows: the click image (1..5) and the caption (0..4) of each.
+    ui::ControlArray<ui::Image> WordCueImage{*this, "WordCueImage"};
+    ui::ControlArray<ui::Label> CueWordLabel{*this, "CueWordLabel"};
+    // Word fill-in's result banner: its text and its border.
+    static constexpr int kCurrentWordRightText = 46;    // Label1
+    static constexpr int kCurrentWordRightBorder = 11;  // ModeShape
+    ui::Label& CurrentWordRightText() const { return Label1[kCurrentWordRightText]; }
+    ui::Shape& CurrentWordRightBorder() const { return ModeShape[kCurrentWordRightBorder]; }
+    // Word-in-sentence study: the word's source, its speaker and help icons, the copy box's
+    // underline and end mark, the word-correct banner's text.
+    static constexpr int kRecordCopyLine = 40;                                            // Picture7
+    static constexpr int kRecordCopyEndIcon = 32;                                         // IconImage
+    static constexpr int kRecordWordRightText = 148;                                      // Label1
+    ui::Label& RecordWordSourceLabel() const { return Label1[kRecordWordSourceLabel]; }
+    ui::Label& RecordWordRightText() const { return Label1[kRecordWordRightText]; }
+    ui::Image& RecordReadIcon() const { return IconImage[kRecordReadIcon]; }
+    ui::Image& WordHelpIcon() const { return IconImage[kWordHelpIcon]; }
+    ui::Image& RecordCopyEndIcon() const { return IconImage[kRecordCopyEndIcon]; }
+    ui::PictureBox& RecordCopyLine() const { return Picture7[kRecordCopyLine]; }
+    static constexpr int kRecordWordRightBorder = 26;                                     // ModeShape
+    ui::Shape& RecordWordRightBorder() const { return ModeShape[kRecordWordRightBorder]; }
 };
 
 }  // namespace app

@@ -5,10 +5,86 @@
 #include "presenter/presenter.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
+#include "audio/audio.h"
 
 namespace fillin {
 
 void FillIn::BindHandlers() {
+    using M = app::MainControls;
+    // Every element of the shared arrays these panels reach, so none is missing when a
+    // sentence is shown in any mode.
+    for (int k : {M::kCurrentWordRightText, M::kCurrentWordPosLabel, M::kInputMeasureLabel, M::kMinInputWidthLabel,
+                  M::kBackInputMeasureLabel, M::kRecordCurrentWordLabel, M::kRecordWordPronLabel,
+                  M::kRecordWordChineseLabel, M::kRecordWordPosLabel, M::kRecordWordRightText, M::kRecordWordSourceLabel,
+                  M::kRecordChineseCoverLabel, M::kChineseCoverColorLabel})
+        m.Label1.LoadIfMissing(k);
+    for (int k : {M::kRecordWordRightTip, M::kBackToFirstTip, M::kRecordFirstWordNotice, M::kFirstSenNotice,
+                  M::kRecordCopyLine, M::kCueAutoFillTip, M::kPhraseCueTip})
+        m.Picture7.LoadIfMissing(k);
+    for (int k : {M::kWordHelpIcon, M::kRecordCopyEndIcon, M::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
+    for (int k : {M::kCurrentWordRightBorder, M::kCueBoxBorder, M::kRecordWordRightBorder}) m.ModeShape.LoadIfMissing(k);
+    for (int k = 0; k <= 4; ++k) m.Command7.LoadIfMissing(k);
+    for (int k : {0, 1, 2, 3, 4, 6}) m.VoiceModeCommand.LoadIfMissing(k);
+    m.Text1.LoadIfMissing(M::kRecordCopyText);
+    m.Command1.Click = [this] { NextKeyWord(); };
+    m.Command5.Click = [this] { BackKeyWord(); };
+    m.Command6.Click = [this] { LastWordNext(); };
+    m.Command6.MouseMove = [this](int, int, double, double) {
+        m.BackToFirstTip().SetVisible(true);
+        m.TipHideTimer().Restart();
+    };
+    m.Command7.MouseUp = [this](int k, int button, int, double, double) { Command7_MouseUp(k, button); };
+    m.Command9.Click = [this] { Command9_Click(); };
+    ui::TextBox& answer = m.CurrentWordWriteText;
+    answer.Change = [this] { CurrentWordWriteText_Change(); };
+    answer.KeyPress = [this](int& key) { CurrentWordWriteText_KeyPress(key); };
+    answer.MouseUp = [this](int button, int, double, double) { CurrentWordWriteText_MouseUp(button); };
+    m.CurrentWordSenLabel.MouseUp = [this](int i, int, int, double, double) { CurrentWordSenLabel_MouseUp(i); };
+    m.CurrentWordSenLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
+    m.CurrentWordTextLabel.Click = [this](int) { CurrentWordTextLabel_Click(); };
+    m.CurrentWordModePicture.MouseDown = [this](int button, int, double, double) {
+        CurrentWordModePicture_MouseDown(button);
+    };
+    m.CurrentWordModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
+    // Word-in-sentence study.
+    m.VoiceModeCommand[4].SetCaption("读词");
+    m.VoiceModeCommand[4].SetToolTipText("快捷键：F3");
+    m.VoiceModeCommand[6].SetCaption("读句");
+    m.VoiceModeCommand[6].SetToolTipText("快捷键：F9");
+    m.VoiceModeCommand.Click = [this](int k) { VoiceModeCommand_Click(k); };
+    m.VoiceModeCommand.MouseMove = [this](int k, int, int, double, double) {
+        if (k != 0) return;
+        m.BackToFirstTip().SetVisible(true);
+        m.TipHideTimer().Restart();
+    };
+    m.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
+        if (k == 3 && button == ui::button::Right && !m.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+    };
+    ui::TextBox& copy = m.RecordCopyText();
+    copy.Change = [this] { RecordCopyText_Change(); };
+    copy.KeyPress = [this](int& key) { RecordCopyText_KeyPress(key); };
+    m.RecordWordLabel.MouseUp = [this](int i, int button, int, double, double) { RecordWordLabel_MouseUp(i, button); };
+    m.RecordWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
+    m.VoiceModePicture.MouseDown = [this](int button, int, double, double) { VoiceModePicture_MouseDown(button); };
+    m.VoiceModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
+    m.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };
+    m.RecordReadIcon().MouseUp = [this](int, int, double, double) { RecordReadIcon_MouseUp(); };
+    m.WordHelpIcon().MouseUp = [this](int, int, double, double) {
+        m.audio.VoicePause();
+        WordHelp();
+    };
+    // The result banner's text and border.
+    m.CurrentWordRightText().SetContainer(&m.CurrentWordRightTip());
+    m.CurrentWordRightBorder().SetContainer(&m.CurrentWordRightTip());
+    m.Command8.Click = [this] { ReadCurrentSen(); };
+    m.Command8.MouseDown = [this](int button, int, double, double) { Command8_MouseDown(button); };
+
+    BuildHintBox();
+    m.WordCueImage.MouseUp = [this](int k, int button, int, double, double) { WordCueImage_MouseUp(k, button); };
+    m.CueFristLabel.Click = [this] { CueValueLabel_Click(CueKind::Frist); };
+    m.CuePronLabel.Click = [this] { CueValueLabel_Click(CueKind::Pron); };
+    m.CueWordTextLabel.Click = [this] { CueValueLabel_Click(CueKind::Word); };
+    m.WordReadLabel.Click = [this] { CueValueLabel_Click(CueKind::Read); };
     m.form2.WordCueMenuSet.Click = [this](int i) { WordCueMenuSet_Click(i); };
     m.form2.OpenAutoCue.Click = [this] { OpenAutoCue_Click(); };
     m.form2.SetTheWord.Click = [this](int i) { SetTheWord_Click(i); };
@@ -17,6 +93,7 @@ void FillIn::BindHandlers() {
     m.form2.Entry("WriteThisWord").Click = [this] { WriteThisWord_Click(); };
     m.form2.Entry("ListToWrite").Click = [this] { ListToWrite_Click(); };
     m.form2.ToRecordMode.Click = [this] { ToRecordMode_Click(); };
+    BindMenuEffects();
 }
 
 void FillIn::Deduct(HintCost kind) {

@@ -96,7 +96,7 @@ void Modes::ResetHintBox() {
         m.WordCuePicture.SetWidth(kHintBoxWidth * r);
         m.fillin.SetOrderWidth();
         m.Shape1.SetWidth(m.WordCuePicture.Width());
-        m.CueBoxShape.SetWidth(m.WordCuePicture.Width() - kHintBorderInset * r);
+        m.CueBoxShape().SetWidth(m.WordCuePicture.Width() - kHintBorderInset * r);
     });
     ui::Guarded([&] { m.fillin.SetCueStart(); });
 }

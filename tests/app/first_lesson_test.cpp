@@ -94,12 +94,13 @@ TEST(FirstLesson, ASavedSentenceOutsideTheLessonOpensItsFirstSentence) {
 }
 
 // Word fill-in starts with the recording at the sentence's start, paused, and pauses it
-// once more a second later.
+// once more a second later. ("提示读音" is off: a reading of the practice word would be
+// followed by the sentence.)
 TEST(FirstLesson, WordFillInIsCuedAtTheSentenceAndNeverHeard) {
     ProgramFixture fx;
     fx.WriteBytes("\\Sound\\英语口语8000句\\1.mp3", "fake");
     fx.platform.handles.media->SetLength(fx.Path("\\Sound\\英语口语8000句\\1.mp3").string(), 10);
-    fx.WriteSettings({{0, "2"}, {1, "2"}, {2, "9"}});
+    fx.WriteSettings({{0, "2"}, {1, "2"}, {2, "9"}, {31, "False"}});
     app::MainForm& m = fx.Form();
     m.Load();
     platform::MediaPlayer* player = m.audio.LessonMediaPlayer();

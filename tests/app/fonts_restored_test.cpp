@@ -60,7 +60,8 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
                  &m.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.BackLabel[0], &m.OrderLabel[0],
                  &m.ShowClickLabel[0], &m.BackInputMeasureLabel()})
             EXPECT_EQ(face->Font(), (ui::Font{c.name, 18})) << face->Path();
-        EXPECT_EQ(m.CueWordTextLabel.Font(), (ui::Font{c.name, 9}));
+        // The hint box's word row shows its placeholder for the sentence shown, in its own face.
+        EXPECT_EQ(m.CueWordTextLabel.Font(), (ui::Font{"新宋体", 9}));
         EXPECT_EQ(m.WordListMeasureLabel().Font(), (ui::Font{c.name, 12}));
         EXPECT_EQ(m.CurrentWordTextLabel[0].Font().Name, c.name) << "the fill-in word takes the English face";
     }

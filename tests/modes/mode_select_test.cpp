@@ -155,7 +155,7 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     Select(ModeText);
     EXPECT_EQ(m.WordCuePicture.Width(), 1860);
     EXPECT_EQ(m.Shape1.Width(), 1860);
-    EXPECT_EQ(m.CueBoxShape.Width(), 1815);
+    EXPECT_EQ(m.CueBoxShape().Width(), 1815);
     for (ui::Control* c : {static_cast<ui::Control*>(&m.WordCuePicture), static_cast<ui::Control*>(&m.WordPicture),
                            static_cast<ui::Control*>(&m.FirstSenNotice()),
                            static_cast<ui::Control*>(&m.RecordFirstWordNotice()),

@@ -1,0 +1,499 @@
+// The hint box: five rows, one per kind of hint, under the word being worked on in word
+// dictation, reverse dictation and sentence recall. Its rows are revealed directly (a row
+// clicked, an automatic-hint option) or one kind per request in the hint order; the keys
+// F1 to F5 (modes/hint_keys.cpp) write the same values through the same helpers.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+#include "fillin/hint_order.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "tutorials/tutorials.h"
+#include "ui/guarded.h"
+
+namespace fillin {
+namespace {
+
+// Design geometry of the box, in twips at 96 dpi.
+constexpr double kBoxWidth = 1860, kBoxHeight = 2160, kRowLeft = 525, kRowHeight = 390, kRowInset = 538;
+constexpr double kCaptionLeft = 30, kValueLeft = 600, kBorderInset = 45, kRowWidthPad = 185, kBoxWidthPad = 15;
+constexpr double kUnderWordGap = 1700, kUnderBackWordGap = 1760, kTipGap = 45;
+constexpr std::array<double, kCueKinds> kRowTops = {60, 480, 900, 1320, 1745};  // by order number
+constexpr std::array<std::string_view, kCueKinds> kRowCaptions = {"词义：", "字母：", "读音：", "音标：", "单词："};
+constexpr std::string_view kPlaceholderFont = "新宋体";
+constexpr double kPlaceholderSize = 9;
+constexpr std::string_view kMouseUpSound = "\\SETTING\\Sound\\MouUp.wav";
+constexpr int kWordPointer = 99;  // the custom pointer of a dictionary word
+constexpr int kTipRunsShown = 3, kTipProgramStarts = 5;
+constexpr std::string_view kAutoCueOnCaption = "关闭自动提示";
+constexpr long kWholeWordGrey = ui::RGB(192, 192, 192);
+
+int KeyOf(CueKind kind) { return ui::key::F1 + static_cast<int>(kind); }
+
+}  // namespace
+
+// --- The rows ---
+
+ui::Label& FillIn::CueValueLabel(CueKind kind) const {
+    switch (kind) {
+        case CueKind::Chinese: return m.CueChineseLabel;
+        case CueKind::Frist: return m.CueFristLabel;
+        case CueKind::Read: return m.WordReadLabel;
+        case CueKind::Pron: return m.CuePronLabel;
+        case CueKind::Word: return m.CueWordTextLabel;
+    }
+    return m.CueChineseLabel;
+}
+
+bool FillIn::CueRevealed(CueKind kind) const {
+    return CueValueLabel(kind).Caption() != kCuePlaceholders[size_t(kind)];
+}
+
+void FillIn::BuildHintBox() {
+    ui::PictureBox& box = m.WordCuePicture;
+    box.Move(box.Left(), box.Top(), kBoxWidth, kBoxHeight);
+    m.Shape1.SetContainer(&box);
+    m.Shape1.Move(0, 0, kBoxWidth, kBoxHeight);
+    ui::Shape& border = m.ModeShape.LoadIfMissing(app::MainControls::kCueBoxBorder);
+    border.SetContainer(&box);
+    border.Move(0, 0, kBoxWidth - kBorderInset, kBoxHeight);
+    for (int k = 1; k <= kCueKinds; ++k) {
+        const CueKind kind = static_cast<CueKind>(k - 1);
+        ui::PictureBox& row = m.CueOrderPicture.LoadIfMissing(k);
+        row.SetContainer(&box);
+        row.Move(kRowLeft, kRowTops[size_t(k - 1)], kBoxWidth - kRowInset, kRowHeight);
+        row.SetVisible(true);
+        ui::Image& image = m.WordCueImage.LoadIfMissing(k);
+        image.SetContainer(&row);
+        image.Move(0, 0, kBoxWidth, kRowHeight);
+        image.SetVisible(true);
+        ui::Label& caption = m.CueWordLabel.LoadIfMissing(k - 1);
+        caption.SetContainer(&row);
+        caption.SetFontBold(true);
+        caption.SetAutoSize(true);
+        caption.SetCaption(kRowCaptions[size_t(k - 1)]);
+        caption.Move(kCaptionLeft, kRowHeight / 2 - caption.Height() / 2);
+        caption.SetVisible(true);
+        ui::Label& value = CueValueLabel(kind);
+        value.SetContainer(&row);
+        value.SetAutoSize(true);
+        value.SetFontName(kPlaceholderFont);
+        value.SetFontSize(kPlaceholderSize);
+        value.SetCaption("[提示]");
+        value.SetLeft(kValueLeft);
+        value.SetTop(120);
+        value.SetVisible(true);
+        value.ZOrder(0);
+    }
+    box.SetVisible(false);
+}
+
+void FillIn::SetCueStart() {
+    const double r = m.DpiRatio;
+    auto placeholder = [&](ui::Label& label, CueKind kind, double top, bool resetBold) {
+        if (top > 0) {
+            label.SetFontName(kPlaceholderFont);
+            label.SetFontSize(kPlaceholderSize * r);
+            if (resetBold) label.SetFontBold(false);
+        }
+        label.SetCaption(kCuePlaceholders[size_t(kind)]);
+        if (top > 0) label.SetTop(top * r);
+    };
+    placeholder(m.CueChineseLabel, CueKind::Chinese, 0, false);
+    placeholder(m.CueFristLabel, CueKind::Frist, 135, false);
+    placeholder(m.WordReadLabel, CueKind::Read, 0, false);
+    placeholder(m.CuePronLabel, CueKind::Pron, 120, true);
+    placeholder(m.CueWordTextLabel, CueKind::Word, 120, false);
+}
+
+void FillIn::ResetCueRow(CueKind kind) {
+    // One row back to its placeholder, as SetCueStart leaves it.
+    const std::array<std::string, kCueKinds> keep = {m.CueChineseLabel.Caption(), m.CueFristLabel.Caption(),
+                                                     m.WordReadLabel.Caption(), m.CuePronLabel.Caption(),
+                                                     m.CueWordTextLabel.Caption()};
+    SetCueStart();
+    for (int k = 0; k < kCueKinds; ++k)
+        if (k != static_cast<int>(kind)) CueValueLabel(static_cast<CueKind>(k)).SetCaption(keep[size_t(k)]);
+}
+
+void FillIn::SetOrderWidth() {
+    const double width = m.WordCuePicture.Width();
+    for (int k = 1; k <= kCueKinds; ++k) {
+        ui::Guarded([&] { m.CueOrderPicture[k].SetWidth(width - kRowInset * m.DpiRatio); });
+        ui::Guarded([&] { m.WordCueImage[k].SetWidth(width); });
+    }
+}
+
+void FillIn::SetCueWidth() {
+    const double r = m.DpiRatio;
+    ui::PictureBox& box = m.WordCuePicture;
+    const double rowLeft = m.CueOrderPicture[1].Left();
+    for (CueKind kind : {CueKind::Chinese, CueKind::Frist, CueKind::Pron, CueKind::Word}) {
+        ui::PictureBox& row = m.CueOrderPicture[static_cast<int>(kind) + 1];
+        const ui::Label& value = CueValueLabel(kind);
+        const double need = value.Left() + value.Width() + kRowWidthPad * r;
+        if (need > row.Width()) row.SetWidth(need);
+        if (box.Width() - rowLeft < row.Width()) box.SetWidth(rowLeft + row.Width() + kBoxWidthPad * r);
+    }
+    m.Shape1.SetWidth(box.Width());
+    m.CueBoxShape().SetWidth(box.Width() - kBorderInset * r);
+    for (int k = 1; k <= kCueKinds; ++k) {
+        m.WordCueImage[k].SetWidth(box.Width());
+        m.CueOrderPicture[k].SetWidth(box.Width() - rowLeft - kBoxWidthPad * r);
+    }
+}
+
+// --- Placement ---
+
+void FillIn::PlaceCueBoxUnderWord(int index, double gap) {
+    if (!m.ClickWordLabel.Exists(index)) return;
+    const ui::Label& word = m.ClickWordLabel[index];
+    m.WordCuePicture.SetLeft(m.BackModePicture.Left() + word.Left());
+    m.WordCuePicture.SetTop(word.Top() + word.Height() + gap * m.DpiRatio);
+    m.modes.KeepCueBoxInside();
+}
+
+void FillIn::SetCuePos() {
+    PlaceCueBoxUnderWord(CueWordIndex, kUnderWordGap);
+    if (!m.WriteSenDoneTip().Visible()) m.WordCuePicture.SetVisible(true);
+}
+
+// --- Revealing one kind ---
+
+bool FillIn::ResolveCueWord() {
+    // Index 0 or past the tokens (no blank, or a route used before the first blank) names
+    // no word: then nothing is shown.
+    if (!m.content.IsSentenceWord(CueWordIndex)) return false;
+    m.modes.LookUpCueWord(CueWordIndex);
+    return true;
+}
+
+void FillIn::RevealCue(CueKind kind, bool letterWrap) {
+    switch (kind) {
+        case CueKind::Frist:
+            if (letterWrap) {
+                m.modes.LetterStep();
+            } else {
+                m.dictation.wnt += 1;
+                m.modes.WriteCueValue(KeyOf(kind));
+            }
+            break;
+        case CueKind::Read:
+            m.modes.WriteCueValue(KeyOf(kind));
+            m.audio.ReadWord();
+            break;
+        default: m.modes.WriteCueValue(KeyOf(kind)); break;
+    }
+    if (kind != CueKind::Read) SetCueWidth();
+}
+
+bool FillIn::TestMode() const { return m.WriteTestMode == 1; }
+
+bool FillIn::HasBackTarget() const {
+    const int target = m.dictation.BackWordIndex;
+    return target >= 1 && target <= m.presenter.SenWordCount && m.BackLabel.Exists(target);
+}
+
+void FillIn::DirectCue(CueKind kind) {
+    CueWordIndex = m.presenter.WriteWordIndex;
+    if (!ResolveCueWord()) return;
+    RevealCue(kind, true);
+    if (kind != CueKind::Read) m.modes.KeepCueBoxInside();
+    if (TestMode()) {
+        if (kind == CueKind::Word) m.modes.TakeWordCuePenalty();
+        else SetCueFraction();
+    }
+    m.WordCuePicture.SetVisible(true);
+}
+
+void FillIn::CueChineseClick() { DirectCue(CueKind::Chinese); }
+void FillIn::CueFristClick() { DirectCue(CueKind::Frist); }
+void FillIn::CueReadClick() { DirectCue(CueKind::Read); }
+void FillIn::CuePronClick() { DirectCue(CueKind::Pron); }
+void FillIn::CueWordClick() { DirectCue(CueKind::Word); }
+
+// --- The rows clicked ---
+
+void FillIn::WordCueImage_MouseUp(int index, int button) {
+    if (m.ModeIndex == modes::ModeWriteWord && m.WriteWholeWordText().Visible()) m.dictation.ReturnWrite();
+    m.CueAutoFillTip().SetVisible(false);
+    m.PhraseCueTip().SetVisible(false);
+    if (index < 1 || index > kCueKinds) return;
+    const CueKind kind = static_cast<CueKind>(index - 1);
+    if (kind == CueKind::Pron && button == ui::button::Right) {
+        m.tutorials.Form19.Show(false, &m);
+        return;
+    }
+    if (kind == CueKind::Word) {
+        if (button == ui::button::Right) WordRowRightClick();
+        else if (button == ui::button::Left) WordRowLeftClick();
+        return;
+    }
+    if (kind == CueKind::Pron && button != ui::button::Left) return;
+    if (!ResolveCueWord()) return;
+    RevealCue(kind, true);
+    m.WordCuePicture.SetVisible(true);
+    if (kind != CueKind::Read) m.modes.KeepCueBoxInside();
+    if (TestMode()) SetCueFraction();
+}
+
+void FillIn::WordRowRightClick() {
+    m.dictionary.CurrentWord = m.content.TokenWord;
+    m.dictionary.FindCurrentWord();
+    m.audio.ReadWord();
+    m.dictionary.WordPictureSet();
+}
+
+void FillIn::WordRowLeftClick() {
+    FillSource = FillByF10;
+    ++CueFillTipCount;
+    if (m.CueWordTextLabel.Caption() == m.WordEnglishTextLabel.Caption()) {
+        FinishCueWordByRow();
+        return;
+    }
+    const int mode = m.ModeIndex;
+    if (mode == modes::ModeBack && HasBackTarget())
+        m.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
+    if (!ResolveCueWord()) return;
+    RevealCue(CueKind::Word, false);
+    m.modes.KeepCueBoxInside();
+    const ui::PictureBox& box = m.WordCuePicture;
+    const double tipTop = box.Top() + box.Height() + kTipGap * m.DpiRatio;
+    m.CueAutoFillTip().Move(box.Left(), tipTop);
+    m.PhraseCueTip().Move(box.Left(), tipTop);
+    const bool early = m.reading.RunCount < kTipProgramStarts;
+    const bool practiceDictation = !TestMode() && (mode == modes::ModeWriteWord || mode == modes::ModeBack);
+    if (CueFillTipCount <= kTipRunsShown && early && (practiceDictation || mode == modes::ModeClick))
+        m.CueAutoFillTip().SetVisible(true);
+    const std::string& word = m.CueWordTextLabel.Caption();
+    if (word.find('-') != std::string::npos || word.find(' ') != std::string::npos) {
+        ++PhraseTipCount;
+        if (PhraseTipCount <= kTipRunsShown && early &&
+            (mode == modes::ModeWriteWord || mode == modes::ModeClick || mode == modes::ModeBack))
+            m.PhraseCueTip().SetVisible(true);
+    }
+    if (mode == modes::ModeWriteWord && TestMode()) m.modes.TakeWordCuePenalty();
+}
+
+void FillIn::FinishCueWordByRow() {
+    m.CueAutoFillTip().SetVisible(false);
+    m.PhraseCueTip().SetVisible(false);
+    switch (m.ModeIndex) {
+        case modes::ModeWriteWord:
+            if (!TestMode()) m.dictation.WritWordNext();
+            break;
+        case modes::ModeBack:
+            if (!TestMode()) m.dictation.RevealBackWord();
+            break;
+        case modes::ModeClick:
+            m.audio.PlayUiSound(kMouseUpSound);
+            m.WordCuePicture.SetVisible(false);
+            UncoverRecallWord();
+            break;
+        default: break;
+    }
+}
+
+void FillIn::UncoverRecallWord() {
+    const int k = CueWordIndex;
+    ui::Guarded([&] {
+        m.ClickWordLabel[k].SetForeColor(ui::color::Black);
+        m.ClickWordLabel[k].SetBackColor(m.AllWordTextPicture.BackColor());
+    });
+    ui::Guarded([&] { m.ClickWordLine[k].SetVisible(false); });
+}
+
+// Value labels reveal from the word panel as it stands, at no cost and without widening.
+void FillIn::CueValueLabel_Click(CueKind kind) {
+    switch (kind) {
+        case CueKind::Frist: {
+            const int keep = m.dictation.wnt;
+            m.dictation.wnt = 1;
+            m.modes.WriteCueValue(KeyOf(kind));
+            m.dictation.wnt = keep;
+            break;
+        }
+        case CueKind::Read:
+            m.modes.WriteCueValue(KeyOf(kind));
+            m.audio.ReadWord();
+            break;
+        case CueKind::Pron:
+        case CueKind::Word: m.modes.WriteCueValue(KeyOf(kind)); break;
+        case CueKind::Chinese: break;
+    }
+}
+
+// --- The ordered hint ---
+
+std::array<bool, kCueKinds> FillIn::RevealedRows() const {
+    std::array<bool, kCueKinds> revealed{};
+    for (int k = 0; k < kCueKinds; ++k) revealed[size_t(k)] = CueRevealed(static_cast<CueKind>(k));
+    return revealed;
+}
+
+void FillIn::SetCueNum() {
+    if (const auto step = NextCueStep(m.menus.CueOrderMode, RevealedRows())) m.presenter.CueStep = *step;
+}
+
+void FillIn::ChooseOrderedStep() {
+    SetCueNum();
+    const auto revealed = RevealedRows();
+    if (std::all_of(revealed.begin(), revealed.end(), [](bool b) { return b; })) m.presenter.CueStep = 6;
+}
+
+void FillIn::NextWordCue() {
+    const int i = CueWordIndex;
+    const std::string text = m.ClickWordLabel.Exists(i) ? m.ClickWordLabel[i].Caption() : std::string();
+    if (m.presenter.LastWord != text) {
+        m.presenter.CueStep = 0;
+        m.CueWordTextLabel.SetTop(120 * m.DpiRatio);
+    }
+    const bool dictionaryWord = m.SenWordLabel.Exists(i) && m.SenWordLabel[i].MousePointer() == kWordPointer;
+    if (dictionaryWord && ResolveCueWord()) {
+        m.WordCuePicture.SetVisible(true);
+        ChooseOrderedStep();
+        tbm();
+        PlaceCueBoxUnderWord(i, kUnderWordGap);
+    }
+    m.presenter.LastWord = text;
+}
+
+void FillIn::SetBackLabel() {
+    m.BackTargetMarker().SetVisible(true);
+    const int target = m.dictation.BackWordIndex;
+    const std::string text = m.BackLabel.Exists(target) ? m.BackLabel[target].Caption() : std::string();
+    if (m.presenter.LastBack != text) {
+        m.presenter.CueStep = 0;
+        m.CueWordTextLabel.SetTop(120 * m.DpiRatio);
+    }
+    CueWordIndex = target;
+    if (ResolveCueWord()) {
+        m.WordCuePicture.SetVisible(true);
+        ChooseOrderedStep();
+        tbm();
+        if (BackCueAtText == 1) m.modes.PlaceCueBoxUnderBackText();
+        else PlaceCueBoxUnderWord(m.dictation.BackCueWord, kUnderBackWordGap);
+        m.modes.KeepCueBoxInside();
+    }
+    m.presenter.LastBack = text;
+}
+
+void FillIn::tbm() {
+    const auto numbers = CueOrderNumbers(m.menus.CueOrderMode);
+    int& step = m.presenter.CueStep;
+    if (numbers) {
+        for (int k = 0; k < kCueKinds; ++k) {
+            if ((*numbers)[size_t(k)] != step) continue;
+            const CueKind kind = static_cast<CueKind>(k);
+            if (kind == CueKind::Word && m.ModeIndex == modes::ModeBack && HasBackTarget())
+                m.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
+            RevealCue(kind, false);
+            if (kind == CueKind::Word) m.modes.TakeWordCuePenalty();
+            else if (TestMode()) SetCueFraction();
+        }
+    }
+    if (step != 6) return;
+    step = 0;
+    switch (m.ModeIndex) {
+        case modes::ModeWriteWord:
+            if (!TestMode()) m.dictation.WritWordNext();
+            ++CueDoneCount;
+            m.WriteCueOrderTip().SetVisible(false);
+            break;
+        case modes::ModeBack:
+            if (!TestMode()) m.dictation.RevealBackWord();
+            break;
+        case modes::ModeClick:
+            UncoverRecallWord();
+            m.WordCuePicture.SetVisible(false);
+            break;
+        default: break;
+    }
+}
+
+void FillIn::WriteCueOrder() {
+    const auto numbers = CueOrderNumbers(m.menus.CueOrderMode);
+    if (!numbers) return;
+    // Rows move with whatever they show; nothing is reset or revealed.
+    for (int k = 0; k < kCueKinds; ++k)
+        ui::Guarded([&] { m.CueOrderPicture[k + 1].SetTop(kRowTops[size_t((*numbers)[size_t(k)] - 1)] * m.DpiRatio); });
+    const int item = m.menus.CueOrderMode - 1;
+    for (auto* orders : {&m.form2.CueOrderNum, &m.form2.BackOrderNum})
+        if (orders->Exists(item)) (*orders)[item].SetChecked(true);
+}
+
+// --- Automatic hints ---
+
+void FillIn::AutoCue() {
+    if (m.form2.OpenAutoCue.Caption() != kAutoCueOnCaption || m.ModeIndex != modes::ModeWriteWord || TestMode())
+        return;
+    const struct {
+        const ui::Menu& option;
+        CueKind kind;
+    } options[] = {{m.form2.CueChinese, CueKind::Chinese},
+                   {m.form2.CueFrist, CueKind::Frist},
+                   {m.form2.CueRead, CueKind::Read},
+                   {m.form2.CuePron, CueKind::Pron},
+                   {m.form2.CueWord, CueKind::Word}};
+    for (const auto& o : options) {
+        if (!o.option.Checked()) continue;
+        CueWordIndex = m.presenter.WriteWordIndex;
+        if (!ResolveCueWord()) return;
+        if (o.kind == CueKind::Read) {
+            // The word is read a moment later, and not once the sentence is done.
+            m.modes.WriteCueValue(KeyOf(o.kind));
+            if (!m.WriteSenDoneTip().Visible()) m.ReadWordTimer().Restart();
+            continue;
+        }
+        RevealCue(o.kind, true);
+        m.modes.KeepCueBoxInside();
+    }
+    SetCuePos();
+}
+
+// --- The whole sentence of word dictation, and the first-sentence notice ---
+
+void FillIn::WriteCueMode() {
+    SetShowEnglish();
+    const long page = m.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
+        ui::Guarded([&] {
+            if (!m.WriteWordLine[i].Visible()) return;
+            m.WriteWordLabel[i].SetForeColor(kWholeWordGrey);
+            m.WriteWordLabel[i].SetBackColor(page);
+        });
+    }
+    m.WriteWordText.SetVisible(false);
+    ui::TextBox& whole = m.WriteWholeWordText();
+    ui::Guarded([&] {
+        whole.SetFontName(m.SenWordLabel[0].Font().Name);
+        whole.SetFontSize(m.SenWordLabel[0].Font().Size);
+    });
+    whole.SetBackColor(page);
+    whole.SetVisible(true);
+    const int blank = m.presenter.WriteWordIndex;
+    whole.SetText(m.WriteWordLabel.Exists(blank) ? m.WriteWordLabel[blank].Caption() : std::string());
+    ui::Guarded([&] { whole.SetFocus(); });
+    whole.SetSelStart(0);
+}
+
+void FillIn::SetFristCue() {
+    m.FirstSenNotice().SetVisible(true);
+    m.FirstNoticeTimer().Restart();
+}
+
+}  // namespace fillin

@@ -1,0 +1,323 @@
+// The practice word of word fill-in and word-in-sentence study: its choice for every
+// sentence shown, its set-up in both panels, the walks from key word to key word across
+// the lesson, and the word buttons of both panels.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "fillin/practice_word_rules.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace fillin {
+namespace {
+
+constexpr double kPosLabelRightMargin = 270;
+constexpr double kUntickedHintWidth = 15;
+constexpr std::string_view kFirstWordCaption = "首词", kNextLessonCaption = "下一课";
+
+bool StartsWithLetter(std::string_view caption) {
+    if (caption.empty()) return false;
+    const char c = char(caption[0] | 0x20);
+    return c >= 'a' && c <= 'z';
+}
+
+}  // namespace
+
+// --- Counting ---
+
+bool FillIn::IsKeyWordLabel(int i) const {
+    return m.AllWordTextLabel.Exists(i) && m.AllWordTextLabel[i].ForeColor() == m.WordColor;
+}
+
+int FillIn::KeyWordsUpTo(int last) const {
+    if (!m.AllWordTextLabel.Exists(0)) return 0;
+    const long plain = m.AllWordTextLabel[0].ForeColor();
+    int count = 0;
+    for (int i = 1; i <= last && m.AllWordTextLabel.Exists(i); ++i)
+        if (m.AllWordTextLabel[i].ForeColor() != plain) ++count;
+    return count;
+}
+
+int FillIn::KeyRank() const { return int(base::Val(m.CurrentWordIndex.Caption())); }
+int FillIn::KeyTotal() const { return int(base::Val(m.WordCountLabel.Caption())); }
+
+void FillIn::ShowKeyWordPosition() {
+    const std::string text = m.CurrentWordIndex.Caption() + " / " + m.WordCountLabel.Caption();
+    m.CurrentWordPosLabel().SetCaption(text);
+    m.RecordWordPosLabel().SetCaption(text);
+}
+
+void FillIn::SetStepButtons() {
+    const bool next = m.CurrentWordIndex.Caption() != m.WordCountLabel.Caption();
+    const bool back = KeyRank() > 1;
+    m.Command1.SetEnabled(next);
+    m.VoiceModeCommand[2].SetEnabled(next);
+    m.Command5.SetEnabled(back);
+    m.VoiceModeCommand[1].SetEnabled(back);
+}
+
+void FillIn::HideFirstWordNotices() {
+    m.RecordFirstWordNotice().SetVisible(false);
+    m.CurrentWordFirstNotice.SetVisible(false);
+}
+
+// --- The choice ---
+
+void FillIn::GetWord() {
+    const int count = m.presenter.SenWordCount;
+    std::vector<WordLabelFacts> words;
+    words.reserve(size_t(count) + 1);
+    const long plain = m.SenWordLabel.Exists(0) ? m.SenWordLabel[0].ForeColor() : 0;
+    for (int i = 0; i <= count && m.SenWordLabel.Exists(i); ++i) {
+        const ui::Label& label = m.SenWordLabel[i];
+        words.push_back({i > 0 && label.ForeColor() != plain, StartsWithLetter(label.Caption()), label.Width()});
+    }
+    const int chosen = m.presenter.ChosenWordIndex <= int(words.size()) - 1 ? m.presenter.ChosenWordIndex : 0;
+    CurrentWriteIndex = ChoosePracticeWord(chosen, words);
+
+    m.CurrentWordRightTip().SetVisible(false);
+    m.content.TokenIndex = CurrentWriteIndex;
+    SetCurrentWord();
+    m.Command9.SetEnabled(true);
+
+    KeyWordCursor = m.presenter.AllSenOffset + CurrentWriteIndex;
+    m.CurrentWordIndex.SetCaption(std::to_string(KeyWordsUpTo(KeyWordCursor)));
+    m.WordCountLabel.SetCaption(std::to_string(KeyWordsUpTo(m.AllWordCount)));
+    ShowKeyWordPosition();
+    ui::Label& pos = m.CurrentWordPosLabel();
+    pos.SetLeft(m.CurrentWordModePicture.Width() - pos.Width() - kPosLabelRightMargin * m.DpiRatio);
+
+    SetStepButtons();
+    EnableWordCommand();
+    m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty());
+    HideFirstWordNotices();
+}
+
+bool FillIn::HasPracticeWord() const { return m.content.IsSentenceWord(CurrentWriteIndex); }
+
+void FillIn::SetCurrentWord() {
+    // A sentence without any word token has no practice word: nothing to look up or hint.
+    const bool word = HasPracticeWord();
+    if (word) {
+        m.content.GetTokenWord();
+        m.dictionary.CurrentWord = m.content.TokenWord;
+        m.dictionary.FindCurrentWord();
+    }
+    ShowHintOptions();
+    SetCue();
+    if (word && m.form2.CurrentWordRead.Checked() && m.ModeIndex == modes::ModeCurrentWord) m.audio.ReadWord();
+
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
+        ui::Guarded([&] { m.CurrentWordSenLabel[i].SetVisible(true); });
+        ui::Guarded([&] { m.CurrentWordSenLine[i].SetVisible(false); });
+        ui::Guarded([&] { m.RecordWordLabel[i].SetForeColor(ui::color::Black); });
+    }
+    ui::TextBox& box = m.CurrentWordWriteText;
+    if (word) {
+        const int k = CurrentWriteIndex;
+        ui::Guarded([&] { m.CurrentWordSenLabel[k].SetVisible(false); });
+        ui::Guarded([&] { m.CurrentWordSenLine[k].SetVisible(true); });
+        const ui::Label& place = m.SenWordLabel[k];
+        box.Move(place.Left(), place.Top(), std::max(place.Width(), m.MinInputWidthLabel().Width()), place.Height());
+    }
+    box.SetVisible(word);
+    box.SetText("");
+    SetCurrentNext();
+    WordView();
+}
+
+void FillIn::ShowHintOptions() {
+    auto& hints = m.CurrentWordTextLabel;
+    const std::string& headword = m.content.TokenWord;
+    // Without a practice word the word panel still holds an earlier word: nothing is shown.
+    const bool word = HasPracticeWord();
+    auto row = [&](int k, const ui::Menu& option, const std::string& shown) {
+        if (option.Checked()) {
+            hints[k].SetCaption(word ? shown : std::string());
+        } else {
+            hints[k].SetCaption("");
+            hints[k].SetWidth(kUntickedHintWidth);
+        }
+    };
+    row(1, m.form2.CurrentWordChinese, m.WordChineseTextLabel.Caption() + "  ");
+    row(2, m.form2.CurrentWordPron, m.WordPronTextLabel.Caption() + "   ");
+    row(3, m.form2.CurrentWordFrist, base::Left(headword, 1) + "   ");
+    wnp = m.form2.CurrentWordFrist.Checked() ? 1 : 0;
+    hints[0].SetCaption(word && m.form2.CurrentWordEnglish.Checked() ? headword + "  " : "");
+    hints[4].SetCaption(word && m.form2.CurrentWordRead.Checked() ? "复读" : "");
+}
+
+// --- Key words ---
+
+void FillIn::ShowKeyWordSen() {
+    m.CurrentWordRightTip().SetVisible(false);
+    auto endsSentence = [&](int i) { return m.AllWordTextLabel[i].Caption().starts_with('#'); };
+    int end = KeyWordCursor;
+    while (end <= m.AllWordCount && m.AllWordTextLabel.Exists(end) && !endsSentence(end)) ++end;
+    int sentence = 0;
+    for (int i = 1; i <= end && m.AllWordTextLabel.Exists(i); ++i)
+        if (m.AllWordTextLabel[i].Caption().ends_with('#')) ++sentence;
+    int before = KeyWordCursor;
+    while (before >= 1 && !endsSentence(before)) --before;
+    if (before < 0) before = 0;
+
+    m.f = sentence;
+    m.presenter.ShowCurrentSen();
+    m.audio.VoiceSetPosition();
+    m.audio.VoicePause();
+    m.ReadTimer.SetEnabled(false);
+
+    m.content.TokenIndex = KeyWordCursor - before;
+    CurrentWriteIndex = m.content.TokenIndex;
+    const long plain = m.SenWordLabel[0].ForeColor();
+    for (int i = m.content.TokenIndex; i <= m.presenter.SenWordCount; ++i) {
+        if (m.SenWordLabel[i].ForeColor() != plain) {
+            CurrentWriteIndex = i;
+            break;
+        }
+    }
+    SetCurrentWord();
+    m.CurrentWordIndex.SetCaption(std::to_string(KeyWordsUpTo(KeyWordCursor)));
+    ShowKeyWordPosition();
+    SetStepButtons();
+    pmo = 0;
+    if (!m.Command1.Enabled() && m.ModeIndex == modes::ModeCurrentWord) {
+        m.BackToFirstTip().SetVisible(true);
+        m.TipHideTimer().Restart();
+    }
+}
+
+void FillIn::FocusAnswerBox() {
+    if (m.ModeIndex == modes::ModeCurrentWord) ui::Guarded([&] { m.CurrentWordWriteText.SetFocus(); });
+}
+
+bool FillIn::StepToKeyWord(std::optional<int> next) {
+    // The enabling rules promise a key word that way; when the colours changed since the
+    // count, the walk stops at the end and the practice word stays.
+    if (!next) return false;
+    KeyWordCursor = *next;
+    ShowKeyWordSen();
+    FocusAnswerBox();
+    m.Command9.SetEnabled(true);
+    SetCurrentNext();
+    return true;
+}
+
+void FillIn::NextKeyWord() {
+    m.NoteReadSen = false;
+    if (!StepToKeyWord(NextKeyWordAfter(KeyWordCursor, m.AllWordCount, [&](int i) { return IsKeyWordLabel(i); })))
+        return;
+    HideFirstWordNotices();
+    if (!m.Command1.Enabled()) {
+        m.BackToFirstTip().SetVisible(true);
+        m.FirstNoticeTimer().Restart();
+    }
+}
+
+void FillIn::BackKeyWord() {
+    m.NoteReadSen = false;
+    StepToKeyWord(KeyWordBefore(KeyWordCursor, [&](int i) { return IsKeyWordLabel(i); }));
+}
+
+void FillIn::LastWordNext() {
+    m.NoteReadSen = false;
+    if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
+    else if (m.WordCountLabel.Caption() != "0") WordFrist();
+}
+
+void FillIn::WordFrist() {
+    m.NoteReadSen = false;
+    KeyWordCursor = 0;
+    m.CurrentWordIndex.SetCaption("0");
+    NextKeyWord();
+    SetCurrentNext();
+    HideFirstWordNotices();
+}
+
+void FillIn::FirstWordSubstitute_MouseUp() {
+    m.NoteReadSen = false;
+    m.RecordFirstWordNotice().SetVisible(true);
+    m.CurrentWordFirstNotice.SetVisible(true);
+    m.FirstNoticeTimer().Restart();
+    m.modes.SetModeFocus();
+    FocusAnswerBox();
+}
+
+// --- Buttons ---
+
+void FillIn::EnableWordCommand() {
+    const bool any = m.WordCountLabel.Caption() != "0";
+    for (ui::Button* b : {&m.Command6, &m.VoiceModeCommand[0], &m.Command7[3], &m.Command7[4]}) b->SetEnabled(any);
+    if (any) {
+        m.Command8.SetEnabled(true);
+        return;
+    }
+    for (ui::Button* b : {&m.Command1, &m.VoiceModeCommand[2], &m.Command5, &m.VoiceModeCommand[1]}) b->SetEnabled(false);
+}
+
+void FillIn::SetCurrentNext() {
+    const bool next = m.Command1.Enabled();
+    m.Command6.SetVisible(!next);
+    m.VoiceModeCommand[0].SetVisible(!next);
+    if (!next) m.Command6.SetCaption(m.form2.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
+    const bool back = m.Command5.Enabled();
+    m.Command5.SetVisible(back);
+    m.Command7[3].SetVisible(!back);
+    m.Command7[4].SetVisible(!back);
+}
+
+void FillIn::IntoWordMode() {
+    m.content.TokenIndex = KeyWordCursor - m.presenter.AllSenOffset;
+    if (!m.content.IsSentenceWord(m.content.TokenIndex)) return;
+    m.content.GetTokenWord();
+    m.dictionary.CurrentWord = m.content.TokenWord;
+    m.dictionary.FindCurrentWord();
+    if (m.form2.CurrentWordRead.Checked()) m.audio.ReadWord();
+}
+
+void FillIn::ReadCurrentSen() {
+    m.NoteReadSen = true;
+    m.PickReadSen = true;
+    ui::Menu& readSentence = m.form2.ReadWordSen;
+    const bool wasTicked = readSentence.Checked();
+    readSentence.SetChecked(true);
+    m.reading.SenPlayCommand_Click();
+    if (!wasTicked) readSentence.SetChecked(false);
+    if (m.CurrentWordWriteText.Visible()) ui::Guarded([&] { m.CurrentWordWriteText.SetFocus(); });
+}
+
+void FillIn::Command8_MouseDown(int button) {
+    if (button == ui::button::Right && !m.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+}
+
+void FillIn::WordHelp() {
+    static constexpr std::string_view kLines[] = {
+        "“词句联动”和“句子填空”模块中的单词类型：",
+        "★重点词：",
+        "重点词为本课单词列表中的单词，可以通过“上一词”、“下一词”按钮进行切换，如需添加重点词请在“全文浏览”界面中Ctrl+鼠标右键点击设置。",
+        "★用户指定：",
+        "正在进行查词或点击操作的单词，例如：“全文浏览”或“句子学习”界面中正在查词的单词；“单词排序”或“句子回想”界面中正在点击的单词等。",
+        "★系统指定：",
+        "如果当前句子中既没有重点词，也没有进行查词或点击操作，系统会自动指定一个单词为当前单词。注意：“系统指定”和“用户指定”的单词不能通过“上一词”、“下一词”按钮进行切换，只能通过由其他界面进入“词句联动”或“句子填空”界面时显示。",
+    };
+    std::string text;
+    for (std::string_view line : kLines) {
+        if (!text.empty()) text += base::kCrLf;
+        text += line;
+    }
+    m.env.Desktop().MsgBox(text, ui::mb::Information, "说明");
+}
+
+}  // namespace fillin

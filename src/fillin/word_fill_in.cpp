@@ -1,0 +1,299 @@
+// Word fill-in: the answer box over the practice word's blank and its typing check, the
+// result banner, the answer action, the ordered and menu hints of the hint row, its layout
+// and the panel's mouse actions. Every action here keeps the lesson from playing.
+#include <algorithm>
+#include <string>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_in_rules.h"
+#include "fillin/fill_source.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace fillin {
+namespace {
+
+constexpr std::string_view kRightSound = "\\SETTING\\Sound\\WordRight.wav";
+constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
+constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\wrong.wav";
+constexpr double kBannerPad = 180, kBannerGap = 165, kRowGap = 180, kRowIndent = 30, kMenuGap = 30;
+constexpr double kParkedTipLeft = -8760;
+
+// The hint labels of the row, left to right: meaning (1), letters (3), phonetic (2), word (0);
+// label (4) marks that the word was read.
+enum HintLabel { kWordLabel = 0, kMeaningLabel = 1, kPronLabel = 2, kLettersLabel = 3, kReadLabel = 4 };
+
+}  // namespace
+
+// --- The typing check ---
+
+std::string FillIn::SentenceFormOfWord() const {
+    return m.CurrentWordSenLabel.Exists(CurrentWriteIndex) ? m.CurrentWordSenLabel[CurrentWriteIndex].Caption()
+                                                           : std::string();
+}
+
+bool FillIn::HintRowShowsText() const {
+    for (int k : {kWordLabel, kMeaningLabel, kPronLabel, kLettersLabel})
+        if (!m.CurrentWordTextLabel[k].Caption().empty()) return true;
+    return false;
+}
+
+double FillIn::BannerTop() const {
+    if (!HintRowShowsText()) return m.SenChineseLabel.Top();
+    const ui::Label& meaning = m.CurrentWordTextLabel[kMeaningLabel];
+    return meaning.Top() + meaning.Height() + kBannerGap * m.DpiRatio;
+}
+
+void FillIn::ShowFillInBanner() {
+    const bool next = m.Command1.Enabled();
+    const bool keyWords = m.WordCountLabel.Caption() != "0";
+    const std::string_view endAction = m.form2.AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
+    ui::Label& text = m.CurrentWordRightText();
+    text.SetCaption(FillInBannerText(FillSource, next, keyWords, endAction));
+    ui::PictureBox& banner = m.CurrentWordRightTip();
+    banner.SetWidth(kBannerPad * m.DpiRatio + text.Width());
+    m.CurrentWordRightBorder().SetWidth(banner.Width());
+    banner.SetTop(BannerTop());
+    banner.SetVisible(true);
+}
+
+void FillIn::CurrentWordWriteText_Change() {
+    m.NoteReadSen = false;
+    ui::TextBox& box = m.CurrentWordWriteText;
+    const std::string typed = box.Text();
+    const std::string sentenceForm = SentenceFormOfWord();
+    if (!typed.empty()) {
+        m.InputMeasureLabel().SetCaption(typed);
+        box.SetWidth(std::max(m.InputMeasureLabel().Width(), m.MinInputWidthLabel().Width()));
+    }
+    const AnswerCheck check = CheckAnswer(typed, sentenceForm, m.content.TokenWord);
+    if (check.solved) {
+        ShowFillInBanner();
+        m.audio.PlayUiSound(kRightSound);
+    } else {
+        m.CurrentWordRightTip().SetVisible(false);
+        if (!typed.empty()) m.audio.PlayUiSound(kTypeSound);
+    }
+    if (check.firstWrong) {
+        box.SetSelStart(*check.firstWrong - 1);
+        box.SetSelLength(base::Len(typed) - (*check.firstWrong - 1));
+        wnp = *check.firstWrong - 1;
+        m.audio.PlayUiSound(kWrongSound);
+    }
+    // Cut in one assignment: the nested check then sees the answer at the word's length.
+    if (check.cutTo) {
+        box.SetText(base::Left(typed, *check.cutTo));
+        box.SetSelStart(*check.cutTo);
+    }
+    m.Command7[2].SetEnabled(!box.Text().empty());
+}
+
+void FillIn::GoOnToNextWord() {
+    if (m.Command1.Enabled()) NextKeyWord();
+    else if (m.Command6.Enabled()) LastWordNext();
+}
+
+void FillIn::CurrentWordWriteText_KeyPress(int& keyAscii) {
+    m.NoteReadSen = false;
+    FillSource = FillByTyping;
+    if (keyAscii != ' ' || !m.CurrentWordRightTip().Visible()) return;
+    keyAscii = 0;
+    GoOnToNextWord();
+    m.CurrentWordWriteText.SetText("");
+}
+
+// --- The answer written in ---
+
+void FillIn::WriteAnswer() {
+    m.Command9.SetEnabled(true);
+    ui::TextBox& box = m.CurrentWordWriteText;
+    const std::string answer = SentenceFormOfWord();
+    box.SetText(answer);
+    box.SetSelStart(base::Len(answer));
+}
+
+void FillIn::hmk() {
+    if (m.CurrentWordRightTip().Visible()) GoOnToNextWord();
+    else if (HasPracticeWord()) WriteAnswer();
+    m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty());
+    ui::Guarded([&] { m.CurrentWordWriteText.SetFocus(); });
+}
+
+void FillIn::Command9_Click() {
+    FillSource = FillByButton;
+    m.NoteReadSen = false;
+    hmk();
+}
+
+// --- Hints of the row ---
+
+void FillIn::LookUpPracticeWord() { m.modes.LookUpCueWord(KeyWordCursor - m.presenter.AllSenOffset); }
+
+void FillIn::TextCueOrder() {
+    if (!HasPracticeWord()) return;
+    if (pmo == 0) wnp = 0;
+    auto& labels = m.CurrentWordTextLabel;
+    auto empty = [&](int k) { return labels[k].Caption().empty(); };
+    pmo = m.CurrentWordRightTip().Visible() ? 7
+          : empty(kMeaningLabel)            ? 1
+          : empty(kLettersLabel)            ? 2
+          : empty(kReadLabel)               ? 3
+          : empty(kPronLabel)               ? 4
+          : empty(kWordLabel)               ? 5
+                                            : 6;
+    LookUpPracticeWord();
+    switch (pmo) {
+        case 1: labels[kMeaningLabel].SetCaption(m.WordChineseTextLabel.Caption() + "  "); break;
+        case 2: {
+            const std::string& word = m.WordEnglishTextLabel.Caption();
+            wnp += 1;
+            if (wnp > base::Len(word)) wnp = 1;
+            labels[kLettersLabel].SetCaption(base::Left(word, wnp) + "   ");
+            break;
+        }
+        case 3:
+            m.audio.ReadWord();
+            labels[kReadLabel].SetCaption("复读");
+            break;
+        case 4: labels[kPronLabel].SetCaption(m.WordPronTextLabel.Caption() + "   "); break;
+        case 5: labels[kWordLabel].SetCaption(m.WordEnglishTextLabel.Caption() + "  "); break;
+        case 6:
+            pmo = 0;
+            WriteAnswer();
+            m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty());
+            break;
+        default: GoOnToNextWord(); break;
+    }
+    SetCue();
+}
+
+void FillIn::TextWordMenu() {
+    m.NoteReadSen = false;
+    if (pmk == 4) {
+        // The menu names no source of its own: the banner keeps the action that opened it.
+        if (!m.CurrentWordTextLabel[kWordLabel].Caption().empty()) {
+            hmk();
+        } else if (HasPracticeWord()) {
+            LookUpPracticeWord();
+            m.CurrentWordTextLabel[kWordLabel].SetCaption(m.WordEnglishTextLabel.Caption() + "  ");
+        }
+    } else if (pmk >= 0 && pmk < 4) {
+        m.modes.CueKeyDown(ui::key::F1 + pmk);
+    }
+    SetCue();
+}
+
+// --- The row's layout ---
+
+void FillIn::SetCue() {
+    const double r = m.DpiRatio;
+    auto& labels = m.CurrentWordTextLabel;
+    ui::Label& meaning = labels[kMeaningLabel];
+    ui::Guarded([&] { meaning.SetLeft(m.SenWordLabel[1].Left() + kRowIndent * r); });
+    meaning.SetTop(m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + kRowGap * r);
+    const double bannerLeft = meaning.Left() - 15;
+    m.CurrentWordRightTip().SetLeft(bannerLeft);
+    m.OrderRightTip.SetLeft(bannerLeft);
+    m.WriteSenDoneTip().SetLeft(bannerLeft);
+    const double tipLeft = m.WordCuePicture.Visible() ? kParkedTipLeft * r : m.WriteSenDoneTip().Left();
+    m.WriteWordRightTip().SetLeft(tipLeft);
+    m.WriteWrongTip().SetLeft(tipLeft);
+    m.WriteWordClickTip().SetLeft(m.WriteWordRightTip().Left());
+    // Each next label stands at the right edge of the one before, centred on it by whole twips.
+    auto follow = [&](ui::Label& label, const ui::Label& before, const ui::Label& centreOn) {
+        label.SetLeft(before.Left() + before.Width());
+        label.SetTop(centreOn.Top() + CentredOffset(centreOn.Height(), label.Height()));
+    };
+    follow(labels[kLettersLabel], meaning, meaning);
+    follow(labels[kPronLabel], labels[kLettersLabel], labels[kLettersLabel]);
+    labels[kWordLabel].SetLeft(labels[kPronLabel].Left() + labels[kPronLabel].Width());
+    labels[kWordLabel].SetTop(labels[kLettersLabel].Top());
+    m.CurrentWordRightTip().SetTop(BannerTop());
+}
+
+// --- The mouse ---
+
+void FillIn::Command7_MouseUp(int index, int button) {
+    m.NoteReadSen = false;
+    switch (index) {
+        case 0: m.audio.ReadWord(); break;
+        case 1:
+            FillSource = FillByCueButton;
+            if (button == ui::button::Left) TextCueOrder();
+            else if (button == ui::button::Right) PopUpHintMenuUnder(m.Command7[1], kMenuGap * m.DpiRatio);
+            break;
+        case 2:
+            m.CurrentWordWriteText.SetText("");
+            m.Command7[2].SetEnabled(false);
+            break;
+        case app::MainControls::kFillInFirstWordSubstitute:
+        case app::MainControls::kRecordFirstWordSubstitute: FirstWordSubstitute_MouseUp(); break;
+        default: break;
+    }
+    FocusAnswerBox();
+}
+
+void FillIn::PopUpHintMenuUnder(const ui::Control& c, double gap) {
+    const ui::PictureBox& panel = m.CurrentWordModePicture;
+    m.PopupMenu(m.form2.WordCueMenu, 0, c.Left() + panel.Left(), c.Top() + c.Height() + panel.Top() + gap);
+}
+
+void FillIn::CurrentWordWriteText_MouseUp(int button) {
+    m.NoteReadSen = false;
+    FillSource = FillByWordClick;
+    m.WordPicture.SetVisible(false);
+    if (button == ui::button::Left) {
+        hmk();
+    } else if (button == ui::button::Right) {
+        PopUpHintMenuUnder(m.CurrentWordWriteText, kMenuGap);
+        ui::Guarded([&] { m.CurrentWordWriteText.SetFocus(); });
+    }
+}
+
+void FillIn::CurrentWordSenLabel_MouseUp(int index) {
+    m.WordPicture.SetVisible(false);
+    if (m.SenWordLabel.Exists(index) && m.SenWordLabel[index].MousePointer() == kDictionaryWordPointer &&
+        m.content.IsSentenceWord(index)) {
+        m.presenter.ChosenWordIndex = index;
+        GetWord();
+        m.modes.LookUpCueWord(index);
+        EnableWordCommand();
+    }
+    if (m.form2.CurrentWordPron.Checked()) m.audio.ReadWord();
+    m.ModeIndex = modes::ModeCurrentWord;
+    m.modes.ModeSelect();
+    FocusAnswerBox();
+    const ui::Image& tab = m.TabImage[modes::ModeCurrentWord];
+    m.TabMarkerIcon().SetLeft(tab.Left());
+    m.modes.MoveTabMarker();
+}
+
+void FillIn::CurrentWordTextLabel_Click() {
+    m.dictionary.CurrentWord = m.content.TokenWord;
+    m.dictionary.FindCurrentWord();
+    m.audio.ReadWord();
+    m.dictionary.WordPictureSet();
+    m.WordPicture.SetVisible(true);
+    EnableWordCommand();
+}
+
+void FillIn::CurrentWordModePicture_MouseDown(int button) {
+    if (button == ui::button::Right) m.PopupMenu(m.form2.CurrentWordModeSet);
+    m.modes.SetModeFocus();
+    m.WordPicture.SetVisible(false);
+}
+
+void FillIn::HideBackToFirstTipOnMove() {
+    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+}
+
+}  // namespace fillin

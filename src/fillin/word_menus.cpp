@@ -1,0 +1,180 @@
+// The effects of the word-mode and hint menus: word-in-sentence study's colour and meaning
+// fade, the fill-in's hint options, Chinese line and hint menu, the automatic hints and
+// their options, and the three commands that switch to a word mode. The popup-menu window
+// ticks and stores (menus/form2_handlers.cpp); what follows a tick is added here.
+#include <functional>
+#include <string>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_in_rules.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "video/video.h"
+#include "ui/guarded.h"
+
+namespace fillin {
+namespace {
+
+constexpr std::string_view kAutoCueOff = "开启自动提示", kAutoCueOn = "关闭自动提示";
+constexpr std::string_view kHideChinese = "隐藏中文", kShowChinese = "显示中文";
+constexpr double kParkedTipLeft = -8760, kUntickedHintWidth = 15;
+
+// Runs `after` once the handler already bound to `item` (its tick) has run.
+void Then(ui::Menu& item, std::function<void()> after) {
+    item.Click = [before = item.Click, after = std::move(after)] {
+        if (before) before();
+        after();
+    };
+}
+
+}  // namespace
+
+void FillIn::BindMenuEffects() {
+    auto& f = m.form2;
+    f.WordLate.Click = [this] { WordLate_Click(); };
+    // The fill-in's hint options: the label follows the new tick, and the row is laid out.
+    const struct {
+        ui::Menu& option;
+        int label;
+        std::function<std::string()> text;
+    } hintOptions[] = {
+        {f.CurrentWordChinese, 1, [this] { return m.WordChineseTextLabel.Caption() + "  "; }},
+        {f.CurrentWordEnglish, 0, [this] { return m.WordEnglishTextLabel.Caption() + "  "; }},
+        {f.CurrentWordPron, 2, [this] { return m.WordPronTextLabel.Caption() + "   "; }},
+        {f.CurrentWordFrist, 3, [this] { return base::Left(m.WordEnglishTextLabel.Caption(), 1) + "   "; }},
+    };
+    for (const auto& o : hintOptions) {
+        Then(o.option, [this, &option = o.option, label = o.label, text = o.text] {
+            ui::Label& l = m.CurrentWordTextLabel[label];
+            if (option.Checked()) {
+                l.SetCaption(text());
+            } else {
+                l.SetCaption("");
+                l.SetWidth(kUntickedHintWidth * m.DpiRatio);
+            }
+            if (&option == &m.form2.CurrentWordFrist) wnp = 1;
+            SetCue();
+        });
+    }
+    Then(f.CurrentWordRead, [this] {
+        if (m.form2.CurrentWordRead.Checked()) m.audio.ReadWord();
+    });
+    // The automatic-hint options: a tick reveals the kind at once, an untick resets its row.
+    const struct {
+        ui::Menu& option;
+        CueKind kind;
+    } autoOptions[] = {{f.CueChinese, CueKind::Chinese},
+                       {f.CueFrist, CueKind::Frist},
+                       {f.CueRead, CueKind::Read},
+                       {f.CuePron, CueKind::Pron},
+                       {f.CueWord, CueKind::Word}};
+    for (const auto& o : autoOptions) {
+        Then(o.option, [this, &option = o.option, kind = o.kind] {
+            if (!option.Checked()) ResetCueRow(kind);
+            else DirectCue(kind);
+        });
+    }
+}
+
+// --- Word-in-sentence study ---
+
+void FillIn::WordToolColor_Click() {
+    m.audio.VoicePause();
+    const auto chosen = m.env.Desktop().ChooseColor(long(base::Val(ToolColor)));
+    if (!chosen) return;
+    ToolColor = std::to_string(*chosen);
+    ui::Guarded([&] { m.RecordWordLabel[CurrentWriteIndex].SetForeColor(*chosen); });
+}
+
+void FillIn::WordLate_Click() {
+    auto& f = m.form2;
+    m.audio.VoicePause();
+    if (f.WordLate.Checked()) {
+        f.WordLate.SetChecked(false);
+    } else {
+        if (WordAutoMode) {
+            auto ticked = [](const menus::MenuArray& items, int i) { return items.Exists(i) && items[i].Checked(); };
+            auto& desktop = m.env.Desktop();
+            if (ticked(f.WordReadNumSet, 0) && ticked(f.WordIntTimeSet, 0))
+                desktop.MsgBox("使用词义缓出功能，建议增加单词的朗读次数或间隔时间", ui::mb::Information, "提示");
+            if (ticked(f.RecordModeReadSet, 0))
+                desktop.MsgBox("使用词义缓出功能，句子朗读至少1次", ui::mb::Information, "提示");
+        }
+        f.WordLate.SetChecked(true);
+    }
+    WordChineseSet();
+    m.audio.ReadWord();
+}
+
+// --- Word fill-in ---
+
+void FillIn::SetTheWord_Click(int index) {
+    if (index == 0) WordHelp();
+}
+
+void FillIn::GetChinese_Click() {
+    const bool show = GetChineseCheck == 0;
+    GetChineseCheck = show ? 1 : 0;
+    m.form2.GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
+    if (!show) m.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
+    m.CurrentWordChineseLabel().SetVisible(show);
+    m.CurrentWordChineseCoverLabel().SetVisible(!show);
+}
+
+void FillIn::WordCueMenuSet_Click(int index) {
+    pmk = index;
+    TextWordMenu();
+}
+
+// --- Automatic hints ---
+
+void FillIn::OpenAutoCue_Click() {
+    auto& f = m.form2;
+    const bool on = f.OpenAutoCue.Caption() == kAutoCueOff;
+    f.OpenAutoCue.SetCaption(on ? kAutoCueOn : kAutoCueOff);
+    f.CueOption.SetVisible(on);
+    m.WordCuePicture.SetVisible(on);
+    m.presenter.AutoCueMode = on ? 1 : 0;
+    const double tipLeft = on ? kParkedTipLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
+    m.WriteWordRightTip().SetLeft(tipLeft);
+    m.WriteWrongTip().SetLeft(tipLeft);
+    if (on) m.Timer20.Restart();
+    wnp = 0;
+}
+
+// --- Switching to a word mode ---
+
+void FillIn::SelectWordMode(int mode) {
+    m.ModeIndex = mode;
+    m.modes.ModeSelect();
+    if (mode == modes::ModeCurrentWord) FocusAnswerBox();
+    m.TabMarkerIcon().SetLeft(m.TabImage[mode].Left());
+    m.modes.MoveTabMarker();
+}
+
+void FillIn::ToRecordMode_Click() {
+    SelectWordMode(modes::ModeVoice);
+    IntoRecord();
+}
+
+void FillIn::ListToWrite_Click() {
+    if (m.form2.CurrentWordPron.Checked()) m.audio.ReadWord();
+    SelectWordMode(modes::ModeCurrentWord);
+    IntoWordMode();
+}
+
+void FillIn::WriteThisWord_Click() {
+    if (m.ModeIndex == modes::ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") m.video.xxcc();
+    if (m.ModeIndex == modes::ModeMini) m.reading.MiniClose();
+    if (m.form2.CurrentWordPron.Checked()) m.audio.ReadWord();
+    SelectWordMode(modes::ModeCurrentWord);
+}
+
+}  // namespace fillin

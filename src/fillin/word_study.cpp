@@ -1,0 +1,228 @@
+// Word-in-sentence study: the practice word shown with its phonetic, meaning and source,
+// the meaning fade, the copy box and its check, the word clicks, the panel's buttons and
+// the automatic step on to the next word once the sentence has played. The word cycle's
+// timer steps run in the delay-timer handler (modes/delay_timer_steps.cpp).
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_in_rules.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace fillin {
+namespace {
+
+constexpr double kIconGap = 45, kIconDrop = 30, kCopyMinWidth = 1245, kCopyBannerPad = 145;
+constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
+constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\Wrong.wav";
+constexpr std::string_view kRightSound = "\\SETTING\\Sound\\WordRight.wav";
+constexpr std::string_view kNotebookCourse = "我的笔记本";
+constexpr int kArrowPointer = 0;
+constexpr int kReadWordButton = 4, kReadSentenceButton = 6;
+
+}  // namespace
+
+// --- The word shown ---
+
+void FillIn::WordView() {
+    const double r = m.DpiRatio;
+    ui::Guarded([&] { m.RecordWordLabel[CurrentWriteIndex].SetForeColor(long(base::Val(ToolColor))); });
+    ui::Label& word = m.RecordCurrentWordLabel();
+    word.SetCaption(m.content.TokenWord);
+    m.RecordWordPronLabel().SetCaption("[" + m.WordPronTextLabel.Caption() + "]");
+    const std::string& meaning = m.WordChineseTextLabel.Caption();
+    m.RecordWordChineseLabel().SetCaption(meaning);
+    if (m.ModeIndex == modes::ModeVoice) m.audio.ReadWord();
+    m.RecordWordPosLabel().SetCaption(m.CurrentWordPosLabel().Caption());
+    ui::Image& speaker = m.RecordReadIcon();
+    speaker.Move(word.Left() + word.Width() + kIconGap * r,
+                 word.Top() + word.Height() / 2 - speaker.Height() / 2 + kIconDrop * r);
+    m.RecordCopyText().SetText("");
+    ui::Label& source = m.RecordWordSourceLabel();
+    source.SetCaption(PracticeWordSource());
+    m.WordHelpIcon().SetLeft(source.Left() + source.Width() + kIconGap * r);
+    MaskedMeaning.clear();
+    for (int i = 0; i < base::Len(meaning); ++i) MaskedMeaning += "■";
+    WordChineseSet();
+}
+
+std::string FillIn::PracticeWordSource() const {
+    if (m.presenter.ChosenWordIndex > 0) return "用户指定";
+    const int k = m.content.TokenIndex;
+    if (m.SenWordLabel.Exists(k) && m.SenWordLabel[k].ForeColor() == m.WordColor) return "重点词";
+    return "系统指定";
+}
+
+void FillIn::WordChineseSet() {
+    const bool fade = m.form2.WordLate.Checked();
+    ui::Label& meaning = m.RecordWordChineseLabel();
+    meaning.SetForeColor(fade ? m.ChineseCoverColorLabel().BackColor() : ui::color::Black);
+    meaning.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
+    meaning.SetCaption(fade ? MaskedMeaning : m.WordChineseTextLabel.Caption());
+    m.VoiceChineseTextLabel.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
+    m.VoiceChineseTextLabel.SetVisible(!fade);
+    m.RecordChineseCoverLabel().SetVisible(fade);
+}
+
+bool FillIn::MeaningUncovered() const {
+    return m.RecordWordChineseLabel().Caption() == m.WordChineseTextLabel.Caption();
+}
+
+// --- Entering and moving on ---
+
+void FillIn::IntoRecord() {
+    m.RecordCopyText().SetText("");
+    ui::Guarded([&] { m.RecordCopyText().SetFocus(); });
+    m.content.TokenIndex = KeyWordCursor - m.presenter.AllSenOffset;
+    if (!m.content.IsSentenceWord(m.content.TokenIndex)) return;
+    m.content.GetTokenWord();
+    m.dictionary.CurrentWord = m.content.TokenWord;
+    m.dictionary.FindCurrentWord();
+    m.audio.ReadWord();
+}
+
+void FillIn::WordNextSen() {
+    if (double(m.CurrentReadCount) != m.modes.RecordReadCount || !WordAutoMode) return;
+    GoOnToNextWordOrPast();
+    WordView();
+    ui::Guarded([&] { m.RecordCopyText().SetFocus(); });
+}
+
+void FillIn::GoOnToNextWordOrPast() {
+    if (m.Command1.Enabled()) NextKeyWord();
+    else LastWordNext();
+}
+
+// --- The copy box ---
+
+void FillIn::RecordCopyText_Change() {
+    ui::TextBox& box = m.RecordCopyText();
+    const std::string word = m.RecordCurrentWordLabel().Caption();
+    std::string text = box.Text();
+    if (const auto cut = CopyWithoutTerminator(text, word)) {
+        box.SetText(*cut);  // the nested check lays the shortened copy out
+        text = *cut;
+        box.SetSelStart(base::Len(text));
+        const int wrong = FirstDifference(text, word);
+        box.SetSelStart(wrong - 1);
+        box.SetSelLength(base::Len(text) - wrong + 1);
+        m.dictation.wnt = wrong - 1;
+        if (wrong <= base::Len(text)) m.audio.PlayUiSound(kWrongSound);
+    }
+    const double r = m.DpiRatio;
+    m.RecordWordRightTip().SetVisible(false);
+    m.BackInputMeasureLabel().SetCaption(text);
+    box.SetWidth(std::max(kCopyMinWidth * r, m.BackInputMeasureLabel().Width()));
+    m.RecordCopyLine().SetWidth(box.Width());
+    m.RecordCopyEndIcon().SetLeft(box.Left() + box.Width() - 15);
+    if (base::LCase(text) == base::LCase(word)) {
+        ui::Label& banner = m.RecordWordRightText();
+        banner.SetCaption(m.WordCountLabel.Caption() != "0"
+                              ? "拼写正确，请按空格继续，或按删除键重写"
+                              : "拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
+        m.RecordWordRightTip().SetWidth(banner.Width() + kCopyBannerPad * r);
+        m.RecordWordRightBorder().SetWidth(m.RecordWordRightTip().Width());
+        m.RecordWordRightTip().SetVisible(true);
+    }
+}
+
+void FillIn::RecordCopyText_KeyPress(int& keyAscii) {
+    if (keyAscii == ' ' && m.RecordWordRightTip().Visible()) {
+        keyAscii = 0;
+        if (m.Command1.Enabled()) NextKeyWord();
+        else if (m.Command6.Enabled()) LastWordNext();
+        m.audio.PlayUiSound(kRightSound);
+        return;
+    }
+    m.audio.PlayUiSound(kTypeSound);
+}
+
+// --- The mouse ---
+
+void FillIn::RecordWordLabel_MouseUp(int index, int button) {
+    if (!m.SenWordLabel.Exists(index) || m.SenWordLabel[index].MousePointer() != kDictionaryWordPointer) return;
+    if (!m.content.IsSentenceWord(index)) return;
+    m.content.TokenIndex = index;
+    m.content.GetTokenWord();
+    if (button == ui::button::Right) {
+        CurrentWriteIndex = index;
+        m.content.SetSenKeyWord();
+    } else {
+        m.content.SetAllKeySen();
+        if (m.modes.ShiftDown && m.CurrentBook != kNotebookCourse) m.content.SetNote();
+    }
+    m.presenter.ChosenWordIndex = index;
+    GetWord();
+    m.modes.LookUpCueWord(index);
+    m.audio.VoicePause();
+    m.audio.ReadWord();
+    EnableWordCommand();
+}
+
+void FillIn::VoiceModeCommand_Click(int index) {
+    switch (index) {
+        case 0:
+            if (m.Command6.Enabled()) LastWordNext();
+            break;
+        case 1:
+            if (m.Command5.Enabled()) BackKeyWord();
+            WordView();
+            break;
+        case 2:
+            if (m.Command1.Enabled()) NextKeyWord();
+            WordView();
+            break;
+        case kReadWordButton:
+            m.audio.VoicePause();
+            m.audio.ReadWord();
+            break;
+        case kReadSentenceButton:
+            m.NoteReadSen = true;
+            m.PickReadSen = true;
+            m.reading.SenPlayCommand_Click();
+            break;
+        default: return;
+    }
+    m.modes.SetModeFocus();
+}
+
+void FillIn::VoiceModePicture_MouseDown(int button) {
+    if (button == ui::button::Right) m.PopupMenu(m.form2.RecordSet);
+    m.WordPicture.SetVisible(false);
+    GoOnFromUncoveredMeaning();
+}
+
+void FillIn::GoOnFromUncoveredMeaning() {
+    m.modes.SetModeFocus();
+    if (!MeaningUncovered() || !m.form2.WordLate.Checked()) return;
+    if (m.Command1.Enabled()) NextKeyWord();
+    else if (m.Command6.Enabled()) LastWordNext();
+}
+
+void FillIn::VoiceChineseTextLabel_Click() {
+    m.RecordChineseCoverLabel().SetVisible(true);
+    m.VoiceChineseTextLabel.SetVisible(false);
+}
+
+void FillIn::RecordReadIcon_MouseUp() {
+    const std::filesystem::path released = m.programFolder.Resolve("\\Bitmap\\Read_0.gif");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(released, ec)) ui::Guarded([&] { m.RecordReadIcon().SetPicture(released.string()); });
+    m.audio.VoicePause();
+    m.audio.ReadWord();
+}
+
+}  // namespace fillin

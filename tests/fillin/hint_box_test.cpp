@@ -1,0 +1,234 @@
+// The hint box in word dictation on the headless window ("I went to school.", the blank on
+// "went", headword "go"): the ordered hint in both orders, direct hints by row and by the
+// automatic-hint options, what each route costs in test mode, the box's growth and place,
+// the whole-sentence view and reverse dictation's ordered hint.
+#include <gtest/gtest.h>
+
+#include "dictation/dictation_window.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "fillin/fill_source.h"
+#include "menus/menus.h"
+
+namespace fillin {
+namespace {
+
+using dictation::testing::DictationWindow;
+namespace key = ui::key;
+constexpr int kWent = 3;
+
+class HintBox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.w.fx.WriteDocument("\\SETTING\\lib.dll", "$go[gəʊ]去$to[tu]到$school[skuːl]学校$i[aɪ]我");
+        m.dictionary.LoadWordData();
+        w.Open({dictation::testing::kFourBlanks, dictation::testing::kOneBlank});
+        w.Type("I ");
+        ASSERT_EQ(w.Blank(), kWent);
+    }
+    void Order(int mode) {
+        m.menus.CueOrderMode = mode;
+        m.fillin.WriteCueOrder();
+    }
+    // The five value labels, meaning to word.
+    std::vector<std::string> Rows() const {
+        return {m.CueChineseLabel.Caption(), m.CueFristLabel.Caption(), m.WordReadLabel.Caption(),
+                m.CuePronLabel.Caption(), m.CueWordTextLabel.Caption()};
+    }
+    DictationWindow w;
+    app::MainForm& m = w.m;
+};
+
+TEST_F(HintBox, F6RevealsOneKindAtATimeInEitherOrderAndTheSixthCompletesTheBlank) {
+    using Rows = std::vector<std::string>;
+    const struct {
+        int order;
+        std::vector<Rows> steps;
+    } cases[] = {
+        {1,
+         {{"去", "(F2)", "(F3)", "(F4)", "(F5)"},
+          {"去", "g", "(F3)", "(F4)", "(F5)"},
+          {"去", "g", "复读", "(F4)", "(F5)"},
+          {"去", "g", "复读", "gəʊ", "(F5)"},
+          {"去", "g", "复读", "gəʊ", "go"}}},
+        {2,
+         {{"(F1)", "(F2)", "复读", "(F4)", "(F5)"},
+          {"(F1)", "g", "复读", "(F4)", "(F5)"},
+          {"(F1)", "g", "复读", "gəʊ", "(F5)"},
+          {"去", "g", "复读", "gəʊ", "(F5)"},
+          {"去", "g", "复读", "gəʊ", "go"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        DictationWindow fresh;
+        fresh.w.fx.WriteDocument("\\SETTING\\lib.dll", "$go[gəʊ]去");
+        fresh.m.dictionary.LoadWordData();
+        fresh.Open({dictation::testing::kFourBlanks});
+        fresh.Type("I ");
+        fresh.m.menus.CueOrderMode = c.order;
+        fresh.m.fillin.WriteCueOrder();
+        for (const Rows& rows : c.steps) {
+            fresh.Press(key::F6);
+            EXPECT_EQ((Rows{fresh.m.CueChineseLabel.Caption(), fresh.m.CueFristLabel.Caption(),
+                            fresh.m.WordReadLabel.Caption(), fresh.m.CuePronLabel.Caption(),
+                            fresh.m.CueWordTextLabel.Caption()}),
+                      rows);
+            EXPECT_TRUE(fresh.m.WordCuePicture.Visible());
+        }
+        fresh.Press(key::F6);
+        EXPECT_EQ(fresh.Blank(), 5) << "the sixth request completes the blank in practice";
+        EXPECT_EQ(fresh.m.fillin.CueDoneCount, 1);
+    }
+}
+
+TEST_F(HintBox, TheRowsStandInTheOrderAndMoveWithWhatTheyShow) {
+    w.Press(key::F1);
+    Order(2);
+    const double rows[] = {1320, 480, 60, 900, 1745};  // meaning, letters, reading, phonetic, word
+    for (int k = 1; k <= 5; ++k) EXPECT_DOUBLE_EQ(m.CueOrderPicture[k].Top(), rows[k - 1]) << k;
+    EXPECT_EQ(m.CueChineseLabel.Caption(), "去");
+    EXPECT_TRUE(m.form2.CueOrderNum[1].Checked());
+    EXPECT_TRUE(m.form2.BackOrderNum[1].Checked());
+}
+
+TEST_F(HintBox, ADirectLetterHintIsSkippedByTheOrderedHint) {
+    Order(2);
+    w.Press(key::F2);
+    w.Press(key::F6);
+    EXPECT_EQ(m.WordReadLabel.Caption(), "复读");
+    w.Press(key::F6);
+    EXPECT_EQ(m.CuePronLabel.Caption(), "gəʊ");
+    EXPECT_EQ(m.CueChineseLabel.Caption(), "(F1)");
+}
+
+TEST_F(HintBox, RowClicksWrapTheLettersAndTheWordRowCompletesOnTheSecondClick) {
+    m.WordCuePicture.SetVisible(true);  // the box open under the blank
+    // "go" has two letters: 1, 2, then 1 again.
+    for (const char* shown : {"g", "go", "g"}) {
+        w.w.d.MouseUp(m.WordCueImage[2]);
+        EXPECT_EQ(m.CueFristLabel.Caption(), shown);
+    }
+    w.w.d.MouseUp(m.WordCueImage[5]);
+    EXPECT_EQ(m.CueWordTextLabel.Caption(), "go");
+    EXPECT_EQ(w.Blank(), kWent);
+    w.w.d.MouseUp(m.WordCueImage[5]);
+    EXPECT_EQ(w.Blank(), 5);
+    EXPECT_EQ(m.fillin.FillSource, FillByF10);
+}
+
+TEST_F(HintBox, InTestModeEachRouteCostsWhatItsTableSays) {
+    w.TestMode(80);
+    w.Type("I ");
+    ASSERT_EQ(w.Blank(), kWent);
+    const int small = 3, word = 15;  // four blanks: the first band
+    int score = 100;
+    m.WordCuePicture.SetVisible(true);  // the box open under the blank
+    auto expect = [&](int cost, const char* what) {
+        score -= cost;
+        EXPECT_EQ(w.Score(), std::to_string(score)) << what;
+    };
+    w.w.d.Click(m.CueFristLabel);
+    expect(0, "a value label is free");
+    w.w.d.MouseUp(m.WordCueImage[1]);
+    expect(small, "a row");
+    w.w.d.MouseUp(m.WordCueImage[5]);
+    expect(word, "the first word-row click");
+    m.fillin.CueReadClick();
+    expect(small, "an automatic-hint option");
+    m.fillin.CueWordClick();
+    expect(word, "the word by its option");
+    m.fillin.SetCueStart();
+    w.Press(key::F6);  // order 1: the meaning
+    expect(small, "an ordered step");
+    m.fillin.WriteCueMode();
+    expect(70, "the whole sentence");
+}
+
+TEST_F(HintBox, TheBoxGrowsToItsValuesStaysInsideTheWindowAndNarrowsForANewWord) {
+    w.Press(key::F1);
+    const double narrow = m.WordCuePicture.Width();
+    EXPECT_DOUBLE_EQ(narrow, 1860);
+    w.w.fx.WriteDocument("\\SETTING\\lib.dll", "$go[gəʊgəʊgəʊgəʊgəʊgəʊgəʊgəʊ]去");
+    m.dictionary.LoadWordData();
+    w.Press(key::F4);
+    const ui::Label& pron = m.CuePronLabel;
+    const double need = pron.Left() + pron.Width() + 185;
+    EXPECT_DOUBLE_EQ(m.CueOrderPicture[4].Width(), m.WordCuePicture.Width() - 525 - 15);
+    EXPECT_GE(m.CueOrderPicture[4].Width(), need);
+    EXPECT_DOUBLE_EQ(m.WordCuePicture.Width(), 525 + need + 15);
+    EXPECT_DOUBLE_EQ(m.Shape1.Width(), m.WordCuePicture.Width());
+    EXPECT_DOUBLE_EQ(m.CueBoxShape().Width(), m.WordCuePicture.Width() - 45);
+    EXPECT_LE(m.WordCuePicture.Left() + m.WordCuePicture.Width(), m.Width() - 180);
+    const double wide = m.WordCuePicture.Width();
+    w.Press(key::F1);
+    EXPECT_DOUBLE_EQ(m.WordCuePicture.Width(), wide) << "the box only grows";
+    w.Type("go ");
+    EXPECT_DOUBLE_EQ(m.WordCuePicture.Width(), 1860) << "a new blank starts narrow";
+    EXPECT_EQ(m.CuePronLabel.Caption(), "(F4)");
+}
+
+TEST_F(HintBox, TheBoxStandsUnderTheBlanksWord) {
+    w.Press(key::F1);
+    const ui::Label& word = m.ClickWordLabel[kWent];
+    EXPECT_DOUBLE_EQ(m.WordCuePicture.Left(), m.BackModePicture.Left() + word.Left());
+    EXPECT_DOUBLE_EQ(m.WordCuePicture.Top(), word.Top() + word.Height() + 1700);
+}
+
+TEST_F(HintBox, TheWholeSentenceViewShowsTheOpenBlanksInGrey) {
+    m.fillin.WriteCueMode();
+    EXPECT_FALSE(m.WriteWordText.Visible());
+    EXPECT_TRUE(m.WriteWholeWordText().Visible());
+    EXPECT_EQ(m.WriteWholeWordText().Text(), m.WriteWordLabel[kWent].Caption());
+    EXPECT_EQ(m.WriteWordLabel[kWent].ForeColor(), ui::RGB(192, 192, 192));
+    EXPECT_EQ(m.WriteWordLabel[1].ForeColor(), ui::color::Black);  // "I" was written
+    EXPECT_EQ(m.WordCueCountLabel.Caption(), "1");
+}
+
+TEST_F(HintBox, ATokenThatIsNoDictionaryWordOnlyRecordsItsText) {
+    m.fillin.CueWordIndex = 8;  // the full stop
+    m.WordCuePicture.SetVisible(false);
+    m.fillin.NextWordCue();
+    EXPECT_FALSE(m.WordCuePicture.Visible());
+    EXPECT_EQ(m.presenter.LastWord, ".");
+    EXPECT_EQ(m.CueChineseLabel.Caption(), "(F1)");
+}
+
+TEST_F(HintBox, TheFirstSentenceNoticeShowsForOneSecond) {
+    m.fillin.SetFristCue();
+    EXPECT_TRUE(m.FirstSenNotice().Visible());
+    w.w.d.Advance(1000);
+    EXPECT_FALSE(m.FirstSenNotice().Visible());
+}
+
+TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInPracticeOnly) {
+    for (ui::Menu* option : {&m.form2.CueChinese, &m.form2.CueFrist, &m.form2.CueRead, &m.form2.CuePron,
+                             &m.form2.CueWord})
+        option->SetChecked(false);
+    m.form2.CueFrist.SetChecked(true);
+    m.form2.OpenAutoCue.SetCaption("开启自动提示");
+    m.fillin.OpenAutoCue_Click();
+    EXPECT_EQ(m.form2.OpenAutoCue.Caption(), "关闭自动提示");
+    w.w.d.Advance(10);
+    EXPECT_EQ(m.CueFristLabel.Caption(), "g");
+    w.Type("go ");
+    ASSERT_EQ(w.Blank(), 5);
+    EXPECT_EQ(m.CueFristLabel.Caption(), "(F2)") << "a new blank starts with fresh rows";
+    w.w.d.Advance(9);
+    EXPECT_EQ(m.CueFristLabel.Caption(), "(F2)");
+    w.w.d.Advance(1);
+    EXPECT_EQ(m.CueFristLabel.Caption(), "t");
+    EXPECT_TRUE(m.WordCuePicture.Visible());
+    EXPECT_EQ(w.Score(), "100") << "automatic hints cost nothing";
+
+    w.TestMode(80);
+    w.Type("I ");
+    w.w.d.Advance(50);
+    EXPECT_EQ(m.CueFristLabel.Caption(), "(F2)") << "no automatic hint in test mode";
+
+    m.fillin.OpenAutoCue_Click();
+    EXPECT_FALSE(m.WordCuePicture.Visible());
+    EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Left(), m.WriteSenDoneTip().Left());
+}
+
+}  // namespace
+}  // namespace fillin

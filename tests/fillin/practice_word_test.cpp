@@ -1,0 +1,165 @@
+// The practice word on the headless window: its choice for each sentence, its blank and
+// answer box in the fill-in panel, the key-word walks with their counter and buttons, and
+// sentences and lessons without key words or without any word.
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "fill_in_window.h"
+
+namespace fillin {
+namespace {
+
+using testing::FillInWindow;
+
+class PracticeWord : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.form2.AutoNextLesson.SetChecked(false);
+        w.Enter(modes::ModeCurrentWord);
+    }
+    FillInWindow w;
+    app::MainForm& m = w.m;
+};
+
+TEST_F(PracticeWord, EachSentenceTakesItsFirstKeyWordElseItsFirstWidestWord) {
+    const struct {
+        int sentence, chosen, word;
+        const char* counter;
+    } cases[] = {
+        {1, 0, 3, "1 / 3"},  // "went"
+        {2, 0, 3, "1 / 3"},  // "keys" and "here" are as wide: the earlier
+        {3, 0, 1, "2 / 3"},  // "Tom", the first of two key words
+        {3, 5, 5, "3 / 3"},  // "Ann" clicked
+        {2, 5, 5, "1 / 3"},  // a chosen word between key words 1 and 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence * 10 + c.chosen);
+        w.Show(c.sentence, c.chosen);
+        EXPECT_EQ(w.Word(), c.word);
+        EXPECT_EQ(w.Counter(), c.counter);
+        EXPECT_EQ(m.RecordWordPosLabel().Caption(), c.counter);
+        EXPECT_EQ(m.fillin.KeyWordCursor, m.presenter.AllSenOffset + c.word);
+    }
+}
+
+TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
+    w.Show(1);
+    EXPECT_EQ(m.content.TokenWord, "go");
+    EXPECT_EQ(m.dictionary.CurrentWord, "go");
+    EXPECT_FALSE(m.CurrentWordSenLabel[3].Visible());
+    EXPECT_TRUE(m.CurrentWordSenLine[3].Visible());
+    EXPECT_TRUE(m.CurrentWordSenLabel[1].Visible());
+    EXPECT_FALSE(m.CurrentWordSenLine[1].Visible());
+    const ui::TextBox& box = m.CurrentWordWriteText;
+    EXPECT_TRUE(box.Visible());
+    EXPECT_EQ(box.Text(), "");
+    EXPECT_DOUBLE_EQ(box.Left(), m.SenWordLabel[3].Left());
+    EXPECT_DOUBLE_EQ(box.Top(), m.SenWordLabel[3].Top());
+    EXPECT_DOUBLE_EQ(box.Width(), std::max(m.SenWordLabel[3].Width(), m.MinInputWidthLabel().Width()));
+    EXPECT_FALSE(m.CurrentWordRightTip().Visible());
+}
+
+TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
+    w.Show(1);
+    EXPECT_TRUE(m.Command1.Enabled());
+    EXPECT_FALSE(m.Command5.Enabled());
+    m.fillin.NextKeyWord();
+    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(w.Word(), 1);
+    EXPECT_EQ(w.Counter(), "2 / 3");
+    EXPECT_TRUE(m.Command5.Enabled());
+    EXPECT_TRUE(m.Command5.Visible());
+    m.fillin.NextKeyWord();  // the second key word of the same sentence
+    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(w.Word(), 5);
+    EXPECT_EQ(w.Counter(), "3 / 3");
+    EXPECT_FALSE(m.Command1.Enabled());
+    EXPECT_TRUE(m.Command6.Visible());
+    EXPECT_EQ(m.Command6.Caption(), "首词");
+    EXPECT_TRUE(m.BackToFirstTip().Visible());
+
+    // The colours changed since the count: the walk finds no key word and keeps the word.
+    m.Command1.SetEnabled(true);
+    const int cursor = m.fillin.KeyWordCursor;
+    m.fillin.NextKeyWord();
+    EXPECT_EQ(m.fillin.KeyWordCursor, cursor);
+    EXPECT_EQ(m.f, 3);
+
+    m.fillin.BackKeyWord();
+    EXPECT_EQ(w.Word(), 1);
+    m.fillin.BackKeyWord();
+    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(w.Word(), 3);
+    EXPECT_FALSE(m.Command5.Visible());
+    EXPECT_TRUE(m.Command7[3].Visible());  // the substitute of a disabled "上一词"
+    m.fillin.BackKeyWord();  // before the first key word nothing moves
+    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(w.Counter(), "1 / 3");
+}
+
+TEST_F(PracticeWord, PastTheLastKeyWordComesTheFirstOrTheNextLesson) {
+    w.Show(3, 5);
+    ASSERT_FALSE(m.Command1.Enabled());
+    m.fillin.LastWordNext();
+    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(w.Word(), 3);
+    EXPECT_EQ(w.Counter(), "1 / 3");
+
+    // With "自动跳转下一课" ticked the button reads "下一课"; the lesson after opens.
+    w.w.OpenLessonText("*" + testing::kKeyWordLesson[2] + "*", 2);
+    w.w.OpenLessonText("*" + testing::kKeyWordLesson[0] + "*" + testing::kKeyWordLesson[1] + "*" +
+                       testing::kKeyWordLesson[2] + "*");
+    m.form2.AutoNextLesson.SetChecked(true);
+    w.Show(3, 5);
+    m.fillin.SetCurrentNext();
+    EXPECT_EQ(m.Command6.Caption(), "下一课");
+    m.fillin.LastWordNext();
+    EXPECT_EQ(m.LessonIndex, 2);
+}
+
+TEST_F(PracticeWord, TheFirstWordSubstituteTellsItIsTheFirstForOneSecond) {
+    w.Show(1);
+    w.w.d.Click(m.Command7[3]);
+    EXPECT_TRUE(m.CurrentWordFirstNotice.Visible());
+    EXPECT_TRUE(m.RecordFirstWordNotice().Visible());
+    w.w.d.Advance(1000);
+    EXPECT_FALSE(m.RecordFirstWordNotice().Visible());
+}
+
+TEST_F(PracticeWord, ASentenceWithoutWordsHasNoPracticeWordAndNoHints) {
+    w.Show(2);
+    const std::string before = m.content.TokenWord;  // "key"
+    w.Show(4);
+    EXPECT_FALSE(m.fillin.HasPracticeWord());
+    EXPECT_EQ(m.content.TokenWord, before);  // never asked for a token that is no word
+    EXPECT_FALSE(m.CurrentWordWriteText.Visible());
+    EXPECT_FALSE(m.CurrentWordSenLine[1].Visible());
+    for (int key : {ui::key::F1, ui::key::F2, ui::key::F4}) w.w.d.PressKey(m, key);
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(m.CurrentWordTextLabel[k].Caption(), "") << k;
+}
+
+TEST_F(PracticeWord, ALessonWithoutKeyWordsDisablesEveryKeyWordButton) {
+    w.Open({testing::kKeyWordLesson[1], testing::kKeyWordLesson[3]});
+    w.Show(1);
+    EXPECT_EQ(w.Counter(), "0 / 0");
+    for (ui::Button* b : {&m.Command1, &m.Command5, &m.Command6, &m.VoiceModeCommand[0], &m.VoiceModeCommand[1],
+                          &m.VoiceModeCommand[2], &m.Command7[3], &m.Command7[4]})
+        EXPECT_FALSE(b->Enabled()) << b->Path();
+    w.w.d.PressKey(m, ui::key::Home);
+    w.w.d.PressKey(m, ui::key::PageDown);
+    EXPECT_EQ(m.f, 1);
+}
+
+TEST_F(PracticeWord, TheHelpBoxExplainsTheThreeKinds) {
+    w.w.fx.env.services.boxes.clear();
+    m.fillin.WordHelp();
+    ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
+    const auto& box = w.w.fx.env.services.boxes[0];
+    EXPECT_EQ(box.title, "说明");
+    EXPECT_EQ(box.prompt.substr(0, box.prompt.find("\r\n")), "“词句联动”和“句子填空”模块中的单词类型：");
+    EXPECT_NE(box.prompt.find("\r\n★系统指定：\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fillin

@@ -1,0 +1,172 @@
+// Word-in-sentence study on the headless window: the practice word shown with its source,
+// the copy box's check with each terminator, the meaning fade with its ways in and out,
+// the automatic step after the sentence, and the menus that set the mode up.
+#include <gtest/gtest.h>
+
+#include "audio/audio.h"
+#include "dictation/dictation.h"
+#include "dictionary/dictionary.h"
+#include "fill_in_window.h"
+#include "fillin/fill_in_rules.h"
+
+namespace fillin {
+namespace {
+
+using testing::FillInWindow;
+
+TEST(CopyTerminator, OnlyALongEnoughCopyLosesItsTerminator) {
+    EXPECT_EQ(CopyWithoutTerminator("wors ", "word"), "wors");
+    EXPECT_EQ(CopyWithoutTerminator("words,", "word"), "words");
+    EXPECT_EQ(CopyWithoutTerminator("word!", "word"), "word");
+    EXPECT_EQ(CopyWithoutTerminator("wo ", "word"), std::nullopt);  // too short: not judged
+    EXPECT_EQ(CopyWithoutTerminator("words", "word"), std::nullopt);
+    EXPECT_EQ(FirstDifference("wors", "word"), 4);
+    EXPECT_EQ(FirstDifference("words", "word"), 5);
+    EXPECT_EQ(FirstDifference("Word", "word"), 5);
+}
+
+class WordStudy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.form2.WordLate.SetChecked(false);
+        m.form2.AutoNextLesson.SetChecked(false);
+        w.Enter(modes::ModeVoice);
+        w.Show(1);
+    }
+    ui::TextBox& Copy() { return m.RecordCopyText(); }
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> names;
+        for (const auto& p : w.w.fx.platform.handles.sounds->played) names.push_back(p.filename().string());
+        return names;
+    }
+    FillInWindow w;
+    app::MainForm& m = w.m;
+};
+
+TEST_F(WordStudy, ThePanelShowsTheWordItsPhoneticMeaningAndWhyItWasChosen) {
+    EXPECT_EQ(m.RecordCurrentWordLabel().Caption(), "go");
+    EXPECT_EQ(m.RecordWordPronLabel().Caption(), "[gəʊ]");
+    EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "去");
+    EXPECT_EQ(m.RecordWordSourceLabel().Caption(), "重点词");
+    EXPECT_EQ(m.RecordWordPosLabel().Caption(), "1 / 3");
+    EXPECT_TRUE(m.WordSoundTimer().Enabled()) << "the word is read in this mode";
+    w.Show(2);
+    EXPECT_EQ(m.RecordWordSourceLabel().Caption(), "系统指定");
+    w.Show(3, 3);
+    EXPECT_EQ(m.RecordWordSourceLabel().Caption(), "用户指定");
+}
+
+TEST_F(WordStudy, TheCopyIsJudgedOnATerminator) {
+    w.w.d.Type(Copy(), "Go");
+    EXPECT_TRUE(m.RecordWordRightTip().Visible());
+    EXPECT_EQ(m.RecordWordRightText().Caption(), "拼写正确，请按空格继续，或按删除键重写");
+    EXPECT_EQ(Sounds().back(), "type.wav") << "a correct copy plays no sound of its own";
+    w.w.d.Type(Copy(), ",");
+    EXPECT_EQ(Copy().Text(), "Go");
+    EXPECT_TRUE(m.RecordWordRightTip().Visible());
+    EXPECT_NE(Sounds().back(), "wrong.wav");
+
+    Copy().SetText("");
+    w.w.d.Type(Copy(), "gx ");
+    EXPECT_EQ(Copy().Text(), "gx");
+    EXPECT_EQ(Copy().SelStart(), 1);
+    EXPECT_EQ(Copy().SelLength(), 1);
+    EXPECT_EQ(m.dictation.wnt, 1);
+    EXPECT_EQ(Sounds().back(), "wrong.wav");  // "Wrong.wav", found whatever the case
+
+    Copy().SetText("");
+    w.w.d.Type(Copy(), "g ");
+    EXPECT_EQ(Copy().Text(), "g ") << "too short to be judged";
+}
+
+TEST_F(WordStudy, SpaceOnACorrectCopyGoesToTheNextKeyWord) {
+    w.w.d.Type(Copy(), "go");
+    w.w.d.Type(Copy(), " ");
+    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.RecordCurrentWordLabel().Caption(), "tom");
+    EXPECT_EQ(Copy().Text(), "");
+    EXPECT_EQ(Sounds().back(), "WordRight.wav");
+}
+
+TEST_F(WordStudy, TheMeaningFadeCoversUntilUncoveredAndAClickThenGoesOn) {
+    m.form2.WordLate.Click();  // manual mode: no advice box
+    EXPECT_TRUE(m.form2.WordLate.Checked());
+    EXPECT_TRUE(w.w.fx.env.services.boxes.empty());
+    EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "■");
+    EXPECT_TRUE(m.RecordChineseCoverLabel().Visible());
+    EXPECT_FALSE(m.VoiceChineseTextLabel.Visible());
+    w.w.d.MouseDown(m.VoiceModePicture);
+    EXPECT_EQ(m.f, 1) << "covered: a click does not go on";
+    w.w.d.PressKey(m, ui::key::F1);
+    EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "去");
+    w.w.d.MouseDown(m.VoiceModePicture);
+    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "■■") << "the next word is covered again";
+}
+
+TEST_F(WordStudy, TheFadeAdvisesInAutomaticModeButSwitchesOnWhatever) {
+    m.form2.RecordModeSet.Click(0);
+    m.form2.WordReadNumSet.Click(0);
+    m.form2.WordIntTimeSet.Click(0);
+    m.form2.RecordModeReadSet.Click(0);
+    w.w.fx.env.services.boxes.clear();
+    m.form2.WordLate.Click();
+    ASSERT_EQ(w.w.fx.env.services.boxes.size(), 2u);
+    EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, "使用词义缓出功能，建议增加单词的朗读次数或间隔时间");
+    EXPECT_EQ(w.w.fx.env.services.boxes[1].prompt, "使用词义缓出功能，句子朗读至少1次");
+    EXPECT_TRUE(m.form2.WordLate.Checked());
+    m.form2.WordLate.Click();
+    EXPECT_FALSE(m.form2.WordLate.Checked());
+    EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "去");
+    EXPECT_TRUE(m.VoiceChineseTextLabel.Visible());
+}
+
+TEST_F(WordStudy, AfterTheSentencesPlaysOnlyAutomaticModeMovesOn) {
+    m.modes.RecordReadCount = 1;
+    m.CurrentReadCount = 1;
+    m.fillin.WordAutoMode = false;
+    m.fillin.WordNextSen();
+    EXPECT_EQ(m.f, 1);
+    m.fillin.WordAutoMode = true;
+    m.CurrentReadCount = 0;  // the count was lowered below the plays made: the cycle ends
+    m.fillin.WordNextSen();
+    EXPECT_EQ(m.f, 1);
+    m.CurrentReadCount = 1;
+    m.fillin.WordNextSen();
+    EXPECT_EQ(m.f, 3);
+}
+
+TEST_F(WordStudy, TheColourDialogPaintsThePracticeWordAndACancelChangesNothing) {
+    const std::string before = m.fillin.ToolColor;
+    w.w.fx.env.services.colorAnswers.push_back(std::nullopt);
+    m.fillin.WordToolColor_Click();
+    EXPECT_EQ(m.fillin.ToolColor, before);
+    w.w.fx.env.services.colorAnswers.push_back(ui::RGB(0, 128, 0));
+    m.fillin.WordToolColor_Click();
+    EXPECT_EQ(m.fillin.ToolColor, std::to_string(ui::RGB(0, 128, 0)));
+    EXPECT_EQ(m.RecordWordLabel[3].ForeColor(), ui::RGB(0, 128, 0));
+}
+
+TEST_F(WordStudy, ACtrlRightClickMakesAKeyWordAndTheCountersFollow) {
+    w.Show(2);
+    ASSERT_EQ(m.RecordWordPosLabel().Caption(), "1 / 3");
+    m.modes.SenSetWord = true;  // Ctrl held
+    w.w.d.MouseUp(m.RecordWordLabel[3], ui::button::Right);  // "keys"
+    m.modes.SenSetWord = false;
+    EXPECT_NE(m.BasicLabel[2].Caption().find("keys$key$◆"), std::string::npos);
+    EXPECT_EQ(m.RecordWordPosLabel().Caption(), "2 / 4");
+    EXPECT_EQ(m.RecordWordSourceLabel().Caption(), "用户指定");
+}
+
+TEST_F(WordStudy, ASentenceLengthIntervalIsSetAtOnceAndKeepsTenMillisecondsOnAnUntimedSentence) {
+    m.form2.RecordReadTimeSet.Click(10);  // "1.0句长" on a sentence of 0.8 s
+    EXPECT_EQ(m.RecordSenTimer().Interval(), 800);
+    EXPECT_EQ(m.modes.RecordInterval, 80000);
+    w.Open({"^No$no$$$$$^ ^time$time$$$$$^.^#无时间。#0#0#####"});
+    w.Show(1);
+    m.form2.RecordReadTimeSet.Click(10);
+    EXPECT_EQ(m.RecordSenTimer().Interval(), 10);
+}
+
+}  // namespace
+}  // namespace fillin
