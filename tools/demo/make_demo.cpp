@@ -26,6 +26,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/document.h"
@@ -76,6 +77,14 @@ std::pair<std::string, std::string> SplitBar(const std::string& line) {
     return {Trimmed(line.substr(0, bar)), Trimmed(line.substr(bar + 1))};
 }
 
+constexpr std::string_view kKeyMark = "◆";
+
+std::string Replaced(std::string text, std::string_view piece, std::string_view with) {
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + with.size()))
+        text.replace(at, piece.size(), with);
+    return text;
+}
+
 // The record format escapes nothing, so the material must not hold its markers.
 void CheckNoMarkers(const std::string& text) {
     for (const char* mark : {"*", "#", "^", "$", "◆", "@"}) {
@@ -98,7 +107,8 @@ std::vector<Course> ReadCourses(const fs::path& file) {
                 throw std::runtime_error("sentence before any lesson: " + line);
             }
             auto [english, chinese] = SplitBar(line);
-            CheckNoMarkers(english + chinese);
+            // A key word carries the key mark right after it (after its braces).
+            CheckNoMarkers(Replaced(english, kKeyMark, "") + chinese);
             courses.back().lessons.back().sentences.push_back({english, chinese});
         }
     }
@@ -148,7 +158,8 @@ std::string HeadWordOf(const std::string& word, const std::vector<DictionaryEntr
 }
 
 // English as the editing dialogs store it: "^" token "^" ..., word tokens carrying
-// surface$headword$$$$$ and every separator character a token of its own.
+// surface$headword$mark$$$$ (the mark "◆" for a key word) and every separator character a
+// token of its own.
 // Also returns the plain sentence for the speech engine.
 std::pair<std::string, std::string> EncodeEnglish(const std::string& text,
                                                   const std::vector<DictionaryEntry>& dictionary) {
@@ -167,10 +178,16 @@ std::pair<std::string, std::string> EncodeEnglish(const std::string& text,
                 head = text.substr(j + 1, close - j - 1);
                 j = close + 1;
             }
-            field += word + "$" + head + "$$$$$^";
+            std::string mark;
+            if (text.compare(j, kKeyMark.size(), kKeyMark) == 0) {
+                mark = kKeyMark;
+                j += kKeyMark.size();
+            }
+            field += word + "$" + head + "$" + mark + "$$$$^";
             plain += word;
             i = j;
         } else {
+            if (text.compare(i, kKeyMark.size(), kKeyMark) == 0) throw std::runtime_error("key mark after no word in: " + text);
             field += std::string(1, text[i]) + "^";
             plain += text[i];
             ++i;
