@@ -25,6 +25,8 @@ public:
     // Binds the events whose handlers are this subsystem's procedures (called once the
     // main window and every subsystem exist).
     void BindHandlers();
+    // The word buttons of the fill-in and word-in-sentence panels in their design places.
+    void PlaceWordButtons();
 
     // --- The practice word (practice_word.cpp) ---
     // Chooses the practice word of sentence f (the chosen word, else the first key word,

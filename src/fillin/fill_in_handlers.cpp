@@ -9,6 +9,54 @@
 
 namespace fillin {
 
+namespace {
+
+// Design places of the word buttons, in twips at 96 dpi: one row above each panel's
+// sentence buttons. A substitute lies where the button it stands in for lies, in front.
+constexpr double kWordRowTop = 5350, kButtonWidth = 1200, kButtonHeight = 420;
+constexpr double kColumns[] = {315, 1635, 2955, 4275, 5595};
+
+void Place(ui::Button& b, ui::Control& panel, int column, std::string_view caption) {
+    b.SetContainer(&panel);
+    b.Move(kColumns[column], kWordRowTop, kButtonWidth, kButtonHeight);
+    b.SetCaption(caption);
+}
+
+}  // namespace
+
+void FillIn::PlaceWordButtons() {
+    using M = app::MainControls;
+    ui::PictureBox& fillIn = m.CurrentWordModePicture;
+    Place(m.Command7[0], fillIn, 0, "读词");
+    Place(m.Command7[1], fillIn, 1, "提示");
+    Place(m.Command7[2], fillIn, 2, "删除");
+    Place(m.Command5, fillIn, 3, "上一词");
+    Place(m.Command7[M::kFillInFirstWordSubstitute], fillIn, 3, "上一词");
+    Place(m.Command1, fillIn, 4, "下一词");
+    Place(m.Command6, fillIn, 4, "首词");
+    Place(m.Command9, fillIn, 2, "填写");
+    m.Command9.SetTop(kWordRowTop - kButtonHeight - 60);
+    Place(m.Command8, fillIn, 3, "读句");
+    m.Command8.SetTop(kWordRowTop - kButtonHeight - 60);
+    ui::PictureBox& study = m.VoiceModePicture;
+    Place(m.VoiceModeCommand[1], study, 0, "上一词");
+    Place(m.Command7[M::kRecordFirstWordSubstitute], study, 0, "上一词");
+    Place(m.VoiceModeCommand[2], study, 1, "下一词");
+    Place(m.VoiceModeCommand[0], study, 1, "首词");
+    Place(m.VoiceModeCommand[4], study, 2, "读词");
+    Place(m.VoiceModeCommand[6], study, 3, "读句");
+    for (ui::Button* b : {&m.Command7[M::kFillInFirstWordSubstitute], &m.Command6, &m.Command7[M::kRecordFirstWordSubstitute],
+                          &m.VoiceModeCommand[0]})
+        b->ZOrder(0);
+    for (ui::Button* b : {&m.Command7[0], &m.Command7[1], &m.Command7[2], &m.Command5, &m.Command1, &m.Command8,
+                          &m.Command9, &m.VoiceModeCommand[1], &m.VoiceModeCommand[2], &m.VoiceModeCommand[4],
+                          &m.VoiceModeCommand[6]})
+        b->SetVisible(true);
+    for (ui::Button* b : {&m.Command7[M::kFillInFirstWordSubstitute], &m.Command6,
+                          &m.Command7[M::kRecordFirstWordSubstitute], &m.VoiceModeCommand[0]})
+        b->SetVisible(false);
+}
+
 void FillIn::BindHandlers() {
     using M = app::MainControls;
     // Every element of the shared arrays these panels reach, so none is missing when a
@@ -47,9 +95,8 @@ void FillIn::BindHandlers() {
     };
     m.CurrentWordModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
     // Word-in-sentence study.
-    m.VoiceModeCommand[4].SetCaption("读词");
+    PlaceWordButtons();
     m.VoiceModeCommand[4].SetToolTipText("快捷键：F3");
-    m.VoiceModeCommand[6].SetCaption("读句");
     m.VoiceModeCommand[6].SetToolTipText("快捷键：F9");
     m.VoiceModeCommand.Click = [this](int k) { VoiceModeCommand_Click(k); };
     m.VoiceModeCommand.MouseMove = [this](int k, int, int, double, double) {

@@ -11,6 +11,7 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
+#include "platform/headless/headless_small_services.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
@@ -52,6 +53,12 @@ public:
     }
     std::string Counter() const { return m.CurrentWordPosLabel().Caption(); }
     int Word() const { return m.fillin.CurrentWriteIndex; }
+    // The feedback sounds played so far, by file name.
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> names;
+        for (const auto& p : w.fx.platform.handles.sounds->played) names.push_back(p.filename().string());
+        return names;
+    }
 
     testing_support::StudyWindow w{1};
     app::MainForm& m = w.m;

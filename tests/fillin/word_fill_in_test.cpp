@@ -64,11 +64,6 @@ protected:
     }
     ui::TextBox& Box() { return m.CurrentWordWriteText; }
     void Type(std::string_view text) { w.w.d.Type(Box(), text); }
-    std::vector<std::string> Sounds() const {
-        std::vector<std::string> names;
-        for (const auto& p : w.w.fx.platform.handles.sounds->played) names.push_back(p.filename().string());
-        return names;
-    }
     FillInWindow w;
     app::MainForm& m = w.m;
 };
@@ -80,7 +75,7 @@ TEST_F(WordFillIn, TheHeadwordOrTheSentencesFormSolvesItInAnyCase) {
         Type(answer);
         EXPECT_TRUE(m.CurrentWordRightTip().Visible());
         EXPECT_EQ(m.CurrentWordRightText().Caption(), "拼写正确，请按空格键进入下一词，或按删除键重写。");
-        EXPECT_EQ(Sounds().back(), "WordRight.wav");
+        EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
     }
     EXPECT_FALSE(m.NoteReadSen);
 }
@@ -91,7 +86,7 @@ TEST_F(WordFillIn, AWrongAnswerAtFullLengthSelectsFromItsFirstWrongLetter) {
     EXPECT_EQ(Box().SelStart(), 2);
     EXPECT_EQ(Box().SelLength(), 2);
     EXPECT_EQ(m.fillin.wnp, 2);
-    EXPECT_EQ(Sounds().back(), "wrong.wav");
+    EXPECT_EQ(w.Sounds().back(), "wrong.wav");
 }
 
 TEST_F(WordFillIn, APasteLongerThanTheWordIsCutToItsLengthAtOnce) {

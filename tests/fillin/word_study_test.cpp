@@ -34,11 +34,6 @@ protected:
         w.Show(1);
     }
     ui::TextBox& Copy() { return m.RecordCopyText(); }
-    std::vector<std::string> Sounds() const {
-        std::vector<std::string> names;
-        for (const auto& p : w.w.fx.platform.handles.sounds->played) names.push_back(p.filename().string());
-        return names;
-    }
     FillInWindow w;
     app::MainForm& m = w.m;
 };
@@ -60,11 +55,11 @@ TEST_F(WordStudy, TheCopyIsJudgedOnATerminator) {
     w.w.d.Type(Copy(), "Go");
     EXPECT_TRUE(m.RecordWordRightTip().Visible());
     EXPECT_EQ(m.RecordWordRightText().Caption(), "拼写正确，请按空格继续，或按删除键重写");
-    EXPECT_EQ(Sounds().back(), "type.wav") << "a correct copy plays no sound of its own";
+    EXPECT_EQ(w.Sounds().back(), "type.wav") << "a correct copy plays no sound of its own";
     w.w.d.Type(Copy(), ",");
     EXPECT_EQ(Copy().Text(), "Go");
     EXPECT_TRUE(m.RecordWordRightTip().Visible());
-    EXPECT_NE(Sounds().back(), "wrong.wav");
+    EXPECT_NE(w.Sounds().back(), "wrong.wav");
 
     Copy().SetText("");
     w.w.d.Type(Copy(), "gx ");
@@ -72,7 +67,7 @@ TEST_F(WordStudy, TheCopyIsJudgedOnATerminator) {
     EXPECT_EQ(Copy().SelStart(), 1);
     EXPECT_EQ(Copy().SelLength(), 1);
     EXPECT_EQ(m.dictation.wnt, 1);
-    EXPECT_EQ(Sounds().back(), "wrong.wav");  // "Wrong.wav", found whatever the case
+    EXPECT_EQ(w.Sounds().back(), "wrong.wav");  // "Wrong.wav", found whatever the case
 
     Copy().SetText("");
     w.w.d.Type(Copy(), "g ");
@@ -85,7 +80,7 @@ TEST_F(WordStudy, SpaceOnACorrectCopyGoesToTheNextKeyWord) {
     EXPECT_EQ(m.f, 3);
     EXPECT_EQ(m.RecordCurrentWordLabel().Caption(), "tom");
     EXPECT_EQ(Copy().Text(), "");
-    EXPECT_EQ(Sounds().back(), "WordRight.wav");
+    EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
 }
 
 TEST_F(WordStudy, TheMeaningFadeCoversUntilUncoveredAndAClickThenGoesOn) {
