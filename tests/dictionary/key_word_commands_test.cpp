@@ -113,8 +113,8 @@ TEST_F(KeyWordFixture, AWordNotFoundChangesNothing) {
     // Word-in-sentence study with a word sentence f does not hold.
     m->ModeIndex = modes::ModeVoice;
     Show(2);
-    m->RecordCurrentWordLabel().SetCaption("see");
     for (const char* caption : {"将该单词设为重点词", "取消该单词为重点词"}) {
+        m->RecordCurrentWordLabel().SetCaption("see");  // each command ends by showing the practice word again
         m->form2.ListDelWord.SetCaption(caption);
         m->form2.ListDelWord.Click();
     }
@@ -168,6 +168,7 @@ TEST_F(KeyWordFixture, TheWordMenuItemTogglesTheClickedWordOnEveryPage) {
     EXPECT_EQ(FileRecords().at(1), "^A$a$$$$$^ ^book$book$◆$$$$^ ^book$book$◆$$$$^#乙#1#2#####");
     EXPECT_EQ(m->SenWordLabel[5].ForeColor(), m->WordColor);
     EXPECT_EQ(m->SenWordLabel[3].ForeColor(), m->WordColor);
+    m->fillin.CurrentWriteIndex = 5;  // the command's GetWord made the first key word the practice word
     m->form2.AddKeyWord.Click();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 
