@@ -15,7 +15,11 @@ double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 
 }  // namespace
 
-void Dictionary::LoadWordData() { file_.Load(m.programFolder.Resolve(kDictionaryPath), WordData); }
+void Dictionary::LoadWordData() {
+    file_.Load(m.programFolder.Resolve(kDictionaryPath), WordData);
+    // A word looked up in the previous data must be looked up again in the new.
+    LastLookupWord.clear();
+}
 
 bool Dictionary::SaveWordData() {
     if (file_.Save(WordData)) return true;

@@ -134,7 +134,9 @@ TEST_F(WordPanelCommands, TheHeadwordEditorRewritesEveryTokenOfTheSentenceAndRel
     EXPECT_EQ(records[1], kRecords[1]);
     EXPECT_EQ(m.BasicLabel[1].Caption(), records[0]);  // reloaded
     EXPECT_FALSE(w.Playing());
-    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "word");  // the panel stays as it was
+    // The edit itself leaves the panel alone; the reload chooses the practice word again,
+    // now under its new headword.
+    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "w＾o［rd");
 }
 
 TEST_F(WordPanelCommands, AnEmptyHeadwordIsRefused) {

@@ -132,6 +132,18 @@ TEST_F(WordPanelTest, UnknownWordIsAddedOnceSavedAndFoundLater) {
     EXPECT_TRUE(env_.services.boxes.empty());
 }
 
+// The previous look-up is skipped only while the data it was made in is still loaded.
+TEST_F(WordPanelTest, AWordLookedUpBeforeTheDictionaryIsReloadedIsLookedUpAgain) {
+    app::MainForm& m = Open(nullptr);
+    Look(m, "what");
+    ASSERT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    base::WriteDocumentText(LibPath(), kWords);
+    m.dictionary.LoadWordData();
+    Look(m, "what");
+    EXPECT_EQ(m.WordPronTextLabel.Caption(), "w8t");
+    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "什么");
+}
+
 TEST_F(WordPanelTest, WordsThatWouldBreakTheFileAreShownButNotAdded) {
     app::MainForm& m = Open();
     for (const char* w : {"a$b", "x[y", "x]y", "two\r\nlines", ""}) {

@@ -66,7 +66,6 @@ TEST_F(WordLookUp, WithCtrlTheWordIsMarkedAsKeyWordAndTheLessonSaved) {
 // Nothing under the pointer to look up: the row is current and nothing else happens.
 TEST_F(WordLookUp, NoCharacterNoLetterOrNoLabelLooksNothingUp) {
     m.modes.SenSetWord = true;
-    m.dictionary.CurrentWord = "before";
     const ui::TextBox& box = m.Text2[3];
     struct Case {
         const char* what;
@@ -79,12 +78,13 @@ TEST_F(WordLookUp, NoCharacterNoLetterOrNoLabelLooksNothingUp) {
     for (const Case& c : cases) {
         d.MouseUp(m.Text2[3], ui::button::Right, 0, c.x, c.y);
         EXPECT_EQ(m.f, 3) << c.what;
-        EXPECT_EQ(m.dictionary.CurrentWord, "before") << c.what;
+        // Only the row's own practice word, chosen as it became current, not a looked-up one.
+        EXPECT_EQ(m.dictionary.CurrentWord, "Hello") << c.what;
         EXPECT_FALSE(m.WordPicture.Visible()) << c.what;
         EXPECT_TRUE(m.Combo1.HasFocus()) << c.what;
     }
     EXPECT_EQ(SavedLesson().find("◆"), std::string::npos) << "no lesson rewrite";
-    // An empty English row: no word, no crash.
+    // An empty English row: no practice word, nothing looked up, no crash.
     m.dictionary.CurrentWord = "before";
     d.MouseUp(m.Text2[4], ui::button::Right, 0, 10, 10);
     EXPECT_EQ(m.f, 4);
