@@ -7,6 +7,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
@@ -88,17 +89,11 @@ void Practice::PlaceHintBoxUnder(int token) {
 }
 
 void Practice::OpenFreshHintBox() {
-    const double r = m.DpiRatio;
     m.presenter.CueStep = 0;
     m.dictation.wnt = 0;
-    ui::PictureBox& box = m.WordCuePicture;
-    box.SetWidth(1860 * r);
-    ui::Guarded([&] { m.fillin.SetOrderWidth(); });
-    m.Shape1.SetWidth(box.Width());
-    m.CueBoxShape.SetWidth(box.Width() - 45 * r);
-    ui::Guarded([&] { m.fillin.SetCueStart(); });
+    m.modes.ResetHintBox();
     PlaceHintBoxUnder(m.fillin.CueWordIndex);
-    box.SetVisible(true);
+    m.WordCuePicture.SetVisible(true);
 }
 
 // --- The tokens ---
