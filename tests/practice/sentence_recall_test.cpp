@@ -1,9 +1,11 @@
 // Sentence recall on a headless window: words uncovered and covered by clicks, the double
-// click within and after its 200 ms, the first right click's hint box, "全显" in its
-// steps, the panel click, the reset and the Chinese line.
+// click within and after its 200 ms, the right clicks' hint box and its ordered hints,
+// "全显" in its steps, the panel click, the reset, the Chinese line and the first sentence.
 #include <gtest/gtest.h>
 
+#include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
+#include "menus/menus.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "practice_window.h"
@@ -96,6 +98,100 @@ TEST_F(SentenceRecall, TheFirstRightClickOpensTheHintBoxUnderTheWord) {
     EXPECT_TRUE(Covered(7)) << "no hint yet";
     d.Click(m.ClickWordLabel[1]);  // a left click closes the box
     EXPECT_FALSE(box.Visible());
+}
+
+// The five value rows, meaning to word.
+std::vector<std::string> HintRows(const app::MainForm& m) {
+    return {m.CueChineseLabel.Caption(), m.CueFristLabel.Caption(), m.WordReadLabel.Caption(),
+            m.CuePronLabel.Caption(), m.CueWordTextLabel.Caption()};
+}
+
+TEST_F(SentenceRecall, EachFurtherRightClickGivesTheNextHintInTheOrderAndTheLastUncoversTheWord) {
+    using Rows = std::vector<std::string>;
+    const Rows placeholders = {"(F1)", "(F2)", "(F3)", "(F4)", "(F5)"};
+    const struct {
+        int order;
+        std::vector<Rows> steps;
+    } cases[] = {
+        {1,
+         {{"看见", "(F2)", "(F3)", "(F4)", "(F5)"},
+          {"看见", "s", "(F3)", "(F4)", "(F5)"},
+          {"看见", "s", "复读", "(F4)", "(F5)"},
+          {"看见", "s", "复读", "siː", "(F5)"},
+          {"看见", "s", "复读", "siː", "see"}}},
+        {2,
+         {{"(F1)", "(F2)", "复读", "(F4)", "(F5)"},
+          {"(F1)", "s", "复读", "(F4)", "(F5)"},
+          {"(F1)", "s", "复读", "siː", "(F5)"},
+          {"看见", "s", "复读", "siː", "(F5)"},
+          {"看见", "s", "复读", "siː", "see"}}},
+    };
+    p.w.fx.WriteDocument("\\SETTING\\lib.dll", "$see[siː]看见$tom[tɒm]汤姆");
+    m.dictionary.LoadWordData();
+    ui::Label& see = m.ClickWordLabel[7];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        m.menus.CueOrderMode = c.order;
+        m.fillin.WriteCueOrder();
+        m.presenter.ShowCurrentSen();
+        d.Click(see, ui::button::Right);
+        EXPECT_EQ(HintRows(m), placeholders) << "the first right click shows no hint";
+        for (const Rows& rows : c.steps) {
+            d.Click(see, ui::button::Right);
+            EXPECT_EQ(HintRows(m), rows);
+            EXPECT_TRUE(m.WordCuePicture.Visible());
+            EXPECT_DOUBLE_EQ(m.WordCuePicture.Top(), see.Top() + see.Height() + 1700 * m.DpiRatio);
+            EXPECT_TRUE(Covered(7)) << "a hint leaves the word covered";
+        }
+        d.Click(see, ui::button::Right);
+        EXPECT_TRUE(Shown(7)) << "the right click after the fifth hint uncovers the word";
+        EXPECT_FALSE(m.WordCuePicture.Visible());
+        EXPECT_EQ(m.presenter.CueStep, 0);
+        EXPECT_TRUE(Covered(1)) << "the other words stay covered";
+        d.Click(see, ui::button::Right);
+        EXPECT_TRUE(m.WordCuePicture.Visible());
+        EXPECT_EQ(HintRows(m), placeholders) << "a closed box opens afresh";
+    }
+}
+
+TEST_F(SentenceRecall, ARightClickOnAnotherWordRestartsWithItsPlaceholdersUnderIt) {
+    p.w.fx.WriteDocument("\\SETTING\\lib.dll", "$see[siː]看见$tom[tɒm]汤姆");
+    m.dictionary.LoadWordData();
+    m.menus.CueOrderMode = 1;
+    m.fillin.WriteCueOrder();
+    d.Click(m.ClickWordLabel[7], ui::button::Right);
+    d.Click(m.ClickWordLabel[7], ui::button::Right);
+    d.Click(m.ClickWordLabel[7], ui::button::Right);
+    ASSERT_EQ(m.CueFristLabel.Caption(), "s");
+    ui::Label& tom = m.ClickWordLabel[1];
+    d.Click(tom, ui::button::Right);
+    EXPECT_EQ(HintRows(m), (std::vector<std::string>{"(F1)", "(F2)", "(F3)", "(F4)", "(F5)"}));
+    EXPECT_DOUBLE_EQ(m.WordCuePicture.Left(), std::min(m.BackModePicture.Left() + tom.Left(),
+                                                       m.Width() - m.WordCuePicture.Width() - 180 * m.DpiRatio));
+    EXPECT_EQ(m.fillin.CueWordIndex, 1);
+    d.Click(tom, ui::button::Right);
+    d.Click(tom, ui::button::Right);
+    EXPECT_EQ(HintRows(m), (std::vector<std::string>{"汤姆", "t", "(F3)", "(F4)", "(F5)"}))
+        << "Tom's hints from its first step, the letters of its dictionary form";
+    EXPECT_TRUE(Covered(7)) << "see was left covered";
+}
+
+TEST_F(SentenceRecall, BackAtTheFirstSentenceShowsTheNoticeForOneSecondAndStays) {
+    ASSERT_EQ(m.f, 1);
+    ui::Button& back = m.ClickWordModeCommand[1];
+    ASSERT_TRUE(back.Visible());
+    EXPECT_EQ(back.Caption(), "上一句");
+    d.Click(back);
+    EXPECT_TRUE(m.FirstSenNotice().Visible());
+    EXPECT_EQ(m.f, 1);
+    EXPECT_TRUE(Covered(1)) << "the sentence is not presented again";
+    d.Advance(999);
+    EXPECT_TRUE(m.FirstSenNotice().Visible());
+    d.Advance(1);
+    EXPECT_FALSE(m.FirstSenNotice().Visible());
+    m.practice.WordBackCommand_Click();  // its hidden twin, with "上一句" of the sentence panel disabled
+    EXPECT_EQ(m.f, 1);
+    EXPECT_FALSE(m.FirstSenNotice().Visible());
 }
 
 TEST_F(SentenceRecall, ShowAllRevealsTheWordsThenTheChineseThenGoesOn) {
