@@ -1,12 +1,16 @@
 // The add-sentence dialog and the bulk import on a custom book.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "app/settings_slots.h"
 #include "audio/audio.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/editing.h"
 #include "editing_fixture.h"
+#include "layout/layout.h"
 #include "menus/form2.h"
 #include "support/disk_faults.h"
 
@@ -219,6 +223,55 @@ TEST_F(BulkImport, CancelLeavesEverythingAsItWas) {
     EXPECT_EQ(m.audio.InputLoad, 0);
     EXPECT_TRUE(add.Visible());
     EXPECT_EQ(Records(CustomLesson(2)).size(), 1u);
+}
+
+// The files a bulk import leaves, byte for byte those of the same pairs added one by one
+// through the add action in the same window state (each add saves the lesson and opens it,
+// which saves the settings, the study data and the word data).
+TEST(BulkImportFiles, AreThoseOfThePairsAddedOneByOne) {
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"Hello", "你好"}, {"Good night", "晚安"}, {"See you at 3.", "三点见。"}};
+    struct Window {
+        testing_support::ProgramFixture fx;
+        app::MainForm& m = fx.FormWithTree();
+        AddSentenceForm& add = m.editing.Form8();
+        Window() {
+            fx.WriteDocument(EditingFixture::CustomLesson(2), content::JoinRecords({Rec("A", "甲#0#0#######")}));
+            EXPECT_TRUE(m.content.LoadPickNode());
+            fx.OpenNode(m.content.PickNode1 + 2);
+            app::settings::Slot(m, 5) = "0";  // English line first
+            m.form2.ytg[6].RaiseClick();
+        }
+        std::vector<std::optional<std::string>> Files() const {
+            std::vector<std::optional<std::string>> bytes;
+            for (const std::string& path : {EditingFixture::CustomLesson(2), std::string("\\SETTING\\SetFile.dat"),
+                                            std::string("\\SETTING\\StudyData.dat"), std::string("\\SETTING\\WordData.dat")})
+                bytes.push_back(fx.ReadBytes(path));
+            return bytes;
+        }
+    };
+    Window bulk, oneByOne;
+    std::string text;
+    for (const auto& [english, chinese] : pairs) text += english + "\r\n" + chinese + "\r\n";
+    bulk.add.Command2.RaiseClick();
+    bulk.m.editing.Form10().Text1.SetText(text);
+    bulk.m.editing.Form10().Command1.RaiseClick();
+    ASSERT_EQ(bulk.fx.env.services.boxes.back().prompt, "批量添加句子完成！");
+
+    oneByOne.m.layout.MiniCommand_Click();  // as the import does before its first pair
+    for (const auto& [english, chinese] : pairs) {
+        oneByOne.add.Text2.SetText(english);
+        oneByOne.add.Text3.SetText(chinese);
+        oneByOne.add.Command1.RaiseClick();
+    }
+    const auto expected = oneByOne.Files();
+    ASSERT_EQ(bulk.fx.ReadRecords(EditingFixture::CustomLesson(2)).size(), 4u);
+    const char* names[] = {"lesson", "SetFile.dat", "StudyData.dat", "WordData.dat"};
+    const auto files = bulk.Files();
+    for (size_t k = 0; k < files.size(); ++k) {
+        ASSERT_TRUE(files[k].has_value()) << names[k];
+        EXPECT_EQ(files[k], expected[k]) << names[k];
+    }
 }
 
 }  // namespace
