@@ -3,14 +3,47 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "app/settings_fields.h"
+#include "app/settings_write_hold.h"
 #include "base/document.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
 
 namespace app {
+namespace {
+
+// The outermost hold of each window holding its writes now (one GUI thread).
+std::vector<SettingsWriteHold*>& Holds() {
+    static std::vector<SettingsWriteHold*> holds;
+    return holds;
+}
+
+}  // namespace
+
+SettingsWriteHold::SettingsWriteHold(MainForm& m) : m_(m), outermost_(Of(m) == nullptr) {
+    if (outermost_) Holds().push_back(this);
+}
+
+SettingsWriteHold::~SettingsWriteHold() {
+    if (!outermost_) return;
+    std::erase(Holds(), this);
+    if (kept_) SaveSettingsTexts(m_, *kept_);
+}
+
+SettingsWriteHold* SettingsWriteHold::Of(const MainForm& m) {
+    for (SettingsWriteHold* hold : Holds())
+        if (&hold->m_ == &m) return hold;
+    return nullptr;
+}
+
+void SaveSettingsTexts(const MainForm& m, const SettingsWriteHold::Texts& texts) {
+    base::WriteDocumentText(m.programFolder.Resolve("\\SETTING\\SetFile.dat"), texts.settings);
+    base::WriteDocumentText(m.programFolder.Resolve("\\SETTING\\StudyData.dat"), texts.studyData);
+    base::WriteDocumentText(m.programFolder.Resolve("\\SETTING\\WordData.dat"), texts.wordData);
+}
 
 std::string MainForm::BuildSettingsLine() const {
     std::array<std::string, settings::kFieldCount> values;
@@ -33,9 +66,9 @@ void MainForm::SetDat() {
         SettingsText = std::move(*line);
         SetSlashPos = settings::SetSlashPos(SettingsText);
     }
-    base::WriteDocumentText(programFolder.Resolve("\\SETTING\\SetFile.dat"), SettingsText);
-    base::WriteDocumentText(programFolder.Resolve("\\SETTING\\StudyData.dat"), scores.StudyDataText);
-    base::WriteDocumentText(programFolder.Resolve("\\SETTING\\WordData.dat"), scores.WordDataText);
+    SettingsWriteHold::Texts texts{SettingsText, scores.StudyDataText, scores.WordDataText};
+    if (SettingsWriteHold* hold = SettingsWriteHold::Of(*this)) hold->Keep(std::move(texts));
+    else SaveSettingsTexts(*this, texts);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "app/settings_slots.h"
+#include "app/settings_write_hold.h"
 #include "audio/audio.h"
 #include "base/number.h"
 #include "editing/add_sentence_form.h"
@@ -93,6 +94,21 @@ void BulkImportForm::RestoreMainWindow() {
     ui::Guarded([&] { m.layout.MaxCommand_Click(); });
 }
 
+// Every pair opens the lesson, and each opening saves the settings: they are saved once, as
+// the last opening left them, when the pairs are done or one could not be saved.
+bool BulkImportForm::AddPairs(const std::vector<std::string>& lines, int& refused) {
+    const app::SettingsWriteHold settingsOnce(m);
+    AddSentenceForm& add = m.editing.Form8();
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        add.Text2.SetText(EnglishFirst() ? lines[i] : lines[i + 1]);
+        add.Text3.SetText(EnglishFirst() ? lines[i + 1] : lines[i]);
+        const AddSentenceForm::AddResult r = add.AddPair();
+        if (r == AddSentenceForm::AddResult::Refused) ++refused;
+        if (r == AddSentenceForm::AddResult::NotSaved) return false;
+    }
+    return true;
+}
+
 void BulkImportForm::Command1_Click() {
     ui::Services& desk = Env().Desktop();
     if (!HasLineBreak(Text1.Text())) {
@@ -113,17 +129,11 @@ void BulkImportForm::Command1_Click() {
     SenCountLabel.SetCaption(std::to_string(lines.size()));
     AddSentenceForm& add = m.editing.Form8();
     int refused = 0;
-    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
-        add.Text2.SetText(EnglishFirst() ? lines[i] : lines[i + 1]);
-        add.Text3.SetText(EnglishFirst() ? lines[i + 1] : lines[i]);
-        const AddSentenceForm::AddResult r = add.AddPair();
-        if (r == AddSentenceForm::AddResult::Refused) ++refused;
-        if (r == AddSentenceForm::AddResult::NotSaved) {
-            // The pairs before it are in the lesson; the box keeps the text and the learner
-            // has been told why the rest was not added.
-            RestoreMainWindow();
-            return;
-        }
+    if (!AddPairs(lines, refused)) {
+        // The pairs before it are in the lesson; the box keeps the text and the learner
+        // has been told why the rest was not added.
+        RestoreMainWindow();
+        return;
     }
     Text1.SetText("");
     std::string done(kDone);

@@ -1,6 +1,9 @@
 #pragma once
 // The bulk import dialog "批量添加句子" (Form10): a pasted text of alternating English and
 // Chinese lines added, pair by pair, through the add-sentence dialog's add action.
+#include <string>
+#include <vector>
+
 #include "editing/dialog_frame.h"
 #include "ui/button.h"
 #include "ui/choice.h"
@@ -45,6 +48,9 @@ private:
     void ShowOrder();
     // Restores the main window from its minimised state into the maximised layout.
     void RestoreMainWindow();
+    // Adds the pairs of lines through the add action, counting those it refused; false once
+    // a pair could not be saved (the pairs before it stay in the lesson).
+    bool AddPairs(const std::vector<std::string>& lines, int& refused);
 
     app::MainForm& m;
     DialogFrame frame_;
