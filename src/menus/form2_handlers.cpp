@@ -102,6 +102,7 @@ void Form2::BindHandlers() {
         m.fillin.WordChineseSet();
     };
     RecordModeSet.Click = [this](int i) {
+        if (i == 1) m.audio.LoadAudioRecorder();  // manual mode: the learner records and compares
         RecordModeSet.TickOnly(i);
         m.fillin.WordAutoMode = i == 0;
     };

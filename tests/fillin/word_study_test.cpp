@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio.h"
+#include "audio/audio_recorder.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fill_in_window.h"
@@ -129,6 +130,23 @@ TEST_F(WordStudy, AfterTheSentencesPlaysOnlyAutomaticModeMovesOn) {
     m.CurrentReadCount = 1;
     m.fillin.WordNextSen();
     EXPECT_EQ(m.f, 3);
+}
+
+TEST_F(WordStudy, ManualModeLoadsTheHiddenRecorderWindowFirst) {
+    ASSERT_TRUE(m.fillin.WordAutoMode);
+    ASSERT_FALSE(m.audio.audioRecorder.IsLoaded());
+    m.form2.RecordModeSet.Click(0);
+    EXPECT_FALSE(m.audio.audioRecorder.IsLoaded()) << "automatic mode records nothing";
+    m.form2.RecordModeSet.Click(1);
+    EXPECT_TRUE(m.audio.audioRecorder.IsLoaded());
+    EXPECT_FALSE(m.audio.audioRecorder.Visible());
+    EXPECT_FALSE(m.fillin.WordAutoMode);
+    EXPECT_TRUE(m.form2.RecordModeSet[1].Checked());
+    m.form2.RecordModeSet.Click(1);  // already loaded: nothing more
+    EXPECT_TRUE(m.audio.audioRecorder.IsLoaded());
+    m.form2.RecordModeSet.Click(0);
+    EXPECT_TRUE(m.fillin.WordAutoMode);
+    EXPECT_TRUE(m.audio.audioRecorder.IsLoaded()) << "kept loaded";
 }
 
 TEST_F(WordStudy, TheColourDialogPaintsThePracticeWordAndACancelChangesNothing) {
