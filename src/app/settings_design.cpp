@@ -7,7 +7,6 @@ namespace app {
 
 namespace {
 
-constexpr int kCustomPointer = 99;
 constexpr double kTemplateSize = 18;  // the word templates of the exercise panels
 
 void Measuring(ui::Label& l, std::string_view caption) {
@@ -40,14 +39,8 @@ void MainForm::DesignSettingsControls() {
     Form15.Label2.SetFont({"新宋体", 24, true});
     MiniEnglishTextLabel[0].SetFont({"宋体", 14.25});
     MiniChineseTextLabel.SetFont({"新宋体", 10.5});
-    // Word templates size themselves to their caption; the subtitle template is see-through
-    // and clickable.
-    for (auto* words : {&SenWordLabel, &RecordWordLabel, &MiniEnglishTextLabel, &Form15.Label1}) (*words)[0].SetAutoSize(true);
-    ui::Label& subtitle = Form15.Label1[0];
-    subtitle.SetBackStyle(ui::Transparent);
-    subtitle.SetMousePointer(kCustomPointer);
-    subtitle.SetVisible(false);
-    Form15.Label2.SetAutoSize(true);
+    // Word templates size themselves to their caption (the subtitle overlay designs its own).
+    for (auto* words : {&SenWordLabel, &RecordWordLabel, &MiniEnglishTextLabel}) (*words)[0].SetAutoSize(true);
     for (auto* words : {&BackLabel, &ShowClickLabel, &WriteWordLabel, &OrderLabel, &ClickWordLabel, &CurrentWordSenLabel})
         (*words)[0].SetFontSize(kTemplateSize);
 
@@ -67,6 +60,7 @@ void MainForm::DesignSettingsControls() {
     CurrentWordTextLabel[2].SetFont({"pron", 9.75, true});
     CueWordTextLabel.SetFontSize(9);
     VideoSenTipLabel().SetFontSize(10.5);
+    VideoSenTipLabel().SetAutoSize(true);
     SenNumLabel[0].SetFontSize(14.25);
     SenNoteText.SetFontName("新宋体");
     for (ui::TextBox* box : {&BackText, &WriteWholeWordText(), &RecordCopyText()}) box->SetFontSize(kTemplateSize);

@@ -265,6 +265,10 @@ constexpr Designed kDesigned[] = {
     {"Label3", 0, "VideoModePicture", -1, -45, 6240, 135, 60, Show},
     {"Picture4", -1, "VideoModePicture", -1, 1538, 6570, 6000, 480, Show},
     {"Picture7", 36, "VideoModePicture", -1, 75, 6470, 3000, 360, Hide},
+    {"Label1", 56, "Picture7", 36, 120, 30, K, K, Show},
+    // The subtitle switches right of the toolbar's buttons.
+    {"Image12", -1, "Picture4", -1, 5460, 120, 240, 240, Show},
+    {"Image13", -1, "Picture4", -1, 5730, 120, 240, 240, Show},
     // Rows and tips against the window.
     {"Picture7", 27, nullptr, -1, 8850, 8295, 3165, 405, Show},
     {"Label1", 26, "Picture7", 27, 0, 90, 600, 240, Show},

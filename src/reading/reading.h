@@ -189,6 +189,12 @@ public:
     int MiniShowChinese = 0;            // the mini player's Chinese line hidden unless 0
     double DragX = 0, DragY = 0;        // where the mouse went down in the thumb
 
+    // Word i the practice word of the sentence, looked up and read aloud (the word clicks
+    // of the mini player and of the video subtitles).
+    void ChooseAndLookUpWord(int i);
+    // The looked-up word in the tip, the tip at the mouse, kept on the screen's right edge.
+    void FillWordTip();
+
 private:
     void DesignFullTextTemplates();
     void BindMiniPlayer();
@@ -198,13 +204,9 @@ private:
     // The word tip window out of sight above the screen (moved, not hidden).
     void HideWordTip();
     void OpenMiniMenu();
-    // The looked-up word in the tip, the tip at the mouse, kept on the screen's right edge.
-    void FillWordTip();
     void PlaceSubtitleBarUnderVideo();
     // Ctrl held: word token i of sentence f marked or unmarked as key word.
     void ToggleKeyWord(int i);
-    // Word i the practice word of the sentence, looked up and read aloud.
-    void ChooseAndLookUpWord(int i);
     void BindSentencePanel();
     bool NextLessonExists() const;
     // Algorithm of the clicked sentence: f, and the sentence's underlines shown.

@@ -1,5 +1,9 @@
 #pragma once
 // The video subsystem: video lessons.
+#include <optional>
+
+#include "ui/types.h"
+
 namespace app {
 class MainForm;
 }
@@ -50,24 +54,60 @@ public:
     void SetNoteVideo() {}  // PENDING: shows or hides the floating player for a notebook sentence
     void SetBookTreeView() {}  // PENDING: sizes the course tree for an ordinary course
     void SetNoteTreeView() {}  // PENDING: sizes the course tree for the notebook course
-    void xdp() {}  // PENDING: lays out the clickable subtitle words
     void xxcc() {}  // PENDING: the full-screen switch
     void AllScr() {}  // PENDING: full-screen layout over the whole screen
     void AllBar() {}  // PENDING: full-screen layout leaving room for the control bar
-    void VideoSetEnglish_Click() {}  // PENDING: English subtitles on or off, caption switched
-    void VideoSetChinese_Click() {}  // PENDING: Chinese subtitles on or off, caption switched
     void EnableVideoSizeMenu() {}  // PENDING: enables the items of the maximised window video-size menu by VideoSizeIndex
 
     void VideoSizeZoom() {}  // PENDING: sizes the small video pane and the player by VideoSizeIndex
-    void RebuildSubtitleWords() {}  // PENDING: loads the subtitle overlay hidden and copies the sentence's words and Chinese into it
-    void GrowSubtitleWordLabels() {}  // PENDING: Form15's word labels 1 to LongestSenTokenCount exist
     void tly() {}  // PENDING: the lesson player inside VideoForm by course and DpiRatio, automatic start off (default engine only)
     void SetForm4VideoSize() {}  // PENDING: Form4's "缩小视频" disabled at VideoSizeIndex 1, "放大视频" at 4
 
+    // --- The subtitle overlay (subtitles.cpp) ---
+    // Lays the current sentence's subtitle words out in lines, the Chinese line under them,
+    // and stands the overlay on the bottom edge of the video.
+    void xdp();
+    // The word of subtitle label Form15.VideoIndex looked up, read aloud and shown in the
+    // word tip at the pointer; nothing for a label that is no dictionary word.
+    void VideoWord();
+    // The subtitle switches: the toolbar icons act on the flag and set the menu caption;
+    // the menu items leave the icons alone.
+    void Image12_MouseUp();
+    void Image13_MouseUp();
+    void VideoSetEnglish_Click();
+    void VideoSetChinese_Click();
+    // The overlay's words made again from the sentence panel's, hidden, in one row, and
+    // its Chinese line (the engine switches).
+    void RebuildSubtitleWords();
+    // Form15's word labels 1 to LongestSenTokenCount exist.
+    void GrowSubtitleWordLabels();
+    // The first subtitle label with the hand pointer whose right and bottom edges lie
+    // beyond the screen point (twips); 0 when none does.
+    int SubtitleWordAt(ui::Point screen) const;
+    // Whether the screen point (twips) lies in the block of the subtitle words, the bottom
+    // edge lowered by `below`; nullopt when the sentence has no words to measure.
+    std::optional<bool> InSubtitleWordBox(ui::Point screen, double below = 0) const;
+    // The pointer's screen position in twips.
+    ui::Point PointerTwips() const;
+
     int VideoEnglishCheck = 1;  // the English subtitle words are shown only when 1
     int VideoChineseCheck = 1;  // the Chinese subtitle line is shown when not 0
+    int VideoSenTipIndex = 0;   // the strip segment whose English the tip holds; 0 none yet
 
 private:
+    void BindSubtitles();
+    void Picture8_MouseUp();
+    void Picture8_MouseMove();
+    void Picture4_MouseDown();
+    void Picture4_MouseMove();
+    void Label3_Click(int i);
+    void Label3_MouseMove(int i);
+    void SubtitleLabel_Click(int i);
+    void SubtitleLabel_MouseMove(int i);
+    void ShowEnglishSubtitles(bool shown);
+    void ShowChineseSubtitles(bool shown);
+    void LayOutChineseLine(double barWidth);
+    double SubtitleBarLeft() const;
     bool FullScreen() const;
     bool VideoLessonShown() const;
     void HidePlayerWindow();

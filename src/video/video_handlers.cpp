@@ -7,6 +7,7 @@ namespace video {
 
 void Video::BindHandlers() {
     BindToolbar();
+    BindSubtitles();
     m.form2.AllScreen.Click = [this] { xxcc(); };
     m.form2.VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
     m.form2.VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };

@@ -45,14 +45,14 @@ double Video::SubtitleBarTop() const {
     return player.Top() + player.Height() - bar.Height();
 }
 
+double Video::SubtitleBarLeft() const {
+    if (m.audio.BackupEngine()) return m.Left() + m.VideoModePicture.Left() + m.Picture8.Left();
+    return m.audio.videoForm.Left();
+}
+
 void Video::PlaceSubtitleBar() {
-    ui::Form& bar = m.Form15;
-    if (m.audio.BackupEngine()) {
-        bar.Move(m.Left() + m.VideoModePicture.Left() + m.Picture8.Left(), SubtitleBarTop(), m.Picture8.Width());
-    } else {
-        const audio::VideoForm& player = m.audio.videoForm;
-        bar.Move(player.Left(), SubtitleBarTop(), player.Width());
-    }
+    const double width = m.audio.BackupEngine() ? m.Picture8.Width() : m.audio.videoForm.Width();
+    m.Form15.Move(SubtitleBarLeft(), SubtitleBarTop(), width);
 }
 
 void Video::SetVideoForm() {

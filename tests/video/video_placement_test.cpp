@@ -164,5 +164,61 @@ TEST_F(VideoPlacement, ClosingTheResultsPageShowsTheVideoAgainOnlyInTheNormalWin
     EXPECT_FALSE(player().Visible());
 }
 
+// The subtitle bar shows in video mode only, standing on the bottom edge of the video
+// whatever the engine, the window state, full screen or the course.
+TEST_F(VideoPlacement, TheSubtitleBarByModeEngineWindowStateAndCourse) {
+    const struct {
+        const char* what;
+        bool backup;
+        int mode;
+        const char* windowsMode;
+        const char* course;
+        int lesson;
+        bool fullScreen;
+        bool shown;
+    } cases[] = {
+        {"video mode, maximised", false, modes::ModeVideo, "1", "实用英语情景会话", 2, false, true},
+        {"video mode, normal window", false, modes::ModeVideo, "0", "实用英语情景会话", 1, false, true},
+        {"video mode, full screen", false, modes::ModeVideo, "1", "实用英语情景会话", 2, true, true},
+        {"video mode, backup engine", true, modes::ModeVideo, "1", "走遍美国", 3, false, true},
+        {"video mode, backup engine, normal window", true, modes::ModeVideo, "0", "走遍美国", 3, false, true},
+        {"sentence study", false, modes::ModeSen, "1", "实用英语情景会话", 2, false, false},
+        {"sentence study, backup engine", true, modes::ModeSen, "0", "走遍美国", 3, false, false},
+        {"full text, no video lesson", false, modes::ModeAll, "0", "英语口语8000句", 1, false, false},
+        {"sentence study, an odd lesson of 365", false, modes::ModeSen, "0", "365天口语大全", 3, false, false},
+        {"mini player", false, modes::ModeMini, "1", "实用英语情景会话", 2, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.Option3.SetValue(c.backup);
+        m.Option4.SetValue(!c.backup);
+        m.audio.PlayEngine = c.backup ? 1 : 2;
+        OnLesson(c.course, c.lesson);
+        m.ModeIndex = c.mode;
+        m.WindowsMode = c.windowsMode;
+        m.form2.AllScreen.SetCaption(c.fullScreen ? "退出全屏" : "全屏播放");
+        if (c.shown) m.Form15.Hide();
+        else m.Form15.Show();
+        m.video.SetMovieSize();
+        EXPECT_EQ(m.Form15.Visible(), c.shown);
+        if (!c.shown) continue;
+        const video::Form15& bar = m.Form15;
+        EXPECT_TRUE(bar.Label1[1].Visible()) << "the words are laid out and shown";
+        if (c.backup) {
+            EXPECT_EQ(bar.Owner(), &m);
+            EXPECT_EQ(bar.Left(), 1500 + m.VideoModePicture.Left() + m.Picture8.Left());
+            EXPECT_EQ(bar.Top() + bar.Height(),
+                      1200 + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height());
+            EXPECT_EQ(bar.Width(), m.Picture8.Width());
+        } else {
+            EXPECT_EQ(bar.Owner(), &player());
+            EXPECT_EQ(bar.Left(), player().Left());
+            EXPECT_EQ(bar.Top() + bar.Height(), player().Top() + player().Height());
+            EXPECT_EQ(bar.Width(), player().Width());
+            EXPECT_EQ(player().Left(), 1500 + m.VideoModePicture.Left() + 75) << "over the video area";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace video

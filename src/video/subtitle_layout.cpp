@@ -1,0 +1,45 @@
+#include "video/subtitle_layout.h"
+
+#include "base/number.h"
+
+namespace video {
+
+namespace {
+
+// a \ b + 1 on the rounded figures.
+long long LineCount(double a, double b) { return base::IntDiv(base::RoundHalfEven(a), base::RoundHalfEven(b)) + 1; }
+
+}  // namespace
+
+void LayOutSubtitleWords(std::vector<SubtitleWord>& words, double barWidth, double rowWidth) {
+    if (words.empty() || base::RoundHalfEven(barWidth) == 0) return;
+    SubtitleWord& first = words.front();
+    if (rowWidth < barWidth) {
+        first.left = barWidth / 2 - rowWidth / 2;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            words[i].top = words[i - 1].top;
+            words[i].left = words[i - 1].left + words[i - 1].width;
+        }
+        return;
+    }
+    const double n = double(LineCount(rowWidth, barWidth));
+    first.left = barWidth / 2 - rowWidth / n / 2;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        SubtitleWord& w = words[i];
+        const SubtitleWord& previous = words[i - 1];
+        w.top = previous.top;
+        w.left = previous.left + previous.width;
+        if (w.endsInLetter && w.left + w.width - first.left > (rowWidth + w.width) / n) {
+            w.top = previous.top + previous.height;
+            w.left = first.left;
+        }
+    }
+}
+
+ChineseLineBox FitChineseLine(double width, double height, double barWidth, double allowance, double lineHeight) {
+    if (!(width > barWidth) || base::RoundHalfEven(barWidth) == 0) return {false, width, height};
+    const double m = double(LineCount(width, barWidth));
+    return {true, (width + allowance) / m, m * lineHeight};
+}
+
+}  // namespace video

@@ -1,0 +1,269 @@
+// The subtitle overlay of video mode: the words laid out in lines over the bottom of the
+// video, the word click with its tip, the clicks that fall through the see-through parts,
+// the English and Chinese switches, and the sentence strip under the video.
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/shown_states.h"
+#include "audio/audio.h"
+#include "content/content.h"
+#include "content/catalogue.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "presenter/sentence_rules.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+#include "video/subtitle_layout.h"
+#include "video/subtitle_window.h"
+#include "video/video.h"
+
+namespace video {
+
+namespace {
+
+constexpr int kHandPointer = 99;
+constexpr double kTipBelowWords = 90;  // twips, the same at every resolution
+
+double Right(const ui::Control& c) { return c.Left() + c.Width(); }
+double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
+
+}  // namespace
+
+void Video::BindSubtitles() {
+    Form15& bar = m.Form15;
+    bar.Label1.Click = [this](int i) { SubtitleLabel_Click(i); };
+    bar.Label1.MouseMove = [this](int i, int, int, double, double) { SubtitleLabel_MouseMove(i); };
+    m.Picture8.MouseUp = [this](int, int, double, double) { Picture8_MouseUp(); };
+    m.Picture8.MouseMove = [this](int, int, double, double) { Picture8_MouseMove(); };
+    m.Picture4.MouseDown = [this](int, int, double, double) { Picture4_MouseDown(); };
+    m.Picture4.MouseMove = [this](int, int, double, double) { Picture4_MouseMove(); };
+    m.Image12.MouseUp = [this](int, int, double, double) { Image12_MouseUp(); };
+    m.Image13.MouseUp = [this](int, int, double, double) { Image13_MouseUp(); };
+    m.Label3.Click = [this](int i) { Label3_Click(i); };
+    m.Label3.MouseMove = [this](int i, int, int, double, double) { Label3_MouseMove(i); };
+}
+
+// --- Layout ---
+
+void Video::xdp() {
+    Form15& bar = m.Form15;
+    const double k = m.DpiRatio;
+    const double w = bar.Width();
+    const int n = m.presenter.SenWordCount;
+
+    // The words of the sentence, as far as their labels exist.
+    std::vector<SubtitleWord> words;
+    for (int i = 1; i <= n && bar.Label1.Exists(i); ++i) {
+        const ui::Label& l = bar.Label1[i];
+        words.push_back({l.Left(), l.Top(), l.Width(), l.Height(), presenter::EndsInLetter(l.Caption())});
+    }
+    LayOutSubtitleWords(words, w, m.presenter.VideoWordWidth);
+    const bool english = VideoEnglishCheck == 1;
+    for (std::size_t j = 0; j < words.size(); ++j) {
+        ui::Label& l = bar.Label1[int(j) + 1];
+        l.Move(words[j].left, words[j].top);
+        if (english) l.SetVisible(true);
+    }
+
+    LayOutChineseLine(w);
+    // The last word line: with no words, the template's place.
+    const ui::Label* last = bar.Label1.Exists(n) ? &bar.Label1[n] : nullptr;
+    ui::Guarded([&] {
+        if (last) bar.Label2.SetTop(Bottom(*last) + 30 * k);
+    });
+    ui::Guarded([&] {
+        if (VideoChineseCheck == 1) bar.SetHeight(Bottom(bar.Label2) + 160 * k);
+        else if (last) bar.SetHeight(Bottom(*last) + 235 * k);
+    });
+    ui::Guarded([&] { bar.Move(SubtitleBarLeft(), SubtitleBarTop()); });
+}
+
+// One line as wide as its text; a line wider than the bar wraps into as many lines as it
+// spans, each a "点击" wider than its share, centred either way.
+void Video::LayOutChineseLine(double barWidth) {
+    ui::Label& chinese = m.Form15.Label2;
+    chinese.SetWordWrap(false);
+    chinese.SetAutoSize(true);
+    const ui::Label& measure = m.SubtitleMeasureLabel();
+    const ChineseLineBox box =
+        FitChineseLine(chinese.Width(), chinese.Height(), barWidth, measure.Width(), measure.Height());
+    if (box.wrapped) {
+        chinese.SetAutoSize(false);
+        chinese.SetWordWrap(true);
+        chinese.SetHeight(box.height);
+        chinese.SetWidth(box.width);
+    }
+    chinese.SetLeft(barWidth / 2 - chinese.Width() / 2);
+}
+
+// --- Hitting the words ---
+
+ui::Point Video::PointerTwips() const {
+    const ui::Point p = m.env.Desktop().CursorPosition();
+    const double scale = 15 * m.DpiRatio;
+    return {p.X * scale, p.Y * scale};
+}
+
+int Video::SubtitleWordAt(ui::Point screen) const {
+    const Form15& bar = m.Form15;
+    for (int i = 1; i <= m.presenter.SenWordCount && bar.Label1.Exists(i); ++i) {
+        const ui::Label& l = bar.Label1[i];
+        if (l.MousePointer() != kHandPointer) continue;
+        if (screen.X < bar.Left() + Right(l) && screen.Y < bar.Top() + Bottom(l)) return i;
+    }
+    return 0;
+}
+
+std::optional<bool> Video::InSubtitleWordBox(ui::Point screen, double below) const {
+    const Form15& bar = m.Form15;
+    const int n = m.presenter.SenWordCount;
+    if (n < 1 || !bar.Label1.Exists(1) || !bar.Label1.Exists(n)) return std::nullopt;
+    const ui::Label& first = bar.Label1[1];
+    const ui::Label& last = bar.Label1[n];
+    const double left = bar.Left() + first.Left(), top = bar.Top() + first.Top();
+    const double right = bar.Left() + Right(last), bottom = bar.Top() + Bottom(last) + below;
+    return screen.X >= left && screen.X <= right && screen.Y >= top && screen.Y <= bottom;
+}
+
+// --- The word click ---
+
+void Video::SubtitleLabel_Click(int i) {
+    if (m.Form15.Label1[i].MousePointer() != kHandPointer) return;
+    m.Form15.VideoIndex = i;
+    VideoWord();
+}
+
+void Video::VideoWord() {
+    const int i = m.Form15.VideoIndex;
+    if (!m.SenWordLabel.Exists(i) || m.SenWordLabel[i].MousePointer() != kHandPointer) return;
+    m.content.TokenIndex = i;
+    m.content.GetTokenWord();
+    ui::Guarded([&] { m.content.SetAllKeySen(); });
+    if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });
+    m.reading.ChooseAndLookUpWord(i);
+    ui::Guarded([&] { m.reading.FillWordTip(); });
+    m.fillin.EnableWordCommand();
+    m.dictionary.Form3.Show(false, &m);
+}
+
+// Moving onto another word hides the tip of the clicked one.
+void Video::SubtitleLabel_MouseMove(int i) {
+    if (i != m.Form15.VideoIndex) m.dictionary.Form3.Hide();
+}
+
+// A click that fell through the see-through parts of the overlay picks the word whose
+// right and bottom edges lie beyond it.
+void Video::Picture8_MouseUp() {
+    const int i = SubtitleWordAt(PointerTwips());
+    if (i == 0) return;
+    m.Form15.VideoIndex = i;
+    VideoWord();
+}
+
+void Video::Picture8_MouseMove() {
+    m.VideoSenTipPicture().SetVisible(false);
+    const std::optional<bool> inside = InSubtitleWordBox(PointerTwips(), kTipBelowWords);
+    if (inside.value_or(true)) return;
+    m.dictionary.Form3.Hide();
+    m.VideoSenTipPicture().SetVisible(false);
+}
+
+void Video::Picture4_MouseDown() {
+    m.WordPicture.SetVisible(false);
+    m.dictionary.Form3.Hide();
+}
+
+void Video::Picture4_MouseMove() {
+    for (ui::PictureBox* tip : {&m.NextLessonTip(), &m.SubtitleTip(), &m.VideoSenTipPicture()})
+        if (tip->Visible()) tip->SetVisible(false);
+}
+
+// --- The switches ---
+
+void Video::ShowEnglishSubtitles(bool shown) {
+    VideoEnglishCheck = shown ? 1 : 0;
+    m.form2.VideoSetEnglish.SetCaption(shown ? "关闭英文字幕" : "显示英文字幕");
+    Form15& bar = m.Form15;
+    // The hidden words keep their places: nothing is laid out again.
+    for (int i = 1; i <= m.presenter.SenWordCount && bar.Label1.Exists(i); ++i) bar.Label1[i].SetVisible(shown);
+}
+
+void Video::ShowChineseSubtitles(bool shown) {
+    VideoChineseCheck = shown ? 1 : 0;
+    m.form2.VideoSetChinese.SetCaption(shown ? "关闭中文字幕" : "显示中文字幕");
+    m.Form15.Label2.SetVisible(shown);
+    // The overlay's height depends on the Chinese line.
+    xdp();
+}
+
+void Video::Image12_MouseUp() {
+    const bool shown = VideoEnglishCheck != 1;
+    app::ShowPictureFile(m, m.Image12, shown ? app::kEnglishSubtitlesShown : app::kEnglishSubtitlesHidden);
+    ShowEnglishSubtitles(shown);
+}
+
+void Video::Image13_MouseUp() {
+    const bool shown = VideoChineseCheck != 1;
+    app::ShowPictureFile(m, m.Image13, shown ? app::kChineseSubtitlesShown : app::kChineseSubtitlesHidden);
+    ShowChineseSubtitles(shown);
+}
+
+void Video::VideoSetEnglish_Click() { ShowEnglishSubtitles(VideoEnglishCheck == 0); }
+
+void Video::VideoSetChinese_Click() { ShowChineseSubtitles(VideoChineseCheck == 0); }
+
+// --- The sentence strip ---
+
+// Plays on from sentence i, the sentence following the video.
+void Video::Label3_Click(int i) {
+    ShowPlaying(true);
+    m.ReadTimer.SetEnabled(false);
+    m.f = i;
+    ShowSentence();
+    m.audio.VoiceSetPosition();
+    m.audio.VoicePlay();
+    m.VideoTimer.SetEnabled(true);
+}
+
+// The English of sentence i in a tip over the strip, kept inside the panel.
+void Video::Label3_MouseMove(int i) {
+    ui::PictureBox& tip = m.VideoSenTipPicture();
+    tip.SetVisible(true);
+    if (i == VideoSenTipIndex) return;
+    VideoSenTipIndex = i;
+    const double k = m.DpiRatio;
+    ui::Label& text = m.VideoSenTipLabel();
+    ui::Guarded([&] { text.SetCaption(m.EnglishTextLabel[i].Caption()); });
+    tip.SetWidth(text.Width() + 210 * k);
+    tip.SetLeft(m.Label3[i].Left());
+    const double panel = m.VideoModePicture.Width();
+    if (Right(tip) > panel) tip.SetLeft(panel - tip.Width() - 60 * k);
+    if (tip.Left() < 0) tip.SetLeft(0);
+}
+
+// --- The overlay's words after the engine switch and the lesson load ---
+
+void Video::RebuildSubtitleWords() {
+    Form15& bar = m.Form15;
+    if (!bar.IsLoaded()) bar.Load();
+    bar.Hide();
+    const int n = m.SenWordLabel.UBound();
+    for (int i = 1; i <= n; ++i)
+        if (bar.Label1.Exists(i)) bar.Label1.Unload(i);
+    for (int i = 1; i <= n; ++i) {
+        ui::Label& word = bar.Label1.Load(i);
+        const ui::Label& previous = bar.Label1[i - 1];
+        if (m.SenWordLabel.Exists(i)) word.SetCaption(m.SenWordLabel[i].Caption());
+        word.Move(Right(previous), previous.Top());
+    }
+    bar.Label2.SetCaption(m.SenChineseLabel.Caption());
+}
+
+void Video::GrowSubtitleWordLabels() {
+    for (int i = 1; i <= m.content.LongestSenTokenCount; ++i) m.Form15.Label1.LoadIfMissing(i);
+}
+
+}  // namespace video
