@@ -53,6 +53,9 @@ void Modes::BuildTabStrip() {
         caption.SetBackStyle(ui::Transparent);
         caption.SetVisible(true);
     }
+    // The click areas lie over their captions, so a click on a caption's text enters the mode.
+    for (const ModeRow& row : Rows())
+        if (TabPlaceAt(row.tabPlace)) m.TabImage[row.mode].ZOrder(0);
     // The templates of the arrays are no tab.
     m.TabImage[0].SetVisible(false);
     m.TabCaptionLabel[0].SetVisible(false);

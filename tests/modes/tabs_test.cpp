@@ -10,6 +10,7 @@
 #include "layout/layout.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
+#include "modes/tab_strip.h"
 #include "presenter/presenter.h"
 #include "support/study_window.h"
 
@@ -77,6 +78,23 @@ TEST_F(Tabs, TheDictationTabEntersTheModeOfWriteModeWhicheverAreaIsClicked) {
         EXPECT_EQ(m.ModeIndex, ModeBack);
         EXPECT_EQ(m.ModeShape[app::MainControls::kOuterTabMark].Left(), 8070 - 30);
         EXPECT_EQ(m.ActiveControl(), &m.BackText);
+    }
+}
+
+TEST_F(Tabs, APointOnATabsCaptionHitsTheClickAreaOfItsMode) {
+    for (const TabPlace& place : TabPlaces()) {
+        if (place.place == kVideoPlace) continue;  // shown for video courses only
+        SCOPED_TRACE(place.caption);
+        const ui::Label& caption = m.TabCaptionLabel[place.place];
+        const ui::Point at = caption.FormPosition();
+        const ui::Control* hit = m.ControlAt(at.X + caption.Width() / 2, at.Y + caption.Height() / 2);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->Name(), "TabImage");
+        const ModeRow* row = nullptr;
+        for (const ModeRow& r : Rows())
+            if (r.tabPlace == place.place && r.tab(m)->Visible()) row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(hit->Index(), row->mode);
     }
 }
 
