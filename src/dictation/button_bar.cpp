@@ -1,5 +1,6 @@
 // Word dictation's bar of ten buttons: its practice and test layouts, what a press and a
-// release of each does, and the hold-to-repeat of "填写" and "删除".
+// release of each does, and the hold-to-repeat of "填写" and "删除"; the button rows of free
+// spelling and reverse dictation.
 #include <cmath>
 
 #include "app/main_form.h"
@@ -8,6 +9,7 @@
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
+#include "layout/button_row.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
@@ -35,9 +37,41 @@ constexpr BarButton kBar[] = {
     {3, "朗读", 2445, kNarrowButton},
 };
 
+using layout::RowButton;
+
+ui::Button& PenButton(app::MainForm& m, int i) { return m.WriteModeCommand[i]; }
+ui::Button& BackButton(app::MainForm& m, int i) { return m.BackModeCommand[i]; }
+
+// Free spelling has eight places, so its buttons are narrower than the other panels'.
+constexpr double kPenButtonWidth = 1050;
+const RowButton kPenRow[] = {
+    {[](app::MainForm& m) -> ui::Button& { return m.WriteSenBackCommand; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 2); }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.WriteSenNextCommand; }, "下一句", 1080, true},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 3); }, nullptr, 1080},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 0); }, "朗读", 2145, true},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 4); }, "删除", 3210, true},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 5); }, "填写", 4275, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.CueEnglishCommand; }, "英文提示", 5340, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.CueChineseCommand; }, "中文提示", 6405, true},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 1); }, "重置", 7470, true},
+};
+
+const RowButton kBackRow[] = {
+    {[](app::MainForm& m) -> ui::Button& { return BackButton(m, 1); }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return BackButton(m, 6); }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return BackButton(m, 2); }, "下一句", 1290, true},
+    {[](app::MainForm& m) -> ui::Button& { return BackButton(m, 0); }, nullptr, 1290},
+    {[](app::MainForm& m) -> ui::Button& { return BackButton(m, 3); }, "朗读", 2565, true},
+    {[](app::MainForm& m) -> ui::Button& { return BackButton(m, 4); }, "提示", 3840, true},
+    {[](app::MainForm& m) -> ui::Button& { return BackButton(m, 5); }, "重置", 5115, true},
+};
+
 }  // namespace
 
 void Dictation::BuildButtonBar() {
+    layout::BuildButtonRow(m, kPenRow, m.WriteModePicture, kPenButtonWidth);
+    layout::BuildButtonRow(m, kBackRow, m.BackModePicture);
     for (const BarButton& b : kBar) {
         ui::Button& button = m.WriteCommand[b.index];
         if (b.index != 0) button.SetCaption(b.caption);  // the lesson-end caption is CommandCaption's

@@ -24,7 +24,6 @@ void PutInto(ui::Control& control, ui::Control& container, bool shown) {
 
 Dictation::Dictation(app::MainForm& form) : m(form) {
     LoadOwnElements();
-    BuildButtonBar();
     BuildResultsPage();
     PlaceOwnControls();
 }
@@ -126,6 +125,8 @@ void Dictation::PlaceOwnControls() {
 }
 
 void Dictation::BindHandlers() {
+    // After the designed layout, which places only the rows' templates.
+    BuildButtonBar();
     m.form2.LookTip.Click = [this] { LookTip_Click(); };
     m.form2.WriteSet6.Click = [this] { LookTip_Click(); };
     m.form2.LookBackResults.Click = [this] { ShowResults(); };

@@ -207,8 +207,6 @@ constexpr Designed kDesigned[] = {
     {"Picture7", 35, "WriteWordModePicture", -1, 6000, 700, 1800, 300, Hide},
     {"Picture7", 37, "WriteWordModePicture", -1, 6000, 1100, 300, 300, Hide},
     {"Picture7", 5, "WriteWordModePicture", -1, 315, K, 4000, 600, Hide},  // its top follows the Chinese line
-    {"WriteSenBackCommand", -1, "WriteWordModePicture", -1, 315, 5850, 1200, 420, Show},
-    {"WriteSenNextCommand", -1, "WriteWordModePicture", -1, 1635, 5850, 1200, 420, Show},
     // Word fill-in.
     {"CurrentWordSenLabel", 0, "CurrentWordModePicture", -1, 300, 700, K, K, Hide},
     {"CurrentWordSenLine", 0, "CurrentWordModePicture", -1, K, K, K, K, Hide},

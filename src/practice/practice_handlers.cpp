@@ -1,6 +1,7 @@
 // The practice panels' buttons as designed, and the events whose handlers are this
 // subsystem's procedures.
 #include "app/main_form.h"
+#include "layout/button_row.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
 
@@ -8,20 +9,12 @@ namespace practice {
 
 namespace {
 
-// Sentence recall's button row and word ordering's, design twips; two buttons that share
-// a place are never shown together.
-constexpr double kRowTop = 30, kButtonWidth = 1260, kButtonHeight = 375;
-
-struct RowButton {
-    ui::Button& (*button)(app::MainForm&);
-    const char* caption;  // nullptr: the lesson-end caption, set by the lesson-end caption routine
-    double left;
-    bool always = false;  // shown at every sentence (the presenter shows the others by the sentence)
-};
+using layout::RowButton;
 
 ui::Button& ClickButton(app::MainForm& m, int i) { return m.ClickWordModeCommand[i]; }
 ui::Button& OrderButton(app::MainForm& m, int i) { return m.OrderModeCommand[i]; }
 
+// Sentence recall's button row and word ordering's.
 const RowButton kRecallRow[] = {
     {[](app::MainForm& m) -> ui::Button& { return m.WordBackCommand; }, "上一句", 15},
     {[](app::MainForm& m) -> ui::Button& { return ClickButton(m, 1); }, "上一句", 15},
@@ -41,18 +34,6 @@ const RowButton kOrderRow[] = {
     {[](app::MainForm& m) -> ui::Button& { return OrderButton(m, 4); }, "重置", 3840, true},
 };
 
-template <std::size_t N>
-void BuildRow(app::MainForm& m, const RowButton (&row)[N], ui::Control& panel) {
-    for (const RowButton& b : row) {
-        ui::Button& button = b.button(m);
-        button.SetContainer(&panel);
-        button.Move(b.left, kRowTop, kButtonWidth, kButtonHeight);
-        if (b.caption) button.SetCaption(b.caption);
-        else if (button.Caption().empty()) button.SetCaption("首句");
-        if (b.always) button.SetVisible(true);
-    }
-}
-
 }  // namespace
 
 void Practice::LoadPanelControls() {
@@ -61,8 +42,8 @@ void Practice::LoadPanelControls() {
 }
 
 void Practice::BuildPanels() {
-    BuildRow(m, kRecallRow, m.ClickWordModePicture);
-    BuildRow(m, kOrderRow, m.OrderModePicture);
+    layout::BuildButtonRow(m, kRecallRow, m.ClickWordModePicture);
+    layout::BuildButtonRow(m, kOrderRow, m.OrderModePicture);
     // The rows' English boxes: borderless and multi-line, over their reference labels.
     m.Text2[0].SetMultiLine(true);
     m.Text2[0].SetBorderStyle(0);

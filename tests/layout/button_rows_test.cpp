@@ -1,0 +1,69 @@
+// The exercise panels' button rows: at every sentence each shown button of a row has its
+// caption, stands in the top row inside its panel and covers no other shown button but the
+// one whose place it takes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dictation/dictation.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "support/study_window.h"
+#include "ui/button.h"
+
+namespace layout {
+namespace {
+
+using testing_support::StudyWindow;
+
+struct RowCase {
+    const char* name;
+    int tab;        // the tab clicked
+    int writeMode;  // the dictation sub-mode behind the dictation tab; 0 for the others
+    int mode;       // the mode entered
+};
+
+const RowCase kRows[] = {
+    {"word dictation", modes::ModeWriteWord, 2, modes::ModeWriteWord},
+    {"free spelling", modes::ModeWriteWord, 1, modes::ModeWrite},
+    {"reverse dictation", modes::ModeWriteWord, 5, modes::ModeBack},
+    {"sentence recall", modes::ModeClick, 0, modes::ModeClick},
+    {"word ordering", modes::ModeOrder, 0, modes::ModeOrder},
+};
+
+TEST(ButtonRows, EveryShownButtonOfARowIsCaptionedInsideItsPanelAndAlone) {
+    StudyWindow w{5};
+    app::MainForm& m = w.m;
+    for (const RowCase& c : kRows) {
+        for (int sentence : {1, 3, 5}) {
+            SCOPED_TRACE(std::string(c.name) + ", sentence " + std::to_string(sentence));
+            if (c.writeMode) m.dictation.WriteMode = c.writeMode;
+            m.modes.TabImage_Click(c.tab);
+            ASSERT_EQ(m.ModeIndex, c.mode);
+            m.f = sentence;
+            m.presenter.ShowCurrentSen();
+            const ui::Control& panel = *modes::Row(c.mode).panel(m);
+            std::vector<const ui::Button*> row;
+            for (const auto& control : m.Controls())
+                if (control->kind() == ui::Kind::Button && control->Container() == &panel && control->Visible() &&
+                    control->Top() < 400 * m.DpiRatio)
+                    row.push_back(static_cast<const ui::Button*>(control.get()));
+            EXPECT_GE(row.size(), 4u);
+            for (const ui::Button* b : row) {
+                SCOPED_TRACE(b->Name() + "(" + std::to_string(b->Index()) + ")");
+                EXPECT_FALSE(b->Caption().empty());
+                EXPECT_GE(b->Left(), 0);
+                EXPECT_LE(b->Left() + b->Width(), panel.Width());
+                // The lesson-end button lies exactly over the disabled next button: by design.
+                for (const ui::Button* other : row)
+                    if (other != b && other->Left() != b->Left() && other->Left() < b->Left() + b->Width() &&
+                        b->Left() < other->Left() + other->Width())
+                        ADD_FAILURE() << "covers " << other->Name() << "(" << other->Index() << ")";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace layout
