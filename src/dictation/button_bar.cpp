@@ -42,19 +42,20 @@ using layout::RowButton;
 ui::Button& PenButton(app::MainForm& m, int i) { return m.WriteModeCommand[i]; }
 ui::Button& BackButton(app::MainForm& m, int i) { return m.BackModeCommand[i]; }
 
-// Free spelling has eight places, so its buttons are narrower than the other panels'.
-constexpr double kPenButtonWidth = 1050;
+// Free spelling has eight places, so its buttons are narrower than the other panels', leaving
+// the settings icon at the right free.
+constexpr double kPenButtonWidth = 990;
 const RowButton kPenRow[] = {
     {[](app::MainForm& m) -> ui::Button& { return m.WriteSenBackCommand; }, "上一句", 15},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 2); }, "上一句", 15},
-    {[](app::MainForm& m) -> ui::Button& { return m.WriteSenNextCommand; }, "下一句", 1080, true},
-    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 3); }, nullptr, 1080},
-    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 0); }, "朗读", 2145, true},
-    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 4); }, "删除", 3210, true},
-    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 5); }, "填写", 4275, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.CueEnglishCommand; }, "英文提示", 5340, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.CueChineseCommand; }, "中文提示", 6405, true},
-    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 1); }, "重置", 7470, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.WriteSenNextCommand; }, "下一句", 1020, true},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 3); }, nullptr, 1020},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 0); }, "朗读", 2025, true},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 4); }, "删除", 3030, true},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 5); }, "填写", 4035, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.CueEnglishCommand; }, "英文提示", 5040, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.CueChineseCommand; }, "中文提示", 6045, true},
+    {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 1); }, "重置", 7050, true},
 };
 
 const RowButton kBackRow[] = {

@@ -1,6 +1,6 @@
 // The exercise panels' button rows: at every sentence each shown button of a row has its
-// caption, stands in the top row inside its panel and covers no other shown button but the
-// one whose place it takes.
+// caption, stands in the top row inside its panel and covers neither the settings icon nor
+// another shown button but the one whose place it takes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -50,11 +50,19 @@ TEST(ButtonRows, EveryShownButtonOfARowIsCaptionedInsideItsPanelAndAlone) {
                     control->Top() < 400 * m.DpiRatio)
                     row.push_back(static_cast<const ui::Button*>(control.get()));
             EXPECT_GE(row.size(), 4u);
+            auto overlap = [](const ui::Control& a, const ui::Control& b) {
+                return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+                       a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+            };
             for (const ui::Button* b : row) {
                 SCOPED_TRACE(b->Name() + "(" + std::to_string(b->Index()) + ")");
                 EXPECT_FALSE(b->Caption().empty());
                 EXPECT_GE(b->Left(), 0);
                 EXPECT_LE(b->Left() + b->Width(), panel.Width());
+                for (const auto& icon : m.Controls())
+                    if (icon->Name() == "Image10" && icon->Container() == &panel && icon->Visible() &&
+                        overlap(*icon, *b))
+                        ADD_FAILURE() << "covers the settings icon";
                 // The lesson-end button lies exactly over the disabled next button: by design.
                 for (const ui::Button* other : row)
                     if (other != b && other->Left() != b->Left() && other->Left() < b->Left() + b->Width() &&
