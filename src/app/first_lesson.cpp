@@ -119,7 +119,7 @@ void StartUp::TakeCurrentDictationWord() {
 // Step 37.
 void StartUp::PlaceVideoPlayer() {
     m.video.tly();
-    m.video.SetForm4VideoSize();
+    m.video.EnableVideoSizeMenu();
 }
 
 // Step 38.

@@ -15,6 +15,7 @@
 #include "menus/menus.h"
 #include "presenter/presenter.h"
 #include "scores/scores.h"
+#include "video/preview_pane.h"
 
 namespace app::settings {
 
@@ -82,7 +83,9 @@ void RestoreSpokenNum(MainForm& m, std::string_view t) { RestoreCount(m.scores.S
 std::string SourceSpokenNum(const MainForm& m) { return NumberText(double(m.scores.SpokenNum)); }
 
 void RestoreVideoSize(MainForm& m, std::string_view t) {
-    if (const auto size = AsWhole(t)) m.content.VideoSizeIndex = *size;
+    const auto size = AsWhole(t);
+    // No step to size by starts at the smallest, the step of courses without video.
+    m.content.VideoSizeIndex = size && video::PaneStepOf(*size) ? *size : video::kSmallestVideoSize;
 }
 std::string SourceVideoSize(const MainForm& m) { return NumberText(m.content.CurrentVideoSize); }
 

@@ -9,6 +9,7 @@ namespace audio {
 VideoForm::VideoForm(ui::Environment& env, app::MainForm& main) : ui::Form(env, "VideoForm"), m(main) {
     OnLoad = [this] { Form_Load(); };
     OnUnload = [this](int&) { Form_Unload(); };
+    PlayerArea.Move(0, 0, 3120, 2355);
 }
 
 void VideoForm::Form_Load() {

@@ -17,11 +17,23 @@ constexpr std::string_view kVideoBookSuffix = "册视频版";
 constexpr std::string_view kMixedCourse = "365天口语大全";
 constexpr int kMixedVideoLimit = 297;
 
+// A film counts by its whole title: an empty title or a piece of one is no film.
+bool IsFilmTitle(std::string_view title) {
+    std::string_view rest = FilmTitleList();
+    while (!rest.empty()) {
+        const size_t blank = rest.find(' ');
+        if (rest.substr(0, blank) == title && !title.empty()) return true;
+        if (blank == std::string_view::npos) break;
+        rest.remove_prefix(blank + 1);
+    }
+    return false;
+}
+
 bool IsNamedVideoCourse(std::string_view title) {
     for (const auto named : kNamedVideoCourses) {
         if (title == named) return true;
     }
-    return FilmTitleList().find(title) != std::string_view::npos;
+    return IsFilmTitle(title);
 }
 
 std::optional<std::string> UnderCourseFolder(std::string_view top, std::string_view course,

@@ -279,7 +279,9 @@ constexpr Designed kDesigned[] = {
     {"Picture7", 18, nullptr, -1, 3125, 8550, 3600, 400, Hide},
     {"Picture7", 17, nullptr, -1, 3125, 7000, 3600, 400, Hide},
     {"Picture7", 29, nullptr, -1, 3125, 2500, 3600, 400, Hide},
-    {"Picture13", -1, nullptr, -1, 8555, 2175, 3000, 2250, Hide},
+    // The backup engine's floating video window, its drawing surface under the top strip.
+    {"Picture13", -1, nullptr, -1, 8555, 2175, 4710, 3975, Hide},
+    {"Picture12", -1, "Picture13", -1, -45, 405, 4740, 3555, Show},
     {"WordCuePicture", -1, nullptr, -1, 3425, 4000, 3000, 1500, Hide},
 };
 // clang-format on

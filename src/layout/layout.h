@@ -47,6 +47,9 @@ public:
     void MaxCommand_Click();
     // The normal window near the screen's centre, everything back at its fixed place.
     void NormalCommand_Click();
+    // The normal window's video pane at its one size, its backing and edge lines beside it,
+    // and on the default engine the player window and the course tree as wide as the pane.
+    void PlaceVideoPaneNormal();
 
     // --- Re-flow and covers ---
     void ReflowSenWords();   // the current sentence's word labels wrapped again in every panel
@@ -110,7 +113,6 @@ private:
     void TileSkin();
     void NormalSkin();
     void PlaceCaptionButtons();
-    void PlaceVideoPaneNormal();
     void PlaceMaxPanels();
     void PlaceNormalPanels();
     void PlaceMaxPageBars();

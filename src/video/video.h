@@ -51,17 +51,40 @@ public:
     void VideoNextCommand_MouseMove();
     void VideoPlayCommand_Click();
     void VideoPlayCommand_MouseDown(int button);
-    void SetNoteVideo() {}  // PENDING: shows or hides the floating player for a notebook sentence
-    void SetBookTreeView() {}  // PENDING: sizes the course tree for an ordinary course
-    void SetNoteTreeView() {}  // PENDING: sizes the course tree for the notebook course
     void xxcc() {}  // PENDING: the full-screen switch
     void AllScr() {}  // PENDING: full-screen layout over the whole screen
     void AllBar() {}  // PENDING: full-screen layout leaving room for the control bar
-    void EnableVideoSizeMenu() {}  // PENDING: enables the items of the maximised window video-size menu by VideoSizeIndex
 
-    void VideoSizeZoom() {}  // PENDING: sizes the small video pane and the player by VideoSizeIndex
-    void tly() {}  // PENDING: the lesson player inside VideoForm by course and DpiRatio, automatic start off (default engine only)
-    void SetForm4VideoSize() {}  // PENDING: Form4's "缩小视频" disabled at VideoSizeIndex 1, "放大视频" at 4
+    // --- The preview pane beside the course tree and its sizes (preview_pane_layout.cpp) ---
+    // The maximised window's pane, the player's cut-out and window, the course tree and the
+    // study panels for size step VideoSizeIndex; nothing in video mode, on the backup
+    // engine or for a step outside 1 to 4.
+    void VideoSizeZoom();
+    // The pane shown for a video lesson on the default engine outside video mode, the
+    // player window with it, and the course tree fitted under it.
+    void SetBookTreeView();
+    // The normal window's cut-out on the lesson player, its automatic start off.
+    void tly();
+    // "放大视频" enabled exactly below the largest step, "缩小视频" exactly above the smallest.
+    void EnableVideoSizeMenu();
+    // Form4's size menu: item 0 one step larger, item 1 one step smaller; the maximised
+    // layout then applies the step.
+    void VideoSize_Click(int index);
+
+    // --- The notebook's video (notebook_video.cpp) ---
+    // The player window shown and the pane sized for a notebook sentence from a video lesson.
+    void SetNoteVideo();
+    // The pane and the player window shown or hidden for the notebook sentence, the course
+    // tree fitted under the pane.
+    void SetNoteTreeView();
+
+    // --- The backup engine's video windows (backup_video_windows.cpp) ---
+    // The floating window is dragged by its bare parts with the left button.
+    void Picture13_MouseDown(double x, double y);
+    void Picture13_MouseMove(int button, double x, double y);
+    // A click on the video area's picture plays or pauses and closes the word panel.
+    void Picture9_Click();
+
 
     // --- The subtitle overlay (subtitles.cpp) ---
     // Lays the current sentence's subtitle words out in lines, the Chinese line under them,
@@ -96,6 +119,10 @@ public:
 
 private:
     void BindSubtitles();
+    // The pane, its backing and the player window for a lesson with video or without, the
+    // course tree under the pane; `hidePlayerWithoutVideo` also hides the player then.
+    void FitTreeUnderPane(bool video, bool hidePlayerWithoutVideo);
+    bool NoteSentenceHasVideo() const;
     void Picture8_MouseUp();
     void Picture8_MouseMove();
     void Picture4_MouseDown();

@@ -1,6 +1,8 @@
 // The Click handlers of the video menu and the video timers.
 #include "app/main_form.h"
 #include "menus/form2.h"
+#include "menus/form4.h"
+#include "menus/menus.h"
 #include "video/video.h"
 
 namespace video {
@@ -11,6 +13,10 @@ void Video::BindHandlers() {
     m.form2.AllScreen.Click = [this] { xxcc(); };
     m.form2.VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
     m.form2.VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
+    m.menus.Form4.VideoSize.Click = [this](int i) { VideoSize_Click(i); };
+    m.Picture13.MouseDown = [this](int, int, double x, double y) { Picture13_MouseDown(x, y); };
+    m.Picture13.MouseMove = [this](int button, int, double x, double y) { Picture13_MouseMove(button, x, y); };
+    m.Picture9.Click = [this] { Picture9_Click(); };
     // One-shot: a resize switches it on, its tick off.
     m.Timer8.SetEnabled(false);
     m.Timer8.SetInterval(100);

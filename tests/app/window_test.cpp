@@ -87,7 +87,8 @@ TEST_F(Resize, ShowsThePlayerWindowOnlyInVideoModeForAVideoLesson) {
     } cases[] = {
         {"365天口语大全", 296, modes::ModeVideo, true}, {"365天口语大全", 297, modes::ModeVideo, false},
         {"365天口语大全", 298, modes::ModeVideo, false}, {"365天口语大全", 295, modes::ModeVideo, false},
-        {"[电影]冰河世纪", 1, modes::ModeVideo, true},  // a part of a film title
+        {"[电影]冰河世纪1", 1, modes::ModeVideo, true},
+        {"[电影]冰河世纪", 1, modes::ModeVideo, false},  // only a part of a film title
         {"老友记第一季", 1, modes::ModeVideo, true},   {"老友记第一季", 1, modes::ModeAll, false},
         {"英语口语8000句", 1, modes::ModeVideo, false},
     };

@@ -64,7 +64,10 @@ TEST(VideoCourseRuleTable, ExtensionAndFileNumber) {
         {"[电影]傲慢与偏见", 5, ".wmv", 5}, {"新概念第二册视频版", 12, ".wmv", 12},
         {"新概念第二册美音版", 12, ".mp3", 12}, {"英语900句", 3, ".mp3", 3},
         {"[电影]阿甘正传", 1, ".wmv", 1}, {"傲慢与偏见", 1, ".wmv", 1},
-        {"[电影]狮子王", 1, ".wmv", 1},  // part of a list entry still counts
+        // Only a whole film title counts: no piece of one, nothing spanning two, no empty title.
+        {"[电影]狮子王", 1, ".mp3", 1}, {"狮子王3", 1, ".mp3", 1}, {"[电影]", 1, ".mp3", 1},
+        {"[电影]狮子王2 [电影]狮子王3", 1, ".mp3", 1}, {"", 1, ".mp3", 1}, {" ", 1, ".mp3", 1},
+        {"[电影]哈利波特与魔法石", 1, ".wmv", 1},  // the first of the list
         {"[电影]狮子王3", 1, ".wmv", 1},  // in the film list though not in the catalogue
         {"[自建]课本1", 4, ".mp3", 4}, {"走遍美国x", 1, ".mp3", 1},
     };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "content/content.h"
 #include "layout/layout.h"
 #include "layout/layout_window.h"
 #include "modes/mode_table.h"
@@ -37,15 +38,17 @@ TEST(WindowStates, MaximiseRestoreMaximiseOnA1600By900Screen) {
     ASSERT_EQ(m.layout.MaxDone, "0");
     ASSERT_EQ(m.FaceImage.Count(), 1);
 
+    // The study panels stand right of the video pane at its size step in force.
+    m.content.VideoSizeIndex = 2;
     m.layout.MaxCommand_Click();
     EXPECT_EQ(m.WindowsMode, "1");
     EXPECT_DOUBLE_EQ(m.Left(), 0);
     EXPECT_DOUBLE_EQ(m.Top(), 0);
     EXPECT_DOUBLE_EQ(m.Width(), 24000);
     EXPECT_DOUBLE_EQ(m.Height(), 13050);
-    ExpectRect(m.SenModePicture, 3125, 1665, 20785, 10985);
-    ExpectRect(m.BackModePicture, 3125, 1665, 20785, 10985);
-    ExpectRect(m.VideoModePicture, 3080, 1665, 24000 - 90 - 3080, 10985);
+    ExpectRect(m.SenModePicture, 4125, 1665, 19785, 10985);
+    ExpectRect(m.BackModePicture, 4125, 1665, 19785, 10985);
+    ExpectRect(m.VideoModePicture, 4080, 1665, 24000 - 90 - 4080, 10985);
     EXPECT_FALSE(m.MaxCommand.Visible());
     EXPECT_TRUE(m.NormalCommand.Visible());
     // The title band tiled to the right, each copy 60 over the one before, the last past the edge.
@@ -70,6 +73,9 @@ TEST(WindowStates, MaximiseRestoreMaximiseOnA1600By900Screen) {
     w.d.Advance(1);
     EXPECT_FALSE(m.VideoSetupTimer().Enabled());
     EXPECT_EQ(m.FaceImage.Count(), bandCopies) << "its second layout grows no skin";
+    // A course without video is laid out at the smallest step.
+    EXPECT_EQ(m.content.VideoSizeIndex, 1);
+    ExpectRect(m.SenModePicture, 3625, 1665, 20285, 10985);
 
     m.layout.NormalCommand_Click();
     EXPECT_EQ(m.WindowsMode, "0");
@@ -102,34 +108,37 @@ TEST(WindowStates, MaximiseRestoreMaximiseOnA1600By900Screen) {
     EXPECT_FALSE(m.FaceImage[0].Visible());
     EXPECT_TRUE(m.FaceImage[1].Visible());
     EXPECT_FALSE(m.VideoSetupTimer().Enabled()) << "only the first maximise starts the video set-up";
+    ExpectRect(m.SenModePicture, 3625, 1665, 20285, 10985);
 }
 
 TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
     StudyWindow w(5, Screen(1920, 1080, 40, 96));
     app::MainForm& m = w.m;
+    // The smallest size step of the video pane, which a course without video takes.
+    m.content.VideoSizeIndex = 1;
     m.layout.MaxCommand_Click();
     ASSERT_DOUBLE_EQ(m.Width(), 28800);
     ASSERT_DOUBLE_EQ(m.Height(), 15600);
-    ExpectRect(m.SenModePicture, 3125, 1665, 25585, 13535);
-    ExpectRect(m.TextModePicture, 3110, 1665, 25600, 13535);
-    EXPECT_DOUBLE_EQ(m.ModeShape[3].Width(), 25495);
+    ExpectRect(m.SenModePicture, 3625, 1665, 25085, 13535);
+    ExpectRect(m.TextModePicture, 3610, 1665, 25100, 13535);
+    EXPECT_DOUBLE_EQ(m.ModeShape[3].Width(), 24995);
     EXPECT_DOUBLE_EQ(m.ModeShape[3].Height(), 12575);
     EXPECT_DOUBLE_EQ(m.TextPicture.Top(), 360);
-    EXPECT_DOUBLE_EQ(m.TextPicture.Width(), 25450);
+    EXPECT_DOUBLE_EQ(m.TextPicture.Width(), 24950);
     EXPECT_DOUBLE_EQ(m.TextPicture.Height(), 12615);
-    EXPECT_DOUBLE_EQ(m.ModeShape[9].Width(), 25480);
+    EXPECT_DOUBLE_EQ(m.ModeShape[9].Width(), 24980);
     EXPECT_DOUBLE_EQ(m.ModeShape[9].Height(), 12645);
-    EXPECT_DOUBLE_EQ(m.ModeShape[6].Width(), 25480);
-    EXPECT_DOUBLE_EQ(m.VScrollImage.Left(), 25180);
-    EXPECT_DOUBLE_EQ(m.UpCommand.Left(), 25195);
-    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Left(), 25195);
+    EXPECT_DOUBLE_EQ(m.ModeShape[6].Width(), 24980);
+    EXPECT_DOUBLE_EQ(m.VScrollImage.Left(), 24680);
+    EXPECT_DOUBLE_EQ(m.UpCommand.Left(), 24695);
+    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Left(), 24695);
     EXPECT_DOUBLE_EQ(m.DownCommand.Top(), 12615 - m.DownCommand.Height());
-    EXPECT_DOUBLE_EQ(m.Image10[2].Left(), 24960);
-    EXPECT_DOUBLE_EQ(m.Image10[3].Left(), 24960) << "all exercise icons on one edge";
-    EXPECT_DOUBLE_EQ(m.Image10[8].Left(), 24960 + 138);
+    EXPECT_DOUBLE_EQ(m.Image10[2].Left(), 24460);
+    EXPECT_DOUBLE_EQ(m.Image10[3].Left(), 24460) << "all exercise icons on one edge";
+    EXPECT_DOUBLE_EQ(m.Image10[8].Left(), 24460 + 138);
     EXPECT_DOUBLE_EQ(m.Label1[38].Top(), 13165);
     EXPECT_DOUBLE_EQ(m.Label1[41].Top(), 13165);
-    EXPECT_DOUBLE_EQ(m.SenPosLabel.Left(), 25585 - m.SenPosLabel.Width() - 330);
+    EXPECT_DOUBLE_EQ(m.SenPosLabel.Left(), 25085 - m.SenPosLabel.Width() - 330);
     EXPECT_DOUBLE_EQ(m.TestProgressPicture().Top(), 15600 - 910);
     EXPECT_DOUBLE_EQ(m.ExitCommand.Left(), 28800 - m.ExitCommand.Width());
     EXPECT_DOUBLE_EQ(m.OptionPicture().Left(), 28800 - 1170 - 1830);

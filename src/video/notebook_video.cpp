@@ -1,0 +1,43 @@
+// The notebook's video: a notebook sentence from a video lesson shows its picture in the
+// preview pane, as an ordinary video course does, on the default engine only.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "base/number.h"
+#include "content/catalogue.h"
+#include "content/recording_rule.h"
+#include "layout/layout.h"
+#include "modes/mode_table.h"
+#include "ui/guarded.h"
+#include "video/video.h"
+
+namespace video {
+
+bool Video::NoteSentenceHasVideo() const {
+    return content::IsVideoLesson(m.NoteCurrentBook, int(base::Val(m.NoteLessonIndex)));
+}
+
+void Video::SetNoteVideo() {
+    if (!content::IsNoteBook(m.CurrentBook) || m.audio.BackupEngine()) return;
+    if (m.ModeIndex == modes::ModeMini) {
+        ui::Guarded([&] { HidePlayerWindow(); });
+        return;
+    }
+    // Without video the window is left as it is: the tree sizing after this hides it.
+    if (!NoteSentenceHasVideo()) return;
+    ui::Guarded([&] { m.audio.videoForm.Show(false, &m); });
+    if (m.WindowsMode == "1") {
+        ui::Guarded([&] { VideoSizeZoom(); });
+    } else {
+        ui::Guarded([&] { m.layout.PlaceVideoPaneNormal(); });
+        ui::Guarded([&] { tly(); });
+    }
+}
+
+void Video::SetNoteTreeView() {
+    if (!content::IsNoteBook(m.CurrentBook)) return;
+    const bool defaultEngine = !m.audio.BackupEngine();
+    FitTreeUnderPane(defaultEngine && NoteSentenceHasVideo(), defaultEngine);
+}
+
+}  // namespace video

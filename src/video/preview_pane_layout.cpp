@@ -1,0 +1,102 @@
+// The preview pane above the course tree outside video mode: its four sizes in the
+// maximised window, the cut-out of the picture the player window shows over it, the
+// course tree under it and the size menu.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "content/recording_rule.h"
+#include "layout/layout.h"
+#include "menus/form4.h"
+#include "menus/menus.h"
+#include "modes/mode_table.h"
+#include "reading/reading.h"
+#include "video/preview_pane.h"
+#include "video/video.h"
+
+namespace video {
+
+void Video::VideoSizeZoom() {
+    if (m.ModeIndex == modes::ModeVideo || m.audio.BackupEngine()) return;
+    const std::optional<PaneStep> step = PaneStepOf(m.content.VideoSizeIndex);
+    if (!step) return;
+    const double k = m.DpiRatio;
+    ui::PictureBox& pane = m.Picture6;
+    pane.SetHeight(step->height * k);
+    pane.SetWidth(step->width * k);
+    m.VideoPaneFrameLabel().SetWidth(pane.Width() + 15 * k);
+    m.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width());
+    // In the notebook the picture is the source course's.
+    const std::string& shown = content::IsNoteBook(m.CurrentBook) ? m.NoteCurrentBook : m.CurrentBook;
+    const std::optional<ui::Rect> cut =
+        MaxCutOut(CutOutKindOf(shown), m.content.VideoSizeIndex, pane.Width(), pane.Height(), k);
+    audio::VideoForm& player = m.audio.videoForm;
+    player.PlayerArea.Move(cut->Left, cut->Top, cut->Width, cut->Height);
+    player.SetHeight(pane.Height());
+    player.SetWidth(pane.Width());
+    m.TreeView1.SetWidth(pane.Width());
+    SetBookTreeView();
+    const double left = step->panelsLeft * k;
+    m.BackModePicture.SetLeft(left);
+    for (ui::PictureBox* panel : {&m.OrderModePicture, &m.SenModePicture, &m.VoiceModePicture, &m.WriteModePicture,
+                                  &m.ClickWordModePicture, &m.WriteWordModePicture, &m.CurrentWordModePicture})
+        panel->SetLeft(left);
+    m.TextModePicture.SetLeft(left - 15 * k);
+    m.AllWordModePicture.SetLeft(left - 15 * k);
+    m.VideoModePicture.SetLeft(left - 45 * k);
+}
+
+void Video::FitTreeUnderPane(bool video, bool hidePlayerWithoutVideo) {
+    const double k = m.DpiRatio;
+    // In video mode the video shows in the video panel instead.
+    const bool paneShown = video && m.ModeIndex != modes::ModeVideo;
+    ui::PictureBox& pane = m.Picture6;
+    pane.SetVisible(paneShown);
+    m.VideoPaneFrameLabel().SetVisible(paneShown);
+    if (paneShown && m.ModeIndex != modes::ModeMini) m.audio.videoForm.Show(false, &m);
+    else if (video || hidePlayerWithoutVideo) HidePlayerWindow();
+    m.TreeView1.SetTop(paneShown ? pane.Top() + pane.Height() + 15 * k : 1665 * k);
+    if (m.ModeIndex == modes::ModeMini) return;
+    m.TreeView1.SetHeight(m.Height() - 400 * k - m.TreeView1.Top());
+    m.VideoPaneFrameLabel().SetHeight(pane.Height() + 30 * k);
+}
+
+void Video::SetBookTreeView() {
+    const bool defaultEngine = !m.audio.BackupEngine();
+    const bool video = defaultEngine && content::IsVideoLesson(m.CurrentBook, m.LessonIndex);
+    // Pointing at the word list last puts the player away on a lesson without video.
+    FitTreeUnderPane(video, defaultEngine && m.reading.PointKind == 2);
+}
+
+void Video::tly() {
+    if (m.audio.BackupEngine()) return;
+    if (platform::MediaPlayer* player = m.audio.LessonMediaPlayer()) player->SetAutoStart(false);
+    const ui::Rect cut = NormalCutOut(m.CurrentBook, m.LessonIndex, m.DpiRatio);
+    m.audio.videoForm.PlayerArea.Move(cut.Left, cut.Top, cut.Width, cut.Height);
+}
+
+void Video::EnableVideoSizeMenu() {
+    const int step = m.content.VideoSizeIndex;
+    menus::Form4& form4 = m.menus.Form4;
+    form4.VideoSize[menus::Form4::kLargerVideo].SetEnabled(step < kLargestVideoSize);
+    form4.VideoSize[menus::Form4::kSmallerVideo].SetEnabled(step > kSmallestVideoSize);
+}
+
+void Video::VideoSize_Click(int index) {
+    content::Content& c = m.content;
+    menus::Form4& form4 = m.menus.Form4;
+    if (index == menus::Form4::kLargerVideo) {
+        form4.VideoSize[menus::Form4::kSmallerVideo].SetEnabled(true);
+        c.VideoSizeIndex += 1;
+    } else {
+        form4.VideoSize[menus::Form4::kLargerVideo].SetEnabled(true);
+        c.VideoSizeIndex -= 1;
+    }
+    c.CurrentVideoSize = c.VideoSizeIndex;
+    EnableVideoSizeMenu();
+    m.layout.MaxCommand_Click();
+    if (content::IsNoteBook(m.CurrentBook)) SetNoteTreeView();
+}
+
+}  // namespace video
