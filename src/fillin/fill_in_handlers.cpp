@@ -15,6 +15,7 @@ namespace {
 // sentence buttons. A substitute lies where the button it stands in for lies, in front.
 constexpr double kWordRowTop = 5350, kButtonWidth = 1200, kButtonHeight = 420;
 constexpr double kColumns[] = {315, 1635, 2955, 4275, 5595};
+constexpr double kWordStudyLabelLeft = 390, kWordStudyWordTop = 540;
 
 void Place(ui::Button& b, ui::Control& panel, int column, std::string_view caption) {
     b.SetContainer(&panel);
@@ -41,20 +42,29 @@ void FillIn::PlaceWordButtons() {
     ui::PictureBox& study = m.VoiceModePicture;
     Place(m.VoiceModeCommand[1], study, 0, "上一词");
     Place(m.Command7[M::kRecordFirstWordSubstitute], study, 0, "上一词");
+    Place(m.VoiceModeCommand[5], study, 0, "上一词");  // the panel's twin of a previous-sentence button
     Place(m.VoiceModeCommand[2], study, 1, "下一词");
     Place(m.VoiceModeCommand[0], study, 1, "首词");
     Place(m.VoiceModeCommand[4], study, 2, "读词");
     Place(m.VoiceModeCommand[6], study, 3, "读句");
     for (ui::Button* b : {&m.Command7[M::kFillInFirstWordSubstitute], &m.Command6, &m.Command7[M::kRecordFirstWordSubstitute],
-                          &m.VoiceModeCommand[0]})
+                          &m.VoiceModeCommand[5], &m.VoiceModeCommand[0]})
         b->ZOrder(0);
     for (ui::Button* b : {&m.Command7[0], &m.Command7[1], &m.Command7[2], &m.Command5, &m.Command1, &m.Command8,
                           &m.Command9, &m.VoiceModeCommand[1], &m.VoiceModeCommand[2], &m.VoiceModeCommand[4],
                           &m.VoiceModeCommand[6]})
         b->SetVisible(true);
     for (ui::Button* b : {&m.Command7[M::kFillInFirstWordSubstitute], &m.Command6,
-                          &m.Command7[M::kRecordFirstWordSubstitute], &m.VoiceModeCommand[0]})
+                          &m.Command7[M::kRecordFirstWordSubstitute], &m.VoiceModeCommand[5], &m.VoiceModeCommand[0]})
         b->SetVisible(false);
+    // The word, its phonetic and its meaning, sized by their text; the font layout stacks them.
+    for (ui::Label* l : {&m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel()}) {
+        l->SetContainer(&study);
+        l->SetAutoSize(true);
+        l->SetLeft(kWordStudyLabelLeft);
+        l->SetVisible(true);
+    }
+    m.RecordCurrentWordLabel().SetTop(kWordStudyWordTop);
 }
 
 void FillIn::BindHandlers() {
@@ -72,7 +82,7 @@ void FillIn::BindHandlers() {
     for (int k : {M::kWordHelpIcon, M::kRecordCopyEndIcon, M::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
     for (int k : {M::kCurrentWordRightBorder, M::kCueBoxBorder, M::kRecordWordRightBorder}) m.ModeShape.LoadIfMissing(k);
     for (int k = 0; k <= 4; ++k) m.Command7.LoadIfMissing(k);
-    for (int k : {0, 1, 2, 3, 4, 6}) m.VoiceModeCommand.LoadIfMissing(k);
+    for (int k = 0; k <= 6; ++k) m.VoiceModeCommand.LoadIfMissing(k);
     m.Text1.LoadIfMissing(M::kRecordCopyText);
     m.Command1.Click = [this] { NextKeyWord(); };
     m.Command5.Click = [this] { BackKeyWord(); };

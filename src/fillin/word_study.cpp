@@ -31,7 +31,7 @@ constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\Wrong.wav";
 constexpr std::string_view kRightSound = "\\SETTING\\Sound\\WordRight.wav";
 constexpr std::string_view kNotebookCourse = "我的笔记本";
 constexpr int kArrowPointer = 0;
-constexpr int kReadWordButton = 4, kReadSentenceButton = 6;
+constexpr int kStandardReadingButton = 3, kReadWordButton = 4, kFirstSentenceTwin = 5, kReadSentenceButton = 6;
 
 }  // namespace
 
@@ -193,6 +193,11 @@ void FillIn::VoiceModeCommand_Click(int index) {
             m.NoteReadSen = true;
             m.PickReadSen = true;
             m.reading.SenPlayCommand_Click();
+            break;
+        case kStandardReadingButton:  // sentence study's "标准读音"
+            m.reading.SenPlayCommand_Click();
+            break;
+        case kFirstSentenceTwin:  // stands in at sentence 1; only gives the focus back
             break;
         default: return;
     }

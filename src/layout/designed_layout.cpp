@@ -177,11 +177,6 @@ constexpr Designed kDesigned[] = {
     {"SenNoteCheckImage", -1, "SenModePicture", -1, 8700, 2400, 240, 240, Keep},
     {"SenNoteText", -1, "SenModePicture", -1, 390, 2400, 8295, 2000, Show},
     {"NoneNotePicture", -1, "SenModePicture", -1, 390, 2400, 3000, 300, Keep},
-    {"SenBackCommand", -1, "SenModePicture", -1, 315, 5850, 1200, 420, Show},
-    {"Command2", -1, "SenModePicture", -1, 315, 5850, 1200, 420, Keep},
-    {"SenBegainCommand", -1, "SenModePicture", -1, 1635, 5850, 1200, 420, Show},
-    {"SenNextCommand", -1, "SenModePicture", -1, 2955, 5850, 1200, 420, Show},
-    {"ABReadCommand", -1, "SenModePicture", -1, 4275, 5850, 1200, 420, Show},
     // Word-in-sentence study.
     {"RecordWordLabel", 0, "VoiceModePicture", -1, 300, 700, K, K, Hide},
     {"VoiceEnglishTextLabel", -1, "VoiceModePicture", -1, 315, 700, 6000, 360, Hide},
@@ -190,9 +185,6 @@ constexpr Designed kDesigned[] = {
     {"RecordCopyPicture", -1, "VoiceModePicture", -1, 315, 2300, 8300, 1200, Show},
     {"Text1", 3, "RecordCopyPicture", -1, 60, 60, 8180, 1080, Show},
     {"IconImage", 33, "VoiceModePicture", -1, 8000, 6100, 330, 330, Show},
-    {"UserVoiceCommand", -1, "VoiceModePicture", -1, 315, 5850, 1200, 420, Show},
-    {"RecordCommand", -1, "VoiceModePicture", -1, 1635, 5850, 1200, 420, Show},
-    {"RecordStopCommand", -1, "VoiceModePicture", -1, 2955, 5850, 1200, 420, Show},
     // Sentence recall.
     {"ClickWordLabel", 0, "ClickWordModePicture", -1, 300, 700, K, K, Hide},
     {"ClickWordLine", 0, "ClickWordModePicture", -1, K, K, K, K, Hide},

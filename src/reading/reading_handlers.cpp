@@ -2,12 +2,37 @@
 #include "app/main_form.h"
 #include "content/catalogue.h"
 #include "fillin/fill_in.h"
+#include "layout/button_row.h"
 #include "menus/form2.h"
 #include "reading/reading.h"
 
 namespace reading {
 
+namespace {
+
+using layout::RowButton;
+
+// Sentence study's row: narrower buttons, so that the lesson title keeps the rest of the strip.
+constexpr double kSentenceButtonWidth = 1050, kTitleLeft = 6450, kTitleTop = 90, kTitleWidth = 1850,
+                 kTitleHeight = 300;
+const RowButton kSentenceRow[] = {
+    {[](app::MainForm& m) -> ui::Button& { return m.SenBackCommand; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.Command2; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.SenNextCommand; }, "下一句", 1080, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.SenBegainCommand; }, nullptr, 1080},
+    {[](app::MainForm& m) -> ui::Button& { return m.VoiceModeCommand.LoadIfMissing(3); }, "标准读音", 2145, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.ABReadCommand; }, "A-B", 3210, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.RecordCommand; }, "录音", 4275, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.RecordStopCommand; }, "停止", 4275},
+    {[](app::MainForm& m) -> ui::Button& { return m.UserVoiceCommand; }, "您的读音", 5340, true},
+};
+
+}  // namespace
+
 void Reading::BindHandlers() {
+    // After the designed layout, which places only the panels.
+    layout::BuildButtonRow(m, kSentenceRow, m.SenModePicture, kSentenceButtonWidth);
+    m.SenLessonTitleLabel.Move(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
     m.form2.Entry("MiniBack").Click = [this] { MiniBack_Click(); };
     m.form2.MiniNext.Click = [this] { MiniNext_Click(); };
     m.form2.Entry("MiniPlay").Click = [this] { MiniPlay_Click(); };

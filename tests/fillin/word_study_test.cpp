@@ -9,6 +9,7 @@
 #include "dictionary/dictionary.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in_rules.h"
+#include "modes/mode_table.h"
 
 namespace fillin {
 namespace {
@@ -50,6 +51,22 @@ TEST_F(WordStudy, ThePanelShowsTheWordItsPhoneticMeaningAndWhyItWasChosen) {
     EXPECT_EQ(m.RecordWordSourceLabel().Caption(), "系统指定");
     w.Show(3, 3);
     EXPECT_EQ(m.RecordWordSourceLabel().Caption(), "用户指定");
+}
+
+TEST_F(WordStudy, TheWordItsPhoneticAndMeaningStandInThePanelStackedAboveTheSentence) {
+    const ui::Label* stack[] = {&m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel(),
+                                &m.RecordWordLabel[1]};
+    for (const ui::Label* l : stack) {
+        SCOPED_TRACE(l->Name() + "(" + std::to_string(l->Index()) + ")");
+        EXPECT_TRUE(l->IsShown());
+        EXPECT_EQ(l->Container(), &m.VoiceModePicture);
+        EXPECT_GT(l->Width(), 0);
+    }
+    for (std::size_t i = 1; i < std::size(stack); ++i)
+        EXPECT_GE(stack[i]->Top(), stack[i - 1]->Top() + stack[i - 1]->Height()) << i;
+    const ui::Image& speaker = m.RecordReadIcon();
+    EXPECT_EQ(speaker.Container(), &m.VoiceModePicture);
+    EXPECT_GE(speaker.Left(), m.RecordCurrentWordLabel().Left() + m.RecordCurrentWordLabel().Width());
 }
 
 TEST_F(WordStudy, TheCopyIsJudgedOnATerminator) {
@@ -130,6 +147,19 @@ TEST_F(WordStudy, AfterTheSentencesPlaysOnlyAutomaticModeMovesOn) {
     m.CurrentReadCount = 1;
     m.fillin.WordNextSen();
     EXPECT_EQ(m.f, 3);
+}
+
+TEST_F(WordStudy, StandardReadingPlaysTheSentenceAndTheFirstSentenceTwinOnlyGivesTheFocusBack) {
+    m.CurrentReadCount = 5;
+    m.ReadTimer.SetEnabled(false);
+    m.VoiceModeCommand[3].RaiseClick();  // "标准读音", in sentence study's row
+    EXPECT_EQ(m.CurrentReadCount, 0);
+    EXPECT_TRUE(m.ReadTimer.Enabled());
+    const int f = m.f;
+    m.VoiceModeCommand[4].SetFocus();
+    m.VoiceModeCommand[5].RaiseClick();
+    EXPECT_EQ(m.ActiveControl(), modes::Row(modes::ModeVoice).focus(m));
+    EXPECT_EQ(m.f, f);
 }
 
 TEST_F(WordStudy, ManualModeLoadsTheHiddenRecorderWindowFirst) {

@@ -1,6 +1,6 @@
-// The exercise panels' button rows: at every sentence each shown button of a row has its
-// caption, stands in the top row inside its panel and covers neither the settings icon nor
-// another shown button but the one whose place it takes.
+// The study panels' buttons: at every sentence each shown button has its caption, stands
+// inside its panel and covers neither the settings icon, the lesson title nor another shown
+// button but the one whose place it takes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -30,9 +30,13 @@ const RowCase kRows[] = {
     {"reverse dictation", modes::ModeWriteWord, 5, modes::ModeBack},
     {"sentence recall", modes::ModeClick, 0, modes::ModeClick},
     {"word ordering", modes::ModeOrder, 0, modes::ModeOrder},
+    {"sentence study", modes::ModeSen, 0, modes::ModeSen},
+    {"word-in-sentence study", modes::ModeVoice, 0, modes::ModeVoice},
+    {"word fill-in", modes::ModeCurrentWord, 0, modes::ModeCurrentWord},
+    {"translation practice", modes::ModeText, 0, modes::ModeText},
 };
 
-TEST(ButtonRows, EveryShownButtonOfARowIsCaptionedInsideItsPanelAndAlone) {
+TEST(ButtonRows, EveryShownButtonOfAPanelIsCaptionedInsideItAndAlone) {
     StudyWindow w{5};
     app::MainForm& m = w.m;
     for (const RowCase& c : kRows) {
@@ -46,10 +50,9 @@ TEST(ButtonRows, EveryShownButtonOfARowIsCaptionedInsideItsPanelAndAlone) {
             const ui::Control& panel = *modes::Row(c.mode).panel(m);
             std::vector<const ui::Button*> row;
             for (const auto& control : m.Controls())
-                if (control->kind() == ui::Kind::Button && control->Container() == &panel && control->Visible() &&
-                    control->Top() < 400 * m.DpiRatio)
+                if (control->kind() == ui::Kind::Button && control->Container() == &panel && control->Visible())
                     row.push_back(static_cast<const ui::Button*>(control.get()));
-            EXPECT_GE(row.size(), 4u);
+            EXPECT_GE(row.size(), 2u);
             auto overlap = [](const ui::Control& a, const ui::Control& b) {
                 return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
                        a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
@@ -59,14 +62,13 @@ TEST(ButtonRows, EveryShownButtonOfARowIsCaptionedInsideItsPanelAndAlone) {
                 EXPECT_FALSE(b->Caption().empty());
                 EXPECT_GE(b->Left(), 0);
                 EXPECT_LE(b->Left() + b->Width(), panel.Width());
-                for (const auto& icon : m.Controls())
-                    if (icon->Name() == "Image10" && icon->Container() == &panel && icon->Visible() &&
-                        overlap(*icon, *b))
-                        ADD_FAILURE() << "covers the settings icon";
+                for (const auto& other : m.Controls())
+                    if ((other->Name() == "Image10" || other.get() == &m.SenLessonTitleLabel) &&
+                        other->Container() == &panel && other->Visible() && overlap(*other, *b))
+                        ADD_FAILURE() << "covers " << other->Name();
                 // The lesson-end button lies exactly over the disabled next button: by design.
                 for (const ui::Button* other : row)
-                    if (other != b && other->Left() != b->Left() && other->Left() < b->Left() + b->Width() &&
-                        b->Left() < other->Left() + other->Width())
+                    if (other != b && other->Left() != b->Left() && overlap(*other, *b))
                         ADD_FAILURE() << "covers " << other->Name() << "(" << other->Index() << ")";
             }
         }
