@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
+#include "fonts/font_factors.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
@@ -18,8 +19,6 @@ namespace app {
 
 namespace {
 
-constexpr double kFullTextPhoneticFactor = 0.684;  // the word list's phonetic
-constexpr double kFullTextMeaningFactor = 0.74;    // the word list's meaning, of the English size
 constexpr double kChineseRowBottom = 210;          // the translation row's Chinese ends this far below its old top
 
 // The pass marks of the two dictation menus, item by item.
@@ -74,8 +73,8 @@ void StartUp::RestoreFullTextFonts() {
     SetFontName(m.Text2[0], english);
     SetFontName(m.WordEnglishLabel[0], english);
     SetFontSize(m.WordEnglishLabel[0], englishSize);
-    SetFontSize(m.WordPronLabel[0], englishSize * kFullTextPhoneticFactor);
-    SetFontSize(m.WordChineseLabel[0], englishSize * kFullTextMeaningFactor);
+    SetFontSize(m.WordPronLabel[0], fonts::FactorSize(englishSize, fonts::kWordListPronFactor));
+    SetFontSize(m.WordChineseLabel[0], fonts::FactorSize(englishSize, fonts::kWordListMeaningFactor));
     SetFontName(m.WordChineseLabel[0], chinese);
     ui::Label& rowChinese = m.ChineseTextLabel[0];
     const double formerTop = rowChinese.Top();

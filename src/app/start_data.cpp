@@ -9,6 +9,7 @@
 #include "base/document.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
+#include "fonts/fonts.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
 #include "scores/scores.h"
@@ -89,14 +90,15 @@ void StartUp::SetWorkingVariables() {
 // Step 11.
 void StartUp::SetBackCaption() { m.dictation.BackCaption(); }
 
-// Step 13: the normal window size (its position stays) and the show flags the settings
-// overwrite. PENDING: AllFontStep with its owner.
+// Step 13: the normal window size (its position stays), the show flags the settings
+// overwrite and the full-text step count.
 void StartUp::SetNormalSize() {
     m.Move(m.Left(), m.Top(), SinglePrecision(kNormalWidth * m.DpiRatio), SinglePrecision(kNormalHeight * m.DpiRatio));
     m.presenter.WriteEnglishCheck = 0;
     m.presenter.WriteChineseCheck = 1;
     m.reading.AllChineseCheck = "1";
     m.presenter.SenChineseCheck = 1;
+    m.fonts.AllFontStep = 0;
 }
 
 // Step 14.

@@ -130,6 +130,13 @@ long long IntDiv(long long a, long long b) {
     return a / b;
 }
 
+long long LayoutIntDiv(double a, double b) { return IntDiv(RoundHalfEven(a), RoundHalfEven(b)); }
+
+long long WrapLineCount(double width, double rowWidth, double dpiRatio) {
+    if (RoundHalfEven(rowWidth) <= 0 || !(width > rowWidth)) return 1;
+    return LayoutIntDiv(width + 45 * dpiRatio, rowWidth) + 1;
+}
+
 long long Mod(long long a, long long b) {
     if (b == 0 || b == -1) return 0;
     return a % b;

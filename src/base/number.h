@@ -31,6 +31,15 @@ long long RoundHalfEven(double value);
 long long IntDiv(long long a, long long b);
 long long Mod(long long a, long long b);
 
+// The integer division of layout rules: each operand rounded to a whole number (halves to
+// the even neighbour), then the quotient cut toward zero. A divisor that rounds to 0 gives 0.
+long long LayoutIntDiv(double a, double b);
+
+// Lines a text `width` twips wide on one line takes in a row `rowWidth` wide, as the
+// layouts count them: (width + 45 x dpiRatio) \ rowWidth + 1 when it is wider than the row,
+// else 1. A row that is not positive, or rounds to 0, holds everything on one line.
+long long WrapLineCount(double width, double rowWidth, double dpiRatio);
+
 // Largest whole number not above the value (Int(-2.5) = -3) and the whole
 // part toward zero (Fix(-2.5) = -2).
 double Int(double value);

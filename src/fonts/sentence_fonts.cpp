@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/main_form.h"
+#include "fonts/font_factors.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 using Form = app::MainForm;
 using M = FontMaster;
-
-constexpr double kRecordWordFactor = 1.458;   // the current word of word-in-sentence study
-constexpr double kRecordRowFactor = 0.79;     // its word row
-constexpr double kRecordPronFactor = 0.55;    // its phonetic
-constexpr double kHintFactor = 0.857;         // the fill-in hints and the note box
-constexpr double kHintPronFactor = 0.929;     // the fill-in phonetic hint
 
 // Rows of one master stay together, in the order the start-up applies them.
 const std::array kCopies = {
@@ -106,7 +101,9 @@ void CopyFontsOf(Form& m, FontMaster master) {
         ui::Guarded([&] {
             ui::Control& target = copy.target(m);
             if (copy.face) ui::Guarded([&] { target.SetFontName(from.Font().Name); });
-            if (copy.sizeFactor != 0) ui::Guarded([&] { target.SetFontSize(from.Font().Size * copy.sizeFactor); });
+            if (copy.sizeFactor == 1) ui::Guarded([&] { target.SetFontSize(from.Font().Size); });
+            else if (copy.sizeFactor != 0)
+                ui::Guarded([&] { target.SetFontSize(FactorSize(from.Font().Size, copy.sizeFactor)); });
         });
     }
 }

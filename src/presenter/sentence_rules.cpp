@@ -98,8 +98,7 @@ bool EndsInLetter(std::string_view caption) {
 std::optional<int> ChineseWrapLineCount(double width, double rowWidth, double dpiRatio) {
     const long long row = base::RoundHalfEven(rowWidth);
     if (row <= 0 || width <= rowWidth) return std::nullopt;
-    const long long q = base::IntDiv(base::RoundHalfEven(width + 45 * dpiRatio), row);
-    return int(q + 1);
+    return int(base::WrapLineCount(width, rowWidth, dpiRatio));
 }
 
 std::string JoinEnglishFields(std::string_view earlier, std::string_view later) {

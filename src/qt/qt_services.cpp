@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMenu>
@@ -111,11 +114,26 @@ std::string QtServices::InputBox(std::string_view prompt, std::string_view title
     return ok ? text.toStdString() : std::string();
 }
 
-std::optional<ui::Font> QtServices::ChooseFont(const ui::Font& initial) {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, QFontFor(initial), DialogParent());
-    if (!ok) return std::nullopt;
-    return UiFontFrom(chosen);
+std::optional<ui::Font> QtServices::ChooseFont(const ui::Font& initial, int flags) {
+    const QFont& preset = QFontFor(initial);
+    QFontDialog dialog(preset, DialogParent());
+    // Qt's own dialog, so that its sections can be shaped by the options.
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (!(flags & ui::cdl::Effects)) {
+        // The effects box is the one that holds the underline and strikeout checks.
+        for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+            if (!box->findChildren<QCheckBox*>().isEmpty()) box->hide();
+    }
+    if (flags & ui::cdl::ShowHelp) {
+        // Asked for, but no help is attached to it: a click does nothing.
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) buttons->addButton(QDialogButtonBox::Help);
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    ui::Font chosen = UiFontFrom(dialog.selectedFont());
+    // A face left as it opened stays the face asked for, not the installed stand-in that
+    // drawing uses for it.
+    if (QString::fromStdString(chosen.Name) == preset.family()) chosen.Name = initial.Name;
+    return chosen;
 }
 
 std::optional<long> QtServices::ChooseColor(long initial) {

@@ -50,7 +50,7 @@ void WrapToRow(ui::Label& label, double lineHeight, double rowWidth, double r) {
     label.SetAutoSize(true);
     if (rowWidth <= 0 || label.Width() <= rowWidth) return;
     label.SetAutoSize(false);
-    const long long rows = base::IntDiv(base::RoundHalfEven(label.Width() + 45 * r), base::RoundHalfEven(rowWidth)) + 1;
+    const long long rows = base::WrapLineCount(label.Width(), rowWidth, r);
     label.SetHeight(static_cast<double>(rows) * lineHeight);
     label.SetWidth(rowWidth);
 }

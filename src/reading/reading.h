@@ -185,6 +185,9 @@ public:
     int PointKind = 0;  // 1 when the learner last pointed at a sentence of the full text
 
     std::string AllChineseCheck = "1";  // the full text shows its Chinese lines unless "0"
+    // The current course is one the full text shows as running text: its title found, as
+    // it is spelt, anywhere in the list of AllTextStyleBooksLabel.
+    bool IsRunningTextCourse() const;
     int ShowSenNum = 0;                 // the full text's sentence numbers shown unless 0
     int MiniShowChinese = 0;            // the mini player's Chinese line hidden unless 0
     double DragX = 0, DragY = 0;        // where the mouse went down in the thumb
@@ -225,7 +228,6 @@ private:
     std::vector<SentenceTexts> LessonTexts() const;
     bool NumbersShown() const;
     bool ChineseLinesShown() const;
-    bool IsRunningTextCourse() const;
     void ScrollPageToTop();
     void LayOutSentences(bool chineseLines);
     void LayOutTranslationRow(int row, const ui::Label& sentenceEnd, const ui::Label& firstLabel, double widest);

@@ -24,6 +24,13 @@ constexpr int DefaultButton2 = 256, DefaultButton3 = 512;
 constexpr int Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
 }  // namespace mb
 
+// Options of the font dialog, by the classic flag values.
+namespace cdl {
+constexpr int ScreenFonts = 1;  // list the screen fonts
+constexpr int ShowHelp = 4;     // a Help button
+constexpr int Effects = 256;    // the effects section (colour, underline, strikeout)
+}  // namespace cdl
+
 struct FileDialogRequest {
     std::string title;
     // "Text (*.txt)|*.txt|All (*.*)|*.*" as the classic dialogs take it.
@@ -43,8 +50,8 @@ public:
     // Returns the typed text, or "" when cancelled (as the classic InputBox).
     virtual std::string InputBox(std::string_view prompt, std::string_view title = "",
                                  std::string_view defaultText = "") = 0;
-    // nullopt when cancelled.
-    virtual std::optional<Font> ChooseFont(const Font& initial) = 0;
+    // The font dialog opened on `initial` with the cdl options; nullopt when cancelled.
+    virtual std::optional<Font> ChooseFont(const Font& initial, int flags = cdl::ScreenFonts | cdl::Effects) = 0;
     virtual std::optional<long> ChooseColor(long initial) = 0;
     virtual std::optional<std::string> OpenFileName(const FileDialogRequest& r) = 0;
     virtual std::optional<std::string> SaveFileName(const FileDialogRequest& r) = 0;

@@ -19,10 +19,10 @@ inline void PrintTo(const Font& f, std::ostream* os) {
 namespace app_test {
 namespace {
 
-// A size that is a product compares as the product does, to the last digit.
+// A size that is a product is kept in single precision: it compares as the product does to that precision.
 void ExpectFont(const ui::Control& c, std::string_view name, double size, bool bold = false) {
     EXPECT_EQ(c.Font().Name, name) << c.Path();
-    EXPECT_DOUBLE_EQ(c.Font().Size, size) << c.Path();
+    EXPECT_FLOAT_EQ(c.Font().Size, size) << c.Path();
     EXPECT_EQ(c.Font().Bold, bold) << c.Path();
 }
 
@@ -78,7 +78,7 @@ TEST(FontsRestored, TheSentenceChineseFontAndTheHintFactors) {
         app::MainForm& m = s.m();
         ExpectFont(m.CurrentWordTextLabel[1], "楷体", c.hint);
         ExpectFont(m.CurrentWordTextLabel[2], "pron", c.pron, true);
-        for (int i : {0, 3}) EXPECT_DOUBLE_EQ(m.CurrentWordTextLabel[i].Font().Size, c.hint) << i;
+        for (int i : {0, 3}) EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[i].Font().Size, c.hint) << i;
         ExpectFont(m.SenNoteText, "新宋体", c.hint);  // the note box keeps its face
         const double size = std::stod(c.size);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
@@ -131,7 +131,7 @@ TEST(FontsRestored, ARefusedSizeOrNameKeepsTheDesignFontEverywhere) {
             const ui::Control& target = copy.target(m);
             EXPECT_EQ(target.Font(), designFonts[target.Path()]) << target.Path();
         }
-        EXPECT_DOUBLE_EQ(m.RecordCurrentWordLabel().Font().Size, 18 * 1.458);
+        EXPECT_FLOAT_EQ(m.RecordCurrentWordLabel().Font().Size, 18 * 1.458);
     }
 }
 

@@ -408,9 +408,9 @@ TEST(FullTextFontsRestored, TheDerivedFontsFollowTheTwoTemplates) {
     EXPECT_EQ(m.AllChineseLabel[0].Font(), (ui::Font{"黑体", 12}));
     for (const ui::Control* english : std::initializer_list<const ui::Control*>{&m.EnglishTextLabel[0], &m.Text2[0], &m.WordEnglishLabel[0]})
         EXPECT_EQ(english->Font(), (ui::Font{"Arial", 20})) << english->Path();
-    EXPECT_DOUBLE_EQ(m.WordPronLabel[0].Font().Size, 0.684 * 20);
+    EXPECT_FLOAT_EQ(m.WordPronLabel[0].Font().Size, 0.684 * 20);
     EXPECT_EQ(m.WordPronLabel[0].Font().Name, "pron") << "the phonetic keeps its face";
-    EXPECT_DOUBLE_EQ(m.WordChineseLabel[0].Font().Size, 0.74 * 20) << "of the English size, not 12";
+    EXPECT_FLOAT_EQ(m.WordChineseLabel[0].Font().Size, 0.74 * 20) << "of the English size, not 12";
     EXPECT_EQ(m.WordChineseLabel[0].Font().Name, "黑体");
     EXPECT_EQ(m.ChineseTextLabel[0].Font(), (ui::Font{"黑体", 12}));
     EXPECT_EQ(m.WordEnglishTextLabel.Font().Size, 20) << "the word panel laid out for the size";

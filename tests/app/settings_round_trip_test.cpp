@@ -114,7 +114,7 @@ TEST(SettingsRoundTrip, EveryFieldComesBackAsSavedAndTheWindowAsItWas) {
     EXPECT_EQ(m1.ModeIndex, 8);
     EXPECT_TRUE(m1.Option3.Value()) << "the backup engine";
     EXPECT_EQ(m1.SenWordLabel[0].Font(), (ui::Font{"Arial", 16}));
-    EXPECT_DOUBLE_EQ(m1.RecordCurrentWordLabel().Font().Size, 16 * 1.458);
+    EXPECT_FLOAT_EQ(m1.RecordCurrentWordLabel().Font().Size, 16 * 1.458);  // kept in single precision
     EXPECT_TRUE(m1.form2.SenModeReadSet[3].Checked());
     EXPECT_TRUE(m1.form2.BackColorSet[1].Checked());
     EXPECT_EQ(m1.WordListHeadLabel().BackColor(), ui::RGB(237, 237, 237));

@@ -57,6 +57,38 @@ TEST(NumberTest, IntegerDivisionAndMod) {
     }
 }
 
+TEST(NumberTest, LayoutDivisionRoundsEachOperandFirst) {
+    struct Case { double a, b; long long div; };
+    const Case cases[] = {
+        {330.5, 2, 165},    // 330.5 rounds to the even 330
+        {331.5, 2, 166},    // 331.5 rounds to 332
+        {255, 2, 127},      // the remainder dropped
+        {-7.5, 2, -4},      // -7.5 rounds to -8, the quotient cut toward zero
+        {13045, 6000, 2},
+        {100, 0.4, 0},      // a divisor that rounds to 0 is guarded
+        {100, 2.5, 50},     // 2.5 rounds to 2
+    };
+    for (const auto& c : cases) EXPECT_EQ(LayoutIntDiv(c.a, c.b), c.div) << c.a << " \\ " << c.b;
+}
+
+TEST(NumberTest, WrapLineCountOfARow) {
+    struct Case { double width, row, dpi; long long lines; };
+    const Case cases[] = {
+        {13000, 6000, 1, 3},    // (13000 + 45) \ 6000 + 1
+        {6001, 6000, 1, 2},
+        {6000, 6000, 1, 1},     // exactly the row's width: not wrapped
+        {12000, 5000, 1, 3},
+        {12000, 5000, 0.8, 3},  // (12000 + 36) \ 5000 + 1
+        {9970, 5000, 1, 3},     // the 45 twips push it over
+        {9950, 5000, 1, 2},
+        {12000, 0, 1, 1},       // no row to wrap into: one line
+        {12000, -300, 1, 1},
+        {12000, 0.4, 1, 1},     // a row that rounds to 0
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapLineCount(c.width, c.row, c.dpi), c.lines) << c.width << " in " << c.row << " at " << c.dpi;
+}
+
 TEST(NumberTest, IntAndFix) {
     EXPECT_EQ(Int(2.7), 2);
     EXPECT_EQ(Int(-2.5), -3);

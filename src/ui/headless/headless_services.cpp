@@ -38,8 +38,9 @@ std::string HeadlessServices::InputBox(std::string_view prompt, std::string_view
     return a ? *a : std::string();
 }
 
-std::optional<Font> HeadlessServices::ChooseFont(const Font&) {
+std::optional<Font> HeadlessServices::ChooseFont(const Font& initial, int flags) {
     ++fontDialogs;
+    fontDialogRequests.push_back({initial, flags});
     KeepOpen();
     return Take(fontAnswers);
 }

@@ -19,6 +19,11 @@ struct RecordedBox {
     int buttons() const { return style & 0x0F; }
 };
 
+struct RecordedFontDialog {
+    Font initial;  // the font it opened on
+    int flags = 0;
+};
+
 struct RecordedPopup {
     std::string menu;  // the menu's Path()
     double x = 0, y = 0;
@@ -31,7 +36,7 @@ public:
     int MsgBox(std::string_view prompt, int style, std::string_view title) override;
     std::string InputBox(std::string_view prompt, std::string_view title,
                          std::string_view defaultText) override;
-    std::optional<Font> ChooseFont(const Font& initial) override;
+    std::optional<Font> ChooseFont(const Font& initial, int flags = cdl::ScreenFonts | cdl::Effects) override;
     std::optional<long> ChooseColor(long initial) override;
     std::optional<std::string> OpenFileName(const FileDialogRequest& r) override;
     std::optional<std::string> SaveFileName(const FileDialogRequest& r) override;
@@ -69,6 +74,7 @@ public:
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<RecordedPopup> popups;
     int fontDialogs = 0;
+    std::vector<RecordedFontDialog> fontDialogRequests;
     int colorDialogs = 0;
     int endRequests = 0;  // EndProgram calls
 

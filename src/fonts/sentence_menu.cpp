@@ -1,0 +1,159 @@
+// The sentence font menu: the English and the Chinese font of the sentence panels (their
+// word labels, Chinese lines, typing boxes, free spelling's line and the measuring labels
+// the layouts read), chosen in the font dialog or put back to their defaults; then ndm
+// derives the secondary labels and the lesson is laid out again.
+#include <array>
+
+#include "app/main_form.h"
+#include "content/content.h"
+#include "fonts/font_factors.h"
+#include "fonts/font_rules.h"
+#include "fonts/fonts.h"
+#include "fonts/sentence_fonts.h"
+
+namespace fonts {
+
+namespace {
+
+using F = app::MainForm;
+using C = app::MainControls;
+using Targets = std::vector<ui::Control*>;
+
+constexpr double kEnglishCheckTop = 735;  // twips x DpiRatio: free spelling's check after the restore
+
+ui::Control& EnglishMaster(F& m) { return m.SenWordLabel[0]; }
+ui::Control& ChineseMaster(F& m) { return m.SenChineseLabel; }
+
+Targets SenChinese(F& m) { return {&m.SenChineseLabel}; }
+Targets TypingBoxes(F& m) { return {&m.CurrentWordWriteText, &m.WriteWordText}; }
+Targets EnglishMeasures(F& m) { return {&m.InputMeasureLabel(), &m.MinInputWidthLabel(), &m.SenEnglishMeasureLabel}; }
+// The English ones first take the Chinese font too: the layouts read them so.
+Targets SixMeasures(F& m) {
+    return {&m.SenChineseMeasureLabel,   &m.SenEnglishMeasureLabel,  &m.InputMeasureLabel(),
+            &m.MinInputWidthLabel(),     &m.MiniEnglishMeasureLabel(), &m.MiniChineseMeasureLabel()};
+}
+Targets FreeSpellingLine(F& m) { return {&m.WriteSenEnglishLabel, &m.RichTextBox2, &m.WriteText}; }
+Targets OtherChineseLines(F& m) { return {&m.WriteSenChineseLabel, &m.ClickWordChineseLabel}; }
+Targets VoiceAndWriteChinese(F& m) { return {&m.VoiceChineseTextLabel, &m.WriteWordChineseLabel}; }
+Targets VoiceChinese(F& m) { return {&m.VoiceChineseTextLabel}; }
+Targets WriteWordChinese(F& m) { return {&m.WriteWordChineseLabel}; }
+Targets NoteBox(F& m) { return {&m.SenNoteText}; }
+Targets TenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 121, 151, 122>(m); }
+Targets ElevenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 121, 151, 122, 144>(m); }
+
+// The word-label arrays: seven take the English size as it is, word-in-sentence study's
+// row its share of it (ndm).
+using WordArray = ui::ControlArray<ui::Label> C::*;
+constexpr WordArray kSevenArrays[] = {&C::SenWordLabel, &C::BackLabel,      &C::ShowClickLabel,     &C::WriteWordLabel,
+                                      &C::OrderLabel,   &C::ClickWordLabel, &C::CurrentWordSenLabel};
+constexpr WordArray kRecordArray = &C::RecordWordLabel;
+
+Targets ElementsOf(F& m, bool withRecord, bool further) {
+    Targets out;
+    auto add = [&](WordArray a) {
+        const auto& array = m.*a;
+        if (!further) {
+            out.push_back(&array[0]);
+            return;
+        }
+        for (int i = 1; i <= array.UBound(); ++i)
+            if (array.Exists(i)) out.push_back(&array[i]);
+    };
+    for (WordArray a : kSevenArrays) add(a);
+    if (withRecord) add(kRecordArray);
+    return out;
+}
+Targets SevenTemplates(F& m) { return ElementsOf(m, false, false); }
+Targets EightTemplates(F& m) { return ElementsOf(m, true, false); }
+Targets SevenFurther(F& m) { return ElementsOf(m, false, true); }
+Targets EightFurther(F& m) { return ElementsOf(m, true, true); }
+Targets FiveTemplates(F& m) {
+    return {&m.BackLabel[0], &m.ShowClickLabel[0], &m.WriteWordLabel[0], &m.OrderLabel[0], &m.ClickWordLabel[0]};
+}
+
+const std::array kEnglish = {
+    ChosenFace(TypingBoxes),       ChosenSize(TypingBoxes),
+    ChosenFace(EnglishMeasures),   ChosenSize(EnglishMeasures),
+    ChosenSize(Zero<&C::Label4>),  ChosenFace(Zero<&C::Label4>),
+    ChosenSize(SevenTemplates),    // word-in-sentence study's template by ndm
+    ChosenSize(FreeSpellingLine),  ChosenFace(FreeSpellingLine),
+    ChosenFace(EightTemplates),
+    ChosenSize(SevenFurther),      ChosenFace(EightFurther),
+    ChosenFace(One<&C::RecordCurrentWordLabel>),
+    FaceOf(WriteWordChinese, ChineseMaster),  // the face, not the size
+};
+
+const std::array kChinese = {
+    ChosenSize(SenChinese),                    ChosenFace(SenChinese),
+    SizeOf(SixMeasures, ChineseMaster),        FaceOf(SixMeasures, ChineseMaster),
+    SizeOf(OtherChineseLines, ChineseMaster),  FaceOf(OtherChineseLines, ChineseMaster),
+    SizeOf(TenCovers, ChineseMaster),          FaceOf(ElevenCovers, ChineseMaster),
+    FaceOf(VoiceChinese, ChineseMaster),
+    SizeOf(WriteWordChinese, ChineseMaster),  // the size, not the face
+};
+
+const std::array kDefaults = {
+    FixedFace(TypingBoxes, "Arial"),             FixedSize(TypingBoxes, 18),
+    FixedSize(Zero<&C::SenWordLabel>, 18),
+    FixedSize(FiveTemplates, 18),
+    SizeOf(Zero<&C::RecordWordLabel>, EnglishMaster, kRecordRowFactor),
+    FixedSize(Zero<&C::CurrentWordSenLabel>, 18),
+    FixedFace(EightTemplates, "Arial"),
+    FixedFace(EnglishMeasures, "Arial"),         SizeOf(EnglishMeasures, EnglishMaster),
+    SizeOf(Zero<&C::Label4>, EnglishMaster),     FaceOf(Zero<&C::Label4>, EnglishMaster),
+    FixedSize(EightFurther, 18),                 FixedFace(EightFurther, "Arial"),
+    FixedSize(SenChinese, 10.5),                 FixedFace(SenChinese, "新宋体"),
+    SizeOf(SixMeasures, ChineseMaster),          FaceOf(SixMeasures, ChineseMaster),
+    SizeOf(OtherChineseLines, ChineseMaster),    FaceOf(OtherChineseLines, ChineseMaster),
+    SizeOf(ElevenCovers, ChineseMaster),         FaceOf(ElevenCovers, ChineseMaster),
+    SizeOf(VoiceAndWriteChinese, ChineseMaster), FaceOf(VoiceAndWriteChinese, ChineseMaster),
+};
+
+// After ndm: the note box follows the Chinese size.
+const std::array kNoteBox = {SizeOf(NoteBox, ChineseMaster, kHintFactor)};
+// Free spelling's line keeps a default of its own.
+const std::array kFreeSpellingDefaults = {FixedSize(FreeSpellingLine, 15), FixedFace(FreeSpellingLine, "Arial")};
+
+}  // namespace
+
+void Fonts::SenSize_Click(int index) {
+    // One trap for the command: its first refused step ends it, the rest undone.
+    try {
+        switch (index) {
+            case 0: {
+                const auto chosen = AskFont(m, EnglishMaster(m));
+                if (!chosen) return;
+                ApplyRules(m, kEnglish, *chosen);
+                // Placed once face and size are both set, so the right edge lies at the
+                // margin in the font the words are drawn in.
+                PlaceWordRowMargin(m);
+                ndm();
+                break;
+            }
+            case 1: {
+                const auto chosen = AskFont(m, ChineseMaster(m));
+                if (!chosen) return;
+                ApplyRules(m, kChinese, *chosen);
+                ndm();
+                ApplyRules(m, kNoteBox);
+                break;
+            }
+            case 3: {
+                ApplyRules(m, kDefaults);
+                ui::Label& sen = m.SenWordLabel[0];
+                sen.SetLeft(fwl * m.DpiRatio - sen.Width());
+                ndm();
+                ApplyRules(m, kNoteBox);
+                ApplyRules(m, kFreeSpellingDefaults);
+                m.content.LoadData();
+                m.EnglishCheckImage.SetTop(kEnglishCheckTop * m.DpiRatio);
+                return;
+            }
+            default: return;  // the separator
+        }
+        m.content.LoadData();
+    } catch (const ui::Error&) {
+    }
+}
+
+}  // namespace fonts

@@ -1,0 +1,176 @@
+// The sentence and mini-player font steps: the sentence group's fonts one step larger or
+// smaller with the places that depend on them, or the mini player's two measuring labels;
+// then the current sentence is presented again and its practice word chosen again. Each
+// numbered step is tried on its own; a refused one is skipped.
+#include <array>
+#include <vector>
+
+#include "app/main_form.h"
+#include "fillin/fill_in.h"
+#include "fonts/fonts.h"
+#include "fonts/sentence_fonts.h"
+#include "fonts/step_rules.h"
+#include "presenter/presenter.h"
+#include "ui/guarded.h"
+
+namespace fonts {
+
+namespace {
+
+using F = app::MainForm;
+constexpr double kStep = 3, kHintStep = 2;  // points x DpiRatio
+constexpr double kTipsAway = -8760;         // twips x DpiRatio: the dictation tips out of the panel
+
+void Grow(ui::Control& c, double step) { c.SetFontSize(c.Font().Size + step); }
+void SizeLike(ui::Control& c, const ui::Control& from) { c.SetFontSize(from.Font().Size); }
+double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
+
+// The seven measuring labels, in the order the step changes them.
+std::array<ui::Control*, 7> Measures(F& m) {
+    return {&m.SubtitleMeasureLabel(), &m.SenChineseMeasureLabel, &m.SenEnglishMeasureLabel, &m.InputMeasureLabel(),
+            &m.MinInputWidthLabel(),   &m.MiniEnglishMeasureLabel(), &m.MiniChineseMeasureLabel()};
+}
+
+// What a step changes by its own size (the rest copy them): s, then the hint step.
+std::vector<ui::Control*> SteppedBySize(F& m) {
+    std::vector<ui::Control*> out = {&m.SenWordLabel[0], &m.RecordWordLabel[0], &m.SenChineseLabel};
+    for (ui::Control* c : Measures(m)) out.push_back(c);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &m.WriteSenEnglishLabel, &m.RichTextBox2, &m.WriteText, &m.SenEnglishTextLabel, &m.WriteSenChineseLabel,
+             &m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel()})
+        out.push_back(c);
+    return out;
+}
+std::vector<ui::Control*> SteppedByHint(F& m) {
+    return {&m.CurrentWordTextLabel[0], &m.CurrentWordTextLabel[1], &m.CurrentWordTextLabel[3]};
+}
+
+bool GroupStaysPositive(const std::vector<ui::Control*>& controls, double step) {
+    std::vector<double> sizes;
+    for (const ui::Control* c : controls) sizes.push_back(c->Font().Size);
+    return StepKeepsPositive(sizes, step);
+}
+
+struct Steps {
+    double s, hint, d;
+};
+using Step = void (*)(F& m, const Steps& k);
+
+// The chinese lines and covers of the other panels, which take the master's size and Left.
+std::array<ui::Control*, 11> ChineseLines(F& m) {
+    return {&m.SenChineseCoverLabel(),   &m.WriteChineseCoverLabel(),       &m.BackChineseLabel(),
+            &m.BackChineseCoverLabel(),  &m.CurrentWordChineseLabel(),      &m.CurrentWordChineseCoverLabel(),
+            &m.OrderChineseLabel(),      &m.OrderChineseCoverLabel(),       &m.VoiceChineseTextLabel,
+            &m.RecordChineseCoverLabel(), &m.ClickChineseCoverLabel()};
+}
+
+// The sentence step, one row per numbered step.
+const std::array<Step, 41> kSentenceSteps = {
+    /* 1 */ [](F& m, const Steps& k) { Grow(m.SenWordLabel[0], k.s); },
+    /* 2 */ [](F& m, const Steps& k) { m.SenWordLabel[0].SetLeft(fwl * k.d - m.SenWordLabel[0].Width()); },
+    /* 3 */ [](F& m, const Steps& k) { Grow(m.RecordWordLabel[0], k.s); },
+    /* 4 */ [](F& m, const Steps& k) { m.RecordWordLabel[0].SetLeft(fwl * k.d - m.RecordWordLabel[0].Width()); },
+    /* 5 */ [](F& m, const Steps& k) { Grow(m.SenChineseLabel, k.s); },
+    /* 6 */ [](F& m, const Steps& k) { for (ui::Control* c : Measures(m)) ui::Guarded([&] { Grow(*c, k.s); }); },
+    /* 7 */ [](F& m, const Steps&) { m.WriteWordTickPicture().SetHeight(m.SenWordLabel[0].Height()); },
+    /* 8 */ [](F& m, const Steps& k) { Grow(m.WriteSenEnglishLabel, k.s); },
+    /* 9 */ [](F& m, const Steps& k) { Grow(m.RichTextBox2, k.s); },
+    /* 10 */ [](F& m, const Steps& k) { Grow(m.WriteText, k.s); },
+    /* 11 */ [](F& m, const Steps& k) { Grow(m.SenEnglishTextLabel, k.s); },
+    /* 12 */ [](F& m, const Steps&) { m.SenChineseLabel.SetLeft(m.SenWordLabel[1].Left()); },
+    /* 13 */ [](F& m, const Steps&) { m.SenNoteText.SetLeft(m.SenWordLabel[1].Left()); },
+    /* 14 */ [](F& m, const Steps& k) {
+        m.SenNoteText.SetWidth(m.SenModePicture.Width() - m.SenChineseLabel.Left() - 300 * k.d);
+    },
+    /* 15 */ [](F& m, const Steps& k) { Grow(m.WriteSenChineseLabel, k.s); },
+    /* 16 */ [](F& m, const Steps&) { m.NoneNotePicture.SetLeft(m.SenNoteText.Left()); },
+    /* 17 */ [](F& m, const Steps&) {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&m.CurrentWordSenLabel[0], &m.CurrentWordWriteText,
+                                                                  &m.WriteWordText})
+            ui::Guarded([&] { SizeLike(*c, m.SenWordLabel[0]); });
+    },
+    /* 18 */ [](F& m, const Steps&) { SizeLike(m.WriteWholeWordText(), m.WriteWordText); },
+    /* 19 */ [](F& m, const Steps&) { SizeLike(m.ClickWordLabel[0], m.SenWordLabel[0]); },
+    /* 20 */ [](F& m, const Steps&) { SizeLike(m.ClickWordChineseLabel, m.SenChineseLabel); },
+    /* 21 */ [](F& m, const Steps&) {
+        for (ui::Control* c : ChineseLines(m)) {
+            ui::Guarded([&] { SizeLike(*c, m.SenChineseLabel); });
+            ui::Guarded([&] { c->SetLeft(m.SenChineseLabel.Left()); });
+        }
+    },
+    /* 22 */ [](F& m, const Steps&) { m.ClickWordChineseLabel.SetLeft(m.SenChineseLabel.Left()); },
+    /* 23 */ [](F& m, const Steps&) {
+        ui::Guarded([&] { SizeLike(m.WriteWordChineseLabel, m.SenChineseLabel); });
+        m.WriteWordChineseLabel.SetLeft(m.SenChineseLabel.Left());
+    },
+    /* 24 */ [](F& m, const Steps&) { SizeLike(m.WriteWordLabel[0], m.SenWordLabel[0]); },
+    /* 25 */ [](F& m, const Steps&) { m.ShowClickLabel[0].SetLeft(m.SenWordLabel[0].Left()); },
+    /* 26 */ [](F& m, const Steps&) {
+        for (int i = 1; i <= m.SenWordLabel.UBound(); ++i) {
+            for (auto* words : {&m.SenWordLabel, &m.CurrentWordSenLabel, &m.ClickWordLabel, &m.WriteWordLabel})
+                ui::Guarded([&] { SizeLike((*words)[i], m.SenWordLabel[0]); });
+            ui::Guarded([&] { SizeLike(m.RecordWordLabel[i], m.RecordWordLabel[0]); });
+        }
+    },
+    /* 27 */ [](F& m, const Steps&) { m.CurrentWordRightTip().SetLeft(m.CurrentWordTextLabel[1].Left() - 15); },
+    /* 28 */ [](F& m, const Steps&) { m.WriteSenDoneTip().SetLeft(m.CurrentWordRightTip().Left()); },
+    /* 29 */ [](F& m, const Steps& k) {
+        const double left = m.WordCuePicture.Visible() ? kTipsAway * k.d : m.WriteSenDoneTip().Left();
+        ui::Guarded([&] { m.WriteWordRightTip().SetLeft(left); });
+        ui::Guarded([&] { m.WriteWrongTip().SetLeft(left); });
+    },
+    /* 30 */ [](F& m, const Steps&) { m.WriteWordClickTip().SetLeft(m.WriteWordRightTip().Left()); },
+    /* 31 */ [](F& m, const Steps& k) { Grow(m.RecordCurrentWordLabel(), k.s); },
+    /* 32 */ [](F& m, const Steps& k) {
+        ui::Image& icon = m.RecordReadIcon();
+        const ui::Label& word = m.RecordCurrentWordLabel();
+        icon.SetTop(word.Top() + word.Height() / 2 - icon.Height() / 2 + 30 * k.d);
+    },
+    /* 33 */ [](F& m, const Steps& k) { Grow(m.RecordWordPronLabel(), k.s); },
+    /* 34 */ [](F& m, const Steps& k) { Grow(m.RecordWordChineseLabel(), k.s); },
+    /* 35 */ [](F& m, const Steps& k) { m.RecordWordPronLabel().SetTop(Bottom(m.RecordCurrentWordLabel()) + 150 * k.d); },
+    /* 36 */ [](F& m, const Steps& k) { m.RecordWordChineseLabel().SetTop(Bottom(m.RecordWordPronLabel()) + 150 * k.d); },
+    /* 37 */ [](F& m, const Steps& k) { m.RecordWordLabel[0].SetTop(Bottom(m.RecordWordChineseLabel()) + 230 * k.d); },
+    /* 38 */ [](F& m, const Steps&) {
+        for (int i = 1; i <= m.SenWordLabel.UBound(); ++i)
+            ui::Guarded([&] { m.RecordWordLabel[i].SetTop(m.RecordWordLabel[0].Top()); });
+    },
+    /* 39 */ [](F& m, const Steps& k) {
+        ui::Guarded([&] { Grow(m.CurrentWordTextLabel[0], k.hint); });
+        Grow(m.CurrentWordTextLabel[1], k.hint);
+    },
+    /* 40 */ [](F& m, const Steps&) { SizeLike(m.CurrentWordTextLabel[2], m.CurrentWordTextLabel[0]); },
+    /* 41 */ [](F& m, const Steps& k) { Grow(m.CurrentWordTextLabel[3], k.hint); },
+};
+
+// Step 42 of both: every panel rebuilt in the new sizes.
+void PresentAgain(F& m) {
+    ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
+    ui::Guarded([&] { m.fillin.GetWord(); });
+}
+
+}  // namespace
+
+void Fonts::SenSetFontBig() { SenFontStepBy(+1); }
+void Fonts::SenSetFontSmall() { SenFontStepBy(-1); }
+void Fonts::MiniSetFontBig() { MiniFontStepBy(+1); }
+void Fonts::MiniSetFontSmall() { MiniFontStepBy(-1); }
+
+void Fonts::SenFontStepBy(double sign) {
+    const double d = m.DpiRatio;
+    const Steps k{sign * kStep * d, sign * kHintStep * d, d};
+    // The whole group moves or nothing does.
+    if (!GroupStaysPositive(SteppedBySize(m), k.s) || !GroupStaysPositive(SteppedByHint(m), k.hint)) return;
+    for (Step step : kSentenceSteps) ui::Guarded([&] { step(m, k); });
+    PresentAgain(m);
+}
+
+void Fonts::MiniFontStepBy(double sign) {
+    const double s = sign * kStep * m.DpiRatio;
+    ui::Label* measures[] = {&m.MiniEnglishMeasureLabel(), &m.MiniChineseMeasureLabel()};
+    if (!GroupStaysPositive({measures[0], measures[1]}, s)) return;
+    for (ui::Label* label : measures) ui::Guarded([&] { Grow(*label, s); });
+    PresentAgain(m);
+}
+
+}  // namespace fonts

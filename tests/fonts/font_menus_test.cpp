@@ -1,0 +1,367 @@
+// The four font menus: what each of the sixteen items gives each member, the dialog's
+// preset and options, Cancel, an empty face, the separator, the leftovers of a longer
+// lesson, the subtitle menu in full screen and the mini player rebuilt.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "audio/audio.h"
+#include "content/content.h"
+#include "fonts/fonts_fixture.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "video/video.h"
+
+namespace fonts_test {
+namespace {
+
+using F = app::MainForm;
+using Pick = std::function<ui::Control&(F&)>;
+
+const ui::Font kEnglish{"Courier New", 20};
+const ui::Font kChinese{"楷体", 12};
+
+struct Member {
+    const char* what;
+    Pick control;
+    const char* face;  // nullptr: not looked at
+    double size;       // 0: not looked at
+};
+
+struct MenuCase {
+    const char* menu;
+    int index;
+    std::vector<Member> members;
+};
+
+menus::MenuArray& MenuOf(F& m, std::string_view name) {
+    if (name == "AllFontSize") return m.form2.AllFontSize;
+    if (name == "SenSize") return m.form2.SenSize;
+    if (name == "MiniSize") return m.form2.MiniSize;
+    return m.form2.VideoSize;
+}
+
+Pick L1(int k) {
+    return [k](F& m) -> ui::Control& { return m.Label1[k]; };
+}
+
+const std::vector<MenuCase>& Cases() {
+    static const std::vector<MenuCase> cases = {
+        {"AllFontSize", 0,
+         {{"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Courier New", 20},
+          {"a page word", [](F& m) -> ui::Control& { return m.AllWordTextLabel[1]; }, "Courier New", 20},
+          {"row template", [](F& m) -> ui::Control& { return m.EnglishTextLabel[0]; }, "Courier New", 20},
+          {"a row", [](F& m) -> ui::Control& { return m.EnglishTextLabel[2]; }, "Courier New", 20},
+          {"a row box", [](F& m) -> ui::Control& { return m.Text2[2]; }, "Courier New", 20},
+          {"word column", [](F& m) -> ui::Control& { return m.WordEnglishLabel[0]; }, "Courier New", 20},
+          {"phonetic column", [](F& m) -> ui::Control& { return m.WordPronLabel[0]; }, "pron", 13.68},
+          {"meaning column", [](F& m) -> ui::Control& { return m.WordChineseLabel[0]; }, "新宋体", 14.8},
+          {"chinese master", [](F& m) -> ui::Control& { return m.AllChineseLabel[0]; }, "新宋体", 10.5}}},
+        {"AllFontSize", 1,
+         {{"chinese master", [](F& m) -> ui::Control& { return m.AllChineseLabel[0]; }, "楷体", 12},
+          {"a chinese line", [](F& m) -> ui::Control& { return m.AllChineseLabel[3]; }, "楷体", 12},
+          {"row chinese", [](F& m) -> ui::Control& { return m.ChineseTextLabel[0]; }, "楷体", 12},
+          {"a row chinese", [](F& m) -> ui::Control& { return m.ChineseTextLabel[1]; }, "楷体", 12},
+          {"meaning column", [](F& m) -> ui::Control& { return m.WordChineseLabel[0]; }, "楷体", 10.545},
+          {"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Times New Roman", 14.25}}},
+        {"AllFontSize", 3,
+         {{"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Times New Roman", 14.25},
+          {"a page word", [](F& m) -> ui::Control& { return m.AllWordTextLabel[4]; }, "Times New Roman", 14.25},
+          {"a row", [](F& m) -> ui::Control& { return m.EnglishTextLabel[1]; }, "Times New Roman", 14.25},
+          {"a row box", [](F& m) -> ui::Control& { return m.Text2[1]; }, "Times New Roman", 14.25},
+          {"chinese master", [](F& m) -> ui::Control& { return m.AllChineseLabel[0]; }, "新宋体", 10.5},
+          {"a row chinese", [](F& m) -> ui::Control& { return m.ChineseTextLabel[2]; }, "新宋体", 10.5},
+          {"meaning column", [](F& m) -> ui::Control& { return m.WordChineseLabel[0]; }, "新宋体", 10.5},
+          {"phonetic column", [](F& m) -> ui::Control& { return m.WordPronLabel[0]; }, "pron", 9.75}}},
+        {"SenSize", 0,
+         {{"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, "Courier New", 20},
+          {"a sentence word", [](F& m) -> ui::Control& { return m.SenWordLabel[1]; }, "Courier New", 20},
+          {"ordering slot", [](F& m) -> ui::Control& { return m.OrderLabel[0]; }, "Courier New", 20},
+          {"a recall word", [](F& m) -> ui::Control& { return m.ClickWordLabel[1]; }, "Courier New", 20},
+          {"a fill-in word", [](F& m) -> ui::Control& { return m.CurrentWordSenLabel[1]; }, "Courier New", 20},
+          {"word study row", [](F& m) -> ui::Control& { return m.RecordWordLabel[0]; }, "Courier New", 15.8},
+          {"a word study word", [](F& m) -> ui::Control& { return m.RecordWordLabel[1]; }, "Courier New", 15.8},
+          {"current word", [](F& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, "Courier New", 29.16},
+          {"its phonetic", [](F& m) -> ui::Control& { return m.RecordWordPronLabel(); }, "pron", 11},
+          {"fill-in box", [](F& m) -> ui::Control& { return m.CurrentWordWriteText; }, "Courier New", 20},
+          {"dictation box", [](F& m) -> ui::Control& { return m.WriteWordText; }, "Courier New", 20},
+          {"spelling box", [](F& m) -> ui::Control& { return m.WriteText; }, "Courier New", 20},
+          {"spelling sentence", [](F& m) -> ui::Control& { return m.RichTextBox2; }, nullptr, 20},
+          {"spelling template", [](F& m) -> ui::Control& { return m.Label4[0]; }, "Courier New", 20},
+          {"english measure", L1(57), "Courier New", 20},
+          {"input measure", L1(59), "Courier New", 20},
+          {"narrowest input", L1(60), "Courier New", 20},
+          {"dictation chinese", [](F& m) -> ui::Control& { return m.WriteWordChineseLabel; }, "新宋体", 10.5}}},
+        {"SenSize", 1,
+         {{"chinese master", [](F& m) -> ui::Control& { return m.SenChineseLabel; }, "楷体", 12},
+          {"chinese measure", L1(53), "楷体", 12},
+          {"english measure", L1(57), "楷体", 12},
+          {"input measure", L1(59), "楷体", 12},
+          {"narrowest input", L1(60), "楷体", 12},
+          {"mini english measure", L1(75), "楷体", 12},
+          {"mini chinese measure", L1(76), "楷体", 12},
+          {"spelling chinese", [](F& m) -> ui::Control& { return m.WriteSenChineseLabel; }, "楷体", 12},
+          {"recall chinese", [](F& m) -> ui::Control& { return m.ClickWordChineseLabel; }, "楷体", 12},
+          {"a cover", L1(114), "楷体", 12},
+          {"ordering chinese", L1(120), "楷体", 12},
+          {"recall cover", L1(122), "楷体", 12},
+          {"word study cover", L1(151), "楷体", 12},
+          {"word study meaning", L1(144), "楷体", 12},
+          {"word study chinese", [](F& m) -> ui::Control& { return m.VoiceChineseTextLabel; }, "楷体", 12},
+          {"dictation chinese", [](F& m) -> ui::Control& { return m.WriteWordChineseLabel; }, "新宋体", 12},
+          {"note box", [](F& m) -> ui::Control& { return m.SenNoteText; }, nullptr, 10.284},
+          {"meaning hint", [](F& m) -> ui::Control& { return m.CurrentWordTextLabel[1]; }, "楷体", 10.284},
+          {"phonetic hint", [](F& m) -> ui::Control& { return m.CurrentWordTextLabel[2]; }, nullptr, 11.148},
+          {"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, nullptr, 18}}},
+        {"SenSize", 3,
+         {{"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, "Arial", 18},
+          {"a dictation word", [](F& m) -> ui::Control& { return m.WriteWordLabel[2]; }, "Arial", 18},
+          {"reverse template", [](F& m) -> ui::Control& { return m.BackLabel[0]; }, "Arial", 18},
+          {"word study row", [](F& m) -> ui::Control& { return m.RecordWordLabel[0]; }, "Arial", 14.22},
+          {"current word", [](F& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, "Arial", 26.244},
+          {"fill-in box", [](F& m) -> ui::Control& { return m.CurrentWordWriteText; }, "Arial", 18},
+          {"spelling template", [](F& m) -> ui::Control& { return m.Label4[0]; }, "Arial", 18},
+          {"spelling box", [](F& m) -> ui::Control& { return m.WriteText; }, "Arial", 15},
+          {"chinese master", [](F& m) -> ui::Control& { return m.SenChineseLabel; }, "新宋体", 10.5},
+          {"english measure", L1(57), "新宋体", 10.5},
+          {"mini chinese measure", L1(76), "新宋体", 10.5},
+          {"word study meaning", L1(144), "新宋体", 10.5},
+          {"dictation chinese", [](F& m) -> ui::Control& { return m.WriteWordChineseLabel; }, "新宋体", 10.5},
+          {"note box", [](F& m) -> ui::Control& { return m.SenNoteText; }, nullptr, 8.9985},
+          {"whole-word hint", [](F& m) -> ui::Control& { return m.CurrentWordTextLabel[0]; }, "新宋体", 8.9985}}},
+        {"MiniSize", 0,
+         {{"english master", [](F& m) -> ui::Control& { return m.MiniEnglishTextLabel[0]; }, "Courier New", 20},
+          {"english measure", L1(75), "Courier New", 20},
+          {"chinese master", [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }, "新宋体", 10.5}}},
+        {"MiniSize", 1,
+         {{"chinese master", [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }, "楷体", 12},
+          {"chinese measure", L1(76), "楷体", 12}}},
+        {"MiniSize", 3,
+         {{"english master", [](F& m) -> ui::Control& { return m.MiniEnglishTextLabel[0]; }, "Times New Roman", 14.25},
+          {"english measure", L1(75), "Times New Roman", 14.25},
+          {"chinese master", [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }, "新宋体", 10.5},
+          {"chinese measure", L1(76), "新宋体", 10.5}}},
+        {"VideoSize", 0,
+         {{"english master", [](F& m) -> ui::Control& { return m.Form15.Label1[0]; }, "Courier New", 20},
+          {"a loaded word", [](F& m) -> ui::Control& { return m.Form15.Label1[2]; }, "Courier New", 20}}},
+        {"VideoSize", 1,
+         {{"chinese master", [](F& m) -> ui::Control& { return m.Form15.Label2; }, "楷体", 12},
+          {"subtitle measure", L1(55), "楷体", 12}}},
+        {"VideoSize", 3,
+         {{"english master", [](F& m) -> ui::Control& { return m.Form15.Label1[0]; }, "Arial", 26.25},
+          {"a loaded word", [](F& m) -> ui::Control& { return m.Form15.Label1[2]; }, "Arial", 26.25},
+          {"chinese master", [](F& m) -> ui::Control& { return m.Form15.Label2; }, "新宋体", 21.75},
+          {"subtitle measure", L1(55), "新宋体", 21.75}}},
+    };
+    return cases;
+}
+
+TEST(FontMenus, EachItemGivesEveryMemberItsFaceAndSize) {
+    for (const MenuCase& c : Cases()) {
+        SCOPED_TRACE(std::string(c.menu) + "(" + std::to_string(c.index) + ")");
+        FontWindow fw;
+        F& m = fw.m();
+        // Subtitle words loaded by an earlier sentence.
+        for (int i = 1; i <= 3; ++i) m.Form15.Label1.LoadIfMissing(i);
+        menus::MenuArray& menu = MenuOf(m, c.menu);
+        if (c.index == 3) {
+            // The defaults come back after both fonts were chosen.
+            fw.Answer(kEnglish);
+            fw.Choose(menu, 0);
+            fw.Answer(kChinese);
+            fw.Choose(menu, 1);
+        } else {
+            fw.Answer(c.index == 0 ? kEnglish : kChinese);
+        }
+        const int dialogsBefore = fw.desktop().fontDialogs;
+        fw.w.StopPlayback();
+        fw.Choose(menu, c.index);
+        EXPECT_EQ(fw.desktop().fontDialogs - dialogsBefore, c.index == 3 ? 0 : 1);
+        EXPECT_TRUE(fw.w.Playing()) << "the lesson is laid out and played again";
+        for (const Member& member : c.members) {
+            SCOPED_TRACE(member.what);
+            const ui::Control& control = member.control(m);
+            if (member.face) EXPECT_EQ(control.Font().Name, member.face);
+            if (member.size != 0) EXPECT_FLOAT_EQ(control.Font().Size, member.size);
+        }
+    }
+}
+
+TEST(FontMenus, TheDialogOpensOnTheMasterWithScreenFontsAndHelpAndNoEffects) {
+    const struct {
+        const char* menu;
+        int index;
+        Pick master;
+    } cases[] = {
+        {"AllFontSize", 0, [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }},
+        {"AllFontSize", 1, [](F& m) -> ui::Control& { return m.AllChineseLabel[0]; }},
+        {"SenSize", 0, [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }},
+        {"SenSize", 1, [](F& m) -> ui::Control& { return m.SenChineseLabel; }},
+        {"MiniSize", 0, [](F& m) -> ui::Control& { return m.MiniEnglishTextLabel[0]; }},
+        {"MiniSize", 1, [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }},
+        {"VideoSize", 0, [](F& m) -> ui::Control& { return m.Form15.Label1[0]; }},
+        {"VideoSize", 1, [](F& m) -> ui::Control& { return m.Form15.Label2; }},
+    };
+    FontWindow fw;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + "(" + std::to_string(c.index) + ")");
+        // A master of a face and size of its own, bold: the dialog gets face and size only.
+        ui::Control& master = c.master(fw.m());
+        master.SetFont(ui::Font{"Verdana", 17.5, true});
+        fw.Answer(std::nullopt);
+        fw.Choose(MenuOf(fw.m(), c.menu), c.index);
+        const ui::RecordedFontDialog& asked = fw.desktop().fontDialogRequests.back();
+        EXPECT_EQ(asked.initial, (ui::Font{"Verdana", 17.5}));
+        EXPECT_EQ(asked.flags, ui::cdl::ScreenFonts | ui::cdl::ShowHelp);
+        EXPECT_EQ(asked.flags, 5);
+    }
+}
+
+TEST(FontMenus, CancelAndTheSeparatorChangeNothingAndReplayNothing) {
+    for (const char* name : {"AllFontSize", "SenSize", "MiniSize", "VideoSize"}) {
+        for (int index : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(name) + "(" + std::to_string(index) + ")");
+            FontWindow fw;
+            F& m = fw.m();
+            const auto before = fw.Snapshot();
+            fw.Answer(std::nullopt);
+            // The separator cannot be chosen from the menu; its Click runs all the same.
+            if (index == 2) MenuOf(m, name).Click(2);
+            else fw.Choose(MenuOf(m, name), index);
+            EXPECT_EQ(fw.desktop().fontDialogs, index == 2 ? 0 : 1);
+            EXPECT_EQ(fw.Snapshot(), before);
+            EXPECT_FALSE(fw.w.Playing()) << "no reload";
+        }
+    }
+}
+
+TEST(FontMenus, AStyleOrAnEmptyFaceFromTheDialogChangesOnlyTheSizes) {
+    FontWindow fw;
+    F& m = fw.m();
+    ui::Font bold{"Courier New", 16};
+    bold.Bold = true;
+    bold.Italic = true;
+    fw.Answer(bold);
+    fw.Choose(m.form2.AllFontSize, 0);
+    EXPECT_FALSE(m.AllWordTextLabel[0].Font().Bold);
+    EXPECT_FALSE(m.AllWordTextLabel[1].Font().Italic);
+    const bool subtitleBold = m.Form15.Label2.Font().Bold;
+
+    for (const char* name : {"AllFontSize", "SenSize", "MiniSize", "VideoSize"}) {
+        SCOPED_TRACE(name);
+        const auto before = fw.Snapshot();
+        fw.w.StopPlayback();
+        fw.Answer(ui::Font{"", 22});
+        fw.Choose(MenuOf(m, name), 1);
+        EXPECT_TRUE(fw.w.Playing()) << "reloaded";
+    }
+    ExpectFont(m.AllChineseLabel[0], "新宋体", 22);
+    ExpectFont(m.ChineseTextLabel[1], "新宋体", 22);
+    ExpectFont(m.SenChineseLabel, "新宋体", 22);
+    ExpectFont(m.Label1[53], "新宋体", 22);
+    ExpectFont(m.MiniChineseTextLabel, "新宋体", 22);
+    ExpectFont(m.Form15.Label2, "新宋体", 22);
+    EXPECT_EQ(m.Form15.Label2.Font().Bold, subtitleBold) << "the subtitle keeps its style";
+}
+
+TEST(FontMenus, TheFirstTranslationRowKeepsItsPlaceThroughChineseChoicesAndComesBackOnRestore) {
+    for (int dpi : {96, 120}) {
+        SCOPED_TRACE(dpi);
+        FontWindow fw(dpi);
+        F& m = fw.m();
+        ui::Label& tpl = m.ChineseTextLabel[0];
+        const double bottom = tpl.Top() + tpl.Height();
+        const double row1 = m.EnglishTextLabel[1].Top();
+        for (double size : {20.0, 9.0}) {
+            fw.Answer(ui::Font{"楷体", size});
+            fw.Choose(m.form2.AllFontSize, 1);
+            EXPECT_DOUBLE_EQ(tpl.Top() + tpl.Height(), bottom) << size;
+            EXPECT_DOUBLE_EQ(m.EnglishTextLabel[1].Top(), row1) << size;
+        }
+        fw.Choose(m.form2.AllFontSize, 3);
+        EXPECT_FLOAT_EQ(tpl.Top(), float(-135 * m.DpiRatio));
+    }
+}
+
+TEST(FontMenus, ElementsLeftFromALongerLessonTakeTheNewFonts) {
+    FontWindow fw;
+    F& m = fw.m();
+    fw.w.OpenLesson(6);
+    const int words = m.AllWordCount, wordLabels = m.SenWordLabel.UBound();
+    fw.w.OpenLesson(2);
+    ASSERT_GT(m.AllWordTextLabel.UBound(), m.AllWordCount);
+    ASSERT_EQ(m.SenWordLabel.UBound(), wordLabels);
+    fw.Answer(kEnglish);
+    fw.Choose(m.form2.AllFontSize, 0);
+    fw.Answer(kEnglish);
+    fw.Choose(m.form2.SenSize, 0);
+    fw.Answer(kChinese);
+    fw.Choose(m.form2.AllFontSize, 1);
+    ExpectFont(m.AllWordTextLabel[words], "Courier New", 20);
+    ExpectFont(m.EnglishTextLabel[6], "Courier New", 20);
+    ExpectFont(m.Text2[6], "Courier New", 20);
+    ExpectFont(m.AllChineseLabel[6], "楷体", 12);
+    ExpectFont(m.ChineseTextLabel[6], "楷体", 12);
+    ExpectFont(m.SenWordLabel[wordLabels], "Courier New", 20);
+    ExpectFont(m.ShowClickLabel[wordLabels], "Courier New", 20);
+    ExpectFont(m.RecordWordLabel[wordLabels], "Courier New", 15.8);
+    // A longer lesson then shows one font throughout.
+    fw.w.OpenLesson(8);
+    for (int n : {1, m.AllWordCount}) ExpectFont(m.AllWordTextLabel[n], "Courier New", 20);
+    ExpectFont(m.SenWordLabel[m.SenWordLabel.UBound()], "Courier New", 20);
+}
+
+TEST(FontMenus, TheSentenceEnglishFontEndsTheWordRowsAtTheMarginInItsFace) {
+    for (int dpi : {96, 120}) {
+        SCOPED_TRACE(dpi);
+        FontWindow fw(dpi);
+        F& m = fw.m();
+        // A face of another width than the design face: the margin is measured in the new one.
+        fw.Answer(ui::Font{"楷体", 24});
+        fw.Choose(m.form2.SenSize, 0);
+        const double margin = float(390 * m.DpiRatio);
+        for (const ui::Label* tpl : {&m.SenWordLabel[0], &m.RecordWordLabel[0]})
+            EXPECT_NEAR(tpl->Left() + tpl->Width(), margin, 0.01) << tpl->Path();
+        for (const ui::Label* other : {&m.BackLabel[0], &m.OrderLabel[0], &m.CurrentWordSenLabel[0]})
+            EXPECT_DOUBLE_EQ(other->Left(), m.SenWordLabel[0].Left()) << other->Path();
+        EXPECT_NEAR(m.SenWordLabel[1].Left(), margin, 0.01) << "word 1 starts there";
+        fw.Choose(m.form2.SenSize, 3);
+        EXPECT_NEAR(m.SenWordLabel[0].Left() + m.SenWordLabel[0].Width(), margin, 0.01);
+        EXPECT_FLOAT_EQ(m.EnglishCheckImage.Top(), float(735 * m.DpiRatio));
+    }
+}
+
+TEST(FontMenus, TheSubtitleMenuLeavesFullScreenAndPausesEvenWhenCancelled) {
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel);
+        FontWindow fw;
+        F& m = fw.m();
+        m.form2.AllScreen.SetCaption("退出全屏");
+        m.video.VideoReadCommand_Click();
+        ASSERT_TRUE(m.VideoTimer.Enabled());
+        if (cancel) fw.Answer(std::nullopt);
+        else fw.Answer(kChinese);
+        fw.Choose(m.form2.VideoSize, 1);
+        EXPECT_FALSE(m.VideoTimer.Enabled()) << "paused";
+        if (cancel) EXPECT_TRUE(m.VideoReadCommand.Visible()) << "the play button back";
+        EXPECT_EQ(m.Form15.Label2.Font().Name, cancel ? "新宋体" : "楷体");
+    }
+}
+
+TEST(FontMenus, TheMiniMenuRebuildsTheMiniWindowInTheNewFont) {
+    FontWindow fw;
+    F& m = fw.m();
+    m.ModeIndex = modes::ModeMini;
+    m.reading.SetMiniMode();
+    const double widthBefore = m.MiniEnglishTextLabel[1].Width();
+    fw.Answer(ui::Font{"Courier New", 28.5});
+    fw.Choose(m.form2.MiniSize, 0);
+    ASSERT_TRUE(m.MiniEnglishTextLabel.Exists(1));
+    ExpectFont(m.MiniEnglishTextLabel[1], "Courier New", 28.5);
+    EXPECT_GT(m.MiniEnglishTextLabel[1].Width(), widthBefore);
+}
+
+}  // namespace
+}  // namespace fonts_test

@@ -1,0 +1,83 @@
+// ndm: the secondary labels of the sentence panels from the two masters, and the stack of
+// word-in-sentence study built again in the new heights.
+#include <gtest/gtest.h>
+
+#include "fonts/fonts_fixture.h"
+#include "presenter/presenter.h"
+
+namespace fonts_test {
+namespace {
+
+double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
+
+TEST(SentenceMetrics, TheFactorsOfTheTwoMasters) {
+    const struct {
+        double english, chinese;
+        double current, pron, row, hint, pronHint;
+    } cases[] = {
+        {20, 12, 29.16, 11, 15.8, 10.284, 11.148},
+        {18, 10.5, 26.244, 9.9, 14.22, 8.9985, 9.7545},  // the defaults
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        FontWindow fw;
+        app::MainForm& m = fw.m();
+        m.SenWordLabel[0].SetFont({"Courier New", c.english});
+        m.SenChineseLabel.SetFont({"楷体", c.chinese});
+        const std::string pronFace = m.RecordWordPronLabel().Font().Name;
+        const std::string hintPronFace = m.CurrentWordTextLabel[2].Font().Name;
+        m.fonts.ndm();
+        ExpectFont(m.RecordCurrentWordLabel(), "Courier New", c.current);
+        ExpectFont(m.RecordWordPronLabel(), pronFace, c.pron);
+        EXPECT_FLOAT_EQ(m.RecordWordLabel[0].Font().Size, c.row);
+        for (int i = 1; i <= m.SenWordLabel.UBound(); ++i)
+            EXPECT_EQ(m.RecordWordLabel[i].Font(), m.RecordWordLabel[0].Font()) << i;
+        for (int hint : {0, 1, 3}) ExpectFont(m.CurrentWordTextLabel[hint], "楷体", c.hint);
+        ExpectFont(m.CurrentWordTextLabel[2], hintPronFace, c.pronHint);
+        EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[4].Font().Size, 9) << "the 复读 hint is not touched";
+        for (int k : {114, 115, 116, 117, 118, 119, 120, 121, 122, 151, 144}) ExpectFont(m.Label1[k], "楷体", c.chinese);
+        EXPECT_FLOAT_EQ(m.VoiceChineseTextLabel.Font().Size, c.chinese);
+    }
+}
+
+TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
+    FontWindow fw;
+    app::MainForm& m = fw.m();
+    const double d = m.DpiRatio;
+    m.SenWordLabel[0].SetFont({"Arial", 18});
+    m.fonts.ndm();
+    const double pronTop = m.RecordWordPronLabel().Top(), meaningTop = m.RecordWordChineseLabel().Top();
+    const double rowTop = m.RecordWordLabel[0].Top(), chineseTop = m.VoiceChineseTextLabel.Top();
+    const double currentGrowth = -m.RecordCurrentWordLabel().Height();
+    const double pronGrowth = -m.RecordWordPronLabel().Height();
+
+    m.SenWordLabel[0].SetFont({"Arial", 30});
+    m.fonts.ndm();
+    const double grown = currentGrowth + m.RecordCurrentWordLabel().Height();
+    const double pronGrown = pronGrowth + m.RecordWordPronLabel().Height();
+    ASSERT_GT(grown, 0);
+    EXPECT_DOUBLE_EQ(m.RecordWordPronLabel().Top(), pronTop + grown);
+    EXPECT_DOUBLE_EQ(m.RecordWordChineseLabel().Top(), meaningTop + grown + pronGrown);
+    EXPECT_DOUBLE_EQ(m.RecordWordLabel[0].Top(), rowTop + grown + pronGrown);
+    EXPECT_DOUBLE_EQ(m.RecordWordPronLabel().Top(), Bottom(m.RecordCurrentWordLabel()) + 150 * d);
+    EXPECT_DOUBLE_EQ(m.RecordWordChineseLabel().Top(), Bottom(m.RecordWordPronLabel()) + 150 * d);
+    EXPECT_DOUBLE_EQ(m.RecordWordLabel[0].Top(), Bottom(m.RecordWordChineseLabel()) + 230 * d);
+    EXPECT_NEAR(m.RecordWordLabel[0].Left() + m.RecordWordLabel[0].Width(), 390 * d, 1e-6);
+    for (int i = 1; i <= m.SenWordLabel.UBound(); ++i) EXPECT_DOUBLE_EQ(m.RecordWordLabel[i].Top(), m.RecordWordLabel[0].Top());
+    const ui::Label& last = m.RecordWordLabel[m.presenter.SenWordCount];
+    EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Top(), Bottom(last) + 90 * d);
+    EXPECT_GT(m.VoiceChineseTextLabel.Top(), chineseTop);
+    EXPECT_DOUBLE_EQ(m.CurrentWordSenLabel[0].Left(), m.SenWordLabel[0].Left());
+}
+
+TEST(SentenceMetrics, NoSentenceWordsYetLeavesTheChineseSentenceWhereItIs) {
+    FontWindow fw;
+    app::MainForm& m = fw.m();
+    m.presenter.SenWordCount = 0;
+    m.fonts.ndm();
+    EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Top(), Bottom(m.RecordWordLabel[0]) + 90 * m.DpiRatio)
+        << "placed under the template when the sentence has no tokens";
+}
+
+}  // namespace
+}  // namespace fonts_test
