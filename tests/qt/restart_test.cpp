@@ -116,7 +116,7 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
     EXPECT_TRUE(m.SenModePicture.Visible());
     EXPECT_EQ(m.TabMarkerIcon().Left(), m.TabImage[modes::ModeSen].Left());
     EXPECT_EQ(m.SenWordLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
-    EXPECT_DOUBLE_EQ(m.RecordCurrentWordLabel().Font().Size, kChosenSize * 1.458);
+    EXPECT_FLOAT_EQ(m.RecordCurrentWordLabel().Font().Size, kChosenSize * 1.458);
     EXPECT_EQ(m.AllWordTextLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
     ASSERT_GT(m.AllWordCount, 0);
     EXPECT_EQ(m.AllWordTextLabel[1].Font(), (ui::Font{kChosenFace, kChosenSize})) << "the page's words in it";
