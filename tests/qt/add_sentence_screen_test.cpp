@@ -52,7 +52,9 @@ TEST(AddSentenceOnScreen, TypedAndComposedTextIsAdded) {
     // Input goes where the window system puts it: to the window's focused widget.
     auto focused = [&](ui::Control& box) {
         box.SetFocus();
-        Settle(20);
+        // A loaded machine may take a while to move the focus; typing before it lands
+        // would reach the other box.
+        EXPECT_TRUE(SettleUntil([&] { return w->focusWidget() && w->focusWidget() == w->WidgetOf(box); }));
         return w->focusWidget() ? w->focusWidget() : static_cast<QWidget*>(w);
     };
     QWidget* english = focused(add.Text2);
