@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/number.h"
 
@@ -31,7 +32,9 @@ bool AddDataEntry(std::string& text, std::string_view entry) {
     std::string marked;
     marked.reserve(entry.size() + 2);
     marked.append(1, '*').append(entry).append(1, '*');
-    if (text.find(marked) != std::string::npos) return false;
+    // One search of the whole text; the C library's substring search is several times
+    // quicker than std::string::find on a text of short keys with a "*" every few bytes.
+    if (memmem(text.data(), text.size(), marked.data(), marked.size())) return false;
     text.append(entry).append(1, '*');
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "dictionary/dictionary.h"
 #include "scores/scores.h"
 #include "support/program_fixture.h"
 
@@ -38,6 +39,8 @@ TEST(StartData, StudyAndWordDataWithTheirTotals) {
         {"no file", std::nullopt, "*", "0"},
         {"an empty file", "", "*", "0"},
         {"a text without marks", "garbage", "*", "0"},
+        {"one empty entry", "**", "**", "1"},
+        {"garbled, a mark inside", "\x01\x7f*a*b*", "*", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -53,6 +56,31 @@ TEST(StartData, StudyAndWordDataWithTheirTotals) {
         EXPECT_EQ(m.scores.WordDataText, c.text);
         EXPECT_EQ(m.StatNewWordsTotal.Caption(), c.total);
     }
+}
+
+// A data text of 20 MB is read whole: its keys are counted and a key it holds at its end
+// is not counted again.
+TEST(StartData, TwentyMegabytesOfStudyDataAreReadAndSearchedWhole) {
+    std::string text = "*";
+    int keys = 0;
+    for (int i = 10000000; text.size() < 20 * 1024 * 1024; ++i, ++keys) text += std::to_string(i) + "*";
+    const std::string last = std::to_string(10000000 + keys - 1);
+    ProgramFixture fx;
+    fx.WriteDocument("\\SETTING\\StudyData.dat", text);
+    fx.WriteDocument("\\SETTING\\WordData.dat", text);
+    app::MainForm& m = fx.Form();
+    m.Load();
+    EXPECT_EQ(m.scores.StudyDataText.size(), text.size());
+    EXPECT_EQ(m.StatNewSenTotal.Caption(), std::to_string(keys));
+    EXPECT_EQ(m.StatNewWordsTotal.Caption(), std::to_string(keys));
+    const std::string before = m.StatNewWordsTotal.Caption();
+    m.dictionary.CurrentWord = last;
+    m.scores.WordStudyAdd();
+    EXPECT_EQ(m.StatNewWordsTotal.Caption(), before) << "the last key is found";
+    m.dictionary.CurrentWord = "word";
+    m.scores.WordStudyAdd();
+    EXPECT_EQ(m.StatNewWordsTotal.Caption(), std::to_string(keys + 1));
+    EXPECT_TRUE(m.scores.WordDataText.ends_with("*word*"));
 }
 
 TEST(StartData, AnswerBoxesHaveNoContextMenuAndTheRowBoxesOfALessonNeither) {
