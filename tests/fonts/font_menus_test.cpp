@@ -365,3 +365,46 @@ TEST(FontMenus, TheMiniMenuRebuildsTheMiniWindowInTheNewFont) {
 
 }  // namespace
 }  // namespace fonts_test
+
+namespace fonts_test {
+namespace {
+
+TEST(FontMenus, ChosenFontsSurviveTheSettingsAndANewStart) {
+    FontWindow fw;
+    F& m = fw.m();
+    const struct {
+        const char* menu;
+        int index;
+        ui::Font font;
+    } choices[] = {
+        {"AllFontSize", 0, {"Courier New", 20}}, {"AllFontSize", 1, {"楷体", 12}},
+        {"SenSize", 0, {"Verdana", 22}},         {"SenSize", 1, {"黑体", 11.25}},
+        {"MiniSize", 0, {"Tahoma", 16}},         {"MiniSize", 1, {"仿宋", 13.5}},
+        {"VideoSize", 0, {"Georgia", 30}},       {"VideoSize", 1, {"微软雅黑", 20.25}},
+    };
+    for (const auto& c : choices) {
+        fw.Answer(c.font);
+        fw.Choose(MenuOf(m, c.menu), c.index);
+    }
+    m.SetDat();
+
+    testing_support::ProgramFixture again;
+    const char* kSetFile = "\\SETTING\\SetFile.dat";
+    again.WriteBytes(kSetFile, *fw.w.fx.ReadBytes(kSetFile));
+    F& n = again.Form();
+    n.Load();
+    const std::pair<const ui::Control*, const ui::Font*> masters[] = {
+        {&n.AllWordTextLabel[0], &choices[0].font},     {&n.AllChineseLabel[0], &choices[1].font},
+        {&n.SenWordLabel[0], &choices[2].font},         {&n.SenChineseLabel, &choices[3].font},
+        {&n.MiniEnglishTextLabel[0], &choices[4].font}, {&n.MiniChineseTextLabel, &choices[5].font},
+        {&n.Form15.Label1[0], &choices[6].font},        {&n.Form15.Label2, &choices[7].font},
+    };
+    for (const auto& [control, font] : masters) ExpectFont(*control, font->Name, font->Size);
+    // What start-up derives from them comes back with them.
+    ExpectFont(n.Label1[76], "仿宋", 13.5);
+    ExpectFont(n.Label1[55], "微软雅黑", 20.25);
+    EXPECT_FLOAT_EQ(n.WordPronLabel[0].Font().Size, 20 * 0.684);
+}
+
+}  // namespace
+}  // namespace fonts_test

@@ -1,0 +1,339 @@
+// The full-text redisplay after a font step (the layout chosen, the translation rows
+// re-flowed) and the full-text, sentence and mini font steps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "fonts/fonts_fixture.h"
+#include "reading/reading.h"
+
+namespace fonts_test {
+namespace {
+
+double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
+
+struct RefreshWindow : FontWindow {
+    explicit RefreshWindow(int dpi = 96) : FontWindow(dpi) {
+        w.fx.WriteBytes("\\Bitmap\\check_0.jpg", "unticked");
+        w.fx.WriteBytes("\\Bitmap\\check_1.jpg", "ticked");
+    }
+    // English only on an ordinary course: the layout keeps AllRowWidth as the test sets it.
+    void EnglishOnly() {
+        m().reading.AllChineseCheck = "0";
+        m().CurrentBook = "英语口语8000句";
+    }
+};
+
+TEST(FullTextRefresh, ARowWiderThanTheRowWidthWrapsByTheLayoutDivision) {
+    RefreshWindow fw;
+    app::MainForm& m = fw.m();
+    fw.EnglishOnly();
+    m.content.AllRowWidth = 5000;
+    m.EnglishTextLabel[0].SetAutoSize(true);
+    m.EnglishTextLabel[0].SetFontSize(12);  // one line 300 high in the test metric
+    ASSERT_DOUBLE_EQ(m.EnglishTextLabel[0].Height(), 300);
+    const struct {
+        int row;
+        double size;
+        int chars;
+        double height, width;
+    } cases[] = {
+        {1, 12, 100, 900, 5045},  // 12000 wide: (12000 + 45) \ 5000 + 1 = 3 lines
+        {2, 10, 50, 250, 5000},   // exactly the row width: one line as it is
+        {3, 12, 50, 600, 5045},   // 6000 wide: 2 lines
+    };
+    for (const auto& c : cases) {
+        m.EnglishTextLabel[c.row].SetFontSize(c.size);
+        m.EnglishTextLabel[c.row].SetCaption(std::string(std::size_t(c.chars), 'a'));
+    }
+    m.fonts.AllFontRefresh();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const ui::Label& e = m.EnglishTextLabel[c.row];
+        EXPECT_DOUBLE_EQ(e.Height(), c.height);
+        EXPECT_DOUBLE_EQ(e.Width(), c.width);
+        EXPECT_DOUBLE_EQ(m.Text2[c.row].Width(), c.width + 30);
+        EXPECT_DOUBLE_EQ(m.Text2[c.row].Height(), c.height);
+        EXPECT_DOUBLE_EQ(m.Text2[c.row].Top(), e.Top());
+        const ui::Line& line = m.SenLine[c.row];
+        EXPECT_DOUBLE_EQ(line.Y1(), Bottom(e));
+        EXPECT_DOUBLE_EQ(line.X2() - line.X1(), c.width);
+        const ui::Label& above = m.ChineseTextLabel[c.row - 1];
+        EXPECT_DOUBLE_EQ(e.Top(), Bottom(above) + 60) << "each row under the Chinese block before it";
+        const ui::Label& chinese = m.ChineseTextLabel[c.row];
+        EXPECT_DOUBLE_EQ(chinese.Top(), Bottom(e) + 60);
+        EXPECT_DOUBLE_EQ(m.ChinesePointLabel[c.row].Top(), chinese.Top() - 45);
+        EXPECT_DOUBLE_EQ(m.ChinesePointLabel[c.row].Height(), chinese.Height() + 90);
+        EXPECT_DOUBLE_EQ(m.HornImage[c.row].Top(),
+                         e.Top() + double(base::LayoutIntDiv(300, 2) - base::LayoutIntDiv(m.HornImage[c.row].Height(), 2)));
+    }
+    EXPECT_DOUBLE_EQ(m.MainPicture.Height(), Bottom(m.ChineseTextLabel[3]) + 180) << "the last row decides";
+}
+
+TEST(FullTextRefresh, AChineseRowWrapsUnwidenedUnderACoverAndANonPositiveRowWidthWrapsNothing) {
+    for (double rowWidth : {6000.0, 0.0, -120.0}) {
+        SCOPED_TRACE(rowWidth);
+        RefreshWindow fw;
+        app::MainForm& m = fw.m();
+        fw.EnglishOnly();
+        m.content.AllRowWidth = rowWidth;
+        m.ChineseTextLabel[0].SetAutoSize(true);
+        m.ChineseTextLabel[0].SetFontSize(9.6);  // 240 high
+        ui::Label& chinese = m.ChineseTextLabel[1];
+        chinese.SetFontSize(9.6);
+        chinese.SetCaption(std::string(95, 'x'));  // 95 x 96 = 9120 wide on one line
+        m.fonts.AllFontRefresh();
+        const double oneLine = chinese.AutoSize() ? chinese.Width() : 0;
+        if (rowWidth > 0) {
+            EXPECT_FALSE(chinese.AutoSize());
+            EXPECT_DOUBLE_EQ(chinese.Width(), 6000);
+            EXPECT_DOUBLE_EQ(chinese.Height(), 240.0 * double(base::WrapLineCount(95 * 96, 6000, 1)));
+        } else {
+            EXPECT_TRUE(chinese.AutoSize()) << "no division by a row that is not positive";
+            EXPECT_DOUBLE_EQ(oneLine, 95 * 96);
+            EXPECT_DOUBLE_EQ(chinese.Height(), 240);
+        }
+        EXPECT_DOUBLE_EQ(m.ChinesePointLabel[1].Width(), chinese.Width());
+    }
+}
+
+TEST(FullTextRefresh, TheCheckValueChoosesTheLayoutAndThePicture) {
+    const struct {
+        const char* check;
+        const char* course;
+        const char* after;
+        const char* picture;
+        bool numbersItemEnabled;  // off in running text
+        bool chineseLines;
+    } cases[] = {
+        {"1", "英语口语8000句", "1", "check_1.jpg", true, true},
+        {"2", "英语口语8000句", "1", "check_1.jpg", true, true},
+        {"0", "英语口语8000句", "0", "check_0.jpg", true, false},
+        {"0", "新概念第二册美音版", "0", "check_0.jpg", false, false},
+        {"0", "新概念第二册", "0", "check_0.jpg", false, false},  // inside a longer listed title
+        {"1", "新概念第二册", "1", "check_1.jpg", true, true},
+        {"abc", "英语口语8000句", "abc", "check_0.jpg", true, false},  // no number: English only
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.check) + " " + c.course);
+        RefreshWindow fw;
+        app::MainForm& m = fw.m();
+        for (int i = 1; i <= 3; ++i) m.HornImage[i].SetVisible(false);
+        m.reading.AllChineseCheck = c.check;
+        m.CurrentBook = c.course;
+        m.fonts.AllFontRefresh();
+        EXPECT_EQ(m.reading.AllChineseCheck, c.after);
+        EXPECT_NE(m.AllChineseCheckImage.Picture().find(c.picture), std::string::npos) << m.AllChineseCheckImage.Picture();
+        EXPECT_EQ(m.form2.ShowIndex.Enabled(), c.numbersItemEnabled);
+        EXPECT_EQ(m.AllChineseLabel[1].Visible(), c.chineseLines);
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.HornImage[i].Visible(), std::string(c.after) == "1") << i;
+    }
+}
+
+TEST(FullTextRefresh, ACourseTitleInAnotherLetterCaseIsNotRunningText) {
+    RefreshWindow fw;
+    app::MainForm& m = fw.m();
+    m.AllTextStyleBooksLabel.SetCaption("$New Concept 2$\r\n\r\n$新概念第三册美音版$");
+    m.reading.AllChineseCheck = "0";
+    for (const auto& [course, running] : {std::pair{"New Concept", true}, std::pair{"new concept", false}}) {
+        m.CurrentBook = course;
+        m.fonts.AllFontRefresh();
+        EXPECT_EQ(m.form2.ShowIndex.Enabled(), !running) << course;
+    }
+}
+
+TEST(FullTextRefresh, ALessonWithoutSentencesTouchesNoRow) {
+    RefreshWindow fw;
+    app::MainForm& m = fw.m();
+    fw.w.OpenLessonText("*");
+    ASSERT_EQ(m.AllSenCount, 0);
+    for (const char* count : {"0", "-1"}) {
+        m.SenCountLabel.SetCaption(count);
+        m.MainPicture.SetHeight(4321);
+        const double rowTop = m.EnglishTextLabel[1].Top();
+        m.fonts.AllFontRefresh();
+        EXPECT_DOUBLE_EQ(m.MainPicture.Height(), 4321) << count;
+        EXPECT_DOUBLE_EQ(m.EnglishTextLabel[1].Top(), rowTop) << count;
+        EXPECT_DOUBLE_EQ(m.MainPicture.Top(), 0) << "translation practice reset all the same";
+    }
+}
+
+// --- Steps ---
+
+struct Sizes {
+    double word, row, box, chinese, rowChinese, listWord, listMeaning, pron, rowPron;
+};
+Sizes FullTextSizes(app::MainForm& m) {
+    return {m.AllWordTextLabel[1].Font().Size,  m.EnglishTextLabel[2].Font().Size, m.Text2[2].Font().Size,
+            m.AllChineseLabel[2].Font().Size,   m.ChineseTextLabel[2].Font().Size, m.WordEnglishLabel[1].Font().Size,
+            m.WordChineseLabel[2].Font().Size,  m.WordPronLabel[0].Font().Size,    m.WordPronLabel[2].Font().Size};
+}
+
+TEST(FullTextSteps, AStepMovesEveryFontOfTheGroupAndKeepsTheFirstRowsPlace) {
+    for (int dpi : {96, 120}) {
+        SCOPED_TRACE(dpi);
+        FontWindow fw(dpi);
+        app::MainForm& m = fw.m();
+        ASSERT_EQ(m.dictionary.WordListCount, 2);
+        const double s = 3 * m.DpiRatio, p = 2 * m.DpiRatio;
+        ui::Label& tpl = m.ChineseTextLabel[0];
+        const double bottom = Bottom(tpl);
+        const Sizes before = FullTextSizes(m);
+        const double master = m.AllWordTextLabel[0].Font().Size, chineseMaster = m.AllChineseLabel[0].Font().Size;
+        m.fonts.AllSetFontBig();
+        const Sizes after = FullTextSizes(m);
+        for (const auto& [was, now] : {std::pair{before.word, after.word}, {before.row, after.row}, {before.box, after.box},
+                                       {before.chinese, after.chinese}, {before.rowChinese, after.rowChinese},
+                                       {before.listWord, after.listWord}, {before.listMeaning, after.listMeaning}})
+            EXPECT_FLOAT_EQ(now, was + s);
+        EXPECT_FLOAT_EQ(after.pron, before.pron + p);
+        EXPECT_FLOAT_EQ(after.rowPron, after.pron) << "every row takes the template's phonetic size";
+        EXPECT_FLOAT_EQ(m.AllWordTextLabel[0].Font().Size, master + s);
+        EXPECT_FLOAT_EQ(m.AllChineseLabel[0].Font().Size, chineseMaster + s);
+        EXPECT_NEAR(Bottom(tpl), bottom, 1e-3) << "row 1 starts where it did";
+        EXPECT_NEAR(m.EnglishTextLabel[1].Top(), Bottom(tpl) + 60 * m.DpiRatio, 1e-3);
+        m.fonts.AllSetFontSmall();
+        const Sizes back = FullTextSizes(m);
+        EXPECT_FLOAT_EQ(back.word, before.word);
+        EXPECT_FLOAT_EQ(back.pron, before.pron);
+        EXPECT_NEAR(Bottom(tpl), bottom, 1e-3);
+    }
+}
+
+TEST(FullTextSteps, ReducingStopsWholeAtTheBoundAndEnlargingComesBack) {
+    FontWindow fw;
+    app::MainForm& m = fw.m();
+    const Sizes start = FullTextSizes(m);
+    int steps = 0;
+    for (; steps < 20; ++steps) {
+        const double was = m.AllWordTextLabel[1].Font().Size;
+        m.fonts.AllSetFontSmall();
+        if (m.AllWordTextLabel[1].Font().Size == was) break;
+    }
+    ASSERT_GT(steps, 0);
+    ASSERT_LT(steps, 20);
+    const Sizes low = FullTextSizes(m);
+    // Every member went down the same number of steps, none to 0.
+    EXPECT_FLOAT_EQ(low.word, start.word - 3 * steps);
+    EXPECT_FLOAT_EQ(low.chinese, start.chinese - 3 * steps);
+    EXPECT_FLOAT_EQ(low.listMeaning, start.listMeaning - 3 * steps);
+    EXPECT_FLOAT_EQ(low.pron, start.pron - 2 * steps);
+    for (double size : {low.word, low.row, low.box, low.chinese, low.rowChinese, low.listWord, low.listMeaning, low.pron})
+        EXPECT_GT(size, 0);
+    for (int i = 0; i < steps; ++i) m.fonts.AllSetFontBig();
+    const Sizes back = FullTextSizes(m);
+    EXPECT_FLOAT_EQ(back.word, start.word);
+    EXPECT_FLOAT_EQ(back.chinese, start.chinese);
+    EXPECT_FLOAT_EQ(back.pron, start.pron);
+}
+
+TEST(FullTextSteps, TheWordListColumnsStartAfterTheirWidestCells) {
+    FontWindow fw;
+    app::MainForm& m = fw.m();
+    const double d = m.DpiRatio;
+    m.fonts.AllSetFontBig();
+    auto right = [](const ui::Control& c) { return c.Left() + c.Width(); };
+    // "morning" is wider than "Good": row 2 sets the phonetic column.
+    ASSERT_GT(m.WordEnglishLabel[2].Width(), 0);
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(m.WordPronLabel[i].Left(), right(m.WordEnglishLabel[2]) + 250 * d);
+        EXPECT_DOUBLE_EQ(m.ChineseClickLabel[i].Left(), m.WordChineseLabel[i].Left());
+        EXPECT_DOUBLE_EQ(m.WordEnglishLabel[i].Top(),
+                         Bottom(m.WordEnglishLabel[i - 1]) + 130 * d);
+        EXPECT_DOUBLE_EQ(m.WordLineLabel[i].Top(), Bottom(m.WordEnglishLabel[i]) + 60 * d);
+        EXPECT_FALSE(m.WordEnglishLabel[i].AutoSize());
+        EXPECT_DOUBLE_EQ(m.WordEnglishLabel[i].Width(), m.WordEnglishLabel[2].Width()) << "the column's width";
+    }
+    EXPECT_DOUBLE_EQ(m.WordEnglishLabel[0].Top(), m.WordListMeasureLabel().Height() - m.WordEnglishLabel[0].Height());
+    EXPECT_DOUBLE_EQ(m.WordListPicture.Height(), Bottom(m.WordEnglishLabel[2]) + 135 * d);
+    EXPECT_DOUBLE_EQ(m.Label1[app::MainControls::kWordListPronHead].Left(), m.WordPronLabel[1].Left());
+    EXPECT_DOUBLE_EQ(m.Label1[137].Left(), m.WordPronLabel[1].Left() - 60 * d);
+    EXPECT_DOUBLE_EQ(m.Label1[136].Height(), m.WordListPicture.Height());
+    EXPECT_DOUBLE_EQ(m.WordListResetPicture().Left(), m.WordAddImage[1].Left() - 75 * d);
+}
+
+TEST(FullTextSteps, WithoutAWordListTheHeadsStayAndTheResetButtonLeaves) {
+    FontWindow fw;
+    app::MainForm& m = fw.m();
+    fw.w.OpenLesson(3);  // no key words
+    ASSERT_EQ(m.dictionary.WordListCount, 0);
+    const double head = m.Label1[app::MainControls::kWordListPronHead].Left();
+    const double line = m.Label1[137].Left();
+    const double listHeight = m.WordListPicture.Height();
+    m.fonts.AllSetFontBig();
+    EXPECT_DOUBLE_EQ(m.Label1[app::MainControls::kWordListPronHead].Left(), head);
+    EXPECT_DOUBLE_EQ(m.Label1[137].Left(), line);
+    EXPECT_DOUBLE_EQ(m.WordListPicture.Height(), listHeight);
+    EXPECT_DOUBLE_EQ(m.WordListResetPicture().Left(), -5888 * m.DpiRatio);
+}
+
+TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
+    for (int dpi : {96, 120}) {
+        SCOPED_TRACE(dpi);
+        FontWindow fw(dpi);
+        app::MainForm& m = fw.m();
+        const double s = 3 * m.DpiRatio, h = 2 * m.DpiRatio;
+        const double english = m.SenWordLabel[0].Font().Size, chinese = m.SenChineseLabel.Font().Size;
+        const double hint0 = m.CurrentWordTextLabel[0].Font().Size, hint3 = m.CurrentWordTextLabel[3].Font().Size;
+        std::vector<double> measures;
+        for (int k : {55, 53, 57, 59, 60, 75, 76}) measures.push_back(m.Label1[k].Font().Size);
+        const double miniWords = m.MiniEnglishTextLabel[0].Font().Size;
+        m.fonts.SenSetFontBig();
+        EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, english + s);
+        EXPECT_FLOAT_EQ(m.SenChineseLabel.Font().Size, chinese + s);
+        int i = 0;
+        for (int k : {55, 53, 57, 59, 60, 75, 76}) EXPECT_FLOAT_EQ(m.Label1[k].Font().Size, measures[std::size_t(i++)] + s) << k;
+        EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[0].Font().Size, hint0 + h);
+        EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[3].Font().Size, hint3 + h);
+        EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[2].Font().Size, hint0 + h) << "the new size of hint 0";
+        for (const ui::Label* tpl : {&m.SenWordLabel[0], &m.RecordWordLabel[0]})
+            EXPECT_NEAR(tpl->Left() + tpl->Width(), float(390 * m.DpiRatio), 0.01) << tpl->Path();
+        EXPECT_NEAR(m.SenWordLabel[1].Left(), float(390 * m.DpiRatio), 0.01) << "word 1 starts at the margin";
+        for (int k = 1; k <= m.SenWordLabel.UBound(); ++k) {
+            EXPECT_FLOAT_EQ(m.WriteWordLabel[k].Font().Size, english + s) << k;
+            EXPECT_FLOAT_EQ(m.CurrentWordSenLabel[k].Font().Size, english + s) << k;
+        }
+        for (const ui::Label* line : {&m.Label1[114], &m.Label1[122], &m.VoiceChineseTextLabel})
+            EXPECT_FLOAT_EQ(line->Font().Size, chinese + s) << line->Path();
+        EXPECT_FLOAT_EQ(m.MiniEnglishTextLabel[0].Font().Size, miniWords) << "the mini window's labels keep theirs";
+        // After the presenter and GetWord, the dictation tips stand where SetCue puts them.
+        EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Left(), m.WriteSenDoneTip().Left());
+    }
+}
+
+TEST(SentenceSteps, ReducingStopsWholeAtTheBound) {
+    FontWindow fw;
+    app::MainForm& m = fw.m();
+    for (int i = 0; i < 12; ++i) m.fonts.SenSetFontSmall();
+    // The hint labels bound it: one more step would take one of them to 0 or below.
+    for (int hint : {0, 1, 3}) EXPECT_GT(m.CurrentWordTextLabel[hint].Font().Size, 0) << hint;
+    const double english = m.SenWordLabel[0].Font().Size, chinese = m.SenChineseLabel.Font().Size;
+    m.fonts.SenSetFontSmall();
+    EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, english) << "nothing moves at the bound";
+    EXPECT_FLOAT_EQ(m.SenChineseLabel.Font().Size, chinese);
+    m.fonts.SenSetFontBig();
+    EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, english + 3);
+}
+
+TEST(MiniSteps, OnlyTheTwoMeasuringLabelsMove) {
+    for (int dpi : {96, 120}) {
+        FontWindow fw(dpi);
+        app::MainForm& m = fw.m();
+        const double s = 3 * m.DpiRatio;
+        const double english = m.Label1[75].Font().Size, chinese = m.Label1[76].Font().Size;
+        const double master = m.MiniChineseTextLabel.Font().Size, sentence = m.SenWordLabel[0].Font().Size;
+        m.fonts.MiniSetFontBig();
+        EXPECT_FLOAT_EQ(m.Label1[75].Font().Size, english + s);
+        EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese + s);
+        EXPECT_FLOAT_EQ(m.MiniChineseTextLabel.Font().Size, master);
+        EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, sentence);
+        m.fonts.MiniSetFontSmall();
+        EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese);
+    }
+}
+
+}  // namespace
+}  // namespace fonts_test

@@ -1,0 +1,128 @@
+// The font menus on the real front end with the demo folder: a face and size set in the
+// real font dialog and accepted, the panels laid out again with the real metrics.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QTimer>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "demo_window.h"
+#include "fonts/fonts.h"
+#include "presenter/presenter.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+
+namespace qt_test {
+namespace {
+
+using FontsOnScreen = DemoWindow;
+
+// Answers the next font dialog with this face and size once it is up; false when none
+// came up in time.
+class DialogAnswer {
+public:
+    DialogAnswer(const QString& face, double size) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, face, size] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            QFont font(face);
+            font.setPointSizeF(size);
+            dialog->setCurrentFont(font);
+            answered_ = true;
+            timer_.stop();
+            dialog->accept();
+        });
+        timer_.start(30);
+    }
+    bool Answered() const { return answered_; }
+
+private:
+    QTimer timer_;
+    bool answered_ = false;
+};
+
+void Enter(app::MainForm& m, int mode) {
+    m.ModeIndex = mode;
+    m.modes.ModeSelect();
+    m.audio.VoicePause();
+    Settle(100);
+}
+
+// Words of one row never overlap, each row stays inside the panel, and `below` starts
+// under the last line of words.
+void ExpectRowsLaidOut(const ui::ControlArray<ui::Label>& words, int count, double panelWidth, const ui::Control& below) {
+    double lastBottom = 0;
+    int rows = 1;
+    for (int i = 1; i <= count; ++i) {
+        const ui::Label& b = words[i];
+        if (!b.Visible() || b.Caption().empty()) continue;
+        lastBottom = std::max(lastBottom, b.Top() + b.Height());
+        EXPECT_LE(b.Left() + b.Width(), panelWidth + 1) << words.Name() << "(" << i << ") " << b.Caption();
+        if (i == 1) continue;
+        const ui::Label& a = words[i - 1];
+        if (b.Top() == a.Top()) EXPECT_GE(b.Left(), a.Left() + a.Width() - 1) << words.Name() << "(" << i << ")";
+        else ++rows;
+    }
+    EXPECT_GE(below.Top(), lastBottom) << below.Path() << " under the last line";
+    ::testing::Test::RecordProperty(words.Name() + "_rows", rows);
+}
+
+TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndDictationPanelsOut) {
+    app::MainForm& m = session->Form();
+    Enter(m, modes::ModeSen);
+    {
+        DialogAnswer answer("DejaVu Sans", 30);
+        m.fonts.SenSize_Click(0);
+        ASSERT_TRUE(answer.Answered()) << "the font dialog never came up";
+    }
+    m.audio.VoicePause();
+    Settle(100);
+    EXPECT_EQ(m.SenWordLabel[0].Font().Name, "DejaVu Sans");
+    EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, 30);
+    EXPECT_NEAR(m.SenWordLabel[0].Left() + m.SenWordLabel[0].Width(), 390 * m.DpiRatio, 1);
+    ExpectRowsLaidOut(m.SenWordLabel, m.presenter.SenWordCount, m.SenModePicture.Width(), m.SenChineseLabel);
+    w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-sentence.png").string()));
+
+    Enter(m, modes::ModeWriteWord);
+    EXPECT_FLOAT_EQ(m.WriteWordLabel[1].Font().Size, 30);
+    ExpectRowsLaidOut(m.WriteWordLabel, m.presenter.SenWordCount, m.WriteWordModePicture.Width(), m.WriteWordChineseLabel);
+    w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-dictation.png").string()));
+}
+
+TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
+    app::MainForm& m = session->Form();
+    Enter(m, modes::ModeAll);
+    {
+        DialogAnswer answer("DejaVu Serif", 24);
+        m.fonts.AllFontSize_Click(0);
+        ASSERT_TRUE(answer.Answered()) << "the font dialog never came up";
+    }
+    m.audio.VoicePause();
+    Settle(100);
+    EXPECT_FLOAT_EQ(m.AllWordTextLabel[1].Font().Size, 24);
+    // Each sentence's words: no overlap on a line, inside the page; its Chinese line under it.
+    int first = 1;
+    int sentence = 0;
+    for (int n = 1; n <= m.AllWordCount; ++n) {
+        if (m.AllWordTextLabel[n].Caption().rfind("#", 0) != 0) continue;
+        ++sentence;
+        const ui::Label& chinese = m.AllChineseLabel[sentence];
+        double bottom = 0;
+        for (int k = first; k < n; ++k) {
+            const ui::Label& b = m.AllWordTextLabel[k];
+            bottom = std::max(bottom, b.Top() + b.Height());
+            EXPECT_LE(b.Left() + b.Width(), m.AllWordMainPicture.Width() + 1) << k;
+            if (k > first && b.Top() == m.AllWordTextLabel[k - 1].Top())
+                EXPECT_GE(b.Left(), m.AllWordTextLabel[k - 1].Left() + m.AllWordTextLabel[k - 1].Width() - 1) << k;
+        }
+        if (chinese.Visible()) EXPECT_GE(chinese.Top(), bottom) << sentence;
+        first = n + 1;
+    }
+    EXPECT_GT(sentence, 0);
+    w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-fulltext.png").string()));
+}
+
+}  // namespace
+}  // namespace qt_test
