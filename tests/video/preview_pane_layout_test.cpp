@@ -17,6 +17,7 @@
 #include "reading/reading.h"
 #include "support/study_window.h"
 #include "video/preview_pane.h"
+#include "video/subtitle_window.h"
 #include "video/video.h"
 
 namespace video {
@@ -281,6 +282,55 @@ TEST(PreviewPaneNormal, TheNormalLayoutGivesThePaneItsOneSizeAndTheCutOut) {
     EXPECT_NEAR(m.audio.videoForm.Width(), 2955 * 0.8, kTolerance);
     EXPECT_TRUE(m.Picture6.Visible());
     EXPECT_TRUE(m.audio.videoForm.Visible());
+}
+
+// The whole layout of either window state puts the player window over the pane outside
+// video mode and over the video area in it, with the subtitles only there.
+TEST_F(PreviewPane, ThePlayerWindowAndTheSubtitlesAfterEachWindowLayout) {
+    const struct {
+        const char* what;
+        const char* course;
+        int lesson, mode;
+        bool backup;
+        const char* windowsMode;
+        bool pane, player, subtitles;
+    } cases[] = {
+        {"video course, maximised", "走遍美国", 1, modes::ModeSen, false, "1", true, true, false},
+        {"video course, normal window", "走遍美国", 1, modes::ModeSen, false, "0", true, true, false},
+        {"video mode, maximised", "走遍美国", 1, modes::ModeVideo, false, "1", false, true, true},
+        {"video mode, normal window", "365天口语大全", 2, modes::ModeVideo, false, "0", false, true, true},
+        {"no video", "英语口语8000句", 1, modes::ModeSen, false, "1", false, false, false},
+        {"odd lesson of 365, normal window", "365天口语大全", 3, modes::ModeAll, false, "0", false, false, false},
+        {"backup engine", "走遍美国", 1, modes::ModeSen, true, "1", false, false, false},
+    };
+    m.reading.PointKind = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseBackupEngine(c.backup);
+        OnLesson(c.course, c.lesson);
+        m.ModeIndex = c.mode;
+        m.content.VideoSizeIndex = 3;
+        player().Hide();
+        m.Form15.Hide();
+        if (std::string(c.windowsMode) == "1") m.layout.MaxCommand_Click();
+        else m.layout.NormalCommand_Click();
+        EXPECT_EQ(m.Picture6.Visible(), c.pane);
+        EXPECT_EQ(player().Visible(), c.player);
+        EXPECT_EQ(m.Form15.Visible(), c.subtitles);
+        if (!c.player) continue;
+        if (c.mode == modes::ModeVideo) {
+            EXPECT_EQ(player().Left(), m.Left() + m.VideoModePicture.Left() + 75);
+            EXPECT_EQ(player().Top(), m.Top() + 2030);
+            EXPECT_EQ(player().Width(), m.Picture8.Width());
+        } else {
+            EXPECT_EQ(player().Left(), m.Left() + 105);
+            EXPECT_EQ(player().Top(), m.Top() + 1670);
+            EXPECT_EQ(player().Width(), m.Picture6.Width());
+            EXPECT_EQ(player().Height(), m.Picture6.Height());
+            EXPECT_EQ(m.Picture6.Width(), std::string(c.windowsMode) == "1" ? 4955 : 2955);
+            EXPECT_EQ(m.TreeView1.Top(), m.Picture6.Top() + m.Picture6.Height() + 15);
+        }
+    }
 }
 
 TEST_F(PreviewPane, TheSizeMenuStepsOneWayAndTheOtherAndTheLayoutFollows) {

@@ -162,6 +162,40 @@ TEST_P(VideoPlayback, TheSpeedMenuOnlyForTheRightButtonOnTheDefaultEngine) {
     EXPECT_EQ(w.fx.env.services.popups.size(), before + (Backup() ? 0 : 1));
 }
 
+// Sentences of 0 to 2, 2 to 5 and 5 to 6.5 seconds: f moves just past each end, and the
+// lesson ends only past the last, into the next lesson only when that is ticked.
+TEST_P(VideoPlayback, UnevenSentencesFollowAndTheLessonEndsPastTheLast) {
+    const std::string lesson = "*^A$a$$$$$^#甲#0#2#####*^B$b$$$$$^#乙#2#5#####*^C$c$$$$$^#丙#5#6.5#####*";
+    for (bool autoNext : {false, true}) {
+        SCOPED_TRACE(autoNext ? "next lesson ticked" : "next lesson not ticked");
+        w.OpenLessonText(lesson, 1);
+        w.StopPlayback();
+        m.ModeIndex = modes::ModeVideo;
+        m.form2.AutoNextLesson.SetChecked(autoNext);
+        Show(1);
+        m.audio.VoiceSetPosition();
+        m.video.VideoReadCommand_Click();
+        const struct {
+            int atMs, f;
+        } steps[] = {{1990, 1}, {2010, 2}, {4990, 2}, {5010, 3}, {6490, 3}};
+        int now = 0;
+        for (const auto& s : steps) {
+            w.d.Advance(s.atMs - now);
+            now = s.atMs;
+            EXPECT_EQ(m.f, s.f) << "at " << s.atMs << " ms";
+            EXPECT_EQ(m.LessonIndex, 1) << "at " << s.atMs << " ms";
+            EXPECT_TRUE(m.VideoTimer.Enabled());
+        }
+        w.d.Advance(6520 - now);
+        EXPECT_EQ(m.LessonIndex, autoNext ? 2 : 1);
+        EXPECT_EQ(m.VideoTimer.Enabled(), autoNext);
+        EXPECT_EQ(PlayButtonShown(), !autoNext);
+        if (autoNext) {
+            EXPECT_EQ(m.f, 1);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEngines, VideoPlayback, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& p) { return p.param ? "Backup" : "Default"; });
 
