@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "demo_window.h"
-#include "fonts/fonts.h"
+#include "menus/form2.h"
 #include "presenter/presenter.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
@@ -74,7 +74,7 @@ TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndD
     Enter(m, modes::ModeSen);
     {
         DialogAnswer answer("DejaVu Sans", 30);
-        m.fonts.SenSize_Click(0);
+        m.form2.SenSize.Click(0);  // as the menu item does
         ASSERT_TRUE(answer.Answered()) << "the font dialog never came up";
     }
     m.audio.VoicePause();
@@ -96,7 +96,7 @@ TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
     Enter(m, modes::ModeAll);
     {
         DialogAnswer answer("DejaVu Serif", 24);
-        m.fonts.AllFontSize_Click(0);
+        m.form2.AllFontSize.Click(0);
         ASSERT_TRUE(answer.Answered()) << "the font dialog never came up";
     }
     m.audio.VoicePause();

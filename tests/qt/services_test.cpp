@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -97,6 +101,48 @@ TEST_F(ServicesTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
     EXPECT_EQ(env->services.InputBox("课程名称：", "新建", "我的课程"), "新课程");
     WhenModalOpens([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(env->services.InputBox("课程名称：", "新建", "我的课程"), "");
+}
+
+TEST_F(ServicesTest, TheFontDialogShowsNoEffectsOffersHelpAndKeepsAFaceLeftAsItOpened) {
+    // Help asked for and no effects: the effects box hidden, a Help button that closes nothing.
+    bool effectsShown = true, help = false;
+    WhenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFontDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        effectsShown = false;
+        for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
+            if (!box->findChildren<QCheckBox*>().isEmpty() && box->isVisible()) effectsShown = true;
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+            if (QPushButton* b = buttons->button(QDialogButtonBox::Help)) {
+                help = true;
+                b->click();
+            }
+        }
+        // The size changed, the face left as the dialog opened on it.
+        QFont f = dialog->currentFont();
+        f.setPointSizeF(20);
+        dialog->setCurrentFont(f);
+        dialog->accept();
+    });
+    const auto chosen = env->services.ChooseFont({"新宋体", 10.5}, ui::cdl::ScreenFonts | ui::cdl::ShowHelp);
+    ASSERT_TRUE(chosen) << "Help closed the dialog";
+    EXPECT_FALSE(effectsShown);
+    EXPECT_TRUE(help);
+    EXPECT_EQ(chosen->Name, "新宋体") << "the face the settings gave, not its stand-in";
+    EXPECT_DOUBLE_EQ(chosen->Size, 20);
+    // A face chosen in the dialog comes back as chosen; Cancel gives nothing.
+    WhenModalOpens([](QWidget* w) {
+        auto* dialog = static_cast<QFontDialog*>(w);
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPointSizeF(16);
+        dialog->setCurrentFont(f);
+        dialog->accept();
+    });
+    const auto serif = env->services.ChooseFont({"Arial", 18}, ui::cdl::ScreenFonts | ui::cdl::ShowHelp);
+    ASSERT_TRUE(serif);
+    EXPECT_EQ(serif->Name, "DejaVu Serif");
+    WhenModalOpens([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(env->services.ChooseFont({"Arial", 18}, 5), std::nullopt);
 }
 
 TEST_F(ServicesTest, AModalFormBlocksItsCallerUntilHiddenAndTimersGoOn) {
