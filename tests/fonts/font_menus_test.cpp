@@ -66,6 +66,7 @@ const std::vector<MenuCase>& Cases() {
           {"a row chinese", [](F& m) -> ui::Control& { return m.ChineseTextLabel[1]; }, "楷体", 12},
           {"meaning column", [](F& m) -> ui::Control& { return m.WordChineseLabel[0]; }, "楷体", 10.545},
           {"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Times New Roman", 14.25}}},
+        {"AllFontSize", 2, {{"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Times New Roman", 14.25}}},
         {"AllFontSize", 3,
          {{"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Times New Roman", 14.25},
           {"a page word", [](F& m) -> ui::Control& { return m.AllWordTextLabel[4]; }, "Times New Roman", 14.25},
@@ -115,6 +116,7 @@ const std::vector<MenuCase>& Cases() {
           {"meaning hint", [](F& m) -> ui::Control& { return m.CurrentWordTextLabel[1]; }, "楷体", 10.284},
           {"phonetic hint", [](F& m) -> ui::Control& { return m.CurrentWordTextLabel[2]; }, nullptr, 11.148},
           {"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, nullptr, 18}}},
+        {"SenSize", 2, {{"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, nullptr, 18}}},
         {"SenSize", 3,
          {{"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, "Arial", 18},
           {"a dictation word", [](F& m) -> ui::Control& { return m.WriteWordLabel[2]; }, "Arial", 18},
@@ -138,6 +140,7 @@ const std::vector<MenuCase>& Cases() {
         {"MiniSize", 1,
          {{"chinese master", [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }, "楷体", 12},
           {"chinese measure", L1(76), "楷体", 12}}},
+        {"MiniSize", 2, {{"chinese master", [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }, "新宋体", 10.5}}},
         {"MiniSize", 3,
          {{"english master", [](F& m) -> ui::Control& { return m.MiniEnglishTextLabel[0]; }, "Times New Roman", 14.25},
           {"english measure", L1(75), "Times New Roman", 14.25},
@@ -149,6 +152,7 @@ const std::vector<MenuCase>& Cases() {
         {"VideoSize", 1,
          {{"chinese master", [](F& m) -> ui::Control& { return m.Form15.Label2; }, "楷体", 12},
           {"subtitle measure", L1(55), "楷体", 12}}},
+        {"VideoSize", 2, {{"chinese measure", L1(55), nullptr, 24}}},
         {"VideoSize", 3,
          {{"english master", [](F& m) -> ui::Control& { return m.Form15.Label1[0]; }, "Arial", 26.25},
           {"a loaded word", [](F& m) -> ui::Control& { return m.Form15.Label1[2]; }, "Arial", 26.25},
@@ -177,9 +181,11 @@ TEST(FontMenus, EachItemGivesEveryMemberItsFaceAndSize) {
         }
         const int dialogsBefore = fw.desktop().fontDialogs;
         fw.w.StopPlayback();
-        fw.Choose(menu, c.index);
-        EXPECT_EQ(fw.desktop().fontDialogs - dialogsBefore, c.index == 3 ? 0 : 1);
-        EXPECT_TRUE(fw.w.Playing()) << "the lesson is laid out and played again";
+        // The separator cannot be chosen from the menu; its Click runs all the same.
+        if (c.index == 2) menu.Click(2);
+        else fw.Choose(menu, c.index);
+        EXPECT_EQ(fw.desktop().fontDialogs - dialogsBefore, c.index == 0 || c.index == 1 ? 1 : 0);
+        EXPECT_EQ(fw.w.Playing(), c.index != 2) << "the lesson is laid out and played again";
         for (const Member& member : c.members) {
             SCOPED_TRACE(member.what);
             const ui::Control& control = member.control(m);
@@ -368,6 +374,30 @@ TEST(FontMenus, TheMiniMenuRebuildsTheMiniWindowInTheNewFont) {
 
 namespace fonts_test {
 namespace {
+
+TEST(FontMenus, TheSettingsMenusReachTheFontItems) {
+    FontWindow fw;
+    F& m = fw.m();
+    // "字体设置" of the full-text settings menu, from the page's settings icon.
+    for (auto* item : {&m.form2.AllFontSize[0], &m.form2.SenSize[0]}) {
+        fw.desktop().popupChoices.push_back(item);
+        fw.Answer(kEnglish);
+        m.Image10.Click(4);
+    }
+    ExpectFont(m.AllWordTextLabel[0], "Courier New", 20);
+    ExpectFont(m.SenWordLabel[0], "Courier New", 20);
+    // The video menu from the video panel's icon, then "恢复默认".
+    fw.desktop().popupChoices.push_back(&m.form2.VideoSize[1]);
+    fw.Answer(kChinese);
+    m.Image10.Click(8);
+    ExpectFont(m.Form15.Label2, "楷体", 12);
+    fw.desktop().popupChoices.push_back(&m.form2.VideoSize[3]);
+    m.Image10.Click(8);
+    ExpectFont(m.Form15.Label2, "新宋体", 21.75);
+    fw.desktop().popupChoices.push_back(&m.form2.AllFontSize[3]);
+    m.Image10.Click(4);
+    ExpectFont(m.AllWordTextLabel[0], "Times New Roman", 14.25);
+}
 
 TEST(FontMenus, ChosenFontsSurviveTheSettingsAndANewStart) {
     FontWindow fw;
