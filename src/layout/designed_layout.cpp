@@ -352,6 +352,10 @@ void Layout::ApplyDesignedLayout() {
         for (int k = 1; k <= row->UBound(); ++k)
             if (row->Exists(k)) (*row)[k].SetContainer((*row)[0].Container());
     m.SetBackColor(kWindowBack);
+    // The video pane's light blue backing, whose edge shows beside the player window, and
+    // the grey line between the left column and the study panels.
+    m.VideoPaneFrameLabel().SetBackColor(ui::RGB(203, 221, 239));
+    m.VideoPaneEdgeLabel().SetBackColor(ui::RGB(234, 234, 234));
     m.ExitCommand.SetCaption("退出");
     m.MaxCommand.SetCaption("□");
     m.NormalCommand.SetCaption("❐");

@@ -135,6 +135,12 @@ TEST(PreviewPaneSteps, TheMaximisedPaneByStepCourseAndResolution) {
     }
 }
 
+TEST_F(PreviewPane, ThePanesBackingAndEdgeLineHaveTheirColours) {
+    EXPECT_EQ(m.VideoPaneFrameLabel().BackColor(), ui::RGB(203, 221, 239));
+    EXPECT_EQ(m.VideoPaneEdgeLabel().BackColor(), ui::RGB(234, 234, 234));
+    EXPECT_EQ(m.VideoPaneEdgeLabel().Width(), 15);
+}
+
 TEST_F(PreviewPane, NoStepVideoModeAndTheBackupEngineSizeNothing) {
     OnLesson("走遍美国", 1);
     Maximised(2);
