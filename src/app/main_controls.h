@@ -395,6 +395,9 @@ public:
     ui::PictureBox& WriteWordRightTip() const { return Picture7[kWriteWordRightTip]; }
     ui::PictureBox& PhraseCueTip() const { return Picture7[kPhraseCueTip]; }
     ui::PictureBox& SenTipPicture() const { return Picture7[kSenTipPicture]; }
+    // The sentence tip's words, one per token, made from the template for each tip.
+    ui::ControlArray<ui::Label> SenTipLabel{*this, "SenTipLabel"};
+    ui::Label& SenTipChineseLabel() const { return Label1[kSenTipChinese]; }
     // Word dictation's whole-word box.
     static constexpr int kWriteWholeWordText = 2;  // Text1
     ui::TextBox& WriteWholeWordText() const { return Text1[kWriteWholeWordText]; }

@@ -83,7 +83,22 @@ public:
     // 0 web look-up of the word-list word, 2 shows and reads its sentence.
     void WebListWord_Click(int index);
     int SenTipHintCount = 0;  // uses of "查看并朗读单词所在句" since start
-    void WordSenTip() {}  // PENDING: shows and reads the sentence of the word-list word
+    // --- Row commands of the word list and the sentence tip (word_list_rows.cpp) ---
+    // The sentence of row WordListRow (sentence f, made current by WordInLesson) word by
+    // word beside the row, the row's word CurrentWriteIndex in the highlight colour, the
+    // Chinese under it; the sentence is played. A row that does not exist opens nothing.
+    void WordSenTip();
+    // A word of the tip looked up in the word panel (the key-sentence and notebook actions
+    // of the held keys first).
+    void SenTipLabel_Click(int index);
+    // A press on a row's hit areas: its sentence shown, the speaker pressed when the click
+    // will read the word, the word-list menu on a right click.
+    void EnglishClickLabel_MouseDown(int index, int button);
+    void ChineseClickLabel_MouseDown(int index, int button);
+    void WordReadImage_MouseDown(int index);
+    void WordReadImage_MouseUp(int index);
+    void WordAddImage_Click(int index);
+    void WordPronLabel_Click(int index);
     // Rewrites the dictionary file whole after an edit of WordData (atomically; never
     // over a file that could not be read at start-up). False when nothing was written;
     // the learner is then told why.
@@ -150,6 +165,10 @@ private:
     // Every occurrence of the panel's entry as shown becomes `with`; the dictionary is saved.
     void ReplaceShownEntry(const std::string& with);
     void BuildWordList();
+    void BindWordListRows();
+    void RowPressed(int index, int button, bool englishArea);
+    // The word-list menu's items for a row's word; it pops up at the mouse pointer.
+    void PopUpWordListMenu();
     // Part k (0 to 2) of a phrase into its row: looked up as written, else by the rules.
     void LookUpPart(const std::string& part, int k);
     void OpenWebDictionary(const std::string& word);

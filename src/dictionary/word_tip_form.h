@@ -1,7 +1,9 @@
 #pragma once
 // The word tip window: a borderless topmost window with the word (in "Times New Roman"),
 // its phonetic and its meaning, each sized to its text, inside a frame. Callers set the
-// captions, the places and the window's place and width, and show it.
+// captions, the places and the window's place and width, and show it; a click anywhere on
+// it goes to Image1, the click surface that the owner binds.
+#include "ui/containers.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
@@ -10,17 +12,23 @@ namespace dictionary {
 
 class Form3 : public ui::Form {
 public:
-    explicit Form3(ui::Environment& env) : ui::Form(env, "Form3") {
-        SetBorderStyle(0);
-        SetTopMost(true);
-        SetShowInTaskbar(false);
-    }
-    // PENDING: scaled by DpiRatio when it loads; a click opens the word menu
+    explicit Form3(ui::Environment& env);
+
+    // The load step, given the main window's DPI and factor: topmost, the word's font, and,
+    // on a screen that is not at 96 dpi, every place, size and font scaled by the factor
+    // once (a window loaded again keeps what it has).
+    void Form_Load(int dpi, float dpiRatio);
+    // The click surface covers the whole window.
+    void Form_Resize();
 
     ui::Label& Label1 = Add<ui::Label>("Label1");  // the word
     ui::Label& Label2 = Add<ui::Label>("Label2");  // the phonetic
     ui::Label& Label3 = Add<ui::Label>("Label3");  // the meaning
     ui::Shape& Shape1 = Add<ui::Shape>("Shape1");  // the frame
+    ui::Image& Image1 = Add<ui::Image>("Image1");  // the click surface, in front
+
+private:
+    bool scaled_ = false;
 };
 
 }  // namespace dictionary

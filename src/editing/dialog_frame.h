@@ -29,6 +29,11 @@ enum class ScalingRule {
 // 1440 / dpi / 15 in single precision (0.8 at 120 dpi); 1 when the screen reports 0 dpi.
 float DialogDpiFactor(int dpi);
 
+// Every place, size, font and line end of the window and its controls times k (in single
+// precision), the controls told by `rule`; a step a control refuses is skipped. The dialogs'
+// screen step uses it, and so does any window that scales itself once by a factor it is given.
+void ScaleWindowBy(ui::Form& window, float k, ScalingRule rule);
+
 struct FrameDesign {
     const char* picture;  // the background picture under the program folder ("" for none)
     double width, height;  // twips at 96 dpi
@@ -55,14 +60,6 @@ public:
     float Factor() const { return factor_; }
 
 private:
-    void ScaleControl(ui::Control& c, float k);
-    void ScaleLine(ui::Control& c, float k);
-    void RefreshFont(ui::Control& c);
-    void GiveImageItsPictureSize(ui::Image& image);
-    bool IsFontGroup(const ui::Control& c) const;
-    bool IsLine(const ui::Control& c) const;
-    bool IsNaturalSizeImage(const ui::Control& c) const;
-
     ui::Form& dialog_;
     const base::ProgramFolder& folder_;
     FrameDesign design_;

@@ -22,6 +22,7 @@ constexpr long Yellow = 0x00FFFF;
 constexpr long ButtonFace = 0xF0F0F0;
 constexpr long WindowText = 0x000000;
 constexpr long Window = 0xFFFFFF;
+constexpr long InfoBackground = 0xE1FFFF;  // tooltips
 }  // namespace color
 
 struct Font {

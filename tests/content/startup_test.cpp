@@ -171,7 +171,8 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     ProgramFixture fx(demo, 0);
     app::MainForm& m = fx.Form();
     m.Load();
-    ASSERT_EQ(m.TreeView1.NodeCount(), 311);  // two courses of three lessons, three custom books of 100
+    // Courses of three and four lessons, ten notebooks, three custom books of 100.
+    ASSERT_EQ(m.TreeView1.NodeCount(), 323);
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     ASSERT_GE(m.AllSenCount, 3);
     for (int i = 1; i <= m.AllSenCount; ++i) {
@@ -181,7 +182,7 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
             EXPECT_LT(std::stod(std::string(*StartField(record))), std::stod(std::string(*EndField(record)))) << i;
         }
     }
-    for (int node : {2, 3, 4, 6, 7, 8}) {
+    for (int node : {2, 3, 4, 6, 7, 8, 9}) {
         fx.OpenNode(node);
         EXPECT_EQ(m.NodeIndex, node);
         EXPECT_GE(m.AllSenCount, 3);

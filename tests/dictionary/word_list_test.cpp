@@ -132,5 +132,29 @@ TEST_F(SplitFixture, AWordWithoutSeparatorIsSavedUnchanged) {
     EXPECT_EQ(fx.env.services.boxes.back().prompt, "词组拆分完毕");
 }
 
+// With the key-sentence filter on, the split reaches the whole lesson's own record, found by
+// its position: of two equal key sentences only the one shown changes.
+TEST_F(SplitFixture, UnderTheFilterTheShownRecordOfTheWholeLessonIsSplit) {
+    const std::string phrase = "^I$I$$$$$^ ^look after$look after$$$$$^.^#照顾#1#2#####@#";
+    Open("*^Go$go$$$$$^#走#0#1#####*" + phrase + "*" + phrase + "*");
+    m->form2.PointSen.Click();
+    ASSERT_EQ(m->form2.PointSen.Caption(), "显示全文");
+    ASSERT_EQ(m->AllSenCount, 2);
+    m->f = 2;
+    m->presenter.ShowCurrentSen();
+    m->fillin.CurrentWriteIndex = 3;
+    m->content.TokenWord = "look after";
+    m->dictionary.CurrentWord = "look after";
+    m->dictionary.FindCurrentWord();
+    m->dictionary.WordPictureSet();
+    m->dictionary.CutWord();
+    const std::string file = fx.ReadDocument(kLesson).value_or("");
+    const auto records = content::SplitRecords(file);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0], "^Go$go$$$$$^#走#0#1#####");
+    EXPECT_EQ(records[1], phrase);
+    EXPECT_EQ(records[2], "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^.^#照顾#1#2#####@#");
+}
+
 }  // namespace
 }  // namespace dictionary

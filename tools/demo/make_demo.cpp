@@ -7,6 +7,7 @@
 //   Bitmap/*.jpg                     the check pictures and the dialogs' backgrounds, drawn by demo_checks.cpp
 //   SETTING/Results/<course>.dat     the dictation results, every lesson not yet finished
 //   SETTING/Sound/*.wav              the feedback sounds, short tones made by sox
+//   Book/我的笔记本/1.dat            notebook 1: the sentences the material files there
 // Each sentence is synthesised on its own, so its start and end in the lesson recording
 // are known exactly from the sample counts.
 //
@@ -42,6 +43,9 @@ namespace {
 struct Sentence {
     std::string english;  // as written in the material, with {headword} notes
     std::string chinese;
+    std::string note;       // "注释:<text>" after the Chinese
+    bool key = false;       // "重点句" after the Chinese: a key sentence
+    bool notebook = false;  // "笔记本" after the Chinese: also filed in notebook 1
 };
 
 struct Lesson {
@@ -78,6 +82,9 @@ std::pair<std::string, std::string> SplitBar(const std::string& line) {
 }
 
 constexpr std::string_view kKeyMark = "◆";
+constexpr std::string_view kNoteFlag = "注释:";
+constexpr const char* kNoteBook = "我的笔记本";
+constexpr size_t kNoteBookCount = 10;
 
 std::string Replaced(std::string text, std::string_view piece, std::string_view with) {
     for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + with.size()))
@@ -106,10 +113,24 @@ std::vector<Course> ReadCourses(const fs::path& file) {
             if (courses.empty() || courses.back().lessons.empty()) {
                 throw std::runtime_error("sentence before any lesson: " + line);
             }
-            auto [english, chinese] = SplitBar(line);
+            auto [english, rest] = SplitBar(line);
+            Sentence sentence{english, {}};
+            // After the Chinese, "|" and a flag each: 重点句, 笔记本, 注释:<note>.
+            std::vector<std::string> fields;
+            for (size_t bar; (bar = rest.find('|')) != std::string::npos; rest = Trimmed(rest.substr(bar + 1)))
+                fields.push_back(Trimmed(rest.substr(0, bar)));
+            fields.push_back(rest);
+            sentence.chinese = fields[0];
+            for (size_t k = 1; k < fields.size(); ++k) {
+                const std::string& flag = fields[k];
+                if (flag == "重点句") sentence.key = true;
+                else if (flag == "笔记本") sentence.notebook = true;
+                else if (flag.rfind(kNoteFlag, 0) == 0) sentence.note = flag.substr(kNoteFlag.size());
+                else throw std::runtime_error("unknown flag '" + flag + "' in: " + line);
+            }
             // A key word carries the key mark right after it (after its braces).
-            CheckNoMarkers(Replaced(english, kKeyMark, "") + chinese);
-            courses.back().lessons.back().sentences.push_back({english, chinese});
+            CheckNoMarkers(Replaced(english, kKeyMark, "") + sentence.chinese + sentence.note);
+            courses.back().lessons.back().sentences.push_back(sentence);
         }
     }
     return courses;
@@ -159,7 +180,7 @@ std::string HeadWordOf(const std::string& word, const std::vector<DictionaryEntr
 
 // English as the editing dialogs store it: "^" token "^" ..., word tokens carrying
 // surface$headword$mark$$$$ (the mark "◆" for a key word) and every separator character a
-// token of its own.
+// token of its own. "[look after]" is a phrase: one word token for the words in brackets.
 // Also returns the plain sentence for the speech engine.
 std::pair<std::string, std::string> EncodeEnglish(const std::string& text,
                                                   const std::vector<DictionaryEntry>& dictionary) {
@@ -167,10 +188,19 @@ std::pair<std::string, std::string> EncodeEnglish(const std::string& text,
     std::string plain;
     size_t i = 0;
     while (i < text.size()) {
-        if (IsWordChar(text[i])) {
+        const bool phrase = text[i] == '[';
+        if (phrase || IsWordChar(text[i])) {
             size_t j = i;
-            while (j < text.size() && IsWordChar(text[j])) ++j;
-            const std::string word = text.substr(i, j - i);
+            std::string word;
+            if (phrase) {
+                const size_t close = text.find(']', i);
+                if (close == std::string::npos) throw std::runtime_error("unclosed [ in: " + text);
+                word = text.substr(i + 1, close - i - 1);
+                j = close + 1;
+            } else {
+                while (j < text.size() && IsWordChar(text[j])) ++j;
+                word = text.substr(i, j - i);
+            }
             std::string head = HeadWordOf(word, dictionary);
             if (j < text.size() && text[j] == '{') {
                 const size_t close = text.find('}', j);
@@ -390,6 +420,7 @@ int main(int argc, char** argv) {
         fs::create_directories(work);
 
         const auto dictionary = ReadDictionary(material / "dictionary.txt");
+        std::string noteBook = "*";
         for (const auto& course : ReadCourses(material / "courses.txt")) {
             std::string bookList = "^", results = "^";
             for (size_t n = 1; n <= course.lessons.size(); ++n) {
@@ -416,8 +447,13 @@ int main(int argc, char** argv) {
                 std::string text = "*";
                 for (size_t i = 0; i < lesson.sentences.size(); ++i) {
                     const auto& s = lesson.sentences[i];
-                    text += EncodeEnglish(s.english, dictionary).first + "#" + s.chinese + "#" + timings[i].start + "#" +
-                            timings[i].end + "#####*";
+                    const std::string record = EncodeEnglish(s.english, dictionary).first + "#" + s.chinese + "#" +
+                                               timings[i].start + "#" + timings[i].end + "#" + s.note + "####";
+                    text += record + (s.key ? "@#" : "") + "*";
+                    // A notebook record as the import writes it: the record, "#", its source
+                    // course and lesson, then "#" (or "#@#" for a key sentence).
+                    if (s.notebook)
+                        noteBook += record + "#" + course.title + "~" + std::to_string(n) + (s.key ? "#@#" : "#") + "*";
                 }
                 Write(out / "Book" / course.title / (std::to_string(n) + ".dat"), text);
             }
@@ -431,6 +467,15 @@ int main(int argc, char** argv) {
             Write(out / "SETTING" / "BookList" / (course.title + ".dat"), bookList);
             Write(out / "SETTING" / "Results" / (course.title + ".dat"), results);
         }
+        // The notebook course: ten notebooks, the first with the sentences filed there.
+        std::string noteList = "^", noteResults = "^";
+        for (size_t n = 1; n <= kNoteBookCount; ++n) {
+            noteList += "笔记本" + std::to_string(n) + "^";
+            noteResults += "☆笔记本" + std::to_string(n) + "^";
+        }
+        Write(out / "SETTING" / "BookList" / (std::string(kNoteBook) + ".dat"), noteList);
+        Write(out / "SETTING" / "Results" / (std::string(kNoteBook) + ".dat"), noteResults);
+        Write(out / "Book" / kNoteBook / "1.dat", noteBook);
         Write(out / "SETTING" / "lib.dll", DictionaryText(dictionary));
         // The bulk import's two sample texts and the voice timing dialog's instructions.
         Write(out / "SETTING" / "1.txt", "Good morning.\r\n早上好。\r\nSee you later.\r\n回头见。\r\n");

@@ -1,0 +1,205 @@
+// The rows of the word list answering the mouse (the press that shows the row's sentence,
+// the speaker, the settings icon, the phonetic) and the sentence tip that a double click
+// opens beside the row: the sentence word by word, the row's word highlighted, the
+// Chinese under it.
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "base/number.h"
+#include "content/catalogue.h"
+#include "content/content.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/sen_tip_layout.h"
+#include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "menus/menus.h"
+#include "modes/modes.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
+
+namespace dictionary {
+
+namespace {
+
+using M = app::MainControls;
+
+constexpr int kLeftButton = 1, kRightButton = 2;
+constexpr int kWordPointer = 99, kArrowPointer = 0;
+constexpr const char* kPressedSpeaker = "\\Bitmap\\Read_1.gif";
+constexpr const char* kIdleSpeaker = "\\Bitmap\\Read_0.gif";
+
+bool IsPhrase(std::string_view s) { return s.find('-') != std::string_view::npos || s.find(' ') != std::string_view::npos; }
+
+void ShowSpeaker(app::MainForm& m, int row, const char* picture) {
+    if (m.WordReadImage.Exists(row)) m.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
+}
+
+}  // namespace
+
+void Dictionary::BindWordListRows() {
+    ui::Label& tpl = m.SenTipLabel[0];
+    tpl.SetContainer(&m.Picture7.LoadIfMissing(M::kSenTipPicture));
+    tpl.SetVisible(false);
+    tpl.SetBackStyle(ui::Transparent);
+    tpl.SetAutoSize(true);
+    tpl.SetForeColor(ui::color::Black);
+    tpl.SetMousePointer(kWordPointer);
+    ui::Label& chinese = m.Label1.LoadIfMissing(M::kSenTipChinese);
+    chinese.SetContainer(&m.SenTipPicture());
+    chinese.SetBackStyle(ui::Transparent);
+    chinese.SetForeColor(0x1A1A1A);
+    chinese.SetAutoSize(true);
+    chinese.SetVisible(true);
+
+    m.SenTipLabel.Click = [this](int i) { SenTipLabel_Click(i); };
+    m.EnglishClickLabel.MouseDown = [this](int i, int button, int, double, double) { EnglishClickLabel_MouseDown(i, button); };
+    m.ChineseClickLabel.MouseDown = [this](int i, int button, int, double, double) { ChineseClickLabel_MouseDown(i, button); };
+    m.EnglishClickLabel.DblClick = [this](int) { WordSenTip(); };
+    m.ChineseClickLabel.DblClick = [this](int) { WordSenTip(); };
+    m.WordReadImage.DblClick = [this](int) { WordSenTip(); };
+    m.WordReadImage.MouseDown = [this](int i, int, int, double, double) { WordReadImage_MouseDown(i); };
+    m.WordReadImage.MouseUp = [this](int i, int, int, double, double) { WordReadImage_MouseUp(i); };
+    m.WordAddImage.Click = [this](int i) { WordAddImage_Click(i); };
+    m.WordPronLabel.Click = [this](int i) { WordPronLabel_Click(i); };
+}
+
+void Dictionary::RowPressed(int index, int button, bool englishArea) {
+    m.practice.WordListRow = index;
+    WordInLesson();
+    if (button == kLeftButton) {
+        // Only where the click that follows reads the word (the other modes uncover a column).
+        const int mode = m.menus.WordStudyIndex;
+        if (englishArea ? mode == 0 || mode == 1 : mode == 0 || mode == 2) ShowSpeaker(m, index, kPressedSpeaker);
+    } else if (button == kRightButton) {
+        PopUpWordListMenu();
+    }
+}
+
+void Dictionary::EnglishClickLabel_MouseDown(int index, int button) { RowPressed(index, button, true); }
+void Dictionary::ChineseClickLabel_MouseDown(int index, int button) { RowPressed(index, button, false); }
+
+void Dictionary::PopUpWordListMenu() {
+    menus::Form2& menu = m.form2;
+    menu.ListDelWord.SetCaption("删除当前单词");
+    for (ui::Menu* item : {&menu.ListAddWord, &menu.WebListWord[2], &menu.ToRecordMode}) item->SetVisible(true);
+    const bool phrase = IsPhrase(m.RecordCurrentWordLabel().Caption());
+    menu.LookWordFind.SetVisible(phrase);
+    menu.CutListWord.SetVisible(phrase);
+    ui::Guarded([&] { m.PopupMenu(menu.WordListSet); });
+}
+
+void Dictionary::WordAddImage_Click(int index) {
+    m.reading.PointKind = 2;
+    m.practice.WordListRow = index;
+    WordInLesson();
+    const int first = m.presenter.AllSenOffset + 1;
+    const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != ui::Transparent;
+    m.form2.WordListSen.SetCaption(keySentence ? "取消单词所在句为重点句" : "将单词所在句设为重点句");
+    PopUpWordListMenu();
+}
+
+void Dictionary::WordReadImage_MouseDown(int index) { ShowSpeaker(m, index, kPressedSpeaker); }
+
+void Dictionary::WordReadImage_MouseUp(int index) {
+    m.reading.PointKind = 2;
+    ShowSpeaker(m, index, kIdleSpeaker);
+    m.practice.WordListRow = index;
+    WordInLesson();
+    ui::Guarded([&] { m.audio.ReadWord(); });
+}
+
+void Dictionary::WordPronLabel_Click(int index) {
+    m.practice.WordListRow = index;
+    WordInLesson();
+    if (!m.WordPronLabel.Exists(index)) return;
+    ui::Label& pron = m.WordPronLabel[index];
+    const long normal = m.WordPronLabel[0].ForeColor();
+    pron.SetForeColor(pron.ForeColor() == normal ? m.AllWordTextPicture.BackColor() : normal);
+}
+
+void Dictionary::WordSenTip() {
+    const int row = m.practice.WordListRow;
+    if (row < 1 || !m.WordEnglishLabel.Exists(row) || !m.EnglishClickLabel.Exists(row)) return;
+    const double d = m.DpiRatio;
+    ui::Guarded([&] { m.audio.WordSoundStop(); });
+
+    ui::Label& tpl = m.SenTipLabel[0];
+    tpl.SetFontSize(m.AllWordTextLabel[0].Font().Size);
+    tpl.SetFontName(m.AllWordTextLabel[0].Font().Name);
+    tpl.SetLeft(137 * d - tpl.Width());
+    ui::Label& chinese = m.SenTipChineseLabel();
+    chinese.SetFontSize(m.AllChineseLabel[0].Font().Size);
+    chinese.SetFontName(m.AllChineseLabel[0].Font().Name);
+    chinese.SetWordWrap(false);
+    chinese.SetAutoSize(true);
+    chinese.SetCaption(m.SenChineseLabel.Caption());
+
+    const double room = m.AllWordMainPicture.Width() - m.WordEnglishLabel[row].Width() - 330 * d;
+    for (int i = m.SenTipLabel.UBound(); i >= 1; --i) {
+        if (m.SenTipLabel.Exists(i)) m.SenTipLabel.Unload(i);
+    }
+    int count = 0;
+    while (count < m.presenter.SenWordCount && m.SenWordLabel.Exists(count + 1)) ++count;
+
+    SenTipInput in;
+    in.ratio = d;
+    in.firstLeft = tpl.Left() + tpl.Width();
+    in.top = tpl.Top();
+    in.lineHeight = tpl.Height();
+    in.room = room;
+    for (int i = 1; i <= count; ++i) {
+        ui::Label& word = m.SenTipLabel.Load(i);
+        word.SetCaption(m.SenWordLabel[i].Caption());
+        const bool isWord = IsTipWord(word.Caption());
+        word.SetMousePointer(isWord ? kWordPointer : kArrowPointer);
+        in.tokens.push_back({word.Width(), word.Height(), isWord});
+    }
+    in.chineseWidth = chinese.Width();
+    in.chineseHeight = chinese.Height();
+    const SenTipLayout at = LayOutSenTip(in);
+
+    ui::PictureBox& tip = m.SenTipPicture();
+    for (int i = 1; i <= count; ++i) {
+        ui::Label& word = m.SenTipLabel[i];
+        word.Move(at.tokens[i - 1].left, at.tokens[i - 1].top);
+        word.SetVisible(true);
+    }
+    chinese.Move(at.chineseLeft, at.chineseTop);
+    if (at.chineseWraps) {
+        chinese.SetAutoSize(false);
+        chinese.SetHeight(at.chineseHeight);
+        chinese.SetWidth(at.chineseWidth);
+        chinese.SetWordWrap(true);
+    }
+    tip.SetWidth(at.width);
+    tip.SetHeight(at.height);
+
+    // Under the row, from where the row's word ends; above it when it would pass the window.
+    const ui::Control& hit = m.EnglishClickLabel[row];
+    const double offsetTop =
+        m.WordListPicture.Top() + m.AllWordMainPicture.Top() + m.AllWordTextPicture.Top() + m.AllWordModePicture.Top();
+    tip.SetLeft(m.WordListPicture.Left() + hit.Left() + m.AllWordModePicture.Left() + m.WordEnglishLabel[row].Width());
+    tip.SetTop(hit.Top() + hit.Height() + offsetTop);
+    tip.SetVisible(true);
+    tip.ZOrder(0);
+    if (tip.Top() + tip.Height() > m.Height()) tip.SetTop(hit.Top() - tip.Height() + offsetTop);
+
+    const int chosen = m.fillin.CurrentWriteIndex;
+    if (chosen >= 1 && m.SenTipLabel.Exists(chosen))
+        m.SenTipLabel[chosen].SetForeColor(long(base::Val(m.fillin.ToolColor)));
+    ui::Guarded([&] { m.reading.SenPlayCommand_Click(); });
+}
+
+void Dictionary::SenTipLabel_Click(int index) {
+    if (!m.SenWordLabel.Exists(index) || m.SenWordLabel[index].MousePointer() != kWordPointer) return;
+    ui::Guarded([&] { m.content.SetAllKeySen(); });
+    if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });
+    m.reading.ChooseAndLookUpWord(index);
+    m.WordPicture.SetVisible(true);
+    ui::Guarded([&] { m.fillin.EnableWordCommand(); });
+}
+
+}  // namespace dictionary

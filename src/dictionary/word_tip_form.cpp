@@ -1,0 +1,57 @@
+#include "dictionary/word_tip_form.h"
+
+#include "editing/dialog_frame.h"
+
+namespace dictionary {
+
+namespace {
+
+constexpr int kWordPointer = 99;  // the custom pointer of a word that can be looked up
+
+}  // namespace
+
+Form3::Form3(ui::Environment& env) : ui::Form(env, "Form3") {
+    SetBorderStyle(0);
+    SetShowInTaskbar(false);
+    SetBackColor(ui::color::InfoBackground);
+    Move(Left(), Top(), 8265, 390);
+    Shape1.Move(0, 0, 8265, 390);
+    Shape1.SetBorderColor(ui::RGB(64, 64, 64));
+    const struct {
+        ui::Label& label;
+        double left, top;
+        ui::Font font;
+    } labels[] = {
+        {Label1, 135, 45, {"Times New Roman", 12}},
+        {Label2, 930, 75, {"pron", 9.75, true}},
+        {Label3, 1800, 105, {"新宋体", 9}},
+    };
+    for (const auto& l : labels) {
+        l.label.Move(l.left, l.top);
+        l.label.SetAutoSize(true);
+        l.label.SetBackStyle(ui::Transparent);
+        l.label.SetFont(l.font);
+        l.label.SetVisible(true);
+    }
+    Image1.Move(0, 0, Width(), Height());
+    Image1.SetStretch(true);
+    Image1.SetMousePointer(kWordPointer);
+    Image1.SetVisible(true);
+    Image1.ZOrder(0);
+    OnResize = [this] { Form_Resize(); };
+}
+
+void Form3::Form_Load(int dpi, float dpiRatio) {
+    SetTopMost(true);
+    Label1.SetFontName("Times New Roman");
+    if (dpi == 0 || dpi == 96 || dpiRatio == 1.0f || scaled_) return;
+    scaled_ = true;
+    editing::ScaleWindowBy(*this, dpiRatio, editing::ScalingRule::TypeBased);
+    // The window's own scaling already fitted the surface to it; the pass over the controls
+    // then scaled the surface a second time.
+    Form_Resize();
+}
+
+void Form3::Form_Resize() { Image1.Move(0, 0, Width(), Height()); }
+
+}  // namespace dictionary
