@@ -18,7 +18,7 @@ void Dictionary::BindHandlers() {
     m.form2.LookWordFind.Click = [this] { LookWordFind_Click(); };
     m.form2.WebListWord.Click = [this](int i) { WebListWord_Click(i); };
     m.WordListPicture.Click = [this] { WordListPicture_Click(); };
-    Form3.OnLoad = [this] { Form3.Form_Load(m.DPI, m.DpiRatio); };
+    Form3.OnLoad = [this] { Form3.Form_Load(m.DpiRatio); };
     Form3.Image1.Click = [this] { WordMoreSet(); };
     m.WordListPicture.MouseMove = [this](int, int, double, double) { WordListPicture_MouseMove(); };
     BuildWordList();

@@ -41,10 +41,10 @@ Form3::Form3(ui::Environment& env) : ui::Form(env, "Form3") {
     OnResize = [this] { Form_Resize(); };
 }
 
-void Form3::Form_Load(int dpi, float dpiRatio) {
+void Form3::Form_Load(float dpiRatio) {
     SetTopMost(true);
     Label1.SetFontName("Times New Roman");
-    if (dpi == 0 || dpi == 96 || dpiRatio == 1.0f || scaled_) return;
+    if (dpiRatio == 1.0f || scaled_) return;
     scaled_ = true;
     editing::ScaleWindowBy(*this, dpiRatio, editing::ScalingRule::TypeBased);
     // The window's own scaling already fitted the surface to it; the pass over the controls

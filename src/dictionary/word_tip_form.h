@@ -14,10 +14,10 @@ class Form3 : public ui::Form {
 public:
     explicit Form3(ui::Environment& env);
 
-    // The load step, given the main window's DPI and factor: topmost, the word's font, and,
-    // on a screen that is not at 96 dpi, every place, size and font scaled by the factor
-    // once (a window loaded again keeps what it has).
-    void Form_Load(int dpi, float dpiRatio);
+    // The load step, given the main window's DPI factor: topmost, the word's font, and,
+    // unless the factor is 1 (as at 96 dpi and on a screen that reports none), every place,
+    // size and font scaled by it once (a window loaded again keeps what it has).
+    void Form_Load(float dpiRatio);
     // The click surface covers the whole window.
     void Form_Resize();
 

@@ -2,6 +2,7 @@
 // click surface over the whole window, and its click opening the word menu.
 #include <gtest/gtest.h>
 
+#include "app/startup_rules.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
@@ -16,45 +17,40 @@ using testing_support::ProgramFixture;
 double Scaled(double v, float k) { return double(float(v) * k); }
 
 TEST(WordTipForm, ScaledOnceAtLoadByTheFactorUnlessAtNinetySixDpi) {
-    const struct {
-        int dpi;
-        float ratio;
-        bool scales;
-    } cases[] = {
-        {96, 1.0f, false}, {0, 1.0f, false},  {120, 0.8f, true}, {144, 96.0f / 144, true},
-        {72, 96.0f / 72, true}, {120, 1.0f, false},  // a factor of exactly 1 scales nothing
-    };
-    for (const auto& c : cases) {
+    // The factor as start-up finds it from the screen's DPI: 1 at 96 dpi and at 0 (none read).
+    for (int dpi : {96, 0, 120, 144, 72}) {
+        const float ratio = app::DpiRatioFor(dpi);
+        const bool scales = dpi != 96 && dpi != 0;
+        ASSERT_EQ(ratio == 1.0f, !scales) << dpi;
         ProgramFixture fx;
         app::MainForm& m = fx.Form();
-        m.DPI = c.dpi;
-        m.DpiRatio = c.ratio;
+        m.DpiRatio = ratio;
         dictionary::Form3& tip = m.dictionary.Form3;
         tip.Load();
-        const float k = c.scales ? c.ratio : 1.0f;
-        EXPECT_TRUE(tip.TopMost()) << c.dpi;
+        const float k = scales ? ratio : 1.0f;
+        EXPECT_TRUE(tip.TopMost()) << dpi;
         EXPECT_EQ(tip.BorderStyle(), 0);
         EXPECT_FALSE(tip.ShowInTaskbar());
-        EXPECT_DOUBLE_EQ(tip.Width(), Scaled(8265, k)) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Height(), Scaled(390, k)) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Shape1.Width(), Scaled(8265, k)) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Label1.Left(), Scaled(135, k)) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Label2.Top(), Scaled(75, k)) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Label3.Left(), Scaled(1800, k)) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Label1.Font().Size, Scaled(12, k)) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Label2.Font().Size, Scaled(9.75, k)) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Label3.Font().Size, Scaled(9, k)) << c.dpi;
+        EXPECT_DOUBLE_EQ(tip.Width(), Scaled(8265, k)) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Height(), Scaled(390, k)) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Shape1.Width(), Scaled(8265, k)) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Label1.Left(), Scaled(135, k)) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Label2.Top(), Scaled(75, k)) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Label3.Left(), Scaled(1800, k)) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Label1.Font().Size, Scaled(12, k)) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Label2.Font().Size, Scaled(9.75, k)) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Label3.Font().Size, Scaled(9, k)) << dpi;
         EXPECT_EQ(tip.Label1.Font().Name, "Times New Roman");
         EXPECT_TRUE(tip.Label2.Font().Bold);
         // The click surface follows the window's size.
-        EXPECT_DOUBLE_EQ(tip.Image1.Width(), tip.Width()) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Image1.Height(), tip.Height()) << c.dpi;
+        EXPECT_DOUBLE_EQ(tip.Image1.Width(), tip.Width()) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Image1.Height(), tip.Height()) << dpi;
 
         // Unloaded at exit and loaded again, it is not scaled a second time.
         tip.Unload();
         tip.Load();
-        EXPECT_DOUBLE_EQ(tip.Width(), Scaled(8265, k)) << c.dpi;
-        EXPECT_DOUBLE_EQ(tip.Label1.Font().Size, Scaled(12, k)) << c.dpi;
+        EXPECT_DOUBLE_EQ(tip.Width(), Scaled(8265, k)) << dpi;
+        EXPECT_DOUBLE_EQ(tip.Label1.Font().Size, Scaled(12, k)) << dpi;
     }
 }
 
