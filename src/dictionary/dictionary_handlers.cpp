@@ -1,9 +1,23 @@
-// The Click handlers of the word menus.
+// The Click handlers of the word menus, and the word list's design.
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
 
 namespace dictionary {
+
+namespace {
+
+using M = app::MainControls;
+
+// The word list's design (twips at 96 dpi): the header bar, as high as the list's empty frame;
+// its heads; the speaker and the word at the left of each row; the lines.
+constexpr double kHeaderHeight = 360, kHeadTop = 75, kIconSize = 240, kSpeakerLeft = 90, kWordLeft = 405;
+constexpr double kLineLeft = 45, kLineThickness = 15;
+constexpr long kLineColour = ui::RGB(215, 215, 215);
+
+}  // namespace
 
 void Dictionary::BindHandlers() {
     m.form2.AddKeyWord.Click = [this] { AddKeyWord_Click(); };
@@ -35,7 +49,10 @@ void Dictionary::BuildWordList() {
         tpl.SetContainer(&list);
         tpl.SetVisible(false);
     }
-    for (auto* a : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel}) (*a)[0].SetAutoSize(true);
+    for (auto* a : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel}) {
+        (*a)[0].SetAutoSize(true);
+        (*a)[0].SetBackStyle(ui::Transparent);  // on the page's colour
+    }
     m.WordEnglishLabel[0].SetCaption("1");
     m.WordPronLabel[0].SetCaption("[]       ");
     m.WordChineseLabel[0].SetCaption(std::string(kUnknownMeaning));
@@ -44,6 +61,61 @@ void Dictionary::BuildWordList() {
     for (auto* a : {&m.WordReadImage, &m.WordAddImage}) {
         (*a)[0].SetContainer(&list);
         (*a)[0].SetVisible(false);
+        (*a)[0].Move(0, 0, kIconSize, kIconSize);
+        (*a)[0].SetStretch(true);
+    }
+    // The speaker first, then the word; the other columns are placed by each rebuild.
+    m.WordReadImage[0].SetLeft(kSpeakerLeft);
+    m.WordEnglishLabel[0].SetLeft(kWordLeft);
+    m.EnglishClickLabel[0].SetLeft(kWordLeft - 30);
+    ui::Label& rowLine = m.WordLineLabel[0];
+    rowLine.Move(kLineLeft, rowLine.Top(), rowLine.Width(), kLineThickness);
+    rowLine.SetBackStyle(ui::Opaque);
+    rowLine.SetBackColor(kLineColour);
+
+    // The header: its bar, the column heads on it, the line under it and the column lines.
+    ui::Label& bar = m.WordListHeadLabel();
+    bar.SetContainer(&list);
+    bar.SetAutoSize(false);
+    bar.Move(0, 0, list.Width(), kHeaderHeight);
+    bar.SetBackStyle(ui::Opaque);
+    bar.SetVisible(true);
+    const struct {
+        int index;
+        const char* caption;
+        double left;
+    } heads[] = {{M::kWordListWordHead, "单词", kWordLeft},
+                 {M::kWordListPronHead, "音标", kWordLeft + 2000},
+                 {M::kWordListChineseHead, "释义", kWordLeft + 3600},
+                 {M::kWordListSetHead, "设置", kWordLeft + 7000}};
+    for (const auto& h : heads) {
+        ui::Label& head = m.Label1.LoadIfMissing(h.index);
+        head.SetContainer(&list);
+        head.SetAutoSize(true);
+        head.SetBackStyle(ui::Transparent);
+        head.SetCaption(h.caption);
+        head.Move(h.left, kHeadTop);
+        head.SetVisible(true);
+        head.ZOrder(0);
+    }
+    for (int id = M::kWordListHeadLine; id <= M::kWordListRightLine; ++id) {
+        ui::Label& line = m.Label1.LoadIfMissing(id);
+        line.SetAutoSize(false);
+        line.SetCaption("");
+    }
+    ui::Label& headLine = m.Label1[M::kWordListHeadLine];
+    headLine.SetContainer(&list);
+    headLine.Move(kLineLeft, kHeaderHeight, std::max(0.0, list.Width() - 90), kLineThickness);
+    for (int id = M::kWordListFirstColumnLine; id <= M::kWordListRightLine; ++id) {
+        ui::Label& column = m.Label1[id];
+        column.SetContainer(&list);
+        column.Move(id == M::kWordListFirstColumnLine ? 0 : column.Left(), 0, kLineThickness, kHeaderHeight);
+    }
+    for (int id = M::kWordListHeadLine; id <= M::kWordListRightLine; ++id) {
+        ui::Label& line = m.Label1[id];
+        line.SetBackStyle(ui::Opaque);
+        line.SetBackColor(kLineColour);
+        line.SetVisible(true);
     }
 }
 

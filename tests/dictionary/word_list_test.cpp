@@ -61,6 +61,35 @@ TEST_F(ListFixture, OneRowPerKeyWordLabelInLessonOrder) {
     EXPECT_EQ(m->presenter.ChosenWordIndex, 1);
 }
 
+TEST_F(ListFixture, TheHeaderNamesTheColumnsOverTheirRows) {
+    Open("*^Books$book$◆$$$$^ ^read$read$◆$$$$^.^#书。#0#1#####*");
+    ASSERT_EQ(m->dictionary.WordListCount, 2);
+    const struct {
+        int head;
+        const char* caption;
+        const ui::Control* column;
+    } heads[] = {{M::kWordListWordHead, "单词", &m->WordEnglishLabel[1]},
+                 {M::kWordListPronHead, "音标", &m->WordPronLabel[1]},
+                 {M::kWordListChineseHead, "释义", &m->WordChineseLabel[1]},
+                 {M::kWordListSetHead, "设置", &m->WordAddImage[1]}};
+    const ui::Label& bar = m->WordListHeadLabel();
+    for (const auto& h : heads) {
+        const ui::Label& head = m->Label1[h.head];
+        EXPECT_EQ(head.Caption(), h.caption);
+        EXPECT_EQ(head.Container(), &m->WordListPicture) << h.caption;
+        EXPECT_TRUE(head.Visible()) << h.caption;
+        EXPECT_DOUBLE_EQ(head.Left(), h.column->Left()) << h.caption;
+        EXPECT_LT(head.Top() + head.Height(), m->EnglishClickLabel[1].Top() + 1) << h.caption << " above the rows";
+    }
+    EXPECT_EQ(bar.Container(), &m->WordListPicture);
+    EXPECT_DOUBLE_EQ(bar.Width(), m->WordListPicture.Width());
+    // The speaker stands left of the word, the word's hit area over the word.
+    EXPECT_LE(m->WordReadImage[1].Left() + m->WordReadImage[1].Width(), m->WordEnglishLabel[1].Left());
+    EXPECT_LE(m->EnglishClickLabel[1].Left(), m->WordEnglishLabel[1].Left());
+    for (int id = M::kWordListFirstColumnLine; id <= M::kWordListRightLine; ++id)
+        EXPECT_DOUBLE_EQ(m->Label1[id].Height(), m->WordListPicture.Height()) << id;
+}
+
 TEST_F(ListFixture, NoKeyWordNoRowAndTheListCanBeHidden) {
     Open("*^Books$book$$$$$^#书#0#1#####*");
     EXPECT_EQ(m->dictionary.WordListCount, 0);
