@@ -8,6 +8,7 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
+#include "content/record_edits.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
 #include "support/program_fixture.h"
@@ -187,6 +188,30 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
         EXPECT_EQ(m.NodeIndex, node);
         EXPECT_GE(m.AllSenCount, 3);
     }
+
+    // Lesson 4 of the second course shows a phrase, an inflected word, key words, key
+    // sentences and a note; notebook 1 holds sentences filed with their sources.
+    fx.OpenNode(9);
+    std::string lesson;
+    int keySentences = 0, notes = 0;
+    for (int i = 1; i <= m.AllSenCount; ++i) {
+        const std::string record = m.BasicLabel[i].Caption();
+        lesson += record;
+        keySentences += EndsWithKeySenMark(record);
+        notes += !std::string(AnnoField(record).value_or("")).empty();
+    }
+    EXPECT_NE(lesson.find("^look after$look after$◆$$$$^"), std::string::npos) << lesson;
+    EXPECT_NE(lesson.find("^walked$walk$◆$$$$^"), std::string::npos) << lesson;
+    EXPECT_NE(lesson.find("^cats$cat$$$$$^"), std::string::npos) << lesson;
+    EXPECT_EQ(keySentences, 2);
+    EXPECT_EQ(notes, 1);
+    ASSERT_TRUE(m.content.LoadNoteNode());
+    fx.OpenNode(m.content.NoteNode + 1);
+    EXPECT_EQ(m.CurrentBook, "我的笔记本");
+    ASSERT_EQ(m.AllSenCount, 2);
+    EXPECT_EQ(NoteSourceOf(m.BasicLabel[1].Caption()), "英语口语8000句~1");
+    EXPECT_EQ(NoteSourceOf(m.BasicLabel[2].Caption()), "常用英语会话~4");
+    EXPECT_TRUE(EndsWithKeySenMark(m.BasicLabel[2].Caption()));
 }
 
 }  // namespace
