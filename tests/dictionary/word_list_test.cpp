@@ -161,6 +161,31 @@ TEST_F(SplitFixture, AWordWithoutSeparatorIsSavedUnchanged) {
     EXPECT_EQ(fx.env.services.boxes.back().prompt, "词组拆分完毕");
 }
 
+// From the word list: the row's phrase shows its words' meanings, then is split; the key
+// phrase's mark goes with it, and so does its row.
+TEST_F(SplitFixture, TheListsPhraseShowsItsWordsAndSplits) {
+    Open("*^Go$go$$$$$^#走#0#1#####*^I$I$$$$$^ ^look after$look after$◆$$$$^.^#照顾#1#2#####*");
+    ASSERT_EQ(m->dictionary.WordListCount, 1);
+    m->practice.WordListRow = 1;
+    m->dictionary.WordInLesson();
+    ASSERT_EQ(m->f, 2);
+    m->WordPicture.SetVisible(false);
+    m->form2.LookWordFind.Click();
+    EXPECT_TRUE(m->WordPicture.Visible());
+    EXPECT_EQ(m->WordEnglishTextLabel.Caption(), "look after");
+    EXPECT_EQ(m->Label1[M::kPhraseWordLabels[0]].Caption(), "look");
+    EXPECT_EQ(m->Label1[M::kPhraseWordLabels[1]].Caption(), "after");
+    EXPECT_EQ(m->Label1[M::kPhraseChineseLabels[1]].Caption(), "在…之后");
+
+    m->form2.CutListWord.Click();
+    const std::string file = fx.ReadDocument(kLesson).value_or("");
+    const auto records = content::SplitRecords(file);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1], "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^.^#照顾#1#2#####");
+    EXPECT_EQ(fx.env.services.boxes.back().prompt, "词组拆分完毕");
+    EXPECT_EQ(m->dictionary.WordListCount, 0);
+}
+
 // With the key-sentence filter on, the split reaches the whole lesson's own record, found by
 // its position: of two equal key sentences only the one shown changes.
 TEST_F(SplitFixture, UnderTheFilterTheShownRecordOfTheWholeLessonIsSplit) {
