@@ -2,6 +2,7 @@
 // layout the settings select, the scroll bars, every translation row re-flowed to the new
 // line heights, translation practice reset and the focus back to the mode. Every step is
 // tried on its own; a called layout that fails ends there and the next step runs.
+#include <algorithm>
 #include <filesystem>
 
 #include "app/main_form.h"
@@ -46,7 +47,8 @@ void Fonts::AllFontRefresh() {
         Guarded([&] { reading.ShowEnglishChinese(); });
     }
     Guarded([&] { m.layout.SetVScroll(); });
-    const double count = base::Val(m.SenCountLabel.Caption());
+    // Rows past the last loaded one would only fail: the count stops there.
+    const double count = std::min(base::Val(m.SenCountLabel.Caption()), double(m.EnglishTextLabel.UBound()));
     for (int i = 1; i <= count; ++i) ReflowTranslationRow(i);
     Guarded([&] { m.practice.PointToRest(); });
     Guarded([&] { m.modes.SetModeFocus(); });

@@ -160,6 +160,14 @@ TEST(FullTextRefresh, ALessonWithoutSentencesTouchesNoRow) {
     }
 }
 
+TEST(FullTextRefresh, AGarbledSentenceCountStopsAtTheLoadedRows) {
+    RefreshWindow fw;
+    app::MainForm& m = fw.m();
+    m.SenCountLabel.SetCaption("1E+9");
+    m.fonts.AllFontRefresh();  // returns at once: three rows, not a billion
+    EXPECT_DOUBLE_EQ(m.EnglishTextLabel[3].Top(), Bottom(m.ChineseTextLabel[2]) + 60);
+}
+
 // --- Steps ---
 
 struct Sizes {
