@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFontDialog>
-#include <QTimer>
 
 #include "app/main_form.h"
 #include "audio/audio.h"
@@ -19,29 +18,18 @@ namespace {
 
 using FontsOnScreen = DemoWindow;
 
-// Answers the next font dialog with this face and size once it is up; false when none
-// came up in time.
-class DialogAnswer {
-public:
-    DialogAnswer(const QString& face, double size) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, face, size] {
-            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            QFont font(face);
-            font.setPointSizeF(size);
-            dialog->setCurrentFont(font);
-            answered_ = true;
-            timer_.stop();
-            dialog->accept();
-        });
-        timer_.start(30);
-    }
-    bool Answered() const { return answered_; }
-
-private:
-    QTimer timer_;
-    bool answered_ = false;
-};
+// Answers the next font dialog with this face and size once it is up.
+void AnswerFontDialog(const QString& face, double size, bool& answered) {
+    WhenModalOpens([face, size, &answered](QWidget* w) {
+        auto* dialog = qobject_cast<QFontDialog*>(w);
+        if (!dialog) return;
+        QFont font(face);
+        font.setPointSizeF(size);
+        dialog->setCurrentFont(font);
+        answered = true;
+        dialog->accept();
+    });
+}
 
 void Enter(app::MainForm& m, int mode) {
     m.ModeIndex = mode;
@@ -72,11 +60,10 @@ void ExpectRowsLaidOut(const ui::ControlArray<ui::Label>& words, int count, doub
 TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndDictationPanelsOut) {
     app::MainForm& m = session->Form();
     Enter(m, modes::ModeSen);
-    {
-        DialogAnswer answer("DejaVu Sans", 30);
-        m.form2.SenSize.Click(0);  // as the menu item does
-        ASSERT_TRUE(answer.Answered()) << "the font dialog never came up";
-    }
+    bool answered = false;
+    AnswerFontDialog("DejaVu Sans", 30, answered);
+    m.form2.SenSize.Click(0);  // as the menu item does
+    ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();
     Settle(100);
     EXPECT_EQ(m.SenWordLabel[0].Font().Name, "DejaVu Sans");
@@ -94,11 +81,10 @@ TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndD
 TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
     app::MainForm& m = session->Form();
     Enter(m, modes::ModeAll);
-    {
-        DialogAnswer answer("DejaVu Serif", 24);
-        m.form2.AllFontSize.Click(0);
-        ASSERT_TRUE(answer.Answered()) << "the font dialog never came up";
-    }
+    bool answered = false;
+    AnswerFontDialog("DejaVu Serif", 24, answered);
+    m.form2.AllFontSize.Click(0);
+    ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();
     Settle(100);
     EXPECT_FLOAT_EQ(m.AllWordTextLabel[1].Font().Size, 24);

@@ -123,4 +123,16 @@ bool SettleUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
+void WhenModalOpens(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer(&App());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+    });
+    poll->start(10);
+}
+
 }  // namespace qt_test

@@ -2,6 +2,7 @@
 // One QApplication for the whole test run, on a private Xvfb server when the
 // process has no display (CI runs as root without one).
 #include <QApplication>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
 
@@ -17,5 +18,8 @@ constexpr int kSettleDeadlineMs = 10'000;
 // Runs the event loop until `done` holds or `timeoutMs` have passed; whether it holds.
 // For what the X server or a timer does in its own time, which a loaded machine stretches.
 bool SettleUntil(const std::function<bool()>& done, int timeoutMs = kSettleDeadlineMs);
+// Acts on the next modal dialog once it is open (a box, the font dialog, ...). The polling
+// timer belongs to the application, so it is freed even when no dialog opens.
+void WhenModalOpens(std::function<void(QWidget*)> act);
 
 }  // namespace qt_test

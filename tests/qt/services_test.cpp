@@ -35,19 +35,6 @@ protected:
         env.reset();
         Settle(10);
     }
-    // Acts on the modal dialog once it is open. The polling timer belongs to the
-    // application, so it is freed even when no dialog opens.
-    void WhenModalOpens(std::function<void(QWidget*)> act) {
-        auto* poll = new QTimer(&App());
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            poll->stop();
-            poll->deleteLater();
-            act(w);
-        });
-        poll->start(10);
-    }
     std::unique_ptr<qt::QtEnvironment> env;
 };
 
