@@ -13,7 +13,7 @@ packages=(
   portaudio19-dev
   xvfb xauth x11-utils libxcb1-dev
   fonts-noto-cjk fonts-dejavu-core
-  lame sox
+  lame sox ffmpeg
   python3 ccache
   clang libclang-rt-14-dev
 )

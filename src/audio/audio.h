@@ -132,7 +132,7 @@ public:
     VolumeDialog Form17;
     AudioRecorder audioRecorder;
 
-    platform::MediaPlayer* LessonMediaPlayer() const { return videoForm.WindowsMediaPlayer1.get(); }
+    platform::MediaPlayer* LessonMediaPlayer() const { return videoForm.LessonPlayer.get(); }
     platform::MediaPlayer* WordMediaPlayer() const { return videoForm.WindowsMediaPlayer2.get(); }
 
     // --- Playback variables that the audio subsystem alone reads and writes ---

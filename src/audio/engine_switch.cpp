@@ -2,7 +2,6 @@
 // multimedia control, with the refusal when the player window cannot come up.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_window.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "content/recording_rule.h"
@@ -67,10 +66,10 @@ void Audio::ShowBackupVideoWindow() {
     if (!MMControl2) return;
     if (m.ModeIndex == modes::ModeVideo) {
         m.Picture13.SetVisible(false);
-        MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture9));
+        MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.Picture9));
     } else {
         m.Picture13.SetVisible(true);
-        MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture12));
+        MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.Picture12));
     }
 }
 

@@ -1,7 +1,6 @@
 // Preparing the players of the engine in force for a course before its media is opened.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_window.h"
 #include "audio/volume_rules.h"
 #include "base/number.h"
 #include "video/video.h"
@@ -35,7 +34,7 @@ void Audio::VoiceSet() {
     if (BackupEngine()) {
         if (MMControl2) {
             PrepareMultimediaControl(*MMControl2);
-            MMControl2->SetDisplayWindow(VideoWindowOf(m.Picture9));
+            MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.Picture9));
         }
         if (MMControl3) PrepareMultimediaControl(*MMControl3);
         return;

@@ -10,9 +10,6 @@ namespace platform {
 // Numbers as the program compares them: 1 stopped, 2 paused, 3 playing.
 enum class PlayState : int { Undefined = 0, Stopped = 1, Paused = 2, Playing = 3 };
 
-// Mouse arguments of the video picture: button, shift state, x and y in pixels.
-using PlayerMouseEvent = std::function<void(int button, int shift, double x, double y)>;
-
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
@@ -54,17 +51,14 @@ public:
     virtual void SetFullScreen(bool on) = 0;
     virtual bool FullScreen() const = 0;
 
-    // Native window the video is drawn into (0: no video output).
+    // Native window the video is drawn into (0: no video output). The mouse over the video
+    // belongs to that window's owner: the player raises no mouse events.
     virtual void SetVideoWindow(std::int64_t windowId) = 0;
 
     // Events, raised on the program's thread. PlayStateChange carries the new state;
     // at the end of the media the player stops (one change to Stopped), its position
-    // staying at the end. The mouse events are raised by the window hosting the video.
+    // staying at the end.
     std::function<void(PlayState newState)> PlayStateChange;
-    PlayerMouseEvent Click;
-    PlayerMouseEvent DoubleClick;
-    PlayerMouseEvent MouseMove;
-    PlayerMouseEvent MouseUp;
 };
 
 }  // namespace platform

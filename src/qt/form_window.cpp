@@ -19,6 +19,7 @@
 #include "qt/front_end.h"
 #include "qt/key_codes.h"
 #include "qt/menu_builder.h"
+#include "qt/native_area.h"
 #include "qt/native_views.h"
 #include "qt/surface.h"
 #include "ui/button.h"
@@ -380,6 +381,30 @@ ui::Control* FormWindow::ControlOfWidget(const QWidget* w) const {
         if (it != byWidget_.end()) return it->second;
     }
     return nullptr;
+}
+
+std::int64_t FormWindow::NativeWindowOf(ui::Control& c) {
+    auto it = views_.find(&c);
+    if (it == views_.end()) return 0;
+    View& v = it->second;
+    QWidget* w = v.Widget();
+    if (!w) return 0;
+    if (!v.area) {
+        v.area = new NativeArea(*this, c, w);
+        byWidget_[v.area] = &c;
+        // A native window stacks above the drawn widgets of its window; windowed controls
+        // that lie over it get native windows of their own so that they stay in front.
+        QWidget* home = w->parentWidget();
+        const QRect place = w->geometry();
+        for (auto& [other, ov] : views_) {
+            QWidget* ow = ov.Widget();
+            if (other == &c || !ow || ow->parentWidget() != home || !ow->geometry().intersects(place)) continue;
+            if (home->children().indexOf(ow) < home->children().indexOf(w)) continue;  // below it
+            ow->winId();
+            ow->raise();
+        }
+    }
+    return static_cast<std::int64_t>(v.area->winId());
 }
 
 QPoint FormWindow::ClientPosition(const ui::Control& c) const {

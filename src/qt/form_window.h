@@ -4,6 +4,7 @@
 // that reach it go back into the model as the classic events.
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <unordered_map>
@@ -47,6 +48,9 @@ public:
     Surface* Root() const { return root_; }
     // The control whose widget is `w` (or contains it), nullptr for the form itself.
     ui::Control* ControlOfWidget(const QWidget* w) const;
+    // The native window lent to another engine at the control's place (made on the first
+    // ask); 0 for a control drawn on its surface.
+    std::int64_t NativeWindowOf(ui::Control& c);
     // Position of a control relative to the window's client area, in pixels.
     QPoint ClientPosition(const ui::Control& c) const;
 
@@ -80,6 +84,7 @@ private:
         std::unique_ptr<ControlView> native;  // windowed controls
         Surface* surface = nullptr;           // containers
         Surface* home = nullptr;              // where it is drawn or placed
+        QWidget* area = nullptr;              // the native window lent out, if any
         QWidget* Widget() const;
     };
 

@@ -213,6 +213,11 @@ std::optional<ui::Point> QtServices::PictureSize(std::string_view path) const {
 }
 
 // Queued, so the handler that asks (the exit command) finishes before the loop ends.
+std::int64_t QtServices::NativeWindowOf(ui::Control& c) {
+    FormWindow* window = front_ ? front_->WindowOf(c.Parent()) : nullptr;
+    return window ? window->NativeWindowOf(c) : 0;
+}
+
 void QtServices::EndProgram() { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
 
 }  // namespace qt

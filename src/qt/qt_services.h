@@ -36,6 +36,7 @@ public:
     void SetClipboardText(std::string_view text) override;
     std::optional<ui::Point> PictureSize(std::string_view path) const override;
     void EndProgram() override;
+    std::int64_t NativeWindowOf(ui::Control& c) override;
 
 private:
     QWidget* DialogParent() const;

@@ -3,6 +3,7 @@
 // boxes, the font, colour and file dialogs, popup menus, the cursor, the screen
 // and the clipboard. The front end implements them with real dialogs;
 // HeadlessServices (headless/headless_services.h) records and scripts them for tests.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 namespace ui {
 
+class Control;
 class Form;
 class Menu;
 
@@ -77,6 +79,12 @@ public:
 
     // The size in pixels of a picture file; nothing when it cannot be read.
     virtual std::optional<Point> PictureSize(std::string_view path) const = 0;
+
+    // A native window of the platform standing at the control's place and clipped by its
+    // window, for another engine (a video output) to draw into; the mouse over it still
+    // reaches the control as its events. The same id for the same control while it lives;
+    // 0 when there is none. An id, never an address of the program's.
+    virtual std::int64_t NativeWindowOf(Control& c) = 0;
 
     // Ends the program once the handler that asks has returned (its windows unloaded).
     virtual void EndProgram() = 0;

@@ -32,7 +32,7 @@ void Video::VideoSizeZoom() {
     const std::optional<ui::Rect> cut =
         MaxCutOut(CutOutKindOf(shown), m.content.VideoSizeIndex, pane.Width(), pane.Height(), k);
     audio::VideoForm& player = m.audio.videoForm;
-    player.PlayerArea.Move(cut->Left, cut->Top, cut->Width, cut->Height);
+    player.WindowsMediaPlayer1.Move(cut->Left, cut->Top, cut->Width, cut->Height);
     player.SetHeight(pane.Height());
     player.SetWidth(pane.Width());
     m.TreeView1.SetWidth(pane.Width());
@@ -73,7 +73,7 @@ void Video::tly() {
     if (m.audio.BackupEngine()) return;
     if (platform::MediaPlayer* player = m.audio.LessonMediaPlayer()) player->SetAutoStart(false);
     const ui::Rect cut = NormalCutOut(m.CurrentBook, m.LessonIndex, m.DpiRatio);
-    m.audio.videoForm.PlayerArea.Move(cut.Left, cut.Top, cut.Width, cut.Height);
+    m.audio.videoForm.WindowsMediaPlayer1.Move(cut.Left, cut.Top, cut.Width, cut.Height);
 }
 
 void Video::EnableVideoSizeMenu() {

@@ -51,9 +51,6 @@ public:
     void VideoNextCommand_MouseMove();
     void VideoPlayCommand_Click();
     void VideoPlayCommand_MouseDown(int button);
-    void xxcc() {}  // PENDING: the full-screen switch
-    void AllScr() {}  // PENDING: full-screen layout over the whole screen
-    void AllBar() {}  // PENDING: full-screen layout leaving room for the control bar
 
     // --- The preview pane beside the course tree and its sizes (preview_pane_layout.cpp) ---
     // The maximised window's pane, the player's cut-out and window, the course tree and the
@@ -113,11 +110,43 @@ public:
     // The pointer's screen position in twips.
     ui::Point PointerTwips() const;
 
+    // --- Full screen (full_screen.cpp) ---
+    // The menu command: refused with a message on the backup engine, else xxcc.
+    void AllScreen_Click();
+    // Enters full screen (from the maximised layout) or leaves it for the maximised layout.
+    void xxcc();
+    // The full-screen layouts: the video over the whole screen, or with the toolbar under it
+    // and the exit button in its corner.
+    void AllScr();
+    void AllBar();
+
+    // --- The player window's events (player_window.cpp) ---
+    void VideoForm_Resize();
+    void ExitCommand_Click();
+    void Text1_Change();
+    // A left click in video mode: the subtitle word under the pointer, else play or pause.
+    void WindowsMediaPlayer1_Click(int button);
+    void WindowsMediaPlayer1_DoubleClick();
+    // In full screen the toolbar state by whether the pointer has moved since its last report;
+    // away from the subtitle words the tips close.
+    void WindowsMediaPlayer1_MouseMove();
+    void WindowsMediaPlayer1_MouseUp(int button);
+    // Pauses playback nobody asked for, and keeps the window over the video or the preview.
+    void WindowsMediaPlayer1_PlayStateChange();
+    // Form4's video-window menu at the pointer.
+    void PopUpVideoWindowMenu();
+
     int VideoEnglishCheck = 1;  // the English subtitle words are shown only when 1
     int VideoChineseCheck = 1;  // the Chinese subtitle line is shown when not 0
     int VideoSenTipIndex = 0;   // the strip segment whose English the tip holds; 0 none yet
 
 private:
+    void BindPlayerWindow();
+    void FullScreenLayout(bool toolbar);
+    void CentreToolbar();
+    // The lesson player as large as its window (its place kept), or filling it from 0, 0.
+    void SizePlayerToWindow();
+    void FillPlayerWindow();
     void BindSubtitles();
     // The pane, its backing and the player window for a lesson with video or without, the
     // course tree under the pane; `hidePlayerWithoutVideo` also hides the player then.

@@ -10,7 +10,8 @@ namespace video {
 void Video::BindHandlers() {
     BindToolbar();
     BindSubtitles();
-    m.form2.AllScreen.Click = [this] { xxcc(); };
+    BindPlayerWindow();
+    m.form2.AllScreen.Click = [this] { AllScreen_Click(); };
     m.form2.VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
     m.form2.VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
     m.menus.Form4.VideoSize.Click = [this](int i) { VideoSize_Click(i); };

@@ -66,7 +66,10 @@ void Video::SetVideoForm() {
     if (!videoMode) ui::Guarded([&] { m.audio.videoForm.Move(m.Left() + 105 * k, m.Top() + 1670 * k); });
     // In full screen the full-screen layout owns the window.
     if (FullScreen() || !videoMode) return;
-    ui::Guarded([&] { PlacePlayerOverVideoArea(); });
+    ui::Guarded([&] {
+        PlacePlayerOverVideoArea();
+        FillPlayerWindow();
+    });
 }
 
 void Video::SetMovieSize() {
@@ -96,6 +99,7 @@ void Video::SetMovieSize() {
         // Over the video area whatever the full-screen state.
         player.Show(false, &m);
         PlacePlayerOverVideoArea();
+        FillPlayerWindow();
         m.Form15.Show(false, &player);
     }
     PlaceSubtitleBar();

@@ -3,7 +3,6 @@
 
 #include "audio/audio.h"
 #include "editing/dialog_frame.h"
-#include "audio/video_window.h"
 #include "audio_fixture.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
@@ -168,7 +167,11 @@ TEST_F(EngineSwitch, VideoCourseOnTheBackupEngineDrawsIntoTheRightWindow) {
         m().Option3.SetValue(true);
         m().audio.ChangePlayMode();
         EXPECT_EQ(m().Picture13.Visible(), c.floatingShown);
-        EXPECT_EQ(m().audio.MMControl2->DisplayWindow(), VideoWindowOf(*c.output));
+        // The picture box's native window, never the address of the control.
+        const auto& windows = env_.services.nativeWindows;
+        ASSERT_TRUE(windows.count(c.output));
+        EXPECT_EQ(m().audio.MMControl2->DisplayWindow(), windows.at(c.output));
+        EXPECT_NE(m().audio.MMControl2->DisplayWindow(), reinterpret_cast<std::intptr_t>(c.output));
     }
 }
 

@@ -172,8 +172,9 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     ProgramFixture fx(demo, 0);
     app::MainForm& m = fx.Form();
     m.Load();
-    // Courses of three and four lessons, ten notebooks, three custom books of 100.
-    ASSERT_EQ(m.TreeView1.NodeCount(), 323);
+    // Courses of three and four lessons, a video course of two, ten notebooks, three custom
+    // books of 100.
+    ASSERT_EQ(m.TreeView1.NodeCount(), 326);
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     ASSERT_GE(m.AllSenCount, 3);
     for (int i = 1; i <= m.AllSenCount; ++i) {

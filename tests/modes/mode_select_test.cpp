@@ -6,7 +6,6 @@
 #include <string>
 
 #include "audio/audio.h"
-#include "audio/video_window.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
@@ -245,10 +244,13 @@ TEST_F(ModeSelectTest, TheBackupEngineDrawsAVideoLessonIntoThePanelOrTheFloating
     m.CurrentBook = kVideoCourse;
     Select(ModeSen);
     EXPECT_TRUE(m.Picture13.Visible());
-    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), audio::VideoWindowOf(m.Picture12));
+    const auto& windows = w.fx.env.services.nativeWindows;
+    ASSERT_TRUE(windows.count(&m.Picture12));
+    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), windows.at(&m.Picture12));
     Select(ModeVideo);
     EXPECT_FALSE(m.Picture13.Visible());
-    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), audio::VideoWindowOf(m.Picture9));
+    ASSERT_TRUE(windows.count(&m.Picture9));
+    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), windows.at(&m.Picture9));
     m.CurrentBook = StudyWindow::kCourse;
     m.Picture13.SetVisible(true);
     Select(ModeSen);

@@ -1,5 +1,6 @@
 #pragma once
-// Test recordings made on the spot (header only: the benchmarks use it too): espeak-ng speaks a text to WAV and lame makes the MP3.
+// Test recordings made on the spot (header only: the benchmarks use it too): espeak-ng speaks a text to WAV and lame makes the MP3;
+// ffmpeg makes a video of plain colours.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,24 @@ inline bool MakeSpokenRecording(const std::string& text, const std::filesystem::
     if (mp3.empty()) return true;
     if (mp3SampleRateKhz.empty()) return detail::Run({"lame", "--quiet", wav.string(), mp3.string()});
     return detail::Run({"lame", "--quiet", "--resample", mp3SampleRateKhz, wav.string(), mp3.string()});
+}
+
+// A WMV video (with a silent sound track) showing each colour ("0xRRGGBB") for `secondsEach`
+// in turn, 320 x 240 pixels; false when ffmpeg failed or is missing.
+inline bool MakeColourVideo(const std::vector<std::string>& colours, double secondsEach, const std::filesystem::path& wmv) {
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error"};
+    const std::string each = std::to_string(secondsEach);
+    for (const std::string& c : colours) {
+        args.insert(args.end(), {"-f", "lavfi", "-i", "color=c=" + c + ":s=320x240:r=25:d=" + each});
+    }
+    args.insert(args.end(), {"-f", "lavfi", "-i", "anullsrc=r=22050:cl=mono"});
+    std::string graph;
+    for (std::size_t i = 0; i < colours.size(); ++i) graph += "[" + std::to_string(i) + ":v]";
+    graph += "concat=n=" + std::to_string(colours.size()) + ":v=1:a=0[v]";
+    const std::string total = std::to_string(secondsEach * double(colours.size()));
+    args.insert(args.end(), {"-filter_complex", graph, "-map", "[v]", "-map", std::to_string(colours.size()) + ":a",
+                             "-t", total, "-c:v", "wmv2", "-b:v", "400k", "-c:a", "wmav2", "-f", "asf", wmv.string()});
+    return detail::Run(args);
 }
 
 }  // namespace platform::testing

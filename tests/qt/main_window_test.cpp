@@ -97,14 +97,14 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     app::MainForm& m = session->Form();
     ASSERT_TRUE(w->isVisible());
 
-    // Courses of three and four lessons, the ten notebooks and three custom books of 100,
-    // the first lesson chosen.
-    ASSERT_EQ(m.TreeView1.NodeCount(), 323);
+    // Courses of three and four lessons, a video course of two, the ten notebooks and three
+    // custom books of 100, the first lesson chosen.
+    ASSERT_EQ(m.TreeView1.NodeCount(), 326);
     EXPECT_EQ(m.TreeView1.NodeAt(1).Text(), "英语口语8000句");
     EXPECT_EQ(m.TreeView1.NodeAt(1).ChildCount(), 3);
     EXPECT_EQ(m.TreeView1.NodeAt(5).ChildCount(), 4);
-    EXPECT_EQ(m.TreeView1.NodeAt(10).Text(), "我的笔记本");
-    EXPECT_EQ(m.TreeView1.NodeAt(10).ChildCount(), 10);
+    EXPECT_EQ(m.TreeView1.NodeAt(13).Text(), "我的笔记本");
+    EXPECT_EQ(m.TreeView1.NodeAt(13).ChildCount(), 10);
     EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
     EXPECT_TRUE(m.TreeView1.NodeAt(1).Expanded()) << "the chosen lesson's course stays closed";
 

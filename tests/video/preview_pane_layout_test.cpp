@@ -48,7 +48,7 @@ protected:
         m.ModeIndex = modes::ModeSen;
     }
     audio::VideoForm& player() { return m.audio.videoForm; }
-    ui::Control& area() { return player().PlayerArea; }
+    ui::Control& area() { return player().WindowsMediaPlayer1; }
     void OnLesson(const char* course, int lesson) {
         m.CurrentBook = course;
         m.LessonIndex = lesson;
@@ -115,7 +115,7 @@ TEST(PreviewPaneSteps, TheMaximisedPaneByStepCourseAndResolution) {
         EXPECT_NEAR(m.Picture6.Width(), c.paneWidth, kTolerance);
         EXPECT_NEAR(m.VideoPaneFrameLabel().Width(), c.paneWidth + 15 * k, kTolerance);
         EXPECT_NEAR(m.VideoPaneEdgeLabel().Left(), m.Picture6.Left() + c.paneWidth, kTolerance);
-        Near(m.audio.videoForm.PlayerArea, c.cut);
+        Near(m.audio.videoForm.WindowsMediaPlayer1, c.cut);
         EXPECT_NEAR(m.audio.videoForm.Width(), c.paneWidth, kTolerance);
         EXPECT_NEAR(m.audio.videoForm.Height(), c.paneHeight, kTolerance);
         EXPECT_NEAR(m.TreeView1.Width(), c.paneWidth, kTolerance);
@@ -284,7 +284,7 @@ TEST(PreviewPaneNormal, TheNormalLayoutGivesThePaneItsOneSizeAndTheCutOut) {
     m.layout.NormalCommand_Click();
     EXPECT_NEAR(m.Picture6.Height(), 2310 * 0.8, kTolerance);
     EXPECT_NEAR(m.Picture6.Width(), 2955 * 0.8, kTolerance);
-    Near(m.audio.videoForm.PlayerArea, {-105 * 0.8, 0, 3170 * 0.8, 2355 * 0.8});
+    Near(m.audio.videoForm.WindowsMediaPlayer1, {-105 * 0.8, 0, 3170 * 0.8, 2355 * 0.8});
     EXPECT_NEAR(m.audio.videoForm.Width(), 2955 * 0.8, kTolerance);
     EXPECT_TRUE(m.Picture6.Visible());
     EXPECT_TRUE(m.audio.videoForm.Visible());

@@ -3,6 +3,7 @@
 //   SETTING/BookList/<course>.dat    course lists
 //   SETTING/lib.dll                  the word dictionary
 //   Sound/<course>/<n>.mp3           recordings spoken by espeak-ng, encoded by lame
+//   Sound/<video course>/<n>.wmv     the same speech over a coloured card per sentence, by ffmpeg
 //   Bitmap/*.gif                     the icons start-up loads, drawn by demo_icons.cpp
 //   Bitmap/*.jpg                     the check pictures and the dialogs' backgrounds, drawn by demo_checks.cpp
 //   SETTING/Results/<course>.dat     the dictation results, every lesson not yet finished
@@ -56,6 +57,7 @@ struct Lesson {
 struct Course {
     std::string title;
     std::vector<Lesson> lessons;
+    bool video = false;  // its recordings are videos
 };
 
 std::string Trimmed(std::string s) {
@@ -104,7 +106,9 @@ void CheckNoMarkers(const std::string& text) {
 std::vector<Course> ReadCourses(const fs::path& file) {
     std::vector<Course> courses;
     for (const auto& line : MaterialLines(file)) {
-        if (line[0] == '=') {
+        if (line.rfind("==", 0) == 0) {
+            courses.push_back({Trimmed(line.substr(2)), {}, true});
+        } else if (line[0] == '=') {
             courses.push_back({Trimmed(line.substr(1)), {}});
         } else if (line[0] == '-') {
             if (courses.empty()) throw std::runtime_error("lesson before any course: " + line);
@@ -340,11 +344,35 @@ struct Timing {
     std::string end = "0";
 };
 
-// Speaks each sentence, joins them with pauses and encodes the lesson as MP3.
+// The cards of a video lesson, one colour per sentence in turn ("0xRRGGBB").
+const char* const kCardColours[] = {"0x3A6EA5", "0xC0504D", "0x4E9A54", "0xD08A2E", "0x7D5BA6", "0x2E8C8C"};
+
+// A video of the lesson's speech: each sentence's card shows from its start (the first from
+// the beginning) to the next sentence's start (the last to the end).
+bool EncodeVideo(const fs::path& wav, double total, const std::vector<double>& starts, const fs::path& wmv) {
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error"};
+    std::string graph;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const double from = i == 0 ? 0 : starts[i];
+        const double to = i + 1 < starts.size() ? starts[i + 1] : total;
+        const std::string colour = kCardColours[i % std::size(kCardColours)];
+        args.insert(args.end(), {"-f", "lavfi", "-i", "color=c=" + colour + ":s=480x360:r=25:d=" + SecondsText(to - from)});
+        graph += "[" + std::to_string(i) + ":v]";
+    }
+    graph += "concat=n=" + std::to_string(starts.size()) + ":v=1:a=0[v]";
+    args.insert(args.end(), {"-i", wav.string(), "-filter_complex", graph, "-map", "[v]", "-map",
+                             std::to_string(starts.size()) + ":a", "-c:v", "wmv2", "-b:v", "600k", "-c:a", "wmav2",
+                             "-b:a", "64k", "-f", "asf", wmv.string()});
+    return Run(args);
+}
+
+// Speaks each sentence, joins them with pauses and encodes the lesson as MP3, or for a
+// video course as WMV.
 std::optional<std::vector<Timing>> RecordLesson(const Lesson& lesson, const std::vector<DictionaryEntry>& dictionary,
-                                                const fs::path& mp3, const fs::path& work) {
+                                                const fs::path& recording, const fs::path& work, bool video = false) {
     Pcm joined;
     std::vector<Timing> timings;
+    std::vector<double> starts;
     bool first = true;
     for (size_t i = 0; i < lesson.sentences.size(); ++i) {
         const fs::path wav = work / ("s" + std::to_string(i) + ".wav");
@@ -359,14 +387,19 @@ std::optional<std::vector<Timing>> RecordLesson(const Lesson& lesson, const std:
             first = false;
         }
         const double start = joined.Seconds();
+        starts.push_back(start);
         joined.data += part.data;
         timings.push_back({SecondsText(start), SecondsText(joined.Seconds())});
         AppendSilence(joined, kGap);
     }
     const fs::path full = work / "lesson.wav";
     WriteWav(full, joined);
-    fs::create_directories(mp3.parent_path());
-    if (!Run({"lame", "--quiet", "-b", "64", full.string(), mp3.string()})) return std::nullopt;
+    fs::create_directories(recording.parent_path());
+    if (video) {
+        if (!EncodeVideo(full, joined.Seconds(), starts, recording)) return std::nullopt;
+    } else if (!Run({"lame", "--quiet", "-b", "64", full.string(), recording.string()})) {
+        return std::nullopt;
+    }
     return timings;
 }
 
@@ -412,6 +445,7 @@ int main(int argc, char** argv) {
         const fs::path material = argv[1];
         const fs::path out = argv[2];
         const bool canSpeak = OnPath("espeak-ng") && OnPath("lame");
+        const bool canFilm = OnPath("ffmpeg");
         if (!canSpeak) {
             std::cerr << "demo: espeak-ng or lame is not installed; the demo lessons get no recordings "
                          "(install both and rebuild to hear them)\n";
@@ -436,9 +470,12 @@ int main(int argc, char** argv) {
                     const fs::path mp3 = out / "Sound" / course.title / (std::to_string(n) + ".mp3");
                     if (!RecordLesson(lesson, dictionary, mp3, work))
                         std::cerr << "demo: recording " << course.title << " " << n << " failed; left without sound\n";
+                } else if (canSpeak && !customBook && course.video && !canFilm) {
+                    std::cerr << "demo: ffmpeg is not installed; " << course.title << " gets no video\n";
                 } else if (canSpeak && !customBook) {
-                    const fs::path mp3 = out / "Sound" / course.title / (std::to_string(n) + ".mp3");
-                    if (auto recorded = RecordLesson(lesson, dictionary, mp3, work)) {
+                    const std::string name = std::to_string(n) + (course.video ? ".wmv" : ".mp3");
+                    const fs::path file = out / "Sound" / course.title / name;
+                    if (auto recorded = RecordLesson(lesson, dictionary, file, work, course.video)) {
                         timings = *recorded;
                     } else {
                         std::cerr << "demo: recording " << course.title << " " << n << " failed; left without sound\n";

@@ -8,10 +8,18 @@
 
 namespace platform::real {
 
-bool MpvOptions::NullOutputFromEnvironment() {
-    const char* v = std::getenv("TAVRILO_NULL_MEDIA");
+namespace {
+
+bool EnvironmentFlag(const char* name) {
+    const char* v = std::getenv(name);
     return v && std::strcmp(v, "1") == 0;
 }
+
+}  // namespace
+
+bool MpvOptions::NullOutputFromEnvironment() { return EnvironmentFlag("TAVRILO_NULL_MEDIA"); }
+
+bool MpvOptions::NullAudioFromEnvironment() { return EnvironmentFlag("TAVRILO_NULL_AUDIO"); }
 
 MpvCore::MpvCore(const MpvOptions& options) {
     QuietSoundSystemMessages();
@@ -31,14 +39,18 @@ MpvCore::MpvCore(const MpvOptions& options) {
         {"force-window", "no"},    {"keep-open", "always"},   {"keep-open-pause", "no"},
         {"hr-seek", "yes"},        {"audio-pitch-correction", "yes"}, {"audio-display", "no"},
         {"pause", "yes"},          {"audio-fallback-to-null", "yes"},
+        // No video until the program gives a window to draw into; the picture is stretched
+        // over the whole window, and the pointer over it is the program's.
+        {"vid", "no"},             {"vo", "x11"},             {"keepaspect", "no"},
+        {"input-cursor", "no"},    {"cursor-autohide", "no"},
         // Half the engine's default: the engine decodes this far ahead, and an end mark set
         // once a play has begun cuts only what is not decoded yet.
         {"audio-buffer", "0.1"},
     };
     for (const Option& o : settings) mpv_set_option_string(h, o.name, o.value);
-    if (options.nullOutput) {
+    if (options.nullOutput) mpv_set_option_string(h, "vo", "null");
+    if (options.nullOutput || options.nullAudio) {
         mpv_set_option_string(h, "ao", "null");
-        mpv_set_option_string(h, "vo", "null");
         // The silent output's default 0.2 s buffer makes the reported position move in
         // 50 ms steps; a short buffer behaves like an ordinary desktop sound device. That
         // buffer holds whole chunks of 256 samples only: at 8 or 11.025 kHz 0.02 s holds

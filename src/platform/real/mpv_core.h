@@ -3,7 +3,10 @@
 // the file kept open at its end (and at an end mark) with the engine running on, so that the
 // sound device plays out what it holds, exact seeks, pitch kept at other speeds. Audio falls back
 // to silent output when the machine has no sound device, so playback (and its clock) still
-// runs; `nullOutput` forces silent audio and no video, for tests and benchmarks.
+// runs; `nullOutput` forces silent audio and no video, for tests and benchmarks. Video is
+// drawn only into a window the program gives (an X11 output, which XWayland serves too),
+// never into a window of the engine's own; that window takes neither pointer nor keys, so
+// they reach the program's window under it.
 #include <mpv/client.h>
 
 #include <string>
@@ -12,8 +15,11 @@ namespace platform::real {
 
 struct MpvOptions {
     bool nullOutput = false;
+    bool nullAudio = false;  // silent audio, video still drawn
     // True when TAVRILO_NULL_MEDIA=1 is set in the environment.
     static bool NullOutputFromEnvironment();
+    // True when TAVRILO_NULL_AUDIO=1 is set in the environment.
+    static bool NullAudioFromEnvironment();
 };
 
 class MpvCore {

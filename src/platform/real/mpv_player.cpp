@@ -334,7 +334,14 @@ void MpvPlayer::SetFullScreen(bool on) {
 }
 
 void MpvPlayer::SetVideoWindow(std::int64_t windowId) {
+    if (windowId == videoWindow_) return;
+    videoWindow_ = windowId;
+    // The video output closes and opens again on the new window; without one there is no
+    // video at all rather than a window of the engine's own.
+    core_->SetString("vid", "no");
+    if (windowId == 0) return;
     mpv_set_property(core_->Handle(), "wid", MPV_FORMAT_INT64, &windowId);
+    core_->SetString("vid", "auto");
 }
 
 }  // namespace platform::real

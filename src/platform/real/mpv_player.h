@@ -80,6 +80,7 @@ private:
     };
     mutable std::optional<Hold> hold_;
     bool tickArmed_ = false;
+    std::int64_t videoWindow_ = 0;
 };
 
 }  // namespace platform::real

@@ -13,7 +13,8 @@
 namespace platform::real {
 
 Services MakeRealServices(const base::Clock& clock, Scheduler schedule, RealOptions options) {
-    const MpvOptions output{options.nullOutput || MpvOptions::NullOutputFromEnvironment()};
+    const MpvOptions output{options.nullOutput || MpvOptions::NullOutputFromEnvironment(),
+                            options.nullAudio || MpvOptions::NullAudioFromEnvironment()};
     if (options.settingsFolder.empty()) options.settingsFolder = IniSettingsStore::DefaultFolder();
     if (options.scratchFolder.empty())
         options.scratchFolder = std::filesystem::temp_directory_path() / ("tavrilo-" + std::to_string(::getpid()));

@@ -76,6 +76,12 @@ Menu* HeadlessServices::ShowPopupMenu(Form&, Menu& menu, double x, double y) {
     return m;
 }
 
+std::int64_t HeadlessServices::NativeWindowOf(Control& c) {
+    auto [it, made] = nativeWindows.try_emplace(&c, 0);
+    if (made) it->second = kFirstNativeWindow + std::int64_t(nativeWindows.size()) - 1;
+    return it->second;
+}
+
 std::optional<Point> HeadlessServices::PictureSize(std::string_view path) const {
     const auto it = pictureSizes.find(path);
     if (it == pictureSizes.end()) return std::nullopt;

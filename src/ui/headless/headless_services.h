@@ -54,6 +54,8 @@ public:
     void SetClipboardText(std::string_view t) override { clipboard = t; }
     std::optional<Point> PictureSize(std::string_view path) const override;
     void EndProgram() override { ++endRequests; }
+    // A stand-in id per control (kFirstNativeWindow, then on), recorded in nativeWindows.
+    std::int64_t NativeWindowOf(Control& c) override;
 
     // Script: answers are taken in order; when none is left a box answers its
     // first button (Ok, Abort, Yes, Retry), an input box its default text, and
@@ -77,6 +79,9 @@ public:
     std::vector<RecordedFontDialog> fontDialogRequests;
     int colorDialogs = 0;
     int endRequests = 0;  // EndProgram calls
+    // The stand-in native window of each control that asked for one.
+    static constexpr std::int64_t kFirstNativeWindow = 0x600001;
+    std::map<const Control*, std::int64_t> nativeWindows;
 
     // Screen facts.
     Point cursor{0, 0};

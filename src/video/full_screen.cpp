@@ -1,0 +1,100 @@
+// Full-screen video: the menu command with its refusal on the backup engine, the switch
+// xxcc, and the two full-screen layouts, with and without the toolbar. The menu item's
+// caption is the only record of the state.
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "base/number.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "video/subtitle_window.h"
+#include "video/video.h"
+
+namespace video {
+
+namespace {
+
+constexpr std::string_view kNotFullScreenCaption = "全屏播放";
+constexpr std::string_view kFullScreenCaption = "退出全屏";
+constexpr const char* kNoFullScreenOnBackup =
+    "您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。";
+
+// Half of a length rounded to whole twips, the remainder dropped.
+double HalfOf(double twips) { return double(base::RoundHalfEven(twips) / 2); }
+
+}  // namespace
+
+void Video::AllScreen_Click() {
+    if (m.audio.BackupEngine()) {
+        m.env.Desktop().MsgBox(kNoFullScreenOnBackup, ui::mb::Information, "提示");
+        return;
+    }
+    xxcc();
+}
+
+void Video::CentreToolbar() {
+    m.Picture4.SetLeft(HalfOf(m.VideoModePicture.Width()) - HalfOf(m.Picture4.Width()));
+}
+
+void Video::xxcc() {
+    // Full screen starts from the maximised layout and leaves the window in it.
+    if (m.WindowsMode == "0") m.layout.MaxCommand_Click();
+    const double k = m.DpiRatio;
+    const ui::Services& desktop = m.env.Desktop();
+    audio::VideoForm& player = m.audio.videoForm;
+    if (!FullScreen()) {
+        m.form2.AllScreen.SetCaption(kFullScreenCaption);
+        m.Form15.Move(0, m.Form15.Top(), desktop.ScreenWidth());
+        xdp();
+        AllScr();
+        // The subtitles stand on the video where the layout has just put it, not where the
+        // window was before.
+        xdp();
+        return;
+    }
+    m.form2.AllScreen.SetCaption(kNotFullScreenCaption);
+    player.ExitCommand.SetVisible(false);
+    m.Move(m.Left(), m.Top(), desktop.ScreenWidth(), desktop.ScreenHeight() - m.GetTaskbarHeight() * 15 * k);
+    ui::PictureBox& panel = m.VideoModePicture;
+    const ui::PictureBox& reference = m.BackModePicture;
+    panel.Move(reference.Left() - 45 * k, reference.Top());
+    panel.Move(panel.Left(), panel.Top(), m.Width() - 90 * k - panel.Left(), reference.Height());
+    m.Picture8.Move(75 * k, 360 * k, panel.Width() - 120 * k, panel.Height() - 515 * k - m.Picture4.Height());
+    player.Move(panel.Left() + m.Left() + 75 * k, m.Top() + 2030 * k, m.Picture8.Width(), m.Picture8.Height());
+    SizePlayerToWindow();
+    m.Picture4.SetTop(panel.Height() - m.Picture4.Height() - 45 * k);
+    CentreToolbar();
+    m.Label3[0].SetLeft(-45 * k);
+    m.layout.SetPos();
+    m.SetTop(0);
+    m.Form15.Move(player.Left(), m.Form15.Top(), player.Width());
+    xdp();
+}
+
+void Video::FullScreenLayout(bool toolbar) {
+    const double k = m.DpiRatio;
+    const ui::Services& desktop = m.env.Desktop();
+    audio::VideoForm& player = m.audio.videoForm;
+    ui::PictureBox& panel = m.VideoModePicture;
+    player.ExitCommand.SetVisible(toolbar);
+    panel.Move(0, 0);
+    // The taskbar's band is covered too.
+    m.Move(m.Left(), m.Top(), desktop.ScreenWidth(), desktop.ScreenHeight());
+    panel.Move(0, 0, m.Width(), m.Height());
+    panel.ZOrder(0);
+    const double videoHeight = toolbar ? panel.Height() - 200 * k - m.Picture4.Height() : panel.Height();
+    m.Picture8.Move(0, 0, m.Width(), videoHeight);
+    player.Move(0, 0, m.Picture8.Width(), m.Picture8.Height());
+    SizePlayerToWindow();
+    // Without the toolbar it waits just below the bottom of the screen.
+    m.Picture4.SetTop(toolbar ? panel.Height() - m.Picture4.Height() - 45 * k : panel.Height());
+    CentreToolbar();
+    m.Label3[0].SetLeft(-120 * k);
+    m.layout.SetPos();
+}
+
+void Video::AllScr() { FullScreenLayout(false); }
+
+void Video::AllBar() { FullScreenLayout(true); }
+
+}  // namespace video
