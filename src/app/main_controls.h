@@ -205,6 +205,9 @@ public:
     // The picture buttons of the small pop-ups, one click handler for the whole array:
     // elements 15 to 23 serve the voice-timing panel, the others close pop-ups or act in them.
     ui::ControlArray<ui::Button> Command12{*this, "Command12"};
+    // The faces of the caption-less closing and minimising buttons, as text.
+    static constexpr const char* kCloseButtonFace = "×";
+    static constexpr const char* kMinimiseButtonFace = "—";
     static constexpr int kVideoWindowCloseCommand = 1, kMiniCloseCommand = 2, kMiniMinCommand = 3,
                          kEngineCloseCommand = 4, kNoteImportCloseCommands[2] = {9, 10},
                          kNoteImportOpenCommand = 11, kNoteCloseCommand = 12, kVoiceAdjustBatchCommand = 15,

@@ -30,12 +30,15 @@ struct PanelCaption {
     int element;
     const char* text;
 };
+constexpr const char* kClose = M::kCloseButtonFace;
 constexpr PanelCaption kPanelButtons[] = {
-    {M::kVideoWindowCloseCommand, ""}, {M::kMiniCloseCommand, ""},         {M::kMiniMinCommand, ""},
-    {M::kEngineCloseCommand, ""},      {M::kNoteImportCloseCommands[0], "关闭"},
-    {M::kNoteImportCloseCommands[1], ""}, {M::kNoteImportOpenCommand, "打开笔记本"},
-    {M::kNoteCloseCommand, ""},        {M::kBackLessonCommand, "上一课"}, {M::kNextLessonCommand, "下一课"},
-    {M::kStatCloseCommands[0], "关闭"}, {M::kStatCloseCommands[1], ""},   {M::kScoreRuleCommand, "计分标准"},
+    {M::kVideoWindowCloseCommand, kClose}, {M::kMiniCloseCommand, kClose},
+    {M::kMiniMinCommand, M::kMinimiseButtonFace}, {M::kEngineCloseCommand, kClose},
+    {M::kNoteImportCloseCommands[0], "关闭"}, {M::kNoteImportCloseCommands[1], kClose},
+    {M::kNoteImportOpenCommand, "打开笔记本"}, {M::kNoteCloseCommand, kClose},
+    {M::kBackLessonCommand, "上一课"}, {M::kNextLessonCommand, "下一课"},
+    {M::kStatCloseCommands[0], "关闭"}, {M::kStatCloseCommands[1], kClose},
+    {M::kScoreRuleCommand, "计分标准"},
 };
 
 }  // namespace

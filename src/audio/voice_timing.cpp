@@ -25,7 +25,7 @@ struct Caption {
 constexpr Caption kButtons[] = {
     {M::kVoiceAdjustBatchCommand, "修改"}, {M::kStartMinusCommand, "-"}, {M::kStartPlusCommand, "+"},
     {M::kEndMinusCommand, "-"},           {M::kEndPlusCommand, "+"},   {M::kVoiceAdjustApplyCommand, "朗读"},
-    {M::kVoiceAdjustSaveCommand, "保存"}, {M::kVoiceAdjustCloseCommand, ""}, {M::kEndHereCommand, "截取"},
+    {M::kVoiceAdjustSaveCommand, "保存"}, {M::kVoiceAdjustCloseCommand, M::kCloseButtonFace}, {M::kEndHereCommand, "截取"},
 };
 constexpr Caption kLabels[] = {
     {M::kVoiceAdjustTitleLabel, "语音调整"},

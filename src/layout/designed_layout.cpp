@@ -359,7 +359,7 @@ void Layout::ApplyDesignedLayout() {
     m.ExitCommand.SetCaption("退出");
     m.MaxCommand.SetCaption("□");
     m.NormalCommand.SetCaption("❐");
-    m.MiniCommand.SetCaption("—");
+    m.MiniCommand.SetCaption(app::MainControls::kMinimiseButtonFace);
     m.BackLessonCommand.SetCaption("上一课");
     m.NextLessonCommand.SetCaption("下一课");
     m.RegLabel.SetCaption("语音");

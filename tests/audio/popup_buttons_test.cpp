@@ -49,6 +49,16 @@ TEST_F(PopupButtons, ClosingButtonsHideTheirPanels) {
     EXPECT_TRUE(m.SpokenClockTimer().Enabled());
 }
 
+TEST_F(PopupButtons, EveryElementShowsAFaceSoNoButtonIsBlank) {
+    for (int k = 0; k <= m.Command12.UBound(); ++k) {
+        if (!m.Command12.Exists(k) || !m.Command12[k].Container()) continue;  // not a button of a panel
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(m.Command12[k].Caption().empty() && m.Command12[k].Picture().empty());
+    }
+    EXPECT_EQ(m.Command12[M::kMiniCloseCommand].Caption(), M::kCloseButtonFace);
+    EXPECT_EQ(m.Command12[M::kMiniMinCommand].Caption(), M::kMinimiseButtonFace);
+}
+
 TEST_F(PopupButtons, ElementsWithoutAnActionDoNothing) {
     const std::string before = m.StartTimeText.Text();
     const size_t boxes = w.fx.env.services.boxes.size();
