@@ -350,6 +350,7 @@ TEST(FontMenus, TheSubtitleMenuLeavesFullScreenAndPausesEvenWhenCancelled) {
         if (cancel) fw.Answer(std::nullopt);
         else fw.Answer(kChinese);
         fw.Choose(m.form2.VideoSize, 1);
+        EXPECT_EQ(m.form2.AllScreen.Caption(), "全屏播放") << "out of full screen";
         EXPECT_FALSE(m.VideoTimer.Enabled()) << "paused";
         if (cancel) EXPECT_TRUE(m.VideoReadCommand.Visible()) << "the play button back";
         EXPECT_EQ(m.Form15.Label2.Font().Name, cancel ? "新宋体" : "楷体");
