@@ -54,6 +54,16 @@ void ApplyRules(app::MainForm& m, const Rules& rules, const ui::Font& chosen) {
 // Nothing when the learner cancels.
 std::optional<ui::Font> AskFont(app::MainForm& m, const ui::Control& master);
 
+// Asks the font dialog on the master and applies the rules with the answer; false when the
+// learner cancels.
+template <class Rules>
+bool AskAndApply(app::MainForm& m, const ui::Control& master, const Rules& rules) {
+    const auto chosen = AskFont(m, master);
+    if (!chosen) return false;
+    ApplyRules(m, rules, *chosen);
+    return true;
+}
+
 // Members: one element of an array, the elements after element 0, a single control.
 template <auto Array, int Index>
 std::vector<ui::Control*> Element(app::MainForm& m) {

@@ -80,18 +80,13 @@ void Fonts::AllFontSize_Click(int index) {
     // One trap for the command: its first refused step ends it, the rest undone.
     try {
         switch (index) {
-            case 0: {
-                const auto chosen = AskFont(m, EnglishMaster(m));
-                if (!chosen) return;
-                ApplyRules(m, kEnglish, *chosen);
+            case 0:
+                if (!AskAndApply(m, EnglishMaster(m), kEnglish)) return;
                 break;
-            }
             case 1: {
-                const auto chosen = AskFont(m, ChineseMaster(m));
-                if (!chosen) return;
                 ui::Label& rowTemplate = m.ChineseTextLabel[0];
                 const double before = rowTemplate.Height();
-                ApplyRules(m, kChinese, *chosen);
+                if (!AskAndApply(m, ChineseMaster(m), kChinese)) return;
                 // Row 1 starts under this template: its bottom edge keeps its place.
                 rowTemplate.SetTop(rowTemplate.Top() - (rowTemplate.Height() - before));
                 break;

@@ -75,14 +75,8 @@ template <class English, class Chinese, class Defaults>
 bool ApplyItem(F& m, int index, ui::Control& (*englishMaster)(F&), ui::Control& (*chineseMaster)(F&),
                const English& english, const Chinese& chinese, const Defaults& defaults) {
     switch (index) {
-        case 0:
-        case 1: {
-            const auto chosen = AskFont(m, index == 0 ? englishMaster(m) : chineseMaster(m));
-            if (!chosen) return false;
-            if (index == 0) ApplyRules(m, english, *chosen);
-            else ApplyRules(m, chinese, *chosen);
-            return true;
-        }
+        case 0: return AskAndApply(m, englishMaster(m), english);
+        case 1: return AskAndApply(m, chineseMaster(m), chinese);
         case 3: ApplyRules(m, defaults); return true;
         default: return false;
     }

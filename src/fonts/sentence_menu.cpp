@@ -121,9 +121,7 @@ void Fonts::SenSize_Click(int index) {
     try {
         switch (index) {
             case 0: {
-                const auto chosen = AskFont(m, EnglishMaster(m));
-                if (!chosen) return;
-                ApplyRules(m, kEnglish, *chosen);
+                if (!AskAndApply(m, EnglishMaster(m), kEnglish)) return;
                 // Placed once face and size are both set, so the right edge lies at the
                 // margin in the font the words are drawn in.
                 PlaceWordRowMargin(m);
@@ -131,9 +129,7 @@ void Fonts::SenSize_Click(int index) {
                 break;
             }
             case 1: {
-                const auto chosen = AskFont(m, ChineseMaster(m));
-                if (!chosen) return;
-                ApplyRules(m, kChinese, *chosen);
+                if (!AskAndApply(m, ChineseMaster(m), kChinese)) return;
                 ndm();
                 ApplyRules(m, kNoteBox);
                 break;
