@@ -116,9 +116,10 @@ function(tavrilo_tests)
       endif()
     elseif(name STREQUAL "qt")
       # The screen test starts the program's main window through the session; the exit
-      # test talks to the X server as a window manager does (xcb).
+      # test talks to the X server as a window manager does (xcb); the video test starts it
+      # on a program folder of its own.
       pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-      set(deps tavrilo_qt tavrilo_session PkgConfig::XCB)
+      set(deps tavrilo_qt tavrilo_session PkgConfig::XCB ${support_lib})
     else()
       set(deps tavrilo_program ${support_lib})
     endif()

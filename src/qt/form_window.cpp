@@ -478,7 +478,19 @@ void FormWindow::ApplyVisible() {
         raise();
         activateWindow();
     }
+    RaiseOwnedWindows();
     ApplyFocus();
+}
+
+// An owned window stays above its owner, also where no window manager keeps it there.
+void FormWindow::RaiseOwnedWindows() {
+    for (ui::Form* f : front_.Env().Forms()) {
+        if (f == form_ || f->Owner() != form_ || !f->Visible()) continue;
+        if (FormWindow* owned = front_.WindowOf(*f); owned && owned->isVisible()) {
+            owned->raise();
+            owned->RaiseOwnedWindows();
+        }
+    }
 }
 
 void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {

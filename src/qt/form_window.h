@@ -94,6 +94,7 @@ private:
     void ApplyWindowFlags();
     void ApplyGeometry();
     void ApplyVisible();
+    void RaiseOwnedWindows();
     void ApplyFocus();
     // With a colour key, the window's shape is every pixel not of that colour.
     void ScheduleShape();

@@ -1,0 +1,173 @@
+// The real program under the X server on a program folder of its own, whose video lesson is
+// a WMV made here by ffmpeg with one colour per sentence: real mpv (silent sound) draws into
+// the player window over the video area, and the X server's own picture of the screen (a
+// grab of the widgets would lack mpv's pixels) shows the first colour, then the second once
+// the sentence has followed the video to sentence 2, with the white subtitles over it. A click on the picture, made by the X
+// server's test input, passes mpv's window by and pauses the video.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "content/content.h"
+#include "main/program_session.h"
+#include "modes/mode_table.h"
+#include "video/subtitle_window.h"
+#include "platform/media_fixture.h"
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+#include "support/program_fixture.h"
+
+namespace qt_test {
+namespace {
+
+constexpr const char* kCourse = "实用英语情景会话";
+constexpr double kSecondsEach = 2.0;
+
+// Three sentences, each spoken over its own colour.
+std::string Lesson() {
+    std::string text = "*";
+    for (int i = 1; i <= 3; ++i) {
+        const double start = (i - 1) * kSecondsEach + 0.1, end = i * kSecondsEach - 0.05;
+        text += "^Say$say$$$$$^ ^word$word$$$$$^ ^" + std::to_string(i) + "^.^#第" + std::to_string(i) + "句。#" +
+                std::to_string(start) + "#" + std::to_string(end) + "#####*";
+    }
+    return text;
+}
+
+enum class Colour { Red, Green, Blue, Other };
+
+Colour ColourOf(QRgb c) {
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    if (r > 150 && g < 100 && b < 100) return Colour::Red;
+    if (g > 140 && r < 100 && b < 120) return Colour::Green;
+    if (b > 150 && r < 100 && g < 120) return Colour::Blue;
+    return Colour::Other;
+}
+
+int WhitePixels(const QImage& shot, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (shot.valid(x, y) && qGray(shot.pixel(x, y)) > 230) ++n;
+    return n;
+}
+
+// An environment variable set for the test's time, and put back after it.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class VideoScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        const std::filesystem::path video = fx.Path(std::string("\\Sound\\") + kCourse + "\\1.wmv");
+        std::filesystem::create_directories(video.parent_path());
+        if (!platform::testing::MakeColourVideo({"0xE02020", "0x20C040", "0x2040E0"}, kSecondsEach, video))
+            GTEST_SKIP() << "ffmpeg could not make the test video";
+        fx.WriteDocument(std::string("\\Book\\") + kCourse + "\\1.dat", Lesson());
+        env = std::make_unique<qt::QtEnvironment>();
+        std::string error;
+        session = program::Session::Start(*env, fx.Root(), error);
+        ASSERT_NE(session, nullptr) << error;
+        qt::FormWindow* main = env->Front().WindowOf(session->Form());
+        ASSERT_TRUE(SettleUntil([&] { return main->windowHandle() && main->windowHandle()->isExposed(); }));
+    }
+    void TearDown() override {
+        session.reset();
+        env.reset();
+    }
+
+    // The colour the X server shows a third of the way down the middle of the player window,
+    // above the subtitles.
+    Colour ShownColour(QImage* shot = nullptr) {
+        const QRect r = player->geometry();
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        if (shot) *shot = screen;
+        return ColourOf(screen.pixel(r.left() + r.width() / 2, r.top() + r.height() / 3));
+    }
+    void Save(const QImage& shot, const char* name) {
+        shot.save(QString::fromStdString((ArtifactFolder() / name).string()));
+    }
+
+    ScopedVariable realVideo{"TAVRILO_NULL_MEDIA", nullptr};
+    ScopedVariable silentSound{"TAVRILO_NULL_AUDIO", "1"};
+    testing_support::ProgramFixture fx;
+    std::unique_ptr<qt::QtEnvironment> env;
+    std::unique_ptr<program::Session> session;
+    qt::FormWindow* player = nullptr;
+};
+
+TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColours) {
+    app::MainForm& m = session->Form();
+    ASSERT_FALSE(m.audio.BackupEngine());
+    m.CurrentBook = kCourse;
+    m.LessonIndex = 1;
+    m.ModeIndex = modes::ModeVideo;
+    m.content.LoadData();
+    ASSERT_EQ(m.ModeIndex, modes::ModeVideo);
+    audio::VideoForm& form = m.audio.videoForm;
+    player = env->Front().WindowOf(form);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(SettleUntil([&] { return player->windowHandle() && player->windowHandle()->isExposed(); }));
+    // Over the video area of the main window.
+    EXPECT_EQ(form.Left(), m.Left() + m.VideoModePicture.Left() + 75 * m.DpiRatio);
+    EXPECT_EQ(form.Width(), m.Picture8.Width());
+    EXPECT_EQ(form.WindowsMediaPlayer1.Width(), form.Width());
+
+    QImage shot;
+    ASSERT_TRUE(SettleUntil([&] { return m.f == 1 && ShownColour(&shot) == Colour::Red; }))
+        << "sentence " << m.f << "; the first colour never showed";
+    Save(shot, "qt-video-first-sentence.png");
+    // The subtitles stand over the video: white text in the overlay's place.
+    qt::FormWindow* bar = env->Front().WindowOf(m.Form15);
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_GT(WhitePixels(shot, bar->geometry()), 50) << "no white subtitles over the video";
+    ASSERT_TRUE(SettleUntil([&] { return m.f == 2; })) << "the sentence never followed the video";
+    ASSERT_TRUE(SettleUntil([&] { return ShownColour(&shot) == Colour::Green; }))
+        << "the second colour never showed";
+    Save(shot, "qt-video-window.png");
+    EXPECT_LE(m.f, 2);
+
+    // The click goes to the X server at the pointer, over mpv's own window inside ours.
+    const QRect r = player->geometry();
+    const QPoint at(r.left() + r.width() / 2, r.top() + r.height() / 3);
+    ASSERT_FALSE(m.VideoReadCommand.Visible()) << "playing";
+    const bool sent = platform::testing::detail::Run(
+        {"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    if (!sent) GTEST_SKIP() << "xdotool is not installed: no click through the X server";
+    EXPECT_TRUE(SettleUntil([&] { return m.VideoReadCommand.Visible(); })) << "the click did not pause";
+    EXPECT_FALSE(m.VideoPauseCommand.Visible());
+    EXPECT_EQ(m.audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Paused);
+}
+
+}  // namespace
+}  // namespace qt_test
