@@ -3,7 +3,8 @@
 // the player window over the video area, and the X server's own picture of the screen (a
 // grab of the widgets would lack mpv's pixels) shows the first colour, then the second once
 // the sentence has followed the video to sentence 2, with the white subtitles over it. A click on the picture, made by the X
-// server's test input, passes mpv's window by and pauses the video.
+// server's test input, passes mpv's window by and pauses the video; in full screen a resting
+// pointer is reported again, so the toolbar goes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "content/content.h"
 #include "main/program_session.h"
 #include "modes/mode_table.h"
+#include "video/video.h"
 #include "video/subtitle_window.h"
 #include "platform/media_fixture.h"
 #include "qt/form_window.h"
@@ -167,6 +169,18 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     EXPECT_TRUE(SettleUntil([&] { return m.VideoReadCommand.Visible(); })) << "the click did not pause";
     EXPECT_FALSE(m.VideoPauseCommand.Visible());
     EXPECT_EQ(m.audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Paused);
+
+    // In full screen the pointer's move brings the toolbar; resting, the front end reports it
+    // again at the same place, which takes the toolbar away.
+    m.video.xxcc();
+    ASSERT_TRUE(SettleUntil([&] { return player->geometry().topLeft() == QPoint(0, 0); }));
+    const QRect full = player->geometry();
+    const QPoint rest(full.left() + full.width() / 2 + 7, full.top() + full.height() / 3);
+    ASSERT_TRUE(platform::testing::detail::Run(
+        {"xdotool", "mousemove", std::to_string(rest.x()), std::to_string(rest.y())}));
+    EXPECT_TRUE(SettleUntil([&] { return form.Text1.Text() == "显示工具栏"; })) << "no move report";
+    EXPECT_TRUE(SettleUntil([&] { return form.Text1.Text() == "全屏模式"; })) << "no report while resting";
+    EXPECT_FALSE(form.ExitCommand.Visible());
 }
 
 }  // namespace
