@@ -103,9 +103,9 @@ function(tavrilo_tests)
       set(deps tavrilo_ui)
     elseif(name STREQUAL "platform")
       set(deps tavrilo_platform tavrilo_platform_real)
-    elseif(name STREQUAL "audio" OR name STREQUAL "editing" OR name STREQUAL "fillin")
+    elseif(name STREQUAL "audio" OR name STREQUAL "editing" OR name STREQUAL "fillin" OR name STREQUAL "tutorials")
       # The sentence loop is also measured on the real player; the voice timing dialog's
-      # player and the word cycle of word-in-sentence study also run on it.
+      # player, the word cycle of word-in-sentence study and the phonetic chart also run on it.
       set(deps tavrilo_program tavrilo_platform_real ${support_lib})
     elseif(name STREQUAL "content" OR name STREQUAL "dictionary")
       # The recording download also runs on the real transfer from a local server, and

@@ -1,6 +1,7 @@
 // Fuzz target for the document reader: any bytes give text or a clear
 // failure, the text is well-formed UTF-8, and saving that text as RTF reads
-// back exactly.
+// back exactly. The styled read gives the same text, with runs that start in order inside
+// it, each on a character boundary.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,5 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = base::DocumentBytesToText(bytes);
     if (!base::IsValidUtf8(text)) std::abort();
     if (base::ParseRtf(base::MakeRtf(text)) != text) std::abort();
+    const auto styled = base::ParseStyledRtf(bytes);
+    if (styled.has_value() != rtf.has_value()) std::abort();
+    if (styled) {
+        if (styled->text != *rtf) std::abort();
+        size_t last = 0;
+        for (size_t i = 0; i < styled->runs.size(); ++i) {
+            const size_t at = styled->runs[i].begin;
+            if (at >= styled->text.size() || (i > 0 && at <= last)) std::abort();
+            if ((static_cast<unsigned char>(styled->text[at]) & 0xC0) == 0x80) std::abort();
+            if (i > 0 && styled->runs[i].style == styled->runs[i - 1].style) std::abort();
+            last = at;
+        }
+    }
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "editing/voice_timing_form.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
+#include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 
@@ -35,12 +36,15 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
         {"AudioRecorder", &audio.audioRecorder},
         {"Form3", &dictionary.Form3},
         {"Form4", &menus.Form4},
+        {"Form19", &tutorials.Form19},
+        {"Form5", &tutorials.Form5},
         // Editing dialogs: the sentence edit dialog before the voice window, the others after it.
         {"Form6", &editing.Form6()},
         {"Form7", &audio.Form7},
         {"Form8", &editing.Form8()},
         {"Form9", &editing.Form9()},
         {"Form10", &editing.Form10()},
+        {"Form11", &tutorials.Form11},
         {"Form12", &editing.Form12()},
         {"Form13", &editing.Form13()},
         {"Form14", &editing.Form14()},

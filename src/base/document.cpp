@@ -51,6 +51,13 @@ std::optional<std::string> ReadDocumentText(const std::filesystem::path& path) {
     return DocumentBytesToText(*bytes);
 }
 
+std::optional<StyledText> ReadStyledDocument(const std::filesystem::path& path) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) return std::nullopt;
+    if (auto styled = ParseStyledRtf(*bytes)) return styled;
+    return StyledText{DecodePlainText(*bytes), {}};
+}
+
 bool WriteDocumentText(const std::filesystem::path& path, std::string_view text, int* error) {
     return AtomicWriteFile(path, MakeRtf(text), error);
 }

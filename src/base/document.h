@@ -18,8 +18,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
+
+// The character format of a run of an RTF document, as far as a rich-text box shows it.
+struct TextStyle {
+    std::string fontName;  // "" when the document names none
+    double size = 0;       // points; 0 when the document gives none
+    bool bold = false, italic = false, underline = false;
+    long color = -1;  // RGB; -1 for the automatic colour
+    bool operator==(const TextStyle&) const = default;
+};
+// A run starts at a byte of the plain text and lasts until the next run.
+struct StyledRun {
+    size_t begin;
+    TextStyle style;
+};
+struct StyledText {
+    std::string text;
+    std::vector<StyledRun> runs;  // none for plain text
+};
 
 // True when the bytes begin (after optional blanks and line breaks) with "{\rtf".
 bool LooksLikeRtf(std::string_view bytes);
@@ -36,6 +55,11 @@ bool LooksLikeRtf(std::string_view bytes);
 // and never fails. Nothing when the bytes are not an RTF document.
 std::optional<std::string> ParseRtf(std::string_view rtf);
 
+// The same text with its runs of character format (font, size, bold, italic, underline,
+// colour from the colour table). Only text gets a format: pictures, objects and field
+// instructions stay skipped as above.
+std::optional<StyledText> ParseStyledRtf(std::string_view rtf);
+
 // The RTF document for a plain text: code page 936, the font "宋体", Chinese
 // characters as \'hh pairs, characters outside the code page as \uN.
 std::string MakeRtf(std::string_view text);
@@ -51,6 +75,10 @@ std::string DocumentBytesToText(std::string_view bytes);
 
 // The plain text of a document file; nothing when the file cannot be read.
 std::optional<std::string> ReadDocumentText(const std::filesystem::path& path);
+
+// The styled text of a document file (plain text has no runs); nothing when the file
+// cannot be read.
+std::optional<StyledText> ReadStyledDocument(const std::filesystem::path& path);
 
 // Saves the text as an RTF document, atomically (see atomic_file.h); false
 // when the file could not be written, the old file then being unchanged and

@@ -46,6 +46,8 @@ enum class Word {
     Par, Line, Tab, Row, Cell, Uc, U, Font, Charset, FontCodePage, AnsiCodePage, Ansi, Mac, Pc, Pca,
     DefaultFont, FontTable, Skip, Bin, Plain, Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote,
     Bullet, Space, LowAnsi, HighAnsi, DoubleByte, AssociatedFont, ComplexScript, RegularScript, FontScript,
+    // Character formats, read only when the caller asks for the styled runs.
+    Bold, Italic, Underline, UnderlineNone, FontSize, ForeColor, ColorTable, Red, Green, Blue,
 };
 
 const std::unordered_map<std::string_view, Word>& Words() {
@@ -62,8 +64,12 @@ const std::unordered_map<std::string_view, Word>& Words() {
         {"endash", Word::Endash}, {"lquote", Word::Lquote}, {"rquote", Word::Rquote},
         {"ldblquote", Word::Ldblquote}, {"rdblquote", Word::Rdblquote}, {"bullet", Word::Bullet},
         {"emspace", Word::Space}, {"enspace", Word::Space}, {"qmspace", Word::Space},
+        {"b", Word::Bold}, {"i", Word::Italic}, {"ul", Word::Underline}, {"uld", Word::Underline},
+        {"uldb", Word::Underline}, {"ulw", Word::Underline}, {"ulth", Word::Underline},
+        {"ulnone", Word::UnderlineNone}, {"fs", Word::FontSize}, {"cf", Word::ForeColor},
+        {"colortbl", Word::ColorTable}, {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue},
         // Destinations whose content is not document text.
-        {"colortbl", Word::Skip}, {"stylesheet", Word::Skip}, {"info", Word::Skip},
+        {"stylesheet", Word::Skip}, {"info", Word::Skip},
         {"pict", Word::Skip}, {"object", Word::Skip}, {"header", Word::Skip},
         {"headerl", Word::Skip}, {"headerr", Word::Skip}, {"headerf", Word::Skip},
         {"footer", Word::Skip}, {"footerl", Word::Skip}, {"footerr", Word::Skip},
@@ -90,7 +96,18 @@ bool IsDoubleByteCodePage(int codePage) {
     return codePage == 936 || codePage == 950 || codePage == 932 || codePage == 949 || codePage == 54936;
 }
 
+// The character format in force, as the document names it (indexes into its tables).
+struct CharState {
+    int font = -1;      // -1: the document's default font
+    int halfPoints = 0; // 0: not given
+    int color = 0;      // 0: the automatic colour
+    bool bold = false, italic = false, underline = false;
+    bool operator==(const CharState&) const = default;
+};
+
 struct GroupState {
+    CharState chars;
+    bool colorTable = false;  // inside the colour table
     int ucSkip = 1;
     std::array<int, kKindCount> codePages{kDefaultCodePage, kDefaultCodePage, kDefaultCodePage};
     int kind = -1;               // the kind named last; -1 while none is
@@ -116,6 +133,8 @@ struct GroupState {
 struct FontInfo {
     int charset = -1;
     int codePage = 0;  // from \cpg, wins over the charset
+    std::string nameBytes;  // the name as the table writes it, in the font's code page
+    std::string name;
 };
 
 int HexValue(char c) {
@@ -131,7 +150,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 class RtfReader {
 public:
     // `in` starts at the document's opening brace.
-    explicit RtfReader(std::string_view in) : in_(in) { out_.reserve(in.size()); }
+    // With `styles`, the reader also keeps the runs of equal character format.
+    RtfReader(std::string_view in, bool styles) : in_(in), styles_(styles) { out_.reserve(in.size()); }
+
+    std::vector<StyledRun> TakeRuns() { return std::move(runs_); }
 
     std::string Run() {
         const size_t n = in_.size();
@@ -150,11 +172,66 @@ public:
         FlushSurrogate();
         // The document's closing paragraph mark is not part of the text.
         if (lastParEnd_ == out_.size() && out_.size() >= 2) out_.resize(out_.size() - 2);
+        while (!runs_.empty() && runs_.back().begin >= out_.size()) runs_.pop_back();
         return std::move(out_);
     }
 
 private:
-    bool Ignoring() const { return st_.skip || st_.fontTable; }
+    bool Ignoring() const { return st_.skip || st_.fontTable || st_.colorTable; }
+
+    // Text is about to be added: a new run starts when the format changed since the last one.
+    void Mark() {
+        if (!styles_ || (marked_ && markedChars_ == st_.chars)) return;
+        marked_ = true;
+        markedChars_ = st_.chars;
+        TextStyle style = StyleOf(st_.chars);
+        if (!runs_.empty() && runs_.back().style == style) return;
+        if (!runs_.empty() && runs_.back().begin == out_.size()) {
+            runs_.back().style = std::move(style);
+            if (runs_.size() >= 2 && runs_[runs_.size() - 2].style == runs_.back().style) runs_.pop_back();
+            return;
+        }
+        runs_.push_back({out_.size(), std::move(style)});
+    }
+
+    TextStyle StyleOf(const CharState& c) const {
+        TextStyle style;
+        const int font = c.font >= 0 ? c.font : defaultFont_;
+        if (const auto it = fonts_.find(font); it != fonts_.end()) style.fontName = it->second.name;
+        style.size = c.halfPoints / 2.0;
+        style.bold = c.bold;
+        style.italic = c.italic;
+        style.underline = c.underline;
+        if (c.color > 0 && static_cast<size_t>(c.color) < colors_.size()) style.color = colors_[static_cast<size_t>(c.color)];
+        return style;
+    }
+
+    // Outside text in the font table names fonts; in the colour table ";" ends a colour.
+    void TableText(char c) {
+        if (!styles_ || st_.skip) return;
+        if (st_.colorTable) {
+            if (c == ';') EndColor();
+        } else if (st_.fontTable && fontBeingDefined_ >= 0) {
+            if (c == ';') EndFontName();
+            else if (static_cast<unsigned char>(c) >= 0x20) fonts_[fontBeingDefined_].nameBytes.push_back(c);
+        }
+    }
+
+    void EndColor() {
+        colors_.push_back(colorGiven_ ? red_ + 256L * green_ + 65536L * blue_ : -1);
+        red_ = green_ = blue_ = 0;
+        colorGiven_ = false;
+    }
+
+    void EndFontName() {
+        FontInfo& font = fonts_[fontBeingDefined_];
+        std::string name;
+        const int codePage = FontCodePage(fontBeingDefined_);
+        if (codePage == 936) AppendGbkAsUtf8(name, font.nameBytes);
+        else name = CodePageToUtf8(font.nameBytes, codePage);
+        font.name = std::move(name);
+        font.nameBytes.clear();
+    }
 
     void OpenGroup() {
         FlushBytes();
@@ -185,9 +262,14 @@ private:
     void Text() {
         const size_t n = in_.size();
         if (Ignoring()) {
+            if (styles_ && !st_.skip) {
+                while (pos_ < n && !IsSpecial(in_[pos_])) TableText(in_[pos_++]);
+                return;
+            }
             while (pos_ < n && !IsSpecial(in_[pos_])) ++pos_;
             return;
         }
+        Mark();
         while (pos_ < n) {
             const char c = in_[pos_];
             if (IsSpecial(c)) return;
@@ -224,6 +306,7 @@ private:
 
     void FlushBytes() {
         if (bytes_.empty()) return;
+        Mark();
         if (bytesCodePage_ == 936) AppendGbkAsUtf8(out_, bytes_);
         else out_ += CodePageToUtf8(bytes_, bytesCodePage_);
         bytes_.clear();
@@ -238,17 +321,20 @@ private:
     void EmitAscii(char c) {
         FlushBytes();
         FlushSurrogate();
+        Mark();
         out_.push_back(c);
     }
 
     void Emit(std::string_view s) {
         FlushBytes();
         FlushSurrogate();
+        Mark();
         out_.append(s);
     }
 
     void EmitUnit(char16_t unit) {
         FlushBytes();
+        Mark();
         if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_) {
             AppendUtf8(out_, 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00));
             highSurrogate_ = 0;
@@ -282,7 +368,11 @@ private:
             const int lo = HexValue(in_[pos_ + 1]);
             if (hi < 0 || lo < 0) return;  // not a hex escape: ignored
             pos_ += 2;
-            if (Ignoring()) return;
+            if (Ignoring()) {
+                if (styles_ && st_.fontTable && !st_.skip && !st_.colorTable && fontBeingDefined_ >= 0)
+                    fonts_[fontBeingDefined_].nameBytes.push_back(static_cast<char>(hi * 16 + lo));
+                return;
+            }
             if (skipChars_ > 0) {
                 --skipChars_;
                 return;
@@ -367,6 +457,10 @@ private:
             case Word::Pca: SetDocumentCodePage(850); return;
             case Word::DefaultFont: defaultFont_ = value; return;
             case Word::Font:
+                if (!st_.fontTable && hasParam) {
+                    FlushBytes();
+                    st_.chars.font = value;
+                }
                 if (st_.fontTable) fontBeingDefined_ = value;
                 else if (hasParam && st_.kind < 0) st_.SetAll(FontCodePage(value));
                 else if (hasParam) st_.codePages[st_.kind] = FontCodePage(value);
@@ -387,7 +481,29 @@ private:
             case Word::FontCodePage:
                 if (st_.fontTable) fonts_[fontBeingDefined_].codePage = value;
                 return;
-            case Word::Plain: st_.SetAll(DefaultFontCodePage()); return;
+            case Word::Plain:
+                FlushBytes();
+                st_.SetAll(DefaultFontCodePage());
+                st_.chars = {};
+                return;
+            case Word::ColorTable: st_.colorTable = true; return;
+            case Word::Red:
+            case Word::Green:
+            case Word::Blue: {
+                const int v = value < 0 ? 0 : (value > 255 ? 255 : value);
+                (w == Word::Red ? red_ : w == Word::Green ? green_ : blue_) = v;
+                colorGiven_ = true;
+                return;
+            }
+            case Word::Bold:
+            case Word::Italic:
+            case Word::Underline:
+            case Word::UnderlineNone:
+            case Word::FontSize:
+            case Word::ForeColor:
+                FlushBytes();
+                SetCharFormat(w, hasParam, value);
+                return;
             default: break;
         }
         if (Ignoring()) return;
@@ -420,6 +536,21 @@ private:
         }
     }
 
+    void SetCharFormat(Word w, bool hasParam, int value) {
+        const bool on = !hasParam || value != 0;
+        CharState& c = st_.chars;
+        switch (w) {
+            case Word::Bold: c.bold = on; break;
+            case Word::Italic: c.italic = on; break;
+            case Word::Underline: c.underline = on; break;
+            case Word::UnderlineNone: c.underline = false; break;
+            // Sizes beyond what any page uses are taken as not given.
+            case Word::FontSize: c.halfPoints = hasParam && value > 0 && value <= 3276 ? value : 0; break;
+            case Word::ForeColor: c.color = hasParam && value > 0 ? value : 0; break;
+            default: break;
+        }
+    }
+
     int FontCodePage(int font) const {
         const auto it = fonts_.find(font);
         if (it == fonts_.end()) return ansiCodePage_;
@@ -438,6 +569,13 @@ private:
     }
 
     std::string_view in_;
+    bool styles_ = false;
+    std::vector<StyledRun> runs_;
+    CharState markedChars_;
+    bool marked_ = false;
+    std::vector<long> colors_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool colorGiven_ = false;
     size_t pos_ = 0;
     bool done_ = false;
     std::string out_;
@@ -465,7 +603,16 @@ bool LooksLikeRtf(std::string_view bytes) {
 
 std::optional<std::string> ParseRtf(std::string_view rtf) {
     if (!LooksLikeRtf(rtf)) return std::nullopt;
-    return RtfReader(rtf.substr(rtf.find('{'))).Run();
+    return RtfReader(rtf.substr(rtf.find('{')), false).Run();
+}
+
+std::optional<StyledText> ParseStyledRtf(std::string_view rtf) {
+    if (!LooksLikeRtf(rtf)) return std::nullopt;
+    RtfReader reader(rtf.substr(rtf.find('{')), true);
+    StyledText out;
+    out.text = reader.Run();
+    out.runs = reader.TakeRuns();
+    return out;
 }
 
 }  // namespace base

@@ -12,6 +12,7 @@
 #include "editing/editing_texts.h"
 #include "layout/layout.h"
 #include "editing/document_files.h"
+#include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 
 namespace editing {
@@ -87,7 +88,7 @@ void BulkImportForm::Option2_Click() {
     app::settings::Slot(m, kImportOrderSlot) = "1";
 }
 
-void BulkImportForm::Label7_Click() { ShowInViewer(m, "示例文本", EnglishFirst() ? "\\SETTING\\1.txt" : "\\SETTING\\2.txt"); }
+void BulkImportForm::Label7_Click() { m.tutorials.Form11.ShowPage("示例文本", EnglishFirst() ? "\\SETTING\\1.txt" : "\\SETTING\\2.txt"); }
 
 void BulkImportForm::RestoreMainWindow() {
     ui::Guarded([&] { m.SetWindowState(ui::WindowState::Normal); });

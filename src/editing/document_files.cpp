@@ -7,8 +7,6 @@
 #include "base/document.h"
 #include "base/write_failure.h"
 #include "editing/editing_texts.h"
-#include "tutorials/tutorials.h"
-#include "ui/guarded.h"
 
 namespace editing {
 
@@ -27,13 +25,6 @@ bool SaveStored(app::MainForm& m, std::string_view programPath, std::string_view
     if (!path.empty() && base::WriteDocumentText(path, text, &error)) return true;
     m.env.Desktop().MsgBox(base::UnsavedFileNotice(programPath, error), ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
     return false;
-}
-
-void ShowInViewer(app::MainForm& m, const char* title, const char* programPath) {
-    tutorials::Form11& viewer = m.tutorials.Form11;
-    ui::Guarded([&] { viewer.Label1.SetCaption(title); });
-    ui::Guarded([&] { viewer.RichTextBox1.LoadFile(m.programFolder.Resolve(programPath)); });
-    ui::Guarded([&] { viewer.Show(false, &m); });
 }
 
 }  // namespace editing

@@ -22,7 +22,4 @@ StoredText ReadStored(const app::MainForm& m, std::string_view programPath);
 // could not be written.
 bool SaveStored(app::MainForm& m, std::string_view programPath, std::string_view text);
 
-// A page under the program folder in the document viewer, with its title, shown modeless.
-void ShowInViewer(app::MainForm& m, const char* title, const char* programPath);
-
 }  // namespace editing

@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "reading/reading.h"
 #include "editing/document_files.h"
+#include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 
 namespace editing {
@@ -270,7 +271,7 @@ void VoiceTimingForm::Step(ui::TextBox& box, double by) {
     box.SetText(SecondsText(std::max(0.0, base::Val(box.Text()) + by)));
 }
 
-void VoiceTimingForm::Label2_Click() { ShowInViewer(m, "使用说明", "\\SETTING\\sound.rtf"); }
+void VoiceTimingForm::Label2_Click() { m.tutorials.Form11.ShowPage("使用说明", "\\SETTING\\sound.rtf"); }
 
 void VoiceTimingForm::Timer1_Timer() {
     if (!MMControl1) return;

@@ -167,14 +167,7 @@ void Modes::ToggleRecordMeaning() {
     }
 }
 
-// Without the document, the window opens empty.
-void Modes::ShowWordFormHelp() {
-    tutorials::Form11& window = m.tutorials.Form11;
-    window.Label1.SetCaption("单词词形变化说明");
-    window.RichTextBox1.SetText("");
-    ui::Guarded([&] { window.RichTextBox1.LoadFile(m.programFolder.Resolve("\\SETTING\\word.rtf")); });
-    window.Show(false, &m);
-}
+void Modes::ShowWordFormHelp() { m.tutorials.Form11.ShowPage("单词词形变化说明", "\\SETTING\\word.rtf"); }
 
 void Modes::TypePronDigit(int label) { m.WordPronEditText().SetSelText(KeypadDigit(label)); }
 

@@ -1,6 +1,7 @@
 #include "ui/rich_text_box.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/document.h"
 #include "ui/char_at_point.h"
@@ -163,9 +164,37 @@ int RichTextBox::CharFromPos(double x, double y) const {
 }
 
 void RichTextBox::LoadFile(const std::filesystem::path& path) {
-    auto text = base::ReadDocumentText(path);
-    if (!text) throw Error("Can't read " + path.string() + " into " + Path());
-    SetText(*text);
+    auto doc = base::ReadStyledDocument(path);
+    if (!doc) throw Error("Can't read " + path.string() + " into " + Path());
+    SetText(doc->text);
+    if (!doc->runs.empty()) ApplyRuns(doc->text, doc->runs);
+}
+
+// What the document does not give keeps the box's own font and colour.
+void RichTextBox::ApplyRuns(const std::string& text, const std::vector<base::StyledRun>& runs) {
+    std::size_t unit = 0, byte = 0;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const base::TextStyle& s = runs[r].style;
+        CharFormat f = BaseFormat();
+        if (!s.fontName.empty()) f.font.Name = s.fontName;
+        if (s.size > 0) f.font.Size = s.size;
+        f.font.Bold = s.bold;
+        f.font.Italic = s.italic;
+        f.font.Underline = s.underline;
+        if (s.color >= 0) f.color = s.color;
+        const std::uint16_t id = Intern(f);
+        // Units of the bytes before this run keep the format they had.
+        const std::size_t begin = std::min(runs[r].begin, text.size());
+        unit += std::size_t(utf16::Length(std::string_view(text).substr(byte, begin - byte)));
+        byte = begin;
+        const std::size_t end = r + 1 < runs.size() ? std::min(runs[r + 1].begin, text.size()) : text.size();
+        const std::size_t units = std::size_t(utf16::Length(std::string_view(text).substr(byte, end - byte)));
+        for (std::size_t i = unit; i < unit + units && i < formatOfUnit_.size(); ++i) formatOfUnit_[i] = id;
+        unit += units;
+        byte = end;
+    }
+    caretFormat_ = formatOfUnit_.empty() ? BaseFormat() : formats_[formatOfUnit_[0]];
+    Notify(Prop::Format);
 }
 
 void RichTextBox::SaveFile(const std::filesystem::path& path) const {

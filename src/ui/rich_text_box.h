@@ -15,6 +15,10 @@
 #include "ui/control.h"
 #include "ui/text_selection.h"
 
+namespace base {
+struct StyledRun;
+}
+
 namespace ui {
 
 struct CharFormat {
@@ -69,7 +73,8 @@ public:
     // below the last line, the last line. -1 for an empty box.
     int CharFromPos(double x, double y) const;
 
-    // Loads a document's plain text (throws ui::Error when it can't be read).
+    // Loads a document: its plain text, and an RTF document's character formats (throws
+    // ui::Error when it can't be read).
     void LoadFile(const std::filesystem::path& path);
     // Saves the plain text as an RTF document (throws ui::Error on failure).
     void SaveFile(const std::filesystem::path& path) const;
@@ -82,6 +87,7 @@ protected:
 
 private:
     const CharFormat& SelFormat() const;
+    void ApplyRuns(const std::string& text, const std::vector<base::StyledRun>& runs);
     template <class F>
     void ApplyToSelection(F change);
     std::uint16_t Intern(const CharFormat& f);

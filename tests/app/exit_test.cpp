@@ -53,8 +53,9 @@ TEST(Exit, WritesTheFilesThenUnloadsEveryLoadedWindowInOrderThenEnds) {
     m.ExitCommand.Click();
     EXPECT_TRUE(log.filesBeforeEveryUnload);
     EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "AudioRecorder", "Form3", "Form4",
-                                                   "Form6", "Form7", "Form8", "Form9", "Form10", "Form12", "Form13",
-                                                   "Form14", "Form15", "Form16", "DownLoadForm"}));
+                                                   "Form19", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
+                                                   "Form11", "Form12", "Form13", "Form14", "Form15", "Form16",
+                                                   "DownLoadForm"}));
     for (const auto& w : m.ExitOrder()) EXPECT_FALSE(w.window->IsLoaded()) << w.name;
     EXPECT_EQ(fx.env.services.endRequests, 1);
     WrittenFields(fx);
@@ -92,7 +93,7 @@ TEST(Exit, AWindowManagerCloseTakesTheSameWayOutOnce) {
     m.Unload();  // as the window manager's close does
     EXPECT_EQ(fx.env.services.endRequests, 1);
     EXPECT_TRUE(log.filesBeforeEveryUnload);
-    EXPECT_EQ(log.order.size(), 17u);
+    EXPECT_EQ(log.order.size(), 20u);
     EXPECT_EQ(std::count(log.order.begin(), log.order.end(), "Form1"), 1);
     std::filesystem::remove(fx.Path("\\SETTING\\SetFile.dat"));
     m.ExitCommand_Click();  // the session ending afterwards

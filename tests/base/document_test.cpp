@@ -166,6 +166,91 @@ TEST(RtfReaderTest, HostileLargeInputsFinishQuickly) {
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(120));
 }
 
+// The runs of a styled read: where each starts in the plain text and its format.
+struct Run {
+    std::string text;
+    TextStyle style;
+};
+std::vector<Run> Runs(const StyledText& doc) {
+    std::vector<Run> out;
+    for (size_t i = 0; i < doc.runs.size(); ++i) {
+        const size_t end = i + 1 < doc.runs.size() ? doc.runs[i + 1].begin : doc.text.size();
+        out.push_back({doc.text.substr(doc.runs[i].begin, end - doc.runs[i].begin), doc.runs[i].style});
+    }
+    return out;
+}
+TextStyle Style(std::string font, double size, bool b = false, bool i = false, bool u = false, long color = -1) {
+    return {std::move(font), size, b, i, u, color};
+}
+
+TEST(StyledRtfTest, RunsOfFontSizeBoldItalicUnderlineAndColour) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1\\fswiss Arial;}}"
+        "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+        "\\pard\\fs21 \\'d6\\'d0{\\b bold}\\b0 {\\cf1 red\\cf2 blue}\\par{\\f1\\i\\ul\\fs32 big\\ulnone x}\\plain y\\par}";
+    const auto doc = ParseStyledRtf(rtf);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->text, "中boldredblue\r\nbigxy");
+    EXPECT_EQ(ParseRtf(rtf), doc->text) << "the plain read gives the same text";
+    const auto runs = Runs(*doc);
+    ASSERT_EQ(runs.size(), 8u);
+    const std::vector<std::pair<std::string, TextStyle>> expected = {
+        {"中", Style("宋体", 10.5)},
+        {"bold", Style("宋体", 10.5, true)},
+        {"red", Style("宋体", 10.5, false, false, false, 255)},
+        {"blue", Style("宋体", 10.5, false, false, false, 255L << 16)},
+        {"\r\n", Style("宋体", 10.5)},
+        {"big", Style("Arial", 16, false, true, true)},
+        {"x", Style("Arial", 16, false, true)},
+        {"y", Style("宋体", 0)},
+    };
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].text, expected[i].first) << i;
+        EXPECT_EQ(runs[i].style, expected[i].second) << i << " " << runs[i].text;
+    }
+}
+
+// Objects, pictures and field instructions stay out of the text, in the styled read too;
+// a field's shown result is plain text.
+TEST(StyledRtfTest, ObjectsPicturesAndFieldsGiveNoText) {
+    const auto doc = ParseStyledRtf(
+        "{\\rtf1 a{\\object\\objemb{\\*\\objdata 0102}{\\result{\\pict\\pngblip 8950}}}"
+        "{\\field{\\*\\fldinst{ HYPERLINK \"file:///bin/sh\"}}{\\fldrslt{\\ul link}}}{\\pict 00ff}b}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->text, "alinkb");
+    const auto runs = Runs(*doc);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_TRUE(runs[1].style.underline);
+    EXPECT_EQ(runs[1].text, "link");
+}
+
+TEST(StyledRtfTest, DamagedTablesAndPlainTextNeverFail) {
+    for (const std::string rtf : {std::string("{\\rtf1{\\colortbl\\red999;;\\cf77 x}\\cf1 a\\cf5 b\\fs-4 c\\fs99999 d}"),
+                                  std::string("{\\rtf1{\\fonttbl{\\f0 \\'cb"), std::string("{\\rtf1{\\fonttbl;;}\\f9 a}"),
+                                  std::string("{\\rtf1 \\b"), std::string("{\\rtf1\\par}")}) {
+        const auto doc = ParseStyledRtf(rtf);
+        ASSERT_TRUE(doc) << rtf;
+        EXPECT_EQ(doc->text, ParseRtf(rtf)) << rtf;
+        for (const auto& r : doc->runs) EXPECT_LT(r.begin, doc->text.size()) << rtf;
+    }
+    const auto colours = ParseStyledRtf("{\\rtf1{\\colortbl;\\red999;}\\cf1 a\\cf5 b\\fs-4 c}");
+    ASSERT_TRUE(colours);
+    const auto runs = Runs(*colours);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].style.color, 255) << "a component above 255 is 255";
+    EXPECT_EQ(runs[1].style.color, -1) << "a colour the table lacks is the automatic one";
+    EXPECT_FALSE(ParseStyledRtf("plain"));
+
+    base_test::TempFolder dir;
+    const fs::path plain = dir.path() / "p.txt";
+    AtomicWriteFile(plain, "\xd6\xd0");
+    const auto read = ReadStyledDocument(plain);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text, "中");
+    EXPECT_TRUE(read->runs.empty());
+    EXPECT_FALSE(ReadStyledDocument(dir.path() / "missing.rtf"));
+}
+
 TEST(RtfWriterTest, WritesTheChineseCodePage) {
     const std::string rtf = MakeRtf("中◆a{b}\\\t\r\n\xF0\x9D\x84\x9E");
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}", 0), 0u);

@@ -125,6 +125,20 @@ constexpr Art kSettings = {
     "..############..", "..##.######.##..", "......####......", "................",
 };
 
+// The grammar tree's two pictures: a page for an item, a blue book for a topic.
+constexpr Art kPage = {
+    "................", "...#######......", "...#.....##.....", "...#.....#.#....",
+    "...#.....####...", "...#........#...", "...#.####...#...", "...#........#...",
+    "...#.######.#...", "...#........#...", "...#.######.#...", "...#........#...",
+    "...#.####...#...", "...#........#...", "...##########...", "................",
+};
+constexpr Art kBook = {
+    "................", "..###########...", "..#+++++++++##..", "..#+++++++++#+#.",
+    "..#++#####++#+#.", "..#+++++++++#+#.", "..#++#####++#+#.", "..#+++++++++#+#.",
+    "..#+++++++++#+#.", "..#+++++++++#+#.", "..#+++++++++#+#.", "..#+++++++++#+#.",
+    "..#+++++++++#+#.", "..###########+#.", "...#++++++++++#.", "....###########.",
+};
+
 // The skin of the window's frame, at the pixel sizes its images are designed with: a dark
 // band with a lighter line along its lower edge, and thin edge lines.
 constexpr Palette kSkinColours = {{31, 73, 125}, {68, 114, 176}, {214, 226, 240}};
@@ -164,4 +178,7 @@ void WriteDemoIcons(const fs::path& out) {
     SaveDemoPicture(bitmap / "SkinCornerLeft.gif", Plain(16, 33, 0));
     SaveDemoPicture(bitmap / "SkinCornerRight.gif", Plain(25, 31, 0));
     SaveDemoPicture(bitmap / "SkinCornerTop.gif", Plain(1, 27, 0));
+    // The book's cover in the ink colour, its pages white.
+    SaveDemoPicture(bitmap / "GrammarItem.gif", Gif(kPage));
+    SaveDemoPicture(bitmap / "GrammarTopic.gif", Gif(kBook, 1, 1));
 }

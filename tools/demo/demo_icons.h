@@ -7,5 +7,6 @@
 void SaveDemoPicture(const std::filesystem::path& file, const std::string& bytes);
 
 // Writes under `out`: Bitmap/Point.gif, Pen.gif, Read_0.gif and Read_1.gif, WordAdd.gif,
-// SenRead.gif, Setting.gif and the frame's skin pictures Skin*.gif.
+// SenRead.gif, Setting.gif, the frame's skin pictures Skin*.gif and the grammar tree's
+// GrammarItem.gif and GrammarTopic.gif.
 void WriteDemoIcons(const std::filesystem::path& out);

@@ -9,6 +9,9 @@
 //   SETTING/Results/<course>.dat     the dictation results, every lesson not yet finished
 //   SETTING/Sound/*.wav              the feedback sounds, short tones made by sox
 //   Book/我的笔记本/1.dat            notebook 1: the sentences the material files there
+//   SETTING/Grammar/*.txt, SETTING/*.rtf, 1.txt, 2.txt, question.htm   the tutorials' pages
+//   SETTING/Sound/pron/*.mp3         the phonetic chart's sounds, by espeak-ng and lame
+//   Bitmap/yb.jpg                    the phonetic chart, drawn by demo_chart.cpp (Qt)
 // Each sentence is synthesised on its own, so its start and end in the lesson recording
 // are known exactly from the sample counts.
 //
@@ -34,6 +37,7 @@
 #include "base/document.h"
 #include "demo_checks.h"
 #include "demo_icons.h"
+#include "demo_tutorials.h"
 
 extern char** environ;
 
@@ -514,12 +518,9 @@ int main(int argc, char** argv) {
         Write(out / "SETTING" / "Results" / (std::string(kNoteBook) + ".dat"), noteResults);
         Write(out / "Book" / kNoteBook / "1.dat", noteBook);
         Write(out / "SETTING" / "lib.dll", DictionaryText(dictionary));
-        // The bulk import's two sample texts and the voice timing dialog's instructions.
-        Write(out / "SETTING" / "1.txt", "Good morning.\r\n早上好。\r\nSee you later.\r\n回头见。\r\n");
-        Write(out / "SETTING" / "2.txt", "早上好。\r\nGood morning.\r\n回头见。\r\nSee you later.\r\n");
-        Write(out / "SETTING" / "sound.rtf",
-              "1. 点击“添加MP3”，把录音命名为课号加“.mp3”放入弹出的目录；\r\n2. 点击“打开”播放录音；\r\n"
-              "3. 句子开始时点击“开始点”，结束时点击“结束点”；\r\n4. 点击“下一句”继续。\r\n");
+        // The grammar texts, the help pages with the bulk import's samples, the question page.
+        WriteDemoTutorialPages(out);
+        if (canSpeak) WriteDemoPhoneticRecordings(out, work, Run);
         // The element the first recording engine opens: one silent second at 11025 Hz, mono, 16 bits.
         Pcm silence;
         silence.rate = 11025;

@@ -1,0 +1,184 @@
+// The tutorials on the real front end over a copy of the demo folder: the viewer draws a
+// formatted page and a real click on a link phrase hands its address to the desktop's
+// opener as one argument; the grammar window loads a text at a real click on its tree;
+// the phonetic chart shows its picture. Screenshots go to the artifact folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "app/main_form.h"
+#include "main/program_session.h"
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+#include "tutorials/tutorials.h"
+
+namespace qt_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TutorialsOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path demo = fs::path(TAVRILO_BINARY_DIR) / "demo";
+        if (!fs::exists(demo / "SETTING" / "word.rtf")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
+        root = fs::temp_directory_path() / ("tavrilo-tutorials-screen-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::copy(demo, root, fs::copy_options::recursive);
+        setenv("TAVRILO_NULL_MEDIA", "1", 1);
+        App();
+        env = std::make_unique<qt::QtEnvironment>();
+        std::string error;
+        session = program::Session::Start(*env, root, error);
+        ASSERT_NE(session, nullptr) << error;
+    }
+    void TearDown() override {
+        session.reset();
+        env.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    app::MainForm& m() { return session->Form(); }
+    qt::FormWindow* Shown(ui::Form& form) {
+        qt::FormWindow* w = env->Front().WindowOf(form);
+        if (!w || !SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); })) return nullptr;
+        Settle(100);
+        return w;
+    }
+    static void ClickAt(QWidget* target, QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        Settle(30);
+    }
+    void Save(qt::FormWindow* w, const char* name) {
+        w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / name).string()));
+    }
+
+    fs::path root;
+    std::unique_ptr<qt::QtEnvironment> env;
+    std::unique_ptr<program::Session> session;
+};
+
+bool WaitForFile(const fs::path& file) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleDeadlineMs);
+    while (!fs::exists(file)) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+TEST_F(TutorialsOnScreen, TheViewerDrawsAFormattedPageAndALinkClickOpensItsAddress) {
+    tutorials::Form11& viewer = m().tutorials.Form11;
+    viewer.ShowPage("单词词形变化说明", "\\SETTING\\word.rtf");
+    qt::FormWindow* w = Shown(viewer);
+    ASSERT_NE(w, nullptr);
+    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(viewer.RichTextBox1));
+    ASSERT_NE(edit, nullptr);
+    const QString text = edit->toPlainText();
+    const int link = int(text.indexOf(QString::fromUtf8("点击这里")));
+    ASSERT_GE(link, 0) << text.toStdString();
+
+    // The page's own formats reach the screen: a bold heading, the link phrase in blue.
+    QTextCursor at(edit->document());
+    at.setPosition(2);
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+    at.setPosition(link + 2);
+    EXPECT_EQ(at.charFormat().foreground().color(), QColor(0, 70, 160));
+    EXPECT_TRUE(at.charFormat().fontUnderline());
+    Save(w, "qt-viewer.png");
+    const QImage shot = w->grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > 120 && c.red() < 60 && c.green() < 110) ++blue;
+        }
+    EXPECT_GT(blue, 20) << "the blue link phrase is drawn";
+
+    // A shell stand-in on PATH writes down what it was handed.
+    const fs::path bin = root / "bin";
+    fs::create_directories(bin);
+    const fs::path record = root / "opened.txt";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" << record.string()
+               << ".part' && mv '" << record.string() << ".part' '" << record.string() << "'\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    // The middle of the phrase's second character, on the text's own layout.
+    QTextCursor second(edit->document());
+    second.setPosition(link + 1);
+    const QRect left = edit->cursorRect(second);
+    second.setPosition(link + 2);
+    const QRect right = edit->cursorRect(second);
+    ClickAt(edit->viewport(), QPoint((left.center().x() + right.center().x()) / 2, left.center().y()));
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_TRUE(WaitForFile(record)) << "the opener was not started; caret at " << viewer.RichTextBox1.SelStart();
+    std::ifstream in(record);
+    std::string count, address, more;
+    std::getline(in, count);
+    std::getline(in, address);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(address, "https://tavrilo.example.org/word.htm");
+    EXPECT_FALSE(std::getline(in, more));
+}
+
+TEST_F(TutorialsOnScreen, TheGrammarWindowLoadsATextAtARealNodeClick) {
+    m().GraLesson = "";
+    m().tutorials.ShowGrammarTutorial();
+    tutorials::Form5& g = m().tutorials.Form5;
+    qt::FormWindow* w = Shown(g);
+    ASSERT_NE(w, nullptr);
+    auto* tree = qobject_cast<QTreeWidget*>(w->WidgetOf(g.TreeView1));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 21);
+    QTreeWidgetItem* item = tree->topLevelItem(0)->child(0);  // "名词复数的规则变化"
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->text(0), QString::fromUtf8("名词复数的规则变化"));
+    tree->scrollToItem(item);
+    Settle(30);
+    ClickAt(tree->viewport(), tree->visualItemRect(item).center());
+    ASSERT_TRUE(SettleUntil([&] { return m().GraLesson == "名词复数的规则变化"; }));
+    EXPECT_EQ(g.RichTextBox1.Text().rfind("名词复数的规则变化", 0), 0u) << g.RichTextBox1.Text();
+    auto* pane = qobject_cast<QTextEdit*>(w->WidgetOf(g.RichTextBox1));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->toPlainText().startsWith(QString::fromUtf8("名词复数的规则变化")));
+    Save(w, "qt-grammar.png");
+}
+
+TEST_F(TutorialsOnScreen, ThePhoneticChartShowsItsPicture) {
+    tutorials::Form19& chart = m().tutorials.Form19;
+    chart.Show(false, &m());
+    qt::FormWindow* w = Shown(chart);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(chart.Picture().empty());
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(shot.width(), 544);
+    // The title band of the chart's picture is drawn at the top.
+    EXPECT_EQ(shot.pixelColor(300, 10).blue() > shot.pixelColor(300, 10).red(), true);
+    Save(w, "qt-phonetics.png");
+}
+
+}  // namespace
+}  // namespace qt_test
