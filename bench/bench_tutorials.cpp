@@ -19,7 +19,7 @@ void BM_GrammarTutorialOpen(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) text += "情态动词 must 表示推测：He must be at home now.\r\n";
     base::WriteDocumentText(grammar / "比较need和dare.txt", text);
     // The last node of the tree: the search walks all of it.
-    m.GraLesson = "比较need和dare";
+    m.tutorials.GraLesson = "比较need和dare";
     tutorials::Form5& g = m.tutorials.Form5;
     for (auto _ : state) {
         m.tutorials.ShowGrammarTutorial();

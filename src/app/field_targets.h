@@ -10,6 +10,7 @@
 #include "menus/menus.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
+#include "tutorials/tutorials.h"
 #include "reading/reading.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
@@ -106,6 +107,6 @@ inline std::string& ToolColor(MainForm& m) { return m.fillin.ToolColor; }
 inline ui::Control& EnglishCoverColorLabel(MainForm& m) { return m.EnglishCoverColorLabel(); }
 inline ui::Control& ChineseCoverColorLabel(MainForm& m) { return m.ChineseCoverColorLabel(); }
 inline int& DicIndex(MainForm& m) { return m.menus.DicIndex; }
-inline std::string& GraLesson(MainForm& m) { return m.GraLesson; }
+inline std::string& GraLesson(MainForm& m) { return m.tutorials.GraLesson; }
 
 }  // namespace app::settings::target

@@ -131,7 +131,6 @@ public:
     // Settings chosen in the popup menus and read by the study modes.
     double MiniNextLesson = 0;        // mini player: 0 loops the lesson, any other value the course
     int WriteTestMode = 0;            // 0 practice, 1 test
-    std::string GraLesson;            // the grammar item last opened
     // The general settings slots no subsystem reads (app/settings_slots.h).
     settings::SlotTexts TMSlots;
 

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "base/document.h"
 #include "tutorials/grammar_tree.h"
+#include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 
 namespace tutorials {
@@ -74,11 +75,11 @@ void Form5::Form_Load() {
     RichTextBox1.SetText("");
     AddNodes();
     for (int i = 1; i <= TreeView1.NodeCount(); ++i) ui::Guarded([&] { TreeView1.NodeAt(i).SetExpanded(true); });
-    LoadGrammarText(m.GraLesson);
+    LoadGrammarText(m.tutorials.GraLesson);
     const int last = std::min(TreeView1.NodeCount(), kGrammarSearchLimit);
     for (int i = 1; i <= last; ++i) {
         ui::TreeNode& node = TreeView1.NodeAt(i);
-        if (GrammarName(FullPath(node)) != m.GraLesson) continue;
+        if (GrammarName(FullPath(node)) != m.tutorials.GraLesson) continue;
         TreeView1.SetSelectedItem(&node);
         break;
     }
@@ -114,7 +115,7 @@ bool Form5::LoadGrammarText(std::string_view name) {
 void Form5::TreeView1_NodeClick(ui::TreeNode& node) {
     const std::string name = GrammarName(FullPath(node));
     if (!LoadGrammarText(name)) Env().Desktop().MsgBox(kNoFile, ui::mb::OkOnly, kProgramTitle);
-    m.GraLesson = name;
+    m.tutorials.GraLesson = name;
 }
 
 }  // namespace tutorials

@@ -1,6 +1,8 @@
 #pragma once
 // The tutorials subsystem: the grammar tutorial, the phonetic chart, the document viewer
 // with the help pages, and the commands of the "更多" menu.
+#include <string>
+
 #include "tutorials/document_viewer.h"
 #include "tutorials/grammar_form.h"
 #include "tutorials/phonetic_chart.h"
@@ -26,6 +28,9 @@ public:
     void WebSite_Click();
     // The grammar tutorial, modeless and owned by the main window.
     void ShowGrammarTutorial();
+
+    // The grammar name last chosen in the grammar tutorial, kept in the settings file.
+    std::string GraLesson;
 
     tutorials::Form5 Form5;
     tutorials::Form11 Form11;

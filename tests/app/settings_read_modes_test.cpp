@@ -13,6 +13,7 @@
 #include "menus/menus.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
+#include "tutorials/tutorials.h"
 #include "reading/reading.h"
 
 namespace app_test {
@@ -101,7 +102,7 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
         EXPECT_EQ(m.Option3.Value(), o.backupEngine);
         EXPECT_EQ(m.Option4.Value(), !o.backupEngine);
         EXPECT_EQ(m.reading.RunCount, o.runCount);
-        EXPECT_EQ(m.GraLesson, o.text) << "a text field is taken as it is";
+        EXPECT_EQ(m.tutorials.GraLesson, o.text) << "a text field is taken as it is";
 
         // The values held come back in the next save as they are held.
         m.SetDat();

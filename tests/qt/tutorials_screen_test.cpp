@@ -145,7 +145,7 @@ TEST_F(TutorialsOnScreen, TheViewerDrawsAFormattedPageAndALinkClickOpensItsAddre
 }
 
 TEST_F(TutorialsOnScreen, TheGrammarWindowLoadsATextAtARealNodeClick) {
-    m().GraLesson = "";
+    m().tutorials.GraLesson = "";
     m().tutorials.ShowGrammarTutorial();
     tutorials::Form5& g = m().tutorials.Form5;
     qt::FormWindow* w = Shown(g);
@@ -159,7 +159,7 @@ TEST_F(TutorialsOnScreen, TheGrammarWindowLoadsATextAtARealNodeClick) {
     tree->scrollToItem(item);
     Settle(30);
     ClickAt(tree->viewport(), tree->visualItemRect(item).center());
-    ASSERT_TRUE(SettleUntil([&] { return m().GraLesson == "名词复数的规则变化"; }));
+    ASSERT_TRUE(SettleUntil([&] { return m().tutorials.GraLesson == "名词复数的规则变化"; }));
     EXPECT_EQ(g.RichTextBox1.Text().rfind("名词复数的规则变化", 0), 0u) << g.RichTextBox1.Text();
     auto* pane = qobject_cast<QTextEdit*>(w->WidgetOf(g.RichTextBox1));
     ASSERT_NE(pane, nullptr);

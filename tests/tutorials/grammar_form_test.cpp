@@ -14,7 +14,7 @@ struct GrammarForm : TutorialsFixture {
     Form5& g = m.tutorials.Form5;
 
     void Open(const std::string& remembered) {
-        m.GraLesson = remembered;
+        m.tutorials.GraLesson = remembered;
         m.tutorials.ShowGrammarTutorial();
     }
     int Selected() const { return g.TreeView1.SelectedItem() ? g.TreeView1.SelectedItem()->Index() : 0; }
@@ -81,7 +81,7 @@ TEST_F(GrammarForm, ReopensAtTheRememberedName) {
         Open(c.remembered);
         EXPECT_EQ(g.RichTextBox1.Text(), c.text) << c.remembered;
         EXPECT_EQ(Selected(), c.selected) << c.remembered;
-        EXPECT_EQ(m.GraLesson, c.remembered);
+        EXPECT_EQ(m.tutorials.GraLesson, c.remembered);
         EXPECT_EQ(g.TreeView1.NodeCount(), kGrammarNodeCount) << "built anew, not added to";
         g.Unload();
     }
@@ -94,10 +94,10 @@ TEST_F(GrammarForm, ANodeClickLoadsItsTextOrSaysTheFileIsMissing) {
     Open("");
     d.ClickNode(g.TreeView1.NodeAt(16));
     EXPECT_EQ(g.RichTextBox1.Text(), "代词总论");
-    EXPECT_EQ(m.GraLesson, "代词");
+    EXPECT_EQ(m.tutorials.GraLesson, "代词");
     d.ClickNode(g.TreeView1.NodeAt(22));
     EXPECT_EQ(g.RichTextBox1.Text(), "myself");
-    EXPECT_EQ(m.GraLesson, "反身代词") << "an item's name is its own caption";
+    EXPECT_EQ(m.tutorials.GraLesson, "反身代词") << "an item's name is its own caption";
 
     // Clicking the shown node again loads its file again.
     WriteGrammar("反身代词", "myself, himself");
@@ -110,11 +110,11 @@ TEST_F(GrammarForm, ANodeClickLoadsItsTextOrSaysTheFileIsMissing) {
     EXPECT_EQ(fx.env.services.boxes[0].title, "Tavrilo") << "the program's own title, not 提示";
     EXPECT_EQ(fx.env.services.boxes[0].icon(), 0);
     EXPECT_EQ(g.RichTextBox1.Text(), "myself, himself") << "the pane keeps what it showed";
-    EXPECT_EQ(m.GraLesson, "相互代词") << "a missing file's name is remembered too";
+    EXPECT_EQ(m.tutorials.GraLesson, "相互代词") << "a missing file's name is remembered too";
 
     // The next opening selects that node, loads nothing and says nothing.
     g.Unload();
-    Open(m.GraLesson);
+    Open(m.tutorials.GraLesson);
     EXPECT_EQ(Selected(), 23);
     EXPECT_EQ(g.RichTextBox1.Text(), "");
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(GrammarForm, BadGrammarFilesNeverStopTheWindow) {
         fx.WriteBytes("\\SETTING\\Grammar\\名词.txt", c.bytes);
         d.ClickNode(g.TreeView1.NodeAt(1));
         EXPECT_TRUE(g.Visible()) << c.what;
-        EXPECT_EQ(m.GraLesson, "名词") << c.what;
+        EXPECT_EQ(m.tutorials.GraLesson, "名词") << c.what;
     }
     EXPECT_EQ(g.RichTextBox1.TextLength(), 5 * 1024 * 1024);
     fx.WriteBytes("\\SETTING\\Grammar\\名词.txt", "{\\rtf1 a{\\object{\\*\\objdata 0102}}{\\pict 89504e47}b}");
@@ -167,13 +167,13 @@ TEST_F(GrammarForm, TheRememberedNameSurvivesTheSettingsFileAndANewStart) {
     WriteGrammar("特殊的虚拟语气词：should", "should 的用法");
     Open("");
     d.ClickNode(g.TreeView1.NodeAt(166));
-    ASSERT_EQ(m.GraLesson, "特殊的虚拟语气词：should");
+    ASSERT_EQ(m.tutorials.GraLesson, "特殊的虚拟语气词：should");
     m.SetDat();
     {
         testing_support::ProgramFixture again(fx.Root(), 0);
         app::MainForm& m2 = again.Form();
         m2.Load();
-        EXPECT_EQ(m2.GraLesson, "特殊的虚拟语气词：should");
+        EXPECT_EQ(m2.tutorials.GraLesson, "特殊的虚拟语气词：should");
         m2.tutorials.ShowGrammarTutorial();
         EXPECT_EQ(m2.tutorials.Form5.RichTextBox1.Text(), "should 的用法");
         EXPECT_EQ(m2.tutorials.Form5.TreeView1.SelectedItem()->Index(), 166);
