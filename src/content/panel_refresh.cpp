@@ -75,7 +75,9 @@ void Content::RefreshAfterLoading() {
         }
     }
 
-    // Fill-in buttons, the notebook player, and the menus that depend on the course.
+    // Fill-in buttons, the notebook player, the menus that depend on the course, and the
+    // title-bar link, which opens the more menu from the first lesson on.
+    m.RegLabel.SetCaption("更多");
     m.fillin.SetCurrentNext();
     m.video.SetNoteVideo();
     const bool noteBook = IsNoteBook(m.CurrentBook);

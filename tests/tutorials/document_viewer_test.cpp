@@ -244,3 +244,30 @@ TEST_F(DocumentViewer, TheFrameAt120Dpi) {
 
 }  // namespace
 }  // namespace tutorials::testing
+
+namespace tutorials::testing {
+namespace {
+
+// From the first lesson on, the title-bar link reads "更多" and its release pops up the more
+// menu, whose commands then run.
+TEST(MoreMenu, TheTitleBarLinkOpensItFromTheFirstLessonOn) {
+    testing_support::ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    EXPECT_EQ(m.RegLabel.Caption(), "语音");
+    fx.OpenNode(6);
+    ASSERT_GT(m.AllSenCount, 0);
+    EXPECT_EQ(m.RegLabel.Caption(), "更多");
+    fx.WriteBytes("\\SETTING\\question.htm", "<html></html>");
+    fx.env.services.popupChoices.push_back(&m.menus.Form4.tsn);
+    m.menus.RegLabel_MouseDown(1, 0, 0, 0);
+    m.menus.RegLabel_MouseUp(1, 0, 0, 0);
+    ASSERT_EQ(fx.platform.handles.shell->opened.size(), 1u);
+    EXPECT_EQ(fx.platform.handles.shell->opened[0], FileAddress(fx.Path("\\SETTING\\question.htm")));
+    fx.env.services.popupChoices.push_back(&m.menus.Form4.WebSite);
+    m.menus.RegLabel_MouseUp(1, 0, 0, 0);
+    ASSERT_EQ(fx.platform.handles.shell->opened.size(), 2u);
+    EXPECT_EQ(fx.platform.handles.shell->opened[1], DefaultWebPage(WebPage::Home));
+}
+
+}  // namespace
+}  // namespace tutorials::testing
