@@ -253,7 +253,7 @@ constexpr Designed kDesigned[] = {
     {"Picture8", -1, "VideoModePicture", -1, 75, 360, 8955, 5490, Show},
     {"Picture9", -1, "Picture8", -1, 0, 0, 8955, 5490, Show},
     {"Label3", 0, "VideoModePicture", -1, -45, 6240, 135, 60, Show},
-    {"Picture4", -1, "VideoModePicture", -1, 1538, 6570, 6000, 480, Show},
+    {"Picture4", -1, "VideoModePicture", -1, 1538, 6285, 6000, 765, Show},  // holds the tall play button
     {"Picture7", 36, "VideoModePicture", -1, 75, 6470, 3000, 360, Hide},
     {"Label1", 56, "Picture7", 36, 120, 30, K, K, Show},
     // The subtitle switches right of the toolbar's buttons.

@@ -34,22 +34,25 @@ void Video::BindToolbar() {
     m.VideoModePicture.Click = [this] { m.dictionary.Form3.Hide(); };
     m.VideoModePicture.MouseMove = [this](int, int, double, double) { m.VideoSenTipPicture().SetVisible(false); };
 
+    // The faces stand for the toolbar's pictures; the end-of-lesson tip names "■".
     const struct {
         ui::Button& button;
         double left, top, width, height;
         const char* tip;
+        const char* face;
     } toolbar[] = {
-        {m.VideoBegainCommand, 2025, 135, 630, 480, "停止播放并返回首句"},
-        {m.VideoBackCommand, 2685, 135, 750, 480, "上一句"},
-        {m.VideoReadCommand, 3435, 15, 660, 735, "播放"},
-        {m.VideoPauseCommand, 3435, 15, 660, 735, "暂停"},
-        {m.VideoNextCommand, 4095, 135, 750, 480, "下一句"},
-        {m.VideoPlayCommand, 4845, 135, 555, 480, "复读当前句子"},
+        {m.VideoBegainCommand, 2025, 135, 630, 480, "停止播放并返回首句", "■"},
+        {m.VideoBackCommand, 2685, 135, 750, 480, "上一句", "|◀"},
+        {m.VideoReadCommand, 3435, 15, 660, 735, "播放", "▶"},
+        {m.VideoPauseCommand, 3435, 15, 660, 735, "暂停", "❚❚"},
+        {m.VideoNextCommand, 4095, 135, 750, 480, "下一句", "▶|"},
+        {m.VideoPlayCommand, 4845, 135, 555, 480, "复读当前句子", "↻"},
     };
     for (const auto& b : toolbar) {
         b.button.SetContainer(&m.Picture4);
         b.button.Move(b.left, b.top, b.width, b.height);
         b.button.SetToolTipText(b.tip);
+        if (b.button.Picture().empty()) b.button.SetCaption(b.face);
         b.button.SetVisible(&b.button != &m.VideoPauseCommand);
     }
 }

@@ -47,6 +47,18 @@ protected:
     app::MainForm& m = w.m;
 };
 
+TEST_P(VideoPlayback, EveryToolbarButtonShowsAFaceWhollyInsideTheToolbar) {
+    for (const ui::Button* b : {&m.VideoBegainCommand, &m.VideoBackCommand, &m.VideoReadCommand, &m.VideoPauseCommand,
+                                &m.VideoNextCommand, &m.VideoPlayCommand}) {
+        SCOPED_TRACE(b->Name());
+        EXPECT_EQ(b->Container(), &m.Picture4);
+        EXPECT_FALSE(b->Caption().empty() && b->Picture().empty());
+        EXPECT_LE(b->Top() + b->Height(), m.Picture4.Height()) << "cut off by the toolbar";
+        EXPECT_LE(b->Left() + b->Width(), m.Picture4.Width()) << "cut off by the toolbar";
+    }
+    EXPECT_EQ(m.VideoBegainCommand.Caption(), "■");  // the face the end-of-lesson tip names
+}
+
 TEST_P(VideoPlayback, TheSentenceFollowsThePlayerAndTheLessonEndStops) {
     m.video.VideoReadCommand_Click();
     EXPECT_TRUE(w.Playing() || Backup());
