@@ -149,9 +149,12 @@ void Fonts::LayOutWordListRows(double step, double pronSize) {
 
     for (int i = 1; i <= n; ++i) {
         const std::pair<ui::ControlArray<ui::Label>*, int> columns[] = {{&word, w1}, {&pron, w2}, {&meaning, w3}};
-        for (const auto& [column, w] : columns) {
-            Guarded([&] { (*column)[i].SetAutoSize(false); });
-            Guarded([&] { (*column)[i].SetWidth((*column)[w].Width()); });
+        for (const auto& entry : columns) {
+            // Named, not bound: lambdas may not capture structured bindings before C++20 on clang.
+            ui::ControlArray<ui::Label>& column = *entry.first;
+            const int widest = entry.second;
+            Guarded([&] { column[i].SetAutoSize(false); });
+            Guarded([&] { column[i].SetWidth(column[widest].Width()); });
         }
         Guarded([&] {
             m.EnglishClickLabel[i].SetWidth(m.Label1[app::MainControls::kWordListChineseHead].Left() -
