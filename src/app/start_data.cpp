@@ -9,6 +9,8 @@
 #include "base/document.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
+#include "fillin/fill_in.h"
+#include "modes/modes.h"
 #include "fonts/fonts.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
@@ -79,12 +81,17 @@ void StartUp::TakeAnswerBoxMenus() {
         box->SetContextMenuSuppressed(true);
 }
 
-// Step 10. PENDING: LastSenHash1, KeyWordCursor, TokenCaretCount, SenSetWord, AllSetWord,
-// CtrlDown and BackTargetFixed get their start values with their owners.
+// Step 10. The lesson loader's last-record hash and the token search's caret count are
+// state that our loader and search do not keep, so they have no variable to set.
 void StartUp::SetWorkingVariables() {
+    m.fillin.KeyWordCursor = 0;
     m.presenter.CaretStartPos = 1;
     m.presenter.CaretEndPos = 1;
     m.content.TokenPos = 0;
+    m.modes.SenSetWord = false;
+    m.modes.AllSetWord = false;
+    m.modes.CtrlDown = false;
+    m.dictation.BackTargetFixed = false;
 }
 
 // Step 11.
