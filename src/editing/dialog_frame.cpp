@@ -1,5 +1,6 @@
 #include "editing/dialog_frame.h"
 
+#include "app/main_controls.h"
 #include "editing/picture_size.h"
 #include "ui/guarded.h"
 #include "ui/shapes.h"
@@ -130,17 +131,21 @@ void BuildDialogTitle(ui::Image& icon, ui::Label& title, const char* caption, Ti
     title.SetForeColor(ui::color::White);
     title.SetBackStyle(0);
     title.SetFontBold(true);
+    title.SetAutoSize(true);  // sized by its bold caption, so nothing of it is cut
     title.SetVisible(true);
 }
 
 void BuildDialogTitle(ui::ControlArray<ui::Image>& icons, ui::ControlArray<ui::Label>& labels, const char* caption,
                       TitlePlace place) {
     BuildDialogTitle(icons.LoadIfMissing(kTitleIcon), labels.LoadIfMissing(kTitleLabel), caption, place);
+    // The arrays' templates are not part of the dialog: shown, they would lie over the title.
+    icons[0].SetVisible(false);
+    labels[0].SetVisible(false);
 }
 
 void PlaceCloseButton(ui::Control& button, double left) {
     button.Move(left, 0, kCloseWidth, kCloseHeight);
-    button.SetCaption("");
+    button.SetCaption(app::MainControls::kCloseButtonFace);
 }
 
 }  // namespace editing

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "app/main_controls.h"
 #include "editing/picture_size.h"
 #include "ui/button.h"
 #include "ui/headless/headless_environment.h"
@@ -124,6 +125,18 @@ protected:
     base::ProgramFolder folder_;
     ui::HeadlessEnvironment env_;
 };
+
+TEST_F(DialogFrameTest, TheTitleRowShowsOnlyItsIconAndWholeCaptionAndTheCloseButtonAFace) {
+    auto d = Make(ScalingRule::TypeBased, 96);
+    EXPECT_FALSE(d->IconImage[0].Visible()) << "a template lies over the title";
+    EXPECT_FALSE(d->Label1[0].Visible()) << "a template lies over the title";
+    EXPECT_TRUE(d->IconImage[24].Visible());
+    const ui::Label& title = d->Label1[111];
+    EXPECT_TRUE(title.Visible());
+    EXPECT_TRUE(title.AutoSize());
+    EXPECT_GT(title.Width(), 0);
+    EXPECT_EQ(d->ExitCommand.Caption(), app::MainControls::kCloseButtonFace);
+}
 
 TEST_F(DialogFrameTest, At96DpiTheDesignStaysAndTheDialogWaitsForItsOpener) {
     auto d = Make(ScalingRule::TypeBased, 96);
