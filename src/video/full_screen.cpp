@@ -50,6 +50,9 @@ void Video::xxcc() {
         // The subtitles stand on the video where the layout has just put it, not where the
         // window was before.
         xdp();
+        // The maximising's own timers place the video over the video area again shortly;
+        // the full-screen timer takes it back after them, as after a lesson load.
+        m.FullScreenTimer().Restart();
         return;
     }
     m.form2.AllScreen.SetCaption(kNotFullScreenCaption);

@@ -286,6 +286,21 @@ TEST_F(PlayerWindow, TheBackupEngineRefusesFullScreenWithAMessage) {
 
 // Full screen covers the screen, taskbar included, with the video alone; leaving it keeps
 // the maximised layout it started from.
+TEST_F(PlayerWindow, FullScreenStaysWholeAfterTheLayoutTimersOfTheMaximisingFire) {
+    ASSERT_EQ(m.WindowsMode, "0");
+    const double screenW = desktop().screenWidthPx * 15.0, screenH = desktop().screenHeightPx * 15.0;
+    m.form2.AllScreen.RaiseClick();
+    ASSERT_EQ(m.form2.AllScreen.Caption(), kFull);
+    // The maximising that full screen starts with re-places the video over the video area
+    // 300 and 500 ms later; the full-screen timer takes it back after them.
+    w.d.Advance(3000);
+    EXPECT_EQ(player.Left(), 0);
+    EXPECT_EQ(player.Top(), 0);
+    EXPECT_EQ(player.Width(), screenW);
+    EXPECT_EQ(player.Height(), screenH);
+    EXPECT_LE(m.Form15.Top() + m.Form15.Height(), screenH) << "the subtitles stay on the screen";
+}
+
 TEST_F(PlayerWindow, FullScreenFromTheNormalWindowAndBack) {
     ASSERT_EQ(m.WindowsMode, "0");
     const double screenW = desktop().screenWidthPx * 15.0, screenH = desktop().screenHeightPx * 15.0;
