@@ -31,6 +31,7 @@
 #include "main/program_session.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
+#include "opener_stand_in.h"
 #include "qt_test_app.h"
 
 namespace qt_test {
@@ -312,19 +313,10 @@ TEST_F(SessionOnDemo, TheDemoIconsAreLoadedAtStartUp) {
 
 // The desktop's opener, replaced by a script that writes down its arguments.
 TEST_F(SessionOnDemo, TheMailLinkHandsTheOpenerOneArgument) {
-    const fs::path bin = demo->Root() / "bin";
-    fs::create_directories(bin);
-    const fs::path record = demo->Root() / "opened.txt";
-    {
-        std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" << record.string()
-               << ".part' && mv '" << record.string() << ".part' '" << record.string() << "'\n";
-    }
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    OpenerStandIn opener(demo->Root());
+    const fs::path& record = opener.Record();
     session->Form().mailLabel.Click();
-    setenv("PATH", oldPath.c_str(), 1);
+    opener.Restore();
     ASSERT_TRUE(WaitFor([&] { return fs::exists(record); })) << "the opener was not started";
     std::ifstream in(record);
     std::string count, address, more;

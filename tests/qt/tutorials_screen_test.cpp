@@ -23,6 +23,7 @@
 #include "main/program_session.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
+#include "opener_stand_in.h"
 #include "qt_test_app.h"
 #include "tutorials/tutorials.h"
 
@@ -115,17 +116,8 @@ TEST_F(TutorialsOnScreen, TheViewerDrawsAFormattedPageAndALinkClickOpensItsAddre
     EXPECT_GT(blue, 20) << "the blue link phrase is drawn";
 
     // A shell stand-in on PATH writes down what it was handed.
-    const fs::path bin = root / "bin";
-    fs::create_directories(bin);
-    const fs::path record = root / "opened.txt";
-    {
-        std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" << record.string()
-               << ".part' && mv '" << record.string() << ".part' '" << record.string() << "'\n";
-    }
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    OpenerStandIn opener(root);
+    const fs::path& record = opener.Record();
     // The middle of the phrase's second character, on the text's own layout.
     QTextCursor second(edit->document());
     second.setPosition(link + 1);
@@ -133,7 +125,7 @@ TEST_F(TutorialsOnScreen, TheViewerDrawsAFormattedPageAndALinkClickOpensItsAddre
     second.setPosition(link + 2);
     const QRect right = edit->cursorRect(second);
     ClickAt(edit->viewport(), QPoint((left.center().x() + right.center().x()) / 2, left.center().y()));
-    setenv("PATH", oldPath.c_str(), 1);
+    opener.Restore();
     ASSERT_TRUE(WaitForFile(record)) << "the opener was not started; caret at " << viewer.RichTextBox1.SelStart();
     std::ifstream in(record);
     std::string count, address, more;
