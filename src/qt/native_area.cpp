@@ -37,6 +37,11 @@ void NativeArea::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
 void NativeArea::RepeatMove() {
     if (!isVisible() || !window_.Model()) return;
     const QPoint global = QCursor::pos();
+    // The pointer rests only if it stood here a whole interval ago: a fresh move is not
+    // reported as resting the moment after it.
+    const bool rested = lastSeen_ == global;
+    lastSeen_ = global;
+    if (!rested) return;
     const QPoint local = mapFromGlobal(global);
     if (!rect().contains(local)) return;
     // Only the topmost window under the pointer hears it (not a window covering this one).

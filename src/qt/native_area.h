@@ -5,8 +5,11 @@
 // engine's window inside it takes no input, so its pointer reports reach here. While the
 // pointer rests on it the move report is repeated, as a player does, so the program can
 // tell that the pointer has stopped.
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace ui {
 class Control;
@@ -19,7 +22,7 @@ class FormWindow;
 class NativeArea : public QWidget {
     Q_OBJECT
 public:
-    // How often a resting pointer is reported again.
+    // How often a resting pointer is reported again (first after one whole interval at rest).
     static constexpr int kRepeatMs = 500;
 
     NativeArea(FormWindow& window, ui::Control& control, QWidget* parent);
@@ -38,6 +41,7 @@ private:
     FormWindow& window_;
     ui::Control& control_;
     QTimer repeat_;
+    std::optional<QPoint> lastSeen_;
 };
 
 }  // namespace qt

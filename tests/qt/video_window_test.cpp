@@ -9,20 +9,24 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/video_form.h"
+#include "base/number.h"
 #include "content/content.h"
 #include "main/program_session.h"
 #include "modes/mode_table.h"
@@ -170,16 +174,40 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     EXPECT_FALSE(m.VideoPauseCommand.Visible());
     EXPECT_EQ(m.audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Paused);
 
-    // In full screen the pointer's move brings the toolbar; resting, the front end reports it
-    // again at the same place, which takes the toolbar away.
+    // In full screen the pointer's move brings the toolbar; resting a whole report interval,
+    // the front end reports it again at the same place, which takes the toolbar away.
     m.video.xxcc();
     ASSERT_TRUE(SettleUntil([&] { return player->geometry().topLeft() == QPoint(0, 0); }));
+    // The toolbar's states as they come, with when: a loaded machine may run several reports
+    // in one turn of the loop, between two looks at the text.
+    struct State {
+        std::string text;
+        qint64 ms;
+    };
+    std::vector<State> states;
+    QElapsedTimer clock;
+    clock.start();
+    form.Text1.Change = [&, bound = form.Text1.Change] {
+        states.push_back({form.Text1.Text(), clock.elapsed()});
+        if (bound) bound();
+    };
     const QRect full = player->geometry();
     const QPoint rest(full.left() + full.width() / 2 + 7, full.top() + full.height() / 3);
+    states.clear();
     ASSERT_TRUE(platform::testing::detail::Run(
         {"xdotool", "mousemove", std::to_string(rest.x()), std::to_string(rest.y())}));
-    EXPECT_TRUE(SettleUntil([&] { return form.Text1.Text() == "显示工具栏"; })) << "no move report";
-    EXPECT_TRUE(SettleUntil([&] { return form.Text1.Text() == "全屏模式"; })) << "no report while resting";
+    const double twips = 15 * m.DpiRatio;  // the pointer's twips, as the player window reads them
+    const std::string restText = base::NumText(rest.x() * twips) + " " + base::NumText(rest.y() * twips);
+    ASSERT_TRUE(SettleUntil([&] { return form.Text3.Text() == restText; })) << "no move report at " << restText;
+    EXPECT_TRUE(SettleUntil([&] { return !states.empty() && states.back().text == "全屏模式"; }))
+        << "no report while resting";
+    const auto is = [](const char* text) { return [text](const State& s) { return s.text == text; }; };
+    const auto shown = std::find_if(states.begin(), states.end(), is("显示工具栏"));
+    ASSERT_NE(shown, states.end()) << "the move did not show the toolbar";
+    const auto gone = std::find_if(shown, states.end(), is("全屏模式"));
+    ASSERT_NE(gone, states.end()) << "the toolbar did not go";
+    // Load only delays the reports, so the toolbar stays at least about one interval (500 ms).
+    EXPECT_GE(gone->ms - shown->ms, 400) << "the fresh move was taken for a resting pointer";
     EXPECT_FALSE(form.ExitCommand.Visible());
 }
 
