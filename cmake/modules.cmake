@@ -67,11 +67,76 @@ function(tavrilo_front_end)
   set(CMAKE_AUTOMOC ON)
   tavrilo_glob(srcs ${TAVRILO_SRC}/qt)
   tavrilo_add_lib(tavrilo_qt SOURCES ${srcs} DEPS tavrilo_ui Qt6::Widgets)
+  tavrilo_phonetic_font(tavrilo_qt)
   tavrilo_glob(session ${TAVRILO_SRC}/main)
   list(FILTER session EXCLUDE REGEX ".*/main\\.cpp$")
   tavrilo_add_lib(tavrilo_session SOURCES ${session} DEPS tavrilo_program tavrilo_platform_real)
   add_executable(tavrilo ${TAVRILO_SRC}/main/main.cpp)
   target_link_libraries(tavrilo PRIVATE tavrilo_session tavrilo_qt)
+endfunction()
+
+# A Python interpreter that has fontTools, in TAVRILO_FONT_PYTHON (empty when there is none).
+function(tavrilo_find_font_python)
+  find_package(Python3 COMPONENTS Interpreter QUIET)
+  set(found "")
+  foreach(candidate ${Python3_EXECUTABLE} /usr/bin/python3)
+    if(EXISTS ${candidate})
+      execute_process(COMMAND ${candidate} -c "import fontTools.subset"
+        RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+      if(NOT failed)
+        set(found ${candidate})
+        break()
+      endif()
+    endif()
+  endforeach()
+  set(TAVRILO_FONT_PYTHON "${found}" PARENT_SCOPE)
+endfunction()
+
+# DejaVu Sans regular or bold (`style` Book or Bold), in `out`; empty when not installed.
+function(tavrilo_find_dejavu out style file)
+  set(path "")
+  find_program(FC_MATCH fc-match)
+  if(FC_MATCH)
+    # fc-match names a substitute when DejaVu is missing: take only the file itself.
+    execute_process(COMMAND ${FC_MATCH} -f "%{file}" "DejaVu Sans:style=${style}"
+      OUTPUT_VARIABLE matched ERROR_QUIET)
+    get_filename_component(name "${matched}" NAME)
+    if(name STREQUAL file AND EXISTS "${matched}")
+      set(path "${matched}")
+    endif()
+  endif()
+  if(NOT path AND EXISTS /usr/share/fonts/truetype/dejavu/${file})
+    set(path /usr/share/fonts/truetype/dejavu/${file})
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+# The phonetic font "pron", made at build time from DejaVu Sans by tools/fonts/make_pron_font.py
+# (which documents the encoding) and embedded in `target` as the resources :/fonts/pron.ttf and
+# :/fonts/pron-Bold.ttf. Without fontTools or DejaVu the build goes on without it.
+function(tavrilo_phonetic_font target)
+  tavrilo_find_font_python()
+  tavrilo_find_dejavu(regular Book DejaVuSans.ttf)
+  tavrilo_find_dejavu(bold Bold DejaVuSans-Bold.ttf)
+  if(NOT TAVRILO_FONT_PYTHON OR NOT regular OR NOT bold)
+    message(STATUS "phonetic font: needs python3 with fontTools (python3-fonttools) and DejaVu Sans "
+      "(fonts-dejavu-core); not made, phonetics are drawn in a fallback face")
+    set_property(GLOBAL PROPERTY TAVRILO_PRON_FONT "")
+    return()
+  endif()
+  set(script ${CMAKE_SOURCE_DIR}/tools/fonts/make_pron_font.py)
+  set(dir ${CMAKE_BINARY_DIR}/fonts)
+  file(MAKE_DIRECTORY ${dir})
+  add_custom_command(OUTPUT ${dir}/pron.ttf
+    COMMAND ${TAVRILO_FONT_PYTHON} ${script} ${regular} ${dir}/pron.ttf
+    DEPENDS ${script} ${regular} COMMENT "Making the phonetic font pron" VERBATIM)
+  add_custom_command(OUTPUT ${dir}/pron-Bold.ttf
+    COMMAND ${TAVRILO_FONT_PYTHON} ${script} ${bold} ${dir}/pron-Bold.ttf --bold
+    DEPENDS ${script} ${bold} COMMENT "Making the phonetic font pron (bold)" VERBATIM)
+  qt_add_resources(${target} tavrilo_pron_font PREFIX /fonts BASE ${dir}
+    FILES ${dir}/pron.ttf ${dir}/pron-Bold.ttf)
+  message(STATUS "phonetic font: pron made from ${regular} and ${bold}")
+  set_property(GLOBAL PROPERTY TAVRILO_PRON_FONT "${TAVRILO_FONT_PYTHON};${regular};${bold};${dir}")
 endfunction()
 
 # One GoogleTest executable per folder under tests/. tests/support holds shared fixtures.
@@ -228,4 +293,16 @@ function(tavrilo_script_checks)
     PASS_REGULAR_EXPRESSION "Solo: only alpha/ uses it.*Gone is no longer a MainForm variable.*5 MainForm variables, 2 used by one subsystem folder")
   set_tests_properties(SingleOwnerState SingleOwnerStateFlagsNewAndStaleNames PROPERTIES
     LABELS scripts TIMEOUT 60)
+  # The phonetic font's table and the fonts made from it.
+  get_property(font GLOBAL PROPERTY TAVRILO_PRON_FONT)
+  if(font)
+    list(GET font 0 python)
+    list(GET font 1 regular)
+    list(GET font 2 bold)
+    list(GET font 3 dir)
+    add_test(NAME PhoneticFontTable
+      COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/fonts/make_pron_font_test.py
+              ${regular} ${bold} ${dir}/pron.ttf ${dir}/pron-Bold.ttf)
+    set_tests_properties(PhoneticFontTable PROPERTIES LABELS scripts TIMEOUT 120)
+  endif()
 endfunction()

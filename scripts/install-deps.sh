@@ -14,7 +14,7 @@ packages=(
   xvfb xauth x11-utils xdotool libxcb1-dev
   fonts-noto-cjk fonts-dejavu-core
   lame sox ffmpeg
-  python3 ccache
+  python3 python3-fonttools ccache
   clang libclang-rt-14-dev
 )
 

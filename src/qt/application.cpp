@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "qt/phonetic_font.h"
 #include "qt/qt_environment.h"
 
 namespace qt {
@@ -26,6 +27,7 @@ struct Application::Parts {
 
 Application::Application(int& argc, char** argv) : parts_(std::make_unique<Parts>(argc, argv)) {
     QApplication::setApplicationName(QStringLiteral("Tavrilo"));
+    RegisterPhoneticFont();
     QObject::connect(&parts_->app, &QApplication::lastWindowClosed, &parts_->app, &QApplication::quit);
 }
 

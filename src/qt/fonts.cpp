@@ -8,6 +8,8 @@
 #include <functional>
 #include <unordered_map>
 
+#include "qt/phonetic_font.h"
+
 namespace qt {
 namespace {
 
@@ -47,6 +49,8 @@ bool Installed(const QString& family) {
 QString ResolveFamily(const QString& name) {
     static QHash<QString, QString> cache;
     if (auto it = cache.constFind(name); it != cache.constEnd()) return *it;
+    // A front end made on an application of its own (the tests) gets the font as well.
+    RegisterPhoneticFont();
     QString chosen = name;
     if (!Installed(name)) {
         const QString key = name.trimmed().toLower();

@@ -1,7 +1,8 @@
 #pragma once
 // Font names of the program mapped to fonts this machine has. The phonetic font
-// "pron" is not part of the program: it is used when installed, otherwise a font
-// with IPA glyphs stands in. Chinese face names fall back to the Noto CJK fonts.
+// "pron" is used when installed, otherwise the one the build embeds (phonetic_font.h);
+// a build without it falls back to a font with IPA glyphs. Chinese face names fall back
+// to the Noto CJK fonts.
 #include <QFont>
 #include <QString>
 
