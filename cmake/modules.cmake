@@ -302,7 +302,8 @@ function(tavrilo_script_checks)
     list(GET font 3 dir)
     add_test(NAME PhoneticFontTable
       COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/fonts/make_pron_font_test.py
-              ${regular} ${bold} ${dir}/pron.ttf ${dir}/pron-Bold.ttf)
+              ${regular} ${bold} ${dir}/pron.ttf ${dir}/pron-Bold.ttf
+              ${CMAKE_SOURCE_DIR}/tools/demo/material/dictionary.txt)
     set_tests_properties(PhoneticFontTable PROPERTIES LABELS scripts TIMEOUT 120)
   endif()
 endfunction()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the phonetic font's table and the fonts made from it.
 
-Usage: make_pron_font_test.py DejaVuSans.ttf DejaVuSans-Bold.ttf pron.ttf pron-Bold.ttf
+Usage: make_pron_font_test.py DejaVuSans.ttf DejaVuSans-Bold.ttf pron.ttf pron-Bold.ttf DICTIONARY
+(DICTIONARY: the demo material's dictionary.txt, "word | phonetic | meaning" lines)
 """
 
 import os
@@ -17,6 +18,7 @@ import make_pron_font as pron  # noqa: E402
 
 SOURCES = {}
 MADE = {}
+DEMO = {}
 
 
 def outline(font, glyph):
@@ -83,12 +85,30 @@ class MadeFonts(unittest.TestCase):
             self.assertEqual(sorted(font.getBestCmap()), list(pron.PRINTABLE_ASCII), style)
 
 
+class DemoDictionary(unittest.TestCase):
+    def test_phonetics_are_written_in_the_table(self):
+        """Only lower-case letters, the digits and the two marks: an old code such as "^" for
+        ʌ or a typed IPA symbol would show as itself."""
+        phonetics = []
+        with open(DEMO["dictionary"], encoding="utf-8") as f:
+            for line in f:
+                line = line.strip()
+                if not line or line.startswith("#"):
+                    continue
+                phonetics.append(line.split("|")[1].strip())
+        self.assertGreater(len(phonetics), 20)
+        for p in phonetics:
+            self.assertRegex(p, r"^[a-z0-9':]*$")
+        self.assertIn("w8t", phonetics)
+
+
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.stderr.write(__doc__)
         return 2
     SOURCES["regular"], SOURCES["bold"] = TTFont(sys.argv[1]), TTFont(sys.argv[2])
     MADE["regular"], MADE["bold"] = TTFont(sys.argv[3]), TTFont(sys.argv[4])
+    DEMO["dictionary"] = sys.argv[5]
     result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
     return 0 if result.wasSuccessful() else 1
 
