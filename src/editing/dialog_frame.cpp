@@ -1,6 +1,7 @@
 #include "editing/dialog_frame.h"
 
 #include "app/main_controls.h"
+#include "app/startup_rules.h"
 #include "editing/picture_size.h"
 #include "ui/guarded.h"
 #include "ui/shapes.h"
@@ -81,8 +82,6 @@ void ScaleWindowBy(ui::Form& window, float k, ScalingRule rule) {
     for (const auto& owned : window.Controls()) ScaleControl(*owned, k, rule, twipsPerPixel);
 }
 
-float DialogDpiFactor(int dpi) { return dpi <= 0 ? 1.0f : static_cast<float>(1440.0 / dpi / 15.0); }
-
 DialogFrame::DialogFrame(ui::Form& dialog, const base::ProgramFolder& folder, const FrameDesign& design)
     : dialog_(dialog), folder_(folder), design_(design) {
     dialog.SetBorderStyle(0);
@@ -105,7 +104,7 @@ void DialogFrame::LoadPicture() {
 bool DialogFrame::ScaleForScreen() {
     const int dpi = dialog_.Env().Desktop().Dpi();
     if (dpi <= 0 || dpi == 96) return false;
-    const float k = DialogDpiFactor(dpi);
+    const float k = app::DpiRatioFor(dpi);  // the same factor as the main window's
     if (k == 1.0f) return false;
     // A dialog kept across openings keeps its scaled geometry when it unloads: scaled once.
     if (factor_ != 1.0f) {

@@ -26,9 +26,6 @@ enum class ScalingRule {
     NameBasedAllImages,
 };
 
-// 1440 / dpi / 15 in single precision (0.8 at 120 dpi); 1 when the screen reports 0 dpi.
-float DialogDpiFactor(int dpi);
-
 // Every place, size, font and line end of the window and its controls times k (in single
 // precision), the controls told by `rule`; a step a control refuses is skipped. The dialogs'
 // screen step uses it, and so does any window that scales itself once by a factor it is given.

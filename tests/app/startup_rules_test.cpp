@@ -13,6 +13,9 @@ TEST(StartUpRules, DpiRatio) {
     } cases[] = {{96, 1}, {120, 0.800000011920929}, {144, 0.666666686534882}, {72, 1.33333337306976},
                  {0, 1}, {-5, 1}};
     for (const auto& c : cases) EXPECT_NEAR(double(DpiRatioFor(c.dpi)), c.ratio, 1e-14) << c.dpi;
+    // Single precision exactly: the dialogs compare it with 1 and scale by it.
+    EXPECT_EQ(DpiRatioFor(120), 0.8f);
+    EXPECT_EQ(DpiRatioFor(144), static_cast<float>(96.0 / 144));
 }
 
 TEST(StartUpRules, StudyDateCountsDaysFromTheFirstDay) {

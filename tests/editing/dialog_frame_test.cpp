@@ -70,13 +70,6 @@ TEST(PictureSize, HeadersOfTheThreeFormats) {
     for (const Case& c : cases) EXPECT_EQ(PictureSizeFromHeader(c.bytes), c.size) << c.what;
 }
 
-TEST(DialogFrame, FactorIsSinglePrecisionAndOneAtZeroDpi) {
-    EXPECT_EQ(DialogDpiFactor(96), 1.0f);
-    EXPECT_EQ(DialogDpiFactor(0), 1.0f);
-    EXPECT_EQ(DialogDpiFactor(120), 0.8f);
-    EXPECT_EQ(DialogDpiFactor(144), static_cast<float>(96.0 / 144));
-}
-
 // A dialog with one control of each kind the screen step tells apart.
 class TestDialog : public ui::Form {
 public:
