@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <unordered_map>
 
 #include "qt/colors.h"
@@ -129,10 +130,26 @@ public:
                                                                      : Qt::DefaultContextMenu);
             ShowCaret(!box_.CaretHidden());
         }
+        if (p == ui::Prop::Text || p == ui::Prop::Font || p == ui::Prop::Geometry || p == ui::Prop::Appearance)
+            FitTextMargins();
         syncing_ = false;
     }
 
 private:
+    // A box about as wide as its text (an answer box over a blank the word's width) would
+    // scroll the first letters out of sight behind the frame and the inner margin; there the
+    // text may use that room instead. Roomy boxes keep the usual margins.
+    void FitTextMargins() {
+        constexpr int kInnerMargin = 2;  // the line edit's own margin on each side
+        const int frame = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) : 0;
+        const int room = edit_->width() - 2 * (frame + kInnerMargin);
+        const QFontMetrics metrics = edit_->fontMetrics();
+        // The caret and the glyphs' overhangs take room too, as the line edit counts them.
+        const int needed = metrics.horizontalAdvance(edit_->text()) + 1 + std::max(0, -metrics.minLeftBearing()) +
+                           std::max(0, -metrics.minRightBearing());
+        const int give = needed > room ? -(frame + kInnerMargin) : 0;
+        if (edit_->textMargins().left() != give) edit_->setTextMargins(give, 0, give, 0);
+    }
     void ShowCaret(bool shown) {
         if (shown == !noCaret_) return;
         if (shown) {
