@@ -133,6 +133,7 @@ void FillIn::BindHandlers() {
     // The result banner's text and border.
     m.CurrentWordRightText().SetContainer(&m.CurrentWordRightTip());
     m.CurrentWordRightBorder().SetContainer(&m.CurrentWordRightTip());
+    for (ui::Label* text : {&m.CurrentWordRightText(), &m.RecordWordRightText()}) text->SetAutoSize(true);
     m.Command8.Click = [this] { ReadCurrentSen(); };
     m.Command8.MouseDown = [this](int button, int, double, double) { Command8_MouseDown(button); };
 

@@ -26,6 +26,7 @@ namespace fillin {
 namespace {
 
 constexpr double kIconGap = 45, kIconDrop = 30, kCopyMinWidth = 1245, kCopyBannerPad = 145;
+constexpr double kCopyBannerGap = 300;  // between the copy box and its banner: a place of our choosing
 constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
 constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\Wrong.wav";
 constexpr std::string_view kRightSound = "\\SETTING\\Sound\\WordRight.wav";
@@ -134,6 +135,7 @@ void FillIn::RecordCopyText_Change() {
                               ? "拼写正确，请按空格继续，或按删除键重写"
                               : "拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
         m.RecordWordRightTip().SetWidth(banner.Width() + kCopyBannerPad * r);
+        m.RecordWordRightTip().SetLeft(box.Left() + box.Width() + kCopyBannerGap * r);
         m.RecordWordRightBorder().SetWidth(m.RecordWordRightTip().Width());
         m.RecordWordRightTip().SetVisible(true);
     }

@@ -88,6 +88,7 @@ constexpr Designed kDesigned[] = {
     {"ModeShape", 8, "ClickWordModePicture", -1, 15, 435, 8925, 6165, Show},
     {"ModeShape", 10, "OrderModePicture", -1, 15, 435, 8925, 6165, Show},
     {"ModeShape", 13, "BackModePicture", -1, 15, 435, 8925, 6165, Show},
+    {"ModeShape", 0, "CurrentWordModePicture", -1, 15, 435, 8925, 6165, Show},
     {"ModeShape", 9, "TextModePicture", -1, 45, 345, 8895, 6240, Show},
     {"ModeShape", 6, "AllWordModePicture", -1, 45, 345, 8895, 6240, Show},
     {"Picture7", 13, "WriteModePicture", -1, 8925, 435, 45, 6165, Show},
@@ -184,6 +185,9 @@ constexpr Designed kDesigned[] = {
     {"Label1", 151, "VoiceModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"RecordCopyPicture", -1, "VoiceModePicture", -1, 315, 2300, 8300, 1200, Show},
     {"Text1", 3, "RecordCopyPicture", -1, 60, 60, 8180, 1080, Show},
+    {"Picture7", 10, "RecordCopyPicture", -1, K, 60, 4000, 420, Hide},  // beside the copied word
+    {"Label1", 148, "Picture7", 10, 90, 90, K, K, Show},
+    {"ModeShape", 26, "Picture7", 10, 0, 0, 4000, 420, Show},
     {"IconImage", 33, "VoiceModePicture", -1, 8000, 6100, 330, 330, Show},
     // Sentence recall.
     {"ClickWordLabel", 0, "ClickWordModePicture", -1, 300, 700, K, K, Hide},
@@ -206,6 +210,9 @@ constexpr Designed kDesigned[] = {
     {"Label1", 118, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Label1", 119, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Picture7", 14, "CurrentWordModePicture", -1, 45, 465, 8865, 6105, Hide},
+    {"Picture7", 0, "CurrentWordModePicture", -1, K, K, 4000, 420, Hide},  // the result banner, placed when shown
+    {"Label1", 46, "Picture7", 0, 90, 90, K, K, Show},
+    {"ModeShape", 11, "Picture7", 0, 0, 0, 4000, 420, Show},
     // Word ordering.
     {"OrderLabel", 0, "OrderModePicture", -1, 300, 700, K, K, Hide},
     {"OrderLine", 0, "OrderModePicture", -1, K, K, K, K, Hide},
@@ -340,6 +347,23 @@ void Layout::ApplyDesignedLayout() {
         c->Move(or_(d.left, c->Left()), or_(d.top, c->Top()), or_(d.width, c->Width()), or_(d.height, c->Height()));
         if (d.shown != Keep) c->SetVisible(d.shown == Show);
     }
+    // A panel's bordered background is filled with the page colour, so that a word in the
+    // page colour cannot be read on it, and lies behind everything the panel shows. Filled
+    // only now: the elements loaded from element 0 (a panel's) before this are borders.
+    for (int k : app::MainControls::kModePanelShapes) {
+        m.ModeShape[k].SetFillStyle(0);
+        m.ModeShape[k].ZOrder(1);
+    }
+    // The panels' Chinese lines and the studied word's lines show the page through them.
+    using M = app::MainControls;
+    for (ui::Label* l : {&m.SenChineseLabel, &m.VoiceChineseTextLabel, &m.WriteWordChineseLabel,
+                         &m.ClickWordChineseLabel, &m.WriteSenChineseLabel, &m.Label1.LoadIfMissing(M::kBackChineseLabel),
+                         &m.Label1.LoadIfMissing(M::kCurrentWordChineseLabel),
+                         &m.Label1.LoadIfMissing(M::kOrderChineseLabel),
+                         &m.Label1.LoadIfMissing(M::kRecordCurrentWordLabel),
+                         &m.Label1.LoadIfMissing(M::kRecordWordPronLabel),
+                         &m.Label1.LoadIfMissing(M::kRecordWordChineseLabel)})
+        l->SetBackStyle(ui::Transparent);
     for (const auto& p : kDesignedPictures) {
         ui::Control* c = m.Find(p.name, p.index);
         const std::filesystem::path file = m.programFolder.Resolve(p.file);

@@ -66,6 +66,8 @@ void Presenter::BuildToken(int i, std::string_view token) {
     ui::Label& sen = m.SenWordLabel.LoadIfMissing(i);
     if (IsKeyWord(token)) sen.SetForeColor(m.WordColor);
     sen.SetCaption(TokenCaption(token));
+    const long page = m.AllWordTextPicture.BackColor();
+    sen.SetBackColor(page);  // the sentence's tokens lie on the page colour, as every copy's do
     layout::FlowLabel(sen, m.SenWordLabel[i - 1], m.SenWordLabel[1], m.SenModePicture.Width() - 300 * dpi,
                       60 * dpi);
     sen.SetVisible(true);
@@ -86,6 +88,7 @@ void Presenter::BuildToken(int i, std::string_view token) {
     ui::Label& rec = m.RecordWordLabel.LoadIfMissing(i);
     rec.SetCaption(sen.Caption());
     rec.SetForeColor(sen.ForeColor());
+    rec.SetBackColor(page);
     layout::FlowLabel(rec, m.RecordWordLabel[i - 1], m.RecordWordLabel[1],
                       m.VoiceModePicture.Width() - 500 * dpi, 0);
     rec.SetVisible(true);
@@ -119,6 +122,7 @@ void Presenter::SetExerciseStates(int i) {
     m.SenWordLabel[i].SetMousePointer(pointer);
     m.RecordWordLabel[i].SetMousePointer(pointer);
     m.CurrentWordSenLabel[i].SetMousePointer(pointer);
+    m.CurrentWordSenLabel[i].SetBackColor(page);
 
     ui::Label& click = m.ClickWordLabel[i];
     click.SetMousePointer(pointer);
@@ -128,7 +132,9 @@ void Presenter::SetExerciseStates(int i) {
 
     ui::Label& write = m.WriteWordLabel[i];
     write.SetMousePointer(pointer);
+    // On the page colour, so a blank in the page colour cannot be read.
     write.SetForeColor(blank ? page : kBlack);
+    write.SetBackColor(page);
     m.WriteWordLine[i].SetVisible(blank);
 
     ui::Label& order = m.OrderLabel[i];

@@ -1,0 +1,61 @@
+// The study panels after start-up: each panel's bordered background is filled with the page
+// colour behind everything in it, so a blank written in the page colour cannot be read, and
+// no other shape of the array is filled; the result banners stand in their panels.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/content.h"
+#include "presenter/presenter.h"
+#include "support/study_window.h"
+
+namespace layout_test {
+namespace {
+
+using testing_support::StudyWindow;
+
+TEST(PanelBackgrounds, EachPanelIsFilledWithThePageColourAndNoOtherShapeIs) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    const std::set<int> panels(std::begin(app::MainControls::kModePanelShapes),
+                               std::end(app::MainControls::kModePanelShapes));
+    for (int k : panels) {
+        SCOPED_TRACE(k);
+        const ui::Shape& s = m.ModeShape[k];
+        EXPECT_EQ(s.FillStyle(), 0);
+        EXPECT_EQ(s.FillColor(), StudyWindow::kPage);
+        ASSERT_NE(s.Container(), nullptr);
+        // Behind every other control of its panel.
+        for (const auto& c : m.Controls())
+            if (c.get() != &s && c->Container() == s.Container()) EXPECT_LE(s.ZKey(), c->ZKey()) << c->Name();
+    }
+    for (int k = 0; k < m.ModeShape.Count(); ++k)
+        if (m.ModeShape.Exists(k) && !panels.count(k)) EXPECT_EQ(m.ModeShape[k].FillStyle(), 1) << "ModeShape " << k;
+    EXPECT_EQ(m.ModeShape[0].Container(), &m.CurrentWordModePicture);
+}
+
+TEST(PanelBackgrounds, ABlankOfWordDictationIsThePageOnThePage) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    ASSERT_GE(m.presenter.SenWordCount, 1);
+    const ui::Label& blank = m.WriteWordLabel[1];  // "Say"
+    ASSERT_TRUE(m.WriteWordLine[1].Visible());
+    EXPECT_EQ(blank.ForeColor(), StudyWindow::kPage);
+    EXPECT_TRUE(blank.BackStyle() == ui::Transparent || blank.BackColor() == StudyWindow::kPage);
+}
+
+TEST(PanelBackgrounds, TheResultBannersStandInTheirPanelsWithTheirTexts) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    EXPECT_EQ(m.CurrentWordRightTip().Container(), &m.CurrentWordModePicture);
+    EXPECT_EQ(m.RecordWordRightTip().Container(), &m.RecordCopyPicture);
+    for (ui::Label* text : {&m.CurrentWordRightText(), &m.RecordWordRightText()}) {
+        EXPECT_TRUE(text->Visible()) << text->Name();
+        EXPECT_TRUE(text->AutoSize()) << text->Name();
+    }
+    EXPECT_EQ(m.CurrentWordRightText().Container(), &m.CurrentWordRightTip());
+    EXPECT_EQ(m.RecordWordRightText().Container(), &m.RecordWordRightTip());
+}
+
+}  // namespace
+}  // namespace layout_test
