@@ -15,6 +15,8 @@ namespace {
 using Controls = std::initializer_list<ui::Control*>;
 
 // A control into its panel, unless a part that owns it more has placed it already.
+constexpr double kTipTextInset = 90;
+
 void PutInto(ui::Control& control, ui::Control& container, bool shown) {
     if (control.Container() == nullptr) control.SetContainer(&container);
     if (shown) control.SetVisible(true);
@@ -91,7 +93,12 @@ void Dictation::PlaceOwnControls() {
                                             {M::kBackSenDoneText, M::kBackSenDoneTip},
                                             {M::kBackWordRightLabel, M::kBackWordRightTip},
                                             {M::kPenSenRightText, M::kPenSenRightTip}};
-    for (auto [text, tip] : tipTexts) PutInto(m.Label1[text], m.Picture7[tip], true);
+    for (auto [text, tip] : tipTexts) {
+        PutInto(m.Label1[text], m.Picture7[tip], true);
+        // Inset from the tip's edges, where its border runs.
+        m.Label1[text].SetLeft(kTipTextInset);
+        m.Label1[text].SetTop(kTipTextInset);
+    }
     PutInto(m.WriteWordTickIcon(), m.WriteWordTickPicture(), true);
 
     ui::PictureBox& back = m.BackModePicture;

@@ -203,6 +203,11 @@ constexpr Designed kDesigned[] = {
     {"Picture7", 35, "WriteWordModePicture", -1, 6000, 700, 1800, 300, Hide},
     {"Picture7", 37, "WriteWordModePicture", -1, 6000, 1100, 300, 300, Hide},
     {"Picture7", 5, "WriteWordModePicture", -1, 315, K, 4000, 600, Hide},  // its top follows the Chinese line
+    // The word tips stand where the banner stands; 360 high, so a tip parked 380 above the
+    // panel is wholly out of sight.
+    {"Picture7", 38, "WriteWordModePicture", -1, 315, K, K, 360, Hide},
+    {"Picture7", 34, "WriteWordModePicture", -1, 315, K, K, 360, Hide},
+    {"Picture7", 33, "WriteWordModePicture", -1, 315, K, K, 360, Hide},
     // Word fill-in.
     {"CurrentWordSenLabel", 0, "CurrentWordModePicture", -1, 300, 700, K, K, Hide},
     {"CurrentWordSenLine", 0, "CurrentWordModePicture", -1, K, K, K, K, Hide},
