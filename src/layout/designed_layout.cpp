@@ -247,12 +247,13 @@ constexpr Designed kDesigned[] = {
     {"WriteText", -1, "WriteModePicture", -1, 915, 2000, 7500, 2500, Show},
     {"Picture7", 31, "WriteModePicture", -1, 915, 4700, 4000, 600, Hide},
     // The templates of the translation rows, on their page.
-    {"EnglishTextLabel", 0, "MainPicture", -1, K, K, K, K, Keep},
-    {"Text2", 0, "MainPicture", -1, K, K, K, K, Keep},
-    {"ChineseTextLabel", 0, "MainPicture", -1, K, K, K, K, Keep},
-    {"ChinesePointLabel", 0, "MainPicture", -1, K, K, K, K, Keep},
+    // The rows' templates: the English at 515, its speaker left of it.
+    {"EnglishTextLabel", 0, "MainPicture", -1, 515, K, K, K, Keep},
+    {"Text2", 0, "MainPicture", -1, 515, K, K, K, Keep},
+    {"ChineseTextLabel", 0, "MainPicture", -1, 515, K, K, K, Keep},
+    {"ChinesePointLabel", 0, "MainPicture", -1, 515, K, K, K, Keep},
     {"SenLine", 0, "MainPicture", -1, K, K, K, K, Keep},
-    {"HornImage", 0, "MainPicture", -1, K, K, K, K, Keep},
+    {"HornImage", 0, "MainPicture", -1, 150, K, K, K, Keep},
     // The button rows of the exercises: their templates in their panels.
     {"WriteCommand", 0, "WriteWordModePicture", -1, 2955, 5850, 1200, 420, Keep},
     {"WriteModeCommand", 0, "WriteModePicture", -1, 315, 5850, 1200, 420, Keep},

@@ -294,6 +294,23 @@ TEST_F(FullTextLayout, ARowIsAsWideAndAsManyLinesHighAsItsSentenceOnThePage) {
     EXPECT_DOUBLE_EQ(m.MainPicture.Height(), m.ChineseTextLabel[2].Top() + m.ChineseTextLabel[2].Height() + 180);
 }
 
+TEST_F(FullTextLayout, TheRowsStartAtTheTemplatesLeftWithTheirSpeakersBesideThem) {
+    Open({Record({"Go", "."}, "走。"), Record({"Come", " ", "here", "."}, "过来。")});
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const double left = m.EnglishTextLabel[0].Left();
+        EXPECT_DOUBLE_EQ(left, 515);
+        EXPECT_DOUBLE_EQ(m.EnglishTextLabel[i].Left(), left);
+        EXPECT_DOUBLE_EQ(m.Text2[i].Left(), left);
+        EXPECT_DOUBLE_EQ(m.ChineseTextLabel[i].Left(), left);
+        // The speaker starts left of the English, inside the page (its picture, 240 wide,
+        // ends before the English).
+        const ui::Image& horn = m.HornImage[i];
+        EXPECT_GE(horn.Left(), 0);
+        EXPECT_LE(horn.Left() + 240, left);
+    }
+}
+
 }  // namespace
 }  // namespace reading
 
