@@ -92,13 +92,13 @@ function(tavrilo_find_font_python)
   set(TAVRILO_FONT_PYTHON "${found}" PARENT_SCOPE)
 endfunction()
 
-# DejaVu Sans regular or bold (`style` Book or Bold), in `out`; empty when not installed.
-function(tavrilo_find_dejavu out style file)
+# The DejaVu font `family` in `style` (Book, Bold), file `file`, in `out`; empty when not installed.
+function(tavrilo_find_dejavu out family style file)
   set(path "")
   find_program(FC_MATCH fc-match)
   if(FC_MATCH)
     # fc-match names a substitute when DejaVu is missing: take only the file itself.
-    execute_process(COMMAND ${FC_MATCH} -f "%{file}" "DejaVu Sans:style=${style}"
+    execute_process(COMMAND ${FC_MATCH} -f "%{file}" "${family}:style=${style}"
       OUTPUT_VARIABLE matched ERROR_QUIET)
     get_filename_component(name "${matched}" NAME)
     if(name STREQUAL file AND EXISTS "${matched}")
@@ -116,8 +116,8 @@ endfunction()
 # :/fonts/pron-Bold.ttf. Without fontTools or DejaVu the build goes on without it.
 function(tavrilo_phonetic_font target)
   tavrilo_find_font_python()
-  tavrilo_find_dejavu(regular Book DejaVuSans.ttf)
-  tavrilo_find_dejavu(bold Bold DejaVuSans-Bold.ttf)
+  tavrilo_find_dejavu(regular "DejaVu Sans" Book DejaVuSans.ttf)
+  tavrilo_find_dejavu(bold "DejaVu Sans" Bold DejaVuSans-Bold.ttf)
   if(NOT TAVRILO_FONT_PYTHON OR NOT regular OR NOT bold)
     message(STATUS "phonetic font: needs python3 with fontTools (python3-fonttools) and DejaVu Sans "
       "(fonts-dejavu-core); not made, phonetics are drawn in a fallback face")
@@ -136,6 +136,16 @@ function(tavrilo_phonetic_font target)
   qt_add_resources(${target} tavrilo_pron_font PREFIX /fonts BASE ${dir}
     FILES ${dir}/pron.ttf ${dir}/pron-Bold.ttf)
   message(STATUS "phonetic font: pron made from ${regular} and ${bold}")
+  # For the Qt test that an installed "pron" wins: one of that name from the monospaced face,
+  # in a folder the test adds to fontconfig's.
+  tavrilo_find_dejavu(mono "DejaVu Sans Mono" Book DejaVuSansMono.ttf)
+  if(mono)
+    add_custom_command(OUTPUT ${dir}/installed/pron.ttf
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/installed
+      COMMAND ${TAVRILO_FONT_PYTHON} ${script} ${mono} ${dir}/installed/pron.ttf
+      DEPENDS ${script} ${mono} COMMENT "Making a stand-in for an installed font pron" VERBATIM)
+    add_custom_target(tavrilo_installed_pron_fixture ALL DEPENDS ${dir}/installed/pron.ttf)
+  endif()
   set_property(GLOBAL PROPERTY TAVRILO_PRON_FONT "${TAVRILO_FONT_PYTHON};${regular};${bold};${dir}")
 endfunction()
 

@@ -2,6 +2,7 @@
 // draws the symbol DejaVu Sans has for it, in both weights.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -9,7 +10,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
 #include <QRawFont>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdlib>
 
 #include "qt/fonts.h"
 #include "qt/phonetic_font.h"
@@ -97,6 +103,54 @@ TEST_F(PhoneticFontTest, AStoredPhoneticIsPaintedAsTheIpaText) {
         // and not as the plain characters
         EXPECT_NE(stored, Draw(Font(QStringLiteral("DejaVu Sans"), bold), QStringLiteral("h5'l5u w8t k8:l 71k")));
     }
+}
+
+// An installed "pron" (here one made from the monospaced face, in a folder added to
+// fontconfig's) is used and the embedded one is not registered. Fontconfig reads its
+// configuration once, so the check runs in a fresh process of this test binary.
+constexpr const char* kInstalledChild = "TAVRILO_PRON_INSTALLED_CHILD";
+
+TEST(PhoneticFontInstalled, AnInstalledPronWinsOverTheEmbeddedOne) {
+    App();
+    if (std::getenv(kInstalledChild) != nullptr) {
+        EXPECT_FALSE(qt::RegisterPhoneticFont());
+        EXPECT_EQ(qt::ResolveFamily(QStringLiteral("pron")), QStringLiteral("pron"));
+        QFont font(QStringLiteral("pron"));
+        font.setPixelSize(40);
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), QStringLiteral("pron"));
+        EXPECT_TRUE(info.fixedPitch());
+        const QRawFont raw = QRawFont::fromFont(font);
+        EXPECT_EQ(raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QStringLiteral("i"))),
+                  raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QStringLiteral("m"))));
+        return;
+    }
+    const QString installed = QStringLiteral(TAVRILO_BINARY_DIR "/fonts/installed");
+    if (!QFile::exists(installed + QStringLiteral("/pron.ttf"))) GTEST_SKIP() << "no stand-in font was made";
+    if (!qt::RegisterPhoneticFont()) GTEST_SKIP() << "an installed font \"pron\" is in use";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Text));
+    // The cache folder comes first, so the scan of the added folder is written only there.
+    QTextStream(&conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                       << "  <cachedir>" << dir.filePath(QStringLiteral("cache")) << "</cachedir>\n"
+                       << "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                       << "  <dir>" << installed << "</dir>\n</fontconfig>\n";
+    conf.close();
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+    env.insert(QString::fromLatin1(kInstalledChild), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PhoneticFontInstalled.AnInstalledPronWinsOverTheEmbeddedOne")});
+    ASSERT_TRUE(child.waitForFinished(120'000)) << "the child test did not end";
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 }  // namespace
