@@ -100,6 +100,7 @@ void Dictionary::BuildWordPanel() {
     frame.SetContainer(&panel);
     frame.SetBorderColor(0x808000);
     frame.Move(0, 0);
+    frame.SetVisible(true);  // a loaded element starts hidden
     ui::PictureBox& keypad = m.Picture7.Load(app::MainControls::kPronKeypadPicture);
     keypad.SetContainer(&panel);
     keypad.SetVisible(false);

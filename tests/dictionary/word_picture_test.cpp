@@ -153,6 +153,9 @@ TEST_F(PanelFixture, ThePanelStaysBesideThePointerInsideTheWindow) {
     // The frame always has the panel's size.
     EXPECT_DOUBLE_EQ(m->ModeShape[M::kWordPictureShape].Width(), m->WordPicture.Width());
     EXPECT_DOUBLE_EQ(m->ModeShape[M::kWordPictureShape].Height(), m->WordPicture.Height());
+    // And it is drawn: a loaded element starts hidden.
+    EXPECT_TRUE(m->ModeShape[M::kWordPictureShape].Visible());
+    EXPECT_EQ(m->ModeShape[M::kWordPictureShape].Container(), &m->WordPicture);
 }
 
 }  // namespace
