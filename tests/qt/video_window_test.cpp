@@ -151,7 +151,9 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
 
     QImage shot;
     ASSERT_TRUE(SettleUntil([&] { return m.f == 1 && ShownColour(&shot) == Colour::Red; }))
-        << "sentence " << m.f << "; the first colour never showed";
+        << "sentence " << m.f << "; the first colour never showed; the player at "
+        << m.audio.LessonMediaPlayer()->CurrentPosition() << " s in state "
+        << int(m.audio.LessonMediaPlayer()->GetPlayState());
     Save(shot, "qt-video-first-sentence.png");
     // The subtitles stand over the video: white text in the overlay's place.
     qt::FormWindow* bar = env->Front().WindowOf(m.Form15);
@@ -194,6 +196,8 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     const QRect full = player->geometry();
     const QPoint rest(full.left() + full.width() / 2 + 7, full.top() + full.height() / 3);
     states.clear();
+    // The pointer moves after this moment, however late xdotool gets to it.
+    const qint64 movedBy = clock.elapsed();
     ASSERT_TRUE(platform::testing::detail::Run(
         {"xdotool", "mousemove", std::to_string(rest.x()), std::to_string(rest.y())}));
     const double twips = 15 * m.DpiRatio;  // the pointer's twips, as the player window reads them
@@ -206,8 +210,10 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     ASSERT_NE(shown, states.end()) << "the move did not show the toolbar";
     const auto gone = std::find_if(shown, states.end(), is("全屏模式"));
     ASSERT_NE(gone, states.end()) << "the toolbar did not go";
-    // Load only delays the reports, so the toolbar stays at least about one interval (500 ms).
-    EXPECT_GE(gone->ms - shown->ms, 400) << "the fresh move was taken for a resting pointer";
+    // The resting report comes a whole interval (500 ms) after the move at the earliest; load
+    // only delays it. Counted from before the move, not from the move report, which load
+    // delays as well (by 250 ms on a loaded machine).
+    EXPECT_GE(gone->ms - movedBy, 400) << "the fresh move was taken for a resting pointer";
     EXPECT_FALSE(form.ExitCommand.Visible());
 }
 
