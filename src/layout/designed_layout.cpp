@@ -298,6 +298,7 @@ constexpr struct {
     int index;
     const char* file;
 } kDesignedPictures[] = {
+    {"Image15", -1, "\\Bitmap\\SkinTitle.gif"},  // the mini player's strip of the window skin
     {"FaceImage", 0, "\\Bitmap\\SkinTitle.gif"},      {"Image5", 0, "\\Bitmap\\SkinBottom.gif"},
     {"Image6", 0, "\\Bitmap\\SkinColumn.gif"},        {"Image8", 0, "\\Bitmap\\SkinEdge.gif"},
     {"Image14", 0, "\\Bitmap\\SkinEdge.gif"},         {"Image9", 0, "\\Bitmap\\SkinCornerLeft.gif"},
@@ -381,6 +382,7 @@ void Layout::ApplyDesignedLayout() {
                                               &m.OrderModeCommand, &m.ClickWordModeCommand, &m.VoiceModeCommand})
         for (int k = 1; k <= row->UBound(); ++k)
             if (row->Exists(k)) (*row)[k].SetContainer((*row)[0].Container());
+    m.Image15.SetStretch(true);
     m.SetBackColor(kWindowBack);
     // The video pane's light blue backing, whose edge shows beside the player window, and
     // the grey line between the left column and the study panels.
