@@ -119,7 +119,11 @@ TEST_F(FrontEndTest, AnOptionIsChosenAsTheMouseGoesDownSoItsMouseUpSeesTheChoice
     second.MouseUp = [&](int, int, double, double) {
         seen.push_back(std::string("up, chosen ") + (second.Value() ? "second" : "") + (first.Value() ? "first" : ""));
     };
-    Settle(20);
+    // The click goes to the widget under the point: the new option's, once it stands there.
+    ASSERT_TRUE(SettleUntil([&] {
+        QWidget* option = Window(*form).WidgetOf(second);
+        return option && option->isVisible() && Window(*form).childAt(CentreOf(second)) == option;
+    })) << "the new option is not under its centre";
     Click(*form, CentreOf(second));
     EXPECT_EQ(seen, (std::vector<std::string>{"click", "up, chosen second"}));
     EXPECT_FALSE(first.Value());
@@ -167,7 +171,10 @@ TEST_F(FrontEndTest, APictureOnlyButtonShowsItsPictureAndReportsItsMouse) {
     };
     int clicks = 0;
     b.Click = [&] { ++clicks; };
-    Settle(20);
+    ASSERT_TRUE(SettleUntil([&] {
+        QWidget* button = Window(*form).WidgetOf(b);
+        return button && button->isVisible();
+    })) << "the new button never showed";
     ASSERT_NE(Window(*form).WidgetOf(b), nullptr);
     const QImage shot = Grab(*form);
     const QRect area(Window(*form).WidgetOf(b)->geometry());
@@ -179,28 +186,37 @@ TEST_F(FrontEndTest, APictureOnlyButtonShowsItsPictureAndReportsItsMouse) {
 }
 
 TEST_F(FrontEndTest, WordsMovedByTheModelAreHitAtTheirNewPlace) {
+    // The drawn word a click at the centre of `c` reaches: the one its page has there.
+    auto drawnUnder = [&](const ui::Control& c) -> const ui::Control* {
+        qt::FormWindow& w = Window(*form);
+        qt::Surface* page = w.HomeOf(c);
+        if (!page || w.childAt(CentreOf(c)) != page) return nullptr;
+        return page->DrawnAt(page->mapFrom(&w, CentreOf(c)));
+    };
     ui::Label& word = form->WordLabel[3];
     word.Move(0, form->MainPicture.Height() - word.Height());  // bottom of the page
     form->TextPicture.SetTop(form->TextPicture.Top() + 150);
-    Settle(20);
+    ASSERT_TRUE(SettleUntil([&] { return drawnUnder(word) == &word; })) << "the word is not at its new place";
     Click(*form, CentreOf(word));
     EXPECT_EQ(form->lastClickedWord, 3);
     // Brought to the front over another word, the clicked one is the front one.
     ui::Label& other = form->WordLabel[10];
     other.Move(word.Left(), word.Top());
     other.ZOrder(0);
-    Settle(10);
+    ASSERT_TRUE(SettleUntil([&] { return drawnUnder(other) == &other; })) << "the word is not in front";
     Click(*form, CentreOf(other));
     EXPECT_EQ(form->lastClickedWord, 10);
     other.ZOrder(1);  // to the back: the word it covered is on top again
-    Settle(10);
+    ASSERT_TRUE(SettleUntil([&] { return drawnUnder(other) == &word; })) << "the word is not at the back";
     Click(*form, CentreOf(other));
     EXPECT_EQ(form->lastClickedWord, 3);
 }
 
 TEST_F(FrontEndTest, TypedAndComposedTextReachTheTextBox) {
     form->WriteText.SetFocus();
-    Settle(20);
+    // Keys go to the focused widget: the box's, once the focus has moved there.
+    ASSERT_TRUE(SettleUntil([&] { return Window(*form).focusWidget() == Window(*form).WidgetOf(form->WriteText); }))
+        << "the focus never reached the box";
     auto* edit = qobject_cast<QLineEdit*>(Window(*form).focusWidget());
     ASSERT_NE(edit, nullptr);
     Type(*form, QStringLiteral("Hi there"));
@@ -223,7 +239,8 @@ TEST_F(FrontEndTest, TypedAndComposedTextReachTheTextBox) {
 
 TEST_F(FrontEndTest, AKeyWithCtrlReachesTheFormBeforeTheTextBox) {
     form->WriteText.SetFocus();
-    Settle(20);
+    ASSERT_TRUE(SettleUntil([&] { return Window(*form).focusWidget() == Window(*form).WidgetOf(form->WriteText); }))
+        << "the focus never reached the box";
     std::vector<std::string> order;
     form->KeyDown = [&](int& key, int shift) {
         order.push_back("form " + std::to_string(key) + "/" + std::to_string(shift));
@@ -431,8 +448,9 @@ public:
 TEST_F(FrontEndTest, AColourKeyedOverlayKeepsOnlyItsTextOnScreen) {
     Overlay overlay(*env);
     overlay.Show();
-    Settle(60);
     qt::FormWindow& w = Window(overlay);
+    // The shape is cut once the loop has turned (it follows every change of the window).
+    ASSERT_TRUE(SettleUntil([&] { return !w.mask().isEmpty(); })) << "the window was never shaped";
     ASSERT_FALSE(w.mask().isEmpty());
     const QImage picture = w.grab().toImage();
     const QRect word(w.ClientPosition(overlay.Word), w.PixelRect(overlay.Word).size());
@@ -454,11 +472,11 @@ TEST_F(FrontEndTest, AColourKeyedOverlayKeepsOnlyItsTextOnScreen) {
         return QPoint();
     }();
     overlay.Word.SetLeft(6000);
-    Settle(30);
+    ASSERT_TRUE(SettleUntil([&] { return !w.mask().contains(oldInk); })) << "the old place stays in the shape";
     EXPECT_FALSE(w.mask().contains(oldInk));
     // No colour key: the whole window again.
     overlay.SetTransparentColor(-1);
-    Settle(20);
+    ASSERT_TRUE(SettleUntil([&] { return w.mask().isEmpty(); })) << "the shape stayed";
     EXPECT_TRUE(w.mask().isEmpty());
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     (void)shot;
@@ -489,8 +507,12 @@ public:
 TEST_F(FrontEndTest, VisibleTopMenusMakeAMenuBarAboveTheClientArea) {
     MenuWindow win(*env);
     win.Show();
-    Settle(40);
     qt::FormWindow& w = Window(win);
+    // The bar is built once the loop has turned (a menu's handler may change its menus).
+    ASSERT_TRUE(SettleUntil([&] {
+        auto* built = w.findChild<QMenuBar*>();
+        return built && !built->actions().isEmpty();
+    })) << "no menu bar was built";
     auto* bar = w.findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 1) << "the hidden menu has no entry";
@@ -509,7 +531,11 @@ TEST_F(FrontEndTest, VisibleTopMenusMakeAMenuBarAboveTheClientArea) {
     // A caption changed by the program shows after the next turn of the loop.
     win.Quit.SetCaption("关闭");
     win.Quit.SetEnabled(false);
-    Settle(10);
+    ASSERT_TRUE(SettleUntil([&] {
+        QMenu* rebuilt = bar->actions().isEmpty() ? nullptr : bar->actions()[0]->menu();
+        return rebuilt && rebuilt->actions().size() == 3 && rebuilt->actions()[2]->text() == QStringLiteral("关闭") &&
+               !rebuilt->actions()[2]->isEnabled();
+    })) << "the menu was not built again";
     file = bar->actions()[0]->menu();
     EXPECT_EQ(file->actions()[2]->text(), QStringLiteral("关闭"));
     EXPECT_FALSE(file->actions()[2]->isEnabled());
