@@ -70,14 +70,19 @@ TEST(AddSentenceOnScreen, TypedAndComposedTextIsAdded) {
     QInputMethodEvent done;
     done.setCommitString(QStringLiteral("祝你好运"));
     QApplication::sendEvent(chinese, &done);
-    Settle(50);
+    ASSERT_TRUE(SettleUntil([&] { return add.Text2.Text() == "Good luck" && add.Text3.Text() == "祝你好运"; }))
+        << "'" << add.Text2.Text() << "' / '" << add.Text3.Text() << "'";
     // Asserted: an empty box would make "确定" show a message box that waits for a click.
     ASSERT_EQ(add.Text2.Text(), "Good luck");
     ASSERT_EQ(add.Text3.Text(), "祝你好运");
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "add_sentence.png").string()));
 
     add.Command1.RaiseClick();
-    Settle(50);
+    const auto added = [&] {
+        const auto saved = base::ReadDocumentText(root / "Book" / "[自建]课本1" / "1.dat");
+        return saved && saved->find("luck$$$$$^#祝你好运#0#0#######*") != std::string::npos;
+    };
+    ASSERT_TRUE(SettleUntil(added)) << "the lesson file never held the sentence";
     const auto text = base::ReadDocumentText(root / "Book" / "[自建]课本1" / "1.dat");
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("luck$$$$$^#祝你好运#0#0#######*"), std::string::npos) << *text;

@@ -9,7 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "app/main_form.h"
+#include "audio/audio.h"
 #include "main/program_session.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
@@ -31,6 +35,21 @@ protected:
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }))
             << "the X server never showed the window";
+    }
+
+    // Study mode `mode` entered as its tab enters it, the sentence's sound paused, its panel
+    // on the screen.
+    void Enter(int mode) {
+        app::MainForm& m = session->Form();
+        m.ModeIndex = mode;
+        m.modes.ModeSelect();
+        m.audio.VoicePause();
+        const ui::PictureBox* panel = modes::Row(mode).panel(m);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(SettleUntil([&] {
+            const QWidget* shown = w->WidgetOf(*panel);
+            return panel->IsShown() && shown && shown->isVisible();
+        })) << "the panel of mode " << mode << " never showed";
     }
 
     std::unique_ptr<qt::QtEnvironment> env;

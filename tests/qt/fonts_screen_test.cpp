@@ -31,13 +31,6 @@ void AnswerFontDialog(const QString& face, double size, bool& answered) {
     });
 }
 
-void Enter(app::MainForm& m, int mode) {
-    m.ModeIndex = mode;
-    m.modes.ModeSelect();
-    m.audio.VoicePause();
-    Settle(100);
-}
-
 // Words of one row never overlap, each row stays inside the panel, and `below` starts
 // under the last line of words.
 void ExpectRowsLaidOut(const ui::ControlArray<ui::Label>& words, int count, double panelWidth, const ui::Control& below) {
@@ -59,20 +52,21 @@ void ExpectRowsLaidOut(const ui::ControlArray<ui::Label>& words, int count, doub
 
 TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndDictationPanelsOut) {
     app::MainForm& m = session->Form();
-    Enter(m, modes::ModeSen);
+    ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeSen));
     bool answered = false;
     AnswerFontDialog("DejaVu Sans", 30, answered);
     m.form2.SenSize.Click(0);  // as the menu item does
     ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();
-    Settle(100);
+    ASSERT_TRUE(SettleUntil([&] { return m.SenWordLabel[0].Font().Name == "DejaVu Sans"; }))
+        << "the sentence words are in " << m.SenWordLabel[0].Font().Name;
     EXPECT_EQ(m.SenWordLabel[0].Font().Name, "DejaVu Sans");
     EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, 30);
     EXPECT_NEAR(m.SenWordLabel[0].Left() + m.SenWordLabel[0].Width(), 390 * m.DpiRatio, 1);
     ExpectRowsLaidOut(m.SenWordLabel, m.presenter.SenWordCount, m.SenModePicture.Width(), m.SenChineseLabel);
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-sentence.png").string()));
 
-    Enter(m, modes::ModeWriteWord);
+    ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeWriteWord));
     EXPECT_FLOAT_EQ(m.WriteWordLabel[1].Font().Size, 30);
     ExpectRowsLaidOut(m.WriteWordLabel, m.presenter.SenWordCount, m.WriteWordModePicture.Width(), m.WriteWordChineseLabel);
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-dictation.png").string()));
@@ -80,13 +74,14 @@ TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndD
 
 TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
     app::MainForm& m = session->Form();
-    Enter(m, modes::ModeAll);
+    ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeAll));
     bool answered = false;
     AnswerFontDialog("DejaVu Serif", 24, answered);
     m.form2.AllFontSize.Click(0);
     ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();
-    Settle(100);
+    ASSERT_TRUE(SettleUntil([&] { return m.AllWordTextLabel[1].Font().Size == 24; }))
+        << "the page's words are at " << m.AllWordTextLabel[1].Font().Size << " pt";
     EXPECT_FLOAT_EQ(m.AllWordTextLabel[1].Font().Size, 24);
     // Each sentence's words: no overlap on a line, inside the page; its Chinese line under it.
     int first = 1;

@@ -160,7 +160,8 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     // Another lesson chosen in the tree takes the page, still tidy.
     const std::string firstSentence = ShownSentence(m, 1);
     m.TreeView1.NodeClick(m.TreeView1.NodeAt(3));
-    Settle(100);
+    ASSERT_TRUE(SettleUntil([&] { return m.NodeIndex == 3 && ShownSentence(m, 1) != firstSentence; }))
+        << "node " << m.NodeIndex << " shows '" << ShownSentence(m, 1) << "'";
     EXPECT_EQ(m.NodeIndex, 3);
     EXPECT_NE(ShownSentence(m, 1), firstSentence);
     EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
@@ -180,7 +181,8 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
                       held, Qt::NoModifier);
         QApplication::sendEvent(next, &e);
     }
-    Settle(100);
+    ASSERT_TRUE(SettleUntil([&] { return m.NodeIndex == 4 && ShownSentence(m, 1) != secondLesson; }))
+        << "node " << m.NodeIndex << " shows '" << ShownSentence(m, 1) << "'";
     EXPECT_EQ(m.NodeIndex, 4);
     EXPECT_NE(ShownSentence(m, 1), secondLesson);
     EXPECT_NE(ShownSentence(m, 1), "");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QWindow>
 #include <cstdio>
 
 #include "qt_test_app.h"
@@ -19,9 +20,10 @@ TEST(PageLayout, FiveThousandWordsLayOutAgainAndStayEdgeToEdge) {
     qt::QtEnvironment env;
     qt::DemoForm form(env, 5000);
     form.Show();
-    Settle(50);
     qt::FormWindow* w = env.Front().WindowOf(form);
     ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }))
+        << "the X server never showed the window";
     ASSERT_EQ(form.WordCount(), 5000);
 
     double best = 1e9;

@@ -36,13 +36,6 @@ void Send(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton butt
     QApplication::sendEvent(target, &e);
 }
 
-void Enter(app::MainForm& m, int mode) {
-    m.ModeIndex = mode;
-    m.modes.ModeSelect();
-    m.audio.VoicePause();
-    Settle(100);
-}
-
 // Pixels of a rectangle of the image in the given colour (within a small tolerance).
 int PixelsOf(const QImage& img, const QRect& r, const QColor& c) {
     int n = 0;
@@ -56,10 +49,13 @@ int PixelsOf(const QImage& img, const QRect& r, const QColor& c) {
 
 TEST_F(PracticeOnScreen, RowsShowTheirCoversAndARightClickLooksUpTheWordUnderThePointer) {
     app::MainForm& m = session->Form();
-    Enter(m, modes::ModeText);
+    ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeText));
     ASSERT_GE(m.AllSenCount, 1);
     m.practice.PointEnglish();
-    Settle(100);
+    ASSERT_TRUE(SettleUntil([&] {
+        const QWidget* row = w->WidgetOf(m.Text2[1]);
+        return row && row->isVisible();
+    })) << "the first row's text box never showed";
     auto* edit = qobject_cast<QPlainTextEdit*>(w->WidgetOf(m.Text2[1]));
     ASSERT_NE(edit, nullptr);
     ASSERT_TRUE(edit->isVisible());
@@ -100,7 +96,7 @@ TEST_F(PracticeOnScreen, RowsShowTheirCoversAndARightClickLooksUpTheWordUnderThe
 
 TEST_F(PracticeOnScreen, ARealDoubleClickInRecallShowsTheWholeSentence) {
     app::MainForm& m = session->Form();
-    Enter(m, modes::ModeClick);
+    ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeClick));
     int word = 0;
     for (int k = 1; k <= m.presenter.SenWordCount && !word; ++k)
         if (m.SenWordLabel[k].MousePointer() == 99) word = k;

@@ -284,7 +284,11 @@ TEST_F(SessionOnDemo, AnAnswerBoxHasNoContextMenu) {
     app::MainForm& m = session->Form();
     m.WriteText.SetVisible(true);
     m.SenNoteText.SetVisible(true);
-    Settle();
+    ASSERT_TRUE(SettleUntil([&] {
+        const QWidget* answer = w->WidgetOf(m.WriteText);
+        const QWidget* note = w->WidgetOf(m.SenNoteText);
+        return answer && note;
+    })) << "the boxes have no widgets";
     QWidget* answer = w->WidgetOf(m.WriteText);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->contextMenuPolicy(), Qt::NoContextMenu);

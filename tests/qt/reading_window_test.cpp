@@ -97,7 +97,10 @@ TEST_F(ReadingWindow, ThePageShowsItsSentenceNumbersAndChineseLines) {
     if (m.form2.ShowIndex.Caption() != reading::kHideNumbersCaption) m.form2.ShowIndex.Click();
     ASSERT_EQ(m.form2.ShowIndex.Caption(), reading::kHideNumbersCaption);
     m.reading.SetEnglishMode();
-    Settle(200);
+    ASSERT_TRUE(SettleUntil([&] {
+        return m.SenNumLabel.Exists(1) && m.AllChineseLabel.Exists(1) && m.SenNumLabel[1].IsShown() &&
+               m.AllChineseLabel[1].IsShown();
+    })) << "the page never showed its numbers and Chinese lines";
     ASSERT_TRUE(m.SenNumLabel.Exists(1));
     ASSERT_TRUE(m.AllChineseLabel.Exists(1));
     EXPECT_TRUE(m.SenNumLabel[1].IsShown());

@@ -67,7 +67,8 @@ TEST(RestartFirstRun, ChangesThePlaceAndTheFontThenLeaves) {
     ASSERT_NE(r.session, nullptr);
     app::MainForm& m = r.session->Form();
     m.TreeView1.NodeClick(m.TreeView1.NodeAt(kChosenNode));
-    Settle(100);
+    ASSERT_TRUE(SettleUntil([&] { return m.NodeIndex == kChosenNode && m.LessonIndex == 2; }))
+        << "node " << m.NodeIndex << ", lesson " << m.LessonIndex;
     m.reading.SenNextCommand_Click();
     // The full text's English font and the sentence font changed, as their menus change
     // them: the template first, then the lesson shown again in it.
@@ -78,7 +79,7 @@ TEST(RestartFirstRun, ChangesThePlaceAndTheFontThenLeaves) {
     m.ModeIndex = modes::ModeSen;
     m.modes.ModeSelect();
     m.modes.MoveTabMarker();
-    Settle(100);
+    ASSERT_TRUE(SettleUntil([&] { return m.SenModePicture.IsShown(); })) << "sentence study never showed";
     m.ExitCommand_Click();
 }
 
@@ -125,9 +126,12 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
     m.ModeIndex = modes::ModeAll;
     m.modes.ModeSelect();
     m.modes.MoveTabMarker();
-    Settle(200);
-    const QImage shot = r.window->grab().toImage();
     const ui::Label& word = m.AllWordTextLabel[1];
+    ASSERT_TRUE(SettleUntil([&] {
+        const QWidget* page = r.window->WidgetOf(m.AllWordModePicture);
+        return word.IsShown() && page && page->isVisible();
+    })) << "the full-text page never showed its first word";
+    const QImage shot = r.window->grab().toImage();
     ASSERT_TRUE(word.IsShown());
     const QRect at(r.window->ClientPosition(word), r.window->PixelRect(word).size());
     EXPECT_GT(at.height(), int(kChosenSize)) << "a 21-point line is taller than 21 pixels";

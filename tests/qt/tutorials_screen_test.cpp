@@ -149,7 +149,8 @@ TEST_F(TutorialsOnScreen, TheGrammarWindowLoadsATextAtARealNodeClick) {
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(item->text(0), QString::fromUtf8("名词复数的规则变化"));
     tree->scrollToItem(item);
-    Settle(30);
+    ASSERT_TRUE(SettleUntil([&] { return tree->viewport()->rect().contains(tree->visualItemRect(item).center()); }))
+        << "the item never came into view";
     ClickAt(tree->viewport(), tree->visualItemRect(item).center());
     ASSERT_TRUE(SettleUntil([&] { return m().tutorials.GraLesson == "名词复数的规则变化"; }));
     EXPECT_EQ(g.RichTextBox1.Text().rfind("名词复数的规则变化", 0), 0u) << g.RichTextBox1.Text();

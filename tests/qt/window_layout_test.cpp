@@ -64,7 +64,13 @@ TEST_F(WindowLayout, EveryModesPanelIsInPlaceInBothStates) {
             } else {
                 m.layout.NormalCommand_Click();
             }
-            Settle(50);
+            // The window takes the state's size in the X server's time; the panels are measured
+            // against its client area.
+            const qt::TwipScale& s = env->scale;
+            const QSize model(s.ToPixels(m.ScaleWidth()), s.ToPixels(m.ScaleHeight()));
+            ASSERT_TRUE(SettleUntil([&] { return w->isVisible() && w->size() == model; }))
+                << "the window is " << w->width() << "x" << w->height() << ", the model " << model.width() << "x"
+                << model.height();
             ASSERT_EQ(m.ModeIndex, mode);
             const ui::PictureBox* panel = modes::Row(mode).panel(m);
             ASSERT_NE(panel, nullptr);
