@@ -263,7 +263,8 @@ void WriteDemoDialogBackgrounds(const fs::path& out) {
     };
     constexpr Face kFaces[] = {{"face01.jpg", 800, 600}, {"face02.jpg", 379, 211}, {"face03.jpg", 430, 267},
                                {"face04.jpg", 531, 367}, {"face05.jpg", 642, 439}, {"face06.jpg", 378, 151}};
-    constexpr int kTitleBand = 24, kBandGrey = 70, kPageGrey = 238;
+    // The band holds the title row (its label reaches 420 twips down); the dialogs start below 450.
+    constexpr int kTitleBand = 30, kBandGrey = 70, kPageGrey = 238;
     for (const Face& f : kFaces) {
         std::vector<int> grey(std::size_t(f.width) * std::size_t(f.height), kPageGrey);
         for (int y = 0; y < kTitleBand; ++y)
