@@ -42,7 +42,9 @@ namespace qt_test {
 namespace {
 
 constexpr const char* kCourse = "实用英语情景会话";
-constexpr double kSecondsEach = 2.0;
+// Long enough that a loaded machine, slow to open the video output and to grab the screen, still
+// sees the first colour while its sentence is current.
+constexpr double kSecondsEach = 4.0;
 
 // Three sentences, each spoken over its own colour.
 std::string Lesson() {
