@@ -22,6 +22,7 @@
 #include "qt/native_area.h"
 #include "qt/native_views.h"
 #include "qt/surface.h"
+#include "qt/x11_sync.h"
 #include "ui/button.h"
 #include "ui/choice.h"
 #include "ui/containers.h"
@@ -404,7 +405,9 @@ std::int64_t FormWindow::NativeWindowOf(ui::Control& c) {
             ow->raise();
         }
     }
-    return static_cast<std::int64_t>(v.area->winId());
+    const auto id = static_cast<std::int64_t>(v.area->winId());
+    SyncWithXServer();
+    return id;
 }
 
 QPoint FormWindow::ClientPosition(const ui::Control& c) const {
