@@ -14,9 +14,9 @@ namespace {
 
 using Controls = std::initializer_list<ui::Control*>;
 
-// A control into its panel, unless a part that owns it more has placed it already.
 constexpr double kTipTextInset = 90;
 
+// A control into its panel, unless a part that owns it more has placed it already.
 void PutInto(ui::Control& control, ui::Control& container, bool shown) {
     if (control.Container() == nullptr) control.SetContainer(&container);
     if (shown) control.SetVisible(true);

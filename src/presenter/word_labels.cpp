@@ -66,8 +66,6 @@ void Presenter::BuildToken(int i, std::string_view token) {
     ui::Label& sen = m.SenWordLabel.LoadIfMissing(i);
     if (IsKeyWord(token)) sen.SetForeColor(m.WordColor);
     sen.SetCaption(TokenCaption(token));
-    const long page = m.AllWordTextPicture.BackColor();
-    sen.SetBackColor(page);  // the sentence's tokens lie on the page colour, as every copy's do
     layout::FlowLabel(sen, m.SenWordLabel[i - 1], m.SenWordLabel[1], m.SenModePicture.Width() - 300 * dpi,
                       60 * dpi);
     sen.SetVisible(true);
@@ -88,7 +86,6 @@ void Presenter::BuildToken(int i, std::string_view token) {
     ui::Label& rec = m.RecordWordLabel.LoadIfMissing(i);
     rec.SetCaption(sen.Caption());
     rec.SetForeColor(sen.ForeColor());
-    rec.SetBackColor(page);
     layout::FlowLabel(rec, m.RecordWordLabel[i - 1], m.RecordWordLabel[1],
                       m.VoiceModePicture.Width() - 500 * dpi, 0);
     rec.SetVisible(true);
@@ -119,10 +116,11 @@ void Presenter::SetExerciseStates(int i) {
     const int pointer = blank ? kCustomPointer : kArrowPointer;
     const long page = m.AllWordTextPicture.BackColor();
     const long cover = m.EnglishCoverColorLabel().BackColor();
-    m.SenWordLabel[i].SetMousePointer(pointer);
-    m.RecordWordLabel[i].SetMousePointer(pointer);
-    m.CurrentWordSenLabel[i].SetMousePointer(pointer);
-    m.CurrentWordSenLabel[i].SetBackColor(page);
+    // Every copy of the sentence's tokens lies on the page colour.
+    for (auto* words : {&m.SenWordLabel, &m.RecordWordLabel, &m.CurrentWordSenLabel}) {
+        (*words)[i].SetMousePointer(pointer);
+        (*words)[i].SetBackColor(page);
+    }
 
     ui::Label& click = m.ClickWordLabel[i];
     click.SetMousePointer(pointer);

@@ -404,10 +404,11 @@ std::int64_t FormWindow::NativeWindowOf(ui::Control& c) {
             ow->winId();
             ow->raise();
         }
+        // The id goes to another X client: the server must have made the window first.
+        v.area->winId();
+        SyncWithXServer();
     }
-    const auto id = static_cast<std::int64_t>(v.area->winId());
-    SyncWithXServer();
-    return id;
+    return static_cast<std::int64_t>(v.area->winId());
 }
 
 QPoint FormWindow::ClientPosition(const ui::Control& c) const {
