@@ -25,10 +25,10 @@ namespace {
 constexpr double kNormalWidth = 12255, kNormalHeight = 9115;  // twips at 96 dpi
 constexpr double kWordListHeight = 360;
 
-// The text of a data file; a file that is missing, unreadable or holds no key list counts
-// as the empty list.
+// The keys of a data file as a well-formed list; a file that is missing or unreadable
+// counts as the empty list.
 std::string ReadDataText(const MainForm& m, std::string_view path) {
-    return scores::DataTextOrEmptyList(base::ReadDocumentText(m.programFolder.Resolve(path)).value_or(""));
+    return scores::WellFormedDataText(base::ReadDocumentText(m.programFolder.Resolve(path)).value_or(""));
 }
 
 }  // namespace

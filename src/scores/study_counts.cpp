@@ -12,6 +12,28 @@ namespace {
 
 std::string TwoDigits(long long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; }
+
+// The piece without the blanks, line ends, control characters and byte order marks
+// at either end.
+std::string_view WithoutEdgeBlanks(std::string_view s) {
+    for (;;) {
+        if (!s.empty() && IsBlankByte(s.front())) s.remove_prefix(1);
+        else if (s.starts_with(kByteOrderMark)) s.remove_prefix(kByteOrderMark.size());
+        else break;
+    }
+    for (;;) {
+        if (!s.empty() && IsBlankByte(s.back())) s.remove_suffix(1);
+        else if (s.ends_with(kByteOrderMark)) s.remove_suffix(kByteOrderMark.size());
+        else break;
+    }
+    return s;
+}
+
+bool IsWellFormedAtEnds(std::string_view text) { return text.starts_with('*') && text.ends_with('*'); }
+
 }  // namespace
 
 std::string ClockText(long long t) {
@@ -21,14 +43,30 @@ std::string ClockText(long long t) {
     return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
 }
 
-std::string DataTextOrEmptyList(std::string text) {
-    if (text.empty() || text.front() != '*') return "*";
-    return text;
+std::vector<std::string_view> DataEntries(std::string_view text) {
+    std::vector<std::string_view> entries;
+    for (std::size_t begin = 0; begin <= text.size();) {
+        std::size_t end = text.find('*', begin);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view entry = WithoutEdgeBlanks(text.substr(begin, end - begin));
+        if (!entry.empty()) entries.push_back(entry);
+        begin = end + 1;
+    }
+    return entries;
+}
+
+std::string WellFormedDataText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('*');
+    for (std::string_view entry : DataEntries(text)) out.append(entry).push_back('*');
+    return out;
 }
 
 int DataKeyCount(std::string_view text) { return int(std::count(text.begin(), text.end(), '*')) - 1; }
 
 bool AddDataEntry(std::string& text, std::string_view entry) {
+    if (!IsWellFormedAtEnds(text)) text = WellFormedDataText(text);
     std::string marked;
     marked.reserve(entry.size() + 2);
     marked.append(1, '*').append(entry).append(1, '*');
@@ -39,7 +77,9 @@ bool AddDataEntry(std::string& text, std::string_view entry) {
     return true;
 }
 
-bool IsDataEntry(std::string_view entry) { return !entry.empty() && entry.find('*') == std::string_view::npos; }
+bool IsDataEntry(std::string_view entry) {
+    return !entry.empty() && entry.find('*') == std::string_view::npos && WithoutEdgeBlanks(entry) == entry;
+}
 
 std::string StudySenKey(int node, int sentence) { return std::to_string(node) + std::to_string(sentence); }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace scores {
 
@@ -11,15 +12,24 @@ namespace scores {
 // a hundred hours "100:00:00".
 std::string ClockText(long long seconds);
 
-// The study-data and word-data texts: "*", then each entry followed by "*". A text that does
-// not begin with "*" (a missing, empty or foreign file) is taken as the empty list, so that
-// an entry appended to it is found by the next search.
-std::string DataTextOrEmptyList(std::string text);
-// The number of entries: the "*" marks less one.
+// The study-data and word-data texts: "*", then each entry followed by "*".
+//
+// The entries of any text, in order: the pieces between "*" marks with the blanks, line
+// ends and control characters around them (and a byte order mark) left out, and no empty
+// piece. A hand-edited file that lost its first or last "*", gained a blank line or a
+// line end, or holds a stray "**" still gives every entry it holds.
+std::vector<std::string_view> DataEntries(std::string_view text);
+// The well-formed list of those entries ("*" alone when there are none), which is what
+// start-up keeps and the exit writes back, so that an entry appended later is found by
+// the next search and glued to none.
+std::string WellFormedDataText(std::string_view text);
+// The number of entries of a well-formed list: the "*" marks less one.
 int DataKeyCount(std::string_view text);
 // Appends `entry` unless the text holds it between "*" marks already; whether it was new.
+// A text that is not a well-formed list at its ends is made one first.
 bool AddDataEntry(std::string& text, std::string_view entry);
-// An entry a list can hold: not empty and without a "*", which would split it.
+// An entry a list can hold and read back the same: not empty, without a "*", which would
+// split it, and without a blank at either end, which the reader would drop.
 bool IsDataEntry(std::string_view entry);
 // The key of a studied sentence: the node's digits followed by the sentence number's.
 std::string StudySenKey(int node, int sentence);

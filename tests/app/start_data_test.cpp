@@ -2,10 +2,16 @@
 // totals, the answer boxes, the recording device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "dictionary/dictionary.h"
 #include "scores/scores.h"
+#include "scores/study_counts.h"
 #include "support/program_fixture.h"
 
 namespace app_test {
@@ -38,9 +44,13 @@ TEST(StartData, StudyAndWordDataWithTheirTotals) {
         {"the empty list", "*", "*", "0"},
         {"no file", std::nullopt, "*", "0"},
         {"an empty file", "", "*", "0"},
-        {"a text without marks", "garbage", "*", "0"},
-        {"one empty entry", "**", "**", "1"},
-        {"garbled, a mark inside", "\x01\x7f*a*b*", "*", "0"},
+        {"a text without marks is one entry", "garbage", "*garbage*", "1"},
+        {"one empty entry", "**", "*", "0"},
+        {"control bytes before the first mark", "\x01\x7f*a*b*", "*a*b*", "2"},
+        {"a blank first line", "\r\n*123*456*", "*123*456*", "2"},
+        {"no first mark", "123*456*", "*123*456*", "2"},
+        {"no last mark", "*123*456", "*123*456*", "2"},
+        {"a line end after the last mark", "*123*456*\r\n", "*123*456*", "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,6 +91,56 @@ TEST(StartData, TwentyMegabytesOfStudyDataAreReadAndSearchedWhole) {
     m.scores.WordStudyAdd();
     EXPECT_EQ(m.StatNewWordsTotal.Caption(), std::to_string(keys + 1));
     EXPECT_TRUE(m.scores.WordDataText.ends_with("*word*"));
+}
+
+// Texts of every shape a data file can take after hand edits and damage: marks missing,
+// doubled or alone, blank lines, line ends, tabs, control bytes, byte order marks.
+std::string RandomDataText(std::mt19937& random) {
+    static const char* const kPieces[] = {"*", "*", "*", "**", "12", "3", "word", "ice cream", "英语900句~1~2",
+                                          " ", "\r\n", "\n", "\t", "\x01", "\xEF\xBB\xBF"};
+    std::uniform_int_distribution<int> length(0, 24);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += kPieces[piece(random)];
+    return text;
+}
+
+// For any text: what the exit writes back holds every entry start-up read, in order, plus
+// the sentence and the word studied in between, and is a list the next start reads back
+// unchanged.
+TEST(StartData, WhatTheExitWritesHoldsEveryEntryStartUpRead) {
+    std::mt19937 random(36);
+    std::vector<std::string> texts = {"\r\n*123*456*", "123*456*", "*123*456", "*123*456*\r\n", "*123*456* ", ""};
+    for (int i = 0; i < 40; ++i) texts.push_back(RandomDataText(random));
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        ProgramFixture fx;
+        fx.WriteDocument("\\SETTING\\StudyData.dat", text);
+        fx.WriteDocument("\\SETTING\\WordData.dat", text);
+        // The entries of the text as the document holds it (a control byte is no text).
+        const std::string stored = fx.ReadDocument("\\SETTING\\StudyData.dat").value_or("");
+        std::vector<std::string> expected;
+        for (std::string_view entry : scores::DataEntries(stored)) expected.emplace_back(entry);
+        app::MainForm& m = fx.Form();
+        m.Load();
+        EXPECT_EQ(m.StatNewSenTotal.Caption(), std::to_string(expected.size()));
+        m.NodeIndex = 2;
+        m.SenIndex = 1;
+        m.scores.SenStudyAdd();
+        m.dictionary.CurrentWord = "fresh";
+        m.scores.WordStudyAdd();
+        m.SetDat();
+        for (const auto& [file, added] : {std::pair{"\\SETTING\\StudyData.dat", "21"}, {"\\SETTING\\WordData.dat", "fresh"}}) {
+            SCOPED_TRACE(file);
+            std::vector<std::string> want = expected;
+            if (std::find(want.begin(), want.end(), added) == want.end()) want.emplace_back(added);
+            const std::string written = fx.ReadDocument(file).value_or("<unreadable>");
+            std::vector<std::string> got;
+            for (std::string_view entry : scores::DataEntries(written)) got.emplace_back(entry);
+            EXPECT_EQ(got, want);
+            EXPECT_EQ(scores::WellFormedDataText(written), written) << "the next start reads it back the same";
+        }
+    }
 }
 
 TEST(StartData, AnswerBoxesHaveNoContextMenuAndTheRowBoxesOfALessonNeither) {

@@ -17,19 +17,67 @@ TEST(ClockText, HoursMinutesSecondsOfTwoDigitsAtLeast) {
     for (const auto& c : cases) EXPECT_EQ(ClockText(c.t), c.text) << c.t;
 }
 
-TEST(DataLists, TheEntriesAreTheMarksLessOneAndAForeignTextIsTheEmptyList) {
+TEST(DataLists, EveryEntryATextHoldsIsReadIntoAWellFormedList) {
     const struct {
+        const char* what;
         const char* text;
         const char* kept;
         int keys;
-    } cases[] = {{"*", "*", 0}, {"*a*b*", "*a*b*", 2}, {"*a*", "*a*", 1}, {"", "*", 0},
-                 {"no marks", "*", 0}, {"**", "**", 1}, {"x*y*", "*", 0}, {"\xEF\xBB\xBF*a*", "*", 0}};
+    } cases[] = {
+        {"the empty list", "*", "*", 0},
+        {"two entries", "*a*b*", "*a*b*", 2},
+        {"no file or an empty one", "", "*", 0},
+        {"a text without marks is one entry", "no marks", "*no marks*", 1},
+        {"an empty entry", "**", "*", 0},
+        {"marks with nothing but line ends", "*\r\n*", "*", 0},
+        {"a blank first line", "\r\n*123*456*", "*123*456*", 2},
+        {"no first mark", "123*456*", "*123*456*", 2},
+        {"no first mark, short", "x*y*", "*x*y*", 2},
+        {"no last mark", "*123*456", "*123*456*", 2},
+        {"a line end after the last mark", "*123*456*\r\n", "*123*456*", 2},
+        {"a blank after the last mark", "*123*456* ", "*123*456*", 2},
+        {"an entry to a line", "*123*\r\n*456*\r\n", "*123*456*", 2},
+        {"blanks and tabs around entries", "* 123 *\t456\t*", "*123*456*", 2},
+        {"a stray double mark", "*123***456*", "*123*456*", 2},
+        {"a byte order mark before the list", "\xEF\xBB\xBF*a*", "*a*", 1},
+        {"blanks inside an entry stay", "*New Concept~1~2*", "*New Concept~1~2*", 1},
+        {"Chinese keys", "英语口语8000句~1~2*英语900句~1~1", "*英语口语8000句~1~2*英语900句~1~1*", 2},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::string kept = DataTextOrEmptyList(c.text);
+        SCOPED_TRACE(c.what);
+        const std::string kept = WellFormedDataText(c.text);
         EXPECT_EQ(kept, c.kept);
         EXPECT_EQ(DataKeyCount(kept), c.keys);
+        EXPECT_EQ(DataEntries(c.text).size(), std::size_t(c.keys));
     }
+}
+
+// The entries a damaged text holds are neither dropped nor glued to the entry the next
+// study adds: sentence 1 of node 2 ("21") is new once, and 456 stays 456.
+TEST(DataLists, AnEntryAddedToADamagedTextKeepsEveryEntryApart) {
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"no last mark", "*123*456"},
+        {"no first mark", "123*456*"},
+        {"a blank first line", "\r\n*123*456*"},
+        {"a line end after the last mark", "*123*456*\r\n"},
+        {"no marks at either end", "123*456"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = c.text;
+        EXPECT_TRUE(AddDataEntry(text, "21"));
+        EXPECT_EQ(text, "*123*456*21*");
+        EXPECT_FALSE(AddDataEntry(text, "21")) << "found by the next search";
+        std::string again = c.text;
+        EXPECT_FALSE(AddDataEntry(again, "456")) << "the last entry is found as it is";
+        EXPECT_EQ(again, "*123*456*");
+    }
+    std::string empty;
+    EXPECT_TRUE(AddDataEntry(empty, "7"));
+    EXPECT_EQ(empty, "*7*");
 }
 
 TEST(DataLists, AnEntryIsAddedOnceAndFoundByItsMarks) {
@@ -46,8 +94,8 @@ TEST(DataLists, AnEntryIsAddedOnceAndFoundByItsMarks) {
     EXPECT_TRUE(AddDataEntry(words, "Word"));
     EXPECT_TRUE(AddDataEntry(words, "word"));
     EXPECT_EQ(DataKeyCount(words), 2);
-    for (const char* bad : {"", "a*b", "*"}) EXPECT_FALSE(IsDataEntry(bad)) << bad;
-    EXPECT_TRUE(IsDataEntry("don't"));
+    for (const char* bad : {"", "a*b", "*", " word", "word ", "word\r\n", "\tword"}) EXPECT_FALSE(IsDataEntry(bad)) << bad;
+    for (const char* good : {"don't", "ice cream", "中文"}) EXPECT_TRUE(IsDataEntry(good)) << good;
 }
 
 TEST(DataLists, ALongTextIsSearchedWhole) {
