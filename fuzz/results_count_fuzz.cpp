@@ -1,6 +1,7 @@
-// Fuzz target for the lesson count of a results text: the count never passes the number
-// of entries (the "^" marks after the first character) nor the number of stars, and a
-// text made of counted entries alone is counted whole.
+// Fuzz target for the entries and the lesson count of a results text: the count never
+// passes the number of entries (the "^" marks after the first character) nor the number
+// of stars, a text that lost its opening "^" counts as it would with it, and a text made
+// of counted entries alone is counted whole.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string afterOpening = base::Mid(text, 2);
     FUZZ_REQUIRE(std::size_t(count) <= std::size_t(std::count(afterOpening.begin(), afterOpening.end(), '^')));
     FUZZ_REQUIRE(std::size_t(count) <= Occurrences(text, "★") + Occurrences(text, "☆"));
+    // Every "^" closes an entry but an opening one, and a text that lost its opening "^"
+    // loses no lesson by it.
+    const std::size_t marks = std::size_t(std::count(text.begin(), text.end(), '^'));
+    FUZZ_REQUIRE(content::ResultsEntries(text).size() == marks - (text.starts_with('^') ? 1 : 0));
+    if (!text.starts_with('^')) FUZZ_REQUIRE(content::ResultsLessonCount("^" + std::string(text)) == count);
     // The same number of entries written as a clean list counts the same.
     std::string clean = "^";
     for (int i = 0; i < count; ++i) clean += "★^";

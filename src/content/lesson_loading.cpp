@@ -199,12 +199,7 @@ void Content::ReadLessonResults() {
     LessonResultsData = ReadDocument(ResultsPath(m.CurrentBook)).value_or("");
     // Counted with every lesson, so that a lesson of another course brings its own count.
     m.BookLessonCountLabel.SetCaption(std::to_string(ResultsLessonCount(LessonResultsData)));
-    const std::string_view text = LessonResultsData;
-    if (text.empty() || text[0] != '^') return;
-    for (size_t open = 0, close = text.find('^', 1); close != std::string_view::npos;
-         open = close, close = text.find('^', open + 1)) {
-        m.List3.AddItem(text.substr(open + 1, close - open - 1));
-    }
+    for (std::string_view entry : ResultsEntries(LessonResultsData)) m.List3.AddItem(entry);
 }
 
 void Content::SetSentenceButtons() {

@@ -1,7 +1,5 @@
 #include "content/results_count.h"
 
-#include "base/text.h"
-
 namespace content {
 
 namespace {
@@ -11,18 +9,21 @@ constexpr std::string_view kUndoneStar = "☆";
 
 }  // namespace
 
+std::size_t FirstResultsEntryStart(std::string_view results) { return results.starts_with('^') ? 1 : 0; }
+
+std::vector<std::string_view> ResultsEntries(std::string_view results) {
+    std::vector<std::string_view> entries;
+    // "^" is found by byte search exactly: no byte of a multi-byte character equals it.
+    for (std::size_t begin = FirstResultsEntryStart(results), end = results.find('^', begin);
+         end != std::string_view::npos; begin = end + 1, end = results.find('^', begin))
+        entries.push_back(results.substr(begin, end - begin));
+    return entries;
+}
+
 int ResultsLessonCount(std::string_view results) {
-    if (results.empty()) return 0;
-    // The separator before the first entry is the text's first character, whatever it is:
-    // the walk goes on from that character's last byte.
-    std::size_t previous = base::Left(results, 1).size() - 1;
     int count = 0;
-    for (std::size_t next = results.find('^', previous + 1); next != std::string_view::npos;
-         next = results.find('^', previous + 1)) {
-        const std::string_view entry = results.substr(previous + 1, next - previous - 1);
+    for (std::string_view entry : ResultsEntries(results))
         if (entry.starts_with(kDoneStar) || entry.starts_with(kUndoneStar)) ++count;
-        previous = next;
-    }
     return count;
 }
 

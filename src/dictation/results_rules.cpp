@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/lesson_record.h"
+#include "content/results_count.h"
 
 namespace dictation {
 namespace {
@@ -17,10 +18,7 @@ std::string WithoutAll(std::string_view s, std::string_view piece) { return base
 
 ResultsLists ReadResults(std::string_view text) {
     ResultsLists lists;
-    if (text.empty()) return lists;
-    for (size_t open = 0, close = text.find(kMark, 1); close != std::string_view::npos;
-         open = close, close = text.find(kMark, open + 1)) {
-        const std::string_view entry = text.substr(open + 1, close - open - 1);
+    for (std::string_view entry : content::ResultsEntries(text)) {
         if (StartsWith(entry, kDoneStar)) lists.done.push_back(WithoutAll(entry, kDoneStar));
         else if (StartsWith(entry, kUndoneStar)) lists.undone.push_back(WithoutAll(entry, kUndoneStar));
     }
@@ -30,19 +28,18 @@ ResultsLists ReadResults(std::string_view text) {
 std::string MarkLesson(std::string_view text, std::string_view title, bool done) {
     const std::string from = std::string(done ? kUndoneStar : kDoneStar) + std::string(title);
     const std::string to = std::string(done ? kDoneStar : kUndoneStar) + std::string(title);
-    if (text.empty()) return {};
     std::string out;
     out.reserve(text.size() + 8);
-    // As every reader takes it, the first character opens the first entry.
-    size_t open = 0;
-    out.push_back(text[0]);
-    for (size_t close = text.find(kMark, 1); close != std::string_view::npos;
-         open = close, close = text.find(kMark, open + 1)) {
-        const std::string_view entry = text.substr(open + 1, close - open - 1);
+    // The opening mark, when the text has one; the entries, each with its closing mark;
+    // then whatever follows the last mark, as it was.
+    std::size_t rest = content::FirstResultsEntryStart(text);
+    out.append(text.substr(0, rest));
+    for (std::string_view entry : content::ResultsEntries(text)) {
         out.append(entry == from ? std::string_view(to) : entry);
         out.push_back(kMark);
+        rest += entry.size() + 1;
     }
-    out.append(text.substr(open + 1));
+    out.append(text.substr(rest));
     return out;
 }
 

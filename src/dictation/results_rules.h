@@ -12,9 +12,9 @@ inline constexpr std::string_view kDoneStar = "★";
 inline constexpr std::string_view kUndoneStar = "☆";
 
 // The lesson titles of the finished and of the unfinished lessons, in file order, without
-// their stars. The text is taken to open with "^": its first character never begins an
-// entry (as the lesson count reads it), and text after the last "^" is no entry; an entry
-// that begins with neither star is neither listed nor counted.
+// their stars. The entries are content::ResultsEntries (a text that lost its opening "^"
+// keeps its first lesson); an entry that begins with neither star is neither listed nor
+// counted.
 struct ResultsLists {
     std::vector<std::string> done, undone;
     int LessonCount() const { return int(done.size() + undone.size()); }

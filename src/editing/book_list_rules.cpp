@@ -1,6 +1,7 @@
 #include "editing/book_list_rules.h"
 
 #include "content/book_list.h"
+#include "content/results_count.h"
 
 namespace editing {
 
@@ -22,7 +23,8 @@ std::optional<std::string> WithTitleAt(std::string_view listText, int k, std::st
 }
 
 std::optional<std::string> WithResultsTitleAt(std::string_view resultsText, int k, std::string_view title) {
-    std::vector<std::string> entries = content::ParseBookList(resultsText);
+    std::vector<std::string> entries;
+    for (std::string_view entry : content::ResultsEntries(resultsText)) entries.emplace_back(entry);
     if (k < 1 || k > static_cast<int>(entries.size())) return std::nullopt;
     std::string& entry = entries[k - 1];
     std::string star;

@@ -1,7 +1,8 @@
 #pragma once
 // Writing a course list ("^" title "^" title "^" ... "^") and the results list of a
 // course ("^" star title "^" ..., the star "★" or "☆"), one entry at a time. Reading the
-// titles is content's ParseBookList, the one reader of the format.
+// titles is content's ParseBookList, the one reader of the course list, and reading the
+// results entries content's ResultsEntries.
 #include <optional>
 #include <string>
 #include <string_view>

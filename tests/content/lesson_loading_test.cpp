@@ -70,6 +70,18 @@ TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
     EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\英语口语8000句\\1.mp3").string());
 }
 
+// A results file that lost its opening "^" still lists and counts its first lesson.
+TEST(LessonLoading, TheResultsListKeepsTheFirstLessonOfAFileWithoutItsOpeningMark) {
+    ProgramFixture fx;
+    fx.WriteDocument("\\SETTING\\Results\\英语口语8000句.dat", "★问候^☆点餐^");
+    app::MainForm& m = fx.FormWithTree();
+    m.TreeView1.NodeClick(m.TreeView1.NodeAt(2));
+    ASSERT_EQ(m.List3.ListCount(), 2);
+    EXPECT_EQ(m.List3.List(0), "★问候");
+    EXPECT_EQ(m.List3.List(1), "☆点餐");
+    EXPECT_EQ(m.BookLessonCountLabel.Caption(), "2");
+}
+
 TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();

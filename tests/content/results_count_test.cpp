@@ -3,8 +3,21 @@
 
 #include "content/results_count.h"
 
+#include <string>
+#include <vector>
+
 namespace content {
 namespace {
+
+TEST(ResultsEntries, TheTextsUpToEachMarkTheFirstWholeWithoutAnOpeningMark) {
+    using Entries = std::vector<std::string_view>;
+    EXPECT_EQ(ResultsEntries(""), Entries{});
+    EXPECT_EQ(ResultsEntries("^"), Entries{});
+    EXPECT_EQ(ResultsEntries("^★a^☆b^"), (Entries{"★a", "☆b"}));
+    EXPECT_EQ(ResultsEntries("★a^☆b^"), (Entries{"★a", "☆b"}));
+    EXPECT_EQ(ResultsEntries("^★a^☆b"), Entries{"★a"}) << "text after the last mark";
+    EXPECT_EQ(ResultsEntries("^^☆b^"), (Entries{"", "☆b"}));
+}
 
 TEST(ResultsLessonCount, CountsTheEntriesThatStartWithAStar) {
     const struct {
@@ -20,8 +33,10 @@ TEST(ResultsLessonCount, CountsTheEntriesThatStartWithAStar) {
         {"a star inside the title only", "^a★^☆b^", 1},
         {"text after the last mark", "^★a^☆b^★c", 2},
         {"no closing mark at all", "^★a", 0},
-        {"a text that does not open with a mark", "★a^☆b^", 1},
-        {"a first character of several bytes", "中☆a^★b^", 2},
+        {"a text that does not open with a mark: the first entry whole", "★a^☆b^", 2},
+        {"no opening mark, titles that begin alike", "☆Lesson 1^☆Lesson 10^", 2},
+        {"no opening mark, a first entry without a star", "中☆a^★b^", 1},
+        {"no opening mark, one entry", "☆a^", 1},
         {"other star-like signs", "^*a^✩b^☆c^", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(ResultsLessonCount(c.text), c.count) << c.what;

@@ -108,6 +108,32 @@ TEST_F(Results, ClearingTheLessonEmptiesEveryPassAndItsStarOnly) {
     EXPECT_EQ(w.Score(), "100");
 }
 
+// A results file that lost its opening "^" keeps its first lesson: it is counted, listed
+// and cleared like every other.
+TEST_F(Results, AFileWithoutItsOpeningMarkKeepsItsFirstLesson) {
+    const struct {
+        const char* text;
+        const char* caption;
+        std::vector<std::string> done, undone;
+    } files[] = {
+        {"☆问候^☆问候1^", "本册共有2课，已听写完成0课", {"没有听写完成的课程"}, {"问候", "问候1"}},
+        {"★问候^☆点餐^★问路^", "本册共有3课，已听写完成2课", {"问候", "问路"}, {"点餐"}},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.text);
+        w.w.fx.WriteDocument(kResultsPath, f.text);
+        m.dictation.ShowResults();
+        EXPECT_EQ(m.BookResultsLabel().Caption(), f.caption);
+        EXPECT_EQ(Items(m.List3), f.done);
+        EXPECT_EQ(Items(m.List4), f.undone);
+    }
+    w.Open({kDone, kUndone});
+    w.w.fx.WriteDocument(kResultsPath, "★问候^★问候1^");
+    m.dictation.ShowResults();
+    m.dictation.ResultsSetCommand_Click(4);
+    EXPECT_EQ(w.ResultsFile(), "☆问候^★问候1^");
+}
+
 TEST_F(Results, ClearingALessonWithoutPassesLeavesItsFileUntouched) {
     w.Open({kUndone, kShort});
     const std::string plain = std::string("*") + kUndone + "*" + kShort + "*";

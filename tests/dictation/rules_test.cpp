@@ -155,7 +155,10 @@ TEST(ResultsText, ListsTheStarredEntriesInFileOrder) {
         {"^", 0, 0},
         {"^第1课^★第2课^", 1, 1},    // an entry without a star is skipped
         {"^☆第1课^★第2", 1, 0},       // truncated: text after the last "^" is no entry
-        {"☆第1课^★第2课^", 1, 1},     // no leading "^": its first character begins no entry
+        {"☆第1课^★第2课^", 2, 1},     // no leading "^": the first entry is taken whole
+        {"★第1课^★第2课^", 2, 2},
+        {"☆Lesson 1^☆Lesson 10^", 2, 0},
+        {"\r\n^☆第1课^", 1, 0},      // a line end before the mark is an entry without a star
         {"^☆A^^☆B^", 2, 0},
         {"garbled ★ text", 0, 0},
     };
@@ -173,9 +176,13 @@ TEST(ResultsText, MarksAndClearsOnlyTheWholeTitle) {
     EXPECT_EQ(MarkLesson("^★Lesson 1^★Lesson 10^", "Lesson 1", false), "^☆Lesson 1^★Lesson 10^");
     EXPECT_EQ(MarkLesson(text, "Lesson 3", true), text);  // no entry: unchanged
     EXPECT_EQ(MarkLesson("", "A", true), "");
-    // Its first character opens the first entry; text after the last "^" is kept as it is.
-    EXPECT_EQ(MarkLesson("☆A^☆A^☆B", "A", true), "☆A^★A^☆B");
-    EXPECT_EQ(MarkLesson("x☆A^☆B", "A", true), "x★A^☆B");
+    // Without an opening "^" the first entry is taken whole; text after the last "^" is
+    // kept as it is.
+    EXPECT_EQ(MarkLesson("☆A^☆A^☆B", "A", true), "★A^★A^☆B");
+    EXPECT_EQ(MarkLesson("☆Lesson 1^☆Lesson 10^", "Lesson 1", true), "★Lesson 1^☆Lesson 10^");
+    EXPECT_EQ(MarkLesson("★Lesson 1^☆Lesson 10^", "Lesson 1", false), "☆Lesson 1^☆Lesson 10^");
+    EXPECT_EQ(MarkLesson("x☆A^☆B", "A", true), "x☆A^☆B");
+    EXPECT_EQ(MarkLesson("^^☆A^", "A", true), "^^★A^");
     EXPECT_EQ(MarkLesson("no marks", "A", true), "no marks");
     EXPECT_EQ(ClearAllLessons("^★A^☆B^★C^"), "^☆A^☆B^☆C^");
 }

@@ -227,6 +227,15 @@ TEST_F(TestMode, TheLessonsLastPassMarksItFinishedInTheResultsFile) {
     EXPECT_NE(w.LessonFile().find("#嗨！#2.2#3##1#*"), std::string::npos);
 }
 
+TEST_F(TestMode, TheFirstLessonOfAResultsFileWithoutItsOpeningMarkIsMarkedFinished) {
+    w.w.fx.WriteDocument(testing::kResultsPath, "☆问候^☆问候1^★点餐^");
+    DictateWithOneWrongWordAndOneLetterHint(80);
+    w.Press(key::Space);
+    ASSERT_EQ(m.f, 2);
+    w.Type("hi!");
+    EXPECT_EQ(w.ResultsFile(), "★问候^☆问候1^★点餐^");
+}
+
 TEST_F(TestMode, AMissingResultsFileIsNotCreated) {
     w.w.fx.Remove(testing::kResultsPath);
     w.Open({kOneBlank});

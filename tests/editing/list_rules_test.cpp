@@ -41,6 +41,9 @@ TEST(BookList, ResultsEntryKeepsItsStar) {
     EXPECT_EQ(WithResultsTitleAt("^★Review^☆Day 2^", 1, "Test"), "^★Test^☆Day 2^");
     EXPECT_EQ(WithResultsTitleAt("^plain^", 1, "Test"), "^Test^");
     EXPECT_FALSE(WithResultsTitleAt("^★a^", 2, "Test"));
+    // A results text that lost its opening "^" keeps its first lesson's star.
+    EXPECT_EQ(WithResultsTitleAt("☆Day 1^★Day 2^", 1, "Test"), "^☆Test^★Day 2^");
+    EXPECT_EQ(WithResultsTitleAt("☆Day 1^★Day 2^", 2, "Test"), "^☆Day 1^★Test^");
 }
 
 TEST(BulkLines, Normalisation) {
