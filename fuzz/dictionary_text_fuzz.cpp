@@ -7,7 +7,8 @@
 //   anything else                            a word to look up, as it stands
 // After the text is read and after every edit, the lookup through the index
 // answers exactly what a plain search of the folded text answers, for every
-// headword of the text (and its upper-case form) and every word given.
+// headword of the text (and its upper-case form) and every word given. The text as
+// file bytes, when they read whole, is written back with every entry read.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/document.h"
 #include "dictionary/dictionary_text.h"
 #include "fuzz_input.h"
 
@@ -111,6 +113,25 @@ void Edit(DictionaryText& dict, std::string_view op) {
     }
 }
 
+// The first piece as the bytes of the dictionary file: when they read whole, the file
+// the program writes back after adding a word reads whole too, with every entry that was
+// read (so a rewrite loses nothing), and the new one.
+void CheckWrittenBack(std::string_view bytes) {
+    const base::DocumentReading reading = base::ReadDocumentBytes(bytes);
+    FUZZ_REQUIRE(reading.text == base::DocumentBytesToText(bytes));
+    if (!reading.whole) return;
+    const DictionaryText read{reading.text};
+    DictionaryText dict{reading.text};
+    const bool added = dict.AppendEntry("fuzzword", "", dictionary::kUnknownMeaning);
+    const base::DocumentReading back = base::ReadDocumentBytes(base::MakeRtf(dict.Text()));
+    FUZZ_REQUIRE(back.whole);
+    FUZZ_REQUIRE(back.text == dict.Text());
+    FUZZ_REQUIRE(back.text.starts_with(reading.text));
+    const DictionaryText reread{back.text};
+    for (const auto& head : HeadWords(reading.text)) FUZZ_REQUIRE(reread.Contains(head) || !read.Contains(head));
+    if (added) FUZZ_REQUIRE(reread.Contains("fuzzword"));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -123,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else words.push_back(p);
     }
 
+    CheckWrittenBack(pieces[0]);
     DictionaryText dict{std::string(pieces[0])};
     CheckIndex(dict, words);
     for (const auto op : edits) {

@@ -1,6 +1,6 @@
 // Fuzz target for the document reader: any bytes give text or a clear
 // failure, the text is well-formed UTF-8, and saving that text as RTF reads
-// back exactly. The styled read gives the same text, with runs that start in order inside
+// back exactly and whole. The styled read gives the same text, with runs that start in order inside
 // it, each on a character boundary.
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (rtf.has_value() != base::LooksLikeRtf(bytes)) std::abort();
     const std::string text = base::DocumentBytesToText(bytes);
     if (!base::IsValidUtf8(text)) std::abort();
-    if (base::ParseRtf(base::MakeRtf(text)) != text) std::abort();
+    // What is saved reads back whole: a file the program wrote is never taken as damaged.
+    bool savedWhole = false;
+    if (base::ParseRtf(base::MakeRtf(text), &savedWhole) != text || !savedWhole) std::abort();
+    if (base::ReadDocumentBytes(bytes).text != text) std::abort();
     const auto styled = base::ParseStyledRtf(bytes);
     if (styled.has_value() != rtf.has_value()) std::abort();
     if (styled) {

@@ -45,6 +45,18 @@ std::string DocumentBytesToText(std::string_view bytes) {
     return DecodePlainText(bytes);
 }
 
+DocumentReading ReadDocumentBytes(std::string_view bytes) {
+    DocumentReading reading;
+    if (auto text = ParseRtf(bytes, &reading.whole)) {
+        reading.text = std::move(*text);
+        return reading;
+    }
+    reading.text = DecodePlainText(bytes);
+    // UTF-8 taken as it stands may hold U+FFFD of its own; any other comes from a byte lost.
+    reading.whole = reading.text == bytes || reading.text.find("\xEF\xBF\xBD") == std::string::npos;
+    return reading;
+}
+
 std::optional<std::string> ReadDocumentText(const std::filesystem::path& path) {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) return std::nullopt;

@@ -52,8 +52,10 @@ bool LooksLikeRtf(std::string_view bytes);
 // ({\*...}, font, colour and style tables, document information, pictures,
 // objects, headers) give no text; \tab is a tab. Damaged input (truncated,
 // unbalanced braces, binary, very deep nesting) gives the text read so far
-// and never fails. Nothing when the bytes are not an RTF document.
-std::optional<std::string> ParseRtf(std::string_view rtf);
+// and never fails. Nothing when the bytes are not an RTF document. With
+// `whole`, also whether that text is all the document holds: its own group
+// closed with nothing but blanks after it, and every \'hh byte decoded.
+std::optional<std::string> ParseRtf(std::string_view rtf, bool* whole = nullptr);
 
 // The same text with its runs of character format (font, size, bold, italic, underline,
 // colour from the colour table). Only text gets a format: pictures, objects and field
@@ -72,6 +74,16 @@ std::string DecodePlainText(std::string_view bytes);
 
 // The plain text of document bytes of either kind.
 std::string DocumentBytesToText(std::string_view bytes);
+
+// The plain text of document bytes and whether it is all they hold: not for an RTF
+// document cut short or followed by more than blanks, nor for bytes of either kind that
+// do not decode (which the text shows as U+FFFD). A file read only in part must not be
+// saved over: what was not read would be lost.
+struct DocumentReading {
+    std::string text;
+    bool whole = true;
+};
+DocumentReading ReadDocumentBytes(std::string_view bytes);
 
 // The plain text of a document file; nothing when the file cannot be read.
 std::optional<std::string> ReadDocumentText(const std::filesystem::path& path);

@@ -15,6 +15,7 @@ namespace {
 // Deeper groups share their parent's state, so hostile nesting costs no memory.
 constexpr size_t kMaxDepth = 1000;
 constexpr int kDefaultCodePage = 936;  // the system code page of the original files
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
 int CharsetToCodePage(int charset, int ansiCodePage) {
     switch (charset) {
@@ -154,6 +155,14 @@ public:
     RtfReader(std::string_view in, bool styles) : in_(in), styles_(styles) { out_.reserve(in.size()); }
 
     std::vector<StyledRun> TakeRuns() { return std::move(runs_); }
+    // After Run: the document was read to its end (its own group closed, nothing but
+    // blanks after it) and every code-page byte decoded.
+    bool ReadWhole() const {
+        if (!done_ || lostBytes_) return false;
+        for (size_t i = pos_; i < in_.size(); ++i)
+            if (in_[i] != ' ' && in_[i] != '\r' && in_[i] != '\n' && in_[i] != '\t' && in_[i] != '\0') return false;
+        return true;
+    }
 
     std::string Run() {
         const size_t n = in_.size();
@@ -307,8 +316,11 @@ private:
     void FlushBytes() {
         if (bytes_.empty()) return;
         Mark();
+        const size_t from = out_.size();
         if (bytesCodePage_ == 936) AppendGbkAsUtf8(out_, bytes_);
         else out_ += CodePageToUtf8(bytes_, bytesCodePage_);
+        // A byte its code page cannot read comes out as U+FFFD.
+        if (out_.find(kReplacement, from) != std::string::npos) lostBytes_ = true;
         bytes_.clear();
     }
 
@@ -578,6 +590,7 @@ private:
     bool colorGiven_ = false;
     size_t pos_ = 0;
     bool done_ = false;
+    bool lostBytes_ = false;
     std::string out_;
     std::string bytes_;
     int bytesCodePage_ = kDefaultCodePage;
@@ -601,9 +614,12 @@ bool LooksLikeRtf(std::string_view bytes) {
     return bytes.substr(i, 5) == "{\\rtf";
 }
 
-std::optional<std::string> ParseRtf(std::string_view rtf) {
+std::optional<std::string> ParseRtf(std::string_view rtf, bool* whole) {
     if (!LooksLikeRtf(rtf)) return std::nullopt;
-    return RtfReader(rtf.substr(rtf.find('{')), false).Run();
+    RtfReader reader(rtf.substr(rtf.find('{')), false);
+    std::string text = reader.Run();
+    if (whole) *whole = reader.ReadWhole();
+    return text;
 }
 
 std::optional<StyledText> ParseStyledRtf(std::string_view rtf) {

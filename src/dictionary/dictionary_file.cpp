@@ -2,30 +2,82 @@
 
 #include <system_error>
 
+#include "base/atomic_file.h"
 #include "base/document.h"
 
 namespace dictionary {
 
-DictionaryFile::State DictionaryFile::Load(const std::filesystem::path& path, DictionaryText& words) {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The previous file, under a name of its own until the new one is in place: a second
+// name for the same bytes where the file system allows it (no copy, no space needed),
+// a copy where it does not. Nothing on failure, with the system's error number.
+fs::path HoldPrevious(const fs::path& path, int& error) {
+    fs::path held = BackupPath(path);
+    held += ".new";
+    std::error_code ec;
+    fs::remove(held, ec);
+    ec.clear();
+    fs::create_hard_link(path, held, ec);
+    if (ec) {
+        ec.clear();
+        fs::copy_file(path, held, fs::copy_options::overwrite_existing, ec);
+    }
+    if (!ec) return held;
+    error = ec.value();
+    fs::remove(held, ec);
+    return {};
+}
+
+// The text saved over `path`, the file it replaces becoming the backup. A failure at any
+// step leaves the file and the backup as they were and no file of its own behind.
+bool SaveKeepingBackup(const fs::path& path, std::string_view text, int& error) {
+    error = 0;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return base::WriteDocumentText(path, text, &error);  // nothing to keep
+    const fs::path held = HoldPrevious(path, error);
+    if (held.empty()) return false;
+    if (!base::WriteDocumentText(path, text, &error)) {
+        fs::remove(held, ec);
+        return false;
+    }
+    // The new file is saved; a backup that cannot be put in place keeps the one before.
+    fs::rename(held, BackupPath(path), ec);
+    if (ec) fs::remove(held, ec);
+    return true;
+}
+
+}  // namespace
+
+fs::path BackupPath(const fs::path& path) {
+    fs::path backup = path;
+    backup += std::string(kBackupSuffix);
+    return backup;
+}
+
+DictionaryFile::State DictionaryFile::Load(const fs::path& path, DictionaryText& words) {
     path_ = path;
     std::error_code ec;
-    const bool exists = std::filesystem::exists(path, ec);
+    const bool exists = fs::exists(path, ec);
     if (!ec && !exists) {
         words.Assign({});
         return state_ = State::Missing;
     }
-    std::optional<std::string> text = ec ? std::nullopt : base::ReadDocumentText(path);
-    if (!text) {
+    const std::optional<std::string> bytes = ec ? std::nullopt : base::ReadWholeFile(path);
+    if (!bytes) {
         words.Assign({});
         return state_ = State::Unreadable;
     }
-    words.Assign(std::move(*text));
-    return state_ = State::Loaded;
+    base::DocumentReading reading = base::ReadDocumentBytes(*bytes);
+    words.Assign(std::move(reading.text));
+    return state_ = reading.whole ? State::Loaded : State::Unreadable;
 }
 
 bool DictionaryFile::Save(const DictionaryText& words) {
     if (!CanWrite()) return false;
-    return base::WriteDocumentText(path_, words.Text(), &saveError_);
+    return SaveKeepingBackup(path_, words.Text(), saveError_);
 }
 
 bool DictionaryFile::TakeUnreadableNotice() {

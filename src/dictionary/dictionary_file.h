@@ -1,6 +1,8 @@
 // The dictionary file "\SETTING\lib.dll": read once at start-up, rewritten whole
-// (atomically) after every change. A file that exists but cannot be read is never
-// written over: that run adds no words, and the learner is told once.
+// (atomically) after every change, the file it replaces kept beside it as
+// "lib.dll.bak". A file that exists but cannot be read whole (unreadable, cut short,
+// or holding bytes that do not decode) is never written over: that run looks words up
+// in what could be read, adds and saves nothing, and the learner is told once.
 #pragma once
 
 #include <filesystem>
@@ -11,25 +13,28 @@
 namespace dictionary {
 
 inline constexpr std::string_view kDictionaryPath = "\\SETTING\\lib.dll";
+inline constexpr std::string_view kBackupSuffix = ".bak";
 inline constexpr std::string_view kUnreadableDictionaryNotice =
-    "词典文件“SETTING\\lib.dll”无法读取。本次运行中词典里没有的单词不会加入词典，词典文件保持原样。";
+    "词典文件“SETTING\\lib.dll”无法完整读取。本次运行中词典里没有的单词不会加入词典，词典文件保持原样。";
 
 class DictionaryFile {
 public:
     enum class State { Loaded, Missing, Unreadable };
 
-    // Reads the file's plain text into `words` (an empty text when the file is
-    // missing or unreadable).
+    // Reads the file's plain text into `words`: an empty text when the file is missing or
+    // cannot be read at all, what could be read when it cannot be read whole.
     State Load(const std::filesystem::path& path, DictionaryText& words);
     State state() const { return state_; }
-    // False after an unreadable load: nothing may be written this run.
+    // False after a load that was not whole: nothing may be written this run.
     bool CanWrite() const { return state_ != State::Unreadable && !path_.empty(); }
-    // Rewrites the whole file as a document; false when refused or failed.
+    // Rewrites the whole file as a document, the previous file becoming the backup; false
+    // when refused or failed, the file and its backup then as they were.
     bool Save(const DictionaryText& words);
     // The system's error number of the last save that failed to write; 0 after one
     // that succeeded.
     int SaveError() const { return saveError_; }
-    // True exactly once per run after an unreadable load: the moment to tell the learner.
+    // True exactly once per run after a load that was not whole: the moment to tell the
+    // learner.
     bool TakeUnreadableNotice();
 
 private:
@@ -38,6 +43,9 @@ private:
     int saveError_ = 0;
     bool told_ = false;
 };
+
+// The backup of a dictionary file: its name with ".bak" added, in its folder.
+std::filesystem::path BackupPath(const std::filesystem::path& path);
 
 // The word-not-found step: appends word "[]" "暂无解释" and saves. NotSaved: the
 // word was appended but the file could not be written (it keeps its old bytes).

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
+#include <string>
 
 #include "base/atomic_file.h"
 #include "base/document.h"
@@ -23,8 +25,14 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     std::string OnDisk() const { return base::ReadDocumentText(path_).value_or("<unreadable>"); }
+    std::string Backup() const { return base::ReadDocumentText(BackupPath(path_)).value_or("<none>"); }
     std::size_t FilesInFolder() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    }
+    std::set<std::string> FileNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
+        return names;
     }
 
     fs::path folder_;
@@ -40,7 +48,9 @@ TEST_F(DictionaryFileTest, UnknownWordIsAppendedSavedAndFoundAfterReload) {
 
     EXPECT_EQ(AddUnknownWord(words, file, "zebra"), AddResult::Added);
     EXPECT_EQ(OnDisk(), "$what[w8t]什么$zebra[]暂无解释$");
-    EXPECT_EQ(FilesInFolder(), 1u);  // no temporary file left beside it
+    // The file it replaced is the backup, and no temporary file is left beside them.
+    EXPECT_EQ(Backup(), "$what[w8t]什么$");
+    EXPECT_EQ(FileNames(), (std::set<std::string>{"lib.dll", "lib.dll.bak"}));
 
     DictionaryFile again;
     DictionaryText reloaded;
@@ -77,6 +87,89 @@ TEST_F(DictionaryFileTest, UnreadableFileIsNeverOverwrittenAndTheLearnerIsToldOn
 
     EXPECT_TRUE(file.TakeUnreadableNotice());
     EXPECT_FALSE(file.TakeUnreadableNotice());
+}
+
+// Every rewrite keeps one backup: the file as it was just before.
+TEST_F(DictionaryFileTest, EachRewriteKeepsThePreviousFileAsTheOneBackup) {
+    ASSERT_TRUE(base::WriteDocumentText(path_, "$a[]1$"));
+    DictionaryFile file;
+    DictionaryText words;
+    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+    ASSERT_EQ(AddUnknownWord(words, file, "b"), AddResult::Added);
+    EXPECT_EQ(Backup(), "$a[]1$");
+    ASSERT_EQ(AddUnknownWord(words, file, "c"), AddResult::Added);
+    EXPECT_EQ(Backup(), "$a[]1$b[]暂无解释$");
+    EXPECT_EQ(OnDisk(), "$a[]1$b[]暂无解释$c[]暂无解释$");
+    EXPECT_EQ(FilesInFolder(), 2u);
+}
+
+TEST_F(DictionaryFileTest, AMissingFileIsCreatedWithoutABackup) {
+    DictionaryFile file;
+    DictionaryText words;
+    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Missing);
+    ASSERT_EQ(AddUnknownWord(words, file, "first"), AddResult::Added);
+    EXPECT_EQ(FileNames(), std::set<std::string>{"lib.dll"});
+}
+
+// A file that holds more than could be read is read as far as it goes, for lookups, and
+// never written over: the bytes not read would be lost. Nor is a backup made.
+TEST_F(DictionaryFileTest, AFileThatCannotBeReadWholeIsReadOnlyForTheRun) {
+    const std::string rtf = base::MakeRtf("$what[w8t]什么$hope[h3up]希望$zoo[zu:]动物园$");
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* found;  // a word of the part that was read
+    } cases[] = {
+        {"a document cut short", rtf.substr(0, rtf.find("zoo")), "hope"},
+        {"a document missing its closing brace", rtf.substr(0, rtf.rfind('}')), "what"},
+        {"text after the document's end", rtf + "$late[]后来$", "what"},
+        {"a byte the code page cannot read", "{\\rtf1\\ansi\\ansicpg936 $what[w8t]\\'ff\\'ff$}", "what"},
+        {"plain text with bytes that do not decode", "$what[w8t]\xFF\xFF$hope[h3up]\xCF\xA3\xCD\xFB$", "hope"},
+        {"Unicode text cut in the middle of a character", std::string("\xFF\xFE$\0a\0[\0]\0$\0b", 13), "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        ASSERT_TRUE(base::AtomicWriteFile(path_, c.bytes));
+        DictionaryFile file;
+        DictionaryText words;
+        ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Unreadable);
+        EXPECT_TRUE(words.Contains(c.found)) << words.Text();
+        EXPECT_FALSE(file.CanWrite());
+        EXPECT_EQ(AddUnknownWord(words, file, "apple"), AddResult::NotWritable);
+        EXPECT_FALSE(words.Contains("apple"));
+        EXPECT_FALSE(file.Save(words));
+        EXPECT_EQ(base::ReadWholeFile(path_), c.bytes);
+        EXPECT_EQ(FileNames(), std::set<std::string>{"lib.dll"});
+        EXPECT_TRUE(file.TakeUnreadableNotice());
+        EXPECT_FALSE(file.TakeUnreadableNotice());
+    }
+}
+
+TEST_F(DictionaryFileTest, WholeFilesOfEveryKindAreWritable) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* text;
+    } cases[] = {
+        {"a document", base::MakeRtf("$a[]中$"), "$a[]中$"},
+        {"a document ended by a line end and a NUL", base::MakeRtf("$a[]中$") + std::string("\r\n\0", 3), "$a[]中$"},
+        {"plain text in the Chinese code page", "$a[]\xD6\xD0$", "$a[]中$"},
+        {"UTF-8 text", "$a[]中$", "$a[]中$"},
+        {"UTF-8 text that holds U+FFFD itself", "$a[]中\xEF\xBF\xBD$", "$a[]中\xEF\xBF\xBD$"},
+        {"an empty file", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(base::AtomicWriteFile(path_, c.bytes));
+        DictionaryFile file;
+        DictionaryText words;
+        ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+        EXPECT_EQ(words.Text(), c.text);
+        EXPECT_TRUE(file.CanWrite());
+        EXPECT_FALSE(file.TakeUnreadableNotice());
+    }
 }
 
 TEST_F(DictionaryFileTest, NoticeIsNeverDueForAReadableOrMissingFile) {

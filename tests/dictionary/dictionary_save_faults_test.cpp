@@ -63,6 +63,8 @@ TEST(DictionarySaveFaults, TheFileStaysAsItWasAndTheLearnerIsTold) {
             const std::string saved = fx.ReadDocument(kDictionaryPath).value_or("");
             EXPECT_NE(saved.find(save.change), std::string::npos) << saved;
             EXPECT_NE(saved.find("$yak[]暂无解释$"), std::string::npos) << saved;
+            // The backup is the file as the failed save left it, not a part of the new one.
+            EXPECT_EQ(fx.ReadBytes(std::string(kDictionaryPath) + std::string(kBackupSuffix)), oldBytes);
             EXPECT_EQ(fx.env.services.boxes.size(), 1u);
         }
     }

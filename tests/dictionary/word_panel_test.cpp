@@ -6,8 +6,10 @@
 #include <random>
 
 #include "app/main_form.h"
+#include "base/atomic_file.h"
 #include "base/document.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_file.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
 
@@ -168,6 +170,28 @@ TEST_F(WordPanelTest, UnreadableDictionaryIsKeptAndTheLearnerToldOnce) {
     EXPECT_EQ(env_.services.boxes[0].title, "提示");
     EXPECT_NE(env_.services.boxes[0].prompt.find("lib.dll"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(LibPath()));
+}
+
+// A dictionary read only in part (here a document cut short) is looked up as far as it
+// was read and never rewritten: neither an unknown word nor an edit reaches the file, and
+// the learner is told once.
+TEST_F(WordPanelTest, ADictionaryReadOnlyInPartIsNeverRewritten) {
+    const std::string whole = base::MakeRtf(kWords);
+    const std::string cut = whole.substr(0, whole.find("hope"));
+    base::AtomicWriteFile(LibPath(), cut);
+    app::MainForm& m = Open(nullptr);
+    Look(m, "what");
+    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "什么");
+    Look(m, "zebra");
+    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    Look(m, "yak");
+    EXPECT_FALSE(m.dictionary.WordData.Contains("zebra"));
+    EXPECT_FALSE(m.dictionary.SaveWordData());
+    EXPECT_EQ(base::ReadWholeFile(LibPath()), cut);
+    EXPECT_FALSE(fs::exists(dictionary::BackupPath(LibPath())));
+    ASSERT_EQ(env_.services.boxes.size(), 1u);
+    EXPECT_EQ(env_.services.boxes[0].title, "提示");
+    EXPECT_EQ(env_.services.boxes[0].prompt, dictionary::kUnreadableDictionaryNotice);
 }
 
 TEST_F(WordPanelTest, EditedEntriesAreSavedButNeverOverAnUnreadableFile) {
