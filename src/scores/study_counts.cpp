@@ -32,7 +32,32 @@ std::string_view WithoutEdgeBlanks(std::string_view s) {
     return s;
 }
 
+// Calls `take` with each entry of the text in order (see DataEntries).
+template <typename Take>
+void ForEachDataEntry(std::string_view text, Take take) {
+    if (text.empty()) return;
+    const char* const end = text.data() + text.size();
+    for (const char* begin = text.data();;) {
+        const void* mark = std::memchr(begin, '*', std::size_t(end - begin));
+        const char* const stop = mark ? static_cast<const char*>(mark) : end;
+        const std::string_view entry = WithoutEdgeBlanks(std::string_view(begin, std::size_t(stop - begin)));
+        if (!entry.empty()) take(entry);
+        if (stop == end) return;
+        begin = stop + 1;
+    }
+}
+
 bool IsWellFormedAtEnds(std::string_view text) { return text.starts_with('*') && text.ends_with('*'); }
+
+// A list as the program writes it, with nothing to mend: marks at both ends, no empty
+// entry, no blank or byte order mark anywhere. Checked in one quick pass, so that a long
+// list read at start-up is taken as it is.
+bool IsPlainWellFormed(std::string_view text) {
+    if (text.size() < 2 || !IsWellFormedAtEnds(text)) return text == "*";
+    bool blank = false;
+    for (char c : text) blank |= IsBlankByte(c);
+    return !blank && text.find("**") == std::string_view::npos && text.find(kByteOrderMark) == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -45,21 +70,16 @@ std::string ClockText(long long t) {
 
 std::vector<std::string_view> DataEntries(std::string_view text) {
     std::vector<std::string_view> entries;
-    for (std::size_t begin = 0; begin <= text.size();) {
-        std::size_t end = text.find('*', begin);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view entry = WithoutEdgeBlanks(text.substr(begin, end - begin));
-        if (!entry.empty()) entries.push_back(entry);
-        begin = end + 1;
-    }
+    ForEachDataEntry(text, [&](std::string_view entry) { entries.push_back(entry); });
     return entries;
 }
 
 std::string WellFormedDataText(std::string_view text) {
+    if (IsPlainWellFormed(text)) return std::string(text);
     std::string out;
     out.reserve(text.size() + 2);
     out.push_back('*');
-    for (std::string_view entry : DataEntries(text)) out.append(entry).push_back('*');
+    ForEachDataEntry(text, [&](std::string_view entry) { out.append(entry).push_back('*'); });
     return out;
 }
 
