@@ -1,5 +1,5 @@
-// Fuzz target for the study-data and word-data lists. The input is a stored text, then
-// (after a NUL byte) an entry to add. What start-up keeps of the text holds every entry
+// Fuzz target for the study-data and word-data lists. The input is the bytes of a stored
+// file, then (after a NUL byte) an entry to add. What start-up keeps of the text holds every entry
 // the text holds, in order, and is read back the same; adding an entry keeps every entry
 // and adds it once; and the document the exit writes reads back as that list.
 #include <algorithm>
@@ -25,7 +25,8 @@ std::vector<std::string> Entries(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto pieces = fuzz::Pieces(fuzz::AsText(data, size), 2);
-    const std::string_view stored = pieces[0];
+    // The first piece as the bytes of the file: the text start-up reads from it.
+    const std::string stored = base::DocumentBytesToText(pieces[0]);
     const std::vector<std::string> read = Entries(stored);
 
     const std::string kept = scores::WellFormedDataText(stored);
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool isNew = std::find(want.begin(), want.end(), entry) == want.end();
         if (isNew) want.emplace_back(entry);
         std::vector<std::string> texts = {kept};
-        if (!stored.starts_with('*') || !stored.ends_with('*')) texts.emplace_back(stored);
+        if (!stored.starts_with('*') || !stored.ends_with('*')) texts.push_back(stored);
         for (std::string& text : texts) {
             FUZZ_REQUIRE(scores::AddDataEntry(text, entry) == isNew);
             FUZZ_REQUIRE(Entries(text) == want);

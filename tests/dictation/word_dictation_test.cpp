@@ -177,6 +177,13 @@ protected:
         w.Type("went ");
         w.Type("to school.");
     }
+    // Both sentences of the lesson passed, the first with 87 of a pass mark of 80.
+    void PassTheLesson() {
+        DictateWithOneWrongWordAndOneLetterHint(80);
+        w.Press(key::Space);
+        ASSERT_EQ(m.f, 2);
+        w.Type("hi!");
+    }
     DictationWindow w;
     app::MainForm& m = w.m;
 };
@@ -215,10 +222,7 @@ TEST_F(TestMode, EightySevenFailsAtNinetyAndNothingIsStored) {
 
 TEST_F(TestMode, TheLessonsLastPassMarksItFinishedInTheResultsFile) {
     w.w.fx.WriteDocument(testing::kResultsPath, "^☆问候1^☆问候^★点餐^");
-    DictateWithOneWrongWordAndOneLetterHint(80);
-    w.Press(key::Space);
-    ASSERT_EQ(m.f, 2);
-    w.Type("hi!");
+    PassTheLesson();
     EXPECT_EQ(m.WriteSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本课听写");
     EXPECT_EQ(m.WriteCountLabel.Caption(), "2");
     // Only the entry that is exactly the star and the title changes.
@@ -229,10 +233,7 @@ TEST_F(TestMode, TheLessonsLastPassMarksItFinishedInTheResultsFile) {
 
 TEST_F(TestMode, TheFirstLessonOfAResultsFileWithoutItsOpeningMarkIsMarkedFinished) {
     w.w.fx.WriteDocument(testing::kResultsPath, "☆问候^☆问候1^★点餐^");
-    DictateWithOneWrongWordAndOneLetterHint(80);
-    w.Press(key::Space);
-    ASSERT_EQ(m.f, 2);
-    w.Type("hi!");
+    PassTheLesson();
     EXPECT_EQ(w.ResultsFile(), "★问候^☆问候1^★点餐^");
 }
 
