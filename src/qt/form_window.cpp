@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <utility>
 
 #include "qt/control_view.h"
 #include "qt/colors.h"
@@ -203,8 +204,13 @@ void FormWindow::PropertyChanged(ui::Control& c, ui::Prop p) {
 void FormWindow::ScheduleMenuBar() {
     if (menuBarPending_) return;
     menuBarPending_ = true;
+    // A hidden window's bar is built when it is shown: the hidden window that owns the
+    // popup menus would otherwise build hundreds of entries at every tick of an item.
+    if (!form_ || !form_->Visible()) return;
     // Deferred: a menu's own handler may change the menus it was chosen from.
-    QTimer::singleShot(0, this, [this] { RebuildMenuBar(); });
+    QTimer::singleShot(0, this, [this] {
+        if (menuBarPending_) RebuildMenuBar();
+    });
 }
 
 void FormWindow::RebuildMenuBar() {
@@ -217,7 +223,10 @@ void FormWindow::RebuildMenuBar() {
     if (!menuBar_) menuBar_ = new QMenuBar(this);
     menuBar_->clear();
     menuItems_.clear();
-    for (ui::Menu* m : shown) AddEntry(*menuBar_, *m, menuItems_);
+    // The bar is rebuilt whenever an item changes (a tick set for each sentence): the old
+    // entries go with their submenus and connections, or every change would keep a copy.
+    for (QObject* entry : std::exchange(menuEntries_, {})) delete entry;
+    for (ui::Menu* m : shown) menuEntries_.push_back(AddEntry(*menuBar_, *m, menuItems_));
     for (auto& [action, item] : menuItems_) {
         QAction* a = action;
         connect(a, &QAction::triggered, this, [this, a] {
@@ -462,6 +471,7 @@ void FormWindow::ApplyVisible() {
         hide();
         return;
     }
+    if (menuBarPending_) RebuildMenuBar();
     const Qt::WindowModality modality = form_->IsModal() ? Qt::ApplicationModal : Qt::NonModal;
     if (windowModality() != modality) {
         // Modality takes effect when a window is shown.

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "qt/twips.h"
 
@@ -123,6 +124,8 @@ private:
     bool shapePending_ = false;
     bool menuBarPending_ = false;
     QMenuBar* menuBar_ = nullptr;
+    // What the last build put on the bar: clearing the bar does not delete it.
+    std::vector<QObject*> menuEntries_;
     std::unordered_map<QAction*, ui::Menu*> menuItems_;
 };
 

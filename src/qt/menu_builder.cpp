@@ -27,21 +27,23 @@ QAction* MakeItem(QObject* owner, ui::Menu& item, MenuItems& items) {
 
 }  // namespace
 
-void AddEntry(QWidget& parent, ui::Menu& entry, MenuItems& items) {
+QObject* AddEntry(QWidget& parent, ui::Menu& entry, MenuItems& items) {
     if (entry.IsSeparator()) {
         auto* separator = new QAction(&parent);
         separator->setSeparator(true);
         parent.addAction(separator);
-        return;
+        return separator;
     }
     if (entry.HasChildren()) {
         auto* sub = new QMenu(Q(entry.Caption()), &parent);
         sub->setEnabled(entry.Enabled());
         FillMenu(*sub, entry, items);
         parent.addAction(sub->menuAction());
-        return;
+        return sub;
     }
-    parent.addAction(MakeItem(&parent, entry, items));
+    QAction* item = MakeItem(&parent, entry, items);
+    parent.addAction(item);
+    return item;
 }
 
 void FillMenu(QMenu& qmenu, const ui::Menu& menu, MenuItems& items) {

@@ -15,6 +15,8 @@ using MenuItems = std::unordered_map<QAction*, ui::Menu*>;
 // Adds the visible children of `menu` to `qmenu`; `items` learns which action is which item.
 void FillMenu(QMenu& qmenu, const ui::Menu& menu, MenuItems& items);
 // One entry of a menu bar or menu: a submenu for an entry with children, else an action.
-void AddEntry(QWidget& bar, ui::Menu& entry, MenuItems& items);
+// What it made is owned by `bar` as a child object, which removing the entry from `bar`
+// does not delete; the caller deletes it when the entry goes.
+QObject* AddEntry(QWidget& bar, ui::Menu& entry, MenuItems& items);
 
 }  // namespace qt

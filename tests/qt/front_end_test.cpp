@@ -541,5 +541,57 @@ TEST_F(FrontEndTest, VisibleTopMenusMakeAMenuBarAboveTheClientArea) {
     EXPECT_FALSE(file->actions()[2]->isEnabled());
 }
 
+// A program ticks menu items at every sentence: each change builds the bar again, and what
+// the last build made must go, submenus, items and separators alike.
+TEST_F(FrontEndTest, MenuBarBuiltAgainKeepsNoOldEntries) {
+    MenuWindow win(*env);
+    win.Show();
+    qt::FormWindow& w = Window(win);
+    auto built = [&] {
+        auto* bar = w.findChild<QMenuBar*>();
+        QMenu* file = bar && !bar->actions().isEmpty() ? bar->actions()[0]->menu() : nullptr;
+        return file && file->actions().size() == 3 && file->actions()[2]->text() == win.Quit.Caption().c_str();
+    };
+    ASSERT_TRUE(SettleUntil(built)) << "no menu bar was built";
+    const auto menus = w.findChildren<QMenu*>().size();
+    const auto actions = w.findChildren<QAction*>().size();
+    for (int i = 0; i < 20; ++i) {
+        win.Quit.SetCaption(i % 2 ? "退出" : "关闭");
+        win.Open.SetChecked(i % 2 == 0);
+        ASSERT_TRUE(SettleUntil(built)) << "the bar was not built again after change " << i;
+    }
+    EXPECT_EQ(w.findChildren<QMenu*>().size(), menus);
+    EXPECT_EQ(w.findChildren<QAction*>().size(), actions);
+    // What remains is the bar as the model has it now, and it still works.
+    auto* bar = w.findChild<QMenuBar*>();
+    ASSERT_EQ(bar->actions().size(), 1);
+    bar->actions()[0]->menu()->actions()[0]->trigger();
+    EXPECT_EQ(win.opened, 1);
+}
+
+// The hidden window that owns the popup menus has visible top menus and is never shown:
+// its bar is not built, however its items change, until the window is shown.
+TEST_F(FrontEndTest, HiddenWindowBuildsItsMenuBarWhenShown) {
+    MenuWindow win(*env);
+    qt::FormWindow& w = Window(win);
+    for (int i = 0; i < 5; ++i) {
+        win.Quit.SetCaption(i % 2 ? "退出" : "关闭");
+        Settle(10);
+    }
+    EXPECT_EQ(w.findChild<QMenuBar*>(), nullptr) << "a bar was built for a hidden window";
+    EXPECT_TRUE(w.findChildren<QAction*>().isEmpty());
+    win.Show();
+    // Shown with its bar, the client area under it as the model has it.
+    auto* bar = w.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    QMenu* file = bar->actions()[0]->menu();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->actions().size(), 3);
+    EXPECT_EQ(file->actions()[2]->text(), QStringLiteral("关闭"));
+    EXPECT_EQ(w.Root()->y(), bar->height());
+    EXPECT_EQ(w.Root()->height(), env->scale.ToPixels(win.ScaleHeight()));
+}
+
 }  // namespace
 }  // namespace qt_test
