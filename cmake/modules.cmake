@@ -218,8 +218,17 @@ function(tavrilo_benchmarks)
     return()
   endif()
   add_executable(tavrilo_bench ${srcs})
-  target_link_libraries(tavrilo_bench PRIVATE tavrilo_program tavrilo_platform_real benchmark::benchmark benchmark::benchmark_main)
+  # The real-window benchmarks start the tavrilo executable on a copy of the demo folder
+  # and read its window back from the X server (xcb).
+  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+  target_link_libraries(tavrilo_bench PRIVATE tavrilo_program tavrilo_platform_real PkgConfig::XCB
+    benchmark::benchmark benchmark::benchmark_main)
   target_include_directories(tavrilo_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
+  target_compile_definitions(tavrilo_bench PRIVATE TAVRILO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_dependencies(tavrilo_bench tavrilo)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/tools/demo/CMakeLists.txt)
+    add_dependencies(tavrilo_bench tavrilo_demo)
+  endif()
 endfunction()
 
 # The demo program folder, made at build time from our own material (tools/demo).

@@ -11,7 +11,7 @@ packages=(
   libespeak-ng-dev espeak-ng espeak-ng-data
   libcurl4-openssl-dev ca-certificates
   portaudio19-dev
-  xvfb xauth x11-utils xdotool libxcb1-dev
+  xvfb xauth x11-utils xdotool libxcb1-dev openbox
   fonts-noto-cjk fonts-dejavu-core
   lame sox ffmpeg
   python3 python3-fonttools ccache
