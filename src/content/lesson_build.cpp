@@ -91,7 +91,7 @@ void Content::BuildLesson() {
         basic.SetCaption(record);
         if (IsPassed(record)) m.WriteCountLabel.SetCaption(std::to_string(++passed));
 
-        const std::vector<std::string_view> tokens = Tokens(EnglishField(record).value_or(""));
+        const std::vector<std::string_view> tokens = Tokens(SentenceEnglish(record));
         std::string plain;
         for (const auto token : tokens) plain += TokenDisplay(token);
         english.SetAutoSize(true);
@@ -117,7 +117,7 @@ void Content::BuildLesson() {
         ui::Label& senEnd = m.AllWordTextLabel.LoadIfMissing(n);
         m.AllWordLine.LoadIfMissing(n);
         senEnd.SetAutoSize(false);
-        senEnd.SetCaption(RecordTail(record));
+        senEnd.SetCaption(SentenceEndCaption(record));
         senEnd.SetWidth(15 * m.DpiRatio);
         m.AllWordCount = n;
 

@@ -121,6 +121,15 @@ std::string_view RecordTail(std::string_view record) {
     return at == std::string_view::npos ? std::string_view{} : record.substr(at);
 }
 
+std::string_view SentenceEndCaption(std::string_view record) {
+    const std::string_view tail = RecordTail(record);
+    return tail.empty() ? std::string_view("#") : tail;
+}
+
+std::string_view SentenceEnglish(std::string_view record) {
+    return EnglishField(record).value_or(record);
+}
+
 bool IsKeySentence(std::string_view record) {
     return RecordTail(record).find('@') != std::string_view::npos;
 }
@@ -134,9 +143,8 @@ std::vector<std::string_view> Tokens(std::string_view englishField) {
 }
 
 int TokenCount(std::string_view record) {
-    const auto english = EnglishField(record);
-    if (!english) return 0;
-    const int carets = static_cast<int>(std::count(english->begin(), english->end(), kCaret));
+    const std::string_view english = SentenceEnglish(record);
+    const int carets = static_cast<int>(std::count(english.begin(), english.end(), kCaret));
     return std::max(0, carets - 1);
 }
 

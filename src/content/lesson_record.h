@@ -52,6 +52,9 @@ HashPositions FindHashPositions(std::string_view record);
 std::optional<std::string_view> RecordField(std::string_view record, int k);
 
 inline std::optional<std::string_view> EnglishField(std::string_view r) { return RecordField(r, 1); }
+// The English a sentence shows: its first field, or the whole record when it has no "#"
+// (a cut-short record is still a sentence with its words).
+std::string_view SentenceEnglish(std::string_view record);
 inline std::optional<std::string_view> ChineseField(std::string_view r) { return RecordField(r, 2); }
 inline std::optional<std::string_view> StartField(std::string_view r) { return RecordField(r, 3); }
 inline std::optional<std::string_view> EndField(std::string_view r) { return RecordField(r, 4); }
@@ -66,6 +69,9 @@ bool HasNote(std::string_view record);
 bool EndsWithKeySenMark(std::string_view record);
 // The record from its first "#" to its end; empty when it has no "#".
 std::string_view RecordTail(std::string_view record);
+// The caption of a sentence's closing full-text label: its RecordTail, or "#" alone for a
+// record without one, so that every record closes with a label that begins with "#".
+std::string_view SentenceEndCaption(std::string_view record);
 // The loader's key-sentence test: an "@" somewhere after the record's first "#".
 bool IsKeySentence(std::string_view record);
 // "#0#0#" anywhere in the record: a sentence without a place in a recording.
@@ -76,8 +82,7 @@ bool HasNoAudioMark(std::string_view record);
 // The tokens of an English field: the texts between consecutive "^" marks. A field
 // with fewer than two "^" has none.
 std::vector<std::string_view> Tokens(std::string_view englishField);
-// Token count of a record's English field: its "^" marks minus one, at least 0;
-// 0 for a record without any "#".
+// Token count of a record's SentenceEnglish: its "^" marks minus one, at least 0.
 int TokenCount(std::string_view record);
 
 bool IsWordToken(std::string_view token);

@@ -144,6 +144,29 @@ TEST(LessonRecord, TokensAndTheirParts) {
     EXPECT_EQ(PlainEnglish("^a$b$$$$$^ ^c$d$$$$$^trailing"), "a c");  // walk ends at the last "^"
 }
 
+// However short, a record is a sentence: without a "#" it is all English, and its closing
+// full-text label still begins with "#", the mark every sentence count looks for.
+TEST(LessonRecord, ARecordWithoutAHashIsAllEnglishAndStillClosesWithAHash) {
+    const struct {
+        std::string_view record;
+        std::string_view english;
+        int tokens;
+        std::string_view endCaption;
+    } cases[] = {
+        {"^Hi$hi$$$$$^ ^there$there$$$$$^", "^Hi$hi$$$$$^ ^there$there$$$$$^", 3, "#"},
+        {"", "", 0, "#"},
+        {"cut short", "cut short", 0, "#"},
+        {"^A$a$$$$$^#甲#0#1#####", "^A$a$$$$$^", 1, "#甲#0#1#####"},
+        {"^A$a$$$$$^#", "^A$a$$$$$^", 1, "#"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        EXPECT_EQ(SentenceEnglish(c.record), c.english);
+        EXPECT_EQ(TokenCount(c.record), c.tokens);
+        EXPECT_EQ(SentenceEndCaption(c.record), c.endCaption);
+    }
+}
+
 TEST(GetTokenWordRule, ReadsTheHeadwordOfTheIndexedToken) {
     // word, separator, word whose headword differs from its surface text
     const std::string record = "^went$go$$$$$^ ^children$child$$$$$^#去#0#0#####";

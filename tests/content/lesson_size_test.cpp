@@ -32,6 +32,7 @@ TEST(LessonSize, CountsRowsLabelsAndTheLongestSentence) {
         {"**", 1, 1, 0},  // one empty record: its end label only
         {"*" + RecordOf(3) + "*" + RecordOf(5) + "*" + RecordOf(4) + "*", 3, 15, 5},
         {"*no marks at all*", 1, 1, 0},
+        {"*^a$a$$$$$^ ^b$b$$$$$^*", 1, 4, 3},  // no "#": the whole record is its English
         {"*" + RecordOf(2) + "*trailing text", 1, 3, 2},  // nothing after the last "*"
         {"*^a$a$$$$$^ ^b$b$$$$$^", 0, 0, 0},             // no closing "*": no record
     };

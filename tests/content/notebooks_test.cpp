@@ -75,6 +75,27 @@ TEST_F(NoteBookFixture, InsideTheNotebookTheCommandDeletes) {
     EXPECT_EQ(fx.env.services.boxes[1].prompt, "已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）");
 }
 
+// A record cut short of its "#" in the middle of a notebook: Shift with a click on the
+// sentence after it deletes the sentence clicked, and no other.
+TEST_F(NoteBookFixture, AShiftClickDeletesTheSentenceClickedPastACutShortRecord) {
+    const std::string first = "^A$a$$$$$^#甲#0.1#1######英语口语8000句~1#";
+    const std::string cut = "^B$b$$$$$^";
+    const std::string third = "^C$c$$$$$^#丙#2.1#3######英语口语8000句~1#";
+    fx.WriteDocument(NoteBook(1), JoinRecords({first, cut, third}));
+    Open(11, 1);
+    ASSERT_EQ(m.CurrentBook, "我的笔记本");
+    ASSERT_EQ(m.AllSenCount, 3);
+    int label = 0;
+    for (int k = 1; k <= m.AllWordCount && label == 0; ++k)
+        if (m.AllWordTextLabel[k].Caption() == "C") label = k;
+    ASSERT_GT(label, 0);
+    m.modes.ShiftDown = true;
+    m.AllWordTextLabel.MouseUp(label, 1, 0, 0, 0);
+    const auto left = fx.ReadDocument(NoteBook(1));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(*left, JoinRecords({first, cut}));
+}
+
 // Notebooks that are not a lesson text: each import is refused with one box and the file
 // keeps every byte.
 TEST_F(NoteBookFixture, ANotebookThatCannotBeReadIsNeverWrittenOver) {

@@ -40,6 +40,43 @@ TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
     EXPECT_FALSE(w.Playing());
 }
 
+// The full-text label showing `caption`, 0 when none does.
+int LabelShowing(const app::MainForm& m, std::string_view caption) {
+    for (int k = 1; k <= m.AllWordCount; ++k)
+        if (m.AllWordTextLabel[k].Caption() == caption) return k;
+    return 0;
+}
+
+// A record cut short before its first "#" is a sentence of its own: its words are on the
+// page, it closes with an end label like any other, and a click on a later sentence
+// makes that sentence current, not the one before it.
+TEST(FullTextClicks, ARecordWithoutAHashIsOneSentenceOfItsOwn) {
+    const struct {
+        const char* record;
+        const char* english;
+    } cases[] = {{"^Hi$hi$$$$$^ ^there$there$$$$$^", "Hi there"}, {"", ""}, {"cut short", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        StudyWindow w{3};
+        app::MainForm& m = w.m;
+        w.OpenLessonText("*" + testing_support::SentenceRecord(1) + "*" + c.record + "*" +
+                         testing_support::SentenceRecord(3) + "*");
+        ASSERT_EQ(m.AllSenCount, 3);
+        EXPECT_EQ(m.EnglishTextLabel[2].Caption(), c.english);
+        int ends = 0;
+        for (int k = 1; k <= m.AllWordCount; ++k) ends += m.AllWordTextLabel[k].Caption().starts_with('#');
+        EXPECT_EQ(ends, 3);
+        if (*c.english) EXPECT_GT(LabelShowing(m, "there"), 0);
+
+        const int three = LabelShowing(m, "3");
+        ASSERT_GT(three, 0);
+        m.AllWordTextLabel.MouseUp(three, 1, 0, 0, 0);
+        EXPECT_EQ(m.f, 3);
+        EXPECT_EQ(m.SenEnglishTextLabel.Caption(), "Say word 3.");
+        EXPECT_TRUE(w.Playing());
+    }
+}
+
 TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
     struct Case { int runCount; bool rightTipFirst, engineTipSecond; } cases[] = {
         {1, true, true}, {2, true, false}, {3, false, false}};
