@@ -90,6 +90,11 @@ public:
     // Each box's text becomes the note of sentence f when it loses the focus.
     void AllNoteText_LostFocus();
     void SenNoteText_LostFocus();
+    // The note boxes were just filled with the note of `sentence`. A text typed into them
+    // afterwards is stored with that sentence by StoreTypedNote, before any other sentence
+    // or lesson is shown, whether or not a box ever loses the focus.
+    void NoteShown(int sentence);
+    void StoreTypedNote();
     // The note pop-up's box copied into the sentence panel's.
     void AllNoteText_KeyUp();
     void AllNoteText_MouseDown();
@@ -243,7 +248,7 @@ private:
 
     // Record edits: the copy among every record of the lesson while the filter is on.
     ui::Label* FilteredCopyOf(int sentence) const;
-    void StoreNote(const std::string& text);
+    void StoreNote(int sentence, const std::string& text);
     // The whole lesson rewritten as `records`; false when the file was not written.
     bool WriteLessonRecords(const std::vector<std::string>& records);
     bool WriteLessonText(std::string text);
@@ -262,6 +267,10 @@ private:
     // appended to or written over.
     enum class NoteBookState { Ready, Unreadable, TooLarge };
     NoteBookState noteBookState_ = NoteBookState::Ready;
+    // The sentence whose note the boxes show (0 when none of the loaded lesson's) and the
+    // text they were given.
+    int noteSentence_ = 0;
+    std::string noteShown_;
 
     app::MainForm& m;
     int loadDepth_ = 0;

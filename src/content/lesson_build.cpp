@@ -25,6 +25,8 @@ void TakeFontSizeOfTemplate(ui::ControlArray<T>& array, int i) {
 }  // namespace
 
 void Content::BuildLesson() {
+    // The note boxes belong to a record of the lesson being replaced.
+    noteSentence_ = 0;
     // Counters of the whole text: sentences and key words.
     m.SenCountLabel.SetCaption("-1");
     m.SenCountLabel.SetCaption(std::to_string(CountSentences(m.LessonText)));

@@ -24,6 +24,7 @@ int Content::LessonCountOfCurrentCourse() const {
 }
 
 void Content::IntoNextLesson() {
+    StoreTypedNote();
     m.LessonIndex = m.LessonIndex + 1;
     msr();
 }
@@ -50,6 +51,7 @@ void Content::msr() {
 }
 
 void Content::IntoBackLesson() {
+    StoreTypedNote();
     m.LessonIndex = m.LessonIndex - 1;
     if (m.LessonIndex <= 0) {
         m.LessonIndex = 1;

@@ -33,18 +33,33 @@ ui::Label* Content::FilteredCopyOf(int sentence) const {
     return index >= 1 && m.Label2.Exists(index) ? &m.Label2[index] : nullptr;
 }
 
-void Content::StoreNote(const std::string& text) {
-    if (!m.BasicLabel.Exists(m.f)) return;
-    const auto record = WithNote(m.BasicLabel[m.f].Caption(), CleanFieldText(text));
+void Content::StoreNote(int sentence, const std::string& text) {
+    // What the boxes hold now is stored (or refused for good): it is no longer pending.
+    if (sentence == noteSentence_) noteShown_ = text;
+    if (!m.BasicLabel.Exists(sentence)) return;
+    const auto record = WithNote(m.BasicLabel[sentence].Caption(), CleanFieldText(text));
     if (!record) return;  // a record without its six fields keeps what it holds
-    SetRecord(m.f, *record);
-    if (m.NoteImage.Exists(m.f)) m.NoteImage[m.f].SetVisible(!m.SenNoteText.Text().empty());
+    SetRecord(sentence, *record);
+    if (m.NoteImage.Exists(sentence)) m.NoteImage[sentence].SetVisible(!text.empty());
     SaveData();
     m.WordPicture.SetVisible(false);
 }
 
-void Content::AllNoteText_LostFocus() { StoreNote(m.AllNoteText.Text()); }
-void Content::SenNoteText_LostFocus() { StoreNote(m.SenNoteText.Text()); }
+void Content::AllNoteText_LostFocus() { StoreNote(m.f, m.AllNoteText.Text()); }
+void Content::SenNoteText_LostFocus() { StoreNote(m.f, m.SenNoteText.Text()); }
+
+void Content::NoteShown(int sentence) {
+    noteSentence_ = sentence;
+    noteShown_ = m.SenNoteText.Text();
+}
+
+void Content::StoreTypedNote() {
+    if (noteSentence_ == 0) return;
+    // The boxes copy into each other on every key; either may hold the newer text.
+    const std::string& typed = m.SenNoteText.Text() != noteShown_ ? m.SenNoteText.Text() : m.AllNoteText.Text();
+    if (typed == noteShown_) return;
+    StoreNote(noteSentence_, typed);
+}
 void Content::AllNoteText_KeyUp() { m.SenNoteText.SetText(m.AllNoteText.Text()); }
 void Content::AllNoteText_MouseDown() { m.SenNoteText.SetText(m.AllNoteText.Text()); }
 

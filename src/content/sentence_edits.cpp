@@ -34,6 +34,7 @@ bool Content::RefuseWhileFiltered(std::string_view message) {
 
 void Content::Merge(int earlier) {
     if (RefuseWhileFiltered(kMergeWhileFiltered)) return;
+    StoreTypedNote();
     if (earlier < 1 || earlier + 1 > m.AllSenCount || !m.BasicLabel.Exists(earlier + 1)) return;
     const std::string a = m.BasicLabel[earlier].Caption();
     const std::string b = m.BasicLabel[earlier + 1].Caption();
@@ -62,6 +63,7 @@ void Content::TwoSen_Click(int index) {
 
 void Content::DeleteSentence(std::string_view message) {
     if (RefuseWhileFiltered(kDeleteWhileFiltered)) return;
+    StoreTypedNote();
     if (m.AllSenCount > 1) {
         if (m.f < 1 || m.f > m.AllSenCount) return;
         std::vector<std::string> records;

@@ -50,6 +50,8 @@ bool Presenter::BackupEngine() const { return m.Option3.Value(); }
 int Presenter::LastSentence() const { return int(base::Val(m.SenCountLabel.Caption())); }
 
 void Presenter::ShowCurrentSen() {
+    // A note typed for the sentence on screen is stored before the boxes take another's.
+    m.content.StoreTypedNote();
     // f is bounded first, so that no step (the strip, the record, the buttons) ever
     // reads a sentence outside the lesson.
     BoundSentence();

@@ -5,6 +5,7 @@
 #include "audio/playback_rules.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "content/content.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
@@ -101,6 +102,7 @@ void Presenter::ShowNote() {
     m.SenNoteText.SetText(base::Trim(S3));
     m.NoneNotePicture.SetVisible(SenChineseCheck == 1 && m.SenNoteText.Text().empty());
     m.AllNoteText.SetText(m.SenNoteText.Text());
+    m.content.NoteShown(m.f);
 }
 
 void Presenter::ResetDictationInput() {

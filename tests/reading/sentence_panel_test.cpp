@@ -2,6 +2,11 @@
 // buttons and tips.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "audio/audio.h"
+#include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -140,6 +145,56 @@ TEST_F(SentencePanel, TheIntervalBySentenceLengthFollowsEachSentence) {
     EXPECT_TRUE(m.form2.SenReadTimeSet[13].Checked());
     m.SenNextCommand.Click();
     EXPECT_EQ(m.Timer3.Interval(), 2400);
+}
+
+// A note typed in the panel belongs to the sentence it was typed for, however the panel
+// moves on: the box still has the focus, so only the step itself can store it.
+TEST_F(SentencePanel, ANoteTypedIsStoredWithItsSentenceWhateverMovesOn) {
+    const std::string lesson = "\\Book\\英语口语8000句\\1.dat";
+    w.OpenLesson(3, 2);  // the next lesson, for the step past the last sentence
+    w.fx.OpenNode(2);
+    const struct {
+        const char* what;
+        int from, to;
+        std::function<void()> move;
+    } cases[] = {
+        {"Page Down", 2, 3, [&] { w.d.PressKey(m, ui::key::PageDown); }},
+        {"Page Up", 2, 1, [&] { w.d.PressKey(m, ui::key::PageUp); }},
+        {"Home", 2, 1, [&] { w.d.PressKey(m, ui::key::Home); }},
+        {"the sentence's own advance", 2, 3,
+         [&] {
+             m.reading.PlayMode = 1;  // automatic advance
+             m.CurrentReadCount = m.modes.SenReadCount;
+             m.audio.RepeatTimer_Timer(modes::ModeSen);
+         }},
+        {"Page Down into the next lesson", 3, 1,
+         [&] {
+             m.form2.AutoNextLesson.SetChecked(true);
+             w.d.PressKey(m, ui::key::PageDown);
+             m.form2.AutoNextLesson.SetChecked(false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.fx.WriteDocument(lesson, testing_support::LessonText(3));
+        w.fx.OpenNode(2);
+        m.f = c.from;
+        m.presenter.ShowCurrentSen();
+        m.SenNoteText.SetFocus();
+        ASSERT_TRUE(m.SenNoteText.HasFocus());
+        const std::string note = std::string("typed before ") + c.what;
+        m.SenNoteText.SetText(note);
+        c.move();
+        EXPECT_EQ(m.f, c.to);
+        const auto records = w.fx.ReadRecords(lesson);
+        ASSERT_EQ(records.size(), 3u);
+        for (int i = 1; i <= 3; ++i) {
+            const auto field = content::AnnoField(records[size_t(i - 1)]);
+            ASSERT_TRUE(field);
+            EXPECT_EQ(*field, i == c.from ? note : "") << i;
+        }
+        EXPECT_EQ(m.SenNoteText.Text(), "");
+    }
 }
 
 }  // namespace
