@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "base/atomic_file.h"
 #include "base/document.h"
 #include "base/write_failure.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "content/lesson_size.h"
 #include "content/recording_rule.h"
 #include "menus/form2.h"
 
@@ -64,8 +66,13 @@ bool Content::WriteLessonText(std::string text) {
     if (!relative) return false;
     const auto path = m.programFolder.Resolve(*relative);
     if (path.empty()) return false;
+    const std::string document = base::MakeRtf(text);
+    if (const auto notice = UnloadableEditNotice(text, document.size())) {
+        m.env.Desktop().MsgBox(*notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+        return false;
+    }
     int error = 0;
-    if (!base::WriteDocumentText(path, text, &error)) {
+    if (!base::AtomicWriteFile(path, document, &error)) {
         // The file keeps its old contents; the learner must know the edit is not in it.
         m.env.Desktop().MsgBox(base::UnsavedFileNotice(*relative, error), ui::mb::OkOnly | ui::mb::Exclamation, "提示");
         return false;

@@ -23,10 +23,6 @@ namespace content {
 
 namespace {
 
-// A lesson file beyond this size is refused unread: the largest real lessons are a
-// megabyte or two, and a runaway file must not stall the window.
-constexpr std::uintmax_t kMaxLessonFileBytes = 4 * 1024 * 1024;
-
 constexpr std::string_view kEmptyNoteBookMessage =
     "当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，点击箭头图标并选择“将当前句导入笔记本”"
     "（快捷键：Shift+鼠标点击句子）。";
@@ -69,10 +65,7 @@ Content::LessonToLoad Content::FindLessonToLoad() const {
     }
     const LessonSize size = MeasureLesson(lesson.text);
     if (!FitsTheWindow(size)) {
-        lesson.text = LessonName() + "太长，未能载入：共" + std::to_string(size.sentences) + "句、" +
-                      std::to_string(size.wordLabels) + "个词和标点，最长的一句有" +
-                      std::to_string(size.longestSentence) + "个；一课最多" + std::to_string(kMaxLessonWordLabels) +
-                      "个，一句最多" + std::to_string(kMaxSentenceTokens) + "个。";
+        lesson.text = LessonName() + "太长，未能载入：" + TooLongFigures(size);
         return lesson;
     }
     lesson.kind = LessonToLoad::Ready;

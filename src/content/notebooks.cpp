@@ -10,6 +10,7 @@
 #include "base/write_failure.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "content/lesson_size.h"
 #include "content/lesson_record.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
@@ -27,7 +28,7 @@ constexpr std::string_view kUnreadableNoteBook = "笔记本文件无法读取，
 constexpr std::string_view kTooLargeNoteBook = "笔记本文件超过4 MB，不能再导入句子，文件保持原样。";
 constexpr std::string_view kImportSound = "\\SETTING\\Sound\\Reg.wav";
 // The loader refuses a lesson file beyond this size, so a notebook stops growing there.
-constexpr std::uintmax_t kMaxNoteBookBytes = 4 * 1024 * 1024;
+constexpr std::uintmax_t kMaxNoteBookBytes = kMaxLessonFileBytes;
 
 }  // namespace
 

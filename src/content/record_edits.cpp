@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "content/lesson_record.h"
-#include "editing/sentence_encoder.h"
 #include "presenter/sentence_rules.h"
 
 namespace content {
@@ -30,7 +29,12 @@ size_t AfterHeadWord(std::string_view record, int tokenPos) {
 }  // namespace
 
 std::string CleanFieldText(std::string_view text, FieldUse use) {
-    std::string s = editing::ReplaceReservedMarks(text);
+    std::string s(text);
+    s = base::Replace(s, "^", "＾");
+    s = base::Replace(s, "$", "＄");
+    s = base::Replace(s, "◆", "◇");
+    s = base::Replace(s, "#", "＃");
+    s = base::Replace(s, "*", "＊");
     s = base::Replace(s, "@", "＠");
     s = base::Replace(s, "~", "～");
     if (use == FieldUse::Dictionary) {
@@ -39,6 +43,8 @@ std::string CleanFieldText(std::string_view text, FieldUse use) {
     }
     return s;
 }
+
+bool HoldsReservedMark(std::string_view text) { return CleanFieldText(text) != text; }
 
 std::optional<std::string> WithNote(std::string_view record, std::string_view note) {
     const HashPositions h = FindHashPositions(record);

@@ -16,6 +16,8 @@ namespace content {
 // lose "[" and "]", which end a headword and a phonetic there.
 enum class FieldUse { Record, Dictionary };
 std::string CleanFieldText(std::string_view text, FieldUse use = FieldUse::Record);
+// Whether the text holds one of the record marks CleanFieldText replaces.
+bool HoldsReservedMark(std::string_view text);
 
 // The record with `note` (already clean) as its AnnoField; the DoneField and every
 // later field stay as the record holds them. Nothing for a record with under six "#".

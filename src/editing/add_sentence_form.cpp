@@ -6,6 +6,7 @@
 #include "audio/voice_windows.h"
 #include "content/book_list.h"
 #include "content/content.h"
+#include "content/record_edits.h"
 #include "content/recording_rule.h"
 #include "dictionary/dictionary.h"
 #include "editing/dialog_controls.h"
@@ -156,7 +157,7 @@ std::optional<std::string> AddSentenceForm::CurrentLessonText() {
     return std::nullopt;
 }
 
-AddSentenceForm::AddResult AddSentenceForm::AddPair() {
+AddSentenceForm::AddResult AddSentenceForm::AddPair(SizeNotice sizeNotice) {
     if (Text2.Text().empty()) {
         Env().Desktop().MsgBox(kNoEnglish, ui::mb::Information, kTipTitle);
         return AddResult::Refused;
@@ -166,11 +167,21 @@ AddSentenceForm::AddResult AddSentenceForm::AddPair() {
     Text2.SetText(WithoutLineBreaks(Text2.Text()));
     Text3.SetText(WithoutLineBreaks(Text3.Text()));
     if (Text3.Text().empty()) Text3.SetText(kNoChinese);
-    const std::string tokens = EncodeSentence(ReplaceReservedMarks(Text2.Text()), m.dictionary.WordData);
-    const std::string record = AddedRecord(tokens, ReplaceReservedMarks(Text3.Text()));
+    const std::string tokens = EncodeSentence(content::CleanFieldText(Text2.Text()), m.dictionary.WordData);
+    const std::string record = AddedRecord(tokens, content::CleanFieldText(Text3.Text()));
     // The file is read again, so edits made meanwhile in the main window stay.
     auto lesson = CurrentLessonText();
-    if (!lesson || !SaveStored(m, *content::LessonFilePath(m.PickBook, m.content.PickIndex), *lesson + record + "*")) {
+    if (!lesson) {
+        Label1.SetCaption(kTitle);
+        return AddResult::NotSaved;
+    }
+    const std::string grown = *lesson + record + "*";
+    if (const auto notice = UnloadableLessonNotice(grown)) {
+        if (sizeNotice == SizeNotice::Shown) Env().Desktop().MsgBox(*notice, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+        Label1.SetCaption(kTitle);
+        return AddResult::TooLarge;
+    }
+    if (!SaveStored(m, *content::LessonFilePath(m.PickBook, m.content.PickIndex), grown)) {
         Label1.SetCaption(kTitle);
         return AddResult::NotSaved;
     }

@@ -36,9 +36,13 @@ public:
     // The lesson loader's preselection of an empty custom lesson.
     void PreselectPick();
 
-    // What the add action did with the pair in the boxes.
-    enum class AddResult { Added, Refused, NotSaved };
-    AddResult AddPair();
+    // What the add action did with the pair in the boxes: added; refused for want of an
+    // English text; refused because the lesson would grow past what the loader opens;
+    // not saved (the learner told why).
+    enum class AddResult { Added, Refused, TooLarge, NotSaved };
+    // A bulk import counts the lessons too large to grow and tells them once at its end.
+    enum class SizeNotice { Shown, Counted };
+    AddResult AddPair(SizeNotice sizeNotice = SizeNotice::Shown);
 
     ui::ControlArray<ui::Image> IconImage{*this, "IconImage"};
     ui::Label& Label1 = Add<ui::Label>("Label1");

@@ -25,7 +25,6 @@ constexpr std::string_view kBadFormat = "格式不正确！";
 constexpr std::string_view kOddLines = "文本的行数为单数：每一行英文都需要一行对应的中文，请检查后再添加。";
 constexpr std::string_view kPleaseWait =
     "课文转换需要一定时间，请耐心等待，在此期间软件将会自动最小化，您可以进行其他工作，转换完成后自动恢复界面。";
-constexpr std::string_view kDone = "批量添加句子完成！";
 constexpr long kOptionBack = 0xFFF7F0;
 
 }  // namespace
@@ -97,17 +96,25 @@ void BulkImportForm::RestoreMainWindow() {
 
 // Every pair opens the lesson, and each opening saves the settings: they are saved once, as
 // the last opening left them, when the pairs are done or one could not be saved.
-bool BulkImportForm::AddPairs(const std::vector<std::string>& lines, int& refused) {
+BulkTally BulkImportForm::AddPairs(const std::vector<std::string>& lines) {
     const app::SettingsWriteHold settingsOnce(m);
     AddSentenceForm& add = m.editing.Form8();
-    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+    using Result = AddSentenceForm::AddResult;
+    BulkTally tally;
+    for (tally.stoppedAt = 0; tally.stoppedAt + 1 < lines.size(); tally.stoppedAt += 2) {
+        const size_t i = tally.stoppedAt;
         add.Text2.SetText(EnglishFirst() ? lines[i] : lines[i + 1]);
         add.Text3.SetText(EnglishFirst() ? lines[i + 1] : lines[i]);
-        const AddSentenceForm::AddResult r = add.AddPair();
-        if (r == AddSentenceForm::AddResult::Refused) ++refused;
-        if (r == AddSentenceForm::AddResult::NotSaved) return false;
+        const Result r = add.AddPair(AddSentenceForm::SizeNotice::Counted);
+        switch (r) {
+            case Result::Added: ++tally.added; break;
+            case Result::Refused: ++tally.noEnglish; break;
+            case Result::TooLarge: ++tally.tooLarge; break;
+            case Result::NotSaved: return tally;
+        }
     }
-    return true;
+    tally.stoppedAt = lines.size();
+    return tally;
 }
 
 void BulkImportForm::Command1_Click() {
@@ -129,17 +136,17 @@ void BulkImportForm::Command1_Click() {
     Text1.SetText(normalised);
     SenCountLabel.SetCaption(std::to_string(lines.size()));
     AddSentenceForm& add = m.editing.Form8();
-    int refused = 0;
-    if (!AddPairs(lines, refused)) {
-        // The pairs before it are in the lesson; the box keeps the text and the learner
-        // has been told why the rest was not added.
+    const BulkTally tally = AddPairs(lines);
+    if (tally.stoppedAt < lines.size()) {
+        // The pairs before it are in the lesson and the learner has been told why this one
+        // is not; the box keeps the lines not added, one a line, to be added later.
+        Text1.SetText(JoinBulkLines(lines, tally.stoppedAt));
+        desk.MsgBox(BulkStoppedText(tally, (lines.size() - tally.stoppedAt) / 2), ui::mb::Information, kTipTitle);
         RestoreMainWindow();
         return;
     }
     Text1.SetText("");
-    std::string done(kDone);
-    if (refused > 0) done += "其中" + std::to_string(refused) + "组句子没有英文，未添加。";
-    desk.MsgBox(done, ui::mb::Information, kTipTitle);
+    desk.MsgBox(BulkDoneText(tally), ui::mb::Information, kTipTitle);
     RestoreMainWindow();
     Unload();
     add.Unload();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/bulk_rules.h"
 #include "editing/dialog_frame.h"
 #include "ui/button.h"
 #include "ui/choice.h"
@@ -48,9 +49,9 @@ private:
     void ShowOrder();
     // Restores the main window from its minimised state into the maximised layout.
     void RestoreMainWindow();
-    // Adds the pairs of lines through the add action, counting those it refused; false once
-    // a pair could not be saved (the pairs before it stay in the lesson).
-    bool AddPairs(const std::vector<std::string>& lines, int& refused);
+    // Adds the pairs of lines through the add action, counting what it added and refused;
+    // it stops at a pair that could not be saved (the pairs before it stay in the lesson).
+    BulkTally AddPairs(const std::vector<std::string>& lines);
 
     app::MainForm& m;
     DialogFrame frame_;

@@ -33,4 +33,38 @@ std::vector<std::string> BulkLines(std::string_view normalised) {
     return lines;
 }
 
+namespace {
+
+// "，n组未添加。其中a组句子没有英文。b组句子会使课文超出软件能载入的大小。", or "" when none was refused.
+std::string RefusedText(const BulkTally& t) {
+    const int refused = t.noEnglish + t.tooLarge;
+    if (refused == 0) return "。";
+    std::string s = "，" + std::to_string(refused) + "组未添加。";
+    if (t.noEnglish > 0) s += "其中" + std::to_string(t.noEnglish) + "组句子没有英文。";
+    if (t.tooLarge > 0) s += std::to_string(t.tooLarge) + "组句子会使课文超出软件能载入的大小。";
+    return s;
+}
+
+}  // namespace
+
+std::string BulkDoneText(const BulkTally& t) {
+    std::string s = "批量添加句子完成！";
+    if (t.noEnglish + t.tooLarge == 0) return s;
+    return s + "共添加" + std::to_string(t.added) + "组句子" + RefusedText(t);
+}
+
+std::string BulkStoppedText(const BulkTally& t, size_t leftPairs) {
+    return "批量添加没有完成：已添加" + std::to_string(t.added) + "组句子" + RefusedText(t) + "其余" +
+           std::to_string(leftPairs) + "组句子没有添加，留在文本框中。";
+}
+
+std::string JoinBulkLines(const std::vector<std::string>& lines, size_t from) {
+    std::string text;
+    for (size_t i = from; i < lines.size(); ++i) {
+        if (i > from) text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
 }  // namespace editing

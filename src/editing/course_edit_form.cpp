@@ -9,6 +9,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "content/content.h"
+#include "content/record_edits.h"
 #include "content/recording_rule.h"
 #include "editing/book_list_rules.h"
 #include "editing/dialog_controls.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr std::string_view kPrefix = "[自建]";
 constexpr std::string_view kCourseChanged = "当前课程已经改变，请关闭本窗口后重新打开。";
-constexpr std::string_view kCaretInTitle = "课程名称中不能含有“^”。";
+constexpr std::string_view kMarkInTitle = "课程名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。";
+constexpr std::string_view kMarkInBookName = "课本名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。";
 constexpr std::string_view kListUnreadable = "课本的课程列表无法读取，未做任何修改。";
 constexpr std::string_view kResultsUnreadable = "课本的听写记录无法读取，未做任何修改。";
 constexpr std::string_view kBadBookName = "课本名称不能为空，也不能含有“/”、“\\”等不能用于文件名的字符。";
@@ -94,7 +96,7 @@ bool CourseEditForm::Checked(const std::string& newBook, StoredText& list, Store
         return false;
     };
     if (m.CurrentBook != book_ || m.LessonIndex != lesson_ || m.NodeIndex != node_) return refuse(kCourseChanged);
-    if (Text1.Text().find('^') != std::string::npos) return refuse(kCaretInTitle);
+    if (content::HoldsReservedMark(Text1.Text())) return refuse(kMarkInTitle);
     // A list that could not be read, then or now, is never written over.
     list = ReadStored(m, content::BookListPath(book_).value_or(""));
     if (listAtOpening_ != StoredText::Ready || list.state != StoredText::Ready || !WithTitleAt(list.text, lesson_, ""))
@@ -102,7 +104,9 @@ bool CourseEditForm::Checked(const std::string& newBook, StoredText& list, Store
     if (const auto path = content::ResultsPath(book_)) results = ReadStored(m, *path);
     if (resultsAtOpening_ == StoredText::Unreadable || results.state == StoredText::Unreadable) return refuse(kResultsUnreadable);
     if (newBook == book_) return true;
-    if (!base::IsSafeFileName(newBook) || newBook.find('^') != std::string::npos) return refuse(kBadBookName);
+    if (!base::IsSafeFileName(newBook)) return refuse(kBadBookName);
+    // The book's title goes into every notebook record filed from it, as its source.
+    if (content::HoldsReservedMark(newBook)) return refuse(kMarkInBookName);
     const content::Content& c = m.content;
     for (const std::string* other : {&c.NewBook1, &c.NewBook2, &c.NewBook3})
         if (*other == newBook) return refuse(kBookExists);
@@ -127,14 +131,19 @@ void CourseEditForm::Command1_Click() {
     Unload();
 }
 
-// Only the entry of the lesson the dialog opened on changes, in both lists.
+// Only the entry of the lesson the dialog opened on changes, in both lists, and the two
+// lists change together or not at all.
 bool CourseEditForm::WriteTitle(const StoredText& list, const StoredText& results) {
     const std::string title = Text1.Text();
-    if (!SaveStored(m, *content::BookListPath(book_), *WithTitleAt(list.text, lesson_, title))) return false;
+    const std::string listPath = *content::BookListPath(book_);
+    const std::string newList = *WithTitleAt(list.text, lesson_, title);
+    const auto newResults =
+        results.state == StoredText::Ready ? WithResultsTitleAt(results.text, lesson_, title) : std::nullopt;
+    const bool saved = newResults ? SaveBothStored(m, {listPath, newList, list.text},
+                                                   {*content::ResultsPath(book_), *newResults, results.text})
+                                  : SaveStored(m, listPath, newList);
+    if (!saved) return false;
     ui::Guarded([&] { m.TreeView1.NodeAt(node_).SetText(title); });
-    if (results.state == StoredText::Ready)
-        if (const auto changed = WithResultsTitleAt(results.text, lesson_, title))
-            if (!SaveStored(m, *content::ResultsPath(book_), *changed)) return false;
     m.AllLessonTitleLabel.SetCaption(title);
     return true;
 }

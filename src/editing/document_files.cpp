@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "base/atomic_file.h"
 #include "base/document.h"
 #include "base/write_failure.h"
+#include "content/lesson_size.h"
 #include "editing/editing_texts.h"
 
 namespace editing {
@@ -19,12 +21,48 @@ StoredText ReadStored(const app::MainForm& m, std::string_view programPath) {
     return {StoredText::Ready, std::move(*text)};
 }
 
+namespace {
+
+bool TellUnsaved(app::MainForm& m, std::string_view programPath, int error) {
+    m.env.Desktop().MsgBox(base::UnsavedFileNotice(programPath, error), ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+    return false;
+}
+
+}  // namespace
+
 bool SaveStored(app::MainForm& m, std::string_view programPath, std::string_view text) {
     const auto path = m.programFolder.Resolve(programPath);
     int error = EINVAL;
     if (!path.empty() && base::WriteDocumentText(path, text, &error)) return true;
-    m.env.Desktop().MsgBox(base::UnsavedFileNotice(programPath, error), ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
-    return false;
+    return TellUnsaved(m, programPath, error);
+}
+
+bool SaveBothStored(app::MainForm& m, const StoredChange& first, const StoredChange& second) {
+    const auto firstPath = m.programFolder.Resolve(first.programPath);
+    const auto secondPath = m.programFolder.Resolve(second.programPath);
+    if (firstPath.empty()) return TellUnsaved(m, first.programPath, EINVAL);
+    if (secondPath.empty()) return TellUnsaved(m, second.programPath, EINVAL);
+    base::AtomicFileWriter a(firstPath), b(secondPath);
+    if (!a.Write(base::MakeRtf(first.text))) return TellUnsaved(m, first.programPath, a.ErrorNumber());
+    if (!b.Write(base::MakeRtf(second.text))) return TellUnsaved(m, second.programPath, b.ErrorNumber());
+    if (!a.Commit()) return TellUnsaved(m, first.programPath, a.ErrorNumber());
+    if (!b.Commit()) {
+        base::WriteDocumentText(firstPath, first.oldText);
+        return TellUnsaved(m, second.programPath, b.ErrorNumber());
+    }
+    return true;
+}
+
+std::optional<std::string> UnloadableLessonNotice(std::string_view lessonText) {
+    return content::UnloadableEditNotice(lessonText, base::MakeRtf(lessonText).size());
+}
+
+bool SaveLesson(app::MainForm& m, std::string_view programPath, std::string_view lessonText) {
+    if (const auto notice = UnloadableLessonNotice(lessonText)) {
+        m.env.Desktop().MsgBox(*notice, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+        return false;
+    }
+    return SaveStored(m, programPath, lessonText);
 }
 
 }  // namespace editing

@@ -1,6 +1,7 @@
 #include "editing/phrase_form.h"
 
 #include "app/main_form.h"
+#include "content/record_edits.h"
 #include "dictionary/dictionary.h"
 #include "editing/dialog_controls.h"
 #include "editing/editing_texts.h"
@@ -54,10 +55,10 @@ void PhraseForm::Command3_Click() {
     const MarkedPhrase& marked = std::get<MarkedPhrase>(marking);
     Label4.SetVisible(true);
     // The reserved marks go only after the phrase took its brackets.
-    const std::string english = EncodeSen(ReplaceReservedMarks(marked.before), m.dictionary.WordData) +
-                                PhraseToken(ReplaceReservedMarks(marked.phrase)) +
-                                EncodeSen(ReplaceReservedMarks(marked.after), m.dictionary.WordData);
-    const auto record = EditedRecord(opened_.record, english, ReplaceReservedMarks(chinese_));
+    const std::string english = EncodeSen(content::CleanFieldText(marked.before), m.dictionary.WordData) +
+                                PhraseToken(content::CleanFieldText(marked.phrase)) +
+                                EncodeSen(content::CleanFieldText(marked.after), m.dictionary.WordData);
+    const auto record = EditedRecord(opened_.record, english, content::CleanFieldText(chinese_));
     if (!record || !RewriteSentence(m, opened_.sentence, {*record})) {
         Label4.SetVisible(false);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // The records the editing dialogs make, as pure rules. Every text handed in is already
-// free of the reserved marks (ReplaceReservedMarks) and every English is already encoded;
+// free of the reserved marks (content::CleanFieldText) and every English is already encoded;
 // the rules only put the fields together and keep the rest of the old record.
 #include <optional>
 #include <string>

@@ -26,7 +26,7 @@ bool RewriteSentence(app::MainForm& m, int sentence, const std::vector<std::stri
         else records.insert(records.end(), replacement.begin(), replacement.end());
     }
     const auto path = content::LessonFilePath(m.CurrentBook, m.LessonIndex);
-    if (!path || !SaveStored(m, *path, content::JoinRecords(records))) return false;
+    if (!path || !SaveLesson(m, *path, content::JoinRecords(records))) return false;
     m.SenIndex = sentence;
     m.content.LoadData();
     return true;

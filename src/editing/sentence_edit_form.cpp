@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "content/content.h"
+#include "content/record_edits.h"
 #include "dictionary/dictionary.h"
 #include "editing/dialog_controls.h"
 #include "editing/editing_texts.h"
@@ -47,8 +48,8 @@ void SentenceEditForm::Command1_Click() {
     if (!m.BasicLabel.Exists(m.f)) return;
     Label4.SetVisible(true);
     const std::string old = m.BasicLabel[m.f].Caption();
-    const std::string tokens = EncodeSentence(ReplaceReservedMarks(Text2.Text()), m.dictionary.WordData);
-    const auto edited = EditedRecord(old, tokens, ReplaceReservedMarks(Text3.Text()));
+    const std::string tokens = EncodeSentence(content::CleanFieldText(Text2.Text()), m.dictionary.WordData);
+    const auto edited = EditedRecord(old, tokens, content::CleanFieldText(Text3.Text()));
     if (!edited) {
         Label4.SetVisible(false);
         return;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "base/text.h"
 #include "editing/head_word_finder.h"
 
 namespace editing {
@@ -80,16 +79,6 @@ std::string EncodeSentence(std::string_view english, const dictionary::Dictionar
     out += body;
     if (out.back() != '^') out += '^';
     return out;
-}
-
-std::string ReplaceReservedMarks(std::string_view text) {
-    std::string s(text);
-    s = base::Replace(s, "^", "＾");
-    s = base::Replace(s, "$", "＄");
-    s = base::Replace(s, "◆", "◇");
-    s = base::Replace(s, "#", "＃");
-    s = base::Replace(s, "*", "＊");
-    return s;
 }
 
 }  // namespace editing

@@ -19,17 +19,13 @@
 namespace editing {
 
 // Every text gives a token string; the dictionary is only read. The text is taken
-// as it is: callers keep the format's reserved characters out of it first.
+// as it is: callers keep the format's reserved characters out of it first
+// (content::CleanFieldText).
 std::string EncodeSentence(std::string_view english, const dictionary::DictionaryText& words);
 
 // The name the split and add-phrase dialogs know the encoder by.
 inline std::string EncodeSen(std::string_view english, const dictionary::DictionaryText& words) {
     return EncodeSentence(english, words);
 }
-
-// The one way every editing dialog keeps the token, record and lesson markers
-// ("^", "$", "◆", "#", "*") out of the text it stores: each becomes its full-width
-// look-alike ("＾", "＄", "◇", "＃", "＊"), which reads the same and separates words.
-std::string ReplaceReservedMarks(std::string_view text);
 
 }  // namespace editing

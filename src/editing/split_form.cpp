@@ -4,6 +4,7 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/lesson_record.h"
+#include "content/record_edits.h"
 #include "dictionary/dictionary.h"
 #include "editing/dialog_controls.h"
 #include "editing/editing_texts.h"
@@ -110,8 +111,8 @@ void SplitForm::Command3_Click() {
     const auto [english1, english2] = CutAtMark(Text7.Text());
     const auto [chinese1, chinese2] = CutAtMark(Text9.Text());
     // The halves lose the reserved marks only once the split took its own "*".
-    const SplitHalves halves{EncodeSen(ReplaceReservedMarks(english1), m.dictionary.WordData), ReplaceReservedMarks(chinese1),
-                             EncodeSen(ReplaceReservedMarks(english2), m.dictionary.WordData), ReplaceReservedMarks(chinese2)};
+    const SplitHalves halves{EncodeSen(content::CleanFieldText(english1), m.dictionary.WordData), content::CleanFieldText(chinese1),
+                             EncodeSen(content::CleanFieldText(english2), m.dictionary.WordData), content::CleanFieldText(chinese2)};
     const auto records = SplitRecord(opened_.record, halves, SecondsText(*cut));
     if (!records || !RewriteSentence(m, opened_.sentence, {records->first, records->second})) {
         Label4.SetVisible(false);

@@ -63,5 +63,29 @@ TEST(LessonSize, TheBoundsAreInclusive) {
     }
 }
 
+TEST(LessonSize, AnEditIsRefusedExactlyWhenTheLoaderWouldRefuseItsLesson) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::uintmax_t fileBytes;
+        const char* refusalBegins;  // nullptr: the edit may be written
+    } cases[] = {
+        {"an ordinary lesson", LessonOf(3, 7), 2000, nullptr},
+        {"a file at the size bound", LessonOf(3, 7), kMaxLessonFileBytes, nullptr},
+        {"a file one byte past it", LessonOf(3, 7), kMaxLessonFileBytes + 1, "这样修改后，课文文件将超过4 MB"},
+        {"a sentence at the token bound", LessonOf(1, kMaxSentenceTokens), 2000, nullptr},
+        {"a sentence past it", LessonOf(2, kMaxSentenceTokens + 1), 2000, "这样修改后，课文太长，软件无法再载入这一课：共2句、"},
+        {"too many labels", LessonOf(kMaxLessonWordLabels / 20 + 1, 19), 2000, "这样修改后，课文太长"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto notice = UnloadableEditNotice(c.text, c.fileBytes);
+        ASSERT_EQ(notice.has_value(), c.refusalBegins != nullptr);
+        if (!notice) continue;
+        EXPECT_TRUE(notice->starts_with(c.refusalBegins)) << *notice;
+        EXPECT_TRUE(notice->ends_with("这次修改没有保存，课文文件保持原样。")) << *notice;
+    }
+}
+
 }  // namespace
 }  // namespace content

@@ -1,11 +1,15 @@
 // The add-sentence dialog and the bulk import on a custom book.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <utility>
 
 #include "app/settings_slots.h"
 #include "audio/audio.h"
+#include "base/atomic_file.h"
+#include "base/document.h"
+#include "content/lesson_record.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/editing.h"
@@ -66,6 +70,60 @@ TEST_F(AddSentence, TheReservedMarksNeverReachTheFile) {
     const auto file = Records(CustomLesson(2));
     ASSERT_EQ(file.size(), 2u);
     EXPECT_EQ(file[1], "^a$a$$$$$^＊^b$b$$$$$^＃^c$c$$$$$^#甲＊乙＃丙＾#0#0#######");
+}
+
+// "w w w ... w": `words` words and the blanks between them, one token each.
+std::string Words(int words) {
+    std::string text = "w";
+    for (int k = 1; k < words; ++k) text += " w";
+    return text;
+}
+
+// One record whose Chinese fills the lesson's file to exactly `bytes` bytes.
+std::string LessonFileOfBytes(size_t bytes) {
+    auto lesson = [](size_t fill) { return content::JoinRecords({Rec("A", std::string(fill, 'x') + "#0#0#######")}); };
+    const size_t overhead = base::MakeRtf(lesson(0)).size();
+    std::string text = lesson(bytes - overhead);
+    EXPECT_EQ(base::MakeRtf(text).size(), bytes);
+    return text;
+}
+
+// A pair the loader could not open once added is refused: the file and the boxes stay.
+TEST_F(AddSentence, APairThatWouldMakeTheLessonUnloadableIsRefused) {
+    const struct {
+        const char* what;
+        std::string lessonText;  // lesson 3, chosen in the dialog
+        std::string english;
+        const char* refusalBegins;
+    } cases[] = {
+        {"a sentence too long", content::JoinRecords({Rec("A", "甲#0#0#######")}), Words(3000),
+         "这样修改后，课文太长，软件无法再载入这一课"},
+        {"a file past 4 MB", LessonFileOfBytes(4 * 1024 * 1024 - 8), "Hello", "这样修改后，课文文件将超过4 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fx.WriteDocument(CustomLesson(3), c.lessonText);
+        const auto before = fx.ReadBytes(CustomLesson(3));
+        add.Combo1.SetListIndex(2);
+        ASSERT_EQ(m.content.PickIndex, 3);
+        fx.env.services.boxes.clear();
+        Add(c.english, "中文");
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_TRUE(LastBox().starts_with(c.refusalBegins)) << LastBox();
+        EXPECT_EQ(fx.ReadBytes(CustomLesson(3)), before);
+        EXPECT_EQ(add.Text2.Text(), c.english);
+        EXPECT_EQ(add.Label1.Caption(), "添加句子");
+    }
+}
+
+TEST_F(AddSentence, TheRecordSeparatorsAtAndTildeNeverReachTheFile) {
+    Add("Write to tom@example.org", "3~5岁@");
+    const auto file = Records(CustomLesson(2));
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(file[1].find('@'), std::string::npos) << file[1];
+    EXPECT_EQ(file[1].find('~'), std::string::npos) << file[1];
+    EXPECT_NE(file[1].find("#3～5岁＠#"), std::string::npos) << file[1];
+    EXPECT_FALSE(content::IsKeySentence(file[1]));
 }
 
 TEST_F(AddSentence, AnEditMadeMeanwhileInTheFileStays) {
@@ -214,8 +272,34 @@ TEST_F(BulkImport, RefusalsBeforeAnythingIsAdded) {
 TEST_F(BulkImport, PairsWithoutEnglishAreCountedInTheEnd) {
     Import("A\r\n甲" + std::string(1839, '*') + "乙");
     // The run too long to fold leaves an empty English line before 乙.
-    EXPECT_EQ(LastBox(), "批量添加句子完成！其中1组句子没有英文，未添加。");
+    EXPECT_EQ(LastBox(), "批量添加句子完成！共添加1组句子，1组未添加。其中1组句子没有英文。");
     EXPECT_EQ(Records(CustomLesson(2)).size(), 2u);
+}
+
+TEST_F(BulkImport, PairsThatWouldMakeTheLessonUnloadableAreCountedNotShownOneByOne) {
+    Import("Hello\r\n你好\r\n" + Words(3000) + "\r\n长\r\n" + Words(2600) + "\r\n也长\r\nGood night\r\n晚安\r\n");
+    const auto file = Records(CustomLesson(2));
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(file[1], "^Hello$Hello$$$$$^#你好#0#0#######");
+    EXPECT_EQ(file[2], "^Good$Good$$$$$^ ^night$night$$$$$^#晚安#0#0#######");
+    // The notice that the import takes a while, then its result: no box on the way.
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(LastBox(), "批量添加句子完成！共添加2组句子，2组未添加。2组句子会使课文超出软件能载入的大小。");
+    EXPECT_FALSE(bulk.IsLoaded());
+}
+
+// The disk fills after two pairs: they stay in the lesson, the learner is told how many
+// went in, and the box holds the pairs not added, one line each, ready to be added later.
+TEST_F(BulkImport, AnImportStoppedPartWayTellsWhatWentInAndKeepsTheRest) {
+    const std::string twoAdded = content::JoinRecords({Rec("A", "甲#0#0#######"), "^Hello$Hello$$$$$^#你好#0#0#######",
+                                                       "^Good$Good$$$$$^ ^night$night$$$$$^#晚安#0#0#######"});
+    const base::ScopedWriteFault full(base::ScopedWriteFault::Step::Write, ENOSPC, base::MakeRtf(twoAdded).size());
+    Import("Hello\r\n你好\r\n\r\nGood night\r\n晚安\r\nThird one\r\n第三\r\nFourth\r\n第四\r\n");
+    EXPECT_EQ(fx.ReadDocument(CustomLesson(2)), twoAdded);
+    EXPECT_EQ(LastBox(), "批量添加没有完成：已添加2组句子。其余2组句子没有添加，留在文本框中。");
+    EXPECT_EQ(bulk.Text1.Text(), "Third one\r\n第三\r\nFourth\r\n第四");
+    EXPECT_TRUE(bulk.IsLoaded());
+    EXPECT_EQ(m.WindowState(), ui::WindowState::Normal);
 }
 
 TEST_F(BulkImport, CancelLeavesEverythingAsItWas) {

@@ -1,13 +1,19 @@
 // The course edit dialog: one lesson's title in both lists and the tree, the book's new name.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/settings_slots.h"
+#include "base/atomic_file.h"
+#include "base/document.h"
 #include "editing/course_edit_form.h"
 #include "editing/editing.h"
 #include "editing_fixture.h"
 #include "menus/form2.h"
+#include "support/disk_faults.h"
 
 namespace editing::testing {
 namespace {
@@ -67,7 +73,7 @@ TEST_F(CourseEdit, OnlyTheEntryOfTheLessonChangesInBothLists) {
 TEST_F(CourseEdit, ATitleWithACaretOrAChangedLessonIsRefused) {
     Open(2);
     Ok("a^b");
-    EXPECT_EQ(LastBox(), "课程名称中不能含有“^”。");
+    EXPECT_EQ(LastBox(), "课程名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。");
     fx.WriteDocument(CustomLesson(3), content::JoinRecords({Rec("C", "丙#0#0#######")}));
     fx.OpenNode(m.content.PickNode1 + 3);
     Ok("New");
@@ -105,6 +111,58 @@ TEST_F(CourseEdit, BadOrTakenNamesAreRefusedBeforeAnythingChanges) {
         EXPECT_EQ(m.CurrentBook, kCustomBook) << name;
         dialog.Unload();
     }
+}
+
+// A book's title is the source of every sentence filed from it into a notebook, so no
+// record mark may stand in it; nor in a lesson title. Nothing changes on a refusal.
+TEST_F(CourseEdit, NamesHoldingARecordMarkAreRefusedBeforeAnythingChanges) {
+    const struct {
+        const char* title;
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {"Changed", "课本*2", "课本名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。"},
+        {"Changed", "课本#2", "课本名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。"},
+        {"Changed", "第1~10课", "课本名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。"},
+        {"Changed", "a@b", "课本名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。"},
+        {"Changed", "x$◆^", "课本名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。"},
+        {"Day*2", "课本1", "课程名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。"},
+        {"第1~10课", "课本1", "课程名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " / " + c.name);
+        Open(2);
+        fx.env.services.boxes.clear();
+        Ok(c.title, c.name);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.refusal});
+        EXPECT_EQ(fx.ReadDocument(kList), DaysAndReviews(false));
+        EXPECT_EQ(fx.ReadDocument(kResults), DaysAndReviews(true));
+        EXPECT_EQ(m.CurrentBook, kCustomBook);
+        EXPECT_EQ(m.content.NewBook1, kCustomBook);
+        dialog.Unload();
+    }
+}
+
+// The disk fills once the course list would be written and before the results list is:
+// both lists keep their old titles, and so do the tree and the page.
+TEST_F(CourseEdit, TheTwoTitleListsChangeTogetherOrNotAtAll) {
+    Open(2);
+    std::string newList = DaysAndReviews(false);
+    newList.replace(newList.find("^Day 2^"), 7, "^Greetings^");
+    ASSERT_LT(base::MakeRtf(newList).size(), base::MakeRtf(DaysAndReviews(true)).size());
+    const std::string node = m.TreeView1.NodeAt(m.NodeIndex).Text(), page = m.AllLessonTitleLabel.Caption();
+    const size_t lists = testing_support::EntryCount(fx.Path(kList).parent_path());
+    {
+        const base::ScopedWriteFault full(base::ScopedWriteFault::Step::Write, ENOSPC, base::MakeRtf(newList).size());
+        Ok("Greetings");
+    }
+    EXPECT_EQ(fx.ReadDocument(kList), DaysAndReviews(false));
+    EXPECT_EQ(fx.ReadDocument(kResults), DaysAndReviews(true));
+    EXPECT_EQ(m.TreeView1.NodeAt(m.NodeIndex).Text(), node);
+    EXPECT_EQ(m.AllLessonTitleLabel.Caption(), page);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(LastBox().find("Results"), std::string::npos) << LastBox();
+    EXPECT_EQ(testing_support::EntryCount(fx.Path(kList).parent_path()), lists);  // no file left behind
 }
 
 TEST_F(CourseEdit, AFailedRenameIsRolledBack) {

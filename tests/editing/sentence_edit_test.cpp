@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio.h"
+#include "content/lesson_record.h"
+#include "content/record_edits.h"
 #include "audio/voice_windows.h"
 #include "editing/editing.h"
 #include "editing/sentence_edit_form.h"
@@ -60,6 +62,39 @@ TEST_F(SentenceEdit, TheSentenceCurrentAtTheClickIsEdited) {
     const auto file = Records(kPlainLesson);
     EXPECT_EQ(file.at(0), kThree[0]);
     EXPECT_EQ(file.at(1), Rec("B", "乙乙#4#5#n2#1#"));
+}
+
+// "w w w ... w": `words` words and the blanks between them, one token each.
+std::string Words(int words) {
+    std::string text = "w";
+    for (int k = 1; k < words; ++k) text += " w";
+    return text;
+}
+
+TEST_F(SentenceEdit, AnEditTheLoaderCouldNotOpenIsRefusedAndTheFileKept) {
+    Edit(Words(3000), "长");  // 5,999 tokens: past what one sentence may hold
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_TRUE(LastBox().starts_with("这样修改后，课文太长，软件无法再载入这一课")) << LastBox();
+    EXPECT_EQ(Records(kPlainLesson), kThree);
+    EXPECT_EQ(m.BasicLabel[1].Caption(), kThree[0]);
+    EXPECT_EQ(m.AllSenCount, 3);
+
+    // The same edit within the bound goes in, and the lesson opens again.
+    fx.env.services.boxes.clear();
+    Edit(Words(2500), "长");
+    EXPECT_EQ(LastBox(), "句子修改完毕");
+    EXPECT_EQ(content::TokenCount(m.BasicLabel[1].Caption()), 4999);
+}
+
+TEST_F(SentenceEdit, TheRecordSeparatorsAtAndTildeNeverReachTheRecord) {
+    Edit("Write to tom@example.org", "3~5岁@");
+    const std::string record = Records(kPlainLesson).at(0);
+    EXPECT_EQ(record.find('@'), record.rfind("@#")) << record;  // the key-sentence mark alone
+    EXPECT_NE(record.find("tom$tom$$$$$^＠^example"), std::string::npos) << record;
+    EXPECT_NE(record.find("#3～5岁＠#"), std::string::npos) << record;
+    EXPECT_EQ(record.find('~'), std::string::npos);
+    // Unmarked once, the sentence is no key sentence any more.
+    EXPECT_FALSE(content::IsKeySentence(content::ToggledKeySentence(record)));
 }
 
 TEST_F(SentenceEdit, UnderTheKeySentenceFilterTheEditIsRefused) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/record_edits.h"
 #include "dictionary/dictionary_text.h"
 
 namespace editing {
@@ -117,10 +118,11 @@ TEST(SentenceEncoder, KeepsNoKeyMarkOfAnEarlierTokenString) {
 }
 
 TEST(SentenceEncoder, ReservedMarksBecomeLookAlikesThatSeparate) {
-    EXPECT_EQ(ReplaceReservedMarks("a^b$c#d*e◆f"), "a＾b＄c＃d＊e◇f");
     DictionaryText words{kCommon};
-    EXPECT_EQ(EncodeSentence(ReplaceReservedMarks("It costs $5#"), words),
+    EXPECT_EQ(EncodeSentence(content::CleanFieldText("It costs $5#"), words),
               "^It$it$$$$$^ ^costs$costs$$$$$^ ＄5＃^");
+    EXPECT_EQ(EncodeSentence(content::CleanFieldText("tom@example.org 3~5"), words),
+              "^tom$tom$$$$$^＠^example$example$$$$$^.^org$org$$$$$^ 3～5^");
 }
 
 }  // namespace
