@@ -41,6 +41,8 @@ void CheckFields(std::string_view record) {
     const std::string_view tail = RecordTail(record);
     FUZZ_REQUIRE(tail.empty() == (h.found == 0));
     FUZZ_REQUIRE(record.ends_with(tail));
+    // Every record closes with a full-text label that begins with "#".
+    FUZZ_REQUIRE(SentenceEndCaption(record).starts_with('#'));
     FUZZ_REQUIRE(IsKeySentence(record) == (tail.find('@') != std::string_view::npos));
     FUZZ_REQUIRE(IsPassed(record) == (DoneField(record) == std::string_view("1")));
     (void)HasNote(record);
@@ -49,13 +51,12 @@ void CheckFields(std::string_view record) {
 }
 
 void CheckTokens(std::string_view record) {
-    const auto english = EnglishField(record);
+    // A record without "#" is all English; either way the English opens the record.
+    const std::string_view english = SentenceEnglish(record);
+    FUZZ_REQUIRE(english == EnglishField(record).value_or(record));
+    FUZZ_REQUIRE(record.starts_with(english));
     const int count = TokenCount(record);
-    if (!english) {
-        FUZZ_REQUIRE(count == 0);
-        return;
-    }
-    const std::vector<std::string_view> tokens = Tokens(*english);
+    const std::vector<std::string_view> tokens = Tokens(english);
     FUZZ_REQUIRE(static_cast<int>(tokens.size()) == count);
     std::string plain;
     for (int i = 1; i <= count; ++i) {
@@ -71,7 +72,7 @@ void CheckTokens(std::string_view record) {
         plain += TokenDisplay(token);
         (void)IsKeyWordToken(token);
     }
-    FUZZ_REQUIRE(PlainEnglish(*english) == plain);
+    FUZZ_REQUIRE(PlainEnglish(english) == plain);
     FUZZ_REQUIRE(FindTokenWord(record, 0).tokenPos == 0 && FindTokenWord(record, -1).tokenPos == 0);
 }
 
