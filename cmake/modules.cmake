@@ -219,10 +219,10 @@ function(tavrilo_benchmarks)
   endif()
   add_executable(tavrilo_bench ${srcs})
   # The real-window benchmarks start the tavrilo executable on a copy of the demo folder
-  # and read its window back from the X server (xcb).
+  # and read its window back from the X server (xcb). bench/bench_main.cpp is the main.
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
   target_link_libraries(tavrilo_bench PRIVATE tavrilo_program tavrilo_platform_real PkgConfig::XCB
-    benchmark::benchmark benchmark::benchmark_main)
+    benchmark::benchmark)
   target_include_directories(tavrilo_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
   target_compile_definitions(tavrilo_bench PRIVATE TAVRILO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(tavrilo_bench tavrilo)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo folder need.
+# Installs the Debian packages the build, the tests and the demo folder need (Debian with apt;
+# run as root, or as a user with sudo).
 # Does nothing when all are present; prints what it installs.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   lame sox ffmpeg
   python3 python3-fonttools ccache
+  stress-ng
   clang libclang-rt-14-dev
 )
 

@@ -7,4 +7,11 @@ if [ ! -d "$demo" ]; then
   echo "run-demo: no demo folder at $demo (the build makes it)" >&2
   demo=""
 fi
-exec "$build/tavrilo" ${demo:+--program-folder "$demo"}
+# Qt and the sound stack keep their sockets in the user's runtime folder; a session without
+# one (root, a bare Xvfb) gets a private one for this run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavrilo-runtime.XXXXXX")
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+"$build/tavrilo" ${demo:+--program-folder "$demo"}

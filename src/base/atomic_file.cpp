@@ -63,8 +63,8 @@ const ScopedWriteFault* FaultAt(ScopedWriteFault::Step step) {
 
 }  // namespace
 
-ScopedWriteFault::ScopedWriteFault(Step at, int systemError, std::size_t bytesFirst)
-    : step(at), error(systemError), bytesBefore(bytesFirst), previous_(g_fault) {
+ScopedWriteFault::ScopedWriteFault(Step at, int systemError, std::size_t bytesBefore)
+    : step(at), error(systemError), bytesBefore(bytesBefore), previous_(g_fault) {
     g_fault = this;
 }
 

@@ -57,7 +57,7 @@ private:
 class ScopedWriteFault {
 public:
     enum class Step { Create, Write };
-    ScopedWriteFault(Step at, int systemError, std::size_t bytesFirst = 0);
+    ScopedWriteFault(Step at, int systemError, std::size_t bytesBefore = 0);
     ~ScopedWriteFault();
     ScopedWriteFault(const ScopedWriteFault&) = delete;
     ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
