@@ -26,6 +26,8 @@ constexpr std::pair<std::string_view, std::string_view> kGoals[] = {
     {"BM_LessonLoad5000", "at most 6 times BM_LessonLoad1000 in the same run"},
     {"BM_NextKeyWord1000", "under 5 ms"},
     {"BM_PointToRest1000", "under 30 ms"},
+    {"BM_RealWindowSoak", "resident memory at the end within 5 MB of after the first 100 changes; after start-up at most 120 MB"},
+    {"BM_RealWindowStartUpToFirstSentence", "median under 300 ms from exec to the first sentence on screen"},
     {"BM_SenStudyAdd100k", "under 1 ms"},
     {"BM_SentenceEndThreeWays",
      "c: abs median <= 0.5 ms, abs max <= 2 ms, no early stop; ratio_a_c >= 20; start median <= 10 ms, "

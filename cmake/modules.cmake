@@ -64,11 +64,13 @@ endfunction()
 # program, which the session (src/main) assembles on the real services.
 function(tavrilo_front_end)
   find_package(Qt6 REQUIRED COMPONENTS Widgets)
-  set(CMAKE_AUTOMOC ON)
   tavrilo_glob(srcs ${TAVRILO_SRC}/qt)
   # xcb: the front end makes sure the X server knows a window before lending it to mpv.
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
   tavrilo_add_lib(tavrilo_qt SOURCES ${srcs} DEPS tavrilo_ui Qt6::Widgets PkgConfig::XCB)
+  # Only the front end has Qt classes to run moc on; the session and the font's resource
+  # library have none (an AUTOMOC on them warns "No valid Qt version found").
+  set_target_properties(tavrilo_qt PROPERTIES AUTOMOC ON)
   tavrilo_phonetic_font(tavrilo_qt)
   tavrilo_glob(session ${TAVRILO_SRC}/main)
   list(FILTER session EXCLUDE REGEX ".*/main\\.cpp$")
