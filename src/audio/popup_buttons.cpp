@@ -10,6 +10,8 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
+#include "platform/media_player.h"
+#include "platform/multimedia_control.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
@@ -40,6 +42,14 @@ constexpr PanelCaption kPanelButtons[] = {
     {M::kStatCloseCommands[0], "关闭"}, {M::kStatCloseCommands[1], kClose},
     {M::kScoreRuleCommand, "计分标准"},
 };
+
+// Whether the chosen engine is playing the lesson recording now.
+bool LessonPlaying(const Audio& audio) {
+    if (audio.BackupEngine())
+        return audio.MMControl2 && audio.MMControl2->Mode() == platform::MultimediaMode::Playing;
+    const platform::MediaPlayer* p = audio.LessonMediaPlayer();
+    return p && p->GetPlayState() == platform::PlayState::Playing;
+}
 
 }  // namespace
 
@@ -96,7 +106,8 @@ void Audio::Command12_Click(int element) {
         case M::kStatCloseCommands[1]:
             m.StatPicture().SetVisible(false);
             m.StudyClockTimer().SetEnabled(true);
-            m.SpokenClockTimer().SetEnabled(true);
+            // Opening paused the playback: the reading clock runs again only for a sound.
+            m.SpokenClockTimer().SetEnabled(LessonPlaying(*this));
             break;
         case M::kScoreRuleCommand: m.env.Desktop().MsgBox(kScoreRule, ui::mb::Information, kScoreRuleTitle); break;
         default: VoiceTimingCommand(element); break;

@@ -161,6 +161,8 @@ void Scores::DesignStatPage() {
         ui::Button& button = m.Command12.LoadIfMissing(b.element);
         button.SetContainer(&page);
         button.Move(b.left, b.top, b.width, b.height);
+        // A loaded element starts hidden: these stand on the page and show with it.
+        button.SetVisible(true);
     }
 
     ui::PictureBox& tip = m.Picture7.LoadIfMissing(M::kStarTip);

@@ -147,6 +147,46 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
     EXPECT_EQ(m.StudyTime, 1236) << "each opening ticks once";
 }
 
+// The page's buttons show with it: the driver refuses a click on a hidden button.
+TEST_F(Statistics, EachCloseButtonOfThePageClosesItAndOnlyASoundRestartsTheReadingClock) {
+    const struct {
+        int element;
+        bool playWhileOpen;  // the learner starts a sentence while the page is open
+    } cases[] = {{M::kStatCloseCommands[0], false}, {M::kStatCloseCommands[1], false},
+                 {M::kStatCloseCommands[0], true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.element << (c.playWhileOpen ? " after a play" : ""));
+        Open();
+        ui::PictureBox& page = m.StatPicture();
+        ASSERT_TRUE(page.IsShown());
+        for (int b : {M::kStatCloseCommands[0], M::kStatCloseCommands[1], M::kScoreRuleCommand})
+            EXPECT_TRUE(m.Command12[b].IsShown()) << "button " << b << " is hidden";
+        if (c.playWhileOpen) m.reading.SenPlayCommand_Click();
+        w.d.Click(m.Command12[c.element]);
+        EXPECT_FALSE(page.Visible());
+        EXPECT_TRUE(m.StudyClockTimer().Enabled());
+        EXPECT_EQ(m.SpokenClockTimer().Enabled(), c.playWhileOpen);
+        if (c.playWhileOpen) {
+            w.StopPlayback();
+            continue;
+        }
+        const long long spoken = m.scores.SpokenTime, study = m.StudyTime;
+        w.d.Advance(60'000);
+        EXPECT_EQ(m.scores.SpokenTime, spoken) << "a silent minute is no reading time";
+        EXPECT_EQ(m.StudyTime, study + 60);
+    }
+}
+
+TEST_F(Statistics, ThePointsRuleButtonShowsTheRuleAndLeavesThePageOpen) {
+    Open();
+    const std::size_t before = w.fx.env.services.boxes.size();
+    w.d.Click(m.Command12[M::kScoreRuleCommand]);
+    ASSERT_EQ(w.fx.env.services.boxes.size(), before + 1);
+    EXPECT_EQ(w.fx.env.services.boxes.back().title, "计分标准");
+    EXPECT_EQ(w.fx.env.services.boxes.back().prompt.rfind("学习积分=新学句子数×10+", 0), 0u);
+    EXPECT_TRUE(m.StatPicture().Visible());
+}
+
 TEST_F(Statistics, PerDayFiguresOnTheFourthDay) {
     m.scores.StudyDate = 4;
     m.StudyTime = 9999;
