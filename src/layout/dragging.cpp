@@ -51,6 +51,7 @@ void PressedLooks::Release(ui::Control& c) {
 }
 
 void Layout::BindHandlers() {
+    FillTipTexts();
     m.MaxCommand.Click = [this] { MaxCommand_Click(); };
     m.NormalCommand.Click = [this] { NormalCommand_Click(); };
     m.MiniCommand.Click = [this] { MiniCommand_Click(); };

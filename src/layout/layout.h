@@ -40,6 +40,11 @@ public:
     void BindHandlers();
     // Every control in its designed container, place and size, before start-up scales them.
     void ApplyDesignedLayout();
+    // The fixed captions, and each tip's text in its tip with the tip sized to it.
+    void FillTipTexts();
+    // Free spelling's captions beside the input box, after the box has its place.
+    void PlacePenInputCaptions();
+    static constexpr int kPenInputHead = 5, kPenInputMark = 6;  // Label1: "拼写：" and "A:"
 
     // --- Window states ---
     // The maximised window over the screen's width above the taskbar, everything laid out

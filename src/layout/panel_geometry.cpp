@@ -214,7 +214,12 @@ static void FollowBottomRows(app::MainForm& m) {
     Try([&] { m.CurrentWordPosLabel().SetTop(posTop); });
     Try([&] { m.Label1[M::kRecordWordSourceLabel].SetTop(m.Label1[M::kRecordWordHead].Top()); });
     Try([&] { m.RecordWordPosLabel().Move(m.CurrentWordPosLabel().Left(), m.CurrentWordPosLabel().Top()); });
-    m.SenShowChineseLabel.SetTop(m.SenChineseCheckImage.Top());
+    // The sentence panel's Chinese check and word dictation's settings link stand left of
+    // the position labels, which are right-aligned in the same row.
+    const double d = m.DpiRatio;
+    Try([&] { m.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
+    m.SenShowChineseLabel.Move(m.SenChineseCheckImage.Left() + 330 * d, m.SenChineseCheckImage.Top());
+    m.WriteSetLabel.Move(posLeft - m.WriteSetLabel.Width() - 60 * d, lineTop);
 }
 
 void Layout::PlaceNormalBottomRows() {
@@ -223,9 +228,6 @@ void Layout::PlaceNormalBottomRows() {
     Try([&] { m.IconImage[kHelpIcon].SetTop(6735 * d); });
     m.ClickSenPosLabel.SetTop(6735 * d);
     m.SenPosLabel.SetLeft(m.SenModePicture.Width() - m.SenPosLabel.Width() - 270 * d);
-    Try([&] { m.SenChineseCheckImage.Move(8055 * d, m.IconImage[kHelpIcon].Top() + 15 * d); });
-    m.SenShowChineseLabel.SetLeft(8385 * d);
-    m.WriteSetLabel.SetLeft(8265 * d);
     Try([&] {
         ui::Label& pos = m.CurrentWordPosLabel();
         pos.SetLeft(m.CurrentWordModePicture.Width() - pos.Width() - 270 * d);
@@ -247,11 +249,6 @@ void Layout::PlaceMaxBottomRows() {
         ui::Label& pos = m.CurrentWordPosLabel();
         pos.SetLeft(m.CurrentWordModePicture.Width() - pos.Width() - 315 * d);
     });
-    Try([&] {
-        m.SenChineseCheckImage.Move(m.SenModePicture.Width() - 1200 * d, m.IconImage[kHelpIcon].Top() + 15 * d);
-    });
-    m.SenShowChineseLabel.SetLeft(m.SenChineseCheckImage.Left() + 310 * d);
-    m.WriteSetLabel.SetLeft(m.WriteWordModePicture.Width() - 820 * d);
     Try([&] { FollowBottomRows(m); });
 }
 

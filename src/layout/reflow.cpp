@@ -58,6 +58,9 @@ void Layout::ReflowSenWords() {
     ui::Guarded([&] {
         for (p.WordLoopIndex = 1; p.WordLoopIndex <= n; ++p.WordLoopIndex) ReflowToken(m, p.WordLoopIndex);
         p.WordLoopIndex = n;
+        // The choices' rows start under the sentence's last slot.
+        const ui::Label& lastSlot = m.OrderLabel[n];
+        m.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
         PlaceChoices(n);
         p.PlaceMarkersAfterLastWord();
         const ui::Label& blank = m.WriteWordLabel[p.WriteWordIndex];
@@ -71,8 +74,6 @@ void Layout::ReflowSenWords() {
 // starting a new row 60 twips below.
 void Layout::PlaceChoices(int n) {
     const double dpi = m.DpiRatio;
-    const ui::Label& lastSlot = m.OrderLabel[n];
-    m.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * dpi);
     const double limit = m.OrderModePicture.Width() - 300 * dpi;
     const double rowLeft = m.OrderLabel[1].Left();
     for (int k = 1; k <= n && m.ShowClickLabel.Exists(k); ++k) {

@@ -90,6 +90,13 @@ void Layout::PlaceChineseFollowers() {
     SizeLike(m.WriteSenChineseLabel, m.SenChineseLabel);
 }
 
+// "拼写：" centred on the input box's first line, "A:" 15 twips above it.
+void Layout::PlacePenInputCaptions() {
+    ui::Label& head = m.Label1.LoadIfMissing(kPenInputHead);
+    head.SetTop(m.WriteText.Top() + m.SenEnglishMeasureLabel.Height() / 2 - head.Height() / 2);
+    m.Label1.LoadIfMissing(kPenInputMark).SetTop(head.Top() - 15 * m.DpiRatio);
+}
+
 void Layout::PlaceFreeSpellingRows() {
     const double d = m.DpiRatio;
     const ui::Label& chinese = m.WriteSenChineseLabel;
@@ -97,8 +104,7 @@ void Layout::PlaceFreeSpellingRows() {
     m.ChineseCheckImage.SetTop(chinese.Top() + m.SenChineseMeasureLabel.Height() / 2 -
                                m.ChineseCheckImage.Height() / 2 - 15 * d);
     m.WriteText.SetTop(Bottom(chinese) + 110 * d);
-    m.PenInputHead.SetTop(m.WriteText.Top() + m.SenEnglishMeasureLabel.Height() / 2 - m.PenInputHead.Height() / 2);
-    m.PenInputMark.SetTop(m.PenInputHead.Top() - 15 * d);
+    PlacePenInputCaptions();
 }
 
 void Layout::PlaceVideoHeight(bool maximised) {

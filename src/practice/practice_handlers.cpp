@@ -60,7 +60,14 @@ void Practice::BuildPanels() {
     m.OrderRightTipLabel.Move(130, 90);
     m.OrderRightTipBorder.SetContainer(&m.OrderRightTip);
     m.OrderRightTipBorder.Move(0, 0, m.OrderRightTip.Width(), m.OrderRightTip.Height());
+    m.OrderRightTipLabel.SetVisible(true);
+    m.OrderRightTipBorder.SetVisible(true);
     m.OrderRightTip.SetVisible(false);
+    // The next slot's marker: a small orange block.
+    ui::Label& marker = m.OrderSlotMarker();
+    marker.SetCaption("");
+    marker.SetBackStyle(ui::Opaque);
+    marker.SetBackColor(ui::RGB(255, 140, 0));
     // The word list's reset link, shown while its picture shows.
     using M = app::MainControls;
     ui::Label& reset = m.Label1.LoadIfMissing(M::kWordListResetLink);

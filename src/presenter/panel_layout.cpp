@@ -72,9 +72,7 @@ void Presenter::PlaceSentenceChinese() {
     m.ChineseCheckImage.SetTop(penChinese.Top() + m.SenChineseMeasureLabel.Height() / 2 -
                                m.ChineseCheckImage.Height() / 2 - 15 * dpi);
     m.WriteText.SetTop(Bottom(penChinese) + 110 * dpi);
-    m.PenInputHead.SetTop(m.WriteText.Top() + m.SenEnglishMeasureLabel.Height() / 2 -
-                          m.PenInputHead.Height() / 2);
-    m.PenInputMark.SetTop(m.PenInputHead.Top() - 15 * dpi);
+    m.layout.PlacePenInputCaptions();
 }
 
 void Presenter::SetPositionCaptions() {

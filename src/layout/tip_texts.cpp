@@ -1,0 +1,128 @@
+// The texts of the window's fixed captions, tips, notices and marks, each in its panel
+// and the panel sized to its text. Applied once every subsystem has loaded the elements
+// it uses, so an element loaded after the designed layout still finds its place; start-up
+// scales the result with everything else.
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "layout/layout.h"
+#include "ui/text_metrics.h"
+
+namespace layout {
+namespace {
+
+using M = app::MainControls;
+
+constexpr double kTextLeft = 120, kTextTop = 90;  // a tip's text inside its border
+const ui::Font kTipFont{"新宋体", 9};
+
+// Fixed captions of the panels, the designed texts of the window.
+struct FixedCaption {
+    const char* name;
+    int index;
+    const char* text;
+};
+constexpr FixedCaption kFixedCaptions[] = {
+    {"Label1", 38, "点击句中单词可以查词并朗读"},
+    {"Label1", 41, "左键点击单词可显示或隐藏，右键点击提示，双击显示整句"},
+    {"Label1", 42, "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
+    {"Label1", 48, "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
+    {"Label1", 65, "点击乱序的的单词，将其按句子顺序排列"},
+    {"Label1", M::kRecordWordHead, "当前单词："},
+    {"Label1", 26, "完成："},
+    {"SenShowChineseLabel", -1, "中文"},
+    {"AllChineseCheckLabel", -1, "   显示中文句子"},
+    {"WriteSetLabel", -1, "设置"},
+};
+
+// A tip or mark and the label that carries its text; nullptr text: its subsystem writes it.
+struct TipText {
+    ui::PictureBox& (*tip)(app::MainForm&);
+    ui::Label& (*text)(app::MainForm&);
+    const char* caption;
+};
+template <int K>
+ui::PictureBox& Pic7(app::MainForm& m) {
+    return m.Picture7.LoadIfMissing(K);
+}
+template <int K>
+ui::Label& Lab1(app::MainForm& m) {
+    return m.Label1.LoadIfMissing(K);
+}
+// The tips below hold no text label of their own in the design; they take Label1
+// elements past every element the other subsystems use.
+constexpr int kFirstSenNoticeText = 240, kRecordFirstWordText = 241, kCurrentWordFirstText = 242,
+              kCueAutoFillText = 243, kPhraseCueText = 244, kAllDblClickText = 245, kWriteSenDoneMarkText = 246,
+              kBackSenDoneMarkText = 247, kAllRightClickText = 248;
+const TipText kTipTexts[] = {
+    {Pic7<M::kFirstSenNotice>, Lab1<kFirstSenNoticeText>, "当前已是第1句"},
+    {Pic7<M::kRecordFirstWordNotice>, Lab1<kRecordFirstWordText>, "当前已是第1词"},
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.CurrentWordFirstNotice; }, Lab1<kCurrentWordFirstText>,
+     "当前已是第1词"},
+    {Pic7<M::kCueAutoFillTip>, Lab1<kCueAutoFillText>, "再次点击或直接双击将自动进行填写"},
+    {Pic7<M::kPhraseCueTip>, Lab1<kPhraseCueText>, "右键点击可查看词组单词解释"},
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.AllDblClickTip; }, Lab1<kAllDblClickText>,
+     "双击英语句子查看译文"},
+    {Pic7<M::kWriteSenDonePicture>, Lab1<kWriteSenDoneMarkText>, "本句已听写完成"},
+    {Pic7<M::kBackSenDonePicture>, Lab1<kBackSenDoneMarkText>, "本句已听写完成"},
+    {Pic7<M::kAllRightClickTip>, Lab1<kAllRightClickText>, "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"},
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.NoneNotePicture; },
+     [](app::MainForm& m) -> ui::Label& { return m.NoneNoteLabel; }, "[点此添加注释]"},
+    {Pic7<M::kNextLessonTip>, Lab1<M::kNextLessonTipLabel>, "继续点击将进入下一课，点击“■”返回首句"},
+    {Pic7<M::kBackToFirstTip>, Lab1<M::kBackToFirstText>, nullptr},
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.ChangeEngineTip; }, Lab1<M::kChangeEngineText>, nullptr},
+};
+
+// A link that stands in the blank gap of its tip's text, after `before`.
+struct GapLink {
+    int text, link;
+    const char* before;
+    const char* gap;
+};
+constexpr GapLink kGapLinks[] = {
+    {M::kBackToFirstText, M::kBackToFirstLink, "点击", "    "},
+    {M::kChangeEngineText, M::kChangeEngineLink, "如果不能朗读请点击", "    "},
+};
+
+}  // namespace
+
+void Layout::FillTipTexts() {
+    for (const FixedCaption& c : kFixedCaptions) {
+        ui::Control* control = m.Find(c.name, c.index);
+        if (!control) control = c.index >= 0 && std::string_view(c.name) == "Label1" ? &m.Label1.LoadIfMissing(c.index) : nullptr;
+        if (control && control->Caption().empty()) control->SetCaption(c.text);
+    }
+    const ui::TextMetrics& metrics = m.env.Metrics();
+    for (const TipText& t : kTipTexts) {
+        ui::PictureBox& tip = t.tip(m);
+        ui::Label& text = t.text(m);
+        text.SetContainer(&tip);
+        text.SetFont(kTipFont);
+        text.SetBackStyle(ui::Transparent);
+        text.SetAutoSize(true);
+        if (t.caption && text.Caption().empty()) text.SetCaption(t.caption);
+        text.Move(kTextLeft, kTextTop);
+        text.SetVisible(true);
+        tip.SetWidth(std::max(tip.Width(), text.Width() + 2 * kTextLeft));
+        tip.SetHeight(std::max(tip.Height(), text.Height() + 2 * kTextTop));
+    }
+    for (const GapLink& g : kGapLinks) {
+        ui::Label& text = m.Label1[g.text];
+        ui::Label& link = m.Label1.LoadIfMissing(g.link);
+        link.SetContainer(text.Container());
+        link.SetFont(kTipFont);
+        link.SetFontUnderline(true);
+        link.SetForeColor(ui::RGB(0, 0, 255));
+        link.SetBackStyle(ui::Transparent);
+        link.SetAutoSize(true);
+        const double gapLeft = text.Left() + metrics.TextWidth(kTipFont, g.before);
+        link.Move(gapLeft + (metrics.TextWidth(kTipFont, g.gap) - link.Width()) / 2, text.Top());
+        link.SetVisible(true);
+        link.ZOrder(0);
+    }
+    // The full text's tips stand by the clicked word, on the page.
+    for (ui::Control* pageTip : {static_cast<ui::Control*>(&m.AllRightClickTip()), static_cast<ui::Control*>(&m.ChangeEngineTip)})
+        pageTip->SetContainer(&m.AllWordMainPicture);
+}
+
+}  // namespace layout

@@ -1,0 +1,158 @@
+// The real window on the demo folder, measured with the real fonts: the screen audit walked
+// through every study mode in both window states with input sent as the window system
+// sends it, a screenshot kept at every stop; and the statistics page opened and closed by
+// each of its buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "demo_window.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "qt/key_codes.h"
+#include "support/audit_walk.h"
+#include "support/screen_audit.h"
+
+namespace qt_test {
+namespace {
+
+quint64 stamp = 90'000;
+
+void Send(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
+                  Qt::NoModifier);
+    e.setTimestamp(++stamp);
+    QApplication::sendEvent(target, &e);
+}
+
+// Clicks and keys as the X server hands them to the widget under the point or in focus.
+class ScreenActor : public testing_support::AuditActor {
+public:
+    explicit ScreenActor(qt::FormWindow& window) : w(window) {}
+
+    void Click(ui::Control& c, int button) override {
+        Mouse(c, button == ui::button::Right ? Qt::RightButton : Qt::LeftButton,
+              {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+    }
+    void DblClick(ui::Control& c) override {
+        Mouse(c, Qt::LeftButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease});
+    }
+    void Key(int keyCode) override {
+        const bool character = keyCode == ui::key::Return || keyCode == ui::key::Space;
+        Press(qt::QtKeyFromVirtualKey(keyCode), character ? QString(QChar(keyCode == ui::key::Return ? '\r' : ' ')) : QString());
+    }
+    void Type(std::string_view text) override {
+        for (QChar ch : QString::fromUtf8(text.data(), static_cast<int>(text.size())))
+            Press(ch.toUpper().unicode(), QString(ch));
+        Settle(20);
+    }
+    void Wait(int ms) override { Settle(ms); }
+
+private:
+    void Mouse(ui::Control& c, Qt::MouseButton button, std::initializer_list<QEvent::Type> types) {
+        const QRect r = w.PixelRect(c);
+        const QPoint centre = w.ClientPosition(c) + QPoint(r.width() / 2, r.height() / 2);
+        QWidget* target = w.childAt(centre);
+        if (!target) target = &w;
+        const QPoint local = target->mapFrom(&w, centre);
+        QCursor::setPos(w.mapToGlobal(centre));  // pop-ups open beside the pointer
+        for (QEvent::Type t : types) Send(target, t, local, button);
+        Settle(20);
+    }
+    void Press(int qtKey, const QString& text) {
+        QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
+        QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &up);
+    }
+
+    qt::FormWindow& w;
+};
+
+std::string FileSafe(std::string s) {
+    for (char& c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+    return s;
+}
+
+using AuditOnScreen = DemoWindow;
+
+TEST_F(AuditOnScreen, EveryModeShowsItsTextsWholeAndApartWithTheRealFonts) {
+    app::MainForm& m = session->Form();
+    ScreenActor actor(*w);
+    std::vector<std::string> findings;
+    for (const bool maximised : {false, true}) {
+        if (maximised) m.layout.MaxCommand_Click();
+        else m.layout.NormalCommand_Click();
+        Settle(200);
+        for (int mode : testing_support::AuditedModes()) {
+            if (m.ModeIndex == modes::ModeMini) {
+                // Back from the mini player to a panel of the window.
+                ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeSen));
+            }
+            const auto found = testing_support::WalkMode(
+                m, actor, mode, maximised ? "maximised" : "normal", [&](const std::string& where) {
+                    Settle(100);
+                    w->grab().toImage().save(
+                        QString::fromStdString((ArtifactFolder() / ("audit-" + FileSafe(where) + ".png")).string()));
+                });
+            findings.insert(findings.end(), found.begin(), found.end());
+        }
+    }
+    EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << testing_support::AuditReport(findings);
+}
+
+// A real click on each of the page's buttons: the two close buttons close it, the points
+// rule opens its box over the page.
+TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
+    app::MainForm& m = session->Form();
+    ScreenActor actor(*w);
+    ui::PictureBox& page = m.StatPicture();
+    auto open = [&] {
+        m.form2.HelpTool.Click(4);
+        return SettleUntil([&] {
+            const QWidget* shown = w->WidgetOf(page);
+            return shown && shown->isVisible();
+        });
+    };
+    for (int close : {app::MainControls::kStatCloseCommands[0], app::MainControls::kStatCloseCommands[1]}) {
+        SCOPED_TRACE(close);
+        ASSERT_TRUE(open()) << "the page never showed";
+        const QWidget* button = w->WidgetOf(m.Command12[close]);
+        ASSERT_TRUE(button && button->isVisible()) << "the close button is not on the screen";
+        w->grab().toImage().save(
+            QString::fromStdString((ArtifactFolder() / ("statistics-page-" + std::to_string(close) + ".png")).string()));
+        actor.Click(m.Command12[close], ui::button::Left);
+        EXPECT_TRUE(SettleUntil([&] { return !page.Visible() && !w->WidgetOf(page)->isVisible(); }))
+            << "the page stayed open";
+        EXPECT_FALSE(m.SpokenClockTimer().Enabled()) << "nothing plays: no reading time";
+    }
+    ASSERT_TRUE(open());
+    QString title;
+    WhenModalOpens([&](QWidget* box) {
+        title = box->windowTitle();
+        box->close();
+    });
+    actor.Click(m.Command12[app::MainControls::kScoreRuleCommand], ui::button::Left);
+    EXPECT_TRUE(SettleUntil([&] { return !title.isEmpty(); })) << "no points rule box";
+    EXPECT_EQ(title.toStdString(), "计分标准");
+    EXPECT_TRUE(page.Visible());
+    actor.Click(m.Command12[app::MainControls::kStatCloseCommands[0]], ui::button::Left);
+    EXPECT_TRUE(SettleUntil([&] { return !page.Visible(); }));
+}
+
+}  // namespace
+}  // namespace qt_test

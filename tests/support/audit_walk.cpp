@@ -1,0 +1,198 @@
+#include "support/audit_walk.h"
+
+#include "app/main_form.h"
+#include "base/number.h"
+#include "fillin/fill_in.h"
+#include "modes/mode_table.h"
+#include "practice/practice.h"
+#include "presenter/presenter.h"
+#include "support/screen_audit.h"
+#include "ui/types.h"
+
+namespace testing_support {
+namespace {
+
+struct Step {
+    const char* what;
+    std::function<void()> act;
+};
+
+std::string CaptionAt(const ui::ControlArray<ui::Label>& labels, int k) {
+    return labels.Exists(k) ? labels[k].Caption() : std::string();
+}
+
+int LastSentence(const app::MainForm& m) { return static_cast<int>(base::Val(m.SenCountLabel.Caption())); }
+
+class Steps {
+public:
+    Steps(app::MainForm& form, AuditActor& actor) : m(form), a(actor) {}
+
+    void Enter(int mode) {
+        if (mode == modes::ModeMini) a.Click(m.MiniCommand, ui::button::Left);
+        else a.Click(m.TabImage[mode], ui::button::Left);
+        a.Wait(1200);
+    }
+
+    std::vector<Step> Of(int mode) {
+        switch (mode) {
+            case modes::ModeWriteWord:
+                return {{"a wrong letter", Wrong()},
+                        {"a right word", [this] { a.Type(CaptionAt(m.WriteWordLabel, m.presenter.WriteWordIndex)); }},
+                        {"a hint", Hint()},
+                        {"the last sentence", Last()}};
+            case modes::ModeWrite:
+                return {{"a wrong sentence", Wrong()},
+                        {"a right sentence",
+                         [this] {
+                             Key(ui::key::F12);
+                             a.Type(m.SenEnglishTextLabel.Caption());
+                             Key(ui::key::Return);
+                         }},
+                        {"a hint", [this] { Key(ui::key::F10); }},
+                        {"the last sentence", Last()}};
+            case modes::ModeBack:
+                return {{"a wrong word", Wrong()},
+                        {"a right word", [this] { a.Type(CaptionAt(m.SenWordLabel, 1) + " "); }},
+                        {"a hint", Hint()},
+                        {"the whole sentence",
+                         [this] {
+                             for (int k = 1; k <= m.presenter.SenWordCount; ++k)
+                                 if (m.SenWordLabel.Exists(k) && m.SenWordLabel[k].MousePointer() == 99)
+                                     a.Type(m.SenWordLabel[k].Caption() + " ");
+                             a.Wait(300);
+                         }},
+                        {"the last sentence", Last()}};
+            case modes::ModeCurrentWord:
+                return {{"a wrong word", Wrong()},
+                        {"a right word", [this] { a.Type(CaptionAt(m.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
+                        {"a hint", Hint()},
+                        {"the last sentence", Last()}};
+            case modes::ModeVoice:
+                return {{"a wrong copy", Wrong()},
+                        {"a right copy", [this] { a.Type(m.RecordCurrentWordLabel().Caption() + " "); }},
+                        {"the last sentence", Last()}};
+            case modes::ModeOrder:
+                return {{"a wrong choice", [this] { OrderChoice(false); }},
+                        {"every right choice",
+                         [this] {
+                             for (int guard = 0; guard < 80 && OrderChoice(true); ++guard) {
+                             }
+                         }},
+                        {"the last sentence", Last()}};
+            case modes::ModeClick:
+                return {{"a hint", [this] { ClickFirstWord(m.ClickWordLabel, ui::button::Right); }},
+                        {"the whole sentence", [this] {
+                             if (ui::Control* word = FirstWord(m.ClickWordLabel)) a.DblClick(*word);
+                             a.Wait(300);
+                         }},
+                        {"the last sentence", Last()}};
+            case modes::ModeSen:
+                return {{"the first-sentence notice",
+                         [this] {
+                             if (m.Command2.IsShown()) a.Click(m.Command2, ui::button::Left);
+                             a.Wait(300);
+                         }},
+                        {"a word looked up", [this] { ClickFirstWord(m.SenWordLabel, ui::button::Left); }},
+                        {"the next sentence", [this] { Key(ui::key::PageDown); }},
+                        {"the last sentence", Last()}};
+            case modes::ModeAll:
+                return {{"a word clicked", [this] { ClickFirstPageWord(); }},
+                        {"a second word clicked", [this] { ClickFirstPageWord(); }},
+                        {"the Chinese lines hidden",
+                         [this] {
+                             a.Click(m.AllChineseCheckLabel, ui::button::Left);
+                             a.Wait(300);
+                         }},
+                        {"the next sentence", [this] { Key(ui::key::PageDown); }},
+                        {"the last sentence", Last()}};
+            default:
+                return {{"the next sentence", [this] { Key(ui::key::PageDown); }}, {"the last sentence", Last()}};
+        }
+    }
+
+private:
+    void Key(int key) {
+        a.Key(key);
+        a.Wait(300);
+    }
+    std::function<void()> Wrong() {
+        return [this] {
+            a.Type("zq");
+            Key(ui::key::Return);
+        };
+    }
+    std::function<void()> Hint() {
+        return [this] {
+            Key(ui::key::F1);
+            Key(ui::key::F2);
+        };
+    }
+    // The last sentence, seen while its end-of-lesson tip still shows.
+    std::function<void()> Last() {
+        return [this] {
+            for (int k = 0; k < 400 && m.f < LastSentence(m); ++k) Key(ui::key::PageDown);
+        };
+    }
+    void ClickFirstPageWord() {
+        for (int k = 1; k <= m.AllWordTextLabel.UBound(); ++k)
+            if (m.AllWordTextLabel.Exists(k) && m.AllWordTextLabel[k].IsShown() &&
+                m.AllWordTextLabel[k].MousePointer() == 99) {
+                a.Click(m.AllWordTextLabel[k], ui::button::Left);
+                break;
+            }
+        a.Wait(300);
+    }
+    ui::Control* FirstWord(ui::ControlArray<ui::Label>& words) {
+        for (int k = 1; k <= m.presenter.SenWordCount; ++k)
+            if (words.Exists(k) && words[k].IsShown() && words[k].MousePointer() == 99) return &words[k];
+        return nullptr;
+    }
+    void ClickFirstWord(ui::ControlArray<ui::Label>& words, int button) {
+        if (ui::Control* word = FirstWord(words)) a.Click(*word, button);
+        a.Wait(300);
+    }
+    // Clicks the choice that fills the next slot (right) or another one; false when none.
+    bool OrderChoice(bool right) {
+        const std::string next = CaptionAt(m.OrderLabel, m.practice.OrderNextWord);
+        for (int k = 1; k <= m.presenter.BlankCount; ++k) {
+            ui::Label& choice = m.ShowClickLabel[k];
+            if (choice.IsShown() && (choice.Caption() == next) == right) {
+                a.Click(choice, ui::button::Left);
+                a.Wait(50);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    app::MainForm& m;
+    AuditActor& a;
+};
+
+}  // namespace
+
+std::vector<int> AuditedModes() {
+    return {modes::ModeAll,  modes::ModeSen,   modes::ModeText,        modes::ModeWriteWord,
+            modes::ModeVoice, modes::ModeWrite, modes::ModeClick,      modes::ModeCurrentWord,
+            modes::ModeOrder, modes::ModeBack,  modes::ModeMini};
+}
+
+std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
+                                  const AuditStop& stop) {
+    std::vector<std::string> findings;
+    const std::string at = state + ", mode " + std::to_string(mode);
+    auto audit = [&](const std::string& where) {
+        for (const std::string& f : AuditScreen(m)) findings.push_back(where + ": " + f);
+        if (stop) stop(where);
+    };
+    Steps steps(m, actor);
+    steps.Enter(mode);
+    audit(at + ", the lesson loaded");
+    for (const Step& s : steps.Of(mode)) {
+        s.act();
+        audit(at + ", " + s.what);
+    }
+    return findings;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,316 @@
+#include "support/screen_audit.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string_view>
+
+#include "app/main_form.h"
+#include "ui/label.h"
+#include "ui/shapes.h"
+#include "ui/text_metrics.h"
+
+namespace testing_support {
+namespace {
+
+// Texts the learner must see wherever these controls show; a fixed caption of a panel
+// (not a tip parked out of sight) must also stand in sight while it is shown.
+struct GivenText {
+    const char* name;
+    int index;
+    const char* text;
+    bool fixed = true;
+};
+constexpr GivenText kGivenTexts[] = {
+    // The help lines at the foot of the exercise panels and their links.
+    {"Label1", 38, "点击句中单词可以查词并朗读"},
+    {"Label1", 41, "左键点击单词可显示或隐藏，右键点击提示，双击显示整句"},
+    {"Label1", 14, "F9复读，F10英文提示，F11中文提示，回车检查"},
+    {"Label1", 42, "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
+    {"Label1", 48, "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
+    {"Label1", 65, "点击乱序的的单词，将其按句子顺序排列"},
+    {"Label1", 74, "更多"},
+    {"Label1", 85, "更多"},
+    {"Label1", 109, "更多"},
+    {"Label1", 155, "更多"},
+    {"Label1", 11, "当前单词："},
+    {"SenShowChineseLabel", -1, "中文"},
+    {"WriteSetLabel", -1, "设置"},
+    // The tips and notices with fixed texts.
+    {"Label1", 93, "如果不能朗读请点击    更换发音引擎", false},
+    {"Label1", 94, "这里", false},
+    {"Label1", 127, "点击    或按Home键返回首句", false},
+    {"Label1", 128, "这里", false},
+    {"ExitCommand", -1, "退出"},
+    {"BackLessonCommand", -1, "上一课"},
+    {"NextLessonCommand", -1, "下一课"},
+};
+
+// Panels that hold no text by design, with the reason.
+struct PlainPanel {
+    const char* name;
+    int index;
+    const char* why;
+};
+constexpr PlainPanel kPlainPanels[] = {
+    {"Picture7", 13, "the free-spelling panel's right edge strip"},
+    {"Picture7", 14, "word fill-in's cover while the next word is chosen"},
+    {"Picture7", 24, "reverse dictation's target marker, a small coloured block"},
+    {"Picture7", 37, "word dictation's marker block"},
+    {"Picture7", 27, "the test progress row, a bar"},
+};
+
+// Texts that stand over one another by design, with the reason.
+struct AllowedOverlap {
+    const char* name;
+    int index;
+    const char* otherName;
+    int otherIndex;
+    const char* why;
+};
+constexpr AllowedOverlap kAllowedOverlaps[] = {
+    {"Label1", 127, "Label1", 128, "the link stands in the blank gap of its tip's text"},
+    {"Label1", 93, "Label1", 94, "the link stands in the blank gap of its tip's text"},
+};
+
+bool Is(const ui::Control& c, const char* name, int index) { return c.Name() == name && c.Index() == index; }
+
+bool OverlapAllowed(const ui::Control& a, const ui::Control& b) {
+    return std::any_of(std::begin(kAllowedOverlaps), std::end(kAllowedOverlaps), [&](const AllowedOverlap& o) {
+        return (Is(a, o.name, o.index) && Is(b, o.otherName, o.otherIndex)) ||
+               (Is(b, o.name, o.index) && Is(a, o.otherName, o.otherIndex));
+    });
+}
+
+// Texts the audit does not measure, with the reason.
+struct Unmeasured {
+    const char* name;
+    const char* why;
+};
+constexpr Unmeasured kUnmeasured[] = {
+    {"EnglishTextLabel",
+     "translation practice's reference labels under their text boxes: measured in the full-text font while the "
+     "boxes draw in the sentence font, not yet reconciled"},
+};
+
+// The tips and banners that are controls of their own (the others are elements of Picture7).
+constexpr const char* kTipPanels[] = {"NoneNotePicture", "OrderRightTip", "AllDblClickTip", "ChangeEngineTip",
+                                      "CurrentWordFirstNotice", "AllChineseTip", "ABTip"};
+
+bool IsTextKind(ui::Kind k) { return k == ui::Kind::Label || k == ui::Kind::Button; }
+bool IsWindowed(ui::Kind k) {
+    return k != ui::Kind::Label && k != ui::Kind::Image && k != ui::Kind::Shape && k != ui::Kind::Line;
+}
+
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+    bool Contains(const Box& b, double tol) const {
+        return b.left >= left - tol && b.top >= top - tol && b.right <= right + tol && b.bottom <= bottom + tol;
+    }
+    bool Meets(const Box& b, double tol) const {
+        return std::min(right, b.right) - std::max(left, b.left) > tol &&
+               std::min(bottom, b.bottom) - std::max(top, b.top) > tol;
+    }
+};
+
+Box FormBox(const ui::Control& c) {
+    const ui::Point p = c.FormPosition();
+    return {p.X, p.Y, p.X + c.Width(), p.Y + c.Height()};
+}
+
+std::string Where(const ui::Control& c) {
+    std::ostringstream s;
+    s << c.Path();
+    if (c.Container()) s << " in " << c.Container()->Path();
+    if (!c.Caption().empty()) s << " \"" << c.Caption() << "\"";
+    return s.str();
+}
+
+// A shown text and where its letters stand.
+struct Text {
+    const ui::Control* control;
+    Box ink;     // form coordinates
+    double width, height;  // of the text itself
+};
+
+Text Measure(const ui::Control& c) {
+    const ui::TextMetrics& metrics = c.Parent().Env().Metrics();
+    std::vector<std::string> lines;
+    const auto* label = c.kind() == ui::Kind::Label ? static_cast<const ui::Label*>(&c) : nullptr;
+    if (label && label->WordWrap()) lines = ui::WrapLines(metrics, c.Font(), c.Caption(), c.Width());
+    else
+        for (std::string_view l : ui::SplitLines(c.Caption())) lines.emplace_back(l);
+    double width = 0;
+    for (const std::string& l : lines) width = std::max(width, metrics.TextWidth(c.Font(), l));
+    const double height = metrics.TextHeight(c.Font()) * static_cast<double>(lines.size());
+    const Box box = FormBox(c);
+    Text t{&c, box, width, height};
+    double left = box.left;
+    if (!label || label->Alignment() == ui::Alignment::Center) left += (c.Width() - width) / 2;
+    else if (label->Alignment() == ui::Alignment::Right) left += c.Width() - width;
+    const double top = label ? box.top : box.top + (c.Height() - height) / 2;
+    t.ink = {left, top, left + width, top + height};
+    return t;
+}
+
+// The controls from the form down to c, the form's child first.
+std::vector<const ui::Control*> Chain(const ui::Control& c) {
+    std::vector<const ui::Control*> chain;
+    for (const ui::Control* p = &c; p; p = p->Container()) chain.push_back(p);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+// Whether a is drawn above b: windowed controls stand above the drawn ones of their
+// container, and within each kind the later z-order is on top.
+bool Above(const ui::Control& a, const ui::Control& b) {
+    const auto ca = Chain(a), cb = Chain(b);
+    std::size_t k = 0;
+    while (k < ca.size() && k < cb.size() && ca[k] == cb[k]) ++k;
+    if (k == ca.size() || k == cb.size()) return k == cb.size();  // one holds the other
+    const ui::Control& x = *ca[k];
+    const ui::Control& y = *cb[k];
+    if (IsWindowed(x.kind()) != IsWindowed(y.kind())) return IsWindowed(x.kind());
+    return x.ZKey() > y.ZKey();
+}
+
+bool Opaque(const ui::Control& c) {
+    switch (c.kind()) {
+        case ui::Kind::PictureBox:
+        case ui::Kind::Frame:
+        case ui::Kind::TextBox:
+        case ui::Kind::RichTextBox:
+        case ui::Kind::ListBox:
+        case ui::Kind::TreeView:
+        case ui::Kind::Button: return true;
+        case ui::Kind::Label: return c.BackStyle() == ui::Opaque;
+        default: return false;
+    }
+}
+
+bool Holds(const ui::Control& outer, const ui::Control& c) {
+    for (const ui::Control* p = c.Container(); p; p = p->Container())
+        if (p == &outer) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> AuditScreen(const app::MainForm& m) {
+    std::vector<std::string> findings;
+    if (!m.Visible()) return findings;
+    const double px = 15 * m.DpiRatio;  // one pixel: rounding on the screen
+    std::vector<const ui::Control*> shown;
+    for (const auto& c : m.Controls())
+        if (c->IsShown() && c->kind() != ui::Kind::Timer && c->kind() != ui::Kind::Menu) shown.push_back(c.get());
+
+    auto outOfSight = [&](const Box& ink, const ui::Control& c) {
+        // Wholly outside a container, or under an opaque control drawn over it.
+        for (const ui::Control* p = c.Container(); p; p = p->Container())
+            if (!FormBox(*p).Meets(ink, 0)) return true;
+        if (!Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}.Meets(ink, 0)) return true;
+        for (const ui::Control* o : shown)
+            if (o != &c && !Holds(*o, c) && Opaque(*o) && FormBox(*o).Contains(ink, 0) && Above(*o, c)) return true;
+        return false;
+    };
+
+    for (const GivenText& g : kGivenTexts) {
+        const ui::Control* c = m.Find(g.name, g.index);
+        if (!c || !c->IsShown()) continue;
+        if (c->Caption() != g.text)
+            findings.push_back(Where(*c) + " shows \"" + c->Caption() + "\" instead of \"" + g.text + "\"");
+        else if (g.fixed && outOfSight(Measure(*c).ink, *c))
+            findings.push_back(Where(*c) + " stands out of sight");
+    }
+
+    std::vector<Text> texts;
+    for (const ui::Control* c : shown) {
+        if (!IsTextKind(c->kind()) || c->Caption().empty()) continue;
+        if (std::any_of(std::begin(kUnmeasured), std::end(kUnmeasured),
+                        [&](const Unmeasured& u) { return c->Name() == u.name; }))
+            continue;
+        const Text t = Measure(*c);
+        if (outOfSight(t.ink, *c)) continue;
+        texts.push_back(t);
+        // The leading under the last line draws nothing and may stand out of the box.
+        const double leading = 0.25 * c->Parent().Env().Metrics().TextHeight(c->Font());
+        if (t.width > c->Width() + px || t.height - leading > c->Height() + px) {
+            std::ostringstream s;
+            s << Where(*c) << " is cut off: its text is " << t.width << " x " << t.height << " in a box of "
+              << c->Width() << " x " << c->Height();
+            findings.push_back(s.str());
+        }
+        for (const ui::Control* p = c->Container(); p; p = p->Container())
+            if (!FormBox(*p).Contains(t.ink, px)) findings.push_back(Where(*c) + " reaches outside " + p->Path());
+        if (!Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}.Contains(t.ink, px))
+            findings.push_back(Where(*c) + " reaches outside the window");
+    }
+    // Where two texts meet, one may lie hidden under an opaque control drawn over it (a
+    // pop-up over a panel): then only one of them shows there.
+    auto hiddenAt = [&](const Box& at, const ui::Control& c) {
+        for (const ui::Control* o : shown)
+            if (o != &c && !Holds(*o, c) && Opaque(*o) && FormBox(*o).Contains(at, 0) && Above(*o, c)) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Box& a = texts[i].ink;
+            const Box& b = texts[j].ink;
+            if (!a.Meets(b, px) || OverlapAllowed(*texts[i].control, *texts[j].control)) continue;
+            const Box meet{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                           std::min(a.bottom, b.bottom)};
+            if (hiddenAt(meet, *texts[i].control) || hiddenAt(meet, *texts[j].control)) continue;
+            findings.push_back(Where(*texts[i].control) + " lies over " + Where(*texts[j].control));
+        }
+
+    // An underline (a blank to fill, a slot) must not lie under an opaque text drawn over it.
+    for (const ui::Control* c : shown) {
+        if (c->kind() != ui::Kind::Line) continue;
+        const auto& line = static_cast<const ui::Line&>(*c);
+        const ui::Point at = c->Container() ? c->Container()->FormPosition() : ui::Point{};
+        const double y = at.Y + line.Y1(), x1 = at.X + std::min(line.X1(), line.X2()),
+                     x2 = at.X + std::max(line.X1(), line.X2());
+        if (line.Y1() != line.Y2() || x2 - x1 <= px) continue;
+        for (const Text& t : texts) {
+            const ui::Control& o = *t.control;
+            if (o.kind() != ui::Kind::Label || o.BackStyle() != ui::Opaque || !Above(o, *c)) continue;
+            const Box box = FormBox(o);
+            if (y > box.top + px && y < box.bottom - px && std::min(x2, box.right) - std::max(x1, box.left) > px)
+                findings.push_back(Where(o) + " covers the underline " + c->Path());
+        }
+    }
+
+    // Tips and banners: a shown one shows some text.
+    for (const ui::Control* c : shown) {
+        if (c->kind() != ui::Kind::PictureBox || !c->Picture().empty()) continue;
+        const bool tip = c->Name() == "Picture7" ||
+                         std::any_of(std::begin(kTipPanels), std::end(kTipPanels),
+                                     [&](const char* name) { return c->Name() == name; });
+        if (!tip) continue;
+        const bool plain = std::any_of(std::begin(kPlainPanels), std::end(kPlainPanels),
+                                       [&](const PlainPanel& p) { return Is(*c, p.name, p.index); });
+        if (plain || outOfSight(FormBox(*c), *c)) continue;
+        const bool hasText = std::any_of(shown.begin(), shown.end(), [&](const ui::Control* o) {
+            if (!Holds(*c, *o)) return false;
+            if (o->kind() == ui::Kind::TextBox || o->kind() == ui::Kind::RichTextBox) return true;
+            if (o->kind() == ui::Kind::Image && !o->Picture().empty()) return true;
+            return IsTextKind(o->kind()) && !o->Caption().empty() && !outOfSight(Measure(*o).ink, *o);
+        });
+        if (!hasText) findings.push_back(Where(*c) + " is an empty box");
+    }
+
+    const ui::Rect screen{0, 0, m.Env().Desktop().ScreenWidth(), m.Env().Desktop().ScreenHeight()};
+    if (m.Left() < screen.Left - px || m.Top() < screen.Top - px || m.Left() + m.Width() > screen.Width + px ||
+        m.Top() + m.Height() > screen.Height + px)
+        findings.push_back("the window reaches outside the screen");
+    return findings;
+}
+
+std::string AuditReport(const std::vector<std::string>& findings) {
+    std::string report;
+    for (const std::string& f : findings) report += "  " + f + "\n";
+    return report;
+}
+
+}  // namespace testing_support

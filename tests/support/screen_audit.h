@@ -1,0 +1,26 @@
+#pragma once
+// The screen audit: what a learner sees on the main window now, control by control. Every
+// shown label, button and banner is checked, with the text measure of the environment the
+// window runs in (the fixed metric headless, the real fonts on the X server):
+//   - a control whose text is given (a help line, a link, a caption) shows that text;
+//   - a shown text lies inside its own box, inside every container up to the window, and
+//     the window lies on the screen;
+//   - no shown text lies over another shown text;
+//   - a shown tip or banner panel shows some text.
+// A text drawn under an opaque panel that lies wholly over it is out of sight and is not
+// checked. Each finding is one line naming the control and the fault.
+#include <string>
+#include <vector>
+
+namespace app {
+class MainForm;
+}
+
+namespace testing_support {
+
+std::vector<std::string> AuditScreen(const app::MainForm& m);
+
+// The findings as one text, for a test's failure message.
+std::string AuditReport(const std::vector<std::string>& findings);
+
+}  // namespace testing_support
