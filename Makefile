@@ -3,14 +3,6 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# A compiler cache, when installed, makes rebuilds of several work trees cheap.
-CCACHE := $(shell command -v ccache 2>/dev/null)
-ifneq ($(CCACHE),)
-CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
-export CCACHE_BASEDIR := $(CURDIR)
-# Work trees differ only in their folder: leave it out of the hash so they share objects.
-export CCACHE_NOHASHDIR := 1
-endif
 
 .PHONY: all deps configure build test test-sanitize run bench clean
 
