@@ -14,4 +14,9 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
+# Without PipeWire's own configuration (no PipeWire installed) the player's first sound output
+# only complains of a missing "client.conf" before the next output takes over: keep that quiet.
+if [ -z "${PIPEWIRE_DEBUG:-}" ] && [ ! -e /usr/share/pipewire/client.conf ] && [ ! -e /etc/pipewire/client.conf ]; then
+  export PIPEWIRE_DEBUG=0
+fi
 "$build/tavrilo" ${demo:+--program-folder "$demo"}
