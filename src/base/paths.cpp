@@ -27,6 +27,7 @@ fs::path FindIgnoringCase(const fs::path& folder, std::string_view name) {
 fs::path ProgramFolder::Resolve(std::string_view windowsStylePath) const {
     fs::path result = root_;
     bool existing = true;  // once a part is missing, nothing below it can exist
+    bool linked = false;   // a part is a symbolic link, which may point anywhere
     size_t pos = 0;
     while (pos <= windowsStylePath.size()) {
         size_t end = windowsStylePath.find_first_of("\\/", pos);
@@ -39,11 +40,17 @@ fs::path ProgramFolder::Resolve(std::string_view windowsStylePath) const {
             fs::path next = FindIgnoringCase(result, part);
             std::error_code ec;
             existing = fs::exists(next, ec);
+            if (fs::is_symlink(fs::symlink_status(next, ec))) {
+                if (!existing) return {};  // a broken link: where it leads cannot be checked
+                linked = true;
+            }
             result = std::move(next);
         } else {
             result /= fs::path(std::string(part));
         }
     }
+    // A link may lead anywhere: what it leads to must still lie within the root.
+    if (linked && !IsInside(root_, result)) return {};
     return result;
 }
 

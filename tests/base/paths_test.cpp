@@ -46,6 +46,45 @@ TEST_F(PathsTest, ResolveRefusesPathsLeavingTheRoot) {
         EXPECT_TRUE(folder.Resolve(in).empty()) << in;
 }
 
+// A symbolic link is followed only as far as the root reaches: one that leads outside
+// (however deep, or through a linked folder) or nowhere gives the empty path.
+TEST_F(PathsTest, ResolveRefusesLinksLeadingOutOfTheRoot) {
+    const base_test::TempFolder outside;
+    outside.Write("x.txt", "secret");
+    const fs::path root = dir.path();
+    fs::create_symlink(outside.path() / "x.txt", root / "SETTING/out.rtf");
+    fs::create_directory_symlink(outside.path(), root / "SETTING/OutFolder");
+    fs::create_symlink(root / "SETTING/lib.dll", root / "SETTING/in.rtf");
+    fs::create_directory_symlink(root / "Book", root / "SETTING/Books");
+    fs::create_symlink("../SETTING/lib.dll", root / "Book/relative.dat");
+    fs::create_symlink(root / "SETTING/nothing.rtf", root / "SETTING/broken.rtf");
+    fs::create_symlink("../../..", root / "Book/up");
+    const ProgramFolder folder(root);
+    struct Case { const char* in; fs::path want; };
+    const Case cases[] = {
+        {"\\SETTING\\out.rtf", {}},
+        {"\\setting\\OUT.RTF", {}},
+        {"\\SETTING\\OutFolder\\x.txt", {}},
+        {"\\SETTING\\outfolder\\new.txt", {}},
+        {"\\SETTING\\broken.rtf", {}},
+        {"\\Book\\up\\etc", {}},
+        {"\\SETTING\\in.rtf", root / "SETTING/in.rtf"},
+        {"\\SETTING\\Books\\我的笔记本\\1.dat", root / "SETTING/Books/我的笔记本/1.dat"},
+        {"\\Book\\relative.dat", root / "Book/relative.dat"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(folder.Resolve(c.in), c.want) << c.in;
+}
+
+// The root itself may be reached through a link.
+TEST_F(PathsTest, ARootReachedThroughALinkStillResolvesItsLinks) {
+    const base_test::TempFolder other;
+    fs::create_directory_symlink(dir.path(), other.path() / "program");
+    fs::create_symlink(dir.path() / "SETTING/lib.dll", dir.path() / "SETTING/in.rtf");
+    const ProgramFolder folder(other.path() / "program");
+    EXPECT_EQ(folder.Resolve("\\SETTING\\in.rtf"), other.path() / "program/SETTING/in.rtf");
+    EXPECT_EQ(folder.Resolve("\\SETTING\\lib.dll"), other.path() / "program/SETTING/lib.dll");
+}
+
 TEST_F(PathsTest, ExactSpellingWinsOverOtherCase) {
     dir.Write("SETTING/Sound/wrong.wav", "y");
     EXPECT_EQ(FindIgnoringCase(dir.path() / "SETTING/Sound", "wrong.wav"), dir.path() / "SETTING/Sound/wrong.wav");

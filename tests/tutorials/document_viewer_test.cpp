@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/main_controls.h"
+#include "base/temp_folder.h"
 #include "editing/bulk_import_form.h"
 #include "editing/editing.h"
 #include "editing/voice_timing_form.h"
@@ -201,6 +202,23 @@ TEST_F(DocumentViewer, TheMoreMenusCommands) {
     EXPECT_EQ(m.menus.Form4.tsn.Caption(), "常见问题");
     EXPECT_EQ(m.menus.Form4.DownLoadLesson.Caption(), "下载离线语音包");
     EXPECT_EQ(m.menus.Form4.WebSite.Caption(), "访问主页");
+}
+
+// A page or the question page linked to a file outside the program folder is neither shown
+// nor handed over.
+TEST_F(DocumentViewer, APageLinkedFromOutsideTheProgramFolderIsAMissingOne) {
+    const base_test::TempFolder outside;
+    outside.Write("page.rtf", "不该出现");
+    outside.Write("page.htm", "<html>不该出现</html>");
+    std::filesystem::create_symlink(outside.path() / "page.rtf", fx.Path("\\SETTING\\sound.rtf"));
+    std::filesystem::create_symlink(outside.path() / "page.htm", fx.Path("\\SETTING\\question.htm"));
+    v.RichTextBox1.SetText("the page before");
+    m.editing.Form9().Label2_Click();
+    EXPECT_EQ(v.RichTextBox1.Text(), "");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("\\SETTING\\sound.rtf"), std::string::npos);
+    m.menus.Form4.tsn.Click();
+    EXPECT_TRUE(Opened().empty());
 }
 
 // The viewer shows an RTF page with its formats; a plain page takes the box's own font.

@@ -2,7 +2,10 @@
 // node clicks and what reaches the settings file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "base/temp_folder.h"
 
 #include "tutorials/grammar_tree.h"
 #include "tutorials_fixture.h"
@@ -133,6 +136,29 @@ TEST_F(GrammarForm, AnUnreadableFileIsAMissingOne) {
     Open("冠词和数词");
     EXPECT_EQ(g.RichTextBox1.Text(), "");
     EXPECT_EQ(Selected(), 9);
+}
+
+// A grammar text reached through a link out of the program folder is a missing one; a
+// link that stays inside it is followed.
+TEST_F(GrammarForm, ATextLinkedFromOutsideTheProgramFolderIsAMissingOne) {
+    const base_test::TempFolder outside;
+    outside.Write("名词.txt", "不该出现");
+    WriteGrammar("代词", "代词总论");
+    std::filesystem::create_symlink(outside.path() / "名词.txt", fx.Path("\\SETTING\\Grammar\\名词.txt"));
+    std::filesystem::create_symlink(fx.Path("\\SETTING\\Grammar\\代词.txt"), fx.Path("\\SETTING\\Grammar\\反身代词.txt"));
+    Open("");
+    d.ClickNode(g.TreeView1.NodeAt(22));  // 反身代词
+    EXPECT_EQ(g.RichTextBox1.Text(), "代词总论");
+    d.ClickNode(g.TreeView1.NodeAt(1));  // 名词
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"文件不存在"});
+    EXPECT_EQ(g.RichTextBox1.Text(), "代词总论");
+
+    // The whole grammar folder linked to one outside.
+    std::filesystem::remove_all(fx.Path("\\SETTING\\Grammar"));
+    std::filesystem::create_directory_symlink(outside.path(), fx.Path("\\SETTING\\Grammar"));
+    g.Unload();
+    Open("名词");
+    EXPECT_EQ(g.RichTextBox1.Text(), "");
 }
 
 // Bad grammar files: the pane shows what can be read and the window stays usable.
