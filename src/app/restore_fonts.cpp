@@ -1,6 +1,7 @@
 // Start-up step 17: the saved sentence, subtitle and mini-player fonts with everything
 // that takes them, the word rows' margin, the general slots with their defaults, the
 // cover colours, the web dictionary and the grammar item; the subtitle window loaded hidden.
+#include "app/custom_book_titles.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "app/startup.h"
@@ -20,6 +21,7 @@ using fonts::FontMaster;
 // replaced by its default first.
 void StartUp::RestoreCustomBooks() {
     settings::PutSlotDefaults(m);
+    RefuseUnusableBookTitles(m);
     // A lesson number only: PickIndex is a number, and a text that is none leaves it.
     const std::string& lesson = settings::Slot(m, 1);
     if (settings::IsNumberText(lesson))

@@ -1,10 +1,15 @@
 #include "app/settings_slots.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "app/custom_book_titles.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "base/paths.h"
 #include "content/content.h"
+#include "editing/add_sentence_form.h"
+#include "editing/editing.h"
 #include "menus/menus.h"
 
 namespace app::settings {
@@ -18,6 +23,12 @@ struct SlotDefault {
 constexpr SlotDefault kSlotDefaults[] = {
     {1, "1"}, {4, "[自建]课本1"}, {6, "[自建]课本1"}, {7, "[自建]课本2"}, {8, "[自建]课本3"}, {13, "1"},
 };
+
+const char* DefaultOf(int slot) {
+    for (const SlotDefault& d : kSlotDefaults)
+        if (d.slot == slot) return d.value;
+    return "0";
+}
 
 }  // namespace
 
@@ -46,6 +57,24 @@ void PutSlotDefaults(MainForm& m) {
 }  // namespace app::settings
 
 namespace app {
+
+void RefuseUnusableBookTitles(MainForm& m) {
+    using settings::Slot;
+    auto& refused = m.editing.Form8().RefusedBookTitles;
+    auto usable = [](const std::string& title) { return title.empty() || base::IsSafeFileName(title); };
+    for (const int n : {6, 7, 8}) {
+        std::string& title = Slot(m, n);
+        if (usable(title)) continue;
+        refused.push_back({title, settings::DefaultOf(n)});
+        title = settings::DefaultOf(n);
+    }
+    std::string& pick = Slot(m, 4);
+    if (usable(pick)) return;
+    const auto twin = std::find_if(refused.begin(), refused.end(), [&](const auto& r) { return r.stored == pick; });
+    const std::string used = twin == refused.end() ? settings::DefaultOf(4) : twin->used;
+    if (twin == refused.end()) refused.push_back({pick, used});
+    pick = used;
+}
 
 void MainForm::CopyCustomBooksToSlots() {
     settings::Slot(*this, 1) = std::to_string(content.PickIndex);

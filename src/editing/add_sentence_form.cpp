@@ -85,6 +85,18 @@ void AddSentenceForm::Form_Load() {
     Combo2.Clear();
     for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3}) Combo2.AddItem(*book);
     Combo2.SetText(m.PickBook);
+    TellRefusedBookTitles();
+}
+
+void AddSentenceForm::TellRefusedBookTitles() {
+    if (RefusedBookTitles.empty()) return;
+    std::string notice;
+    for (const RefusedBookTitle& title : RefusedBookTitles) {
+        if (!notice.empty()) notice += "\n";
+        notice += "设置文件中的自建课本名称“" + title.stored + "”不能用作文件夹名，已改用“" + title.used + "”。";
+    }
+    RefusedBookTitles.clear();
+    Env().Desktop().MsgBox(notice, ui::mb::Information, kTipTitle);
 }
 
 void AddSentenceForm::FillLessonList(const std::string& book) {

@@ -4,6 +4,7 @@
 // The bulk import drives the same add action once per line pair.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editing/dialog_frame.h"
 #include "ui/button.h"
@@ -44,6 +45,13 @@ public:
     enum class SizeNotice { Shown, Counted };
     AddResult AddPair(SizeNotice sizeNotice = SizeNotice::Shown);
 
+    // Custom-book titles the start-up found stored but unable to name a folder, each with
+    // the title used instead; the next opening tells the learner, once.
+    struct RefusedBookTitle {
+        std::string stored, used;
+    };
+    std::vector<RefusedBookTitle> RefusedBookTitles;
+
     ui::ControlArray<ui::Image> IconImage{*this, "IconImage"};
     ui::Label& Label1 = Add<ui::Label>("Label1");
     ui::Button& ExitCommand = Add<ui::Button>("ExitCommand");
@@ -67,6 +75,7 @@ private:
     // learner told) when the file is there but is no lesson this dialog can add to.
     std::optional<std::string> CurrentLessonText();
     void PressLink(bool down);
+    void TellRefusedBookTitles();
 
     app::MainForm& m;
     DialogFrame frame_;

@@ -4,6 +4,7 @@
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
 #include "content/content.h"
+#include "content/recording_rule.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/course_edit_form.h"
@@ -68,9 +69,15 @@ bool CheckPickTarget(app::MainForm& m) {
     constexpr int kLessonsPerBook = 100;
     const content::Content& c = m.content;
     const bool book = m.PickBook == c.NewBook1 || m.PickBook == c.NewBook2 || m.PickBook == c.NewBook3;
-    if (book && c.PickIndex >= 1 && c.PickIndex <= kLessonsPerBook) return true;
-    m.env.Desktop().MsgBox(kNoPickTarget, ui::mb::Information, kTipTitle);
-    return false;
+    if (!book || c.PickIndex < 1 || c.PickIndex > kLessonsPerBook) {
+        m.env.Desktop().MsgBox(kNoPickTarget, ui::mb::Information, kTipTitle);
+        return false;
+    }
+    if (!content::LessonFilePath(m.PickBook, c.PickIndex)) {
+        m.env.Desktop().MsgBox(kUnusableBookTitle, ui::mb::Information, kTipTitle);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace editing

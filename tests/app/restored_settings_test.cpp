@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "app/settings_slots.h"
@@ -10,6 +13,8 @@
 #include "audio/audio.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
+#include "editing/add_sentence_form.h"
+#include "editing/editing.h"
 #include "fillin/fill_in.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
@@ -52,6 +57,39 @@ TEST(SlotsRestored, AStoredZeroTakesTheSlotsDefaultAndEveryOtherTextStays) {
         EXPECT_EQ(m.content.NewBook2, c.book2);
         EXPECT_EQ(m.content.NewBook3, c.book3);
         EXPECT_EQ(m.audio.TM13, c.chineseReadings);
+    }
+}
+
+// A stored title that could not name the book's folder (a damaged settings file) takes its
+// default; the lesson choice follows the book it named. The dialogs are told what was refused.
+TEST(SlotsRestored, ATitleThatCannotNameAFolderTakesItsDefault) {
+    using Refused = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* what;
+        std::map<int, std::string> fields;
+        const char *pickBook, *book1, *book2, *book3;
+        Refused refused;
+    } cases[] = {
+        {"leaving the folder", {{113, "[自建]英语"}, {115, "..\\..\\x"}, {116, "[自建]英语"}},
+         "[自建]英语", "[自建]课本1", "[自建]英语", "[自建]课本3", {{"..\\..\\x", "[自建]课本1"}}},
+        {"the chosen book, too", {{113, "[自建]a/b"}, {115, "[自建]A"}, {116, "[自建]a/b"}, {117, "[自建]\t"}},
+         "[自建]课本2", "[自建]A", "[自建]课本2", "[自建]课本3", {{"[自建]a/b", "[自建]课本2"}, {"[自建]\t", "[自建]课本3"}}},
+        {"the chosen book alone", {{113, "..\\x"}}, "[自建]课本1", "[自建]课本1", "[自建]课本2", "[自建]课本3",
+         {{"..\\x", "[自建]课本1"}}},
+        {"names a file can have", {{113, "[自建]a..b"}, {115, "[自建]a..b"}, {116, "[自建] 2"}},
+         "[自建]a..b", "[自建]a..b", "[自建] 2", "[自建]课本3", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Started s(c.fields);
+        app::MainForm& m = s.m();
+        EXPECT_EQ(m.PickBook, c.pickBook);
+        EXPECT_EQ(m.content.NewBook1, c.book1);
+        EXPECT_EQ(m.content.NewBook2, c.book2);
+        EXPECT_EQ(m.content.NewBook3, c.book3);
+        Refused refused;
+        for (const auto& r : m.editing.Form8().RefusedBookTitles) refused.emplace_back(r.stored, r.used);
+        EXPECT_EQ(refused, c.refused);
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include <cerrno>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/settings_slots.h"
 #include "audio/audio.h"
@@ -160,6 +162,38 @@ TEST_F(AddSentence, ATargetOutsideTheCustomBooksIsRefused) {
         EXPECT_EQ(add.Text2.Text(), "Hello");
     }
     EXPECT_EQ(Records(CustomLesson(2)).size(), 1u);
+}
+
+// A custom book whose title cannot name its folder takes no sentence, and says why.
+TEST_F(AddSentence, ABookWhoseTitleCannotNameItsFolderIsRefusedWithTheReason) {
+    for (const char* title : {"", "[自建]a/b", "[自建]..\\..\\x"}) {
+        m.content.NewBook2 = m.PickBook = title;
+        m.content.PickIndex = 1;
+        fx.env.services.boxes.clear();
+        Add("Hello", "你好");
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"这本自建课本的名称不能用作文件夹名，无法添加句子。"}) << title;
+        EXPECT_EQ(add.Text2.Text(), "Hello") << title;
+    }
+    EXPECT_EQ(Records(CustomLesson(2)).size(), 1u);
+}
+
+// The titles the start-up refused are told in one message the first time the dialog opens.
+TEST(AddSentenceNotice, TheTitlesRefusedAtStartUpAreToldOnceWhenTheDialogOpens) {
+    testing_support::ProgramFixture fx;
+    fx.WriteSettings({{113, "..\\..\\x"}, {115, "..\\..\\x"}, {117, "[自建]c:d/e"}});
+    app::MainForm& m = fx.Form();
+    m.Load();
+    fx.env.services.boxes.clear();
+    m.editing.ShowAddSentenceForPick();
+    AddSentenceForm& add = m.editing.Form8();
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+    EXPECT_EQ(fx.env.services.boxes[0].prompt,
+              "设置文件中的自建课本名称“..\\..\\x”不能用作文件夹名，已改用“[自建]课本1”。\n"
+              "设置文件中的自建课本名称“[自建]c:d/e”不能用作文件夹名，已改用“[自建]课本3”。");
+    EXPECT_EQ(add.Combo2.Text(), "[自建]课本1");
+    add.ExitCommand.RaiseClick();
+    m.editing.ShowAddSentenceForPick();
+    EXPECT_EQ(fx.env.services.boxes.size(), 1u);
 }
 
 TEST_F(AddSentence, BadLessonFilesAreNeverWrittenOver) {
