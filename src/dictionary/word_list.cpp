@@ -13,6 +13,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "practice/practice.h"
+#include "modes/held_keys.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
@@ -217,12 +218,7 @@ void Dictionary::WordListPicture_Click() {
 
 void Dictionary::WordListPicture_MouseMove() {
     if (m.menus.WordStudyIndex == 3) m.WordHoverReadTimer().SetEnabled(false);
-    if (m.CurrentBook == content::kNoteBook) {
-        m.modes.SenSetWord = false;
-        m.modes.AllSetWord = false;
-        m.modes.CtrlDown = false;
-        m.modes.ShiftDown = false;
-    }
+    if (m.CurrentBook == content::kNoteBook) modes::ReleaseHeldKeys(m.modes);
 }
 
 void Dictionary::CloseWordList_Click() {

@@ -9,6 +9,7 @@
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
 #include "menus/menus.h"
+#include "modes/held_keys.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
@@ -94,16 +95,15 @@ void Modes::KeyDownTail(int key) {
 
 void Modes::Form_KeyUp(int& keyCode, int) {
     if (LessonLoading()) return;
-    SenSetWord = false;
-    AllSetWord = false;
-    CtrlDown = false;
-    ShiftDown = false;
+    ReleaseHeldKeys(*this);
     KeyReleased = 1;
     if (m.ModeIndex == ModeWriteWord && Practice() && IsWordStepKey(keyCode)) {
         if (m.presenter.HoldRepeat && !m.WordCuePicture.Visible()) m.Timer20.Restart();
         m.presenter.HoldRepeat = false;
     }
 }
+
+void ReleaseHeldKeys(Modes& keys) { keys.SenSetWord = keys.AllSetWord = keys.CtrlDown = keys.ShiftDown = false; }
 
 void Modes::BackspaceKey() {
     switch (m.ModeIndex) {

@@ -5,6 +5,7 @@
 #include "audio/audio.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
+#include "modes/held_keys.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
@@ -176,12 +177,7 @@ void Practice::HoverRow(int row) {
 
 void Practice::ChineseCell_MouseMove(int row, bool onText) {
     HoverRow(row);
-    if (!onText) return;
-    modes::Modes& keys = m.modes;
-    keys.SenSetWord = false;
-    keys.AllSetWord = false;
-    keys.CtrlDown = false;
-    keys.ShiftDown = false;
+    if (onText) modes::ReleaseHeldKeys(m.modes);
 }
 
 // --- The English cell ---

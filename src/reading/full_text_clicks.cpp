@@ -10,6 +10,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
+#include "modes/held_keys.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "reading/clicked_sentence.h"
@@ -161,7 +162,7 @@ void Reading::AllWordTextPicture_MouseMove() {
 void Reading::ClearHeldKeysInNotebook() {
     // In the notebook a Shift held over the page must not delete on the next click.
     if (!content::IsNoteBook(m.CurrentBook)) return;
-    m.modes.SenSetWord = m.modes.AllSetWord = m.modes.CtrlDown = m.modes.ShiftDown = false;
+    modes::ReleaseHeldKeys(m.modes);
 }
 
 }  // namespace reading

@@ -2,6 +2,8 @@
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "modes/mode_table.h"
+#include "modes/held_keys.h"
+#include "modes/modes.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"
 
@@ -53,6 +55,8 @@ void Scores::Form_GotFocus() { m.StudyClockTimer().SetEnabled(true); }
 void Scores::Form_LostFocus() {
     // The mini player is meant to run beside other programs: its time is study time.
     if (m.ModeIndex != modes::ModeMini) m.StudyClockTimer().SetEnabled(false);
+    // A Shift or Ctrl let go in another window sends this one no key-up.
+    modes::ReleaseHeldKeys(m.modes);
 }
 
 }  // namespace scores

@@ -1,6 +1,10 @@
 // Left clicks on the full-text page's words: the clicked sentence becomes current and plays.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "content/lesson_record.h"
+#include "content/recording_rule.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
@@ -137,6 +141,43 @@ TEST_F(RightClicks, ALonePunctuationSentenceLooksNothingUpAndAddsNoWord) {
     EXPECT_EQ(m.dictionary.CurrentWord, "before");
     EXPECT_EQ(m.dictionary.WordData.Text(), dictionary);
     EXPECT_FALSE(m.WordPicture.Visible());
+}
+
+// Shift files the clicked sentence into the notebook and Ctrl marks it a key sentence only
+// while the key is held here: one let go in another window (this one lost the focus
+// meanwhile, so no key-up came) acts on no later click.
+TEST(FullTextClicks, AShiftOrCtrlLetGoInAnotherWindowActsOnNoLaterClick) {
+    const struct {
+        const char* what;
+        int key, shift;
+        bool elsewhere;  // the window lost the focus while the key was down
+        size_t filed;    // notebook records the click adds
+        bool marked;     // sentence 2 a key sentence after the click
+    } cases[] = {
+        {"Shift held", ui::key::Shift, ui::shift::Shift, false, 1, false},
+        {"Shift let go elsewhere", ui::key::Shift, ui::shift::Shift, true, 0, false},
+        {"Ctrl held", ui::key::Control, ui::shift::Ctrl, false, 0, true},
+        {"Ctrl let go elsewhere", ui::key::Control, ui::shift::Ctrl, true, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StudyWindow w{3};
+        app::MainForm& m = w.m;
+        const std::string notebook = content::NoteFilePath(m.NoteBookIndex);
+        const size_t records = w.fx.ReadRecords(notebook).size();
+        w.d.KeyDown(m, c.key, c.shift);
+        if (c.elsewhere) {
+            ASSERT_TRUE(m.LostFocus && m.GotFocus);
+            m.LostFocus();
+            m.GotFocus();
+        }
+        m.AllWordTextLabel.MouseUp(FirstLabelOf(2), 1, 0, 0, 0);
+        EXPECT_EQ(m.f, 2);
+        EXPECT_EQ(w.fx.ReadRecords(notebook).size(), records + c.filed);
+        const auto lesson = w.fx.ReadRecords("\\Book\\英语口语8000句\\1.dat");
+        ASSERT_EQ(lesson.size(), 3u);
+        EXPECT_EQ(content::IsKeySentence(lesson[1]), c.marked) << lesson[1];
+    }
 }
 
 TEST(FullTextClicks, AMiddleButtonOnlyMarksThePointing) {
