@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "app/settings_write_hold.h"
 #include "base/document.h"
+#include "base/write_failure.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
 
@@ -40,9 +42,17 @@ SettingsWriteHold* SettingsWriteHold::Of(const MainForm& m) {
 }
 
 void SaveSettingsTexts(const MainForm& m, const SettingsWriteHold::Texts& texts) {
-    base::WriteDocumentText(m.programFolder.Resolve("\\SETTING\\SetFile.dat"), texts.settings);
-    base::WriteDocumentText(m.programFolder.Resolve("\\SETTING\\StudyData.dat"), texts.studyData);
-    base::WriteDocumentText(m.programFolder.Resolve("\\SETTING\\WordData.dat"), texts.wordData);
+    std::string notice;  // one message for every file that kept its old contents
+    for (const auto& [file, text] : {std::pair{"\\SETTING\\SetFile.dat", &texts.settings},
+                                     std::pair{"\\SETTING\\StudyData.dat", &texts.studyData},
+                                     std::pair{"\\SETTING\\WordData.dat", &texts.wordData}}) {
+        int error = 0;
+        if (base::WriteDocumentText(m.programFolder.Resolve(file), *text, &error)) continue;
+        if (!notice.empty()) notice += "\n";
+        notice += base::UnsavedFileNotice(file, error);
+    }
+    if (!notice.empty())
+        ui::Guarded([&] { m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示"); });
 }
 
 std::string MainForm::BuildSettingsLine() const {
@@ -55,8 +65,8 @@ std::string MainForm::BuildSettingsLine() const {
 }
 
 // Each file is saved on its own and atomically: one that cannot be written keeps its old
-// contents, and the others are still saved. A line that cannot be built leaves the text
-// read at start-up (or last written) to be saved again.
+// contents (the learner is told, in one message), and the others are still saved. A line
+// that cannot be built leaves the text read at start-up (or last written) to be saved again.
 void MainForm::SetDat() {
     CopyCustomBooksToSlots();
     FristDay = settings::DateText(FristDay);

@@ -4,9 +4,8 @@
 #include <cstring>
 
 namespace base {
-namespace {
 
-std::string Reason(int error) {
+std::string WriteFailureReason(int error) {
     switch (error) {
         case ENOSPC:
         case EDQUOT: return "磁盘空间不足";
@@ -20,12 +19,10 @@ std::string Reason(int error) {
     }
 }
 
-}  // namespace
-
 std::string UnsavedFileNotice(std::string_view programPath, int error) {
     while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/'))
         programPath.remove_prefix(1);
-    return "文件“" + std::string(programPath) + "”没有保存：" + Reason(error) + "。文件保持原样，这次的改动没有写入。";
+    return "文件“" + std::string(programPath) + "”没有保存：" + WriteFailureReason(error) + "。文件保持原样，这次的改动没有写入。";
 }
 
 }  // namespace base

@@ -10,4 +10,7 @@ namespace base {
 // writable) or the system's words for others, and that the file is as it was.
 std::string UnsavedFileNotice(std::string_view programPath, int error);
 
+// Why a file could not be saved, in the learner's words as above ("磁盘空间不足").
+std::string WriteFailureReason(int error);
+
 }  // namespace base

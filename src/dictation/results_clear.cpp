@@ -1,14 +1,20 @@
 // The results page's two clear commands: the passes of the current lesson, and those of
 // every lesson of the course with the course's finished marks.
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "base/document.h"
 #include "base/number.h"
+#include "base/write_failure.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
+#include "dictation/results_file.h"
 #include "dictation/results_rules.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -20,6 +26,23 @@ namespace {
 
 constexpr std::string_view kFullTextCaption = "显示全文";  // PointSen's caption while the filter is on
 constexpr std::string_view kFilterNotice = "请关闭本窗口并切换回“显示全文”模式后再进行清除。";
+constexpr std::string_view kBookCleared = "本册成绩清除完毕";
+
+// Every finished mark cleared but those of the lessons whose file kept its passes.
+std::string ClearedResults(const std::string& text, const std::vector<std::string>& notCleared) {
+    std::string cleared = ClearAllLessons(text);
+    const std::vector<std::string> done = ReadResults(text).done;
+    for (const std::string& title : notCleared)
+        if (std::find(done.begin(), done.end(), title) != done.end()) cleared = MarkLesson(cleared, title, true);
+    return cleared;
+}
+
+// Lesson `lesson` of the current course as the tree shows it ("第n课" when it has none).
+std::string LessonTitleOfCourse(const app::MainForm& m, int lesson) {
+    const ui::TreeNode* course = m.TreeView1.Node(m.CurrentBook);
+    if (course && lesson >= 1 && lesson <= course->ChildCount()) return course->Children()[size_t(lesson - 1)]->Text();
+    return "第" + std::to_string(lesson) + "课";
+}
 
 }  // namespace
 
@@ -40,15 +63,19 @@ void Dictation::FinishClear() {
 
 bool Dictation::ClearToResults() {
     if (RefuseClearWhileFiltered()) return false;
-    bool cleared = false;
+    std::vector<std::pair<int, std::string>> before;  // each record cleared, as it was
     for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
         const std::string record = ClearedRecord(m.BasicLabel[i].Caption());
         if (record == m.BasicLabel[i].Caption()) continue;
+        before.emplace_back(i, m.BasicLabel[i].Caption());
         m.BasicLabel[i].SetCaption(record);
-        cleared = true;
     }
-    // A lesson without passes stays as it is on disk.
-    if (cleared) m.content.SaveData();
+    // A lesson without passes stays as it is on disk; one that cannot be saved (the
+    // learner was told) keeps its passes, and so does the page.
+    if (!before.empty() && !m.content.SaveData()) {
+        for (const auto& [i, record] : before) m.BasicLabel[i].SetCaption(record);
+        return false;
+    }
     if (const auto text = ReadResultsFile()) {
         m.content.LessonResultsData = MarkLesson(*text, m.SenLessonTitleLabel.Caption(), false);
         WriteResultsFile(m.content.LessonResultsData);
@@ -68,6 +95,8 @@ void Dictation::ClearBookResults() {
     desktop.MsgBox("如果当前教材内的课程过多，清除成绩可能需要较长时间", ui::mb::Information, "提示");
     if (!ClearToResults()) return;
     m.content.GetNodeLesson();
+    std::vector<std::string> notCleared;  // titles of the lessons whose file kept its passes
+    int error = 0;
     std::error_code ec;
     for (int lesson = 1;; ++lesson) {
         const auto relative = content::LessonFilePath(m.CurrentBook, lesson);
@@ -77,7 +106,8 @@ void Dictation::ClearBookResults() {
         if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
             if (const auto text = base::ReadDocumentText(path)) {
                 const std::string cleared = ClearedLessonText(*text);
-                if (cleared != *text) base::WriteDocumentText(path, cleared);
+                if (cleared != *text && !base::WriteDocumentText(path, cleared, &error))
+                    notCleared.push_back(LessonTitleOfCourse(m, lesson));
             }
         }
         const auto next = content::LessonFilePath(m.CurrentBook, lesson + 1);
@@ -88,13 +118,24 @@ void Dictation::ClearBookResults() {
     m.WriteCountLabel.SetCaption("0");
     FinishClear();
     m.presenter.S4.clear();
+    std::string notice;
+    if (!notCleared.empty()) {
+        std::string titles;
+        for (const std::string& title : notCleared) titles += (titles.empty() ? "“" : "、“") + title + "”";
+        notice = "本册成绩没有全部清除：" + titles + "的课文文件没有保存（" + base::WriteFailureReason(error) +
+                 "），这些课的成绩保持原样。";
+    }
     if (const auto text = ReadResultsFile()) {
-        m.content.LessonResultsData = ClearAllLessons(*text);
-        WriteResultsFile(m.content.LessonResultsData);
+        m.content.LessonResultsData = ClearedResults(*text, notCleared);
+        int resultsError = 0;
+        if (!WriteCourseResults(m, m.content.LessonResultsData, &resultsError)) {
+            if (!notice.empty()) notice += "\n";
+            notice += UnsavedResultsNotice(m, resultsError);
+        }
     }
     m.Timer8.Restart();
     WriteToRest();
-    desktop.MsgBox("本册成绩清除完毕", ui::mb::Information, "提示");
+    desktop.MsgBox(notice.empty() ? kBookCleared : notice, ui::mb::Information, "提示");
     m.SetFocusTimer.Restart();
 }
 

@@ -1,10 +1,14 @@
 // The verdicts of word dictation and reverse dictation in test mode, the sentence-complete
 // banner of word dictation and the scoring rules.
+#include <optional>
+#include <string>
+
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
+#include "dictation/results_file.h"
 #include "dictation/results_rules.h"
 #include "dictation/verdict_rules.h"
 #include "content/record_edits.h"
@@ -58,6 +62,7 @@ void Dictation::WriteResults() {
         return;
     }
     PassSentence();
+    if (m.presenter.S4.empty()) return;  // not saved, so not passed (the learner was told)
     m.WriteSenDonePicture().SetVisible(true);
     const bool lessonDone = m.WriteCountLabel.Caption() == m.SenCountLabel.Caption();
     const std::string text = lessonDone ? LessonDoneText(score)
@@ -79,6 +84,7 @@ void Dictation::BackResults() {
         return;
     }
     PassSentence();
+    if (m.presenter.S4.empty()) return;  // not saved, so not passed (the learner was told)
     m.BackSenDonePicture().SetVisible(true);
     const bool lessonDone = m.WriteCountLabel.Caption() == m.SenCountLabel.Caption();
     m.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
@@ -86,15 +92,25 @@ void Dictation::BackResults() {
     if (lessonDone) MarkLessonFinished();
 }
 
+// A pass the lesson file cannot take is none: S4 stays empty and the record as it was,
+// with the note kept for the next save; saving told the learner.
 void Dictation::PassSentence() {
-    m.presenter.S4 = "1";
+    std::optional<std::string> before;  // the record as it was, when the pass changed it
+    std::string note;
     if (m.BasicLabel.Exists(m.f)) {
         // A "#" or "*" in the note would split the record: it is stored as its look-alike.
-        const std::string note = content::CleanFieldText(m.SenNoteText.Text());
+        note = content::CleanFieldText(m.SenNoteText.Text());
         // The record and, while only key sentences show, its copy in the whole lesson.
-        if (const auto passed = PassedRecord(m.BasicLabel[m.f].Caption(), note)) m.content.SetRecord(m.f, *passed);
+        if (const auto passed = PassedRecord(m.BasicLabel[m.f].Caption(), note)) {
+            before = m.BasicLabel[m.f].Caption();
+            m.content.SetRecord(m.f, *passed);
+        }
     }
-    m.content.SaveData();
+    if (!m.content.SaveData() && before) {
+        m.content.SetRecord(m.f, content::WithNote(*before, note).value_or(*before));
+        return;
+    }
+    m.presenter.S4 = "1";
     int done = 0;
     const int count = int(base::Val(m.SenCountLabel.Caption()));
     for (int i = 1; i <= count && m.BasicLabel.Exists(i); ++i)
@@ -109,7 +125,9 @@ void Dictation::MarkLessonFinished() {
     // was loaded (a lesson renamed), and a file that cannot be read is left alone.
     if (const auto text = ReadResultsFile()) {
         m.content.LessonResultsData = MarkLesson(*text, title, true);
-        WriteResultsFile(m.content.LessonResultsData);
+        int error = 0;
+        if (!WriteCourseResults(m, m.content.LessonResultsData, &error))
+            m.env.Desktop().MsgBox(UnsavedResultsNotice(m, error), ui::mb::OkOnly | ui::mb::Exclamation, "提示");
     }
     ShowResults();
 }

@@ -109,10 +109,12 @@ TEST(Exit, AnUnwritableSettingFolderStillEnds) {
     LoadEveryWindow(m);
     std::filesystem::remove_all(fx.Path("\\SETTING"));
     fx.WriteBytes("\\SETTING", "a file where the folder was");
+    fx.env.services.boxes.clear();
     m.ExitCommand_Click();
     for (const auto& w : m.ExitOrder()) EXPECT_FALSE(w.window->IsLoaded()) << w.name;
     EXPECT_EQ(fx.env.services.endRequests, 1);
-    EXPECT_TRUE(fx.env.services.boxes.empty());
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u) << "the learner is told the settings were not saved";
+    EXPECT_NE(fx.env.services.boxes[0].prompt.find("SetFile.dat"), std::string::npos);
 }
 
 // What the exit writes brings the next start back to the same place.

@@ -3,6 +3,7 @@
 // each on its own and whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -157,14 +158,47 @@ TEST(SetDat, EachFileIsWrittenOnItsOwnAndWhole) {
     }
 }
 
-TEST(SetDat, NoSettingFolderIsSkippedSilently) {
+// A save that fails is told in one message naming each file that kept its old contents; a
+// save that goes through says nothing. The exit's save is told the same way.
+TEST(SetDat, AFailedSaveIsToldOnceNamingEachFileNotSaved) {
+    for (const auto& kind : testing_support::DiskFaultKinds()) {
+        SCOPED_TRACE(kind.name);
+        ProgramFixture fx;
+        app::MainForm& m = fx.Form();
+        m.Load();
+        m.scores.StudyDataText = std::string(20000, 's');
+        m.scores.WordDataText = std::string(20000, 'w');
+        const auto& boxes = fx.env.services.boxes;
+        fx.env.services.boxes.clear();
+        {
+            const auto fault = kind.start(fx.Path("\\SETTING"));
+            m.SetDat();
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        for (const char* file : {"SETTING\\SetFile.dat", "SETTING\\StudyData.dat", "SETTING\\WordData.dat"})
+            EXPECT_NE(boxes[0].prompt.find(file), std::string::npos) << file;
+        EXPECT_EQ(std::count(boxes[0].prompt.begin(), boxes[0].prompt.end(), '\n'), 2) << "one line a file";
+        m.SetDat();
+        EXPECT_EQ(boxes.size(), 1u);
+        {
+            const auto fault = kind.start(fx.Path("\\SETTING"));
+            m.ExitCommand_Click();
+        }
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_NE(boxes[1].prompt.find("SETTING\\SetFile.dat"), std::string::npos);
+    }
+}
+
+TEST(SetDat, NoSettingFolderIsToldOnceAndNothingIsMade) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
     m.Load();
     std::filesystem::remove_all(fx.Path("\\SETTING"));
+    fx.env.services.boxes.clear();
     m.SetDat();
     EXPECT_FALSE(std::filesystem::exists(fx.Path(kSetFile)));
-    EXPECT_TRUE(fx.env.services.boxes.empty());
+    ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+    EXPECT_NE(fx.env.services.boxes[0].prompt.find("文件所在的文件夹不存在"), std::string::npos);
 }
 
 }  // namespace

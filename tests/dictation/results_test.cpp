@@ -3,11 +3,16 @@
 // missing, empty, truncated, garbled, huge or not files at all.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include "base/atomic_file.h"
 
 #include "content/content.h"
 #include "dictation_window.h"
+#include "support/disk_faults.h"
 
 namespace dictation {
 namespace {
@@ -170,6 +175,77 @@ TEST_F(Results, TheCourseClearSkipsALessonItCannotReadAndWritesNothingForIt) {
               std::string("*^Hi$hi$$$$$^!^#嗨#2.2#3###*") + kShort + "*");
     EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");
     EXPECT_EQ(w.w.fx.env.services.boxes.back().prompt, "本册成绩清除完毕");
+}
+
+// A lesson clear the lesson file cannot take keeps the passes on the page and the lesson's
+// star, and tells once (the not-saved notice); the course clear then goes no further.
+TEST_F(Results, AClearTheLessonFileCannotTakeKeepsEveryPass) {
+    for (const auto& kind : testing_support::DiskFaultKinds()) {
+        SCOPED_TRACE(kind.name);
+        w.Open({kDone, kUndone, kDone});
+        m.WriteCountLabel.SetCaption("2");
+        w.w.fx.WriteDocument(kResultsPath, "^★问候^☆点餐^☆问路^");
+        const std::string lesson = w.LessonFile();
+        for (const int command : {4, 3}) {
+            SCOPED_TRACE(command);
+            m.dictation.ShowResults();
+            w.w.fx.env.services.boxes.clear();
+            {
+                const auto fault = kind.start(w.w.fx.Path(kLessonPath).parent_path());
+                m.dictation.ResultsSetCommand_Click(command);
+            }
+            const auto& boxes = w.w.fx.env.services.boxes;
+            ASSERT_EQ(boxes.size(), command == 4 ? 1u : 2u);
+            EXPECT_NE(boxes.back().prompt.find("没有保存"), std::string::npos);
+            EXPECT_EQ(w.Record(1), kDone);
+            EXPECT_EQ(w.Record(3), kDone);
+            EXPECT_EQ(m.WriteCountLabel.Caption(), "2");
+            EXPECT_EQ(w.LessonFile(), lesson);
+            EXPECT_EQ(w.ResultsFile(), "^★问候^☆点餐^☆问路^");
+        }
+    }
+}
+
+// The course clear names the lessons whose files it could not write; they keep their
+// passes and their finished stars, the others are cleared.
+TEST_F(Results, TheCourseClearNamesTheLessonsItCouldNotWrite) {
+    const std::string course = "\\Book\\英语口语8000句\\";
+    std::string big = "*";
+    for (int i = 0; i < 100; ++i) big += std::string(kDone) + "*";
+    const struct {
+        const char* what;
+        base::ScopedWriteFault::Step step;
+        int error;
+        size_t bytesFirst;
+        const char* lesson2;  // after the clear
+        const char* results;
+        const char* notice;
+    } cases[] = {
+        {"only the big lesson cannot be written", base::ScopedWriteFault::Step::Write, ENOSPC, 2000,
+         "*^Hi$hi$$$$$^!^#嗨#2.2#3###*", "^☆问候^☆点餐^★问路^",
+         "本册成绩没有全部清除：“问路”的课文文件没有保存（磁盘空间不足），这些课的成绩保持原样。"},
+        {"nothing can be written", base::ScopedWriteFault::Step::Create, EACCES, 0, nullptr, "^★问候^★点餐^★问路^",
+         "本册成绩没有全部清除：“点餐”、“问路”的课文文件没有保存（文件所在的文件夹不允许写入），这些课的成绩保持原样。\n"
+         "文件“SETTING\\Results\\英语口语8000句.dat”没有保存：文件所在的文件夹不允许写入。文件保持原样，这次的改动没有写入。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.Open({kUndone});  // the current lesson has nothing to clear
+        const std::string small = std::string("*") + kDone + "*";
+        w.w.fx.WriteDocument(course + "2.dat", small);
+        w.w.fx.WriteDocument(course + "3.dat", big);
+        w.w.fx.WriteDocument(kResultsPath, "^★问候^★点餐^★问路^");
+        w.w.fx.env.services.boxes.clear();
+        {
+            const base::ScopedWriteFault fault(c.step, c.error, c.bytesFirst);
+            m.dictation.ClearBookResults();
+        }
+        EXPECT_EQ(w.w.fx.ReadDocument(course + "2.dat"), c.lesson2 ? c.lesson2 : small);
+        EXPECT_EQ(w.w.fx.ReadDocument(course + "3.dat"), big);
+        EXPECT_EQ(w.ResultsFile(), c.results);
+        ASSERT_EQ(w.w.fx.env.services.boxes.size(), 2u);
+        EXPECT_EQ(w.w.fx.env.services.boxes[1].prompt, c.notice);
+    }
 }
 
 TEST_F(Results, TheCourseClearLeavesAMissingResultsFileMissing) {

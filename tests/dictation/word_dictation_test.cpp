@@ -3,11 +3,14 @@
 // with the lesson file and the results file it writes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/content.h"
 #include "dictation_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
 #include "reading/reading.h"
+#include "support/disk_faults.h"
 
 namespace dictation {
 namespace {
@@ -235,6 +238,34 @@ TEST_F(TestMode, TheFirstLessonOfAResultsFileWithoutItsOpeningMarkIsMarkedFinish
     w.w.fx.WriteDocument(testing::kResultsPath, "☆问候^☆问候1^★点餐^");
     PassTheLesson();
     EXPECT_EQ(w.ResultsFile(), "★问候^☆问候1^★点餐^");
+}
+
+// A pass the lesson file cannot take is no pass: the learner is told once (the not-saved
+// notice), the sentence stays to do with its note, and neither the banner, the done mark,
+// the lesson's finished star nor the results page claims otherwise.
+TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
+    for (const auto& kind : testing_support::DiskFaultKinds()) {
+        SCOPED_TRACE(kind.name);
+        w.Open({kOneBlank});
+        w.TestMode(60);
+        const std::string lesson = w.LessonFile();
+        m.SenNoteText.SetText("my note");
+        w.w.fx.env.services.boxes.clear();
+        {
+            const auto fault = kind.start(w.w.fx.Path(testing::kLessonPath).parent_path());
+            w.Type("hi!");
+        }
+        ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
+        EXPECT_NE(w.w.fx.env.services.boxes[0].prompt.find("没有保存"), std::string::npos);
+        EXPECT_EQ(m.presenter.S4, "");
+        EXPECT_FALSE(m.WriteSenDonePicture().Visible());
+        EXPECT_FALSE(m.WriteSenDoneTip().Visible());
+        EXPECT_EQ(m.WriteCountLabel.Caption(), "0");
+        EXPECT_FALSE(m.ResultsPicture.Visible());
+        EXPECT_EQ(w.Record(1), "^Hi$hi$$$$$^!^#嗨！#2.2#3#my note##");
+        EXPECT_EQ(w.LessonFile(), lesson);
+        EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");
+    }
 }
 
 TEST_F(TestMode, AMissingResultsFileIsNotCreated) {
