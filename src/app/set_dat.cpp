@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "app/settings_write_hold.h"
+#include "app/startup.h"
 #include "base/document.h"
 #include "base/write_failure.h"
 #include "scores/scores.h"
@@ -58,8 +59,11 @@ void SaveSettingsTexts(const MainForm& m, const SettingsWriteHold::Texts& texts)
 std::string MainForm::BuildSettingsLine() const {
     std::array<std::string, settings::kFieldCount> values;
     const auto rows = settings::FieldTable();
+    const StartUp* startUp = StartUp::RunningFor(*this);
     for (std::size_t k = 0; k < values.size(); ++k) {
-        values[k] = rows[k].source ? rows[k].source(*this) : SettingsFieldsRead[k];
+        // A field start-up has not put back yet still holds what the window began with.
+        const bool restored = !startUp || startUp->Restored(int(k));
+        values[k] = rows[k].source && restored ? rows[k].source(*this) : SettingsFieldsRead[k];
     }
     return settings::SettingsLine(values);
 }
@@ -68,6 +72,9 @@ std::string MainForm::BuildSettingsLine() const {
 // contents (the learner is told, in one message), and the others are still saved. A line
 // that cannot be built leaves the text read at start-up (or last written) to be saved again.
 void MainForm::SetDat() {
+    // An exit before start-up has read the settings: nothing is in memory that the files
+    // do not hold already, and what is in memory is not yet what they hold.
+    if (const StartUp* startUp = StartUp::RunningFor(*this); startUp && !startUp->SettingsRead()) return;
     CopyCustomBooksToSlots();
     FristDay = settings::DateText(FristDay);
     std::optional<std::string> line;

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <exception>
+#include <vector>
 
 #include "app/main_form.h"
 #include "app/settings_fields.h"
@@ -64,17 +65,32 @@ constexpr Step kSteps[StartUp::kStepCount] = {
     &StartUp::SizePanels,                        // 38
 };
 
+// The start-ups running now (one GUI thread; a test may start several windows).
+std::vector<const StartUp*>& Running() {
+    static std::vector<const StartUp*> running;
+    return running;
+}
+
 }  // namespace
 
+const StartUp* StartUp::RunningFor(const MainForm& form) {
+    for (const StartUp* s : Running())
+        if (&s->m == &form) return s;
+    return nullptr;
+}
+
 void StartUp::Run() {
-    for (int i = 0; i < kStepCount; ++i) {
+    Running().push_back(this);
+    for (int i = 0; i < kStepCount && !m.WasUnloaded(); ++i) {
         if (m.OnStartUpStep) m.OnStartUpStep(i + 1);
         ui::Guarded([&] { (this->*kSteps[i])(); });
     }
+    std::erase(Running(), this);
 }
 
 void StartUp::Restore(int k) {
     const settings::FieldRow& row = settings::FieldTable()[std::size_t(k)];
+    restored_.set(std::size_t(k));
     if (row.restore) ui::Guarded([&] { row.restore(m, m.SettingsFieldsRead[std::size_t(k)]); });
 }
 
@@ -103,6 +119,7 @@ void StartUp::LoadSettingsText() {
     m.SettingsText = base::ReadDocumentText(m.programFolder.Resolve("\\SETTING\\SetFile.dat")).value_or("");
     m.SetSlashPos = settings::SetSlashPos(m.SettingsText);
     m.SettingsFieldsRead = settings::FieldsOrFallback(m.SettingsText, settings::DefaultSettingsText());
+    settingsRead_ = true;
 }
 
 // Step 22: fields 78 to 86, then the day number of use. A first day that is no date is

@@ -4,7 +4,10 @@
 // refuses is skipped, so every later step still runs and nothing is reported. The
 // settings text is located once (step 16) before any field is read; the steps then put
 // the fields back in the program's own order through Restore (app/settings_fields.h).
+#include <bitset>
 #include <string_view>
+
+#include "app/settings_file.h"
 
 namespace app {
 
@@ -17,12 +20,19 @@ public:
     StartUp& operator=(const StartUp&) = delete;
 
     static constexpr int kStepCount = 38;
-    // Runs steps 1 to 38, telling MainForm::OnStartUpStep before each.
+    // Runs steps 1 to 38, telling MainForm::OnStartUpStep before each; once the exit has
+    // unloaded the window (closed while a start-up notice waits) no further step runs.
     void Run();
+    // The start-up running for the window now, or none.
+    static const StartUp* RunningFor(const MainForm& m);
 
     // Puts field k back by its row of the field table (a passed-through row does nothing).
     void Restore(int k);
     void Restore(int first, int last);  // fields first to last, in that order
+    // Whether Restore(k) has run.
+    bool Restored(int k) const { return restored_.test(std::size_t(k)); }
+    // Whether the settings text has been read (step 16; the study and word data come before).
+    bool SettingsRead() const { return settingsRead_; }
 
     // The steps, in order.
     void SetFilmTitles();
@@ -73,6 +83,8 @@ private:
     void ApplyTestMode();
 
     MainForm& m;
+    std::bitset<settings::kFieldCount> restored_;
+    bool settingsRead_ = false;
 };
 
 }  // namespace app

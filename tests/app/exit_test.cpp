@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,54 @@ TEST(Exit, AnUnwritableSettingFolderStillEnds) {
     EXPECT_EQ(fx.env.services.endRequests, 1);
     ASSERT_EQ(fx.env.services.boxes.size(), 1u) << "the learner is told the settings were not saved";
     EXPECT_NE(fx.env.services.boxes[0].prompt.find("SetFile.dat"), std::string::npos);
+}
+
+// The window closed (or the session ended) while a start-up notice waits: the fields start-up
+// has not put back yet are saved as they were read, not as the window began, and start-up
+// goes no further. Before the settings are read nothing is written at all.
+TEST(Exit, AnExitDuringStartUpSavesTheFieldsNotYetRestoredAsTheyWereRead) {
+    const std::map<int, std::string> saved = {{41, "1"},    {49, "2"},    {61, "2"},   {67, "3"},
+                                              {68, "1500"}, {73, "5000"}, {74, "3000"}, {75, "700"}};
+    const struct {
+        const char* what;
+        int step;  // the exit comes before this step
+        bool close;  // the window manager's close, else the session's end
+    } cases[] = {{"the download notice, closed", 29, true},
+                 {"the key-sentence notice, session end", 32, false},
+                 {"the key-sentence notice, closed", 32, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFixture fx;
+        fx.WriteSettings(saved);
+        fx.WriteDocument("\\SETTING\\StudyData.dat", "*英语口语8000句~1~1*");
+        app::MainForm& m = fx.Form();
+        int lastStep = 0;
+        m.OnStartUpStep = [&](int step) {
+            lastStep = step;
+            if (step != c.step) return;
+            if (c.close) m.Unload();
+            else m.ExitCommand_Click();
+        };
+        m.Load();
+        EXPECT_EQ(lastStep, c.step) << "no step after the exit";
+        EXPECT_EQ(fx.env.services.endRequests, 1);
+        const Fields written = WrittenFields(fx);
+        for (const auto& [k, value] : saved) EXPECT_EQ(written[std::size_t(k)], value) << "field " << k;
+        EXPECT_EQ(fx.ReadDocument("\\SETTING\\StudyData.dat"), "*英语口语8000句~1~1*");
+    }
+    {
+        SCOPED_TRACE("before the settings are read");
+        ProgramFixture fx;
+        fx.WriteSettings(saved);
+        const auto settings = fx.ReadBytes("\\SETTING\\SetFile.dat");
+        app::MainForm& m = fx.Form();
+        m.OnStartUpStep = [&](int step) {
+            if (step == 10) m.Unload();
+        };
+        m.Load();
+        EXPECT_EQ(fx.env.services.endRequests, 1);
+        EXPECT_EQ(fx.ReadBytes("\\SETTING\\SetFile.dat"), settings);
+    }
 }
 
 // What the exit writes brings the next start back to the same place.
