@@ -259,7 +259,7 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         EXPECT_NE(w.w.fx.env.services.boxes[0].prompt.find("没有保存"), std::string::npos);
         EXPECT_EQ(m.presenter.S4, "");
         EXPECT_FALSE(m.WriteSenDonePicture().Visible());
-        EXPECT_FALSE(m.WriteSenDoneTip().Visible());
+        EXPECT_EQ(m.WriteSenDoneText().Caption().find("恭喜"), std::string::npos) << m.WriteSenDoneText().Caption();
         EXPECT_EQ(m.WriteCountLabel.Caption(), "0");
         EXPECT_FALSE(m.ResultsPicture.Visible());
         EXPECT_EQ(w.Record(1), "^Hi$hi$$$$$^!^#嗨！#2.2#3#my note##");

@@ -180,7 +180,7 @@ TEST_F(AddSentence, ABookWhoseTitleCannotNameItsFolderIsRefusedWithTheReason) {
 // The titles the start-up refused are told in one message the first time the dialog opens.
 TEST(AddSentenceNotice, TheTitlesRefusedAtStartUpAreToldOnceWhenTheDialogOpens) {
     testing_support::ProgramFixture fx;
-    fx.WriteSettings({{113, "..\\..\\x"}, {115, "..\\..\\x"}, {117, "[自建]c:d/e"}});
+    fx.WriteSettings({{113, "..\\..\\x"}, {115, "..\\..\\x"}, {117, "[自建]c:d\\e"}});
     app::MainForm& m = fx.Form();
     m.Load();
     fx.env.services.boxes.clear();
@@ -189,7 +189,7 @@ TEST(AddSentenceNotice, TheTitlesRefusedAtStartUpAreToldOnceWhenTheDialogOpens) 
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(fx.env.services.boxes[0].prompt,
               "设置文件中的自建课本名称“..\\..\\x”不能用作文件夹名，已改用“[自建]课本1”。\n"
-              "设置文件中的自建课本名称“[自建]c:d/e”不能用作文件夹名，已改用“[自建]课本3”。");
+              "设置文件中的自建课本名称“[自建]c:d\\e”不能用作文件夹名，已改用“[自建]课本3”。");
     EXPECT_EQ(add.Combo2.Text(), "[自建]课本1");
     add.ExitCommand.RaiseClick();
     m.editing.ShowAddSentenceForPick();
