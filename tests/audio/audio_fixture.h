@@ -33,7 +33,8 @@ protected:
 
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("tavrilo-audio-" + std::to_string(std::random_device{}()));
-        fs::create_directories(root_);
+        // A program folder has its settings folder: the exit's saves land there.
+        fs::create_directories(root_ / "SETTING");
         set_ = std::make_unique<platform::headless::HeadlessSet>(platform::headless::MakeHeadlessServices(
             env_.clock, [this](std::int64_t due, platform::Task t) { env_.loop.PostAt(due, std::move(t)); },
             root_ / "scratch"));
