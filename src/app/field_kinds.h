@@ -3,14 +3,17 @@
 // the writer makes the text from it again. A row of the field table is a kind applied to
 // the target's accessor (app/field_targets.h), so each field names its target once.
 //
-// A text the target cannot take (a whole number the variable cannot hold, a colour that is
-// no RGB value, a font the control refuses) is not put back: the target keeps its value.
+// Each kind says which stored texts it can hold (app/settings_file.h); start-up reads the
+// field's first-start default in place of any other. A text the target still refuses is
+// not put back: the target keeps its value.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/field_takes.h"
 #include "app/settings_fields.h"
 #include "app/settings_file.h"
+#include "base/text.h"
 #include "ui/control.h"
 #include "ui/guarded.h"
 #include "ui/menu.h"
@@ -38,7 +41,7 @@ std::string SourceWhole(const MainForm& m) {
 }
 template <WholeTarget get>
 constexpr FieldRow WholeRow(std::string_view holds) {
-    return {holds, RestoreWhole<get>, SourceWhole<get>};
+    return {holds, RestoreWhole<get>, SourceWhole<get>, TakesWhole};
 }
 
 // A number as read, fraction kept.
@@ -52,7 +55,7 @@ std::string SourceNumber(const MainForm& m) {
 }
 template <NumberTarget get>
 constexpr FieldRow NumberRow(std::string_view holds) {
-    return {holds, RestoreNumber<get>, SourceNumber<get>};
+    return {holds, RestoreNumber<get>, SourceNumber<get>, TakesNumber};
 }
 
 // A text, unchanged.
@@ -80,7 +83,7 @@ std::string SourceTick(const MainForm& m) {
 }
 template <TickTarget get>
 constexpr FieldRow TickRow(std::string_view holds) {
-    return {holds, RestoreTick<get>, SourceTick<get>};
+    return {holds, RestoreTick<get>, SourceTick<get>, TakesTruth};
 }
 
 // A colour variable, the field read as a number and taken as a whole number.
@@ -94,7 +97,7 @@ std::string SourceColour(const MainForm& m) {
 }
 template <ColourTarget get>
 constexpr FieldRow ColourRow(std::string_view holds) {
-    return {holds, RestoreColour<get>, SourceColour<get>};
+    return {holds, RestoreColour<get>, SourceColour<get>, TakesColourNumber};
 }
 
 // A control's back colour, the field read as a number and taken as a whole number (an
@@ -109,7 +112,7 @@ std::string SourceBackColour(const MainForm& m) {
 }
 template <ControlTarget get>
 constexpr FieldRow BackColourRow(std::string_view holds) {
-    return {holds, RestoreBackColour<get>, SourceBackColour<get>};
+    return {holds, RestoreBackColour<get>, SourceBackColour<get>, TakesColourNumber};
 }
 
 // A control's back colour read as a whole number itself: a text that is no number at all
@@ -120,10 +123,19 @@ void RestoreWholeBackColour(MainForm& m, std::string_view t) {
 }
 template <ControlTarget get>
 constexpr FieldRow WholeBackColourRow(std::string_view holds) {
-    return {holds, RestoreWholeBackColour<get>, SourceBackColour<get>};
+    return {holds, RestoreWholeBackColour<get>, SourceBackColour<get>, TakesColour};
 }
 
-// A font's face name and size, each refused by the control as it refuses them.
+// A font's face name and size. A size below a point shows no text, and a name longer than
+// any font family's is no face: the field cannot hold them.
+inline constexpr double kSmallestFontSize = 1;
+inline constexpr int kLongestFontName = 64;  // UTF-16 code units
+inline bool TakesFontSize(std::string_view t) {
+    if (!TakesNumber(t)) return false;
+    const double size = AsNumber(t);
+    return size >= kSmallestFontSize && size <= ui::Control::kMaxFontSize;
+}
+inline bool TakesFontName(std::string_view t) { return !t.empty() && base::Len(t) <= kLongestFontName; }
 template <ControlTarget get>
 void RestoreFontName(MainForm& m, std::string_view t) {
     ui::Guarded([&] { get(m).SetFontName(t); });
@@ -134,7 +146,7 @@ std::string SourceFontName(const MainForm& m) {
 }
 template <ControlTarget get>
 constexpr FieldRow FontNameRow(std::string_view holds) {
-    return {holds, RestoreFontName<get>, SourceFontName<get>};
+    return {holds, RestoreFontName<get>, SourceFontName<get>, TakesFontName};
 }
 template <ControlTarget get>
 void RestoreFontSize(MainForm& m, std::string_view t) {
@@ -146,7 +158,7 @@ std::string SourceFontSize(const MainForm& m) {
 }
 template <ControlTarget get>
 constexpr FieldRow FontSizeRow(std::string_view holds) {
-    return {holds, RestoreFontSize<get>, SourceFontSize<get>};
+    return {holds, RestoreFontSize<get>, SourceFontSize<get>, TakesFontSize};
 }
 
 // A control's top in twips.
@@ -160,7 +172,7 @@ std::string SourceTop(const MainForm& m) {
 }
 template <ControlTarget get>
 constexpr FieldRow TopRow(std::string_view holds) {
-    return {holds, RestoreTop<get>, SourceTop<get>};
+    return {holds, RestoreTop<get>, SourceTop<get>, TakesNumber};
 }
 
 }  // namespace app::settings

@@ -2,6 +2,8 @@
 // lesson: the course tree, the saved lesson opened at the saved sentence, the key-sentence
 // filter, the scroll positions, the first full-text row, the course's lesson count, the
 // word of word dictation, the video player and the last placements.
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "audio/audio.h"
@@ -15,6 +17,7 @@
 #include "editing/editing.h"
 #include "fillin/fill_in.h"
 #include "layout/layout.h"
+#include "layout/thumb_rule.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
 #include "reading/reading.h"
@@ -52,6 +55,9 @@ void StartUp::OpenFirstLesson() {
     m.layout.MaxDone = m.WindowsMode;
     Restore(105);
     m.content.CurrentVideoSize = m.content.VideoSizeIndex;
+    // The dictation sub-mode before the lesson's mode switch, which turns a saved dictation
+    // mode into the panel of the sub-mode: so each sub-mode reopens on its own panel.
+    Restore(32);
     m.content.OpenStartLesson();
 }
 
@@ -60,9 +66,28 @@ void StartUp::OpenFirstLesson() {
 void StartUp::StartDeferredStep() {
     Restore(40);
     Restore(3, 4);
+    KeepRowsOnPage();
     ShowFreeSpellingLines();
     m.layout.SetVScroll();
     m.WinTimer.SetEnabled(true);
+}
+
+// The saved scroll position of the translation rows belongs to the page saved with it: on a
+// shorter page (the saved lesson gone, another one opened) it would leave every row out
+// of sight. It is kept within the page, the thumb within its track.
+void StartUp::KeepRowsOnPage() {
+    const layout::PageScroll s = layout::BarScroll(m.MainPicture.Height(), m.TextPicture.Height(),
+                                                   m.DownCommand.Top(), m.UpCommand.Top(), m.MoveImage.Height(),
+                                                   m.DpiRatio);
+    const double lowest = std::min(0.0, s.viewHeight - s.pageHeight);
+    const double top = m.MainPicture.Top();
+    const double thumb = m.MoveImage.Top();
+    const bool pageKept = top >= lowest && top <= 0;
+    const bool thumbKept = thumb >= s.thumbMargin && thumb <= s.thumbMargin + std::max(0.0, s.trackLength);
+    if (pageKept && thumbKept) return;
+    const double kept = std::clamp(top, lowest, 0.0);
+    m.MainPicture.SetTop(kept);
+    m.MoveImage.SetTop(layout::ThumbTop(kept, s));
 }
 
 // Step 30.

@@ -6,6 +6,7 @@
 #include "app/field_targets.h"
 #include "app/main_form.h"
 #include "app/special_fields.h"
+#include "modes/mode_table.h"
 #include "base/calendar.h"
 #include "platform/services.h"
 #include "scores/scores.h"
@@ -74,12 +75,22 @@ void RestoreFirstDay(MainForm& m, std::string_view t) {
 }
 std::string SourceFirstDay(const MainForm& m) { return DateText(m.FristDay); }
 
+// 2: a mode that has a panel to open. The mini player is entered from a mode and returns
+// to it: leaving the program in it saves that mode, which the next start opens whole.
+bool TakesStudyMode(std::string_view t) {
+    const auto mode = TakesWhole(t) ? AsWhole(t) : std::nullopt;
+    return mode && *mode >= modes::ModeAll && *mode < modes::ModeMini;
+}
+std::string SourceStudyMode(const MainForm& m) {
+    return NumberText(m.ModeIndex == modes::ModeMini ? m.reading.ModeBeforeMini : m.ModeIndex);
+}
+
 using namespace target;
 
 constexpr FieldRow kRows[kFieldCount] = {
     WholeRow<NodeIndex>("NodeIndex"),  // 0
     WholeRow<SenIndex>("SenIndex"),  // 1
-    WholeRow<ModeIndex>("ModeIndex"),  // 2
+    {"ModeIndex", RestoreWhole<ModeIndex>, SourceStudyMode, TakesStudyMode},  // 2
     TopRow<MainPicture>("MainPicture.Top"),  // 3
     TopRow<MoveImage>("MoveImage.Top"),  // 4
     TextRow<WindowsMode>("WindowsMode"),  // 5
@@ -118,12 +129,12 @@ constexpr FieldRow kRows[kFieldCount] = {
     NumberRow<Timer10Interval>("Timer10Interval"),  // 38
     ColourRow<SenColor>("SenColor"),  // 39
     WholeRow<KeySenOnly>("KeySenOnly"),  // 40
-    {"WriteTestMode", RestoreWriteTestMode, SourceWriteTestMode},  // 41
+    {"WriteTestMode", RestoreWriteTestMode, SourceWriteTestMode, TakesNumber},  // 41
     NumberRow<MiniReadCount>("MiniReadCount"),  // 42
     NumberRow<Timer12Interval>("Timer12Interval"),  // 43
     WholeRow<MiniShowChinese>("MiniShowChinese"),  // 44
     {"reserved", RestoreReserved, SourceReserved},  // 45
-    {"RunCount", RestoreRunCount, SourceRunCount},  // 46
+    {"RunCount", RestoreRunCount, SourceRunCount, TakesWhole},  // 46
     {"reserved", RestoreReserved, SourceReserved},  // 47
     NumberRow<MiniNextLesson>("MiniNextLesson"),  // 48
     WholeRow<RecordMode>("RecordMode"),  // 49
@@ -132,9 +143,9 @@ constexpr FieldRow kRows[kFieldCount] = {
     TickRow<CueRead>("CueRead ticked"),  // 52
     TickRow<CuePron>("CuePron ticked"),  // 53
     TickRow<CueWord>("CueWord ticked"),  // 54
-    {"AutoCueMode", RestoreAutoCueMode, SourceAutoCueMode},  // 55
+    {"AutoCueMode", RestoreAutoCueMode, SourceAutoCueMode, TakesNumber},  // 55
     TickRow<CurrentWordFrist>("CurrentWordFrist ticked"),  // 56
-    {"NoteBookIndex", RestoreNoteBookIndex, SourceNoteBookIndex},  // 57
+    {"NoteBookIndex", RestoreNoteBookIndex, SourceNoteBookIndex, TakesNumber},  // 57
     WholeRow<GetChineseCheck>("GetChineseCheck"),  // 58
     WholeRow<OrderChineseCheck>("OrderChineseCheck"),  // 59
     WholeRow<BackChineseCheck>("BackChineseCheck"),  // 60
@@ -143,26 +154,26 @@ constexpr FieldRow kRows[kFieldCount] = {
     WholeRow<CloseWord>("CloseWord"),  // 63
     TickRow<WriteReadWord>("WriteReadWord ticked"),  // 64
     TickRow<BackReadWord>("BackReadWord ticked"),  // 65
-    {"WordAutoMode", RestoreWordAutoMode, SourceWordAutoMode},  // 66
+    {"WordAutoMode", RestoreWordAutoMode, SourceWordAutoMode, TakesTruth},  // 66
     WholeRow<WordReadCount>("WordReadCount"),  // 67
-    {"RecordWordTimer.Interval", RestoreRecordWordInterval, SourceRecordWordInterval},  // 68
+    {"RecordWordTimer.Interval", RestoreRecordWordInterval, SourceRecordWordInterval, TakesRecordWordInterval},  // 68
     NumberRow<RecordReadCount>("RecordReadCount"),  // 69
     NumberRow<RecordInterval>("RecordInterval"),  // 70
     TickRow<WordLate>("WordLate ticked"),  // 71
     TickRow<AutoNextLesson>("AutoNextLesson ticked"),  // 72
-    {"StudyTime", RestoreStudyTime, SourceStudyTime},  // 73
-    {"SpokenTime", RestoreSpokenTime, SourceSpokenTime},  // 74
-    {"SpokenNum", RestoreSpokenNum, SourceSpokenNum},  // 75
+    {"StudyTime", RestoreStudyTime, SourceStudyTime, TakesCount},  // 73
+    {"SpokenTime", RestoreSpokenTime, SourceSpokenTime, TakesCount},  // 74
+    {"SpokenNum", RestoreSpokenNum, SourceSpokenNum, TakesCount},  // 75
     TickRow<WordOrderTab0>("WordOrderTab(0) ticked"),  // 76
     TickRow<ReadWordSen>("ReadWordSen ticked"),  // 77
-    {"StatWordReadsTotal", RestoreWordReadsTotal, SourceWordReadsTotal},  // 78
+    {"StatWordReadsTotal", RestoreWordReadsTotal, SourceWordReadsTotal, TakesNumber},  // 78
     {"LastDate", RestoreStatDate, SourceStatDate},  // 79
-    {"StatNewSenToday", RestoreNewSenToday, SourceNewSenToday},  // 80
-    {"StatSenReadsToday", RestoreSenReadsToday, SourceSenReadsToday},  // 81
-    {"StatNewWordsToday", RestoreNewWordsToday, SourceNewWordsToday},  // 82
-    {"StatWordReadsToday", RestoreWordReadsToday, SourceWordReadsToday},  // 83
-    {"TodayStudyTime", RestoreStudyTimeToday, SourceStudyTimeToday},  // 84
-    {"TodaySpokenTime", RestoreSpokenTimeToday, SourceSpokenTimeToday},  // 85
+    {"StatNewSenToday", RestoreNewSenToday, SourceNewSenToday, TakesNumber},  // 80
+    {"StatSenReadsToday", RestoreSenReadsToday, SourceSenReadsToday, TakesNumber},  // 81
+    {"StatNewWordsToday", RestoreNewWordsToday, SourceNewWordsToday, TakesNumber},  // 82
+    {"StatWordReadsToday", RestoreWordReadsToday, SourceWordReadsToday, TakesNumber},  // 83
+    {"TodayStudyTime", RestoreStudyTimeToday, SourceStudyTimeToday, TakesCount},  // 84
+    {"TodaySpokenTime", RestoreSpokenTimeToday, SourceSpokenTimeToday, TakesCount},  // 85
     {"FristDay", RestoreFirstDay, SourceFirstDay},  // 86
     BackColourRow<AllWordTextPicture>("AllWordTextPicture.BackColor"),  // 87
     FontSizeRow<AllWordTextLabel0>("AllWordTextLabel(0) font size"),  // 88
@@ -182,12 +193,12 @@ constexpr FieldRow kRows[kFieldCount] = {
     FontSizeRow<MiniChineseTextLabel>("MiniChineseTextLabel font size"),  // 102
     FontNameRow<MiniChineseTextLabel>("MiniChineseTextLabel font name"),  // 103
     TextRow<ToolColor>("ToolColor"),  // 104
-    {"CurrentVideoSize", RestoreVideoSize, SourceVideoSize},  // 105
+    {"CurrentVideoSize", RestoreVideoSize, SourceVideoSize, TakesVideoSize},  // 105
     WholeBackColourRow<EnglishCoverColorLabel>("EnglishCoverColorLabel.BackColor"),  // 106
     WholeBackColourRow<ChineseCoverColorLabel>("ChineseCoverColorLabel.BackColor"),  // 107
     WholeRow<DicIndex>("DicIndex"),  // 108
     TextRow<GraLesson>("GraLesson"),  // 109
-    {"TM1", RestoreSlot<1>, SourceSlot<1>},  // 110
+    {"TM1", RestoreSlot<1>, SourceSlot<1>, TakesCustomBookLesson},  // 110
     {"TM2", RestoreSlot<2>, SourceSlot<2>},  // 111
     {"TM3", RestoreSlot<3>, SourceSlot<3>},  // 112
     {"TM4", RestoreSlot<4>, SourceSlot<4>},  // 113
@@ -248,6 +259,8 @@ static_assert(std::size(kDefaults) == kFieldCount);
 }  // namespace
 
 std::span<const FieldRow, kFieldCount> FieldTable() { return std::span<const FieldRow, kFieldCount>(kRows); }
+
+std::string_view DefaultField(int k) { return kDefaults[std::size_t(k)]; }
 
 const std::string& DefaultSettingsText() {
     static const std::string text = [] {

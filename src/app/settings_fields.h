@@ -19,7 +19,11 @@ struct FieldRow {
     std::string_view holds;                               // the value the field carries
     void (*restore)(MainForm& m, std::string_view text);  // nullptr: passed through
     std::string (*source)(const MainForm& m);             // the written form of the value
+    // Whether the field can hold a stored text; one it cannot is read as the field's
+    // first-start default instead. nullptr: every text.
+    bool (*takes)(std::string_view text) = nullptr;
     bool PassedThrough() const { return restore == nullptr; }
+    bool Takes(std::string_view text) const { return takes == nullptr || takes(text); }
 };
 
 // Row k is field k.
@@ -30,5 +34,7 @@ std::span<const FieldRow, kFieldCount> FieldTable();
 // count 1 with no interval, the default engine, a white page, the design fonts, the
 // preset cover colours and "0" in the spare slots.
 const std::string& DefaultSettingsText();
+// Field k of the first-start settings.
+std::string_view DefaultField(int k);
 
 }  // namespace app::settings

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kBackupEngine = 1, kDefaultEngine = 2;
 constexpr int kNoteBooks = 10;
+constexpr int kLongestTimerInterval = 65535;  // ms, the most a timer takes
 
 // A count of seconds or plays: the leading number as a whole number, nothing beyond the
 // range a count holds.
@@ -69,11 +70,16 @@ void RestoreWordAutoMode(MainForm& m, std::string_view t) {
 }
 std::string SourceWordAutoMode(const MainForm& m) { return TruthText(m.fillin.WordAutoMode); }
 
+bool TakesRecordWordInterval(std::string_view t) {
+    return TakesWhole(t) && *AsWhole(t) > 0 && *AsWhole(t) <= kLongestTimerInterval;
+}
 void RestoreRecordWordInterval(MainForm& m, std::string_view t) {
     const auto ms = AsWhole(t);
     if (ms && *ms > 0) ui::Guarded([&] { m.RecordWordTimer().SetInterval(*ms); });
 }
 std::string SourceRecordWordInterval(const MainForm& m) { return NumberText(m.RecordWordTimer().Interval()); }
+
+bool TakesCount(std::string_view t) { return TakesNumber(t) && AsCount(t).has_value(); }
 
 void RestoreStudyTime(MainForm& m, std::string_view t) { RestoreCount(m.StudyTime, t); }
 std::string SourceStudyTime(const MainForm& m) { return NumberText(double(m.StudyTime)); }
@@ -82,11 +88,17 @@ std::string SourceSpokenTime(const MainForm& m) { return NumberText(double(m.sco
 void RestoreSpokenNum(MainForm& m, std::string_view t) { RestoreCount(m.scores.SpokenNum, t); }
 std::string SourceSpokenNum(const MainForm& m) { return NumberText(double(m.scores.SpokenNum)); }
 
+bool TakesVideoSize(std::string_view t) {
+    const auto size = TakesWhole(t) ? AsWhole(t) : std::nullopt;
+    return size && video::PaneStepOf(*size);
+}
 void RestoreVideoSize(MainForm& m, std::string_view t) {
     const auto size = AsWhole(t);
     // No step to size by starts at the smallest, the step of courses without video.
     m.content.VideoSizeIndex = size && video::PaneStepOf(*size) ? *size : video::kSmallestVideoSize;
 }
 std::string SourceVideoSize(const MainForm& m) { return NumberText(m.content.CurrentVideoSize); }
+
+bool TakesCustomBookLesson(std::string_view t) { return TakesWhole(t) && *AsWhole(t) >= 1; }
 
 }  // namespace app::settings

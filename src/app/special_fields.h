@@ -38,9 +38,14 @@ void RestoreWordAutoMode(MainForm& m, std::string_view t);
 std::string SourceWordAutoMode(const MainForm& m);
 
 // 68: RecordWordTimer's interval in ms, rounded; a number that rounds to no positive
-// interval keeps the interval (a timer of 0 ms never ticks, and the study would stall).
+// interval a timer takes is none the field holds (a timer of 0 ms never ticks, and the
+// study would stall).
+bool TakesRecordWordInterval(std::string_view t);
 void RestoreRecordWordInterval(MainForm& m, std::string_view t);
 std::string SourceRecordWordInterval(const MainForm& m);
+
+// A count of seconds or plays (73 to 75, 84, 85): a number within the range a count holds.
+bool TakesCount(std::string_view t);
 
 // 73 to 75: the study clock, the reading clock and the sentence plays, in seconds and plays.
 void RestoreStudyTime(MainForm& m, std::string_view t);
@@ -50,9 +55,15 @@ std::string SourceSpokenTime(const MainForm& m);
 void RestoreSpokenNum(MainForm& m, std::string_view t);
 std::string SourceSpokenNum(const MainForm& m);
 
-// 105: the video size step into VideoSizeIndex; written from CurrentVideoSize.
+// 105: the video size step into VideoSizeIndex; written from CurrentVideoSize. A number
+// that names no step is none the field holds.
+bool TakesVideoSize(std::string_view t);
 void RestoreVideoSize(MainForm& m, std::string_view t);
 std::string SourceVideoSize(const MainForm& m);
+
+// 110: TM1, the custom-book lesson the add dialogs work on: a lesson number, 1 or more
+// ("0" is the default, which stands for lesson 1).
+bool TakesCustomBookLesson(std::string_view t);
 
 // 110 to 117, 119 to 151: the general slots, as texts.
 template <int n>

@@ -91,7 +91,10 @@ void StartUp::Run() {
 void StartUp::Restore(int k) {
     const settings::FieldRow& row = settings::FieldTable()[std::size_t(k)];
     restored_.set(std::size_t(k));
-    if (row.restore) ui::Guarded([&] { row.restore(m, m.SettingsFieldsRead[std::size_t(k)]); });
+    if (!row.restore) return;
+    const std::string_view stored = m.SettingsFieldsRead[std::size_t(k)];
+    const std::string_view text = row.Takes(stored) ? stored : settings::DefaultField(k);
+    ui::Guarded([&] { row.restore(m, text); });
 }
 
 void StartUp::Restore(int first, int last) {

@@ -81,6 +81,7 @@ private:
     void CountCourseLessons();
     void TakeCurrentDictationWord();
     void ApplyTestMode();
+    void KeepRowsOnPage();
 
     MainForm& m;
     std::bitset<settings::kFieldCount> restored_;

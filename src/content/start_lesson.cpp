@@ -1,9 +1,11 @@
 // The first lesson of a run: the saved one when it loads, else lesson 1 of the first
-// course the tree holds. A program folder without any course is told to the learner.
+// course the tree holds, else (the learner told which file is missing) the first course
+// lesson that is there. A program folder without any course is told to the learner.
 #include <filesystem>
 #include <string>
 
 #include "app/main_form.h"
+#include "content/catalogue.h"
 #include "content/content.h"
 #include "content/lesson_size.h"
 #include "content/recording_rule.h"
@@ -16,6 +18,10 @@ std::string NoCoursesMessage(const std::filesystem::path& folder) {
     return "在程序文件夹“" + folder.string() +
            "”中没有找到课程：这里应有课程列表“\\SETTING\\BookList\\”和课文“\\Book\\”。"
            "要使用别的文件夹，请以“tavrilo --program-folder 文件夹”启动本程序。";
+}
+
+std::string MissingLessonMessage(const std::filesystem::path& file) {
+    return "没有找到课文文件“" + file.string() + "”，无法打开这一课。";
 }
 
 }  // namespace
@@ -57,6 +63,29 @@ void Content::OpenStartLesson() {
         KeepStartSentenceInLesson();
         LoadData();
     }
+    if (LessonLoaded() || first == 0) return;
+
+    // Lesson 1 of the first course cannot be opened either: the learner is told the file
+    // that is missing, and the first course lesson whose file is there opens instead, so
+    // the window has a lesson to study in. Notebooks and custom books are left out: an
+    // empty one asks for sentences.
+    OpenTreeNode(first);
+    const auto file = LessonFilePath(m.CurrentBook, m.LessonIndex);
+    if (file && !FileExists(file)) {
+        m.env.Desktop().MsgBox(MissingLessonMessage(m.programFolder.Resolve(*file)), ui::mb::Information, "提示");
+    }
+    for (const ui::TreeNode* course : m.TreeView1.Roots()) {
+        if (IsNoteBook(course->Text()) || IsCustomBook(course->Text())) continue;
+        for (const ui::TreeNode* lesson : course->Children()) {
+            if (lesson->Index() == first) continue;
+            OpenTreeNode(lesson->Index());
+            if (!FileExists(LessonFilePath(m.CurrentBook, m.LessonIndex))) continue;
+            KeepStartSentenceInLesson();
+            LoadData();
+            if (LessonLoaded()) return;
+        }
+    }
+    OpenTreeNode(first);
 }
 
 }  // namespace content

@@ -115,9 +115,10 @@ TEST(FirstLesson, WordFillInIsCuedAtTheSentenceAndNeverHeard) {
 }
 
 // The lesson loads before the saved filter and scroll position are put back: the load
-// sees the whole lesson, and its reset of the rows gives way to the saved place. The
-// saved filter then loads the lesson once more with its key sentence alone, which puts
-// the rows back to their top.
+// sees the whole lesson, and its reset of the rows gives way to the saved place, kept
+// within the page (three rows fit their view: its top, the thumb at the top of its track).
+// The saved filter then loads the lesson once more with its key sentence alone, which
+// puts the rows back to their top.
 TEST(FirstLesson, TheFilterAndTheScrollPlaceAreRestoredAfterTheLoad) {
     for (const bool filter : {false, true}) {
         SCOPED_TRACE(filter);
@@ -132,8 +133,8 @@ TEST(FirstLesson, TheFilterAndTheScrollPlaceAreRestoredAfterTheLoad) {
         EXPECT_EQ(keySenOnlyAtLoad, 0);
         EXPECT_EQ(m.content.KeySenOnly, filter ? 1 : 0);
         EXPECT_EQ(m.AllSenCount, filter ? 1 : 3);
-        EXPECT_DOUBLE_EQ(m.MainPicture.Top(), filter ? 0 : -600);
-        EXPECT_DOUBLE_EQ(m.MoveImage.Top(), filter ? 255 : 900);
+        EXPECT_DOUBLE_EQ(m.MainPicture.Top(), 0);
+        EXPECT_DOUBLE_EQ(m.MoveImage.Top(), 255);
     }
 }
 

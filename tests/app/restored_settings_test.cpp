@@ -144,9 +144,10 @@ TEST(ColoursRestored, CoverColoursReachTheRowsAndTheCovers) {
     for (const ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), ui::RGB(225, 225, 225));
     EXPECT_NE(m.BackChineseLabel().ForeColor(), ui::RGB(225, 225, 225)) << "a Chinese line keeps its own colour";
 
+    // A colour that is none: the first-start colours.
     Started unreadable({{106, ""}, {107, "red"}});
-    EXPECT_EQ(unreadable.m().EnglishCoverColorLabel().BackColor(), ui::RGB(0, 0, 255)) << "designed blue";
-    EXPECT_EQ(unreadable.m().ChineseCoverColorLabel().BackColor(), ui::RGB(255, 0, 0)) << "designed red";
+    EXPECT_EQ(unreadable.m().EnglishCoverColorLabel().BackColor(), ui::RGB(240, 240, 240));
+    EXPECT_EQ(unreadable.m().ChineseCoverColorLabel().BackColor(), ui::RGB(235, 235, 235));
 }
 
 // --- Read counts, intervals and hints ---
@@ -156,7 +157,7 @@ TEST(ReadCountsRestored, AGroupTicksTheItemOfItsCountOrNone) {
         const char* count;
         double value;
         int item;
-    } cases[] = {{"3", 3, 3}, {"4", 4, -1}, {"20", 20, 7}, {"0", 0, 0}, {"", 0, 0}};
+    } cases[] = {{"3", 3, 3}, {"4", 4, -1}, {"20", 20, 7}, {"0", 0, 0}, {"", 1, 1}};  // no number: the first-start 1
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         Started s({{9, c.count}, {69, c.count}});
@@ -176,8 +177,8 @@ TEST(ReadCountsRestored, IntervalsTickAndTimeOnlyOnceTheSentenceIsShown) {
     EXPECT_EQ(m.Timer3.Interval(), 1300);
     EXPECT_EQ(m.form2.BackReadTimeSet.TickCount(), 0);
     EXPECT_EQ(m.Timer10.Interval(), 10) << "no code: the designed interval";
-    EXPECT_EQ(m.modes.RecordInterval, 0);
-    EXPECT_EQ(m.RecordSenTimer().Interval(), 2000);
+    EXPECT_EQ(m.modes.RecordInterval, 10) << "no number: the first-start code, no interval";
+    EXPECT_EQ(m.RecordSenTimer().Interval(), 10);
 }
 
 TEST(ReadCountsRestored, TheMiniPlayersLessonEndShowsOneOfItsTwoItems) {
@@ -282,7 +283,8 @@ TEST(DisplayRestored, SubtitlesEnglishOnlyAtOneChineseUnlessZero) {
     const struct {
         const char *english, *chinese;
         bool englishOn, chineseOn;
-    } cases[] = {{"1", "1", true, true}, {"2", "2", false, true}, {"0", "0", false, false}, {"", "", false, false}};
+    } cases[] = {{"1", "1", true, true}, {"2", "2", false, true}, {"0", "0", false, false},
+                 {"", "", true, true}};  // no number: the first-start subtitles
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.english) + "/" + c.chinese);
         Started s({{25, c.english}, {26, c.chinese}});
@@ -299,7 +301,8 @@ TEST(DisplayRestored, WordOrderAlwaysOneTickAndReadWordSenKeptWhenUnread) {
         int item;
         const char* readWordSen;
         bool readWordSenTicked;
-    } cases[] = {{"False", 1, "False", false}, {"True", 0, "True", true}, {"", 1, "", true}, {"0", 1, "abc", true}};
+    // No truth value: the first-start tick, by first letter.
+    } cases[] = {{"False", 1, "False", false}, {"True", 0, "True", true}, {"", 0, "", true}, {"0", 1, "abc", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
         Started s({{76, c.order}, {77, c.readWordSen}});
@@ -400,7 +403,7 @@ TEST(PracticeRestored, PassMarkAndPointModeTickTheirItemsInBothMenus) {
     EXPECT_EQ(odd.m().ClickMode, 4);
 }
 
-TEST(PracticeRestored, TheTabIconStandsOverTheTabOfTheModeAndStaysForTheMiniPlayer) {
+TEST(PracticeRestored, TheTabIconStandsOverTheTabOfTheModeAndASavedMiniPlayerOpensFullText) {
     for (int mode : {1, 2, 7, 11}) {
         SCOPED_TRACE(mode);
         Started s({{2, std::to_string(mode)}});
@@ -408,8 +411,11 @@ TEST(PracticeRestored, TheTabIconStandsOverTheTabOfTheModeAndStaysForTheMiniPlay
         EXPECT_EQ(m.TabMarkerIcon().Left(), m.TabImage[mode].Left());
         EXPECT_EQ(m.ModeShape[app::MainControls::kOuterTabMark].Left(), m.TabImage[mode].Left() - 30);
     }
+    // The mini player is entered from a mode and has no tab: a saved 12 opens none, but the
+    // first-start mode.
     Started mini({{2, "12"}});
-    EXPECT_EQ(mini.m().TabMarkerIcon().Left(), 0) << "no tab: the icon keeps its place";
+    EXPECT_EQ(mini.m().ModeIndex, 1);
+    EXPECT_EQ(mini.m().TabMarkerIcon().Left(), mini.m().TabImage[1].Left());
 }
 
 TEST(PracticeRestored, RunCountNextLessonWordListAndItsStudyMode) {
@@ -519,8 +525,8 @@ TEST(ModeSettingsRestored, WordStudyReadingsIntervalAndTheWordTips) {
         EXPECT_EQ(m.RecordWordTimer().Interval(), c.timer);
         EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Top(), c.writeTipTop);
         EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), c.backTipTop);
-        // An empty field leaves it as it was: manual, as the window starts, which loads the recorder.
-        const bool automatic = std::string_view(c.automatic) == "True";
+        // An empty field is read as the first-start value: automatic; manual loads the recorder.
+        const bool automatic = std::string_view(c.automatic) != "False";
         EXPECT_EQ(m.fillin.WordAutoMode, automatic);
         EXPECT_EQ(m.form2.RecordModeSet.TickedIndex(), automatic ? 0 : 1);
     }

@@ -23,7 +23,6 @@ using testing_support::ProgramFixture;
 
 constexpr const char* k30Digits = "123456789012345678901234567890";
 constexpr double k30DigitsValue = 1.2345678901234568e29;
-constexpr long kBlue = ui::RGB(0, 0, 255);
 
 // The fields of every kind under test, all given the same text.
 constexpr int kFields[] = {9, 10, 50, 77, 7, 106, 87, 92, 93, 57, 55, 41, 68, 48, 33, 46, 109};
@@ -32,6 +31,7 @@ struct Outcome {
     const char* text;
     double senReadCount;            // field 9, a number kept with its fraction
     int readCountItem;              // the ticked item of its menu, -1 none
+    bool noIntervalTicked;          // field 10: "无间隔", the first-start code, is ticked
     bool hintTicked;                // field 50, unticked in the design
     bool readWordSenTicked;         // field 77, ticked in the design
     int clickMode;                  // field 7, a whole number
@@ -49,17 +49,22 @@ struct Outcome {
     int runCount;                   // field 46, plus this start
 };
 
+// A text a field cannot hold (no number in a number field, no truth value, no colour, a
+// font size below a point, an interval of no time) is read as the field's first-start
+// default: a read count of 1, no interval, the grey cover, the white page, 18 points,
+// 1000 ms.
+constexpr long kGrey = ui::RGB(240, 240, 240), kWhite = ui::color::White;
 const Outcome kOutcomes[] = {
-    {"True", 0, 0, true, true, 0, false, kBlue, 0, "True", 18, 1, false, 0, 2000, 0, false, 1},
-    {"False", 0, 0, false, false, 0, false, kBlue, 0, "False", 18, 1, false, 0, 2000, 0, false, 1},
-    {"1", 1, 1, true, true, 1, true, 1, 1, "1", 1, 1, true, 1, 1, 1, true, 2},
-    {"0", 0, 0, false, false, 0, false, 0, 0, "0", 18, 1, false, 0, 2000, 0, false, 1},
-    {"", 0, 0, false, true, 0, false, kBlue, 0, "新宋体", 18, 1, false, 0, 2000, 0, false, 1},
-    {"abc", 0, 0, false, true, 0, false, kBlue, 0, "abc", 18, 1, false, 0, 2000, 0, false, 1},
-    {"3.5", 3.5, -1, true, true, 4, false, 4, 4, "3.5", 3.5, 4, true, 1, 4, 1, false, 5},
-    {"-2", -2, -1, true, true, -2, false, kBlue, ui::color::White, "-2", 18, 1, true, 1, 2000, 1, false, -1},
-    {k30Digits, k30DigitsValue, -1, true, true, 0, false, kBlue, ui::color::White, k30Digits, 18, 1, true, 1, 2000,
-     1, false, 1},
+    {"True", 1, 1, true, true, true, 1, true, kGrey, kWhite, "True", 18, 1, false, 0, 1000, 0, false, 1},
+    {"False", 1, 1, true, false, false, 1, true, kGrey, kWhite, "False", 18, 1, false, 0, 1000, 0, false, 1},
+    {"1", 1, 1, false, true, true, 1, true, 1, 1, "1", 1, 1, true, 1, 1, 1, true, 2},
+    {"0", 0, 0, false, false, false, 0, false, 0, 0, "0", 18, 1, false, 0, 1000, 0, false, 1},
+    {"", 1, 1, true, false, true, 1, true, kGrey, kWhite, "新宋体", 18, 1, false, 0, 1000, 0, false, 1},
+    {"abc", 1, 1, true, false, true, 1, true, kGrey, kWhite, "abc", 18, 1, false, 0, 1000, 0, false, 1},
+    {"3.5", 3.5, -1, false, true, true, 4, false, 4, 4, "3.5", 3.5, 4, true, 1, 4, 1, false, 5},
+    {"-2", -2, -1, false, true, true, -2, false, kGrey, kWhite, "-2", 18, 1, true, 1, 1000, 1, false, -1},
+    {k30Digits, k30DigitsValue, -1, false, true, true, 1, true, kGrey, kWhite, k30Digits, 18, 1, true, 1, 1000, 1,
+     false, 1},
 };
 
 TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
@@ -75,8 +80,8 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
         EXPECT_EQ(m.modes.SenReadCount, o.senReadCount);
         EXPECT_EQ(m.form2.SenModeReadSet.TickedIndex(), o.readCountItem);
         EXPECT_LE(m.form2.SenModeReadSet.TickCount(), 1);
-        // No interval code: nothing ticked once the sentence is shown, the timer as designed.
-        EXPECT_EQ(m.form2.SenReadTimeSet.TickCount(), 0);
+        // No other interval code: nothing ticked once the sentence is shown, the timer as designed.
+        EXPECT_EQ(m.form2.SenReadTimeSet.TickCount(), o.noIntervalTicked ? 1 : 0);
         EXPECT_EQ(m.Timer3.Interval(), 10);
         EXPECT_EQ(m.form2.CueChinese.Checked(), o.hintTicked);
         EXPECT_EQ(m.form2.ReadWordSen.Checked(), o.readWordSenTicked);

@@ -103,8 +103,13 @@ TEST(SettingsRoundTrip, EveryFieldComesBackAsSavedAndTheWindowAsItWas) {
     const Fields written = WrittenFields(first);
     for (int k = 0; k < kFieldCount; ++k) {
         // This start is counted; the saved key-sentence filter meets a lesson without key
-        // sentences, whose refusal switches it off.
-        const std::string expected = k == 46 ? "5" : k == 40 ? "0" : saved.count(k) ? saved.at(k) : "0";
+        // sentences, whose refusal switches it off; the translation rows fit their view, so
+        // their scroll is kept at the top of the page and the thumb at the top of its track.
+        const std::string expected = k == 46                ? "5"
+                                     : k == 40 || k == 3    ? "0"
+                                     : k == 4               ? "255"
+                                     : saved.count(k)       ? saved.at(k)
+                                                            : "0";
         EXPECT_EQ(written[std::size_t(k)], expected) << "field " << k;
     }
     // A few of the values in force, that the comparison below is not of defaults.

@@ -1,0 +1,197 @@
+// Every start opens a window to study in: whatever state the program was left in and
+// whatever a damaged settings file holds, the next start shows one study panel with the
+// current sentence, and what the exit wrote reads back the same.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "app/main_form.h"
+#include "app/startup_fixture.h"
+#include "content/content.h"
+#include "dictation/dictation.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "reading/reading.h"
+
+namespace app_test {
+namespace {
+
+using testing_support::ProgramFixture;
+using namespace modes;
+
+constexpr int kStartUpTimersMs = Restarted::kStartUpTimersMs;
+constexpr const char* kCourse = "英语口语8000句";  // the first course; lesson k is tree node 1 + k
+
+// The sub-mode code that opens each dictation mode, "2" (word dictation) for the others.
+std::string WriteModeOf(int mode) {
+    const int code = Row(mode).dictation.writeMode;
+    return std::to_string(code ? code : 2);
+}
+
+// A window started on the default settings with these fields, its start-up timers run.
+app::MainForm& Start(ProgramFixture& fx, const std::map<int, std::string>& fields) {
+    fx.WriteSettings(fields);
+    app::MainForm& m = fx.Form();
+    m.Load();
+    fx.env.Advance(kStartUpTimersMs);
+    return m;
+}
+
+TEST(StudyWindowAtStart, LeftInTheMiniPlayerTheNextStartOpensTheModeItWasEnteredFrom) {
+    for (int mode : {ModeAll, ModeSen, ModeText, ModeWriteWord, ModeBack}) {
+        SCOPED_TRACE("mini player entered from mode " + std::to_string(mode));
+        ProgramFixture first;
+        app::MainForm& m = Start(first, {{0, "3"}, {2, std::to_string(mode)}, {32, WriteModeOf(mode)}});
+        ASSERT_EQ(m.ModeIndex, mode);
+        m.reading.MiniLabel_MouseUp();
+        ASSERT_EQ(m.ModeIndex, ModeMini);
+        m.ExitCommand_Click();
+        EXPECT_EQ(WrittenFields(first)[2], std::to_string(mode));
+
+        Restarted next(first);
+        EXPECT_EQ(next.m().ModeIndex, mode);
+        EXPECT_EQ(next.m().LessonIndex, 2);
+        EXPECT_TRUE(StudiesOnePanel(next.m()));
+        EXPECT_FALSE(next.m().MiniModePicture.Visible());
+    }
+}
+
+TEST(StudyWindowAtStart, EachDictationSubModeReopensOnItsOwnPanel) {
+    for (int mode : {ModeWriteWord, ModeWrite, ModeBack}) {
+        SCOPED_TRACE("dictation mode " + std::to_string(mode));
+        ProgramFixture fx;
+        app::MainForm& m = Start(fx, {{2, std::to_string(mode)}, {32, WriteModeOf(mode)}});
+        EXPECT_EQ(m.ModeIndex, mode);
+        EXPECT_EQ(m.dictation.WriteMode, Row(mode).dictation.writeMode);
+        EXPECT_EQ(ShownStudyPanels(m), std::vector<int>{mode});
+        EXPECT_TRUE(StudiesOnePanel(m));
+        EXPECT_TRUE(Row(mode).tab(m)->Visible()) << "the dictation tab opens this sub-mode";
+    }
+}
+
+// A saved mode that names no panel to open starts full-text browse, the first-start mode.
+TEST(StudyWindowAtStart, ASavedModeWithoutAPanelStartsOnTheFirstStartMode) {
+    for (const char* saved : {"", "abc", "0", "-3", "12", "13", "99", "2147483648", "1e999", "x4"}) {
+        SCOPED_TRACE(std::string("field 2 \"") + saved + "\"");
+        ProgramFixture fx;
+        app::MainForm& m = Start(fx, {{2, saved}});
+        EXPECT_EQ(m.ModeIndex, ModeAll);
+        EXPECT_TRUE(StudiesOnePanel(m));
+        m.SetDat();
+        EXPECT_EQ(WrittenFields(fx)[2], "1");
+    }
+}
+
+// A value a field cannot hold takes the field's first-start default, not 0 nor whatever
+// the target held before; the next save writes that default.
+TEST(StudyWindowAtStart, AStoredValueAFieldCannotHoldTakesItsFirstStartDefault) {
+    const std::string huge(1 << 20, 'F');
+    const struct {
+        int field;
+        std::string stored;
+        std::string written;  // the default, as the next save writes it
+    } cases[] = {
+        {87, "abc", "16777215"},  // the page stays white under black words
+        {87, "", "16777215"},
+        {87, "-1", "16777215"},
+        {93, "0.01", "18"},  // sentence study's words stay readable
+        {93, "0", "18"},
+        {88, "0.5", "14.25"},
+        {100, "5000", "14.25"},
+        {92, huge, "新宋体"},  // no face is named by a megabyte
+        {89, "", "Times New Roman"},
+        {9, "True", "1"},  // a read count that is no number
+        {9, "1e999", "1"},
+        {68, "-5", "1000"},
+        {66, "maybe", "True"},
+        {106, "abc", "15790320"},
+        {105, "9", "2"},
+        {110, "abc", "1"},  // the custom-book lesson: "0", the default, stands for lesson 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("field " + std::to_string(c.field) + " \"" + c.stored.substr(0, 20) + "\"");
+        ProgramFixture fx;
+        app::MainForm& m = Start(fx, {{c.field, c.stored}});
+        EXPECT_TRUE(StudiesOnePanel(m));
+        m.SetDat();
+        EXPECT_EQ(WrittenFields(fx)[std::size_t(c.field)], c.written);
+    }
+    ProgramFixture fx;
+    app::MainForm& m = Start(fx, {{87, "abc"}, {93, "0.01"}, {92, huge}});
+    EXPECT_EQ(m.AllWordTextPicture.BackColor(), ui::color::White);
+    EXPECT_EQ(m.SenWordLabel[0].Font(), (ui::Font{"新宋体", 18}));
+    EXPECT_EQ(m.SenWordLabel[1].Font().Name, "新宋体") << "the template's face reaches the words";
+}
+
+// The saved scroll of the translation rows on a page that is now shorter (the long lesson
+// it belonged to is gone): the rows stay in sight.
+TEST(StudyWindowAtStart, ARestoredTranslationScrollStaysOnThePage) {
+    for (const char* top : {"-38370", "-50000", "-1e9", "12000", "1e300"}) {
+        SCOPED_TRACE(std::string("field 3 \"") + top + "\"");
+        ProgramFixture fx;
+        app::MainForm& m = Start(fx, {{0, "999"}, {2, "3"}, {3, top}, {4, "9000"}});
+        ASSERT_EQ(m.LessonIndex, 1) << "the saved lesson is gone: lesson 1 opens";
+        ASSERT_LE(m.MainPicture.Height(), m.TextPicture.Height()) << "the rows fit their view";
+        EXPECT_EQ(m.MainPicture.Top(), 0);
+        EXPECT_EQ(m.MoveImage.Top(), 255) << "the thumb at the top of its track";
+        const double rowTop = m.MainPicture.Top() + m.EnglishTextLabel[m.f].Top();
+        EXPECT_GE(rowTop, 0);
+        EXPECT_LT(rowTop, m.TextPicture.Height());
+        EXPECT_TRUE(StudiesOnePanel(m));
+    }
+}
+
+// What the exit writes, the next start reads back as the same value, and its exit writes
+// it again unchanged.
+TEST(StudyWindowAtStart, EveryWrittenValueReadsBackTheSame) {
+    const struct {
+        int field;
+        std::string stored;
+    } cases[] = {
+        {55, "1e999"}, {55, "-1e999"}, {110, "abc"}, {110, "0.4"}, {110, "-3"}, {9, "1e999"},
+        {78, "1e999"}, {84, "1e30"}, {73, "1e999"}, {4, "1e999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("field " + std::to_string(c.field) + " \"" + c.stored + "\"");
+        ProgramFixture first;
+        app::MainForm& m = Start(first, {{c.field, c.stored}, {79, "2000-1-1"}});
+        m.ExitCommand_Click();
+        const std::string written = WrittenFields(first)[std::size_t(c.field)];
+        Restarted next(first);
+        next.m().ExitCommand_Click();
+        EXPECT_EQ(WrittenFields(next.fx)[std::size_t(c.field)], written);
+    }
+}
+
+// Lesson 1 of the first course is missing as well as the saved lesson: the learner is told
+// which file, and the first lesson that is there opens, with its panel and its sentence.
+TEST(StudyWindowAtStart, WithoutTheFirstLessonTheLearnerIsToldAndAnotherLessonOpens) {
+    ProgramFixture fx;
+    fx.Remove("\\Book\\" + std::string(kCourse) + "\\1.dat");
+    app::MainForm& m = Start(fx, {{0, "2"}, {2, "2"}});
+    const auto& boxes = fx.env.services.boxes;
+    for (const auto& box : boxes) std::cerr << "box: " << box.prompt << "\n";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "提示");
+    EXPECT_NE(boxes[0].prompt.find(fx.Path("\\Book\\" + std::string(kCourse) + "\\1.dat").string()), std::string::npos)
+        << boxes[0].prompt;
+    EXPECT_TRUE(m.content.LessonLoaded());
+    EXPECT_EQ(m.CurrentBook, kCourse);
+    EXPECT_EQ(m.LessonIndex, 2);
+    EXPECT_EQ(m.ModeIndex, ModeSen);
+    EXPECT_TRUE(StudiesOnePanel(m));
+    EXPECT_FALSE(m.TabImage[ModeVideo].Visible()) << "no video tab for an audio course";
+
+    // The other lessons and modes work.
+    fx.OpenNode(4);
+    EXPECT_EQ(m.LessonIndex, 3);
+    m.ModeIndex = ModeText;
+    m.modes.ModeSelect();
+    EXPECT_TRUE(StudiesOnePanel(m));
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,185 @@
+// The real window left in each study mode, the mini player included, and started again on
+// the same copy of the demo folder: the next start shows that mode's panel (the mini player
+// the mode it was entered from) with the current sentence on the screen. The first run of
+// each mode lives in a child process of this test (the exit ends its program).
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "content/recording_rule.h"
+#include "dictation/dictation.h"
+#include "main/program_session.h"
+#include "modes/mode_table.h"
+#include "modes/modes.h"
+#include "presenter/presenter.h"
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+#include "reading/reading.h"
+#include "video/subtitle_window.h"
+
+namespace qt_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFolderVariable = "TAVRILO_LEFT_IN_MODE_FOLDER";
+constexpr const char* kModeVariable = "TAVRILO_LEFT_IN_MODE";
+constexpr int kEnteredMiniFrom = modes::ModeSen;
+
+fs::path DemoFolder() { return fs::path(TAVRILO_BINARY_DIR) / "demo"; }
+
+struct Running {
+    std::unique_ptr<qt::QtEnvironment> env;
+    std::unique_ptr<program::Session> session;
+    qt::FormWindow* window = nullptr;
+};
+
+Running Start(const fs::path& folder) {
+    Running r;
+    r.env = std::make_unique<qt::QtEnvironment>();
+    std::string error;
+    r.session = program::Session::Start(*r.env, folder, error);
+    EXPECT_NE(r.session, nullptr) << error;
+    if (!r.session) return r;
+    r.window = r.env->Front().WindowOf(r.session->Form());
+    EXPECT_TRUE(SettleUntil([&] { return r.window && r.window->windowHandle() && r.window->windowHandle()->isExposed(); }))
+        << "the X server never showed the window";
+    return r;
+}
+
+// The first lesson of the demo's video course: video mode needs one.
+const ui::TreeNode* VideoLesson(app::MainForm& m) {
+    for (const ui::TreeNode* course : m.TreeView1.Roots())
+        if (course->Child() && content::IsVideoLesson(course->Text(), 1)) return course->Child();
+    return nullptr;
+}
+
+// Whether a label on the screen inside `panel` shows a word of the current sentence.
+bool ShowsSentence(app::MainForm& m, qt::FormWindow& w, const ui::Control& panel) {
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
+        if (!m.SenWordLabel.Exists(i)) continue;
+        const std::string& word = m.SenWordLabel[i].Caption();
+        if (word.size() < 2) continue;
+        for (const auto& c : m.Controls()) {
+            const auto* label = dynamic_cast<const ui::Label*>(c.get());
+            if (!label || !label->IsShown() || label->Caption() != word) continue;
+            const QWidget* drawn = w.WidgetOf(*label);
+            if (!drawn || !drawn->isVisible()) continue;
+            for (const ui::Control* in = label->Container(); in; in = in->Container())
+                if (in == &panel) return true;
+        }
+    }
+    return false;
+}
+
+// Video mode shows its sentence in the subtitle window over the video.
+bool SubtitlesShowSentence(app::MainForm& m) {
+    if (!m.Form15.Visible()) return false;
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
+        if (!m.SenWordLabel.Exists(i) || m.SenWordLabel[i].Caption().size() < 2) continue;
+        for (const auto& c : m.Form15.Controls()) {
+            const auto* label = dynamic_cast<const ui::Label*>(c.get());
+            if (label && label->IsShown() && label->Caption() == m.SenWordLabel[i].Caption()) return true;
+        }
+    }
+    return false;
+}
+
+// The first run, in the child: the mode entered as the learner enters it, then the exit.
+TEST(LeftInModeFirstRun, EntersTheModeThenLeaves) {
+    const char* folder = std::getenv(kFolderVariable);
+    const char* modeText = std::getenv(kModeVariable);
+    if (!folder || !modeText) GTEST_SKIP() << "run by WindowLeftInMode";
+    const int mode = std::atoi(modeText);
+    App();
+    Running r = Start(folder);
+    ASSERT_NE(r.session, nullptr);
+    app::MainForm& m = r.session->Form();
+    if (mode == modes::ModeVideo) {
+        const ui::TreeNode* lesson = VideoLesson(m);
+        ASSERT_NE(lesson, nullptr) << "the demo has no video course";
+        m.TreeView1.NodeClick(m.TreeView1.NodeAt(lesson->Index()));
+        ASSERT_TRUE(SettleUntil([&] { return m.NodeIndex == lesson->Index(); }));
+    }
+    const int panelMode = mode == modes::ModeMini ? kEnteredMiniFrom : mode;
+    if (const int code = modes::Row(panelMode).dictation.writeMode) m.dictation.WriteMode = code;
+    m.ModeIndex = panelMode;
+    m.modes.ModeSelect();
+    m.modes.MoveTabMarker();
+    ASSERT_TRUE(SettleUntil([&] { return modes::Row(panelMode).panel(m)->IsShown(); }));
+    if (mode == modes::ModeMini) {
+        m.reading.MiniLabel_MouseUp();
+        ASSERT_TRUE(SettleUntil([&] { return m.MiniModePicture.IsShown(); })) << "the mini player never showed";
+    }
+    ASSERT_EQ(m.ModeIndex, mode);
+    m.audio.VoicePause();
+    m.ExitCommand_Click();
+}
+
+class WindowLeftInMode : public ::testing::TestWithParam<int> {};
+
+TEST_P(WindowLeftInMode, StartsAgainOnThatModesPanelWithItsSentence) {
+    if (std::getenv(kFolderVariable)) GTEST_SKIP() << "this is a first run";
+    if (!fs::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
+    const int mode = GetParam();
+    setenv("TAVRILO_NULL_MEDIA", "1", 1);
+    App();
+    const fs::path folder =
+        fs::temp_directory_path() / ("tavrilo-left-in-" + std::to_string(mode) + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::copy(DemoFolder(), folder, fs::copy_options::recursive);
+    for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(folder / "SETTING" / file);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv(kFolderVariable, folder.c_str(), 1);
+        ::setenv(kModeVariable, std::to_string(mode).c_str(), 1);
+        const std::string filter = "--gtest_filter=LeftInModeFirstRun.*";
+        ::execl("/proc/self/exe", "tests_qt", filter.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first run failed: " << status;
+    ASSERT_TRUE(fs::exists(folder / "SETTING" / "SetFile.dat")) << "the exit wrote no settings";
+
+    Running r = Start(folder);
+    ASSERT_NE(r.session, nullptr);
+    app::MainForm& m = r.session->Form();
+    const int expected = mode == modes::ModeMini ? kEnteredMiniFrom : mode;
+    EXPECT_EQ(m.ModeIndex, expected);
+    const ui::PictureBox& panel = *modes::Row(expected).panel(m);
+    EXPECT_TRUE(SettleUntil([&] {
+        const QWidget* shown = r.window->WidgetOf(panel);
+        return panel.IsShown() && shown && shown->isVisible() &&
+               (expected == modes::ModeVideo ? SubtitlesShowSentence(m) : ShowsSentence(m, *r.window, panel));
+    })) << "the panel of mode " << expected << " never showed sentence " << m.f;
+    int shownPanels = 0;
+    for (const modes::ModeRow& row : modes::Rows()) shownPanels += row.panel(m)->IsShown() ? 1 : 0;
+    EXPECT_EQ(shownPanels, 1);
+    QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+        QString::fromStdString((ArtifactFolder() / ("qt-left-in-mode-" + std::to_string(mode) + ".png")).string()));
+    r.session.reset();
+    r.env.reset();
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, WindowLeftInMode, ::testing::Range(modes::ModeAll, modes::ModeMini + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Mode" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace qt_test
