@@ -85,6 +85,15 @@ std::string SourceStudyMode(const MainForm& m) {
     return NumberText(m.ModeIndex == modes::ModeMini ? m.reading.ModeBeforeMini : m.ModeIndex);
 }
 
+// 5: the window laid out maximised ("1") or normal ("0"); the full-text page is laid out
+// for one of the two, so any other text would leave it empty.
+bool TakesWindowState(std::string_view t) { return t == "0" || t == "1"; }
+// 63: the word list hidden (1) or shown (0); the page is laid out for one of the two.
+bool TakesSwitch(std::string_view t) {
+    const auto v = TakesWhole(t) ? AsWhole(t) : std::nullopt;
+    return v && (*v == 0 || *v == 1);
+}
+
 using namespace target;
 
 constexpr FieldRow kRows[kFieldCount] = {
@@ -93,7 +102,7 @@ constexpr FieldRow kRows[kFieldCount] = {
     {"ModeIndex", RestoreWhole<ModeIndex>, SourceStudyMode, TakesStudyMode},  // 2
     TopRow<MainPicture>("MainPicture.Top"),  // 3
     TopRow<MoveImage>("MoveImage.Top"),  // 4
-    TextRow<WindowsMode>("WindowsMode"),  // 5
+    {"WindowsMode", RestoreText<WindowsMode>, SourceText<WindowsMode>, TakesWindowState},  // 5
     TextRow<AllChineseCheck>("AllChineseCheck"),  // 6
     WholeRow<ClickMode>("ClickMode"),  // 7
     WholeRow<SetFraction>("SetFraction"),  // 8
@@ -151,7 +160,7 @@ constexpr FieldRow kRows[kFieldCount] = {
     WholeRow<BackChineseCheck>("BackChineseCheck"),  // 60
     WholeRow<CueOrderMode>("CueOrderMode"),  // 61
     WholeRow<WordStudyIndex>("WordStudyIndex"),  // 62
-    WholeRow<CloseWord>("CloseWord"),  // 63
+    {"CloseWord", RestoreWhole<CloseWord>, SourceWhole<CloseWord>, TakesSwitch},  // 63
     TickRow<WriteReadWord>("WriteReadWord ticked"),  // 64
     TickRow<BackReadWord>("BackReadWord ticked"),  // 65
     {"WordAutoMode", RestoreWordAutoMode, SourceWordAutoMode, TakesTruth},  // 66

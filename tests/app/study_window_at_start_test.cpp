@@ -3,7 +3,6 @@
 // current sentence, and what the exit wrote reads back the same.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <string>
 
@@ -172,7 +171,6 @@ TEST(StudyWindowAtStart, WithoutTheFirstLessonTheLearnerIsToldAndAnotherLessonOp
     fx.Remove("\\Book\\" + std::string(kCourse) + "\\1.dat");
     app::MainForm& m = Start(fx, {{0, "2"}, {2, "2"}});
     const auto& boxes = fx.env.services.boxes;
-    for (const auto& box : boxes) std::cerr << "box: " << box.prompt << "\n";
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "提示");
     EXPECT_NE(boxes[0].prompt.find(fx.Path("\\Book\\" + std::string(kCourse) + "\\1.dat").string()), std::string::npos)
