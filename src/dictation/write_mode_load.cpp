@@ -1,4 +1,6 @@
 // The dictation sub-mode: which of the three dictation panels the one dictation tab opens.
+#include <utility>
+
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
@@ -14,6 +16,17 @@ int SubModeItemOf(int mode) {
     for (int i = 0; i < 3; ++i)
         if (menus::ValueAt(menus::SharedList::SubModes, i) == mode) return i;
     return -1;
+}
+
+// The hidden pairs "句子拼写" (1) and "单词拼写" (2) of the word and the free-spelling menus:
+// the item of free spelling or of word dictation; reverse dictation has neither.
+void TickSpellingPairs(app::MainForm& m, int mode, bool untickOthers) {
+    const bool sentence = mode == modes::ModeWrite, word = mode == modes::ModeWriteWord;
+    using Pair = std::pair<ui::Menu*, ui::Menu*>;
+    for (auto [one, two] : {Pair{&m.form2.WordMode1, &m.form2.WordMode2}, Pair{&m.form2.PenMode1, &m.form2.PenMode2}}) {
+        if (sentence || untickOthers) one->SetChecked(sentence);
+        if (word || untickOthers) two->SetChecked(word);
+    }
 }
 
 }  // namespace
@@ -32,6 +45,7 @@ void Dictation::WriteModeLoad() {
             if (row.dictation.writeMode != 0) row.tab(m)->SetVisible(row.mode == modeIndex);
         WriteMode = facts.writeMode;
         m.form2.WriteModeSet.TickOnly(facts.studyModeItem);
+        TickSpellingPairs(m, modeIndex, true);
         m.modes.ModeSelect();
     }
     m.SetFocusTimer.SetEnabled(true);
@@ -50,6 +64,7 @@ void Dictation::SetWriteMode() {
                      {&m.form2.LookWriteModeSet, &m.form2.PenWriteModeSet, &m.form2.BackWriteModeSet})
                     if (subModes->Exists(item)) (*subModes)[item].SetChecked(true);
             }
+            TickSpellingPairs(m, row.mode, false);
         }
     }
     if (m.ModeIndex == modes::ModeWrite) {

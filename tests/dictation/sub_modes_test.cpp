@@ -3,6 +3,8 @@
 // Chinese lines and the read-after-spelling banners.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dictation_window.h"
 #include "menus/menus.h"
 #include "menus/shared_lists.h"
@@ -39,6 +41,29 @@ TEST_F(SubModes, EachItemOpensItsPanelAndMovesTheTickInAllThreeMenus) {
         for (menus::MenuArray* menu : {&m.form2.LookWriteModeSet, &m.form2.PenWriteModeSet, &m.form2.BackWriteModeSet})
             EXPECT_TRUE((*menu)[item].Checked());
         EXPECT_TRUE(m.SetFocusTimer.Enabled());
+    }
+}
+
+TEST_F(SubModes, TheHiddenSpellingPairsTickTheItemOfTheChosenSubMode) {
+    // The tab (through the mode selection) only ticks; a chosen item sets both pairs.
+    auto ticks = [&] {
+        return std::vector<bool>{m.form2.WordMode1.Checked(), m.form2.WordMode2.Checked(), m.form2.PenMode1.Checked(),
+                                 m.form2.PenMode2.Checked()};
+    };
+    EXPECT_TRUE(m.form2.WordMode2.Checked() && m.form2.PenMode2.Checked()) << "word dictation entered by its tab";
+    const struct {
+        int mode;
+        std::vector<bool> ticks;  // WordMode1, WordMode2, PenMode1, PenMode2
+    } cases[] = {
+        {modes::ModeWrite, {true, false, true, false}},
+        {modes::ModeBack, {false, false, false, false}},
+        {modes::ModeWriteWord, {false, true, false, true}},
+        {modes::ModeWrite, {true, false, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m.form2.LookWriteModeSet.Click(ItemOpening(c.mode));
+        EXPECT_EQ(ticks(), c.ticks);
     }
 }
 
