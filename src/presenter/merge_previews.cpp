@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "content/record_edits.h"
 #include "editing/editing.h"
 #include "menus/form2.h"
 #include "presenter/guarded.h"
@@ -17,16 +18,6 @@ constexpr int kMergeWithPrevious = 0, kMergeWithNext = 1;  // items of TwoSen
 std::string RecordOf(const app::MainForm& m, int i) {
     const ui::Label* l = At(m.BasicLabel, i);
     return l ? l->Caption() : std::string();
-}
-
-// A notebook record's source, "course~lesson#" after its last field; empty when it has none.
-std::string NoteSourceOf(std::string_view record) {
-    const size_t tilde = record.find('~');
-    if (tilde == std::string_view::npos) return {};
-    const size_t before = record.rfind('#', tilde);
-    const size_t after = record.find('#', tilde + 1);
-    if (before == std::string_view::npos || after == std::string_view::npos) return {};
-    return std::string(record.substr(before + 1, after - before));
 }
 
 }  // namespace
@@ -47,27 +38,24 @@ void Presenter::PrepareMergePreviews() {
     const bool filtered = m.content.KeySenOnly == 1;
     const bool notebook = content::IsNoteBook(m.CurrentBook);
     const std::string current = RecordOf(m, m.f);
-    // In a notebook the merged sentence keeps the earlier one's source, and sentences of two
-    // source lessons are never merged.
-    auto merge = [&](const std::string& earlier, const std::string& later,
-                     std::optional<std::string> (*rule)(std::string_view, std::string_view)) -> std::optional<std::string> {
+    // The very record the merge writes. In a notebook it keeps the earlier sentence's
+    // source, and sentences of two source lessons are never merged.
+    auto merge = [&](const std::string& earlier, const std::string& later) -> std::optional<std::string> {
         if (filtered) return std::nullopt;
-        if (!notebook) return rule(earlier, later);
-        const std::string source = NoteSourceOf(earlier);
-        if (source != NoteSourceOf(later)) return std::nullopt;
-        auto merged = rule(earlier, later);
-        if (merged) *merged += source;
-        return merged;
+        if (!notebook) return content::MergedRecord(earlier, later);
+        const std::optional<std::string> source = content::NoteSourceOf(earlier);
+        if (source != content::NoteSourceOf(later)) return std::nullopt;
+        return content::MergedRecord(earlier, later, source);
     };
     Guarded([&] {
         std::optional<std::string> merged;
-        if (m.f != LastSentence()) merged = merge(current, RecordOf(m, m.f + 1), &MergeWithNext);
+        if (m.f != LastSentence()) merged = merge(current, RecordOf(m, m.f + 1));
         if (merged) NextSaveRec = *merged;
         m.form2.TwoSen[kMergeWithNext].SetEnabled(merged.has_value());
     });
     Guarded([&] {
         std::optional<std::string> merged;
-        if (m.f != 1) merged = merge(RecordOf(m, m.f - 1), current, &MergeWithPrevious);
+        if (m.f != 1) merged = merge(RecordOf(m, m.f - 1), current);
         if (merged) LastSaveRec = *merged;
         m.form2.TwoSen[kMergeWithPrevious].SetEnabled(merged.has_value());
     });

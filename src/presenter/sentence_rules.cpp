@@ -25,31 +25,8 @@ std::string_view FieldBetween(std::string_view record, const std::array<int, 6>&
     return record.substr(size_t(open), size_t(close - open - 1));
 }
 
-struct FiveFields {
-    std::string_view english, chinese, start, end, anno;
-};
-std::optional<FiveFields> CutFiveFields(std::string_view record) {
-    const content::HashPositions h = content::FindHashPositions(record);
-    if (h.found < 5) return std::nullopt;
-    const SentenceRecord r = ParseSentenceRecord(record);
-    return FiveFields{r.english, FieldBetween(record, h.pos, 2), r.start, r.end, r.anno};
-}
-
 bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
-std::string TenFields(std::string_view english, std::string_view chineseA,
-                      std::string_view chineseB, std::string_view start, std::string_view end,
-                      std::string_view annoA, std::string_view annoB) {
-    std::string rec;
-    rec.reserve(english.size() + chineseA.size() + chineseB.size() + 64);
-    rec.append(english).append("#");
-    rec.append(chineseA).append(" ").append(chineseB).append("#");
-    rec.append(start).append("#").append(end).append("#");
-    rec.append(annoA).append(annoB).append("#");
-    rec.append("#####");
-    return rec;
 }
 
 }  // namespace
@@ -106,22 +83,6 @@ std::string JoinEnglishFields(std::string_view earlier, std::string_view later) 
     if (EndsWith(english, "$^")) english += " ^";
     if (!later.empty()) english.append(later.substr(1));
     return english;
-}
-
-std::optional<std::string> MergeWithNext(std::string_view current, std::string_view next) {
-    const auto cur = CutFiveFields(current);
-    const auto nxt = CutFiveFields(next);
-    if (!cur || !nxt) return std::nullopt;
-    return TenFields(JoinEnglishFields(cur->english, nxt->english), cur->chinese, nxt->chinese, cur->start, nxt->end, cur->anno,
-                     nxt->anno);
-}
-
-std::optional<std::string> MergeWithPrevious(std::string_view previous, std::string_view current) {
-    const auto prev = CutFiveFields(previous);
-    const auto cur = CutFiveFields(current);
-    if (!prev || !cur) return std::nullopt;
-    return TenFields(JoinEnglishFields(prev->english, cur->english), prev->chinese, cur->chinese, prev->start, cur->end, prev->anno,
-                     cur->anno);
 }
 
 std::string CoverText(std::string_view chinese) {

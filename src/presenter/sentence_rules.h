@@ -47,10 +47,4 @@ std::string JoinEnglishFields(std::string_view earlier, std::string_view later);
 // "。", "，", "！" and "？", so a character above U+FFFF gives two blocks.
 std::string CoverText(std::string_view chinese);
 
-// The record of sentence `current` merged with the sentence after it, and of `previous`
-// merged with `current`: ten fields, the tokens of both kept, one blank token between a
-// closing word and what follows. nullopt when a record has fewer than five "#".
-std::optional<std::string> MergeWithNext(std::string_view current, std::string_view next);
-std::optional<std::string> MergeWithPrevious(std::string_view previous, std::string_view current);
-
 }  // namespace presenter

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "content/record_edits.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"
@@ -140,6 +141,23 @@ TEST(MergePreviews, CopiesAndTheTwoItems) {
     lesson.Show(2);
     EXPECT_FALSE(m.form2.TwoSen[0].Enabled());
     EXPECT_FALSE(m.form2.TwoSen[1].Enabled());
+}
+
+TEST(MergePreviews, AreTheRecordsTheMergeWrites) {
+    const std::string a = Record(Field({Word("I"), " ", Word("see")}), "我看见", "1", "2", "n1", "1") + "@#";
+    const std::string b = Record(Field({Word("you"), "."}), "你", "2", "3.5", "n2");
+    const std::string c = Record(Field({Word("Go"), "!"}), "走", "4", "5");
+    LessonOnScreen lesson({a, b, c});
+    app::MainForm& m = lesson.m;
+    lesson.Show(2);
+    // A word at the end gets one blank token before the next sentence's first token, a
+    // full stop is followed directly; the key mark and the done flag do not survive; nine
+    // "#" in all.
+    EXPECT_EQ(m.presenter.LastSaveRec,
+              Field({Word("I"), " ", Word("see"), " ", Word("you"), "."}) + "#我看见 你#1#3.5#n1n2#####");
+    EXPECT_EQ(m.presenter.NextSaveRec, Field({Word("you"), ".", Word("Go"), "!"}) + "#你 走#2#5#n2#####");
+    EXPECT_EQ(m.presenter.LastSaveRec, content::MergedRecord(a, b));
+    EXPECT_EQ(m.presenter.NextSaveRec, content::MergedRecord(b, c));
 }
 
 TEST(MergePreviews, NotebookKeepsTheEarlierSourceAndNeverMergesTwoLessons) {

@@ -83,28 +83,5 @@ TEST(ParseSentenceRecord, FieldsAndShortRecords) {
     EXPECT_EQ(none.hashPos[0], 0);
 }
 
-TEST(MergePreviews, JoinTokensNotesAndTimes) {
-    const std::string a = Record(Field({Word("I"), " ", Word("see")}), "我看见", "1", "2", "n1", "1") + "@#";
-    const std::string b = Record(Field({Word("you"), "."}), "你", "2", "3.5", "n2");
-    const std::string c = Record(Field({Word("Go"), "!"}), "走", "4", "5");
-
-    const auto ab = MergeWithNext(a, b);
-    ASSERT_TRUE(ab);
-    // A word at the end gets one blank token before the next sentence's first token;
-    // the key mark and the done flag do not survive.
-    EXPECT_EQ(*ab, Field({Word("I"), " ", Word("see"), " ", Word("you"), "."}) +
-                       "#我看见 你#1#3.5#n1n2######");
-    EXPECT_EQ(MergeWithPrevious(a, b), ab);
-
-    // A full stop at the end: the next token follows it directly.
-    const auto bc = MergeWithNext(b, c);
-    ASSERT_TRUE(bc);
-    EXPECT_EQ(*bc, Field({Word("you"), ".", Word("Go"), "!"}) + "#你 走#2#5#n2######");
-    EXPECT_EQ(MergeWithPrevious(b, c), bc);
-
-    EXPECT_FALSE(MergeWithNext("^Hi^#x#1", b));
-    EXPECT_FALSE(MergeWithPrevious(a, "no fields"));
-}
-
 }  // namespace
 }  // namespace presenter

@@ -70,8 +70,7 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
     }
     // Sentence 2 with the next and sentence 3 with the previous give the same record;
     // the last sentence leaves the merge with the next as sentence 2 made it.
-    const std::string merged = Record(Field({Word("Tom"), " ", Word("runs"), ".", Word("Go"), "!"}),
-                                      "汤姆跑。 走！", "3.25", "7", "");
+    const std::string merged = Field({Word("Tom"), " ", Word("runs"), ".", Word("Go"), "!"}) + "#汤姆跑。 走！#3.25#7######";
     EXPECT_EQ(m.presenter.LastSaveRec, merged);
     EXPECT_EQ(m.presenter.NextSaveRec, merged);
 }
