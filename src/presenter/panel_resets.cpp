@@ -32,14 +32,14 @@ void Presenter::ResetOrderingAndReverse() {
     Guarded([&] { order.OrderNextSlot(); });
     order.OrderWrongCount = 0;
     m.dictation.BackWordIndex = 0;
+    // A sentence with nothing to unmask keeps the banner this walk raises, so the learner
+    // goes on from it as from any finished sentence; ordering's banner is hidden again.
     Guarded([&] { m.dictation.FindNextBack(); });
-    // A banner raised for a sentence with nothing to order or unmask is hidden again at once.
     m.OrderRightTip.SetVisible(false);
     const long page = m.AllWordTextPicture.BackColor();
     for (int i = 1; i <= BlankCount; ++i)
         if (ui::Label* choice = At(m.ShowClickLabel, i)) choice->SetBackColor(page);
     order.OrderHoverIndex = 0;
-    Guarded([&] { m.BackSenDoneTip().SetVisible(false); });
     Guarded([&] { m.BackWordRightTip().SetVisible(false); });
     m.BackText.SetText("");
 }

@@ -137,6 +137,16 @@ TEST_F(Reverse, TheLastWordUncoveredCompletesTheSentence) {
     EXPECT_EQ(m.f, 2);
 }
 
+TEST_F(Reverse, ASentenceWithNoWordsIsFinishedAndSpaceGoesOn) {
+    Enter({testing::kNoBlanks, kTwoWords});
+    EXPECT_TRUE(m.BackSenDoneTip().Visible());
+    EXPECT_EQ(m.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
+    w.Press(key::Space);
+    EXPECT_EQ(m.f, 2);
+    EXPECT_FALSE(m.BackSenDoneTip().Visible());
+    EXPECT_EQ(Target(), 1);
+}
+
 TEST_F(Reverse, ClicksInTheBoxWriteTheTargetAndThenUncoverIt) {
     Enter({kTwoWords, kWords});
     w.w.d.Click(m.BackText);
