@@ -75,6 +75,9 @@ void Audio::ShowBackupVideoWindow() {
 
 void Audio::Option4_MouseUp(int, int, double, double) {
     if (PlayEngine == kDefaultSetting) return;  // already in force
+    // A player window left without its players by an earlier load is made again: the
+    // learner may have repaired the player since.
+    if (videoForm.IsLoaded() && WmpEnable != 1) videoForm.Unload();
     if (!videoForm.IsLoaded()) videoForm.Load();
     if (WmpEnable != 1) {
         m.Option3.SetValue(true);
@@ -102,7 +105,8 @@ void Audio::Option4_MouseUp(int, int, double, double) {
     }
     m.modes.SetModeFocus();
     m.SetDat();
-    m.form2.PlayRate.SetVisible(true);
+    // Only the default engine has speeds: a refused switch leaves the menu hidden.
+    m.form2.PlayRate.SetVisible(PlayEngine == kDefaultSetting);
     m.video.SetVideoForm();
     m.video.VideoSizeZoom();
     m.video.SetMovieSize();

@@ -38,6 +38,7 @@ void VideoForm::Form_Load() {
         // The window's load does not run: the program falls back to the backup engine.
         LessonPlayer.reset();
         WindowsMediaPlayer2.reset();
+        m.audio.WmpEnable = 0;
         return;
     }
     m.audio.WmpEnable = 1;
@@ -72,6 +73,8 @@ void VideoForm::Form_Unload() {
     }
     LessonPlayer.reset();
     WindowsMediaPlayer2.reset();
+    // Without its players the default engine is usable again only after the next load makes them.
+    m.audio.WmpEnable = 0;
 }
 
 }  // namespace audio

@@ -1,8 +1,9 @@
 #pragma once
 // The player window of the default engine: a borderless window kept out of the taskbar that
 // hosts the lesson player and the word player. Its media players exist only while it is
-// loaded; loading sets WmpEnable when both could be made, which is how the engine switch
-// learns that the default engine is usable. What the window and its player do on the
+// loaded; loading sets WmpEnable when both could be made and clears it when they could
+// not, unloading clears it, which is how the engine switch learns that the default engine
+// is usable. What the window and its player do on the
 // learner's mouse and in full screen is the video subsystem's (video/player_window.cpp).
 #include <memory>
 

@@ -137,7 +137,7 @@ TEST_F(EngineSwitch, DefaultEngineRefusedWhenThePlayerWindowCannotComeUp) {
               "您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复方法，"
               "完成修复后再点击“默认引擎”选项。");
     EXPECT_EQ(handles().shell->opened.size(), 1u);
-    EXPECT_TRUE(m().form2.PlayRate.Visible());
+    EXPECT_FALSE(m().form2.PlayRate.Visible()) << "the backup engine in force has no speeds";
 }
 
 TEST_F(EngineSwitch, BackupSetUpClosesBothControlsAndWantsMilliseconds) {

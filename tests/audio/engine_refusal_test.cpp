@@ -1,0 +1,68 @@
+// The default engine refused when its media players cannot be made, both when they never
+// could be and when they fail after an earlier switch: the backup engine stays in force,
+// ticked, saved and playing, without the speed menu, and a repaired player is taken.
+#include <gtest/gtest.h>
+
+#include "app/settings_file.h"
+#include "audio/audio.h"
+#include "menus/form2.h"
+#include "platform/headless/headless_media_player.h"
+#include "reading/reading.h"
+#include "support/study_window.h"
+
+namespace audio {
+namespace {
+
+using testing_support::StudyWindow;
+
+std::string SavedEngine(const testing_support::ProgramFixture& fx) {
+    const std::string text = fx.ReadDocument("\\SETTING\\SetFile.dat").value_or("");
+    return std::string(app::settings::Field(text, app::settings::SetSlashPos(text), 33).value_or("<none>"));
+}
+
+TEST(EngineRefusal, TheBackupEngineStaysWhenThePlayersCannotBeMade) {
+    const struct {
+        const char* name;
+        bool neverMade;  // else made at start-up and failing after a switch to the backup engine
+    } cases[] = {{"players never made", true}, {"players failing later", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyWindow w(3, {}, [&](platform::headless::HeadlessSet& s) { s.handles.media->playersUnavailable = c.neverMade; });
+        app::MainForm& m = w.m;
+        auto choose = [&](ui::OptionButton& engine) {
+            m.EnginePicture.SetVisible(true);
+            w.d.Click(engine);
+        };
+        if (!c.neverMade) {
+            ASSERT_EQ(m.audio.PlayEngine, 2);
+            choose(m.Option3);
+            w.fx.platform.handles.media->playersUnavailable = true;
+        }
+        ASSERT_EQ(m.audio.PlayEngine, 1);
+        const std::size_t boxes = w.fx.env.services.boxes.size();
+
+        choose(m.Option4);
+        EXPECT_EQ(m.audio.PlayEngine, 1);
+        EXPECT_TRUE(m.Option3.Value());
+        EXPECT_FALSE(m.Option4.Value());
+        EXPECT_EQ(SavedEngine(w.fx), "1");
+        EXPECT_FALSE(m.form2.PlayRate.Visible()) << "the backup engine has no speeds";
+        EXPECT_EQ(w.fx.env.services.boxes.size(), boxes + 1) << "the repair message";
+        m.reading.SenPlayCommand_Click();
+        ASSERT_NE(m.audio.MMControl2, nullptr);
+        EXPECT_EQ(m.audio.MMControl2->Mode(), platform::MultimediaMode::Playing) << "the sentence plays";
+
+        // Once the player is repaired the next choice is taken.
+        w.fx.platform.handles.media->playersUnavailable = false;
+        choose(m.Option4);
+        EXPECT_EQ(m.audio.PlayEngine, 2);
+        EXPECT_TRUE(m.Option4.Value());
+        EXPECT_EQ(SavedEngine(w.fx), "2");
+        EXPECT_TRUE(m.form2.PlayRate.Visible());
+        m.reading.SenPlayCommand_Click();
+        EXPECT_TRUE(w.Playing());
+    }
+}
+
+}  // namespace
+}  // namespace audio
