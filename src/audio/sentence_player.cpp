@@ -8,6 +8,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
+#include "scores/scores.h"
 
 namespace audio {
 
@@ -139,7 +140,7 @@ void Audio::VoicePlay() {
             p->Play();
         }
         if (m.ABReadCommand.Caption() != kLoopSetCaption) m.ABReadCommand.SetForeColor(kPlayingColour);
-        m.SpokenClockTimer().SetEnabled(true);
+        m.scores.SpokenClockOn();
     }
     // A Chinese reading started after an earlier play no longer hands back to the mode.
     if (TM14 == "1") {
@@ -159,7 +160,7 @@ void Audio::VoicePause() {
         m.ABReadCommand.SetCaption("A-B");
     }
     CloseTimer();
-    m.SpokenClockTimer().SetEnabled(false);
+    m.scores.SpokenClockOff();
 }
 
 void Audio::CloseTimer() {

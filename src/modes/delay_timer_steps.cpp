@@ -92,7 +92,7 @@ void Modes::Timer25_Timer(int index) {
         case M::kPenNextHoldTimer: m.PenNextRepeatTimer().SetEnabled(true); break;
         case M::kPenBackHoldTimer: m.PenBackRepeatTimer().SetEnabled(true); break;
         case M::kStudyClockTimer: m.scores.mbw(); break;
-        case M::kSpokenClockTimer: m.scores.mbl(); break;
+        case M::kSpokenClockTimer: m.scores.SpokenClockTick(); break;
         case M::kVideoSetupTimer: VideoSetupStep(); break;
         case M::kFullScreenTimer: FullScreenStep(); break;
         default: break;

@@ -29,6 +29,28 @@ void Scores::mbl() {
     m.StatSpokenTimeToday.SetCaption(ClockText(TodaySpokenTime));
 }
 
+void Scores::SpokenClockOn() {
+    if (!spokenSinceMs_) spokenSinceMs_ = m.env.NowMs();
+    // Restarting the running timer would drop the part of a second it has counted.
+    if (!m.SpokenClockTimer().Enabled()) m.SpokenClockTimer().SetEnabled(true);
+}
+
+void Scores::SpokenClockOff() {
+    CountSpokenTime();
+    spokenSinceMs_.reset();
+    m.SpokenClockTimer().SetEnabled(false);
+}
+
+void Scores::SpokenClockTick() { CountSpokenTime(); }
+
+void Scores::CountSpokenTime() {
+    if (!spokenSinceMs_) return;
+    const std::int64_t now = m.env.NowMs();
+    spokenCarryMs_ += now - *spokenSinceMs_;
+    spokenSinceMs_ = now;
+    for (; spokenCarryMs_ >= 1000; spokenCarryMs_ -= 1000) mbl();
+}
+
 void Scores::SenStudyAdd() {
     if (AddDataEntry(StudyDataText, StudySenKey(m.NodeIndex, m.SenIndex))) {
         AddOne(m.StatNewSenTotal);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // The scores subsystem: the study and reading clocks, the counters of studied sentences
@@ -27,6 +29,13 @@ public:
     // One second more of study time, and of reading time, total and today.
     void mbw();
     void mbl();
+    // The reading clock counts the time the lesson recording actually plays: from the
+    // start of each play to its pause, carried over below a second, so short and broken
+    // plays add up. On: a play starts (counting goes on when it already runs); Off: the
+    // play is paused; Tick: the clock's one-second timer shows the time counted so far.
+    void SpokenClockOn();
+    void SpokenClockOff();
+    void SpokenClockTick();
     // One finished play of sentence SenIndex of node NodeIndex; a first play also counts
     // it as newly studied.
     void SenStudyAdd();
@@ -57,6 +66,10 @@ public:
 
 private:
     void DesignStatPage();
+    // Adds the time since the last count to the reading time, whole seconds by mbl.
+    void CountSpokenTime();
+    std::optional<std::int64_t> spokenSinceMs_;  // the clock's moment of the last count while a play runs
+    std::int64_t spokenCarryMs_ = 0;             // played time not yet a whole second
     void FillStatFigures();
 
     app::MainForm& m;

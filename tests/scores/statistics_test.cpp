@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dictionary/dictionary.h"
 #include "editing/add_sentence_form.h"
@@ -40,7 +41,7 @@ TEST_F(Statistics, TheClocksTickEverySecondIntoTheirCells) {
     m.StudyTime = 3720;
     m.scores.TodayStudyTime = 59;
     m.scores.SpokenTime = 0;
-    m.SpokenClockTimer().SetEnabled(true);
+    m.audio.VoicePlay();
     w.d.Advance(5000);
     EXPECT_EQ(m.StudyTime, 3725);
     EXPECT_EQ(m.StatStudyTimeTotal.Caption(), "01:02:05");
@@ -54,6 +55,49 @@ TEST_F(Statistics, TheReadingClockRunsFromAPlayOfTheRecordingToThePause) {
     EXPECT_TRUE(m.SpokenClockTimer().Enabled());
     m.audio.VoicePause();
     EXPECT_FALSE(m.SpokenClockTimer().Enabled());
+}
+
+// Start-up played sentence 1 for its first 600 ms before each of these begins: that time
+// counts too.
+TEST_F(Statistics, TheReadingTimeIsTheTimeThePlaysLasted) {
+    ASSERT_EQ(StudyWindow::kStartUpTimersMs, 600);
+    const struct {
+        const char* name;
+        std::vector<int> playsMs;
+        long long seconds;
+    } cases[] = {
+        {"a short play completes start-up's second", {400}, 1},
+        {"a play of 2.4 seconds", {2400}, 3},
+        {"plays shorter than a second add up", {700, 700, 700}, 2},
+        {"still under a second", {300}, 0},
+        {"ten plays of 1.1 seconds", std::vector<int>(10, 1100), 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyWindow fresh(3);
+        fresh.StopPlayback();
+        scores::Scores& s = fresh.m.scores;
+        const long long before = s.SpokenTime, todayBefore = s.TodaySpokenTime;
+        for (int ms : c.playsMs) {
+            fresh.m.audio.VoicePlay();
+            fresh.d.Advance(ms);
+            fresh.m.audio.VoicePause();
+            fresh.d.Advance(3000);  // paused: nothing counts
+        }
+        EXPECT_EQ(s.SpokenTime - before, c.seconds);
+        EXPECT_EQ(s.TodaySpokenTime - todayBefore, c.seconds);
+    }
+}
+
+TEST_F(Statistics, APlayStartedAgainWhileItRunsKeepsCounting) {
+    const long long before = m.scores.SpokenTime;
+    m.audio.VoicePlay();
+    for (int i = 0; i < 4; ++i) {
+        w.d.Advance(600);
+        m.audio.VoicePlay();  // the player asked to play on
+    }
+    m.audio.VoicePause();
+    EXPECT_EQ(m.scores.SpokenTime - before, 3) << "600 ms of start-up's play and 2400 ms of this one";
 }
 
 TEST_F(Statistics, ASentencePlayedThriceCountsThreePlaysAndOneNewSentence) {
