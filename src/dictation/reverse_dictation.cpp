@@ -69,7 +69,7 @@ void Dictation::CoverByTokenRule() {
 
 void Dictation::BackText_Change() {
     ui::TextBox& box = m.BackText;
-    if (!box.Text().empty() && box.Text()[0] == ' ') {
+    if (!box.Text().empty() && FoldTyped(base::Left(box.Text(), 1)) == " ") {
         box.SetText("");
         m.BackTargetMarker().SetVisible(false);
     }
@@ -112,16 +112,15 @@ void Dictation::BackWrongWord(const std::string& typed, const std::string& targe
 }
 
 void Dictation::ChooseBackTargetByText(const std::string& typed) {
-    const std::string lowered = base::LCase(typed);
     const int count = m.presenter.SenWordCount;
     for (int i = 1; i <= count; ++i) {
-        if (!Covered(i) || base::LCase(m.BackLabel[i].Caption()).rfind(lowered, 0) != 0) continue;
+        if (!Covered(i) || !BeginsWord(typed, m.BackLabel[i].Caption())) continue;
         BackWordIndex = i;
         PlaceMarkerUnder(i, kMarkerGap);
         break;
     }
     for (int i = 1; i <= count; ++i) {
-        if (!Covered(i) || base::LCase(m.BackLabel[i].Caption()) != lowered) continue;
+        if (!Covered(i) || !SameWord(m.BackLabel[i].Caption(), typed)) continue;
         BackWordIndex = i;
         PlaceMarkerUnder(i, kMarkerGap);
         break;
@@ -151,7 +150,7 @@ void Dictation::BackText_KeyPress(int& keyAscii) {
     m.fillin.BackCueAtText = 1;
     m.WordPicture.SetVisible(false);
     m.BackTargetMarker().SetVisible(true);
-    if (keyAscii == ' ' && m.BackWordRightTip().Visible()) RevealBackWord();
+    if (FoldTypedKey(keyAscii) == ' ' && m.BackWordRightTip().Visible()) RevealBackWord();
     else m.audio.PlayUiSound(kTypeSound);
     if (keyAscii == ui::key::Back && m.BackText.Text().empty()) m.BackTargetMarker().SetVisible(BackTargetFixed);
     if (m.BackSenDoneTip().Visible()) m.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);

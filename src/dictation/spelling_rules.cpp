@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "dictation/typing_rules.h"
 
 namespace dictation {
 
@@ -30,7 +31,8 @@ std::string MaskedSentence(std::string_view sentence) {
 
 SpellingCheck CheckSpelling(std::string_view typed, std::string_view sentence) {
     const std::string senLetters = SpellingLetters(sentence);
-    const std::u16string t = base::ToUtf16(typed), s = base::ToUtf16(sentence);
+    // Full-width letters typed count as the letters they stand for.
+    const std::u16string t = base::ToUtf16(FoldTyped(typed)), s = base::ToUtf16(sentence);
     SpellingCheck r;
     std::string typedLetters;
     r.typedWrongAt = int(t.size()) + 1;

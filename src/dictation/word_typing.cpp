@@ -52,7 +52,7 @@ void Dictation::SetRightTipText(const char* text) {
 void Dictation::WriteWordText_KeyPress(int& keyAscii) {
     // A space never begins a word: the one that went on to this blank's sentence, or
     // restarted it, reaches the emptied box and is dropped there.
-    if (keyAscii == ' ' && m.WriteWordText.Text().empty()) {
+    if (FoldTypedKey(keyAscii) == ' ' && m.WriteWordText.Text().empty()) {
         keyAscii = 0;
         return;
     }
@@ -89,8 +89,9 @@ void Dictation::TypingCheck() {
     const std::string now = m.WriteWordText.Text();
     const int i = m.presenter.WriteWordIndex;
     const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
-    if (!now.empty() && base::Len(now) >= base::Len(surface) && !SameWord(now, surface) && !wrongCheckedThisKeystroke_)
-        WordCheck();
+    // A text on the way to a dictionary form longer than the sentence's word is not wrong yet.
+    const bool wrongAtLength = base::Len(now) >= base::Len(surface) && !SameWord(now, surface) && !BeginsWord(now, headword);
+    if (!now.empty() && wrongAtLength && !wrongCheckedThisKeystroke_) WordCheck();
     if (!now.empty() && (SameWord(now, surface) || SameWord(now, headword))) {
         ShowRightState();
     } else {

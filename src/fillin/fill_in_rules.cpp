@@ -2,31 +2,27 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "dictation/typing_rules.h"
 #include "fillin/fill_source.h"
 
 namespace fillin {
 
-int FirstDifference(std::string_view text, std::string_view word) {
-    const std::u16string t = base::ToUtf16(base::LCase(text));
-    const std::u16string w = base::ToUtf16(base::LCase(word));
-    size_t i = 0;
-    while (i < t.size() && i < w.size() && t[i] == w[i]) ++i;
-    return int(i) + 1;
-}
-
 std::optional<std::string> CopyWithoutTerminator(std::string_view copy, std::string_view word) {
-    if (copy.empty() || base::Len(copy) - 1 < base::Len(word)) return std::nullopt;
-    if (std::string_view(" ,.?!").find(copy.back()) == std::string_view::npos) return std::nullopt;
-    return std::string(copy.substr(0, copy.size() - 1));
+    if (copy.empty() || base::Len(copy) - 1 < base::Len(word) || !dictation::EndsWithTerminator(copy))
+        return std::nullopt;
+    return std::string(dictation::DropLastCharacter(copy));
 }
 
 AnswerCheck CheckAnswer(std::string_view typed, std::string_view sentenceForm, std::string_view headword) {
     AnswerCheck check;
-    const std::string t = base::LCase(typed);
     const int typedLength = base::Len(typed), formLength = base::Len(sentenceForm);
-    check.solved = t == base::LCase(headword) || t == base::LCase(sentenceForm);
-    if (!check.solved && typedLength >= formLength) check.firstWrong = FirstDifference(typed, headword);
-    if (typedLength > formLength) check.cutTo = formLength;
+    check.solved = dictation::SameWord(typed, headword) || dictation::SameWord(typed, sentenceForm);
+    // A text on the way to a dictionary form longer than the sentence's word is neither
+    // wrong nor too long yet.
+    const bool towardHeadword = dictation::BeginsWord(typed, headword);
+    if (!check.solved && typedLength >= formLength && !towardHeadword)
+        check.firstWrong = dictation::FirstWrongPosition(typed, headword);
+    if (typedLength > formLength && !towardHeadword) check.cutTo = formLength;
     return check;
 }
 

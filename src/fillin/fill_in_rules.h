@@ -9,21 +9,20 @@ namespace fillin {
 inline constexpr int kDictionaryWordPointer = 99;  // the custom pointer of a dictionary word
 inline constexpr std::string_view kEnterNextLesson = "进入下一课", kBackToFirstWord = "返回首词";
 
-// The answer `typed` for the word the sentence shows as `sentenceForm`, headword `headword`;
-// case is ignored. Positions count UTF-16 units from 1.
+// The answer `typed` for the word the sentence shows as `sentenceForm`, headword `headword`,
+// compared as the dictations compare answers (folded, case ignored). Positions count
+// UTF-16 units from 1.
 struct AnswerCheck {
     bool solved = false;            // the sentence's form or the headword
-    std::optional<int> firstWrong;  // at full length and not solved: where it departs from the headword
-    std::optional<int> cutTo;       // longer than the sentence's form: its length
+    std::optional<int> firstWrong;  // at full length, not solved and not the headword's beginning:
+                                    // where it departs from the headword
+    std::optional<int> cutTo;       // longer than the sentence's form and not the headword's beginning: its length
 };
 AnswerCheck CheckAnswer(std::string_view typed, std::string_view sentenceForm, std::string_view headword);
 
-// The first position (from 1) at which `text` departs from `word`, case ignored; a position
-// past the word's end departs; Len(text) + 1 when none does.
-int FirstDifference(std::string_view text, std::string_view word);
-
 // Word-in-sentence study's copy: the copy without its last character when that is a
-// terminator (" ", ",", ".", "?", "!") and the copy is longer than the word; else nothing.
+// terminator (" ", ",", ".", "?", "!", or their full-width forms) and the copy is longer
+// than the word; else nothing.
 std::optional<std::string> CopyWithoutTerminator(std::string_view copy, std::string_view word);
 
 // The text of the result banner for a word completed by `fillSource`: with a next key word,

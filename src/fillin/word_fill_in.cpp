@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
+#include "dictation/typing_rules.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"
@@ -105,7 +106,13 @@ void FillIn::GoOnToNextWord() {
 void FillIn::CurrentWordWriteText_KeyPress(int& keyAscii) {
     m.NoteReadSen = false;
     FillSource = FillByTyping;
-    if (keyAscii != ' ' || !m.CurrentWordRightTip().Visible()) return;
+    const bool space = dictation::FoldTypedKey(keyAscii) == ' ';
+    // A space never begins an answer: one typed after the Space that went on is dropped.
+    if (space && m.CurrentWordWriteText.Text().empty()) {
+        keyAscii = 0;
+        return;
+    }
+    if (!space || !m.CurrentWordRightTip().Visible()) return;
     keyAscii = 0;
     GoOnToNextWord();
     m.CurrentWordWriteText.SetText("");

@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
+#include "dictation/typing_rules.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
@@ -117,7 +118,7 @@ void FillIn::RecordCopyText_Change() {
         box.SetText(*cut);  // the nested check lays the shortened copy out
         text = *cut;
         box.SetSelStart(base::Len(text));
-        const int wrong = FirstDifference(text, word);
+        const int wrong = dictation::FirstWrongPosition(text, word);
         box.SetSelStart(wrong - 1);
         box.SetSelLength(base::Len(text) - wrong + 1);
         m.dictation.wnt = wrong - 1;
@@ -129,7 +130,7 @@ void FillIn::RecordCopyText_Change() {
     box.SetWidth(std::max(kCopyMinWidth * r, m.BackInputMeasureLabel().Width()));
     m.RecordCopyLine().SetWidth(box.Width());
     m.RecordCopyEndIcon().SetLeft(box.Left() + box.Width() - 15);
-    if (base::LCase(text) == base::LCase(word)) {
+    if (dictation::SameWord(text, word)) {
         ui::Label& banner = m.RecordWordRightText();
         banner.SetCaption(m.WordCountLabel.Caption() != "0"
                               ? "拼写正确，请按空格继续，或按删除键重写"
@@ -142,7 +143,13 @@ void FillIn::RecordCopyText_Change() {
 }
 
 void FillIn::RecordCopyText_KeyPress(int& keyAscii) {
-    if (keyAscii == ' ' && m.RecordWordRightTip().Visible()) {
+    const bool space = dictation::FoldTypedKey(keyAscii) == ' ';
+    // A space never begins a copy: one typed after the Space that went on is dropped.
+    if (space && m.RecordCopyText().Text().empty()) {
+        keyAscii = 0;
+        return;
+    }
+    if (space && m.RecordWordRightTip().Visible()) {
         keyAscii = 0;
         if (m.Command1.Enabled()) NextKeyWord();
         else if (m.Command6.Enabled()) LastWordNext();

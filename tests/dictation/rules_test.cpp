@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "dictation/results_rules.h"
 #include "dictation/typing_rules.h"
 #include "dictation/verdict_rules.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
+#include "ui/types.h"
 
 namespace dictation {
 namespace {
@@ -22,6 +24,49 @@ TEST(TypingRules, EveryTerminatorEndsAWordAndNothingElseDoes) {
     EXPECT_EQ(DropLastCharacter("go!"), "go");
     EXPECT_EQ(DropLastCharacter("中文"), "中");
     EXPECT_EQ(DropLastCharacter(""), "");
+}
+
+TEST(TypingRules, FullWidthFormsAndCurlyQuotesFoldToAsciiUnitForUnit) {
+    const struct {
+        const char *typed, *folded;
+    } cases[] = {
+        {"ｗｅｎｔ", "went"},
+        {"ＨＩ！", "HI!"},
+        {"went，", "went,"},
+        {"went　", "went "},       // the ideographic space
+        {"don’t", "don't"},       // right single quotation mark
+        {"‘go’ “go”", "'go' \"go\""},
+        {"！～", "!~"},            // both ends of the full-width block
+        {"｟中文。", "｟中文。"},  // past its end, and other characters, stay
+        {"𝐚b", "𝐚b"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(FoldTyped(c.typed), c.folded);
+        EXPECT_EQ(base::Len(FoldTyped(c.typed)), base::Len(c.typed)) << "a position stays a position";
+    }
+    EXPECT_EQ(FoldTypedKey(0x3000), ' ');
+    EXPECT_EQ(FoldTypedKey(0xFF0C), ',');
+    EXPECT_EQ(FoldTypedKey('a'), 'a');
+    EXPECT_EQ(FoldTypedKey(ui::key::Back), ui::key::Back);
+}
+
+TEST(TypingRules, EveryCheckComparesTheFoldedAnswer) {
+    for (const char* typed : {"went，", "went　", "went．", "went？", "went！"}) EXPECT_TRUE(EndsWithTerminator(typed)) << typed;
+    EXPECT_FALSE(EndsWithTerminator("went；"));
+    EXPECT_TRUE(SameWord("ｗｅｎｔ", "went"));
+    EXPECT_TRUE(SameWord("ＷＥＮＴ", "went"));
+    EXPECT_TRUE(SameWord("don’t", "don't"));
+    EXPECT_TRUE(SameWord("don't", "don’t")) << "a lesson's curly apostrophe too";
+    EXPECT_EQ(FirstWrongPosition("ｗｅｎｘ", "went"), 4);
+    EXPECT_EQ(FirstWrongPosition("don’x", "don't"), 5);
+    EXPECT_TRUE(BeginsWord("ｍｏｕ", "mouse"));
+    EXPECT_TRUE(BeginsWord("MOUSE", "mouse"));
+    EXPECT_TRUE(BeginsWord("", "mouse"));
+    EXPECT_FALSE(BeginsWord("mousex", "mouse"));
+    EXPECT_FALSE(BeginsWord("mice", "mouse"));
+    EXPECT_FALSE(BeginsWord("m", ""));
 }
 
 TEST(TypingRules, ATerminatorChecksOnceTheTextIsAsLongAsEitherForm) {

@@ -3,6 +3,7 @@
 // with the lesson file and the results file it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/content.h"
@@ -152,6 +153,31 @@ TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
     EXPECT_EQ(w.Sounds(), (std::vector<std::string>{"type.wav", "type.wav", "type.wav", "WordRight.wav", "SenDone.wav"}));
     w.Press(key::Space);
     EXPECT_EQ(m.f, 2);
+}
+
+TEST(WordDictationDictionaryForm, LongerThanTheSentencesWordItPassesAtFullMarks) {
+    const struct {
+        const char *record, *typed;
+        int words;
+    } cases[] = {
+        {"^mice$mouse$$$$$^.^#老鼠。#0.2#1###", "mouse.", 1},
+        {"^He$he$$$$$^ ^has$have$$$$$^.^#他有。#0.2#1###", "he have ", 2},
+        {"^Mice$mouse$$$$$^!^#老鼠！#0.2#1###", "MOUSE!", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DictationWindow w({c.record, kOneBlank});
+        w.TestMode(100);
+        w.ForgetSounds();
+        w.Type(c.typed);
+        EXPECT_EQ(w.m.WrongCountLabel.Caption(), "0");
+        EXPECT_EQ(w.Score(), "100");
+        const std::vector<std::string> sounds = w.Sounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "wrong.wav"), 0);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "WordRight.wav"), c.words);
+        EXPECT_TRUE(w.m.WriteSenDoneTip().Visible());
+        EXPECT_EQ(w.m.presenter.S4, "1") << "the sentence passed";
+    }
 }
 
 TEST(WordDictationWithoutBlanks, IsCompleteAtOnceAndSilentInAnotherMode) {

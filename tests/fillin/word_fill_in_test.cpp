@@ -27,8 +27,12 @@ TEST(AnswerCheck, BothFormsCaseWrongLettersAndTooLong) {
         {"wen", "went", "go", false, {}, {}},          // not yet at full length
         {"wenx", "went", "go", false, 1, {}},         // departs from the headword at once
         {"aplle", "apple", "apple", false, 3, {}},
-        {"mous", "mice", "mouse", false, 5, {}},      // all four letters are the headword's
-        {"mouse", "mice", "mouse", true, {}, 4},      // right for an instant, then cut
+        {"mous", "mice", "mouse", false, {}, {}},     // on the way to the longer headword
+        {"mouse", "mice", "mouse", true, {}, {}},     // the headword, though longer than the form
+        {"ｍｏｕｓｅ", "mice", "mouse", true, {}, {}},
+        {"mousex", "mice", "mouse", false, 6, 4},     // past the headword: wrong, cut to the form
+        {"ｗｅｎｔ", "went", "go", true, {}, {}},      // full-width letters
+        {"ｗｅｎｘ", "went", "go", false, 1, {}},
         {"wentxyz", "went", "go", false, 1, 4},       // a paste: cut to the word's length at once
         {"", "went", "go", false, {}, {}},
     };
@@ -102,8 +106,10 @@ TEST_F(WordFillIn, SpaceOnASolvedWordGoesToTheNextKeyWordAndEmptiesTheBox) {
     EXPECT_EQ(w.Word(), 1);
     EXPECT_EQ(Box().Text(), "");
     EXPECT_FALSE(m.CurrentWordRightTip().Visible());
-    Type(" ");  // no banner: the space is typed
-    EXPECT_EQ(Box().Text(), " ");
+    Type(" ");  // no banner, and a space never begins an answer: dropped
+    EXPECT_EQ(Box().Text(), "");
+    Type("tom");
+    EXPECT_TRUE(m.CurrentWordRightTip().Visible());
 }
 
 TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {

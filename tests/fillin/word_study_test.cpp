@@ -6,6 +6,7 @@
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
 #include "dictation/dictation.h"
+#include "dictation/typing_rules.h"
 #include "dictionary/dictionary.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in_rules.h"
@@ -22,9 +23,9 @@ TEST(CopyTerminator, OnlyALongEnoughCopyLosesItsTerminator) {
     EXPECT_EQ(CopyWithoutTerminator("word!", "word"), "word");
     EXPECT_EQ(CopyWithoutTerminator("wo ", "word"), std::nullopt);  // too short: not judged
     EXPECT_EQ(CopyWithoutTerminator("words", "word"), std::nullopt);
-    EXPECT_EQ(FirstDifference("wors", "word"), 4);
-    EXPECT_EQ(FirstDifference("words", "word"), 5);
-    EXPECT_EQ(FirstDifference("Word", "word"), 5);
+    EXPECT_EQ(dictation::FirstWrongPosition("wors", "word"), 4);
+    EXPECT_EQ(dictation::FirstWrongPosition("words", "word"), 5);
+    EXPECT_EQ(dictation::FirstWrongPosition("Word", "word"), 5);
 }
 
 class WordStudy : public ::testing::Test {
