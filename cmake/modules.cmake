@@ -330,3 +330,16 @@ function(tavrilo_script_checks)
     set_tests_properties(PhoneticFontTable PROPERTIES LABELS scripts TIMEOUT 120)
   endif()
 endfunction()
+
+# Random clicks and keys on the real window under Xvfb and openbox print no handler
+# failure; the short run here, the long ones by hand (tests/random_input/random_input.py).
+function(tavrilo_random_input_test)
+  find_package(Python3 COMPONENTS Interpreter)
+  if(NOT Python3_Interpreter_FOUND OR NOT TARGET tavrilo OR NOT TARGET tavrilo_make_demo)
+    return()
+  endif()
+  add_test(NAME RandomInputOnTheRealWindow
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/random_input.py
+            --program $<TARGET_FILE:tavrilo> --demo ${CMAKE_BINARY_DIR}/demo --seconds 40 --seed 7)
+  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 400)
+endfunction()

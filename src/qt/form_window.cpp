@@ -644,7 +644,8 @@ void FormWindow::Mouse(MouseKind kind, QMouseEvent* e, QWidget* source, ui::Cont
                 captured_ = target;
                 capturedOnForm_ = target == nullptr;
                 suppressClick_ = false;
-                if (target && target->CanFocus() && target->IsShown()) {
+                // A form the program hid meanwhile takes no focus: its window only lags behind.
+                if (target && target->CanFocus() && target->IsShown() && form_->Visible()) {
                     if (form_->ActiveControl() != target) form_->SetFocusTo(*target);
                     if (!alive()) return;
                 }
@@ -743,6 +744,9 @@ void FormWindow::WidgetFocused(QWidget* w) {
     ui::Control* c = ControlOfWidget(w);
     if (!c || c == form_->ActiveControl() || !c->CanFocus()) return;
     if (!c->IsShown() || !c->IsEffectivelyEnabled()) return;
+    // Qt moves its focus on inside a window the program has just hidden (or not yet
+    // shown): the form is not shown, so its focus stays where it was.
+    if (!form_->Visible()) return;
     Guarded([&] { form_->SetFocusTo(*c); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -361,6 +362,33 @@ TEST_F(FrontEndTest, ModelChangesReachTheWindow) {
     extra.reset();
     EXPECT_EQ(env->Front().WindowOf(*gone), nullptr);
     Settle(10);
+}
+
+TEST_F(FrontEndTest, AFormTheProgramHidKeepsItsFocusWhateverItsWindowStillReports) {
+    // Its window lags behind the program: Qt may still move the focus inside it, or deliver
+    // a click queued before the program hid it. Neither focuses the hidden form's control.
+    qt::FormWindow& w = Window(*form);
+    ASSERT_TRUE(SettleUntil([&] { return Exposed(*form); }));
+    form->BookTree.SetFocus();
+    QWidget* box = w.WidgetOf(form->WriteText);
+    ASSERT_NE(box, nullptr);
+    form->Hide();
+    ::testing::internal::CaptureStderr();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(box, &focusIn);
+    const QPointF inside(box->width() / 2.0, box->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, inside, box->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    press.setTimestamp(1u << 30);
+    QApplication::sendEvent(box, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, inside, box->mapToGlobal(inside), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    release.setTimestamp((1u << 30) + 1);
+    QApplication::sendEvent(box, &release);
+    const std::string failures = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failures.find("an event handler failed"), std::string::npos) << failures;
+    EXPECT_EQ(form->ActiveControl(), &form->BookTree);
+    form->Show();
 }
 
 TEST_F(FrontEndTest, TimersRunOnTheSteadyClockAndDoEventsPaints) {

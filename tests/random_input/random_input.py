@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Random clicks and keys on the real window, and no event handler may fail.
+
+Starts its own X server (Xvfb, on a display it finds free) with the openbox window
+manager, runs the program on a copy of the demo folder and drives it with xdotool for
+the given time: clicks of both buttons anywhere in the program's shown windows, keys,
+function keys and typed text (full-width forms too), from a seeded random sequence. The program's error output is read
+throughout; every "an event handler failed" line is a failure, and so is a crash. When a
+click ends the program (its exit command), it is started again on the same folder.
+
+  random_input.py --program build/tavrilo --demo build/demo --seconds 600 --seed 1
+
+Prints the actions taken, the restarts and every failure; exits 1 on any failure.
+"""
+import argparse
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+FAILURE_MARK = "an event handler failed"
+KEYS = (["space", "Return", "BackSpace", "Escape", "Tab", "Left", "Right", "Up", "Down", "Prior", "Next",
+         "Home", "End", "Delete"] + ["F%d" % i for i in range(1, 13)])
+CHORDS = ["ctrl+Left", "ctrl+Right", "shift+Tab", "ctrl+c", "ctrl+v", "shift+F2"]
+WORDS = ["I", "went", "go", "to", "school", "hello", "ｗｅｎｔ", "don’t", "mice", "x", "　", "，", "123"]
+
+
+def run(cmd, env, timeout=10):
+    try:
+        return subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                              timeout=timeout, text=True).stdout
+    except subprocess.TimeoutExpired:
+        return ""
+
+
+def wait_until(condition, seconds, step=0.1):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(step)
+    return condition()
+
+
+class Screen:
+    """Xvfb with openbox on a display of its own."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                      "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+                                     pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as r:
+            while not number.endswith(b"\n"):
+                chunk = r.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            raise RuntimeError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                   run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env), 30)
+
+    def close(self):
+        for p in (self.wm, self.xvfb):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+
+
+class Program:
+    """The program on its folder; its error output goes to a file read as it grows."""
+
+    def __init__(self, binary, folder, env, log_path):
+        self.binary, self.folder, self.env, self.log_path = binary, folder, env, log_path
+        self.proc = None
+        self.read = 0
+
+    def start(self):
+        log = open(self.log_path, "ab")
+        self.proc = subprocess.Popen([self.binary, "--program-folder", self.folder], env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=log)
+        log.close()
+
+    def windows(self):
+        out = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid), "--name", "."], self.env)
+        return [w for w in out.split() if w.isdigit()]
+
+    def new_lines(self):
+        with open(self.log_path, "rb") as f:
+            f.seek(self.read)
+            data = f.read()
+        cut = data.rfind(b"\n") + 1
+        self.read += cut
+        return data[:cut].decode("utf-8", "replace").splitlines()
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(15)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+def geometry(window, env):
+    """The window's place and size on the screen, or None."""
+    values = {}
+    for line in run(["xdotool", "getwindowgeometry", "--shell", window], env).splitlines():
+        key, _, value = line.partition("=")
+        if value.isdigit():
+            values[key] = int(value)
+    if all(k in values for k in ("X", "Y", "WIDTH", "HEIGHT")) and values["WIDTH"] > 1 and values["HEIGHT"] > 1:
+        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+    return None
+
+
+def act(rng, places, env):
+    """One random action on one of the program's windows; returns its description."""
+    kind = rng.random()
+    if kind < 0.5 and places:
+        x0, y0, w, h = rng.choice(places)
+        x, y = x0 + rng.randrange(w), y0 + rng.randrange(h)
+        button = 3 if rng.random() < 0.15 else 1
+        clicks = 2 if rng.random() < 0.05 else 1
+        run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), str(button)], env)
+        return "click %d at %d,%d%s" % (button, x, y, " twice" if clicks == 2 else "")
+    if kind < 0.8:
+        key = rng.choice(KEYS if rng.random() < 0.9 else CHORDS)
+        run(["xdotool", "key", key], env)
+        return "key " + key
+    text = rng.choice(WORDS) + rng.choice(["", " ", ".", "，"])
+    run(["xdotool", "type", "--delay", "5", text], env)
+    return "type " + repr(text)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--demo", required=True)
+    parser.add_argument("--seconds", type=float, default=60)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--screenshot", help="a PNG of the screen at the end")
+    parser.add_argument("--keep", action="store_true", help="keep the work folder")
+    args = parser.parse_args()
+
+    work = tempfile.mkdtemp(prefix="tavrilo-random-")
+    folder = os.path.join(work, "demo")
+    shutil.copytree(args.demo, folder)
+    # The program opens web pages and folders with xdg-open: here it opens nothing.
+    bin_dir = os.path.join(work, "bin")
+    os.mkdir(bin_dir)
+    opener = os.path.join(bin_dir, "xdg-open")
+    with open(opener, "w") as f:
+        f.write("#!/bin/sh\nexit 0\n")
+    os.chmod(opener, 0o755)
+
+    screen = Screen(1280, 800)
+    env = dict(screen.env, PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""),
+               HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"))
+    program = Program(os.path.abspath(args.program), folder, env, os.path.join(work, "stderr.txt"))
+    rng = random.Random(args.seed)
+    failures, restarts, actions, places = [], 0, 0, []
+    try:
+        program.start()
+        # A loaded machine may take long to start it the first time.
+        if not wait_until(lambda: program.windows() or program.proc.poll() is not None, 180, 0.5):
+            failures.append("the main window never showed")
+        end = time.monotonic() + args.seconds
+        while not failures and time.monotonic() < end:
+            if program.proc.poll() is not None:
+                code = program.proc.returncode
+                if code != 0:
+                    failures.append("the program ended with %d after %d actions" % (code, actions))
+                    break
+                restarts += 1
+                print("the program was closed after %d actions: started again" % actions, flush=True)
+                program.start()
+                wait_until(lambda: program.windows() or program.proc.poll() is not None, 180, 0.5)
+                continue
+            if actions % 10 == 0:
+                # The clicks go to the program's windows (the desktop would open the window
+                # manager's menu); which are shown changes as the program goes.
+                shown = program.windows()
+                places = [g for g in (geometry(wid, env) for wid in shown) if g]
+                if actions % 50 == 0 and shown:
+                    # A window the clicks minimised or sent behind comes back to the front.
+                    run(["xdotool", "windowactivate", rng.choice(shown)], env)
+            what = act(rng, places, env)
+            actions += 1
+            for line in program.new_lines():
+                if FAILURE_MARK in line:
+                    failures.append("after %s: %s" % (what, line))
+                    print("FAILURE after %s: %s" % (what, line), flush=True)
+        if args.screenshot:
+            run(["import", "-window", "root", args.screenshot], env, 30)
+    finally:
+        program.stop()
+        for line in program.new_lines():
+            if FAILURE_MARK in line:
+                failures.append(line)
+        screen.close()
+        if not args.keep:
+            shutil.rmtree(work, ignore_errors=True)
+    print("seed %d: %d actions in %.0f s, %d restarts, %d failures" %
+          (args.seed, actions, args.seconds, restarts, len(failures)), flush=True)
+    for f in failures:
+        print("  " + f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
