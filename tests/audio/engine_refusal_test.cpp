@@ -9,11 +9,36 @@
 #include "platform/headless/headless_media_player.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
+#include "ui/headless/driver.h"
 
 namespace audio {
 namespace {
 
 using testing_support::StudyWindow;
+
+// The window after start-up on the default engine, on a lesson of three sentences, with the
+// media players made or not.
+struct EngineWindow {
+    explicit EngineWindow(bool playersMade) : m(fx.Form()) {
+        fx.platform.handles.media->playersUnavailable = !playersMade;
+        fx.WriteSettings({{33, "2"}});
+        const std::string course = StudyWindow::kCourse;
+        fx.WriteDocument("\\Book\\" + course + "\\1.dat", testing_support::LessonText(3));
+        const std::string sound = "\\Sound\\" + course + "\\1.mp3";
+        fx.WriteBytes(sound, "fake");
+        fx.platform.handles.media->SetLength(fx.Path(sound).string(), 60);
+        m.Load();
+        m.Show();
+        d.Advance(StudyWindow::kStartUpTimersMs);
+    }
+    bool Playing() const {
+        const platform::MediaPlayer* p = m.audio.LessonMediaPlayer();
+        return p && p->GetPlayState() == platform::PlayState::Playing;
+    }
+    testing_support::ProgramFixture fx;
+    app::MainForm& m;
+    ui::Driver d{fx.env};
+};
 
 std::string SavedEngine(const testing_support::ProgramFixture& fx) {
     const std::string text = fx.ReadDocument("\\SETTING\\SetFile.dat").value_or("");
@@ -27,7 +52,7 @@ TEST(EngineRefusal, TheBackupEngineStaysWhenThePlayersCannotBeMade) {
     } cases[] = {{"players never made", true}, {"players failing later", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        StudyWindow w(3, {}, [&](platform::headless::HeadlessSet& s) { s.handles.media->playersUnavailable = c.neverMade; });
+        EngineWindow w(!c.neverMade);
         app::MainForm& m = w.m;
         auto choose = [&](ui::OptionButton& engine) {
             m.EnginePicture.SetVisible(true);

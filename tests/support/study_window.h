@@ -44,13 +44,10 @@ public:
     static constexpr int kStartUpTimersMs = 600;
     static constexpr long kEnglishCover = ui::RGB(200, 200, 200), kChineseCover = ui::RGB(210, 210, 210);
 
-    // `desktop` sets the headless screen (size, taskbar, DPI) and `services` the platform's
-    // stand-ins before start-up reads them.
-    explicit StudyWindow(int sentences = 5, const std::function<void(ui::HeadlessServices&)>& desktop = {},
-                         const std::function<void(platform::headless::HeadlessSet&)>& services = {})
+    // `desktop` sets the headless screen (size, taskbar, DPI) before start-up reads it.
+    explicit StudyWindow(int sentences = 5, const std::function<void(ui::HeadlessServices&)>& desktop = {})
         : m(fx.Form()) {
         if (desktop) desktop(fx.env.services);
-        if (services) services(fx.platform);
         // The colours, and word-in-sentence study's timers at their designed 2 s, as saved
         // settings: start-up puts them in force.
         fx.WriteSettings({{87, std::to_string(kPage)},
