@@ -14,7 +14,7 @@ packages=(
   portaudio19-dev
   xvfb xauth x11-utils xdotool libxcb1-dev openbox
   fonts-noto-cjk fonts-dejavu-core
-  lame sox ffmpeg
+  lame sox ffmpeg socat
   python3 python3-fonttools ccache
   stress-ng
   clang libclang-rt-14-dev

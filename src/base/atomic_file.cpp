@@ -55,6 +55,17 @@ int CreateTemp(const fs::path& folder, const fs::path& name, std::string& temp) 
     return -1;
 }
 
+// Moves `from` to `to` only while nothing stands at `to`, in one step, so a file that
+// appears there at any moment is kept. File systems without the no-replace rename get a
+// hard link, which fails just the same on an existing name, then the old name removed.
+bool MoveIntoPlaceKeeping(const std::string& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 const ScopedWriteFault* g_fault = nullptr;
 
 const ScopedWriteFault* FaultAt(ScopedWriteFault::Step step) {
@@ -125,14 +136,16 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
     return true;
 }
 
-bool AtomicFileWriter::Commit() {
+bool AtomicFileWriter::Commit(Existing existing) {
     if (fd_ < 0) return false;
     if (::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0) {
         Fail("cannot write");
         return false;
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        Fail("cannot replace");
+    const bool moved = existing == Existing::Replace ? ::rename(temporary_.c_str(), target_.c_str()) == 0
+                                                     : MoveIntoPlaceKeeping(temporary_, target_);
+    if (!moved) {
+        Fail(existing == Existing::Replace ? "cannot replace" : "cannot create");
         return false;
     }
     temporary_.clear();  // it is the target now

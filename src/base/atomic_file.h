@@ -25,9 +25,16 @@ public:
     // Appends bytes. False when they could not all be written; the writer is then
     // abandoned and every later call fails.
     bool Write(std::string_view bytes);
+    // What Commit does with a file that stands at the target.
+    enum class Existing { Replace, Keep };
     // Flushes, closes and renames the temporary file over the target. False on any
-    // failure, the old target then unchanged.
-    bool Commit();
+    // failure, the old target then unchanged. With Existing::Keep a file that stands at
+    // the target (even one that came while this one was written) is never replaced: the
+    // commit then fails with EEXIST and the new bytes are dropped.
+    bool Commit(Existing existing = Existing::Replace);
+    // Where the bytes written so far lie until Commit or Abandon; empty after them. What
+    // was written can be read back there before it is committed.
+    const std::string& TemporaryPath() const { return temporary_; }
     // Drops what was written; the target is untouched.
     void Abandon();
 

@@ -112,8 +112,10 @@ void DownLoadForm::Attempt(int mirror) {
     const bool ok = Transfer(request, mirror);
     if (generation == generation_) {
         Hide();
-        if (ok) {
-            wroteFile_ = true;
+        // A recording that came some other way during the transfer (the learner copied it in)
+        // was kept; the check looks at it as at a download, but never deletes it.
+        if (ok || std::filesystem::exists(request.destination, ec)) {
+            wroteFile_ = ok;
             (mirror == 1 ? Timer2 : Timer3).SetEnabled(true);
         } else if (mirror == 1) {
             SecDownLoad();
@@ -134,10 +136,14 @@ bool DownLoadForm::Transfer(const DownloadRequest& request, int mirror) {
     std::error_code ec;
     std::filesystem::create_directories(request.destination.parent_path(), ec);
     const std::uint64_t generation = generation_;
-    const auto result = m_oFileDownload->Download(address, request.destination, [&](const platform::DownloadProgress& p) {
-        m_oFileDownload_OnProgress(p);
-        return generation == generation_;
-    });
+    const auto result = m_oFileDownload->Download(
+        address, request.destination,
+        [&](const platform::DownloadProgress& p) {
+            m_oFileDownload_OnProgress(p);
+            return generation == generation_;
+        },
+        // An error page or a cut-off body never stands where the player looks for the recording.
+        [](const std::filesystem::path& received) { return IsUsableRecording(received); });
     return result.ok;
 }
 

@@ -1,10 +1,12 @@
 // The downloader window: fetches a missing lesson recording from the first mirror, then
-// from the second, shows the first attempt's progress and checks each file before the
-// lesson player may open it. Borderless, not scaled to the screen.
+// from the second, shows the first attempt's progress and checks each file before it is
+// put at the recording's path, and again before the lesson player opens it. Borderless,
+// not scaled to the screen.
 //
 // Each request is fixed when it is made (course, lesson, identifier, destination), so an
 // attempt never stores another lesson's recording; it never starts over a file that is
-// there, and it deletes only a file it wrote itself. A new request aborts the running
+// there, never replaces one that appears during the transfer, and it deletes only a file
+// it wrote itself. A new request aborts the running
 // transfer and is followed instead.
 #pragma once
 

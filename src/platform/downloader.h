@@ -20,6 +20,10 @@ struct DownloadProgress {
 // The caller may let its window system process events here (and call Abort from them).
 using DownloadProgressFn = std::function<bool(const DownloadProgress&)>;
 
+// Looks at the whole body, still at its temporary name beside the destination (`received`),
+// before it may stand at the destination; false refuses it and nothing is left behind.
+using DownloadCheckFn = std::function<bool(const std::filesystem::path& received)>;
+
 struct DownloadResult {
     bool ok = false;
     int httpStatus = 0;  // 0 when no answer came
@@ -31,11 +35,17 @@ public:
     virtual ~Downloader() = default;
 
     // Returns when the transfer has ended. The data goes to a temporary file beside
-    // `destination`, which replaces the destination only on success; a failure leaves
-    // no file at the destination (an older file there is left alone). Refused (ok false)
-    // while another download of this object runs.
+    // `destination`, which is moved there only when the whole body came and `check` (when
+    // given) accepted it. A download never replaces a file: one that stands at the
+    // destination when the transfer ends, also one that appeared meanwhile, is kept and
+    // the download fails. A failure leaves no file of its own. Refused (ok false) while
+    // another download of this object runs.
     virtual DownloadResult Download(const std::string& url, const std::filesystem::path& destination,
-                                    const DownloadProgressFn& progress) = 0;
+                                    const DownloadProgressFn& progress, const DownloadCheckFn& check) = 0;
+    DownloadResult Download(const std::string& url, const std::filesystem::path& destination,
+                            const DownloadProgressFn& progress) {
+        return Download(url, destination, progress, nullptr);
+    }
     // Ends the running transfer, if any (it then fails); never fails itself.
     virtual void Abort() = 0;
     virtual bool Busy() const = 0;

@@ -94,15 +94,15 @@ TEST_F(RealDownload, TheFirstMirrorRefusesTheSecondDeliversAndTheRecordingPlays)
     EXPECT_TRUE(Plays(fx.Path(Sound(1))));
 }
 
-TEST_F(RealDownload, ASmallPageFromTheFirstMirrorIsReplacedByTheSecondsRecording) {
+TEST_F(RealDownload, ASmallPageFromTheFirstMirrorGivesWayToTheSecondsRecording) {
     LocalHttpServer server("unused");
     server.AddRoute("/small/yyky900/1.mp3", "<html>busy</html>");
     server.AddRoute("/yyky900/1.mp3", recording);
     Mirrors(server.Url("/small/"), server.Url("/"));
     fx.OpenNode(course + 1);
-    fx.env.Advance(300);
-    EXPECT_EQ(fx.ReadBytes(Sound(1)), "<html>busy</html>");
-    fx.env.Advance(1000);  // the page fails the check: deleted, the second mirror fetched
+    fx.env.Advance(300);  // the page fails the check before it stands: the second mirror at once
+    EXPECT_EQ(fx.ReadBytes(Sound(1)), recording);
+    fx.env.Advance(1000);
     EXPECT_EQ(fx.ReadBytes(Sound(1)), recording);
     fx.env.Advance(1000);
     EXPECT_EQ(FailureBoxes(), 0);
@@ -129,6 +129,48 @@ TEST_F(RealDownload, ASlowTransferCutShortByAnotherLessonLeavesNoFile) {
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(fx.Path(Sound(2)).parent_path())) files += e.is_regular_file();
     EXPECT_EQ(files, 1);
+    EXPECT_EQ(FailureBoxes(), 0);
+}
+
+// What lies in the course's sound folder.
+int FilesIn(const std::filesystem::path& folder) {
+    int files = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) files += e.is_regular_file();
+    return files;
+}
+
+TEST_F(RealDownload, AnErrorPageFromBothMirrorsNeverStandsEvenWhenTheProgramClosesAtOnce) {
+    LocalHttpServer server("unused");
+    const std::string page = "<html>" + std::string(60'000, ' ') + "</html>";  // large, answered 200
+    server.AddRoute("/a/yyky900/1.mp3", page);
+    server.AddRoute("/b/yyky900/1.mp3", page);
+    Mirrors(server.Url("/a/"), server.Url("/b/"));
+    fx.OpenNode(course + 1);
+    fx.env.Advance(300);
+    EXPECT_FALSE(fx.ReadBytes(Sound(1)));
+    EXPECT_EQ(FailureBoxes(), 1);
+    m->ExitCommand_Click();  // in the second the old check waited
+    EXPECT_EQ(FilesIn(fx.Path(Sound(1)).parent_path()), 0) << "no page, no part of one";
+}
+
+TEST_F(RealDownload, ARecordingThatAppearsDuringASlowTransferIsKept) {
+    LocalHttpServer server("unused");
+    server.AddRoute("/yyky900/1.mp3", recording, true);  // about a second and more
+    Mirrors(server.Url("/"), server.Url("/none/"));
+    const std::string mine = recording + "mine";
+    fx.OpenNode(course + 1);
+    bool copied = false;
+    fx.env.Loop().PostAt(fx.env.Loop().NowMs() + 300, [&] {
+        copied = true;
+        fx.WriteBytes(Sound(1), mine);  // the learner copies the offline pack in
+    });
+    fx.env.Advance(300);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(fx.ReadBytes(Sound(1)), mine);
+    fx.env.Advance(2000);
+    EXPECT_EQ(fx.ReadBytes(Sound(1)), mine);
+    EXPECT_EQ(FilesIn(fx.Path(Sound(1)).parent_path()), 1);
     EXPECT_EQ(FailureBoxes(), 0);
 }
 

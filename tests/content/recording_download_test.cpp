@@ -169,6 +169,49 @@ TEST_F(DownloadFixture, AnExistingRecordingIsNeverReplaced) {
     EXPECT_EQ(fx.ReadBytes(Sound(1)), "mine");
 }
 
+// Files in the course's sound folder: only a checked recording ever stands there.
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+TEST_F(DownloadFixture, AnErrorPageNeverStandsAtTheRecordingsPathEvenWhenTheProgramClosesAtOnce) {
+    const std::string page = "<html>" + std::string(60'000, ' ') + "</html>";  // large enough, but no MP3
+    Answer(Url(1, 1), page, 6);
+    Answer(Url(2, 1), page, 6);
+    const auto folder = fx.Path(Sound(1)).parent_path();
+    Open(1);
+    fx.env.Advance(300);
+    EXPECT_EQ(Requested(), (std::vector<std::string>{Url(1, 1), Url(2, 1)}));
+    EXPECT_FALSE(fx.ReadBytes(Sound(1))) << "the page was refused before it could stand";
+    EXPECT_EQ(Boxes(kFailed), 1) << "both mirrors failed: told at once";
+    m->ExitCommand_Click();  // within the second the old check waited
+    EXPECT_TRUE(FilesIn(folder).empty());
+}
+
+TEST_F(DownloadFixture, ARecordingCopiedInDuringTheTransferIsKeptAndOpened) {
+    Answer(Url(1, 1), Mp3(90'000), 30);
+    const std::string mine = Mp3(70'000) + "mine";
+    bool copied = false;
+    Open(1);
+    // At the transfer's first progress report the learner copies the offline pack in.
+    fx.env.Loop().PostAt(fx.env.Loop().NowMs() + 300, [&] {
+        copied = true;
+        fx.WriteBytes(Sound(1), mine);
+    });
+    fx.env.Advance(300);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(fx.ReadBytes(Sound(1)), mine);
+    const int before = Opens(1);
+    fx.env.Advance(2000);
+    EXPECT_EQ(fx.ReadBytes(Sound(1)), mine);
+    EXPECT_EQ(Opens(1), before + 1) << "the kept recording is opened as a download would be";
+    EXPECT_EQ(FilesIn(fx.Path(Sound(1)).parent_path()), std::vector<std::string>{"1.mp3"});
+    EXPECT_EQ(Boxes(kFailed), 0);
+}
+
 TEST_F(DownloadFixture, ProgressShowsWholePercents) {
     DownLoadForm& w = m->content.DownLoadWindow();
     w.m_oFileDownload_OnProgress({1, 3, platform::DownloadStatus::Receiving, "r"});

@@ -59,7 +59,12 @@ LocalHttpServer::~LocalHttpServer() {
 
 void LocalHttpServer::AddRoute(const std::string& path, std::string body, bool slow) {
     std::lock_guard<std::mutex> lock(routesMutex_);
-    routes_[path] = Route{std::move(body), slow};
+    routes_[path] = Route{std::move(body), slow, ""};
+}
+
+void LocalHttpServer::AddRedirect(const std::string& path, std::string location) {
+    std::lock_guard<std::mutex> lock(routesMutex_);
+    routes_[path] = Route{"", false, std::move(location)};
 }
 
 void LocalHttpServer::SendBody(int client, const std::string& body, bool slow, bool stall) {
@@ -129,7 +134,12 @@ void LocalHttpServer::Answer(int client) {
                    route = it->second;
                    return true;
                }()) {
-        SendBody(client, route.body, route.slow, false);
+        if (!route.location.empty()) {
+            SendAll(client, "HTTP/1.1 302 Found\r\nLocation: " + route.location +
+                                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        } else {
+            SendBody(client, route.body, route.slow, false);
+        }
     } else {
         SendAll(client, "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
     }

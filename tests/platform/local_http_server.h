@@ -21,6 +21,8 @@ public:
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     // One more path with a body of its own, sent whole or in small pieces 20 ms apart.
     void AddRoute(const std::string& path, std::string body, bool slow = false);
+    // One more path that answers "302 Found" with this Location.
+    void AddRedirect(const std::string& path, std::string location);
     // A port on 127.0.0.1 where nothing listens.
     static int ClosedPort();
 
@@ -32,6 +34,7 @@ private:
     struct Route {
         std::string body;
         bool slow = false;
+        std::string location;  // not empty: a redirect there
     };
     std::string body_;
     std::mutex routesMutex_;

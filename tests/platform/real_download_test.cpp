@@ -7,11 +7,13 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <thread>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 #include "local_http_server.h"
 #include "media_fixture.h"
+#include "platform/download_commit.h"
 #include "platform/real/curl_downloader.h"
 #include "real_loop.h"
 
@@ -29,6 +31,52 @@ std::string Body(std::size_t n) {
 std::string ReadFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Starts a program with its output dropped; its process id.
+pid_t Spawn(std::vector<std::string> args) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::freopen("/dev/null", "w", stderr);
+        ::freopen("/dev/null", "w", stdout);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+bool RunsCleanly(std::vector<std::string> args) {
+    int status = 0;
+    ::waitpid(Spawn(std::move(args)), &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Stop(pid_t pid) {
+    int status = 0;
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, &status, 0);
+}
+
+// A self-signed certificate for 127.0.0.1 in `folder` (c.pem, k.pem); false without openssl.
+bool MakeCertificate(const std::filesystem::path& folder) {
+    return RunsCleanly({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                        (folder / "k.pem").string(), "-out", (folder / "c.pem").string(), "-days", "1", "-subj",
+                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+}
+
+// Downloads until the server at `url` answers (it may still be starting on a loaded machine).
+DownloadResult DownloadOnceListening(CurlDownloader& d, const std::string& url, const std::filesystem::path& dest) {
+    DownloadResult r;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::testing::kRealDeadlineMs);
+    do {
+        r = d.Download(url, dest, nullptr);
+        if (r.error.find("onnect") == std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < end);
+    return r;
 }
 
 class DownloadTest : public ::testing::Test {
@@ -103,43 +151,57 @@ TEST_F(DownloadTest, FailuresAreClearAndLeaveNoFile) {
 
 // An HTTPS server on 127.0.0.1 with a self-signed certificate: the download must refuse it.
 TEST_F(DownloadTest, AnUntrustedCertificateIsRefused) {
-    auto run = [](std::vector<std::string> args) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::freopen("/dev/null", "w", stderr);
-            ::freopen("/dev/null", "w", stdout);
-            ::execvp(argv[0], argv.data());
-            ::_exit(127);
-        }
-        return pid;
-    };
-    const std::string key = (folder.Path() / "k.pem").string(), cert = (folder.Path() / "c.pem").string();
-    int status = 0;
-    ::waitpid(run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
-                   "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}),
-              &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "openssl is not available";
+    if (!MakeCertificate(folder.Path())) GTEST_SKIP() << "openssl is not available";
     const int port = LocalHttpServer::ClosedPort();
-    const pid_t tls = run({"openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + std::to_string(port),
-                           "-cert", cert, "-key", key});
-    const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/";
+    const pid_t tls = Spawn({"openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + std::to_string(port),
+                             "-cert", (folder.Path() / "c.pem").string(), "-key", (folder.Path() / "k.pem").string()});
     CurlDownloader d;
-    DownloadResult r;
-    // Until the server listens, which on a loaded machine takes a while.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::testing::kRealDeadlineMs);
-    do {
-        r = d.Download(url, dest, record);
-        if (r.error.find("onnect") == std::string::npos) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (std::chrono::steady_clock::now() < end);
-    ::kill(tls, SIGTERM);
-    ::waitpid(tls, &status, 0);
+    const DownloadResult r = DownloadOnceListening(d, "https://127.0.0.1:" + std::to_string(port) + "/", dest);
+    Stop(tls);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
     EXPECT_FALSE(std::filesystem::exists(dest));
+}
+
+// The local server behind a TLS front whose certificate the download trusts: a redirect may
+// stay on HTTPS, never go down to plain HTTP.
+TEST_F(DownloadTest, ASecureAddressIsNeverFollowedToAPlainOne) {
+    const platform::testing::ScratchFolder certificates("tavrilo-download-certificates");
+    if (!MakeCertificate(certificates.Path())) GTEST_SKIP() << "openssl is not available";
+    const int port = LocalHttpServer::ClosedPort();
+    const pid_t front = Spawn({"socat",
+                               "OPENSSL-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork,verify=0,cert=" +
+                                   (certificates.Path() / "c.pem").string() + ",key=" + (certificates.Path() / "k.pem").string(),
+                               "TCP:127.0.0.1:" + std::to_string(server.Port())});
+    server.AddRedirect("/down", server.Url("/ok"));  // an absolute http:// address
+    const std::string secure = "https://127.0.0.1:" + std::to_string(port);
+    DownloadLimits limits;
+    limits.trustedCertificates = (certificates.Path() / "c.pem").string();
+    CurlDownloader d(limits);
+    const DownloadResult first = DownloadOnceListening(d, secure + "/ok", dest);
+    ASSERT_TRUE(first.ok) << first.error << " (the TLS front did not come up)";
+    std::filesystem::remove(dest);
+    struct Case {
+        std::string url;
+        bool ok;
+    };
+    const Case cases[] = {
+        {secure + "/redirect", true},  // to /ok on the same secure address
+        {secure + "/down", false},     // to http://
+        {server.Url("/down"), true},   // plain to plain
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::filesystem::remove(dest);
+        const DownloadResult r = d.Download(c.url, dest, record);
+        EXPECT_EQ(r.ok, c.ok) << r.error;
+        EXPECT_EQ(std::filesystem::exists(dest), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(ReadFile(dest), body);
+        }
+        EXPECT_EQ(FilesInFolder(), c.ok ? 1u : 0u);
+    }
+    Stop(front);
 }
 
 TEST_F(DownloadTest, AnOlderFileSurvivesAFailedDownload) {
@@ -188,6 +250,93 @@ TEST_F(DownloadTest, TheSizeLimitStopsAnOversizedFile) {
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.error.find("larger"), std::string::npos) << r.error;
         EXPECT_EQ(FilesInFolder(), 0u);
+    }
+}
+
+
+TEST_F(DownloadTest, TheCheckSeesTheWholeBodyBeforeItStands) {
+    CurlDownloader d;
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "refused");
+        std::filesystem::remove(dest);
+        std::string seen;
+        bool standingDuringCheck = true;
+        const DownloadResult r = d.Download(server.Url("/ok"), dest, record, [&](const std::filesystem::path& received) {
+            seen = ReadFile(received);
+            standingDuringCheck = std::filesystem::exists(dest);
+            return accept;
+        });
+        EXPECT_EQ(seen, body);
+        EXPECT_FALSE(standingDuringCheck);
+        EXPECT_EQ(r.ok, accept) << r.error;
+        EXPECT_EQ(ReadFile(dest), accept ? body : "");
+        EXPECT_EQ(FilesInFolder(), accept ? 1u : 0u);
+        if (!accept) {
+            EXPECT_EQ(r.error, kRefusedByCheck);
+        }
+    }
+}
+
+TEST_F(DownloadTest, ADownloadNeverReplacesAFile) {
+    CurlDownloader d;
+    // One there before the transfer, and one that appears in the middle of it.
+    for (const bool during : {false, true}) {
+        SCOPED_TRACE(during ? "appears during the transfer" : "there before");
+        std::filesystem::remove(dest);
+        if (!during) std::ofstream(dest) << "mine";
+        const DownloadResult r = d.Download(server.Url("/slow"), dest, [&](const DownloadProgress& p) {
+            if (during && p.bytesSoFar >= 3000 && !std::filesystem::exists(dest)) std::ofstream(dest) << "mine";
+            return true;
+        });
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, kDestinationTaken);
+        EXPECT_EQ(ReadFile(dest), "mine");
+        EXPECT_EQ(FilesInFolder(), 1u);
+    }
+}
+
+TEST_F(DownloadTest, ASlowTransferEndsAtTheDeadlineOrTheSpeedFloor) {
+    // "/slow" brings its 120,000 bytes at about 50,000 a second.
+    DownloadLimits deadline;
+    deadline.totalSeconds = 1;
+    DownloadLimits floor;
+    floor.lowSpeedBytesPerSecond = 200'000;
+    floor.lowSpeedSeconds = 1;
+    const struct {
+        const char* name;
+        DownloadLimits limits;
+        const char* errorHas;
+    } cases[] = {{"deadline", deadline, "longer than allowed"}, {"speed floor", floor, "too slow"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurlDownloader d(c.limits);
+        const DownloadResult r = d.Download(server.Url("/slow"), dest, record);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
+        EXPECT_EQ(FilesInFolder(), 0u);
+    }
+}
+
+TEST_F(DownloadTest, TheFreeSpaceIsLookedAtFirst) {
+    const auto available = static_cast<std::int64_t>(std::filesystem::space(folder.Path()).available);
+    // No room at all: refused before anything is asked of the server.
+    DownloadLimits none;
+    none.reserveBytes = available + (1LL << 30);
+    // Room for 60,000 bytes (less if the disk fills meanwhile), for a body of 120,000,
+    // with its length stated and without.
+    DownloadLimits little;
+    little.reserveBytes = available - 60'000;
+    for (const DownloadLimits& limits : {none, little}) {
+        CurlDownloader d(limits);
+        for (const char* path : {"/ok", "/nolength"}) {
+            SCOPED_TRACE(path);
+            reports.clear();
+            const DownloadResult r = d.Download(server.Url(path), dest, record);
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.error.find("free space"), std::string::npos) << r.error;
+            EXPECT_EQ(FilesInFolder(), 0u);
+            if (&limits == &none) EXPECT_TRUE(reports.empty());
+        }
     }
 }
 

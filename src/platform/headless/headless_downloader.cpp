@@ -1,11 +1,12 @@
 #include "platform/headless/headless_downloader.h"
 
 #include "base/atomic_file.h"
+#include "platform/download_commit.h"
 
 namespace platform::headless {
 
 DownloadResult HeadlessDownloader::Download(const std::string& url, const std::filesystem::path& destination,
-                                            const DownloadProgressFn& progress) {
+                                            const DownloadProgressFn& progress, const DownloadCheckFn& check) {
     if (busy_) return {false, 0, "a download is already running"};
     script_->requested.push_back(url);
     busy_ = true;
@@ -24,7 +25,7 @@ DownloadResult HeadlessDownloader::Download(const std::string& url, const std::f
     if (it == script_->byUrl.end()) return {false, 0, "connection refused"};
     const ScriptedDownload& answer = it->second;
 
-    // Only a whole transfer replaces the destination; a failure leaves an older file as it was.
+    // Only a whole, checked transfer comes to stand at the destination, and never over a file.
     base::AtomicFileWriter file(destination);
     DownloadResult fail{false, answer.httpStatus, file.Error()};
     if (!file.IsOpen()) return fail;
@@ -48,8 +49,8 @@ DownloadResult HeadlessDownloader::Download(const std::string& url, const std::f
         fail.error = "HTTP status " + std::to_string(answer.httpStatus);
         return fail;
     }
-    if (!file.Commit()) {
-        fail.error = file.Error();
+    if (std::string error = CommitDownload(file, check); !error.empty()) {
+        fail.error = std::move(error);
         return fail;
     }
     report({soFar, announced, DownloadStatus::Finished, "Finished"});

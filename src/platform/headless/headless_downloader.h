@@ -1,7 +1,8 @@
 #pragma once
 // A downloader that plays back scripted answers: per address, the chunks it "receives"
 // (each one a progress report) and how it ends. Files are written as the real one writes
-// them: to a temporary name, renamed only on success.
+// them: to a temporary name, checked, and moved into place only on success and only where
+// no file stands.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +27,9 @@ struct DownloadScript {
 class HeadlessDownloader final : public Downloader {
 public:
     explicit HeadlessDownloader(std::shared_ptr<DownloadScript> script) : script_(std::move(script)) {}
+    using Downloader::Download;
     DownloadResult Download(const std::string& url, const std::filesystem::path& destination,
-                            const DownloadProgressFn& progress) override;
+                            const DownloadProgressFn& progress, const DownloadCheckFn& check) override;
     void Abort() override { abortRequested_ = true; }
     bool Busy() const override { return busy_; }
 

@@ -2,20 +2,27 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
+#include <string_view>
 
 #include "base/atomic_file.h"
+#include "platform/download_commit.h"
 
 namespace platform::real {
 
 namespace {
+
+constexpr const char* kNoRoom = "not enough free space for the file";
 
 struct Transfer {
     base::AtomicFileWriter* file;
     const DownloadProgressFn* progress;
     std::atomic<bool>* abort;
     const DownloadLimits* limits;
+    std::int64_t maxBytes;  // the size limit, or less when the disk has less room
     std::int64_t received = 0;
     std::int64_t lastReported = -1;
     std::int64_t lastTotal = -1;
@@ -31,7 +38,7 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
     if (*t->abort) return 0;
-    if (t->received + static_cast<std::int64_t>(bytes) > t->limits->maxBytes) {
+    if (t->received + static_cast<std::int64_t>(bytes) > t->maxBytes) {
         t->tooLarge = true;
         return 0;
     }
@@ -70,6 +77,18 @@ bool IsWebAddress(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
+bool IsSecureAddress(const std::string& url) { return url.rfind("https://", 0) == 0; }
+
+// The room a download may take on the destination's disk, keeping the reserve free;
+// the size limit itself when the disk cannot tell.
+std::int64_t RoomFor(const std::filesystem::path& destination, const DownloadLimits& limits) {
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(destination.parent_path(), ec);
+    if (ec || space.available == static_cast<std::uintmax_t>(-1)) return limits.maxBytes;
+    const auto available = static_cast<std::int64_t>(std::min<std::uintmax_t>(space.available, INT64_MAX));
+    return std::min(limits.maxBytes, available - limits.reserveBytes);
+}
+
 }  // namespace
 
 CurlDownloader::CurlDownloader(DownloadLimits limits) : limits_(limits) {
@@ -78,7 +97,7 @@ CurlDownloader::CurlDownloader(DownloadLimits limits) : limits_(limits) {
 }
 
 DownloadResult CurlDownloader::Download(const std::string& url, const std::filesystem::path& destination,
-                                        const DownloadProgressFn& progress) {
+                                        const DownloadProgressFn& progress, const DownloadCheckFn& check) {
     if (busy_.exchange(true)) return {false, 0, "a download is already running"};
     struct Idle {
         std::atomic<bool>& busy;
@@ -87,7 +106,13 @@ DownloadResult CurlDownloader::Download(const std::string& url, const std::files
     abort_ = false;
     if (!IsWebAddress(url)) return {false, 0, "not an http or https address: " + url};
 
-    // Only a whole transfer replaces the destination; a failure leaves an older file as it was.
+    // The free space is looked at before anything is fetched: a body that cannot fit is refused
+    // at its stated length, or once it outgrows the room.
+    const std::int64_t room = RoomFor(destination, limits_);
+    if (room <= 0) return {false, 0, kNoRoom};
+    const bool roomIsTheLimit = room < limits_.maxBytes;
+
+    // Only a whole, checked transfer comes to stand at the destination, and never over a file.
     base::AtomicFileWriter file(destination);
     DownloadResult result;
     if (!file.IsOpen()) {
@@ -99,18 +124,22 @@ DownloadResult CurlDownloader::Download(const std::string& url, const std::files
 
     CURL* curl = curl_easy_init();
     if (!curl) return {false, 0, "the download engine could not be started"};
-    Transfer t{&file, &progress, &abort_, &limits_};
+    Transfer t{&file, &progress, &abort_, &limits_, room};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure address is never followed to a plain one.
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, IsSecureAddress(url) ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stallSeconds));
+    if (!limits_.trustedCertificates.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, limits_.trustedCertificates.c_str());
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(room));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits_.lowSpeedBytesPerSecond));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.lowSpeedSeconds));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(limits_.totalSeconds));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.connectSeconds));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
@@ -130,15 +159,20 @@ DownloadResult CurlDownloader::Download(const std::string& url, const std::files
     if (code != CURLE_OK) {
         if (t.stopped || abort_) result.error = "aborted";
         else if (t.stalled) result.error = "the transfer stalled";
-        else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) result.error = "the file is larger than allowed";
+        else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+            result.error = roomIsTheLimit ? kNoRoom : "the file is larger than allowed";
         else if (t.writeFailed) result.error = file.Error();
-        else if (code == CURLE_OPERATION_TIMEDOUT) result.error = "the transfer stalled";
+        else if (code == CURLE_OPERATION_TIMEDOUT)
+            // Both limits end with a timeout; curl's own text tells the speed floor apart.
+            result.error = std::string_view(errorText).find("too slow") != std::string_view::npos
+                               ? "the transfer was too slow"
+                               : "the transfer took longer than allowed";
         else if (code == CURLE_HTTP_RETURNED_ERROR) result.error = "HTTP status " + std::to_string(status);
         else result.error = errorText[0] ? errorText : curl_easy_strerror(code);
         return result;
     }
-    if (!file.Commit()) {
-        result.error = file.Error();
+    if (std::string error = CommitDownload(file, check); !error.empty()) {
+        result.error = std::move(error);
         return result;
     }
     result.ok = true;

@@ -1,26 +1,36 @@
 #pragma once
 // Download over HTTP and HTTPS with libcurl: certificates verified, redirects followed up
-// to a limit, a size limit, and a stall timeout.
+// to a limit and never from HTTPS to plain HTTP, a size limit within the free space, an
+// overall deadline, a low-speed limit and a stall timeout.
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "platform/downloader.h"
 
 namespace platform::real {
 
+// Fitted to one lesson recording: an hour of speech is well under the size, and the
+// slowest mirror still worth waiting for brings it within the deadline.
 struct DownloadLimits {
     int maxRedirects = 5;
-    std::int64_t maxBytes = 512LL * 1024 * 1024;
-    int stallSeconds = 30;    // no byte for this long ends the transfer
+    std::int64_t maxBytes = 64LL * 1024 * 1024;
+    std::int64_t reserveBytes = 16LL * 1024 * 1024;  // left free on the destination's disk
+    int totalSeconds = 600;                          // the whole transfer, connecting included
+    int lowSpeedBytesPerSecond = 2048;               // slower than this ...
+    int lowSpeedSeconds = 30;                        // ... for this long ends the transfer
+    int stallSeconds = 30;                           // no byte for this long ends the transfer
     int connectSeconds = 20;
     int reportEveryMs = 200;  // the progress callback runs at least this often, data or not
+    std::string trustedCertificates;  // a file of CA certificates; empty: the system's own
 };
 
 class CurlDownloader final : public Downloader {
 public:
     explicit CurlDownloader(DownloadLimits limits = {});
+    using Downloader::Download;
     DownloadResult Download(const std::string& url, const std::filesystem::path& destination,
-                            const DownloadProgressFn& progress) override;
+                            const DownloadProgressFn& progress, const DownloadCheckFn& check) override;
     void Abort() override { abort_ = true; }
     bool Busy() const override { return busy_; }
 
