@@ -43,6 +43,11 @@ public:
     void VoicePause();
     void CloseTimer();
     void SenPlaySound();
+    // The lesson player of the engine in force holds a recording: the last VoiceOpen worked.
+    bool LessonRecordingOpen() const;
+    // Tells the learner, once, which recording the last VoiceOpen could not open; nothing
+    // when it opened, or when the learner was told of that file already.
+    void NoticeUnopenedRecording();
 
     // --- Lesson media set-up and volumes ---
     void VoiceSet();
@@ -151,6 +156,9 @@ public:
     int InputLoad = 0;  // 1: no electronic voice for sentences without recording
 
 private:
+    // Sentence f is spoken by the English voice instead of played from the recording.
+    bool SpokenWithoutRecording() const;
+    void NoteOpened(bool opened);
     void LoadDelayTimers();
     void BuildEngineChooser();
     void StartSentence();  // VoiceSetPosition, VoicePlay, ReadTimer on
@@ -185,6 +193,9 @@ private:
     void PrepareMultimediaControl(platform::MultimediaControl& c);
     void KeepTimesIn(audio::PlayEngine engine);
     void SetVolumesFor(const std::string& course, double lesson);
+
+    std::string unopenedRecording_;  // the file the last VoiceOpen could not open
+    std::string noticedRecording_;   // the unopened file the learner was last told of
 
     app::MainForm& m;
 };

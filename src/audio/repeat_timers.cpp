@@ -12,6 +12,11 @@
 namespace audio {
 
 void Audio::ReadTimer_Timer() {
+    // A recording that could not be opened plays nothing, so nothing ends: no watching.
+    if (!SpokenWithoutRecording() && !LessonRecordingOpen()) {
+        m.ReadTimer.SetEnabled(false);
+        return;
+    }
     VoiceGetPosition();
     // A player that stopped at the end of its recording has ended the play too: the
     // sentence runs past the recording's end, or the recording cannot be moved through. So

@@ -1,5 +1,6 @@
 // The sentence player: opens, seeks, plays, pauses and reads the lesson player of the
 // engine in force, and plays a new sentence when the mode's read count asks for it.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -18,22 +19,43 @@ namespace {
 // whose positions are whole milliseconds, the next whole millisecond.
 constexpr double kPastEndSeconds = 1e-6;
 constexpr double kLongestMarkMs = 1e12;  // beyond any recording; keeps the count in range
+constexpr std::string_view kUnopenedRecordingNotice = "无法打开本课的语音文件，本课的文字照常可用，但没有语音：";
 }  // namespace
 
 bool Audio::BackupEngine() const { return m.Option3.Value(); }
 
 void Audio::VoiceOpen() {
+    // Without a player there is no file to name: the engine's own failure is told elsewhere.
+    unopenedRecording_.clear();
     if (BackupEngine()) {
         if (!MMControl2) return;
         MMControl2->FileName = m.GetCurrentPath;
-        MMControl2->Command("Open");
+        NoteOpened(MMControl2->Command("Open"));
         return;
     }
     platform::MediaPlayer* p = LessonMediaPlayer();
     if (!p) return;
-    p->SetUrl(m.GetCurrentPath);
+    NoteOpened(p->SetUrl(m.GetCurrentPath));
     const bool normalSpeed = m.form2.AllSpeedSet.Exists(0) && m.form2.AllSpeedSet[0].Checked();
     p->SetRate(normalSpeed ? 1.0 : 0.5);
+}
+
+void Audio::NoteOpened(bool opened) {
+    unopenedRecording_ = opened ? std::string() : m.GetCurrentPath;
+    if (opened) noticedRecording_.clear();
+}
+
+bool Audio::LessonRecordingOpen() const {
+    if (BackupEngine()) return MMControl2 && MMControl2->Mode() != platform::MultimediaMode::NotOpen;
+    const platform::MediaPlayer* p = LessonMediaPlayer();
+    return p && !p->Url().empty();
+}
+
+void Audio::NoticeUnopenedRecording() {
+    if (unopenedRecording_.empty() || unopenedRecording_ == noticedRecording_) return;
+    noticedRecording_ = unopenedRecording_;
+    m.env.Desktop().MsgBox(std::string(kUnopenedRecordingNotice) + "\r\n" + unopenedRecording_, ui::mb::Information,
+                           "提示");
 }
 
 void Audio::VoiceClose() {
@@ -49,7 +71,10 @@ void Audio::VoiceClose() {
 void Audio::VoiceSetPosition() {
     if (BackupEngine()) {
         const double from = m.S1.Milliseconds();
-        if (MMControl2 && std::isfinite(from)) MMControl2->SetFrom(static_cast<std::int64_t>(std::nearbyint(from)));
+        // Bounded before the conversion: a start past the 64-bit range has no whole-number form,
+        // and any start past the recording's end plays from its end.
+        if (MMControl2 && std::isfinite(from))
+            MMControl2->SetFrom(static_cast<std::int64_t>(std::nearbyint(std::clamp(from, -kLongestMarkMs, kLongestMarkMs))));
         return;
     }
     const double at = m.S1.Seconds();
@@ -119,10 +144,12 @@ void Audio::StopEnglishReading() {
     Form7.Unload();
 }
 
+bool Audio::SpokenWithoutRecording() const {
+    return m.BasicLabel.Exists(m.f) && SentenceHasNoRecording(m.BasicLabel[m.f].Caption(), m.CurrentBook, m.NoteCurrentBook);
+}
+
 void Audio::VoicePlay() {
-    const bool exists = m.BasicLabel.Exists(m.f);
-    const std::string_view record = exists ? std::string_view(m.BasicLabel[m.f].Caption()) : std::string_view();
-    if (exists && SentenceHasNoRecording(record, m.CurrentBook, m.NoteCurrentBook)) {
+    if (SpokenWithoutRecording()) {
         if (InputLoad == 0) {
             if (TsRead == 1) StopEnglishReading();
             LoadEnglishVoiceOffScreen();
@@ -130,7 +157,7 @@ void Audio::VoicePlay() {
             const modes::UntimedSpeech rule = modes::Row(m.ModeIndex).untimedSpeech;
             if (SpeaksSentenceWithoutRecording(rule, readWordSen, m.PickReadSen)) Form7.Command2_Click();
         }
-    } else {
+    } else if (LessonRecordingOpen()) {
         // A play that the watcher does not end (video plays on) must not stop at an earlier
         // sentence's mark; with the watcher on, the mark is put back on S2.
         DropEndMark();

@@ -174,6 +174,7 @@ void DownLoadForm::Check(int mirror) {
     // Opened only while the learner is still on that lesson's recording.
     if (m.GetCurrentPath.empty() || std::filesystem::path(m.GetCurrentPath) != request.destination) return;
     ui::Guarded([&] { m.audio.VoiceOpen(); });
+    ui::Guarded([&] { m.audio.NoticeUnopenedRecording(); });
     ui::Guarded([&] { m.reading.SenPlayCommand_Click(); });
 }
 

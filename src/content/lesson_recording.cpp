@@ -40,10 +40,16 @@ void Content::MediaStep() {
     if (name.kind == RecordingKind::NoteBook) return;
     m.GetCurrentPath = RecordingPathFor(m.CurrentBook, m.LessonIndex);
     m.audio.VoiceOpen();
-    if (name.kind != RecordingKind::OrdinaryAudio || IsCustomBook(m.CurrentBook)) return;
     std::error_code ec;
-    if (!m.GetCurrentPath.empty() && std::filesystem::exists(m.GetCurrentPath, ec)) return;
-    if (DownLoadIndex.empty()) return;  // nothing on the mirrors for this course
+    const bool missing = m.GetCurrentPath.empty() || !std::filesystem::exists(m.GetCurrentPath, ec);
+    // Only an ordinary course's missing recording is fetched; any other recording that did
+    // not open is named to the learner (a custom book needs none: the voice reads it).
+    const bool fetched = name.kind == RecordingKind::OrdinaryAudio && !IsCustomBook(m.CurrentBook) && missing &&
+                         !DownLoadIndex.empty();
+    if (!fetched) {
+        if (!missing || !IsCustomBook(m.CurrentBook)) m.audio.NoticeUnopenedRecording();
+        return;
+    }
     if (TM18 == "0") {
         m.env.Desktop().MsgBox(kDownloadNotice, ui::mb::Information, "提示");
         TM18.assign(1, '1');  // assigning the literal trips a false GCC 12 warning

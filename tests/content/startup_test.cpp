@@ -12,15 +12,18 @@
 #include "menus/form2.h"
 #include "modes/modes.h"
 #include "support/program_fixture.h"
+#include "support/recordings.h"
 
 namespace content {
 namespace {
 
+using testing_support::InstallRecording;
 using testing_support::ProgramFixture;
 
 TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
     {
         ProgramFixture fx;
+        InstallRecording(fx, "\\Sound\\出国实用英语会话\\1.mp3");
         app::MainForm& m = fx.Form();
         fx.WriteSettings({{0, "9"}});
         m.Load();
@@ -63,6 +66,7 @@ TEST(StartUp, FallsBackToLessonOneOfTheFirstCourseTheTreeHolds) {
         } else {
             fx.WriteDocument(kFirstList, "");
         }
+        InstallRecording(fx, "\\Sound\\英语900句\\1.mp3");
         const std::string otherCourse = *fx.ReadDocument("\\Book\\英语口语8000句\\1.dat");
         app::MainForm& m = fx.Form();
         fx.WriteSettings({{0, "500"}});  // no such node
@@ -88,6 +92,7 @@ TEST(StartUp, ASavedLessonTooLargeToLoadFallsBackLikeAMissingOne) {
     std::string sentence = "^";
     for (int k = 0; k <= kMaxSentenceTokens; ++k) sentence += "w$w$$$$$^";
     fx.WriteDocument("\\Book\\英语900句\\1.dat", "*" + sentence + "#中#0#0#####*");
+    InstallRecording(fx, "\\Sound\\英语口语8000句\\1.mp3");
     app::MainForm& m = fx.Form();
     fx.WriteSettings({{0, "6"}});  // 英语900句 lesson 1
     m.Load();
