@@ -30,7 +30,9 @@ void Audio::VoiceOpen() {
     if (BackupEngine()) {
         if (!MMControl2) return;
         MMControl2->FileName = m.GetCurrentPath;
-        NoteOpened(MMControl2->Command("Open"));
+        const bool opened = MMControl2->Command("Open");
+        // A control that has no player opens nothing: no fault of the file to name.
+        NoteOpened(opened || MMControl2->Error() != platform::kCommandCannotOpen);
         return;
     }
     platform::MediaPlayer* p = LessonMediaPlayer();

@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "support/recordings.h"
 #include "audio/audio.h"
 #include "audio/video_form.h"
 #include "audio/voice_windows.h"
@@ -105,6 +106,7 @@ TEST(Exit, AWindowManagerCloseTakesTheSameWayOutOnce) {
 
 TEST(Exit, AnUnwritableSettingFolderStillEnds) {
     ProgramFixture fx;
+    testing_support::InstallRecording(fx, "\\Sound\\英语口语8000句\\1.mp3");  // start-up opens it
     app::MainForm& m = fx.Form();
     m.Load();
     LoadEveryWindow(m);

@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "support/recordings.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "content/download_ids.h"
@@ -58,6 +59,7 @@ TEST(FirstLesson, EveryKindOfBadSavedNodeOpensTheFirstLessonWithItsOwnDownloadFo
         SCOPED_TRACE(c.what);
         ProgramFixture fx;
         AddMirroredCourse(fx);
+        testing_support::InstallRecording(fx, "\\Sound\\英语口语8000句\\1.mp3");  // start-up opens it
         fx.WriteSettings({{0, c.node}, {1, c.sentence}});
         app::MainForm& m = fx.Form();
         m.Load();

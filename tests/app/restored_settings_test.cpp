@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "app/startup_fixture.h"
+#include "support/recordings.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
@@ -340,6 +341,7 @@ TEST(EngineRestored, TheSavedEngineOrASilentFallBackThatTheNextSaveKeeps) {
         SCOPED_TRACE(std::string("\"") + c.saved + (c.playersMissing ? "\" without players" : "\""));
         testing_support::ProgramFixture fx;
         fx.platform.handles.media->playersUnavailable = c.playersMissing;
+        testing_support::InstallRecording(fx, "\\Sound\\英语口语8000句\\1.mp3");  // start-up opens it
         fx.WriteSettings({{33, c.saved}});
         app::MainForm& m = fx.Form();
         m.Load();

@@ -10,6 +10,7 @@
 
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "support/recordings.h"
 #include "base/atomic_file.h"
 #include "scores/scores.h"
 #include "support/disk_faults.h"
@@ -191,6 +192,7 @@ TEST(SetDat, AFailedSaveIsToldOnceNamingEachFileNotSaved) {
 
 TEST(SetDat, NoSettingFolderIsToldOnceAndNothingIsMade) {
     ProgramFixture fx;
+    testing_support::InstallRecording(fx, "\\Sound\\英语口语8000句\\1.mp3");  // start-up opens it
     app::MainForm& m = fx.Form();
     m.Load();
     std::filesystem::remove_all(fx.Path("\\SETTING"));
