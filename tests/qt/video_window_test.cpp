@@ -102,6 +102,11 @@ protected:
         if (!platform::testing::MakeColourVideo({"0xE02020", "0x20C040", "0x2040E0"}, kSecondsEach, video))
             GTEST_SKIP() << "ffmpeg could not make the test video";
         fx.WriteDocument(std::string("\\Book\\") + kCourse + "\\1.dat", Lesson());
+        // Start-up opens the fixture's first lesson: with a recording there, no notice of a
+        // missing one waits for a click.
+        const std::filesystem::path startRecording = fx.Path("\\Sound\\英语口语8000句\\1.mp3");
+        std::filesystem::create_directories(startRecording.parent_path());
+        std::filesystem::copy_file(video, startRecording, std::filesystem::copy_options::overwrite_existing);
         env = std::make_unique<qt::QtEnvironment>();
         std::string error;
         session = program::Session::Start(*env, fx.Root(), error);
