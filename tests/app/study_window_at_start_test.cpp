@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "support/recordings.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
 #include "modes/mode_table.h"
@@ -169,6 +170,9 @@ TEST(StudyWindowAtStart, EveryWrittenValueReadsBackTheSame) {
 TEST(StudyWindowAtStart, WithoutTheFirstLessonTheLearnerIsToldAndAnotherLessonOpens) {
     ProgramFixture fx;
     fx.Remove("\\Book\\" + std::string(kCourse) + "\\1.dat");
+    // Their recordings are there, so the missing lesson is the one thing to tell.
+    for (const char* lesson : {"2", "3"})
+        testing_support::InstallRecording(fx, "\\Sound\\" + std::string(kCourse) + "\\" + lesson + ".mp3");
     app::MainForm& m = Start(fx, {{0, "2"}, {2, "2"}});
     const auto& boxes = fx.env.services.boxes;
     ASSERT_EQ(boxes.size(), 1u);

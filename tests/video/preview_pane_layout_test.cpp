@@ -439,7 +439,9 @@ TEST(PreviewPaneStartUp, TheSavedStepIsInForceWithItsMenuItems) {
         const char* saved;
         int step;
         bool larger, smaller;
-    } cases[] = {{"4", 4, false, true}, {"2", 2, true, true}, {"0", 1, true, false}};
+    } cases[] = {{"4", 4, false, true}, {"1", 1, true, false},
+                 // A step the pane has not takes the first start's step.
+                 {"0", 2, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
         testing_support::ProgramFixture fx;
