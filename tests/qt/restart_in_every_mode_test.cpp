@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,20 +70,36 @@ const ui::TreeNode* VideoLesson(app::MainForm& m) {
     return nullptr;
 }
 
-// Whether a label on the screen inside `panel` shows a word of the current sentence.
-bool ShowsSentence(app::MainForm& m, qt::FormWindow& w, const ui::Control& panel) {
-    for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        if (!m.SenWordLabel.Exists(i)) continue;
-        const std::string& word = m.SenWordLabel[i].Caption();
-        if (word.size() < 2) continue;
-        for (const auto& c : m.Controls()) {
-            const auto* label = dynamic_cast<const ui::Label*>(c.get());
-            if (!label || !label->IsShown() || label->Caption() != word) continue;
-            const QWidget* drawn = w.WidgetOf(*label);
-            if (!drawn || !drawn->isVisible()) continue;
-            for (const ui::Control* in = label->Container(); in; in = in->Container())
-                if (in == &panel) return true;
+// What of the current sentence a mode may show: its words (whole in some modes, inside
+// whole-sentence rows in others) and its Chinese line (the only part free spelling shows).
+std::vector<std::string> SentenceParts(app::MainForm& m) {
+    std::vector<std::string> parts;
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i)
+        if (m.SenWordLabel.Exists(i) && m.SenWordLabel[i].Caption().size() >= 2) parts.push_back(m.SenWordLabel[i].Caption());
+    if (m.BasicLabel.Exists(m.f)) {
+        const std::string& record = m.BasicLabel[m.f].Caption();
+        const auto first = record.find('#');
+        if (first != std::string::npos) {
+            const std::string chinese = record.substr(first + 1, record.find('#', first + 1) - first - 1);
+            if (!chinese.empty()) parts.push_back(chinese);
         }
+    }
+    return parts;
+}
+
+// Whether a label shown inside `panel` shows a part of the current sentence. Labels have no
+// widget of their own: the front end paints them on their container, whose widget the caller checks.
+bool ShowsSentence(app::MainForm& m, const ui::Control& panel) {
+    const std::vector<std::string> parts = SentenceParts(m);
+    for (const auto& c : m.Controls()) {
+        const auto* label = dynamic_cast<const ui::Label*>(c.get());
+        if (!label || !label->IsShown()) continue;
+        const bool shows = std::any_of(parts.begin(), parts.end(), [&](const std::string& part) {
+            return label->Caption().find(part) != std::string::npos;
+        });
+        if (!shows) continue;
+        for (const ui::Control* in = label->Container(); in; in = in->Container())
+            if (in == &panel) return true;
     }
     return false;
 }
@@ -166,7 +184,7 @@ TEST_P(WindowLeftInMode, StartsAgainOnThatModesPanelWithItsSentence) {
     EXPECT_TRUE(SettleUntil([&] {
         const QWidget* shown = r.window->WidgetOf(panel);
         return panel.IsShown() && shown && shown->isVisible() &&
-               (expected == modes::ModeVideo ? SubtitlesShowSentence(m) : ShowsSentence(m, *r.window, panel));
+               (expected == modes::ModeVideo ? SubtitlesShowSentence(m) : ShowsSentence(m, panel));
     })) << "the panel of mode " << expected << " never showed sentence " << m.f;
     int shownPanels = 0;
     for (const modes::ModeRow& row : modes::Rows()) shownPanels += row.panel(m)->IsShown() ? 1 : 0;
