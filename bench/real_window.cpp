@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "support/xvfb_server.h"
+#include "support/build_paths.h"
 
 namespace bench {
 namespace {
@@ -206,13 +207,13 @@ RealProgram::RealProgram(const RealDisplay& display, const std::function<void(co
     const fs::path folder = root_ / "demo";
     std::error_code error;
     fs::create_directories(root_ / "config", error);
-    fs::copy(fs::path(TAVRILO_BINARY_DIR) / "demo", folder, fs::copy_options::recursive, error);
+    fs::copy(testing_support::BinaryDir() / "demo", folder, fs::copy_options::recursive, error);
     if (error) return;
     if (prepare) prepare(folder);
     x_ = std::make_unique<Connection>(display.Name());
     if (!x_->Ok()) return;
     startedAt_ = Clock::now();
-    pid_ = Spawn({(fs::path(TAVRILO_BINARY_DIR) / "tavrilo").string(), "--program-folder", folder.string()},
+    pid_ = Spawn({(testing_support::BinaryDir() / "tavrilo").string(), "--program-folder", folder.string()},
                  display.Name(), root_ / "output.txt",
                  {{"TAVRILO_NULL_AUDIO", "1"},  // a bench machine has no sound card
                   {"XDG_CONFIG_HOME", (root_ / "config").string()},

@@ -153,10 +153,24 @@ function(tavrilo_phonetic_font target)
   set_property(GLOBAL PROPERTY TAVRILO_PRON_FONT "${TAVRILO_FONT_PYTHON};${regular};${bold};${dir}")
 endfunction()
 
+# The build's absolute paths live in this one object (tests/support/build_paths.h), so every
+# other test and bench object compiles the same in any work tree.
+function(tavrilo_build_paths)
+  if(TARGET tavrilo_build_paths)
+    return()
+  endif()
+  add_library(tavrilo_build_paths STATIC ${CMAKE_SOURCE_DIR}/tests/support/build_paths.cpp)
+  target_include_directories(tavrilo_build_paths PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(tavrilo_build_paths PRIVATE
+    TAVRILO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data" TAVRILO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
 # One GoogleTest executable per folder under tests/. tests/support holds shared fixtures.
 function(tavrilo_tests)
   set(TAVRILO_TEST_DATA ${CMAKE_SOURCE_DIR}/tests/data)
+  tavrilo_build_paths()
   tavrilo_glob(support ${CMAKE_SOURCE_DIR}/tests/support)
+  list(REMOVE_ITEM support ${CMAKE_SOURCE_DIR}/tests/support/build_paths.cpp)
   if(support)
     add_library(tavrilo_test_support STATIC ${support})
     target_link_libraries(tavrilo_test_support PUBLIC tavrilo_program tavrilo_platform GTest::gtest GTest::gmock)
@@ -203,11 +217,8 @@ function(tavrilo_tests)
       set(deps tavrilo_program ${support_lib})
     endif()
     add_executable(tests_${name} ${srcs})
-    target_link_libraries(tests_${name} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(tests_${name} PRIVATE ${deps} tavrilo_build_paths GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(tests_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(tests_${name} PRIVATE
-      TAVRILO_TEST_DATA="${TAVRILO_TEST_DATA}" TAVRILO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      TAVRILO_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${name})
   endforeach()
@@ -223,10 +234,10 @@ function(tavrilo_benchmarks)
   # The real-window benchmarks start the tavrilo executable on a copy of the demo folder
   # and read its window back from the X server (xcb). bench/bench_main.cpp is the main.
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-  target_link_libraries(tavrilo_bench PRIVATE tavrilo_program tavrilo_platform_real PkgConfig::XCB
+  tavrilo_build_paths()
+  target_link_libraries(tavrilo_bench PRIVATE tavrilo_program tavrilo_platform_real PkgConfig::XCB tavrilo_build_paths
     benchmark::benchmark)
   target_include_directories(tavrilo_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
-  target_compile_definitions(tavrilo_bench PRIVATE TAVRILO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(tavrilo_bench tavrilo)
   if(EXISTS ${CMAKE_SOURCE_DIR}/tools/demo/CMakeLists.txt)
     add_dependencies(tavrilo_bench tavrilo_demo)

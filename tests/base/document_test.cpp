@@ -8,13 +8,14 @@
 #include "base/atomic_file.h"
 #include "base/encoding.h"
 #include "base/temp_folder.h"
+#include "support/build_paths.h"
 
 namespace {
 
 using namespace base;
 namespace fs = std::filesystem;
 
-const fs::path kData = fs::path(TAVRILO_TEST_DATA) / "base";
+const fs::path kData = testing_support::TestDataDir() / "base";
 
 std::string Read(const fs::path& p) { return ReadWholeFile(p).value_or("<missing>"); }
 

@@ -13,6 +13,7 @@
 #include "modes/modes.h"
 #include "support/program_fixture.h"
 #include "support/recordings.h"
+#include "support/build_paths.h"
 
 namespace content {
 namespace {
@@ -172,7 +173,7 @@ TEST(StartUp, TakesTheBackupEngineWhenThePlayerWindowCannotMakeItsPlayers) {
 }
 
 TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
-    const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
+    const std::filesystem::path demo = testing_support::BinaryDir() / "demo";
     if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder in this build";
     ProgramFixture fx(demo, 0);
     app::MainForm& m = fx.Form();

@@ -21,6 +21,7 @@
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
+#include "support/build_paths.h"
 
 namespace qt_test {
 namespace {
@@ -28,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AddSentenceOnScreen, TypedAndComposedTextIsAdded) {
-    const fs::path demo = fs::path(TAVRILO_BINARY_DIR) / "demo";
+    const fs::path demo = testing_support::BinaryDir() / "demo";
     if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
     // A copy, so the demo's own lessons stay as they were built.
     const fs::path root = fs::temp_directory_path() / ("tavrilo-add-sentence-" + std::to_string(getpid()));

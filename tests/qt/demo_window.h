@@ -17,13 +17,14 @@
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
+#include "support/build_paths.h"
 
 namespace qt_test {
 
 class DemoWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path demo = std::filesystem::path(TAVRILO_BINARY_DIR) / "demo";
+        const std::filesystem::path demo = testing_support::BinaryDir() / "demo";
         if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
         setenv("TAVRILO_NULL_MEDIA", "1", 1);
         App();

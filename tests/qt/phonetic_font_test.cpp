@@ -20,6 +20,7 @@
 #include "qt/fonts.h"
 #include "qt/phonetic_font.h"
 #include "qt_test_app.h"
+#include "support/build_paths.h"
 
 namespace qt_test {
 namespace {
@@ -125,7 +126,7 @@ TEST(PhoneticFontInstalled, AnInstalledPronWinsOverTheEmbeddedOne) {
                   raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QStringLiteral("m"))));
         return;
     }
-    const QString installed = QStringLiteral(TAVRILO_BINARY_DIR "/fonts/installed");
+    const QString installed = QString::fromStdString((testing_support::BinaryDir() / "fonts" / "installed").string());
     if (!QFile::exists(installed + QStringLiteral("/pron.ttf"))) GTEST_SKIP() << "no stand-in font was made";
     if (!qt::RegisterPhoneticFont()) GTEST_SKIP() << "an installed font \"pron\" is in use";
     QTemporaryDir dir;

@@ -33,13 +33,14 @@
 #include "qt/qt_environment.h"
 #include "opener_stand_in.h"
 #include "qt_test_app.h"
+#include "support/build_paths.h"
 
 namespace qt_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DemoFolder() { return fs::path(TAVRILO_BINARY_DIR) / "demo"; }
+fs::path DemoFolder() { return testing_support::BinaryDir() / "demo"; }
 
 // A copy of the demo folder, removed afterwards.
 class DemoCopy {
@@ -166,7 +167,7 @@ private:
 class RunningProgram {
 public:
     explicit RunningProgram(const fs::path& folder) {
-        const std::string exe = (fs::path(TAVRILO_BINARY_DIR) / "tavrilo").string();
+        const std::string exe = (testing_support::BinaryDir() / "tavrilo").string();
         const std::string dir = folder.string();
         pid_ = ::fork();
         if (pid_ == 0) {

@@ -1,6 +1,7 @@
 #include "qt_test_app.h"
 
 #include "support/xvfb_server.h"
+#include "support/build_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ private:
 QApplication& App() { return *g_app; }
 
 std::filesystem::path ArtifactFolder() {
-    std::filesystem::path dir = std::filesystem::path(TAVRILO_BINARY_DIR) / "test-artifacts";
+    std::filesystem::path dir = testing_support::BinaryDir() / "test-artifacts";
     std::filesystem::create_directories(dir);
     return dir;
 }

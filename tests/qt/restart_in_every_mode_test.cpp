@@ -32,6 +32,7 @@
 #include "qt_test_app.h"
 #include "reading/reading.h"
 #include "video/subtitle_window.h"
+#include "support/build_paths.h"
 
 namespace qt_test {
 namespace {
@@ -42,7 +43,7 @@ constexpr const char* kFolderVariable = "TAVRILO_LEFT_IN_MODE_FOLDER";
 constexpr const char* kModeVariable = "TAVRILO_LEFT_IN_MODE";
 constexpr int kEnteredMiniFrom = modes::ModeSen;
 
-fs::path DemoFolder() { return fs::path(TAVRILO_BINARY_DIR) / "demo"; }
+fs::path DemoFolder() { return testing_support::BinaryDir() / "demo"; }
 
 struct Running {
     std::unique_ptr<qt::QtEnvironment> env;

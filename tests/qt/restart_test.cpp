@@ -25,6 +25,7 @@
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
 #include "reading/reading.h"
+#include "support/build_paths.h"
 
 namespace qt_test {
 namespace {
@@ -36,7 +37,7 @@ constexpr int kChosenNode = 3;  // lesson 2 of the first course
 constexpr const char* kChosenFace = "DejaVu Serif";
 constexpr double kChosenSize = 21;
 
-fs::path DemoFolder() { return fs::path(TAVRILO_BINARY_DIR) / "demo"; }
+fs::path DemoFolder() { return testing_support::BinaryDir() / "demo"; }
 
 struct Running {
     std::unique_ptr<qt::QtEnvironment> env;

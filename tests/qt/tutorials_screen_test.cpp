@@ -26,6 +26,7 @@
 #include "opener_stand_in.h"
 #include "qt_test_app.h"
 #include "tutorials/tutorials.h"
+#include "support/build_paths.h"
 
 namespace qt_test {
 namespace {
@@ -35,7 +36,7 @@ namespace fs = std::filesystem;
 class TutorialsOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        const fs::path demo = fs::path(TAVRILO_BINARY_DIR) / "demo";
+        const fs::path demo = testing_support::BinaryDir() / "demo";
         if (!fs::exists(demo / "SETTING" / "word.rtf")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
         root = fs::temp_directory_path() / ("tavrilo-tutorials-screen-" + std::to_string(getpid()));
         fs::remove_all(root);

@@ -1,8 +1,3 @@
-// The test executables define the data folder; this library only uses the inline
-// constructor's result, so any value does here.
-#ifndef TAVRILO_TEST_DATA
-#define TAVRILO_TEST_DATA ""
-#endif
 #include "support/program_fixture.h"
 
 #include <atomic>

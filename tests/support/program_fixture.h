@@ -22,16 +22,16 @@
 #include "app/main_form.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
+#include "support/build_paths.h"
 
 namespace testing_support {
 
 class ProgramFixture {
 public:
-    // dataFolder is relative to tests/data; "" gives an empty program folder. (Inline, so
-    // that the data path is the one the test executable was built with.)
+    // dataFolder is relative to tests/data; "" gives an empty program folder.
     explicit ProgramFixture(std::string_view dataFolder = "content/program")
         : ProgramFixture(dataFolder.empty() ? std::filesystem::path()
-                                            : std::filesystem::path(TAVRILO_TEST_DATA) /
+                                            : testing_support::TestDataDir() /
                                                   std::filesystem::path(std::string(dataFolder)),
                          0) {}
     // A fixture made from any folder (the benchmarks use one they wrote themselves).
