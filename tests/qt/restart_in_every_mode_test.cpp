@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/wait.h>  // WIFEXITED
 
 #include "app/main_form.h"
 #include "audio/audio.h"
@@ -30,9 +29,9 @@
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
+#include "restart_runs.h"
 #include "reading/reading.h"
 #include "video/subtitle_window.h"
-#include "support/build_paths.h"
 
 namespace qt_test {
 namespace {
@@ -42,27 +41,6 @@ namespace fs = std::filesystem;
 constexpr const char* kFolderVariable = "TAVRILO_LEFT_IN_MODE_FOLDER";
 constexpr const char* kModeVariable = "TAVRILO_LEFT_IN_MODE";
 constexpr int kEnteredMiniFrom = modes::ModeSen;
-
-fs::path DemoFolder() { return testing_support::BinaryDir() / "demo"; }
-
-struct Running {
-    std::unique_ptr<qt::QtEnvironment> env;
-    std::unique_ptr<program::Session> session;
-    qt::FormWindow* window = nullptr;
-};
-
-Running Start(const fs::path& folder) {
-    Running r;
-    r.env = std::make_unique<qt::QtEnvironment>();
-    std::string error;
-    r.session = program::Session::Start(*r.env, folder, error);
-    EXPECT_NE(r.session, nullptr) << error;
-    if (!r.session) return r;
-    r.window = r.env->Front().WindowOf(r.session->Form());
-    EXPECT_TRUE(SettleUntil([&] { return r.window && r.window->windowHandle() && r.window->windowHandle()->isExposed(); }))
-        << "the X server never showed the window";
-    return r;
-}
 
 // The first lesson of the demo's video course: video mode needs one.
 const ui::TreeNode* VideoLesson(app::MainForm& m) {
@@ -125,7 +103,7 @@ TEST(LeftInModeFirstRun, EntersTheModeThenLeaves) {
     if (!folder || !modeText) GTEST_SKIP() << "run by WindowLeftInMode";
     const int mode = std::atoi(modeText);
     App();
-    Running r = Start(folder);
+    RunningProgram r = StartProgram(folder);
     ASSERT_NE(r.session, nullptr);
     app::MainForm& m = r.session->Form();
     if (mode == modes::ModeVideo) {
@@ -157,26 +135,13 @@ TEST_P(WindowLeftInMode, StartsAgainOnThatModesPanelWithItsSentence) {
     const int mode = GetParam();
     setenv("TAVRILO_NULL_MEDIA", "1", 1);
     App();
-    const fs::path folder =
-        fs::temp_directory_path() / ("tavrilo-left-in-" + std::to_string(mode) + "-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::copy(DemoFolder(), folder, fs::copy_options::recursive);
-    for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(folder / "SETTING" / file);
+    const fs::path folder = FreshDemoCopy("tavrilo-left-in-" + std::to_string(mode));
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv(kFolderVariable, folder.c_str(), 1);
-        ::setenv(kModeVariable, std::to_string(mode).c_str(), 1);
-        const std::string filter = "--gtest_filter=LeftInModeFirstRun.*";
-        ::execl("/proc/self/exe", "tests_qt", filter.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = RunInChild("LeftInModeFirstRun.*", {{kFolderVariable, folder.string()}, {kModeVariable, std::to_string(mode)}});
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first run failed: " << status;
     ASSERT_TRUE(fs::exists(folder / "SETTING" / "SetFile.dat")) << "the exit wrote no settings";
 
-    Running r = Start(folder);
+    RunningProgram r = StartProgram(folder);
     ASSERT_NE(r.session, nullptr);
     app::MainForm& m = r.session->Form();
     const int expected = mode == modes::ModeMini ? kEnteredMiniFrom : mode;

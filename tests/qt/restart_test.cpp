@@ -13,8 +13,7 @@
 #include <memory>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/wait.h>  // WIFEXITED
 
 #include "app/main_form.h"
 #include "content/content.h"
@@ -24,8 +23,8 @@
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
+#include "restart_runs.h"
 #include "reading/reading.h"
-#include "support/build_paths.h"
 
 namespace qt_test {
 namespace {
@@ -37,34 +36,13 @@ constexpr int kChosenNode = 3;  // lesson 2 of the first course
 constexpr const char* kChosenFace = "DejaVu Serif";
 constexpr double kChosenSize = 21;
 
-fs::path DemoFolder() { return testing_support::BinaryDir() / "demo"; }
-
-struct Running {
-    std::unique_ptr<qt::QtEnvironment> env;
-    std::unique_ptr<program::Session> session;
-    qt::FormWindow* window = nullptr;
-};
-
-Running Start(const fs::path& folder) {
-    Running r;
-    r.env = std::make_unique<qt::QtEnvironment>();
-    std::string error;
-    r.session = program::Session::Start(*r.env, folder, error);
-    EXPECT_NE(r.session, nullptr) << error;
-    if (!r.session) return r;
-    r.window = r.env->Front().WindowOf(r.session->Form());
-    EXPECT_TRUE(SettleUntil([&] { return r.window && r.window->windowHandle() && r.window->windowHandle()->isExposed(); }))
-        << "the X server never showed the window";
-    return r;
-}
-
 // The first run, in the child: a lesson chosen in the tree, its second sentence, sentence
 // study and a larger sentence font, then the exit. Skipped unless the parent asks for it.
 TEST(RestartFirstRun, ChangesThePlaceAndTheFontThenLeaves) {
     const char* folder = std::getenv(kFirstRunFolder);
     if (!folder) GTEST_SKIP() << "run by WindowRestart";
     App();
-    Running r = Start(folder);
+    RunningProgram r = StartProgram(folder);
     ASSERT_NE(r.session, nullptr);
     app::MainForm& m = r.session->Form();
     m.TreeView1.NodeClick(m.TreeView1.NodeAt(kChosenNode));
@@ -89,25 +67,14 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
     if (!fs::exists(DemoFolder() / "Book")) GTEST_SKIP() << "no demo folder in this build";
     setenv("TAVRILO_NULL_MEDIA", "1", 1);
     App();
-    const fs::path folder = fs::temp_directory_path() / ("tavrilo-restart-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::copy(DemoFolder(), folder, fs::copy_options::recursive);
-    for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(folder / "SETTING" / file);
+    const fs::path folder = FreshDemoCopy("tavrilo-restart");
 
     // The first run: this test binary again, on the same X server, running only the run above.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv(kFirstRunFolder, folder.c_str(), 1);
-        const std::string filter = "--gtest_filter=RestartFirstRun.*";
-        ::execl("/proc/self/exe", "tests_qt", filter.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = RunInChild("RestartFirstRun.*", {{kFirstRunFolder, folder.string()}});
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first run failed: " << status;
     ASSERT_TRUE(fs::exists(folder / "SETTING" / "SetFile.dat")) << "the exit wrote no settings";
 
-    Running r = Start(folder);
+    RunningProgram r = StartProgram(folder);
     ASSERT_NE(r.session, nullptr);
     app::MainForm& m = r.session->Form();
     EXPECT_EQ(m.NodeIndex, kChosenNode);
