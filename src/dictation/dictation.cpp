@@ -184,8 +184,15 @@ void Dictation::BindHandlers() {
     m.WriteText.MouseDown = [this](int button, int, double, double) { WriteText_MouseDown(button); };
     m.RichTextBox2.MouseMove = [this](int, int, double x, double y) { RichTextBox2_MouseMove(x, y); };
     m.RichTextBox2.MouseUp = [this](int button, int, double, double) { RichTextBox2_MouseUp(button); };
-    // The sentence box never keeps the focus, nor shows a caret while it passes it on.
+    // The sentence box never keeps the focus, nor shows a caret while it passes it on. It
+    // is sized to its text exactly, so it draws it bare, without a frame or scroll bars.
     m.RichTextBox2.SetCaretHidden(true);
+    m.RichTextBox2.SetBorderStyle(0);
+    // The label under the box holds the same text in the rows the layout measured.
+    m.WriteSenEnglishLabel.SetWordWrap(true);
+    // The input box: the typed sentence wraps from its top, with no frame of its own.
+    m.WriteText.SetMultiLine(true);
+    m.WriteText.SetBorderStyle(0);
     m.RichTextBox2.GotFocus = [this] { FocusWriteText(); };
     m.WriteModePicture.MouseDown = [this](int button, int, double, double) { WriteModePicture_MouseDown(button); };
     m.WriteModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };

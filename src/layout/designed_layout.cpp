@@ -248,9 +248,9 @@ constexpr Designed kDesigned[] = {
     // "拼写：" and "A:" beside the input box; PenInputHead and PenInputMark are their
     // other names in the design and stay hidden.
     {"Label1", 5, "WriteModePicture", -1, 315, 2000, 600, 240, Show},
-    {"Label1", 6, "WriteModePicture", -1, 150, 1985, 240, 240, Show},
+    {"Label1", 6, "WriteModePicture", -1, 75, 1985, 240, 240, Show},
     {"PenInputHead", -1, "WriteModePicture", -1, 315, 2000, 600, 240, Hide},
-    {"PenInputMark", -1, "WriteModePicture", -1, 150, 1985, 240, 240, Hide},
+    {"PenInputMark", -1, "WriteModePicture", -1, 75, 1985, 240, 240, Hide},
     {"WriteText", -1, "WriteModePicture", -1, 915, 2000, 7500, 2500, Show},
     {"Picture7", 31, "WriteModePicture", -1, 915, 4700, 4000, 600, Hide},
     // The templates of the translation rows, on their page.

@@ -212,6 +212,15 @@ static void FollowBottomRows(app::MainForm& m) {
                          &m.BackSenPosLabel})
         l->SetTop(posTop);
     Try([&] { m.CurrentWordPosLabel().SetTop(posTop); });
+    // The free-spelling panel is shorter than the others: its foot keeps the same distance
+    // from its own bottom, so the help line's last row stays inside it.
+    const double lift = m.SenModePicture.Height() - m.WriteModePicture.Height();
+    if (lift > 0) {
+        Try([&] { m.Label1[M::kPenKeyLine].SetTop(lineTop - lift); });
+        Try([&] { m.Label1[M::kMoreHelpLabels[3]].SetTop(lineTop - lift); });
+        Try([&] { m.IconImage[5].SetTop(iconTop - lift); });
+        m.PenSenPosLabel.SetTop(posTop - lift);
+    }
     Try([&] { m.Label1[M::kRecordWordSourceLabel].SetTop(m.Label1[M::kRecordWordHead].Top()); });
     Try([&] { m.RecordWordPosLabel().Move(m.CurrentWordPosLabel().Left(), m.CurrentWordPosLabel().Top()); });
     // The sentence panel's Chinese check and word dictation's settings link stand left of

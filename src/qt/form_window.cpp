@@ -303,9 +303,32 @@ void FormWindow::Rehome(ui::Control& c, View& v) {
         newHome->AddDrawn(c);
     } else if (QWidget* w = v.Widget()) {
         w->setParent(newHome);
+        StackByZ(c, w);
         w->setVisible(c.Visible());
     }
     v.home = newHome;
+}
+
+void FormWindow::StackByZ(const ui::Control& c, QWidget* w) {
+    QWidget* parent = w->parentWidget();
+    if (!parent) return;
+    // A widget moved to a new parent, or made after its siblings, lands on top of them in
+    // Qt; the model's key decides instead, so a banner stays over the box it was put on.
+    QWidget* next = nullptr;
+    long long nextKey = 0;
+    for (QObject* o : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (!sibling || sibling == w) continue;
+        const auto it = byWidget_.find(sibling);
+        if (it == byWidget_.end() || it->second == &c) continue;
+        const long long key = it->second->ZKey();
+        if (key > c.ZKey() && (!next || key < nextKey)) {
+            next = sibling;
+            nextKey = key;
+        }
+    }
+    if (next) w->stackUnder(next);
+    else w->raise();
 }
 
 void FormWindow::ApplyCommon(ui::Control& c, View& v, ui::Prop p) {
@@ -334,10 +357,7 @@ void FormWindow::ApplyCommon(ui::Control& c, View& v, ui::Prop p) {
         case ui::Prop::Font: w->setFont(QFontFor(c.Font())); break;
         case ui::Prop::ToolTipText: w->setToolTip(QString::fromStdString(c.ToolTipText())); break;
         case ui::Prop::MousePointer: w->setCursor(CursorFor(c.MousePointer(), c.MouseIcon())); break;
-        case ui::Prop::ZOrder:
-            if (c.ZKey() > 0) w->raise();
-            else if (c.ZKey() < 0) w->lower();
-            break;
+        case ui::Prop::ZOrder: StackByZ(c, w); break;
         case ui::Prop::ForeColor:
         case ui::Prop::BackColor:
         case ui::Prop::BackStyle:

@@ -107,6 +107,8 @@ private:
     void LayoutClient();
     void ReportFrame();
     void Rehome(ui::Control& c, View& v);
+    // Puts a windowed control's widget among its siblings where its z-order key says.
+    void StackByZ(const ui::Control& c, QWidget* w);
     void RepaintDrawn(ui::Control& c, const View& v);
     Surface* SurfaceForContainer(ui::Control* container) const;
     void RaiseMouse(MouseKind kind, ui::Control* target, int button, int shift, QPointF twips);

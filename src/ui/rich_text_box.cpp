@@ -35,6 +35,12 @@ void RichTextBox::SetScrollBars(int s) {
     scrollBars_ = s;
     Notify(Prop::Appearance);
 }
+void RichTextBox::SetBorderStyle(int b) {
+    if (b != 0 && b != 1) throw Error("BorderStyle of " + Path() + " must be 0 or 1");
+    if (b == borderStyle_) return;
+    borderStyle_ = b;
+    Notify(Prop::Appearance);
+}
 void RichTextBox::SetCaretHidden(bool b) {
     if (b == caretHidden_) return;
     caretHidden_ = b;
@@ -213,6 +219,7 @@ void RichTextBox::CopyPropertiesFrom(const Control& other) {
     formatOfUnit_ = o.formatOfUnit_;
     caretFormat_ = o.caretFormat_;
     scrollBars_ = o.scrollBars_;
+    borderStyle_ = o.borderStyle_;
     locked_ = o.locked_;
     multiLine_ = o.multiLine_;
     hideSelection_ = o.hideSelection_;

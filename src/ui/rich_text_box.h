@@ -38,6 +38,9 @@ public:
     void SetMultiLine(bool b);
     int ScrollBars() const { return scrollBars_; }
     void SetScrollBars(int s);
+    // 0: a bare text surface, 1: a sunken frame.
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int b);
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool b) { hideSelection_ = b; }
     // No caret shows while the box has the focus.
@@ -98,6 +101,7 @@ private:
     CharFormat caretFormat_;                   // format for typing with no selection
     detail::TextSelection sel_;
     int scrollBars_ = 0;
+    int borderStyle_ = 1;
     bool locked_ = false;
     bool multiLine_ = true;
     bool hideSelection_ = true;

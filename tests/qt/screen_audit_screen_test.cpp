@@ -4,7 +4,9 @@
 // each of its buttons.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -95,14 +97,12 @@ TEST_F(AuditOnScreen, EveryModeShowsItsTextsWholeAndApartWithTheRealFonts) {
     ScreenActor actor(*w);
     std::vector<std::string> findings;
     for (const bool maximised : {false, true}) {
+        // Out of the mini player, as its menu leaves it, back to the window.
+        if (m.ModeIndex == modes::ModeMini) m.form2.MiniExit.Click(1);
         if (maximised) m.layout.MaxCommand_Click();
         else m.layout.NormalCommand_Click();
         Settle(200);
         for (int mode : testing_support::AuditedModes()) {
-            if (m.ModeIndex == modes::ModeMini) {
-                // Back from the mini player to a panel of the window.
-                ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeSen));
-            }
             const auto found = testing_support::WalkMode(
                 m, actor, mode, maximised ? "maximised" : "normal", [&](const std::string& where) {
                     Settle(100);
@@ -152,6 +152,31 @@ TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
     EXPECT_TRUE(page.Visible());
     actor.Click(m.Command12[app::MainControls::kStatCloseCommands[0]], ui::button::Left);
     EXPECT_TRUE(SettleUntil([&] { return !page.Visible(); }));
+}
+
+// Free spelling checked right: the banner is drawn over the input box it lies on, and the
+// masked sentence shows whole in its box, with no scroll bar.
+TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWhole) {
+    app::MainForm& m = session->Form();
+    ScreenActor actor(*w);
+    m.form2.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
+    ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite && w->WidgetOf(m.WriteText)->isVisible(); }));
+    const auto* sentence = qobject_cast<const QAbstractScrollArea*>(w->WidgetOf(m.RichTextBox2));
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_FALSE(sentence->verticalScrollBar()->isVisible()) << "the masked sentence scrolls in its box";
+    EXPECT_EQ(sentence->frameShape(), QFrame::NoFrame);
+
+    ASSERT_TRUE(SettleUntil([&] { return m.ActiveControl() == &m.WriteText; })) << "the input box never took the focus";
+    actor.Type(m.SenEnglishTextLabel.Caption());
+    actor.Key(ui::key::Return);
+    ui::PictureBox& banner = m.PenSenRightTip();
+    ASSERT_TRUE(SettleUntil([&] { return banner.IsShown(); })) << "the check never found the sentence right";
+    const QRect r = w->PixelRect(banner);
+    const QPoint centre = w->ClientPosition(banner) + QPoint(r.width() / 2, r.height() / 2);
+    const ui::Control* drawn = w->ControlOfWidget(w->childAt(centre));
+    EXPECT_TRUE(drawn == &banner || (drawn && drawn->Container() == &banner))
+        << "under the banner's middle the screen shows " << (drawn ? drawn->Path() : std::string("nothing"));
+    w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "free-spelling-right.png").string()));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "fillin/fill_in.h"
+#include "menus/form2.h"
+#include "menus/shared_lists.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
@@ -28,8 +30,19 @@ public:
     Steps(app::MainForm& form, AuditActor& actor) : m(form), a(actor) {}
 
     void Enter(int mode) {
-        if (mode == modes::ModeMini) a.Click(m.MiniCommand, ui::button::Left);
-        else a.Click(m.TabImage[mode], ui::button::Left);
+        if (mode == modes::ModeMini) a.Click(m.MiniLabel, ui::button::Left);
+        else if (const int subMode = DictationSubMode(mode); subMode >= 0) {
+            // The one dictation tab opens the sub-mode last chosen; the panel's settings
+            // menu chooses the others.
+            for (int tab : {modes::ModeWriteWord, modes::ModeWrite, modes::ModeBack})
+                if (m.TabImage[tab].IsShown()) {
+                    a.Click(m.TabImage[tab], ui::button::Left);
+                    break;
+                }
+            a.Wait(300);
+            m.form2.PenWriteModeSet.Click(subMode);
+        } else
+            a.Click(m.TabImage[mode], ui::button::Left);
         a.Wait(1200);
     }
 
@@ -171,6 +184,13 @@ private:
 
 }  // namespace
 
+int DictationSubMode(int mode) {
+    if (modes::Row(mode).dictation.writeMode == 0) return -1;
+    for (int item = 0; item < 3; ++item)
+        if (menus::ValueAt(menus::SharedList::SubModes, item) == mode) return item;
+    return -1;
+}
+
 std::vector<int> AuditedModes() {
     return {modes::ModeAll,  modes::ModeSen,   modes::ModeText,        modes::ModeWriteWord,
             modes::ModeVoice, modes::ModeWrite, modes::ModeClick,      modes::ModeCurrentWord,
@@ -187,6 +207,10 @@ std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode,
     };
     Steps steps(m, actor);
     steps.Enter(mode);
+    if (m.ModeIndex != mode) {
+        findings.push_back(at + ": the mode never opened (mode " + std::to_string(m.ModeIndex) + " shows)");
+        return findings;
+    }
     audit(at + ", the lesson loaded");
     for (const Step& s : steps.Of(mode)) {
         s.act();

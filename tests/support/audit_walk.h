@@ -38,6 +38,10 @@ using AuditStop = std::function<void(const std::string& where)>;
 std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
                                   const AuditStop& stop = {});
 
+// The item of a dictation sub-mode in the dictation panels' settings menus (the learner's
+// way into it); -1 for the other modes.
+int DictationSubMode(int mode);
+
 // The modes the walk knows, in tab order (every mode but video, which needs a video course).
 std::vector<int> AuditedModes();
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/main_form.h"
+#include "modes/mode_table.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 #include "ui/text_metrics.h"
@@ -90,6 +91,17 @@ constexpr Unmeasured kUnmeasured[] = {
     {"EnglishTextLabel",
      "translation practice's reference labels under their text boxes: measured in the full-text font while the "
      "boxes draw in the sentence font, not yet reconciled"},
+};
+// Single elements the audit does not measure, with the reason.
+struct UnmeasuredElement {
+    const char* name;
+    int index;
+    const char* why;
+};
+constexpr UnmeasuredElement kUnmeasuredElements[] = {
+    {"Label1", 62,
+     "reverse dictation's input prompt: the design gives it no place, so it stays at its panel's corner under the "
+     "button bar"},
 };
 
 // The tips and banners that are controls of their own (the others are elements of Picture7).
@@ -205,19 +217,32 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     for (const auto& c : m.Controls())
         if (c->IsShown() && c->kind() != ui::Kind::Timer && c->kind() != ui::Kind::Menu) shown.push_back(c.get());
 
+    // The mini player shrinks the window to its strip and shows nothing else: the window's
+    // own captions are then out of sight by design.
+    const bool mini = m.ModeIndex == modes::ModeMini;
+    const Box window = mini ? FormBox(m.MiniModePicture) : Box{0, 0, m.ScaleWidth(), m.ScaleHeight()};
     auto outOfSight = [&](const Box& ink, const ui::Control& c) {
-        // Wholly outside a container, or under an opaque control drawn over it.
-        for (const ui::Control* p = c.Container(); p; p = p->Container())
+        // Wholly outside a container or the window, or what shows of it lies under an
+        // opaque control drawn over it.
+        Box seen = ink;
+        auto clip = [&](const Box& by) {
+            seen = {std::max(seen.left, by.left), std::max(seen.top, by.top), std::min(seen.right, by.right),
+                    std::min(seen.bottom, by.bottom)};
+        };
+        for (const ui::Control* p = c.Container(); p; p = p->Container()) {
             if (!FormBox(*p).Meets(ink, 0)) return true;
-        if (!Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}.Meets(ink, 0)) return true;
+            clip(FormBox(*p));
+        }
+        if (!window.Meets(ink, 0)) return true;
+        clip(window);
         for (const ui::Control* o : shown)
-            if (o != &c && !Holds(*o, c) && Opaque(*o) && FormBox(*o).Contains(ink, 0) && Above(*o, c)) return true;
-        return false;
+            if (o != &c && !Holds(*o, c) && Opaque(*o) && FormBox(*o).Contains(seen, 0) && Above(*o, c)) return true;
+        return mini && &c != &m.MiniModePicture && !Holds(m.MiniModePicture, c);
     };
 
     for (const GivenText& g : kGivenTexts) {
         const ui::Control* c = m.Find(g.name, g.index);
-        if (!c || !c->IsShown()) continue;
+        if (!c || !c->IsShown() || (mini && !Holds(m.MiniModePicture, *c))) continue;
         if (c->Caption() != g.text)
             findings.push_back(Where(*c) + " shows \"" + c->Caption() + "\" instead of \"" + g.text + "\"");
         else if (g.fixed && outOfSight(Measure(*c).ink, *c))
@@ -228,7 +253,9 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     for (const ui::Control* c : shown) {
         if (!IsTextKind(c->kind()) || c->Caption().empty()) continue;
         if (std::any_of(std::begin(kUnmeasured), std::end(kUnmeasured),
-                        [&](const Unmeasured& u) { return c->Name() == u.name; }))
+                        [&](const Unmeasured& u) { return c->Name() == u.name; }) ||
+            std::any_of(std::begin(kUnmeasuredElements), std::end(kUnmeasuredElements),
+                        [&](const UnmeasuredElement& u) { return Is(*c, u.name, u.index); }))
             continue;
         const Text t = Measure(*c);
         if (outOfSight(t.ink, *c)) continue;
