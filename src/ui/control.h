@@ -6,6 +6,7 @@
 // changes a value tells the form's observer which property changed, so the Qt
 // front end keeps its widget in step without polling. Setting Caption/Text raises
 // Change inside the assignment, as the program expects.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -225,6 +226,7 @@ private:
     std::string picture_;
     std::string mouseIcon_;
     long long zKey_ = 0;
+    std::size_t slot_ = 0;  // where the form keeps it among its controls
     bool visible_ = true;
     bool enabled_ = true;
     std::uint8_t changeDepth_ = 0;

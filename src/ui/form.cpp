@@ -15,6 +15,7 @@ Form::Form(Environment& env, std::string name) : env_(env), name_(std::move(name
 
 Form::~Form() {
     active_ = nullptr;
+    Compact();
     if (observer_)
         for (auto& c : owned_) observer_->ControlDestroyed(*c);
     // Menus detach from each other as they go; destroy children first.
@@ -46,6 +47,8 @@ void Form::Adopt(std::unique_ptr<Control> c, bool notify) {
         byName_.emplace(c->Name(), c.get());
     }
     Control& ref = *c;
+    if (holes_ > owned_.size() / 2) Compact();  // the gaps never outnumber the controls
+    ref.slot_ = owned_.size();
     owned_.push_back(std::move(c));
     if (notify) AnnounceCreated(ref);
 }
@@ -59,7 +62,20 @@ Menu& Form::AddMenu(std::string name, std::string_view caption, Menu* parent, in
     return m;
 }
 
+void Form::Compact() const {
+    if (holes_ == 0) return;
+    std::size_t kept = 0;
+    for (auto& c : owned_) {
+        if (!c) continue;
+        c->slot_ = kept;
+        owned_[kept++] = std::move(c);
+    }
+    owned_.resize(kept);
+    holes_ = 0;
+}
+
 std::vector<Menu*> Form::MenuBar() const {
+    Compact();
     std::vector<Menu*> bar;
     for (auto& c : owned_) {
         if (c->kind() != Kind::Menu) continue;
@@ -70,6 +86,7 @@ std::vector<Menu*> Form::MenuBar() const {
 }
 
 bool Form::IsLive(const Control* c) const {
+    // Only the address is compared: c may be a control destroyed long ago.
     return c && std::any_of(owned_.begin(), owned_.end(), [&](auto& p) { return p.get() == c; });
 }
 
@@ -78,13 +95,15 @@ void Form::Destroy(Control& c) {
     if (c.IsRaisingEvent()) throw Error("Can't unload " + c.Path() + " inside its own event");
     if (c.IsContainer())
         for (auto& o : owned_)
-            if (o->Container() == &c)
+            if (o && o->Container() == &c)
             throw Error("Can't unload " + c.Path() + ": it still contains " + o->Path());
     ForgetFocus(c);
     if (observer_) observer_->ControlDestroyed(c);
     if (c.Index() < 0) byName_.erase(c.Name());
-    auto it = std::find_if(owned_.rbegin(), owned_.rend(), [&](auto& p) { return p.get() == &c; });
-    if (it != owned_.rend()) owned_.erase(std::next(it).base());
+    if (c.slot_ < owned_.size() && owned_[c.slot_].get() == &c) {
+        owned_[c.slot_].reset();
+        ++holes_;
+    }
 }
 
 Control* Form::Find(std::string_view name, int index) const {
@@ -104,6 +123,7 @@ static bool Contains(const Control& c, double x, double y) {
 Control* Form::ControlAt(double x, double y) const {
     // Walk down from the form: the topmost hit among the children of each
     // container, until a hit that holds no hit child.
+    Compact();
     const Control* within = nullptr;
     Control* hit = nullptr;
     for (;;) {

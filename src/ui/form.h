@@ -64,7 +64,10 @@ public:
     // Finding controls by name (and index for array elements); nullptr when absent.
     Control* Find(std::string_view name, int index = -1) const;
     // Every live control in creation order.
-    const std::vector<std::unique_ptr<Control>>& Controls() const { return owned_; }
+    const std::vector<std::unique_ptr<Control>>& Controls() const {
+        Compact();
+        return owned_;
+    }
     // The topmost shown control containing the form point, or nullptr.
     Control* ControlAt(double x, double y) const;
 
@@ -186,10 +189,15 @@ public:
 
 private:
     static std::string Key(std::string_view name, int index);
+    // Closes the gaps that destroyed controls left in owned_, keeping the creation order.
+    void Compact() const;
 
     Environment& env_;
     std::string name_;
-    std::vector<std::unique_ptr<Control>> owned_;
+    // A destroyed control leaves an empty slot until the next Compact, so that unloading
+    // thousands of array elements costs no search and no shift of the rest each time.
+    mutable std::vector<std::unique_ptr<Control>> owned_;
+    mutable std::size_t holes_ = 0;
     std::unordered_map<std::string, Control*> byName_;
     std::unordered_map<std::string, ControlArrayBase*> arrays_;
     FormObserver* observer_ = nullptr;

@@ -76,6 +76,31 @@ TEST_F(ArrayTest, LoadOfALoadedOrNegativeIndexIsRefusedAndChangesNothing) {
     EXPECT_EQ(f.Words.UBound(), 1);
 }
 
+// Unloading many elements, in any order, leaves the form's other controls in the order
+// they were made, and what is loaded afterwards comes after them; the click finds only
+// what is left.
+TEST_F(ArrayTest, UnloadsLeaveTheRestInCreationOrder) {
+    const auto before = f.Controls().size();
+    for (int i = 1; i <= 300; ++i) f.Words.Load(i).Move(0, 0, 100, 100);
+    for (int i = 300; i >= 1; --i)
+        if (i % 3 != 0) f.Words.Unload(i);
+    for (int i = 1; i <= 300; i += 3) f.Words[i + 2].SetVisible(i % 2 == 0);
+    f.Words.Load(1);
+    ASSERT_EQ(f.Controls().size(), before + 101);
+    std::vector<int> order;
+    for (size_t k = before; k < f.Controls().size(); ++k) order.push_back(f.Controls()[k]->Index());
+    std::vector<int> expected;
+    for (int i = 3; i <= 300; i += 3) expected.push_back(i);
+    expected.push_back(1);
+    EXPECT_EQ(order, expected);
+    f.Show();
+    ui::Control* hit = f.ControlAt(50, 50);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Name(), "Words");
+    EXPECT_EQ(hit->Index() % 3, 0);
+    EXPECT_TRUE(f.IsLive(hit));
+}
+
 TEST_F(ArrayTest, LoadIfMissingLoadsOnceAndThenReturnsTheSameElement) {
     f.Words[0].SetCaption("模板");
     ui::Label& made = f.Words.LoadIfMissing(2);
