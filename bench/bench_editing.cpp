@@ -1,5 +1,6 @@
-// The bulk import of 200 sentence pairs into an empty custom lesson: each pair encoded,
-// appended to the lesson file, saved and the lesson opened again in the main window.
+// The bulk import of 200 sentence pairs (and of 10,000 lines, 5,000 pairs) into an empty
+// custom lesson: each pair encoded and appended to the lesson, which is saved and opened in
+// the main window.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,10 +16,9 @@
 
 namespace {
 
-constexpr int kPairs = 200;
 constexpr const char* kBook = "[自建]课本1";
 
-void BM_BulkImport200(benchmark::State& state) {
+void BulkImport(benchmark::State& state, int pairs) {
     bench::StudyLesson lesson("bulk-import", bench::LessonOf(3, false), 60);
     app::MainForm& m = *lesson.form;
     namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ void BM_BulkImport200(benchmark::State& state) {
     m.content.bkw();
     m.content.LoadPickNode();
     std::string text;
-    for (int i = 1; i <= kPairs; ++i)
+    for (int i = 1; i <= pairs; ++i)
         text += "Sentence number " + std::to_string(i) + " is here for the lesson.\r\n第" + std::to_string(i) + "句。\r\n";
     editing::AddSentenceForm& add = m.editing.Form8();
     editing::BulkImportForm& bulk = m.editing.Form10();
@@ -44,9 +44,12 @@ void BM_BulkImport200(benchmark::State& state) {
         bulk.Text1.SetText(text);
         state.ResumeTiming();
         bulk.Command1.RaiseClick();
-        if (m.AllSenCount != kPairs || m.CurrentBook != kBook) state.SkipWithError("the pairs did not all reach the lesson");
+        if (m.AllSenCount != pairs || m.CurrentBook != kBook) state.SkipWithError("the pairs did not all reach the lesson");
     }
 }
+void BM_BulkImport200(benchmark::State& state) { BulkImport(state, 200); }
+void BM_BulkImport10000(benchmark::State& state) { BulkImport(state, 5000); }  // lines, two a pair
 BENCHMARK(BM_BulkImport200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulkImport10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "content/content.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
+#include "base/document.h"
 #include "dictionary/dictionary.h"
 #include "editing/dialog_controls.h"
 #include "editing/document_files.h"
@@ -155,18 +156,35 @@ void AddSentenceForm::Command2_Click() { m.editing.ShowBulkImport(); }
 
 void AddSentenceForm::Command1_Click() { AddPair(); }
 
-std::optional<std::string> AddSentenceForm::CurrentLessonText() {
-    const auto path = content::LessonFilePath(m.PickBook, m.content.PickIndex);
-    if (!path) return std::nullopt;
-    StoredText lesson = ReadStored(m, *path);
+namespace {
+
+// The lesson a stored file gives the add action to grow: "*" for a missing or empty file,
+// nothing for a file that is there but is no lesson (never written over).
+std::optional<std::string> LessonToGrow(StoredText lesson) {
     if (lesson.state == StoredText::Missing) return std::string("*");
     std::string text = lesson.state == StoredText::Ready ? std::move(lesson.text) : "";
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
     if (lesson.state == StoredText::Ready && text.empty()) return std::string("*");
     if (lesson.state == StoredText::Ready && text.starts_with('*') && text.ends_with('*')) return text;
-    // A file that is there but is no lesson is never written over.
-    Env().Desktop().MsgBox(kLessonNotReadable, ui::mb::Information, kTipTitle);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> AddSentenceForm::CurrentLessonText() {
+    const auto path = content::LessonFilePath(m.PickBook, m.content.PickIndex);
+    if (!path) return std::nullopt;
+    auto text = LessonToGrow(ReadStored(m, *path));
+    if (!text) Env().Desktop().MsgBox(kLessonNotReadable, ui::mb::Information, kTipTitle);
+    return text;
+}
+
+std::string AddSentenceForm::RecordOfBoxes() {
+    Text2.SetText(WithoutLineBreaks(Text2.Text()));
+    Text3.SetText(WithoutLineBreaks(Text3.Text()));
+    if (Text3.Text().empty()) Text3.SetText(kNoChinese);
+    const std::string tokens = EncodeSentence(content::CleanFieldText(Text2.Text()), m.dictionary.WordData);
+    return AddedRecord(tokens, content::CleanFieldText(Text3.Text()));
 }
 
 AddSentenceForm::AddResult AddSentenceForm::AddPair(SizeNotice sizeNotice) {
@@ -176,11 +194,7 @@ AddSentenceForm::AddResult AddSentenceForm::AddPair(SizeNotice sizeNotice) {
     }
     if (!CheckPickTarget(m)) return AddResult::Refused;
     Label1.SetCaption(kWorking);
-    Text2.SetText(WithoutLineBreaks(Text2.Text()));
-    Text3.SetText(WithoutLineBreaks(Text3.Text()));
-    if (Text3.Text().empty()) Text3.SetText(kNoChinese);
-    const std::string tokens = EncodeSentence(content::CleanFieldText(Text2.Text()), m.dictionary.WordData);
-    const std::string record = AddedRecord(tokens, content::CleanFieldText(Text3.Text()));
+    const std::string record = RecordOfBoxes();
     // The file is read again, so edits made meanwhile in the main window stay.
     auto lesson = CurrentLessonText();
     if (!lesson) {
@@ -202,6 +216,42 @@ AddSentenceForm::AddResult AddSentenceForm::AddPair(SizeNotice sizeNotice) {
     ui::Guarded([&] { m.content.OpenPick(); });
     Label1.SetCaption(kTitle);
     return AddResult::Added;
+}
+
+// The checks, messages and records of AddPair; the lesson is read when the first pair with
+// an English text comes, as AddPair reads it.
+AddSentenceForm::AddResult AddSentenceForm::AddPairTo(std::optional<Batch>& batch) {
+    if (Text2.Text().empty()) {
+        Env().Desktop().MsgBox(kNoEnglish, ui::mb::Information, kTipTitle);
+        return AddResult::Refused;
+    }
+    if (!batch) {
+        if (!CheckPickTarget(m)) return AddResult::Refused;
+        auto lesson = CurrentLessonText();
+        if (!lesson) return AddResult::NotSaved;
+        batch.emplace(Batch{*content::LessonFilePath(m.PickBook, m.content.PickIndex), *lesson, *lesson, LessonGrowth(*lesson)});
+    }
+    Label1.SetCaption(kWorking);
+    const std::string record = RecordOfBoxes();
+    Label1.SetCaption(kTitle);
+    if (!batch->growth.Fits(record)) return AddResult::TooLarge;
+    batch->growth.Append(record);
+    batch->grown += record;
+    batch->grown += '*';
+    ++batch->pairs;
+    Text2.SetText("");
+    Text3.SetText("");
+    return AddResult::Added;
+}
+
+bool AddSentenceForm::SaveBatch(const Batch& batch) {
+    if (batch.pairs == 0) return true;
+    // Edits made meanwhile in the main window must stay: they are not written over.
+    if (LessonToGrow(ReadStored(m, batch.lessonPath)) != batch.before) return false;
+    const auto path = m.programFolder.Resolve(batch.lessonPath);
+    if (path.empty() || !base::WriteDocumentText(path, batch.grown)) return false;
+    ui::Guarded([&] { m.content.OpenPick(); });
+    return true;
 }
 
 }  // namespace editing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/dialog_frame.h"
+#include "editing/lesson_growth.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -45,6 +46,15 @@ public:
     enum class SizeNotice { Shown, Counted };
     AddResult AddPair(SizeNotice sizeNotice = SizeNotice::Shown);
 
+    // Many pairs added as AddPair adds them one by one, the lesson written and opened once at
+    // the end: AddPairTo takes the boxes' pair into the batch (a lesson too large to grow
+    // counted, never told), and SaveBatch writes what the batch holds and opens the lesson.
+    // SaveBatch writes nothing, and says false, when the file could not be written or was
+    // changed meanwhile; the pairs are then to be added one by one, which tells why.
+    struct Batch;
+    AddResult AddPairTo(std::optional<Batch>& batch);
+    bool SaveBatch(const Batch& batch);
+
     // Custom-book titles the start-up found stored but unable to name a folder, each with
     // the title used instead; the next opening tells the learner, once.
     struct RefusedBookTitle {
@@ -70,6 +80,8 @@ public:
     ui::Timer& Timer1 = Add<ui::Timer>("Timer1");
 
 private:
+    // The record of the boxes' pair, the boxes cleaned as the add action leaves them.
+    std::string RecordOfBoxes();
     void FillLessonList(const std::string& book);
     // The lesson of PickBook and PickIndex as it stands in its file now; nothing (the
     // learner told) when the file is there but is no lesson this dialog can add to.
@@ -80,6 +92,14 @@ private:
     app::MainForm& m;
     DialogFrame frame_;
     bool linkPressed_ = false;
+};
+
+struct AddSentenceForm::Batch {
+    std::string lessonPath;
+    std::string before;  // the lesson's text when the batch began
+    std::string grown;
+    LessonGrowth growth;
+    int pairs = 0;
 };
 
 }  // namespace editing

@@ -1,5 +1,8 @@
 #include "editing/bulk_import_form.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "app/settings_write_hold.h"
@@ -53,8 +56,13 @@ BulkImportForm::BulkImportForm(ui::Environment& env, app::MainForm& main)
     PlaceButton(Command1, "确定", {9075, 8505, 1365, 390});
     PlaceButton(Command2, "取消", {10485, 8505, 1380, 390});
     SenCountLabel.Move(0, 9300);
+    ImportProgress.Move(4080, 8550, 4800, 300);
+    ImportProgress.SetVisible(false);
 
     OnLoad = [this] { Form_Load(); };
+    OnQueryUnload = [this](int& cancel, int) {
+        if (importing_) cancel = 1;
+    };
     OnUnload = [this](int&) { m.audio.InputLoad = 0; };
     Option1.Click = [this] { Option1_Click(); };
     Option2.Click = [this] { Option2_Click(); };
@@ -94,30 +102,52 @@ void BulkImportForm::RestoreMainWindow() {
     ui::Guarded([&] { m.layout.MaxCommand_Click(); });
 }
 
-// Every pair opens the lesson, and each opening saves the settings: they are saved once, as
-// the last opening left them, when the pairs are done or one could not be saved.
+// The pairs go into the lesson in memory and the lesson is written and opened once, at the
+// end; the files are those that adding them one by one leaves. When that one write cannot
+// be made, the pairs are added one by one after all, each saved as it goes, so that those
+// before a failure stay in the lesson and the learner is told why the rest are not.
 BulkTally BulkImportForm::AddPairs(const std::vector<std::string>& lines) {
-    const app::SettingsWriteHold settingsOnce(m);
     AddSentenceForm& add = m.editing.Form8();
-    using Result = AddSentenceForm::AddResult;
+    std::optional<AddSentenceForm::Batch> batch;
+    const BulkTally tally = EachPair(lines, [&] { return add.AddPairTo(batch); });
+    if (tally.stoppedAt < lines.size() || !batch || add.SaveBatch(*batch)) return tally;
+    const app::SettingsWriteHold settingsOnce(m);  // every pair's opening saves the settings
+    return EachPair(lines, [&] { return add.AddPair(AddSentenceForm::SizeNotice::Counted); });
+}
+
+BulkTally BulkImportForm::EachPair(const std::vector<std::string>& lines, const std::function<AddResult()>& addBoxes) {
+    AddSentenceForm& add = m.editing.Form8();
     BulkTally tally;
+    ImportProgress.SetMax(double(std::max<size_t>(1, lines.size() / 2)));
+    ImportProgress.SetValue(0);
+    ImportProgress.SetVisible(true);
     for (tally.stoppedAt = 0; tally.stoppedAt + 1 < lines.size(); tally.stoppedAt += 2) {
         const size_t i = tally.stoppedAt;
         add.Text2.SetText(EnglishFirst() ? lines[i] : lines[i + 1]);
         add.Text3.SetText(EnglishFirst() ? lines[i + 1] : lines[i]);
-        const Result r = add.AddPair(AddSentenceForm::SizeNotice::Counted);
-        switch (r) {
-            case Result::Added: ++tally.added; break;
-            case Result::Refused: ++tally.noEnglish; break;
-            case Result::TooLarge: ++tally.tooLarge; break;
-            case Result::NotSaved: return tally;
+        switch (addBoxes()) {
+            case AddResult::Added: ++tally.added; break;
+            case AddResult::Refused: ++tally.noEnglish; break;
+            case AddResult::TooLarge: ++tally.tooLarge; break;
+            case AddResult::NotSaved: ImportProgress.SetVisible(false); return tally;
         }
+        ShowProgress(i / 2 + 1);
     }
+    ImportProgress.SetVisible(false);
     tally.stoppedAt = lines.size();
     return tally;
 }
 
+// The bar moves and the windows answer (drawn again, input taken) every so many pairs.
+void BulkImportForm::ShowProgress(size_t pairsDone) {
+    constexpr size_t kPairsBetweenLooks = 50;
+    if (pairsDone % kPairsBetweenLooks != 0) return;
+    ImportProgress.SetValue(double(pairsDone));
+    Env().Loop().DoEvents();
+}
+
 void BulkImportForm::Command1_Click() {
+    if (importing_) return;
     ui::Services& desk = Env().Desktop();
     if (!HasLineBreak(Text1.Text())) {
         desk.MsgBox(kBadFormat, ui::mb::Information, kTipTitle);
@@ -136,7 +166,14 @@ void BulkImportForm::Command1_Click() {
     Text1.SetText(normalised);
     SenCountLabel.SetCaption(std::to_string(lines.size()));
     AddSentenceForm& add = m.editing.Form8();
-    const BulkTally tally = AddPairs(lines);
+    const BulkTally tally = [&] {
+        importing_ = true;
+        const struct Done {
+            bool& running;
+            ~Done() { running = false; }
+        } done{importing_};
+        return AddPairs(lines);
+    }();
     if (tally.stoppedAt < lines.size()) {
         // The pairs before it are in the lesson and the learner has been told why this one
         // is not; the box keeps the lines not added, one a line, to be added later.

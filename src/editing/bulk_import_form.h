@@ -1,9 +1,11 @@
 #pragma once
 // The bulk import dialog "批量添加句子" (Form10): a pasted text of alternating English and
 // Chinese lines added, pair by pair, through the add-sentence dialog's add action.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "editing/add_sentence_form.h"
 #include "editing/bulk_rules.h"
 #include "editing/dialog_frame.h"
 #include "ui/button.h"
@@ -11,6 +13,7 @@
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/range_controls.h"
 #include "ui/shapes.h"
 #include "ui/text_box.h"
 
@@ -43,6 +46,8 @@ public:
     ui::Button& Command1 = Add<ui::Button>("Command1");
     ui::Button& Command2 = Add<ui::Button>("Command2");
     ui::Label& SenCountLabel = Add<ui::Label>("SenCountLabel");
+    // How far an import has come; shown only while one runs.
+    ui::ProgressBar& ImportProgress = Add<ui::ProgressBar>("ImportProgress");
 
 private:
     bool EnglishFirst() const { return Option1.Value(); }
@@ -52,9 +57,15 @@ private:
     // Adds the pairs of lines through the add action, counting what it added and refused;
     // it stops at a pair that could not be saved (the pairs before it stay in the lesson).
     BulkTally AddPairs(const std::vector<std::string>& lines);
+    using AddResult = AddSentenceForm::AddResult;
+    // Each pair in the boxes of the add-sentence dialog, then `addBoxes`, tallied.
+    BulkTally EachPair(const std::vector<std::string>& lines, const std::function<AddResult()>& addBoxes);
+    void ShowProgress(size_t pairsDone);
 
     app::MainForm& m;
     DialogFrame frame_;
+    // While an import runs the windows answer, but the dialog neither closes nor imports again.
+    bool importing_ = false;
 };
 
 }  // namespace editing

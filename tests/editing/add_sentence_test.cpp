@@ -336,6 +336,64 @@ TEST_F(BulkImport, AnImportStoppedPartWayTellsWhatWentInAndKeepsTheRest) {
     EXPECT_EQ(m.WindowState(), ui::WindowState::Normal);
 }
 
+// `pairs` pairs "Pair k" / "第k对" in the English-first order.
+std::string NumberedPairs(int pairs) {
+    std::string text;
+    for (int k = 1; k <= pairs; ++k) text += "Pair " + std::to_string(k) + "\r\n第" + std::to_string(k) + "对\r\n";
+    return text;
+}
+
+// While a long import runs, the windows answer every 50 pairs with the bar showing how far
+// it has come; meanwhile the dialog neither closes nor starts the import again.
+TEST_F(BulkImport, ALongImportShowsItsProgressAndTheWindowsAnswer) {
+    struct Look {
+        bool barShown;
+        double value, max;
+        bool dialogLoaded;
+    };
+    std::vector<Look> looks;
+    fx.env.Loop().SetDoEventsHook([&] {
+        looks.push_back({bulk.ImportProgress.Visible(), bulk.ImportProgress.Value(), bulk.ImportProgress.Max(), bulk.IsLoaded()});
+        bulk.Command1.RaiseClick();
+        bulk.ExitCommand.RaiseClick();
+    });
+    Import(NumberedPairs(120));
+    fx.env.Loop().SetDoEventsHook(nullptr);
+    ASSERT_EQ(looks.size(), 2u);
+    for (size_t k = 0; k < looks.size(); ++k) {
+        EXPECT_TRUE(looks[k].barShown);
+        EXPECT_EQ(looks[k].value, 50.0 * double(k + 1));
+        EXPECT_EQ(looks[k].max, 120.0);
+        EXPECT_TRUE(looks[k].dialogLoaded);
+    }
+    EXPECT_FALSE(bulk.ImportProgress.Visible());
+    EXPECT_EQ(Records(CustomLesson(2)).size(), 121u);  // each pair once
+    EXPECT_EQ(LastBox(), "批量添加句子完成！");
+    EXPECT_EQ(m.AllSenCount, 121);
+}
+
+// A sentence added by hand in the add-sentence dialog while the import runs stays in the
+// lesson, before the pairs the import adds after it.
+TEST_F(BulkImport, ASentenceAddedMeanwhileStays) {
+    bool added = false;
+    fx.env.Loop().SetDoEventsHook([&] {
+        if (added) return;
+        added = true;
+        const std::string english = add.Text2.Text(), chinese = add.Text3.Text();
+        Add("By hand", "手加");
+        add.Text2.SetText(english);
+        add.Text3.SetText(chinese);
+    });
+    Import(NumberedPairs(60));
+    fx.env.Loop().SetDoEventsHook(nullptr);
+    const auto file = Records(CustomLesson(2));
+    ASSERT_EQ(file.size(), 62u);
+    EXPECT_EQ(file[1], "^By$By$$$$$^ ^hand$hand$$$$$^#手加#0#0#######");
+    EXPECT_EQ(file[2], "^Pair$Pair$$$$$^ 1^#第1对#0#0#######");
+    EXPECT_EQ(file[61], "^Pair$Pair$$$$$^ 60^#第60对#0#0#######");
+    EXPECT_EQ(LastBox(), "批量添加句子完成！");
+}
+
 TEST_F(BulkImport, CancelLeavesEverythingAsItWas) {
     bulk.Command2.RaiseClick();
     EXPECT_EQ(m.audio.InputLoad, 0);
