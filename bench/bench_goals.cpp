@@ -7,12 +7,14 @@ namespace {
 
 // A benchmark added to tavrilo_bench gets its row here, in the order of the names.
 constexpr std::pair<std::string_view, std::string_view> kGoals[] = {
+    {"BM_BulkImport10000", "under 3 s (10,000 lines, 5,000 pairs)"},
     {"BM_BulkImport200", "under 1 s"},
     {"BM_ClearCourseResults", "under 2 s (100 lessons of 40 sentences)"},
     {"BM_DictionaryLookupIndexed", "at least 100 times faster than BM_DictionaryLookupLinear"},
     {"BM_DictionaryLookupLinear", "the baseline of BM_DictionaryLookupIndexed (no goal of its own)"},
     {"BM_DocumentMakeRtf1MB", "figure only (writing a 1 MB lesson)"},
     {"BM_DocumentReadRtf1MB", "at least 100 MB/s"},
+    {"BM_FarSentenceFirstPlay", "first and later plays under 50 ms (sentence 1,999 of a two-hour MP3 after opening)"},
     {"BM_FullTextAdvance", "under 2 ms"},
     {"BM_FullTextFontChange1000", "under 100 ms"},
     {"BM_FullTextLayout1000", "under 50 ms"},

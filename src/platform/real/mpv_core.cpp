@@ -105,3 +105,16 @@ bool MpvCore::GetFlag(const char* name) const {
 }
 
 }  // namespace platform::real
+
+namespace platform::real {
+
+std::string MpvCore::GetString(const char* name) const {
+    if (!handle_) return {};
+    char* value = mpv_get_property_string(handle_, name);
+    if (!value) return {};
+    std::string text(value);
+    mpv_free(value);
+    return text;
+}
+
+}  // namespace platform::real

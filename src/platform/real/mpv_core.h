@@ -39,6 +39,7 @@ public:
     bool SetString(const char* name, const std::string& value);
     double GetDouble(const char* name, double fallback) const;
     bool GetFlag(const char* name) const;
+    std::string GetString(const char* name) const;  // empty when the engine has none
 
 private:
     mpv_handle* handle_ = nullptr;

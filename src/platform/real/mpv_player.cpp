@@ -207,10 +207,21 @@ bool MpvPlayer::SetUrl(const std::string& url) {
         return false;
     }
     duration_ = core_->GetDouble("duration", 0);
+    if (core_->GetString("file-format") == "mp3") ReadSeekIndexAhead();
     // Straight to playing with auto start: a word player counts every change to "stopped".
     if (autoStart_) Play();
     else SetState(PlayState::Stopped);
     return true;
+}
+
+// The engine seeks in an MP3 exactly by reading every frame up to the place sought, once
+// (a seek by the bit rate alone can land a frame off): 0.2 s for a two-hour recording, felt
+// at the first far sentence played. A seek to the end now has the engine read them in its
+// own thread while the lesson opens. The player stands at the start meanwhile: its first
+// play or seek moves the engine back.
+void MpvPlayer::ReadSeekIndexAhead() {
+    if (duration_ <= 0 || !core_->Command({"seek", TimeText(duration_).c_str(), "absolute+keyframes"})) return;
+    standsAt_ = 0.0;
 }
 
 void MpvPlayer::Play() {

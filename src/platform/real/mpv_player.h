@@ -45,6 +45,7 @@ private:
     void ArmTick();
     bool AwaitingSeek() const { return seek_ && !seek_->arrived; }
     bool SeekEngine(double seconds);  // keeps the end mark
+    void ReadSeekIndexAhead();
     void ClearEndMark();
     void EngineEnded() const;  // the engine has played all it was to play
     void ReachEnd() const;
