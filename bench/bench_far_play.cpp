@@ -13,11 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
+#include "bench_real_player.h"
 #include "platform/media_fixture.h"
 #include "platform/real/mpv_player.h"
 #include "platform/real_loop.h"
 
 namespace {
+
+using bench::Median;
 
 using platform::testing::RealLoop;
 
@@ -64,12 +68,6 @@ double PlaySentence(RealLoop& loop, platform::real::MpvPlayer& player, int sente
     return moved ? started.Ms() : -1;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void BM_FarSentenceFirstPlay(benchmark::State& state) {
     platform::testing::ScratchFolder folder("tavrilo-bench-far-play");
     std::filesystem::path mp3;
@@ -78,12 +76,8 @@ void BM_FarSentenceFirstPlay(benchmark::State& state) {
         return;
     }
     RealLoop loop;
-    auto player = platform::real::MpvPlayer::Create(loop.Clock(), loop.AsScheduler(), {true});
-    if (!player) {
-        state.SkipWithError("the media engine could not be set up");
-        return;
-    }
-    player->SetAutoStart(false);
+    auto player = bench::SilentPlayer(loop, state);
+    if (!player) return;
     std::vector<double> firsts, atOnce, laters;
     auto open = [&] {
         player->SetUrl("");

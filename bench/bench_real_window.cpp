@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "base/document.h"
+#include "bench_figures.h"
 #include "modes/tab_strip.h"
 #include "real_window.h"
 
 namespace {
+
+using bench::Median;
 
 constexpr double kTwipsPerPixel = 15;  // the benchmark's display runs at 96 dpi
 constexpr int kStartDeadlineMs = 30'000;
@@ -151,11 +154,6 @@ double FirstWithSentences(const Watched& w, const std::vector<std::size_t>& wher
             return at;
     }
     return -1;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // From exec to the first frame in which the window shows its first sentence, median of

@@ -16,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
+#include "bench_real_player.h"
 #include "platform/media_fixture.h"
 #include "platform/real/mpv_player.h"
 #include "platform/real_loop.h"
 
 namespace {
+
+using bench::Median;
 
 using platform::testing::RealLoop;
 
@@ -82,12 +86,6 @@ bool PlayAll(RealLoop& loop, platform::real::MpvPlayer& player, const std::strin
     return true;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void Report(benchmark::State& state, const std::string& key, const std::vector<double>& stops) {
     std::vector<double> absolute;
     for (double s : stops) absolute.push_back(std::fabs(s));
@@ -108,12 +106,8 @@ void BM_SentenceEndThreeWays(benchmark::State& state) {
         return;
     }
     RealLoop loop;
-    auto player = platform::real::MpvPlayer::Create(loop.Clock(), loop.AsScheduler(), {true});
-    if (!player) {
-        state.SkipWithError("the media engine could not be set up");
-        return;
-    }
-    player->SetAutoStart(false);
+    auto player = bench::SilentPlayer(loop, state);
+    if (!player) return;
     const Way ways[] = {{"a", 100, false}, {"b", 10, false}, {"c", 10, true}};
     std::vector<Figures> figures;
     for (auto _ : state) {

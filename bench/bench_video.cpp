@@ -15,10 +15,13 @@
 #include "audio/real_engine_fixture.h"
 #include "base/document.h"
 #include "base/number.h"
+#include "bench_figures.h"
 #include "content/content.h"
 #include "platform/media_fixture.h"
 
 namespace {
+
+using bench::Median;
 
 constexpr const char* kCourse = "实用英语情景会话";
 constexpr int kSentences = 21;
@@ -33,12 +36,6 @@ std::string LessonText() {
                 "#####*";
     }
     return text;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 void BM_VideoFollowLag(benchmark::State& state) {
