@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/window_manager.h"
 #include "support/xvfb_server.h"
 #include "support/build_paths.h"
 
@@ -104,6 +105,7 @@ std::vector<std::uint32_t> Property32(xcb_connection_t* c, xcb_window_t w, xcb_a
 
 struct RealDisplay::Server {
     support::XvfbServer xvfb;
+    support::WindowManager windowManager;
 };
 
 std::unique_ptr<RealDisplay> RealDisplay::Open(std::string& why) {
@@ -124,20 +126,15 @@ std::unique_ptr<RealDisplay> RealDisplay::Open(std::string& why) {
         why = "no X display: " + d->name_ + " cannot be reached";
         return nullptr;
     }
-    // A learner has a window manager, which places, frames and focuses the windows.
-    if (d->server_->xvfb.Display() == d->name_ && OnPath("openbox")) {
-        d->windowManager_ = Spawn({"openbox", "--sm-disable"}, d->name_);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
-        const auto since = Clock::now();
-        while (Property32(c, root, check, XCB_ATOM_WINDOW).empty() && ElapsedMs(since) < 10'000) SleepMs(20);
-    }
     xcb_disconnect(c);
+    // A learner has a window manager, which places, frames and focuses the windows.
+    if (d->server_->xvfb.Display() == d->name_ && OnPath("openbox"))
+        d->windowManager_ = d->server_->windowManager.Start(d->name_);
     return d;
 }
 
 RealDisplay::~RealDisplay() {
-    End(windowManager_);
+    server_->windowManager.Stop();
     server_->xvfb.Stop();
 }
 

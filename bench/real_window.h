@@ -35,14 +35,14 @@ public:
     RealDisplay& operator=(const RealDisplay&) = delete;
 
     const std::string& Name() const { return name_; }
-    bool HasWindowManager() const { return windowManager_ > 0; }
+    bool HasWindowManager() const { return windowManager_; }
 
 private:
     RealDisplay() = default;
     struct Server;
     std::unique_ptr<Server> server_;
     std::string name_;
-    pid_t windowManager_ = -1;
+    bool windowManager_ = false;
 };
 
 // A window's pixels, 0xRRGGBB each, row by row.

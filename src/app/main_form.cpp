@@ -78,6 +78,9 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       fonts(parts_->fonts),
       menus(parts_->menus),
       tutorials(parts_->tutorials) {
+    // The window draws its own title band and caption buttons: the system's frame would
+    // stand over them and shift the client area under the windows placed over it.
+    SetBorderStyle(0);
     DesignSettingsControls();
     layout.ApplyDesignedLayout();
     // Every subsystem binds its own handlers, once all of them exist.

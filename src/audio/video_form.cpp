@@ -16,6 +16,8 @@ VideoForm::VideoForm(ui::Environment& env, app::MainForm& main) : ui::Form(env, 
     WindowsMediaPlayer1.SetBackColor(ui::color::Black);
     WindowsMediaPlayer1.SetTabStop(false);
     ExitCommand.Move(0, 0, 375, 225);
+    // The button that leaves full screen shows what it does.
+    ExitCommand.SetCaption("×");
     ExitCommand.SetVisible(false);
     const struct {
         ui::TextBox& box;

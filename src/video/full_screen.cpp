@@ -1,6 +1,8 @@
 // Full-screen video: the menu command with its refusal on the backup engine, the switch
 // xxcc, and the two full-screen layouts, with and without the toolbar. The menu item's
 // caption is the only record of the state.
+#include <utility>
+
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/video_form.h"
@@ -37,12 +39,15 @@ void Video::CentreToolbar() {
 }
 
 void Video::xxcc() {
-    // Full screen starts from the maximised layout and leaves the window in it.
-    if (m.WindowsMode == "0") m.layout.MaxCommand_Click();
+    // Full screen starts from the maximised layout; leaving it, the window goes back to the
+    // state it was in.
+    const bool normal = m.WindowsMode == "0";
+    if (normal) m.layout.MaxCommand_Click();
     const double k = m.DpiRatio;
     const ui::Services& desktop = m.env.Desktop();
     audio::VideoForm& player = m.audio.videoForm;
     if (!FullScreen()) {
+        normalBeforeFullScreen_ = normal;
         m.form2.AllScreen.SetCaption(kFullScreenCaption);
         m.Form15.Move(0, m.Form15.Top(), desktop.ScreenWidth());
         xdp();
@@ -72,6 +77,7 @@ void Video::xxcc() {
     m.SetTop(0);
     m.Form15.Move(player.Left(), m.Form15.Top(), player.Width());
     xdp();
+    if (std::exchange(normalBeforeFullScreen_, false)) m.layout.NormalCommand_Click();
 }
 
 void Video::FullScreenLayout(bool toolbar) {

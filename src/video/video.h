@@ -113,7 +113,8 @@ public:
     // --- Full screen (full_screen.cpp) ---
     // The menu command: refused with a message on the backup engine, else xxcc.
     void AllScreen_Click();
-    // Enters full screen (from the maximised layout) or leaves it for the maximised layout.
+    // Enters full screen (from the maximised layout) or leaves it for the window state it
+    // was entered from.
     void xxcc();
     // The full-screen layouts: the video over the whole screen, or with the toolbar under it
     // and the exit button in its corner.
@@ -143,6 +144,8 @@ public:
 private:
     void BindPlayerWindow();
     void FullScreenLayout(bool toolbar);
+    // Full screen was entered from the normal window, which leaving it brings back.
+    bool normalBeforeFullScreen_ = false;
     void CentreToolbar();
     // The lesson player as large as its window (its place kept), or filling it from 0, 0.
     void SizePlayerToWindow();

@@ -10,6 +10,7 @@
 #include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
+#include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/mode_table.h"
@@ -284,8 +285,7 @@ TEST_F(PlayerWindow, TheBackupEngineRefusesFullScreenWithAMessage) {
     EXPECT_EQ(m.WindowsMode, "0") << "nothing else changes";
 }
 
-// Full screen covers the screen, taskbar included, with the video alone; leaving it keeps
-// the maximised layout it started from.
+// Full screen covers the screen, taskbar included, with the video alone.
 TEST_F(PlayerWindow, FullScreenStaysWholeAfterTheLayoutTimersOfTheMaximisingFire) {
     ASSERT_EQ(m.WindowsMode, "0");
     const double screenW = desktop().screenWidthPx * 15.0, screenH = desktop().screenHeightPx * 15.0;
@@ -329,6 +329,28 @@ TEST_F(PlayerWindow, FullScreenFromTheNormalWindowAndBack) {
     EXPECT_EQ(m.Form15.Width(), screenW);
     EXPECT_FALSE(player.ExitCommand.Visible());
 
+    // Leaving, the window is the normal one it was, at its place.
+    const double normalLeft = screenW / 2 - 6000, normalTop = screenH / 2 - 4275;
+    m.form2.AllScreen.RaiseClick();
+    EXPECT_EQ(m.form2.AllScreen.Caption(), kNotFull);
+    EXPECT_EQ(m.WindowsMode, "0");
+    EXPECT_EQ(m.Left(), normalLeft);
+    EXPECT_EQ(m.Top(), normalTop);
+    EXPECT_EQ(m.Width(), 12255);
+    EXPECT_EQ(m.Height(), 9115);
+    EXPECT_TRUE(m.MaxCommand.Visible());
+    EXPECT_FALSE(m.NormalCommand.Visible());
+}
+
+// Leaving full screen entered from the maximised window lays the video panel out again in
+// the maximised window.
+TEST_F(PlayerWindow, FullScreenFromTheMaximisedWindowAndBack) {
+    m.layout.MaxCommand_Click();
+    const double screenW = desktop().screenWidthPx * 15.0, screenH = desktop().screenHeightPx * 15.0;
+    m.form2.AllScreen.RaiseClick();
+    ASSERT_EQ(m.form2.AllScreen.Caption(), kFull);
+    EXPECT_EQ(m.Width(), screenW);
+    EXPECT_EQ(m.Height(), screenH);
     m.form2.AllScreen.RaiseClick();
     EXPECT_EQ(m.form2.AllScreen.Caption(), kNotFull);
     EXPECT_EQ(m.WindowsMode, "1");

@@ -1,0 +1,161 @@
+// The real window under a window manager (openbox), as a learner's desktop shows it: the
+// main window keeps no frame of the system's, so its client area lies where the program
+// put it and the windows it floats over it (the player window) land on their panes; the
+// mini player and full screen give the window back its size and place. Screenshots go to
+// test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <cstdlib>
+#include <string>
+
+#include "app/main_form.h"
+#include "audio/audio.h"
+#include "audio/video_form.h"
+#include "demo_window.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "support/window_manager.h"
+#include "video/video.h"
+
+namespace qt_test {
+namespace {
+
+class UnderWindowManager : public DemoWindow {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_TRUE(display && *display);
+        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display (scripts/install-deps.sh installs it)";
+        DemoWindow::SetUp();
+    }
+    void TearDown() override {
+        session.reset();
+        env.reset();
+        wm.Stop();
+    }
+
+    // Where the model asks the window's client area to be, in pixels.
+    QRect ModelRect(const ui::Form& f) const {
+        const qt::TwipScale& s = env->scale;
+        return {s.ToPixels(f.Left()), s.ToPixels(f.Top()), s.ToPixels(f.ScaleWidth()), s.ToPixels(f.ScaleHeight())};
+    }
+    // The window's client area on the X server, and its frame's, as the window manager keeps them.
+    static QRect OnServer(const QWidget* window) {
+        const QWindow* handle = window ? window->windowHandle() : nullptr;
+        return handle ? handle->geometry() : QRect();
+    }
+    static QRect FrameOnServer(const QWidget* window) {
+        const QWindow* handle = window ? window->windowHandle() : nullptr;
+        return handle ? handle->frameGeometry() : QRect();
+    }
+    // A control's rectangle on the screen, as its window draws it.
+    QRect OnScreen(const ui::Control& c) const {
+        return {w->mapToGlobal(w->ClientPosition(c)), w->PixelRect(c).size()};
+    }
+    // The window where the model puts it, with no frame around it.
+    bool InPlaceBorderless(const QWidget* window, const ui::Form& f) const {
+        return window && window->isVisible() && OnServer(window) == ModelRect(f) &&
+               FrameOnServer(window) == OnServer(window);
+    }
+    std::string Describe(const QWidget* window, const ui::Form& f) const {
+        auto text = [](const QRect& r) {
+            return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                   std::to_string(r.height());
+        };
+        return "model " + text(ModelRect(f)) + ", client " + text(OnServer(window)) + ", frame " +
+               text(FrameOnServer(window));
+    }
+    void Shot(const char* name) const {
+        Settle(100);
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+            QString::fromStdString((ArtifactFolder() / name).string()));
+    }
+
+    support::WindowManager wm;
+};
+
+TEST_F(UnderWindowManager, TheMainWindowHasNoSystemFrameInEitherState) {
+    app::MainForm& m = session->Form();
+    for (const bool maximised : {false, true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised) m.layout.MaxCommand_Click();
+        else m.layout.NormalCommand_Click();
+        EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
+        Shot(maximised ? "openbox-maximised.png" : "openbox-normal.png");
+    }
+}
+
+TEST_F(UnderWindowManager, ThePlayerWindowLiesOnThePreviewPane) {
+    app::MainForm& m = session->Form();
+    audio::VideoForm& player = m.audio.videoForm;
+    ASSERT_TRUE(player.IsLoaded()) << "the default engine's player window";
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised) m.layout.MaxCommand_Click();
+        else m.layout.NormalCommand_Click();
+        ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
+        // The audio courses of the demo hide it; shown, it stands where the program puts it.
+        m.video.SetVideoForm();
+        player.Show(false, &m);
+        const qt::FormWindow* shown = env->Front().WindowOf(player);
+        ASSERT_NE(shown, nullptr);
+        const QPoint pane = OnScreen(m.Picture6).topLeft();
+        EXPECT_TRUE(SettleUntil([&] { return shown->isVisible() && OnServer(shown).topLeft() == pane; }))
+            << "the player window is at " << OnServer(shown).x() << "," << OnServer(shown).y() << ", the pane at "
+            << pane.x() << "," << pane.y();
+        Shot(maximised ? "openbox-player-maximised.png" : "openbox-player-normal.png");
+        player.Hide();
+    }
+}
+
+TEST_F(UnderWindowManager, TheMiniPlayerGivesTheWindowBackItsSizeAndPlace) {
+    app::MainForm& m = session->Form();
+    m.layout.NormalCommand_Click();
+    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
+    const QRect before = OnServer(w);
+    m.MiniLabel.MouseDown(1, 0, 0, 0);
+    m.MiniLabel.MouseUp(1, 0, 0, 0);
+    ASSERT_EQ(m.ModeIndex, modes::ModeMini);
+    EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << "the strip: " << Describe(w, m);
+    EXPECT_LT(OnServer(w).height(), before.height() / 2);
+    Shot("openbox-mini-strip.png");
+    m.form2.MiniExit[1].Click();
+    ASSERT_NE(m.ModeIndex, modes::ModeMini);
+    EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == before; })) << Describe(w, m);
+    Shot("openbox-after-mini.png");
+}
+
+TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWindowAsItWas) {
+    app::MainForm& m = session->Form();
+    audio::VideoForm& player = m.audio.videoForm;
+    m.layout.NormalCommand_Click();
+    // The demo's courses have no video: the video panel is shown as a video lesson shows it.
+    m.ModeIndex = modes::ModeVideo;
+    m.VideoModePicture.SetVisible(true);
+    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
+    const QRect before = OnServer(w);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    m.video.xxcc();
+    ASSERT_EQ(m.form2.AllScreen.Caption(), "退出全屏");
+    EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == screen; })) << Describe(w, m);
+    // The pointer moved: the toolbar and the exit button come.
+    player.Text1.SetText("显示工具栏");
+    ASSERT_TRUE(player.ExitCommand.Visible());
+    EXPECT_FALSE(player.ExitCommand.Caption().empty()) << "the exit button shows what it does";
+    EXPECT_TRUE(SettleUntil([&] { return screen.contains(OnScreen(m.Picture4)); }))
+        << "the toolbar reaches past the screen: " << OnScreen(m.Picture4).y() << " + "
+        << OnScreen(m.Picture4).height();
+    Shot("openbox-full-screen-toolbar.png");
+    m.video.xxcc();
+    EXPECT_EQ(m.form2.AllScreen.Caption(), "全屏播放");
+    EXPECT_EQ(m.WindowsMode, "0");
+    EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == before; })) << Describe(w, m);
+    Shot("openbox-after-full-screen.png");
+}
+
+}  // namespace
+}  // namespace qt_test

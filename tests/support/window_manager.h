@@ -1,0 +1,101 @@
+#pragma once
+// The openbox window manager on an X display, as a learner's desktop has one: it frames,
+// places and focuses the windows that ask for it.
+//
+//   support::WindowManager wm;
+//   if (!wm.Start(display)) ...   // openbox missing, or it never took the display
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+class WindowManager {
+public:
+    WindowManager() = default;
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    ~WindowManager() { Stop(); }
+
+    // Starts openbox on `display` and waits (up to `deadlineMs`) until it manages the
+    // screen; false when it is not installed or never does.
+    bool Start(const std::string& display, int deadlineMs = 20'000) {
+        // A server just started may turn the first client away; openbox then ends at once.
+        for (int attempt = 0; attempt < 3; ++attempt)
+            if (Launch(display, deadlineMs)) return true;
+        return false;
+    }
+
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+private:
+    bool Launch(const std::string& display, int deadlineMs) {
+        pid_ = fork();
+        if (pid_ < 0) return false;
+        if (pid_ == 0) {
+            const int devnull = open("/dev/null", O_RDWR);
+            if (devnull >= 0) {
+                dup2(devnull, 0);
+                dup2(devnull, 1);
+                dup2(devnull, 2);
+            }
+            setenv("DISPLAY", display.c_str(), 1);
+            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const auto since = std::chrono::steady_clock::now();
+        while (!Managed(display)) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {  // it ended: not installed, or refused
+                pid_ = -1;
+                return false;
+            }
+            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(deadlineMs)) {
+                Stop();
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // Whether a window manager has announced itself on the display's root window.
+    static bool Managed(const std::string& display) {
+        xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+        bool managed = false;
+        if (c && !xcb_connection_has_error(c)) {
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            const char* name = "_NET_SUPPORTING_WM_CHECK";
+            xcb_intern_atom_reply_t* atom =
+                xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr);
+            if (atom && atom->atom != XCB_ATOM_NONE) {
+                xcb_get_property_reply_t* p =
+                    xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+                managed = p && xcb_get_property_value_length(p) > 0;
+                std::free(p);
+            }
+            std::free(atom);
+        }
+        if (c) xcb_disconnect(c);
+        return managed;
+    }
+
+    pid_t pid_ = -1;
+};
+
+}  // namespace support
