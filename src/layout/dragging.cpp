@@ -87,7 +87,10 @@ bool Layout::Dragging(const void* handle, int button) const {
 
 void Layout::MoveWindowBy(double x, double y, bool bySurface) {
     const double d = m.DpiRatio;
-    m.Move(m.Left() - DragX + x, m.Top() - DragY + y);
+    // The borderless window has no frame of the system's to drag it back by: it stays on
+    // the work area.
+    const WindowRect to = KeptInside({m.Left() - DragX + x, m.Top() - DragY + y, m.Width(), m.Height()}, WorkArea());
+    m.Move(to.left, to.top);
     const bool backup = m.Option3.Value();
     audio::VideoForm& player = m.audio.videoForm;
     if (!backup) {
@@ -119,7 +122,14 @@ void Layout::DragWindow(const void* handle, int button, double x, double y) {
 
 void Layout::MovePanelBy(ui::Control& panel, const void* handle, int button, double x, double y) {
     if (!Dragging(handle, button)) return;
-    panel.Move(panel.Left() - DragX + x, panel.Top() - DragY + y);
+    // A panel stays inside the window, so that its close button can still be reached.
+    const ui::Control* box = panel.Container();
+    const double width = box ? box->Width() : m.ScaleWidth();
+    const double height = box ? box->Height() : m.ScaleHeight();
+    const WindowRect to =
+        KeptInside({panel.Left() - DragX + x, panel.Top() - DragY + y, panel.Width(), panel.Height()},
+                       {0, 0, width, height});
+    panel.Move(to.left, to.top);
 }
 
 void Layout::FaceImage_MouseDown(int, int, double x, double y) {

@@ -5,6 +5,7 @@
 // mouse on the window frame, its icons and its floating panels.
 #include <map>
 #include <string>
+#include "layout/window_rect.h"
 
 namespace app {
 class MainForm;
@@ -50,8 +51,13 @@ public:
     // The maximised window over the screen's width above the taskbar, everything laid out
     // for it; also the program's call for laying the whole window out again.
     void MaxCommand_Click();
-    // The normal window near the screen's centre, everything back at its fixed place.
+    // The normal window near the screen's centre, everything back at its fixed place; on a
+    // work area too small for it, the maximised window, so that nothing lies off the screen.
     void NormalCommand_Click();
+    // The screen less the taskbar, in twips.
+    WindowRect WorkArea() const;
+    // Whether the normal window fits the work area.
+    bool NormalWindowFits() const;
     // The normal window's video pane at its one size, its backing and edge lines beside it,
     // and on the default engine the player window and the course tree as wide as the pane.
     void PlaceVideoPaneNormal();

@@ -26,4 +26,17 @@ WindowRect NormalWindowRect(double screenWidth, double screenHeight, float dpiRa
     return {screenWidth / 2 - 6000 * d, screenHeight / 2 - 4275 * d, 12255 * d, 9115 * d};
 }
 
+bool FitsWorkArea(const WindowRect& r, const WindowRect& workArea) {
+    // Half a twip of slack: sizes scaled by DpiRatio come out a hair over whole pixels.
+    constexpr double kSlack = 0.5;
+    return r.width <= workArea.width + kSlack && r.height <= workArea.height + kSlack;
+}
+
+WindowRect KeptInside(const WindowRect& r, const WindowRect& area) {
+    WindowRect kept = r;
+    kept.left = std::max(std::min(r.left, area.left + area.width - r.width), area.left);
+    kept.top = std::max(std::min(r.top, area.top + area.height - r.height), area.top);
+    return kept;
+}
+
 }  // namespace layout

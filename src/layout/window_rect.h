@@ -19,8 +19,14 @@ int TaskbarTwips(int taskbarPixels, double screenHeight, float dpiRatio);
 // The screen's width and its height above the taskbar, at the top left corner.
 WindowRect MaxWindowRect(double screenWidth, double screenHeight, int taskbarPixels, float dpiRatio);
 // 12255 x 9115 twips x DpiRatio a little below and right of the screen's centre (the
-// offsets are 4275 and 6000, not the half sizes). On a screen smaller than that the
-// window reaches past its edges, as the learner then expects of a fixed-size window.
+// offsets are 4275 and 6000, not the half sizes).
 WindowRect NormalWindowRect(double screenWidth, double screenHeight, float dpiRatio);
+
+// Whether a window of r's size fits the work area (the screen less the taskbar).
+bool FitsWorkArea(const WindowRect& r, const WindowRect& workArea);
+// r moved the least that puts it inside area (a window on the work area, a panel on its
+// window); one larger than the area keeps its top left corner in it, so that its title band
+// stays reachable.
+WindowRect KeptInside(const WindowRect& r, const WindowRect& area);
 
 }  // namespace layout

@@ -88,7 +88,26 @@ void Layout::MaxCommand_Click() {
     if (m.CurrentBook == kNoteBook) Try([&] { m.video.SetNoteTreeView(); });
 }
 
+WindowRect Layout::WorkArea() const {
+    const ui::Services& desktop = m.env.Desktop();
+    const ui::Rect area = desktop.WorkArea();
+    const double t = desktop.TwipsPerPixel();
+    return {area.Left * t, area.Top * t, area.Width * t, area.Height * t};
+}
+
+bool Layout::NormalWindowFits() const {
+    const ui::Services& desktop = m.env.Desktop();
+    if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return true;
+    return FitsWorkArea(NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio), WorkArea());
+}
+
 void Layout::NormalCommand_Click() {
+    // A fixed-size window larger than the work area would put its caption buttons or its
+    // bottom rows off the screen; the window that stretches to the screen takes its place.
+    if (!NormalWindowFits()) {
+        MaxCommand_Click();
+        return;
+    }
     const double d = m.DpiRatio;
     m.WindowsMode = "0";
     Try([&] { m.modes.SetModeFocus(); });
@@ -97,7 +116,8 @@ void Layout::NormalCommand_Click() {
     Try([&] {
         ui::Services& desktop = m.env.Desktop();
         if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return;
-        const WindowRect r = NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio);
+        const WindowRect r =
+            KeptInside(NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio), WorkArea());
         m.SetTop(r.top);
         m.SetLeft(r.left);
         m.SetWidth(r.width);

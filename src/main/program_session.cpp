@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "layout/layout.h"
 #include "layout/window_rect.h"
 #include "platform/real/real_services.h"
 #include "ui/environment.h"
@@ -24,9 +25,15 @@ std::unique_ptr<Session> Session::Start(ui::Environment& env, const std::filesys
         form.OnLoad = [&form, startUp = std::move(form.OnLoad)] {
             if (startUp) startUp();
             if (form.WindowsMode == "1") return;
+            // A work area too small for the normal window gets the window that stretches to it.
+            if (!form.layout.NormalWindowFits()) {
+                form.layout.MaxCommand_Click();
+                return;
+            }
             const ui::Services& desktop = form.env.Desktop();
-            const layout::WindowRect r =
-                layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), form.DpiRatio);
+            const layout::WindowRect r = layout::KeptInside(
+                layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), form.DpiRatio),
+                form.layout.WorkArea());
             form.Move(r.left, r.top);
         };
         form.Show();

@@ -234,7 +234,9 @@ void Reading::MiniClose() {
     if (maximised) {
         m.Move(0, 0, desktop.ScreenWidth(), desktop.ScreenHeight() - m.GetTaskbarHeight() * 15 * r);
     } else {
-        m.Move(desktop.ScreenWidth() / 2 - 6000 * r, desktop.ScreenHeight() / 2 - 4275 * r, 12255 * r, 9115 * r);
+        const layout::WindowRect w = layout::KeptInside(
+            layout::NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio), m.layout.WorkArea());
+        m.Move(w.left, w.top, w.width, w.height);
     }
     ui::Guarded([&] { m.video.SetVideoForm(); });
     ui::Guarded([&] { m.video.SetNoteVideo(); });

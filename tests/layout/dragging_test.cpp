@@ -137,7 +137,9 @@ TEST_F(Dragging, TheBackupEngineMovesTheSubtitlesAndNoPlayer) {
                      m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height());
 }
 
-TEST_F(Dragging, FloatingPanelsMoveInBothStatesEvenOutOfView) {
+// A panel follows the mouse up to the window's edges and no further, so that its close
+// button stays within reach.
+TEST_F(Dragging, FloatingPanelsMoveInBothStatesAndStayInsideTheWindow) {
     for (const char* state : {"0", "1"}) {
         SCOPED_TRACE(state);
         if (std::string_view(state) == "1") m.layout.MaxCommand_Click();
@@ -146,9 +148,27 @@ TEST_F(Dragging, FloatingPanelsMoveInBothStatesEvenOutOfView) {
             ui::PictureBox& panel = m.Picture7.LoadIfMissing(k);
             panel.Move(1000, 1000);
             m.Picture7.MouseDown(k, kLeft, 0, 50, 50);
-            m.Picture7.MouseMove(k, kLeft, 0, -20000, 60);
-            EXPECT_DOUBLE_EQ(panel.Left(), 1000 - 50 - 20000) << k;
+            m.Picture7.MouseMove(k, kLeft, 0, 150, 60);
+            EXPECT_DOUBLE_EQ(panel.Left(), 1100) << k;
             EXPECT_DOUBLE_EQ(panel.Top(), 1010) << k;
+            // Dragged past each edge from 1000, 1000 with the press at 50, 50.
+            const double right = m.ScaleWidth() - panel.Width(), bottom = m.ScaleHeight() - panel.Height();
+            const struct {
+                const char* past;
+                double x, y, left, top;
+            } edges[] = {
+                {"the left edge", -20000, 60, 0, 1010},
+                {"the right edge", 90000, 60, right, 1010},
+                {"the top", 60, -20000, 1010, 0},
+                {"the bottom right corner", 90000, 90000, right, bottom},
+            };
+            for (const auto& e : edges) {
+                panel.Move(1000, 1000);
+                m.Picture7.MouseDown(k, kLeft, 0, 50, 50);
+                m.Picture7.MouseMove(k, kLeft, 0, e.x, e.y);
+                EXPECT_DOUBLE_EQ(panel.Left(), e.left) << k << " past " << e.past;
+                EXPECT_DOUBLE_EQ(panel.Top(), e.top) << k << " past " << e.past;
+            }
         }
         // The word tip's Chinese line drags its panel.
         ui::PictureBox& tip = m.SenTipPicture();
@@ -158,8 +178,9 @@ TEST_F(Dragging, FloatingPanelsMoveInBothStatesEvenOutOfView) {
         EXPECT_DOUBLE_EQ(tip.Left(), 600);
         EXPECT_DOUBLE_EQ(tip.Top(), 550);
         // A move over one panel after a press on another moves nothing.
+        const double statTop = m.StatPicture().Top();
         m.Picture7.MouseMove(M::kStatPicture, kLeft, 0, 999, 999);
-        EXPECT_DOUBLE_EQ(m.StatPicture().Top(), 1010);
+        EXPECT_DOUBLE_EQ(m.StatPicture().Top(), statTop);
     }
 }
 

@@ -25,6 +25,16 @@ void ExpectRect(const ui::Control& c, double left, double top, double width, dou
     EXPECT_NEAR(c.Height(), height, 0.01);
 }
 
+// A control's rectangle in the window's client area.
+layout::WindowRect OnWindow(const ui::Control& c) {
+    layout::WindowRect r{c.Left(), c.Top(), c.Width(), c.Height()};
+    for (const ui::Control* p = c.Container(); p; p = p->Container()) {
+        r.left += p->Left();
+        r.top += p->Top();
+    }
+    return r;
+}
+
 // The copies' places (element 0 is the normal window's band).
 std::vector<double> Lefts(const ui::ControlArray<ui::Image>& images) {
     std::vector<double> lefts;
@@ -109,6 +119,53 @@ TEST(WindowStates, MaximiseRestoreMaximiseOnA1600By900Screen) {
     EXPECT_TRUE(m.FaceImage[1].Visible());
     EXPECT_FALSE(m.VideoSetupTimer().Enabled()) << "only the first maximise starts the video set-up";
     ExpectRect(m.SenModePicture, 3625, 1665, 20285, 10985);
+}
+
+// Whatever the screen, the window lies on the work area with its caption buttons and its
+// bottom row: a work area too small for the normal window gets the window that stretches to
+// it, in both states.
+TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
+    const struct {
+        const char* what;
+        int width, height, taskbar, dpi;
+        bool normal;  // the normal window fits
+    } screens[] = {
+        {"800 x 600", 800, 600, 0, 96, false},
+        {"1024 x 600 with a 40 pixel taskbar", 1024, 600, 40, 96, false},
+        {"1280 x 560", 1280, 560, 0, 96, false},
+        {"800 x 600 at 120 dpi", 800, 600, 0, 120, false},
+        {"1366 x 768 with a 40 pixel taskbar", 1366, 768, 40, 96, true},
+        {"1024 x 768 at 120 dpi", 1024, 768, 30, 120, true},
+    };
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.what);
+        StudyWindow w(5, Screen(c.width, c.height, c.taskbar, c.dpi));
+        app::MainForm& m = w.m;
+        const double px = 1440.0 / c.dpi;
+        const double workWidth = c.width * px, workHeight = (c.height - c.taskbar) * px;
+        for (const bool maximise : {false, true}) {
+            SCOPED_TRACE(maximise ? "maximised" : "restored");
+            if (maximise) m.layout.MaxCommand_Click();
+            else m.layout.NormalCommand_Click();
+            EXPECT_EQ(m.WindowsMode, maximise || !c.normal ? "1" : "0");
+            EXPECT_GE(m.Left(), -0.5);
+            EXPECT_GE(m.Top(), -0.5);
+            EXPECT_LE(m.Left() + m.Width(), workWidth + 0.5);
+            EXPECT_LE(m.Top() + m.Height(), workHeight + 0.5);
+            const ui::Control& restore = m.MaxCommand.Visible() ? static_cast<const ui::Control&>(m.MaxCommand)
+                                                                : m.NormalCommand;
+            const std::vector<const ui::Control*> buttons = {&m.ExitCommand, &restore, &m.MiniCommand,
+                                                             &m.BackLessonCommand, &m.NextLessonCommand};
+            for (const ui::Control* b : buttons) {
+                SCOPED_TRACE(b->Path());
+                const layout::WindowRect r = OnWindow(*b);
+                EXPECT_GE(r.left, 0);
+                EXPECT_GE(r.top, 0);
+                EXPECT_LE(r.left + r.width, m.ScaleWidth() + 0.5);
+                EXPECT_LE(r.top + r.height, m.ScaleHeight() + 0.5);
+            }
+        }
+    }
 }
 
 TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {

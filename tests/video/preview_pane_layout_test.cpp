@@ -596,12 +596,12 @@ TEST_F(PreviewPane, TheFloatingWindowDragsWithTheLeftButtonAlone) {
         EXPECT_EQ(m.Picture13.Top(), c.top);
         w->d.MouseUp(m.Picture13, c.pressed, 0, 400, 350);
     }
-    // No bounds: it can be dragged off the window.
+    // Dragged past the window's corner it stops there, its close button within reach.
     m.Picture13.Move(100, 100);
     w->d.MouseDown(m.Picture13, ui::button::Left, 0, 2000, 1000);
     w->d.MouseMove(m.Picture13, ui::button::Left, 0, 10, 10);
-    EXPECT_EQ(m.Picture13.Left(), 100 - 1990);
-    EXPECT_EQ(m.Picture13.Top(), 100 - 990);
+    EXPECT_EQ(m.Picture13.Left(), 0);
+    EXPECT_EQ(m.Picture13.Top(), 0);
 }
 
 TEST_F(PreviewPane, ADragStartedOnTheDrawingSurfaceOrTheCloseButtonDoesNotMoveTheWindow) {
