@@ -18,7 +18,9 @@ float TrackLength(double downButtonTop, double upButtonTop, double thumbHeight, 
 
 PageScroll BarScroll(double pageHeight, double viewHeight, double downButtonTop, double upButtonTop,
                       double thumbHeight, double dpiRatio) {
-    const double margin = 255 * dpiRatio;
+    // In single precision, as DpiRatio and the track are: a margin kept in double would
+    // leave the pinned thumb's travel a hair short of the track, a percent short of the end.
+    const double margin = float(255 * dpiRatio);
     return PageScroll{pageHeight, viewHeight, 500 * dpiRatio, margin,
                       TrackLength(downButtonTop, upButtonTop, thumbHeight, margin)};
 }
@@ -46,7 +48,9 @@ ThumbDrag DragThumb(double thumbTop, double dragY, double mouseY, double thumbHe
     if (d.thumbTop == s.thumbMargin) {
         d.pageTop = 0;
     } else if (s.trackLength > 0) {
-        d.pageTop = Percent(d.thumbTop - s.thumbMargin, s.trackLength) * (s.viewHeight - s.pageHeight) / 100;
+        // The travel rounded as the track is, so that a thumb at the track's end is at 100 %.
+        const double travel = float(d.thumbTop - s.thumbMargin);
+        d.pageTop = Percent(travel, s.trackLength) * (s.viewHeight - s.pageHeight) / 100;
     }
     return d;
 }

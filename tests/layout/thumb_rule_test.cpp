@@ -104,5 +104,31 @@ TEST(ThumbRule, DraggingPinsTheThumbToItsTrackAndThePageFollows) {
     EXPECT_FALSE(d.pageTop);
 }
 
+// At 120 dpi DpiRatio is 0.8 in single precision: the bar's margin and the travel of a thumb
+// pinned at either end must come out as the track does, so that the ends are 0 and 100 %.
+TEST(ThumbRule, AtAnyResolutionADragToEitherEndReachesThatEndOfThePage) {
+    const struct {
+        const char* what;
+        float dpi;
+        double downTop, thumbHeight;
+    } cases[] = {
+        {"96 dpi", 1.0f, 4745, 555},
+        {"120 dpi, the full text's bar", 0.8f, 4745 * 0.8f, 555 * 0.8f},
+        {"120 dpi, a taller view", 0.8f, 7395 * 0.8f, 555 * 0.8f},
+        {"144 dpi", float(96.0 / 144), 4745 * float(96.0 / 144), 555 * float(96.0 / 144)},
+    };
+    for (const auto& c : cases) {
+        const PageScroll s = BarScroll(12000, 5000, c.downTop, 0, c.thumbHeight, c.dpi);
+        const double rest = 255 * c.dpi;  // where a lesson load puts the thumb
+        ThumbDrag d = DragThumb(rest, 10, 10 + 100000, c.thumbHeight, c.downTop, s);
+        ASSERT_TRUE(d.pageTop) << c.what;
+        EXPECT_DOUBLE_EQ(*d.pageTop, 5000 - 12000) << c.what << ": dragged to the bottom";
+        d = DragThumb(d.thumbTop, 10, 10 - 100000, c.thumbHeight, c.downTop, s);
+        ASSERT_TRUE(d.pageTop) << c.what;
+        EXPECT_EQ(*d.pageTop, 0) << c.what << ": dragged back to the top";
+        EXPECT_EQ(d.thumbTop, rest) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace layout
