@@ -125,7 +125,8 @@ void Content::LoadData() {
     SetSentenceButtons();
     GrowPanelWordLabels();
     m.presenter.ShowCurrentSen();
-    m.audio.SenPlaySound();
+    // An empty lesson has no sentence to play: its times are none, not the last lesson's.
+    if (m.AllSenCount > 0) m.audio.SenPlaySound();
     m.modes.ModeSelect();
     ShowTestProgress();
     RefreshAfterLoading();

@@ -49,6 +49,10 @@ bool Presenter::BackupEngine() const { return m.Option3.Value(); }
 
 int Presenter::LastSentence() const { return int(base::Val(m.SenCountLabel.Caption())); }
 
+const ui::Label* Presenter::CurrentRecord() const {
+    return m.f >= 1 && m.f <= LastSentence() ? At(m.BasicLabel, m.f) : nullptr;
+}
+
 void Presenter::ShowCurrentSen() {
     // A note typed for the sentence on screen is stored before the boxes take another's.
     m.content.StoreTypedNote();

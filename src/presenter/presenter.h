@@ -7,6 +7,9 @@
 namespace app {
 class MainForm;
 }
+namespace ui {
+class Label;
+}
 
 namespace presenter {
 
@@ -108,6 +111,9 @@ private:
 
     bool BackupEngine() const;
     int LastSentence() const;  // the number in SenCountLabel
+    // The record of sentence f; none in an empty lesson, whose arrays still hold the
+    // sentences of an earlier one.
+    const ui::Label* CurrentRecord() const;
 
     app::MainForm& m;
     // The record's start and end texts: the voice-timing boxes show them as written.

@@ -56,7 +56,7 @@ void Presenter::ShowTranslationUnderline() {
 }
 
 void Presenter::ParseRecord() {
-    const ui::Label* basic = At(m.BasicLabel, m.f);
+    const ui::Label* basic = CurrentRecord();
     const std::string record = basic ? basic->Caption() : std::string();
     const SentenceRecord r = ParseSentenceRecord(record);
     HashPos1 = r.hashPos[0];
@@ -77,9 +77,10 @@ void Presenter::ParseRecord() {
 }
 
 void Presenter::FillTexts() {
-    Guarded([&] { m.SenEnglishTextLabel.SetCaption(m.EnglishTextLabel[m.f].Caption()); });
+    const bool inLesson = CurrentRecord() != nullptr;
+    Guarded([&] { m.SenEnglishTextLabel.SetCaption(inLesson ? m.EnglishTextLabel[m.f].Caption() : ""); });
     SetSenWordLabels();
-    Guarded([&] { m.SenChineseLabel.SetCaption(m.ChineseTextLabel[m.f].Caption()); });
+    Guarded([&] { m.SenChineseLabel.SetCaption(inLesson ? m.ChineseTextLabel[m.f].Caption() : ""); });
     const std::string& chinese = m.SenChineseLabel.Caption();
     m.Form15.Label2.SetCaption(chinese);
     m.MiniChineseTextLabel.SetAutoSize(true);

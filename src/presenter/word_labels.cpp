@@ -172,7 +172,7 @@ void Presenter::SetWordLabel() {
     WordLoopIndex = 0;
     HideWordLabels();
 
-    const ui::Label* basic = At(m.BasicLabel, m.f);
+    const ui::Label* basic = CurrentRecord();
     const std::string record = basic ? basic->Caption() : std::string();
     const std::string_view english = ParseSentenceRecord(record).english;
     for (std::string_view token : WalkTokens(english)) {

@@ -62,6 +62,7 @@ protected:
         m().BasicLabel[1].SetCaption(record.empty() ? "Hello.#你好。#" + std::to_string(startSeconds) + "#" +
                                                           std::to_string(endSeconds) + "###"
                                                     : record);
+        m().SenCountLabel.SetCaption("1");  // a lesson of one sentence
         m().f = 1;
         const PlayEngine engine = backup ? PlayEngine::Backup : PlayEngine::Default;
         m().S1 = MediaTime::FromSeconds(startSeconds, engine);

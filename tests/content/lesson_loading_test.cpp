@@ -7,8 +7,12 @@
 #include "base/document.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "audio/audio.h"
 #include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "presenter/presenter.h"
 #include "support/program_fixture.h"
+#include "support/study_window.h"
 
 namespace content {
 namespace {
@@ -175,6 +179,28 @@ TEST(LessonLoading, ShorterLessonsReuseRowsAndHideTheRest) {
         EXPECT_FALSE(m.HornImage[i].Visible()) << i;
     }
     for (int n = 20; n <= 200; ++n) EXPECT_FALSE(m.AllWordTextLabel[n].Visible()) << n;
+}
+
+// The arrays keep the sentences of the lesson before; an empty lesson shows and plays none
+// of them, in sentence study and in the mini strip alike.
+TEST(LessonLoading, AnEmptyLessonShowsAndPlaysNoSentenceOfTheLessonBefore) {
+    testing_support::StudyWindow w(3);
+    app::MainForm& m = w.m;
+    w.StopPlayback();
+    ASSERT_EQ(m.AllSenCount, 3);
+    ASSERT_FALSE(m.SenEnglishTextLabel.Caption().empty());
+    ASSERT_FALSE(m.MiniChineseTextLabel.Caption().empty());
+    w.OpenLessonText("*", 2);
+    ASSERT_EQ(m.AllSenCount, 0);
+    EXPECT_EQ(m.SenEnglishTextLabel.Caption(), "");
+    EXPECT_EQ(m.SenChineseLabel.Caption(), "");
+    EXPECT_EQ(m.MiniChineseTextLabel.Caption(), "");
+    EXPECT_EQ(m.presenter.SenWordCount, 0);
+    for (int i = 1; i <= m.SenWordLabel.UBound(); ++i) EXPECT_FALSE(m.SenWordLabel[i].Visible()) << i;
+    for (int i = 1; i <= m.MiniEnglishTextLabel.UBound(); ++i) EXPECT_FALSE(m.MiniEnglishTextLabel[i].Visible()) << i;
+    EXPECT_FALSE(w.Playing());
+    w.d.Advance(3000);
+    EXPECT_FALSE(w.Playing());
 }
 
 TEST(LessonLoading, FullWidthMarksAreShownAtOnceAndReachTheFileWithTheNextSave) {
