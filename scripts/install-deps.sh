@@ -13,6 +13,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   portaudio19-dev
   xvfb xauth x11-utils xdotool libxcb1-dev openbox
+  qt6-translations-l10n
   fonts-noto-cjk fonts-dejavu-core
   lame sox ffmpeg socat
   python3 python3-fonttools ccache

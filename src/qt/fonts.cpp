@@ -69,6 +69,17 @@ QString ResolveFamily(const QString& name) {
     return chosen;
 }
 
+QString PlainStyle(const QString& family) {
+    QString plain;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) || QFontDatabase::weight(family, style) != QFont::Normal) continue;
+        // Of the upright normal-weight styles the shortest name is the plain one ("Book",
+        // not "Condensed" or "SemiCondensed").
+        if (plain.isEmpty() || style.size() < plain.size()) plain = style;
+    }
+    return plain;
+}
+
 QFont MakeFont(const FontRequest& r) {
     QFont font(ResolveFamily(r.name));
     font.setPointSizeF(r.sizePoints > 0 ? r.sizePoints : 9);

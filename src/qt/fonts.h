@@ -22,6 +22,9 @@ struct FontRequest {
 // The family that will draw `name` here (the name itself when installed).
 QString ResolveFamily(const QString& name);
 QFont MakeFont(const FontRequest& request);
+// The family's plain style: upright, of normal weight and width ("Book", "Regular");
+// empty when the family has none.
+QString PlainStyle(const QString& family);
 // The model's font as a Qt font; cached, because a page of labels shares a few fonts.
 const QFont& QFontFor(const ui::Font& font);
 ui::Font UiFontFrom(const QFont& font);

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "qt/translations.h"
+
 namespace qt {
 
 double ScreenDpi() {
@@ -12,6 +14,7 @@ double ScreenDpi() {
 
 QtEnvironment::QtEnvironment()
     : QtParts(), ui::Environment(QtParts::loop, QtParts::services, QtParts::metrics) {
+    SpeakProgramLanguage();
     front_ = std::make_unique<FrontEnd>(*this, scale);
     services.SetFrontEnd(front_.get());
     pump_ = std::make_unique<LoopPump>(loop);

@@ -116,9 +116,15 @@ std::string QtServices::InputBox(std::string_view prompt, std::string_view title
 
 std::optional<ui::Font> QtServices::ChooseFont(const ui::Font& initial, int flags) {
     const QFont& preset = QFontFor(initial);
-    QFontDialog dialog(preset, DialogParent());
+    QFontDialog dialog(DialogParent());
     // Qt's own dialog, so that its sections can be shaped by the options.
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // It opens on the face and size in force, as drawn, in the face's plain style: only
+    // these two travel, and a style the dialog cannot match would leave it on any of them.
+    QFont opening(preset.family());
+    opening.setPointSizeF(preset.pointSizeF());
+    if (const QString plain = PlainStyle(preset.family()); !plain.isEmpty()) opening.setStyleName(plain);
+    dialog.setCurrentFont(opening);
     if (!(flags & ui::cdl::Effects)) {
         // The effects box is the one that holds the underline and strikeout checks.
         for (QGroupBox* box : dialog.findChildren<QGroupBox*>())

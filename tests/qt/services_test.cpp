@@ -132,6 +132,44 @@ TEST_F(ServicesTest, TheFontDialogShowsNoEffectsOffersHelpAndKeepsAFaceLeftAsItO
     EXPECT_EQ(env->services.ChooseFont({"Arial", 18}, 5), std::nullopt);
 }
 
+// The dialog speaks the program's language and opens on the face and size in force, in the
+// face's plain style, whatever face (a stand-in's or an installed one) draws it.
+TEST_F(ServicesTest, TheFontDialogSpeaksChineseAndOpensOnTheFontInForce) {
+    const struct {
+        const char* face;
+        double size;
+        const char* drawnBy;
+    } cases[] = {
+        {"Times New Roman", 12, "DejaVu Serif"},
+        {"Arial", 26.25, "DejaVu Sans"},
+        {"新宋体", 10.5, "Noto Serif CJK SC"},
+        {"DejaVu Serif", 9, "DejaVu Serif"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        QString title, family, style;
+        double size = 0;
+        bool italic = true;
+        WhenModalOpens([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFontDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            const QFont f = dialog->currentFont();
+            family = f.family();
+            style = f.styleName();
+            size = f.pointSizeF();
+            italic = f.italic();
+            dialog->reject();
+        });
+        env->services.ChooseFont({c.face, c.size}, ui::cdl::ScreenFonts | ui::cdl::ShowHelp);
+        EXPECT_EQ(title, QStringLiteral("选择字体"));
+        EXPECT_EQ(family, QString::fromUtf8(c.drawnBy));
+        EXPECT_NEAR(size, c.size, 0.5) << "the dialog shows whole points";
+        EXPECT_FALSE(italic) << style.toStdString();
+        EXPECT_FALSE(style.contains(QStringLiteral("Condensed"))) << style.toStdString();
+    }
+}
+
 TEST_F(ServicesTest, AModalFormBlocksItsCallerUntilHiddenAndTimersGoOn) {
     ui::Form dialog(*env, "Dialog");
     ui::Timer& close = dialog.Add<ui::Timer>("CloseTimer");
