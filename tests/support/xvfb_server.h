@@ -21,7 +21,8 @@ public:
     ~XvfbServer() { Stop(); }
 
     // Whether the server runs; false when Xvfb is missing or would not start.
-    bool Start(const char* screen = "1280x1024x24") {
+    // `dpi` is the resolution the server reports for its screen.
+    bool Start(const char* screen = "1280x1024x24", int dpi = 96) {
         int fds[2];
         if (pipe(fds) != 0) return false;
         pid_ = fork();
@@ -38,8 +39,9 @@ public:
                 dup2(devnull, 2);
             }
             const std::string fd = std::to_string(fds[1]);
+            const std::string resolution = std::to_string(dpi);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-dpi",
-                   "96", static_cast<char*>(nullptr));
+                   resolution.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);

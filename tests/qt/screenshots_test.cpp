@@ -1,0 +1,160 @@
+// Screenshots of the real window in every study mode and both window states, under openbox,
+// on three screens: 1280 x 1024 at 96 and at 120 dpi, and 800 x 600. Each screen is a
+// private Xvfb server that a fresh process of this test binary draws on; the shots go to
+// test-artifacts/screens/<screen>/. On every screen the window and its caption buttons lie
+// on the work area.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
+#include <xcb/xcb.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "demo_window.h"
+#include "dictation/dictation.h"
+#include "layout/layout.h"
+#include "menus/form2.h"
+#include "modes/mode_table.h"
+#include "qt/qt_environment.h"
+#include "support/window_manager.h"
+#include "support/xvfb_server.h"
+
+namespace qt_test {
+namespace {
+
+// Set in the process that draws on one screen: the screen's name, which names its folder.
+constexpr const char* kScreenName = "TAVRILO_SCREENSHOT_SCREEN";
+constexpr const char* kScreenDpi = "TAVRILO_SCREENSHOT_DPI";
+
+class ScreenshotsOnThisScreen : public DemoWindow {
+protected:
+    void SetUp() override {
+        if (!std::getenv(kScreenName)) GTEST_SKIP() << "drawn by Screenshots.EveryModeOnEachScreen on screens of its own";
+        DemoWindow::SetUp();
+    }
+
+    void Shot(const std::string& name) {
+        Settle(150);
+        const std::filesystem::path folder = ArtifactFolder() / "screens" / std::getenv(kScreenName);
+        std::filesystem::create_directories(folder);
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+            QString::fromStdString((folder / (name + ".png")).string()));
+    }
+
+    // The window and its caption buttons on the work area.
+    void ExpectOnWorkArea() {
+        app::MainForm& m = session->Form();
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_TRUE(SettleUntil([&] {
+            const qt::TwipScale& s = env->scale;
+            return w->isVisible() && w->windowHandle()->geometry() ==
+                                         QRect(s.ToPixels(m.Left()), s.ToPixels(m.Top()), s.ToPixels(m.ScaleWidth()),
+                                               s.ToPixels(m.ScaleHeight()));
+        })) << "the window never took its place";
+        EXPECT_TRUE(work.contains(w->windowHandle()->geometry()));
+        const ui::Control& restore =
+            m.MaxCommand.Visible() ? static_cast<const ui::Control&>(m.MaxCommand) : m.NormalCommand;
+        const std::vector<const ui::Control*> buttons = {&m.ExitCommand, &restore, &m.MiniCommand};
+        for (const ui::Control* b : buttons) {
+            const QRect r(w->mapToGlobal(w->ClientPosition(*b)), w->PixelRect(*b).size());
+            EXPECT_TRUE(work.contains(r)) << b->Path() << " at " << r.x() << "," << r.y();
+        }
+    }
+};
+
+TEST_F(ScreenshotsOnThisScreen, EveryModeInBothStates) {
+    app::MainForm& m = session->Form();
+    // Qt draws a desktop's resolution above 96 dpi in device pixels of its own.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_NEAR(screen->logicalDotsPerInch() * screen->devicePixelRatio(), std::atof(std::getenv(kScreenDpi)), 0.5);
+    for (const bool maximised : {false, true}) {
+        const std::string state = maximised ? "maximised" : "normal";
+        if (maximised) m.layout.MaxCommand_Click();
+        else m.layout.NormalCommand_Click();
+        ASSERT_NO_FATAL_FAILURE(ExpectOnWorkArea()) << state;
+        for (int mode = modes::ModeAll; mode <= modes::ModeBack; ++mode) {
+            if (mode == modes::ModeVideo) {
+                // The demo's courses have no video: the panel is shown as a video lesson shows it.
+                m.ModeIndex = mode;
+                m.VideoModePicture.SetVisible(true);
+                m.VideoModePicture.ZOrder(0);
+                Shot(state + "-mode-" + std::to_string(mode));
+                m.VideoModePicture.SetVisible(false);
+                continue;
+            }
+            // The dictation modes share a panel switch: the dictation mode in force picks one.
+            if (mode == modes::ModeWriteWord) m.dictation.WriteMode = 2;
+            if (mode == modes::ModeWrite) m.dictation.WriteMode = 1;
+            if (mode == modes::ModeBack) m.dictation.WriteMode = 5;
+            ASSERT_NO_FATAL_FAILURE(Enter(mode));
+            Shot(state + "-mode-" + std::to_string(mode));
+        }
+        m.MiniLabel.MouseDown(1, 0, 0, 0);
+        m.MiniLabel.MouseUp(1, 0, 0, 0);
+        if (m.ModeIndex == modes::ModeMini) {
+            Shot(state + "-mini");
+            m.form2.MiniExit[1].Click();
+        }
+    }
+}
+
+// The desktop's font resolution, as a desktop session announces it in the X resources:
+// the one Qt takes as the screen's logical resolution.
+bool AnnounceResolution(const std::string& display, int dpi) {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    const bool ok = c && !xcb_connection_has_error(c);
+    if (ok) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
+                            uint32_t(resources.size()), resources.data());
+        xcb_flush(c);
+    }
+    if (c) xcb_disconnect(c);
+    return ok;
+}
+
+TEST(Screenshots, EveryModeOnEachScreen) {
+    App();
+    const struct {
+        const char* name;
+        const char* screen;
+        int dpi;
+    } screens[] = {
+        {"1280x1024-96dpi", "1280x1024x24", 96},
+        {"1280x1024-120dpi", "1280x1024x24", 120},
+        {"800x600-96dpi", "800x600x24", 96},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        support::XvfbServer server;
+        ASSERT_TRUE(server.Start(s.screen, s.dpi)) << "could not start Xvfb";
+        support::WindowManager wm;
+        ASSERT_TRUE(wm.Start(server.Display())) << "openbox did not take the display";
+        // After the window manager: a server with no client left resets its resources.
+        ASSERT_TRUE(AnnounceResolution(server.Display(), s.dpi));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server.Display()));
+        env.insert(QString::fromLatin1(kScreenName), QString::fromLatin1(s.name));
+        env.insert(QString::fromLatin1(kScreenDpi), QString::number(s.dpi));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=ScreenshotsOnThisScreen.EveryModeInBothStates")});
+        ASSERT_TRUE(child.waitForFinished(600'000)) << "the screen's process did not end";
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace qt_test
