@@ -148,6 +148,8 @@ private:
     void PlaceBackHintBox();
     void PlaceMarkers();
     void PlaceBackInput();
+    // The reverse-dictation input and the word-in-sentence copy box within their panels.
+    void FitInputBoxesToPanels();
     void PlaceFirstFullTextRow();
     void PlaceResultBanners();
     void CentreVideoToolbar();

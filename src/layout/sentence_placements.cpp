@@ -2,6 +2,8 @@
 // video area, the wrap of the whole-sentence labels, the Chinese lines, note box and rows
 // placed under the words, the input boxes and markers of the exercises and the video
 // toolbar. Both window states run these between their other steps.
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
@@ -179,6 +181,29 @@ void Layout::PlaceMarkers() {
 
 void Layout::PlaceBackInput() {
     m.BackInputPicture().SetTop(Bottom(m.BackChineseLabel()) + 45 * m.DpiRatio);
+}
+
+void Layout::FitInputBoxesToPanels() {
+    // Designed 8300 twips wide in panels designed wider; a panel narrowed by a small screen
+    // keeps the box's right margin as wide as its left one, the text box inside its own.
+    constexpr double kDesignedWidth = 8300;
+    const struct {
+        ui::PictureBox& box;
+        ui::Control& text;
+        const ui::PictureBox& panel;
+    } boxes[] = {
+        {m.BackInputPicture(), m.BackText, m.BackModePicture},
+        {m.RecordCopyPicture, m.RecordCopyText(), m.VoiceModePicture},
+    };
+    for (const auto& b : boxes) {
+        Try([&] {
+            const double width = std::min(kDesignedWidth * m.DpiRatio, b.panel.Width() - 2 * b.box.Left());
+            if (width <= 0) return;
+            const double margins = b.box.Width() - b.text.Width();
+            b.box.SetWidth(width);
+            b.text.SetWidth(std::max(0.0, width - margins));
+        });
+    }
 }
 
 void Layout::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }

@@ -205,6 +205,7 @@ void Layout::PlacementSteps() {
     Try([&] { PlaceMarkers(); });
     Try([&] { SetChineseLabel(); });
     Try([&] { PlaceBackInput(); });
+    Try([&] { FitInputBoxesToPanels(); });
     Try([&] { PlaceFirstFullTextRow(); });
     Try([&] { PlaceResultBanners(); });
 }

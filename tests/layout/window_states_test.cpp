@@ -164,6 +164,18 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
                 EXPECT_LE(r.left + r.width, m.ScaleWidth() + 0.5);
                 EXPECT_LE(r.top + r.height, m.ScaleHeight() + 0.5);
             }
+            // The input boxes of fixed width stay inside their panels, their text boxes inside them.
+            const struct {
+                const ui::Control& box;
+                const ui::Control& text;
+                const ui::Control& panel;
+            } boxes[] = {{m.BackInputPicture(), m.BackText, m.BackModePicture},
+                         {m.RecordCopyPicture, m.RecordCopyText(), m.VoiceModePicture}};
+            for (const auto& b : boxes) {
+                SCOPED_TRACE(b.box.Path());
+                EXPECT_LE(b.box.Left() + b.box.Width(), b.panel.Width());
+                EXPECT_LE(b.text.Left() + b.text.Width(), b.box.Width());
+            }
         }
     }
 }
