@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QInputDialog>
@@ -30,6 +31,9 @@
 
 namespace qt {
 namespace {
+
+// Pixels a title bar gives to the window manager's icon and buttons beside the title.
+constexpr int kTitleBarButtonsRoom = 120;
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -92,6 +96,13 @@ QWidget* QtServices::DialogParent() const {
 
 int QtServices::MsgBox(std::string_view prompt, int style, std::string_view title) {
     QMessageBox box(IconOf(style), Q(title), Q(prompt), QMessageBox::NoButton, DialogParent());
+    // A short text makes a narrow box, on whose title bar a window manager drops the title
+    // for the icon and buttons it puts there: the box is kept wide enough to show it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtonsRoom;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     const auto buttons = ButtonsOf(style);
     for (const auto& b : buttons) box.addButton(b.button);
     const std::size_t def = (style & ui::mb::DefaultButton3) ? 2 : (style & ui::mb::DefaultButton2) ? 1 : 0;

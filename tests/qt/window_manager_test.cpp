@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/main_form.h"
@@ -18,7 +19,10 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "support/build_paths.h"
 #include "support/window_manager.h"
+#include "tutorials/grammar_form.h"
+#include "tutorials/tutorials.h"
 #include "video/video.h"
 
 namespace qt_test {
@@ -155,6 +159,39 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
     EXPECT_EQ(m.WindowsMode, "0");
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == before; })) << Describe(w, m);
     Shot("openbox-after-full-screen.png");
+}
+
+// The grammar tutorial's notice of a missing text is a box with the program's title on the
+// window manager's title bar.
+TEST_F(UnderWindowManager, TheMissingGrammarTextBoxShowsTheProgramsTitle) {
+    app::MainForm& m = session->Form();
+    m.tutorials.GraLesson = "";
+    m.tutorials.ShowGrammarTutorial();
+    tutorials::Form5& g = m.tutorials.Form5;
+    ASSERT_GT(g.TreeView1.NodeCount(), 0);
+    QString title;
+    int titleBar = 0, titleRoom = 0;
+    WhenModalOpens([&](QWidget* box) {
+        title = box->windowTitle();
+        // The frame comes with the window manager's answer, in the X server's time.
+        SettleUntil([&] { return box->windowHandle() && box->windowHandle()->frameMargins().top() > 0; });
+        titleBar = box->windowHandle() ? box->windowHandle()->frameMargins().top() : 0;
+        titleRoom = box->width() - box->fontMetrics().horizontalAdvance(title);
+        Shot("openbox-grammar-missing-text.png");
+        box->close();
+    });
+    // The demo folder has no text for this item.
+    ui::TreeNode* missing = nullptr;
+    for (const auto& node : g.TreeView1.Nodes())
+        if (node->Text() == "相互代词") missing = node.get();
+    ASSERT_NE(missing, nullptr);
+    ASSERT_FALSE(std::filesystem::exists(testing_support::BinaryDir() / "demo" / "SETTING" / "Grammar" /
+                                         "相互代词.txt"));
+    g.TreeView1.NodeClick(*missing);
+    EXPECT_EQ(title.toStdString(), "Tavrilo");
+    EXPECT_GT(titleBar, 10) << "the box has no title bar to show its title on";
+    // Beside the title its bar holds the window manager's icon and three buttons.
+    EXPECT_GE(titleRoom, 100) << "the title bar is too short for the title";
 }
 
 }  // namespace
