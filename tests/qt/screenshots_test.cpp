@@ -105,21 +105,29 @@ TEST_F(ScreenshotsOnThisScreen, EveryModeInBothStates) {
     }
 }
 
-// The desktop's font resolution, as a desktop session announces it in the X resources:
-// the one Qt takes as the screen's logical resolution.
-bool AnnounceResolution(const std::string& display, int dpi) {
-    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-    const bool ok = c && !xcb_connection_has_error(c);
-    if (ok) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+// The desktop's font resolution, as a desktop session announces it in the X resources: the
+// one Qt takes as the screen's logical resolution. The connection stays open while the
+// screen is used, since a server left without clients resets its resources.
+class AnnouncedResolution {
+public:
+    AnnouncedResolution(const std::string& display, int dpi) : c_(xcb_connect(display.c_str(), nullptr)) {
+        if (!Ok()) return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
                             uint32_t(resources.size()), resources.data());
-        xcb_flush(c);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // the change is made
     }
-    if (c) xcb_disconnect(c);
-    return ok;
-}
+    ~AnnouncedResolution() {
+        if (c_) xcb_disconnect(c_);
+    }
+    AnnouncedResolution(const AnnouncedResolution&) = delete;
+    AnnouncedResolution& operator=(const AnnouncedResolution&) = delete;
+    bool Ok() const { return c_ && !xcb_connection_has_error(c_); }
+
+private:
+    xcb_connection_t* c_;
+};
 
 TEST(Screenshots, EveryModeOnEachScreen) {
     App();
@@ -138,8 +146,8 @@ TEST(Screenshots, EveryModeOnEachScreen) {
         ASSERT_TRUE(server.Start(s.screen, s.dpi)) << "could not start Xvfb";
         support::WindowManager wm;
         ASSERT_TRUE(wm.Start(server.Display())) << "openbox did not take the display";
-        // After the window manager: a server with no client left resets its resources.
-        ASSERT_TRUE(AnnounceResolution(server.Display(), s.dpi));
+        const AnnouncedResolution resolution(server.Display(), s.dpi);
+        ASSERT_TRUE(resolution.Ok());
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server.Display()));
