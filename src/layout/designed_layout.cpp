@@ -213,6 +213,12 @@ constexpr Designed kDesigned[] = {
     {"CurrentWordSenLabel", 0, "CurrentWordModePicture", -1, 300, 700, K, K, Hide},
     {"CurrentWordSenLine", 0, "CurrentWordModePicture", -1, K, K, K, K, Hide},
     {"CurrentWordWriteText", -1, "CurrentWordModePicture", -1, 300, 700, 1200, 360, Show},
+    // The hint row under the Chinese line: whole word, meaning, phonetic, letters, placed by
+    // the hints themselves (the reading hint's mark stays out of sight).
+    {"CurrentWordTextLabel", 0, "CurrentWordModePicture", -1, K, K, K, K, Show},
+    {"CurrentWordTextLabel", 1, "CurrentWordModePicture", -1, K, K, K, K, Show},
+    {"CurrentWordTextLabel", 2, "CurrentWordModePicture", -1, K, K, K, K, Show},
+    {"CurrentWordTextLabel", 3, "CurrentWordModePicture", -1, K, K, K, K, Show},
     {"Label1", 118, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Label1", 119, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Picture7", 14, "CurrentWordModePicture", -1, 45, 465, 8865, 6105, Hide},

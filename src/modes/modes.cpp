@@ -47,7 +47,8 @@ void Modes::LoadOwnElements() {
     }
     m.Text1.LoadIfMissing(M::kWriteWholeWordText);
     for (int i = 1; i <= 5; ++i) m.CueOrderPicture.LoadIfMissing(i);
-    for (int i = 1; i <= 4; ++i) m.CurrentWordTextLabel.LoadIfMissing(i);
+    // Word fill-in's hint row: each hint as wide as its text, the next one after it.
+    for (int i = 0; i <= 4; ++i) m.CurrentWordTextLabel.LoadIfMissing(i).SetAutoSize(true);
 }
 
 }  // namespace modes

@@ -17,7 +17,16 @@ namespace {
 struct Step {
     const char* what;
     std::function<void()> act;
+    // What the step must bring on the screen; empty when it shows, else what is missing.
+    std::function<std::string()> expect = {};
 };
+
+// Whether any of `labels` shows a text the learner can see.
+bool AnyShowsText(const ui::ControlArray<ui::Label>& labels) {
+    for (int k = 0; k <= labels.UBound(); ++k)
+        if (labels.Exists(k) && labels[k].IsShown() && !labels[k].Caption().empty()) return true;
+    return false;
+}
 
 std::string CaptionAt(const ui::ControlArray<ui::Label>& labels, int k) {
     return labels.Exists(k) ? labels[k].Caption() : std::string();
@@ -60,6 +69,10 @@ public:
                              Key(ui::key::F12);
                              a.Type(m.SenEnglishTextLabel.Caption());
                              Key(ui::key::Return);
+                         },
+                         [this] {
+                             return m.PenSenRightTip().IsShown() ? std::string()
+                                                                 : std::string("no banner says the sentence is right");
                          }},
                         {"a hint", [this] { Key(ui::key::F10); }},
                         {"the last sentence", Last()}};
@@ -78,7 +91,11 @@ public:
             case modes::ModeCurrentWord:
                 return {{"a wrong word", Wrong()},
                         {"a right word", [this] { a.Type(CaptionAt(m.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
-                        {"a hint", Hint()},
+                        {"a hint", Hint(),
+                         [this] {
+                             return AnyShowsText(m.CurrentWordTextLabel) ? std::string()
+                                                                         : std::string("the hint row shows no hint");
+                         }},
                         {"the last sentence", Last()}};
             case modes::ModeVoice:
                 return {{"a wrong copy", Wrong()},
@@ -214,6 +231,9 @@ std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode,
     audit(at + ", the lesson loaded");
     for (const Step& s : steps.Of(mode)) {
         s.act();
+        if (s.expect)
+            if (const std::string missing = s.expect(); !missing.empty())
+                findings.push_back(at + ", " + s.what + ": " + missing);
         audit(at + ", " + s.what);
     }
     return findings;
