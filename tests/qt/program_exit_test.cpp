@@ -316,6 +316,24 @@ TEST_F(SessionOnDemo, TheDemoIconsAreLoadedAtStartUp) {
     EXPECT_EQ(size->X, 16);
 }
 
+// A word speaker, idle and pressed, is a whole speaker: its sound waves reach across the
+// picture's right half, so beside a word it does not look cut off at its body.
+TEST_F(SessionOnDemo, TheWordSpeakersShowTheirSoundWaves) {
+    for (const char* name : {"Read_0.gif", "Read_1.gif"}) {
+        SCOPED_TRACE(name);
+        const QImage icon(QString::fromStdString((demo->Root() / "Bitmap" / name).string()));
+        ASSERT_FALSE(icon.isNull());
+        int inkedColumns = 0;
+        for (int x = icon.width() / 2; x < icon.width(); ++x)
+            for (int y = 0; y < icon.height(); ++y)
+                if (icon.pixelColor(x, y) != QColor(255, 255, 255)) {
+                    ++inkedColumns;
+                    break;
+                }
+        EXPECT_GE(inkedColumns, icon.width() / 4) << "the right half is blank";
+    }
+}
+
 // The desktop's opener, replaced by a script that writes down its arguments.
 TEST_F(SessionOnDemo, TheMailLinkHandsTheOpenerOneArgument) {
     OpenerStandIn opener(demo->Root());

@@ -28,12 +28,6 @@ constexpr Art kPen = {
     ".....###........", "....###.........", "...###..........", "..###...........",
     "..##............", "..#.............", "................", "................",
 };
-constexpr Art kSpeaker = {
-    "................", "................", "......#.........", ".....##.........",
-    "....###.........", "#######.........", "#######.........", "#######.........",
-    "#######.........", "#######.........", "#######.........", "....###.........",
-    ".....##.........", "......#.........", "................", "................",
-};
 constexpr Art kSpeakerWaves = {
     "................", "...........+....", "......#......+..", ".....##..+....+.",
     "....###...+...+.", "#######....+...+", "#######.+..+...+", "#######.+..+...+",
@@ -163,11 +157,13 @@ void WriteDemoIcons(const fs::path& out) {
     const fs::path bitmap = out / "Bitmap";
     SaveDemoPicture(bitmap / "Point.gif", Gif(kPoint));
     SaveDemoPicture(bitmap / "Pen.gif", Gif(kPen));
-    SaveDemoPicture(bitmap / "Read_0.gif", Gif(kSpeaker));
+    // The word speaker draws its sound waves in its ink, so it reads as a whole speaker
+    // beside the sentence speaker's accent-coloured waves.
+    SaveDemoPicture(bitmap / "Read_0.gif", Gif(kSpeakerWaves, 1, 1));
     SaveDemoPicture(bitmap / "WordAdd.gif", Gif(kAdd));
     SaveDemoPicture(bitmap / "SenRead.gif", Gif(kSpeakerWaves));
     // The word-in-sentence speaker while it is pressed: its ink in the accent colour.
-    SaveDemoPicture(bitmap / "Read_1.gif", Gif(kSpeaker, 2, 2));
+    SaveDemoPicture(bitmap / "Read_1.gif", Gif(kSpeakerWaves, 2, 2));
     SaveDemoPicture(bitmap / "Setting.gif", Gif(kSettings));
     // Title band 1305 x 1665 twips, bottom strip 3150 x 405, column strip 330 x 1035, edge
     // lines 15 x 1065, corners 240 x 495, 375 x 465 and 15 x 405: pixels at 15 twips each.
