@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -307,6 +308,12 @@ public:
         widget_ = new KeyedTreeWidget(parent);
         widget_->setHeaderHidden(true);
         widget_->setColumnCount(1);
+        // A node shows its whole text: the column is as wide as the widest node, and the
+        // tree scrolls sideways when that is wider than the tree, as a tree list does.
+        widget_->setTextElideMode(Qt::ElideNone);
+        widget_->header()->setStretchLastSection(false);
+        widget_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         QObject::connect(widget_, &QTreeWidget::itemClicked, widget_, [this](QTreeWidgetItem* item) {
             ui::TreeNode* node = NodeOf(item);
             if (!node) return;

@@ -43,6 +43,8 @@ Form5::Form5(ui::Environment& env, app::MainForm& main)
     TreeView1.Move(90, 540, 3120, 8340);
     TreeView1.SetFontName("新宋体");
     TreeView1.SetFontSize(9);
+    // Half the usual step in, so most names fit the narrow pane without scrolling.
+    TreeView1.SetIndentation(285);
     TreeView1.SetVisible(true);
     RichTextBox1.Move(3315, 540, 8580, 8205);
     RichTextBox1.SetFontName("新宋体");

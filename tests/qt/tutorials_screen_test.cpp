@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -159,6 +161,32 @@ TEST_F(TutorialsOnScreen, TheGrammarWindowLoadsATextAtARealNodeClick) {
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->toPlainText().startsWith(QString::fromUtf8("名词复数的规则变化")));
     Save(w, "qt-grammar.png");
+}
+
+// Every topic and item name shows whole: the tree's column holds the widest name and the
+// tree scrolls sideways to it; no name is cut short with an ellipsis.
+TEST_F(TutorialsOnScreen, TheGrammarTreeShowsEveryNameWhole) {
+    m().tutorials.ShowGrammarTutorial();
+    tutorials::Form5& g = m().tutorials.Form5;
+    qt::FormWindow* w = Shown(g);
+    ASSERT_NE(w, nullptr);
+    auto* tree = qobject_cast<QTreeWidget*>(w->WidgetOf(g.TreeView1));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_NE(tree->textElideMode(), Qt::ElideRight);
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        tree->scrollToItem(item);
+        Settle(5);
+        const QRect r = tree->visualItemRect(item);
+        const int textRight = r.left() + tree->iconSize().width() + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
+        const int columnRight = tree->columnViewportPosition(0) + tree->columnWidth(0);
+        EXPECT_LE(textRight, columnRight) << item->text(0).toStdString() << " is cut short";
+        widest = std::max(widest, textRight - tree->columnViewportPosition(0));
+    }
+    if (widest > tree->viewport()->width())
+        EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0) << "the widest name cannot be scrolled to";
+    Save(w, "qt-grammar-tree.png");
 }
 
 TEST_F(TutorialsOnScreen, ThePhoneticChartShowsItsPicture) {
