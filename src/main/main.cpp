@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "main/program_session.h"
+#include "platform/real/mpv_library.h"
 #include "qt/application.h"
 #include "qt/demo_form.h"
 
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
         // session ending takes the same way (it runs once).
         app::MainForm& form = session->Form();
         app.SetOnEnding([&form] { form.ExitCommand_Click(); });
+        // The media engine's library is opened once the window is on screen; a player
+        // used before that waits for it.
+        app.AfterFirstFrame([] { platform::real::OpenMpvLibraryAhead(); });
         return app.Run();
     }
     std::fprintf(stderr,

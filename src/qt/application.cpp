@@ -1,7 +1,10 @@
 #include "qt/application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QSessionManager>
+#include <QTimer>
+#include <QWidget>
 
 #include <memory>
 
@@ -17,6 +20,33 @@ int& PreferX11(int& argc) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     return argc;
 }
+
+// Waits for the first paint of a shown window; what it runs comes after that paint's frame
+// has gone to the window system.
+class FirstFrameWatch final : public QObject {
+public:
+    explicit FirstFrameWatch(std::function<void()> then) : then_(std::move(then)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !fired_) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->window()->isVisible()) {
+                fired_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    then_();
+                    deleteLater();
+                });
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> then_;
+    bool fired_ = false;
+};
+
 }  // namespace
 
 struct Application::Parts {
@@ -42,6 +72,12 @@ std::filesystem::path Application::ExecutableFolder() const {
 int Application::Run() { return QApplication::exec(); }
 
 void Application::Quit() { QApplication::quit(); }
+
+void Application::AfterFirstFrame(std::function<void()> then) {
+    auto* watch = new FirstFrameWatch(std::move(then));
+    watch->setParent(&parts_->app);
+    parts_->app.installEventFilter(watch);
+}
 
 void Application::SetOnEnding(std::function<void()> ending) {
     auto shared = std::make_shared<std::function<void()>>(std::move(ending));

@@ -29,6 +29,9 @@ public:
     // Called when the desktop session ends or the event loop is about to end, before the
     // windows go; it may be called more than once.
     void SetOnEnding(std::function<void()> ending);
+    // Runs `then` once, from the event loop, after the first window's first frame has been
+    // drawn: for work that need not hold that frame back.
+    void AfterFirstFrame(std::function<void()> then);
 
 private:
     struct Parts;

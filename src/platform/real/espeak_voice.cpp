@@ -15,7 +15,7 @@ std::unique_ptr<EspeakVoice> EspeakVoice::Create(int defaultVoice, const MpvOpti
     auto core = std::make_unique<MpvCore>(output);
     if (!core->Ok()) return nullptr;
     // Each utterance ends its file, which the worker sees as the end of the file.
-    mpv_set_property_string(core->Handle(), "keep-open", "no");
+    core->SetString("keep-open", "no");
     core->SetFlag("pause", false);
     return std::unique_ptr<EspeakVoice>(new EspeakVoice(defaultVoice, std::move(core), scratchFolder));
 }
@@ -107,7 +107,7 @@ void EspeakVoice::PlayToEnd(const std::filesystem::path& wav) {
             std::lock_guard<std::mutex> lock(mutex_);
             if (quit_) return;
         }
-        mpv_event* event = mpv_wait_event(output_->Handle(), 0.1);
+        const mpv_event* event = &output_->WaitEvent(0.1);
         if (event->event_id == MPV_EVENT_END_FILE) {
             const auto* end = static_cast<const mpv_event_end_file*>(event->data);
             if (end->reason == MPV_END_FILE_REASON_ERROR || end->reason == MPV_END_FILE_REASON_EOF) return;

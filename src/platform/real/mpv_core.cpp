@@ -21,11 +21,27 @@ bool MpvOptions::NullOutputFromEnvironment() { return EnvironmentFlag("TAVRILO_N
 
 bool MpvOptions::NullAudioFromEnvironment() { return EnvironmentFlag("TAVRILO_NULL_AUDIO"); }
 
-MpvCore::MpvCore(const MpvOptions& options) {
+MpvCore::MpvCore(const MpvOptions& options, std::function<void(MpvCore&)> setUp)
+    : options_(options), setUp_(std::move(setUp)) {}
+
+mpv_handle* MpvCore::Engine() const {
+    if (!made_.load(std::memory_order_acquire)) std::call_once(once_, [this] { const_cast<MpvCore*>(this)->Make(); });
+    return handle_;
+}
+
+const std::string& MpvCore::Error() const {
+    Engine();
+    return error_;
+}
+
+void MpvCore::Make() {
+    const MpvOptions& options = options_;
     QuietSoundSystemMessages();
-    mpv_handle* h = mpv_create();
+    api_ = OpenMpvLibrary(options.library);
+    mpv_handle* h = api_ ? api_->create() : nullptr;
     if (!h) {
         error_ = "the media engine could not be created";
+        Fail();
         return;
     }
     struct Option {
@@ -35,6 +51,9 @@ MpvCore::MpvCore(const MpvOptions& options) {
     const Option settings[] = {
         {"config", "no"},          {"terminal", "no"},        {"msg-level", "all=no"},
         {"load-scripts", "no"},    {"ytdl", "no"},            {"osc", "no"},
+        // Nor the engine's own scripts, which would each start a script thread and a font
+        // scan at start-up, while none of their keys is bound.
+        {"load-stats-overlay", "no"}, {"load-osd-console", "no"}, {"load-auto-profiles", "no"},
         {"input-default-bindings", "no"}, {"input-vo-keyboard", "no"}, {"idle", "yes"},
         {"force-window", "no"},    {"keep-open", "always"},   {"keep-open-pause", "no"},
         {"hr-seek", "yes"},        {"audio-pitch-correction", "yes"}, {"audio-display", "no"},
@@ -47,10 +66,10 @@ MpvCore::MpvCore(const MpvOptions& options) {
         // once a play has begun cuts only what is not decoded yet.
         {"audio-buffer", "0.1"},
     };
-    for (const Option& o : settings) mpv_set_option_string(h, o.name, o.value);
-    if (options.nullOutput) mpv_set_option_string(h, "vo", "null");
+    for (const Option& o : settings) api_->set_option_string(h, o.name, o.value);
+    if (options.nullOutput) api_->set_option_string(h, "vo", "null");
     if (options.nullOutput || options.nullAudio) {
-        mpv_set_option_string(h, "ao", "null");
+        api_->set_option_string(h, "ao", "null");
         // The silent output's default 0.2 s buffer makes the reported position move in
         // 50 ms steps; a short buffer behaves like an ordinary desktop sound device. That
         // buffer holds whole chunks of 256 samples only: at 8 or 11.025 kHz 0.02 s holds
@@ -58,63 +77,114 @@ MpvCore::MpvCore(const MpvOptions& options) {
         // every recording (each is resampled to it), where 0.02 s holds one chunk and the
         // stop at a sentence's end is as close as before; smaller chunks or a longer
         // buffer stop later.
-        mpv_set_option_string(h, "ao-null-buffer", "0.02");
-        mpv_set_option_string(h, "audio-samplerate", "22050");
+        api_->set_option_string(h, "ao-null-buffer", "0.02");
+        api_->set_option_string(h, "audio-samplerate", "22050");
     }
-    if (mpv_initialize(h) < 0) {
-        mpv_terminate_destroy(h);
+    if (api_->initialize(h) < 0) {
+        api_->terminate_destroy(h);
         error_ = "the media engine could not be started";
+        Fail();
         return;
     }
     handle_ = h;
+    std::vector<std::function<void(MpvCore&)>> kept;
+    {
+        std::lock_guard<std::mutex> lock(keptMutex_);
+        made_.store(true, std::memory_order_release);
+        kept.swap(kept_);
+    }
+    if (setUp_) setUp_(*this);
+    for (const auto& set : kept) set(*this);
+}
+
+// An engine that cannot be made drops what was kept for it.
+void MpvCore::Fail() {
+    std::lock_guard<std::mutex> lock(keptMutex_);
+    made_.store(true, std::memory_order_release);
+    kept_.clear();
+}
+
+bool MpvCore::KeepForLater(std::function<void(MpvCore&)> set) {
+    if (made_.load(std::memory_order_acquire)) return false;
+    std::lock_guard<std::mutex> lock(keptMutex_);
+    if (made_.load(std::memory_order_relaxed)) return false;
+    kept_.push_back(std::move(set));
+    return true;
 }
 
 MpvCore::~MpvCore() {
-    if (handle_) mpv_terminate_destroy(handle_);
+    if (made_.load(std::memory_order_acquire) && handle_) api_->terminate_destroy(handle_);
 }
 
 bool MpvCore::Command(std::initializer_list<const char*> args) {
-    if (!handle_) return false;
+    mpv_handle* h = Engine();
+    if (!h) return false;
     std::vector<const char*> argv(args);
     argv.push_back(nullptr);
-    return mpv_command(handle_, argv.data()) >= 0;
+    return api_->command(h, argv.data()) >= 0;
 }
 
 bool MpvCore::SetFlag(const char* name, bool on) {
+    if (KeepForLater([name = std::string(name), on](MpvCore& c) { c.SetFlag(name.c_str(), on); })) return true;
     int flag = on ? 1 : 0;
-    return handle_ && mpv_set_property(handle_, name, MPV_FORMAT_FLAG, &flag) >= 0;
+    mpv_handle* h = Engine();
+    return h && api_->set_property(h, name, MPV_FORMAT_FLAG, &flag) >= 0;
 }
 
 bool MpvCore::SetDouble(const char* name, double value) {
-    return handle_ && mpv_set_property(handle_, name, MPV_FORMAT_DOUBLE, &value) >= 0;
+    if (KeepForLater([name = std::string(name), value](MpvCore& c) { c.SetDouble(name.c_str(), value); })) return true;
+    mpv_handle* h = Engine();
+    return h && api_->set_property(h, name, MPV_FORMAT_DOUBLE, &value) >= 0;
 }
 
 bool MpvCore::SetString(const char* name, const std::string& value) {
-    return handle_ && mpv_set_property_string(handle_, name, value.c_str()) >= 0;
+    if (KeepForLater([name = std::string(name), value](MpvCore& c) { c.SetString(name.c_str(), value); })) return true;
+    mpv_handle* h = Engine();
+    return h && api_->set_property_string(h, name, value.c_str()) >= 0;
 }
 
 double MpvCore::GetDouble(const char* name, double fallback) const {
     double v = 0;
-    if (!handle_ || mpv_get_property(handle_, name, MPV_FORMAT_DOUBLE, &v) < 0) return fallback;
+    mpv_handle* h = Engine();
+    if (!h || api_->get_property(h, name, MPV_FORMAT_DOUBLE, &v) < 0) return fallback;
     return v;
 }
 
 bool MpvCore::GetFlag(const char* name) const {
     int flag = 0;
-    return handle_ && mpv_get_property(handle_, name, MPV_FORMAT_FLAG, &flag) >= 0 && flag != 0;
+    mpv_handle* h = Engine();
+    return h && api_->get_property(h, name, MPV_FORMAT_FLAG, &flag) >= 0 && flag != 0;
 }
 
-}  // namespace platform::real
-
-namespace platform::real {
-
 std::string MpvCore::GetString(const char* name) const {
-    if (!handle_) return {};
-    char* value = mpv_get_property_string(handle_, name);
+    mpv_handle* h = Engine();
+    if (!h) return {};
+    char* value = api_->get_property_string(h, name);
     if (!value) return {};
     std::string text(value);
-    mpv_free(value);
+    api_->free(value);
     return text;
+}
+
+bool MpvCore::ObserveFlag(std::uint64_t id, const char* name) {
+    mpv_handle* h = Engine();
+    return h && api_->observe_property(h, id, name, MPV_FORMAT_FLAG) >= 0;
+}
+
+void MpvCore::IgnoreEvent(mpv_event_id event) {
+    if (mpv_handle* h = Engine()) api_->request_event(h, event, 0);
+}
+
+const mpv_event& MpvCore::WaitEvent(double timeoutSeconds) const {
+    static const mpv_event kNone{};
+    mpv_handle* h = Engine();
+    return h ? *api_->wait_event(h, timeoutSeconds) : kNone;
+}
+
+bool MpvCore::SetWindow(std::int64_t windowId) {
+    if (KeepForLater([windowId](MpvCore& c) { c.SetWindow(windowId); })) return true;
+    mpv_handle* h = Engine();
+    return h && api_->set_property(h, "wid", MPV_FORMAT_INT64, &windowId) >= 0;
 }
 
 }  // namespace platform::real

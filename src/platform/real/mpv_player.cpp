@@ -36,12 +36,14 @@ std::string TimeText(double seconds) {
 
 std::unique_ptr<MpvPlayer> MpvPlayer::Create(const base::Clock& clock, Scheduler schedule, const MpvOptions& options,
                                              std::string* error) {
-    auto core = std::make_unique<MpvCore>(options);
-    if (!core->Ok()) {
+    auto core = std::make_unique<MpvCore>(options, [](MpvCore& made) { made.ObserveFlag(kEofReached, "eof-reached"); });
+    // With the engine's library open, the engine is made now and a failure known at once.
+    // Before that, the player is made without waiting and its engine at its
+    // first call; an engine that cannot be made then leaves a player that opens nothing.
+    if (MpvLibraryOpened(options.library) && !core->Ok()) {
         if (error) *error = core->Error();
         return nullptr;
     }
-    mpv_observe_property(core->Handle(), kEofReached, "eof-reached", MPV_FORMAT_FLAG);
     return std::unique_ptr<MpvPlayer>(new MpvPlayer(clock, std::move(schedule), std::move(core)));
 }
 
@@ -129,9 +131,9 @@ void MpvPlayer::ForgetHeard() const {
 
 void MpvPlayer::Pump() const {
     for (;;) {
-        mpv_event* event = mpv_wait_event(core_->Handle(), 0);
-        if (event->event_id == MPV_EVENT_NONE) break;
-        Handle(*event);
+        const mpv_event& event = core_->WaitEvent(0);
+        if (event.event_id == MPV_EVENT_NONE) break;
+        Handle(event);
     }
     if (state_ != PlayState::Playing || AwaitingSeek()) return;
     if (hold_) {
@@ -188,7 +190,7 @@ bool MpvPlayer::SetUrl(const std::string& url) {
     for (;;) {
         const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0) break;
-        mpv_event* event = mpv_wait_event(core_->Handle(), left);
+        const mpv_event* event = &core_->WaitEvent(left);
         if (event->event_id == MPV_EVENT_FILE_LOADED) {
             loaded = true;
             break;
@@ -351,7 +353,7 @@ void MpvPlayer::SetVideoWindow(std::int64_t windowId) {
     // video at all rather than a window of the engine's own.
     core_->SetString("vid", "no");
     if (windowId == 0) return;
-    mpv_set_property(core_->Handle(), "wid", MPV_FORMAT_INT64, &windowId);
+    core_->SetWindow(windowId);
     core_->SetString("vid", "auto");
 }
 
