@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "dictation/dictation.h"
 #include "dictation/spelling_rules.h"
+#include "layout/layout.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
 #include "ui/guarded.h"
@@ -13,8 +14,8 @@
 namespace dictation {
 namespace {
 
-constexpr double kBoxExtraWidth = 60, kChineseGap = 125, kInputGap = 110, kCheckImageLift = 15, kCaptionLift = 15;
-constexpr int kChineseCaption = 4, kSpellCaption = 5, kInputMark = 6;  // Label1
+constexpr double kBoxExtraWidth = 60, kChineseGap = 125, kInputGap = 110, kCheckImageLift = 15;
+constexpr int kChineseCaption = 4;  // Label1
 
 bool EndsWithLetter(std::u16string_view piece) { return !piece.empty() && IsSpellingLetter(piece.back()); }
 
@@ -72,11 +73,7 @@ void Dictation::SetWriteSenLayout() {
     ui::Image& check = m.ChineseCheckImage;
     check.SetTop(chinese.Top() + m.SenChineseMeasureLabel.Height() / 2 - check.Height() / 2 - kCheckImageLift * r);
     m.WriteText.SetTop(chinese.Top() + chinese.Height() + kInputGap * r);
-    ui::Guarded([&] {
-        ui::Label& spell = m.Label1[kSpellCaption];
-        spell.SetTop(m.WriteText.Top() + m.SenEnglishMeasureLabel.Height() / 2 - spell.Height() / 2);
-        m.Label1[kInputMark].SetTop(spell.Top() - kCaptionLift * r);
-    });
+    ui::Guarded([&] { m.layout.FollowPenInputTop(); });
 }
 
 }  // namespace dictation

@@ -409,6 +409,9 @@ void Layout::ApplyDesignedLayout() {
     m.NextLessonCommand.SetCaption("下一课");
     m.RegLabel.SetCaption("语音");
     m.MiniLabel.SetCaption("迷你");
+    // The panels' foot rows stand where the normal window puts them, so that a window that
+    // starts normal and is maximised and restored shows them where they were.
+    PlaceNormalBottomRows();
 }
 
 }  // namespace layout

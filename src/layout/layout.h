@@ -43,9 +43,12 @@ public:
     void ApplyDesignedLayout();
     // The fixed captions, and each tip's text in its tip with the tip sized to it.
     void FillTipTexts();
-    // Free spelling's captions beside the input box, after the box has its place.
-    void PlacePenInputCaptions();
+    // After free spelling's input box has its top: its captions beside it, and its foot
+    // where the panel's help row leaves room.
+    void FollowPenInputTop();
     static constexpr int kPenInputHead = 5, kPenInputMark = 6;  // Label1: "拼写：" and "A:"
+    static constexpr double kPenInputFoot = 780;                 // the input box's bottom above the panel's
+
 
     // --- Window states ---
     // The maximised window over the screen's width above the taskbar, everything laid out

@@ -93,7 +93,8 @@ void Layout::PlaceChineseFollowers() {
 }
 
 // "拼写：" centred on the input box's first line, "A:" 15 twips above it.
-void Layout::PlacePenInputCaptions() {
+void Layout::FollowPenInputTop() {
+    m.WriteText.SetHeight(std::max(0.0, m.WriteModePicture.Height() - m.WriteText.Top() - kPenInputFoot * m.DpiRatio));
     ui::Label& head = m.Label1.LoadIfMissing(kPenInputHead);
     head.SetTop(m.WriteText.Top() + m.SenEnglishMeasureLabel.Height() / 2 - head.Height() / 2);
     m.Label1.LoadIfMissing(kPenInputMark).SetTop(head.Top() - 15 * m.DpiRatio);
@@ -106,7 +107,7 @@ void Layout::PlaceFreeSpellingRows() {
     m.ChineseCheckImage.SetTop(chinese.Top() + m.SenChineseMeasureLabel.Height() / 2 -
                                m.ChineseCheckImage.Height() / 2 - 15 * d);
     m.WriteText.SetTop(Bottom(chinese) + 110 * d);
-    PlacePenInputCaptions();
+    FollowPenInputTop();
 }
 
 void Layout::PlaceVideoHeight(bool maximised) {
@@ -148,7 +149,7 @@ void Layout::PlaceEnglishCheck() {
 
 void Layout::PlaceFreeSpellingBox() {
     m.WriteText.SetWidth(m.presenter.PenRowWidth - 60 * m.DpiRatio);
-    m.WriteText.SetHeight(m.WriteModePicture.Height() - m.WriteText.Top() - 780 * m.DpiRatio);
+    m.WriteText.SetHeight(m.WriteModePicture.Height() - m.WriteText.Top() - kPenInputFoot * m.DpiRatio);
 }
 
 void Layout::PlaceBackHintBox() {

@@ -4,6 +4,7 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "fillin/fill_in.h"
+#include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
@@ -110,7 +111,7 @@ void Presenter::ResetPanels() {
                                    &m.CueAutoFillTip(), &m.PhraseCueTip(), &m.BackToFirstTip(), &m.NextLessonTip()})
         Guarded([&] { notice->SetVisible(false); });
     m.WriteText.SetWidth(Room(PenRowWidth - 60 * dpi));
-    m.WriteText.SetHeight(Room(m.WriteModePicture.Height() - m.WriteText.Top() - 780 * dpi));
+    m.WriteText.SetHeight(Room(m.WriteModePicture.Height() - m.WriteText.Top() - layout::Layout::kPenInputFoot * dpi));
     LastCueWord.clear();
     Guarded([&] { m.PenSenRightTip().SetVisible(false); });
     m.WriteText.SetText("");

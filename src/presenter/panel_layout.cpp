@@ -72,7 +72,7 @@ void Presenter::PlaceSentenceChinese() {
     m.ChineseCheckImage.SetTop(penChinese.Top() + m.SenChineseMeasureLabel.Height() / 2 -
                                m.ChineseCheckImage.Height() / 2 - 15 * dpi);
     m.WriteText.SetTop(Bottom(penChinese) + 110 * dpi);
-    m.layout.PlacePenInputCaptions();
+    m.layout.FollowPenInputTop();
 }
 
 void Presenter::SetPositionCaptions() {

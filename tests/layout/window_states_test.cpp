@@ -8,7 +8,9 @@
 #include "content/content.h"
 #include "layout/layout.h"
 #include "layout/layout_window.h"
+#include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "support/audit_walk.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
 
@@ -298,6 +300,27 @@ TEST(WindowStates, ASavedMaximisedStateStartsMaximisedWithTheFullTextLaidOut) {
     EXPECT_TRUE(first.Visible());
     EXPECT_GT(second.Left(), first.Left());
     EXPECT_GT(m.AllWordMainPicture.Height(), first.Top());
+}
+
+// Free spelling keeps its rows where they were after a maximise and a restore: the input
+// box, its captions, the sentence box and the foot row.
+TEST(WindowStates, FreeSpellingComesBackFromTheMaximisedWindowAsItWas) {
+    for (int dpi : {96, 120}) {
+        SCOPED_TRACE(dpi);
+        StudyWindow w(5, Screen(1600, 900, 30, dpi));
+        app::MainForm& m = w.m;
+        m.form2.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
+        ASSERT_EQ(m.ModeIndex, modes::ModeWrite);
+        const std::vector<const ui::Control*> rows = {&m.Label1[5],     &m.Label1[6],         &m.WriteText,
+                                                      &m.RichTextBox2,  &m.WriteSenChineseLabel, &m.Label1[14],
+                                                      &m.PenSenPosLabel, &m.ChineseCheckImage};
+        std::vector<ui::Rect> before;
+        for (const ui::Control* c : rows) before.push_back({c->Left(), c->Top(), c->Width(), c->Height()});
+        m.layout.MaxCommand_Click();
+        m.layout.NormalCommand_Click();
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            ExpectRect(*rows[k], before[k].Left, before[k].Top, before[k].Width, before[k].Height);
+    }
 }
 
 }  // namespace
