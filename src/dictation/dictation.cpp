@@ -69,8 +69,9 @@ void Dictation::LoadOwnElements() {
     for (ui::Label* text : {&m.BackWordRightLabel(), &m.BackTipLabel(), &m.BackInputMeasureLabel()})
         text->SetAutoSize(true);
     // The tip and banner texts size themselves to what they say.
-    for (ui::Label* text : {&m.WriteWordRightTipText(), &m.WriteSenDoneText(), &m.BackSenDoneText(),
-                            &m.WriteCueOrderTipText(), &m.InputMeasureLabel(), &m.MinInputWidthLabel()})
+    for (ui::Label* text : {&m.WriteWordRightTipText(), &m.WriteWrongTipText(), &m.WriteSenDoneText(),
+                            &m.BackSenDoneText(), &m.WriteCueOrderTipText(), &m.InputMeasureLabel(),
+                            &m.MinInputWidthLabel()})
         text->SetAutoSize(true);
     m.WriteWrongTipText().SetCaption("拼写错误，按F2可以查看输错字母（可连按），F5显示单词");
     m.WriteWordClickTipText().SetCaption("点击当前单词可提示，连续点击顺序提示");

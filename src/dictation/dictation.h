@@ -10,7 +10,9 @@ class MainForm;
 }
 namespace ui {
 class Image;
+class Label;
 class ListBox;
+class PictureBox;
 class RichTextBox;
 }
 
@@ -219,6 +221,8 @@ private:
     void ReadAfterSpelling();
     void AcceptTypedWord();
     void SetRightTipText(const char* text);
+    // A tip panel as wide as its self-sizing text and the margin around it.
+    void FitTipToText(ui::PictureBox& tip, const ui::Label& text) const;
     void ShowWordOf(int index);  // the word panel for token `index`, read aloud
     void FocusTypingBox();
     // The verdicts' common pass: the record marked, the lesson saved, the progress shown.

@@ -42,10 +42,14 @@ std::string Dictation::HeadwordForm(int index) const {
     return content::FindTokenWord(m.BasicLabel[m.f].Caption(), index).tokenWord.value_or("");
 }
 
+void Dictation::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {
+    tip.SetWidth(text.Width() + kRightTipPadding * m.DpiRatio);
+}
+
 void Dictation::SetRightTipText(const char* text) {
     ui::Label& label = m.WriteWordRightTipText();
     label.SetCaption(text);
-    m.WriteWordRightTip().SetWidth(label.Width() + kRightTipPadding * m.DpiRatio);
+    FitTipToText(m.WriteWordRightTip(), label);
     m.WriteWordRightBorder().SetWidth(m.WriteWordRightTip().Width());
 }
 
@@ -132,6 +136,7 @@ void Dictation::WordCheck() {
     wnt = p - 1;
     m.fillin.Deduct(fillin::HintCost::WrongWord);
     m.audio.PlayUiSound(kWrongSound);
+    FitTipToText(m.WriteWrongTip(), m.WriteWrongTipText());
     m.WriteWrongTip().SetVisible(true);
     ++SpellWrongCount;
 }

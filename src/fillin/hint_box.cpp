@@ -66,6 +66,8 @@ bool FillIn::CueRevealed(CueKind kind) const {
 void FillIn::BuildHintBox() {
     ui::PictureBox& box = m.WordCuePicture;
     box.Move(box.Left(), box.Top(), kBoxWidth, kBoxHeight);
+    // Its outline is drawn by its shapes; a border of its own would clip the last row.
+    box.SetBorderStyle(0);
     m.Shape1.SetContainer(&box);
     m.Shape1.Move(0, 0, kBoxWidth, kBoxHeight);
     ui::Shape& border = m.ModeShape.LoadIfMissing(app::MainControls::kCueBoxBorder);
@@ -76,6 +78,8 @@ void FillIn::BuildHintBox() {
         ui::PictureBox& row = m.CueOrderPicture.LoadIfMissing(k);
         row.SetContainer(&box);
         row.Move(kRowLeft, kRowTops[size_t(k - 1)], kBoxWidth - kRowInset, kRowHeight);
+        // A row's border would take the room its value line needs at the row's foot.
+        row.SetBorderStyle(0);
         row.SetVisible(true);
         ui::Image& image = m.WordCueImage.LoadIfMissing(k);
         image.SetContainer(&row);

@@ -54,6 +54,7 @@ void Reading::AllWordTextLabel_DblClick(int n) {
         ui::Label& text = m.AllChineseTipLabel;
         tip.SetVisible(true);
         text.SetCaption(m.ChineseTextLabel.Exists(m.f) ? m.ChineseTextLabel[m.f].Caption() : std::string());
+        text.SetVisible(true);
         double left = words[1].Left();
         if (IsRunningTextCourse()) left = end.Top() != first.Top() ? end.Left() : first.Left();
         tip.Move(left, end.Top() + words[n].Height() + 30 * r);

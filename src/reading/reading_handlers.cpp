@@ -114,6 +114,8 @@ void Reading::DesignFullTextTemplates() {
     anchor.SetCaption("r");
     anchor.SetVisible(false);
     m.AllChineseTip.SetContainer(&page);
+    // Its text keeps a 30-twip margin inside it: a border would take that room.
+    m.AllChineseTip.SetBorderStyle(0);
     m.AllChineseTip.SetVisible(false);
     m.AllChineseTipLabel.SetContainer(&m.AllChineseTip);
     m.SenNumLabel[0].SetAutoSize(true);

@@ -1,5 +1,7 @@
 #include "support/audit_walk.h"
 
+#include <cctype>
+
 #include "app/main_form.h"
 #include "base/number.h"
 #include "fillin/fill_in.h"
@@ -8,6 +10,7 @@
 #include "modes/mode_table.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
+#include "reading/reading.h"
 #include "support/screen_audit.h"
 #include "ui/types.h"
 
@@ -30,6 +33,12 @@ bool AnyShowsText(const ui::ControlArray<ui::Label>& labels) {
 
 std::string CaptionAt(const ui::ControlArray<ui::Label>& labels, int k) {
     return labels.Exists(k) ? labels[k].Caption() : std::string();
+}
+
+// The word with its first letter changed: as long as the word, and wrong from its start.
+std::string Misspelt(std::string word) {
+    if (!word.empty()) word[0] = word[0] == 'z' || word[0] == 'Z' ? 'q' : 'z';
+    return word;
 }
 
 int LastSentence(const app::MainForm& m) { return static_cast<int>(base::Val(m.SenCountLabel.Caption())); }
@@ -59,7 +68,21 @@ public:
         switch (mode) {
             case modes::ModeWriteWord:
                 return {{"a wrong letter", Wrong()},
-                        {"a right word", [this] { a.Type(CaptionAt(m.WriteWordLabel, m.presenter.WriteWordIndex)); }},
+                        {"a wrong word",
+                         [this] {
+                             Clear(m.WriteWordText);
+                             a.Type(Misspelt(CaptionAt(m.WriteWordLabel, m.presenter.WriteWordIndex)));
+                             a.Wait(300);
+                         },
+                         [this] {
+                             return m.WriteWrongTip().IsShown() ? std::string()
+                                                                : std::string("no tip says the word is wrong");
+                         }},
+                        {"a right word",
+                         [this] {
+                             Clear(m.WriteWordText);
+                             a.Type(CaptionAt(m.WriteWordLabel, m.presenter.WriteWordIndex));
+                         }},
                         {"a hint", Hint()},
                         {"the last sentence", Last()}};
             case modes::ModeWrite:
@@ -130,8 +153,21 @@ public:
                         {"a second word clicked", [this] { ClickFirstPageWord(); }},
                         {"the Chinese lines hidden",
                          [this] {
-                             a.Click(m.AllChineseCheckLabel, ui::button::Left);
+                             // The check switches: a walk that finds them hidden leaves them so.
+                             if (base::Val(m.reading.AllChineseCheck) != 0) a.Click(m.AllChineseCheckLabel, ui::button::Left);
                              a.Wait(300);
+                         }},
+                        {"a word double-clicked",
+                         [this] {
+                             if (ui::Control* word = FirstPageWord()) {
+                                 a.Click(*word, ui::button::Left);
+                                 a.DblClick(*word);
+                             }
+                             a.Wait(300);
+                         },
+                         [this] {
+                             return m.AllChineseTip.IsShown() ? std::string()
+                                                              : std::string("no pop-up shows the sentence's Chinese");
                          }},
                         {"the next sentence", [this] { Key(ui::key::PageDown); }},
                         {"the last sentence", Last()}};
@@ -141,6 +177,11 @@ public:
     }
 
 private:
+    // Backspace until the input box is empty.
+    void Clear(const ui::TextBox& box) {
+        for (int guard = 0; guard < 80 && !box.Text().empty(); ++guard) a.Key(ui::key::Back);
+        a.Wait(50);
+    }
     void Key(int key) {
         a.Key(key);
         a.Wait(300);
@@ -163,13 +204,17 @@ private:
             for (int k = 0; k < 400 && m.f < LastSentence(m); ++k) Key(ui::key::PageDown);
         };
     }
+    // The page's first shown word (a token that begins with a letter).
+    ui::Control* FirstPageWord() {
+        for (int k = 1; k <= m.AllWordTextLabel.UBound(); ++k) {
+            if (!m.AllWordTextLabel.Exists(k) || !m.AllWordTextLabel[k].IsShown()) continue;
+            const std::string& text = m.AllWordTextLabel[k].Caption();
+            if (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0]))) return &m.AllWordTextLabel[k];
+        }
+        return nullptr;
+    }
     void ClickFirstPageWord() {
-        for (int k = 1; k <= m.AllWordTextLabel.UBound(); ++k)
-            if (m.AllWordTextLabel.Exists(k) && m.AllWordTextLabel[k].IsShown() &&
-                m.AllWordTextLabel[k].MousePointer() == 99) {
-                a.Click(m.AllWordTextLabel[k], ui::button::Left);
-                break;
-            }
+        if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Left);
         a.Wait(300);
     }
     ui::Control* FirstWord(ui::ControlArray<ui::Label>& words) {

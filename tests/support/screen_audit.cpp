@@ -131,6 +131,22 @@ Box FormBox(const ui::Control& c) {
     return {p.X, p.Y, p.X + c.Width(), p.Y + c.Height()};
 }
 
+// Where a container's children can show: a picture box with a border draws it two pixels
+// wide inside its edges and its children start inside it, so they lose four pixels of room.
+Box ClientBox(const ui::Control& c, double px) {
+    Box box = FormBox(c);
+    if (c.kind() == ui::Kind::PictureBox && static_cast<const ui::PictureBox&>(c).BorderStyle() == 1) {
+        box.right -= 4 * px;
+        box.bottom -= 4 * px;
+    }
+    return box;
+}
+
+// Whether some of the text's letters hang below the baseline (brackets, descenders).
+bool ReachesBelowBaseline(std::string_view text) {
+    return text.find_first_of("()[]{}gjpqyQ,;|_") != std::string_view::npos;
+}
+
 std::string Where(const ui::Control& c) {
     std::ostringstream s;
     s << c.Path();
@@ -251,7 +267,8 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
 
     std::vector<Text> texts;
     for (const ui::Control* c : shown) {
-        if (!IsTextKind(c->kind()) || c->Caption().empty()) continue;
+        // Blanks draw no letters.
+        if (!IsTextKind(c->kind()) || c->Caption().find_first_not_of(' ') == std::string::npos) continue;
         if (std::any_of(std::begin(kUnmeasured), std::end(kUnmeasured),
                         [&](const Unmeasured& u) { return c->Name() == u.name; }) ||
             std::any_of(std::begin(kUnmeasuredElements), std::end(kUnmeasuredElements),
@@ -268,8 +285,13 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
               << c->Width() << " x " << c->Height();
             findings.push_back(s.str());
         }
+        // A bordered container clips its children inside the border: what must stay inside
+        // are the letters, down to the foot of the line for letters that reach below the
+        // baseline, down to the leading's top for the others.
+        Box letters = t.ink;
+        if (!ReachesBelowBaseline(c->Caption())) letters.bottom -= leading;
         for (const ui::Control* p = c->Container(); p; p = p->Container())
-            if (!FormBox(*p).Contains(t.ink, px)) findings.push_back(Where(*c) + " reaches outside " + p->Path());
+            if (!ClientBox(*p, px).Contains(letters, px)) findings.push_back(Where(*c) + " reaches outside " + p->Path());
         if (!Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}.Contains(t.ink, px))
             findings.push_back(Where(*c) + " reaches outside the window");
     }
