@@ -22,6 +22,9 @@ namespace {
 
 constexpr double kBarTop = 30, kBarHeight = 375, kWideButton = 1200, kNarrowButton = 1170;
 constexpr double kUnscaledFirstLeft = 15, kCueBoxGap = 30, kWindowEdgeMargin = 180, kTipPadding = 180;
+// The practice bar ends at "重置"'s right edge, this far left of the panel's settings icon.
+constexpr double kBarRight = 7185 + kNarrowButton, kBarIconGap = 120;
+constexpr int kSettingsIcon = 3;  // Image10
 
 struct BarButton {
     int index;
@@ -90,10 +93,17 @@ void Dictation::BuildButtonBar() {
 
 void Dictation::SetModeCommand() {
     const double r = m.DpiRatio;
+    // A panel narrowed by a small screen narrows the bar alike, so that its last button
+    // stays whole and clear of the settings icon.
+    double narrow = 1;
+    if (m.Image10.Exists(kSettingsIcon)) {
+        const double room = m.Image10[kSettingsIcon].Left() - kBarIconGap * r;
+        if (room > 0 && room < kBarRight * r) narrow = room / (kBarRight * r);
+    }
     for (const BarButton& b : kBar) {
         ui::Button& button = m.WriteCommand[b.index];
-        button.SetWidth(b.width * r);
-        button.SetLeft(b.left == kUnscaledFirstLeft ? b.left : b.left * r);
+        button.SetWidth(b.width * r * narrow);
+        button.SetLeft((b.left == kUnscaledFirstLeft ? b.left : b.left * r) * narrow);
     }
     ui::Button& back = m.WriteCommand[6];
     if (!back.Enabled()) {

@@ -178,6 +178,15 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
                 EXPECT_LE(b.box.Left() + b.box.Width(), b.panel.Width());
                 EXPECT_LE(b.text.Left() + b.text.Width(), b.box.Width());
             }
+            // Word dictation's bar stays whole inside its panel, left of the settings icon.
+            const ui::Control& icon = m.Image10[3];
+            for (int k = 0; k <= m.WriteCommand.UBound(); ++k) {
+                const ui::Button& b = m.WriteCommand[k];
+                if (!b.Visible()) continue;
+                SCOPED_TRACE(b.Caption());
+                EXPECT_LE(b.Left() + b.Width(), icon.Left());
+                EXPECT_LE(icon.Left() + icon.Width(), m.WriteWordModePicture.Width());
+            }
         }
     }
 }
