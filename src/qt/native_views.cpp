@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "qt/colors.h"
 #include "qt/drawing.h"
@@ -376,29 +377,70 @@ private:
         auto it = nodes_.find(item);
         return it == nodes_.end() ? nullptr : it->second;
     }
-    void Add(ui::TreeNode* node, QTreeWidgetItem* parent) {
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(widget_);
-        item->setText(0, Q(node->Text()));
-        item->setForeground(0, ToQColor(node->ForeColor()));
-        if (node->BackColor() != ui::color::Window) item->setBackground(0, ToQColor(node->BackColor()));
-        const auto& pictures = tree_.ImageList();
-        if (node->Image() >= 1 && node->Image() <= int(pictures.size()))
-            item->setIcon(0, QIcon(PictureFor(pictures[node->Image() - 1])));
-        if (node->Bold()) {
-            QFont f = widget_->font();
-            f.setBold(true);
-            item->setFont(0, f);
+    // The item of `node` at place `at` under `parent` (the tree's top when null), made or moved
+    // there, showing the node as it is now; then its children the same way.
+    void Place(ui::TreeNode* node, QTreeWidgetItem* parent, int at) {
+        QTreeWidgetItem*& item = items_[node];
+        QTreeWidgetItem* there = parent ? parent->child(at) : widget_->topLevelItem(at);
+        if (!item || item != there) {
+            if (!item) {
+                item = new QTreeWidgetItem();
+                nodes_[item] = node;
+            } else if (QTreeWidgetItem* was = item->parent()) {
+                was->removeChild(item);
+            } else if (const int top = widget_->indexOfTopLevelItem(item); top >= 0) {
+                widget_->takeTopLevelItem(top);
+            }
+            if (parent) parent->insertChild(at, item);
+            else widget_->insertTopLevelItem(at, item);
         }
-        items_[node] = item;
-        nodes_[item] = node;
-        for (ui::TreeNode* child : node->Children()) Add(child, item);
+        Show(*node, *item);
+        int child = 0;
+        for (ui::TreeNode* c : node->Children()) Place(c, item, child++);
         item->setExpanded(node->Expanded());
     }
+    void Show(const ui::TreeNode& node, QTreeWidgetItem& item) {
+        item.setText(0, Q(node.Text()));
+        item.setForeground(0, ToQColor(node.ForeColor()));
+        item.setData(0, Qt::BackgroundRole,
+                     node.BackColor() != ui::color::Window ? QVariant(QBrush(ToQColor(node.BackColor()))) : QVariant());
+        const auto& pictures = tree_.ImageList();
+        const bool pictured = node.Image() >= 1 && node.Image() <= int(pictures.size());
+        if (pictured) item.setIcon(0, QIcon(PictureFor(pictures[node.Image() - 1])));
+        else item.setData(0, Qt::DecorationRole, QVariant());
+        if (node.Bold()) {
+            QFont f = widget_->font();
+            f.setBold(true);
+            item.setFont(0, f);
+        } else {
+            item.setData(0, Qt::FontRole, QVariant());
+        }
+    }
+    static void Collect(const ui::TreeNode* node, std::unordered_set<const ui::TreeNode*>& live) {
+        live.insert(node);
+        for (const ui::TreeNode* c : node->Children()) Collect(c, live);
+    }
+    // The items follow the model's nodes: those of nodes still there are kept (a tree of
+    // many nodes filled one by one would otherwise be remade for each), new ones are made,
+    // and those of removed nodes go. (A new node where a removed one was gets its item.)
     void Rebuild() {
-        widget_->clear();
-        items_.clear();
-        nodes_.clear();
-        for (ui::TreeNode* root : tree_.Roots()) Add(root, nullptr);
+        std::unordered_set<const ui::TreeNode*> live;
+        for (const ui::TreeNode* root : tree_.Roots()) Collect(root, live);
+        std::vector<QTreeWidgetItem*> gone;
+        for (auto it = items_.begin(); it != items_.end();) {
+            if (live.count(it->first)) {
+                ++it;
+                continue;
+            }
+            gone.push_back(it->second);
+            nodes_.erase(it->second);
+            it = items_.erase(it);
+        }
+        int at = 0;
+        for (ui::TreeNode* root : tree_.Roots()) Place(root, nullptr, at++);
+        // What is left under a removed node's item is removed too; each goes once.
+        for (QTreeWidgetItem* item : gone) item->takeChildren();
+        for (QTreeWidgetItem* item : gone) delete item;
     }
 
     FormWindow& w_;

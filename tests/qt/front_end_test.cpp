@@ -14,6 +14,8 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "front_end_fixture.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
@@ -275,6 +277,66 @@ TEST_F(FrontEndTest, ATreeClickChoosesTheNode) {
     // Nodes the program adds appear at once.
     form->BookTree.Add("more", ui::tvw::Child, "m1", "第一单元");
     EXPECT_EQ(tree->topLevelItem(1)->childCount(), 1);
+}
+
+// The tree's items as text, one line per item, indented by depth: what the widget shows
+// and what the model holds, to compare.
+std::string ShownTree(const QTreeWidgetItem* item, int depth) {
+    std::string text = std::string(std::size_t(depth) * 2, ' ') + item->text(0).toStdString() +
+                       (item->isExpanded() && item->childCount() > 0 ? " +" : "") + (item->font(0).bold() ? " (bold)" : "") + "\n";
+    for (int i = 0; i < item->childCount(); ++i) text += ShownTree(item->child(i), depth + 1);
+    return text;
+}
+std::string ShownTree(const QTreeWidget& tree) {
+    std::string text;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) text += ShownTree(tree.topLevelItem(i), 0);
+    return text;
+}
+std::string ModelTree(const ui::TreeNode& node, int depth) {
+    std::string text = std::string(std::size_t(depth) * 2, ' ') + node.Text() +
+                       (node.Expanded() && node.ChildCount() > 0 ? " +" : "") + (node.Bold() ? " (bold)" : "") + "\n";
+    for (const ui::TreeNode* c : node.Children()) text += ModelTree(*c, depth + 1);
+    return text;
+}
+std::string ModelTree(const ui::TreeView& tree) {
+    std::string text;
+    for (const ui::TreeNode* root : tree.Roots()) text += ModelTree(*root, 0);
+    return text;
+}
+
+// A node added keeps the items of the nodes already shown (a long course list filled one
+// node at a time is not remade for each); every kind of change still shows at once.
+TEST_F(FrontEndTest, TheTreeKeepsTheItemsOfItsNodesAndShowsEachChangeAtOnce) {
+    auto* tree = qobject_cast<QTreeWidget*>(Window(*form).WidgetOf(form->BookTree));
+    ASSERT_NE(tree, nullptr);
+    ui::TreeView& model = form->BookTree;
+    QTreeWidgetItem* book = tree->topLevelItem(0);
+    QTreeWidgetItem* lesson = book->child(0);
+    model.Add("more", ui::tvw::Child, "m1", "第一单元");
+    EXPECT_EQ(tree->topLevelItem(0), book) << "the book's item was made again";
+    EXPECT_EQ(book->child(0), lesson);
+    EXPECT_EQ(ShownTree(*tree), ModelTree(model));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a node first among its siblings", [&] { model.Add("l1", ui::tvw::First, "l0", "第零课"); }},
+        {"a node after another", [&] { model.Add("l1", ui::tvw::Next, "l1b", "第一课补充"); }},
+        {"a node before another", [&] { model.Add("more", ui::tvw::Previous, "mid", "中间"); }},
+        {"a root first", [&] { model.Add(static_cast<ui::TreeNode*>(nullptr), ui::tvw::First, "top", "最前"); }},
+        {"a renamed node", [&] { model.Node("l2")->SetText("第二课 改名"); }},
+        {"a bold node", [&] { model.Node("l1")->SetBold(true); }},
+        {"an expanded node", [&] { model.Node("more")->SetExpanded(true); }},
+        {"a removed node with children", [&] { model.Remove("book"); }},
+        {"a node added where one was removed", [&] { model.Add("more", ui::tvw::Child, "m2", "第二单元"); }},
+        {"a cleared tree", [&] { model.Clear(); }},
+        {"a new root after clearing", [&] { model.Add(static_cast<ui::TreeNode*>(nullptr), ui::tvw::Last, "again", "重来"); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(ShownTree(*tree), ModelTree(model));
+    }
 }
 
 // Moving the selection with the arrow keys chooses the node as a click does.
