@@ -22,6 +22,39 @@ void TakeFontSizeOfTemplate(ui::ControlArray<T>& array, int i) {
     if (array.Exists(i)) array[i].SetFontSize(array[0].Font().Size);
 }
 
+// Sentence row i of the lesson before: hidden, at its template's font size.
+void ResetRow(app::MainForm& m, int i) {
+    HideIfLoaded(m.BasicLabel, i);
+    HideIfLoaded(m.EnglishTextLabel, i);
+    HideIfLoaded(m.Text2, i);
+    HideIfLoaded(m.ChineseTextLabel, i);
+    HideIfLoaded(m.ChinesePointLabel, i);
+    HideIfLoaded(m.SenLine, i);
+    HideIfLoaded(m.HornImage, i);
+    HideIfLoaded(m.NoteImage, i);
+    HideIfLoaded(m.SenNumLabel, i);
+    HideIfLoaded(m.AllVoiceImage, i);
+    HideIfLoaded(m.Label3, i);
+    HideIfLoaded(m.AllChineseLabel, i);
+    TakeFontSizeOfTemplate(m.EnglishTextLabel, i);
+    TakeFontSizeOfTemplate(m.Text2, i);
+    TakeFontSizeOfTemplate(m.ChineseTextLabel, i);
+    TakeFontSizeOfTemplate(m.ChinesePointLabel, i);
+}
+
+// Word label n of the lesson before: hidden, with the template's look again.
+void ResetWordLabel(app::MainForm& m, int n, long senColor) {
+    if (!m.AllWordTextLabel.Exists(n)) return;
+    const ui::Label& wordTemplate = m.AllWordTextLabel[0];
+    ui::Label& label = m.AllWordTextLabel[n];
+    label.SetVisible(false);
+    label.SetForeColor(wordTemplate.ForeColor());
+    label.SetFontSize(wordTemplate.Font().Size);
+    label.SetBackColor(senColor);
+    label.SetBackStyle(ui::Transparent);
+    HideIfLoaded(m.AllWordLine, n);
+}
+
 }  // namespace
 
 void Content::BuildLesson() {
@@ -32,38 +65,16 @@ void Content::BuildLesson() {
     m.SenCountLabel.SetCaption(std::to_string(CountSentences(m.LessonText)));
     m.WordCountLabel.SetCaption(std::to_string(CountOccurrences(m.LessonText, kKeyWordMark)));
 
-    // Every sentence row made so far is hidden and takes its template's font size.
-    for (int i = 1; i <= m.BasicLabel.UBound(); ++i) {
-        HideIfLoaded(m.BasicLabel, i);
-        HideIfLoaded(m.EnglishTextLabel, i);
-        HideIfLoaded(m.Text2, i);
-        HideIfLoaded(m.ChineseTextLabel, i);
-        HideIfLoaded(m.ChinesePointLabel, i);
-        HideIfLoaded(m.SenLine, i);
-        HideIfLoaded(m.HornImage, i);
-        HideIfLoaded(m.NoteImage, i);
-        HideIfLoaded(m.SenNumLabel, i);
-        HideIfLoaded(m.AllVoiceImage, i);
-        HideIfLoaded(m.Label3, i);
-        HideIfLoaded(m.AllChineseLabel, i);
-        TakeFontSizeOfTemplate(m.EnglishTextLabel, i);
-        TakeFontSizeOfTemplate(m.Text2, i);
-        TakeFontSizeOfTemplate(m.ChineseTextLabel, i);
-        TakeFontSizeOfTemplate(m.ChinesePointLabel, i);
-    }
-
-    // Every word label made so far takes the template's look again.
-    const ui::Label& wordTemplate = m.AllWordTextLabel[0];
-    for (int n = 1; n <= m.AllWordTextLabel.UBound(); ++n) {
-        if (!m.AllWordTextLabel.Exists(n)) continue;
-        ui::Label& label = m.AllWordTextLabel[n];
-        label.SetVisible(false);
-        label.SetForeColor(wordTemplate.ForeColor());
-        label.SetFontSize(wordTemplate.Font().Size);
-        label.SetBackColor(SenColor);
-        label.SetBackStyle(ui::Transparent);
-        HideIfLoaded(m.AllWordLine, n);
-    }
+    // Every sentence row and word label made so far is reset just before it is refilled
+    // (the rest after the last sentence), so that a load visits each of them once.
+    const int oldRows = m.BasicLabel.UBound();
+    const int oldWordLabels = m.AllWordTextLabel.UBound();
+    const auto resetRow = [&](int i) {
+        if (i <= oldRows) ResetRow(m, i);
+    };
+    const auto resetWordLabel = [&](int n) {
+        if (n <= oldWordLabels) ResetWordLabel(m, n, SenColor);
+    };
 
     // Sentence after sentence: its row, then one word label per token and one for its end;
     // word labels are numbered on across sentences.
@@ -76,6 +87,7 @@ void Content::BuildLesson() {
     int passed = static_cast<int>(base::Val(m.WriteCountLabel.Caption()));
     for (int i = 1; i <= static_cast<int>(records.size()); ++i) {
         const std::string_view record = records[i - 1];
+        resetRow(i);
         ui::Label& basic = m.BasicLabel.LoadIfMissing(i);
         ui::Label& english = m.EnglishTextLabel.LoadIfMissing(i);
         ui::TextBox& text2 = m.Text2.LoadIfMissing(i);
@@ -107,6 +119,7 @@ void Content::BuildLesson() {
         const int firstLabel = n + 1;
         for (const auto token : tokens) {
             ++n;
+            resetWordLabel(n);
             ui::Label& label = m.AllWordTextLabel.LoadIfMissing(n);
             ui::Line& line = m.AllWordLine.LoadIfMissing(n);
             label.SetAutoSize(true);
@@ -116,6 +129,7 @@ void Content::BuildLesson() {
             line.ZOrder(0);
         }
         ++n;
+        resetWordLabel(n);
         ui::Label& senEnd = m.AllWordTextLabel.LoadIfMissing(n);
         m.AllWordLine.LoadIfMissing(n);
         senEnd.SetAutoSize(false);
@@ -139,6 +153,8 @@ void Content::BuildLesson() {
         note.SetVisible(HasNote(record));
         m.AllSenCount = i;
     }
+    for (int i = static_cast<int>(records.size()) + 1; i <= oldRows; ++i) ResetRow(m, i);
+    for (int k = n + 1; k <= oldWordLabels; ++k) ResetWordLabel(m, k, SenColor);
 }
 
 void Content::GrowPanelWordLabels() {

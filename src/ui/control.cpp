@@ -31,7 +31,7 @@ const char* KindName(Kind k) {
 }
 
 Control::Control(const ControlInit& init, Kind kind)
-    : form_(&init.form), name_(init.name), index_(init.index), kind_(kind) {
+    : form_(&init.form), index_(init.index), kind_(kind), name_(init.name) {
     zKey_ = form_->NextFrontZ();
 }
 

@@ -134,19 +134,6 @@ public:
     // A typed character that KeyPress let through; text controls insert it.
     virtual void AcceptTypedKey(int keyAscii) {}
 
-    // Events. Control-array elements also raise the array's events with their index.
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-    std::function<void(int button, int shift, double x, double y)> MouseDown;
-    std::function<void(int button, int shift, double x, double y)> MouseMove;
-    std::function<void(int button, int shift, double x, double y)> MouseUp;
-    std::function<void(int& keyCode, int shift)> KeyDown;
-    std::function<void(int& keyCode, int shift)> KeyUp;
-    std::function<void(int& keyAscii)> KeyPress;
-    std::function<void()> Change;
-    std::function<void()> GotFocus;
-    std::function<void()> LostFocus;
-
     // Raising events (used by the form, the driver and the front end).
     void RaiseClick();
     void RaiseDblClick();
@@ -208,30 +195,46 @@ private:
     friend class Form;
     friend class ControlArrayBase;
 
+    // What a lesson load reads and writes on every label comes first, so that a pass over
+    // many controls touches as few cache lines of each as it can.
     Form* form_;
-    std::string name_;
-    int index_;
-    Kind kind_;
     ArrayEvents* arrayEvents_ = nullptr;
     Control* container_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    std::string text_;
-    long foreColor_ = color::WindowText;
-    long backColor_ = color::ButtonFace;
-    int backStyle_ = Opaque;
-    int mousePointer_ = 0;
-    ui::Font font_;
-    std::string toolTip_;
-    std::string tag_;
-    std::string picture_;
-    std::string mouseIcon_;
     long long zKey_ = 0;
     std::size_t slot_ = 0;  // where the form keeps it among its controls
+    int index_;
+    Kind kind_;
     bool visible_ = true;
     bool enabled_ = true;
     std::uint8_t changeDepth_ = 0;
     std::uint8_t busy_ = 0;  // events of this control being raised right now
     bool announced_ = false;  // the observer hears of changes only after creation
+    long foreColor_ = color::WindowText;
+    long backColor_ = color::ButtonFace;
+    int backStyle_ = Opaque;
+    int mousePointer_ = 0;
+    std::string text_;
+    ui::Font font_;
+    std::string name_;
+    std::string toolTip_;
+    std::string tag_;
+    std::string picture_;
+    std::string mouseIcon_;
+
+public:
+    // Events. Control-array elements also raise the array's events with their index.
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void(int button, int shift, double x, double y)> MouseDown;
+    std::function<void(int button, int shift, double x, double y)> MouseMove;
+    std::function<void(int button, int shift, double x, double y)> MouseUp;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int& keyCode, int shift)> KeyUp;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void()> Change;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
 };
 
 // Events of a whole control array, receiving the element's index first. An
