@@ -597,6 +597,9 @@ void FormWindow::changeEvent(QEvent* e) {
             const auto& handler = active ? form->GotFocus : form->LostFocus;
             if (handler) handler();
         });
+        // Back from a box or another window, the keyboard goes where the form's focus is:
+        // the window system may hand it to the window itself.
+        if (active && form_ == form) ApplyFocus();
         return;
     }
     if (e->type() != QEvent::WindowStateChange || !form_ || applying_) return;

@@ -19,7 +19,9 @@ Surface::Surface(FormWindow& window, ui::Control* owner, QWidget* parent)
     : QWidget(parent), window_(window), owner_(owner) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(owner && owner->CanFocus() ? Qt::ClickFocus : Qt::NoFocus);
+    // The window gives the focus itself, to the control under the click that takes it: a
+    // click on a label drawn here leaves the focus where it was, as the platform does.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 int Surface::BorderPixels() const {

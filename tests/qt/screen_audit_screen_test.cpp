@@ -21,6 +21,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "platform/media_fixture.h"
 #include "qt/key_codes.h"
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
@@ -152,6 +153,33 @@ TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
     EXPECT_TRUE(page.Visible());
     actor.Click(m.Command12[app::MainControls::kStatCloseCommands[0]], ui::button::Left);
     EXPECT_TRUE(SettleUntil([&] { return !page.Visible(); }));
+}
+
+// A click on word fill-in's "更多" opens its key help; once the box is closed the letters
+// typed go on into the answer box, as before the click.
+TEST_F(AuditOnScreen, TypingGoesOnIntoTheAnswerBoxAfterTheKeyHelpBoxCloses) {
+    app::MainForm& m = session->Form();
+    ScreenActor actor(*w);
+    actor.Click(m.TabImage[modes::ModeCurrentWord], ui::button::Left);
+    ASSERT_TRUE(SettleUntil([&] {
+        return m.ModeIndex == modes::ModeCurrentWord && m.ActiveControl() == &m.CurrentWordWriteText;
+    })) << "the answer box never took the focus";
+    actor.Type("m");
+    bool opened = false;
+    WhenModalOpens([&](QWidget* box) {
+        opened = true;
+        box->close();
+    });
+    // Through the X server, as a learner's click comes: the window system's focus rules apply.
+    const ui::Control& more = m.Label1[app::MainControls::kMoreHelpLabels[1]];
+    const QPoint at = w->mapToGlobal(w->ClientPosition(more) + w->PixelRect(more).center() - w->PixelRect(more).topLeft());
+    if (!platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}))
+        GTEST_SKIP() << "xdotool is not installed: no click through the X server";
+    ASSERT_TRUE(SettleUntil([&] { return opened; })) << "no key help box";
+    Settle(100);
+    EXPECT_EQ(m.ActiveControl(), &m.CurrentWordWriteText);
+    actor.Type("o");
+    EXPECT_EQ(m.CurrentWordWriteText.Text(), "mo");
 }
 
 // Free spelling checked right: the banner is drawn over the input box it lies on, and the
