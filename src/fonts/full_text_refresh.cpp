@@ -66,6 +66,8 @@ void Fonts::ReflowTranslationRow(int i) {
     ui::Label& E = *e;
     ui::Label& C = *c;
 
+    // Measured on one line, then drawn in lines broken at the width the row is given.
+    step([&] { E.SetWordWrap(false); });
     step([&] { E.SetAutoSize(true); });
     step([&] { E.SetBackStyle(ui::Transparent); });
     step([&] { E.SetTop(m.ChineseTextLabel[i - 1].Top() + m.ChineseTextLabel[i - 1].Height() + 60 * d); });
@@ -79,6 +81,7 @@ void Fonts::ReflowTranslationRow(int i) {
         step([&] { E.ZOrder(0); });
         step([&] { E.SetWidth(E.Width() + 45 * d); });
     }
+    step([&] { E.SetWordWrap(true); });
     step([&] {
         ui::TextBox& box = m.Text2[i];
         step([&] { box.SetBackColor(m.AllWordTextPicture.BackColor()); });

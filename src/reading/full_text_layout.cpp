@@ -197,6 +197,9 @@ void Reading::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui
     ui::Label& english = m.EnglishTextLabel[i];
     const ui::Label& chineseAbove = m.ChineseTextLabel[i - 1];
     english.SetAutoSize(false);
+    // Its lines break at its width, as the box over it breaks them: a line drawn on past
+    // its right edge would show beside the box.
+    english.SetWordWrap(true);
     english.SetBackStyle(ui::Transparent);
     english.SetTop(chineseAbove.Top() + chineseAbove.Height() + 60 * r);
     english.SetWidth(widest);

@@ -82,16 +82,6 @@ bool OverlapAllowed(const ui::Control& a, const ui::Control& b) {
     });
 }
 
-// Texts the audit does not measure, with the reason.
-struct Unmeasured {
-    const char* name;
-    const char* why;
-};
-constexpr Unmeasured kUnmeasured[] = {
-    {"EnglishTextLabel",
-     "translation practice's reference labels under their text boxes: measured in the full-text font while the "
-     "boxes draw in the sentence font, not yet reconciled"},
-};
 // Single elements the audit does not measure, with the reason.
 struct UnmeasuredElement {
     const char* name;
@@ -269,9 +259,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     for (const ui::Control* c : shown) {
         // Blanks draw no letters.
         if (!IsTextKind(c->kind()) || c->Caption().find_first_not_of(' ') == std::string::npos) continue;
-        if (std::any_of(std::begin(kUnmeasured), std::end(kUnmeasured),
-                        [&](const Unmeasured& u) { return c->Name() == u.name; }) ||
-            std::any_of(std::begin(kUnmeasuredElements), std::end(kUnmeasuredElements),
+        if (std::any_of(std::begin(kUnmeasuredElements), std::end(kUnmeasuredElements),
                         [&](const UnmeasuredElement& u) { return Is(*c, u.name, u.index); }))
             continue;
         const Text t = Measure(*c);
