@@ -112,6 +112,8 @@ void Dictionary::WordPictureSet() {
         word.SetLeft(RightOf(name));
         close.SetLeft(RightOf(word));
         formLine.SetWidth(RightOf(close));
+        // As tall as its tallest label: the line holds one row of text.
+        formLine.SetHeight(std::max({BottomOf(name), BottomOf(word), BottomOf(close)}));
         if (formLine.Left() + formLine.Width() + 45 * d > panel.Width()) {
             panel.SetWidth(formLine.Left() + formLine.Width() + 45 * d);
             WordRowWidth = formLine.Width();

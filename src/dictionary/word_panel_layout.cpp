@@ -30,8 +30,13 @@ void Dictionary::stb() {
         head.SetFontSize(fullSize);
         CentreOn(m.WordMoreImage, head, offset * d);
         pron.SetTop(BottomOf(head) + 30 * d);
-        m.PronOpenLabel().SetTop(pron.Top() + 30 * d);
-        m.PronCloseLabel().SetTop(pron.Top() + 30 * d);
+        // The brackets drop 30 below the phonetic's top for faces of one ascent; where the
+        // phonetic's face stands its baseline lower or higher in its line, they follow it,
+        // so the phonetic sits between them and not above them.
+        const ui::TextMetrics& metrics = m.env.Metrics();
+        const double baselineShift = metrics.TextAscent(pron.Font()) - metrics.TextAscent(m.PronOpenLabel().Font());
+        m.PronOpenLabel().SetTop(pron.Top() + 30 * d + baselineShift);
+        m.PronCloseLabel().SetTop(pron.Top() + 30 * d + baselineShift);
         m.PronOpenLabel().SetLeft(head.Left());
         pron.SetLeft(RightOf(m.PronOpenLabel()));
         m.PronCloseLabel().SetLeft(RightOf(pron));
@@ -41,7 +46,6 @@ void Dictionary::stb() {
         tpl.SetFontSize(fullSize * 0.63);
         // The template holds no text; its size is one full-width character of its
         // font, the unit of the panel's width and of the meaning rows.
-        const ui::TextMetrics& metrics = m.env.Metrics();
         tpl.Move(tpl.Left(), tpl.Top(), metrics.TextWidth(tpl.Font(), "一"), metrics.TextHeight(tpl.Font()));
 
         for (int k = 0; k < 3; ++k) {

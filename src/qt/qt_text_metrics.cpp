@@ -28,4 +28,8 @@ double QtTextMetrics::TextHeight(const ui::Font& font) const {
     return scale_.ToTwips(MetricsFor(font).height());
 }
 
+double QtTextMetrics::TextAscent(const ui::Font& font) const {
+    return scale_.ToTwips(MetricsFor(font).ascent());
+}
+
 }  // namespace qt

@@ -10,6 +10,7 @@ public:
     explicit QtTextMetrics(const TwipScale& scale) : scale_(scale) {}
     double TextWidth(const ui::Font& font, std::string_view line) const override;
     double TextHeight(const ui::Font& font) const override;
+    double TextAscent(const ui::Font& font) const override;
 
 private:
     const TwipScale& scale_;

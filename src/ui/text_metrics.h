@@ -17,6 +17,9 @@ public:
     virtual double TextWidth(const Font& font, std::string_view line) const = 0;
     // Height in twips of one line.
     virtual double TextHeight(const Font& font) const = 0;
+    // Twips from a line's top to its baseline: four fifths of the line unless the font
+    // says otherwise.
+    virtual double TextAscent(const Font& font) const { return 0.8 * TextHeight(font); }
 };
 
 // Lines of a text: split at "\r\n", "\n" or "\r".

@@ -1,6 +1,8 @@
 // WordPictureSet: the phrase rows, the inflection line and the panel's place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
 #include "fillin/fill_in.h"
@@ -133,6 +135,14 @@ TEST_F(PanelFixture, AnInflectedFormGetsItsLine) {
         EXPECT_EQ(Caption(M::kWordFormWord), c.form);
         EXPECT_DOUBLE_EQ(m->WordPicture.Height(), Bottom(line) + 90 * m->DpiRatio) << c.form;
         EXPECT_GE(m->WordPicture.Width(), line.Left() + line.Width());
+        // One row of text: each label inside the line, the line no taller than its labels.
+        double tallest = 0;
+        for (int id : {M::kWordFormName, M::kWordFormWord, M::kWordFormClose}) {
+            const ui::Label& label = m->Label1[id];
+            EXPECT_LE(Bottom(label), line.Height()) << c.form << " " << id;
+            tallest = std::max(tallest, Bottom(label));
+        }
+        EXPECT_DOUBLE_EQ(line.Height(), tallest) << c.form;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@
 #include "main/program_session.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
+#include "qt/fonts.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "demo_window.h"
@@ -434,6 +436,30 @@ TEST_F(MainWindow, TheHintBoxOpensUnderTheDictationBlankAndWidensAsRowsOpen) {
     Settle(100);
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-hint-box.png").string()));
     m.WordCuePicture.SetVisible(false);
+}
+
+
+// The word panel's phonetic with the real fonts: it stands on the brackets' baseline, so it
+// reads between them and not above them.
+TEST_F(MainWindow, TheWordPanelsPhoneticSitsBetweenItsBrackets) {
+    app::MainForm& m = session->Form();
+    ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeSen));
+    int word = 0;
+    for (int k = 1; k <= m.presenter.SenWordCount && !word; ++k)
+        if (m.SenWordLabel[k].IsShown() && m.SenWordLabel[k].MousePointer() == 99) word = k;
+    ASSERT_GE(word, 1);
+    const ui::Label& label = m.SenWordLabel[word];
+    ClickAt(*w, w->ClientPosition(label) + QPoint(w->PixelRect(label).width() / 2, w->PixelRect(label).height() / 2));
+    ASSERT_TRUE(SettleUntil([&] { return m.WordPicture.IsShown(); })) << "no word panel";
+    ASSERT_FALSE(m.WordPronTextLabel.Caption().empty());
+    auto baseline = [&](const ui::Label& l) {
+        return w->ClientPosition(l).y() + QFontMetrics(qt::QFontFor(l.Font())).ascent();
+    };
+    for (const ui::Label* bracket : {&m.PronOpenLabel(), &m.PronCloseLabel()})
+        EXPECT_NEAR(baseline(*bracket), baseline(m.WordPronTextLabel), 2) << bracket->Caption();
+    Settle(100);
+    w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-word-panel.png").string()));
+    m.WordPicture.SetVisible(false);
 }
 
 }  // namespace
