@@ -73,6 +73,9 @@ void FillIn::BuildHintBox() {
     ui::Shape& border = m.ModeShape.LoadIfMissing(app::MainControls::kCueBoxBorder);
     border.SetContainer(&box);
     border.Move(0, 0, kBoxWidth - kBorderInset, kBoxHeight);
+    // The two shapes are the box's frame: shown with it (a loaded element starts hidden).
+    m.Shape1.SetVisible(true);
+    border.SetVisible(true);
     for (int k = 1; k <= kCueKinds; ++k) {
         const CueKind kind = static_cast<CueKind>(k - 1);
         ui::PictureBox& row = m.CueOrderPicture.LoadIfMissing(k);

@@ -167,6 +167,17 @@ TEST_F(HintBox, TheBoxGrowsToItsValuesStaysInsideTheWindowAndNarrowsForANewWord)
     EXPECT_EQ(m.CuePronLabel.Caption(), "(F4)");
 }
 
+// The box is framed by its outline and its inner border, drawn inside it at its size.
+TEST_F(HintBox, TheBoxShowsItsFrame) {
+    w.Press(key::F1);
+    ASSERT_TRUE(m.WordCuePicture.IsShown());
+    for (const ui::Shape* frame : {&m.Shape1, &m.CueBoxShape()}) {
+        EXPECT_TRUE(frame->IsShown()) << frame->Path();
+        EXPECT_EQ(frame->Container(), &m.WordCuePicture) << frame->Path();
+        EXPECT_DOUBLE_EQ(frame->Height(), m.WordCuePicture.Height()) << frame->Path();
+    }
+}
+
 TEST_F(HintBox, TheBoxStandsUnderTheBlanksWord) {
     w.Press(key::F1);
     const ui::Label& word = m.ClickWordLabel[kWent];
