@@ -72,6 +72,12 @@ protected:
         QApplication::sendEvent(target, &release);
         Settle(30);
     }
+    // The grammar window shown, with its window; its tree's widget, or null.
+    QTreeWidget* ShowGrammarTree(qt::FormWindow*& w) {
+        m().tutorials.ShowGrammarTutorial();
+        w = Shown(m().tutorials.Form5);
+        return w ? qobject_cast<QTreeWidget*>(w->WidgetOf(m().tutorials.Form5.TreeView1)) : nullptr;
+    }
     void Save(qt::FormWindow* w, const char* name) {
         w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / name).string()));
     }
@@ -141,11 +147,9 @@ TEST_F(TutorialsOnScreen, TheViewerDrawsAFormattedPageAndALinkClickOpensItsAddre
 
 TEST_F(TutorialsOnScreen, TheGrammarWindowLoadsATextAtARealNodeClick) {
     m().tutorials.GraLesson = "";
-    m().tutorials.ShowGrammarTutorial();
     tutorials::Form5& g = m().tutorials.Form5;
-    qt::FormWindow* w = Shown(g);
-    ASSERT_NE(w, nullptr);
-    auto* tree = qobject_cast<QTreeWidget*>(w->WidgetOf(g.TreeView1));
+    qt::FormWindow* w = nullptr;
+    QTreeWidget* tree = ShowGrammarTree(w);
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->topLevelItemCount(), 21);
     QTreeWidgetItem* item = tree->topLevelItem(0)->child(0);  // "名词复数的规则变化"
@@ -166,11 +170,8 @@ TEST_F(TutorialsOnScreen, TheGrammarWindowLoadsATextAtARealNodeClick) {
 // Every topic and item name shows whole: the tree's column holds the widest name and the
 // tree scrolls sideways to it; no name is cut short with an ellipsis.
 TEST_F(TutorialsOnScreen, TheGrammarTreeShowsEveryNameWhole) {
-    m().tutorials.ShowGrammarTutorial();
-    tutorials::Form5& g = m().tutorials.Form5;
-    qt::FormWindow* w = Shown(g);
-    ASSERT_NE(w, nullptr);
-    auto* tree = qobject_cast<QTreeWidget*>(w->WidgetOf(g.TreeView1));
+    qt::FormWindow* w = nullptr;
+    QTreeWidget* tree = ShowGrammarTree(w);
     ASSERT_NE(tree, nullptr);
     EXPECT_NE(tree->textElideMode(), Qt::ElideRight);
     int widest = 0;
@@ -179,7 +180,8 @@ TEST_F(TutorialsOnScreen, TheGrammarTreeShowsEveryNameWhole) {
         tree->scrollToItem(item);
         Settle(5);
         const QRect r = tree->visualItemRect(item);
-        const int textRight = r.left() + tree->iconSize().width() + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
+        const int textRight =
+            r.left() + tree->iconSize().width() + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
         const int columnRight = tree->columnViewportPosition(0) + tree->columnWidth(0);
         EXPECT_LE(textRight, columnRight) << item->text(0).toStdString() << " is cut short";
         widest = std::max(widest, textRight - tree->columnViewportPosition(0));
