@@ -43,6 +43,8 @@ public:
     void ApplyDesignedLayout();
     // The fixed captions, and each tip's text in its tip with the tip sized to it.
     void FillTipTexts();
+    // The full text's double-click tip beside the "show Chinese" check, inside the page's panel.
+    void PlaceDblClickTip();
     // After free spelling's input box has its top: its captions beside it, and its foot
     // where the panel's help row leaves room.
     void FollowPenInputTop();

@@ -2,6 +2,8 @@
 // mode panels with their frames, the two page panels with their scroll bars, the rows at
 // the foot of the exercise panels, the settings icons and the tips placed against the
 // window. The maximised state stretches what the normal state puts at its fixed place.
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/video_form.h"
@@ -156,7 +158,15 @@ static void FollowPageBars(app::MainForm& m) {
     back.SetLeft(next.Left() - back.Width() - 45 * d);
     m.ResetCommand.Move(next.Left(), next.Top());
     m.OptionCommand.Move(back.Left(), back.Top());
-    m.AllDblClickTip.SetTop(m.AllChineseCheckLabel.Top() - 45 * d);
+    m.layout.PlaceDblClickTip();
+}
+
+void Layout::PlaceDblClickTip() {
+    const double d = m.DpiRatio;
+    // Beside the check, raised as far as the page's panel needs to hold the whole tip
+    // inside its border (two pixels at each edge, the children placed inside it).
+    const double room = m.AllWordModePicture.Height() - 4 * 15 * d;
+    m.AllDblClickTip.SetTop(std::min(m.AllChineseCheckLabel.Top() - 45 * d, room - m.AllDblClickTip.Height()));
 }
 
 void Layout::PlaceNormalPageBars() {

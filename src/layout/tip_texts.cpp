@@ -3,6 +3,9 @@
 // it uses, so an element loaded after the designed layout still finds its place; start-up
 // scales the result with everything else.
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/main_form.h"
 #include "layout/layout.h"
@@ -36,10 +39,13 @@ constexpr FixedCaption kFixedCaptions[] = {
 };
 
 // A tip or mark and the label that carries its text; nullptr text: its subsystem writes it.
+// A tip the design gives no size takes its text's size; the others keep their designed
+// size unless the text needs more.
 struct TipText {
     ui::PictureBox& (*tip)(app::MainForm&);
     ui::Label& (*text)(app::MainForm&);
     const char* caption;
+    bool sizedByText = false;
 };
 template <int K>
 ui::PictureBox& Pic7(app::MainForm& m) {
@@ -70,19 +76,60 @@ const TipText kTipTexts[] = {
      [](app::MainForm& m) -> ui::Label& { return m.NoneNoteLabel; }, "[点此添加注释]"},
     {Pic7<M::kNextLessonTip>, Lab1<M::kNextLessonTipLabel>, "继续点击将进入下一课，点击“■”返回首句"},
     {Pic7<M::kBackToFirstTip>, Lab1<M::kBackToFirstText>, nullptr},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.ChangeEngineTip; }, Lab1<M::kChangeEngineText>, nullptr},
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.ChangeEngineTip; }, Lab1<M::kChangeEngineText>, nullptr,
+     true},
 };
 
 // A link that stands in the blank gap of its tip's text, after `before`.
 struct GapLink {
     int text, link;
     const char* before;
-    const char* gap;
 };
 constexpr GapLink kGapLinks[] = {
-    {M::kBackToFirstText, M::kBackToFirstLink, "点击", "    "},
-    {M::kChangeEngineText, M::kChangeEngineLink, "如果不能朗读请点击", "    "},
+    {M::kBackToFirstText, M::kBackToFirstLink, "点击"},
+    {M::kChangeEngineText, M::kChangeEngineLink, "如果不能朗读请点击"},
 };
+
+// Where the gap of blanks after `before` ends in a caption (its start: before's length).
+std::size_t GapEnd(const std::string& caption, std::string_view before) {
+    return std::min(caption.find_first_not_of(' ', before.size()), caption.size());
+}
+
+// The link in its tip's font, its caption set by its subsystem.
+ui::Label& StyleLink(app::MainForm& m, const GapLink& g) {
+    ui::Label& text = m.Label1.LoadIfMissing(g.text);
+    ui::Label& link = m.Label1.LoadIfMissing(g.link);
+    link.SetFont(kTipFont);
+    link.SetFontUnderline(true);
+    link.SetForeColor(ui::RGB(0, 0, 255));
+    link.SetBackStyle(ui::Transparent);
+    link.SetAutoSize(true);
+    // The gap's blanks are as wide as the link in the design's font only: in another font
+    // they are widened until the link fits between the words.
+    const std::string caption = text.Caption();
+    const std::string_view before = g.before;
+    if (caption.compare(0, before.size(), before) != 0) return link;
+    const std::size_t end = GapEnd(caption, before);
+    const ui::TextMetrics& metrics = m.env.Metrics();
+    std::string gap(end - before.size(), ' ');
+    while (metrics.TextWidth(kTipFont, gap) < metrics.TextWidth(kTipFont, link.Caption())) gap += ' ';
+    text.SetCaption(std::string(before) + gap + caption.substr(end));
+    return link;
+}
+
+// The link centred in its text's gap, drawn over the text.
+void PlaceLink(app::MainForm& m, const GapLink& g, ui::Label& link) {
+    const ui::Label& text = m.Label1[g.text];
+    const ui::TextMetrics& metrics = m.env.Metrics();
+    const std::string_view caption = text.Caption();
+    const std::string_view before = g.before;
+    const double gapLeft = text.Left() + metrics.TextWidth(kTipFont, before);
+    const double gapRight = text.Left() + metrics.TextWidth(kTipFont, caption.substr(0, GapEnd(text.Caption(), before)));
+    link.SetContainer(text.Container());
+    link.Move(gapLeft + (gapRight - gapLeft - link.Width()) / 2, text.Top());
+    link.SetVisible(true);
+    link.ZOrder(0);
+}
 
 }  // namespace
 
@@ -92,7 +139,8 @@ void Layout::FillTipTexts() {
         if (!control) control = c.index >= 0 && std::string_view(c.name) == "Label1" ? &m.Label1.LoadIfMissing(c.index) : nullptr;
         if (control && control->Caption().empty()) control->SetCaption(c.text);
     }
-    const ui::TextMetrics& metrics = m.env.Metrics();
+    std::vector<ui::Label*> links;
+    for (const GapLink& g : kGapLinks) links.push_back(&StyleLink(m, g));
     for (const TipText& t : kTipTexts) {
         ui::PictureBox& tip = t.tip(m);
         ui::Label& text = t.text(m);
@@ -103,23 +151,12 @@ void Layout::FillTipTexts() {
         if (t.caption && text.Caption().empty()) text.SetCaption(t.caption);
         text.Move(kTextLeft, kTextTop);
         text.SetVisible(true);
-        tip.SetWidth(std::max(tip.Width(), text.Width() + 2 * kTextLeft));
-        tip.SetHeight(std::max(tip.Height(), text.Height() + 2 * kTextTop));
+        const double width = text.Width() + 2 * kTextLeft, height = text.Height() + 2 * kTextTop;
+        tip.SetWidth(t.sizedByText ? width : std::max(tip.Width(), width));
+        tip.SetHeight(t.sizedByText ? height : std::max(tip.Height(), height));
     }
-    for (const GapLink& g : kGapLinks) {
-        ui::Label& text = m.Label1[g.text];
-        ui::Label& link = m.Label1.LoadIfMissing(g.link);
-        link.SetContainer(text.Container());
-        link.SetFont(kTipFont);
-        link.SetFontUnderline(true);
-        link.SetForeColor(ui::RGB(0, 0, 255));
-        link.SetBackStyle(ui::Transparent);
-        link.SetAutoSize(true);
-        const double gapLeft = text.Left() + metrics.TextWidth(kTipFont, g.before);
-        link.Move(gapLeft + (metrics.TextWidth(kTipFont, g.gap) - link.Width()) / 2, text.Top());
-        link.SetVisible(true);
-        link.ZOrder(0);
-    }
+    for (std::size_t i = 0; i < links.size(); ++i) PlaceLink(m, kGapLinks[i], *links[i]);
+    PlaceDblClickTip();  // grown to its text
     // The full text's tips stand by the clicked word, on the page.
     for (ui::Control* pageTip : {static_cast<ui::Control*>(&m.AllRightClickTip()), static_cast<ui::Control*>(&m.ChangeEngineTip)})
         pageTip->SetContainer(&m.AllWordMainPicture);

@@ -10,6 +10,7 @@
 #include "modes/modes.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
+#include "ui/text_metrics.h"
 
 namespace reading {
 namespace {
@@ -101,6 +102,25 @@ TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
         m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
         EXPECT_FALSE(m.ChangeEngineTip.Visible());
     }
+}
+
+// The engine tip has no designed size: its box holds its one line with the tip's margins,
+// no taller, and its link stands between the words around the gap.
+TEST(FullTextClicks, TheEngineTipIsAsTallAsItsLineWithItsLinkBetweenTheWords) {
+    StudyWindow w{2};
+    app::MainForm& m = w.m;
+    m.reading.RunCount = 1;
+    m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+    m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+    ASSERT_TRUE(m.ChangeEngineTip.IsShown());
+    const ui::Label& text = m.Label1[app::MainControls::kChangeEngineText];
+    const ui::Label& link = m.Label1[app::MainControls::kChangeEngineLink];
+    EXPECT_DOUBLE_EQ(m.ChangeEngineTip.Height(), text.Height() + 2 * 90);
+    EXPECT_DOUBLE_EQ(m.ChangeEngineTip.Width(), text.Width() + 2 * 120);
+    const ui::TextMetrics& metrics = m.Env().Metrics();
+    EXPECT_GE(link.Left(), text.Left() + metrics.TextWidth(text.Font(), "如果不能朗读请点击"));
+    EXPECT_LE(link.Left() + link.Width(), text.Left() + text.Width() - metrics.TextWidth(text.Font(), "更换发音引擎"));
+    EXPECT_EQ(link.Container(), &m.ChangeEngineTip);
 }
 
 // Sentence 1: “Sit down,” (labels 1 to 6, end label 7); sentence 2: a lone "!" (8, end 9).

@@ -60,26 +60,35 @@ constexpr PlainPanel kPlainPanels[] = {
     {"Picture7", 27, "the test progress row, a bar"},
 };
 
-// Texts that stand over one another by design, with the reason.
-struct AllowedOverlap {
+// Tips whose link stands over the blank gap of their text: the link must lie within the
+// gap, and the gap may hold more blanks than given where the font's blanks are narrow.
+struct GapLink {
     const char* name;
     int index;
-    const char* otherName;
-    int otherIndex;
-    const char* why;
+    const char* linkName;
+    int linkIndex;
 };
-constexpr AllowedOverlap kAllowedOverlaps[] = {
-    {"Label1", 127, "Label1", 128, "the link stands in the blank gap of its tip's text"},
-    {"Label1", 93, "Label1", 94, "the link stands in the blank gap of its tip's text"},
+constexpr GapLink kGapLinks[] = {
+    {"Label1", 127, "Label1", 128},
+    {"Label1", 93, "Label1", 94},
 };
+constexpr std::string_view kGivenGap = "    ";
 
 bool Is(const ui::Control& c, const char* name, int index) { return c.Name() == name && c.Index() == index; }
 
-bool OverlapAllowed(const ui::Control& a, const ui::Control& b) {
-    return std::any_of(std::begin(kAllowedOverlaps), std::end(kAllowedOverlaps), [&](const AllowedOverlap& o) {
-        return (Is(a, o.name, o.index) && Is(b, o.otherName, o.otherIndex)) ||
-               (Is(b, o.name, o.index) && Is(a, o.otherName, o.otherIndex));
+bool IsGapLink(const ui::Control& text, const ui::Control& link) {
+    return std::any_of(std::begin(kGapLinks), std::end(kGapLinks), [&](const GapLink& g) {
+        return Is(text, g.name, g.index) && Is(link, g.linkName, g.linkIndex);
     });
+}
+
+// Whether a caption is the given text, its gap of blanks (if it has one) perhaps wider.
+bool ShowsGiven(std::string_view caption, std::string_view given) {
+    if (caption == given) return true;
+    const std::size_t gap = given.find(kGivenGap);
+    if (gap == std::string_view::npos || caption.substr(0, gap) != given.substr(0, gap)) return false;
+    const std::size_t rest = std::min(caption.find_first_not_of(' ', gap), caption.size());
+    return rest - gap >= kGivenGap.size() && caption.substr(rest) == given.substr(gap + kGivenGap.size());
 }
 
 // Single elements the audit does not measure, with the reason.
@@ -249,7 +258,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     for (const GivenText& g : kGivenTexts) {
         const ui::Control* c = m.Find(g.name, g.index);
         if (!c || !c->IsShown() || (mini && !Holds(m.MiniModePicture, *c))) continue;
-        if (c->Caption() != g.text)
+        if (!ShowsGiven(c->Caption(), g.text))
             findings.push_back(Where(*c) + " shows \"" + c->Caption() + "\" instead of \"" + g.text + "\"");
         else if (g.fixed && outOfSight(Measure(*c).ink, *c))
             findings.push_back(Where(*c) + " stands out of sight");
@@ -290,11 +299,22 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
             if (o != &c && !Holds(*o, c) && Opaque(*o) && FormBox(*o).Contains(at, 0) && Above(*o, c)) return true;
         return false;
     };
+    // A link over its tip's text lies within the text's gap of blanks.
+    auto inGapOf = [&](const Text& text, const Text& link) {
+        if (!IsGapLink(*text.control, *link.control)) return false;
+        const ui::TextMetrics& metrics = m.Env().Metrics();
+        const std::string_view caption = text.control->Caption();
+        const std::size_t gap = std::min(caption.find(kGivenGap), caption.size());
+        const std::size_t rest = std::min(caption.find_first_not_of(' ', gap), caption.size());
+        const double gapLeft = text.ink.left + metrics.TextWidth(text.control->Font(), caption.substr(0, gap));
+        const double gapRight = text.ink.left + metrics.TextWidth(text.control->Font(), caption.substr(0, rest));
+        return link.ink.left >= gapLeft - px && link.ink.right <= gapRight + px;
+    };
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const Box& a = texts[i].ink;
             const Box& b = texts[j].ink;
-            if (!a.Meets(b, px) || OverlapAllowed(*texts[i].control, *texts[j].control)) continue;
+            if (!a.Meets(b, px) || inGapOf(texts[i], texts[j]) || inGapOf(texts[j], texts[i])) continue;
             const Box meet{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                            std::min(a.bottom, b.bottom)};
             if (hiddenAt(meet, *texts[i].control) || hiddenAt(meet, *texts[j].control)) continue;
@@ -335,6 +355,8 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
             return IsTextKind(o->kind()) && !o->Caption().empty() && !outOfSight(Measure(*o).ink, *o);
         });
         if (!hasText) findings.push_back(Where(*c) + " is an empty box");
+        for (const ui::Control* p = c->Container(); p; p = p->Container())
+            if (!ClientBox(*p, px).Contains(FormBox(*c), px)) findings.push_back(Where(*c) + " is cut off by " + p->Path());
     }
 
     const ui::Rect screen{0, 0, m.Env().Desktop().ScreenWidth(), m.Env().Desktop().ScreenHeight()};

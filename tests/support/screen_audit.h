@@ -5,8 +5,9 @@
 //   - a control whose text is given (a help line, a link, a caption) shows that text;
 //   - a shown text lies inside its own box, inside every container up to the window, and
 //     the window lies on the screen;
-//   - no shown text lies over another shown text;
-//   - a shown tip or banner panel shows some text.
+//   - no shown text lies over another shown text (a tip's link stands within the blank gap
+//     of its text);
+//   - a shown tip or banner panel shows some text and lies whole inside its containers.
 // A text drawn under an opaque panel that lies wholly over it is out of sight and is not
 // checked. Each finding is one line naming the control and the fault.
 #include <string>
