@@ -322,16 +322,19 @@ TEST_F(DownloadTest, TheFreeSpaceIsLookedAtFirst) {
     // No room at all: refused before anything is asked of the server.
     DownloadLimits none;
     none.reserveBytes = available + (1LL << 30);
-    // Room for 60,000 bytes (less if the disk fills meanwhile), for a body of 120,000,
-    // with its length stated and without.
+    // Room for 60,000 bytes (less if the disk fills meanwhile), for a body of 16 MB, with its
+    // length stated and without: the other tests' files come and go meanwhile, and the body
+    // must stay larger than the room by more than they free.
     DownloadLimits little;
     little.reserveBytes = available - 60'000;
+    const std::string largeBody = Body(16 << 20);
+    LocalHttpServer large{largeBody};
     for (const DownloadLimits& limits : {none, little}) {
         CurlDownloader d(limits);
         for (const char* path : {"/ok", "/nolength"}) {
             SCOPED_TRACE(path);
             reports.clear();
-            const DownloadResult r = d.Download(server.Url(path), dest, record);
+            const DownloadResult r = d.Download(large.Url(path), dest, record);
             EXPECT_FALSE(r.ok);
             EXPECT_NE(r.error.find("free space"), std::string::npos) << r.error;
             EXPECT_EQ(FilesInFolder(), 0u);
