@@ -48,6 +48,9 @@ public:
     // Tells the learner, once, which recording the last VoiceOpen could not open; nothing
     // when it opened, or when the learner was told of that file already.
     void NoticeUnopenedRecording();
+    // The lesson player could not open, after all, a recording it had taken on before it
+    // could open it: the learner is told, as when the open fails at once.
+    void NoteLateOpenFailure(const std::string& url);
 
     // --- Lesson media set-up and volumes ---
     void VoiceSet();

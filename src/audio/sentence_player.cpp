@@ -60,6 +60,12 @@ void Audio::NoticeUnopenedRecording() {
                            "提示");
 }
 
+void Audio::NoteLateOpenFailure(const std::string& url) {
+    if (BackupEngine() || url != m.GetCurrentPath) return;  // another recording is in use by now
+    NoteOpened(false);
+    NoticeUnopenedRecording();
+}
+
 void Audio::VoiceClose() {
     if (BackupEngine()) {
         if (!MMControl2) return;

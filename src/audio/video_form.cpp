@@ -48,6 +48,7 @@ void VideoForm::Form_Load() {
     // The player draws into the window of its control, never into one of its own.
     ui::Guarded([&] { LessonPlayer->SetVideoWindow(Env().Desktop().NativeWindowOf(WindowsMediaPlayer1)); });
     LessonPlayer->PlayStateChange = [this](platform::PlayState) { m.video.WindowsMediaPlayer1_PlayStateChange(); };
+    LessonPlayer->LateOpenFailed = [this](const std::string& url) { m.audio.NoteLateOpenFailure(url); };
     WindowsMediaPlayer2->PlayStateChange = [this](platform::PlayState) {
         m.audio.WindowsMediaPlayer2_PlayStateChange();
     };
@@ -67,6 +68,7 @@ void VideoForm::Form_Unload() {
     // The players stop and disappear with the window.
     if (LessonPlayer) {
         LessonPlayer->PlayStateChange = nullptr;
+        LessonPlayer->LateOpenFailed = nullptr;
         LessonPlayer->Stop();
     }
     if (WindowsMediaPlayer2) {

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavrilo: no program folder at %s\n", folder.string().c_str());
         return 1;
     }
+    // The lesson's recording opens once the window is on screen: the media engine's library
+    // would hold the first frame back.
+    platform::real::HoldEngineOpens();
     std::string error;
     std::unique_ptr<program::Session> session = program::Session::Start(app.Env(), folder, error);
     if (session) {
@@ -38,14 +41,15 @@ int main(int argc, char** argv) {
         // session ending takes the same way (it runs once).
         app::MainForm& form = session->Form();
         app.SetOnEnding([&form] { form.ExitCommand_Click(); });
-        // The media engine's library is opened once the window is on screen; a player
-        // used before that waits for it.
-        app.AfterFirstFrame([] { platform::real::OpenMpvLibraryAhead(); });
+        // The media engine's library is opened once the window is on screen, and the
+        // recordings given to players meanwhile with it.
+        app.AfterFirstFrame([] { platform::real::ReleaseEngineOpens(); });
         return app.Run();
     }
     std::fprintf(stderr,
                  "tavrilo: the main window could not start on %s (%s); showing the demonstration window\n",
                  folder.string().c_str(), error.c_str());
+    platform::real::ReleaseEngineOpens();
     qt::DemoForm demo(app.Env());
     demo.Show();
     demo.OnUnload = [&app](int&) { app.Quit(); };

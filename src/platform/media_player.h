@@ -59,6 +59,9 @@ public:
     // at the end of the media the player stops (one change to Stopped), its position
     // staying at the end.
     std::function<void(PlayState newState)> PlayStateChange;
+    // Raised when a file that SetUrl took on before it could be opened (the program holds
+    // file opens back while it starts) could not be opened after all; the player is then closed.
+    std::function<void(const std::string& url)> LateOpenFailed;
 };
 
 }  // namespace platform

@@ -44,6 +44,8 @@ public:
     // Makes the engine now if it is not made yet; false when it cannot be made.
     bool Ok() const { return Engine() != nullptr; }
     const std::string& Error() const;
+    // Whether the engine has been made (or tried), without making it.
+    bool Made() const { return made_.load(std::memory_order_acquire); }
 
     bool Command(std::initializer_list<const char*> args);
     bool SetFlag(const char* name, bool on);

@@ -6,6 +6,8 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace platform::real {
 
@@ -55,6 +57,10 @@ std::shared_future<const MpvApi*> Opening(const std::string& file, std::launch h
     return it->second;
 }
 
+std::mutex heldMutex;
+bool held = false;
+std::vector<std::function<void()>> heldOpens;
+
 }  // namespace
 
 const MpvApi* OpenMpvLibrary(const std::string& file) { return Opening(file, std::launch::deferred).get(); }
@@ -70,6 +76,39 @@ bool MpvLibraryOpened(const std::string& file) {
         opening = it->second;
     }
     return opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void HoldEngineOpens() {
+    std::lock_guard<std::mutex> lock(heldMutex);
+    held = true;
+}
+
+void ReleaseEngineOpens() {
+    std::vector<std::function<void()>> opens;
+    {
+        std::lock_guard<std::mutex> lock(heldMutex);
+        if (!held) return;
+        held = false;
+        opens.swap(heldOpens);
+    }
+    OpenMpvLibraryAhead();
+    for (auto& open : opens) open();
+}
+
+bool EngineOpensHeld() {
+    std::lock_guard<std::mutex> lock(heldMutex);
+    return held;
+}
+
+void AtEngineOpensRelease(std::function<void()> open) {
+    {
+        std::lock_guard<std::mutex> lock(heldMutex);
+        if (held) {
+            heldOpens.push_back(std::move(open));
+            return;
+        }
+    }
+    open();
 }
 
 }  // namespace platform::real

@@ -5,6 +5,7 @@
 // (`OpenAhead`); the first engine made waits for that opening to end.
 #include <mpv/client.h>
 
+#include <functional>
 #include <string>
 
 namespace platform::real {
@@ -40,5 +41,14 @@ void OpenMpvLibraryAhead(const std::string& file = kMpvLibraryFile);
 // Whether an opening of `file` has ended (whatever its outcome), so that asking for it
 // does not wait.
 bool MpvLibraryOpened(const std::string& file = kMpvLibraryFile);
+
+// The program holds its players' file opens back until its first window has been drawn: a
+// recording given to a player meanwhile is opened at the release, the library's opening
+// started then (`ReleaseEngineOpens`). Nothing is held back unless the program asks.
+void HoldEngineOpens();
+void ReleaseEngineOpens();
+bool EngineOpensHeld();
+// Runs `open` at the release, or now when nothing is held back.
+void AtEngineOpensRelease(std::function<void()> open);
 
 }  // namespace platform::real

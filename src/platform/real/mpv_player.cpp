@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace platform::real {
 
@@ -12,6 +13,8 @@ namespace {
 constexpr std::uint64_t kEofReached = 1;
 constexpr double kLoadTimeoutSeconds = 5.0;
 constexpr std::int64_t kTickMs = 30;
+// How often a held-back open looks whether the engine's library has opened.
+constexpr std::int64_t kLibraryLookMs = 10;
 // A restart this near the place sought answers that seek (not an earlier one).
 constexpr double kNearSeek = 0.1;
 // An engine standing this near the place sought is there; farther, playback has moved on.
@@ -44,11 +47,11 @@ std::unique_ptr<MpvPlayer> MpvPlayer::Create(const base::Clock& clock, Scheduler
         if (error) *error = core->Error();
         return nullptr;
     }
-    return std::unique_ptr<MpvPlayer>(new MpvPlayer(clock, std::move(schedule), std::move(core)));
+    return std::unique_ptr<MpvPlayer>(new MpvPlayer(clock, std::move(schedule), std::move(core), options.library));
 }
 
-MpvPlayer::MpvPlayer(const base::Clock& clock, Scheduler schedule, std::unique_ptr<MpvCore> core)
-    : MediaPlayerBase(clock, std::move(schedule)), core_(std::move(core)) {}
+MpvPlayer::MpvPlayer(const base::Clock& clock, Scheduler schedule, std::unique_ptr<MpvCore> core, std::string library)
+    : MediaPlayerBase(clock, std::move(schedule)), core_(std::move(core)), library_(std::move(library)) {}
 
 MpvPlayer::~MpvPlayer() { *alive_ = false; }
 
@@ -130,6 +133,7 @@ void MpvPlayer::ForgetHeard() const {
 }
 
 void MpvPlayer::Pump() const {
+    if (heldOpen_) return;  // the engine has nothing open yet, and is not to be made for this
     for (;;) {
         const mpv_event& event = core_->WaitEvent(0);
         if (event.event_id == MPV_EVENT_NONE) break;
@@ -161,7 +165,9 @@ void MpvPlayer::ArmTick() {
 }
 
 bool MpvPlayer::SetUrl(const std::string& url) {
-    Pump();
+    const bool holdBack = !url.empty() && EngineOpensHeld();
+    if (!holdBack) Pump();
+    heldOpen_.reset();
     seek_.reset();
     atEnd_ = false;
     duration_ = 0;
@@ -172,29 +178,38 @@ bool MpvPlayer::SetUrl(const std::string& url) {
     ForgetHeard();
     if (url.empty()) {
         url_.clear();
-        core_->Command({"stop"});
+        if (core_->Made()) core_->Command({"stop"});  // an engine not made has nothing open
         SetState(PlayState::Undefined);
         return true;
     }
     url_ = url;
-    if (!core_->Command({"loadfile", url.c_str(), "replace"})) {
+    const bool opened = holdBack ? HoldOpenBack(url) : LoadInEngine(url);
+    if (!opened) {
         url_.clear();
         SetState(PlayState::Undefined);
         return false;
     }
+    if (!holdBack) {
+        duration_ = core_->GetDouble("duration", 0);
+        if (core_->GetString("file-format") == "mp3") ReadSeekIndexAhead();
+    }
+    // Straight to playing with auto start: a word player counts every change to "stopped".
+    if (autoStart_) Play();
+    else SetState(PlayState::Stopped);
+    return true;
+}
+
+bool MpvPlayer::LoadInEngine(const std::string& url) {
+    if (!core_->Command({"loadfile", url.c_str(), "replace"})) return false;
     // Opening is asynchronous in the engine; the program seeks right after opening, so wait
     // here until the file is loaded (a local file takes milliseconds) or refused.
     // Real time, not the program's clock: a test clock standing still must not hang here.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kLoadTimeoutSeconds);
-    bool loaded = false;
     for (;;) {
         const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0) break;
         const mpv_event* event = &core_->WaitEvent(left);
-        if (event->event_id == MPV_EVENT_FILE_LOADED) {
-            loaded = true;
-            break;
-        }
+        if (event->event_id == MPV_EVENT_FILE_LOADED) return true;
         if (event->event_id == MPV_EVENT_END_FILE) {
             const auto* end = static_cast<const mpv_event_end_file*>(event->data);
             if (end->reason == MPV_END_FILE_REASON_ERROR) break;
@@ -202,18 +217,62 @@ bool MpvPlayer::SetUrl(const std::string& url) {
         }
         Handle(*event);
     }
-    if (!loaded) {
-        core_->Command({"stop"});
-        url_.clear();
-        SetState(PlayState::Undefined);
-        return false;
+    core_->Command({"stop"});
+    return false;
+}
+
+// A file that is not there fails now, as it would in the engine; any other is taken on and
+// opened at the release, the player standing at its start, stopped, until then.
+bool MpvPlayer::HoldOpenBack(const std::string& url) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(url, error)) return false;
+    heldOpen_ = HeldOpen{};
+    std::weak_ptr<bool> alive = alive_;
+    AtEngineOpensRelease([this, alive, url] {
+        if (!alive.expired() && heldOpen_ && url_ == url) OpenHeldBackWhenReady();
+    });
+    return true;
+}
+
+// The library opens on its own thread; the program's thread goes on meanwhile.
+void MpvPlayer::OpenHeldBackWhenReady() {
+    OpenMpvLibraryAhead(library_);
+    if (!schedule_ || MpvLibraryOpened(library_)) {
+        OpenHeldBack();
+        return;
     }
+    std::weak_ptr<bool> alive = alive_;
+    const std::string url = url_;
+    schedule_(clock_.NowMs() + kLibraryLookMs, [this, alive, url] {
+        if (!alive.expired() && heldOpen_ && url_ == url) OpenHeldBackWhenReady();
+    });
+}
+
+// The engine opens the file, then takes the place, the end mark and the play asked for
+// meanwhile (speed, volume and the rest reached it as the engine's own settings).
+void MpvPlayer::OpenHeldBack() {
+    const HeldOpen asked = *heldOpen_;
+    heldOpen_.reset();
+    const std::string url = url_;
+    if (!LoadInEngine(url)) {
+        url_.clear();
+        endMark_.reset();
+        endMarkReached_ = false;
+        SetState(PlayState::Undefined);
+        if (LateOpenFailed) LateOpenFailed(url);
+        return;
+    }
+    core_->SetFlag("pause", true);
     duration_ = core_->GetDouble("duration", 0);
     if (core_->GetString("file-format") == "mp3") ReadSeekIndexAhead();
-    // Straight to playing with auto start: a word player counts every change to "stopped".
-    if (autoStart_) Play();
-    else SetState(PlayState::Stopped);
-    return true;
+    const bool reached = endMarkReached_;
+    if (asked.position > 0) SeekEngine(asked.position);
+    if (reached) {  // a play that stopped at its mark before the file opened stays there
+        standsAt_ = asked.position;
+        endMarkReached_ = true;
+    } else if (state_ == PlayState::Playing) {
+        Play();
+    }
 }
 
 // The engine seeks in an MP3 exactly by reading every frame up to the place sought, once
@@ -229,6 +288,17 @@ void MpvPlayer::ReadSeekIndexAhead() {
 void MpvPlayer::Play() {
     Pump();
     if (url_.empty() || hold_) return;
+    if (heldOpen_) {  // plays once the file has opened
+        endMarkReached_ = false;
+        if (endMark_ && heldOpen_->position >= *endMark_) {
+            SetState(PlayState::Playing);
+            endMarkReached_ = true;
+            SetState(PlayState::Paused);
+            return;
+        }
+        SetState(PlayState::Playing);
+        return;
+    }
     if (atEnd_) SeekEngine(0);  // a finished file plays again from the start
     if (endMark_ && CurrentPosition() >= *endMark_) {  // nothing to play before the mark
         const double at = CurrentPosition();
@@ -249,6 +319,10 @@ void MpvPlayer::Play() {
 void MpvPlayer::Pause() {
     Pump();
     if (state_ != PlayState::Playing) return;
+    if (heldOpen_) {
+        SetState(PlayState::Paused);
+        return;
+    }
     core_->SetFlag("pause", true);
     if (hold_) {  // the engine rests at the mark already: the player stands where the sound was
         standsAt_ = HeardPosition();
@@ -261,6 +335,12 @@ void MpvPlayer::Pause() {
 void MpvPlayer::Stop() {
     Pump();
     if (url_.empty()) return;
+    if (heldOpen_) {
+        heldOpen_->position = 0;
+        ClearEndMark();
+        SetState(PlayState::Stopped);
+        return;
+    }
     core_->SetFlag("pause", true);
     SetCurrentPosition(0);
     SetState(PlayState::Stopped);
@@ -269,6 +349,7 @@ void MpvPlayer::Stop() {
 double MpvPlayer::CurrentPosition() const {
     Pump();
     if (url_.empty()) return 0;
+    if (heldOpen_) return heldOpen_->position;
     if (atEnd_) return duration_;
     if (standsAt_) return *standsAt_;
     if (hold_) return HeardPosition();
@@ -288,6 +369,10 @@ void MpvPlayer::SetCurrentPosition(double seconds) {
     Pump();
     if (url_.empty()) return;
     ClearEndMark();  // first: a mark behind the place sought would end the play there
+    if (heldOpen_) {
+        heldOpen_->position = std::max(0.0, seconds);
+        return;
+    }
     SeekEngine(seconds);
 }
 

@@ -25,7 +25,8 @@ public:
     void Stop() override;
     double CurrentPosition() const override;
     void SetCurrentPosition(double seconds) override;
-    double Duration() const override { return duration_; }
+    // While its open is held back the length is not known yet: no end is reached.
+    double Duration() const override { return heldOpen_ ? kUnknownLength : duration_; }
     void SetRate(double rate) override;
     void SetVolume(int volume) override;
     void SetAutoStart(bool on) override { autoStart_ = on; }
@@ -37,9 +38,16 @@ public:
     // The engine's own report of where it stands, without what CurrentPosition makes of it:
     // for measuring where playback really stopped.
     double EnginePosition() const { return core_->GetDouble("time-pos", 0); }
+    // Whether a file taken on while opens are held back waits to be opened.
+    bool OpenPending() const { return heldOpen_.has_value(); }
 
 private:
-    MpvPlayer(const base::Clock& clock, Scheduler schedule, std::unique_ptr<MpvCore> core);
+    static constexpr double kUnknownLength = 1e12;
+    MpvPlayer(const base::Clock& clock, Scheduler schedule, std::unique_ptr<MpvCore> core, std::string library);
+    bool HoldOpenBack(const std::string& url);
+    void OpenHeldBackWhenReady();
+    void OpenHeldBack();
+    bool LoadInEngine(const std::string& url);  // waits until the engine has opened it
     void Pump() const;  // reads the engine's pending events
     void Handle(const mpv_event& event) const;
     void ArmTick();
@@ -56,7 +64,14 @@ private:
     void ForgetHeard() const;
 
     std::unique_ptr<MpvCore> core_;
+    std::string library_;
     double duration_ = 0;
+    // A file taken on while engine opens are held back: the place and the play asked for
+    // meanwhile, given to the engine once it has opened the file.
+    struct HeldOpen {
+        double position = 0;
+    };
+    std::optional<HeldOpen> heldOpen_;
     // The place last sought is reported until playback moves from it: the engine settles a
     // few samples short of it, and the program compares the position with what it asked.
     struct Seek {
