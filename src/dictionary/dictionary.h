@@ -166,6 +166,8 @@ private:
     void ReplaceShownEntry(const std::string& with);
     void BuildWordList();
     void BindWordListRows();
+    void FillWordListRows(double listWidth);
+    void UnloadWordListRowsAfter(int count);
     void RowPressed(int index, int button, bool englishArea);
     // The word-list menu's items for a row's word; it pops up at the mouse pointer.
     void PopUpWordListMenu();

@@ -57,17 +57,6 @@ const ui::Label& Widest(const ui::ControlArray<ui::Label>& labels, int count) {
 
 void Dictionary::LoadWordList() {
     const double r = m.DpiRatio;
-    for (auto* rows : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel, &m.WordLineLabel,
-                       &m.EnglishClickLabel, &m.ChineseClickLabel}) {
-        for (int n = rows->UBound(); n >= 1; --n) {
-            if (rows->Exists(n)) rows->Unload(n);
-        }
-    }
-    for (auto* icons : {&m.WordReadImage, &m.WordAddImage}) {
-        for (int n = icons->UBound(); n >= 1; --n) {
-            if (icons->Exists(n)) icons->Unload(n);
-        }
-    }
     ui::Label& rightLine = m.Label1.LoadIfMissing(M::kWordListRightLine);
     rightLine.SetLeft(m.AllWordMainPicture.Width());
     const double listWidth = rightLine.Left() + 30 * r;
@@ -76,54 +65,15 @@ void Dictionary::LoadWordList() {
     m.WordListHeadLabel().SetWidth(listWidth);
     m.Label1.LoadIfMissing(M::kWordListHeadLine).SetWidth(m.WordLineLabel[0].Width());
 
+    // Each row is made anew over the one of the list before; the rows left over go after.
     WordListCount = 0;
-    const std::string& lesson = m.LessonText;
-    for (int i = 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
-        if (m.AllWordTextLabel[i].ForeColor() != m.WordColor) continue;
-        const int n = ++WordListCount;
-        ui::Label& w = m.WordEnglishLabel.Load(n);
-        ui::Label& englishHit = m.EnglishClickLabel.Load(n);
-        ui::Label& chinese = m.WordChineseLabel.Load(n);
-        ui::Label& chineseHit = m.ChineseClickLabel.Load(n);
-        ui::Label& pron = m.WordPronLabel.Load(n);
-        ui::Label& line = m.WordLineLabel.Load(n);
-        if (n == 1) {
-            ui::Label& tpl = m.WordEnglishLabel[0];
-            tpl.SetTop(m.WordListMeasureLabel().Height() - w.Height());
-            w.SetTop(tpl.Top() + tpl.Height() + 130 * r);
-        } else {
-            const ui::Label& above = m.WordEnglishLabel[n - 1];
-            w.SetTop(above.Top() + above.Height() + 130 * r);
-        }
-        englishHit.Move(englishHit.Left(), w.Top() - 60 * r, englishHit.Width(), w.Height() + 105 * r);
-        chinese.SetTop(w.Top() + 30 * r);
-        chineseHit.Move(chineseHit.Left(), englishHit.Top(), chineseHit.Width(), englishHit.Height());
-        line.Move(line.Left(), BottomOf(w) + 60 * r, std::max(0.0, listWidth - 90 * r));
-
-        const std::string written = m.AllWordTextLabel[i].Caption();
-        w.SetCaption(written);
-        const size_t at = lesson.find("^" + written + "$");
-        if (at != std::string::npos) w.SetCaption(UpToDollar(lesson, at + written.size() + 2));
-        pron.SetTop(w.Top() + w.Height() / 2 - pron.Height() / 2);
-        const EntrySpan span = WordData.Find(w.Caption());
-        if (span.Found()) {
-            const EntryFields fields = SplitEntry(WordData.EntryText(span));
-            pron.SetCaption(fields.phonetic.empty() ? "[]   " : "[" + fields.phonetic + "]");
-            chinese.SetCaption(fields.meaning);
-            pron.SetTop(w.Top() + w.Height() / 2 - pron.Height() / 2);
-        }
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&w, &englishHit, &chinese, &chineseHit, &pron, &line}) {
-            c->SetVisible(true);
-        }
-        englishHit.ZOrder(0);
-        chineseHit.ZOrder(0);
-        ui::Image& read = m.WordReadImage.Load(n);
-        read.SetTop(w.Top() + w.Height() / 2 - read.Height() / 2);
-        read.SetVisible(true);
-        ui::Image& add = m.WordAddImage.Load(n);
-        add.SetTop(read.Top());
-        add.SetVisible(true);
+    try {
+        FillWordListRows(listWidth);
+    } catch (...) {
+        UnloadWordListRowsAfter(WordListCount);
+        throw;
     }
+    UnloadWordListRowsAfter(WordListCount);
     const ui::Label& lastWord = m.WordEnglishLabel[WordListCount];
     m.WordListPicture.SetHeight(BottomOf(lastWord) + 135 * r);
     SetWordTop();
@@ -162,6 +112,72 @@ void Dictionary::LoadWordList() {
         }
     }
     m.WordListResetPicture().SetLeft(count == 0 ? -5888 : m.WordAddImage[1].Left() - 75 * r);
+}
+
+// One row per key-word label of the full text, from row 1 on (WordListCount counts them).
+void Dictionary::FillWordListRows(double listWidth) {
+    const double r = m.DpiRatio;
+    const std::string& lesson = m.LessonText;
+    for (int i = 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
+        if (m.AllWordTextLabel[i].ForeColor() != m.WordColor) continue;
+        const int n = ++WordListCount;
+        ui::Label& w = m.WordEnglishLabel.Reload(n);
+        ui::Label& englishHit = m.EnglishClickLabel.Reload(n);
+        ui::Label& chinese = m.WordChineseLabel.Reload(n);
+        ui::Label& chineseHit = m.ChineseClickLabel.Reload(n);
+        ui::Label& pron = m.WordPronLabel.Reload(n);
+        ui::Label& line = m.WordLineLabel.Reload(n);
+        if (n == 1) {
+            ui::Label& tpl = m.WordEnglishLabel[0];
+            tpl.SetTop(m.WordListMeasureLabel().Height() - w.Height());
+            w.SetTop(tpl.Top() + tpl.Height() + 130 * r);
+        } else {
+            const ui::Label& above = m.WordEnglishLabel[n - 1];
+            w.SetTop(above.Top() + above.Height() + 130 * r);
+        }
+        englishHit.Move(englishHit.Left(), w.Top() - 60 * r, englishHit.Width(), w.Height() + 105 * r);
+        chinese.SetTop(w.Top() + 30 * r);
+        chineseHit.Move(chineseHit.Left(), englishHit.Top(), chineseHit.Width(), englishHit.Height());
+        line.Move(line.Left(), BottomOf(w) + 60 * r, std::max(0.0, listWidth - 90 * r));
+
+        const std::string written = m.AllWordTextLabel[i].Caption();
+        w.SetCaption(written);
+        const size_t at = lesson.find("^" + written + "$");
+        if (at != std::string::npos) w.SetCaption(UpToDollar(lesson, at + written.size() + 2));
+        pron.SetTop(w.Top() + w.Height() / 2 - pron.Height() / 2);
+        const EntrySpan span = WordData.Find(w.Caption());
+        if (span.Found()) {
+            const EntryFields fields = SplitEntry(WordData.EntryText(span));
+            pron.SetCaption(fields.phonetic.empty() ? "[]   " : "[" + fields.phonetic + "]");
+            chinese.SetCaption(fields.meaning);
+            pron.SetTop(w.Top() + w.Height() / 2 - pron.Height() / 2);
+        }
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&w, &englishHit, &chinese, &chineseHit, &pron, &line}) {
+            c->SetVisible(true);
+        }
+        englishHit.ZOrder(0);
+        chineseHit.ZOrder(0);
+        ui::Image& read = m.WordReadImage.Reload(n);
+        read.SetTop(w.Top() + w.Height() / 2 - read.Height() / 2);
+        read.SetVisible(true);
+        ui::Image& add = m.WordAddImage.Reload(n);
+        add.SetTop(read.Top());
+        add.SetVisible(true);
+    }
+}
+
+void Dictionary::UnloadWordListRowsAfter(int count) {
+    for (auto* rows : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel, &m.WordLineLabel,
+                       &m.EnglishClickLabel, &m.ChineseClickLabel}) {
+        for (int n = rows->UBound(); n > count; --n) {
+            if (rows->Exists(n)) rows->Unload(n);
+        }
+    }
+    for (auto* icons : {&m.WordReadImage, &m.WordAddImage}) {
+        for (int n = icons->UBound(); n > count; --n) {
+            if (icons->Exists(n)) icons->Unload(n);
+        }
+    }
 }
 
 void Dictionary::SetWordTop() {

@@ -175,6 +175,7 @@ void Control::SetFontName(std::string_view name) {
     SetFont(f);
 }
 void Control::SetFontSize(double size) {
+    if (size == font_.Size) return;  // the font held is a valid one; no copy of it for nothing
     ui::Font f = font_;
     f.Size = size;
     SetFont(f);

@@ -6,6 +6,7 @@
 // removes an element made by Load. Events can be bound once for the whole array
 // (they receive the index), e.g. `Label1.Click = [this](int i) { ... };`.
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ui/control.h"
@@ -80,6 +81,28 @@ public:
         if (tpl) ref.CopyPropertiesFrom(*tpl);
         HideNew(ref);
         form_.Adopt(std::move(p), false);
+        Place(i, &ref);
+        ref.OnLoadedFrom(tpl, PreviousElement(i));
+        form_.AnnounceCreated(ref);
+        return ref;
+    }
+
+    // Element i made anew, as Unload(i) and then Load(i) would make it (the front end sees
+    // the old one destroyed and a new one created), in the old one's memory.
+    T& Reload(int i) {
+        if (!Exists(i)) return Load(i);
+        if (i == 0 || typeid(*items_[i]) != typeid(T)) {
+            Unload(i);  // refuses the template
+            return Load(i);
+        }
+        T& old = static_cast<T&>(*items_[i]);
+        const ControlInit init = MakeInit(i);
+        form_.Release(old);  // throws, keeping the element, as Unload does
+        items_[i] = nullptr;
+        T& ref = form_.Remake(old, init);
+        const Control* tpl = FirstElement();
+        ref.CopyPropertiesFrom(*tpl);
+        HideNew(ref);
         Place(i, &ref);
         ref.OnLoadedFrom(tpl, PreviousElement(i));
         form_.AnnounceCreated(ref);

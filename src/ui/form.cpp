@@ -91,6 +91,14 @@ bool Form::IsLive(const Control* c) const {
 }
 
 void Form::Destroy(Control& c) {
+    Release(c);
+    if (c.slot_ < owned_.size() && owned_[c.slot_].get() == &c) {
+        owned_[c.slot_].reset();
+        ++holes_;
+    }
+}
+
+void Form::Release(Control& c) {
     if (&c.Parent() != this) throw Error(c.Path() + " is not on form " + name_);
     if (c.IsRaisingEvent()) throw Error("Can't unload " + c.Path() + " inside its own event");
     if (c.IsContainer())
@@ -100,10 +108,6 @@ void Form::Destroy(Control& c) {
     ForgetFocus(c);
     if (observer_) observer_->ControlDestroyed(c);
     if (c.Index() < 0) byName_.erase(c.Name());
-    if (c.slot_ < owned_.size() && owned_[c.slot_].get() == &c) {
-        owned_[c.slot_].reset();
-        ++holes_;
-    }
 }
 
 Control* Form::Find(std::string_view name, int index) const {

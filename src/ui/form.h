@@ -60,6 +60,28 @@ public:
 
     // Unloads (destroys) a control made at run time (array elements other than 0).
     void Destroy(Control& c);
+    // What Destroy does before the control's memory goes: the checks, the focus, the observer.
+    void Release(Control& c);
+    // Makes a new T in the memory and the place among the controls of c, which Release has
+    // let go, so that a list rebuilt again and again does not give back and ask anew for
+    // the memory of each control. c must be a T itself; the new one is not announced yet.
+    template <class T>
+    T& Remake(T& c, const ControlInit& init) {
+        const std::size_t slot = c.slot_;
+        if (slot >= owned_.size() || owned_[slot].get() != &c) throw Error(c.Path() + " is not on form " + name_);
+        std::destroy_at(&c);
+        try {
+            T* fresh = std::construct_at(&c, init);
+            fresh->slot_ = slot;
+            return *fresh;
+        } catch (...) {
+            // Only memory can run out here: the control is gone, as after Destroy.
+            owned_[slot].release();
+            ::operator delete(static_cast<void*>(&c));
+            ++holes_;
+            throw;
+        }
+    }
 
     // Finding controls by name (and index for array elements); nullptr when absent.
     Control* Find(std::string_view name, int index = -1) const;

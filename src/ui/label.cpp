@@ -47,8 +47,14 @@ void Label::Fit() {
         SetSizeSilently(Width(), lineHeight * double(std::max<std::size_t>(1, lines.size())));
         return;
     }
+    const std::string& caption = Caption();
+    if (caption.find_first_of("\r\n") == std::string::npos) {
+        // One line, as almost every label has: measured without splitting it first.
+        SetSizeSilently(std::max(0.0, m.TextWidth(Font(), caption)), lineHeight);
+        return;
+    }
     double w = 0;
-    auto lines = SplitLines(Caption());
+    auto lines = SplitLines(caption);
     for (auto line : lines) w = std::max(w, m.TextWidth(Font(), line));
     SetSizeSilently(w, lineHeight * double(std::max<std::size_t>(1, lines.size())));
 }

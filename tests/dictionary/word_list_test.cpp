@@ -119,6 +119,55 @@ TEST_F(ListFixture, ARowWithoutAMarkedSentenceChangesNothing) {
     EXPECT_EQ(m->f, 2);
 }
 
+// Everything a row shows of itself, for each row of the list, and how many rows there are.
+std::vector<std::string> RowLooks(const app::MainForm& m) {
+    std::vector<std::string> looks;
+    auto look = [&](const ui::Control& c) {
+        looks.push_back(c.Path() + " " + c.Caption() + " " + std::to_string(c.Left()) + "," +
+                        std::to_string(c.Top()) + " " + std::to_string(c.Width()) + "x" +
+                        std::to_string(c.Height()) + " " + std::to_string(c.Visible()) + " " +
+                        std::to_string(c.ForeColor()) + " " + std::to_string(c.BackColor()) + " " +
+                        std::to_string(c.BackStyle()) + " " + std::to_string(c.Font().Size) + " " +
+                        c.ToolTipText() + " " + std::to_string(bool(c.Click)) + std::to_string(bool(c.MouseDown)));
+    };
+    for (const auto* rows : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel, &m.WordLineLabel,
+                             &m.EnglishClickLabel, &m.ChineseClickLabel}) {
+        looks.push_back(rows->Name() + " up to " + std::to_string(rows->UBound()));
+        for (const ui::Label& row : *rows) {
+            look(row);
+            looks.back() += " " + std::to_string(row.AutoSize());
+        }
+    }
+    for (const auto* icons : {&m.WordReadImage, &m.WordAddImage}) {
+        looks.push_back(icons->Name() + " up to " + std::to_string(icons->UBound()));
+        for (const ui::Image& icon : *icons) look(icon);
+    }
+    return looks;
+}
+
+// Rows made again over those of a longer list, each row changed meanwhile as a learner's
+// clicks change it, look as the rows of a list made first: nothing of the lesson before stays.
+TEST_F(ListFixture, AShorterListAfterALongerOneLooksAsIfMadeFirst) {
+    const std::string shorter = "*^Zed$zed$◆$$$$^ ^looks$look$◆$$$$^.^#乙。#0#1#####*";
+    Open(shorter);
+    const std::vector<std::string> madeFirst = RowLooks(*m);
+    ASSERT_EQ(m->dictionary.WordListCount, 2);
+
+    Open("*^Books$book$◆$$$$^ ^read$read$◆$$$$^ ^after$after$◆$$$$^.^#书。#0#1#####*"
+         "^Look$look after$◆$$$$^ ^books$book$◆$$$$^#乙#1#2#####*");
+    ASSERT_EQ(m->dictionary.WordListCount, 5);
+    for (int n = 1; n <= 5; ++n) {
+        m->WordEnglishLabel[n].SetForeColor(ui::RGB(255, 0, 0));
+        m->WordChineseLabel[n].SetVisible(false);
+        m->WordPronLabel[n].SetAutoSize(true);
+        m->EnglishClickLabel[n].SetToolTipText("old");
+        m->WordReadImage[n].Click = [] {};
+    }
+    Open(shorter);
+    EXPECT_EQ(RowLooks(*m), madeFirst);
+    EXPECT_FALSE(m->WordEnglishLabel.Exists(3));
+}
+
 // The phrase is label 2 of sentence 1, shown in the word panel.
 struct SplitFixture : ListFixture {
     void Split(const char* head) {

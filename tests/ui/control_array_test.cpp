@@ -134,6 +134,123 @@ TEST_F(ArrayTest, UnloadRemovesAnElementButNotTheTemplate) {
     EXPECT_EQ(f.Words.Count(), 4);
 }
 
+// An element made again over the one before is what Unload and Load would give: nothing
+// of the old one stays (caption, colours, size, visibility, its own handler, its place in
+// front), the front end sees it destroyed and created, and the array's events still reach it.
+TEST_F(ArrayTest, ReloadMakesTheElementAsUnloadAndLoadWould) {
+    f.Show();
+    ui::Driver d(env);
+    auto& t = f.Words[0];
+    t.SetContainer(&f.Panel);
+    t.Move(10, 20, 300, 400);
+    t.SetCaption("模板");
+    t.SetAutoSize(false);
+    f.Panel.SetVisible(true);
+    std::vector<std::string> seen;
+    f.Words.Click = [&](int i) { seen.push_back("array " + std::to_string(i)); };
+
+    auto& old = f.Words.Load(1);
+    old.SetCaption("old word");
+    old.SetForeColor(ui::RGB(200, 0, 0));
+    old.SetBackColor(ui::RGB(0, 200, 0));
+    old.SetBackStyle(ui::Transparent);
+    old.SetFontSize(20);
+    old.SetAutoSize(true);
+    old.SetWordWrap(true);
+    old.SetAlignment(ui::Alignment::Right);
+    old.SetToolTipText("old tip");
+    old.SetTag("old tag");
+    old.SetVisible(true);
+    old.Click = [&] { seen.push_back("old own"); };
+    auto& other = f.Words.Load(2);
+    other.Move(10, 20, 300, 400);
+    other.SetVisible(true);  // made after element 1, so in front of it
+
+    const std::size_t controlsBefore = f.Controls().size();
+    uitest::RecordingObserver front;
+    f.SetObserver(&front);
+    ui::Label& fresh = f.Words.Reload(1);
+    f.SetObserver(nullptr);
+    EXPECT_EQ(front.events, (std::vector<std::string>{"destroyed Words(1)", "created Words(1)"}));
+    EXPECT_EQ(&f.Words[1], &fresh);
+    EXPECT_EQ(f.Find("Words", 1), &fresh);
+    EXPECT_EQ(fresh.Index(), 1);
+    EXPECT_EQ(fresh.Name(), "Words");
+    EXPECT_FALSE(fresh.Visible());
+    EXPECT_EQ(fresh.Caption(), "模板");
+    EXPECT_EQ(fresh.ForeColor(), t.ForeColor());
+    EXPECT_EQ(fresh.BackColor(), t.BackColor());
+    EXPECT_EQ(fresh.BackStyle(), t.BackStyle());
+    EXPECT_EQ(fresh.Font(), t.Font());
+    EXPECT_FALSE(fresh.AutoSize());
+    EXPECT_FALSE(fresh.WordWrap());
+    EXPECT_EQ(fresh.Alignment(), t.Alignment());
+    EXPECT_EQ(fresh.ToolTipText(), "");
+    EXPECT_EQ(fresh.Tag(), "");
+    EXPECT_EQ(fresh.Container(), &f.Panel);
+    EXPECT_EQ(fresh.Width(), 300);
+    EXPECT_EQ(fresh.Height(), 400);
+    EXPECT_FALSE(fresh.Click);
+    EXPECT_GT(fresh.ZKey(), other.ZKey());  // a new element comes in front
+
+    fresh.SetVisible(true);
+    d.Click(fresh, ui::button::Left, 0, 5, 5);
+    EXPECT_EQ(seen, (std::vector<std::string>{"array 1"}));
+    EXPECT_EQ(f.Words.Count(), 3);
+    EXPECT_EQ(f.Controls().size(), controlsBefore);
+}
+
+TEST_F(ArrayTest, ReloadOfAMissingElementLoadsItAndTheTemplateIsRefused) {
+    f.Words[0].SetCaption("模板");
+    EXPECT_EQ(f.Words.Reload(3).Caption(), "模板");
+    EXPECT_EQ(f.Words.UBound(), 3);
+    EXPECT_THROW(f.Words.Reload(0), ui::Error);
+    EXPECT_TRUE(f.Words.Exists(0));
+    EXPECT_THROW(f.Words.Reload(-1), ui::Error);
+}
+
+// What Unload refuses, Reload refuses too, and the element stays as it was.
+TEST_F(ArrayTest, ReloadKeepsAnElementThatCannotBeUnloaded) {
+    ui::ControlArray<ui::PictureBox> pics{f, "Pics"};
+    auto& p = pics.Load(1);
+    p.SetTag("kept");
+    f.Caption.SetContainer(&p);
+    EXPECT_THROW(pics.Reload(1), ui::Error);
+    EXPECT_EQ(&pics[1], &p);
+    EXPECT_EQ(p.Tag(), "kept");
+    f.Caption.SetContainer(nullptr);
+
+    auto& w = f.Words.Load(1);
+    w.SetCaption("busy");
+    bool refused = false;
+    w.Click = [&] {
+        try {
+            f.Words.Reload(1);
+        } catch (const ui::Error&) {
+            refused = true;
+        }
+    };
+    w.RaiseClick();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(&f.Words[1], &w);
+    EXPECT_EQ(w.Caption(), "busy");
+}
+
+// A reloaded element that held the focus gives it up, as an unloaded one does.
+TEST_F(ArrayTest, ReloadingAFocusedElementDropsTheFocus) {
+    ui::ControlArray<ui::TextBox> boxes{f, "Boxes"};
+    f.Show();
+    auto& b = boxes.Load(1);
+    b.SetVisible(true);
+    b.SetFocus();
+    int lost = 0;
+    b.LostFocus = [&] { ++lost; };
+    ui::TextBox& fresh = boxes.Reload(1);
+    EXPECT_EQ(f.ActiveControl(), nullptr);
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(fresh.HasFocus());
+}
+
 TEST_F(ArrayTest, UnloadingAFocusedElementDropsTheFocus) {
     ui::ControlArray<ui::TextBox> boxes{f, "Boxes"};
     f.Show();
