@@ -16,7 +16,7 @@ void LessonLoad(benchmark::State& state, int sentences) {
     app::MainForm& m = w.m;
     if (m.AllSenCount != sentences) state.SkipWithError("the lesson did not load");
     for (auto _ : state) {
-        m.SenIndex = 1;
+        m.CurrentSentence = 1;
         m.content.LoadData();
         benchmark::DoNotOptimize(m.AllWordCount);
     }

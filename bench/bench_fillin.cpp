@@ -45,12 +45,12 @@ void BM_NextKeyWord1000(benchmark::State& state) {
     m.modes.TabImage_Click(modes::ModeCurrentWord);
     for (auto _ : state) {
         state.PauseTiming();
-        m.f = 100;
+        m.CurrentSentence = 100;
         m.presenter.ShowCurrentSen();
         m.fillin.GetWord();
         state.ResumeTiming();
         m.fillin.NextKeyWord();
-        if (m.f != 1000) state.SkipWithError("the next key word was not found 900 sentences on");
+        if (m.CurrentSentence != 1000) state.SkipWithError("the next key word was not found 900 sentences on");
     }
 }
 BENCHMARK(BM_NextKeyWord1000)->Unit(benchmark::kMillisecond);

@@ -25,7 +25,7 @@ void BM_KeyWordToggle1000(benchmark::State& state) {
         return;
     }
     m.ModeIndex = modes::ModeAll;
-    m.f = kSentence;
+    m.CurrentSentence = kSentence;
     m.presenter.ShowCurrentSen();
     m.reading.AllCurrentWord = m.presenter.AllSenOffset + kToken;
     int marked = 0;

@@ -29,15 +29,15 @@ void BM_KeyToNextSentence(benchmark::State& state) {
     m.modes.TabImage_Click(modes::ModeSen);
     m.modes.SenReadCount = 1;
     for (auto _ : state) {
-        if (m.f == kSentences) {
+        if (m.CurrentSentence == kSentences) {
             state.PauseTiming();
             m.reading.SenFrist();
             state.ResumeTiming();
         }
-        const int before = m.f;
+        const int before = m.CurrentSentence;
         m.DispatchKeyDown(ui::key::PageDown, 0);
         m.DispatchKeyUp(ui::key::PageDown, 0);
-        if (m.f != before + 1 || !lesson.Playing()) state.SkipWithError("the next sentence is not shown and playing");
+        if (m.CurrentSentence != before + 1 || !lesson.Playing()) state.SkipWithError("the next sentence is not shown and playing");
     }
 }
 BENCHMARK(BM_KeyToNextSentence)->Unit(benchmark::kMicrosecond);

@@ -84,7 +84,7 @@ struct Window {
 void BM_ShowCurrentSen(benchmark::State& state) {
     Window w;
     for (auto _ : state) {
-        w.m.f = kLongSentence;
+        w.m.CurrentSentence = kLongSentence;
         w.m.presenter.ShowCurrentSen();
     }
     if (w.m.presenter.SenWordCount != kLongTokens) state.SkipWithError("the sentence was not built whole");

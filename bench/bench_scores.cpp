@@ -29,7 +29,7 @@ void BM_SenStudyAdd100k(benchmark::State& state) {
         for (int i = 0; i < 100000; ++i) text += std::to_string(1000000 + i) + "*";
         m.scores.StudyDataText = std::move(text);
         m.NodeIndex = 99;
-        m.SenIndex = 7;
+        m.CurrentSentence = 7;
         m.scores.SenStudyAdd();  // its key now stands last
         for (auto _ : state) {
             m.scores.SenStudyAdd();

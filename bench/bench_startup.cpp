@@ -64,7 +64,7 @@ void BM_StartUpToFirstSentence(benchmark::State& state) {
         state.ResumeTiming();
         program->form->Load();
         state.PauseTiming();
-        if (program->form->AllSenCount != 1000 || program->form->f != 1) state.SkipWithError("the lesson did not open");
+        if (program->form->AllSenCount != 1000 || program->form->CurrentSentence != 1) state.SkipWithError("the lesson did not open");
         program.reset();
         state.ResumeTiming();
     }

@@ -73,20 +73,20 @@ void BM_VideoFollowLag(benchmark::State& state) {
             state.SkipWithError("the video lesson did not play on in video mode");
             return;
         }
-        int last = m.f;
+        int last = m.CurrentSentence;
         std::optional<std::int64_t> crossedAt;  // when the engine was first seen past S2
         const bool done = w.RunUntil(
             [&] {
                 const std::int64_t now = w.clock.NowMs();
-                if (m.f != last) {
+                if (m.CurrentSentence != last) {
                     lags.push_back(crossedAt ? double(now - *crossedAt) : 0.0);
                     pastEnd.push_back((player->EnginePosition() - EndOf(last)) * 1000.0);
-                    last = m.f;
+                    last = m.CurrentSentence;
                     crossedAt.reset();
                 } else if (!crossedAt && player->EnginePosition() > EndOf(last)) {
                     crossedAt = now;
                 }
-                return m.f >= kSentences;
+                return m.CurrentSentence >= kSentences;
             },
             platform::testing::kRealDeadlineMs);
         if (!done) {

@@ -22,9 +22,9 @@ void BM_VoiceTimingBatchShift1000(benchmark::State& state) {
     app::MainForm& m = *lesson.form;
     if (m.AllSenCount != kSentences) state.SkipWithError("the lesson did not load");
     for (auto _ : state) {
-        m.f = 1;
+        m.CurrentSentence = 1;
         m.Command12.Click(app::MainControls::kVoiceAdjustBatchCommand);
-        if (m.f != 1) state.SkipWithError("the shift did not end where it began");
+        if (m.CurrentSentence != 1) state.SkipWithError("the shift did not end where it began");
     }
 }
 BENCHMARK(BM_VoiceTimingBatchShift1000)->Unit(benchmark::kMillisecond);
@@ -37,16 +37,16 @@ void BM_FullTextAdvance(benchmark::State& state) {
     m.modes.AllReadCount = 1;
     m.audio.AllReadCom();
     for (auto _ : state) {
-        if (m.f == kSentences) {
+        if (m.CurrentSentence == kSentences) {
             state.PauseTiming();
             m.audio.AllReadCom();
             m.audio.AllReadCom();
             state.ResumeTiming();
         }
-        const int before = m.f;
+        const int before = m.CurrentSentence;
         m.CurrentReadCount = 1;
         m.audio.AllNextSen();
-        if (m.f != before + 1 || !lesson.Playing()) state.SkipWithError("the next sentence is not shown and playing");
+        if (m.CurrentSentence != before + 1 || !lesson.Playing()) state.SkipWithError("the next sentence is not shown and playing");
     }
 }
 BENCHMARK(BM_FullTextAdvance)->Unit(benchmark::kMicrosecond);

@@ -23,7 +23,7 @@ void BM_WordPanelOpen(benchmark::State& state) {
     // The phrase and its parts stand last, where a plain search would take longest.
     m.dictionary.WordData.Assign(bench::GeneratedDictionary(100000, rng, heads) +
                                  "look after[]照顾$look[luk]v. 看$after[a:ftə]prep. 在…之后$");
-    m.f = 1;
+    m.CurrentSentence = 1;
     m.presenter.ShowCurrentSen();
     m.fillin.CurrentWriteIndex = 3;
     for (auto _ : state) {

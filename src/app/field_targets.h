@@ -19,7 +19,7 @@ namespace app::settings::target {
 
 // --- The lesson, the translation practice and the dictation pass mark ---
 inline int& NodeIndex(MainForm& m) { return m.NodeIndex; }
-inline int& SenIndex(MainForm& m) { return m.SenIndex; }
+inline int& CurrentSentence(MainForm& m) { return m.CurrentSentence; }
 inline int& ModeIndex(MainForm& m) { return m.ModeIndex; }
 inline ui::Control& MainPicture(MainForm& m) { return m.MainPicture; }
 inline ui::Control& MoveImage(MainForm& m) { return m.MoveImage; }

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: it owns the program's shared state, all its controls (through
 // MainControls) and one object per subsystem. Procedures of the subsystems mostly
-// take no arguments: a caller sets the state here (above all `f`) and calls them.
+// take no arguments: a caller sets the state here (above all `CurrentSentence`) and calls them.
 #include <array>
 #include <functional>
 #include <memory>
@@ -95,7 +95,9 @@ public:
     std::string CurrentBook;  // title of the current course
     int LessonIndex = 1;      // lesson number within the course
     int NodeIndex = 0;        // tree node of the current lesson
-    int f = 1;                // 1-based number of the current sentence
+    // 1-based number of the current sentence; a lesson loaded opens at it (content::LoadDataAt
+    // opens another), and the settings keep it for the next start.
+    int CurrentSentence = 1;
     int ModeIndex = modes::ModeAll;  // study mode shown (values and facts: modes/mode_table.h)
     int DPI = 0;              // the screen's pixels per logical inch, read once at start-up
     // 1440 / DPI / 15 (96 / DPI) in single precision; layout constants in twips are
@@ -103,7 +105,6 @@ public:
     float DpiRatio = 1;
 
     // The current lesson. NodeIndex is the tree node; GetNodeLesson derives the rest.
-    int SenIndex = 1;                 // sentence at which a loaded lesson opens; kept equal to f
     std::string LessonText;           // the lesson text as last read or written
     // The in-memory lesson's counters (the records live in BasicLabel).
     int AllSenCount = 0;

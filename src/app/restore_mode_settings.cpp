@@ -54,7 +54,7 @@ void StartUp::ShowFreeSpellingLines() {
         m.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
     } else {
         ShowPictureFile(m, m.ChineseCheckImage, kCheckShown);
-        ui::Guarded([&] { m.WriteSenChineseLabel.SetCaption(m.ChineseTextLabel[m.f].Caption()); });
+        ui::Guarded([&] { m.WriteSenChineseLabel.SetCaption(m.ChineseTextLabel[m.CurrentSentence].Caption()); });
         m.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     }
 }

@@ -98,7 +98,7 @@ using namespace target;
 
 constexpr FieldRow kRows[kFieldCount] = {
     WholeRow<NodeIndex>("NodeIndex"),  // 0
-    WholeRow<SenIndex>("SenIndex"),  // 1
+    WholeRow<CurrentSentence>("SenIndex"),  // 1
     {"ModeIndex", RestoreWhole<ModeIndex>, SourceStudyMode, TakesStudyMode},  // 2
     TopRow<MainPicture>("MainPicture.Top"),  // 3
     TopRow<MoveImage>("MoveImage.Top"),  // 4

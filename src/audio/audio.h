@@ -1,7 +1,7 @@
 #pragma once
 // The audio subsystem: the sentence player on either engine, the lesson media set-up and
 // volumes, word sounds, the engine switch, the sentence-end watcher and the repeat timers.
-// Procedures take no arguments; callers set the main window's state (above all f, S1, S2,
+// Procedures take no arguments; callers set the main window's state (above all CurrentSentence, S1, S2,
 // GetCurrentPath) first. The engine in force is read from Option3 at every call.
 #include <memory>
 #include <string>
@@ -122,7 +122,7 @@ public:
     void Command12_Click(int element);
     // Presses on Label1's elements 123, 124 (the panel's two point labels) and 142.
     void Label1_MouseDown(int index, int button, int shift, double x, double y);
-    // The two time boxes into record f (and its whole-lesson copy), then the lesson saved.
+    // The two time boxes into the current record (and its whole-lesson copy), then the lesson saved.
     void WriteSenTimes();
 
     // The backup engine's players on the main window, and the windows of this subsystem.
@@ -159,7 +159,7 @@ public:
     int InputLoad = 0;  // 1: no electronic voice for sentences without recording
 
 private:
-    // Sentence f is spoken by the English voice instead of played from the recording.
+    // The current sentence is spoken by the English voice instead of played from the recording.
     bool SpokenWithoutRecording() const;
     void NoteOpened(bool opened);
     void LoadDelayTimers();

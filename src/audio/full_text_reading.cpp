@@ -42,7 +42,7 @@ void Audio::AllReadCom() {
     if (!FullTextReading()) {
         m.form2.AllReadLesson.SetCaption(std::string(kReadingOn));
         pause.SetEnabled(true);
-        m.f = 1;
+        m.CurrentSentence = 1;
         m.presenter.ShowCurrentSen();
         m.CurrentReadCount = 0;
         m.fillin.GetWord();
@@ -53,7 +53,7 @@ void Audio::AllReadCom() {
         pause.SetEnabled(false);
         VoicePause();
         m.ReadTimer.SetEnabled(false);
-        m.f = 1;
+        m.CurrentSentence = 1;
         m.presenter.ShowCurrentSen();
         m.CurrentReadCount = 0;
         m.fillin.GetWord();
@@ -90,15 +90,15 @@ void Audio::AllNextSen() {
     const int last = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
     const double readCount = m.modes.AllReadCount;
     if (FullTextReading() && m.CurrentReadCount == readCount) {
-        m.f += 1;
-        if (m.f <= last) {
+        m.CurrentSentence += 1;
+        if (m.CurrentSentence <= last) {
             m.presenter.ShowCurrentSen();
             m.CurrentReadCount = 0;
             m.fillin.GetWord();
             if (readCount > 0) PlayFromStart();
             m.WordPicture.SetVisible(false);
         } else {
-            m.f = last;
+            m.CurrentSentence = last;
             if (m.form2.ReadEnd[kEndNextLesson].Checked()) {
                 m.content.IntoNextLesson();
             } else if (m.form2.ReadEnd[kEndRestart].Checked()) {
@@ -109,7 +109,7 @@ void Audio::AllNextSen() {
     }
     // The end action may have entered another lesson: its own count decides.
     const int count = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
-    if (FullTextReading() && m.f == count && m.CurrentReadCount == m.modes.AllReadCount) {
+    if (FullTextReading() && m.CurrentSentence == count && m.CurrentReadCount == m.modes.AllReadCount) {
         m.form2.AllReadLesson.SetCaption(std::string(kReadingOff));
         m.form2.PauseReadLesson.SetEnabled(false);
     }

@@ -129,16 +129,15 @@ void Audio::OpenNotebookAtImportedSentence() {
     m.content.LoadNoteNode();
     m.NodeIndex = m.content.NoteNode + m.NoteBookIndex;
     m.content.GetNodeLesson();
-    m.SenIndex = 1;
     m.ModeIndex = modes::ModeAll;
     ui::Guarded([&] {
         for (const auto& node : m.TreeView1.Nodes()) node->SetExpanded(false);
         m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
     });
-    m.content.LoadData();
+    m.content.LoadDataAt(1);
     m.modes.SetModeFocus();
     m.SetDat();
-    m.f = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    m.CurrentSentence = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
     m.presenter.ShowCurrentSen();
     m.reading.SenPlayCommand_Click();
     m.layout.MainSen();

@@ -153,7 +153,7 @@ void Audio::StopEnglishReading() {
 }
 
 bool Audio::SpokenWithoutRecording() const {
-    return m.BasicLabel.Exists(m.f) && SentenceHasNoRecording(m.BasicLabel[m.f].Caption(), m.CurrentBook, m.NoteCurrentBook);
+    return m.BasicLabel.Exists(m.CurrentSentence) && SentenceHasNoRecording(m.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.NoteCurrentBook);
 }
 
 void Audio::VoicePlay() {

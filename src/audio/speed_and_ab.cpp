@@ -72,7 +72,7 @@ void Audio::ABReadCommand_MouseDown(int, int, double, double) {
         button.SetCaption("开始点");
         button.SetForeColor(kPausedColour);
         step = 0;
-        const std::string record = m.BasicLabel.Exists(m.f) ? m.BasicLabel[m.f].Caption() : std::string();
+        const std::string record = m.BasicLabel.Exists(m.CurrentSentence) ? m.BasicLabel[m.CurrentSentence].Caption() : std::string();
         const presenter::SentenceRecord r = presenter::ParseSentenceRecord(record);
         const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
         m.S1 = MediaTime::FromSeconds(base::Val(r.start), engine);

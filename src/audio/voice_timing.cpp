@@ -86,16 +86,16 @@ bool Audio::WriteTimesIntoRecord(int sentence, const std::string& start, const s
 void Audio::WriteSenTimes() {
     const std::string start = NormalTime(m.StartTimeText.Text());
     const std::string end = NormalTime(m.EndTimeText.Text());
-    WriteTimesIntoRecord(m.f, start, end);
+    WriteTimesIntoRecord(m.CurrentSentence, start, end);
     m.content.SaveData();
     m.modes.SetModeFocus();
 }
 
 void Audio::VoiceAdjustBatch() {
     const int last = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
-    const int first = m.f;
+    const int first = m.CurrentSentence;
     for (int i = first; i <= last; ++i) {
-        m.f = i;
+        m.CurrentSentence = i;
         m.presenter.ShowCurrentSen();
         const double shift = base::Val(m.BatchShiftText().Text());
         m.StartTimeText.SetText(ShiftedTime(m.StartTimeText.Text(), shift));
@@ -104,7 +104,7 @@ void Audio::VoiceAdjustBatch() {
     }
     // The sentence where the shift began stays current, shown with its new times.
     if (first <= last) {
-        m.f = first;
+        m.CurrentSentence = first;
         m.presenter.ShowCurrentSen();
     }
     m.content.SaveData();

@@ -37,16 +37,20 @@ public:
     // Writes the loaded lesson to the file of tree node NodeIndex. False when the file
     // could not be written; the old file is then unchanged and the learner is told.
     bool SaveData();
-    // TokenWord and TokenPos of token TokenIndex of sentence f; false (TokenWord kept)
+    // TokenWord and TokenPos of token TokenIndex of the current sentence; false (TokenWord kept)
     // for a separator or a token that does not exist.
     bool GetTokenWord();
-    // Whether token `tokenIndex` (1-based) of sentence f is a word token: the one check
+    // Whether token `tokenIndex` (1-based) of the current sentence is a word token: the one check
     // before a word of the sentence is taken by its number.
     bool IsSentenceWord(int tokenIndex) const;
     void GetLonggestSen();
 
     // --- Loading (lesson_loading.cpp, lesson_build.cpp, panel_refresh.cpp) ---
+    // Loads the lesson of NodeIndex and opens it at the current sentence (a reload);
+    // LoadDataAt opens it at `sentence`. A lesson refused keeps the one shown, and its
+    // current sentence, as they were.
     void LoadData();
+    void LoadDataAt(int sentence);
     // True from the start to the end of LoadData: the recording download's progress lets
     // events run meanwhile, and keys and delayed steps must not act on a half-built lesson.
     bool LessonLoadInProgress() const { return loadDepth_ > 0; }
@@ -56,8 +60,8 @@ public:
     // and loads, else lesson 1 of the first course in the tree that has lessons; a
     // program folder without courses is told in a box.
     void OpenStartLesson();
-    // The saved sentence SenIndex becomes 1 when the lesson about to be opened has no such
-    // sentence, so the sentence shown, f and the panels' buttons agree.
+    // The current sentence (restored from the settings) becomes 1 when the lesson about to be opened has no such
+    // sentence, so the sentence shown, the current sentence's number and the panels' buttons agree.
     void KeepStartSentenceInLesson();
 
     // --- Course tree (course_tree.cpp) ---
@@ -87,7 +91,7 @@ public:
     void htm_Click(int index);
 
     // --- Sentence notes (notes.cpp) ---
-    // Each box's text becomes the note of sentence f when it loses the focus.
+    // Each box's text becomes the note of the current sentence when it loses the focus.
     void AllNoteText_LostFocus();
     void SenNoteText_LostFocus();
     // The note boxes were just filled with the note of `sentence`. A text typed into them
@@ -98,7 +102,7 @@ public:
     // The note pop-up's box copied into the sentence panel's.
     void AllNoteText_KeyUp();
     void AllNoteText_MouseDown();
-    // The note pop-up opened beside sentence f of the full text.
+    // The note pop-up opened beside the current sentence of the full text.
     void SetAnnoShow();
     void SetAllAnno_Click();
     // The note pop-up opened where the word panel stands (centred in video and the mini player).
@@ -130,7 +134,7 @@ public:
     // --- Custom books (custom_books.cpp) ---
     // Opens lesson PickIndex of PickBook at its last sentence in the full text and plays it.
     void OpenPick();
-    // The voice-timing dialog's start and end become those of sentence f.
+    // The voice-timing dialog's start and end become those of the current sentence.
     void SavePickSound();
 
     // Record edits: record i := text, and while the key-sentence filter is on its copy
@@ -148,7 +152,7 @@ public:
     // The downloader window of missing recordings.
     DownLoadForm& DownLoadWindow() const { return *downLoadForm_; }
     // The notebook case of the sentence presenter: opens the source lesson's recording
-    // of notebook sentence f.
+    // of the current notebook sentence.
     // With deferNotice the missing-recording box waits for ShowNoSourceNotice (the presenter
     // shows it once the sentence is on screen).
     void OpenNoteSourceRecording(bool deferNotice = false);

@@ -25,15 +25,14 @@ void Content::OpenPick() {
     m.NoteImportTip().SetVisible(false);
     ui::Guarded([&] { m.audio.VoicePause(); });
     m.NodeIndex = book + PickIndex;
-    m.SenIndex = 1;
     GetNodeLesson();
     m.ModeIndex = modes::ModeAll;
     for (int i = 1; i <= m.TreeView1.NodeCount(); ++i) m.TreeView1.NodeAt(i).SetExpanded(false);
     SelectNode(m.NodeIndex);
     m.audio.InputLoad = 1;
-    LoadData();
+    LoadDataAt(1);
     m.audio.InputLoad = 0;
-    m.f = m.AllSenCount;
+    m.CurrentSentence = m.AllSenCount;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
     ui::Guarded([&] { m.reading.SenPlayCommand_Click(); });
     ui::Guarded([&] { m.modes.SetModeFocus(); });
@@ -45,12 +44,12 @@ void Content::OpenPick() {
 
 void Content::SavePickSound() {
     std::string& start = m.editing.Form9Text3;
-    if (start == "0" && m.f == 1) start = "0.01";
-    if (!m.BasicLabel.Exists(m.f)) return;
-    const auto record = WithTimes(m.BasicLabel[m.f].Caption(), CleanFieldText(start),
+    if (start == "0" && m.CurrentSentence == 1) start = "0.01";
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
+    const auto record = WithTimes(m.BasicLabel[m.CurrentSentence].Caption(), CleanFieldText(start),
                                   CleanFieldText(m.editing.Form9Text4));
     if (!record) return;
-    SetRecord(m.f, *record);
+    SetRecord(m.CurrentSentence, *record);
     SaveData();
 }
 

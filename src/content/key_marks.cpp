@@ -24,8 +24,8 @@ constexpr std::string_view kUnmarkedMessage = "已取消当前句子为重点句
 
 void Content::SetAllKeySen() {
     if (!m.modes.AllSetWord || KeySenFilterOn()) return;
-    if (!m.BasicLabel.Exists(m.f)) return;
-    const std::string record = m.BasicLabel[m.f].Caption();
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string record = m.BasicLabel[m.CurrentSentence].Caption();
     const bool marking = !EndsWithKeySenMark(record);
     for (int i = m.presenter.AllSenOffset + 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
         ui::Label& label = m.AllWordTextLabel[i];
@@ -33,7 +33,7 @@ void Content::SetAllKeySen() {
         if (label.Caption().starts_with("#")) break;  // the sentence's end label, included
     }
     m.KeySenIcon().SetVisible(marking);
-    m.BasicLabel[m.f].SetCaption(ToggledKeySentence(record));
+    m.BasicLabel[m.CurrentSentence].SetCaption(ToggledKeySentence(record));
     for (int i = 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
         if (m.AllWordTextLabel[i].BackStyle() == 1) m.AllWordTextLabel[i].SetBackColor(SenColor);
     }
@@ -41,13 +41,13 @@ void Content::SetAllKeySen() {
 }
 
 void Content::SetSenKeyWord() {
-    if (!m.modes.SenSetWord || !m.BasicLabel.Exists(m.f)) return;
-    const std::string record = m.BasicLabel[m.f].Caption();
+    if (!m.modes.SenSetWord || !m.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string record = m.BasicLabel[m.CurrentSentence].Caption();
     // The record decides, so label, colour and record always change the same token.
     const bool marking = !TokenIsMarked(record, TokenPos);
     const auto changed = marking ? WithKeyWordMark(record, TokenPos) : WithoutKeyWordMark(record, TokenPos);
     if (!changed) return;
-    SetRecord(m.f, *changed);
+    SetRecord(m.CurrentSentence, *changed);
     const auto recolour = [&](ui::ControlArray<ui::Label>& labels, int k) {
         if (k >= 1 && labels.Exists(k)) labels[k].SetForeColor(marking ? m.WordColor : labels[0].ForeColor());
     };

@@ -82,8 +82,8 @@ bool Content::WriteLessonText(std::string text) {
 }
 
 bool Content::GetTokenWord() {
-    if (!m.BasicLabel.Exists(m.f)) return false;
-    const TokenWordResult r = FindTokenWord(m.BasicLabel[m.f].Caption(), TokenIndex);
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return false;
+    const TokenWordResult r = FindTokenWord(m.BasicLabel[m.CurrentSentence].Caption(), TokenIndex);
     if (r.tokenPos == 0) return false;
     TokenPos = r.tokenPos;
     if (!r.tokenWord) return false;
@@ -92,8 +92,8 @@ bool Content::GetTokenWord() {
 }
 
 bool Content::IsSentenceWord(int tokenIndex) const {
-    if (!m.BasicLabel.Exists(m.f)) return false;
-    return FindTokenWord(m.BasicLabel[m.f].Caption(), tokenIndex).tokenWord.has_value();
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return false;
+    return FindTokenWord(m.BasicLabel[m.CurrentSentence].Caption(), tokenIndex).tokenWord.has_value();
 }
 
 void Content::GetLonggestSen() {

@@ -72,7 +72,9 @@ Content::LessonToLoad Content::FindLessonToLoad() const {
     return lesson;
 }
 
-void Content::LoadData() {
+void Content::LoadData() { LoadDataAt(m.CurrentSentence); }
+
+void Content::LoadDataAt(int sentence) {
     struct InProgress {
         int& depth;
         explicit InProgress(int& d) : depth(++d) {}
@@ -121,7 +123,7 @@ void Content::LoadData() {
         m.reading.SetEnglishMode();
         m.layout.SetVScroll();
     }
-    m.f = m.SenIndex;
+    m.CurrentSentence = sentence;
     SetSentenceButtons();
     GrowPanelWordLabels();
     m.presenter.ShowCurrentSen();
@@ -198,10 +200,10 @@ void Content::ReadLessonResults() {
 
 void Content::SetSentenceButtons() {
     for (ui::Button* next : m.NextSentenceButtons()) next->SetEnabled(true);
-    if (m.f == 1) {
+    if (m.CurrentSentence == 1) {
         for (ui::Button* previous : m.PreviousSentenceButtons()) previous->SetEnabled(false);
     }
-    if (std::to_string(m.f) == m.SenCountLabel.Caption()) {
+    if (std::to_string(m.CurrentSentence) == m.SenCountLabel.Caption()) {
         for (ui::Button* next : m.NextSentenceButtons()) next->SetEnabled(false);
     }
 }

@@ -67,12 +67,11 @@ void Content::OpenNodeLesson(LessonEntry entry) {
     GetNodeLesson();
     if (entry == LessonEntry::TreeClick && IsNoteBook(m.CurrentBook)) SwitchKeySenFilterOffQuietly();
     if (KeySenOnly == 1) m.reading.bmq();
-    m.SenIndex = 1;
     auto coverWordFillIn = [&] {
         return entry == LessonEntry::LessonStep && m.ModeIndex == modes::ModeCurrentWord;
     };
     if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(true);
-    LoadData();
+    LoadDataAt(1);
     if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(false);
     m.SetFocusTimer.Restart();
 }

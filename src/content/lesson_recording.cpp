@@ -64,8 +64,8 @@ void Content::StartRecordingDownload() {
 }
 
 void Content::OpenNoteSourceRecording(bool deferNotice) {
-    if (!m.BasicLabel.Exists(m.f)) return;
-    const std::string_view record = m.BasicLabel[m.f].Caption();
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string_view record = m.BasicLabel[m.CurrentSentence].Caption();
     const size_t tilde = record.find('~');
     if (tilde == std::string_view::npos) return;
     const size_t hashBefore = record.rfind('#', tilde);

@@ -1,4 +1,4 @@
-// The ten notebooks: the notebook that imports go to, the import of sentence f, and the
+// The ten notebooks: the notebook that imports go to, the import of the current sentence, and the
 // three menu commands that import outside the notebook course and delete inside it.
 #include <filesystem>
 
@@ -71,8 +71,8 @@ void Content::SetNote() {
                                ui::mb::Information, kTipTitle);
         return;
     }
-    if (!m.BasicLabel.Exists(m.f)) return;
-    const std::string note = NoteRecordOf(m.BasicLabel[m.f].Caption(), m.CurrentBook, m.LessonIndex);
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string note = NoteRecordOf(m.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
     std::string text = m.RichTextBox1.Text() + note + std::string(kRecordMark);
     const std::string relative = NoteFilePath(NoteBookNumber());
     const auto path = m.programFolder.Resolve(relative);

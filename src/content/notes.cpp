@@ -1,4 +1,4 @@
-// Sentence notes: the two note boxes store their text into record f when they lose the
+// Sentence notes: the two note boxes store their text into the current sentence's record when they lose the
 // focus, copy themselves into each other, and the note pop-up opens beside the sentence
 // or the word panel.
 #include "app/main_form.h"
@@ -45,8 +45,8 @@ void Content::StoreNote(int sentence, const std::string& text) {
     m.WordPicture.SetVisible(false);
 }
 
-void Content::AllNoteText_LostFocus() { StoreNote(m.f, m.AllNoteText.Text()); }
-void Content::SenNoteText_LostFocus() { StoreNote(m.f, m.SenNoteText.Text()); }
+void Content::AllNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.AllNoteText.Text()); }
+void Content::SenNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.SenNoteText.Text()); }
 
 void Content::NoteShown(int sentence) {
     noteSentence_ = sentence;

@@ -48,13 +48,12 @@ void Content::Merge(int earlier) {
         records.push_back(i == earlier ? *merged : m.BasicLabel[i].Caption());
     }
     if (!WriteLessonRecords(records)) return;
-    m.SenIndex = earlier;
-    LoadData();
+    LoadDataAt(earlier);
     m.env.Desktop().MsgBox(kMerged, ui::mb::Information, kTipTitle);
 }
 
-void Content::NextSaveAdd() { Merge(m.f); }
-void Content::LastSaveAdd() { Merge(m.f - 1); }
+void Content::NextSaveAdd() { Merge(m.CurrentSentence); }
+void Content::LastSaveAdd() { Merge(m.CurrentSentence - 1); }
 
 void Content::TwoSen_Click(int index) {
     if (index == 0) LastSaveAdd();
@@ -65,14 +64,13 @@ void Content::DeleteSentence(std::string_view message) {
     if (RefuseWhileFiltered(kDeleteWhileFiltered)) return;
     StoreTypedNote();
     if (m.AllSenCount > 1) {
-        if (m.f < 1 || m.f > m.AllSenCount) return;
+        if (m.CurrentSentence < 1 || m.CurrentSentence > m.AllSenCount) return;
         std::vector<std::string> records;
         for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
-            if (i != m.f) records.push_back(m.BasicLabel[i].Caption());
+            if (i != m.CurrentSentence) records.push_back(m.BasicLabel[i].Caption());
         }
         if (!WriteLessonRecords(records)) return;
-        if (m.f == m.AllSenCount) m.f -= 1;
-        m.SenIndex = m.f;
+        if (m.CurrentSentence == m.AllSenCount) m.CurrentSentence -= 1;
         LoadData();
     } else {
         OpenFirstCourseAfterLastSentence();
@@ -92,9 +90,8 @@ void Content::OpenFirstCourseAfterLastSentence() {
     SwitchKeySenFilterOffQuietly();
     m.NodeIndex = 2;  // lesson 1 of the first course
     ui::Guarded([&] { GetNodeLesson(); });
-    m.SenIndex = 1;
     m.ModeIndex = modes::ModeAll;
-    ui::Guarded([&] { LoadData(); });
+    ui::Guarded([&] { LoadDataAt(1); });
     ui::Guarded([&] { m.modes.SetModeFocus(); });
     ui::Guarded([&] { m.SetDat(); });
     MoveToFullTextTab();

@@ -43,7 +43,7 @@ void Content::KeepStartSentenceInLesson() {
     const LessonToLoad lesson = FindLessonToLoad();
     if (lesson.kind != LessonToLoad::Ready) return;
     const int sentences = MeasureLesson(lesson.text).sentences;
-    if (m.SenIndex < 1 || m.SenIndex > sentences) m.SenIndex = 1;
+    if (m.CurrentSentence < 1 || m.CurrentSentence > sentences) m.CurrentSentence = 1;
 }
 
 void Content::OpenStartLesson() {

@@ -29,7 +29,7 @@ public:
     void BindHandlers();
 
     // --- Word dictation (word_dictation.cpp, word_typing.cpp) ---
-    // Walks the typing box to the next open blank of sentence f; with none left the
+    // Walks the typing box to the next open blank of the current sentence; with none left the
     // sentence is complete (banner, sound and, in test mode, the verdict).
     void FindNextWrite();
     void WriteWordText_KeyPress(int& keyAscii);
@@ -173,7 +173,7 @@ private:
     // The sentence buttons every dictation bar has: 1 the previous sentence, 2 the next,
     // 3 the sentence again from its start; false for any other index.
     bool SentenceButtonStep(int index);
-    bool IsBlankToken(int index) const;  // a word token of sentence f
+    bool IsBlankToken(int index) const;  // a word token of the current sentence
     int FirstBlank() const;              // 0 when the sentence has none
     void ResetScore();
     // Reverse dictation's pieces.

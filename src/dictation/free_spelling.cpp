@@ -44,7 +44,7 @@ void Dictation::SizeSentenceBoxToLabel() {
 }
 
 void Dictation::SetWriteSenEnglishLabel() {
-    const std::string english = m.EnglishTextLabel.Exists(m.f) ? m.EnglishTextLabel[m.f].Caption() : std::string();
+    const std::string english = m.EnglishTextLabel.Exists(m.CurrentSentence) ? m.EnglishTextLabel[m.CurrentSentence].Caption() : std::string();
     const std::string masked = MaskedSentence(english);
     m.WriteSenEnglishLabel.SetCaption("");
     m.WriteSenEnglishLabel.SetCaption(masked);
@@ -188,7 +188,7 @@ void Dictation::SwitchChinese(bool byImage) {
         m.form2.SetChineseText.SetCaption("显示中文");
         return;
     }
-    const std::string chinese = byImage && m.ChineseTextLabel.Exists(m.f) ? m.ChineseTextLabel[m.f].Caption()
+    const std::string chinese = byImage && m.ChineseTextLabel.Exists(m.CurrentSentence) ? m.ChineseTextLabel[m.CurrentSentence].Caption()
                                                                           : m.SenChineseLabel.Caption();
     m.WriteSenChineseLabel.SetCaption(chinese);
     m.WriteSenChineseLabel.SetForeColor(ui::color::Black);

@@ -106,10 +106,10 @@ void Dictation::GoToListedSentence(const ui::ListBox& list, std::string_view emp
     if (line == emptyText) return;
     const int sentence = SentenceNumberOfLine(line);
     if (sentence < 1) return;
-    m.f = sentence;
+    m.CurrentSentence = sentence;
     m.SenNextCommand.SetEnabled(true);
     m.WriteSenNextCommand.SetEnabled(true);
-    if (m.f == 1) {
+    if (m.CurrentSentence == 1) {
         m.SenBackCommand.SetEnabled(false);
         m.WriteSenBackCommand.SetEnabled(false);
     }

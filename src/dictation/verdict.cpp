@@ -97,17 +97,17 @@ void Dictation::BackResults() {
 void Dictation::PassSentence() {
     std::optional<std::string> before;  // the record as it was, when the pass changed it
     std::string note;
-    if (m.BasicLabel.Exists(m.f)) {
+    if (m.BasicLabel.Exists(m.CurrentSentence)) {
         // A "#" or "*" in the note would split the record: it is stored as its look-alike.
         note = content::CleanFieldText(m.SenNoteText.Text());
         // The record and, while only key sentences show, its copy in the whole lesson.
-        if (const auto passed = PassedRecord(m.BasicLabel[m.f].Caption(), note)) {
-            before = m.BasicLabel[m.f].Caption();
-            m.content.SetRecord(m.f, *passed);
+        if (const auto passed = PassedRecord(m.BasicLabel[m.CurrentSentence].Caption(), note)) {
+            before = m.BasicLabel[m.CurrentSentence].Caption();
+            m.content.SetRecord(m.CurrentSentence, *passed);
         }
     }
     if (!m.content.SaveData() && before) {
-        m.content.SetRecord(m.f, content::WithNote(*before, note).value_or(*before));
+        m.content.SetRecord(m.CurrentSentence, content::WithNote(*before, note).value_or(*before));
         return;
     }
     m.presenter.S4 = "1";

@@ -38,8 +38,8 @@ std::string Dictation::SurfaceForm(int index) const {
 }
 
 std::string Dictation::HeadwordForm(int index) const {
-    if (!m.BasicLabel.Exists(m.f)) return {};
-    return content::FindTokenWord(m.BasicLabel[m.f].Caption(), index).tokenWord.value_or("");
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return {};
+    return content::FindTokenWord(m.BasicLabel[m.CurrentSentence].Caption(), index).tokenWord.value_or("");
 }
 
 void Dictation::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {

@@ -56,17 +56,17 @@ public:
     // The two items that only tell how key words are set.
     void ListAddWord_Click();
     void SetKeyWord_Click();
-    // CurrentWriteIndex, TokenIndex and TokenPos := the first token of sentence f whose
+    // CurrentWriteIndex, TokenIndex and TokenPos := the first token of the current sentence whose
     // headword is the word of RecordCurrentWordLabel; false, nothing changed, when none is.
     bool AddKeyWord();
-    // Unmarks the first key-word token of sentence f with the headword of the list row
+    // Unmarks the first key-word token of the current sentence with the headword of the list row
     // (full-text page) or of RecordCurrentWordLabel, through the full-text toggle; the
-    // list is rebuilt. Nothing when sentence f has no such token.
+    // list is rebuilt. Nothing when the current sentence has no such token.
     void DelKeyWord();
 
     // Commands of the word menus.
     // Phrase split (phrase_split.cpp): the phrase token of word CurrentWriteIndex of
-    // sentence f becomes word tokens; the lesson is saved and reloaded.
+    // the current sentence becomes word tokens; the lesson is saved and reloaded.
     void CutWord();
     void CutListSet();
     void LookChinese();
@@ -84,7 +84,7 @@ public:
     void WebListWord_Click(int index);
     int SenTipHintCount = 0;  // uses of "查看并朗读单词所在句" since start
     // --- Row commands of the word list and the sentence tip (word_list_rows.cpp) ---
-    // The sentence of row WordListRow (sentence f, made current by WordInLesson) word by
+    // The sentence of row WordListRow (the current sentence, made current by WordInLesson) word by
     // word beside the row, the row's word CurrentWriteIndex in the highlight colour, the
     // Chinese under it; the sentence is played. A row that does not exist opens nothing.
     void WordSenTip();
@@ -126,7 +126,7 @@ public:
     void EditWordEnglish();
     void EditWordChinese();
     // Each editor stores what it holds when it loses the focus: the phonetic and the
-    // meaning into the dictionary, the headword into the tokens of sentence f.
+    // meaning into the dictionary, the headword into the tokens of the current sentence.
     void WordPronEditText_LostFocus();
     void WordEditText_LostFocus();
     void WordChineseEditText_LostFocus();

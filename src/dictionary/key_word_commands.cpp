@@ -81,9 +81,9 @@ void Dictionary::ListAddWord_Click() { m.env.Desktop().MsgBox(kListAddWordHelp, 
 void Dictionary::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb::Information, "提示"); }
 
 bool Dictionary::AddKeyWord() {
-    if (!m.BasicLabel.Exists(m.f)) return false;
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return false;
     const int token =
-        content::FirstTokenWithHeadWord(m.BasicLabel[m.f].Caption(), m.RecordCurrentWordLabel().Caption(), false);
+        content::FirstTokenWithHeadWord(m.BasicLabel[m.CurrentSentence].Caption(), m.RecordCurrentWordLabel().Caption(), false);
     if (token < 1 || token > m.presenter.SenWordCount || !m.SenWordLabel.Exists(token)) return false;
     m.fillin.CurrentWriteIndex = token;
     m.content.TokenIndex = token;
@@ -99,8 +99,8 @@ void Dictionary::DelKeyWord() {
     } else {
         word = m.RecordCurrentWordLabel().Caption();
     }
-    if (!m.BasicLabel.Exists(m.f)) return;
-    const int token = content::FirstTokenWithHeadWord(m.BasicLabel[m.f].Caption(), word, true);
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
+    const int token = content::FirstTokenWithHeadWord(m.BasicLabel[m.CurrentSentence].Caption(), word, true);
     const int label = m.presenter.AllSenOffset + token;
     if (token < 1 || label > m.AllWordCount || !m.AllWordTextLabel.Exists(label)) return;
     m.reading.AllCurrentWord = label;

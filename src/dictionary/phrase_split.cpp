@@ -1,4 +1,4 @@
-// Splitting a phrase token of sentence f back into word tokens, and the meanings of a
+// Splitting a phrase token of the current sentence back into word tokens, and the meanings of a
 // phrase's words.
 #include "app/main_form.h"
 #include "audio/audio.h"
@@ -26,11 +26,11 @@ void Dictionary::CutWord() {
     const int index = m.fillin.CurrentWriteIndex;
     const std::string s = index >= 1 && m.SenWordLabel.Exists(index) ? m.SenWordLabel[index].Caption() : "";
     const auto phrase = SplitPhrase(s);
-    if (phrase && m.BasicLabel.Exists(m.f)) {
+    if (phrase && m.BasicLabel.Exists(m.CurrentSentence)) {
         PhrasePos1 = phrase->pos1;
         PhrasePos2 = phrase->pos2;
         const std::string& tokenWord = m.content.TokenWord;
-        std::string record = m.BasicLabel[m.f].Caption();
+        std::string record = m.BasicLabel[m.CurrentSentence].Caption();
         std::string old = WordToken(s, tokenWord);
         if (record.find(old) == std::string::npos) old = "^" + s + "$" + tokenWord + "$◆$$$$^";
         std::string replacement;
@@ -40,7 +40,7 @@ void Dictionary::CutWord() {
             const std::string head = content::CleanFieldText(m.Label1[M::kPhraseWordLabels[k]].Caption());
             replacement += WordToken(phrase->parts[k], head);
         }
-        m.content.SetRecord(m.f, base::Replace(record, old, replacement));
+        m.content.SetRecord(m.CurrentSentence, base::Replace(record, old, replacement));
     }
     m.content.SaveData();
     m.content.LoadData();

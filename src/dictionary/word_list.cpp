@@ -212,9 +212,9 @@ void Dictionary::WordInLesson() {
     }
     // No sentence marks this headword: the sentence shown stays.
     if (sentence == 0) return;
-    m.f = sentence;
+    m.CurrentSentence = sentence;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
-    const auto written = WrittenFormBefore(m.BasicLabel[m.f].Caption(), "$" + w + "$");
+    const auto written = WrittenFormBefore(m.BasicLabel[m.CurrentSentence].Caption(), "$" + w + "$");
     m.presenter.ChosenWordIndex = 0;
     for (int j = 1; written && m.SenWordLabel.Exists(j) && j <= m.presenter.SenWordCount; ++j) {
         if (m.SenWordLabel[j].Caption() == *written) {

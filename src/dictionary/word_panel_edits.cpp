@@ -102,9 +102,9 @@ void Dictionary::WordEditText_LostFocus() {
     editor.SetVisible(false);
     const std::string typed = content::CleanFieldText(base::Trim(editor.Text()), content::FieldUse::Dictionary);
     // An empty headword would leave tokens no dictionary entry can ever match.
-    if (typed.empty() || !m.BasicLabel.Exists(m.f)) return;
+    if (typed.empty() || !m.BasicLabel.Exists(m.CurrentSentence)) return;
     const std::string old = "$" + m.WordEnglishTextLabel.Caption() + "$";
-    m.content.SetRecord(m.f, base::Replace(m.BasicLabel[m.f].Caption(), old, "$" + typed + "$"));
+    m.content.SetRecord(m.CurrentSentence, base::Replace(m.BasicLabel[m.CurrentSentence].Caption(), old, "$" + typed + "$"));
     m.content.SaveData();
     m.content.LoadData();
     ui::Guarded([&] { m.audio.VoicePause(); });

@@ -9,13 +9,13 @@
 namespace editing {
 
 SentenceBinding SentenceBinding::Current(const app::MainForm& m) {
-    SentenceBinding b{m.CurrentBook, m.LessonIndex, m.f, ""};
-    if (m.BasicLabel.Exists(m.f)) b.record = m.BasicLabel[m.f].Caption();
+    SentenceBinding b{m.CurrentBook, m.LessonIndex, m.CurrentSentence, ""};
+    if (m.BasicLabel.Exists(m.CurrentSentence)) b.record = m.BasicLabel[m.CurrentSentence].Caption();
     return b;
 }
 
 bool SentenceBinding::StillCurrent(const app::MainForm& m) const {
-    return m.CurrentBook == book && m.LessonIndex == lesson && m.f == sentence && m.BasicLabel.Exists(sentence) &&
+    return m.CurrentBook == book && m.LessonIndex == lesson && m.CurrentSentence == sentence && m.BasicLabel.Exists(sentence) &&
            m.BasicLabel[sentence].Caption() == record;
 }
 
@@ -27,8 +27,7 @@ bool RewriteSentence(app::MainForm& m, int sentence, const std::vector<std::stri
     }
     const auto path = content::LessonFilePath(m.CurrentBook, m.LessonIndex);
     if (!path || !SaveLesson(m, *path, content::JoinRecords(records))) return false;
-    m.SenIndex = sentence;
-    m.content.LoadData();
+    m.content.LoadDataAt(sentence);
     return true;
 }
 

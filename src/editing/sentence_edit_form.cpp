@@ -45,9 +45,9 @@ void SentenceEditForm::Fill(const std::string& english, const std::string& chine
 
 void SentenceEditForm::Command1_Click() {
     if (RefusedUnderKeySentenceFilter(m)) return;
-    if (!m.BasicLabel.Exists(m.f)) return;
+    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
     Label4.SetVisible(true);
-    const std::string old = m.BasicLabel[m.f].Caption();
+    const std::string old = m.BasicLabel[m.CurrentSentence].Caption();
     const std::string tokens = EncodeSentence(content::CleanFieldText(Text2.Text()), m.dictionary.WordData);
     const auto edited = EditedRecord(old, tokens, content::CleanFieldText(Text3.Text()));
     if (!edited) {
@@ -55,9 +55,9 @@ void SentenceEditForm::Command1_Click() {
         return;
     }
     // The record changes in memory only for as long as the file takes it.
-    m.content.SetRecord(m.f, *edited);
+    m.content.SetRecord(m.CurrentSentence, *edited);
     if (!m.content.SaveData()) {
-        m.content.SetRecord(m.f, old);
+        m.content.SetRecord(m.CurrentSentence, old);
         Label4.SetVisible(false);
         return;
     }

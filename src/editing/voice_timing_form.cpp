@@ -175,8 +175,8 @@ void VoiceTimingForm::Form_Unload() {
 void VoiceTimingForm::kmd() {
     Text1.SetText(m.SenEnglishTextLabel.Caption());
     Text2.SetText(m.SenChineseLabel.Caption());
-    if (m.BasicLabel.Exists(m.f)) {
-        const std::string& record = m.BasicLabel[m.f].Caption();
+    if (m.BasicLabel.Exists(m.CurrentSentence)) {
+        const std::string& record = m.BasicLabel[m.CurrentSentence].Caption();
         Text3.SetText(content::StartField(record).value_or("0"));
         Text4.SetText(content::EndField(record).value_or("0"));
     }

@@ -31,7 +31,7 @@ public:
 
     void Form_Load();
     void Form_Unload();
-    // Sentence f into the dialog: its texts and its two times.
+    // The current sentence into the dialog: its texts and its two times.
     void kmd();
     void Command1_Click();   // "下一句"
     void Command2_Click();   // "上一句"

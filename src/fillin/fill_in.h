@@ -29,7 +29,7 @@ public:
     void PlaceWordButtons();
 
     // --- The practice word (practice_word.cpp) ---
-    // Chooses the practice word of sentence f (the chosen word, else the first key word,
+    // Chooses the practice word of the current sentence (the chosen word, else the first key word,
     // else the widest word) and sets both word panels up for it. Runs after the presenter
     // for every sentence shown.
     void GetWord();
@@ -49,7 +49,7 @@ public:
     void ReadCurrentSen();     // Command8: the current sentence from its start
     void Command8_MouseDown(int button);
     void WordHelp();           // the box "说明" on the three kinds of practice word
-    // Whether the practice word is a word token of sentence f (a sentence of separators
+    // Whether the practice word is a word token of the current sentence (a sentence of separators
     // and numbers has none).
     bool HasPracticeWord() const;
 
@@ -145,7 +145,7 @@ public:
     int CurrentWriteIndex = 0;  // the practice word among the sentence's word labels
     int KeyWordCursor = 0;      // full-text label of the practice word
     int FillSource = 0;         // how the current word was completed (fillin/fill_source.h)
-    int CueWordIndex = 1;       // token of sentence f the hint box works on
+    int CueWordIndex = 1;       // token of the current sentence the hint box works on
     int CueDoneCount = 0;       // words taken through the whole ordered hint
     int CueFillTipCount = 0;    // left clicks on the word row since start
     int PhraseTipCount = 0;     // phrases the word row revealed since start

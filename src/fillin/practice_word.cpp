@@ -173,7 +173,7 @@ void FillIn::ShowKeyWordSen() {
     while (before >= 1 && !endsSentence(before)) --before;
     if (before < 0) before = 0;
 
-    m.f = sentence;
+    m.CurrentSentence = sentence;
     m.presenter.ShowCurrentSen();
     m.audio.VoiceSetPosition();
     m.audio.VoicePause();

@@ -74,8 +74,8 @@ public:
 
     // --- Scroll bars ---
     void SetVScroll();  // each page's bar shown only while the page is taller than its view
-    void MainSen();     // the translation rows scrolled to row f, mid-view
-    void AllSen();      // the full-text page scrolled to sentence f, mid-view
+    void MainSen();     // the translation rows scrolled to the current sentence's row, mid-view
+    void AllSen();      // the full-text page scrolled to the current sentence, mid-view
 
     // --- Strips, rows and icons ---
     void SetPos();           // the video sentence strip under the video area

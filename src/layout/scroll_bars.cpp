@@ -77,12 +77,12 @@ void Layout::AllSen() {
         const int anchor = m.presenter.AllSenOffset;
         if (m.AllWordTextLabel.Exists(anchor)) Centre(FullTextBar(m), m.AllWordTextLabel[anchor], m.DpiRatio);
     });
-    if (m.f == 1) m.AllWordMainPicture.SetTop(0);
+    if (m.CurrentSentence == 1) m.AllWordMainPicture.SetTop(0);
 }
 
 void Layout::MainSen() {
     ui::Guarded([&] {
-        if (m.EnglishTextLabel.Exists(m.f)) Centre(TranslationBar(m), m.EnglishTextLabel[m.f], m.DpiRatio);
+        if (m.EnglishTextLabel.Exists(m.CurrentSentence)) Centre(TranslationBar(m), m.EnglishTextLabel[m.CurrentSentence], m.DpiRatio);
     });
 }
 

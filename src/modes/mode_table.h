@@ -131,7 +131,7 @@ struct ModeRow {
 
     // What the presenter shows for each sentence.
     LessonEndTip lessonEndTip = LessonEndTip::None;
-    Accessor<ui::Label> positionLabel;  // "f / AllSenCount"
+    Accessor<ui::Label> positionLabel;  // "CurrentSentence / AllSenCount"
 
     DictationFacts dictation;
 };

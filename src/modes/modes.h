@@ -41,7 +41,7 @@ public:
     void Form_KeyUp(int& keyCode, int shift);
     // The hint keys F1 (112) to F5 (116).
     void CueKeyDown(int keyCode);
-    // The word of token `index` of sentence f looked up into the word panel's labels.
+    // The word of token `index` of the current sentence looked up into the word panel's labels.
     void LookUpCueWord(int index);
     void PlaceCueBoxUnderBackText();
     void KeepCueBoxInside();
@@ -121,7 +121,7 @@ private:
     void F11Key();
     void F12Key();
     void ToggleSpeed();
-    // Hint keys: the token the key hints, whether it names a word of sentence f, the
+    // Hint keys: the token the key hints, whether it names a word of the current sentence, the
     // opening steps of each mode, the letter steps and the values written.
     int CueToken() const;
     bool CueTokenIsWord() const;

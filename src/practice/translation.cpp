@@ -99,7 +99,7 @@ void Practice::RSW_Click(int index) {
 // --- Shared steps ---
 
 void Practice::MakeRowCurrent(int row) {
-    m.f = row;
+    m.CurrentSentence = row;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
     ui::Guarded([&] { m.fillin.GetWord(); });
 }

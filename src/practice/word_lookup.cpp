@@ -59,7 +59,7 @@ void Practice::MarkKeyWordAndShow(int token) {
 void Practice::LookUpWordInRow(int row, double x, double y) {
     MakeRowCurrent(row);
     ui::Guarded([&] {
-        const ui::TextBox& box = m.Text2[m.f];
+        const ui::TextBox& box = m.Text2[m.CurrentSentence];
         const int index = CharUnderPointer(box, x, y, m.env.Desktop().TwipsPerPixel());
         const std::optional<LookupWord> w = WordAtIndex(box.Text(), index);
         if (!w) return;

@@ -1,4 +1,4 @@
-// The Chinese covers of every panel for sentence f: the cover text rebuilt, the copies of
+// The Chinese covers of every panel for the current sentence: the cover text rebuilt, the copies of
 // the Chinese filled, and six panels showing the translation or its cover by their setting.
 #include "app/main_form.h"
 #include "layout/layout.h"

@@ -1,4 +1,4 @@
-// The last texts and places the other panels take from sentence f, the records the two
+// The last texts and places the other panels take from the current sentence, the records the two
 // merge items would write, and whether each item is offered.
 #include "app/main_form.h"
 #include "content/catalogue.h"
@@ -37,7 +37,7 @@ void Presenter::PrepareMergePreviews() {
     // lesson text holds only those: nothing is offered for merging.
     const bool filtered = m.content.KeySenOnly == 1;
     const bool notebook = content::IsNoteBook(m.CurrentBook);
-    const std::string current = RecordOf(m, m.f);
+    const std::string current = RecordOf(m, m.CurrentSentence);
     // The very record the merge writes. In a notebook it keeps the earlier sentence's
     // source, and sentences of two source lessons are never merged.
     auto merge = [&](const std::string& earlier, const std::string& later) -> std::optional<std::string> {
@@ -49,13 +49,13 @@ void Presenter::PrepareMergePreviews() {
     };
     Guarded([&] {
         std::optional<std::string> merged;
-        if (m.f != LastSentence()) merged = merge(current, RecordOf(m, m.f + 1));
+        if (m.CurrentSentence != LastSentence()) merged = merge(current, RecordOf(m, m.CurrentSentence + 1));
         if (merged) NextSaveRec = *merged;
         m.form2.TwoSen[kMergeWithNext].SetEnabled(merged.has_value());
     });
     Guarded([&] {
         std::optional<std::string> merged;
-        if (m.f != 1) merged = merge(RecordOf(m, m.f - 1), current);
+        if (m.CurrentSentence != 1) merged = merge(RecordOf(m, m.CurrentSentence - 1), current);
         if (merged) LastSaveRec = *merged;
         m.form2.TwoSen[kMergeWithPrevious].SetEnabled(merged.has_value());
     });

@@ -1,4 +1,4 @@
-// Navigation states of every panel for sentence f, the per-sentence resets of the
+// Navigation states of every panel for the current sentence, the per-sentence resets of the
 // panels' buttons and notices, and the end-of-lesson tip.
 #include "app/main_form.h"
 #include "audio/audio.h"
@@ -18,8 +18,8 @@ constexpr int kTipHideMs = 1500;
 }  // namespace
 
 void Presenter::SetNavigationButtons() {
-    const bool hasPrevious = m.f > 1;
-    const bool hasNext = m.f != LastSentence();
+    const bool hasPrevious = m.CurrentSentence > 1;
+    const bool hasNext = m.CurrentSentence != LastSentence();
     Guarded([&] {
         for (ui::Button* b : m.PreviousSentenceButtons()) b->SetEnabled(hasPrevious);
     });

@@ -1,6 +1,6 @@
 // Layout and counters per sentence: wrap widths, the chain of controls under the
 // sentence in each panel, position captions, dictation counters, the full-text
-// underline of sentence f, the scroll views and the video area.
+// underline of the current sentence, the scroll views and the video area.
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/dictation.h"
@@ -76,7 +76,7 @@ void Presenter::PlaceSentenceChinese() {
 }
 
 void Presenter::SetPositionCaptions() {
-    const std::string caption = base::NumText(m.f) + " / " + base::NumText(m.AllSenCount);
+    const std::string caption = base::NumText(m.CurrentSentence) + " / " + base::NumText(m.AllSenCount);
     for (const modes::ModeRow& mode : modes::Rows())
         if (ui::Label* l = mode.positionLabel(m)) l->SetCaption(caption);
 }
@@ -106,8 +106,8 @@ void Presenter::UnderlineFullTextSentence() {
     int ends = 0;
     for (int t = 1; t <= m.AllWordCount; ++t) {
         const ui::Label* label = At(m.AllWordTextLabel, t);
-        if (!label || !IsSentenceEnd(*label) || ++ends != m.f) continue;
-        // Walk back over sentence f's tokens to the end of the sentence before it.
+        if (!label || !IsSentenceEnd(*label) || ++ends != m.CurrentSentence) continue;
+        // Walk back over the current sentence's tokens to the end of the sentence before it.
         int k = t - 1;
         for (; k >= 1; --k) {
             const ui::Label* token = At(m.AllWordTextLabel, k);

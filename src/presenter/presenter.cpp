@@ -50,13 +50,13 @@ bool Presenter::BackupEngine() const { return m.Option3.Value(); }
 int Presenter::LastSentence() const { return int(base::Val(m.SenCountLabel.Caption())); }
 
 const ui::Label* Presenter::CurrentRecord() const {
-    return m.f >= 1 && m.f <= LastSentence() ? At(m.BasicLabel, m.f) : nullptr;
+    return m.CurrentSentence >= 1 && m.CurrentSentence <= LastSentence() ? At(m.BasicLabel, m.CurrentSentence) : nullptr;
 }
 
 void Presenter::ShowCurrentSen() {
     // A note typed for the sentence on screen is stored before the boxes take another's.
     m.content.StoreTypedNote();
-    // f is bounded first, so that no step (the strip, the record, the buttons) ever
+    // The current sentence is bounded first, so that no step (the strip, the record, the buttons) ever
     // reads a sentence outside the lesson.
     BoundSentence();
     SetPlayerVolumes();
@@ -72,7 +72,6 @@ void Presenter::ShowCurrentSen() {
     FillFreeSpellingEnglish();
     ShowNote();
     ResetDictationInput();
-    m.SenIndex = m.f;
     ShowDoneMarks();
 
     SetRowWidths();

@@ -1,7 +1,7 @@
 #pragma once
-// The sentence presenter: makes sentence f current in every study panel at once, and
+// The sentence presenter: makes the current sentence current in every study panel at once, and
 // builds the word labels of every panel from the sentence's English field.
-// Procedures take no arguments: the caller sets m.f and calls ShowCurrentSen().
+// Procedures take no arguments: the caller sets m.CurrentSentence and calls ShowCurrentSen().
 #include <string>
 
 namespace app {
@@ -19,22 +19,22 @@ public:
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    // Shows sentence f (bounded to the lesson first) in every panel.
+    // Shows the current sentence (bounded to the lesson first) in every panel.
     void ShowCurrentSen();
-    // Builds the word labels of every panel for sentence f from its English field.
+    // Builds the word labels of every panel for the current sentence from its English field.
     void SetWordLabel();
     void SetSenWordLabels() { SetWordLabel(); }
 
     // --- The current sentence as the presenter set it ---
-    // First six "#" of record f (1-based byte positions, 0 where missing).
+    // First six "#" of the current sentence's record (1-based byte positions, 0 where missing).
     int HashPos1 = 0, HashPos2 = 0, HashPos3 = 0, HashPos4 = 0, HashPos5 = 0, HashPos6 = 0;
     std::string S3;                   // the note as stored
     std::string S4;                   // "1" once the sentence's dictation passed
     std::string OldSenStart, OldSenEnd;  // start and end as the record writes them (seconds)
     double SenRowWidth = 0;           // wrap width of sentence study's Chinese line
     double PenRowWidth = 0;           // wrap width of free spelling's sentence
-    int AllSenOffset = 0;             // full-text label just before sentence f's first token
-    // The word labels of sentence f: tokens, blanks, ordering choices, subtitle width.
+    int AllSenOffset = 0;             // full-text label just before the current sentence's first token
+    // The word labels of the current sentence: tokens, blanks, ordering choices, subtitle width.
     int SenWordCount = 0, BlankCount = 0, ShowClickCount = 0;
     double VideoWordWidth = 0;
     // Scratch of the token walk and of the label loops.
@@ -111,7 +111,7 @@ private:
 
     bool BackupEngine() const;
     int LastSentence() const;  // the number in SenCountLabel
-    // The record of sentence f; none in an empty lesson, whose arrays still hold the
+    // The record of the current sentence; none in an empty lesson, whose arrays still hold the
     // sentences of an earlier one.
     const ui::Label* CurrentRecord() const;
 

@@ -1,5 +1,5 @@
 // The end-of-lesson wording, the free-spelling check reset, the sentence length and the
-// repeat interval of every mode for sentence f.
+// repeat interval of every mode for the current sentence.
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"

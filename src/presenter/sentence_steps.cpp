@@ -1,4 +1,4 @@
-// The opening steps of showing a sentence: bound of f, player volumes, the record's
+// The opening steps of showing a sentence: bound of the current sentence, player volumes, the record's
 // fields, the texts of every panel, the note and the per-sentence resets.
 #include "app/main_form.h"
 #include "audio/audio.h"
@@ -22,7 +22,7 @@ constexpr long kStripColour = ui::RGB(1, 76, 182);
 }  // namespace
 
 void Presenter::BoundSentence() {
-    if (m.f < 1 || m.f > LastSentence()) m.f = 1;
+    if (m.CurrentSentence < 1 || m.CurrentSentence > LastSentence()) m.CurrentSentence = 1;
 }
 
 void Presenter::SetPlayerVolumes() {
@@ -45,14 +45,14 @@ void Presenter::ColourSentenceStrip() {
     for (int i = 1; i <= m.AllSenCount; ++i) {
         ui::Label* segment = At(m.Label3, i);
         if (!segment) continue;
-        segment->SetBackColor(i <= m.f ? kStripColour : baseColour);
+        segment->SetBackColor(i <= m.CurrentSentence ? kStripColour : baseColour);
     }
 }
 
 void Presenter::ShowTranslationUnderline() {
     for (int i = 1; i <= m.AllSenCount; ++i)
         if (ui::Line* line = At(m.SenLine, i)) line->SetVisible(false);
-    if (ui::Line* line = At(m.SenLine, m.f)) line->SetVisible(true);
+    if (ui::Line* line = At(m.SenLine, m.CurrentSentence)) line->SetVisible(true);
 }
 
 void Presenter::ParseRecord() {
@@ -78,9 +78,9 @@ void Presenter::ParseRecord() {
 
 void Presenter::FillTexts() {
     const bool inLesson = CurrentRecord() != nullptr;
-    Guarded([&] { m.SenEnglishTextLabel.SetCaption(inLesson ? m.EnglishTextLabel[m.f].Caption() : ""); });
+    Guarded([&] { m.SenEnglishTextLabel.SetCaption(inLesson ? m.EnglishTextLabel[m.CurrentSentence].Caption() : ""); });
     SetSenWordLabels();
-    Guarded([&] { m.SenChineseLabel.SetCaption(inLesson ? m.ChineseTextLabel[m.f].Caption() : ""); });
+    Guarded([&] { m.SenChineseLabel.SetCaption(inLesson ? m.ChineseTextLabel[m.CurrentSentence].Caption() : ""); });
     const std::string& chinese = m.SenChineseLabel.Caption();
     m.Form15.Label2.SetCaption(chinese);
     m.MiniChineseTextLabel.SetAutoSize(true);
@@ -103,7 +103,7 @@ void Presenter::ShowNote() {
     m.SenNoteText.SetText(base::Trim(S3));
     m.NoneNotePicture.SetVisible(SenChineseCheck == 1 && m.SenNoteText.Text().empty());
     m.AllNoteText.SetText(m.SenNoteText.Text());
-    m.content.NoteShown(m.f);
+    m.content.NoteShown(m.CurrentSentence);
 }
 
 void Presenter::ResetDictationInput() {

@@ -1,4 +1,4 @@
-// The word label builder: one label per token of sentence f in every panel that shows
+// The word label builder: one label per token of the current sentence in every panel that shows
 // the sentence word by word, each left in the starting state of its exercise.
 #include "app/main_form.h"
 #include "layout/word_flow.h"

@@ -27,8 +27,8 @@ void Reading::CopyTo() {
 }
 
 void Reading::SenCopyTo() {
-    if (m.f < 1 || m.f > m.AllSenCount) return;
-    m.env.Desktop().SetClipboardText(SentenceCopy(m.EnglishTextLabel[m.f].Caption(), m.ChineseTextLabel[m.f].Caption(),
+    if (m.CurrentSentence < 1 || m.CurrentSentence > m.AllSenCount) return;
+    m.env.Desktop().SetClipboardText(SentenceCopy(m.EnglishTextLabel[m.CurrentSentence].Caption(), m.ChineseTextLabel[m.CurrentSentence].Caption(),
                                                   m.SenNoteText.Text(), m.presenter.SenChineseCheck != 0));
 }
 

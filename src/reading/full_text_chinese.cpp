@@ -53,7 +53,7 @@ void Reading::AllWordTextLabel_DblClick(int n) {
         const ui::Label& end = words[c.endLabel];
         ui::Label& text = m.AllChineseTipLabel;
         tip.SetVisible(true);
-        text.SetCaption(m.ChineseTextLabel.Exists(m.f) ? m.ChineseTextLabel[m.f].Caption() : std::string());
+        text.SetCaption(m.ChineseTextLabel.Exists(m.CurrentSentence) ? m.ChineseTextLabel[m.CurrentSentence].Caption() : std::string());
         text.SetVisible(true);
         double left = words[1].Left();
         if (IsRunningTextCourse()) left = end.Top() != first.Top() ? end.Left() : first.Left();
@@ -95,7 +95,7 @@ void Reading::TheSenIndex() {
 }
 
 void Reading::NoteImage_Click(int i) {
-    m.f = i;
+    m.CurrentSentence = i;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
     ui::Guarded([&] { m.fillin.GetWord(); });
     ui::Guarded([&] { m.audio.VoicePause(); });

@@ -39,7 +39,7 @@ ClickedSentence Reading::UnderlineClickedSentence(int n) {
         if (m.AllWordLine.Exists(k)) m.AllWordLine[k].SetVisible(k > c.previousEnd && k <= c.endLabel);
     }
     if (c.previousEnd >= 1 && m.AllWordLine.Exists(c.previousEnd)) m.AllWordLine[c.previousEnd].SetVisible(true);
-    m.f = c.sentence;
+    m.CurrentSentence = c.sentence;
     return c;
 }
 
@@ -99,8 +99,8 @@ void Reading::RightClickOnWord(int n) {
     // label) names nothing to look up: nothing is looked up or added to the dictionary.
     const int token = n - c.previousEnd;
     if (m.content.IsSentenceWord(token)) ui::Guarded([&] { LookUpClickedWord(token); });
-    const bool noRecording = content::IsCustomBook(m.CurrentBook) && m.BasicLabel.Exists(m.f) &&
-                             content::HasNoAudioMark(m.BasicLabel[m.f].Caption());
+    const bool noRecording = content::IsCustomBook(m.CurrentBook) && m.BasicLabel.Exists(m.CurrentSentence) &&
+                             content::HasNoAudioMark(m.BasicLabel[m.CurrentSentence].Caption());
     if (!noRecording) {
         // The player waits at the sentence's start.
         ui::Guarded([&] { m.audio.VoiceSetPosition(); });
@@ -134,7 +134,7 @@ void Reading::AllVoiceImage_MouseUp(int i, int button) {
     ui::Image& icon = m.AllVoiceImage[i];
     icon.Move(icon.Left() - kPressOffset, icon.Top() - kPressOffset);
     m.audio.PlayUiSound(kMouseUpSound);
-    m.f = i;
+    m.CurrentSentence = i;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
     ui::Guarded([&] { m.fillin.GetWord(); });
     ui::Guarded([&] { m.audio.VoiceSetPosition(); });

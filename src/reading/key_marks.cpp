@@ -13,18 +13,18 @@ namespace reading {
 
 void Reading::SetAllKeyWord() {
     if (!m.modes.AllSetWord) return;
-    if (!m.AllWordTextLabel.Exists(AllCurrentWord) || !m.BasicLabel.Exists(m.f)) return;
+    if (!m.AllWordTextLabel.Exists(AllCurrentWord) || !m.BasicLabel.Exists(m.CurrentSentence)) return;
     const int token = AllCurrentWord - m.presenter.AllSenOffset;
     m.content.TokenIndex = token;
     m.content.GetTokenWord();
     // The token's own mark decides, and the colours follow the record, so page, panel and
     // file never disagree (a second "◆" or a lost "$" is never written).
-    const std::string record = m.BasicLabel[m.f].Caption();
+    const std::string record = m.BasicLabel[m.CurrentSentence].Caption();
     const bool marking = !content::TokenIsMarked(record, m.content.TokenPos);
     auto changed = marking ? content::WithKeyWordMark(record, m.content.TokenPos)
                            : content::WithoutKeyWordMark(record, m.content.TokenPos);
     if (!changed) return;
-    m.content.SetRecord(m.f, std::move(*changed));
+    m.content.SetRecord(m.CurrentSentence, std::move(*changed));
     const long plain = m.AllWordTextLabel[0].ForeColor();
     m.AllWordTextLabel[AllCurrentWord].SetForeColor(marking ? m.WordColor : plain);
     if (m.SenWordLabel.Exists(token)) {

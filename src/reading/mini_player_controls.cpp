@@ -36,7 +36,7 @@ void Reading::MiniPause_Click() {
 
 void Reading::MiniNextSen() {
     if (m.CurrentReadCount != m.modes.MiniReadCount) return;
-    if (m.f < LastSentence()) {
+    if (m.CurrentSentence < LastSentence()) {
         SenNextCommand_Click();
         return;
     }
@@ -52,8 +52,7 @@ void Reading::MiniNextSen() {
     }
     m.content.GetNodeLesson();
     if (m.content.KeySenOnly == 1) bmq();
-    m.SenIndex = 1;
-    m.content.LoadData();
+    m.content.LoadDataAt(1);
     m.SetFocusTimer.SetEnabled(true);
 }
 

@@ -69,7 +69,7 @@ public:
 
     // --- Key words and key sentences (key_marks.cpp) ---
     // With Ctrl held (AllSetWord), marks or unmarks full-text word AllCurrentWord of
-    // sentence f (already shown) as key word, in the record, the file and the labels.
+    // the current sentence (already shown) as key word, in the record, the file and the labels.
     void SetAllKeyWord();
 
     // --- Numbers, Chinese lines and notes of the full text (full_text_chinese.cpp) ---
@@ -123,7 +123,7 @@ public:
     // Entering from "迷你" on the option strip: the window shrinks to the strip, topmost.
     void MiniLabel_MouseDown();
     void MiniLabel_MouseUp();
-    // Lays the strip out for sentence f (in the mini player only): the words wrapped before
+    // Lays the strip out for the current sentence (in the mini player only): the words wrapped before
     // the screen's edge, the Chinese line under them, the window sized to it.
     void SetMiniMode();
     // Leaves the mini player: the mode and the window state it was entered from come back.
@@ -208,16 +208,16 @@ private:
     void HideWordTip();
     void OpenMiniMenu();
     void PlaceSubtitleBarUnderVideo();
-    // Ctrl held: word token i of sentence f marked or unmarked as key word.
+    // Ctrl held: word token i of the current sentence marked or unmarked as key word.
     void ToggleKeyWord(int i);
     void BindSentencePanel();
     bool NextLessonExists() const;
-    // Algorithm of the clicked sentence: f, and the sentence's underlines shown.
+    // Algorithm of the clicked sentence: current, and the sentence's underlines shown.
     ClickedSentence UnderlineClickedSentence(int n);
     void LeftClickOnWord(int n);
     void RightClickOnWord(int n);
     void LookUpClickedWord(int token);
-    // Token `token` of sentence f looked up in the dictionary and read aloud.
+    // Token `token` of the current sentence looked up in the dictionary and read aloud.
     void LookUpToken(int token);
     // Shift at a left click: the sentence into the notebook, or out of it when open.
     void FileOrDeleteInNotebook();

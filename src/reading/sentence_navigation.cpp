@@ -33,16 +33,16 @@ void Reading::ShowSentenceAndPlay() {
 
 void Reading::SenNextCommand_Click() {
     const int last = LastSentence();
-    m.f += 1;
-    if (m.f > last) m.f = last;
-    if (m.f == last) ui::Guarded([&] { SetEnabled(m.NextSentenceButtons(), false); });
+    m.CurrentSentence += 1;
+    if (m.CurrentSentence > last) m.CurrentSentence = last;
+    if (m.CurrentSentence == last) ui::Guarded([&] { SetEnabled(m.NextSentenceButtons(), false); });
     ShowSentenceAndPlay();
 }
 
 void Reading::SenBackCommand_Click() {
-    m.f -= 1;
-    if (m.f < 1) m.f = 1;
-    if (m.f == 1) ui::Guarded([&] { SetEnabled(m.PreviousSentenceButtons(), false); });
+    m.CurrentSentence -= 1;
+    if (m.CurrentSentence < 1) m.CurrentSentence = 1;
+    if (m.CurrentSentence == 1) ui::Guarded([&] { SetEnabled(m.PreviousSentenceButtons(), false); });
     ShowSentenceAndPlay();
 }
 
@@ -52,7 +52,7 @@ void Reading::CloseTestResults() {
 
 void Reading::SenFrist() {
     CloseTestResults();
-    m.f = 1;
+    m.CurrentSentence = 1;
     ui::Guarded([&] {
         SetEnabled(m.NextSentenceButtons(), true);
         SetEnabled(m.PreviousSentenceButtons(), false);
@@ -80,7 +80,7 @@ void Reading::SenPlayCommand_Click() {
 
 void Reading::SenAutoRead() {
     if (PlayMode != 1 || m.CurrentReadCount != m.modes.SenReadCount) return;
-    if (m.f < LastSentence()) SenNextCommand_Click();
+    if (m.CurrentSentence < LastSentence()) SenNextCommand_Click();
     else SenBegainCommand_Click();
 }
 

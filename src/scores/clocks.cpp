@@ -52,7 +52,7 @@ void Scores::CountSpokenTime() {
 }
 
 void Scores::SenStudyAdd() {
-    if (AddDataEntry(StudyDataText, StudySenKey(m.NodeIndex, m.SenIndex))) {
+    if (AddDataEntry(StudyDataText, StudySenKey(m.NodeIndex, m.CurrentSentence))) {
         AddOne(m.StatNewSenTotal);
         AddOne(m.StatNewSenToday);
     }

@@ -36,7 +36,7 @@ public:
     void SpokenClockOn();
     void SpokenClockOff();
     void SpokenClockTick();
-    // One finished play of sentence SenIndex of node NodeIndex; a first play also counts
+    // One finished play of the current sentence of node NodeIndex; a first play also counts
     // it as newly studied.
     void SenStudyAdd();
     // One finished sound of CurrentWord; the first one also counts it as a new word.

@@ -221,7 +221,7 @@ void Video::VideoSetChinese_Click() { ShowChineseSubtitles(VideoChineseCheck == 
 void Video::Label3_Click(int i) {
     ShowPlaying(true);
     m.ReadTimer.SetEnabled(false);
-    m.f = i;
+    m.CurrentSentence = i;
     ShowSentence();
     m.audio.VoiceSetPosition();
     m.audio.VoicePlay();

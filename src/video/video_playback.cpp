@@ -77,8 +77,8 @@ void Video::VideoTimer_Timer() {
     m.audio.VoiceGetPosition();
     const audio::MediaTime p = m.audio.GetCurrentPosition;
     // One sentence a tick at most: a jump forward is caught up tick by tick.
-    if (m.f < SentenceCount() && audio::HasPassed(p, m.S2)) {
-        m.f += 1;
+    if (m.CurrentSentence < SentenceCount() && audio::HasPassed(p, m.S2)) {
+        m.CurrentSentence += 1;
         ShowSentence();
     }
     if (!LessonPlayedOut()) return;
@@ -99,7 +99,7 @@ void Video::VideoReadCommand_Click() {
     // old story about where the lesson stands.
     m.audio.VoiceGetPosition();
     if (LessonPlayedOut()) {
-        m.f = 1;
+        m.CurrentSentence = 1;
         ShowSentence();
         m.audio.VoiceSetPosition();
     }
@@ -147,7 +147,7 @@ void Video::VideoNextCommand_Click() {
 }
 
 void Video::VideoNextCommand_MouseMove() {
-    if (m.f != SentenceCount()) return;
+    if (m.CurrentSentence != SentenceCount()) return;
     m.NextLessonTip().SetVisible(true);
     m.TipHideTimer().SetEnabled(true);
 }

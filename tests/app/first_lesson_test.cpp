@@ -67,7 +67,7 @@ TEST(FirstLesson, EveryKindOfBadSavedNodeOpensTheFirstLessonWithItsOwnDownloadFo
         EXPECT_EQ(m.CurrentBook, "英语口语8000句");
         EXPECT_EQ(m.LessonIndex, 1);
         EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
-        EXPECT_EQ(m.f, c.expectedSentence);
+        EXPECT_EQ(m.CurrentSentence, c.expectedSentence);
         EXPECT_EQ(m.content.DownLoadIndex, content::DownloadIdFor("英语口语8000句"))
             << "the fall-back course's own folder on the mirrors, never the saved course's";
         EXPECT_TRUE(fx.env.services.boxes.empty());
@@ -87,8 +87,8 @@ TEST(FirstLesson, ASavedSentenceOutsideTheLessonOpensItsFirstSentence) {
         fx.WriteSettings({{0, "2"}, {1, c.saved}, {2, "2"}});  // lesson 1 of 3 sentences, sentence study
         app::MainForm& m = fx.Form();
         m.Load();
-        EXPECT_EQ(m.f, c.shown);
-        EXPECT_EQ(m.SenIndex, c.shown);
+        EXPECT_EQ(m.CurrentSentence, c.shown);
+        EXPECT_EQ(m.CurrentSentence, c.shown);
         EXPECT_EQ(m.SenBackCommand.Enabled(), c.shown > 1);
         EXPECT_EQ(m.SenNextCommand.Enabled(), c.shown < 3);
         EXPECT_EQ(m.SenPosLabel.Caption(), std::to_string(c.shown) + " / 3");

@@ -77,7 +77,7 @@ std::map<std::string, std::string> Observed(app::MainForm& m) {
         seen["shown " + c->Path()] = c->Visible() ? "yes" : "no";
     seen["placed RecordWordLabel(0)"] = std::to_string(m.RecordWordLabel[0].Left()) + "," +
                                         std::to_string(m.RecordWordLabel[0].Top());
-    seen["lesson"] = m.CurrentBook + " " + std::to_string(m.LessonIndex) + " " + std::to_string(m.f);
+    seen["lesson"] = m.CurrentBook + " " + std::to_string(m.LessonIndex) + " " + std::to_string(m.CurrentSentence);
     return seen;
 }
 
@@ -115,7 +115,7 @@ TEST(SettingsRoundTrip, EveryFieldComesBackAsSavedAndTheWindowAsItWas) {
     // A few of the values in force, that the comparison below is not of defaults.
     EXPECT_EQ(m1.CurrentBook, "英语口语8000句");
     EXPECT_EQ(m1.LessonIndex, 2);
-    EXPECT_EQ(m1.f, 2);
+    EXPECT_EQ(m1.CurrentSentence, 2);
     EXPECT_EQ(m1.ModeIndex, 8);
     EXPECT_TRUE(m1.Option3.Value()) << "the backup engine";
     EXPECT_EQ(m1.SenWordLabel[0].Font(), (ui::Font{"Arial", 16}));

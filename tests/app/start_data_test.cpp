@@ -125,7 +125,7 @@ TEST(StartData, WhatTheExitWritesHoldsEveryEntryStartUpRead) {
         m.Load();
         EXPECT_EQ(m.StatNewSenTotal.Caption(), std::to_string(expected.size()));
         m.NodeIndex = 2;
-        m.SenIndex = 1;
+        m.CurrentSentence = 1;
         m.scores.SenStudyAdd();
         m.dictionary.CurrentWord = "fresh";
         m.scores.WordStudyAdd();

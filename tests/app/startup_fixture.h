@@ -83,7 +83,7 @@ inline ::testing::AssertionResult StudiesOnePanel(app::MainForm& m) {
         for (const auto& c : m.Controls())
             if (const auto* label = dynamic_cast<const ui::Label*>(c.get()); label && label->IsShown())
                 shownLabels += " [" + label->Path() + " \"" + label->Caption().substr(0, 30) + "\"]";
-        return ::testing::AssertionFailure() << "the panel of mode " << shown[0] << " shows no word of sentence " << m.f
+        return ::testing::AssertionFailure() << "the panel of mode " << shown[0] << " shows no word of sentence " << m.CurrentSentence
                                              << " of " << m.CurrentBook << " " << m.LessonIndex << "; shown:" << shownLabels;
     }
     return ::testing::AssertionSuccess();

@@ -136,7 +136,7 @@ TEST(StudyWindowAtStart, ARestoredTranslationScrollStaysOnThePage) {
         ASSERT_LE(m.MainPicture.Height(), m.TextPicture.Height()) << "the rows fit their view";
         EXPECT_EQ(m.MainPicture.Top(), 0);
         EXPECT_EQ(m.MoveImage.Top(), 255) << "the thumb at the top of its track";
-        const double rowTop = m.MainPicture.Top() + m.EnglishTextLabel[m.f].Top();
+        const double rowTop = m.MainPicture.Top() + m.EnglishTextLabel[m.CurrentSentence].Top();
         EXPECT_GE(rowTop, 0);
         EXPECT_LT(rowTop, m.TextPicture.Height());
         EXPECT_TRUE(StudiesOnePanel(m));

@@ -63,7 +63,7 @@ protected:
                                                           std::to_string(endSeconds) + "###"
                                                     : record);
         m().SenCountLabel.SetCaption("1");  // a lesson of one sentence
-        m().f = 1;
+        m().CurrentSentence = 1;
         const PlayEngine engine = backup ? PlayEngine::Backup : PlayEngine::Default;
         m().S1 = MediaTime::FromSeconds(startSeconds, engine);
         m().S2 = MediaTime::FromSeconds(endSeconds, engine);

@@ -30,7 +30,7 @@ protected:
         platform::MediaPlayer* p = m.audio.LessonMediaPlayer();
         ASSERT_NE(p, nullptr);
         p->PlayStateChange = [this](platform::PlayState s) {
-            if (s == platform::PlayState::Playing) heard.push_back(m.f);
+            if (s == platform::PlayState::Playing) heard.push_back(m.CurrentSentence);
         };
     }
     void ChooseEnd(int item) { m.form2.ReadEnd.Click(item); }
@@ -64,7 +64,7 @@ TEST_F(FullTextReading, EachEndActionAfterTheLastSentence) {
         EXPECT_EQ(Caption(), c.caption);
         EXPECT_EQ(Pause().Enabled(), c.pauseEnabled);
         if (c.endItem == 0) {
-            EXPECT_EQ(m.f, 3);
+            EXPECT_EQ(m.CurrentSentence, 3);
         }
         if (c.endItem == 1) {
             EXPECT_EQ(m.AllWordMainPicture.Top(), 0);
@@ -99,10 +99,10 @@ TEST_F(FullTextReading, StoppingMidSentenceShowsTheFirstAndPlaysNothing) {
     m.modes.AllReadCount = 1;
     m.audio.AllReadCom();
     w.d.Advance(1300);  // into sentence 2
-    ASSERT_EQ(m.f, 2);
+    ASSERT_EQ(m.CurrentSentence, 2);
     m.audio.AllReadCom();
     EXPECT_FALSE(w.Playing());
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(Caption(), "全文朗读");
     EXPECT_FALSE(Pause().Enabled());
     EXPECT_EQ(Pause().Caption(), "暂停朗读");
@@ -135,7 +135,7 @@ TEST_F(FullTextReading, ContinuingNeverPlaysPastTheSentenceEnd) {
         m.audio.PauseReadCom();
         EXPECT_EQ(Pause().Caption(), "暂停朗读");
         w.d.Advance(4000);  // the rest of sentence 1's plays, a second apart, then sentence 2
-        EXPECT_EQ(m.f, 2);
+        EXPECT_EQ(m.CurrentSentence, 2);
         EXPECT_LE(m.audio.LessonMediaPlayer()->CurrentPosition(), 2.0 + 1e-3);
         m.audio.AllReadCom();
     }

@@ -116,7 +116,7 @@ TEST_F(PopupButtons, OpenNotebookAtItsLastSentenceWithTheFilterOff) {
     EXPECT_EQ(m.content.KeySenOnly, 0);
     EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
     EXPECT_FALSE(m.NoteImportTip().Visible());
-    EXPECT_EQ(m.f, static_cast<int>(base::Val(m.SenCountLabel.Caption())));
+    EXPECT_EQ(m.CurrentSentence, static_cast<int>(base::Val(m.SenCountLabel.Caption())));
     EXPECT_TRUE(m.ReadTimer.Enabled());
     ASSERT_NE(m.TreeView1.SelectedItem(), nullptr);
     EXPECT_EQ(m.TreeView1.SelectedItem()->Index(), m.content.NoteNode + 1);

@@ -80,7 +80,7 @@ inline std::optional<std::vector<SentenceStop>> MeasureStops(double start, doubl
     if (m.audio.WmpEnable != 1) return std::nullopt;
     m.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#2.5###");
     m.SenCountLabel.SetCaption("1");  // a lesson of one sentence
-    m.f = 1;
+    m.CurrentSentence = 1;
     m.S1 = {start, PlayEngine::Default};
     m.S2 = {end, PlayEngine::Default};
     m.ModeIndex = modes::ModeSen;

@@ -20,7 +20,7 @@ protected:
         m.ModeIndex = modes::ModeSen;
         m.modes.ModeSelect();
         m.audio.IntervalMenu_Click(modes::ModeSen, 0);
-        m.f = 2;  // plays 1.2 to 2.0 s
+        m.CurrentSentence = 2;  // plays 1.2 to 2.0 s
         m.presenter.ShowCurrentSen();
         w.StopPlayback();
     }

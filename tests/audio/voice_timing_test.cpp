@@ -68,7 +68,7 @@ protected:
         Show(2);
     }
     void Show(int f) {
-        m.f = f;
+        m.CurrentSentence = f;
         m.presenter.ShowCurrentSen();
     }
     void Click(int element) { m.Command12.Click(element); }
@@ -170,14 +170,14 @@ TEST_F(VoiceTiming, BatchShiftFromTheCurrentSentenceToTheLast) {
     EXPECT_NE(file.find("#第3句。#2.7#3.5#"), std::string::npos);
     ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "修改完成");
-    EXPECT_EQ(m.f, 2);  // where it began, shown with its new times
+    EXPECT_EQ(m.CurrentSentence, 2);  // where it began, shown with its new times
     EXPECT_EQ(m.StartTimeText.Text(), "1.7");
     // A negative shift, read again for every sentence.
     m.BatchShiftText().SetText("-0.5");
     Show(3);
     Click(M::kVoiceAdjustBatchCommand);
     EXPECT_NE(LessonFile().find("#第3句。#2.2#3#"), std::string::npos);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 // With only the key sentences shown, the saves and the batch shift change the whole
@@ -218,7 +218,7 @@ TEST_F(VoiceTimingFiltered, TheBatchShiftMovesTheShownSentencesOfTheWholeLessonO
     EXPECT_NE(file.find("#第2句。#1.7#2.5#####@#"), std::string::npos) << file;
     EXPECT_NE(file.find("#第3句。#1.2#2#"), std::string::npos) << "a sentence the filter hides was shifted";
     EXPECT_NE(file.find("#第4句。#3.7#4.5#####@#"), std::string::npos) << file;
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.StartTimeText.Text(), "1.7");
 }
 

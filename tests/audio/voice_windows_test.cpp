@@ -129,9 +129,9 @@ TEST_F(VoiceWindows, ChineseHandBackAdvancesSentenceStudy) {
     m.audio.Form16.Load();
     m.audio.Form16.Command1_Click();
     w.d.Advance(3300);
-    EXPECT_EQ(m.f, 1);  // the second reading's pause is still running
+    EXPECT_EQ(m.CurrentSentence, 1);  // the second reading's pause is still running
     w.d.Advance(1200);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 TEST_F(VoiceWindows, ChineseDialogCountListAndButtons) {

@@ -151,10 +151,10 @@ TEST(CourseTree, NodeClickOpensLessonsOnly) {
     EXPECT_EQ(m.NodeIndex, 2);
     EXPECT_TRUE(m.NoteReadSen);
 
-    m.f = 3;
+    m.CurrentSentence = 3;
     m.TreeView1.NodeClick(m.TreeView1.NodeAt(9));
     EXPECT_EQ(m.CurrentBook, "出国实用英语会话");
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.BasicLabel[1].Caption(), "^See$see$$$$$^ ^you$you$$$$$^.^#再见。#0.3#1.2#####");
     EXPECT_TRUE(m.SetFocusTimer.Enabled());
     EXPECT_FALSE(m.Timer11.Enabled());

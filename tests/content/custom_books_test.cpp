@@ -29,7 +29,7 @@ TEST(OpenPick, OpensTheLessonOfTheBookNamedAtItsLastSentence) {
     EXPECT_EQ(m.CurrentBook, "[自建]课本2");
     EXPECT_EQ(m.LessonIndex, 4);
     EXPECT_EQ(m.NodeIndex, m.content.PickNode2 + 4);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.ModeIndex, modes::ModeAll);
     EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
     EXPECT_FALSE(m.TreeView1.NodeAt(1).Expanded());
@@ -71,7 +71,7 @@ TEST(SavePickSound, StoresTheTimesByPositionAndKeepsEverythingElse) {
         {2, "1#2", "3", "^B$b$$$$$^#乙#1＃2#3#######"},
     };
     for (const auto& c : cases) {
-        m.f = c.f;
+        m.CurrentSentence = c.f;
         m.editing.Form9Text3 = c.start;
         m.editing.Form9Text4 = c.end;
         m.content.SavePickSound();

@@ -39,7 +39,7 @@ struct KeyMarksFixture : ::testing::Test {
         Open();
     }
     void Show(int sentence) {
-        m.f = sentence;
+        m.CurrentSentence = sentence;
         m.presenter.ShowCurrentSen();
     }
     std::vector<std::string> FileRecords() const { return fx.ReadRecords(kLesson); }
@@ -49,7 +49,7 @@ struct KeyMarksFixture : ::testing::Test {
         m.content.SetAllKeySen();
         m.modes.AllSetWord = false;
     }
-    // The panel's word toggle on token k of sentence f, as a Ctrl with right click runs it.
+    // The panel's word toggle on token k of the current sentence, as a Ctrl with right click runs it.
     void CtrlRightClickPanelWord(int k) {
         m.content.TokenIndex = k;
         ASSERT_TRUE(m.content.GetTokenWord());
@@ -58,7 +58,7 @@ struct KeyMarksFixture : ::testing::Test {
         m.content.SetSenKeyWord();
         m.modes.SenSetWord = false;
     }
-    // Full-text labels of sentence f, its end label included.
+    // Full-text labels of the current sentence, its end label included.
     std::vector<ui::Label*> SentenceLabels() const {
         std::vector<ui::Label*> out;
         for (int i = m.presenter.AllSenOffset + 1; i <= m.AllWordCount; ++i) {

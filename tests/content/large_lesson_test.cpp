@@ -60,7 +60,7 @@ TEST(LargeLesson, ALessonTheWindowCannotHoldIsRefusedAndThePreviousOneStays) {
         const std::string largeFile = *fx.ReadBytes(kLargePath);
         app::MainForm& m = fx.FormWithTree();
         fx.OpenNode(2);
-        m.f = 2;
+        m.CurrentSentence = 2;
         const std::string record2 = m.BasicLabel[2].Caption();
         const int words = m.AllWordCount;
         const int labelsMade = m.AllWordTextLabel.UBound();
@@ -79,7 +79,7 @@ TEST(LargeLesson, ALessonTheWindowCannotHoldIsRefusedAndThePreviousOneStays) {
         EXPECT_EQ(m.AllWordCount, words);
         EXPECT_EQ(m.AllWordTextLabel.UBound(), labelsMade);
         EXPECT_EQ(m.BasicLabel[2].Caption(), record2);
-        EXPECT_EQ(m.f, 2);
+        EXPECT_EQ(m.CurrentSentence, 2);
 
         // A save writes the lesson still loaded into its own file, never the refused one.
         m.BasicLabel[2].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");

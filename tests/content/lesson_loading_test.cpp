@@ -102,9 +102,9 @@ TEST(LessonLoading, AReloadKeepsTheCurrentSentenceAndTheButtonsFollowIt) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    m.SenIndex = 3;
+    m.CurrentSentence = 3;
     m.content.LoadData();
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_TRUE(m.SenBackCommand.Enabled());
     EXPECT_FALSE(m.SenNextCommand.Enabled());
     EXPECT_FALSE(m.WordNextCommand.Enabled());
@@ -271,7 +271,7 @@ TEST(GetTokenWordOnForm, ReadsTheHeadwordOfTheCurrentSentence) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    m.f = 2;
+    m.CurrentSentence = 2;
     m.content.TokenIndex = 3;  // "are"
     ASSERT_TRUE(m.content.GetTokenWord());
     EXPECT_EQ(m.content.TokenWord, "be");
@@ -365,7 +365,7 @@ TEST(LessonRecording, ANotebookSentenceOpensItsSourceRecordingOnce) {
     EXPECT_EQ(m.content.LastSen, "英语口语8000句1");
     EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\英语口语8000句\\1.mp3").string());
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);  // that recording is not installed
-    m.f = 1;
+    m.CurrentSentence = 1;
     m.content.OpenNoteSourceRecording();
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);  // same source: nothing reopened
     m.content.LastSen.clear();                   // as a lesson load leaves it

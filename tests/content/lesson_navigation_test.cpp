@@ -19,12 +19,12 @@ TEST(LessonNavigation, NextLessonWrapsToLessonOneOfTheSameCourse) {
         int node, lesson;
     } steps[] = {{3, 2}, {4, 3}, {2, 1}, {3, 2}};
     for (const auto& s : steps) {
-        m.f = 2;
+        m.CurrentSentence = 2;
         m.content.IntoNextLesson();
         EXPECT_EQ(m.NodeIndex, s.node);
         EXPECT_EQ(m.LessonIndex, s.lesson);
         EXPECT_EQ(m.CurrentBook, "英语口语8000句");
-        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.CurrentSentence, 1);
         EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(s.node));
         EXPECT_TRUE(m.SetFocusTimer.Enabled());
     }

@@ -21,7 +21,7 @@ struct NoteBookFixture : ::testing::Test {
     app::MainForm& m = fx.FormWithTree();
     void Open(int node, int sentence) {
         fx.OpenNode(node);
-        m.f = sentence;
+        m.CurrentSentence = sentence;
         m.presenter.ShowCurrentSen();
     }
 };

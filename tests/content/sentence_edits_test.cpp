@@ -33,29 +33,29 @@ struct EditFixture : ::testing::Test {
 };
 
 TEST_F(EditFixture, MergeWithTheNextKeepsTheOthersEvenWhenEqual) {
-    m.f = 2;
-    m.SenIndex = 2;
+    m.CurrentSentence = 2;
+    m.CurrentSentence = 2;
     m.form2.TwoSen.Click(1);
     const std::vector<std::string> want = {kFive[0], "^B$B$$$$$^.^C$C$$$$$^.^#乙 丙#1#3#n2n3#####", kFive[3], kFive[4]};
     EXPECT_EQ(File(), want);
     EXPECT_EQ(m.AllSenCount, 4);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(LastBox(), "句子合并完成！");
 }
 
 TEST_F(EditFixture, MergeTheLastWithThePreviousShowsTheNewLast) {
-    m.f = 5;
-    m.SenIndex = 5;
+    m.CurrentSentence = 5;
+    m.CurrentSentence = 5;
     m.content.TwoSen_Click(0);
     const std::vector<std::string> want = {kFive[0], kFive[1], kFive[2], "^B$B$$$$$^.^E$E$$$$$^.^#乙 戊#1#5#n2#####"};
     EXPECT_EQ(File(), want);
-    EXPECT_EQ(m.f, 4);
+    EXPECT_EQ(m.CurrentSentence, 4);
     EXPECT_EQ(m.AllSenCount, 4);
 }
 
 TEST_F(EditFixture, EditsOfTheWholeLessonAreRefusedWhileFiltered) {
     m.form2.PointSen.SetCaption("显示全文");
-    m.f = 2;
+    m.CurrentSentence = 2;
     m.content.NextSaveAdd();
     EXPECT_EQ(LastBox(), "请切换回“显示全文”模式再合并");
     m.content.SenDel();
@@ -64,17 +64,17 @@ TEST_F(EditFixture, EditsOfTheWholeLessonAreRefusedWhileFiltered) {
 }
 
 TEST_F(EditFixture, DeletingShowsTheNextSentenceOrTheNewLast) {
-    m.f = 2;
+    m.CurrentSentence = 2;
     m.content.SenDel();
     EXPECT_EQ(File(), (std::vector<std::string>{kFive[0], kFive[2], kFive[3], kFive[4]}));
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.BasicLabel[2].Caption(), kFive[2]);
     EXPECT_EQ(LastBox(), "已将当前句从本课删除");
 
-    m.f = 4;
+    m.CurrentSentence = 4;
     m.content.PickDel();
     EXPECT_EQ(File(), (std::vector<std::string>{kFive[0], kFive[2], kFive[3]}));
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(LastBox(), "已将当前句从自建课本中删除");
 }
 
@@ -82,7 +82,7 @@ TEST_F(EditFixture, DeletingTheOnlySentenceRemovesTheFileAndOpensTheFirstCourse)
     fx.WriteDocument(kLesson, JoinRecords({kFive[0]}));
     fx.OpenNode(6);
     m.ModeIndex = modes::ModeSen;
-    m.f = 1;
+    m.CurrentSentence = 1;
     m.content.SenDel();
     EXPECT_FALSE(fx.ReadDocument(kLesson));
     EXPECT_EQ(m.NodeIndex, 2);
@@ -99,7 +99,7 @@ TEST(NoteBookMerge, KeepsTheEarlierSentencesSource) {
                      "*^A$a$$$$$^#甲#0#1#######英语900句~2#*^B$b$$$$$^#乙#3#4#######出国实用英语会话~1#@#*");
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(11);
-    m.f = 1;
+    m.CurrentSentence = 1;
     m.content.NextSaveAdd();
     EXPECT_EQ(fx.ReadDocument("\\Book\\我的笔记本\\1.dat"), "*^A$a$$$$$^ ^B$b$$$$$^#甲 乙#0#4#######英语900句~2#*");
 }

@@ -23,7 +23,7 @@ struct NotesFixture : ::testing::Test {
         Show(3);
     }
     void Show(int sentence) {
-        m.f = sentence;
+        m.CurrentSentence = sentence;
         m.presenter.ShowCurrentSen();
     }
     std::string FileRecord(int i) const {

@@ -141,11 +141,11 @@ TEST_F(ButtonBar, ResetStartsTheSentenceAgainAndKeepsItsDoneFlag) {
 }
 
 TEST_F(ButtonBar, TheFirstSentencesBackButtonOnlyTellsSo) {
-    ASSERT_EQ(m.f, 1);
+    ASSERT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(m.WriteCommand[9].Visible());
     w.w.d.MouseDown(m.WriteCommand[9]);
     w.w.d.MouseUp(m.WriteCommand[9]);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST(BeginnerTips, GoAboveThePanelOnceTheirCountersAreReached) {

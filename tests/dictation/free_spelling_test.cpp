@@ -84,7 +84,7 @@ TEST_F(FreeSpelling, ARightCheckShowsTheBannerAndTheNextEnterGoesOn) {
     w.w.d.Type(m.WriteText, "x");
     EXPECT_TRUE(m.PenSenRightTip().Visible());
     Enter();
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.WriteText.Text(), "");
 }
 

@@ -89,7 +89,7 @@ TEST_F(Results, ALineGoesToItsSentenceAndTheEmptyListTextDoesNothing) {
     m.dictation.ShowResults();
     m.List2.SetListIndex(1);  // "3.Hi!"
     m.dictation.List2_MouseUp();
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_FALSE(m.ResultsPicture.Visible());
 
     w.Open({kUndone});

@@ -134,7 +134,7 @@ TEST_F(Reverse, TheLastWordUncoveredCompletesTheSentence) {
     EXPECT_TRUE(m.BackSenDoneTip().Visible());
     EXPECT_EQ(m.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     w.Press(key::Space);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 TEST_F(Reverse, ASentenceWithNoWordsIsFinishedAndSpaceGoesOn) {
@@ -142,7 +142,7 @@ TEST_F(Reverse, ASentenceWithNoWordsIsFinishedAndSpaceGoesOn) {
     EXPECT_TRUE(m.BackSenDoneTip().Visible());
     EXPECT_EQ(m.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     w.Press(key::Space);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_FALSE(m.BackSenDoneTip().Visible());
     EXPECT_EQ(Target(), 1);
 }
@@ -184,7 +184,7 @@ TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {
     m.presenter.ShowCurrentSen();
     Type("hi ");
     Type("you ");
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(m.BackSenDoneTip().Visible());
 }
 

@@ -152,7 +152,7 @@ TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
     EXPECT_EQ(m.WriteSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     EXPECT_EQ(w.Sounds(), (std::vector<std::string>{"type.wav", "type.wav", "type.wav", "WordRight.wav", "SenDone.wav"}));
     w.Press(key::Space);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 TEST(WordDictationDictionaryForm, LongerThanTheSentencesWordItPassesAtFullMarks) {
@@ -210,7 +210,7 @@ protected:
     void PassTheLesson() {
         DictateWithOneWrongWordAndOneLetterHint(80);
         w.Press(key::Space);
-        ASSERT_EQ(m.f, 2);
+        ASSERT_EQ(m.CurrentSentence, 2);
         w.Type("hi!");
     }
     DictationWindow w;
@@ -229,7 +229,7 @@ TEST_F(TestMode, EightySevenPassesAtEightyAndTheLessonFileKeepsTheDoneMark) {
     EXPECT_EQ(m.WriteSenDoneText().Caption(), "您的本句得分为87分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");  // one sentence still to go
     w.Press(key::Space);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 TEST_F(TestMode, EightySevenFailsAtNinetyAndNothingIsStored) {
@@ -243,7 +243,7 @@ TEST_F(TestMode, EightySevenFailsAtNinetyAndNothingIsStored) {
     EXPECT_EQ(w.LessonFile(), before);
     // Space restarts the sentence with a full score.
     w.Press(key::Space);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Score(), "100");
     EXPECT_EQ(w.Blank(), 1);
     EXPECT_FALSE(m.WriteSenDoneTip().Visible());
@@ -316,7 +316,7 @@ TEST_F(TestMode, APassedLastSentenceWithoutBlanksStaysOnItsBanner) {
     w.Open({kOneBlank, "^123^.^#一二三。#1.2#2##1#"});
     w.TestMode(60);
     m.reading.SenNextCommand_Click();  // must come back
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(m.WriteSenDoneTip().Visible());
 }
 
@@ -331,7 +331,7 @@ TEST_F(TestMode, APassedSentenceMovesOnAtOnce) {
     w.Open({"^Hi$hi$$$$$^!^#嗨！#2.2#3##1#", kFourBlanks});
     w.TestMode(60);
     w.Type("hi!");
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ struct IconReleases : ::testing::Test {
             w.fx.WriteBytes(file, "RIFF");
             w.fx.platform.handles.media->SetLength(w.fx.Path(file).string(), 1);
         }
-        m.f = 1;
+        m.CurrentSentence = 1;
         m.presenter.ShowCurrentSen();
         m.fillin.CurrentWriteIndex = 1;
         m.dictionary.CurrentWord = "get rid of";

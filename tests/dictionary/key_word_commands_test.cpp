@@ -56,7 +56,7 @@ struct KeyWordFixture : ::testing::Test {
         m->dictionary.WordInLesson();
     }
     void Show(int sentence) {
-        m->f = sentence;
+        m->CurrentSentence = sentence;
         m->presenter.ShowCurrentSen();
     }
     ui::Label& FullTextWord(int token) const { return m->AllWordTextLabel[m->presenter.AllSenOffset + token]; }
@@ -70,7 +70,7 @@ TEST_F(KeyWordFixture, DeletingARowUnmarksTheFirstMarkedTokenOfItsHeadwordOnly) 
     m->ModeIndex = modes::ModeAll;
     ASSERT_EQ(Rows(), (std::vector<std::string>{"see", "see", "book", "book", "book"}));
     PressRow(4);
-    ASSERT_EQ(m->f, 1);
+    ASSERT_EQ(m->CurrentSentence, 1);
     m->form2.ListDelWord.SetCaption("删除当前单词");
     m->form2.ListDelWord.Click();
     std::vector<std::string> expected = kRecords;
@@ -110,7 +110,7 @@ TEST_F(KeyWordFixture, AWordNotFoundChangesNothing) {
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
     EXPECT_EQ(m->dictionary.WordListCount, 5);
 
-    // Word-in-sentence study with a word sentence f does not hold.
+    // Word-in-sentence study with a word the current sentence does not hold.
     m->ModeIndex = modes::ModeVoice;
     Show(2);
     for (const char* caption : {"将该单词设为重点词", "取消该单词为重点词"}) {

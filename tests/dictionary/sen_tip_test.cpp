@@ -123,9 +123,9 @@ struct SenTip : ::testing::Test {
 
 TEST_F(SenTip, ADoubleClickOnARowShowsItsSentenceHighlightsTheWordAndPlaysIt) {
     m.fillin.ToolColor = std::to_string(ui::RGB(0, 128, 255));
-    m.f = 2;
+    m.CurrentSentence = 2;
     w.d.DblClick(m.EnglishClickLabel[1]);
-    EXPECT_EQ(m.f, 1) << "the press chose the row's sentence";
+    EXPECT_EQ(m.CurrentSentence, 1) << "the press chose the row's sentence";
     ASSERT_TRUE(Tip().Visible());
     ASSERT_EQ(TipWords(), m.presenter.SenWordCount);
     ASSERT_EQ(TipWords(), 6);
@@ -152,13 +152,13 @@ TEST_F(SenTip, ADoubleClickOnARowShowsItsSentenceHighlightsTheWordAndPlaysIt) {
     // The next tip rebuilds its words.
     w.StopPlayback();
     w.d.DblClick(m.WordReadImage[2]);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(TipWords(), m.presenter.SenWordCount);
     EXPECT_EQ(m.SenTipChineseLabel().Caption(), "照顾它。");
 }
 
 TEST_F(SenTip, ATokenlessSentenceShowsItsChineseAloneAndAMissingRowNothing) {
-    m.f = 3;
+    m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
     ASSERT_EQ(m.presenter.SenWordCount, 0);
     m.practice.WordListRow = 1;
@@ -204,7 +204,7 @@ TEST_F(SenTip, AClickOnATipWordLooksItUpWithTheHeldKeysActions) {
     m.practice.WordListRow = 2;
     m.dictionary.WordInLesson();
     m.dictionary.WordSenTip();
-    ASSERT_EQ(m.f, 2);
+    ASSERT_EQ(m.CurrentSentence, 2);
     m.WordPicture.SetVisible(false);
 
     // On the separator nothing happens.
@@ -256,7 +256,7 @@ TEST_F(SenTip, RowEvents) {
     };
     for (const auto& c : cases) {
         m.menus.WordStudyIndex = c.mode;
-        m.f = 2;
+        m.CurrentSentence = 2;
         m.WordReadImage[1].SetPicture(idle);
         w.fx.env.services.popups.clear();
         switch (c.part) {
@@ -268,7 +268,7 @@ TEST_F(SenTip, RowEvents) {
         }
         if (c.part != Speaker) {
             EXPECT_EQ(m.practice.WordListRow, 1) << c.name;
-            EXPECT_EQ(m.f, 1) << c.name << ": the row's sentence";
+            EXPECT_EQ(m.CurrentSentence, 1) << c.name << ": the row's sentence";
         }
         EXPECT_EQ(m.WordReadImage[1].Picture(), c.speakerPressed ? pressed : idle) << c.name;
         ASSERT_EQ(w.fx.env.services.popups.size(), c.menu ? 1u : 0u) << c.name;
@@ -296,10 +296,10 @@ TEST_F(SenTip, RowEvents) {
 
     // The speaker's release reads the row's word and shows it at rest again.
     m.WordReadImage[1].SetPicture(pressed);
-    m.f = 2;
+    m.CurrentSentence = 2;
     m.WordReadImage.MouseUp(1, 1, 0, 10, 10);
     EXPECT_EQ(m.WordReadImage[1].Picture(), idle);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.RecordCurrentWordLabel().Caption(), "book");
 
     // The phonetic's own click hides it in the page colour and shows it again.

@@ -57,7 +57,7 @@ TEST_F(ListFixture, OneRowPerKeyWordLabelInLessonOrder) {
     // The row's sentence: the first that marks its headword, its first token of it.
     m->practice.WordListRow = 4;
     m->dictionary.WordInLesson();
-    EXPECT_EQ(m->f, 1);
+    EXPECT_EQ(m->CurrentSentence, 1);
     EXPECT_EQ(m->presenter.ChosenWordIndex, 1);
 }
 
@@ -109,14 +109,14 @@ TEST_F(ListFixture, NoKeyWordNoRowAndTheListCanBeHidden) {
 
 TEST_F(ListFixture, ARowWithoutAMarkedSentenceChangesNothing) {
     Open("*^Books$book$◆$$$$^#书#0#1#####*^Go$go$$$$$^#走#1#2#####*");
-    m->f = 2;
+    m->CurrentSentence = 2;
     m->WordEnglishLabel[1].SetCaption("nothing");
     m->practice.WordListRow = 1;
     m->dictionary.WordInLesson();
-    EXPECT_EQ(m->f, 2);
+    EXPECT_EQ(m->CurrentSentence, 2);
     m->practice.WordListRow = 9;
     m->dictionary.WordInLesson();
-    EXPECT_EQ(m->f, 2);
+    EXPECT_EQ(m->CurrentSentence, 2);
 }
 
 // Everything a row shows of itself, for each row of the list, and how many rows there are.
@@ -171,7 +171,7 @@ TEST_F(ListFixture, AShorterListAfterALongerOneLooksAsIfMadeFirst) {
 // The phrase is label 2 of sentence 1, shown in the word panel.
 struct SplitFixture : ListFixture {
     void Split(const char* head) {
-        m->f = 1;
+        m->CurrentSentence = 1;
         m->presenter.ShowCurrentSen();
         m->fillin.CurrentWriteIndex = 3;
         m->content.TokenWord = head;
@@ -217,7 +217,7 @@ TEST_F(SplitFixture, TheListsPhraseShowsItsWordsAndSplits) {
     ASSERT_EQ(m->dictionary.WordListCount, 1);
     m->practice.WordListRow = 1;
     m->dictionary.WordInLesson();
-    ASSERT_EQ(m->f, 2);
+    ASSERT_EQ(m->CurrentSentence, 2);
     m->WordPicture.SetVisible(false);
     m->form2.LookWordFind.Click();
     EXPECT_TRUE(m->WordPicture.Visible());
@@ -243,7 +243,7 @@ TEST_F(SplitFixture, UnderTheFilterTheShownRecordOfTheWholeLessonIsSplit) {
     m->form2.PointSen.Click();
     ASSERT_EQ(m->form2.PointSen.Caption(), "显示全文");
     ASSERT_EQ(m->AllSenCount, 2);
-    m->f = 2;
+    m->CurrentSentence = 2;
     m->presenter.ShowCurrentSen();
     m->fillin.CurrentWriteIndex = 3;
     m->content.TokenWord = "look after";

@@ -44,7 +44,7 @@ struct WordPanelCommands : ::testing::Test {
     }
     // The panel opened on token `token` of sentence `sentence` looked up as `word`.
     void OpenPanel(int sentence, int token, const std::string& word) {
-        m.f = sentence;
+        m.CurrentSentence = sentence;
         m.presenter.ShowCurrentSen();
         m.fillin.CurrentWriteIndex = token;
         m.content.TokenIndex = token;

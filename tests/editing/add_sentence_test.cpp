@@ -54,7 +54,7 @@ TEST_F(AddSentence, AddsTheRecordAtTheEndAndOpensTheLessonThere) {
     ASSERT_EQ(file.size(), 3u);
     EXPECT_EQ(file[1], "^I$I$$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^.^#暂无中文#0#0#######");
     EXPECT_EQ(file[2], "^Lineone$Lineone$$$$$^#两行#0#0#######");
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(m.AllSenCount, 3);
     EXPECT_EQ(add.Text2.Text(), "");
     EXPECT_EQ(add.Label1.Caption(), "添加句子");

@@ -50,7 +50,7 @@ TEST_F(Split, TwoRecordsAroundTheCutKeepTheNoteAndTheMark) {
     EXPECT_EQ(file[3], kLesson[2]);
     EXPECT_EQ(LastBox(), "句子修改完毕");
     EXPECT_FALSE(split.IsLoaded());
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 TEST_F(Split, Refusals) {

@@ -58,12 +58,12 @@ TEST_F(VoiceTiming, NextPresetsAnUntimedSentenceAndPlaysOn) {
     Open();
     dialog.Command3.RaiseClick();
     dialog.Command1.RaiseClick();
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(dialog.Text3.Text(), "1.5");
     EXPECT_TRUE(dialog.Command6.Enabled());
     fx.env.Advance(2500);
     dialog.Command1.RaiseClick();
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_FALSE(dialog.Command1.Enabled());
     EXPECT_EQ(dialog.Text3.Text(), dialog.Text4.Text());
     EXPECT_NE(dialog.Text3.Text(), "0");

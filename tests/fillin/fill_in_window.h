@@ -46,7 +46,7 @@ public:
     void Enter(int mode) { m.modes.TabImage_Click(mode); }
     // Shows sentence n as a sentence button does: the presenter, then the practice word.
     void Show(int n, int chosen = 0) {
-        m.f = n;
+        m.CurrentSentence = n;
         m.presenter.ShowCurrentSen();
         m.presenter.ChosenWordIndex = chosen;
         m.fillin.GetWord();

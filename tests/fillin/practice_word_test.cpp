@@ -65,13 +65,13 @@ TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
     EXPECT_TRUE(m.Command1.Enabled());
     EXPECT_FALSE(m.Command5.Enabled());
     m.fillin.NextKeyWord();
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(w.Word(), 1);
     EXPECT_EQ(w.Counter(), "2 / 3");
     EXPECT_TRUE(m.Command5.Enabled());
     EXPECT_TRUE(m.Command5.Visible());
     m.fillin.NextKeyWord();  // the second key word of the same sentence
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(w.Word(), 5);
     EXPECT_EQ(w.Counter(), "3 / 3");
     EXPECT_FALSE(m.Command1.Enabled());
@@ -84,17 +84,17 @@ TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
     const int cursor = m.fillin.KeyWordCursor;
     m.fillin.NextKeyWord();
     EXPECT_EQ(m.fillin.KeyWordCursor, cursor);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 
     m.fillin.BackKeyWord();
     EXPECT_EQ(w.Word(), 1);
     m.fillin.BackKeyWord();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
     EXPECT_FALSE(m.Command5.Visible());
     EXPECT_TRUE(m.Command7[3].Visible());  // the substitute of a disabled "上一词"
     m.fillin.BackKeyWord();  // before the first key word nothing moves
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Counter(), "1 / 3");
 }
 
@@ -102,7 +102,7 @@ TEST_F(PracticeWord, PastTheLastKeyWordComesTheFirstOrTheNextLesson) {
     w.Show(3, 5);
     ASSERT_FALSE(m.Command1.Enabled());
     m.fillin.LastWordNext();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
     EXPECT_EQ(w.Counter(), "1 / 3");
 
@@ -148,7 +148,7 @@ TEST_F(PracticeWord, ALessonWithoutKeyWordsDisablesEveryKeyWordButton) {
         EXPECT_FALSE(b->Enabled()) << b->Path();
     w.w.d.PressKey(m, ui::key::Home);
     w.w.d.PressKey(m, ui::key::PageDown);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_F(PracticeWord, TheHelpBoxExplainsTheThreeKinds) {

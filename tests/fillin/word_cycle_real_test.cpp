@@ -87,7 +87,7 @@ TEST(WordStudyReal, TheCycleGoesOnAtEachRealEndOfTheWordsAndTheSentences) {
     m.form2.AutoNextLesson.SetChecked(false);
     m.audio.TM14 = "0";
     m.modes.TabImage_Click(modes::ModeVoice);
-    m.f = 1;
+    m.CurrentSentence = 1;
     m.presenter.ShowCurrentSen();
     m.presenter.ChosenWordIndex = 0;
     m.fillin.GetWord();
@@ -101,12 +101,12 @@ TEST(WordStudyReal, TheCycleGoesOnAtEachRealEndOfTheWordsAndTheSentences) {
     ASSERT_TRUE(t.RunUntil([&] { return t.PlayingWithin(kFirstStart, kFirstEnd); }))
         << "the second reading's end never started the sentence";
     EXPECT_EQ(m.audio.PlayStateNum, 0);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 
     // The sentence's end on the player moves the cycle on to the next key word.
     ASSERT_TRUE(t.RunUntil([&] { return m.RecordCurrentWordLabel().Caption() == "tom"; }))
         << "the sentence's end never moved on";
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 
     // "tom" plays from its recording on the word player; its ends step the cycle alike.
     ASSERT_TRUE(t.RunUntil([&] { return m.audio.PlayStateNum == 1; })) << "the word player's end was not seen";
@@ -114,7 +114,7 @@ TEST(WordStudyReal, TheCycleGoesOnAtEachRealEndOfTheWordsAndTheSentences) {
     ASSERT_TRUE(t.RunUntil([&] { return t.PlayingWithin(kSecondStart, kSecondEnd); }))
         << "the second sentence never played";
     ASSERT_TRUE(t.RunUntil([&] { return m.RecordCurrentWordLabel().Caption() == "ann"; }));
-    EXPECT_EQ(m.f, 2) << "Ann stands in the same sentence";
+    EXPECT_EQ(m.CurrentSentence, 2) << "Ann stands in the same sentence";
     m.audio.VoicePause();
     t.window->RunUntil(nullptr, 200);
 }

@@ -102,7 +102,7 @@ TEST_F(WordFillIn, APasteLongerThanTheWordIsCutToItsLengthAtOnce) {
 TEST_F(WordFillIn, SpaceOnASolvedWordGoesToTheNextKeyWordAndEmptiesTheBox) {
     Type("went");
     Type(" ");
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(w.Word(), 1);
     EXPECT_EQ(Box().Text(), "");
     EXPECT_FALSE(m.CurrentWordRightTip().Visible());
@@ -120,7 +120,7 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
     EXPECT_EQ(Box().Text(), "went");
     EXPECT_EQ(m.CurrentWordRightText().Caption(), "填写完成，请继续按F5键进入下一词，或按F7键重写");
     w.w.d.PressKey(m, ui::key::F5);  // and on
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 
     // At the last key word, "返回首词" names the end step.
     m.fillin.NextKeyWord();
@@ -128,7 +128,7 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
     Type("ann");
     EXPECT_EQ(m.CurrentWordRightText().Caption(), "拼写正确，当前单词为最后一词，按空格键将返回首词，按删除键可以重写。");
     Type(" ");
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
 }
 
@@ -146,7 +146,7 @@ TEST_F(WordFillIn, F6ShowsEachMissingHintThenWritesTheAnswerThenGoesOn) {
     EXPECT_EQ(Box().Text(), "went");
     EXPECT_EQ(m.CurrentWordRightText().Caption(), "提示完成，请继续按F6键进入下一词，或按F7键重写。");
     w.w.d.PressKey(m, ui::key::F6);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 TEST_F(WordFillIn, TheHintRowStandsUnderTheChineseLineLeftToRight) {
@@ -167,7 +167,7 @@ TEST_F(WordFillIn, InALessonWithoutKeyWordsSpaceOnlyEmptiesTheBox) {
     EXPECT_EQ(m.CurrentWordRightText().Caption(), "拼写正确，使用更多填空词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
     Type(" ");
     EXPECT_EQ(Box().Text(), "");
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_F(WordFillIn, AClickOnAWordMakesItThePracticeWord) {

@@ -96,7 +96,7 @@ TEST_F(WordStudy, TheCopyIsJudgedOnATerminator) {
 TEST_F(WordStudy, SpaceOnACorrectCopyGoesToTheNextKeyWord) {
     w.w.d.Type(Copy(), "go");
     w.w.d.Type(Copy(), " ");
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(m.RecordCurrentWordLabel().Caption(), "tom");
     EXPECT_EQ(Copy().Text(), "");
     EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
@@ -110,11 +110,11 @@ TEST_F(WordStudy, TheMeaningFadeCoversUntilUncoveredAndAClickThenGoesOn) {
     EXPECT_TRUE(m.RecordChineseCoverLabel().Visible());
     EXPECT_FALSE(m.VoiceChineseTextLabel.Visible());
     w.w.d.MouseDown(m.VoiceModePicture);
-    EXPECT_EQ(m.f, 1) << "covered: a click does not go on";
+    EXPECT_EQ(m.CurrentSentence, 1) << "covered: a click does not go on";
     w.w.d.PressKey(m, ui::key::F1);
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "去");
     w.w.d.MouseDown(m.VoiceModePicture);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "■■") << "the next word is covered again";
 }
 
@@ -140,14 +140,14 @@ TEST_F(WordStudy, AfterTheSentencesPlaysOnlyAutomaticModeMovesOn) {
     m.CurrentReadCount = 1;
     m.fillin.WordAutoMode = false;
     m.fillin.WordNextSen();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     m.fillin.WordAutoMode = true;
     m.CurrentReadCount = 0;  // the count was lowered below the plays made: the cycle ends
     m.fillin.WordNextSen();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     m.CurrentReadCount = 1;
     m.fillin.WordNextSen();
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 TEST_F(WordStudy, StandardReadingPlaysTheSentenceAndTheFirstSentenceTwinOnlyGivesTheFocusBack) {
@@ -156,11 +156,11 @@ TEST_F(WordStudy, StandardReadingPlaysTheSentenceAndTheFirstSentenceTwinOnlyGive
     m.VoiceModeCommand[3].RaiseClick();  // "标准读音", in sentence study's row
     EXPECT_EQ(m.CurrentReadCount, 0);
     EXPECT_TRUE(m.ReadTimer.Enabled());
-    const int f = m.f;
+    const int f = m.CurrentSentence;
     m.VoiceModeCommand[4].SetFocus();
     m.VoiceModeCommand[5].RaiseClick();
     EXPECT_EQ(m.ActiveControl(), modes::Row(modes::ModeVoice).focus(m));
-    EXPECT_EQ(m.f, f);
+    EXPECT_EQ(m.CurrentSentence, f);
 }
 
 TEST_F(WordStudy, ManualModeLoadsTheHiddenRecorderWindowFirst) {

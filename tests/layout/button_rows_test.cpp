@@ -45,7 +45,7 @@ TEST(ButtonRows, EveryShownButtonOfAPanelIsCaptionedInsideItAndAlone) {
             if (c.writeMode) m.dictation.WriteMode = c.writeMode;
             m.modes.TabImage_Click(c.tab);
             ASSERT_EQ(m.ModeIndex, c.mode);
-            m.f = sentence;
+            m.CurrentSentence = sentence;
             m.presenter.ShowCurrentSen();
             const ui::Control& panel = *modes::Row(c.mode).panel(m);
             std::vector<const ui::Button*> row;

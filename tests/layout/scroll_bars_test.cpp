@@ -13,7 +13,7 @@ namespace {
 using testing_support::StudyWindow;
 
 void Present(app::MainForm& m, int f) {
-    m.f = f;
+    m.CurrentSentence = f;
     m.presenter.ShowCurrentSen();
 }
 
@@ -69,7 +69,7 @@ TEST(ScrollBars, AShortLessonShowsTheIdleBarAndStaysAtRest) {
     EXPECT_TRUE(m.IconImage[m.kIdleBarIcon].Visible());
     m.AllWordMainPicture.SetTop(-50);
     m.MainPicture.SetTop(-70);
-    m.f = 1;
+    m.CurrentSentence = 1;
     m.layout.MainSen();
     EXPECT_DOUBLE_EQ(m.MainPicture.Top(), -70) << "a page that fits is left where it is";
     m.layout.AllSen();
@@ -81,10 +81,10 @@ TEST(ScrollBars, ATranslationRowIsCentredLikeTheFullText) {
     app::MainForm& m = w.m;
     m.layout.NormalCommand_Click();
     if (!(m.MainPicture.Height() > m.TextPicture.Height())) GTEST_SKIP() << "the rows fit their view";
-    m.f = 40;
+    m.CurrentSentence = 40;
     m.layout.MainSen();
     EXPECT_DOUBLE_EQ(m.MainPicture.Top() + m.EnglishTextLabel[40].Top(), m.TextPicture.Height() / 2);
-    m.f = 80;
+    m.CurrentSentence = 80;
     m.layout.MainSen();
     EXPECT_DOUBLE_EQ(m.MainPicture.Top() + m.MainPicture.Height(), m.TextPicture.Height());
 }

@@ -31,13 +31,13 @@ TEST(SettingsIcons, EachIconPopsUpItsModesMenuAndChangesNothingElse) {
     auto& popups = w.fx.env.services.popups;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
-        const int mode = m.ModeIndex, sentence = m.f;
+        const int mode = m.ModeIndex, sentence = m.CurrentSentence;
         m.Image10.Click(c.icon);  // the panels of the other modes are hidden: their icons are clicked as bound
         ASSERT_FALSE(popups.empty());
         EXPECT_EQ(popups.back().menu, c.menu.Path());
         EXPECT_EQ(c.menu.Caption(), c.caption);
         EXPECT_EQ(m.ModeIndex, mode);
-        EXPECT_EQ(m.f, sentence);
+        EXPECT_EQ(m.CurrentSentence, sentence);
     }
     const size_t shown = popups.size();
     m.menus.Image10_Click(10);

@@ -142,15 +142,15 @@ TEST_F(Labels, SentenceStudysCoverShowsTheChineseWithTheNoteOrItsPlaceholder) {
 TEST_F(Labels, TheBackToFirstLinkGoesToTheFirstSentenceOrKeyWord) {
     for (int link : {M::kBackToFirstText, M::kBackToFirstLink}) {
         m.modes.TabImage_Click(ModeSen);
-        m.f = 3;
+        m.CurrentSentence = 3;
         m.presenter.ShowCurrentSen();
         Click(link);
-        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.CurrentSentence, 1);
         m.modes.TabImage_Click(ModeCurrentWord);  // the first key word instead
-        m.f = 3;
+        m.CurrentSentence = 3;
         m.presenter.ShowCurrentSen();
         Click(link);
-        EXPECT_EQ(m.f, 3);
+        EXPECT_EQ(m.CurrentSentence, 3);
     }
     EXPECT_EQ(m.Label1[M::kBackToFirstText].Caption(), "点击    或按Home键返回首句");
     EXPECT_EQ(m.Label1[M::kBackToFirstLink].Caption(), "这里");
@@ -184,12 +184,12 @@ TEST_F(Labels, TheKeypadTypesItsDigitAtTheCaretOrOverTheSelection) {
 
 TEST_F(Labels, TheEngineLinkSwitchesToTheBackupEngineAndSaysSo) {
     m.ChangeEngineTip.SetVisible(true);
-    m.f = 3;
+    m.CurrentSentence = 3;
     Click(M::kChangeEngineLink);
     EXPECT_FALSE(m.ChangeEngineTip.Visible());
     EXPECT_TRUE(m.Option3.Value());
     EXPECT_TRUE(m.audio.BackupEngine());
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(LastBox().prompt, "语音引擎更换完毕");
     EXPECT_EQ(LastBox().title, "提示");
     EXPECT_EQ(LastBox().icon(), ui::mb::Information);
@@ -236,7 +236,7 @@ TEST_F(Labels, TheWordListsLabelsAndTheVoiceAdjustLink) {
 
 // What a click can change: every control's look and the main window's position state.
 std::string Look(const app::MainForm& m) {
-    std::string s = std::to_string(m.f) + " " + std::to_string(m.ModeIndex) + "\n";
+    std::string s = std::to_string(m.CurrentSentence) + " " + std::to_string(m.ModeIndex) + "\n";
     for (const auto& c : m.Controls())
         s += c->Path() + std::to_string(c->Visible()) + std::to_string(c->Enabled()) + c->Caption() +
              std::to_string(c->ForeColor()) + std::to_string(c->Height()) + "\n";

@@ -233,7 +233,7 @@ TEST_F(DelayTimers, TipsAndNoticesHideAndTheFinishedDictationGoesOn) {
     m.WriteNextSenTimer().SetEnabled(true);
     w.d.Advance(150);
     EXPECT_FALSE(m.WriteCommand[4].Visible());
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFollows) {

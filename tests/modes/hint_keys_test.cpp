@@ -155,7 +155,7 @@ TEST_F(Hints, ASecondF5InAWordDictationTestDoesNothing) {
 TEST_F(Hints, F5OnAFinishedPracticeSentenceShowsTheFirstWordOfTheNext) {
     m.WriteSenDoneTip().SetVisible(true);
     Press(key::F5);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     // The next sentence's placeholders are back (here by hand, as the presenter will), so
     // this press is a first press on its word.
 }

@@ -37,7 +37,7 @@ protected:
             m.modes.TabImage_Click(mode);
         }
         ASSERT_EQ(m.ModeIndex, mode);
-        m.f = f;
+        m.CurrentSentence = f;
         m.presenter.ShowCurrentSen();
     }
     void Press(int keyCode, int shift = 0) { w.d.PressKey(m, keyCode, shift); }
@@ -70,7 +70,7 @@ TEST_F(Keys, SentenceKeysStepThroughTheLessonByMode) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " key " << c.key << " at " << c.from);
         Enter(c.mode, c.from);
         Press(c.key);
-        EXPECT_EQ(m.f, c.to);
+        EXPECT_EQ(m.CurrentSentence, c.to);
         EXPECT_EQ(m.SenEnglishTextLabel.Caption(), m.EnglishTextLabel[c.to].Caption());
     }
 }
@@ -80,7 +80,7 @@ TEST_F(Keys, PageDownAtTheLastSentenceOpensTheNextLessonWhenThatIsTicked) {
     m.form2.AutoNextLesson.SetChecked(true);
     Press(key::PageDown);
     EXPECT_EQ(m.LessonIndex, 2);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_F(Keys, AKeyStillReachesTheFocusedBoxAfterTheWindowHasActed) {
@@ -90,13 +90,13 @@ TEST_F(Keys, AKeyStillReachesTheFocusedBoxAfterTheWindowHasActed) {
     std::vector<int> reached;
     m.WriteText.KeyDown = [&](int& code, int) { reached.push_back(code); };
     Press(key::PageDown);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(m.WriteText.Text(), "") << "free spelling empties its box for the new sentence";
     EXPECT_EQ(m.ActiveControl(), &m.WriteText);
     Press('A');
     EXPECT_EQ(m.WriteText.Text(), "a");
     EXPECT_EQ(reached, (std::vector<int>{key::PageDown, 'A'}));
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 TEST_F(Keys, HeldFlagsLastUntilTheKeyUpOfAnyKey) {
@@ -235,7 +235,7 @@ TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
         m.Timer18.SetEnabled(false);
         w.d.KeyDown(m, key::Space);  // the typing box then takes the blank as usual
         w.d.KeyUp(m, key::Space);
-        EXPECT_EQ(m.f, c.to);
+        EXPECT_EQ(m.CurrentSentence, c.to);
         if (c.mode == ModeBack) {
             EXPECT_EQ(m.BackText.Text(), "");
         } else {
@@ -245,7 +245,7 @@ TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
     }
     Enter(ModeWriteWord, 2);  // without the banner Space is a word key of the box
     Press(key::Space);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 TEST_F(Keys, RightAndF8AtAFinishedSentenceGoOnOnlyAfterTheKeyWasReleased) {
@@ -256,21 +256,21 @@ TEST_F(Keys, RightAndF8AtAFinishedSentenceGoOnOnlyAfterTheKeyWasReleased) {
         m.WriteCommand[5].SetEnabled(false);  // no blank left
         w.d.KeyUp(m, key::Shift);
         w.d.KeyDown(m, stepKey);  // the first press after a key-up
-        EXPECT_EQ(m.f, 3);
+        EXPECT_EQ(m.CurrentSentence, 3);
         m.WriteCommand[5].SetEnabled(false);
         w.d.KeyDown(m, stepKey);  // auto-repeat of the held key
-        EXPECT_EQ(m.f, 3);
+        EXPECT_EQ(m.CurrentSentence, 3);
         w.d.KeyUp(m, stepKey);
         m.WriteCommand[5].SetEnabled(false);
         w.d.KeyDown(m, stepKey);
-        EXPECT_EQ(m.f, 4);
+        EXPECT_EQ(m.CurrentSentence, 4);
         w.d.KeyUp(m, stepKey);
     }
     Enter(ModeWriteWord, 2);
     m.WriteTestMode = 1;  // the word-step keys do nothing in a test
     m.WriteCommand[5].SetEnabled(false);
     Press(key::Right);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 TEST_F(Keys, CtrlF9TogglesTheSpeedOfTheDefaultEngineAndReplays) {
@@ -315,7 +315,7 @@ TEST_F(Keys, CtrlF9OnTheBackupEngineRefusesAndStillReplays) {
     m.Option3.SetValue(true);
     m.audio.ChangePlayMode();
     ASSERT_TRUE(m.Option3.Value());
-    m.f = 2;
+    m.CurrentSentence = 2;
     m.presenter.ShowCurrentSen();
     m.form2.SenSpeedSet.TickOnly(0);
     m.audio.VoicePause();
@@ -393,7 +393,7 @@ TEST_F(Keys, F12StartsFreeSpellingAndWordFillInAgainAndDoesNothingInTheReadingMo
         m.WriteText.SetText("kept");
         m.CurrentWordWriteText.SetText("kept");
         Press(key::F12);
-        EXPECT_EQ(m.f, 3);
+        EXPECT_EQ(m.CurrentSentence, 3);
         EXPECT_EQ(m.WriteText.Text(), "kept");
         EXPECT_EQ(m.CurrentWordWriteText.Text(), "kept");
     }
@@ -408,7 +408,7 @@ TEST_F(Keys, F6AndF5GoOnFromAFinishedReverseDictationEvenInATest) {
         m.BackSenDoneTip().SetVisible(true);
         m.CueWordTextLabel.SetCaption("(F5)");  // the placeholder of a finished sentence
         Press(goOnKey);
-        EXPECT_EQ(m.f, 3);
+        EXPECT_EQ(m.CurrentSentence, 3);
         m.BackSenDoneTip().SetVisible(false);
     }
     // Word dictation in a test: F6 on the finished sentence does nothing.
@@ -416,11 +416,11 @@ TEST_F(Keys, F6AndF5GoOnFromAFinishedReverseDictationEvenInATest) {
     m.WriteTestMode = 1;
     m.WriteSenDoneTip().SetVisible(true);
     Press(key::F6);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.fillin.FillSource, fillin::FillByF6);
     m.WriteTestMode = 0;
     Press(key::F6);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 TEST_F(Keys, KeysAndDelayedStepsWaitWhileALessonLoads) {
@@ -439,12 +439,12 @@ TEST_F(Keys, KeysAndDelayedStepsWaitWhileALessonLoads) {
     w.fx.OpenNode(m.TreeView1.Node("[自建]课本1")->Index() + 1);
     ASSERT_TRUE(keyDuring) << "the notice did not hold the load open";
     EXPECT_FALSE(m.content.LessonLoadInProgress());
-    EXPECT_EQ(m.f, 2) << "a key acted during the load";
+    EXPECT_EQ(m.CurrentSentence, 2) << "a key acted during the load";
     EXPECT_TRUE(m.WriteCommand[4].Visible()) << "a delayed step acted during the load";
     EXPECT_FALSE(m.WriteNextSenTimer().Enabled());
     w.fx.env.services.boxOpenMs = 0;
     Press(key::PageDown);  // afterwards keys work again
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 }  // namespace

@@ -177,20 +177,20 @@ TEST_F(SentenceRecall, ARightClickOnAnotherWordRestartsWithItsPlaceholdersUnderI
 }
 
 TEST_F(SentenceRecall, BackAtTheFirstSentenceShowsTheNoticeForOneSecondAndStays) {
-    ASSERT_EQ(m.f, 1);
+    ASSERT_EQ(m.CurrentSentence, 1);
     ui::Button& back = m.ClickWordModeCommand[1];
     ASSERT_TRUE(back.Visible());
     EXPECT_EQ(back.Caption(), "上一句");
     d.Click(back);
     EXPECT_TRUE(m.FirstSenNotice().Visible());
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(Covered(1)) << "the sentence is not presented again";
     d.Advance(999);
     EXPECT_TRUE(m.FirstSenNotice().Visible());
     d.Advance(1);
     EXPECT_FALSE(m.FirstSenNotice().Visible());
     m.practice.WordBackCommand_Click();  // its hidden twin, with "上一句" of the sentence panel disabled
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_FALSE(m.FirstSenNotice().Visible());
 }
 
@@ -206,20 +206,20 @@ TEST_F(SentenceRecall, ShowAllRevealsTheWordsThenTheChineseThenGoesOn) {
     d.Click(all);
     EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
     EXPECT_FALSE(m.ClickChineseCoverLabel().Visible());
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     d.Click(all);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(Covered(1)) << "the next sentence starts covered";
 }
 
 TEST_F(SentenceRecall, ASentenceWithoutWordsShowsItsChineseAtTheFirstPress) {
     m.presenter.ClickChineseCheck = 0;
-    m.f = 3;
+    m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
     d.Click(m.ClickWordModeCommand[2]);
     EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
     d.Click(m.ClickWordModeCommand[2]);
-    EXPECT_EQ(m.f, 1) << "the last sentence goes on by the lesson-end action";
+    EXPECT_EQ(m.CurrentSentence, 1) << "the last sentence goes on by the lesson-end action";
 }
 
 TEST_F(SentenceRecall, APanelClickClosesAnOpenBoxOnlyAndGoesOnOnceEveryWordShows) {
@@ -227,9 +227,9 @@ TEST_F(SentenceRecall, APanelClickClosesAnOpenBoxOnlyAndGoesOnOnceEveryWordShows
     m.practice.ClickWordModeCommand_Click(2);  // every word shown, the box left open
     d.Click(m.ClickWordModePicture);
     EXPECT_FALSE(m.WordCuePicture.Visible());
-    EXPECT_EQ(m.f, 1) << "a click with the box open only closes it";
+    EXPECT_EQ(m.CurrentSentence, 1) << "a click with the box open only closes it";
     d.Click(m.ClickWordModePicture);
-    EXPECT_EQ(m.f, 2) << "with every word shown it goes on, the Chinese covered or not";
+    EXPECT_EQ(m.CurrentSentence, 2) << "with every word shown it goes on, the Chinese covered or not";
 }
 
 TEST_F(SentenceRecall, ResetCoversTheWordsAndTheChineseByItsCheck) {
@@ -275,14 +275,14 @@ TEST_F(SentenceRecall, TheButtonRowAndItsNavigation) {
     EXPECT_TRUE(m.ClickWordModeCommand[1].Visible());
     EXPECT_FALSE(m.WordBackCommand.Visible());
     d.Click(m.WordNextCommand);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(m.WordBackCommand.Visible());
     d.Click(m.WordBackCommand);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_F(SentenceRecall, HoveringTheLessonEndButtonShowsItsTipUntilTheTimerHidesIt) {
-    m.f = 3;
+    m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
     ASSERT_TRUE(m.WordBegainCommand.Visible());
     d.MouseMove(m.WordBegainCommand);

@@ -85,7 +85,7 @@ TEST_F(TranslationPractice, ChineseCellsToggleWithSoundsOnlyWhereTheModeCoversTh
     EXPECT_EQ(m.ChineseTextLabel[2].MousePointer(), kHand) << "the cell stays clickable";
     d.Click(m.ChinesePointLabel[2], ui::button::Right);  // the frame, with the right button
     EXPECT_TRUE(ChineseCovered(2));
-    EXPECT_EQ(m.f, 1) << "the row does not become current";
+    EXPECT_EQ(m.CurrentSentence, 1) << "the row does not become current";
     EXPECT_FALSE(p.w.Playing());
 
     ChoosePointMode(0);  // the English covered: the Chinese takes no part
@@ -101,7 +101,7 @@ TEST_F(TranslationPractice, EnglishCellsByPointMode) {
     ChoosePointMode(1);  // the English shown: a click makes the row current and plays it
     d.Click(m.Text2[3]);
     EXPECT_TRUE(EnglishShown(3));
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_TRUE(p.w.Playing());
     EXPECT_TRUE(p.TakeSounds().empty());
     EXPECT_TRUE(m.SenLine[3].Visible());
@@ -110,7 +110,7 @@ TEST_F(TranslationPractice, EnglishCellsByPointMode) {
     ChoosePointMode(0);  // the English covered: a click uncovers it and makes it current, silently
     d.Click(m.Text2[4]);
     EXPECT_TRUE(EnglishShown(4));
-    EXPECT_EQ(m.f, 4);
+    EXPECT_EQ(m.CurrentSentence, 4);
     EXPECT_FALSE(p.w.Playing());
     EXPECT_EQ(p.TakeSounds(), (std::vector<std::string>{"MouDown.wav", "MouUp.wav"}));
     d.Click(m.Text2[4]);
@@ -129,7 +129,7 @@ TEST_F(TranslationPractice, TheSpeakerPlaysTheRowOnceThenTheChineseVoiceReadsIt)
     EXPECT_DOUBLE_EQ(horn.Left(), left);
     EXPECT_DOUBLE_EQ(horn.Top(), top);
     EXPECT_EQ(p.TakeSounds(), (std::vector<std::string>{"MouDown.wav", "MouUp.wav"}));
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.reading.PointKind, 1);
     EXPECT_TRUE(p.w.Playing());
     auto& spoken = p.w.fx.platform.handles.voices->spoken;
@@ -151,14 +151,14 @@ TEST_F(TranslationPractice, TheSpeakersRightReleaseOpensTheSpeedMenuOnTheDefault
 TEST_F(TranslationPractice, HoverPlaysACoveredRowOnceInTheListeningModeOnly) {
     ChoosePointMode(2);
     d.MouseMove(m.Text2[2]);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(p.w.Playing());
     p.w.StopPlayback();
     d.MouseMove(m.ChineseTextLabel[2]);
     d.MouseMove(m.Text2[2]);
     EXPECT_FALSE(p.w.Playing()) << "moving within the row does not play it again";
     d.MouseMove(m.ChinesePointLabel[3]);
-    EXPECT_EQ(m.f, 3) << "the Chinese of a row whose English is covered plays it";
+    EXPECT_EQ(m.CurrentSentence, 3) << "the Chinese of a row whose English is covered plays it";
     EXPECT_TRUE(p.w.Playing());
     p.w.StopPlayback();
     // Row 4's English uncovered: hovering it, even its covered Chinese, plays nothing.
@@ -171,7 +171,7 @@ TEST_F(TranslationPractice, HoverPlaysACoveredRowOnceInTheListeningModeOnly) {
     d.MouseMove(m.Text2[3]);
     EXPECT_FALSE(p.w.Playing()) << "back from an uncovered row: no replay";
     d.MouseMove(m.Text2[2]);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(p.w.Playing());
     p.w.StopPlayback();
 

@@ -35,7 +35,7 @@ struct WordLookUp : PracticeTest {
 TEST_F(WordLookUp, TheLetterUnderThePointerNamesTheWordLookedUp) {
     ASSERT_EQ(m.Text2[2].Text(), "Can you see it?");
     RightClickAt(2, 8);  // the "s" of "see"
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.practice.InstrWordIndex, 5);
     EXPECT_EQ(m.dictionary.CurrentWord, "see");
     EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "see");
@@ -77,7 +77,7 @@ TEST_F(WordLookUp, NoCharacterNoLetterOrNoLabelLooksNothingUp) {
     };
     for (const Case& c : cases) {
         d.MouseUp(m.Text2[3], ui::button::Right, 0, c.x, c.y);
-        EXPECT_EQ(m.f, 3) << c.what;
+        EXPECT_EQ(m.CurrentSentence, 3) << c.what;
         // Only the row's own practice word, chosen as it became current, not a looked-up one.
         EXPECT_EQ(m.dictionary.CurrentWord, "Hello") << c.what;
         EXPECT_FALSE(m.WordPicture.Visible()) << c.what;
@@ -87,7 +87,7 @@ TEST_F(WordLookUp, NoCharacterNoLetterOrNoLabelLooksNothingUp) {
     // An empty English row: no practice word, nothing looked up, no crash.
     m.dictionary.CurrentWord = "before";
     d.MouseUp(m.Text2[4], ui::button::Right, 0, 10, 10);
-    EXPECT_EQ(m.f, 4);
+    EXPECT_EQ(m.CurrentSentence, 4);
     EXPECT_EQ(m.dictionary.CurrentWord, "before");
 }
 

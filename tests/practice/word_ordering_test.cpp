@@ -52,7 +52,7 @@ TEST_F(WordOrdering, ChoicesAreSortedStablyAndLaidOutInRowsUnderTheSlots) {
     EXPECT_FALSE(m.form2.WordOrderTab[0].Checked());
     // The second sentence: "The" and "the" have equal keys and keep their order.
     SortBy(0);
-    m.f = 2;
+    m.CurrentSentence = 2;
     m.presenter.ShowCurrentSen();
     EXPECT_EQ(Choices(), (std::vector<std::string>{"and", "boy", "The", "the", "TV"}));
 }
@@ -105,16 +105,16 @@ TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy
     // A release on the panel goes on to the next sentence; with the word panel open it only closes it.
     m.WordPicture.SetVisible(true);
     d.MouseUp(m.OrderModePicture);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_FALSE(m.WordPicture.Visible());
     d.MouseUp(m.OrderModePicture);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_FALSE(m.OrderRightTip.Visible());
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
 }
 
 TEST_F(WordOrdering, TheCapitalisedSlotTakesOnlyItsOwnChoice) {
-    m.f = 2;
+    m.CurrentSentence = 2;
     m.presenter.ShowCurrentSen();
     p.TakeSounds();
     d.Click(Choice("the"));
@@ -168,7 +168,7 @@ TEST_F(WordOrdering, APressedChoiceMovesFifteenTwipsAndTheHoverHighlightFollowsT
 }
 
 TEST_F(WordOrdering, ASentenceWithoutWordsHasNoSlotNoChoiceAndNoBanner) {
-    m.f = 3;
+    m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
     EXPECT_EQ(m.presenter.BlankCount, 0);
     EXPECT_FALSE(m.OrderRightTip.Visible());
@@ -176,15 +176,15 @@ TEST_F(WordOrdering, ASentenceWithoutWordsHasNoSlotNoChoiceAndNoBanner) {
     SortBy(1);
     EXPECT_FALSE(m.OrderRightTip.Visible());
     d.MouseUp(m.OrderModePicture);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 TEST_F(WordOrdering, TheButtonsAndTheRightPressOnThePlayButton) {
     p.ExpectSpeedMenuOnTheDefaultEngineOnly([&] { d.MouseDown(m.OrderModeCommand[3], ui::button::Right); });
     d.Click(m.OrderModeCommand[2]);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     d.Click(m.OrderModeCommand[1]);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(m.OrderModeCommand[5].Visible());
     EXPECT_FALSE(m.OrderModeCommand[1].Visible());
 }

@@ -104,7 +104,7 @@ LessonOnScreen::LessonOnScreen(const std::vector<std::string>& records) : m(fx_.
 }
 
 app::MainForm& LessonOnScreen::Show(int f) {
-    m.f = f;
+    m.CurrentSentence = f;
     m.presenter.ShowCurrentSen();
     return m;
 }

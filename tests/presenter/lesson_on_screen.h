@@ -24,7 +24,7 @@ class LessonOnScreen {
 public:
     explicit LessonOnScreen(const std::vector<std::string>& records);
 
-    // Shows sentence f and returns the window.
+    // Shows the current sentence and returns the window.
     app::MainForm& Show(int f);
     void Advance(int ms) { fx_.env.Advance(ms); }
 

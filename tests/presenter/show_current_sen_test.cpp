@@ -42,7 +42,7 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
     for (const auto& p : positions) {
         SCOPED_TRACE(p.f);
         lesson.Show(p.f);
-        EXPECT_EQ(m.SenIndex, p.f);
+        EXPECT_EQ(m.CurrentSentence, p.f);
         for (ui::Label* l : {&m.SenPosLabel, &m.BackSenPosLabel, &m.PenSenPosLabel, &m.ClickSenPosLabel,
                              &m.WriteSenPosLabel, &m.OrderSenPosLabel})
             EXPECT_EQ(l->Caption(), p.caption);
@@ -132,8 +132,8 @@ TEST(ShowCurrentSen, SentenceOutsideTheLessonShowsTheFirst) {
     app::MainForm& m = lesson.m;
     for (int f : {0, -3, 4, 1000}) {
         lesson.Show(f);
-        EXPECT_EQ(m.f, 1);
-        EXPECT_EQ(m.SenIndex, 1);
+        EXPECT_EQ(m.CurrentSentence, 1);
+        EXPECT_EQ(m.CurrentSentence, 1);
         EXPECT_EQ(m.SenEnglishTextLabel.Caption(), "I like it.");
         EXPECT_EQ(m.Label3[2].BackColor(), ui::RGB(230, 230, 230));  // the strip follows the sentence shown
     }

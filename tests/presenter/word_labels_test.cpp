@@ -1,4 +1,4 @@
-// The word labels of every panel built from the English field of sentence f.
+// The word labels of every panel built from the English field of the current sentence.
 #include <gtest/gtest.h>
 
 #include "presenter/lesson_on_screen.h"

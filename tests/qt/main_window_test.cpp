@@ -125,7 +125,7 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
 
     // The lesson's first sentence is on the page, underlined as the current one.
     ASSERT_GE(m.AllSenCount, 3);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
     EXPECT_NE(ShownSentence(m, 1), "");
     for (int i = 1; i <= m.presenter.AllSenOffset + 1; ++i) {
@@ -270,14 +270,14 @@ TEST_F(MainWindow, ATabClickShowsItsPanelAndKeysReachTheWindowBeforeTheBox) {
     };
     m.WriteText.KeyDown = [&](int& code, int) { arrived.push_back("box " + std::to_string(code)); };
 
-    const int before = m.f;
+    const int before = m.CurrentSentence;
     PressKey(*w, Qt::Key_PageDown);
-    EXPECT_TRUE(SettleUntil([&] { return m.f == before + 1; })) << "sentence " << m.f;
+    EXPECT_TRUE(SettleUntil([&] { return m.CurrentSentence == before + 1; })) << "sentence " << m.CurrentSentence;
     EXPECT_EQ(w->focusWidget(), box);
     PressKey(*w, Qt::Key_A, "a");
     EXPECT_TRUE(SettleUntil([&] { return m.WriteText.Text() == "a"; })) << "'" << m.WriteText.Text() << "'";
     EXPECT_EQ(arrived, (std::vector<std::string>{"window 34", "box 34", "window 65", "box 65"}));
-    EXPECT_EQ(m.f, before + 1);
+    EXPECT_EQ(m.CurrentSentence, before + 1);
     m.KeyDown = windowKeys;
 }
 

@@ -68,7 +68,7 @@ TEST_F(PracticeOnScreen, RowsShowTheirCoversAndARightClickLooksUpTheWordUnderThe
     m.practice.PointChinese();
     Settle(100);
     // The first word token after the first label: its first letter in the box's text.
-    m.f = 1;
+    m.CurrentSentence = 1;
     m.presenter.ShowCurrentSen();
     int token = 0;
     for (int k = 2; k <= m.presenter.SenWordCount && !token; ++k)

@@ -55,8 +55,8 @@ std::vector<std::string> SentenceParts(app::MainForm& m) {
     std::vector<std::string> parts;
     for (int i = 1; i <= m.presenter.SenWordCount; ++i)
         if (m.SenWordLabel.Exists(i) && m.SenWordLabel[i].Caption().size() >= 2) parts.push_back(m.SenWordLabel[i].Caption());
-    if (m.BasicLabel.Exists(m.f)) {
-        const std::string& record = m.BasicLabel[m.f].Caption();
+    if (m.BasicLabel.Exists(m.CurrentSentence)) {
+        const std::string& record = m.BasicLabel[m.CurrentSentence].Caption();
         const auto first = record.find('#');
         if (first != std::string::npos) {
             const std::string chinese = record.substr(first + 1, record.find('#', first + 1) - first - 1);
@@ -151,7 +151,7 @@ TEST_P(WindowLeftInMode, StartsAgainOnThatModesPanelWithItsSentence) {
         const QWidget* shown = r.window->WidgetOf(panel);
         return panel.IsShown() && shown && shown->isVisible() &&
                (expected == modes::ModeVideo ? SubtitlesShowSentence(m) : ShowsSentence(m, panel));
-    })) << "the panel of mode " << expected << " never showed sentence " << m.f;
+    })) << "the panel of mode " << expected << " never showed sentence " << m.CurrentSentence;
     int shownPanels = 0;
     for (const modes::ModeRow& row : modes::Rows()) shownPanels += row.panel(m)->IsShown() ? 1 : 0;
     EXPECT_EQ(shownPanels, 1);

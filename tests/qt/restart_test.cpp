@@ -80,7 +80,7 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
     EXPECT_EQ(m.NodeIndex, kChosenNode);
     EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(kChosenNode));
     EXPECT_EQ(m.LessonIndex, 2);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.ModeIndex, modes::ModeSen);
     EXPECT_TRUE(m.SenModePicture.Visible());
     EXPECT_EQ(m.TabMarkerIcon().Left(), m.TabImage[modes::ModeSen].Left());

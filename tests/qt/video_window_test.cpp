@@ -157,8 +157,8 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     EXPECT_EQ(form.WindowsMediaPlayer1.Width(), form.Width());
 
     QImage shot;
-    ASSERT_TRUE(SettleUntil([&] { return m.f == 1 && ShownColour(&shot) == Colour::Red; }))
-        << "sentence " << m.f << "; the first colour never showed; the player at "
+    ASSERT_TRUE(SettleUntil([&] { return m.CurrentSentence == 1 && ShownColour(&shot) == Colour::Red; }))
+        << "sentence " << m.CurrentSentence << "; the first colour never showed; the player at "
         << m.audio.LessonMediaPlayer()->CurrentPosition() << " s in state "
         << int(m.audio.LessonMediaPlayer()->GetPlayState());
     Save(shot, "qt-video-first-sentence.png");
@@ -166,11 +166,11 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     qt::FormWindow* bar = env->Front().WindowOf(m.Form15);
     ASSERT_TRUE(bar && bar->isVisible());
     EXPECT_GT(WhitePixels(shot, bar->geometry()), 50) << "no white subtitles over the video";
-    ASSERT_TRUE(SettleUntil([&] { return m.f == 2; })) << "the sentence never followed the video";
+    ASSERT_TRUE(SettleUntil([&] { return m.CurrentSentence == 2; })) << "the sentence never followed the video";
     ASSERT_TRUE(SettleUntil([&] { return ShownColour(&shot) == Colour::Green; }))
         << "the second colour never showed";
     Save(shot, "qt-video-window.png");
-    EXPECT_LE(m.f, 2);
+    EXPECT_LE(m.CurrentSentence, 2);
 
     // The click goes to the X server at the pointer, over mpv's own window inside ours.
     const QRect r = player->geometry();

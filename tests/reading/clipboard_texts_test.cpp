@@ -44,7 +44,7 @@ TEST(ClipboardCopy, TheCommandsPutTheLessonsTextsOnTheClipboard) {
     EXPECT_EQ(clipboard, "1.Say word 1.\r\n\r\n2.Say word 2.\r\n\r\n");
     m.reading.CopyChinese();  // the Chinese whatever the Chinese lines
     EXPECT_EQ(clipboard, "1.第1句。\r\n\r\n2.第2句。\r\n\r\n");
-    m.f = 2;
+    m.CurrentSentence = 2;
     m.presenter.SenChineseCheck = 1;
     m.SenNoteText.SetText("");
     m.form2.Entry("CopySen").Click();

@@ -97,13 +97,13 @@ TEST_F(ChinesePopUp, AWideChineseWrapsAndAPopUpPastTheRightEdgeIsPulledBack) {
 TEST(FullTextChinese, ARightClickOnAChineseLineOpensThePageMenuForTheCurrentSentence) {
     StudyWindow w{3};
     app::MainForm& m = w.m;
-    m.f = 1;
+    m.CurrentSentence = 1;
     const size_t popups = w.fx.env.services.popups.size();
     m.AllChineseLabel.MouseDown(3, 2, 0, 0, 0);
     ASSERT_EQ(w.fx.env.services.popups.size(), popups + 1);
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.AllModeSet.Path());
     EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     m.AllChineseLabel.MouseDown(3, 1, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.size(), popups + 1);
 }
@@ -114,7 +114,7 @@ TEST(FullTextNotes, ANoteIconMakesItsSentenceCurrentAndStopsPlayback) {
     m.reading.SenPlayCommand_Click();
     ASSERT_TRUE(w.Playing());
     m.NoteImage.Click(3);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_FALSE(w.Playing());
 }
 

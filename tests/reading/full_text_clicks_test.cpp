@@ -26,7 +26,7 @@ TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
     m.reading.RunCount = 5;
     const int n = FirstLabelOf(2) + 2;
     m.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.reading.PointKind, 1);
     EXPECT_TRUE(w.Playing());
     // The presenter, which shows the sentence after the click has found it, underlines
@@ -41,7 +41,7 @@ TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
     m.audio.VoicePause();
     m.modes.AllReadCount = 0;
     m.AllWordTextLabel.MouseUp(FirstLabelOf(3), 1, 0, 0, 0);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_FALSE(w.Playing());
 }
 
@@ -76,7 +76,7 @@ TEST(FullTextClicks, ARecordWithoutAHashIsOneSentenceOfItsOwn) {
         const int three = LabelShowing(m, "3");
         ASSERT_GT(three, 0);
         m.AllWordTextLabel.MouseUp(three, 1, 0, 0, 0);
-        EXPECT_EQ(m.f, 3);
+        EXPECT_EQ(m.CurrentSentence, 3);
         EXPECT_EQ(m.SenEnglishTextLabel.Caption(), "Say word 3.");
         EXPECT_TRUE(w.Playing());
     }
@@ -139,10 +139,10 @@ TEST_F(RightClicks, ANonLetterLooksUpItsNeighbourWordAndHoldsThePlayerAtTheSente
     app::MainForm& m = w.m;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        m.f = 2;
+        m.CurrentSentence = 2;
         m.NoteReadSen = true;
         RightClick(c.label);
-        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.CurrentSentence, 1);
         EXPECT_EQ(m.dictionary.CurrentWord, c.word);
         EXPECT_TRUE(m.WordPicture.Visible());
         EXPECT_FALSE(m.NoteReadSen);
@@ -157,7 +157,7 @@ TEST_F(RightClicks, ALonePunctuationSentenceLooksNothingUpAndAddsNoWord) {
     m.dictionary.CurrentWord = "before";
     const std::string dictionary = m.dictionary.WordData.Text();
     RightClick(8);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.dictionary.CurrentWord, "before");
     EXPECT_EQ(m.dictionary.WordData.Text(), dictionary);
     EXPECT_FALSE(m.WordPicture.Visible());
@@ -192,7 +192,7 @@ TEST(FullTextClicks, AShiftOrCtrlLetGoInAnotherWindowActsOnNoLaterClick) {
             m.GotFocus();
         }
         m.AllWordTextLabel.MouseUp(FirstLabelOf(2), 1, 0, 0, 0);
-        EXPECT_EQ(m.f, 2);
+        EXPECT_EQ(m.CurrentSentence, 2);
         EXPECT_EQ(w.fx.ReadRecords(notebook).size(), records + c.filed);
         const auto lesson = w.fx.ReadRecords("\\Book\\英语口语8000句\\1.dat");
         ASSERT_EQ(lesson.size(), 3u);
@@ -206,7 +206,7 @@ TEST(FullTextClicks, AMiddleButtonOnlyMarksThePointing) {
     m.reading.PointKind = 0;
     m.AllWordTextLabel.MouseUp(FirstLabelOf(3), 4, 0, 0, 0);
     EXPECT_EQ(m.reading.PointKind, 1);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST(FullTextClicks, ShiftInTheFilteredNotebookRefusesToDeleteButStillPlays) {
@@ -220,7 +220,7 @@ TEST(FullTextClicks, ShiftInTheFilteredNotebookRefusesToDeleteButStillPlays) {
     ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "请切换回“显示全文”模式再删除");
     EXPECT_EQ(w.fx.env.services.boxes.back().title, "提示");
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(w.Playing());
 }
 
@@ -260,7 +260,7 @@ TEST(SpeakerIcons, APressPlaysTheSentenceWhateverTheReadCount) {
     EXPECT_DOUBLE_EQ(icon.Left(), left);
     EXPECT_DOUBLE_EQ(icon.Top(), top);
     EXPECT_EQ(sounds.back().filename(), "MouUp.wav");
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(w.Playing());
     EXPECT_EQ(m.CurrentReadCount, 1);
     EXPECT_EQ(m.reading.PointKind, 1);

@@ -30,9 +30,9 @@ protected:
 TEST_F(MiniAdvance, TheNextSentenceOnlyOnceTheReadingsAreDone) {
     m.CurrentReadCount = 1;
     m.reading.MiniNextSen();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     ReadOut();
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
 }
 
 TEST_F(MiniAdvance, AtTheLessonEndTheLessonLoopsOrTheCourseGoesOn) {
@@ -44,10 +44,10 @@ TEST_F(MiniAdvance, AtTheLessonEndTheLessonLoopsOrTheCourseGoesOn) {
         else w.fx.Remove("\\Book\\英语口语8000句\\2.dat");
         w.OpenLesson(3);
         m.MiniNextLesson = c.nextLesson;
-        m.f = 3;
+        m.CurrentSentence = 3;
         ReadOut();
         EXPECT_EQ(m.LessonIndex, c.lesson);
-        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.CurrentSentence, 1);
     }
 }
 
@@ -59,7 +59,7 @@ TEST_F(MiniAdvance, ALessonChangeSwitchesTheKeySentenceFilterOff) {
     m.form2.PointSen.Click();
     ASSERT_EQ(m.content.KeySenOnly, 1);
     m.MiniNextLesson = 1;
-    m.f = 1;  // the filtered lesson's one sentence is its last
+    m.CurrentSentence = 1;  // the filtered lesson's one sentence is its last
     ReadOut();
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.content.KeySenOnly, 0);
@@ -87,10 +87,10 @@ TEST(MiniMenu, TheNextItemActsByItsCaption) {
     app::MainForm& m = w.m;
     struct Case { const char* caption; int from, to; } cases[] = {{"下一句", 1, 2}, {"首句", 3, 1}, {"下一课", 3, 1}};
     for (const Case& c : cases) {
-        m.f = c.from;
+        m.CurrentSentence = c.from;
         m.form2.MiniNext.SetCaption(c.caption);
         m.form2.MiniNext.Click();
-        EXPECT_EQ(m.f, c.to) << c.caption;
+        EXPECT_EQ(m.CurrentSentence, c.to) << c.caption;
     }
 }
 

@@ -43,13 +43,13 @@ protected:
     }
     // Sentence `f` shown as a step to it would leave it.
     void StandAt(int sentence) {
-        m.f = sentence;
+        m.CurrentSentence = sentence;
         m.presenter.ShowCurrentSen();
     }
     // The player at the start of the sentence shown and playing it.
     void ExpectPlaysFromItsStart() {
         EXPECT_TRUE(w.Playing());
-        EXPECT_NEAR(m.audio.LessonMediaPlayer()->CurrentPosition(), m.f - 1 + 0.2, 1e-9);
+        EXPECT_NEAR(m.audio.LessonMediaPlayer()->CurrentPosition(), m.CurrentSentence - 1 + 0.2, 1e-9);
     }
 
     StudyWindow w{5};
@@ -79,7 +79,7 @@ TEST_F(Navigation, StepsClampToTheLessonAndKeepTheButtonsInStep) {
         StandAt(c.from);
         m.audio.VoicePause();
         (r.*c.step)();
-        EXPECT_EQ(m.f, c.to);
+        EXPECT_EQ(m.CurrentSentence, c.to);
         EXPECT_EQ(m.SenEnglishTextLabel.Caption(), m.EnglishTextLabel[c.to].Caption());
         const Buttons b = ButtonsOf(m);
         EXPECT_EQ(b.previous, c.buttons.previous);
@@ -97,7 +97,7 @@ TEST_F(Navigation, ALessonOfOneSentenceHasNoSentenceToGoTo) {
     for (auto step : {&Reading::SenNextCommand_Click, &Reading::SenBackCommand_Click}) {
         m.audio.VoicePause();
         (r.*step)();
-        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.CurrentSentence, 1);
         const Buttons b = ButtonsOf(m);
         EXPECT_FALSE(b.previous);
         EXPECT_FALSE(b.next);
@@ -112,7 +112,7 @@ TEST_F(Navigation, ACountThatIsNoNumberLeavesSentenceOne) {
         StandAt(3);
         m.SenCountLabel.SetCaption(count);
         r.SenNextCommand_Click();
-        EXPECT_EQ(m.f, 1);  // the presenter puts it back
+        EXPECT_EQ(m.CurrentSentence, 1);  // the presenter puts it back
         m.SenCountLabel.SetCaption("5");
     }
 }
@@ -121,7 +121,7 @@ TEST_F(Navigation, TheLessonEndActionGoesBackToSentenceOneOrOnToTheNextLesson) {
     StandAt(5);
     r.SenBegainCommand_Click();
     EXPECT_EQ(m.LessonIndex, 1);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     ExpectPlaysFromItsStart();
 
     w.OpenLesson(2, 2);
@@ -131,7 +131,7 @@ TEST_F(Navigation, TheLessonEndActionGoesBackToSentenceOneOrOnToTheNextLesson) {
     r.SenBegainCommand_Click();
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.AllSenCount, 2);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_F(Navigation, AWordDictationTestClosesItsResultsPageFirst) {
@@ -147,7 +147,7 @@ TEST_F(Navigation, AWordDictationTestClosesItsResultsPageFirst) {
         StandAt(5);
         r.SenBegainCommand_Click();
         EXPECT_EQ(m.ResultsPicture.Visible(), !c.closed);
-        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.CurrentSentence, 1);
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(Navigation, FreeSpellingKeepsTheFocusInItsBoxAtSentenceOne) {
     m.TreeView1.SetFocus();
     StandAt(3);
     r.SenFrist();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.ActiveControl(), &m.WriteText);
 }
 
@@ -169,11 +169,11 @@ protected:
     std::vector<int> PlaysBySentence(int ms) {
         std::vector<int> plays(m.AllSenCount + 1, 0);
         bool was = w.Playing();
-        if (was) ++plays[m.f];
+        if (was) ++plays[m.CurrentSentence];
         for (int t = 0; t < ms; ++t) {
             w.d.Advance(1);
             const bool now = w.Playing();
-            if (now && !was) ++plays[m.f];
+            if (now && !was) ++plays[m.CurrentSentence];
             was = now;
         }
         return plays;
@@ -194,14 +194,14 @@ TEST_F(AutomaticAdvance, EachSentenceIsPlayedByTheReadCountThenTheNextStarts) {
     const std::vector<int> plays = PlaysBySentence(5000);
     EXPECT_EQ(plays[1], 3);
     EXPECT_EQ(plays[2], 3);
-    EXPECT_GE(m.f, 3);
+    EXPECT_GE(m.CurrentSentence, 3);
 }
 
 TEST_F(AutomaticAdvance, ManualModeStopsAfterTheLastRepeat) {
     Start(3, 0);
     const std::vector<int> plays = PlaysBySentence(5000);
     EXPECT_EQ(plays[1], 3);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_FALSE(w.Playing());
 }
 
@@ -210,7 +210,7 @@ TEST_F(AutomaticAdvance, NoReadingMeansNoPlayAndNoAdvanceEvenAfterAReplay) {
     EXPECT_EQ(PlaysBySentence(2000)[1], 0);
     r.SenPlayCommand_Click();  // one play is not a read count of 0
     EXPECT_EQ(PlaysBySentence(3000)[1], 1);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_F(AutomaticAdvance, AtTheLessonEndItGoesOnByTheLessonEndAction) {
@@ -224,7 +224,7 @@ TEST_F(AutomaticAdvance, AtTheLessonEndItGoesOnByTheLessonEndAction) {
         m.audio.SenPlaySound();
         PlaysBySentence(1500);
         EXPECT_EQ(m.LessonIndex, nextLesson ? 2 : 1);
-        EXPECT_EQ(m.f, 1);
+        EXPECT_EQ(m.CurrentSentence, 1);
     }
 }
 

@@ -46,12 +46,12 @@ TEST_F(SentencePanel, AWordClickLooksTheWordUpAndAPunctuationClickDoesNothing) {
 
 TEST_F(SentencePanel, TheButtonsStepThroughTheSentences) {
     m.SenNextCommand.Click();
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     m.SenBackCommand.Click();
-    EXPECT_EQ(m.f, 1);
-    m.f = 3;
+    EXPECT_EQ(m.CurrentSentence, 1);
+    m.CurrentSentence = 3;
     m.SenBegainCommand.Click();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
@@ -178,14 +178,14 @@ TEST_F(SentencePanel, ANoteTypedIsStoredWithItsSentenceWhateverMovesOn) {
         SCOPED_TRACE(c.what);
         w.fx.WriteDocument(lesson, testing_support::LessonText(3));
         w.fx.OpenNode(2);
-        m.f = c.from;
+        m.CurrentSentence = c.from;
         m.presenter.ShowCurrentSen();
         m.SenNoteText.SetFocus();
         ASSERT_TRUE(m.SenNoteText.HasFocus());
         const std::string note = std::string("typed before ") + c.what;
         m.SenNoteText.SetText(note);
         c.move();
-        EXPECT_EQ(m.f, c.to);
+        EXPECT_EQ(m.CurrentSentence, c.to);
         const auto records = w.fx.ReadRecords(lesson);
         ASSERT_EQ(records.size(), 3u);
         for (int i = 1; i <= 3; ++i) {

@@ -102,7 +102,7 @@ TEST_F(Statistics, APlayStartedAgainWhileItRunsKeepsCounting) {
 
 TEST_F(Statistics, ASentencePlayedThriceCountsThreePlaysAndOneNewSentence) {
     m.NodeIndex = 12;
-    m.SenIndex = 3;
+    m.CurrentSentence = 3;
     SetCells("5", "40", "0", "0");
     m.scores.SpokenNum = 40;
     m.StatNewSenToday.SetCaption("1");
@@ -116,7 +116,7 @@ TEST_F(Statistics, ASentencePlayedThriceCountsThreePlaysAndOneNewSentence) {
     EXPECT_EQ(m.scores.StudyDataText, "*123*");
     // Node 1, sentence 23 gives the same key: not new.
     m.NodeIndex = 1;
-    m.SenIndex = 23;
+    m.CurrentSentence = 23;
     m.scores.SenStudyAdd();
     EXPECT_EQ(m.StatNewSenTotal.Caption(), "6");
 }

@@ -201,7 +201,7 @@ private:
     // The last sentence, seen while its end-of-lesson tip still shows.
     std::function<void()> Last() {
         return [this] {
-            for (int k = 0; k < 400 && m.f < LastSentence(m); ++k) Key(ui::key::PageDown);
+            for (int k = 0; k < 400 && m.CurrentSentence < LastSentence(m); ++k) Key(ui::key::PageDown);
         };
     }
     // The page's first shown word (a token that begins with a letter).

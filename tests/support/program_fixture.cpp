@@ -127,8 +127,7 @@ void ProgramFixture::OpenNode(int node) {
     app::MainForm& m = Form();
     m.NodeIndex = node;
     m.content.GetNodeLesson();
-    m.SenIndex = 1;
-    m.content.LoadData();
+    m.content.LoadDataAt(1);
 }
 
 }  // namespace testing_support

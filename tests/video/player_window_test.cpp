@@ -42,7 +42,7 @@ protected:
         m.VideoPauseCommand.SetVisible(false);
     }
     void Show(int f) {
-        m.f = f;
+        m.CurrentSentence = f;
         m.presenter.ShowCurrentSen();
     }
     ui::HeadlessServices& desktop() { return w.fx.env.services; }

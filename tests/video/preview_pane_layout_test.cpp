@@ -564,7 +564,7 @@ TEST(NotebookVideo, ThePaneFollowsTheNotebookSentenceBySentence) {
     const bool expected[] = {true, false, true};
     for (int f = 1; f <= 3; ++f) {
         SCOPED_TRACE(f);
-        m.f = f;
+        m.CurrentSentence = f;
         m.presenter.ShowCurrentSen();
         EXPECT_EQ(m.Picture6.Visible(), expected[f - 1]);
         EXPECT_EQ(m.audio.videoForm.Visible(), expected[f - 1]);

@@ -39,7 +39,7 @@ protected:
         Show(1);
     }
     void Show(int f) {
-        m.f = f;
+        m.CurrentSentence = f;
         m.presenter.ShowCurrentSen();
     }
     ui::Label& Word(int i) { return m.Form15.Label1[i]; }
@@ -314,7 +314,7 @@ TEST_F(Subtitles, TheSentenceStripPlaysFromASentenceAndShowsItsEnglish) {
     ASSERT_TRUE(m.Label3.Exists(3));
     m.ReadTimer.SetEnabled(true);
     m.Label3.Click(2);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(w.Playing());
     EXPECT_NEAR(m.audio.LessonMediaPlayer()->CurrentPosition(), 1.2, 1e-9);
     EXPECT_TRUE(m.VideoPauseCommand.Visible());
@@ -322,7 +322,7 @@ TEST_F(Subtitles, TheSentenceStripPlaysFromASentenceAndShowsItsEnglish) {
     EXPECT_TRUE(m.VideoTimer.Enabled());
     EXPECT_FALSE(m.ReadTimer.Enabled());
     w.d.Advance(850);
-    EXPECT_EQ(m.f, 3) << "the sentence follows the video";
+    EXPECT_EQ(m.CurrentSentence, 3) << "the sentence follows the video";
 
     ui::PictureBox& tip = m.VideoSenTipPicture();
     ui::Label& text = m.VideoSenTipLabel();
@@ -375,7 +375,7 @@ TEST_F(Subtitles, ALessonLoadGrowsTheWordsToTheLongestSentence) {
     record += "end$end$$$$$^#长句。#1.2#2#####";
     w.OpenLessonText("*" + testing_support::SentenceRecord(1) + "*" + record + "*", 2);
     EXPECT_EQ(m.LessonIndex, 2);
-    EXPECT_EQ(m.f, 1) << "the short sentence is shown";
+    EXPECT_EQ(m.CurrentSentence, 1) << "the short sentence is shown";
     EXPECT_TRUE(m.Form15.Label1.Exists(25));
 }
 

@@ -35,7 +35,7 @@ protected:
     }
     bool Backup() const { return GetParam(); }
     void Show(int f) {
-        m.f = f;
+        m.CurrentSentence = f;
         m.presenter.ShowCurrentSen();
     }
     double Seconds() const {
@@ -66,14 +66,14 @@ TEST_P(VideoPlayback, TheSentenceFollowsThePlayerAndTheLessonEndStops) {
     EXPECT_FALSE(m.ReadTimer.Enabled());
     EXPECT_TRUE(m.VideoPauseCommand.Visible());
     w.d.Advance(780);  // at 0.98 s
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     w.d.Advance(50);  // past 1 s
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     w.d.Advance(1000);  // past 2 s
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_TRUE(m.VideoTimer.Enabled()) << "no pause at a sentence end";
     w.d.Advance(1000);  // past the last sentence's end
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_FALSE(m.VideoTimer.Enabled());
     EXPECT_TRUE(PlayButtonShown());
     EXPECT_EQ(m.LessonIndex, 1);
@@ -82,7 +82,7 @@ TEST_P(VideoPlayback, TheSentenceFollowsThePlayerAndTheLessonEndStops) {
     EXPECT_DOUBLE_EQ(Seconds(), stoppedAt) << "paused";
     // Play on after the end starts the lesson again at sentence 1.
     m.VideoReadCommand.Click();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_NEAR(Seconds(), 0.2, 1e-9);
     EXPECT_TRUE(m.VideoTimer.Enabled());
 }
@@ -92,7 +92,7 @@ TEST_P(VideoPlayback, WithAutomaticLessonChangeTheNextLessonPlaysOn) {
     m.video.VideoReadCommand_Click();
     w.d.Advance(2900);
     EXPECT_EQ(m.LessonIndex, 2);
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(m.VideoTimer.Enabled());
     EXPECT_TRUE(m.VideoPauseCommand.Visible());
 }
@@ -107,7 +107,7 @@ TEST_P(VideoPlayback, PauseAndPlayOnContinueWhereItStood) {
     w.d.Advance(300);
     m.VideoReadCommand.Click();
     EXPECT_DOUBLE_EQ(Seconds(), at) << "no seek";
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_P(VideoPlayback, AJumpForwardIsCaughtUpOneSentenceATick) {
@@ -119,9 +119,9 @@ TEST_P(VideoPlayback, AJumpForwardIsCaughtUpOneSentenceATick) {
         m.audio.LessonMediaPlayer()->SetCurrentPosition(2.5);
     }
     w.d.Advance(10);
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     w.d.Advance(10);
-    EXPECT_EQ(m.f, 3);
+    EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 TEST_P(VideoPlayback, TheSingleSentenceButtonsHandOverToTheSentencePath) {
@@ -129,22 +129,22 @@ TEST_P(VideoPlayback, TheSingleSentenceButtonsHandOverToTheSentencePath) {
     // First: paused at sentence 1.
     Show(2);
     m.VideoBegainCommand.Click();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(PlayButtonShown());
     EXPECT_FALSE(m.VideoTimer.Enabled());
     // Previous on sentence 1 plays nothing and keeps the play button.
     m.VideoBackCommand.Click();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(PlayButtonShown());
     // Next plays the next sentence once, the watcher ending it.
     m.VideoNextCommand.Click();
-    EXPECT_EQ(m.f, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(m.ReadTimer.Enabled());
     EXPECT_FALSE(m.VideoTimer.Enabled());
     // At the last sentence: sentence 1 without automatic lesson change, else the next lesson.
     Show(3);
     m.VideoNextCommand.Click();
-    EXPECT_EQ(m.f, 1);
+    EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.LessonIndex, 1);
     Show(3);
     m.form2.AutoNextLesson.SetChecked(true);
@@ -194,7 +194,7 @@ TEST_P(VideoPlayback, UnevenSentencesFollowAndTheLessonEndsPastTheLast) {
         for (const auto& s : steps) {
             w.d.Advance(s.atMs - now);
             now = s.atMs;
-            EXPECT_EQ(m.f, s.f) << "at " << s.atMs << " ms";
+            EXPECT_EQ(m.CurrentSentence, s.f) << "at " << s.atMs << " ms";
             EXPECT_EQ(m.LessonIndex, 1) << "at " << s.atMs << " ms";
             EXPECT_TRUE(m.VideoTimer.Enabled());
         }
@@ -203,7 +203,7 @@ TEST_P(VideoPlayback, UnevenSentencesFollowAndTheLessonEndsPastTheLast) {
         EXPECT_EQ(m.VideoTimer.Enabled(), autoNext);
         EXPECT_EQ(PlayButtonShown(), !autoNext);
         if (autoNext) {
-            EXPECT_EQ(m.f, 1);
+            EXPECT_EQ(m.CurrentSentence, 1);
         }
     }
 }
