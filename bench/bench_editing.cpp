@@ -27,7 +27,7 @@ void BulkImport(benchmark::State& state, int pairs) {
     base::WriteDocumentText(lesson.root / "SETTING" / "BookList" / (std::string(kBook) + ".dat"), titles);
     const fs::path lessonFile = lesson.root / "Book" / kBook / "1.dat";
     fs::create_directories(lessonFile.parent_path());
-    m.content.bkw();
+    m.content.FillCourseTree();
     m.content.LoadPickNode();
     std::string text;
     for (int i = 1; i <= pairs; ++i)

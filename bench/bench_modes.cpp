@@ -31,7 +31,7 @@ void BM_KeyToNextSentence(benchmark::State& state) {
     for (auto _ : state) {
         if (m.CurrentSentence == kSentences) {
             state.PauseTiming();
-            m.reading.SenFrist();
+            m.reading.GoToFirstSentence();
             state.ResumeTiming();
         }
         const int before = m.CurrentSentence;

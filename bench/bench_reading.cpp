@@ -33,7 +33,7 @@ void BM_FullTextLayout1000(benchmark::State& state) {
         app::MainForm m(env, platform.services, base::ProgramFolder(root));
         m.AllWordTextPicture.SetWidth(9000);
         m.MainPicture.SetWidth(9000);
-        m.content.bkw();
+        m.content.FillCourseTree();
         m.NodeIndex = 2;
         m.content.GetNodeLesson();
         m.content.LoadData();

@@ -27,7 +27,7 @@ public:
               env_.clock, [this](std::int64_t due, platform::Task task) { env_.loop.PostAt(due, std::move(task)); })),
           form_(std::make_unique<app::MainForm>(env_, platform_.services, base::ProgramFolder(root_))),
           m(*form_) {
-        m.content.bkw();
+        m.content.FillCourseTree();
         m.NodeIndex = 2;
         m.content.GetNodeLesson();
         m.content.LoadData();

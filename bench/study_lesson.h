@@ -57,7 +57,7 @@ struct StudyLesson {
         form = std::make_unique<app::MainForm>(env, platform.services, base::ProgramFolder(root));
         app::MainForm& m = *form;
         m.audio.videoForm.Load();
-        m.content.bkw();
+        m.content.FillCourseTree();
         m.NodeIndex = 2;
         m.content.GetNodeLesson();
         m.content.LoadData();

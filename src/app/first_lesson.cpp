@@ -39,7 +39,7 @@ double Half(double twips) { return double(base::IntDiv(base::RoundHalfEven(twips
 // colours, the flags the lesson load reads, then the saved lesson (or the first lesson of
 // the tree) loaded, shown and played.
 void StartUp::OpenFirstLesson() {
-    m.content.bkw();
+    m.content.FillCourseTree();
     m.content.GetNodeLesson();
     if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
         m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
@@ -115,7 +115,7 @@ void StartUp::ScrollToSentence() {
 // Step 31: the saved key-sentence filter applied (it loads the lesson again).
 void StartUp::AlignFirstRow() {
     m.reading.AlignFirstSentenceIcons();
-    if (m.content.KeySenOnly == 1) m.reading.bmq();
+    if (m.content.KeySenOnly == 1) m.reading.ToggleKeySentenceFilter();
 }
 
 // Part of step 33: the course's lessons as its results file lists them.
@@ -143,7 +143,7 @@ void StartUp::TakeCurrentDictationWord() {
 
 // Step 37.
 void StartUp::PlaceVideoPlayer() {
-    m.video.tly();
+    m.video.PlacePlayerInNormalWindow();
     m.video.EnableVideoSizeMenu();
 }
 

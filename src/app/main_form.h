@@ -137,7 +137,7 @@ public:
 
     // --- Start-up data, settings and statistics ---
     std::string LastDate;            // today as "yyyy-m-d", taken once at start-up
-    std::string FristDay;            // first day of use, "yyyy/m/d" (written with "-")
+    std::string FirstDay;            // first day of use, "yyyy/m/d" (written with "-")
     // The study clock's total in seconds (today's, the reading clock and the counters are scores's).
     long long StudyTime = 0;
     // The settings text as read at start-up (the hidden box SetRichTextBox held it), or the

@@ -54,7 +54,7 @@ void StartUp::RestorePageColour() {
         for (int item : {1, 0, 2}) m.form2.BackColorSet[item].SetChecked(false);
     }
     m.WordListResetPicture().SetBackColor(m.WordListHeadLabel().BackColor());
-    m.form2.dml();
+    m.form2.SpreadPageColour();
     menus::SetPageColour(m, page);
 }
 
@@ -62,7 +62,7 @@ void StartUp::RestorePageColour() {
 // spelling's sentence in the fonts they follow.
 void StartUp::RestoreFullTextFonts() {
     Restore(88);
-    ui::Guarded([&] { m.dictionary.stb(); });
+    ui::Guarded([&] { m.dictionary.StackWordPanelRows(); });
     Restore(89, 91);
     const ui::Label& english = m.AllWordTextLabel[0];
     const ui::Label& chinese = m.AllChineseLabel[0];

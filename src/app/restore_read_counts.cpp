@@ -37,7 +37,7 @@ void TickReadCount(menus::MenuArray& menu, double count) {
 }  // namespace
 
 void StartUp::RestoreReadCounts() {
-    // The groups arrive without ticks (mlt); the presenter ticks the interval of each mode
+    // The groups arrive without ticks (ResetMenuTicks); the presenter ticks the interval of each mode
     // when it shows the first sentence.
     for (const ModeFields& f : kModeFields) {
         const modes::ModeRow& row = modes::Row(f.mode);

@@ -76,7 +76,7 @@ void MainForm::SetDat() {
     // do not hold already, and what is in memory is not yet what they hold.
     if (const StartUp* startUp = StartUp::RunningFor(*this); startUp && !startUp->SettingsRead()) return;
     CopyCustomBooksToSlots();
-    FristDay = settings::DateText(FristDay);
+    FirstDay = settings::DateText(FirstDay);
     std::optional<std::string> line;
     ui::Guarded([&] { line = BuildSettingsLine(); });
     if (line) {

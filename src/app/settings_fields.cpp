@@ -71,9 +71,9 @@ void RestoreFirstDay(MainForm& m, std::string_view t) {
     std::string day(t);
     for (char& c : day)
         if (c == '-') c = '/';
-    m.FristDay = day == "0" ? base::ShortDateText(m.services.calendar->Today()) : day;
+    m.FirstDay = day == "0" ? base::ShortDateText(m.services.calendar->Today()) : day;
 }
-std::string SourceFirstDay(const MainForm& m) { return DateText(m.FristDay); }
+std::string SourceFirstDay(const MainForm& m) { return DateText(m.FirstDay); }
 
 // 2: a mode that has a panel to open. The mini player is entered from a mode and returns
 // to it: leaving the program in it saves that mode, which the next start opens whole.

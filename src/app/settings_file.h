@@ -49,7 +49,7 @@ std::string TruthText(bool value);
 // A text value: a "/" in it would end the field early and shift every later field, so it
 // is written as the full-width "／".
 std::string ValueText(std::string_view value);
-// A date text (`FristDay`, `LastDate`) with every "/" as "-".
+// A date text (`FirstDay`, `LastDate`) with every "/" as "-".
 std::string DateText(std::string_view value);
 
 // The settings line: each value followed by "/". The values are taken as written forms.

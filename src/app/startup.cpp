@@ -115,7 +115,7 @@ void StartUp::ReadScreenDpi() {
 void StartUp::LoadDictionary() { m.dictionary.LoadWordData(); }
 
 // Step 12: the menu window is loaded and its radio groups styled before any setting ticks an item.
-void StartUp::ClearMenuTicks() { m.menus.mlt(); }
+void StartUp::ClearMenuTicks() { m.menus.ResetMenuTicks(); }
 
 // Step 16: the settings text and its marks; a field the file lacks comes from the defaults.
 void StartUp::LoadSettingsText() {
@@ -131,8 +131,8 @@ void StartUp::LoadSettingsText() {
 void StartUp::RestoreStatistics() {
     Restore(78, 86);
     const base::Date today = m.services.calendar->Today();
-    if (!base::ParseDate(m.FristDay)) m.FristDay = base::ShortDateText(today);
-    m.scores.StudyDate = StudyDateFor(m.FristDay, today);
+    if (!base::ParseDate(m.FirstDay)) m.FirstDay = base::ShortDateText(today);
+    m.scores.StudyDate = StudyDateFor(m.FirstDay, today);
 }
 
 // Step 26.

@@ -53,7 +53,7 @@ void Audio::ChangePlayMode() {
     VoiceOpen();
     if (content::IsVideoLesson(m.CurrentBook, m.LessonIndex)) ShowBackupVideoWindow();
     KeepTimesIn(PlayEngine::Backup);
-    m.reading.SenFrist();
+    m.reading.GoToFirstSentence();
     if (videoForm.IsLoaded()) videoForm.Unload();
     m.EnginePicture.SetVisible(false);
     m.modes.SetModeFocus();
@@ -100,7 +100,7 @@ void Audio::Option4_MouseUp(int, int, double, double) {
         VoiceSet();
         VoiceOpen();
         KeepTimesIn(PlayEngine::Default);
-        m.reading.SenFrist();
+        m.reading.GoToFirstSentence();
         m.EnginePicture.SetVisible(false);
     }
     m.modes.SetModeFocus();

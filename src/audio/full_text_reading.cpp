@@ -102,7 +102,7 @@ void Audio::AllNextSen() {
             if (m.form2.ReadEnd[kEndNextLesson].Checked()) {
                 m.content.IntoNextLesson();
             } else if (m.form2.ReadEnd[kEndRestart].Checked()) {
-                m.reading.SenFrist();
+                m.reading.GoToFirstSentence();
                 FullTextPageToTop();
             }
         }

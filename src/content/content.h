@@ -66,7 +66,7 @@ public:
 
     // --- Course tree (course_tree.cpp) ---
     // Fills the course tree: every catalogue course, the notebooks and the custom books.
-    void bkw();
+    void FillCourseTree();
     // Adds course BookName with the lessons of its book list; false when the list cannot
     // be read or the course is in the tree already.
     bool AddBookNode();
@@ -84,7 +84,7 @@ public:
     void IntoNextLesson();
     // Opens lesson LessonIndex, already moved on by one: the next tree node, or lesson 1 of
     // the course when LessonIndex has passed its last lesson.
-    void msr();
+    void OpenSteppedLesson();
     void IntoBackLesson();
     void CommandCaption();
     void AutoNextLesson_Click();

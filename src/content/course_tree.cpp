@@ -17,7 +17,7 @@ constexpr std::string_view kFilterOffCaption = "只显示重点句";
 
 }  // namespace
 
-void Content::bkw() {
+void Content::FillCourseTree() {
     // A course whose list is missing or unreadable is left out; the courses after it,
     // the notebooks and the custom books are still added.
     for (const auto& title : CourseCatalogue(NewBook1, NewBook2, NewBook3)) {

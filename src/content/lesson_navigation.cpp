@@ -26,10 +26,10 @@ int Content::LessonCountOfCurrentCourse() const {
 void Content::IntoNextLesson() {
     StoreTypedNote();
     m.LessonIndex = m.LessonIndex + 1;
-    msr();
+    OpenSteppedLesson();
 }
 
-void Content::msr() {
+void Content::OpenSteppedLesson() {
     if (m.LessonIndex <= LessonCountOfCurrentCourse()) {
         m.NodeIndex = m.NodeIndex + 1;
     } else {
@@ -66,7 +66,7 @@ void Content::IntoBackLesson() {
 void Content::OpenNodeLesson(LessonEntry entry) {
     GetNodeLesson();
     if (entry == LessonEntry::TreeClick && IsNoteBook(m.CurrentBook)) SwitchKeySenFilterOffQuietly();
-    if (KeySenOnly == 1) m.reading.bmq();
+    if (KeySenOnly == 1) m.reading.ToggleKeySentenceFilter();
     auto coverWordFillIn = [&] {
         return entry == LessonEntry::LessonStep && m.ModeIndex == modes::ModeCurrentWord;
     };

@@ -93,7 +93,7 @@ void Content::WordSetAll_Click() {
     const double r = m.DpiRatio;
     if (m.ModeIndex == modes::ModeVideo) {
         ui::Guarded([&] {
-            if (m.form2.AllScreen.Caption() == kFullScreenCaption) m.form2.xxcc();
+            if (m.form2.AllScreen.Caption() == kFullScreenCaption) m.form2.ToggleFullScreen();
             m.video.VideoPauseCommand_Click();
             if (!m.Option3.Value()) m.audio.videoForm.Hide();
         });

@@ -130,7 +130,7 @@ void Dictation::ResultsSetCommand_Click(int index) {
         case 0:
         case 1:
         case 2:
-            m.video.imk();
+            m.video.CloseResultsPage();
             m.modes.SetModeFocus();
             break;
         case 3: ClearBookResults(); break;

@@ -51,7 +51,7 @@ void Dictionary::BuildWordPanel() {
     m.WordChineseTextLabel.SetContainer(&panel);
     m.WordChineseTextLabel.SetVisible(false);
 
-    // The meaning template: never shown; its size is set by stb from its font.
+    // The meaning template: never shown; its size is set by StackWordPanelRows from its font.
     ui::Label& tpl = m.Label5[0];
     tpl.SetContainer(&panel);
     tpl.SetFont(ui::Font{"新宋体", 9});

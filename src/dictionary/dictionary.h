@@ -107,7 +107,7 @@ public:
     // --- Headword rules of the word panel ---
     // Looks StemWord up; when found StemWord, StemPron, StemMeaning and WordMid
     // describe the entry.
-    void wb();
+    void LookUpStemWord();
     // The ending rules for InflectedWord; EntryStart > 0 when a headword was found,
     // else StemWord is InflectedWord.
     void FindWinWord();
@@ -139,9 +139,9 @@ public:
 
     // --- Word panel layout ---
     // Stacks the panel's rows under one another, sized from the full-text font.
-    void stb();
+    void StackWordPanelRows();
     // Lays the meaning out, one character per Label5 element, wrapping at WordRowWidth.
-    void bmr();
+    void LayOutWordMeaning();
 
     dictionary::Form3 Form3;     // the word tip window
     DictionaryText WordData;     // the whole dictionary text
@@ -153,7 +153,7 @@ public:
     double WordRowWidth = 0;     // right limit of the meaning characters (twips)
     int WordChineseLength = 0;   // number of meaning characters laid out
     std::string InflectedWord;   // input of FindWinWord
-    std::string StemWord;        // candidate of wb; afterwards the headword found
+    std::string StemWord;        // candidate of LookUpStemWord; afterwards the headword found
     std::string StemPron;
     std::string StemMeaning;
 

@@ -56,7 +56,7 @@ void Dictionary::FindCurrentWord() {
             m.WordPronTextLabel.SetCaption(fields.phonetic);
             m.WordChineseTextLabel.SetCaption(fields.meaning);
             SetStandardRowWidth();
-            bmr();
+            LayOutWordMeaning();
             m.WordChineseEditText().SetText(fields.meaning);
         } else {
             m.WordEnglishTextLabel.SetCaption(CurrentWord);
@@ -75,14 +75,14 @@ void Dictionary::FindCurrentWord() {
             m.WordChineseTextLabel.SetCaption(kUnknownMeaning);
             m.WordChineseEditText().SetText(kUnknownMeaning);
             SetStandardRowWidth();
-            bmr();
+            LayOutWordMeaning();
             m.audio.WordSoundStop();
         }
     }
     LastLookupWord = CurrentWord;
 }
 
-void Dictionary::wb() {
+void Dictionary::LookUpStemWord() {
     Lookup(StemWord);
     if (EntryStart == 0) return;
     WordMid = WordData.EntryText({EntryStart, EntryEnd});
@@ -95,7 +95,7 @@ void Dictionary::wb() {
 void Dictionary::FindWinWord() {
     for (const std::string& candidate : StemCandidates(InflectedWord, StemOrder::WordPanel)) {
         StemWord = candidate;
-        wb();
+        LookUpStemWord();
         if (EntryStart > 0) return;
     }
     EntryStart = 0;

@@ -54,7 +54,7 @@ void Dictionary::WordPictureSet() {
         frame.SetWidth(panel.Width());
         frame.SetHeight(panel.Height());
     };
-    stb();
+    StackWordPanelRows();
     panel.SetWidth(m.Label5[0].Width() * 23.11 * d);
     m.WordMoreImage.SetLeft(RightOf(m.WordEnglishTextLabel) + 90 * d);
     ui::Image& moreIcon = m.WordMoreIcon();
@@ -84,7 +84,7 @@ void Dictionary::WordPictureSet() {
         lastPartMeaning = &m.Label1[M::kPhraseChineseLabels[phrase->parts.size() - 1]];
         panel.SetHeight(BottomOf(*lastPartMeaning) + 127 * d);
         WordRowWidth = m.Width();
-        bmr();
+        LayOutWordMeaning();
         const double margin = 270 * d;
         for (double v : {RightOf(m.WordMoreImage), RightOf(lastMeaning()),
                          m.Label1[M::kPhraseChineseLabels[0]].Width(), m.Label1[M::kPhraseChineseLabels[1]].Width(),
@@ -117,7 +117,7 @@ void Dictionary::WordPictureSet() {
         if (formLine.Left() + formLine.Width() + 45 * d > panel.Width()) {
             panel.SetWidth(formLine.Left() + formLine.Width() + 45 * d);
             WordRowWidth = formLine.Width();
-            bmr();
+            LayOutWordMeaning();
         }
         formLine.SetTop(BottomOf(lastMeaning()) + 75 * d);
         panel.SetHeight(BottomOf(formLine) + 90 * d);
@@ -137,7 +137,7 @@ void Dictionary::WordPictureSet() {
         panel.SetTop(y - 210 * d - m.Top() - panel.Height());
     }
     if (phrase) {
-        bmr();
+        LayOutWordMeaning();
         panel.SetHeight(BottomOf(*lastPartMeaning) + 127 * d);
         copySize();
     }

@@ -51,7 +51,7 @@ void Dictionary::BindWordPanel() {
 
 void Dictionary::EditSet_Click(int index) {
     const bool video = m.ModeIndex == modes::ModeVideo, mini = m.ModeIndex == modes::ModeMini;
-    if (video && m.form2.AllScreen.Caption() == "退出全屏") ui::Guarded([&] { m.form2.xxcc(); });
+    if (video && m.form2.AllScreen.Caption() == "退出全屏") ui::Guarded([&] { m.form2.ToggleFullScreen(); });
     if (mini) ui::Guarded([&] { m.reading.MiniClose(); });
     if (video || mini) {
         // The editors work on the full-text page, with the panel in the middle of the window.

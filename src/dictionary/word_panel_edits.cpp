@@ -93,7 +93,7 @@ void Dictionary::WordChineseEditText_LostFocus() {
     editor.SetVisible(false);
     m.WordChineseTextLabel.SetCaption(meaning);
     SetStandardRowWidth();
-    bmr();
+    LayOutWordMeaning();
 }
 
 void Dictionary::WordEditText_LostFocus() {

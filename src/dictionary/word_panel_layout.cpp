@@ -1,4 +1,4 @@
-// The word panel's inside: stb stacks the rows from the full-text font size, bmr
+// The word panel's inside: StackWordPanelRows stacks the rows from the full-text font size, LayOutWordMeaning
 // lays the meaning out one character per Label5 element.
 #include "app/main_form.h"
 #include "base/text.h"
@@ -18,7 +18,7 @@ void CentreOn(ui::Control& c, const ui::Control& on, double offset) {
 
 }  // namespace
 
-void Dictionary::stb() {
+void Dictionary::StackWordPanelRows() {
     const double d = m.DpiRatio;
     // The first step the windowing layer refuses ends the layout (Label5(1) does not
     // exist before a meaning was first laid out).
@@ -88,8 +88,8 @@ void Dictionary::stb() {
     }
 }
 
-void Dictionary::bmr() {
-    stb();
+void Dictionary::LayOutWordMeaning() {
+    StackWordPanelRows();
     const std::u16string meaning = base::ToUtf16(m.WordChineseTextLabel.Caption());
     WordChineseLength = static_cast<int>(meaning.size());
     ui::ControlArray<ui::Label>& chars = m.Label5;

@@ -75,7 +75,7 @@ public:
     void CurrentWordWriteText_KeyPress(int& keyAscii);
     void CurrentWordWriteText_MouseUp(int button);
     // The answer action: on to the next word when solved, else the answer written in.
-    void hmk();
+    void AnswerOrGoOn();
     void Command9_Click();
     void TextCueOrder();  // the ordered hint of the row, one step per call
     void TextWordMenu();  // the hint of kind pmk, from the hint menu
@@ -112,11 +112,11 @@ public:
     void WordCueImage_MouseUp(int index, int button);
     void CueValueLabel_Click(CueKind kind);  // a value label clicked: revealed at no cost
     // The ordered hint: word dictation and recall on CueWordIndex, reverse dictation on its
-    // target; SetCueNum chooses the step, tbm performs it.
+    // target; SetCueNum chooses the step, PerformCueStep performs it.
     void NextWordCue();
     void SetBackLabel();
     void SetCueNum();
-    void tbm();
+    void PerformCueStep();
     void WriteCueMode();   // word dictation's whole sentence with the whole-word box
     void SetFristCue();    // the notice "当前已是第1句" for 1 s
     // Applies the hint order CueOrderMode: the rows stacked in it, its item ticked in both menus.

@@ -373,7 +373,7 @@ void FillIn::NextWordCue() {
     if (dictionaryWord && ResolveCueWord()) {
         m.WordCuePicture.SetVisible(true);
         ChooseOrderedStep();
-        tbm();
+        PerformCueStep();
         PlaceCueBoxUnderWord(i, kUnderWordGap);
     }
     m.presenter.LastWord = text;
@@ -391,7 +391,7 @@ void FillIn::SetBackLabel() {
     if (ResolveCueWord()) {
         m.WordCuePicture.SetVisible(true);
         ChooseOrderedStep();
-        tbm();
+        PerformCueStep();
         if (BackCueAtText == 1) m.modes.PlaceCueBoxUnderBackText();
         else PlaceCueBoxUnderWord(m.dictation.BackCueWord, kUnderBackWordGap);
         m.modes.KeepCueBoxInside();
@@ -399,7 +399,7 @@ void FillIn::SetBackLabel() {
     m.presenter.LastBack = text;
 }
 
-void FillIn::tbm() {
+void FillIn::PerformCueStep() {
     const auto numbers = CueOrderNumbers(m.menus.CueOrderMode);
     int& step = m.presenter.CueStep;
     if (numbers) {

@@ -128,7 +128,7 @@ void FillIn::WriteAnswer() {
     box.SetSelStart(base::Len(answer));
 }
 
-void FillIn::hmk() {
+void FillIn::AnswerOrGoOn() {
     if (m.CurrentWordRightTip().Visible()) GoOnToNextWord();
     else if (HasPracticeWord()) WriteAnswer();
     m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty());
@@ -138,7 +138,7 @@ void FillIn::hmk() {
 void FillIn::Command9_Click() {
     FillSource = FillByButton;
     m.NoteReadSen = false;
-    hmk();
+    AnswerOrGoOn();
 }
 
 // --- Hints of the row ---
@@ -188,7 +188,7 @@ void FillIn::TextWordMenu() {
     if (pmk == 4) {
         // The menu names no source of its own: the banner keeps the action that opened it.
         if (!m.CurrentWordTextLabel[kWordLabel].Caption().empty()) {
-            hmk();
+            AnswerOrGoOn();
         } else if (HasPracticeWord()) {
             LookUpPracticeWord();
             m.CurrentWordTextLabel[kWordLabel].SetCaption(m.WordEnglishTextLabel.Caption() + "  ");
@@ -259,7 +259,7 @@ void FillIn::CurrentWordWriteText_MouseUp(int button) {
     FillSource = FillByWordClick;
     m.WordPicture.SetVisible(false);
     if (button == ui::button::Left) {
-        hmk();
+        AnswerOrGoOn();
     } else if (button == ui::button::Right) {
         PopUpHintMenuUnder(m.CurrentWordWriteText, kMenuGap);
         ui::Guarded([&] { m.CurrentWordWriteText.SetFocus(); });

@@ -171,7 +171,7 @@ void FillIn::ListToWrite_Click() {
 }
 
 void FillIn::WriteThisWord_Click() {
-    if (m.ModeIndex == modes::ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") m.video.xxcc();
+    if (m.ModeIndex == modes::ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") m.video.ToggleFullScreen();
     if (m.ModeIndex == modes::ModeMini) m.reading.MiniClose();
     if (m.form2.CurrentWordPron.Checked()) m.audio.ReadWord();
     SelectWordMode(modes::ModeCurrentWord);

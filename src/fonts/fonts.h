@@ -22,7 +22,7 @@ public:
     // separator, 3 the defaults. Cancel in the dialog changes nothing. ---
     // The full text with translation practice and the word list (full_text_menu.cpp).
     void AllFontSize_Click(int index);
-    // The sentence panels, then ndm, then the lesson laid out again (sentence_menu.cpp).
+    // The sentence panels, then FitSentencePanelLabels, then the lesson laid out again (sentence_menu.cpp).
     void SenSize_Click(int index);
     // The mini player, rebuilt afterwards; the subtitles, out of full screen and paused
     // first (mini_video_menus.cpp).
@@ -30,7 +30,7 @@ public:
     void VideoSize_Click(int index);
     // The secondary labels of the sentence panels from the two sentence masters by their
     // factors, and word-in-sentence study's stack in the new heights (sentence_metrics.cpp).
-    void ndm();
+    void FitSentencePanelLabels();
 
     // --- Public steps of the main window, called by nothing in the program: every font
     // of a group one step larger or smaller, the panels laid out again in place. A step

@@ -1,6 +1,6 @@
 // The sentence font menu: the English and the Chinese font of the sentence panels (their
 // word labels, Chinese lines, typing boxes, free spelling's line and the measuring labels
-// the layouts read), chosen in the font dialog or put back to their defaults; then ndm
+// the layouts read), chosen in the font dialog or put back to their defaults; then FitSentencePanelLabels
 // derives the secondary labels and the lesson is laid out again.
 #include <array>
 
@@ -42,7 +42,7 @@ Targets TenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 121,
 Targets ElevenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 121, 151, 122, 144>(m); }
 
 // The word-label arrays: seven take the English size as it is, word-in-sentence study's
-// row its share of it (ndm).
+// row its share of it (FitSentencePanelLabels).
 using WordArray = ui::ControlArray<ui::Label> C::*;
 constexpr WordArray kSevenArrays[] = {&C::SenWordLabel, &C::BackLabel,      &C::ShowClickLabel,     &C::WriteWordLabel,
                                       &C::OrderLabel,   &C::ClickWordLabel, &C::CurrentWordSenLabel};
@@ -75,7 +75,7 @@ const std::array kEnglish = {
     ChosenFace(TypingBoxes),       ChosenSize(TypingBoxes),
     ChosenFace(EnglishMeasures),   ChosenSize(EnglishMeasures),
     ChosenSize(Zero<&C::Label4>),  ChosenFace(Zero<&C::Label4>),
-    ChosenSize(SevenTemplates),    // word-in-sentence study's template by ndm
+    ChosenSize(SevenTemplates),    // word-in-sentence study's template by FitSentencePanelLabels
     ChosenSize(FreeSpellingLine),  ChosenFace(FreeSpellingLine),
     ChosenFace(EightTemplates),
     ChosenSize(SevenFurther),      ChosenFace(EightFurther),
@@ -109,7 +109,7 @@ const std::array kDefaults = {
     SizeOf(VoiceAndWriteChinese, ChineseMaster), FaceOf(VoiceAndWriteChinese, ChineseMaster),
 };
 
-// After ndm: the note box follows the Chinese size.
+// After FitSentencePanelLabels: the note box follows the Chinese size.
 const std::array kNoteBox = {SizeOf(NoteBox, ChineseMaster, kHintFactor)};
 // Free spelling's line keeps a default of its own.
 const std::array kFreeSpellingDefaults = {FixedSize(FreeSpellingLine, 15), FixedFace(FreeSpellingLine, "Arial")};
@@ -125,12 +125,12 @@ void Fonts::SenSize_Click(int index) {
                 // Placed once face and size are both set, so the right edge lies at the
                 // margin in the font the words are drawn in.
                 PlaceWordRowMargin(m);
-                ndm();
+                FitSentencePanelLabels();
                 break;
             }
             case 1: {
                 if (!AskAndApply(m, ChineseMaster(m), kChinese)) return;
-                ndm();
+                FitSentencePanelLabels();
                 ApplyRules(m, kNoteBox);
                 break;
             }
@@ -138,7 +138,7 @@ void Fonts::SenSize_Click(int index) {
                 ApplyRules(m, kDefaults);
                 ui::Label& sen = m.SenWordLabel[0];
                 sen.SetLeft(fwl * m.DpiRatio - sen.Width());
-                ndm();
+                FitSentencePanelLabels();
                 ApplyRules(m, kNoteBox);
                 ApplyRules(m, kFreeSpellingDefaults);
                 m.content.LoadData();

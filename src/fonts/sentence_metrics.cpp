@@ -1,4 +1,4 @@
-// ndm: after the sentence fonts change, the secondary labels of the sentence panels take
+// FitSentencePanelLabels: after the sentence fonts change, the secondary labels of the sentence panels take
 // their sizes from the two masters by fixed factors, and word-in-sentence study's stack
 // (current word, phonetic, meaning, word row, Chinese sentence) is built again from the
 // top in the new heights. No failure handling of its own: a refused step ends it.
@@ -50,7 +50,7 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
 }  // namespace
 
-void Fonts::ndm() {
+void Fonts::FitSentencePanelLabels() {
     const double d = m.DpiRatio;
     ApplyRules(m, kCurrentWord);
     ui::Label& pron = m.RecordWordPronLabel();

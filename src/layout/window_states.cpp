@@ -123,7 +123,7 @@ void Layout::NormalCommand_Click() {
         m.SetWidth(r.width);
         m.SetHeight(r.height);
     });
-    Try([&] { m.video.tly(); });
+    Try([&] { m.video.PlacePlayerInNormalWindow(); });
     Try([&] { PlaceVideoPaneNormal(); });
     Try([&] { m.video.SetBookTreeView(); });
     Try([&] { PlaceNormalPanels(); });
@@ -150,7 +150,7 @@ void Layout::NormalCommand_Click() {
     ToolbarSteps();
     if (m.CurrentBook == kNoteBook) {
         Try([&] { PlaceVideoPaneNormal(); });
-        Try([&] { m.video.tly(); });
+        Try([&] { m.video.PlacePlayerInNormalWindow(); });
     }
 }
 

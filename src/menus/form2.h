@@ -47,17 +47,17 @@ public:
                       const std::vector<int>& path, int position);
 
     // Public procedures the rest of the program calls; each forwards to its owner.
-    void xxcc();
+    void ToggleFullScreen();
     void AllScr();
     void AllBar();
     void SetRateMenu();
     // The one speed of every mode: item `item` (kSpeedNormal or kSpeedSlow) ticked in all
     // thirteen speed menus and kept in PlaySpeed.
     void TickEverySpeedMenu(int item);
-    void ndm();
+    void FitSentencePanelLabels();
     // Gives the page colour (AllWordTextPicture's) to the mode panels' shapes, the note and
     // input boxes and the small panels beside them; the first step refused ends it.
-    void dml();
+    void SpreadPageColour();
     void WriteModeLoad();
 
     // Page colour schemes and cover colours.

@@ -175,7 +175,7 @@ void Form2::BindHandlers() {
     FaceColor.Click = [this](int i) { FaceColor_Click(i); };
 }
 
-void Form2::xxcc() { m.video.xxcc(); }
+void Form2::ToggleFullScreen() { m.video.ToggleFullScreen(); }
 void Form2::AllScr() { m.video.AllScr(); }
 void Form2::AllBar() { m.video.AllBar(); }
 void Form2::SetRateMenu() { m.audio.SetRateMenu(); }
@@ -186,7 +186,7 @@ void Form2::TickEverySpeedMenu(int item) {
     for (const modes::ModeRow& mode : modes::Rows())
         if (MenuArray* speeds = mode.speedMenu(m)) speeds->TickOnly(item);
 }
-void Form2::ndm() { m.fonts.ndm(); }
+void Form2::FitSentencePanelLabels() { m.fonts.FitSentencePanelLabels(); }
 void Form2::WriteModeLoad() { m.dictation.WriteModeLoad(); }
 
 }  // namespace menus

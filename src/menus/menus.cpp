@@ -18,7 +18,7 @@ void Menus::BindHandlers() {
     Form4.WebSite.Click = [this] { m.tutorials.WebSite_Click(); };
 }
 
-void Menus::mlt() {
+void Menus::ResetMenuTicks() {
     Form2& menuWindow = m.form2;
     menuWindow.EnsureLoaded();
     for (const TickStep& step : TickResetSteps()) {

@@ -21,7 +21,7 @@ public:
 
     // Start-up, before the saved settings are applied: loads the menu window and clears
     // the ticks its menus carry at creation, leaving every speed menu on normal speed.
-    void mlt();
+    void ResetMenuTicks();
 
     // The settings icon of panel `index` (0 to 9) pops that mode's settings menu up at the
     // mouse pointer; the full-text menu's key-sentence item first says what it will do.

@@ -46,7 +46,7 @@ void Form2::BackColorSet_Click(int index) {
         m.WordListHeadLabel().SetBackColor(scheme.header);
         m.WordListResetPicture().SetBackColor(m.WordListHeadLabel().BackColor());
         SetPageColour(m, scheme.page);
-        dml();
+        SpreadPageColour();
         m.EnglishCoverColorLabel().SetBackColor(scheme.englishCover);
         m.ChineseCoverColorLabel().SetBackColor(scheme.chineseCover);
         SpreadChineseCover(m);
@@ -57,7 +57,7 @@ void Form2::BackColorSet_Click(int index) {
     const auto chosen = m.env.Desktop().ChooseColor(m.AllWordTextPicture.BackColor());
     if (!chosen) return;
     SetPageColour(m, *chosen);
-    dml();
+    SpreadPageColour();
     m.content.LoadData();
     for (int item = 0; item < kSchemeItems; ++item) BackColorSet[item].SetChecked(false);
 }

@@ -1,11 +1,11 @@
-// dml: the page colour spread over what shares it besides the pages themselves.
+// SpreadPageColour: the page colour spread over what shares it besides the pages themselves.
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "ui/guarded.h"
 
 namespace menus {
 
-void Form2::dml() {
+void Form2::SpreadPageColour() {
     ui::Guarded([&] {
         const long page = m.AllWordTextPicture.BackColor();
         for (int k : app::MainControls::kModePanelShapes) m.ModeShape[k].SetFillColor(page);

@@ -111,7 +111,7 @@ void Modes::Label1_Click(int index) {
         case M::kBackToFirstText:
         case M::kBackToFirstLink:
             if (m.ModeIndex == ModeVoice || m.ModeIndex == ModeCurrentWord) m.fillin.WordFrist();
-            else m.reading.SenFrist();
+            else m.reading.GoToFirstSentence();
             break;
         case M::kWordListHeadLabel:
             m.WordPicture.SetVisible(false);

@@ -91,7 +91,7 @@ void Modes::Timer25_Timer(int index) {
         case M::kPenBackRepeatTimer: m.dictation.WriteBackText(); break;
         case M::kPenNextHoldTimer: m.PenNextRepeatTimer().SetEnabled(true); break;
         case M::kPenBackHoldTimer: m.PenBackRepeatTimer().SetEnabled(true); break;
-        case M::kStudyClockTimer: m.scores.mbw(); break;
+        case M::kStudyClockTimer: m.scores.CountStudySecond(); break;
         case M::kSpokenClockTimer: m.scores.SpokenClockTick(); break;
         case M::kVideoSetupTimer: VideoSetupStep(); break;
         case M::kFullScreenTimer: FullScreenStep(); break;
@@ -160,7 +160,7 @@ void Modes::VideoSetupSteps() {
     m.video.SetMovieSize();
     if (m.ModeIndex == ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") {
         m.video.AllScr();
-        m.video.xdp();
+        m.video.LayOutSubtitles();
     }
     m.video.SetMovieSize();
 }
@@ -175,7 +175,7 @@ void Modes::FullScreenStep() {
     if (m.ModeIndex != ModeVideo || m.form2.AllScreen.Caption() != "退出全屏") return;
     if (m.audio.videoForm.Text1.Text() == "显示工具栏") m.video.AllBar();
     else m.video.AllScr();
-    m.video.xdp();
+    m.video.LayOutSubtitles();
 }
 
 }  // namespace modes

@@ -78,7 +78,7 @@ void Modes::F8Key() {
     m.fillin.FillSource = fillin::FillByF8;
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
-        m.fillin.hmk();
+        m.fillin.AnswerOrGoOn();
     }
     if (m.ModeIndex == ModeWrite) m.dictation.WriteNextText();
     if (m.ModeIndex == ModeWriteWord && Practice()) {
@@ -131,7 +131,7 @@ void Modes::F10Key() {
         case ModeCurrentWord:
             m.fillin.FillSource = fillin::FillByF10;
             m.NoteReadSen = false;
-            m.fillin.hmk();
+            m.fillin.AnswerOrGoOn();
             break;
         case ModeWriteWord: m.fillin.WriteCueMode(); break;
         default: break;

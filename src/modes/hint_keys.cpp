@@ -253,7 +253,7 @@ void Modes::F5Key() {
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
         if (!m.CurrentWordTextLabel[0].Caption().empty()) {
-            m.fillin.hmk();
+            m.fillin.AnswerOrGoOn();
         } else if (CueTokenIsWord()) {
             LookUpCueWord(CueToken());
             m.CurrentWordTextLabel[0].SetCaption(m.WordEnglishTextLabel.Caption() + "  ");

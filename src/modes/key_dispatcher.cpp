@@ -186,7 +186,7 @@ void Modes::HomeKey() {
         if (m.Command6.Enabled()) m.fillin.WordFrist();
         return;
     }
-    m.reading.SenFrist();
+    m.reading.GoToFirstSentence();
 }
 
 void Modes::LeftKey() {
@@ -229,7 +229,7 @@ void Modes::RightKey() {
             }
             break;
         case ModeBack: m.dictation.OrderPointNext(); break;
-        case ModeCurrentWord: m.fillin.hmk(); break;
+        case ModeCurrentWord: m.fillin.AnswerOrGoOn(); break;
         default: break;
     }
     KeyReleased = 0;

@@ -105,7 +105,7 @@ void Presenter::ShowCurrentSen() {
     SetRepeatIntervals();
     CopyToOtherPanels();
     PrepareMergePreviews();
-    if (m.ModeIndex == modes::ModeVideo) m.video.xdp();
+    if (m.ModeIndex == modes::ModeVideo) m.video.LayOutSubtitles();
     // A notice about the source recording comes once the sentence is on screen.
     if (m.content.NoSourceNoticePending) m.content.ShowNoSourceNotice();
 }

@@ -16,7 +16,7 @@ constexpr std::string_view kNoKeySentenceNotice =
 
 }  // namespace
 
-void Reading::bmq() {
+void Reading::ToggleKeySentenceFilter() {
     const std::vector<std::string_view> records = content::SplitRecords(m.LessonText);
     const FilterIndexMap keySentences = FilterIndexMap::FromRecords(records);
     if (keySentences.Count() == 0) {

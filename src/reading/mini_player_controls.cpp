@@ -17,7 +17,7 @@ void Reading::MiniNext_Click() {
     const std::string& caption = m.form2.MiniNext.Caption();
     if (caption == "下一句") SenNextCommand_Click();
     else if (caption == "下一课") SenBegainCommand_Click();
-    else if (caption == "首句") SenFrist();
+    else if (caption == "首句") GoToFirstSentence();
 }
 
 void Reading::MiniPause_Click() {
@@ -41,7 +41,7 @@ void Reading::MiniNextSen() {
         return;
     }
     if (m.MiniNextLesson == 0) {
-        SenFrist();
+        GoToFirstSentence();
         return;
     }
     m.LessonIndex += 1;
@@ -51,7 +51,7 @@ void Reading::MiniNextSen() {
         m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
     }
     m.content.GetNodeLesson();
-    if (m.content.KeySenOnly == 1) bmq();
+    if (m.content.KeySenOnly == 1) ToggleKeySentenceFilter();
     m.content.LoadDataAt(1);
     m.SetFocusTimer.SetEnabled(true);
 }

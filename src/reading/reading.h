@@ -85,7 +85,7 @@ public:
     // --- Key-sentence filter (key_sentence_filter.cpp) ---
     // Switches the filter on or off and reloads the lesson; refuses in a box when the
     // lesson has no key sentence.
-    void bmq();
+    void ToggleKeySentenceFilter();
     // While the filter is on: the Label2 element that holds the whole-lesson copy of
     // filtered sentence `sentence` (0 for none). Every edit of a record writes that copy.
     int KeySenCopyIndex(int sentence) const { return KeySenIndexMap.WholeIndex(sentence); }
@@ -105,7 +105,7 @@ public:
     void AllWordMainPicture_MouseMove();
     void AllWordModePicture_MouseMove();
 
-    void PointSen_Click() { bmq(); }
+    void PointSen_Click() { ToggleKeySentenceFilter(); }
 
     // Commands of the reading modes' menus.
     // Mini player (mini_player_controls.cpp): previous sentence; next sentence, next lesson
@@ -166,7 +166,7 @@ public:
     // practice word and plays it by the mode's read count.
     void SenNextCommand_Click();
     void SenBackCommand_Click();
-    void SenFrist();
+    void GoToFirstSentence();
     void SenBegainCommand_Click();
     // Plays the current sentence again from its start, its repeats counted afresh.
     void SenPlayCommand_Click();

@@ -47,10 +47,10 @@ void Reading::SenBackCommand_Click() {
 }
 
 void Reading::CloseTestResults() {
-    if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord && m.ResultsPicture.Visible()) m.video.imk();
+    if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord && m.ResultsPicture.Visible()) m.video.CloseResultsPage();
 }
 
-void Reading::SenFrist() {
+void Reading::GoToFirstSentence() {
     CloseTestResults();
     m.CurrentSentence = 1;
     ui::Guarded([&] {
@@ -67,7 +67,7 @@ void Reading::SenFrist() {
 void Reading::SenBegainCommand_Click() {
     CloseTestResults();
     if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
-    else SenFrist();
+    else GoToFirstSentence();
 }
 
 void Reading::SenPlayCommand_Click() {

@@ -15,14 +15,14 @@ void AddOne(ui::Label& cell) { cell.SetCaption(CellPlusOne(cell.Caption())); }
 
 }  // namespace
 
-void Scores::mbw() {
+void Scores::CountStudySecond() {
     m.StudyTime += 1;
     m.StatStudyTimeTotal.SetCaption(ClockText(m.StudyTime));
     TodayStudyTime += 1;
     m.StatStudyTimeToday.SetCaption(ClockText(TodayStudyTime));
 }
 
-void Scores::mbl() {
+void Scores::CountSpokenSecond() {
     SpokenTime += 1;
     m.StatSpokenTimeTotal.SetCaption(ClockText(SpokenTime));
     TodaySpokenTime += 1;
@@ -48,7 +48,7 @@ void Scores::CountSpokenTime() {
     const std::int64_t now = m.env.NowMs();
     spokenCarryMs_ += now - *spokenSinceMs_;
     spokenSinceMs_ = now;
-    for (; spokenCarryMs_ >= 1000; spokenCarryMs_ -= 1000) mbl();
+    for (; spokenCarryMs_ >= 1000; spokenCarryMs_ -= 1000) CountSpokenSecond();
 }
 
 void Scores::SenStudyAdd() {

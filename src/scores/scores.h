@@ -27,8 +27,8 @@ public:
 
     // --- Clocks and counters (clocks.cpp) ---
     // One second more of study time, and of reading time, total and today.
-    void mbw();
-    void mbl();
+    void CountStudySecond();
+    void CountSpokenSecond();
     // The reading clock counts the time the lesson recording actually plays: from the
     // start of each play to its pause, carried over below a second, so short and broken
     // plays add up. On: a play starts (counting goes on when it already runs); Off: the
@@ -66,7 +66,7 @@ public:
 
 private:
     void DesignStatPage();
-    // Adds the time since the last count to the reading time, whole seconds by mbl.
+    // Adds the time since the last count to the reading time, whole seconds by CountSpokenSecond.
     void CountSpokenTime();
     std::optional<std::int64_t> spokenSinceMs_;  // the clock's moment of the last count while a play runs
     std::int64_t spokenCarryMs_ = 0;             // played time not yet a whole second

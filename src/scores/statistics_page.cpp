@@ -193,8 +193,8 @@ void Scores::HelpTool_Click(int index) {
 
 void Scores::OpenStatPage() {
     const double r = m.DpiRatio;
-    ui::Guarded([&] { mbw(); });
-    ui::Guarded([&] { mbl(); });
+    ui::Guarded([&] { CountStudySecond(); });
+    ui::Guarded([&] { CountSpokenSecond(); });
     m.StudyClockTimer().SetEnabled(false);
     m.SpokenClockTimer().SetEnabled(false);
     ui::Guarded([&] {

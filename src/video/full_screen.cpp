@@ -1,5 +1,5 @@
 // Full-screen video: the menu command with its refusal on the backup engine, the switch
-// xxcc, and the two full-screen layouts, with and without the toolbar. The menu item's
+// ToggleFullScreen, and the two full-screen layouts, with and without the toolbar. The menu item's
 // caption is the only record of the state.
 #include <utility>
 
@@ -31,14 +31,14 @@ void Video::AllScreen_Click() {
         m.env.Desktop().MsgBox(kNoFullScreenOnBackup, ui::mb::Information, "提示");
         return;
     }
-    xxcc();
+    ToggleFullScreen();
 }
 
 void Video::CentreToolbar() {
     m.Picture4.SetLeft(HalfOf(m.VideoModePicture.Width()) - HalfOf(m.Picture4.Width()));
 }
 
-void Video::xxcc() {
+void Video::ToggleFullScreen() {
     // Full screen starts from the maximised layout; leaving it, the window goes back to the
     // state it was in.
     const bool normal = m.WindowsMode == "0";
@@ -50,11 +50,11 @@ void Video::xxcc() {
         normalBeforeFullScreen_ = normal;
         m.form2.AllScreen.SetCaption(kFullScreenCaption);
         m.Form15.Move(0, m.Form15.Top(), desktop.ScreenWidth());
-        xdp();
+        LayOutSubtitles();
         AllScr();
         // The subtitles stand on the video where the layout has just put it, not where the
         // window was before.
-        xdp();
+        LayOutSubtitles();
         // The maximising's own timers place the video over the video area again shortly;
         // the full-screen timer takes it back after them, as after a lesson load.
         m.FullScreenTimer().Restart();
@@ -76,7 +76,7 @@ void Video::xxcc() {
     m.layout.SetPos();
     m.SetTop(0);
     m.Form15.Move(player.Left(), m.Form15.Top(), player.Width());
-    xdp();
+    LayOutSubtitles();
     if (std::exchange(normalBeforeFullScreen_, false)) m.layout.NormalCommand_Click();
 }
 

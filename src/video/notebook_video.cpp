@@ -30,7 +30,7 @@ void Video::SetNoteVideo() {
         ui::Guarded([&] { VideoSizeZoom(); });
     } else {
         ui::Guarded([&] { m.layout.PlaceVideoPaneNormal(); });
-        ui::Guarded([&] { tly(); });
+        ui::Guarded([&] { PlacePlayerInNormalWindow(); });
     }
 }
 

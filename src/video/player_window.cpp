@@ -57,14 +57,14 @@ void Video::VideoForm_Resize() {
 }
 
 void Video::ExitCommand_Click() {
-    xxcc();
+    ToggleFullScreen();
     VideoReadCommand_Click();
 }
 
 void Video::Text1_Change() {
     if (m.audio.videoForm.Text1.Text() == kToolbarShown) AllBar();
     else AllScr();
-    xdp();
+    LayOutSubtitles();
 }
 
 void Video::WindowsMediaPlayer1_Click(int button) {
@@ -86,13 +86,13 @@ void Video::WindowsMediaPlayer1_Click(int button) {
         if (m.VideoReadCommand.Visible()) VideoReadCommand_Click();
         else VideoPauseCommand_Click();
     });
-    ui::Guarded([&] { xdp(); });
+    ui::Guarded([&] { LayOutSubtitles(); });
 }
 
 void Video::WindowsMediaPlayer1_DoubleClick() {
     platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
     if (player && player->FullScreen()) player->SetFullScreen(false);
-    xxcc();
+    ToggleFullScreen();
     VideoReadCommand_Click();
 }
 

@@ -69,7 +69,7 @@ void Video::SetBookTreeView() {
     FitTreeUnderPane(video, defaultEngine && m.reading.PointKind == 2);
 }
 
-void Video::tly() {
+void Video::PlacePlayerInNormalWindow() {
     if (m.audio.BackupEngine()) return;
     if (platform::MediaPlayer* player = m.audio.LessonMediaPlayer()) player->SetAutoStart(false);
     const ui::Rect cut = NormalCutOut(m.CurrentBook, m.LessonIndex, m.DpiRatio);

@@ -48,7 +48,7 @@ void Video::BindSubtitles() {
 
 // --- Layout ---
 
-void Video::xdp() {
+void Video::LayOutSubtitles() {
     Form15& bar = m.Form15;
     const double k = m.DpiRatio;
     const double w = bar.Width();
@@ -196,7 +196,7 @@ void Video::ShowChineseSubtitles(bool shown) {
     m.form2.VideoSetChinese.SetCaption(shown ? "关闭中文字幕" : "显示中文字幕");
     m.Form15.Label2.SetVisible(shown);
     // The overlay's height depends on the Chinese line.
-    xdp();
+    LayOutSubtitles();
 }
 
 void Video::Image12_MouseUp() {

@@ -29,7 +29,7 @@ public:
     void SetMovieSize();
     // Closes the dictation results page, the focus back in the mode's input box and the
     // player window shown again for a video lesson in the normal window.
-    void imk();
+    void CloseResultsPage();
     // 100 ms after a resize: the player window shown for a video lesson, else hidden.
     void Timer8_Timer();
     // The subtitle bar's top along the bottom of the video, by engine.
@@ -61,7 +61,7 @@ public:
     // player window with it, and the course tree fitted under it.
     void SetBookTreeView();
     // The normal window's cut-out on the lesson player, its automatic start off.
-    void tly();
+    void PlacePlayerInNormalWindow();
     // "放大视频" enabled exactly below the largest step, "缩小视频" exactly above the smallest.
     void EnableVideoSizeMenu();
     // Form4's size menu: item 0 one step larger, item 1 one step smaller; the maximised
@@ -86,7 +86,7 @@ public:
     // --- The subtitle overlay (subtitles.cpp) ---
     // Lays the current sentence's subtitle words out in lines, the Chinese line under them,
     // and stands the overlay on the bottom edge of the video.
-    void xdp();
+    void LayOutSubtitles();
     // The word of subtitle label Form15.VideoIndex looked up, read aloud and shown in the
     // word tip at the pointer; nothing for a label that is no dictionary word.
     void VideoWord();
@@ -111,11 +111,11 @@ public:
     ui::Point PointerTwips() const;
 
     // --- Full screen (full_screen.cpp) ---
-    // The menu command: refused with a message on the backup engine, else xxcc.
+    // The menu command: refused with a message on the backup engine, else ToggleFullScreen.
     void AllScreen_Click();
     // Enters full screen (from the maximised layout) or leaves it for the window state it
     // was entered from.
-    void xxcc();
+    void ToggleFullScreen();
     // The full-screen layouts: the video over the whole screen, or with the toolbar under it
     // and the exit button in its corner.
     void AllScr();

@@ -84,7 +84,7 @@ void Video::SetMovieSize() {
         } else if (!backup) {
             player.Move(player.Left(), player.Top(), m.Picture6.Width(), m.Picture6.Height());
             m.TreeView1.SetWidth(m.Picture6.Width());
-            tly();
+            PlacePlayerInNormalWindow();
         }
         SetVideoForm();
         SetBookTreeView();
@@ -103,10 +103,10 @@ void Video::SetMovieSize() {
         m.Form15.Show(false, &player);
     }
     PlaceSubtitleBar();
-    xdp();
+    LayOutSubtitles();
 }
 
-void Video::imk() {
+void Video::CloseResultsPage() {
     m.ResultsPicture.SetVisible(false);
     m.modes.SetModeFocus();
     if (m.audio.BackupEngine()) return;

@@ -125,7 +125,7 @@ void Video::StopForOneSentence() {
 
 void Video::VideoToFirst() {
     StopForOneSentence();
-    m.reading.SenFrist();
+    m.reading.GoToFirstSentence();
     m.audio.VoicePause();
     ShowPlaying(false);
     m.SubtitleTip().SetVisible(false);
@@ -142,7 +142,7 @@ void Video::VideoNextCommand_Click() {
     StopForOneSentence();
     if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
-    else m.reading.SenFrist();
+    else m.reading.GoToFirstSentence();
     m.SubtitleTip().SetVisible(false);
 }
 

@@ -183,7 +183,7 @@ TEST(Exit, TheNextStartReadsWhatTheExitWrote) {
     app::MainForm& next = again.Form();
     next.Load();
     EXPECT_EQ(next.StatWordReadsTotal.Caption(), "31");
-    EXPECT_EQ(next.FristDay, "2024/5/6");
+    EXPECT_EQ(next.FirstDay, "2024/5/6");
     EXPECT_EQ(next.scores.StudyDate, 2);
 }
 

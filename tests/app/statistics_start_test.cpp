@@ -68,7 +68,7 @@ TEST(StatisticsAtStartUp, DayNumberOfUseCountsFromTheFirstDay) {
     const struct {
         const char* firstDay;  // field 86
         int studyDate;
-        const char* kept;      // FristDay afterwards
+        const char* kept;      // FirstDay afterwards
     } cases[] = {
         {"0", 1, "2024/5/6"},          // the first run: today
         {"2024-5-6", 1, "2024/5/6"},   {"2024-5-5", 2, "2024/5/5"},
@@ -85,7 +85,7 @@ TEST(StatisticsAtStartUp, DayNumberOfUseCountsFromTheFirstDay) {
         app::MainForm& m = fx.Form();
         m.Load();
         EXPECT_EQ(m.scores.StudyDate, c.studyDate);
-        EXPECT_EQ(m.FristDay, c.kept);
+        EXPECT_EQ(m.FirstDay, c.kept);
     }
 }
 
@@ -108,7 +108,7 @@ TEST(StatisticsAtStartUp, AreWrittenBackByTheNextSave) {
     EXPECT_EQ(written[84], "31");
     EXPECT_EQ(written[85], "0");
     EXPECT_EQ(written[86], "2024-5-6");
-    EXPECT_EQ(m.FristDay, "2024-5-6") << "the writer stores the first day with \"-\" in the variable too";
+    EXPECT_EQ(m.FirstDay, "2024-5-6") << "the writer stores the first day with \"-\" in the variable too";
 }
 
 }  // namespace

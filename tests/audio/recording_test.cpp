@@ -159,7 +159,7 @@ TEST_F(LearnerRecording, PresentingASentenceStopsARunningRecording) {
         } else {
             EXPECT_FALSE(m.audio.audioRecorder.modWave.Recording());
         }
-        m.reading.SenFrist();
+        m.reading.GoToFirstSentence();
     }
 }
 

@@ -119,7 +119,7 @@ TEST(CourseFolders, ACustomBookTitleCannotLeaveTheBookFolder) {
     fx.WriteDocument("\\SETTING\\BookList\\x.dat", "^第1课^");
     app::MainForm& m = fx.Form();
     m.content.NewBook1 = "[自建]..\\..\\SETTING\\BookList\\x";
-    m.content.bkw();
+    m.content.FillCourseTree();
     EXPECT_EQ(m.TreeView1.Node(m.content.NewBook1), nullptr);  // its list is never read
 
     fx.OpenNode(2);

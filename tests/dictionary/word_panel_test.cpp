@@ -253,7 +253,7 @@ TEST_F(WordPanelTest, RowsFollowTheFullTextFont) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         m.AllWordTextLabel[0].SetFontSize(c.size);
-        m.dictionary.stb();
+        m.dictionary.StackWordPanelRows();
         const ui::Label& head = m.WordEnglishTextLabel;
         EXPECT_DOUBLE_EQ(head.Font().Size, c.size);
         EXPECT_DOUBLE_EQ(m.Label5[0].Font().Size, c.size * 0.63);
@@ -278,7 +278,7 @@ TEST_F(WordPanelTest, LayoutScalesItsGapsByTheDpiFactor) {
     app::MainForm& m = Open();
     m.DpiRatio = 1.25;
     m.AllWordTextLabel[0].SetFontSize(28);
-    m.dictionary.stb();
+    m.dictionary.StackWordPanelRows();
     const ui::Label& head = m.WordEnglishTextLabel;
     EXPECT_DOUBLE_EQ(m.WordPronTextLabel.Top(), Bottom(head) + 37.5);
     EXPECT_DOUBLE_EQ(m.WordMoreImage.Top(), head.Top() + head.Height() / 2 - m.WordMoreImage.Height() / 2 + 37.5);
@@ -292,7 +292,7 @@ TEST_F(WordPanelTest, MeaningWrapsAtTheRowWidthOneCharacterPerLabel) {
     const std::string meaning = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";  // 30
     m.WordChineseTextLabel.SetCaption(meaning);
     m.dictionary.WordRowWidth = m.Label5[0].Width() * 22.39;
-    m.dictionary.bmr();
+    m.dictionary.LayOutWordMeaning();
     ASSERT_EQ(m.dictionary.WordChineseLength, 30);
     const ui::Label& first = m.Label5[1];
     EXPECT_DOUBLE_EQ(first.Left(), m.WordEnglishTextLabel.Left() + 30);
@@ -308,7 +308,7 @@ TEST_F(WordPanelTest, MeaningWrapsAtTheRowWidthOneCharacterPerLabel) {
 
     // The window's width keeps the whole meaning on one line.
     m.dictionary.WordRowWidth = 40000;
-    m.dictionary.bmr();
+    m.dictionary.LayOutWordMeaning();
     EXPECT_DOUBLE_EQ(m.Label5[30].Top(), first.Top());
 }
 
@@ -316,10 +316,10 @@ TEST_F(WordPanelTest, ShorterMeaningHidesTheSurplusLabels) {
     app::MainForm& m = Open();
     Look(m, "what");
     m.WordChineseTextLabel.SetCaption(std::string(40, 'x'));
-    m.dictionary.bmr();
+    m.dictionary.LayOutWordMeaning();
     EXPECT_EQ(VisibleChars(m), 40);
     m.WordChineseTextLabel.SetCaption("abcd");
-    m.dictionary.bmr();
+    m.dictionary.LayOutWordMeaning();
     EXPECT_EQ(m.Label5.UBound(), 40);
     EXPECT_EQ(VisibleChars(m), 4);
     EXPECT_EQ(LaidOutMeaning(m), "abcd");
@@ -329,8 +329,8 @@ TEST_F(WordPanelTest, EmptyMeaningShowsNothingAndRowsStartUnderTheTemplate) {
     app::MainForm& m = Open();
     Look(m, "what");
     m.WordChineseTextLabel.SetCaption("");
-    m.dictionary.bmr();
-    m.dictionary.stb();
+    m.dictionary.LayOutWordMeaning();
+    m.dictionary.StackWordPanelRows();
     EXPECT_EQ(m.dictionary.WordChineseLength, 0);
     EXPECT_EQ(VisibleChars(m), 0);
     EXPECT_DOUBLE_EQ(m.Label1[153].Top(), Bottom(m.Label5[0]) + 60);
@@ -341,13 +341,13 @@ TEST_F(WordPanelTest, BeforeAnyMeaningTheEditorKeepsItsPlace) {
     m.WordPicture.SetWidth(4000);
     ui::TextBox& editor = m.WordChineseEditText();
     editor.Move(333, 222, 100, 111);
-    m.dictionary.stb();  // Label5(1) does not exist yet
+    m.dictionary.StackWordPanelRows();  // Label5(1) does not exist yet
     EXPECT_DOUBLE_EQ(editor.Width(), 4000 - 333 - 45);
     EXPECT_DOUBLE_EQ(editor.Height(), 111);
     EXPECT_DOUBLE_EQ(editor.Top(), 222);
     EXPECT_DOUBLE_EQ(editor.Left(), 333);
     Look(m, "what");
-    m.dictionary.stb();
+    m.dictionary.StackWordPanelRows();
     EXPECT_DOUBLE_EQ(editor.Left(), m.Label5[1].Left());
     EXPECT_DOUBLE_EQ(editor.Top(), m.Label5[0].Top());
 }

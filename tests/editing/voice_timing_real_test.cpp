@@ -38,7 +38,7 @@ struct RealTiming {
         base::WriteDocumentText(root / "Book" / kBook / "1.dat", "*^One$one$$$$$^#一#0#0#######*^Two$two$$$$$^#二#0#0#######*");
         window.emplace(root);
         app::MainForm& m = *window->m;
-        m.content.bkw();
+        m.content.FillCourseTree();
         m.content.LoadPickNode();  // the other two custom books are not there: false, book 1 found all the same
         m.NodeIndex = m.content.PickNode1 + 1;
         m.content.GetNodeLesson();

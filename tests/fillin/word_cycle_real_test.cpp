@@ -56,7 +56,7 @@ struct RealWordStudy {
         m.audio.videoForm.Load();
         if (m.audio.WmpEnable != 1) return false;
         m.dictionary.LoadWordData();
-        m.content.bkw();
+        m.content.FillCourseTree();
         m.NodeIndex = 2;
         m.content.GetNodeLesson();
         m.content.LoadData();

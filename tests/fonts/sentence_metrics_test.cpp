@@ -1,4 +1,4 @@
-// ndm: the secondary labels of the sentence panels from the two masters, and the stack of
+// FitSentencePanelLabels: the secondary labels of the sentence panels from the two masters, and the stack of
 // word-in-sentence study built again in the new heights.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(SentenceMetrics, TheFactorsOfTheTwoMasters) {
         m.SenChineseLabel.SetFont({"楷体", c.chinese});
         const std::string pronFace = m.RecordWordPronLabel().Font().Name;
         const std::string hintPronFace = m.CurrentWordTextLabel[2].Font().Name;
-        m.fonts.ndm();
+        m.fonts.FitSentencePanelLabels();
         ExpectFont(m.RecordCurrentWordLabel(), "Courier New", c.current);
         ExpectFont(m.RecordWordPronLabel(), pronFace, c.pron);
         EXPECT_FLOAT_EQ(m.RecordWordLabel[0].Font().Size, c.row);
@@ -45,14 +45,14 @@ TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
     app::MainForm& m = fw.m();
     const double d = m.DpiRatio;
     m.SenWordLabel[0].SetFont({"Arial", 18});
-    m.fonts.ndm();
+    m.fonts.FitSentencePanelLabels();
     const double pronTop = m.RecordWordPronLabel().Top(), meaningTop = m.RecordWordChineseLabel().Top();
     const double rowTop = m.RecordWordLabel[0].Top(), chineseTop = m.VoiceChineseTextLabel.Top();
     const double currentGrowth = -m.RecordCurrentWordLabel().Height();
     const double pronGrowth = -m.RecordWordPronLabel().Height();
 
     m.SenWordLabel[0].SetFont({"Arial", 30});
-    m.fonts.ndm();
+    m.fonts.FitSentencePanelLabels();
     const double grown = currentGrowth + m.RecordCurrentWordLabel().Height();
     const double pronGrown = pronGrowth + m.RecordWordPronLabel().Height();
     ASSERT_GT(grown, 0);
@@ -74,7 +74,7 @@ TEST(SentenceMetrics, NoSentenceWordsYetLeavesTheChineseSentenceWhereItIs) {
     FontWindow fw;
     app::MainForm& m = fw.m();
     m.presenter.SenWordCount = 0;
-    m.fonts.ndm();
+    m.fonts.FitSentencePanelLabels();
     EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Top(), Bottom(m.RecordWordLabel[0]) + 90 * m.DpiRatio)
         << "placed under the template when the sentence has no tokens";
 }

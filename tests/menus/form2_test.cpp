@@ -157,7 +157,7 @@ TEST_F(MenusForm, EveryClickableEntryHasAHandler) {
 
 TEST_F(MenusForm, ChoiceGroupClickMovesTheTickAndStoresTheValue) {
     menus().EnsureLoaded();
-    m().menus.mlt();
+    m().menus.ResetMenuTicks();
     struct Case {
         std::string_view array;
         int index;

@@ -20,13 +20,13 @@ const std::vector<std::string> kSpeedArrays = {
 
 TEST_F(TickReset, LoadsTheWindowFirstSoTheGroupsAreStyled) {
     EXPECT_FALSE(menus().IsLoaded());
-    m().menus.mlt();
+    m().menus.ResetMenuTicks();
     EXPECT_TRUE(menus().IsLoaded());
     EXPECT_TRUE(menus().SenModeReadSet[0].RadioLook());
 }
 
 TEST_F(TickReset, ClearsTheDesignTicksOfEveryReadCountAndIntervalMenu) {
-    m().menus.mlt();
+    m().menus.ResetMenuTicks();
     for (std::string mode : {"Sen", "Write", "All", "Click", "Pen", "Order", "Back", "Mini", "Record"}) {
         EXPECT_EQ(menus().Array(mode + "ModeReadSet").TickCount(), 0) << mode;
         EXPECT_EQ(menus().Array(mode + "ReadTimeSet").TickCount(), 0) << mode;
@@ -39,7 +39,7 @@ TEST_F(TickReset, ClearsTheDesignTicksOfEveryReadCountAndIntervalMenu) {
 }
 
 TEST_F(TickReset, LeavesEverySpeedMenuOnNormalSpeed) {
-    m().menus.mlt();
+    m().menus.ResetMenuTicks();
     for (const auto& name : kSpeedArrays) {
         EXPECT_TRUE(menus().Array(name)[0].Checked()) << name;
         EXPECT_FALSE(menus().Array(name)[1].Checked()) << name;
@@ -48,7 +48,7 @@ TEST_F(TickReset, LeavesEverySpeedMenuOnNormalSpeed) {
 }
 
 TEST_F(TickReset, KeepsWhatStartUpSetsItemByItem) {
-    m().menus.mlt();
+    m().menus.ResetMenuTicks();
     EXPECT_EQ(menus().RSW.TickCount(), 3);
     EXPECT_EQ(menus().WriteFraSet.TickCount(), 5);
     EXPECT_EQ(menus().BackTestSet.TickedIndex(), 1);
@@ -59,7 +59,7 @@ TEST_F(TickReset, KeepsWhatStartUpSetsItemByItem) {
 }
 
 TEST_F(TickReset, ThenASavedReadCountLeavesExactlyItsTick) {
-    m().menus.mlt();
+    m().menus.ResetMenuTicks();
     // Start-up only adds ticks: a saved 3 ticks "3次"; a saved 4 matches no item.
     menus().SenModeReadSet[3].SetChecked(true);
     EXPECT_EQ(menus().SenModeReadSet.TickCount(), 1);
@@ -74,7 +74,7 @@ TEST_F(TickReset, RunsNoCommandAndTouchesNoVariable) {
     int clicks = 0;
     menus().AllSpeedSet.Click = [&](int) { ++clicks; };
     menus().SenModeReadSet.Click = [&](int) { ++clicks; };
-    m().menus.mlt();
+    m().menus.ResetMenuTicks();
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(m().ModeIndex, mode);
     EXPECT_EQ(m().RecordWordTimer().Interval(), before);
@@ -83,7 +83,7 @@ TEST_F(TickReset, RunsNoCommandAndTouchesNoVariable) {
 TEST_F(TickReset, AFailingStepEndsTheReset) {
     // With one of the fill-in hint items gone, the steps before it run and none after.
     menus().Destroy(menus().CurrentWordFrist);
-    m().menus.mlt();
+    m().menus.ResetMenuTicks();
     EXPECT_EQ(menus().MiniReadTimeSet.TickCount(), 0);
     EXPECT_FALSE(menus().CurrentWordChinese.Checked());  // the step before the missing one
     EXPECT_TRUE(menus().CurrentWordRead.Checked());      // after it: untouched

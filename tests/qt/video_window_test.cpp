@@ -185,7 +185,7 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
 
     // In full screen the pointer's move brings the toolbar; resting a whole report interval,
     // the front end reports it again at the same place, which takes the toolbar away.
-    m.video.xxcc();
+    m.video.ToggleFullScreen();
     ASSERT_TRUE(SettleUntil([&] { return player->geometry().topLeft() == QPoint(0, 0); }));
     // The toolbar's states as they come, with when: a loaded machine may run several reports
     // in one turn of the loop, between two looks at the text.

@@ -143,7 +143,7 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
     ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
     const QRect before = OnServer(w);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    m.video.xxcc();
+    m.video.ToggleFullScreen();
     ASSERT_EQ(m.form2.AllScreen.Caption(), "退出全屏");
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == screen; })) << Describe(w, m);
     // The pointer moved: the toolbar and the exit button come.
@@ -154,7 +154,7 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
         << "the toolbar reaches past the screen: " << OnScreen(m.Picture4).y() << " + "
         << OnScreen(m.Picture4).height();
     Shot("openbox-full-screen-toolbar.png");
-    m.video.xxcc();
+    m.video.ToggleFullScreen();
     EXPECT_EQ(m.form2.AllScreen.Caption(), "全屏播放");
     EXPECT_EQ(m.WindowsMode, "0");
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == before; })) << Describe(w, m);

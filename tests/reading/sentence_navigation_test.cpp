@@ -72,7 +72,7 @@ TEST_F(Navigation, StepsClampToTheLessonAndKeepTheButtonsInStep) {
         {"back to the first", 2, &Reading::SenBackCommand_Click, 1, {false, true, false, true}},
         {"back at the first", 1, &Reading::SenBackCommand_Click, 1, {false, true, false, true}},
         {"back from the last", 5, &Reading::SenBackCommand_Click, 4, {true, true, false, false}},
-        {"first from the last", 5, &Reading::SenFrist, 1, {false, true, false, true}},
+        {"first from the last", 5, &Reading::GoToFirstSentence, 1, {false, true, false, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,7 +157,7 @@ TEST_F(Navigation, FreeSpellingKeepsTheFocusInItsBoxAtSentenceOne) {
     m.modes.ModeSelect();
     m.TreeView1.SetFocus();
     StandAt(3);
-    r.SenFrist();
+    r.GoToFirstSentence();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.ActiveControl(), &m.WriteText);
 }
@@ -184,7 +184,7 @@ protected:
         m.audio.TM14 = "0";
         m.form2.SenReadTimeSet.Click(0);  // "无间隔"
         m.audio.VoicePause();
-        r.SenFrist();
+        r.GoToFirstSentence();
     }
 };
 
@@ -233,7 +233,7 @@ TEST_F(AutomaticAdvance, AReplayCancelsAPendingRepeatAndCountsAfresh) {
     r.PlayMode = 0;
     m.form2.SenReadTimeSet.Click(3);  // a pause before the repeat
     m.audio.VoicePause();
-    r.SenFrist();
+    r.GoToFirstSentence();
     PlaysBySentence(900);  // the first play has ended; its repeat waits
     ASSERT_TRUE(m.Timer3.Enabled());
     r.SenPlayCommand_Click();

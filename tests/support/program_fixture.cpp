@@ -119,7 +119,7 @@ app::MainForm& ProgramFixture::Form() {
 
 app::MainForm& ProgramFixture::FormWithTree() {
     app::MainForm& m = Form();
-    if (m.TreeView1.NodeCount() == 0) m.content.bkw();
+    if (m.TreeView1.NodeCount() == 0) m.content.FillCourseTree();
     return m;
 }
 

@@ -380,7 +380,7 @@ TEST_F(PlayerWindow, FullScreenFromTheMaximisedWindowAndBack) {
 // In full screen a pointer report at a new place brings the toolbar and the exit button,
 // one at the same place as the report before takes them away again.
 TEST_F(PlayerWindow, PointerReportsInFullScreenShowAndHideTheToolbar) {
-    m.video.xxcc();
+    m.video.ToggleFullScreen();
     const double screenH = desktop().screenHeightPx * 15.0;
     PointAt(3000, 4500);
     video.RaiseMouseMove(0, 0, 0, 0);
@@ -408,7 +408,7 @@ TEST_F(PlayerWindow, PointerReportsInFullScreenShowAndHideTheToolbar) {
 // Leaving by the exit button plays on and keeps the toolbar state: on the next entry, moves
 // bring no toolbar back until one report at an unchanged place has set the plain state.
 TEST_F(PlayerWindow, TheExitButtonLeavesFullScreenAndPlaysOn) {
-    m.video.xxcc();
+    m.video.ToggleFullScreen();
     PointAt(3000, 4500);
     video.RaiseMouseMove(0, 0, 0, 0);
     ASSERT_TRUE(player.ExitCommand.Visible());
@@ -418,7 +418,7 @@ TEST_F(PlayerWindow, TheExitButtonLeavesFullScreenAndPlaysOn) {
     EXPECT_FALSE(Paused());
     EXPECT_EQ(player.Text1.Text(), "显示工具栏");
 
-    m.video.xxcc();
+    m.video.ToggleFullScreen();
     EXPECT_FALSE(player.ExitCommand.Visible());
     PointAt(6000, 4500);
     video.RaiseMouseMove(0, 0, 0, 0);
@@ -447,7 +447,7 @@ TEST_F(PlayerWindow, ADoubleClickTogglesFullScreenAndPlaysOn) {
 // A lesson load in full screen shows the plain layout at once and, 850 ms later, the layout
 // the toolbar state names.
 TEST_F(PlayerWindow, ALessonLoadInFullScreenComesBackToTheToolbarLayoutLater) {
-    m.video.xxcc();
+    m.video.ToggleFullScreen();
     PointAt(3000, 4500);
     video.RaiseMouseMove(0, 0, 0, 0);
     ASSERT_TRUE(player.ExitCommand.Visible());
@@ -463,7 +463,7 @@ TEST_F(PlayerWindow, ALessonLoadInFullScreenComesBackToTheToolbarLayoutLater) {
 }
 
 TEST_F(PlayerWindow, TheFullScreenTimerDoesNothingOnTheBackupEngineOrOutsideFullScreen) {
-    m.video.xxcc();
+    m.video.ToggleFullScreen();
     PointAt(3000, 4500);
     video.RaiseMouseMove(0, 0, 0, 0);  // the toolbar state: shown
     m.video.AllScr();
@@ -475,7 +475,7 @@ TEST_F(PlayerWindow, TheFullScreenTimerDoesNothingOnTheBackupEngineOrOutsideFull
     m.FullScreenTimer().Restart();
     w.d.Advance(900);
     EXPECT_TRUE(player.ExitCommand.Visible());
-    m.video.xxcc();
+    m.video.ToggleFullScreen();
     m.FullScreenTimer().Restart();
     w.d.Advance(900);
     EXPECT_FALSE(player.ExitCommand.Visible());

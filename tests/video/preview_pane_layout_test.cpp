@@ -263,14 +263,14 @@ TEST_F(PreviewPane, TheNormalWindowsCutOutAndNoAutomaticStart) {
         SCOPED_TRACE(testing::Message() << c.course << " " << c.lesson);
         OnLesson(c.course, c.lesson);
         lesson->SetAutoStart(true);
-        m.video.tly();
+        m.video.PlacePlayerInNormalWindow();
         Near(area(), c.cut);
         EXPECT_FALSE(lesson->AutoStart());
     }
     UseBackupEngine(true);
     OnLesson("365天口语大全", 4);
     area().Move(1, 2, 3, 4);
-    m.video.tly();
+    m.video.PlacePlayerInNormalWindow();
     Near(area(), {1, 2, 3, 4});
 }
 

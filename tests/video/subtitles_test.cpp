@@ -125,7 +125,7 @@ TEST_F(Subtitles, AChineseLineWiderThanTheOverlayWraps) {
     chinese.SetCaption(wide);
     const double oneLine = chinese.Width();
     ASSERT_GT(oneLine, width);
-    m.video.xdp();
+    m.video.LayOutSubtitles();
     const double lines = double(std::llround(oneLine) / std::llround(width) + 1);
     EXPECT_DOUBLE_EQ(chinese.Width(), (oneLine + measure.Width()) / lines);
     EXPECT_DOUBLE_EQ(chinese.Height(), lines * measure.Height());

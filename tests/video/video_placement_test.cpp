@@ -155,12 +155,12 @@ TEST_F(VideoPlacement, ClosingTheResultsPageShowsTheVideoAgainOnlyInTheNormalWin
         m.WindowsMode = windowsMode;
         player().Hide();
         m.ResultsPicture.SetVisible(true);
-        m.video.imk();
+        m.video.CloseResultsPage();
         EXPECT_FALSE(m.ResultsPicture.Visible());
         EXPECT_EQ(player().Visible(), std::string(windowsMode) == "0");
     }
     m.ModeIndex = modes::ModeMini;
-    m.video.imk();
+    m.video.CloseResultsPage();
     EXPECT_FALSE(player().Visible());
 }
 
