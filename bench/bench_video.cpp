@@ -1,9 +1,9 @@
 // How soon video mode's current sentence follows the real player past a sentence's end: a
 // video lesson of 21 sentences (0.3 s each) loaded in video mode on libmpv with null output
 // plays on, and at each of the 20 sentence ends "lag" is the time from the engine first
-// reporting a position past the end (S2; the benchmark looks every millisecond) to the
+// reporting a position past the end (StretchEnd; the benchmark looks every millisecond) to the
 // follower moving f on. Goal: median under 15 ms, max under 30 ms. "past_end" is how far the
-// engine stood past S2 by then, in milliseconds of the recording: it adds the steps in which
+// engine stood past StretchEnd by then, in milliseconds of the recording: it adds the steps in which
 // the silent output moves the engine's position.
 #include <benchmark/benchmark.h>
 
@@ -74,7 +74,7 @@ void BM_VideoFollowLag(benchmark::State& state) {
             return;
         }
         int last = m.CurrentSentence;
-        std::optional<std::int64_t> crossedAt;  // when the engine was first seen past S2
+        std::optional<std::int64_t> crossedAt;  // when the engine was first seen past StretchEnd
         const bool done = w.RunUntil(
             [&] {
                 const std::int64_t now = w.clock.NowMs();

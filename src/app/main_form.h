@@ -117,7 +117,7 @@ public:
     std::string NoteLessonIndex;
     // Start and end of the stretch the lesson player plays (the sentence's, or an A-B loop's),
     // in the unit of the engine they were set for (seconds, or ms on the backup engine).
-    audio::MediaTime S1, S2;
+    audio::MediaTime StretchStart, StretchEnd;
     audio::MediaTime LessonPlayStart, LessonPlaySpan;  // end of continuous lesson playback
     // Length of the sentence last presented, ms, at most 20000 (no lower bound).
     double ReadInterval = 0;

@@ -73,7 +73,7 @@ void StartUp::ApplyTestMode() {
     for (ui::Menu* entry : {&menu.WriteSet0, &menu.WriteSet6, &menu.LookResults, &menu.ms7, &menu.SetBackPass,
                             &menu.LookTip, &menu.LookBackResults, &menu.ghd})
         entry->SetVisible(test);
-    const bool passed = test && m.presenter.S4 == "1";
+    const bool passed = test && m.presenter.DictationPassMark == "1";
     m.WriteSenDonePicture().SetVisible(passed);
     m.BackSenDonePicture().SetVisible(passed);
     menu.OpenAutoCue.SetVisible(!test);

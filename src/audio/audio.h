@@ -1,7 +1,7 @@
 #pragma once
 // The audio subsystem: the sentence player on either engine, the lesson media set-up and
 // volumes, word sounds, the engine switch, the sentence-end watcher and the repeat timers.
-// Procedures take no arguments; callers set the main window's state (above all CurrentSentence, S1, S2,
+// Procedures take no arguments; callers set the main window's state (above all CurrentSentence, StretchStart, StretchEnd,
 // GetCurrentPath) first. The engine in force is read from Option3 at every call.
 #include <memory>
 #include <string>
@@ -171,7 +171,7 @@ private:
     // ... or has paused itself at the end mark it was given.
     bool LessonPlayerAtEndMark() const;
     // The end mark of a play the watcher ends: on the lesson player of the engine in force,
-    // just past S2 while S2 lies ahead, none otherwise (so it follows an S2 moved during a
+    // just past StretchEnd while StretchEnd lies ahead, none otherwise (so it follows a StretchEnd moved during a
     // play, as by the A-B repeat).
     void KeepEndMarkOnS2();
     void FullTextPageToTop();

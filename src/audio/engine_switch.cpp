@@ -45,8 +45,8 @@ void Audio::ChangePlayMode() {
     // again changes nothing.
     if (PlayEngine == kBackupSetting) return;
     PlayEngine = kBackupSetting;
-    m.LessonPlayStart = m.S1.In(PlayEngine::Backup);
-    m.LessonPlaySpan = MediaTime::FromSeconds(LastRecordEndSeconds(m.LessonText), PlayEngine::Backup) - m.S1;
+    m.LessonPlayStart = m.StretchStart.In(PlayEngine::Backup);
+    m.LessonPlaySpan = MediaTime::FromSeconds(LastRecordEndSeconds(m.LessonText), PlayEngine::Backup) - m.StretchStart;
     m.video.SetBookTreeView();
     m.video.SetNoteTreeView();
     VoiceSet();
@@ -118,7 +118,7 @@ void Audio::Option4_MouseUp(int, int, double, double) {
 // force goes on: its times, the last position read and the lesson's stretch are kept in
 // the unit of the engine now in force, as if they had been set under it.
 void Audio::KeepTimesIn(audio::PlayEngine engine) {
-    for (MediaTime* t : {&m.S1, &m.S2, &GetCurrentPosition, &m.LessonPlayStart, &m.LessonPlaySpan})
+    for (MediaTime* t : {&m.StretchStart, &m.StretchEnd, &GetCurrentPosition, &m.LessonPlayStart, &m.LessonPlaySpan})
         *t = t->In(engine);
 }
 

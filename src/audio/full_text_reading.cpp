@@ -74,7 +74,7 @@ void Audio::PauseReadCom() {
         // two plays (the pending repeat was cancelled): continuing puts the loop back, so
         // the reading never plays on past the sentence's end.
         VoiceGetPosition();
-        if (!HasPassed(GetCurrentPosition, m.S2) && !LessonPlayerAtEnd()) {
+        if (!HasPassed(GetCurrentPosition, m.StretchEnd) && !LessonPlayerAtEnd()) {
             VoicePlay();
             m.ReadTimer.SetEnabled(true);
             KeepEndMarkOnS2();

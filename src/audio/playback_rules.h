@@ -50,7 +50,7 @@ std::optional<int> IntervalItemOfCode(double code);
 // a pause under 10 ms, so the loop cannot spin. nullopt when the code is no menu code.
 std::optional<int> RepeatPauseMs(double code, double readIntervalMs);
 
-// ReadInterval of a sentence: S2 - S1 (rounded to 15 significant digits so 5.1 - 2.35 is
+// ReadInterval of a sentence: StretchEnd - StretchStart (rounded to 15 significant digits so 5.1 - 2.35 is
 // exactly 2.75), in milliseconds, capped at 20000 ms.
 double SentenceLengthMs(MediaTime s1, MediaTime s2);
 

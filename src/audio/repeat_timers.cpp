@@ -1,5 +1,5 @@
-// The sentence loop: the 10 ms end watcher pauses at S2 and starts the mode's one-shot
-// repeat timer, which replays from S1 until the read count is reached and then hands over
+// The sentence loop: the 10 ms end watcher pauses at StretchEnd and starts the mode's one-shot
+// repeat timer, which replays from StretchStart until the read count is reached and then hands over
 // to the Chinese voice or the mode's advance rule.
 #include "app/main_form.h"
 #include "audio/audio.h"
@@ -20,9 +20,9 @@ void Audio::ReadTimer_Timer() {
     VoiceGetPosition();
     // A player that stopped at the end of its recording has ended the play too: the
     // sentence runs past the recording's end, or the recording cannot be moved through. So
-    // has one that paused itself at its end mark (it stands just past S2, unless S2 moved
+    // has one that paused itself at its end mark (it stands just past StretchEnd, unless StretchEnd moved
     // later in the last moment of the play).
-    if (!HasPassed(GetCurrentPosition, m.S2) && !LessonPlayerAtEnd() && !LessonPlayerAtEndMark()) {
+    if (!HasPassed(GetCurrentPosition, m.StretchEnd) && !LessonPlayerAtEnd() && !LessonPlayerAtEndMark()) {
         KeepEndMarkOnS2();
         return;
     }

@@ -14,8 +14,8 @@
 namespace audio {
 
 namespace {
-// The end mark lies at the first place the watcher counts as past S2 (it asks for a position
-// greater than S2): a microsecond on in the default engine's seconds; on the backup engine,
+// The end mark lies at the first place the watcher counts as past StretchEnd (it asks for a position
+// greater tha StretchEnd): a microsecond on in the default engine's seconds; on the backup engine,
 // whose positions are whole milliseconds, the next whole millisecond.
 constexpr double kPastEndSeconds = 1e-6;
 constexpr double kLongestMarkMs = 1e12;  // beyond any recording; keeps the count in range
@@ -78,14 +78,14 @@ void Audio::VoiceClose() {
 
 void Audio::VoiceSetPosition() {
     if (BackupEngine()) {
-        const double from = m.S1.Milliseconds();
+        const double from = m.StretchStart.Milliseconds();
         // Bounded before the conversion: a start past the 64-bit range has no whole-number form,
         // and any start past the recording's end plays from its end.
         if (MMControl2 && std::isfinite(from))
             MMControl2->SetFrom(static_cast<std::int64_t>(std::nearbyint(std::clamp(from, -kLongestMarkMs, kLongestMarkMs))));
         return;
     }
-    const double at = m.S1.Seconds();
+    const double at = m.StretchStart.Seconds();
     if (platform::MediaPlayer* p = LessonMediaPlayer(); p && std::isfinite(at)) p->SetCurrentPosition(at);
 }
 
@@ -116,7 +116,7 @@ bool Audio::LessonPlayerAtEndMark() const {
 void Audio::KeepEndMarkOnS2() {
     if (BackupEngine()) {
         if (!MMControl2) return;
-        const double end = m.S2.Milliseconds();
+        const double end = m.StretchEnd.Milliseconds();
         std::optional<std::int64_t> mark;
         if (std::isfinite(end) && std::fabs(end) < kLongestMarkMs) {
             const auto next = static_cast<std::int64_t>(std::floor(end)) + 1;
@@ -127,7 +127,7 @@ void Audio::KeepEndMarkOnS2() {
     }
     platform::MediaPlayer* p = LessonMediaPlayer();
     if (!p) return;
-    const double end = m.S2.Seconds() + kPastEndSeconds;
+    const double end = m.StretchEnd.Seconds() + kPastEndSeconds;
     std::optional<double> mark;
     if (std::isfinite(end) && end > p->CurrentPosition()) mark = end;
     if (p->EndMark() != mark) p->SetEndMark(mark);
@@ -167,7 +167,7 @@ void Audio::VoicePlay() {
         }
     } else if (LessonRecordingOpen()) {
         // A play that the watcher does not end (video plays on) must not stop at an earlier
-        // sentence's mark; with the watcher on, the mark is put back on S2.
+        // sentence's mark; with the watcher on, the mark is put back on StretchEnd.
         DropEndMark();
         if (BackupEngine()) {
             if (MMControl2) MMControl2->Command("play");

@@ -61,12 +61,12 @@ void Audio::ABReadCommand_MouseDown(int, int, double, double) {
     if (step == 1) {
         button.SetCaption("结束点");
         VoiceGetPosition();
-        m.S1 = GetCurrentPosition;
+        m.StretchStart = GetCurrentPosition;
         ShowABTip(kTipTakeEnd);
     } else if (step == 2) {
         button.SetCaption(std::string(kLoopSetCaption));
         VoiceGetPosition();
-        m.S2 = GetCurrentPosition;
+        m.StretchEnd = GetCurrentPosition;
         ShowABTip(kTipLoopSet);
     } else {
         button.SetCaption("开始点");
@@ -75,8 +75,8 @@ void Audio::ABReadCommand_MouseDown(int, int, double, double) {
         const std::string record = m.BasicLabel.Exists(m.CurrentSentence) ? m.BasicLabel[m.CurrentSentence].Caption() : std::string();
         const presenter::SentenceRecord r = presenter::ParseSentenceRecord(record);
         const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
-        m.S1 = MediaTime::FromSeconds(base::Val(r.start), engine);
-        m.S2 = MediaTime::FromSeconds(base::Val(r.end), engine);
+        m.StretchStart = MediaTime::FromSeconds(base::Val(r.start), engine);
+        m.StretchEnd = MediaTime::FromSeconds(base::Val(r.end), engine);
         ShowABTip(kTipTakeStart);
     }
 }

@@ -122,8 +122,8 @@ void Audio::VoiceTimingCommand(int element) {
         case M::kEndPlusCommand: end.SetText(ShiftedTime(end.Text(), kStep)); break;
         case M::kVoiceAdjustApplyCommand: {
             const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
-            m.S1 = MediaTime::FromSeconds(base::Val(start.Text()), engine);
-            m.S2 = MediaTime::FromSeconds(base::Val(end.Text()), engine);
+            m.StretchStart = MediaTime::FromSeconds(base::Val(start.Text()), engine);
+            m.StretchEnd = MediaTime::FromSeconds(base::Val(end.Text()), engine);
             m.reading.SenPlayCommand_Click();
             m.modes.SetModeFocus();
             WriteSenTimes();

@@ -31,11 +31,11 @@ void Content::RefreshAfterLoading() {
 
     // Where continuous playback of the lesson ends, in the player's unit.
     const auto engine = m.audio.BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
-    m.LessonPlayStart = m.S1.In(engine);
+    m.LessonPlayStart = m.StretchStart.In(engine);
     const auto records = SplitRecords(m.LessonText);
     if (!records.empty()) {
         if (const auto end = EndField(records.back())) {
-            m.LessonPlaySpan = audio::MediaTime::FromSeconds(base::Val(*end), engine) - m.S1;
+            m.LessonPlaySpan = audio::MediaTime::FromSeconds(base::Val(*end), engine) - m.StretchStart;
         }
     }
 

@@ -250,7 +250,7 @@ void Dictation::Timer17_Timer() {
         m.presenter.HoldRepeat = false;
         m.Timer17.SetEnabled(false);
         m.Timer20.Restart();
-        wnt = 0;
+        HintBoxLetterCount = 0;
         return;
     }
     m.presenter.HoldRepeat = true;

@@ -155,7 +155,7 @@ public:
     void SetWriteMode();
 
     int WriteMode = 2;  // dictation sub-mode code of the panel
-    int wnt = 0;        // letters the hint box's letter hint shows
+    int HintBoxLetterCount = 0;        // letters the hint box's letter hint shows
     int BackWordIndex = 0;   // reverse dictation's target word (token number)
     int WordRightCount = 0;  // how often the current dictation word was found typed right
     int TypeCheckPos = 0;    // where the last wrong word first went wrong

@@ -117,7 +117,7 @@ void Dictation::ClearBookResults() {
     }
     m.WriteCountLabel.SetCaption("0");
     FinishClear();
-    m.presenter.S4.clear();
+    m.presenter.DictationPassMark.clear();
     std::string notice;
     if (!notCleared.empty()) {
         std::string titles;

@@ -136,7 +136,7 @@ void Dictation::ResultsSetCommand_Click(int index) {
         case 3: ClearBookResults(); break;
         case 4:
             if (!ClearToResults()) return;
-            m.presenter.S4.clear();
+            m.presenter.DictationPassMark.clear();
             m.Timer8.Restart();
             WriteToRest();
             m.SetFocusTimer.Restart();

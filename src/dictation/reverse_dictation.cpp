@@ -101,7 +101,7 @@ void Dictation::BackWrongWord(const std::string& typed, const std::string& targe
     TypeCheckPos = FirstWrongPosition(typed, target);
     box.SetSelStart(TypeCheckPos - 1);
     box.SetSelLength(base::Len(typed) - TypeCheckPos + 1);
-    wnt = TypeCheckPos - 1;
+    HintBoxLetterCount = TypeCheckPos - 1;
     m.audio.PlayUiSound(kWrongSound);
     // Practice counts the wrong word; only test mode takes its cost from the score.
     if (m.WriteTestMode == 1) {
@@ -196,7 +196,7 @@ void Dictation::FindNextBack() {
     }
     m.BackText.SetText("");
     m.presenter.LastBack.clear();
-    wnt = 0;
+    HintBoxLetterCount = 0;
     BackTargetFixed = false;
     BackCaption();
     m.BackWordRightTip().SetVisible(false);
@@ -214,7 +214,7 @@ void Dictation::BackCaption() {
 
 void Dictation::DesignateBackTarget() {
     m.presenter.CueStep = 0;
-    wnt = 0;
+    HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
     BackTargetFixed = true;
     BackCaption();

@@ -36,7 +36,7 @@ void Dictation::DesignateWord(int index) {
 void Dictation::OpenBackCueBox(double left, double top) {
     m.fillin.CueWordIndex = BackWordIndex;
     m.presenter.CueStep = 0;
-    wnt = 0;
+    HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
     ui::PictureBox& box = m.WordCuePicture;
     box.SetLeft(left);

@@ -31,7 +31,7 @@ void Dictation::ShowTestModeEntries() {
                             &menu.LookTip, &menu.LookBackResults, &menu.ghd})
         entry->SetVisible(test);
     SetModeCommand();
-    const bool passed = test && m.presenter.S4 == "1";
+    const bool passed = test && m.presenter.DictationPassMark == "1";
     m.WriteSenDonePicture().SetVisible(passed);
     m.BackSenDonePicture().SetVisible(passed);
     const bool autoHints = menu.OpenAutoCue.Caption() != "开启自动提示";

@@ -48,7 +48,7 @@ void Dictation::SetWritePicture() {
 }
 
 void Dictation::WriteResults() {
-    if (!m.presenter.S4.empty()) {
+    if (!m.presenter.DictationPassMark.empty()) {
         // A sentence passed before moves on at once. The last sentence would move on to
         // itself again and again: there the banner stays and Space goes on.
         if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
@@ -62,7 +62,7 @@ void Dictation::WriteResults() {
         return;
     }
     PassSentence();
-    if (m.presenter.S4.empty()) return;  // not saved, so not passed (the learner was told)
+    if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
     m.WriteSenDonePicture().SetVisible(true);
     const bool lessonDone = m.WriteCountLabel.Caption() == m.SenCountLabel.Caption();
     const std::string text = lessonDone ? LessonDoneText(score)
@@ -76,7 +76,7 @@ void Dictation::BackResults() {
     // Only a sentence dictated in reverse dictation is judged: one merely shown in another
     // mode is neither passed nor written into its lesson file.
     if (m.ModeIndex != modes::ModeBack) return;
-    if (!m.presenter.S4.empty()) return;  // the banner keeps its text; Space goes on
+    if (!m.presenter.DictationPassMark.empty()) return;  // the banner keeps its text; Space goes on
     const std::string score = m.SenFractionLabel.Caption();
     if (base::Val(score) < m.menus.SetFraction) {
         m.BackSenDoneText().SetCaption(FailedText(score, m.menus.SetFraction));
@@ -84,7 +84,7 @@ void Dictation::BackResults() {
         return;
     }
     PassSentence();
-    if (m.presenter.S4.empty()) return;  // not saved, so not passed (the learner was told)
+    if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
     m.BackSenDonePicture().SetVisible(true);
     const bool lessonDone = m.WriteCountLabel.Caption() == m.SenCountLabel.Caption();
     m.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
@@ -92,7 +92,7 @@ void Dictation::BackResults() {
     if (lessonDone) MarkLessonFinished();
 }
 
-// A pass the lesson file cannot take is none: S4 stays empty and the record as it was,
+// A pass the lesson file cannot take is none: DictationPassMark stays empty and the record as it was,
 // with the note kept for the next save; saving told the learner.
 void Dictation::PassSentence() {
     std::optional<std::string> before;  // the record as it was, when the pass changed it
@@ -110,7 +110,7 @@ void Dictation::PassSentence() {
         m.content.SetRecord(m.CurrentSentence, content::WithNote(*before, note).value_or(*before));
         return;
     }
-    m.presenter.S4 = "1";
+    m.presenter.DictationPassMark = "1";
     int done = 0;
     const int count = int(base::Val(m.SenCountLabel.Caption()));
     for (int i = 1; i <= count && m.BasicLabel.Exists(i); ++i)

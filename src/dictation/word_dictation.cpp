@@ -53,7 +53,7 @@ void Dictation::FindNextWrite() {
     m.WriteWrongTip().SetVisible(false);
     m.WriteWordTickPicture().SetVisible(false);
     WordRightCount = 0;
-    wnt = 0;
+    HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
 
     bool found = false;

@@ -45,7 +45,7 @@ void Dictation::WritWordBack() {
     const int first = FirstBlank();
     // There is a blank to step back to only from a finished sentence or past the first one.
     if (first == 0 || (!SentenceComplete() && current <= first)) return;
-    wnt = 0;
+    HintBoxLetterCount = 0;
     m.WordCuePicture.SetVisible(false);
     m.WriteCommand[5].SetEnabled(true);
     if (SentenceComplete()) {

@@ -133,7 +133,7 @@ void Dictation::WordCheck() {
     TypeCheckPos = p;
     box.SetSelStart(p - 1);
     box.SetSelLength(base::Len(typed) - p + 1);
-    wnt = p - 1;
+    HintBoxLetterCount = p - 1;
     m.fillin.Deduct(fillin::HintCost::WrongWord);
     m.audio.PlayUiSound(kWrongSound);
     FitTipToText(m.WriteWrongTip(), m.WriteWrongTipText());
@@ -220,7 +220,7 @@ void Dictation::WriteWordText_MouseUp(int button) {
     }
     // An empty hint box under the blank: nothing shown yet, nothing charged.
     m.presenter.CueStep = 0;
-    wnt = 0;
+    HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
     m.fillin.SetCuePos();
     m.modes.KeepCueBoxInside();

@@ -156,7 +156,7 @@ void VoiceTimingForm::Form_Load() {
         OpenRecording();
         Timer1.SetEnabled(true);
     }
-    ShowCurrentSentenceTimes();
+    ShowCurrentSentence();
     Command1.SetEnabled(m.SenNextCommand.Enabled());
     Command2.SetEnabled(m.SenBackCommand.Enabled());
     Command3.SetEnabled(RecordingExists());
@@ -172,7 +172,7 @@ void VoiceTimingForm::Form_Unload() {
     if (m.Option3.Value()) ui::Guarded([&] { m.audio.VoiceOpen(); });
 }
 
-void VoiceTimingForm::ShowCurrentSentenceTimes() {
+void VoiceTimingForm::ShowCurrentSentence() {
     Text1.SetText(m.SenEnglishTextLabel.Caption());
     Text2.SetText(m.SenChineseLabel.Caption());
     if (m.BasicLabel.Exists(m.CurrentSentence)) {
@@ -197,7 +197,7 @@ void VoiceTimingForm::Command1_Click() {
     Command2.SetEnabled(true);
     if (Command1.Enabled()) ui::Guarded([&] { m.reading.SenNextCommand_Click(); });
     Command1.SetEnabled(m.SenNextCommand.Enabled());
-    ShowCurrentSentenceTimes();
+    ShowCurrentSentence();
     if (Text3.Text() == "0" && Text4.Text() == "0") {
         Text3.SetText(PositionText());
         Text4.SetText(PositionText());
@@ -209,7 +209,7 @@ void VoiceTimingForm::Command2_Click() {
     Command1.SetEnabled(true);
     if (Command2.Enabled()) ui::Guarded([&] { m.reading.SenBackCommand_Click(); });
     Command2.SetEnabled(m.SenBackCommand.Enabled());
-    ShowCurrentSentenceTimes();
+    ShowCurrentSentence();
 }
 
 void VoiceTimingForm::Command14_Click() {

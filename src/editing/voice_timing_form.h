@@ -32,7 +32,7 @@ public:
     void Form_Load();
     void Form_Unload();
     // The current sentence into the dialog: its texts and its two times.
-    void ShowCurrentSentenceTimes();
+    void ShowCurrentSentence();
     void Command1_Click();   // "下一句"
     void Command2_Click();   // "上一句"
     void Command3_Click();   // "打开"

@@ -78,7 +78,7 @@ public:
     void AnswerOrGoOn();
     void Command9_Click();
     void TextCueOrder();  // the ordered hint of the row, one step per call
-    void TextWordMenu();  // the hint of kind pmk, from the hint menu
+    void TextWordMenu();  // the hint of kind ChosenHintKind, from the hint menu
     void SetCue();        // lays out the hint row and aligns the result banners
     void Command7_MouseUp(int index, int button);
     void CurrentWordSenLabel_MouseUp(int index);
@@ -128,7 +128,7 @@ public:
     // --- Menus (word_menus.cpp) ---
     // What follows the ticks the popup-menu window sets (bound after its own handlers).
     void BindMenuEffects();
-    void WordCueMenuSet_Click(int index);  // pmk, then that hint of the row
+    void WordCueMenuSet_Click(int index);  // ChosenHintKind, then that hint of the row
     void WordToolColor_Click();            // ToolColor from the colour dialog; a cancel changes nothing
     void WordLate_Click();                 // the meaning fade on or off, with its advice boxes
     void OpenAutoCue_Click();              // automatic hints on or off (the caption holds the state)
@@ -139,9 +139,9 @@ public:
     void ToRecordMode_Click();             // word-in-sentence study on the word-list word
 
 
-    int wnp = 0;                // letters word fill-in's letter hint shows
-    int pmo = 0;                // step of word fill-in's ordered hint
-    int pmk = 0;                // hint kind chosen in the hint menu: 0 meaning .. 4 word
+    int FillInLetterCount = 0;                // letters word fill-in's letter hint shows
+    int OrderedHintStep = 0;                // step of word fill-in's ordered hint
+    int ChosenHintKind = 0;                // hint kind chosen in the hint menu: 0 meaning .. 4 word
     int CurrentWriteIndex = 0;  // the practice word among the sentence's word labels
     int KeyWordCursor = 0;      // full-text label of the practice word
     int FillSource = 0;         // how the current word was completed (fillin/fill_source.h)

@@ -195,7 +195,7 @@ void FillIn::RevealCue(CueKind kind, bool letterWrap) {
             if (letterWrap) {
                 m.modes.LetterStep();
             } else {
-                m.dictation.wnt += 1;
+                m.dictation.HintBoxLetterCount += 1;
                 m.modes.WriteCueValue(KeyOf(kind));
             }
             break;
@@ -328,10 +328,10 @@ void FillIn::UncoverRecallWord() {
 void FillIn::CueValueLabel_Click(CueKind kind) {
     switch (kind) {
         case CueKind::Frist: {
-            const int keep = m.dictation.wnt;
-            m.dictation.wnt = 1;
+            const int keep = m.dictation.HintBoxLetterCount;
+            m.dictation.HintBoxLetterCount = 1;
             m.modes.WriteCueValue(KeyOf(kind));
-            m.dictation.wnt = keep;
+            m.dictation.HintBoxLetterCount = keep;
             break;
         }
         case CueKind::Read:

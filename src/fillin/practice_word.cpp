@@ -154,7 +154,7 @@ void FillIn::ShowHintOptions() {
     row(1, m.form2.CurrentWordChinese, m.WordChineseTextLabel.Caption() + "  ");
     row(2, m.form2.CurrentWordPron, m.WordPronTextLabel.Caption() + "   ");
     row(3, m.form2.CurrentWordFrist, base::Left(headword, 1) + "   ");
-    wnp = m.form2.CurrentWordFrist.Checked() ? 1 : 0;
+    FillInLetterCount = m.form2.CurrentWordFrist.Checked() ? 1 : 0;
     hints[0].SetCaption(word && m.form2.CurrentWordEnglish.Checked() ? headword + "  " : "");
     hints[4].SetCaption(word && m.form2.CurrentWordRead.Checked() ? "复读" : "");
 }
@@ -192,7 +192,7 @@ void FillIn::ShowKeyWordSen() {
     m.CurrentWordIndex.SetCaption(std::to_string(KeyWordsUpTo(KeyWordCursor)));
     ShowKeyWordPosition();
     SetStepButtons();
-    pmo = 0;
+    OrderedHintStep = 0;
     if (!m.Command1.Enabled() && m.ModeIndex == modes::ModeCurrentWord) {
         m.BackToFirstTip().SetVisible(true);
         m.TipHideTimer().Restart();

@@ -87,7 +87,7 @@ void FillIn::CurrentWordWriteText_Change() {
     if (check.firstWrong) {
         box.SetSelStart(*check.firstWrong - 1);
         box.SetSelLength(base::Len(typed) - (*check.firstWrong - 1));
-        wnp = *check.firstWrong - 1;
+        FillInLetterCount = *check.firstWrong - 1;
         m.audio.PlayUiSound(kWrongSound);
     }
     // Cut in one assignment: the nested check then sees the answer at the word's length.
@@ -147,10 +147,10 @@ void FillIn::LookUpPracticeWord() { m.modes.LookUpCueWord(KeyWordCursor - m.pres
 
 void FillIn::TextCueOrder() {
     if (!HasPracticeWord()) return;
-    if (pmo == 0) wnp = 0;
+    if (OrderedHintStep == 0) FillInLetterCount = 0;
     auto& labels = m.CurrentWordTextLabel;
     auto empty = [&](int k) { return labels[k].Caption().empty(); };
-    pmo = m.CurrentWordRightTip().Visible() ? 7
+    OrderedHintStep = m.CurrentWordRightTip().Visible() ? 7
           : empty(kMeaningLabel)            ? 1
           : empty(kLettersLabel)            ? 2
           : empty(kReadLabel)               ? 3
@@ -158,13 +158,13 @@ void FillIn::TextCueOrder() {
           : empty(kWordLabel)               ? 5
                                             : 6;
     LookUpPracticeWord();
-    switch (pmo) {
+    switch (OrderedHintStep) {
         case 1: labels[kMeaningLabel].SetCaption(m.WordChineseTextLabel.Caption() + "  "); break;
         case 2: {
             const std::string& word = m.WordEnglishTextLabel.Caption();
-            wnp += 1;
-            if (wnp > base::Len(word)) wnp = 1;
-            labels[kLettersLabel].SetCaption(base::Left(word, wnp) + "   ");
+            FillInLetterCount += 1;
+            if (FillInLetterCount > base::Len(word)) FillInLetterCount = 1;
+            labels[kLettersLabel].SetCaption(base::Left(word, FillInLetterCount) + "   ");
             break;
         }
         case 3:
@@ -174,7 +174,7 @@ void FillIn::TextCueOrder() {
         case 4: labels[kPronLabel].SetCaption(m.WordPronTextLabel.Caption() + "   "); break;
         case 5: labels[kWordLabel].SetCaption(m.WordEnglishTextLabel.Caption() + "  "); break;
         case 6:
-            pmo = 0;
+            OrderedHintStep = 0;
             WriteAnswer();
             m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty());
             break;
@@ -185,7 +185,7 @@ void FillIn::TextCueOrder() {
 
 void FillIn::TextWordMenu() {
     m.NoteReadSen = false;
-    if (pmk == 4) {
+    if (ChosenHintKind == 4) {
         // The menu names no source of its own: the banner keeps the action that opened it.
         if (!m.CurrentWordTextLabel[kWordLabel].Caption().empty()) {
             AnswerOrGoOn();
@@ -193,8 +193,8 @@ void FillIn::TextWordMenu() {
             LookUpPracticeWord();
             m.CurrentWordTextLabel[kWordLabel].SetCaption(m.WordEnglishTextLabel.Caption() + "  ");
         }
-    } else if (pmk >= 0 && pmk < 4) {
-        m.modes.CueKeyDown(ui::key::F1 + pmk);
+    } else if (ChosenHintKind >= 0 && ChosenHintKind < 4) {
+        m.modes.CueKeyDown(ui::key::F1 + ChosenHintKind);
     }
     SetCue();
 }

@@ -59,7 +59,7 @@ void FillIn::BindMenuEffects() {
                 l.SetCaption("");
                 l.SetWidth(kUntickedHintWidth * m.DpiRatio);
             }
-            if (&option == &m.form2.CurrentWordFrist) wnp = 1;
+            if (&option == &m.form2.CurrentWordFrist) FillInLetterCount = 1;
             SetCue();
         });
     }
@@ -129,7 +129,7 @@ void FillIn::GetChinese_Click() {
 }
 
 void FillIn::WordCueMenuSet_Click(int index) {
-    pmk = index;
+    ChosenHintKind = index;
     TextWordMenu();
 }
 
@@ -146,7 +146,7 @@ void FillIn::OpenAutoCue_Click() {
     m.WriteWordRightTip().SetLeft(tipLeft);
     m.WriteWrongTip().SetLeft(tipLeft);
     if (on) m.Timer20.Restart();
-    wnp = 0;
+    FillInLetterCount = 0;
 }
 
 // --- Switching to a word mode ---

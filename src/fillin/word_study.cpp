@@ -121,7 +121,7 @@ void FillIn::RecordCopyText_Change() {
         const int wrong = dictation::FirstWrongPosition(text, word);
         box.SetSelStart(wrong - 1);
         box.SetSelLength(base::Len(text) - wrong + 1);
-        m.dictation.wnt = wrong - 1;
+        m.dictation.HintBoxLetterCount = wrong - 1;
         if (wrong <= base::Len(text)) m.audio.PlayUiSound(kWrongSound);
     }
     const double r = m.DpiRatio;

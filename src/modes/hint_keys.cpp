@@ -121,7 +121,7 @@ void Modes::WriteCueValue(int key) {
         case ui::key::F1: m.CueChineseLabel.SetCaption(m.WordChineseTextLabel.Caption()); break;
         case ui::key::F2:
             font(m.CueFristLabel, "Arial", 10.5, 90, m.CueFristLabel.Font().Bold);
-            m.CueFristLabel.SetCaption(base::Left(m.WordEnglishTextLabel.Caption(), m.dictation.wnt));
+            m.CueFristLabel.SetCaption(base::Left(m.WordEnglishTextLabel.Caption(), m.dictation.HintBoxLetterCount));
             break;
         case ui::key::F3: m.WordReadLabel.SetCaption("复读"); break;
         case ui::key::F4:
@@ -137,19 +137,19 @@ void Modes::WriteCueValue(int key) {
 }
 
 void Modes::LetterStep() {
-    int& wnt = m.dictation.wnt;
-    wnt += 1;
-    if (wnt > base::Len(m.WordEnglishTextLabel.Caption())) wnt = 1;
+    int& HintBoxLetterCount = m.dictation.HintBoxLetterCount;
+    HintBoxLetterCount += 1;
+    if (HintBoxLetterCount > base::Len(m.WordEnglishTextLabel.Caption())) HintBoxLetterCount = 1;
     WriteCueValue(ui::key::F2);
 }
 
 void Modes::FillInLetterStep() {
-    int& wnp = m.fillin.wnp;
-    if (wnp == 0 && m.form2.CurrentWordFrist.Checked()) wnp = 1;
-    wnp += 1;
+    int& FillInLetterCount = m.fillin.FillInLetterCount;
+    if (FillInLetterCount == 0 && m.form2.CurrentWordFrist.Checked()) FillInLetterCount = 1;
+    FillInLetterCount += 1;
     const std::string& word = m.WordEnglishTextLabel.Caption();
-    if (wnp > base::Len(word)) wnp = 1;
-    m.CurrentWordTextLabel[3].SetCaption(base::Left(word, wnp) + "   ");
+    if (FillInLetterCount > base::Len(word)) FillInLetterCount = 1;
+    m.CurrentWordTextLabel[3].SetCaption(base::Left(word, FillInLetterCount) + "   ");
 }
 
 void Modes::ShowCueBox() { m.WordCuePicture.SetVisible(true); }

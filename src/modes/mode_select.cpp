@@ -38,8 +38,8 @@ void Modes::ModeSelect() {
         if (m.form2.AllReadLesson.Caption() == "停止朗读") m.form2.PauseReadLesson.SetCaption("继续朗读");
     });
     Guarded([&] { m.audio.CloseTimer(); });
-    m.fillin.wnp = 0;
-    m.dictation.wnt = 0;
+    m.fillin.FillInLetterCount = 0;
+    m.dictation.HintBoxLetterCount = 0;
     for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice})
         Guarded([&] { notice->SetVisible(false); });
     ResetHintBox();
@@ -107,7 +107,7 @@ void Modes::ShowTestProgress() {
     ui::Guarded([&] {
         m.TestProgressPicture().SetVisible(test);
         if (!test) return;
-        const bool passed = m.presenter.S4 == "1";
+        const bool passed = m.presenter.DictationPassMark == "1";
         m.WriteSenDonePicture().SetVisible(passed);
         m.BackSenDonePicture().SetVisible(passed);
     });

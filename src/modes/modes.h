@@ -50,7 +50,7 @@ public:
     // The hint box at its width for a new word, every row back to its placeholder.
     void ResetHintBox();
     // The hint box's value of key F1 to F5 written from the word panel (the letters: the
-    // first wnt); the direct letter step adds one letter, back to one after the whole word.
+    // first HintBoxLetterCount); the direct letter step adds one letter, back to one after the whole word.
     void WriteCueValue(int key);
     void LetterStep();
     // The exercises' go-on step: the next sentence while there is one, else the lesson-end action.

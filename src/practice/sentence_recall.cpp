@@ -90,7 +90,7 @@ void Practice::PlaceHintBoxUnder(int token) {
 
 void Practice::OpenFreshHintBox() {
     m.presenter.CueStep = 0;
-    m.dictation.wnt = 0;
+    m.dictation.HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
     PlaceHintBoxUnder(m.fillin.CueWordIndex);
     m.WordCuePicture.SetVisible(true);

@@ -120,8 +120,8 @@ void Presenter::ResetPanels() {
 
     // Voice-timing boxes: the record's own texts, or the backup engine's times in seconds.
     if (BackupEngine()) {
-        OldSenStart = base::NumText(m.S1.Seconds());
-        OldSenEnd = base::NumText(m.S2.Seconds());
+        OldSenStart = base::NumText(m.StretchStart.Seconds());
+        OldSenEnd = base::NumText(m.StretchEnd.Seconds());
     } else {
         OldSenStart = startText_;
         OldSenEnd = endText_;

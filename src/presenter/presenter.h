@@ -28,8 +28,8 @@ public:
     // --- The current sentence as the presenter set it ---
     // First six "#" of the current sentence's record (1-based byte positions, 0 where missing).
     int HashPos1 = 0, HashPos2 = 0, HashPos3 = 0, HashPos4 = 0, HashPos5 = 0, HashPos6 = 0;
-    std::string S3;                   // the note as stored
-    std::string S4;                   // "1" once the sentence's dictation passed
+    std::string StoredNote;                   // the note as stored
+    std::string DictationPassMark;                   // "1" once the sentence's dictation passed
     std::string OldSenStart, OldSenEnd;  // start and end as the record writes them (seconds)
     double SenRowWidth = 0;           // wrap width of sentence study's Chinese line
     double PenRowWidth = 0;           // wrap width of free spelling's sentence

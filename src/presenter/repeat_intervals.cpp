@@ -29,7 +29,7 @@ void Presenter::SetRepeatIntervals() {
         box.SetSelLength(0);
     }
 
-    m.ReadInterval = audio::SentenceLengthMs(m.S1, m.S2);
+    m.ReadInterval = audio::SentenceLengthMs(m.StretchStart, m.StretchEnd);
 
     // Every mode with a repeat timer, whatever mode is current; they do not depend on each other.
     for (const modes::ModeRow& mode : modes::Rows()) {

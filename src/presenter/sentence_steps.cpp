@@ -70,10 +70,10 @@ void Presenter::ParseRecord() {
     // Both engines read a time by its leading number (none is 0), never keeping the
     // previous sentence's: seconds, or milliseconds on the backup engine.
     const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
-    m.S1 = audio::MediaTime::FromSeconds(base::Val(r.start), engine);
-    m.S2 = audio::MediaTime::FromSeconds(base::Val(r.end), engine);
-    S3 = std::string(r.anno);
-    S4 = std::string(r.done);
+    m.StretchStart = audio::MediaTime::FromSeconds(base::Val(r.start), engine);
+    m.StretchEnd = audio::MediaTime::FromSeconds(base::Val(r.end), engine);
+    StoredNote = std::string(r.anno);
+    DictationPassMark = std::string(r.done);
 }
 
 void Presenter::FillTexts() {
@@ -100,7 +100,7 @@ void Presenter::FillFreeSpellingEnglish() {
 }
 
 void Presenter::ShowNote() {
-    m.SenNoteText.SetText(base::Trim(S3));
+    m.SenNoteText.SetText(base::Trim(StoredNote));
     m.NoneNotePicture.SetVisible(SenChineseCheck == 1 && m.SenNoteText.Text().empty());
     m.AllNoteText.SetText(m.SenNoteText.Text());
     m.content.NoteShown(m.CurrentSentence);
@@ -114,7 +114,7 @@ void Presenter::ResetDictationInput() {
 }
 
 void Presenter::ShowDoneMarks() {
-    const bool passed = S4 == "1";
+    const bool passed = DictationPassMark == "1";
     if (m.WriteTestMode == 1) m.WriteSenDonePicture().SetVisible(passed);
     Guarded([&] {
         if (m.form2.BackTestSet[1].Checked()) m.BackSenDonePicture().SetVisible(passed);

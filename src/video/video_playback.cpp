@@ -77,7 +77,7 @@ void Video::VideoTimer_Timer() {
     m.audio.VoiceGetPosition();
     const audio::MediaTime p = m.audio.GetCurrentPosition;
     // One sentence a tick at most: a jump forward is caught up tick by tick.
-    if (m.CurrentSentence < SentenceCount() && audio::HasPassed(p, m.S2)) {
+    if (m.CurrentSentence < SentenceCount() && audio::HasPassed(p, m.StretchEnd)) {
         m.CurrentSentence += 1;
         ShowSentence();
     }

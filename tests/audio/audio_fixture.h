@@ -65,9 +65,9 @@ protected:
         m().SenCountLabel.SetCaption("1");  // a lesson of one sentence
         m().CurrentSentence = 1;
         const PlayEngine engine = backup ? PlayEngine::Backup : PlayEngine::Default;
-        m().S1 = MediaTime::FromSeconds(startSeconds, engine);
-        m().S2 = MediaTime::FromSeconds(endSeconds, engine);
-        m().ReadInterval = SentenceLengthMs(m().S1, m().S2);
+        m().StretchStart = MediaTime::FromSeconds(startSeconds, engine);
+        m().StretchEnd = MediaTime::FromSeconds(endSeconds, engine);
+        m().ReadInterval = SentenceLengthMs(m().StretchStart, m().StretchEnd);
         m().GetCurrentPath = kLesson;
         m().audio.VoiceSet();
         m().audio.VoiceOpen();

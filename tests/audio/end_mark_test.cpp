@@ -1,5 +1,5 @@
 // The end mark on the virtual clock: every play of a sentence under the watcher gives the
-// lesson player a mark just past S2, where the player pauses itself and the watcher finds it.
+// lesson player a mark just past StretchEnd, where the player pauses itself and the watcher finds it.
 #include <optional>
 
 #include "audio/audio.h"
@@ -109,8 +109,8 @@ TEST_F(EndMark, ASeekToAnotherSentenceAndStopClearTheMarkAndTheNextPlayMarksItsO
     SentenceStudy(1);
     m().audio.SenPlaySound();
     env_.Advance(500);
-    m().S1 = {4.0, PlayEngine::Default};
-    m().S2 = {5.0, PlayEngine::Default};
+    m().StretchStart = {4.0, PlayEngine::Default};
+    m().StretchEnd = {5.0, PlayEngine::Default};
     m().audio.VoiceSetPosition();
     EXPECT_EQ(Player().EndMark(), std::nullopt) << "the seek to the next sentence";
     m().audio.SenPlaySound();
@@ -150,7 +150,7 @@ TEST_F(EndMark, TheMarkFollowsAnEndMovedLaterDuringThePlay) {
     SentenceStudy(1);
     m().audio.SenPlaySound();
     env_.Advance(500);
-    m().S2 = {3.0, PlayEngine::Default};
+    m().StretchEnd = {3.0, PlayEngine::Default};
     env_.Advance(3000);
     ASSERT_EQ(stops_.size(), 1u);
     EXPECT_DOUBLE_EQ(stops_[0].position, 3.0 + kMicrosecond) << "the play went on to the new end";
@@ -158,13 +158,13 @@ TEST_F(EndMark, TheMarkFollowsAnEndMovedLaterDuringThePlay) {
 }
 
 TEST_F(EndMark, AnEndMovedLaterJustAfterThePlayerStoppedStillEndsThePlay) {
-    // Stopped at the mark a few milliseconds before the watcher looks, when S2 moves on.
+    // Stopped at the mark a few milliseconds before the watcher looks, when StretchEnd moves on.
     OpenSentence(1.0, 2.005);
     SentenceStudy(3);
     m().audio.SenPlaySound();
     env_.Advance(1007);
     ASSERT_TRUE(Player().EndMarkReached());
-    m().S2 = {3.0, PlayEngine::Default};
+    m().StretchEnd = {3.0, PlayEngine::Default};
     env_.Advance(3);
     EXPECT_EQ(m().CurrentReadCount, 1) << "the watcher counted the play that has ended";
     EXPECT_FALSE(m().ReadTimer.Enabled());

@@ -48,8 +48,8 @@ TEST_F(EngineSwitch, EitherSwitchPlaysTheSentenceInForceInTheNewEnginesUnit) {
 
     Choose(m().Option3);
     ASSERT_TRUE(m().audio.BackupEngine());
-    EXPECT_EQ(m().S1, (MediaTime{6500, PlayEngine::Backup}));
-    EXPECT_EQ(m().S2, (MediaTime{7000, PlayEngine::Backup}));
+    EXPECT_EQ(m().StretchStart, (MediaTime{6500, PlayEngine::Backup}));
+    EXPECT_EQ(m().StretchEnd, (MediaTime{7000, PlayEngine::Backup}));
     PlaySentence();
     ASSERT_EQ(Pauses().size(), 1u);
     EXPECT_NEAR(Plays()[0].position, 6500, 1);
@@ -58,8 +58,8 @@ TEST_F(EngineSwitch, EitherSwitchPlaysTheSentenceInForceInTheNewEnginesUnit) {
 
     Choose(m().Option4);
     ASSERT_FALSE(m().audio.BackupEngine());
-    EXPECT_EQ(m().S1, (MediaTime{6.5, PlayEngine::Default}));
-    EXPECT_EQ(m().S2, (MediaTime{7.0, PlayEngine::Default}));
+    EXPECT_EQ(m().StretchStart, (MediaTime{6.5, PlayEngine::Default}));
+    EXPECT_EQ(m().StretchEnd, (MediaTime{7.0, PlayEngine::Default}));
     env_.Advance(1000);  // the switch went back to sentence 1 and played it: that play ends first
     PlaySentence();
     ASSERT_EQ(Pauses().size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
         EXPECT_TRUE(m().EnginePicture.Visible()) << "the chooser stays open";
         EXPECT_EQ(m().LessonPlayStart, (MediaTime{2500, PlayEngine::Backup}));
         EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10000, PlayEngine::Backup}));
-        EXPECT_EQ(m().S1, (MediaTime{2500, PlayEngine::Backup}));
+        EXPECT_EQ(m().StretchStart, (MediaTime{2500, PlayEngine::Backup}));
     }
 
     Choose(m().Option4);
@@ -106,7 +106,7 @@ TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
     Choose(m().Option4);
     EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing) << "the sentence plays on";
     EXPECT_EQ(m().LessonPlayStart, (MediaTime{2.5, PlayEngine::Default}));
-    EXPECT_EQ(m().S1, (MediaTime{2.5, PlayEngine::Default}));
+    EXPECT_EQ(m().StretchStart, (MediaTime{2.5, PlayEngine::Default}));
 }
 
 TEST_F(EngineSwitch, TheDefaultEngineRefusedByAClickLeavesTheBackupEngineTicked) {

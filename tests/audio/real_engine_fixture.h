@@ -81,8 +81,8 @@ inline std::optional<std::vector<SentenceStop>> MeasureStops(double start, doubl
     m.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#2.5###");
     m.SenCountLabel.SetCaption("1");  // a lesson of one sentence
     m.CurrentSentence = 1;
-    m.S1 = {start, PlayEngine::Default};
-    m.S2 = {end, PlayEngine::Default};
+    m.StretchStart = {start, PlayEngine::Default};
+    m.StretchEnd = {end, PlayEngine::Default};
     m.ModeIndex = modes::ModeSen;
     m.modes.SenReadCount = plays;
     m.reading.PlayMode = 0;

@@ -1,4 +1,4 @@
-// The sentence loop on the virtual clock: plays from S1, pauses just after S2, repeats by
+// The sentence loop on the virtual clock: plays from StretchStart, pauses just after StretchEnd, repeats by
 // the mode's read count with the mode's pause, then hands over.
 #include "audio/audio.h"
 #include "audio_fixture.h"
@@ -34,7 +34,7 @@ TEST_F(SentenceLoop, DefaultEngineThreePlaysOneSecondApartThenChineseVoice) {
     EXPECT_EQ(plays[0].atMs, t0);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_DOUBLE_EQ(plays[i].position, 1.0);  // every play starts at S1
+        EXPECT_DOUBLE_EQ(plays[i].position, 1.0);  // every play starts at StretchStart
         EXPECT_GT(pauses[i].position, 2.5);
         EXPECT_LE(pauses[i].position, 2.5 + 0.010 + 1e-9);  // within one watcher tick
         if (i > 0) {
@@ -61,8 +61,8 @@ TEST_F(SentenceLoop, WithoutChineseReadingNothingPlaysAfterTheLastRepeat) {
 TEST_F(SentenceLoop, BackupEngineSameLoopInMilliseconds) {
     OpenSentence(1.0, 2.5, /*backup=*/true);
     SentenceStudy(/*chinese=*/true);
-    EXPECT_EQ(m().S1, (MediaTime{1000, PlayEngine::Backup}));
-    EXPECT_EQ(m().S2, (MediaTime{2500, PlayEngine::Backup}));
+    EXPECT_EQ(m().StretchStart, (MediaTime{1000, PlayEngine::Backup}));
+    EXPECT_EQ(m().StretchEnd, (MediaTime{2500, PlayEngine::Backup}));
     m().audio.SenPlaySound();
     events_.push_back({env_.NowMs(), true, double(m().audio.MMControl2->Position())});
     PollBackup(8000);
@@ -168,7 +168,7 @@ TEST_F(SentenceLoop, GarbledEndStopsAtTheFirstTick) {
     env_.Advance(100);
     ASSERT_EQ(Pauses().size(), 1u);
     EXPECT_EQ(Pauses()[0].atMs - Plays()[0].atMs, 10);
-    m().S2.value = std::nan("");  // an end that is no number
+    m().StretchEnd.value = std::nan("");  // an end that is no number
     m().reading.SenPlayCommand_Click();
     env_.Advance(100);
     ASSERT_EQ(Pauses().size(), 2u);

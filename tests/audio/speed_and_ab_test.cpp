@@ -103,12 +103,12 @@ TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
         Press();
         EXPECT_EQ(m.ABReadCommand.Caption(), "结束点");
         EXPECT_EQ(m.ABTipLabel.Caption(), "点击选取朗读结束点");
-        EXPECT_NEAR(m.S1.value, 1.4 * unit, 0.02 * unit);
+        EXPECT_NEAR(m.StretchStart.value, 1.4 * unit, 0.02 * unit);
         w.d.Advance(300);  // B at 1.7 s
         Press();
         EXPECT_EQ(m.ABReadCommand.Caption(), "重置");
         EXPECT_TRUE(m.ABTip.Visible());
-        EXPECT_NEAR(m.S2.value, 1.7 * unit, 0.02 * unit);
+        EXPECT_NEAR(m.StretchEnd.value, 1.7 * unit, 0.02 * unit);
         // The running play ends at B; two more run from A to B, then the sentence is done.
         w.d.Advance(2000);
         EXPECT_EQ(m.CurrentReadCount, 3);
@@ -120,8 +120,8 @@ TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
         Press();
         EXPECT_EQ(m.ABReadCommand.Caption(), "开始点");
         EXPECT_EQ(m.presenter.ABStep, 0);
-        EXPECT_EQ(m.S1, MediaTime::FromSeconds(1.2, backup ? PlayEngine::Backup : PlayEngine::Default));
-        EXPECT_EQ(m.S2, MediaTime::FromSeconds(2, backup ? PlayEngine::Backup : PlayEngine::Default));
+        EXPECT_EQ(m.StretchStart, MediaTime::FromSeconds(1.2, backup ? PlayEngine::Backup : PlayEngine::Default));
+        EXPECT_EQ(m.StretchEnd, MediaTime::FromSeconds(2, backup ? PlayEngine::Backup : PlayEngine::Default));
         const size_t before = Boxes();
         Press();  // refused until the next play starts
         EXPECT_EQ(Boxes(), before + 1);

@@ -64,7 +64,7 @@ TEST(PanelRefresh, EndOfContinuousPlaybackInThePlayersUnit) {
     fx.WriteDocument("\\Book\\英语900句\\1.dat", "*^a$a$$$$$^#甲#10.5#20#####*^b$b$$$$$^#乙#20#95.5#####*");
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(6);
-    // Whatever S1 holds, the test "position - start > span" holds past 95.5 s.
+    // Whatever StretchStart holds, the test "position - start > span" holds past 95.5 s.
     EXPECT_DOUBLE_EQ(m.LessonPlayStart.value + m.LessonPlaySpan.value, 95.5);
 
     m.Option3.SetValue(true);  // the backup engine counts milliseconds

@@ -137,7 +137,7 @@ TEST_F(ButtonBar, ResetStartsTheSentenceAgainAndKeepsItsDoneFlag) {
     EXPECT_EQ(fresh.m.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(fresh.Blank(), 1);
     EXPECT_FALSE(fresh.Revealed(1));
-    EXPECT_EQ(fresh.m.presenter.S4, "1");
+    EXPECT_EQ(fresh.m.presenter.DictationPassMark, "1");
 }
 
 TEST_F(ButtonBar, TheFirstSentencesBackButtonOnlyTellsSo) {

@@ -108,7 +108,7 @@ TEST_F(Results, ClearingTheLessonEmptiesEveryPassAndItsStarOnly) {
     EXPECT_EQ(w.LessonFile(), std::string("*^Hi$hi$$$$$^!^#嗨#2.2#3###*") + kUndone + "*" + kShort + "*");
     EXPECT_EQ(w.ResultsFile(), "^☆问候^★问候1^☆点餐^");
     EXPECT_EQ(m.WriteCountLabel.Caption(), "0");
-    EXPECT_EQ(m.presenter.S4, "");
+    EXPECT_EQ(m.presenter.DictationPassMark, "");
     EXPECT_FALSE(m.ResultsPicture.Visible());
     EXPECT_EQ(w.Score(), "100");
 }

@@ -75,7 +75,7 @@ TEST_F(Reverse, ATerminatorAfterAWrongWordJudgesItAndSelectsTheWrongPart) {
     EXPECT_EQ(m.BackText.Text(), "hex");
     EXPECT_EQ(m.BackText.SelStart(), 2);
     EXPECT_EQ(m.BackText.SelLength(), 1);
-    EXPECT_EQ(m.dictation.wnt, 2);
+    EXPECT_EQ(m.dictation.HintBoxLetterCount, 2);
     EXPECT_EQ(m.WrongCountLabel.Caption(), "1");
     EXPECT_EQ(w.Score(), "95");  // six blanks: 5 a wrong word
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");
@@ -176,7 +176,7 @@ TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {
     w.TestMode(60);
     Type("hi ");
     Type("you ");
-    EXPECT_EQ(m.presenter.S4, "1");
+    EXPECT_EQ(m.presenter.DictationPassMark, "1");
     EXPECT_TRUE(m.BackSenDonePicture().Visible());
     EXPECT_EQ(m.BackSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_NE(w.LessonFile().find("#嗨#2.2#3##1#"), std::string::npos);

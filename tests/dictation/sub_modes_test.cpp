@@ -116,7 +116,7 @@ TEST_F(SubModes, ThePassMarkOfOneMenuIsTheVerdictsAndTickedInBoth) {
     w.Type("I ");
     w.Type("wenx");  // 90: still a pass at 90
     w.Type("went to school.");
-    EXPECT_EQ(m.presenter.S4, "1");
+    EXPECT_EQ(m.presenter.DictationPassMark, "1");
 }
 
 TEST_F(SubModes, TheChineseLinesSwitchAndTheirCaptionsNameTheNextClick) {

@@ -77,7 +77,7 @@ TEST_F(WordDictation, AWrongWordSelectsItsWrongPartAndCostsTheBandsAmount) {
     w.Type("wenx");  // compared with "go": wrong from the first letter
     EXPECT_EQ(m.WriteWordText.SelStart(), 0);
     EXPECT_EQ(m.WriteWordText.SelLength(), 4);
-    EXPECT_EQ(m.dictation.wnt, 0);
+    EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
     EXPECT_EQ(m.dictation.TypeCheckPos, 1);
     EXPECT_EQ(w.Score(), "90");  // four blanks: 10 a wrong word
     EXPECT_TRUE(m.WriteWrongTip().Visible());
@@ -95,7 +95,7 @@ TEST_F(WordDictation, ALongerWrongWordKeepsItsRightLettersAndCountsThemForTheLet
     w.Type("schoolx");
     EXPECT_EQ(m.WriteWordText.SelStart(), 6);
     EXPECT_EQ(m.WriteWordText.SelLength(), 1);
-    EXPECT_EQ(m.dictation.wnt, 6);
+    EXPECT_EQ(m.dictation.HintBoxLetterCount, 6);
 }
 
 TEST_F(WordDictation, TheRightWordIsReadAloudOnceWhenReadAfterSpellingIsTicked) {
@@ -176,7 +176,7 @@ TEST(WordDictationDictionaryForm, LongerThanTheSentencesWordItPassesAtFullMarks)
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "wrong.wav"), 0);
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "WordRight.wav"), c.words);
         EXPECT_TRUE(w.m.WriteSenDoneTip().Visible());
-        EXPECT_EQ(w.m.presenter.S4, "1") << "the sentence passed";
+        EXPECT_EQ(w.m.presenter.DictationPassMark, "1") << "the sentence passed";
     }
 }
 
@@ -220,7 +220,7 @@ protected:
 TEST_F(TestMode, EightySevenPassesAtEightyAndTheLessonFileKeepsTheDoneMark) {
     DictateWithOneWrongWordAndOneLetterHint(80);
     EXPECT_EQ(w.Score(), "87");
-    EXPECT_EQ(m.presenter.S4, "1");
+    EXPECT_EQ(m.presenter.DictationPassMark, "1");
     EXPECT_TRUE(m.WriteSenDonePicture().Visible());
     EXPECT_EQ(w.Record(1), "^I$i$$$$$^ ^went$go$$$$$^ ^to$to$$$$$^ ^school$school$$$$$^.^#我去上学了。#0.2#1#note#1#");
     EXPECT_EQ(w.LessonFile(), "*" + w.Record(1) + "*" + kOneBlank + "*");
@@ -236,7 +236,7 @@ TEST_F(TestMode, EightySevenFailsAtNinetyAndNothingIsStored) {
     const std::string before = w.LessonFile();
     DictateWithOneWrongWordAndOneLetterHint(90);
     EXPECT_EQ(w.Score(), "87");
-    EXPECT_EQ(m.presenter.S4, "");
+    EXPECT_EQ(m.presenter.DictationPassMark, "");
     EXPECT_EQ(m.WriteSenDoneText().Caption(),
               "您的本句得分为87分，低于设定的过关分数90分，您未能过关，请按空格键重做当前句子");
     EXPECT_EQ(w.Sounds().back(), "SenWrong.wav");
@@ -283,7 +283,7 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         }
         ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
         EXPECT_NE(w.w.fx.env.services.boxes[0].prompt.find("没有保存"), std::string::npos);
-        EXPECT_EQ(m.presenter.S4, "");
+        EXPECT_EQ(m.presenter.DictationPassMark, "");
         EXPECT_FALSE(m.WriteSenDonePicture().Visible());
         EXPECT_EQ(m.WriteSenDoneText().Caption().find("恭喜"), std::string::npos) << m.WriteSenDoneText().Caption();
         EXPECT_EQ(m.WriteCountLabel.Caption(), "0");
@@ -299,7 +299,7 @@ TEST_F(TestMode, AMissingResultsFileIsNotCreated) {
     w.Open({kOneBlank});
     w.TestMode(60);
     w.Type("hi!");
-    EXPECT_EQ(m.presenter.S4, "1");
+    EXPECT_EQ(m.presenter.DictationPassMark, "1");
     EXPECT_EQ(w.ResultsFile(), "<none>");
 }
 
@@ -323,7 +323,7 @@ TEST_F(TestMode, APassedLastSentenceWithoutBlanksStaysOnItsBanner) {
 TEST_F(TestMode, ASentenceWithoutBlanksPassesWithAFullScoreOnPresentation) {
     w.Open({kNoBlanks, kOneBlank});
     w.TestMode(100);
-    EXPECT_EQ(m.presenter.S4, "1");
+    EXPECT_EQ(m.presenter.DictationPassMark, "1");
     EXPECT_NE(w.LessonFile().find("#一二三。#1.2#2##1#"), std::string::npos);
 }
 

@@ -89,7 +89,7 @@ TEST_F(WordFillIn, AWrongAnswerAtFullLengthSelectsFromItsFirstWrongLetter) {
     EXPECT_FALSE(m.CurrentWordRightTip().Visible());
     EXPECT_EQ(Box().SelStart(), 2);
     EXPECT_EQ(Box().SelLength(), 2);
-    EXPECT_EQ(m.fillin.wnp, 2);
+    EXPECT_EQ(m.fillin.FillInLetterCount, 2);
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");
 }
 

@@ -85,7 +85,7 @@ TEST_F(WordStudy, TheCopyIsJudgedOnATerminator) {
     EXPECT_EQ(Copy().Text(), "gx");
     EXPECT_EQ(Copy().SelStart(), 1);
     EXPECT_EQ(Copy().SelLength(), 1);
-    EXPECT_EQ(m.dictation.wnt, 1);
+    EXPECT_EQ(m.dictation.HintBoxLetterCount, 1);
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");  // "Wrong.wav", found whatever the case
 
     Copy().SetText("");

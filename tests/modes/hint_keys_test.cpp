@@ -136,7 +136,7 @@ TEST_F(Hints, TheLetterHintAddsALetterAndStartsAgainAfterTheWholeWord) {
     EXPECT_EQ(m.NextCueCountLabel.Caption(), "4");
     EXPECT_EQ(Score(), "92");
     // After a wrong word the correct beginning is known: one letter more.
-    m.dictation.wnt = 2;
+    m.dictation.HintBoxLetterCount = 2;
     Press(key::F2);
     EXPECT_EQ(m.CueFristLabel.Caption(), "say");
 }
@@ -269,7 +269,7 @@ TEST_F(Hints, ModesWithoutHintsChangeNothingButFillSource) {
         EXPECT_EQ(m.CueFristLabel.Caption(), "(F2)");
         EXPECT_EQ(m.CueWordTextLabel.Caption(), "(F5)");
         EXPECT_EQ(Score(), "100");
-        EXPECT_EQ(m.dictation.wnt, 0);
+        EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
     }
 }
 

@@ -146,8 +146,8 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     m.dictionary.Form3.Show();
     m.Timer3.SetEnabled(true);
     m.RecordSenTimer().SetEnabled(true);
-    m.fillin.wnp = 3;
-    m.dictation.wnt = 2;
+    m.fillin.FillInLetterCount = 3;
+    m.dictation.HintBoxLetterCount = 2;
     m.form2.AllReadLesson.SetCaption("停止朗读");
     m.form2.PauseReadLesson.SetCaption("暂停朗读");
 
@@ -165,8 +165,8 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     EXPECT_FALSE(m.dictionary.Form3.Visible());
     EXPECT_FALSE(m.Timer3.Enabled());
     EXPECT_FALSE(m.RecordSenTimer().Enabled());
-    EXPECT_EQ(m.fillin.wnp, 0);
-    EXPECT_EQ(m.dictation.wnt, 0);
+    EXPECT_EQ(m.fillin.FillInLetterCount, 0);
+    EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
     EXPECT_EQ(m.form2.PauseReadLesson.Caption(), "继续朗读");
     // Translation practice has its reset button instead of the full text's buttons.
     EXPECT_TRUE(m.ResetCommand.Visible());
@@ -221,7 +221,7 @@ TEST_F(ModeSelectTest, TheTestProgressShowsInTestModeWithTheDoneMarksOfTheSenten
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " test " << c.writeTest << "/" << c.backTest);
         m.WriteTestMode = c.writeTest;
         m.form2.BackTestSet[1].SetChecked(c.backTest);
-        m.presenter.S4 = c.done;
+        m.presenter.DictationPassMark = c.done;
         m.dictation.WriteMode = c.mode == ModeBack ? 5 : 2;
         m.WriteSenDonePicture().SetVisible(false);
         m.BackSenDonePicture().SetVisible(false);

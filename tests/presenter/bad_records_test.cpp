@@ -44,7 +44,7 @@ TEST(BadRecords, ShownAsFarAsTheyGo) {
         EXPECT_EQ(m.SenPosLabel.Caption(), "2 / 3");  // the steps after the record still ran
         EXPECT_TRUE(m.SenBackCommand.Enabled());
         EXPECT_TRUE(m.SenNextCommand.Enabled());
-        EXPECT_NE(m.presenter.S3, "note");  // never the note of the sentence before
+        EXPECT_NE(m.presenter.StoredNote, "note");  // never the note of the sentence before
         EXPECT_EQ(m.SenChineseLabel.Caption(), c.chineseField);
     }
 }
@@ -72,8 +72,8 @@ TEST(BadRecords, TimesAreTheirLeadingNumbersOnBothEngines) {
             lesson.Show(1);
             lesson.Show(2);
             const auto engine = backup ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
-            EXPECT_EQ(m.S1, audio::MediaTime::FromSeconds(c.s1, engine));
-            EXPECT_EQ(m.S2, audio::MediaTime::FromSeconds(c.s2, engine));
+            EXPECT_EQ(m.StretchStart, audio::MediaTime::FromSeconds(c.s1, engine));
+            EXPECT_EQ(m.StretchEnd, audio::MediaTime::FromSeconds(c.s2, engine));
             EXPECT_DOUBLE_EQ(m.ReadInterval, std::min(20000.0, (c.s2 - c.s1) * 1000));
             // The voice-timing boxes show the record's own text on the default engine.
             EXPECT_EQ(m.StartTimeText.Text(), backup ? base::NumText(c.s1) : std::string(c.start));

@@ -108,10 +108,10 @@ TEST(ShowCurrentSen, TimesOnBothEngines) {
     LessonOnScreen lesson(ThreeSentences());
     app::MainForm& m = lesson.m;
     lesson.Show(1);
-    EXPECT_EQ(m.S1, (audio::MediaTime{1.5, audio::PlayEngine::Default}));
-    EXPECT_EQ(m.S2, (audio::MediaTime{3.25, audio::PlayEngine::Default}));
-    EXPECT_EQ(m.presenter.S3, " good ");
-    EXPECT_EQ(m.presenter.S4, "1");
+    EXPECT_EQ(m.StretchStart, (audio::MediaTime{1.5, audio::PlayEngine::Default}));
+    EXPECT_EQ(m.StretchEnd, (audio::MediaTime{3.25, audio::PlayEngine::Default}));
+    EXPECT_EQ(m.presenter.StoredNote, " good ");
+    EXPECT_EQ(m.presenter.DictationPassMark, "1");
     EXPECT_EQ(m.SenNoteText.Text(), "good");
     EXPECT_EQ(m.AllNoteText.Text(), "good");
     EXPECT_EQ(m.StartTimeText.Text(), "1.5");
@@ -120,8 +120,8 @@ TEST(ShowCurrentSen, TimesOnBothEngines) {
 
     m.Option3.SetValue(true);
     lesson.Show(2);
-    EXPECT_EQ(m.S1, (audio::MediaTime{3250, audio::PlayEngine::Backup}));
-    EXPECT_EQ(m.S2, (audio::MediaTime{5100, audio::PlayEngine::Backup}));
+    EXPECT_EQ(m.StretchStart, (audio::MediaTime{3250, audio::PlayEngine::Backup}));
+    EXPECT_EQ(m.StretchEnd, (audio::MediaTime{5100, audio::PlayEngine::Backup}));
     EXPECT_EQ(m.StartTimeText.Text(), "3.25");
     EXPECT_EQ(m.EndTimeText.Text(), "5.1");
     EXPECT_DOUBLE_EQ(m.ReadInterval, 1850);

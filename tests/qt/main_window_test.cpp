@@ -145,7 +145,7 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     EXPECT_NE(player->Url().find("Sound"), std::string::npos) << player->Url();
     EXPECT_TRUE(std::filesystem::is_regular_file(player->Url())) << player->Url();
     // Still playing, or on a slow machine already paused past the sentence's start.
-    EXPECT_TRUE(player->GetPlayState() == platform::PlayState::Playing || player->CurrentPosition() > m.S1.Seconds())
+    EXPECT_TRUE(player->GetPlayState() == platform::PlayState::Playing || player->CurrentPosition() > m.StretchStart.Seconds())
         << "the first sentence was not played";
 
     // Ink where the first word is drawn.
