@@ -28,9 +28,9 @@ protected:
         if (m.audio.WmpEnable != 1) GTEST_SKIP() << "libmpv not usable here";
         m.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#1.8###");
         m.SenCountLabel.SetCaption("1");  // a lesson of one sentence
-        m.f = 1;
-        m.S1 = {1.0, PlayEngine::Default};
-        m.S2 = {1.8, PlayEngine::Default};
+        m.CurrentSentence = 1;
+        m.StretchStart = {1.0, PlayEngine::Default};
+        m.StretchEnd = {1.8, PlayEngine::Default};
         m.ModeIndex = modes::ModeSen;
         m.modes.SenReadCount = 1;
         m.reading.PlayMode = 0;
