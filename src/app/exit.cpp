@@ -3,7 +3,6 @@
 // unloaded before the program ends.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "audio/voice_windows.h"
 #include "content/content.h"
 #include "content/download_form.h"
@@ -21,6 +20,7 @@
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
+#include "video/video_form.h"
 
 namespace app {
 

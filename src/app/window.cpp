@@ -6,7 +6,6 @@
 #include "app/settings_file.h"
 #include "app/startup_rules.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "base/number.h"
 #include "content/recording_rule.h"
 #include "layout/layout.h"
@@ -16,6 +15,7 @@
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace app {
 
@@ -70,7 +70,7 @@ void MainForm::WinTimer_Timer() {
 
 void MainForm::Form_Resize() {
     const bool normal = WindowState() == ui::WindowState::Normal;
-    audio::VideoForm& player = audio.videoForm;
+    video::VideoForm& player = audio.videoForm;
     // Hiding a player window that was never loaded would load it; it is not shown then anyway.
     auto hidePlayer = [&] {
         if (player.IsLoaded()) player.Hide();

@@ -9,10 +9,10 @@
 
 #include "audio/audio_recorder.h"
 #include "audio/playback_rules.h"
-#include "audio/video_form.h"
 #include "audio/voice_windows.h"
 #include "audio/volume_dialog.h"
 #include "platform/multimedia_control.h"
+#include "video/video_form.h"
 
 namespace app {
 class MainForm;
@@ -134,7 +134,7 @@ public:
     // the open reads the file when it is there and never creates or changes it. False when
     // it could not be opened.
     bool OpenRecordingDevice();
-    VideoForm videoForm;
+    video::VideoForm videoForm;
     EnglishVoiceForm Form7;
     ChineseVoiceForm Form16;
     VolumeDialog Form17;

@@ -3,7 +3,6 @@
 // and dragging the page.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "base/number.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
@@ -15,6 +14,7 @@
 #include "presenter/presenter.h"
 #include "ui/guarded.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace dictation {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "dictionary/dictionary.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
@@ -15,6 +14,7 @@
 #include "modes/modes.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
+#include "video/video_form.h"
 
 namespace layout {
 
@@ -92,7 +92,7 @@ void Layout::MoveWindowBy(double x, double y, bool bySurface) {
     const WindowRect to = KeptInside({m.Left() - DragX + x, m.Top() - DragY + y, m.Width(), m.Height()}, WorkArea());
     m.Move(to.left, to.top);
     const bool backup = m.Option3.Value();
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     if (!backup) {
         Try([&] {
             if (m.ModeIndex == modes::ModeMini) {

@@ -6,10 +6,10 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "dictionary/dictionary.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "video/video_form.h"
 
 namespace layout {
 
@@ -57,7 +57,7 @@ void Layout::PlaceVideoPaneNormal() {
     Try([&] { m.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width()); });
     if (!m.Option3.Value()) {
         Try([&] {
-            audio::VideoForm& player = m.audio.videoForm;
+            video::VideoForm& player = m.audio.videoForm;
             player.SetHeight(pane.Height());
             player.SetWidth(pane.Width());
         });

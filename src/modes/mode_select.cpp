@@ -84,7 +84,7 @@ void Modes::PlaceVideoOutput(bool videoCourse) {
     }
     ui::Guarded([&] { m.Picture13.SetVisible(false); });
     ui::Guarded([&] {
-        audio::VideoForm& player = m.audio.videoForm;
+        video::VideoForm& player = m.audio.videoForm;
         if (m.ModeIndex == ModeMini || !videoCourse) player.Hide();
         else if (player.IsLoaded()) player.Show(false, &m);
     });

@@ -5,12 +5,12 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "base/number.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace video {
 
@@ -45,7 +45,7 @@ void Video::ToggleFullScreen() {
     if (normal) m.layout.MaxCommand_Click();
     const double k = m.DpiRatio;
     const ui::Services& desktop = m.env.Desktop();
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     if (!FullScreen()) {
         normalBeforeFullScreen_ = normal;
         m.form2.AllScreen.SetCaption(kFullScreenCaption);
@@ -83,7 +83,7 @@ void Video::ToggleFullScreen() {
 void Video::FullScreenLayout(bool toolbar) {
     const double k = m.DpiRatio;
     const ui::Services& desktop = m.env.Desktop();
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     ui::PictureBox& panel = m.VideoModePicture;
     player.ExitCommand.SetVisible(toolbar);
     panel.Move(0, 0);

@@ -2,7 +2,6 @@
 // preview pane, as an ordinary video course does, on the default engine only.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
@@ -10,6 +9,7 @@
 #include "modes/mode_table.h"
 #include "ui/guarded.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace video {
 

@@ -2,7 +2,6 @@
 // pointer moves, button release and play-state changes, and the full-screen exit button.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"
@@ -12,6 +11,7 @@
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace video {
 
@@ -25,7 +25,7 @@ constexpr double kTipBelowWords = 90;  // twips, the same at every resolution
 }  // namespace
 
 void Video::BindPlayerWindow() {
-    audio::VideoForm& w = m.audio.videoForm;
+    video::VideoForm& w = m.audio.videoForm;
     w.OnResize = [this] { VideoForm_Resize(); };
     w.ExitCommand.Click = [this] { ExitCommand_Click(); };
     w.Text1.Change = [this] { Text1_Change(); };
@@ -38,18 +38,18 @@ void Video::BindPlayerWindow() {
 }
 
 void Video::SizePlayerToWindow() {
-    audio::VideoForm& w = m.audio.videoForm;
+    video::VideoForm& w = m.audio.videoForm;
     ui::PictureBox& player = w.WindowsMediaPlayer1;
     player.Move(player.Left(), player.Top(), w.Width(), w.Height());
 }
 
 void Video::FillPlayerWindow() {
-    audio::VideoForm& w = m.audio.videoForm;
+    video::VideoForm& w = m.audio.videoForm;
     w.WindowsMediaPlayer1.Move(0, 0, w.Width(), w.Height());
 }
 
 void Video::VideoForm_Resize() {
-    audio::VideoForm& w = m.audio.videoForm;
+    video::VideoForm& w = m.audio.videoForm;
     // Outside full screen the player fills the window in video mode; the full-screen layouts
     // size it there, and in the other modes the preview's cut-out does (a resize would undo it).
     if (!FullScreen() && m.ModeIndex == modes::ModeVideo) SizePlayerToWindow();
@@ -100,7 +100,7 @@ void Video::WindowsMediaPlayer1_MouseMove() {
     const ui::Point at = PointerTwips();
     ui::Guarded([&] {
         if (!FullScreen() || InSubtitleWordBox(at).value_or(false)) return;
-        audio::VideoForm& w = m.audio.videoForm;
+        video::VideoForm& w = m.audio.videoForm;
         w.Text2.SetText(base::NumText(at.X) + " " + base::NumText(at.Y));
         // A report where the one before was means the pointer rests: the toolbar goes.
         w.Text1.SetText(w.Text3.Text() == w.Text2.Text() ? kPlainFullScreen : kToolbarShown);
@@ -131,7 +131,7 @@ void Video::WindowsMediaPlayer1_PlayStateChange() {
                            content::IsNoteBook(m.CurrentBook);
     if (playing && !m.NoteReadSen && quietMode) m.audio.VoicePause();
     const double k = m.DpiRatio;
-    audio::VideoForm& w = m.audio.videoForm;
+    video::VideoForm& w = m.audio.videoForm;
     if (m.ModeIndex != modes::ModeVideo) w.Move(m.Left() + 105 * k, m.Top() + 1670 * k);
     if (!FullScreen() && m.ModeIndex == modes::ModeVideo) {
         PlacePlayerOverVideoArea();

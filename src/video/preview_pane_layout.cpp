@@ -3,7 +3,6 @@
 // course tree under it and the size menu.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/recording_rule.h"
@@ -14,6 +13,7 @@
 #include "reading/reading.h"
 #include "video/preview_pane.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace video {
 
@@ -31,7 +31,7 @@ void Video::VideoSizeZoom() {
     const std::string& shown = content::IsNoteBook(m.CurrentBook) ? m.NoteCurrentBook : m.CurrentBook;
     const std::optional<ui::Rect> cut =
         MaxCutOut(CutOutKindOf(shown), m.content.VideoSizeIndex, pane.Width(), pane.Height(), k);
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     player.WindowsMediaPlayer1.Move(cut->Left, cut->Top, cut->Width, cut->Height);
     player.SetHeight(pane.Height());
     player.SetWidth(pane.Width());

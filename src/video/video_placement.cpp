@@ -3,7 +3,6 @@
 // and for lessons without video.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
 #include "menus/form2.h"
@@ -12,6 +11,7 @@
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace video {
 
@@ -27,7 +27,7 @@ bool Video::VideoLessonShown() const { return content::IsVideoLesson(m.CurrentBo
 
 void Video::HidePlayerWindow() {
     // Hiding a window that was never loaded would load it.
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     if (player.IsLoaded()) player.Hide();
 }
 
@@ -41,7 +41,7 @@ double Video::SubtitleBarTop() const {
     const ui::Form& bar = m.Form15;
     if (m.audio.BackupEngine())
         return m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height() - bar.Height();
-    const audio::VideoForm& player = m.audio.videoForm;
+    const video::VideoForm& player = m.audio.videoForm;
     return player.Top() + player.Height() - bar.Height();
 }
 
@@ -75,7 +75,7 @@ void Video::SetVideoForm() {
 void Video::SetMovieSize() {
     if (content::IsNoteBook(m.CurrentBook)) return;
     const bool backup = m.audio.BackupEngine();
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     if (m.ModeIndex != modes::ModeVideo) {
         m.Form15.Hide();
         if (m.WindowsMode == "1") {

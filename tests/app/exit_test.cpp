@@ -11,7 +11,7 @@
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
+#include "video/video_form.h"
 #include "audio/voice_windows.h"
 #include "menus/form2.h"
 #include "scores/scores.h"

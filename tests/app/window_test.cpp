@@ -4,9 +4,9 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "modes/mode_table.h"
 #include "video/subtitle_window.h"
+#include "video/video_form.h"
 
 namespace app_test {
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "editing/editing.h"
 #include "editing/phrase_form.h"
 #include "editing/split_form.h"
@@ -11,6 +10,7 @@
 #include "menus/form2.h"
 #include "platform/media_player.h"
 #include "reading/reading.h"
+#include "video/video_form.h"
 
 namespace editing::testing {
 namespace {

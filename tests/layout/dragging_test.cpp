@@ -4,12 +4,12 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
+#include "video/video_form.h"
 
 namespace layout_test {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(Dragging, ADoubleClickTogglesByTheMaximiseButtonAndLeavesNoOriginBehind) 
 
 TEST_F(Dragging, ThePlayerWindowFollowsByModeOnTheDefaultEngine) {
     SetEngine(false);
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     player.Show();
     const struct {
         int mode;
@@ -126,7 +126,7 @@ TEST_F(Dragging, ThePlayerWindowFollowsByModeOnTheDefaultEngine) {
 
 TEST_F(Dragging, TheBackupEngineMovesTheSubtitlesAndNoPlayer) {
     SetEngine(true);
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     const double playerLeft = player.Left();
     m.ModeIndex = modes::ModeAll;
     m.MouseDown(kLeft, 0, 0, 0);

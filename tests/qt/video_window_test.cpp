@@ -25,7 +25,7 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
+#include "video/video_form.h"
 #include "base/number.h"
 #include "content/content.h"
 #include "main/program_session.h"
@@ -147,7 +147,7 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     m.ModeIndex = modes::ModeVideo;
     m.content.LoadData();
     ASSERT_EQ(m.ModeIndex, modes::ModeVideo);
-    audio::VideoForm& form = m.audio.videoForm;
+    video::VideoForm& form = m.audio.videoForm;
     player = env->Front().WindowOf(form);
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(SettleUntil([&] { return player->windowHandle() && player->windowHandle()->isExposed(); }));

@@ -14,7 +14,6 @@
 
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "demo_window.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
@@ -24,6 +23,7 @@
 #include "tutorials/grammar_form.h"
 #include "tutorials/tutorials.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace qt_test {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(UnderWindowManager, TheMainWindowHasNoSystemFrameInEitherState) {
 
 TEST_F(UnderWindowManager, ThePlayerWindowLiesOnThePreviewPane) {
     app::MainForm& m = session->Form();
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     ASSERT_TRUE(player.IsLoaded()) << "the default engine's player window";
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "normal");
@@ -135,7 +135,7 @@ TEST_F(UnderWindowManager, TheMiniPlayerGivesTheWindowBackItsSizeAndPlace) {
 
 TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWindowAsItWas) {
     app::MainForm& m = session->Form();
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     m.layout.NormalCommand_Click();
     // The demo's courses have no video: the video panel is shown as a video lesson shows it.
     m.ModeIndex = modes::ModeVideo;

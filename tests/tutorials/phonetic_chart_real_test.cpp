@@ -6,9 +6,9 @@
 
 #include "audio/audio.h"
 #include "audio/real_engine_fixture.h"
-#include "audio/video_form.h"
 #include "platform/media_fixture.h"
 #include "tutorials/tutorials.h"
+#include "video/video_form.h"
 
 namespace tutorials {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "platform/headless/headless_media_player.h"
 #include "tutorials/phonetic_cells.h"
 #include "tutorials_fixture.h"
+#include "video/video_form.h"
 
 namespace tutorials::testing {
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
@@ -19,6 +18,7 @@
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace video {
 namespace {
@@ -74,7 +74,7 @@ protected:
 
     StudyWindow w{3};
     app::MainForm& m = w.m;
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
     ui::PictureBox& video = player.WindowsMediaPlayer1;
 };
 

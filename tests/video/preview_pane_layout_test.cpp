@@ -7,7 +7,6 @@
 
 #include "app/special_fields.h"
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "content/content.h"
 #include "layout/layout.h"
 #include "menus/form4.h"
@@ -19,6 +18,7 @@
 #include "video/preview_pane.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace video {
 namespace {
@@ -47,7 +47,7 @@ protected:
         m.reading.PointKind = 1;
         m.ModeIndex = modes::ModeSen;
     }
-    audio::VideoForm& player() { return m.audio.videoForm; }
+    video::VideoForm& player() { return m.audio.videoForm; }
     ui::Control& area() { return player().WindowsMediaPlayer1; }
     void OnLesson(const char* course, int lesson) {
         m.CurrentBook = course;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
@@ -16,6 +15,7 @@
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace video {
 namespace {
@@ -55,7 +55,7 @@ protected:
 
     StudyWindow w{3};
     app::MainForm& m = w.m;
-    audio::VideoForm& player = m.audio.videoForm;
+    video::VideoForm& player = m.audio.videoForm;
 };
 
 TEST_F(Subtitles, TheOverlayIsSeeThroughOnItsBlue) {

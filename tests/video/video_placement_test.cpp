@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio.h"
-#include "audio/video_form.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace video {
 namespace {
@@ -23,7 +23,7 @@ protected:
         player().Move(100, 100, 3000, 2000);
         player().Show(false, &m);
     }
-    audio::VideoForm& player() { return m.audio.videoForm; }
+    video::VideoForm& player() { return m.audio.videoForm; }
     void UseBackupEngine() {
         m.Option3.SetValue(true);
         m.Option4.SetValue(false);

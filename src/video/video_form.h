@@ -4,7 +4,7 @@
 // loaded; loading sets WmpEnable when both could be made and clears it when they could
 // not, unloading clears it, which is how the engine switch learns that the default engine
 // is usable. What the window and its player do on the
-// learner's mouse and in full screen is the video subsystem's (video/player_window.cpp).
+// learner's mouse and in full screen is in player_window.cpp.
 #include <memory>
 
 #include "platform/media_player.h"
@@ -17,7 +17,7 @@ namespace app {
 class MainForm;
 }
 
-namespace audio {
+namespace video {
 
 class VideoForm : public ui::Form {
 public:
@@ -49,4 +49,4 @@ private:
     app::MainForm& m;
 };
 
-}  // namespace audio
+}  // namespace video

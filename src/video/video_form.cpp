@@ -1,4 +1,4 @@
-#include "audio/video_form.h"
+#include "video/video_form.h"
 
 #include "app/main_form.h"
 #include "audio/audio.h"
@@ -6,7 +6,7 @@
 #include "ui/guarded.h"
 #include "video/video.h"
 
-namespace audio {
+namespace video {
 
 VideoForm::VideoForm(ui::Environment& env, app::MainForm& main) : ui::Form(env, "VideoForm"), m(main) {
     SetBorderStyle(0);
@@ -81,4 +81,4 @@ void VideoForm::Form_Unload() {
     m.audio.WmpEnable = 0;
 }
 
-}  // namespace audio
+}  // namespace video
