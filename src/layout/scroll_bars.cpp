@@ -2,7 +2,7 @@
 // current sentence brought to the middle of the view with the thumb in step.
 #include "app/main_form.h"
 #include "layout/layout.h"
-#include "layout/thumb_rule.h"
+#include "layout/page_bar.h"
 #include "presenter/presenter.h"
 #include "ui/guarded.h"
 
@@ -42,10 +42,7 @@ void ShowBar(const Bar& b) {
     b.idleDown.SetVisible(!overhangs);
 }
 
-void PlaceThumb(const Bar& b, double dpi) {
-    const PageScroll s = BarScroll(b.page.Height(), b.view.Height(), b.down.Top(), b.up.Top(), b.thumb.Height(), dpi);
-    b.thumb.SetTop(ThumbTop(b.page.Top(), s));
-}
+void PlaceThumb(const Bar& b, double dpi) { PageBar{b.page, b.view, b.up, b.down, b.thumb, dpi}.PlaceThumb(); }
 
 // The anchor's top edge to the middle of the view, within the page's two ends. Returns
 // false when the page fits its view and nothing moved.

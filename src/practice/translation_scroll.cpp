@@ -3,7 +3,7 @@
 #include "app/main_form.h"
 #include "content/content.h"
 #include "layout/layout.h"
-#include "layout/thumb_rule.h"
+#include "layout/page_bar.h"
 #include "practice/practice.h"
 #include "ui/guarded.h"
 
@@ -11,40 +11,27 @@ namespace practice {
 
 namespace {
 
-constexpr int kUpKey = 38, kDownKey = 40;
-
-layout::PageScroll RowsScroll(const app::MainForm& m) {
-    return layout::BarScroll(m.MainPicture.Height(), m.TextPicture.Height(), m.DownCommand.Top(), m.UpCommand.Top(),
-                             m.MoveImage.Height(), m.DpiRatio);
+layout::PageBar RowsBar(app::MainForm& m) {
+    return {m.MainPicture, m.TextPicture, m.UpCommand, m.DownCommand, m.MoveImage, m.DpiRatio};
 }
 
 }  // namespace
 
-void Practice::ScrollRowsTo(double top) {
-    m.MainPicture.SetTop(top);
-    m.MoveImage.SetTop(layout::ThumbTop(top, RowsScroll(m)));
-}
+void Practice::ScrollRowsTo(double top) { RowsBar(m).ScrollTo(top); }
 
 void Practice::UpCommand_Click() {
-    ScrollRowsTo(layout::StepUp(m.MainPicture.Top(), RowsScroll(m)));
+    RowsBar(m).StepUp();
     FocusKeySink();
 }
 
 void Practice::DownCommand_Click() {
-    ScrollRowsTo(layout::StepDown(m.MainPicture.Top(), RowsScroll(m)));
+    RowsBar(m).StepDown();
     FocusKeySink();
 }
 
 // With the rows fitting the view the bar is hidden and no key does anything; otherwise
 // every key places the thumb anew from the rows.
-void Practice::Combo1_KeyDown(int keyCode) {
-    if (!m.MoveImage.Visible()) return;
-    const layout::PageScroll s = RowsScroll(m);
-    double top = m.MainPicture.Top();
-    if (keyCode == kUpKey) top = layout::StepUp(top, s);
-    if (keyCode == kDownKey) top = layout::StepDown(top, s);
-    ScrollRowsTo(top);
-}
+void Practice::Combo1_KeyDown(int keyCode) { RowsBar(m).ArrowKey(keyCode); }
 
 void Practice::MoveImage_MouseDown(double x, double y) {
     m.layout.DragX = x;
@@ -53,12 +40,7 @@ void Practice::MoveImage_MouseDown(double x, double y) {
 
 // The thumb follows the pointer within its track; the rows follow in whole percents.
 void Practice::MoveImage_MouseMove(int button, double y) {
-    if (button != ui::button::Left) return;
-    ui::Image& thumb = m.MoveImage;
-    const layout::ThumbDrag d =
-        layout::DragThumb(thumb.Top(), m.layout.DragY, y, thumb.Height(), m.DownCommand.Top(), RowsScroll(m));
-    thumb.SetTop(d.thumbTop);
-    if (d.pageTop) m.MainPicture.SetTop(*d.pageTop);
+    if (button == ui::button::Left) RowsBar(m).DragThumb(m.layout.DragY, y);
 }
 
 // The first four moves after the pointer leaves the course tree give the keyboard to the

@@ -6,7 +6,7 @@
 #include "content/content.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "layout/thumb_rule.h"
+#include "layout/page_bar.h"
 #include "reading/reading.h"
 #include "presenter/presenter.h"
 #include "ui/guarded.h"
@@ -15,14 +15,11 @@ namespace reading {
 
 namespace {
 
-constexpr int kUpKey = 38, kDownKey = 40;
 constexpr int kLeftButton = 1, kRightButton = 2;
 
-using layout::PageScroll;
-
-PageScroll ScrollOf(const app::MainForm& m) {
-    return layout::BarScroll(m.AllWordMainPicture.Height(), m.AllWordTextPicture.Height(), m.AllWordDownCommand.Top(),
-                             m.AllWordUpCommand.Top(), m.AllWordMoveImage.Height(), m.DpiRatio);
+layout::PageBar PageBarOf(app::MainForm& m) {
+    return {m.AllWordMainPicture, m.AllWordTextPicture, m.AllWordUpCommand, m.AllWordDownCommand,
+            m.AllWordMoveImage, m.DpiRatio};
 }
 
 }  // namespace
@@ -32,29 +29,19 @@ void Reading::FocusPage() {
     ui::Guarded([&] { m.Combo2.SetFocus(); });
 }
 
-void Reading::ScrollPage(double newTop) {
-    m.AllWordMainPicture.SetTop(newTop);
-    m.AllWordMoveImage.SetTop(layout::ThumbTop(newTop, ScrollOf(m)));
-}
+void Reading::ScrollPage(double newTop) { PageBarOf(m).ScrollTo(newTop); }
 
 void Reading::AllWordUpCommand_Click() {
-    ScrollPage(layout::StepUp(m.AllWordMainPicture.Top(), ScrollOf(m)));
+    PageBarOf(m).StepUp();
     FocusPage();
 }
 
 void Reading::AllWordDownCommand_Click() {
-    ScrollPage(layout::StepDown(m.AllWordMainPicture.Top(), ScrollOf(m)));
+    PageBarOf(m).StepDown();
     FocusPage();
 }
 
-void Reading::Combo2_KeyDown(int keyCode) {
-    if (!m.AllWordMoveImage.Visible()) return;
-    const PageScroll s = ScrollOf(m);
-    double top = m.AllWordMainPicture.Top();
-    if (keyCode == kUpKey) top = layout::StepUp(top, s);
-    if (keyCode == kDownKey) top = layout::StepDown(top, s);
-    ScrollPage(top);
-}
+void Reading::Combo2_KeyDown(int keyCode) { PageBarOf(m).ArrowKey(keyCode); }
 
 void Reading::AllWordMoveImage_MouseDown(double x, double y) {
     DragX = x;
@@ -62,12 +49,7 @@ void Reading::AllWordMoveImage_MouseDown(double x, double y) {
 }
 
 void Reading::AllWordMoveImage_MouseMove(int button, double y) {
-    if (button != kLeftButton) return;
-    ui::Image& thumb = m.AllWordMoveImage;
-    const layout::ThumbDrag d =
-        layout::DragThumb(thumb.Top(), DragY, y, thumb.Height(), m.AllWordDownCommand.Top(), ScrollOf(m));
-    thumb.SetTop(d.thumbTop);
-    if (d.pageTop) m.AllWordMainPicture.SetTop(*d.pageTop);
+    if (button == kLeftButton) PageBarOf(m).DragThumb(DragY, y);
 }
 
 void Reading::AllWordMainPicture_Click() {
