@@ -4,45 +4,20 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "app/main_form.h"
 #include "app/settings_fields.h"
-#include "app/settings_write_hold.h"
+#include "app/settings_texts.h"
 #include "app/startup.h"
 #include "base/document.h"
 #include "base/write_failure.h"
+#include "editing/settings_write_hold.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
 
 namespace app {
-namespace {
 
-// The outermost hold of each window holding its writes now (one GUI thread).
-std::vector<SettingsWriteHold*>& Holds() {
-    static std::vector<SettingsWriteHold*> holds;
-    return holds;
-}
-
-}  // namespace
-
-SettingsWriteHold::SettingsWriteHold(MainForm& m) : m_(m), outermost_(Of(m) == nullptr) {
-    if (outermost_) Holds().push_back(this);
-}
-
-SettingsWriteHold::~SettingsWriteHold() {
-    if (!outermost_) return;
-    std::erase(Holds(), this);
-    if (kept_) SaveSettingsTexts(m_, *kept_);
-}
-
-SettingsWriteHold* SettingsWriteHold::Of(const MainForm& m) {
-    for (SettingsWriteHold* hold : Holds())
-        if (&hold->m_ == &m) return hold;
-    return nullptr;
-}
-
-void SaveSettingsTexts(const MainForm& m, const SettingsWriteHold::Texts& texts) {
+void SaveSettingsTexts(const MainForm& m, const SettingsTexts& texts) {
     std::string notice;  // one message for every file that kept its old contents
     for (const auto& [file, text] : {std::pair{"\\SETTING\\SetFile.dat", &texts.settings},
                                      std::pair{"\\SETTING\\StudyData.dat", &texts.studyData},
@@ -83,9 +58,8 @@ void MainForm::SetDat() {
         SettingsText = std::move(*line);
         SetSlashPos = settings::SetSlashPos(SettingsText);
     }
-    SettingsWriteHold::Texts texts{SettingsText, scores.StudyDataText, scores.WordDataText};
-    if (SettingsWriteHold* hold = SettingsWriteHold::Of(*this)) hold->Keep(std::move(texts));
-    else SaveSettingsTexts(*this, texts);
+    SettingsTexts texts{SettingsText, scores.StudyDataText, scores.WordDataText};
+    if (!editing::SettingsWriteHold::KeepIfHeld(*this, texts)) SaveSettingsTexts(*this, texts);
 }
 
 }  // namespace app

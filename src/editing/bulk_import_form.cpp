@@ -5,7 +5,6 @@
 
 #include "app/main_form.h"
 #include "app/settings_slots.h"
-#include "app/settings_write_hold.h"
 #include "audio/audio.h"
 #include "base/number.h"
 #include "editing/add_sentence_form.h"
@@ -13,6 +12,7 @@
 #include "editing/dialog_controls.h"
 #include "editing/editing.h"
 #include "editing/editing_texts.h"
+#include "editing/settings_write_hold.h"
 #include "layout/layout.h"
 #include "editing/document_files.h"
 #include "tutorials/tutorials.h"
@@ -111,7 +111,7 @@ BulkTally BulkImportForm::AddPairs(const std::vector<std::string>& lines) {
     std::optional<AddSentenceForm::Batch> batch;
     const BulkTally tally = EachPair(lines, [&] { return add.AddPairTo(batch); });
     if (tally.stoppedAt < lines.size() || !batch || add.SaveBatch(*batch)) return tally;
-    const app::SettingsWriteHold settingsOnce(m);  // every pair's opening saves the settings
+    const SettingsWriteHold settingsOnce(m);  // every pair's opening saves the settings
     return EachPair(lines, [&] { return add.AddPair(AddSentenceForm::SizeNotice::Counted); });
 }
 
