@@ -4,7 +4,6 @@
 #include "app/startup_rules.h"
 #include "editing/picture_size.h"
 #include "ui/guarded.h"
-#include "ui/shapes.h"
 
 namespace editing {
 namespace {
@@ -12,74 +11,16 @@ namespace {
 constexpr int kTitleIcon = 24, kTitleLabel = 111;
 constexpr double kIconSize = 240, kCloseWidth = 645, kCloseHeight = 315;
 
-// Single precision, as the factor itself is: 9630 twips at 0.8 give exactly 7704.
-double Scaled(double v, float k) { return static_cast<double>(static_cast<float>(v) * k); }
-
-bool IsFontGroup(const ui::Control& c, ScalingRule rule) {
-    if (rule == ScalingRule::TypeBased)
-        return c.kind() == ui::Kind::Button || c.kind() == ui::Kind::RichTextBox || c.kind() == ui::Kind::TreeView;
-    return c.Name().starts_with("Command") || c.Name().starts_with("RichTextBox");
-}
-
-bool IsLine(const ui::Control& c, ScalingRule rule) {
-    if (c.kind() != ui::Kind::Line) return false;
-    return rule == ScalingRule::TypeBased || c.Name().starts_with("Line");
-}
-
-bool IsNaturalSizeImage(const ui::Control& c, ScalingRule rule) {
-    if (rule == ScalingRule::NameBasedAllImages) return c.kind() == ui::Kind::Image && c.Name().starts_with("Image");
-    return c.kind() == ui::Kind::Image && !static_cast<const ui::Image&>(c).Stretch();
-}
-
-void ScaleLine(ui::Control& c, float k, ScalingRule rule) {
-    auto& line = static_cast<ui::Line&>(c);
-    ui::Guarded([&] {
-        line.SetX1(Scaled(line.X1(), k));
-        line.SetX2(Scaled(line.X2(), k));
-        line.SetY1(Scaled(line.Y1(), k));
-        line.SetY2(Scaled(line.Y2(), k));
-    });
-    if (rule == ScalingRule::TypeBased) line.ZOrder(0);
-}
-
-// The button control and the rich-text box draw their new font only once their caption
-// is set again; a disabled one is enabled and disabled again for the same reason.
-void RefreshFont(ui::Control& c) {
-    const std::string caption = c.Caption();
-    c.SetCaption(caption);
-    if (!c.Enabled()) {
-        c.SetEnabled(true);
-        c.SetEnabled(false);
-    }
-}
-
-void GiveImageItsPictureSize(ui::Image& image, double twipsPerPixel) {
-    image.SetStretch(false);
-    if (image.Picture().empty()) return;
-    const auto size = PictureSize(image.Picture());
-    if (!size) return;  // unreadable: the scaled size stays
-    ui::Guarded([&] { image.Move(image.Left(), image.Top(), size->width * twipsPerPixel, size->height * twipsPerPixel); });
-}
-
-void ScaleControl(ui::Control& c, float k, ScalingRule rule, double twipsPerPixel) {
-    if (c.kind() == ui::Kind::Timer || c.kind() == ui::Kind::Menu) return;
-    if (IsLine(c, rule)) return ScaleLine(c, k, rule);
-    if (c.kind() != ui::Kind::Line)
-        ui::Guarded([&] { c.Move(Scaled(c.Left(), k), Scaled(c.Top(), k), Scaled(c.Width(), k), Scaled(c.Height(), k)); });
-    ui::Guarded([&] { c.SetFontSize(Scaled(c.Font().Size, k)); });
-    if (IsFontGroup(c, rule)) RefreshFont(c);
-    if (IsNaturalSizeImage(c, rule)) GiveImageItsPictureSize(static_cast<ui::Image&>(c), twipsPerPixel);
-}
-
 }  // namespace
 
+// The dialogs read a picture's size from its file's header.
 void ScaleWindowBy(ui::Form& window, float k, ScalingRule rule) {
-    ui::Guarded([&] {
-        window.Move(Scaled(window.Left(), k), Scaled(window.Top(), k), Scaled(window.Width(), k),
-                    Scaled(window.Height(), k));
-    });
-    const double twipsPerPixel = window.Env().Desktop().TwipsPerPixel();
-    for (const auto& owned : window.Controls()) ScaleControl(*owned, k, rule, twipsPerPixel);
+    const auto headerSize = [](const std::string& picture) -> std::optional<ui::Point> {
+        const auto size = PictureSize(picture);
+        if (!size) return std::nullopt;
+        return ui::Point{double(size->width), double(size->height)};
+    };
+    layout::ScaleWindowBy(window, k, {rule, true, headerSize});
 }
 
 DialogFrame::DialogFrame(ui::Form& dialog, const base::ProgramFolder& folder, const FrameDesign& design)

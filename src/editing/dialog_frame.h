@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/paths.h"
+#include "layout/window_scaling.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -15,20 +16,11 @@
 namespace editing {
 
 // How the screen step tells the controls whose font is refreshed, the lines and the images.
-enum class ScalingRule {
-    // By kind: buttons, rich-text boxes and tree views refresh their font; lines come to
-    // the front after their end points are scaled; images that do not stretch.
-    TypeBased,
-    // By name: "Command..." and "RichTextBox..." refresh their font; "Line..." are lines;
-    // images that do not stretch.
-    NameBased,
-    // NameBased, but every "Image..." control is an image, whatever its stretching.
-    NameBasedAllImages,
-};
+using ScalingRule = layout::ScalingRule;
 
-// Every place, size, font and line end of the window and its controls times k (in single
-// precision), the controls told by `rule`; a step a control refuses is skipped. The dialogs'
-// screen step uses it, and so does any window that scales itself once by a factor it is given.
+// layout::ScaleWindowBy as the dialogs scale: the font group refreshes its font and an
+// image's picture size is read from its file. The dialogs' screen step uses it, and so does
+// any window of theirs that scales itself once by a factor it is given.
 void ScaleWindowBy(ui::Form& window, float k, ScalingRule rule);
 
 struct FrameDesign {
