@@ -11,7 +11,7 @@
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "tutorials/tutorials.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 

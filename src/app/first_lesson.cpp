@@ -20,7 +20,7 @@
 #include "layout/thumb_rule.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"
 

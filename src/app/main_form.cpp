@@ -16,7 +16,7 @@
 #include "platform/services.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "scores/scores.h"
 #include "tutorials/tutorials.h"
 #include "video/subtitle_window.h"
@@ -30,7 +30,7 @@ namespace app {
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
         : Form15(env), form2(env, m), content(m), dictionary(m), audio(m), presenter(m), modes(m),
-          reading(m), fillin(m), practice(m), video(m), layout(m), editing(m), dictation(m),
+          reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m), editing(m), dictation(m),
           scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
@@ -40,7 +40,7 @@ struct MainForm::Parts {
     audio::Audio audio;
     presenter::Presenter presenter;
     modes::Modes modes;
-    reading::Reading reading;
+    std::unique_ptr<reading::Reading> reading;
     fillin::FillIn fillin;
     practice::Practice practice;
     video::Video video;
@@ -67,7 +67,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       audio(parts_->audio),
       presenter(parts_->presenter),
       modes(parts_->modes),
-      reading(parts_->reading),
+      reading(*parts_->reading),
       fillin(parts_->fillin),
       practice(parts_->practice),
       video(parts_->video),

@@ -9,7 +9,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"

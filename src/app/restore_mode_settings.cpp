@@ -14,7 +14,7 @@
 #include "menus/menus.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
 

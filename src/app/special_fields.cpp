@@ -10,7 +10,7 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/content.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "fillin/fill_in.h"
 #include "menus/menus.h"
 #include "presenter/presenter.h"

@@ -13,7 +13,7 @@
 #include "modes/modes.h"
 #include "fonts/fonts.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"
 #include "ui/guarded.h"

@@ -11,7 +11,7 @@
 #include "layout/layout.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"

@@ -10,7 +10,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "platform/services.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/environment.h"
 #include "video/video.h"
 

@@ -10,7 +10,7 @@
 #include "menus/form2.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace audio {

@@ -13,7 +13,7 @@
 #include "platform/media_player.h"
 #include "platform/multimedia_control.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 

@@ -8,7 +8,7 @@
 #include "menus/shared_lists.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace audio {
 namespace {

@@ -8,7 +8,7 @@
 #include "content/content.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace audio {

@@ -8,7 +8,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "scores/scores.h"
 
 namespace audio {

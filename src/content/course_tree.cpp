@@ -7,7 +7,7 @@
 #include "content/recording_rule.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace content {
 

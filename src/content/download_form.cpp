@@ -4,7 +4,7 @@
 #include "audio/audio.h"
 #include "content/download_rules.h"
 #include "platform/services.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace content {

@@ -17,7 +17,7 @@
 #include "layout/layout.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace content {
 

@@ -7,7 +7,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace content {
 

@@ -8,7 +8,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"
 

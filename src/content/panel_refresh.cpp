@@ -15,7 +15,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/video.h"
 
 namespace content {

@@ -7,7 +7,7 @@
 #include "fillin/fill_in.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace dictation {

@@ -16,7 +16,7 @@
 #include "modes/held_keys.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace dictionary {

@@ -10,7 +10,7 @@
 #include "editing/editing_texts.h"
 #include "editing/record_rules.h"
 #include "editing/sentence_encoder.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace editing {

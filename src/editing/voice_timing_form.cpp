@@ -15,7 +15,7 @@
 #include "editing/editing_texts.h"
 #include "editing/record_rules.h"
 #include "platform/services.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "editing/document_files.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"

@@ -21,7 +21,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 

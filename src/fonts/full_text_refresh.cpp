@@ -12,7 +12,7 @@
 #include "layout/layout.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace fonts {

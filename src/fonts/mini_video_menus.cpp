@@ -8,7 +8,7 @@
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
 #include "menus/form2.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 

@@ -16,7 +16,7 @@
 #include "practice/practice.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace layout {
 

@@ -12,7 +12,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 

@@ -22,7 +22,7 @@
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "scores/scores.h"
 #include "video/video.h"
 

@@ -13,7 +13,7 @@
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 

@@ -15,7 +15,7 @@
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
 #include "video/video.h"

@@ -9,7 +9,7 @@
 #include "menus/form2.h"
 #include "modes/modes.h"
 #include "modes/panel_steps.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace modes {
 namespace {

@@ -10,7 +10,7 @@
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace practice {

@@ -10,7 +10,7 @@
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace practice {

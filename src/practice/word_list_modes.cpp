@@ -8,7 +8,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "practice/practice.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace practice {

@@ -15,7 +15,7 @@
 #include "practice/practice_rules.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace practice {

@@ -8,7 +8,7 @@
 #include "practice/practice.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace presenter {
 

@@ -9,7 +9,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/video.h"
 
 namespace presenter {

@@ -10,7 +10,7 @@
 
 namespace reading {
 
-std::vector<SentenceTexts> Reading::LessonTexts() const {
+std::vector<SentenceTexts> Inside::LessonTexts() const {
     std::vector<SentenceTexts> texts;
     texts.reserve(static_cast<size_t>(std::max(0, m.AllSenCount)));
     for (int i = 1; i <= m.AllSenCount; ++i) {
@@ -20,21 +20,21 @@ std::vector<SentenceTexts> Reading::LessonTexts() const {
     return texts;
 }
 
-bool Reading::NumbersShown() const { return m.form2.ShowIndex.Caption() == kHideNumbersCaption; }
+bool Inside::NumbersShown() const { return m.form2.ShowIndex.Caption() == kHideNumbersCaption; }
 
-void Reading::CopyTo() {
+void Inside::CopyTo() {
     m.env.Desktop().SetClipboardText(FullTextCopy(LessonTexts(), ChineseLinesShown(), NumbersShown()));
 }
 
-void Reading::SenCopyTo() {
+void Inside::SenCopyTo() {
     if (m.CurrentSentence < 1 || m.CurrentSentence > m.AllSenCount) return;
     m.env.Desktop().SetClipboardText(SentenceCopy(m.EnglishTextLabel[m.CurrentSentence].Caption(), m.ChineseTextLabel[m.CurrentSentence].Caption(),
                                                   m.SenNoteText.Text(), m.presenter.SenChineseCheck != 0));
 }
 
-void Reading::CopyChinese() { m.env.Desktop().SetClipboardText(ChineseCopy(LessonTexts(), NumbersShown())); }
+void Inside::CopyChinese() { m.env.Desktop().SetClipboardText(ChineseCopy(LessonTexts(), NumbersShown())); }
 
-void Reading::bms_Click(int index) {
+void Inside::bms_Click(int index) {
     if (index == 0) CopyTo();
 }
 

@@ -26,7 +26,7 @@ constexpr std::string_view kShowNumbersCaption = "显示句子序号";
 
 }  // namespace
 
-void Reading::AllChineseCheckLabel_Click() {
+void Inside::AllChineseCheckLabel_Click() {
     AllChineseCheck = std::string(1, ChineseLinesShown() ? '0' : '1');  // GCC 12 warns falsely on literals here
     SetEnglishMode();
     m.AllDblClickTip.SetVisible(!ChineseLinesShown());
@@ -41,7 +41,7 @@ void Reading::AllChineseCheckLabel_Click() {
     m.modes.SetModeFocus();
 }
 
-void Reading::AllWordTextLabel_DblClick(int n) {
+void Inside::AllWordTextLabel_DblClick(int n) {
     if (n < 1 || n > m.AllWordCount) return;
     const double r = m.DpiRatio;
     auto& words = m.AllWordTextLabel;
@@ -68,21 +68,21 @@ void Reading::AllWordTextLabel_DblClick(int n) {
     if (tip.Left() + tip.Width() > viewport) tip.SetLeft(viewport - tip.Width() - 485 * r);
 }
 
-void Reading::AllChineseLabel_Click() {
+void Inside::AllChineseLabel_Click() {
     m.WordPicture.SetVisible(false);
     m.SenTipPicture().SetVisible(false);
 }
 
-void Reading::AllChineseLabel_MouseDown(int button) {
+void Inside::AllChineseLabel_MouseDown(int button) {
     if (button == kRightButton) OpenPageMenu();
 }
 
-void Reading::OpenPageMenu() {
+void Inside::OpenPageMenu() {
     menus::SetKeySenCaption(m);
     m.PopupMenu(m.form2.AllModeSet);
 }
 
-void Reading::TheSenIndex() {
+void Inside::TheSenIndex() {
     const bool numbersWereShown = m.form2.ShowIndex.Caption() != kShowNumbersCaption;
     m.form2.ShowIndex.SetCaption(numbersWereShown ? kShowNumbersCaption : kHideNumbersCaption);
     for (int i = 1; i <= m.AllSenCount; ++i) {
@@ -94,7 +94,7 @@ void Reading::TheSenIndex() {
     m.layout.SetVScroll();
 }
 
-void Reading::NoteImage_Click(int i) {
+void Inside::NoteImage_Click(int i) {
     m.CurrentSentence = i;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
     ui::Guarded([&] { m.fillin.GetWord(); });

@@ -29,9 +29,9 @@ constexpr double kPressOffset = 15;
 
 }  // namespace
 
-bool Reading::KeySenFilterOn() const { return m.form2.PointSen.Caption() == kFilterOnCaption; }
+bool Inside::KeySenFilterOn() const { return m.form2.PointSen.Caption() == kFilterOnCaption; }
 
-ClickedSentence Reading::UnderlineClickedSentence(int n) {
+ClickedSentence Inside::UnderlineClickedSentence(int n) {
     auto& words = m.AllWordTextLabel;
     const ClickedSentence c = FindClickedSentence([&](int k) { return std::string_view(words[k].Caption()); },
                                                   m.AllWordCount, n);
@@ -43,9 +43,9 @@ ClickedSentence Reading::UnderlineClickedSentence(int n) {
     return c;
 }
 
-void Reading::AllWordTextLabel_MouseDown(int) { FocusPage(); }
+void Inside::AllWordTextLabel_MouseDown(int) { FocusPage(); }
 
-void Reading::AllWordTextLabel_MouseUp(int n, int button) {
+void Inside::AllWordTextLabel_MouseUp(int n, int button) {
     if (n < 1 || n > m.AllWordCount) return;
     PointKind = 1;
     if (button == kLeftButton) LeftClickOnWord(n);
@@ -54,7 +54,7 @@ void Reading::AllWordTextLabel_MouseUp(int n, int button) {
     m.modes.SetModeFocus();
 }
 
-void Reading::LeftClickOnWord(int n) {
+void Inside::LeftClickOnWord(int n) {
     const double r = m.DpiRatio;
     m.NoteReadSen = true;
     ++AllClickCount;
@@ -81,13 +81,13 @@ void Reading::LeftClickOnWord(int n) {
     if (m.modes.ShiftDown) ui::Guarded([&] { FileOrDeleteInNotebook(); });
 }
 
-void Reading::FileOrDeleteInNotebook() {
+void Inside::FileOrDeleteInNotebook() {
     // The deletion refuses by itself while only key sentences are shown.
     if (!content::IsNoteBook(m.CurrentBook)) m.content.SetNote();
     else m.content.ToDel();
 }
 
-void Reading::RightClickOnWord(int n) {
+void Inside::RightClickOnWord(int n) {
     m.NoteReadSen = false;
     auto& words = m.AllWordTextLabel;
     n = LookUpLabel([&](int k) { return std::string_view(words[k].Caption()); }, m.AllWordCount, n);
@@ -109,7 +109,7 @@ void Reading::RightClickOnWord(int n) {
     }
 }
 
-void Reading::LookUpClickedWord(int token) {
+void Inside::LookUpClickedWord(int token) {
     m.content.TokenIndex = token;
     m.content.GetTokenWord();
     SetAllKeyWord();
@@ -122,13 +122,13 @@ void Reading::LookUpClickedWord(int token) {
     m.fillin.EnableWordCommand();
 }
 
-void Reading::AllVoiceImage_MouseDown(int i) {
+void Inside::AllVoiceImage_MouseDown(int i) {
     ui::Image& icon = m.AllVoiceImage[i];
     icon.Move(icon.Left() + kPressOffset, icon.Top() + kPressOffset);
     m.audio.PlayUiSound(kMouseDownSound);
 }
 
-void Reading::AllVoiceImage_MouseUp(int i, int button) {
+void Inside::AllVoiceImage_MouseUp(int i, int button) {
     PointKind = 1;
     ++AllVoiceClickCount;
     ui::Image& icon = m.AllVoiceImage[i];
@@ -149,17 +149,17 @@ void Reading::AllVoiceImage_MouseUp(int i, int button) {
     FocusPage();
 }
 
-void Reading::AllVoiceImage_MouseMove(int i) {
+void Inside::AllVoiceImage_MouseMove(int i) {
     m.AllVoiceImage[i].SetToolTipText("本课共有" + std::to_string(LastSentence()) + "句，当前是第" + std::to_string(i) +
                                       "句");
 }
 
-void Reading::AllWordTextPicture_MouseMove() {
+void Inside::AllWordTextPicture_MouseMove() {
     if (m.menus.WordStudyIndex == 3) m.WordHoverReadTimer().Stop();
     ClearHeldKeysInNotebook();
 }
 
-void Reading::ClearHeldKeysInNotebook() {
+void Inside::ClearHeldKeysInNotebook() {
     // In the notebook a Shift held over the page must not delete on the next click.
     if (!content::IsNoteBook(m.CurrentBook)) return;
     modes::ReleaseHeldKeys(m.modes);

@@ -56,15 +56,15 @@ void WrapToRow(ui::Label& label, double lineHeight, double rowWidth, double r) {
 }
 
 // The settings keep the value as text; any value but 0 shows the lines.
-bool Reading::ChineseLinesShown() const { return base::Val(AllChineseCheck) != 0; }
+bool Inside::ChineseLinesShown() const { return base::Val(AllChineseCheck) != 0; }
 
-bool Reading::IsRunningTextCourse() const {
+bool Inside::IsRunningTextCourse() const {
     // A plain substring search, as the titles are listed; an empty title names no course.
     return !m.CurrentBook.empty() &&
            m.AllTextStyleBooksLabel.Caption().find(m.CurrentBook) != std::string::npos;
 }
 
-void Reading::SetEnglishMode() {
+void Inside::SetEnglishMode() {
     if (!ChineseLinesShown()) {
         m.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_0.jpg").string());
         if (IsRunningTextCourse()) {
@@ -83,18 +83,18 @@ void Reading::SetEnglishMode() {
     m.AllDblClickTip.SetVisible(false);
 }
 
-void Reading::ScrollPageToTop() {
+void Inside::ScrollPageToTop() {
     const double r = m.DpiRatio;
     m.AllWordMainPicture.Move(0, 0);
     m.AllWordMainPicture.SetWidth(m.AllWordTextPicture.Width() - 300 * r);
     m.AllWordMoveImage.SetTop(255 * r);
 }
 
-void Reading::ShowEnglishChinese() { LayOutSentences(true); }
+void Inside::ShowEnglishChinese() { LayOutSentences(true); }
 
-void Reading::OnlyShowEnglish() { LayOutSentences(false); }
+void Inside::OnlyShowEnglish() { LayOutSentences(false); }
 
-void Reading::LayOutSentences(bool chineseLines) {
+void Inside::LayOutSentences(bool chineseLines) {
     const double r = m.DpiRatio;
     auto& words = m.AllWordTextLabel;
     m.form2.ShowIndex.SetEnabled(true);
@@ -186,12 +186,12 @@ void Reading::LayOutSentences(bool chineseLines) {
     ShowNumbersOrSpeakers();
 }
 
-void Reading::PlaceNoteIcon(int sentence, const ui::Label& lastToken, double top) {
+void Inside::PlaceNoteIcon(int sentence, const ui::Label& lastToken, double top) {
     if (sentence < 1 || !m.NoteImage.Exists(sentence)) return;
     m.NoteImage[sentence].Move(NoteIconLeft(lastToken, m.DpiRatio), top);
 }
 
-void Reading::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui::Label& firstLabel,
+void Inside::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui::Label& firstLabel,
                                    double widest) {
     const double r = m.DpiRatio;
     ui::Label& english = m.EnglishTextLabel[i];
@@ -239,7 +239,7 @@ void Reading::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui
     if (AllChineseCheck == "1") horn.SetVisible(true);
 }
 
-void Reading::ShowNumbersOrSpeakers() {
+void Inside::ShowNumbersOrSpeakers() {
     const bool numbers = NumbersShown();
     for (int i = 1; i <= m.AllSenCount; ++i) {
         m.SenNumLabel[i].SetVisible(numbers);
@@ -247,7 +247,7 @@ void Reading::ShowNumbersOrSpeakers() {
     }
 }
 
-void Reading::ShowTextMode() {
+void Inside::ShowTextMode() {
     const double r = m.DpiRatio;
     auto& words = m.AllWordTextLabel;
     m.form2.ShowIndex.SetEnabled(false);

@@ -25,39 +25,39 @@ layout::PageBar PageBarOf(app::MainForm& m) {
 }  // namespace
 
 // Focus fails on a hidden panel; the step is skipped then.
-void Reading::FocusPage() {
+void Inside::FocusPage() {
     ui::Guarded([&] { m.Combo2.SetFocus(); });
 }
 
-void Reading::ScrollPage(double newTop) { PageBarOf(m).ScrollTo(newTop); }
+void Inside::ScrollPage(double newTop) { PageBarOf(m).ScrollTo(newTop); }
 
-void Reading::AllWordUpCommand_Click() {
+void Inside::AllWordUpCommand_Click() {
     PageBarOf(m).StepUp();
     FocusPage();
 }
 
-void Reading::AllWordDownCommand_Click() {
+void Inside::AllWordDownCommand_Click() {
     PageBarOf(m).StepDown();
     FocusPage();
 }
 
-void Reading::Combo2_KeyDown(int keyCode) { PageBarOf(m).ArrowKey(keyCode); }
+void Inside::Combo2_KeyDown(int keyCode) { PageBarOf(m).ArrowKey(keyCode); }
 
-void Reading::AllWordMoveImage_MouseDown(double x, double y) {
+void Inside::AllWordMoveImage_MouseDown(double x, double y) {
     DragX = x;
     DragY = y;
 }
 
-void Reading::AllWordMoveImage_MouseMove(int button, double y) {
+void Inside::AllWordMoveImage_MouseMove(int button, double y) {
     if (button == kLeftButton) PageBarOf(m).DragThumb(DragY, y);
 }
 
-void Reading::AllWordMainPicture_Click() {
+void Inside::AllWordMainPicture_Click() {
     m.AllDblClickTip.SetVisible(false);
     AllWordTextPicture_Click();
 }
 
-void Reading::AllWordTextPicture_Click() {
+void Inside::AllWordTextPicture_Click() {
     m.WordPicture.SetVisible(false);
     m.AllRightClickTip().SetVisible(false);
     m.AllChineseTip.SetVisible(false);
@@ -67,29 +67,29 @@ void Reading::AllWordTextPicture_Click() {
     FocusPage();
 }
 
-void Reading::AllWordModePicture_Click() {
+void Inside::AllWordModePicture_Click() {
     m.WordPicture.SetVisible(false);
     m.SenTipPicture().SetVisible(false);
     FocusPage();
 }
 
-void Reading::AllWordMainPicture_MouseDown(int button) {
+void Inside::AllWordMainPicture_MouseDown(int button) {
     if (button == kRightButton) OpenPageMenu();
     FocusPage();
 }
 
-void Reading::MouseMoveFocusRule() {
+void Inside::MouseMoveFocusRule() {
     m.content.TreeMoveCount = 0;
     if (++m.content.AllMoveCount < 5) FocusPage();
     if (m.menus.WordStudyIndex == 3) m.WordHoverReadTimer().Stop();
 }
 
-void Reading::AllWordMainPicture_MouseMove() {
+void Inside::AllWordMainPicture_MouseMove() {
     m.AllDblClickTip.SetVisible(false);
     MouseMoveFocusRule();
     ClearHeldKeysInNotebook();
 }
 
-void Reading::AllWordModePicture_MouseMove() { MouseMoveFocusRule(); }
+void Inside::AllWordModePicture_MouseMove() { MouseMoveFocusRule(); }
 
 }  // namespace reading

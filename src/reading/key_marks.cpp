@@ -11,7 +11,7 @@
 
 namespace reading {
 
-void Reading::SetAllKeyWord() {
+void Inside::SetAllKeyWord() {
     if (!m.modes.AllSetWord) return;
     if (!m.AllWordTextLabel.Exists(AllCurrentWord) || !m.BasicLabel.Exists(m.CurrentSentence)) return;
     const int token = AllCurrentWord - m.presenter.AllSenOffset;
@@ -36,7 +36,7 @@ void Reading::SetAllKeyWord() {
     m.content.WordListHover = 0;
 }
 
-void Reading::KeyWordColor_Click() {
+void Inside::KeyWordColor_Click() {
     const auto chosen = m.env.Desktop().ChooseColor(m.WordColor);
     if (!chosen) return;
     // Pure black would read as a plain word.
@@ -53,7 +53,7 @@ void Reading::KeyWordColor_Click() {
     }
 }
 
-void Reading::SetSenColor_Click() {
+void Inside::SetSenColor_Click() {
     const auto chosen = m.env.Desktop().ChooseColor(m.content.SenColor);
     if (!chosen) return;
     for (int n = 1; n <= m.AllWordCount && m.AllWordTextLabel.Exists(n); ++n) {

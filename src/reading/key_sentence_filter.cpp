@@ -16,7 +16,7 @@ constexpr std::string_view kNoKeySentenceNotice =
 
 }  // namespace
 
-void Reading::ToggleKeySentenceFilter() {
+void Inside::ToggleKeySentenceFilter() {
     const std::vector<std::string_view> records = content::SplitRecords(m.LessonText);
     const FilterIndexMap keySentences = FilterIndexMap::FromRecords(records);
     if (keySentences.Count() == 0) {
@@ -33,7 +33,7 @@ void Reading::ToggleKeySentenceFilter() {
     m.content.LoadData();
 }
 
-void Reading::SwitchFilterOn(const std::vector<std::string_view>& records) {
+void Inside::SwitchFilterOn(const std::vector<std::string_view>& records) {
     m.form2.PointSen.SetCaption(kFilterOnCaption);
     m.form2.SetKeySen.SetVisible(false);
     m.form2.SetSenColor.SetVisible(false);

@@ -13,14 +13,14 @@
 
 namespace reading {
 
-void Reading::MiniNext_Click() {
+void Inside::MiniNext_Click() {
     const std::string& caption = m.form2.MiniNext.Caption();
     if (caption == "下一句") SenNextCommand_Click();
     else if (caption == "下一课") SenBegainCommand_Click();
     else if (caption == "首句") GoToFirstSentence();
 }
 
-void Reading::MiniPause_Click() {
+void Inside::MiniPause_Click() {
     if (m.form2.MiniPause.Caption() == "暂停") {
         m.form2.MiniPause.SetCaption("继续");
         m.Timer12.SetEnabled(false);
@@ -34,7 +34,7 @@ void Reading::MiniPause_Click() {
     }
 }
 
-void Reading::MiniNextSen() {
+void Inside::MiniNextSen() {
     if (m.CurrentReadCount != m.modes.MiniReadCount) return;
     if (m.CurrentSentence < LastSentence()) {
         SenNextCommand_Click();
@@ -56,7 +56,7 @@ void Reading::MiniNextSen() {
     m.SetFocusTimer.SetEnabled(true);
 }
 
-bool Reading::NextLessonExists() const {
+bool Inside::NextLessonExists() const {
     if (m.LessonIndex > static_cast<int>(base::Val(m.BookLessonCountLabel.Caption()))) return false;
     const auto relative = content::LessonFilePath(m.CurrentBook, m.LessonIndex);
     if (!relative) return false;

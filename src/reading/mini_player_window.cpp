@@ -37,7 +37,7 @@ double RightEdge(const ui::Control& c) { return c.Left() + c.Width(); }
 
 }  // namespace
 
-void Reading::BindMiniPlayer() {
+void Inside::BindMiniPlayer() {
     m.MiniLabel.MouseDown = [this](int, int, double, double) { MiniLabel_MouseDown(); };
     m.MiniLabel.MouseUp = [this](int, int, double, double) { MiniLabel_MouseUp(); };
     m.Image15.MouseDown = [this](int button, int, double x, double y) { Image15_MouseDown(button, x, y); };
@@ -65,18 +65,18 @@ void Reading::BindMiniPlayer() {
     }
 }
 
-bool Reading::MiniChineseShown() const { return m.form2.MiniChinese.Caption() == kChineseShownCaption; }
+bool Inside::MiniChineseShown() const { return m.form2.MiniChinese.Caption() == kChineseShownCaption; }
 
-void Reading::HideWordTip() { m.dictionary.Form3.SetTop(-480 * m.DpiRatio); }
+void Inside::HideWordTip() { m.dictionary.Form3.SetTop(-480 * m.DpiRatio); }
 
-void Reading::OpenMiniMenu() {
+void Inside::OpenMiniMenu() {
     HideWordTip();
     m.PopupMenu(m.form2.MiniSet);
 }
 
-void Reading::MiniLabel_MouseDown() { m.layout.pressedLooks.Press(m.MiniLabel, 15 * m.DpiRatio); }
+void Inside::MiniLabel_MouseDown() { m.layout.pressedLooks.Press(m.MiniLabel, 15 * m.DpiRatio); }
 
-void Reading::MiniLabel_MouseUp() {
+void Inside::MiniLabel_MouseUp() {
     m.layout.pressedLooks.Release(m.MiniLabel);
     const double r = m.DpiRatio;
     ui::PictureBox& panel = m.MiniModePicture;
@@ -93,7 +93,7 @@ void Reading::MiniLabel_MouseUp() {
     m.SetTopMost(true);
 }
 
-void Reading::SetMiniMode() {
+void Inside::SetMiniMode() {
     if (m.ModeIndex != modes::ModeMini) return;
     const double r = m.DpiRatio;
     const double screenWidth = m.env.Desktop().ScreenWidth();
@@ -153,7 +153,7 @@ void Reading::SetMiniMode() {
     minimise.SetLeft(close.Left() - minimise.Width());
 }
 
-void Reading::FitMiniHeight(bool chineseShown) {
+void Inside::FitMiniHeight(bool chineseShown) {
     const double r = m.DpiRatio;
     ui::Label& chinese = m.MiniChineseTextLabel;
     const ui::Label& last = m.MiniEnglishTextLabel[m.MiniEnglishTextLabel.Exists(m.presenter.SenWordCount)
@@ -164,14 +164,14 @@ void Reading::FitMiniHeight(bool chineseShown) {
     m.SetHeight(m.MiniModePicture.Height());
 }
 
-void Reading::MiniChinese_Click() {
+void Inside::MiniChinese_Click() {
     const bool show = !MiniChineseShown();
     m.form2.MiniChinese.SetCaption(show ? kChineseShownCaption : kChineseHiddenCaption);
     MiniShowChinese = show ? 0 : 1;
     FitMiniHeight(show);
 }
 
-void Reading::Image15_MouseDown(int button, double x, double y) {
+void Inside::Image15_MouseDown(int button, double x, double y) {
     if (button != kLeftButton) {
         m.PopupMenu(m.form2.MiniSet);
         return;
@@ -180,9 +180,9 @@ void Reading::Image15_MouseDown(int button, double x, double y) {
     HideWordTip();
 }
 
-void Reading::Image15_MouseMove(int button, double x, double y) { m.layout.DragWindow(&m.Image15, button, x, y); }
+void Inside::Image15_MouseMove(int button, double x, double y) { m.layout.DragWindow(&m.Image15, button, x, y); }
 
-void Reading::MiniEnglishTextLabel_MouseUp(int i, int button) {
+void Inside::MiniEnglishTextLabel_MouseUp(int i, int button) {
     if (button == kLeftButton) {
         OpenMiniMenu();
         return;
@@ -200,7 +200,7 @@ void Reading::MiniEnglishTextLabel_MouseUp(int i, int button) {
     m.dictionary.Form3.Show(false, &m);
 }
 
-void Reading::FillWordTip() {
+void Inside::FillWordTip() {
     const double r = m.DpiRatio;
     dictionary::Form3& tip = m.dictionary.Form3;
     tip.Label1.SetAutoSize(true);
@@ -221,7 +221,7 @@ void Reading::FillWordTip() {
     tip.Move(left, mouse.Y * 15 * r + 150 * r);
 }
 
-void Reading::MiniClose() {
+void Inside::MiniClose() {
     const double r = m.DpiRatio;
     m.ModeIndex = ModeBeforeMini;
     m.MiniModePicture.SetVisible(false);
@@ -256,12 +256,12 @@ void Reading::MiniClose() {
     }
 }
 
-void Reading::MiniExit_Click(int) {
+void Inside::MiniExit_Click(int) {
     MiniClose();
     PlaceSubtitleBarUnderVideo();
 }
 
-void Reading::PlaceSubtitleBarUnderVideo() {
+void Inside::PlaceSubtitleBarUnderVideo() {
     ui::Guarded([&] { m.Form15.SetTop(m.video.SubtitleBarTop()); });
 }
 

@@ -1,17 +1,14 @@
 #pragma once
-// The reading subsystem: full-text browse, single-sentence study and the mini player,
-// and the sentence navigation every sentence-based mode shares.
+// The inside of the reading subsystem: its handlers, private procedures and own state, for
+// reading's own files and tests. Other subsystems call it through reading/face.h.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "reading/clicked_sentence.h"
 #include "reading/clipboard_texts.h"
+#include "reading/face.h"
 #include "reading/filter_index_map.h"
-
-namespace app {
-class MainForm;
-}
 
 namespace ui {
 class Label;
@@ -19,40 +16,40 @@ class Label;
 
 namespace reading {
 
-// The caption of the full-text menu item ShowIndex while the sentence numbers are shown.
-inline constexpr std::string_view kHideNumbersCaption = "隐藏句子序号";
-// The caption of the full-text menu item PointSen while only key sentences are shown.
-inline constexpr std::string_view kFilterOnCaption = "显示全文";
-// Black as the learner's key-word colour: pure black would read as a plain word.
-inline constexpr long kNearBlack = 0x010101;
-
-class Reading {
+class Inside final : public Reading {
 public:
-    explicit Reading(app::MainForm& form) : m(form) {}
-    Reading(const Reading&) = delete;
-    Reading& operator=(const Reading&) = delete;
+    explicit Inside(app::MainForm& form) : m(form) {}
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
-    void BindHandlers();
-
-    // --- Full-text layouts (full_text_layout.cpp) ---
-    // Rebuilds the full-text page in the layout the Chinese-lines check and the course call for.
-    void SetEnglishMode();
-    // Sentence by sentence with icons or numbers, note icons and the Chinese lines; also
-    // sizes and stacks the rows of translation practice.
-    void ShowEnglishChinese();
-    // The same without the Chinese lines, sentences 165 apart.
-    void OnlyShowEnglish();
-    // Running text in paragraphs; relies on ShowEnglishChinese for the translation rows.
-    void ShowTextMode();
+    // The face's procedures.
+    void BindHandlers() override;
+    void SetEnglishMode() override;
+    void ShowEnglishChinese() override;
+    void OnlyShowEnglish() override;
+    void ShowTextMode() override;
+    void AlignFirstSentenceIcons() override;
+    bool IsRunningTextCourse() const override;
+    void CopyChinese() override;
+    void SetAllKeyWord() override;
+    void ToggleKeySentenceFilter() override;
+    int KeySenCopyIndex(int sentence) const override { return KeySenIndexMap.WholeIndex(sentence); }
+    void SetMiniMode() override;
+    void MiniClose() override;
+    void MiniLabel_MouseUp() override;
+    void MiniExit_Click(int index) override;
+    void SenNextCommand_Click() override;
+    void SenBackCommand_Click() override;
+    void GoToFirstSentence() override;
+    void SenBegainCommand_Click() override;
+    void SenPlayCommand_Click() override;
+    void SenAutoRead() override;
+    void MiniNextSen() override;
+    void ChooseAndLookUpWord(int i) override;
+    void FillWordTip() override;
 
     // --- Copying to the clipboard (clipboard_copy.cpp) ---
-    // The whole lesson as the full-text page shows it; sentence study's sentence; the
-    // Chinese of the whole lesson.
+    // The whole lesson as the full-text page shows it; sentence study's sentence.
     void CopyTo();
     void SenCopyTo();
-    void CopyChinese();
 
     // --- Full-text clicks (full_text_clicks.cpp) ---
     void AllWordTextLabel_MouseDown(int n);
@@ -63,14 +60,8 @@ public:
     void AllWordTextPicture_MouseMove();
     int AllClickCount = 0;       // left clicks on the page's words in this run
     int AllVoiceClickCount = 0;  // clicks on the speaker icons in this run
-    int AllCurrentWord = 0;      // the word label last right-clicked; the key-word toggle acts on it
     // While only key sentences are shown (the PointSen caption).
     bool KeySenFilterOn() const;
-
-    // --- Key words and key sentences (key_marks.cpp) ---
-    // With Ctrl held (AllSetWord), marks or unmarks full-text word AllCurrentWord of
-    // the current sentence (already shown) as key word, in the record, the file and the labels.
-    void SetAllKeyWord();
 
     // --- Numbers, Chinese lines and notes of the full text (full_text_chinese.cpp) ---
     void AllChineseCheckLabel_Click();
@@ -83,12 +74,6 @@ public:
     void NoteImage_Click(int i);
 
     // --- Key-sentence filter (key_sentence_filter.cpp) ---
-    // Switches the filter on or off and reloads the lesson; refuses in a box when the
-    // lesson has no key sentence.
-    void ToggleKeySentenceFilter();
-    // While the filter is on: the Label2 element that holds the whole-lesson copy of
-    // filtered sentence `sentence` (0 for none). Every edit of a record writes that copy.
-    int KeySenCopyIndex(int sentence) const { return KeySenIndexMap.WholeIndex(sentence); }
     // Filtered sentence <-> whole-lesson record, built when the filter goes on.
     FilterIndexMap KeySenIndexMap;
 
@@ -116,24 +101,15 @@ public:
     void MiniPause_Click();
     // The Chinese line shown or hidden, the caption switched and the strip's height fitted.
     void MiniChinese_Click();
-    // "退出" (and the strip's close button): leaves the mini player, the subtitle bar under the video.
-    void MiniExit_Click(int index);
 
     // --- The mini player's strip (mini_player_window.cpp) ---
     // Entering from "迷你" on the option strip: the window shrinks to the strip, topmost.
     void MiniLabel_MouseDown();
-    void MiniLabel_MouseUp();
-    // Lays the strip out for the current sentence (in the mini player only): the words wrapped before
-    // the screen's edge, the Chinese line under them, the window sized to it.
-    void SetMiniMode();
-    // Leaves the mini player: the mode and the window state it was entered from come back.
-    void MiniClose();
     // Dragging the window by the grip; another button opens the strip's menu.
     void Image15_MouseDown(int button, double x, double y);
     void Image15_MouseMove(int button, double x, double y);
     // A left click opens the menu; a right click on a word looks it up into the word tip.
     void MiniEnglishTextLabel_MouseUp(int i, int button);
-    int ModeBeforeMini = 0;  // the mode the mini player was entered from
     // Sentence study's Chinese sentence and note shown or hidden, the caption switched.
     void SenModeChinese_Click();
     void CopySen_Click() { SenCopyTo(); }
@@ -159,44 +135,7 @@ public:
     // The back-to-first tip hidden unless the mouse rests on it.
     void HideBackToFirstTip();
 
-    // --- Sentence navigation (sentence_navigation.cpp) ---
-    // The next sentence, stopping at the last; the previous one, stopping at sentence 1;
-    // sentence 1; the lesson-end action (the next lesson when automatic lesson change is
-    // ticked, else sentence 1). Each shows the sentence in every panel, chooses its
-    // practice word and plays it by the mode's read count.
-    void SenNextCommand_Click();
-    void SenBackCommand_Click();
-    void GoToFirstSentence();
-    void SenBegainCommand_Click();
-    // Plays the current sentence again from its start, its repeats counted afresh.
-    void SenPlayCommand_Click();
-    // Sentence study's advance after the sentence's repeats, in automatic mode.
-    void SenAutoRead();
-    // The mini player's advance once a sentence has been read MiniReadCount times: the
-    // next sentence, and at the lesson end sentence 1 or the next lesson of the course
-    // (lesson 1 after the last, or when the next lesson's file is missing).
-    void MiniNextSen();
-
-    // The first sentence's speaker, translation speaker and number centred on its first line.
-    void AlignFirstSentenceIcons();
-
-    int RunCount = 0;   // program starts including this one, counted by the settings file
-    int PlayMode = 0;   // sentence study: 0 manual, 1 automatic advance
-    int PointKind = 0;  // 1 when the learner last pointed at a sentence of the full text
-
-    std::string AllChineseCheck = "1";  // the full text shows its Chinese lines unless "0"
-    // The current course is one the full text shows as running text: its title found, as
-    // it is spelt, anywhere in the list of AllTextStyleBooksLabel.
-    bool IsRunningTextCourse() const;
-    int ShowSenNum = 0;                 // the full text's sentence numbers shown unless 0
-    int MiniShowChinese = 0;            // the mini player's Chinese line hidden unless 0
-    double DragX = 0, DragY = 0;        // where the mouse went down in the thumb
-
-    // Word i the practice word of the sentence, looked up and read aloud (the word clicks
-    // of the mini player and of the video subtitles).
-    void ChooseAndLookUpWord(int i);
-    // The looked-up word in the tip, the tip at the mouse, kept on the screen's right edge.
-    void FillWordTip();
+    double DragX = 0, DragY = 0;  // where the mouse went down in the thumb
 
 private:
     void DesignFullTextTemplates();
@@ -245,5 +184,8 @@ private:
 
     app::MainForm& m;
 };
+
+// The inside of `reading`, which MakeReading built (for reading's own tests).
+inline Inside& InsideOf(Reading& reading) { return static_cast<Inside&>(reading); }
 
 }  // namespace reading

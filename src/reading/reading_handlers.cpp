@@ -1,4 +1,6 @@
 // The handlers of the reading modes' menus and of the full-text page.
+#include <memory>
+
 #include "app/main_form.h"
 #include "content/catalogue.h"
 #include "fillin/fill_in.h"
@@ -29,7 +31,9 @@ const RowButton kSentenceRow[] = {
 
 }  // namespace
 
-void Reading::BindHandlers() {
+std::unique_ptr<Reading> MakeReading(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::BindHandlers() {
     // After the designed layout, which places only the panels.
     layout::BuildButtonRow(m, kSentenceRow, m.SenModePicture, kSentenceButtonWidth);
     m.SenLessonTitleLabel.Move(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
@@ -77,7 +81,7 @@ void Reading::BindHandlers() {
     m.AllWordModePicture.MouseMove = [this](int, int, double, double) { AllWordModePicture_MouseMove(); };
 }
 
-void Reading::BindSentencePanel() {
+void Inside::BindSentencePanel() {
     m.SenNextCommand.Click = [this] { SenNextCommand_Click(); };
     m.SenBackCommand.Click = [this] { SenBackCommand_Click(); };
     m.SenBegainCommand.Click = [this] { SenBegainCommand_Click(); };
@@ -102,7 +106,7 @@ void Reading::BindSentencePanel() {
 
 // The templates the full-text page's labels and icons are loaded from: the anchor label
 // of the first line measures "r"; numbers and speakers stand in the left margin.
-void Reading::DesignFullTextTemplates() {
+void Inside::DesignFullTextTemplates() {
     m.AllTextStyleBooksLabel.SetCaption(content::AllTextStyleBooks());
     ui::PictureBox& page = m.AllWordMainPicture;
     for (ui::Control* c : {static_cast<ui::Control*>(&m.AllWordTextLabel[0]), static_cast<ui::Control*>(&m.AllWordLine[0]),

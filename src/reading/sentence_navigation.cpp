@@ -23,15 +23,15 @@ void SetEnabled(const std::array<ui::Button*, 4>& buttons, bool enabled) {
 
 }  // namespace
 
-int Reading::LastSentence() const { return static_cast<int>(base::Val(m.SenCountLabel.Caption())); }
+int Inside::LastSentence() const { return static_cast<int>(base::Val(m.SenCountLabel.Caption())); }
 
-void Reading::ShowSentenceAndPlay() {
+void Inside::ShowSentenceAndPlay() {
     m.presenter.ShowCurrentSen();
     m.fillin.GetWord();
     m.audio.SenPlaySound();
 }
 
-void Reading::SenNextCommand_Click() {
+void Inside::SenNextCommand_Click() {
     const int last = LastSentence();
     m.CurrentSentence += 1;
     if (m.CurrentSentence > last) m.CurrentSentence = last;
@@ -39,18 +39,18 @@ void Reading::SenNextCommand_Click() {
     ShowSentenceAndPlay();
 }
 
-void Reading::SenBackCommand_Click() {
+void Inside::SenBackCommand_Click() {
     m.CurrentSentence -= 1;
     if (m.CurrentSentence < 1) m.CurrentSentence = 1;
     if (m.CurrentSentence == 1) ui::Guarded([&] { SetEnabled(m.PreviousSentenceButtons(), false); });
     ShowSentenceAndPlay();
 }
 
-void Reading::CloseTestResults() {
+void Inside::CloseTestResults() {
     if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord && m.ResultsPicture.Visible()) m.video.CloseResultsPage();
 }
 
-void Reading::GoToFirstSentence() {
+void Inside::GoToFirstSentence() {
     CloseTestResults();
     m.CurrentSentence = 1;
     ui::Guarded([&] {
@@ -64,13 +64,13 @@ void Reading::GoToFirstSentence() {
     }
 }
 
-void Reading::SenBegainCommand_Click() {
+void Inside::SenBegainCommand_Click() {
     CloseTestResults();
     if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else GoToFirstSentence();
 }
 
-void Reading::SenPlayCommand_Click() {
+void Inside::SenPlayCommand_Click() {
     m.CurrentReadCount = 0;
     m.audio.VoiceSetPosition();
     m.audio.VoicePlay();
@@ -78,13 +78,13 @@ void Reading::SenPlayCommand_Click() {
     m.audio.CloseTimer();
 }
 
-void Reading::SenAutoRead() {
+void Inside::SenAutoRead() {
     if (PlayMode != 1 || m.CurrentReadCount != m.modes.SenReadCount) return;
     if (m.CurrentSentence < LastSentence()) SenNextCommand_Click();
     else SenBegainCommand_Click();
 }
 
-void Reading::AlignFirstSentenceIcons() {
+void Inside::AlignFirstSentenceIcons() {
     if (!m.AllWordTextLabel.Exists(1) || !m.AllVoiceImage.Exists(1)) return;
     const double r = m.DpiRatio;
     const ui::Label& first = m.AllWordTextLabel[1];

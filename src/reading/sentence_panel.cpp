@@ -22,7 +22,7 @@ constexpr int kWordPointer = 99;  // the custom pointer of a clickable word
 
 }  // namespace
 
-void Reading::LookUpToken(int token) {
+void Inside::LookUpToken(int token) {
     m.content.TokenIndex = token;
     m.content.GetTokenWord();
     m.dictionary.CurrentWord = m.content.TokenWord;
@@ -31,18 +31,18 @@ void Reading::LookUpToken(int token) {
     m.audio.ReadWord();
 }
 
-void Reading::ToggleKeyWord(int i) {
+void Inside::ToggleKeyWord(int i) {
     m.fillin.CurrentWriteIndex = i;
     ui::Guarded([&] { m.content.SetSenKeyWord(); });
 }
 
-void Reading::ChooseAndLookUpWord(int i) {
+void Inside::ChooseAndLookUpWord(int i) {
     m.presenter.ChosenWordIndex = i;
     ui::Guarded([&] { m.fillin.GetWord(); });
     LookUpToken(i);
 }
 
-void Reading::SenWordLabel_MouseUp(int i, int button) {
+void Inside::SenWordLabel_MouseUp(int i, int button) {
     if (!m.SenWordLabel.Exists(i) || m.SenWordLabel[i].MousePointer() != kWordPointer) return;
     m.content.TokenIndex = i;
     m.content.GetTokenWord();
@@ -57,28 +57,28 @@ void Reading::SenWordLabel_MouseUp(int i, int button) {
     m.fillin.EnableWordCommand();
 }
 
-void Reading::HideBackToFirstTip() {
+void Inside::HideBackToFirstTip() {
     // The tip stays while the mouse rests on it (which stops its timer).
     if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
 }
 
-void Reading::SenModePicture_MouseMove() {
+void Inside::SenModePicture_MouseMove() {
     if (m.ABTip.Visible()) m.ABTip.SetVisible(false);
     HideBackToFirstTip();
 }
 
-void Reading::SenModePicture_MouseDown(int button) {
+void Inside::SenModePicture_MouseDown(int button) {
     if (button == kRightButton) m.PopupMenu(m.form2.SenModeSet);
 }
 
-void Reading::SenChineseLabel_Click() {
+void Inside::SenChineseLabel_Click() {
     m.WordPicture.SetVisible(false);
     app::ShowChineseOrCover(m.SenChineseLabel, m.SenChineseCoverLabel(), false);
     m.NoneNotePicture.SetVisible(false);
     m.SenNoteText.SetVisible(false);
 }
 
-void Reading::SenModeChinese_Click() {
+void Inside::SenModeChinese_Click() {
     const bool shown = m.presenter.SenChineseCheck != 1;
     m.presenter.SenChineseCheck = shown ? 1 : 0;
     m.form2.SenModeChinese.SetCaption(app::ChineseCaption(shown));
@@ -88,19 +88,19 @@ void Reading::SenModeChinese_Click() {
     m.NoneNotePicture.SetVisible(shown && m.SenNoteText.Text().empty());
 }
 
-void Reading::NoneNotePicture_Click() {
+void Inside::NoneNotePicture_Click() {
     m.NoneNotePicture.SetVisible(false);
     ui::Guarded([&] { m.SenNoteText.SetFocus(); });
     m.WordPicture.SetVisible(false);
 }
 
-void Reading::SenNoteText_KeyUp() { m.AllNoteText.SetText(m.SenNoteText.Text()); }
+void Inside::SenNoteText_KeyUp() { m.AllNoteText.SetText(m.SenNoteText.Text()); }
 
-void Reading::SenPlayCommand_MouseDown(int button) {
+void Inside::SenPlayCommand_MouseDown(int button) {
     if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
 }
 
-void Reading::SenBegainCommand_MouseMove() {
+void Inside::SenBegainCommand_MouseMove() {
     m.BackToFirstTip().SetVisible(true);
     m.TipHideTimer().SetEnabled(true);
 }

@@ -10,7 +10,7 @@
 #include "menus/form4.h"
 #include "menus/menus.h"
 #include "modes/mode_table.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/preview_pane.h"
 #include "video/video.h"
 #include "video/video_form.h"

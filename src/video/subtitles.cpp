@@ -14,7 +14,7 @@
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_layout.h"
 #include "video/subtitle_window.h"

@@ -8,7 +8,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/video.h"
 
 namespace video {

@@ -23,7 +23,7 @@
 #include "menus/page_colours.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"

@@ -14,7 +14,7 @@
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "tutorials/tutorials.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace app_test {
 namespace {

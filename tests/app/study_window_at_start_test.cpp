@@ -13,7 +13,7 @@
 #include "dictation/dictation.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace app_test {
 namespace {

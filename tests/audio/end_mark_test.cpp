@@ -6,7 +6,7 @@
 #include "audio_fixture.h"
 #include "menus/menus.h"
 #include "modes/modes.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace audio::loop_tests {
 namespace {

@@ -6,7 +6,7 @@
 #include "audio_fixture.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/headless/driver.h"
 
 namespace audio::loop_tests {

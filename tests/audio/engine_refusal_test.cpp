@@ -7,7 +7,7 @@
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "platform/headless/headless_media_player.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/study_window.h"
 #include "ui/headless/driver.h"
 

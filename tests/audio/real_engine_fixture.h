@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "menus/menus.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "platform/media_fixture.h"

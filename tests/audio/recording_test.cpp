@@ -12,7 +12,7 @@
 #include "modes/modes.h"
 #include "platform/wave_file.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/study_window.h"
 
 namespace audio {

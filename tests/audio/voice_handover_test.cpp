@@ -4,7 +4,7 @@
 
 #include "audio/audio.h"
 #include "audio_fixture.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace audio::loop_tests {
 namespace {

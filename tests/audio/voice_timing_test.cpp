@@ -11,7 +11,7 @@
 #include "base/number.h"
 #include "content/content.h"
 #include "menus/form2.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"

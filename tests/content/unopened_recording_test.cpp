@@ -9,7 +9,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/program_fixture.h"
 #include "support/recordings.h"
 

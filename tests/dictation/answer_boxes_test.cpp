@@ -12,7 +12,7 @@
 #include "base/number.h"
 #include "dictation_window.h"
 #include "fillin/fill_in_window.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace dictation {
 namespace {

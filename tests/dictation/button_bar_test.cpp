@@ -6,7 +6,7 @@
 #include "dictation_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace dictation {
 namespace {

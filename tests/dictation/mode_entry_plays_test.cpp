@@ -7,7 +7,7 @@
 
 #include "dictation/dictation.h"
 #include "menus/form2.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/study_window.h"
 
 namespace {

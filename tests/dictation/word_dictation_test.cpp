@@ -10,7 +10,7 @@
 #include "dictation_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/disk_faults.h"
 
 namespace dictation {

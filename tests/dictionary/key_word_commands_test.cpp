@@ -14,7 +14,7 @@
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/program_fixture.h"
 
 namespace dictionary {

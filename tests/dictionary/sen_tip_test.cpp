@@ -16,7 +16,7 @@
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/study_window.h"
 
 namespace dictionary {

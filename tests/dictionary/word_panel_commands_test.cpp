@@ -15,7 +15,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"
 

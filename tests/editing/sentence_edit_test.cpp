@@ -9,7 +9,7 @@
 #include "editing/sentence_edit_form.h"
 #include "editing_fixture.h"
 #include "menus/form2.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/disk_faults.h"
 
 namespace editing::testing {

@@ -9,7 +9,7 @@
 #include "editing_fixture.h"
 #include "menus/form2.h"
 #include "platform/media_player.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/video_form.h"
 
 namespace editing::testing {

@@ -11,7 +11,7 @@
 #include "fonts/fonts_fixture.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/video.h"
 
 namespace fonts_test {

@@ -7,7 +7,7 @@
 #include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "fonts/fonts_fixture.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace fonts_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "menus/menu_table.h"
 #include "fillin/fill_in.h"
 #include "menus/menus.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "menus/radio_groups.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

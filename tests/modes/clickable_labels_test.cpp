@@ -13,7 +13,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"
 

@@ -7,7 +7,7 @@
 #include "practice/practice.h"
 #include "practice_window.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace practice_test {
 namespace {

@@ -15,7 +15,8 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "reading/clipboard_texts.h"
-#include "reading/reading.h"
+#include "reading/clipboard_texts.h"
+#include "reading/face.h"
 
 namespace qt_test {
 namespace {

@@ -30,7 +30,7 @@
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
 #include "restart_runs.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "video/subtitle_window.h"
 
 namespace qt_test {

@@ -24,7 +24,7 @@
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
 #include "restart_runs.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace qt_test {
 namespace {

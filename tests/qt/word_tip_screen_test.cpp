@@ -11,7 +11,7 @@
 #include "demo_window.h"
 #include "dictionary/dictionary.h"
 #include "qt/colors.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 
 namespace qt_test {
 namespace {

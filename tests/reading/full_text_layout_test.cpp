@@ -55,7 +55,7 @@ protected:
 
     StudyWindow w{1};
     app::MainForm& m = w.m;
-    Reading& r = m.reading;
+    Inside& r = InsideOf(m.reading);
 };
 
 TEST_F(FullTextLayout, SentencesStartUnderTheirChineseLinesAtTheMarginOfIconsOrNumbers) {
@@ -334,7 +334,7 @@ protected:
     }
     StudyWindow w{1};
     app::MainForm& m = w.m;
-    Reading& r = m.reading;
+    Inside& r = InsideOf(m.reading);
 };
 
 TEST_F(FullTextScroll, ButtonsAndArrowKeysStepThePageAndTheThumbFollows) {

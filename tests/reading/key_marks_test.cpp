@@ -138,20 +138,20 @@ TEST_F(KeyMarks, TheColourDialogsRecolourTheMarksAndCancelChangesNothing) {
     ASSERT_NE(m.AllWordTextLabel[1].BackStyle(), 0);         // sentence 1 is a key sentence
 
     colors.push_back(std::nullopt);
-    m.reading.KeyWordColor_Click();
+    reading::InsideOf(m.reading).KeyWordColor_Click();
     colors.push_back(std::nullopt);
-    m.reading.SetSenColor_Click();
+    reading::InsideOf(m.reading).SetSenColor_Click();
     EXPECT_EQ(m.WordColor, keyColor);
     EXPECT_EQ(m.AllWordTextLabel[8].ForeColor(), keyColor);
 
     colors.push_back(ui::color::Black);
-    m.reading.KeyWordColor_Click();
+    reading::InsideOf(m.reading).KeyWordColor_Click();
     EXPECT_EQ(m.WordColor, ui::RGB(1, 1, 1));
     EXPECT_EQ(m.AllWordTextLabel[8].ForeColor(), ui::RGB(1, 1, 1));
     EXPECT_EQ(m.AllWordTextLabel[10].ForeColor(), plain);
 
     colors.push_back(ui::color::Black);
-    m.reading.SetSenColor_Click();
+    reading::InsideOf(m.reading).SetSenColor_Click();
     EXPECT_EQ(m.content.SenColor, ui::color::Black);
     EXPECT_EQ(m.AllWordTextLabel[1].BackColor(), ui::color::Black);
     EXPECT_EQ(m.AllWordTextLabel[0].BackColor(), ui::color::Black);

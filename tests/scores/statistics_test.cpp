@@ -9,7 +9,7 @@
 #include "editing/editing.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "scores/scores.h"
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"

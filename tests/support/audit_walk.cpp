@@ -10,7 +10,7 @@
 #include "modes/mode_table.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/screen_audit.h"
 #include "ui/types.h"
 

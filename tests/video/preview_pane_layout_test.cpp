@@ -13,7 +13,7 @@
 #include "menus/menus.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "support/study_window.h"
 #include "video/preview_pane.h"
 #include "video/subtitle_window.h"
