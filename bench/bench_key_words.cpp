@@ -9,7 +9,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "study_lesson.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "base/document.h"
 #include "content/content.h"
 #include "platform/headless/headless_services.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "ui/headless/headless_environment.h"
 
 namespace {

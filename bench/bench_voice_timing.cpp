@@ -10,7 +10,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
-#include "reading/reading.h"
+#include "reading/face.h"
 #include "study_lesson.h"
 
 namespace {
