@@ -18,7 +18,7 @@ packages=(
   lame sox ffmpeg socat
   python3 python3-fonttools ccache
   stress-ng
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
 )
 
 missing=()
