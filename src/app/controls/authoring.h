@@ -1,0 +1,23 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+
+#include "ui/form.h"
+#include "ui/text_box.h"
+
+namespace app {
+
+class AuthoringControls {
+    ui::Form& window_;
+
+public:
+    explicit AuthoringControls(ui::Form& window) : window_(window) {}
+    AuthoringControls(const AuthoringControls&) = delete;
+    AuthoringControls& operator=(const AuthoringControls&) = delete;
+
+    // The authoring box that marks a key word by its headword, and its scratch box.
+    ui::TextBox& Text4 = window_.Add<ui::TextBox>("Text4");
+    ui::TextBox& Text3 = window_.Add<ui::TextBox>("Text3");
+};
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+
+#include "ui/button.h"
+#include "ui/form.h"
+
+namespace app {
+
+class FillInControls {
+    ui::Form& window_;
+
+public:
+    explicit FillInControls(ui::Form& window) : window_(window) {}
+    FillInControls(const FillInControls&) = delete;
+    FillInControls& operator=(const FillInControls&) = delete;
+
+    // Word fill-in's "读句" and its answer button "填写"; the substitutes of a disabled
+    // "上一词" in fill-in (3) and word-in-sentence study (4).
+    ui::Button& Command8 = window_.Add<ui::Button>("Command8");
+    ui::Button& Command9 = window_.Add<ui::Button>("Command9");
+};
+
+}  // namespace app

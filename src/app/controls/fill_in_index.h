@@ -1,0 +1,22 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+
+#include "ui/form.h"
+#include "ui/label.h"
+
+namespace app {
+
+class FillInIndexControls {
+    ui::Form& window_;
+
+public:
+    explicit FillInIndexControls(ui::Form& window) : window_(window) {}
+    FillInIndexControls(const FillInIndexControls&) = delete;
+    FillInIndexControls& operator=(const FillInIndexControls&) = delete;
+
+    // Word fill-in: position of the current key word among the lesson's ("0" before the first).
+    ui::Label& CurrentWordIndex = window_.Add<ui::Label>("CurrentWordIndex");
+};
+
+}  // namespace app

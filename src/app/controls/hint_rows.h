@@ -1,0 +1,25 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+
+#include "ui/containers.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+#include "ui/label.h"
+
+namespace app {
+
+class HintRowControls {
+    ui::Form& window_;
+
+public:
+    explicit HintRowControls(ui::Form& window) : window_(window) {}
+    HintRowControls(const HintRowControls&) = delete;
+    HintRowControls& operator=(const HintRowControls&) = delete;
+
+    // The hint box's rows: the click image (1..5) and the caption (0..4) of each.
+    ui::ControlArray<ui::Image> WordCueImage{window_, "WordCueImage"};
+    ui::ControlArray<ui::Label> CueWordLabel{window_, "CueWordLabel"};
+};
+
+}  // namespace app

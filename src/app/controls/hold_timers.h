@@ -1,0 +1,25 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+// The hold and repeat timers of word dictation's "填写" and "删除".
+
+#include "ui/form.h"
+#include "ui/timer.h"
+
+namespace app {
+
+class HoldTimerControls {
+    ui::Form& window_;
+
+public:
+    explicit HoldTimerControls(ui::Form& window) : window_(window) {}
+    HoldTimerControls(const HoldTimerControls&) = delete;
+    HoldTimerControls& operator=(const HoldTimerControls&) = delete;
+
+    ui::Timer& Timer14 = window_.Add<ui::Timer>("Timer14");  // 300 ms, hold of "填写"
+    ui::Timer& Timer15 = window_.Add<ui::Timer>("Timer15");  // 50 ms, its repeat
+    ui::Timer& Timer16 = window_.Add<ui::Timer>("Timer16");  // 300 ms, hold of "删除"
+    ui::Timer& Timer17 = window_.Add<ui::Timer>("Timer17");  // 50 ms, its repeat
+};
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+
+#include "ui/containers.h"
+#include "ui/form.h"
+
+namespace app {
+
+class ModePanelControls {
+    ui::Form& window_;
+
+public:
+    explicit ModePanelControls(ui::Form& window) : window_(window) {}
+    ModePanelControls(const ModePanelControls&) = delete;
+    ModePanelControls& operator=(const ModePanelControls&) = delete;
+
+    // The mode panels whose word rows the presenter builds.
+    ui::PictureBox& SenModePicture = window_.Add<ui::PictureBox>("SenModePicture");
+    ui::PictureBox& VoiceModePicture = window_.Add<ui::PictureBox>("VoiceModePicture");
+    ui::PictureBox& ClickWordModePicture = window_.Add<ui::PictureBox>("ClickWordModePicture");
+    ui::PictureBox& WriteWordModePicture = window_.Add<ui::PictureBox>("WriteWordModePicture");
+    ui::PictureBox& CurrentWordModePicture = window_.Add<ui::PictureBox>("CurrentWordModePicture");
+    ui::PictureBox& OrderModePicture = window_.Add<ui::PictureBox>("OrderModePicture");
+    ui::PictureBox& BackModePicture = window_.Add<ui::PictureBox>("BackModePicture");
+};
+
+}  // namespace app

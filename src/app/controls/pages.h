@@ -1,0 +1,27 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+
+#include "ui/containers.h"
+#include "ui/form.h"
+
+namespace app {
+
+class PageControls {
+    ui::Form& window_;
+
+public:
+    explicit PageControls(ui::Form& window) : window_(window) {}
+    PageControls(const PageControls&) = delete;
+    PageControls& operator=(const PageControls&) = delete;
+
+    // Scrolled pages: translation-practice rows and the full text.
+    ui::PictureBox& TextPicture = window_.Add<ui::PictureBox>("TextPicture");
+    ui::PictureBox& MainPicture = window_.Add<ui::PictureBox>("MainPicture");
+    ui::Image& MoveImage = window_.Add<ui::Image>("MoveImage");
+    ui::PictureBox& AllWordTextPicture = window_.Add<ui::PictureBox>("AllWordTextPicture");
+    ui::PictureBox& AllWordMainPicture = window_.Add<ui::PictureBox>("AllWordMainPicture");
+    ui::Image& AllWordMoveImage = window_.Add<ui::Image>("AllWordMoveImage");
+};
+
+}  // namespace app

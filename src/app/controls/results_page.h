@@ -1,0 +1,36 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+
+#include "ui/button.h"
+#include "ui/choice.h"
+#include "ui/containers.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/lists.h"
+
+namespace app {
+
+class ResultsPageControls {
+    ui::Form& window_;
+
+public:
+    explicit ResultsPageControls(ui::Form& window) : window_(window) {}
+    ResultsPageControls(const ResultsPageControls&) = delete;
+    ResultsPageControls& operator=(const ResultsPageControls&) = delete;
+
+    // The results page: the lesson view (List2 passed, List1 not yet), the book view over it
+    // (List3 finished lessons, List4 the others) with the course's bar, and its buttons.
+    ui::OptionButton& Option1 = window_.Add<ui::OptionButton>("Option1");  // "本册成绩"
+    ui::OptionButton& Option2 = window_.Add<ui::OptionButton>("Option2");  // "本课成绩"
+    ui::ListBox& List1 = window_.Add<ui::ListBox>("List1");
+    ui::ListBox& List2 = window_.Add<ui::ListBox>("List2");
+    ui::ListBox& List4 = window_.Add<ui::ListBox>("List4");
+    ui::ControlArray<ui::Button> ResultsSetCommand{window_, "ResultsSetCommand"};
+    ui::PictureBox& BookProgressPicture = window_.Add<ui::PictureBox>("BookProgressPicture");
+    ui::PictureBox& BookWidthPicture = window_.Add<ui::PictureBox>("BookWidthPicture");
+    ui::Label& WriteLessonCountLabel = window_.Add<ui::Label>("WriteLessonCountLabel");  // lessons finished
+};
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+
+#include "ui/button.h"
+#include "ui/form.h"
+
+namespace app {
+
+class VideoToolControls {
+    ui::Form& window_;
+
+public:
+    explicit VideoToolControls(ui::Form& window) : window_(window) {}
+    VideoToolControls(const VideoToolControls&) = delete;
+    VideoToolControls& operator=(const VideoToolControls&) = delete;
+
+    // The video toolbar's next-sentence and replay buttons (the others are with the loader's).
+    ui::Button& VideoNextCommand = window_.Add<ui::Button>("VideoNextCommand");
+    ui::Button& VideoPlayCommand = window_.Add<ui::Button>("VideoPlayCommand");
+};
+
+}  // namespace app

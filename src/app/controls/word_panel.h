@@ -1,0 +1,31 @@
+#pragma once
+// One group of the main window's controls, made in its place in the window's order
+// (app/main_controls.cpp); names and indices are the program's own.
+
+#include "ui/containers.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+#include "ui/label.h"
+
+namespace app {
+
+class WordPanelControls {
+    ui::Form& window_;
+
+public:
+    explicit WordPanelControls(ui::Form& window) : window_(window) {}
+    WordPanelControls(const WordPanelControls&) = delete;
+    WordPanelControls& operator=(const WordPanelControls&) = delete;
+
+    // The word panel: headword, phonetic between "[" and "]", meaning one character
+    // per Label5 element (element 0 is the hidden template whose width is the unit
+    // of the panel's width).
+    ui::PictureBox& WordPicture = window_.Add<ui::PictureBox>("WordPicture");
+    ui::Label& WordEnglishTextLabel = window_.Add<ui::Label>("WordEnglishTextLabel");
+    ui::Image& WordMoreImage = window_.Add<ui::Image>("WordMoreImage");
+    ui::Label& WordPronTextLabel = window_.Add<ui::Label>("WordPronTextLabel");
+    ui::Label& WordChineseTextLabel = window_.Add<ui::Label>("WordChineseTextLabel");
+    ui::ControlArray<ui::Label> Label5{window_, "Label5"};
+};
+
+}  // namespace app
