@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Points every use of a main-window control at the group that now holds it.
+
+The controls of the main window live in groups (src/app/controls/*.h), reached from the
+window as `m.<group>.<control>`. This script compiles every file of the build with clang
+in syntax-only mode, reads where a control is no longer found on the main window ("no
+member named 'X' in 'app::MainForm'", or a bare "undeclared identifier 'X'" inside the
+window's own members), puts the group's name before it, and includes the group's header
+in each file it touched. It repeats until the compiler finds no such use left.
+
+Usage: scripts/split_controls.py [--build build] [--jobs 4] [--dry-run]
+Run it from the top of the tree, on a configured build (compile_commands.json).
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTROLS = os.path.join(ROOT, "src", "app", "controls")
+CORE = os.path.join(ROOT, "src", "app", "main_controls.h")
+
+
+def control_map():
+    """name -> (group member, header), from the group headers and the core's references."""
+    core = open(CORE, encoding="utf-8").read()
+    member_of = dict(re.findall(r"^    (\w+Controls)& (\w+);$", core, re.M))
+    names = {}
+    for fn in sorted(os.listdir(CONTROLS)):
+        if not fn.endswith(".h"):
+            continue
+        text = open(os.path.join(CONTROLS, fn), encoding="utf-8").read()
+        cls = re.search(r"^class (\w+) \{", text, re.M).group(1)
+        header = "app/controls/" + fn
+        found = re.findall(r"^    ui::\w+& (\w+) =", text, re.M)
+        found += re.findall(r"^    ui::ControlArray<[\w:]+> (\w+)\{", text, re.M)
+        found += re.findall(r"^    [\w:<>*, ]+ (\w+)\(\) const", text, re.M)
+        for n in found:
+            names[n] = (member_of[cls], header)
+    return names
+
+
+ERROR = re.compile(r"^(.*?):(\d+):(\d+): error: (?:no member named '(\w+)' in '(?:const )?app::Main(?:Form|Controls)'"
+                   r"|use of undeclared identifier '(\w+)')")
+
+
+def syntax_errors(entry):
+    args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+    out, skip = ["clang++"], False
+    for a in args[1:]:
+        if skip:
+            skip = False
+            continue
+        if a == "-o":
+            skip = True
+            continue
+        if a == "-c":
+            continue
+        out.append(a)
+    out += ["-fsyntax-only", "-ferror-limit=0", "-fno-color-diagnostics", "-w"]
+    p = subprocess.run(out, cwd=entry["directory"], capture_output=True, text=True)
+    return entry["file"], p.stderr
+
+
+def find_uses(entries, names, jobs):
+    uses, other, failing = set(), 0, set()
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for tu, err in pool.map(syntax_errors, entries):
+            for line in err.splitlines():
+                m = ERROR.match(line)
+                if not m:
+                    if ": error: " in line:
+                        other += 1
+                        failing.add(tu)
+                    continue
+                name = m.group(4) or m.group(5)
+                if name not in names:
+                    if ": error: " in line:
+                        other += 1
+                    continue
+                failing.add(tu)
+                path = os.path.realpath(os.path.join(os.path.dirname(tu), m.group(1))) if not os.path.isabs(m.group(1)) else os.path.realpath(m.group(1))
+                uses.add((path, int(m.group(2)), int(m.group(3)), name, bool(m.group(5))))
+    return uses, other, failing
+
+
+def add_includes(text, headers):
+    lines = text.split("\n")
+    quoted = [i for i, l in enumerate(lines) if l.startswith('#include "')]
+    wanted = [h for h in headers if '#include "%s"' % h not in text]
+    if not wanted:
+        return text
+    if not quoted:
+        at = next((i + 1 for i, l in enumerate(lines) if l.startswith("#pragma once")), 0)
+        lines[at:at] = ['#include "%s"' % h for h in sorted(wanted)]
+        return "\n".join(lines)
+    # The last block of quoted includes; a file's own header opens a block of its own.
+    end = quoted[-1]
+    start = end
+    while start - 1 >= 0 and lines[start - 1].startswith('#include "'):
+        start -= 1
+    block = lines[start:end + 1]
+    was_sorted = block == sorted(block)
+    block += ['#include "%s"' % h for h in wanted]
+    if was_sorted:
+        block = sorted(block)
+    lines[start:end + 1] = block
+    return "\n".join(lines)
+
+
+def rewrite(uses, names, dry_run):
+    by_file = {}
+    for path, line, col, name, bare in uses:
+        by_file.setdefault(path, set()).add((line, col, name, bare))
+    changed = 0
+    for path, spots in sorted(by_file.items()):
+        if not path.startswith(ROOT + os.sep):
+            continue
+        data = open(path, "rb").read().split(b"\n")
+        groups = set()
+        # Right to left on a line, so that the columns still hold.
+        for line, col, name, bare in sorted(spots, key=lambda s: (s[0], -s[1])):
+            row = data[line - 1]
+            at = col - 1
+            if row[at:at + len(name)] != name.encode():
+                print("%s:%d:%d: '%s' not found there, left alone" % (path, line, col, name), file=sys.stderr)
+                continue
+            member, header = names[name]
+            data[line - 1] = row[:at] + (member + ".").encode() + row[at:]
+            groups.add(header)
+            changed += 1
+        text = b"\n".join(data).decode("utf-8")
+        own = "app/controls/" + os.path.basename(path)
+        text = add_includes(text, sorted(h for h in groups if h != own))
+        if not dry_run:
+            open(path, "w", encoding="utf-8", newline="").write(text)
+    return changed
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--build", default="build")
+    ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--dry-run", action="store_true")
+    ap.add_argument("--passes", type=int, default=4)
+    a = ap.parse_args()
+    names = control_map()
+    entries = json.load(open(os.path.join(ROOT, a.build, "compile_commands.json")))
+    entries = [e for e in entries if os.path.realpath(e["file"]).startswith(ROOT + os.sep)
+               and e["file"].endswith((".cpp", ".cc"))]
+    for n in range(a.passes):
+        uses, other, failing = find_uses(entries, names, a.jobs)
+        print("pass %d: %d files compiled, %d uses to point at a group, %d other errors"
+              % (n + 1, len(entries), len(uses), other))
+        if not uses:
+            break
+        print("  %d rewritten" % rewrite(uses, names, a.dry_run))
+        if a.dry_run:
+            break
+        entries = [e for e in entries if e["file"] in failing]
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
