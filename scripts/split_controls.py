@@ -38,7 +38,7 @@ def control_map():
         header = "app/controls/" + fn
         found = re.findall(r"^    ui::\w+& (\w+) =", text, re.M)
         found += re.findall(r"^    ui::ControlArray<[\w:]+> (\w+)\{", text, re.M)
-        found += re.findall(r"^    [\w:<>*, ]+ (\w+)\(\) const", text, re.M)
+        found += re.findall(r"^    [\w:<>*&, ]+ (\w+)\(\) const", text, re.M)
         for n in found:
             names[n] = (member_of[cls], header)
     return names
@@ -67,9 +67,12 @@ def syntax_errors(entry):
 
 
 def find_uses(entries, names, jobs):
+    """The uses to rewrite, the count of other errors, and the files that had other errors."""
     uses, other, failing = set(), 0, set()
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        for tu, err in pool.map(syntax_errors, entries):
+        for done, (tu, err) in enumerate(pool.map(syntax_errors, entries), 1):
+            if done % 50 == 0 or done == len(entries):
+                print("  %d/%d compiled" % (done, len(entries)), flush=True)
             for line in err.splitlines():
                 m = ERROR.match(line)
                 if not m:
@@ -79,10 +82,9 @@ def find_uses(entries, names, jobs):
                     continue
                 name = m.group(4) or m.group(5)
                 if name not in names:
-                    if ": error: " in line:
-                        other += 1
+                    other += 1
+                    failing.add(tu)
                     continue
-                failing.add(tu)
                 path = os.path.realpath(os.path.join(os.path.dirname(tu), m.group(1))) if not os.path.isabs(m.group(1)) else os.path.realpath(m.group(1))
                 uses.add((path, int(m.group(2)), int(m.group(3)), name, bool(m.group(5))))
     return uses, other, failing
@@ -147,21 +149,29 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--dry-run", action="store_true")
     ap.add_argument("--passes", type=int, default=4)
+    ap.add_argument("--only", nargs="*", help="compile only these files (paths from the top)")
     a = ap.parse_args()
     names = control_map()
     entries = json.load(open(os.path.join(ROOT, a.build, "compile_commands.json")))
     entries = [e for e in entries if os.path.realpath(e["file"]).startswith(ROOT + os.sep)
                and e["file"].endswith((".cpp", ".cc"))]
+    if a.only:
+        wanted = {os.path.realpath(os.path.join(ROOT, f)) for f in a.only}
+        entries = [e for e in entries if os.path.realpath(e["file"]) in wanted]
     for n in range(a.passes):
         uses, other, failing = find_uses(entries, names, a.jobs)
-        print("pass %d: %d files compiled, %d uses to point at a group, %d other errors"
-              % (n + 1, len(entries), len(uses), other))
+        print("pass %d: %d files compiled, %d uses to point at a group, %d other errors in %d files"
+              % (n + 1, len(entries), len(uses), other, len(failing)), flush=True)
         if not uses:
             break
         print("  %d rewritten" % rewrite(uses, names, a.dry_run))
         if a.dry_run:
             break
+        # A use hidden behind another error shows once that error is gone: compile again
+        # only the files that had other errors (the build checks the rest).
         entries = [e for e in entries if e["file"] in failing]
+        if not entries:
+            break
     return 0
 
 
