@@ -26,7 +26,7 @@ CORE = os.path.join(ROOT, "src", "app", "main_controls.h")
 
 
 def control_map():
-    """name -> (group member, header), from the group headers and the core's references."""
+    """name -> (group member, header, group class), from the group headers and the core."""
     core = open(CORE, encoding="utf-8").read()
     member_of = dict(re.findall(r"^    (\w+Controls)& (\w+);$", core, re.M))
     names = {}
@@ -40,7 +40,7 @@ def control_map():
         found += re.findall(r"^    ui::ControlArray<[\w:]+> (\w+)\{", text, re.M)
         found += re.findall(r"^    [\w:<>*&, ]+ (\w+)\(\) const", text, re.M)
         for n in found:
-            names[n] = (member_of[cls], header)
+            names[n] = (member_of[cls], header, cls)
     return names
 
 
@@ -90,6 +90,9 @@ def find_uses(entries, names, jobs):
     return uses, other, failing
 
 
+QUALIFIER = re.compile(rb"(?:\b\w+::)+$")
+
+
 def add_includes(text, headers):
     lines = text.split("\n")
     quoted = [i for i, l in enumerate(lines) if l.startswith('#include "')]
@@ -131,8 +134,13 @@ def rewrite(uses, names, dry_run):
             if row[at:at + len(name)] != name.encode():
                 print("%s:%d:%d: '%s' not found there, left alone" % (path, line, col, name), file=sys.stderr)
                 continue
-            member, header = names[name]
-            data[line - 1] = row[:at] + (member + ".").encode() + row[at:]
+            member, header, cls = names[name]
+            qualified = QUALIFIER.search(row[:at])
+            if qualified:
+                # A member pointer (&app::MainControls::X): it names the group's class instead.
+                data[line - 1] = row[:qualified.start()] + ("app::%s::" % cls).encode() + row[at:]
+            else:
+                data[line - 1] = row[:at] + (member + ".").encode() + row[at:]
             groups.add(header)
             changed += 1
         text = b"\n".join(data).decode("utf-8")
