@@ -64,10 +64,23 @@ bool AskAndApply(app::MainForm& m, const ui::Control& master, const Rules& rules
     return true;
 }
 
+// The object that holds the member a member pointer names: the window itself, or the
+// group of controls the member belongs to.
+inline app::MainControls& Holder(app::MainForm& m, app::MainControls*) { return m; }
+inline app::LessonTextControls& Holder(app::MainForm& m, app::LessonTextControls*) { return m.lessonTexts; }
+inline app::FullTextWordControls& Holder(app::MainForm& m, app::FullTextWordControls*) { return m.fullTextWords; }
+inline app::WordRowControls& Holder(app::MainForm& m, app::WordRowControls*) { return m.wordRows; }
+inline app::WordListRowControls& Holder(app::MainForm& m, app::WordListRowControls*) { return m.wordListRows; }
+inline app::HintBoxControls& Holder(app::MainForm& m, app::HintBoxControls*) { return m.hintBox; }
+template <class Owner, class T>
+Owner& HolderOf(app::MainForm& m, T Owner::*) {
+    return Holder(m, static_cast<Owner*>(nullptr));
+}
+
 // Members: one element of an array, the elements after element 0, a single control.
 template <auto Array, int Index>
 std::vector<ui::Control*> Element(app::MainForm& m) {
-    return {&(m.*Array)[Index]};
+    return {&(HolderOf(m, Array).*Array)[Index]};
 }
 template <auto Array>
 std::vector<ui::Control*> Zero(app::MainForm& m) {
@@ -76,14 +89,14 @@ std::vector<ui::Control*> Zero(app::MainForm& m) {
 template <auto Array>
 std::vector<ui::Control*> Further(app::MainForm& m) {
     std::vector<ui::Control*> out;
-    const auto& array = m.*Array;
+    const auto& array = HolderOf(m, Array).*Array;
     for (int i = 1; i <= array.UBound(); ++i)
         if (array.Exists(i)) out.push_back(&array[i]);
     return out;
 }
 template <auto Accessor>
 std::vector<ui::Control*> One(app::MainForm& m) {
-    return {&(m.*Accessor)()};
+    return {&(HolderOf(m, Accessor).*Accessor)()};
 }
 template <int... Indices>
 std::vector<ui::Control*> Label1s(app::MainForm& m) {

@@ -43,7 +43,7 @@ Targets ElevenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 1
 
 // The word-label arrays: seven take the English size as it is, word-in-sentence study's
 // row its share of it (FitSentencePanelLabels).
-using WordArray = ui::ControlArray<ui::Label> C::*;
+using WordArray = ui::ControlArray<ui::Label> app::WordRowControls::*;
 constexpr WordArray kSevenArrays[] = {&C::SenWordLabel, &C::BackLabel,      &C::ShowClickLabel,     &C::WriteWordLabel,
                                       &C::OrderLabel,   &C::ClickWordLabel, &C::CurrentWordSenLabel};
 constexpr WordArray kRecordArray = &C::RecordWordLabel;
@@ -51,7 +51,7 @@ constexpr WordArray kRecordArray = &C::RecordWordLabel;
 Targets ElementsOf(F& m, bool withRecord, bool further) {
     Targets out;
     auto add = [&](WordArray a) {
-        const auto& array = m.*a;
+        const auto& array = m.wordRows.*a;
         if (!further) {
             out.push_back(&array[0]);
             return;
