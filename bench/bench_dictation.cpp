@@ -16,6 +16,8 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 
 namespace {
 
@@ -39,11 +41,11 @@ void BM_WordDictationKeystroke(benchmark::State& state) {
         state.PauseTiming();
         if (m.WriteSenDoneTip().Visible()) m.dictation.WriteToRest();
         const int blank = m.presenter.WriteWordIndex;
-        const std::string word = m.WriteWordLabel[blank].Caption();
-        m.WriteWordText.SetText(word);
-        m.WriteWordText.SetSelStart(int(word.size()));
+        const std::string word = m.wordRows.WriteWordLabel[blank].Caption();
+        m.wordEntry.WriteWordText.SetText(word);
+        m.wordEntry.WriteWordText.SetSelStart(int(word.size()));
         state.ResumeTiming();
-        TypeKey(m.WriteWordText, ' ');
+        TypeKey(m.wordEntry.WriteWordText, ' ');
         if (m.presenter.WriteWordIndex == blank && !m.WriteSenDoneTip().Visible())
             state.SkipWithError("the keystroke did not move on to the next blank");
     }

@@ -3,6 +3,8 @@
 // loaded and laid out again. Goal: under 100 ms.
 #include <benchmark/benchmark.h>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "bench_window.h"
@@ -22,9 +24,9 @@ void BM_FullTextFontChange1000(benchmark::State& state) {
         larger = !larger;
         desktop.fontAnswers.push_back(ui::Font{"Times New Roman", larger ? 20.0 : 14.25});
         m.fonts.AllFontSize_Click(0);
-        benchmark::DoNotOptimize(m.AllWordMainPicture.Height());
+        benchmark::DoNotOptimize(m.pages.AllWordMainPicture.Height());
     }
-    if (m.AllWordTextLabel[m.AllWordCount].Font().Size != (larger ? 20.0 : 14.25))
+    if (m.fullTextWords.AllWordTextLabel[m.AllWordCount].Font().Size != (larger ? 20.0 : 14.25))
         state.SkipWithError("the font did not reach the last word");
 }
 BENCHMARK(BM_FullTextFontChange1000)->Unit(benchmark::kMillisecond);

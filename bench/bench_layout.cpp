@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "bench_window.h"
@@ -41,7 +42,7 @@ void Relayout(benchmark::State& state, bool maximise) {
         } else {
             m.layout.NormalCommand_Click();
         }
-        benchmark::DoNotOptimize(m.SenWordLabel[60].Top());
+        benchmark::DoNotOptimize(m.wordRows.SenWordLabel[60].Top());
     }
 }
 

@@ -3,6 +3,9 @@
 // out the choices for every sentence shown.
 #include <benchmark/benchmark.h>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "modes/mode_table.h"
@@ -21,24 +24,24 @@ void BM_PointToRest1000(benchmark::State& state) {
     m.ModeIndex = modes::ModeText;
     m.modes.ModeSelect();
     m.practice.PointEnglishChinese();
-    const long page = m.AllWordTextPicture.BackColor();
+    const long page = m.pages.AllWordTextPicture.BackColor();
     for (auto _ : state) {
         // The learner has uncovered every row since the last reset.
         state.PauseTiming();
         for (int i = 1; i <= m.AllSenCount; ++i) {
-            m.Text2[i].SetForeColor(m.Text2[0].ForeColor());
-            m.Text2[i].SetBackColor(page);
-            m.ChineseTextLabel[i].SetForeColor(m.ChineseTextLabel[0].ForeColor());
-            m.ChineseTextLabel[i].SetBackStyle(ui::Transparent);
-            m.ChinesePointLabel[i].SetBackStyle(ui::Transparent);
+            m.lessonTexts.Text2[i].SetForeColor(m.lessonTexts.Text2[0].ForeColor());
+            m.lessonTexts.Text2[i].SetBackColor(page);
+            m.lessonTexts.ChineseTextLabel[i].SetForeColor(m.lessonTexts.ChineseTextLabel[0].ForeColor());
+            m.lessonTexts.ChineseTextLabel[i].SetBackStyle(ui::Transparent);
+            m.lessonTexts.ChinesePointLabel[i].SetBackStyle(ui::Transparent);
         }
         state.ResumeTiming();
         m.practice.PointToRest();
     }
     int covered = 0;
     for (int i = 1; i <= m.AllSenCount; ++i)
-        covered += m.Text2[i].ForeColor() == m.EnglishCoverColorLabel().BackColor() &&
-                   m.ChineseTextLabel[i].ForeColor() == m.ChineseTextLabel[0].BackColor();
+        covered += m.lessonTexts.Text2[i].ForeColor() == m.EnglishCoverColorLabel().BackColor() &&
+                   m.lessonTexts.ChineseTextLabel[i].ForeColor() == m.lessonTexts.ChineseTextLabel[0].BackColor();
     state.counters["rows covered"] = covered;
 }
 BENCHMARK(BM_PointToRest1000)->Unit(benchmark::kMillisecond);
@@ -52,9 +55,9 @@ void BM_ShowClickSet60(benchmark::State& state) {
     m.modes.ModeSelect();
     const int n = m.presenter.BlankCount;
     std::vector<std::string> inSentenceOrder;
-    for (int k = 1; k <= n; ++k) inSentenceOrder.push_back(m.SenWordLabel[2 * k - 1].Caption());
+    for (int k = 1; k <= n; ++k) inSentenceOrder.push_back(m.wordRows.SenWordLabel[2 * k - 1].Caption());
     for (auto _ : state) {
-        for (int k = 1; k <= n; ++k) m.ShowClickLabel[k].SetCaption(inSentenceOrder[std::size_t(k - 1)]);
+        for (int k = 1; k <= n; ++k) m.wordRows.ShowClickLabel[k].SetCaption(inSentenceOrder[std::size_t(k - 1)]);
         m.practice.ShowClickSet();
     }
     state.counters["choices"] = n;

@@ -6,6 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/controls/course.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/lesson_record.h"
 #include "platform/headless/headless_services.h"
@@ -45,37 +52,37 @@ struct Window {
     app::MainForm m{env, platform.services, base::ProgramFolder(root)};
 
     Window() {
-        m.TextPicture.SetWidth(12000);
-        m.SenModePicture.Move(0, 0, 11000, 6000);
-        m.VoiceModePicture.Move(0, 0, 11000, 6000);
-        for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
-                        &m.CurrentWordSenLabel, &m.OrderLabel, &m.ShowClickLabel, &m.Form15.Label1})
+        m.pages.TextPicture.SetWidth(12000);
+        m.modePanels.SenModePicture.Move(0, 0, 11000, 6000);
+        m.modePanels.VoiceModePicture.Move(0, 0, 11000, 6000);
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
+                        &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.ShowClickLabel, &m.Form15.Label1})
             (*a)[0].SetAutoSize(true);
         int word = 0;
         for (int i = 1; i <= kSentences; ++i) {
             const std::string r = Sentence(i == kLongSentence ? kLongTokens : 12, i);
             const auto english = presenter::ParseSentenceRecord(r).english;
-            Ensure(m.BasicLabel, i).SetCaption(r);
-            Ensure(m.EnglishTextLabel, i).SetCaption(content::PlainEnglish(english));
-            Ensure(m.ChineseTextLabel, i).SetCaption(content::ChineseField(r).value_or(""));
-            Ensure(m.SenLine, i);
-            Ensure(m.Label3, i);
+            Ensure(m.records.BasicLabel, i).SetCaption(r);
+            Ensure(m.lessonTexts.EnglishTextLabel, i).SetCaption(content::PlainEnglish(english));
+            Ensure(m.lessonTexts.ChineseTextLabel, i).SetCaption(content::ChineseField(r).value_or(""));
+            Ensure(m.lessonTexts.SenLine, i);
+            Ensure(m.lessonTexts.Label3, i);
             for (auto t : presenter::WalkTokens(english)) {
-                Ensure(m.AllWordTextLabel, ++word).SetCaption(presenter::TokenCaption(t));
-                Ensure(m.AllWordLine, word);
+                Ensure(m.fullTextWords.AllWordTextLabel, ++word).SetCaption(presenter::TokenCaption(t));
+                Ensure(m.fullTextWords.AllWordLine, word);
             }
-            Ensure(m.AllWordTextLabel, ++word).SetCaption("#" + std::to_string(i));
-            Ensure(m.AllWordLine, word);
+            Ensure(m.fullTextWords.AllWordTextLabel, ++word).SetCaption("#" + std::to_string(i));
+            Ensure(m.fullTextWords.AllWordLine, word);
         }
         m.AllSenCount = kSentences;
         m.AllWordCount = word;
-        m.SenCountLabel.SetCaption(std::to_string(kSentences));
+        m.course.SenCountLabel.SetCaption(std::to_string(kSentences));
         for (int i = 1; i <= kLongTokens; ++i) {
-            for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
-                            &m.CurrentWordSenLabel, &m.OrderLabel, &m.BackLabel, &m.ShowClickLabel,
+            for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
+                            &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.BackLabel, &m.wordRows.ShowClickLabel,
                             &m.Form15.Label1})
                 Ensure(*a, i);
-            for (auto* a : {&m.ClickWordLine, &m.WriteWordLine, &m.CurrentWordSenLine, &m.OrderLine, &m.BackLine})
+            for (auto* a : {&m.wordRows.ClickWordLine, &m.wordRows.WriteWordLine, &m.wordRows.CurrentWordSenLine, &m.wordRows.OrderLine, &m.wordRows.BackLine})
                 Ensure(*a, i);
         }
     }

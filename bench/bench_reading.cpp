@@ -14,6 +14,7 @@
 #include "platform/headless/headless_services.h"
 #include "reading/face.h"
 #include "ui/headless/headless_environment.h"
+#include "app/controls/pages.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ void BM_FullTextLayout1000(benchmark::State& state) {
         auto platform = platform::headless::MakeHeadlessServices(
             env.clock, [&env](std::int64_t due, platform::Task task) { env.loop.PostAt(due, std::move(task)); });
         app::MainForm m(env, platform.services, base::ProgramFolder(root));
-        m.AllWordTextPicture.SetWidth(9000);
-        m.MainPicture.SetWidth(9000);
+        m.pages.AllWordTextPicture.SetWidth(9000);
+        m.pages.MainPicture.SetWidth(9000);
         m.content.FillCourseTree();
         m.NodeIndex = 2;
         m.content.GetNodeLesson();
@@ -40,7 +41,7 @@ void BM_FullTextLayout1000(benchmark::State& state) {
         if (m.AllSenCount != 1000) state.SkipWithError("the lesson did not load");
         for (auto _ : state) {
             m.reading.ShowEnglishChinese();
-            benchmark::DoNotOptimize(m.AllWordMainPicture.Height());
+            benchmark::DoNotOptimize(m.pages.AllWordMainPicture.Height());
         }
     }
     fs::remove_all(root);

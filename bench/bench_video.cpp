@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/video_timer.h"
 #include "audio/real_engine_fixture.h"
 #include "base/document.h"
 #include "base/number.h"
@@ -69,7 +70,7 @@ void BM_VideoFollowLag(benchmark::State& state) {
         m.ModeIndex = modes::ModeVideo;
         m.content.LoadData();  // plays on from sentence 1
         auto* player = dynamic_cast<platform::real::MpvPlayer*>(m.audio.LessonMediaPlayer());
-        if (!player || m.ModeIndex != modes::ModeVideo || !m.VideoTimer.Enabled()) {
+        if (!player || m.ModeIndex != modes::ModeVideo || !m.videoTimer.VideoTimer.Enabled()) {
             state.SkipWithError("the video lesson did not play on in video mode");
             return;
         }

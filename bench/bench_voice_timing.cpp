@@ -3,6 +3,7 @@
 // the page's auto-scroll.
 #include <benchmark/benchmark.h>
 
+#include "app/controls/popup_buttons.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "bench_lesson.h"
@@ -23,7 +24,7 @@ void BM_VoiceTimingBatchShift1000(benchmark::State& state) {
     if (m.AllSenCount != kSentences) state.SkipWithError("the lesson did not load");
     for (auto _ : state) {
         m.CurrentSentence = 1;
-        m.Command12.Click(app::MainControls::kVoiceAdjustBatchCommand);
+        m.popupButtons.Command12.Click(app::MainControls::kVoiceAdjustBatchCommand);
         if (m.CurrentSentence != 1) state.SkipWithError("the shift did not end where it began");
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
@@ -32,7 +33,7 @@ void BM_WordPanelOpen(benchmark::State& state) {
         m.dictionary.FindCurrentWord();
         m.dictionary.WordPictureSet();
     }
-    if (m.WordEnglishTextLabel.Caption() != "look after" || m.dictionary.PhrasePos1 == 0) {
+    if (m.wordPanel.WordEnglishTextLabel.Caption() != "look after" || m.dictionary.PhrasePos1 == 0) {
         state.SkipWithError("the panel did not show the phrase");
     }
 }

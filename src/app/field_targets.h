@@ -14,6 +14,12 @@
 #include "reading/face.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 
 namespace app::settings::target {
 
@@ -21,8 +27,8 @@ namespace app::settings::target {
 inline int& NodeIndex(MainForm& m) { return m.NodeIndex; }
 inline int& CurrentSentence(MainForm& m) { return m.CurrentSentence; }
 inline int& ModeIndex(MainForm& m) { return m.ModeIndex; }
-inline ui::Control& MainPicture(MainForm& m) { return m.MainPicture; }
-inline ui::Control& MoveImage(MainForm& m) { return m.MoveImage; }
+inline ui::Control& MainPicture(MainForm& m) { return m.pages.MainPicture; }
+inline ui::Control& MoveImage(MainForm& m) { return m.pages.MoveImage; }
 inline std::string& WindowsMode(MainForm& m) { return m.WindowsMode; }
 inline std::string& AllChineseCheck(MainForm& m) { return m.reading.AllChineseCheck; }
 inline int& ClickMode(MainForm& m) { return m.ClickMode; }
@@ -77,11 +83,11 @@ inline ui::Menu& CurrentWordFrist(MainForm& m) { return m.form2.CurrentWordFrist
 inline ui::Menu& WordOrderTab0(MainForm& m) { return m.form2.WordOrderTab[0]; }
 inline ui::Menu& ReadWordSen(MainForm& m) { return m.form2.ReadWordSen; }
 inline long& WordColor(MainForm& m) { return m.WordColor; }
-inline ui::Control& AllWordTextPicture(MainForm& m) { return m.AllWordTextPicture; }
+inline ui::Control& AllWordTextPicture(MainForm& m) { return m.pages.AllWordTextPicture; }
 
 // --- The word list and the menus of the practice modes ---
-inline ui::Control& AllWordTextLabel0(MainForm& m) { return m.AllWordTextLabel[0]; }
-inline ui::Control& AllChineseLabel0(MainForm& m) { return m.AllChineseLabel[0]; }
+inline ui::Control& AllWordTextLabel0(MainForm& m) { return m.fullTextWords.AllWordTextLabel[0]; }
+inline ui::Control& AllChineseLabel0(MainForm& m) { return m.lessonTexts.AllChineseLabel[0]; }
 inline long& SenColor(MainForm& m) { return m.content.SenColor; }
 inline int& WordStudyIndex(MainForm& m) { return m.menus.WordStudyIndex; }
 inline int& CloseWord(MainForm& m) { return m.dictionary.CloseWord; }
@@ -97,12 +103,12 @@ inline ui::Menu& BackReadWord(MainForm& m) { return m.form2.BackReadWord; }
 inline int& WordReadCount(MainForm& m) { return m.fillin.WordReadCount; }
 
 // --- Fonts, colours and the general slots ---
-inline ui::Control& SenWordLabel0(MainForm& m) { return m.SenWordLabel[0]; }
-inline ui::Control& SenChineseLabel(MainForm& m) { return m.SenChineseLabel; }
+inline ui::Control& SenWordLabel0(MainForm& m) { return m.wordRows.SenWordLabel[0]; }
+inline ui::Control& SenChineseLabel(MainForm& m) { return m.sentenceChinese.SenChineseLabel; }
 inline ui::Control& SubtitleWords(MainForm& m) { return m.Form15.Label1[0]; }
 inline ui::Control& SubtitleChinese(MainForm& m) { return m.Form15.Label2; }
-inline ui::Control& MiniEnglishTextLabel0(MainForm& m) { return m.MiniEnglishTextLabel[0]; }
-inline ui::Control& MiniChineseTextLabel(MainForm& m) { return m.MiniChineseTextLabel; }
+inline ui::Control& MiniEnglishTextLabel0(MainForm& m) { return m.wordListRows.MiniEnglishTextLabel[0]; }
+inline ui::Control& MiniChineseTextLabel(MainForm& m) { return m.sentenceChinese.MiniChineseTextLabel; }
 inline std::string& ToolColor(MainForm& m) { return m.fillin.ToolColor; }
 inline ui::Control& EnglishCoverColorLabel(MainForm& m) { return m.EnglishCoverColorLabel(); }
 inline ui::Control& ChineseCoverColorLabel(MainForm& m) { return m.ChineseCoverColorLabel(); }

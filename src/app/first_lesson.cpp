@@ -4,6 +4,16 @@
 // word of word dictation, the video player and the last placements.
 #include <algorithm>
 
+#include "app/controls/book_count.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/pages.h"
+#include "app/controls/spelling.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "audio/audio.h"
@@ -41,15 +51,15 @@ double Half(double twips) { return double(base::IntDiv(base::RoundHalfEven(twips
 void StartUp::OpenFirstLesson() {
     m.content.FillCourseTree();
     m.content.GetNodeLesson();
-    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
-        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
+    if (m.NodeIndex >= 1 && m.NodeIndex <= m.course.TreeView1.NodeCount()) {
+        m.course.TreeView1.SetSelectedItem(&m.course.TreeView1.NodeAt(m.NodeIndex));
     }
     // Black on white; the Qt front end draws the tree's own background in its back colour.
-    for (const auto& node : m.TreeView1.Nodes()) {
+    for (const auto& node : m.course.TreeView1.Nodes()) {
         node->SetForeColor(ui::color::Black);
         node->SetBackColor(ui::color::White);
     }
-    m.TreeView1.SetBackColor(ui::color::White);
+    m.course.TreeView1.SetBackColor(ui::color::White);
     Restore(6);
     Restore(5);
     m.layout.MaxDone = m.WindowsMode;
@@ -69,40 +79,40 @@ void StartUp::StartDeferredStep() {
     KeepRowsOnPage();
     ShowFreeSpellingLines();
     m.layout.SetVScroll();
-    m.WinTimer.SetEnabled(true);
+    m.windowFrame.WinTimer.SetEnabled(true);
 }
 
 // The saved scroll position of the translation rows belongs to the page saved with it: on a
 // shorter page (the saved lesson gone, another one opened) it would leave every row out
 // of sight. It is kept within the page, the thumb within its track.
 void StartUp::KeepRowsOnPage() {
-    const layout::PageScroll s = layout::BarScroll(m.MainPicture.Height(), m.TextPicture.Height(),
-                                                   m.DownCommand.Top(), m.UpCommand.Top(), m.MoveImage.Height(),
+    const layout::PageScroll s = layout::BarScroll(m.pages.MainPicture.Height(), m.pages.TextPicture.Height(),
+                                                   m.windowLayout.DownCommand.Top(), m.windowLayout.UpCommand.Top(), m.pages.MoveImage.Height(),
                                                    m.DpiRatio);
     const double lowest = std::min(0.0, s.viewHeight - s.pageHeight);
-    const double top = m.MainPicture.Top();
-    const double thumb = m.MoveImage.Top();
+    const double top = m.pages.MainPicture.Top();
+    const double thumb = m.pages.MoveImage.Top();
     const bool pageKept = top >= lowest && top <= 0;
     const bool thumbKept = thumb >= s.thumbMargin && thumb <= s.thumbMargin + std::max(0.0, s.trackLength);
     if (pageKept && thumbKept) return;
     const double kept = std::clamp(top, lowest, 0.0);
-    m.MainPicture.SetTop(kept);
-    m.MoveImage.SetTop(layout::ThumbTop(kept, s));
+    m.pages.MainPicture.SetTop(kept);
+    m.pages.MoveImage.SetTop(layout::ThumbTop(kept, s));
 }
 
 // Step 30.
 void StartUp::ScrollToSentence() {
-    m.WordPicture.ZOrder(0);
-    ui::Guarded([&] { m.WordEnglishTextLabel.SetFontName("Times New Roman"); });
+    m.wordPanel.WordPicture.ZOrder(0);
+    ui::Guarded([&] { m.wordPanel.WordEnglishTextLabel.SetFontName("Times New Roman"); });
     m.layout.MainSen();
     m.layout.AllSen();
     Restore(32);
     if (m.ModeIndex == modes::ModeWrite) {
-        m.WriteModePicture.SetVisible(true);
-        m.WriteWordModePicture.SetVisible(false);
+        m.spelling.WriteModePicture.SetVisible(true);
+        m.modePanels.WriteWordModePicture.SetVisible(false);
     } else if (m.ModeIndex == modes::ModeWriteWord) {
-        m.WriteModePicture.SetVisible(false);
-        m.WriteWordModePicture.SetVisible(true);
+        m.spelling.WriteModePicture.SetVisible(false);
+        m.modePanels.WriteWordModePicture.SetVisible(true);
     }
     // Word fill-in: the recording stands at the sentence's start, paused, unheard.
     if (m.ModeIndex == modes::ModeCurrentWord) {
@@ -120,11 +130,11 @@ void StartUp::AlignFirstRow() {
 
 // Part of step 33: the course's lessons as its results file lists them.
 void StartUp::CountCourseLessons() {
-    m.BookLessonCountLabel.SetCaption("0");
+    m.bookCount.BookLessonCountLabel.SetCaption("0");
     const auto path = content::ResultsPath(m.CurrentBook);
     if (!path) return;
     m.content.LessonResultsData = base::ReadDocumentText(m.programFolder.Resolve(*path)).value_or("");
-    m.BookLessonCountLabel.SetCaption(std::to_string(content::ResultsLessonCount(m.content.LessonResultsData)));
+    m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(content::ResultsLessonCount(m.content.LessonResultsData)));
 }
 
 // Part of step 34: word dictation's word is the word under its first blank; a sentence
@@ -149,9 +159,9 @@ void StartUp::PlaceVideoPlayer() {
 
 // Step 38.
 void StartUp::SizePanels() {
-    m.WriteWordTickPicture().SetHeight(m.SenWordLabel[0].Height());
+    m.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height());
     m.editing.LoadForm6();
-    ui::PictureBox& chooser = m.EnginePicture;
+    ui::PictureBox& chooser = m.engine.EnginePicture;
     chooser.Move(Half(m.Width()) - Half(chooser.Width()) + kEngineChooserRight * m.DpiRatio,
                  Half(m.Height()) - Half(chooser.Height()));
 }

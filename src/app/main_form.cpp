@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/controls/window_frame.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
@@ -99,11 +100,11 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
     fonts.BindHandlers();
     layout.BindHandlers();
     menus.BindHandlers();
-    WinTimer.SetEnabled(false);
-    WinTimer.SetInterval(10);
-    WinTimer.Tick = [this] { WinTimer_Timer(); };
-    ExitCommand.Click = [this] { ExitCommand_Click(); };
-    mailLabel.Click = [this] { mailLabel_Click(); };
+    windowFrame.WinTimer.SetEnabled(false);
+    windowFrame.WinTimer.SetInterval(10);
+    windowFrame.WinTimer.Tick = [this] { WinTimer_Timer(); };
+    windowFrame.ExitCommand.Click = [this] { ExitCommand_Click(); };
+    windowFrame.mailLabel.Click = [this] { mailLabel_Click(); };
     OnResize = [this] { Form_Resize(); };
     // Closed by the window manager: the same way out as the exit button, which unloads
     // this window itself in its turn.

@@ -2,6 +2,9 @@
 // video subtitles, the key-word colour, the hints of word fill-in, the playback engine, the
 // full text's sentence numbers, the order of word ordering and reading the sentence after
 // the word.
+#include "app/controls/checks.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "app/startup.h"
@@ -30,11 +33,11 @@ struct ChinesePair {
 const ChinesePair kChinesePairs[] = {
     {20, [](MainForm& m) -> int& { return m.presenter.ClickChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.ClickSetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.ClickWordChineseLabel; },
+     [](MainForm& m) -> ui::Label& { return m.sentenceChinese.ClickWordChineseLabel; },
      [](MainForm& m) -> ui::Label& { return m.ClickChineseCoverLabel(); }},
     {21, [](MainForm& m) -> int& { return m.presenter.WordChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.SenSetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.WriteWordChineseLabel; },
+     [](MainForm& m) -> ui::Label& { return m.sentenceChinese.WriteWordChineseLabel; },
      [](MainForm& m) -> ui::Label& { return m.WriteChineseCoverLabel(); }},
     {58, [](MainForm& m) -> int& { return m.fillin.GetChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.GetChinese; },
@@ -57,10 +60,10 @@ void StartUp::RestoreDisplaySettings() {
     Restore(19);
     const bool senChinese = m.presenter.SenChineseCheck != 0;
     m.form2.SenModeChinese.SetCaption(ChineseCaption(senChinese));
-    ShowPictureFile(m, m.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
-    ShowChineseOrCover(m.SenChineseLabel, m.SenChineseCoverLabel(), senChinese);
-    m.SenNoteText.SetVisible(senChinese);
-    m.NoneNotePicture.SetVisible(senChinese && m.SenNoteText.Text().empty());
+    ShowPictureFile(m, m.checks.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
+    ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), senChinese);
+    m.notes.SenNoteText.SetVisible(senChinese);
+    m.notes.NoneNotePicture.SetVisible(senChinese && m.notes.SenNoteText.Text().empty());
 
     // The mini player's flag reads the other way round: 0 shows its Chinese.
     Restore(44);
@@ -86,14 +89,14 @@ void StartUp::RestoreDisplaySettings() {
     Restore(25);
     const bool english = m.video.VideoEnglishCheck == 1;
     m.form2.VideoSetEnglish.SetCaption(english ? "关闭英文字幕" : "显示英文字幕");
-    ShowPictureFile(m, m.Image12, english ? kEnglishSubtitlesShown : kEnglishSubtitlesHidden);
+    ShowPictureFile(m, m.checks.Image12, english ? kEnglishSubtitlesShown : kEnglishSubtitlesHidden);
     for (int i = 1; i <= m.presenter.SenWordCount; ++i)
         ui::Guarded([&] { m.Form15.Label1[i].SetVisible(english); });
 
     Restore(26);
     const bool chinese = m.video.VideoChineseCheck != 0;
     m.form2.VideoSetChinese.SetCaption(chinese ? "关闭中文字幕" : "显示中文字幕");
-    ShowPictureFile(m, m.Image13, chinese ? kChineseSubtitlesShown : kChineseSubtitlesHidden);
+    ShowPictureFile(m, m.checks.Image13, chinese ? kChineseSubtitlesShown : kChineseSubtitlesHidden);
     m.Form15.Label2.SetVisible(chinese);
 
     Restore(27);

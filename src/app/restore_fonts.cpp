@@ -1,6 +1,7 @@
 // Start-up step 17: the saved sentence, subtitle and mini-player fonts with everything
 // that takes them, the word rows' margin, the general slots with their defaults, the
 // cover colours, the web dictionary and the grammar item; the subtitle window loaded hidden.
+#include "app/controls/lesson_texts.h"
 #include "app/custom_book_titles.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
@@ -57,15 +58,15 @@ void StartUp::RestoreFontsAndSlots() {
     // Cover colours: the English one reaches the translation rows, the Chinese one their
     // covers and the "■" blocks of every panel.
     Restore(106);
-    ui::Guarded([&] { m.EnglishTextLabel[0].SetBackColor(m.EnglishCoverColorLabel().BackColor()); });
+    ui::Guarded([&] { m.lessonTexts.EnglishTextLabel[0].SetBackColor(m.EnglishCoverColorLabel().BackColor()); });
     Restore(107);
     Restore(108);
     if (m.menus.DicIndex >= 0 && m.menus.DicIndex <= 3)
         ui::Guarded([&] { m.form2.WordDic[m.menus.DicIndex].SetChecked(true); });
     Restore(109);
     const long chineseCover = m.ChineseCoverColorLabel().BackColor();
-    ui::Guarded([&] { m.ChinesePointLabel[0].SetBackColor(chineseCover); });
-    ui::Guarded([&] { m.ChineseTextLabel[0].SetBackColor(chineseCover); });
+    ui::Guarded([&] { m.lessonTexts.ChinesePointLabel[0].SetBackColor(chineseCover); });
+    ui::Guarded([&] { m.lessonTexts.ChineseTextLabel[0].SetBackColor(chineseCover); });
     for (ui::Label* cover : m.ChineseCoverLabels()) cover->SetForeColor(chineseCover);
 
     fonts::SetFixedFaces(m);

@@ -3,6 +3,13 @@
 // back after the first lesson was loaded without them.
 #include <algorithm>
 
+#include "app/controls/checks.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/stat_counters.h"
+#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "app/startup.h"
@@ -38,24 +45,24 @@ void TickBoth(menus::MenuArray& a, menus::MenuArray& b, int item) {
 // Free spelling's English and Chinese lines by their show flags, for the sentence shown.
 void StartUp::ShowFreeSpellingLines() {
     if (m.presenter.WriteEnglishCheck == 0) {
-        ShowPictureFile(m, m.EnglishCheckImage, kCheckHidden);
+        ShowPictureFile(m, m.checks.EnglishCheckImage, kCheckHidden);
         m.dictation.SetWriteSenEnglishLabel();
     } else {
-        ShowPictureFile(m, m.EnglishCheckImage, kCheckShown);
-        const std::string& english = m.SenEnglishTextLabel.Caption();
-        m.WriteSenEnglishLabel.SetCaption(english);
-        m.WriteSenEnglishLabel.SetFontName("Arial");
-        m.RichTextBox2.SetText(english);
-        m.RichTextBox2.SetFontName("Arial");
+        ShowPictureFile(m, m.checks.EnglishCheckImage, kCheckShown);
+        const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
+        m.typingRows.WriteSenEnglishLabel.SetCaption(english);
+        m.typingRows.WriteSenEnglishLabel.SetFontName("Arial");
+        m.typingRows.RichTextBox2.SetText(english);
+        m.typingRows.RichTextBox2.SetFontName("Arial");
     }
     if (m.presenter.WriteChineseCheck == 0) {
-        ShowPictureFile(m, m.ChineseCheckImage, kCheckHidden);
-        m.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
-        m.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
+        ShowPictureFile(m, m.typingRows.ChineseCheckImage, kCheckHidden);
+        m.typingRows.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
+        m.typingRows.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
     } else {
-        ShowPictureFile(m, m.ChineseCheckImage, kCheckShown);
-        ui::Guarded([&] { m.WriteSenChineseLabel.SetCaption(m.ChineseTextLabel[m.CurrentSentence].Caption()); });
-        m.WriteSenChineseLabel.SetForeColor(ui::color::Black);
+        ShowPictureFile(m, m.typingRows.ChineseCheckImage, kCheckShown);
+        ui::Guarded([&] { m.typingRows.WriteSenChineseLabel.SetCaption(m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()); });
+        m.typingRows.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     }
 }
 
@@ -69,7 +76,7 @@ void StartUp::ApplyTestMode() {
     } else {
         m.TestProgressPicture().SetVisible(false);
     }
-    m.WriteSenPosLabel.SetVisible(!test);
+    m.positions.WriteSenPosLabel.SetVisible(!test);
     for (ui::Menu* entry : {&menu.WriteSet0, &menu.WriteSet6, &menu.LookResults, &menu.ms7, &menu.SetBackPass,
                             &menu.LookTip, &menu.LookBackResults, &menu.ghd})
         entry->SetVisible(test);
@@ -90,7 +97,7 @@ void StartUp::RestoreTestMode() {
 // Step 33: the study totals, the dictation sub-mode and the course's lesson count.
 void StartUp::RestoreClocksAndWriteMode() {
     Restore(73, 75);
-    m.StatSenReadsTotal.SetCaption(std::to_string(m.scores.SpokenNum));
+    m.statCounters.StatSenReadsTotal.SetCaption(std::to_string(m.scores.SpokenNum));
     m.fillin.CueWordIndex = 1;
     m.dictation.SetWriteMode();
     CountCourseLessons();
@@ -101,8 +108,8 @@ void StartUp::RestoreRecordMode() {
     Restore(49);
     TakeCurrentDictationWord();
     m.dictation.SetModeCommand();
-    m.SetFocusTimer.SetEnabled(true);
-    if (m.ModeIndex == modes::ModeCurrentWord) m.Timer11.SetEnabled(true);
+    m.loaderTimers.SetFocusTimer.SetEnabled(true);
+    if (m.ModeIndex == modes::ModeCurrentWord) m.loaderTimers.Timer11.SetEnabled(true);
 }
 
 // Step 35.
@@ -133,7 +140,7 @@ void StartUp::RestoreWordStudy() {
         ui::Guarded([&] { menu.WordReadNumSet[int(at - counts.begin())].SetChecked(true); });
 
     Restore(68);
-    const int interval = m.RecordWordTimer().Interval();
+    const int interval = m.loaderTimers.RecordWordTimer().Interval();
     for (int item = 0; item < kWordIntervalItems; ++item) {
         if (audio::kIntervalItems[std::size_t(item)].code == interval)
             ui::Guarded([&] { menu.WordIntTimeSet[item].SetChecked(true); });

@@ -2,6 +2,12 @@
 // full-text fonts and those derived from them, the start counter, the lesson position,
 // the practice settings with their menus, the tab marker, the key-sentence colour and the
 // word list.
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "content/content.h"
@@ -41,7 +47,7 @@ void SetFontSize(ui::Control& c, double size) {
 // Step 23: field 87 into the page colour, then everything that shares it.
 void StartUp::RestorePageColour() {
     Restore(87);
-    const long page = m.AllWordTextPicture.BackColor();
+    const long page = m.pages.AllWordTextPicture.BackColor();
     for (ui::Control* tip : {static_cast<ui::Control*>(&m.WriteWordTickPicture()),
                              static_cast<ui::Control*>(&m.WriteSenDonePicture()),
                              static_cast<ui::Control*>(&m.BackSenDonePicture())})
@@ -64,24 +70,24 @@ void StartUp::RestoreFullTextFonts() {
     Restore(88);
     ui::Guarded([&] { m.dictionary.StackWordPanelRows(); });
     Restore(89, 91);
-    const ui::Label& english = m.AllWordTextLabel[0];
-    const ui::Label& chinese = m.AllChineseLabel[0];
+    const ui::Label& english = m.fullTextWords.AllWordTextLabel[0];
+    const ui::Label& chinese = m.lessonTexts.AllChineseLabel[0];
     const double englishSize = english.Font().Size;
-    SetFontSize(m.EnglishTextLabel[0], englishSize);
-    SetFontSize(m.Text2[0], englishSize);
-    SetFontName(m.EnglishTextLabel[0], english);
-    SetFontName(m.Text2[0], english);
-    SetFontName(m.WordEnglishLabel[0], english);
-    SetFontSize(m.WordEnglishLabel[0], englishSize);
-    SetFontSize(m.WordPronLabel[0], fonts::FactorSize(englishSize, fonts::kWordListPronFactor));
-    SetFontSize(m.WordChineseLabel[0], fonts::FactorSize(englishSize, fonts::kWordListMeaningFactor));
-    SetFontName(m.WordChineseLabel[0], chinese);
-    ui::Label& rowChinese = m.ChineseTextLabel[0];
+    SetFontSize(m.lessonTexts.EnglishTextLabel[0], englishSize);
+    SetFontSize(m.lessonTexts.Text2[0], englishSize);
+    SetFontName(m.lessonTexts.EnglishTextLabel[0], english);
+    SetFontName(m.lessonTexts.Text2[0], english);
+    SetFontName(m.wordListRows.WordEnglishLabel[0], english);
+    SetFontSize(m.wordListRows.WordEnglishLabel[0], englishSize);
+    SetFontSize(m.wordListRows.WordPronLabel[0], fonts::FactorSize(englishSize, fonts::kWordListPronFactor));
+    SetFontSize(m.wordListRows.WordChineseLabel[0], fonts::FactorSize(englishSize, fonts::kWordListMeaningFactor));
+    SetFontName(m.wordListRows.WordChineseLabel[0], chinese);
+    ui::Label& rowChinese = m.lessonTexts.ChineseTextLabel[0];
     const double formerTop = rowChinese.Top();
     SetFontSize(rowChinese, chinese.Font().Size);
     SetFontName(rowChinese, chinese);
-    const ui::Label& sentence = m.SenWordLabel[0];
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.WriteSenEnglishLabel), static_cast<ui::Control*>(&m.RichTextBox2)}) {
+    const ui::Label& sentence = m.wordRows.SenWordLabel[0];
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.typingRows.WriteSenEnglishLabel), static_cast<ui::Control*>(&m.typingRows.RichTextBox2)}) {
         SetFontName(*c, sentence);
         SetFontSize(*c, sentence.Font().Size);
     }
@@ -125,7 +131,7 @@ void StartUp::RestorePlace() {
 void StartUp::RestoreSentenceColourAndWordList() {
     // The template carries the key-sentence colour while its own background stays unseen.
     Restore(39);
-    ui::Label& tpl = m.AllWordTextLabel[0];
+    ui::Label& tpl = m.fullTextWords.AllWordTextLabel[0];
     tpl.SetBackStyle(ui::Opaque);
     tpl.SetBackColor(m.content.SenColor);
     tpl.SetBackStyle(ui::Transparent);

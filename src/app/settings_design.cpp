@@ -1,5 +1,15 @@
 // The design of the controls the saved settings reach: the fonts, colours and captions
 // they have before start-up restores anything, which a value that cannot be applied leaves.
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "video/subtitle_window.h"
 
@@ -29,27 +39,27 @@ void MainForm::DesignSettingsControls() {
     for (int k : {kWriteWordTickPicture, kWordListResetPicture}) Picture7.LoadIfMissing(k);
     IconImage.LoadIfMissing(kTabMarkerIcon);
     Text1.LoadIfMissing(kRecordCopyText);
-    for (int k : kModePanelShapes) ModeShape.LoadIfMissing(k);
-    for (int i = 0; i <= 3; ++i) CurrentWordTextLabel.LoadIfMissing(i);
+    for (int k : kModePanelShapes) tabs.ModeShape.LoadIfMissing(k);
+    for (int i = 0; i <= 3; ++i) hintBox.CurrentWordTextLabel.LoadIfMissing(i);
 
     // The six font masters.
-    SenWordLabel[0].SetFont({"新宋体", 18});
-    SenChineseLabel.SetFont({"新宋体", 10.5});
+    wordRows.SenWordLabel[0].SetFont({"新宋体", 18});
+    sentenceChinese.SenChineseLabel.SetFont({"新宋体", 10.5});
     Form15.Label1[0].SetFont({"Arial", 36, true});
     Form15.Label2.SetFont({"新宋体", 24, true});
-    MiniEnglishTextLabel[0].SetFont({"宋体", 14.25});
-    MiniChineseTextLabel.SetFont({"新宋体", 10.5});
+    wordListRows.MiniEnglishTextLabel[0].SetFont({"宋体", 14.25});
+    sentenceChinese.MiniChineseTextLabel.SetFont({"新宋体", 10.5});
     // Word templates size themselves to their caption (the subtitle overlay designs its own).
-    for (auto* words : {&SenWordLabel, &RecordWordLabel, &MiniEnglishTextLabel}) (*words)[0].SetAutoSize(true);
-    for (auto* words : {&BackLabel, &ShowClickLabel, &WriteWordLabel, &OrderLabel, &ClickWordLabel, &CurrentWordSenLabel})
+    for (auto* words : {&wordRows.SenWordLabel, &wordRows.RecordWordLabel, &wordListRows.MiniEnglishTextLabel}) (*words)[0].SetAutoSize(true);
+    for (auto* words : {&wordRows.BackLabel, &wordRows.ShowClickLabel, &wordRows.WriteWordLabel, &wordRows.OrderLabel, &wordRows.ClickWordLabel, &wordRows.CurrentWordSenLabel})
         (*words)[0].SetFontSize(kTemplateSize);
 
     // Measuring labels: hidden, sized to their caption.
-    for (ui::Label* l : {&SenChineseMeasureLabel, &SubtitleMeasureLabel(), &SenEnglishMeasureLabel, &InputMeasureLabel(),
+    for (ui::Label* l : {&sentenceChinese.SenChineseMeasureLabel, &SubtitleMeasureLabel(), &sentenceChinese.SenEnglishMeasureLabel, &InputMeasureLabel(),
                          &MiniEnglishMeasureLabel(), &MiniChineseMeasureLabel(), &WordListMeasureLabel()})
         Measuring(*l, "点击");
     Measuring(MinInputWidthLabel(), "A");
-    Measuring(Label4[0], "w");
+    Measuring(wordListRows.Label4[0], "w");
     Measuring(BackInputMeasureLabel(), "点击");
     BackInputMeasureLabel().SetFontSize(kTemplateSize);
     WordListMeasureLabel().SetFontSize(12);
@@ -57,30 +67,30 @@ void MainForm::DesignSettingsControls() {
     // Word-in-sentence study's stack sizes itself; its phonetic is the phonetic face.
     for (ui::Label* l : {&RecordCurrentWordLabel(), &RecordWordPronLabel(), &RecordWordChineseLabel()}) l->SetAutoSize(true);
     RecordWordPronLabel().SetFont({"pron", 9.75, true});
-    CurrentWordTextLabel[2].SetFont({"pron", 9.75, true});
-    CueWordTextLabel.SetFontSize(9);
+    hintBox.CurrentWordTextLabel[2].SetFont({"pron", 9.75, true});
+    hintBox.CueWordTextLabel.SetFontSize(9);
     VideoSenTipLabel().SetFontSize(10.5);
     VideoSenTipLabel().SetAutoSize(true);
-    SenNumLabel[0].SetFontSize(14.25);
-    SenNoteText.SetFontName("新宋体");
-    for (ui::TextBox* box : {&BackText, &WriteWholeWordText(), &RecordCopyText()}) box->SetFontSize(kTemplateSize);
+    lessonTexts.SenNumLabel[0].SetFontSize(14.25);
+    notes.SenNoteText.SetFontName("新宋体");
+    for (ui::TextBox* box : {&modeSwitch.BackText, &WriteWholeWordText(), &RecordCopyText()}) box->SetFontSize(kTemplateSize);
 
     // The full-text fonts, as the font menu's reset gives them back.
-    for (ui::Control* english : {static_cast<ui::Control*>(&AllWordTextLabel[0]), static_cast<ui::Control*>(&EnglishTextLabel[0]),
-                                 static_cast<ui::Control*>(&Text2[0]), static_cast<ui::Control*>(&WordEnglishLabel[0])})
+    for (ui::Control* english : {static_cast<ui::Control*>(&fullTextWords.AllWordTextLabel[0]), static_cast<ui::Control*>(&lessonTexts.EnglishTextLabel[0]),
+                                 static_cast<ui::Control*>(&lessonTexts.Text2[0]), static_cast<ui::Control*>(&wordListRows.WordEnglishLabel[0])})
         english->SetFont({"Times New Roman", 14.25});
-    for (ui::Control* chinese : {static_cast<ui::Control*>(&AllChineseLabel[0]), static_cast<ui::Control*>(&ChineseTextLabel[0]),
-                                 static_cast<ui::Control*>(&WordChineseLabel[0])})
+    for (ui::Control* chinese : {static_cast<ui::Control*>(&lessonTexts.AllChineseLabel[0]), static_cast<ui::Control*>(&lessonTexts.ChineseTextLabel[0]),
+                                 static_cast<ui::Control*>(&wordListRows.WordChineseLabel[0])})
         chinese->SetFont({"新宋体", 10.5});
-    WordPronLabel[0].SetFont({"pron", 9.75});
-    ChineseTextLabel[0].SetAutoSize(true);
-    ChineseTextLabel[0].SetTop(-135);
+    wordListRows.WordPronLabel[0].SetFont({"pron", 9.75});
+    lessonTexts.ChineseTextLabel[0].SetAutoSize(true);
+    lessonTexts.ChineseTextLabel[0].SetTop(-135);
 
     // Colours before any scheme: blue and red covers, the word list's light header.
     EnglishCoverColorLabel().SetBackColor(ui::RGB(0, 0, 255));
     ChineseCoverColorLabel().SetBackColor(ui::RGB(255, 0, 0));
     WordListHeadLabel().SetBackColor(ui::RGB(245, 245, 245));
-    AllWordTextPicture.SetBackColor(ui::color::White);
+    pages.AllWordTextPicture.SetBackColor(ui::color::White);
 }
 
 }  // namespace app

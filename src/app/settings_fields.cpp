@@ -10,6 +10,7 @@
 #include "base/calendar.h"
 #include "platform/services.h"
 #include "scores/scores.h"
+#include "app/controls/stat_counters.h"
 
 namespace app::settings {
 
@@ -23,35 +24,35 @@ std::string SourceReserved(const MainForm&) { return "0"; }
 // (put back only on that same day, else from zero) and the first day of use. ---
 
 std::string WholeNumberText(std::string_view text) { return NumberText(AsNumber(text)); }
-bool SavedOnThisDay(const MainForm& m) { return m.StatDateLabel.Caption() == m.LastDate; }
+bool SavedOnThisDay(const MainForm& m) { return m.statCounters.StatDateLabel.Caption() == m.LastDate; }
 
-void RestoreWordReadsTotal(MainForm& m, std::string_view t) { m.StatWordReadsTotal.SetCaption(WholeNumberText(t)); }
-std::string SourceWordReadsTotal(const MainForm& m) { return m.StatWordReadsTotal.Caption(); }
+void RestoreWordReadsTotal(MainForm& m, std::string_view t) { m.statCounters.StatWordReadsTotal.SetCaption(WholeNumberText(t)); }
+std::string SourceWordReadsTotal(const MainForm& m) { return m.statCounters.StatWordReadsTotal.Caption(); }
 
 // A new day starts the today-values from zero; on the saved day the fields after this one
 // bring them back.
 void RestoreStatDate(MainForm& m, std::string_view t) {
-    m.StatDateLabel.SetCaption(t);
+    m.statCounters.StatDateLabel.SetCaption(t);
     if (SavedOnThisDay(m)) return;
-    for (ui::Label* today : {&m.StatNewSenToday, &m.StatSenReadsToday, &m.StatNewWordsToday, &m.StatWordReadsToday})
+    for (ui::Label* today : {&m.statCounters.StatNewSenToday, &m.statCounters.StatSenReadsToday, &m.statCounters.StatNewWordsToday, &m.statCounters.StatWordReadsToday})
         today->SetCaption("0");
     m.scores.TodayStudyTime = 0;
     m.scores.TodaySpokenTime = 0;
-    m.StatSpokenTimeToday.SetCaption("0");
+    m.statCounters.StatSpokenTimeToday.SetCaption("0");
 }
 std::string SourceStatDate(const MainForm& m) { return m.LastDate; }
 
 void RestoreTodayCounter(MainForm& m, ui::Label& counter, std::string_view t) {
     if (SavedOnThisDay(m)) counter.SetCaption(WholeNumberText(t));
 }
-void RestoreNewSenToday(MainForm& m, std::string_view t) { RestoreTodayCounter(m, m.StatNewSenToday, t); }
-std::string SourceNewSenToday(const MainForm& m) { return m.StatNewSenToday.Caption(); }
-void RestoreSenReadsToday(MainForm& m, std::string_view t) { RestoreTodayCounter(m, m.StatSenReadsToday, t); }
-std::string SourceSenReadsToday(const MainForm& m) { return m.StatSenReadsToday.Caption(); }
-void RestoreNewWordsToday(MainForm& m, std::string_view t) { RestoreTodayCounter(m, m.StatNewWordsToday, t); }
-std::string SourceNewWordsToday(const MainForm& m) { return m.StatNewWordsToday.Caption(); }
-void RestoreWordReadsToday(MainForm& m, std::string_view t) { RestoreTodayCounter(m, m.StatWordReadsToday, t); }
-std::string SourceWordReadsToday(const MainForm& m) { return m.StatWordReadsToday.Caption(); }
+void RestoreNewSenToday(MainForm& m, std::string_view t) { RestoreTodayCounter(m, m.statCounters.StatNewSenToday, t); }
+std::string SourceNewSenToday(const MainForm& m) { return m.statCounters.StatNewSenToday.Caption(); }
+void RestoreSenReadsToday(MainForm& m, std::string_view t) { RestoreTodayCounter(m, m.statCounters.StatSenReadsToday, t); }
+std::string SourceSenReadsToday(const MainForm& m) { return m.statCounters.StatSenReadsToday.Caption(); }
+void RestoreNewWordsToday(MainForm& m, std::string_view t) { RestoreTodayCounter(m, m.statCounters.StatNewWordsToday, t); }
+std::string SourceNewWordsToday(const MainForm& m) { return m.statCounters.StatNewWordsToday.Caption(); }
+void RestoreWordReadsToday(MainForm& m, std::string_view t) { RestoreTodayCounter(m, m.statCounters.StatWordReadsToday, t); }
+std::string SourceWordReadsToday(const MainForm& m) { return m.statCounters.StatWordReadsToday.Caption(); }
 
 template <long long scores::Scores::*clock>
 void RestoreTodayClock(MainForm& m, std::string_view t) {

@@ -16,6 +16,7 @@
 #include "presenter/presenter.h"
 #include "scores/scores.h"
 #include "video/preview_pane.h"
+#include "app/controls/loader_timers.h"
 
 namespace app::settings {
 
@@ -75,9 +76,9 @@ bool TakesRecordWordInterval(std::string_view t) {
 }
 void RestoreRecordWordInterval(MainForm& m, std::string_view t) {
     const auto ms = AsWhole(t);
-    if (ms && *ms > 0) ui::Guarded([&] { m.RecordWordTimer().SetInterval(*ms); });
+    if (ms && *ms > 0) ui::Guarded([&] { m.loaderTimers.RecordWordTimer().SetInterval(*ms); });
 }
-std::string SourceRecordWordInterval(const MainForm& m) { return NumberText(m.RecordWordTimer().Interval()); }
+std::string SourceRecordWordInterval(const MainForm& m) { return NumberText(m.loaderTimers.RecordWordTimer().Interval()); }
 
 bool TakesCount(std::string_view t) { return TakesNumber(t) && AsCount(t).has_value(); }
 

@@ -17,6 +17,15 @@
 #include "scores/scores.h"
 #include "scores/study_counts.h"
 #include "ui/guarded.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/spelling.h"
+#include "app/controls/stat_counters.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_list.h"
 
 namespace app {
 
@@ -45,10 +54,10 @@ void StartUp::LoadPictures() {
         const char* file;
     } pictures[] = {
         {m.IconImage, 31, "\\Bitmap\\Point.gif"},      {m.IconImage, 32, "\\Bitmap\\Pen.gif"},
-        {m.IconImage, 33, "\\Bitmap\\Read_0.gif"},     {m.WordReadImage, 0, "\\Bitmap\\Read_0.gif"},
-        {m.WordAddImage, 0, "\\Bitmap\\WordAdd.gif"},  {m.IconImage, 14, "\\Bitmap\\Point.gif"},
-        {m.IconImage, 13, "\\Bitmap\\Pen.gif"},        {m.AllVoiceImage, 0, "\\Bitmap\\SenRead.gif"},
-        {m.HornImage, 0, "\\Bitmap\\SenRead.gif"},
+        {m.IconImage, 33, "\\Bitmap\\Read_0.gif"},     {m.hintBox.WordReadImage, 0, "\\Bitmap\\Read_0.gif"},
+        {m.wordList.WordAddImage, 0, "\\Bitmap\\WordAdd.gif"},  {m.IconImage, 14, "\\Bitmap\\Point.gif"},
+        {m.IconImage, 13, "\\Bitmap\\Pen.gif"},        {m.lessonTexts.AllVoiceImage, 0, "\\Bitmap\\SenRead.gif"},
+        {m.lessonTexts.HornImage, 0, "\\Bitmap\\SenRead.gif"},
     };
     for (const auto& p : pictures) {
         const std::filesystem::path file = m.programFolder.Resolve(p.file);
@@ -59,7 +68,7 @@ void StartUp::LoadPictures() {
 
 // Step 6.
 void StartUp::SetWordListStart() {
-    m.WordListPicture.SetHeight(SinglePrecision(kWordListHeight * m.DpiRatio));
+    m.wordList.WordListPicture.SetHeight(SinglePrecision(kWordListHeight * m.DpiRatio));
     m.NoteReadSen = true;
     m.content.LastWordCount = 0;
     m.content.LastSenCount = 0;
@@ -68,16 +77,16 @@ void StartUp::SetWordListStart() {
 // Step 7: the keys studied so far and their totals.
 void StartUp::LoadStudyAndWordData() {
     m.scores.StudyDataText = ReadDataText(m, "\\SETTING\\StudyData.dat");
-    m.StatNewSenTotal.SetCaption(std::to_string(scores::DataKeyCount(m.scores.StudyDataText)));
+    m.statCounters.StatNewSenTotal.SetCaption(std::to_string(scores::DataKeyCount(m.scores.StudyDataText)));
     m.scores.WordDataText = ReadDataText(m, "\\SETTING\\WordData.dat");
-    m.StatNewWordsTotal.SetCaption(std::to_string(scores::DataKeyCount(m.scores.WordDataText)));
+    m.statCounters.StatNewWordsTotal.SetCaption(std::to_string(scores::DataKeyCount(m.scores.WordDataText)));
 }
 
 // Step 8: the answer boxes keep every behaviour but their context menu (the row boxes
 // the lesson load makes from Text2(0) too).
 void StartUp::TakeAnswerBoxMenus() {
-    for (ui::TextBox* box : {&m.CurrentWordWriteText, &m.WriteWordText, &m.BackText, &m.Text1.LoadIfMissing(app::MainControls::kWriteWholeWordText),
-                             &m.Text2[0], &m.WriteText})
+    for (ui::TextBox* box : {&m.wordEntry.CurrentWordWriteText, &m.wordEntry.WriteWordText, &m.modeSwitch.BackText, &m.Text1.LoadIfMissing(app::MainControls::kWriteWholeWordText),
+                             &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         box->SetContextMenuSuppressed(true);
 }
 
@@ -113,8 +122,8 @@ void StartUp::OpenRecordingDevice() { m.audio.OpenRecordingDevice(); }
 
 // Step 15.
 void StartUp::SetPanelColours() {
-    m.MainPicture.SetBackColor(m.TextPicture.BackColor());
-    m.SenNoteText.SetBackColor(m.TextPicture.BackColor());
+    m.pages.MainPicture.SetBackColor(m.pages.TextPicture.BackColor());
+    m.notes.SenNoteText.SetBackColor(m.pages.TextPicture.BackColor());
 }
 
 }  // namespace app

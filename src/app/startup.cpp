@@ -3,6 +3,8 @@
 #include <exception>
 #include <vector>
 
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "app/startup_rules.h"
@@ -136,7 +138,7 @@ void StartUp::RestoreStatistics() {
 }
 
 // Step 26.
-void StartUp::StartFocusTimer() { m.SetFocusTimer.SetEnabled(true); }
+void StartUp::StartFocusTimer() { m.loaderTimers.SetFocusTimer.SetEnabled(true); }
 
 void MainForm::Form_Load() { StartUp(*this).Run(); }
 
@@ -153,9 +155,9 @@ void MainForm::ChooseSavedEngine() {
         if (audio.WmpEnable == 0) audio.PlayEngine = 1;
     }
     const bool backup = audio.PlayEngine == 1;
-    Option3.SetValue(backup);
-    Option4.SetValue(!backup);
-    form2.PlayRate.SetVisible(Option4.Value());
+    engine.Option3.SetValue(backup);
+    engine.Option4.SetValue(!backup);
+    form2.PlayRate.SetVisible(engine.Option4.Value());
 }
 
 }  // namespace app

@@ -2,6 +2,11 @@
 // main window.
 #include <string>
 
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/settings_file.h"
 #include "app/startup_rules.h"
@@ -38,7 +43,7 @@ void MainForm::WinTimer_Timer() {
         layout.MaxCommand_Click();
         video.VideoSizeZoom();
     }
-    WinTimer.SetEnabled(false);
+    windowFrame.WinTimer.SetEnabled(false);
     video.SetVideoForm();
     // The first full-text row: speaker and number centred on the first word.
     ui::Guarded([&] { reading.AlignFirstSentenceIcons(); });
@@ -59,7 +64,7 @@ void MainForm::WinTimer_Timer() {
         });
         NoteReadSen = false;
         audio.VoicePause();
-        Timer19.SetEnabled(true);
+        loaderTimers.Timer19.SetEnabled(true);
     }
     if (ModeIndex == modes::ModeVideo) video.SetMovieSize();
     if (CurrentBook == kNoteBookCourse) {
@@ -75,7 +80,7 @@ void MainForm::Form_Resize() {
     auto hidePlayer = [&] {
         if (player.IsLoaded()) player.Hide();
     };
-    if (!Option3.Value()) {
+    if (!engine.Option3.Value()) {
         ui::Guarded([&] {
             if (ModeIndex == modes::ModeMini) {
                 hidePlayer();
@@ -91,28 +96,28 @@ void MainForm::Form_Resize() {
         });
     }
     if (normal) {
-        Timer8.SetEnabled(true);
+        windowFrame.Timer8.SetEnabled(true);
         if (ModeIndex == modes::ModeVideo) ui::Guarded([&] { Form15.Show(); });
     } else if (ModeIndex == modes::ModeVideo) {
         Form15.Hide();
     }
     ui::Guarded([&] {
-        if (!Option3.Value()) {
+        if (!engine.Option3.Value()) {
             Form15.SetTop(player.Top() + player.Height() - Form15.Height());
         } else {
-            Form15.SetTop(Top() + VideoModePicture.Top() + Picture8.Top() + Picture8.Height() - Form15.Height());
+            Form15.SetTop(Top() + videoBar.VideoModePicture.Top() + videoOutputs.Picture8.Top() + videoOutputs.Picture8.Height() - Form15.Height());
         }
     });
     if (!normal) return;
     layout.SetOptionPicture();
-    ui::Guarded([&] { VersionLabel.SetTop(Height() - 275 * DpiRatio); });
+    ui::Guarded([&] { windowFrame.VersionLabel.SetTop(Height() - 275 * DpiRatio); });
     ui::Guarded([&] {
-        ExitCommand.SetLeft(Width() - ExitCommand.Width());
-        MaxCommand.SetLeft(ExitCommand.Left() - MaxCommand.Width());
-        NormalCommand.SetLeft(MaxCommand.Left());
-        MiniCommand.SetLeft(MaxCommand.Left() - MiniCommand.Width());
-        Image14[0].SetLeft(Width() - Image14[0].Width());
-        Image9.LoadIfMissing(2).SetLeft(Width() - Image9[2].Width());
+        windowFrame.ExitCommand.SetLeft(Width() - windowFrame.ExitCommand.Width());
+        windowFrame.MaxCommand.SetLeft(windowFrame.ExitCommand.Left() - windowFrame.MaxCommand.Width());
+        windowFrame.NormalCommand.SetLeft(windowFrame.MaxCommand.Left());
+        windowFrame.MiniCommand.SetLeft(windowFrame.MaxCommand.Left() - windowFrame.MiniCommand.Width());
+        windowFrame.Image14[0].SetLeft(Width() - windowFrame.Image14[0].Width());
+        windowFrame.Image9.LoadIfMissing(2).SetLeft(Width() - windowFrame.Image9[2].Width());
     });
 }
 

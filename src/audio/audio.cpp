@@ -1,5 +1,11 @@
 #include "audio/audio.h"
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -26,16 +32,16 @@ Audio::Audio(app::MainForm& form)
 }
 
 void Audio::BuildEngineChooser() {
-    m.EngineFrame.SetContainer(&m.EnginePicture);
-    m.EngineFrame.SetCaption("发音引擎");
-    m.Option4.SetContainer(&m.EngineFrame);
-    m.Option4.SetCaption("默认引擎");
-    m.Option3.SetContainer(&m.EngineFrame);
-    m.Option3.SetCaption("备用引擎");
-    m.Option4.SetValue(true);
+    m.engine.EngineFrame.SetContainer(&m.engine.EnginePicture);
+    m.engine.EngineFrame.SetCaption("发音引擎");
+    m.engine.Option4.SetContainer(&m.engine.EngineFrame);
+    m.engine.Option4.SetCaption("默认引擎");
+    m.engine.Option3.SetContainer(&m.engine.EngineFrame);
+    m.engine.Option3.SetCaption("备用引擎");
+    m.engine.Option4.SetValue(true);
     // Nothing has played yet: the A-B button refuses until a sentence starts.
-    m.ABReadCommand.SetForeColor(kPausedColour);
-    m.ABTipLabel.SetContainer(&m.ABTip);
+    m.engine.ABReadCommand.SetForeColor(kPausedColour);
+    m.engine.ABTipLabel.SetContainer(&m.modeSwitch.ABTip);
 }
 
 Audio::~Audio() = default;
@@ -54,43 +60,43 @@ bool Audio::OpenRecordingDevice() {
 
 void Audio::LoadDelayTimers() {
     // The elements of the delay-timer array are the study modes' (Timer25_Timer).
-    m.ReadTimer.SetEnabled(false);
-    m.ReadTimer.SetInterval(kWatcherMs);
-    for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10, &m.Timer12}) {
+    m.audioTimers.ReadTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetInterval(kWatcherMs);
+    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6, &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12}) {
         t->SetEnabled(false);
         t->SetInterval(kMinTimerIntervalMs);
     }
-    m.Timer11.SetEnabled(false);
-    m.Timer11.SetInterval(kTimer11Ms);
-    m.Timer19.SetEnabled(false);
-    m.Timer19.SetInterval(kTimer19Ms);
+    m.loaderTimers.Timer11.SetEnabled(false);
+    m.loaderTimers.Timer11.SetInterval(kTimer11Ms);
+    m.loaderTimers.Timer19.SetEnabled(false);
+    m.loaderTimers.Timer19.SetInterval(kTimer19Ms);
 }
 
 void Audio::BindHandlers() {
-    m.ReadTimer.Tick = [this] { ReadTimer_Timer(); };
+    m.audioTimers.ReadTimer.Tick = [this] { ReadTimer_Timer(); };
     // The repeat timers; word-in-sentence study's is an element of the delay-timer array,
     // whose one handler runs it.
     for (const modes::ModeRow& row : modes::Rows()) {
         const int modeIndex = row.mode;
         ui::Timer* t = row.repeatTimer(m);
-        if (t && t != &m.RecordSenTimer()) t->Tick = [this, modeIndex] { RepeatTimer_Timer(modeIndex); };
+        if (t && t != &m.loaderTimers.RecordSenTimer()) t->Tick = [this, modeIndex] { RepeatTimer_Timer(modeIndex); };
     }
-    m.Timer11.Tick = [this] { Timer11_Timer(); };
-    m.Timer19.Tick = [this] { Timer19_Timer(); };
-    m.Option3.MouseUp = [this](int b, int s, double x, double y) { Option3_MouseUp(b, s, x, y); };
-    m.Option4.MouseUp = [this](int b, int s, double x, double y) { Option4_MouseUp(b, s, x, y); };
+    m.loaderTimers.Timer11.Tick = [this] { Timer11_Timer(); };
+    m.loaderTimers.Timer19.Tick = [this] { Timer19_Timer(); };
+    m.engine.Option3.MouseUp = [this](int b, int s, double x, double y) { Option3_MouseUp(b, s, x, y); };
+    m.engine.Option4.MouseUp = [this](int b, int s, double x, double y) { Option4_MouseUp(b, s, x, y); };
     if (MMControl3) MMControl3->Done = [this](platform::NotifyResult) { MMControl3_Done(); };
     m.form2.bjk.Click = [this](int i) { bjk_Click(i); };
     m.form2.SenRecSet.Click = [this](int i) { SenRecSet_Click(i); };
-    m.RecordCommand.Click = [this] { RecordCommand_Click(); };
-    m.RecordStopCommand.Click = [this] { RecordStopCommand_Click(); };
-    m.UserVoiceCommand.Click = [this] { UserVoiceCommand_Click(); };
+    m.sentenceTools.RecordCommand.Click = [this] { RecordCommand_Click(); };
+    m.sentenceTools.RecordStopCommand.Click = [this] { RecordStopCommand_Click(); };
+    m.sentenceTools.UserVoiceCommand.Click = [this] { UserVoiceCommand_Click(); };
     m.form2.AllReadLesson.Click = [this] { AllReadLesson_Click(); };
     m.form2.PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
     m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };
-    m.Command12.Click = [this](int i) { Command12_Click(i); };
-    m.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };
-    m.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) { ABReadCommand_MouseMove(b, s, x, y); };
+    m.popupButtons.Command12.Click = [this](int i) { Command12_Click(i); };
+    m.engine.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };
+    m.engine.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) { ABReadCommand_MouseMove(b, s, x, y); };
 }
 
 }  // namespace audio

@@ -1,5 +1,8 @@
 // Switching the whole program between the default media player and the backup
 // multimedia control, with the refusal when the player window cannot come up.
+#include "app/controls/engine.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -55,7 +58,7 @@ void Audio::ChangePlayMode() {
     KeepTimesIn(PlayEngine::Backup);
     m.reading.GoToFirstSentence();
     if (videoForm.IsLoaded()) videoForm.Unload();
-    m.EnginePicture.SetVisible(false);
+    m.engine.EnginePicture.SetVisible(false);
     m.modes.SetModeFocus();
     m.SetDat();
     m.form2.PlayRate.SetVisible(false);
@@ -65,11 +68,11 @@ void Audio::ChangePlayMode() {
 void Audio::ShowBackupVideoWindow() {
     if (!MMControl2) return;
     if (m.ModeIndex == modes::ModeVideo) {
-        m.Picture13.SetVisible(false);
-        MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.Picture9));
+        m.videoBar.Picture13.SetVisible(false);
+        MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.videoOutputs.Picture9));
     } else {
-        m.Picture13.SetVisible(true);
-        MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.Picture12));
+        m.videoBar.Picture13.SetVisible(true);
+        MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.videoOutputs.Picture12));
     }
 }
 
@@ -80,8 +83,8 @@ void Audio::Option4_MouseUp(int, int, double, double) {
     if (videoForm.IsLoaded() && WmpEnable != 1) videoForm.Unload();
     if (!videoForm.IsLoaded()) videoForm.Load();
     if (WmpEnable != 1) {
-        m.Option3.SetValue(true);
-        m.Option4.SetValue(false);
+        m.engine.Option3.SetValue(true);
+        m.engine.Option4.SetValue(false);
         m.env.Desktop().MsgBox(kRepairMessage, ui::mb::Information, "提示");
         if (m.services.shell) m.services.shell->Open(kRepairPage);
     } else {
@@ -89,19 +92,19 @@ void Audio::Option4_MouseUp(int, int, double, double) {
         if (m.ModeIndex != modes::ModeVideo) {
             videoForm.Move(m.Left() + 105 * m.DpiRatio, m.Top() + 1670 * m.DpiRatio);
         } else if (m.form2.AllScreen.Caption() == "全屏播放") {
-            videoForm.Move(m.Left() + m.VideoModePicture.Left() + 75 * m.DpiRatio, m.Top() + 2030 * m.DpiRatio,
-                           m.Picture8.Width(), m.Picture8.Height());
+            videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * m.DpiRatio, m.Top() + 2030 * m.DpiRatio,
+                           m.videoOutputs.Picture8.Width(), m.videoOutputs.Picture8.Height());
         }
         m.video.SetBookTreeView();
         m.video.SetNoteTreeView();
         if (content::IsVideoLesson(m.CurrentBook, m.LessonIndex)) videoForm.Show(false, &m);
-        m.Picture13.SetVisible(false);
+        m.videoBar.Picture13.SetVisible(false);
         if (MMControl2) MMControl2->Command("close");
         VoiceSet();
         VoiceOpen();
         KeepTimesIn(PlayEngine::Default);
         m.reading.GoToFirstSentence();
-        m.EnginePicture.SetVisible(false);
+        m.engine.EnginePicture.SetVisible(false);
     }
     m.modes.SetModeFocus();
     m.SetDat();

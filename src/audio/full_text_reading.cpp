@@ -1,6 +1,14 @@
 // Full-text reading: the whole lesson read aloud from sentence 1, each sentence by the
 // full-text read count, the page following; what happens after the last sentence is
 // the ticked item of "朗读结束后". The reading state is the caption of AllReadLesson.
+#include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/key_sinks.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -31,10 +39,10 @@ bool Audio::FullTextReading() const { return m.form2.AllReadLesson.Caption() == 
 
 void Audio::FullTextPageToTop() {
     const double top = kThumbMargin * m.DpiRatio;
-    m.AllWordMainPicture.SetTop(0);
-    m.MainPicture.SetTop(0);
-    m.AllWordMoveImage.SetTop(top);
-    m.MoveImage.SetTop(top);
+    m.pages.AllWordMainPicture.SetTop(0);
+    m.pages.MainPicture.SetTop(0);
+    m.pages.AllWordMoveImage.SetTop(top);
+    m.pages.MoveImage.SetTop(top);
 }
 
 void Audio::AllReadCom() {
@@ -52,16 +60,16 @@ void Audio::AllReadCom() {
         pause.SetCaption(std::string(kPauseCaption));
         pause.SetEnabled(false);
         VoicePause();
-        m.ReadTimer.SetEnabled(false);
+        m.audioTimers.ReadTimer.SetEnabled(false);
         m.CurrentSentence = 1;
         m.presenter.ShowCurrentSen();
         m.CurrentReadCount = 0;
         m.fillin.GetWord();
         for (int i = 1; i <= m.AllSenCount; ++i)
-            if (m.SenLine.Exists(i)) m.SenLine[i].SetVisible(false);
+            if (m.lessonTexts.SenLine.Exists(i)) m.lessonTexts.SenLine[i].SetVisible(false);
     }
     FullTextPageToTop();
-    ui::Guarded([&] { m.Combo2.SetFocus(); });
+    ui::Guarded([&] { m.keySinks.Combo2.SetFocus(); });
 }
 
 void Audio::PauseReadCom() {
@@ -76,18 +84,18 @@ void Audio::PauseReadCom() {
         VoiceGetPosition();
         if (!HasPassed(GetCurrentPosition, m.StretchEnd) && !LessonPlayerAtEnd()) {
             VoicePlay();
-            m.ReadTimer.SetEnabled(true);
+            m.audioTimers.ReadTimer.SetEnabled(true);
             KeepEndMarkOnS2();
         } else if (ui::Timer* repeat = modes::Row(m.ModeIndex).repeatTimer(m)) {
             repeat->SetEnabled(true);
         }
         pause.SetCaption(std::string(kPauseCaption));
     }
-    ui::Guarded([&] { m.Combo2.SetFocus(); });
+    ui::Guarded([&] { m.keySinks.Combo2.SetFocus(); });
 }
 
 void Audio::AllNextSen() {
-    const int last = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    const int last = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     const double readCount = m.modes.AllReadCount;
     if (FullTextReading() && m.CurrentReadCount == readCount) {
         m.CurrentSentence += 1;
@@ -96,7 +104,7 @@ void Audio::AllNextSen() {
             m.CurrentReadCount = 0;
             m.fillin.GetWord();
             if (readCount > 0) PlayFromStart();
-            m.WordPicture.SetVisible(false);
+            m.wordPanel.WordPicture.SetVisible(false);
         } else {
             m.CurrentSentence = last;
             if (m.form2.ReadEnd[kEndNextLesson].Checked()) {
@@ -108,7 +116,7 @@ void Audio::AllNextSen() {
         }
     }
     // The end action may have entered another lesson: its own count decides.
-    const int count = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    const int count = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     if (FullTextReading() && m.CurrentSentence == count && m.CurrentReadCount == m.modes.AllReadCount) {
         m.form2.AllReadLesson.SetCaption(std::string(kReadingOff));
         m.form2.PauseReadLesson.SetEnabled(false);
@@ -118,21 +126,21 @@ void Audio::AllNextSen() {
 
 void Audio::FullTextAutoScroll() {
     const int offset = m.presenter.AllSenOffset;
-    if (!m.AllWordTextLabel.Exists(offset)) return;
-    const ui::Label& current = m.AllWordTextLabel[offset];
-    const double view = m.AllWordTextPicture.Height();
-    const double page = m.AllWordMainPicture.Height();
-    double top = m.AllWordMainPicture.Top();
+    if (!m.fullTextWords.AllWordTextLabel.Exists(offset)) return;
+    const ui::Label& current = m.fullTextWords.AllWordTextLabel[offset];
+    const double view = m.pages.AllWordTextPicture.Height();
+    const double page = m.pages.AllWordMainPicture.Height();
+    double top = m.pages.AllWordMainPicture.Top();
     if (current.Top() + top + current.Height() <= view) return;
     const double half = static_cast<double>(base::RoundHalfEven(view) / 2);
     top = page - view + top >= half ? top - half : view - page;
-    m.AllWordMainPicture.SetTop(top);
+    m.pages.AllWordMainPicture.SetTop(top);
     const double r = m.DpiRatio;
-    const double track = m.AllWordDownCommand.Top() - m.AllWordUpCommand.Top() - m.AllWordMoveImage.Height() -
+    const double track = m.fullTextPage.AllWordDownCommand.Top() - m.fullTextPage.AllWordUpCommand.Top() - m.pages.AllWordMoveImage.Height() -
                          kThumbMargin * r;
     // A page that fits its view has no thumb travel: the thumb stays.
     if (page > view && track > 0)
-        m.AllWordMoveImage.SetTop(layout::ThumbTop(top, {page, view, 0, kThumbMargin * r, track}));
+        m.pages.AllWordMoveImage.SetTop(layout::ThumbTop(top, {page, view, 0, kThumbMargin * r, track}));
 }
 
 void Audio::bjk_Click(int index) {

@@ -1,4 +1,5 @@
 // Preparing the players of the engine in force for a course before its media is opened.
+#include "app/controls/video_outputs.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/volume_rules.h"
@@ -34,7 +35,7 @@ void Audio::VoiceSet() {
     if (BackupEngine()) {
         if (MMControl2) {
             PrepareMultimediaControl(*MMControl2);
-            MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.Picture9));
+            MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.videoOutputs.Picture9));
         }
         if (MMControl3) PrepareMultimediaControl(*MMControl3);
         return;

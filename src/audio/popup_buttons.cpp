@@ -1,5 +1,15 @@
 // The picture buttons of the pop-up panels (Command12), one click handler by element, and
 // the presses on the labels of Label1 that this subsystem serves.
+#include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/tabs.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -54,18 +64,18 @@ bool LessonPlaying(const Audio& audio) {
 }  // namespace
 
 void Audio::BuildPopupButtons() {
-    for (const PanelCaption& c : kPanelButtons) m.Command12.LoadIfMissing(c.element).SetCaption(c.text);
+    for (const PanelCaption& c : kPanelButtons) m.popupButtons.Command12.LoadIfMissing(c.element).SetCaption(c.text);
     for (int p : {M::kNotePicture, M::kNoteImportTip, M::kStatPicture}) m.Picture7.LoadIfMissing(p);
-    auto place = [this](int element, ui::Control& panel) { m.Command12[element].SetContainer(&panel); };
-    place(M::kVideoWindowCloseCommand, m.Picture13);
-    place(M::kMiniCloseCommand, m.MiniModePicture);
-    place(M::kMiniMinCommand, m.MiniModePicture);
-    place(M::kEngineCloseCommand, m.EnginePicture);
+    auto place = [this](int element, ui::Control& panel) { m.popupButtons.Command12[element].SetContainer(&panel); };
+    place(M::kVideoWindowCloseCommand, m.videoBar.Picture13);
+    place(M::kMiniCloseCommand, m.tabs.MiniModePicture);
+    place(M::kMiniMinCommand, m.tabs.MiniModePicture);
+    place(M::kEngineCloseCommand, m.engine.EnginePicture);
     for (int e : {M::kNoteImportCloseCommands[0], M::kNoteImportCloseCommands[1], M::kNoteImportOpenCommand})
         place(e, m.NoteImportTip());
     place(M::kNoteCloseCommand, m.NotePicture());
-    place(M::kBackLessonCommand, m.AllWordModePicture);
-    place(M::kNextLessonCommand, m.AllWordModePicture);
+    place(M::kBackLessonCommand, m.tabs.AllWordModePicture);
+    place(M::kNextLessonCommand, m.tabs.AllWordModePicture);
     for (int e : {M::kStatCloseCommands[0], M::kStatCloseCommands[1], M::kScoreRuleCommand}) place(e, m.StatPicture());
 }
 
@@ -74,18 +84,18 @@ void Audio::Command12_Click(int element) {
     const bool videoMode = m.ModeIndex == modes::ModeVideo;
     switch (element) {
         case M::kVideoWindowCloseCommand:
-            m.Picture13.SetLeft(-m.Picture13.Width() - 60 * r);  // slides out of sight, still shown
+            m.videoBar.Picture13.SetLeft(-m.videoBar.Picture13.Width() - 60 * r);  // slides out of sight, still shown
             m.modes.SetModeFocus();
             break;
         case M::kMiniCloseCommand: m.reading.MiniExit_Click(1); break;
         case M::kMiniMinCommand:
             m.SetWindowState(ui::WindowState::Minimized);
-            m.ReadTimer.SetEnabled(false);
-            m.Timer12.SetEnabled(false);
+            m.audioTimers.ReadTimer.SetEnabled(false);
+            m.audioTimers.Timer12.SetEnabled(false);
             VoicePause();
             break;
         case M::kEngineCloseCommand:
-            m.EnginePicture.SetVisible(false);
+            m.engine.EnginePicture.SetVisible(false);
             m.modes.SetModeFocus();
             if (!BackupEngine() && videoMode) videoForm.Show(false, &m);
             break;
@@ -105,9 +115,9 @@ void Audio::Command12_Click(int element) {
         case M::kStatCloseCommands[0]:
         case M::kStatCloseCommands[1]:
             m.StatPicture().SetVisible(false);
-            m.StudyClockTimer().SetEnabled(true);
+            m.loaderTimers.StudyClockTimer().SetEnabled(true);
             // Opening paused the playback: the reading clock runs again only for a sound.
-            m.SpokenClockTimer().SetEnabled(LessonPlaying(*this));
+            m.loaderTimers.SpokenClockTimer().SetEnabled(LessonPlaying(*this));
             break;
         case M::kScoreRuleCommand: m.env.Desktop().MsgBox(kScoreRule, ui::mb::Information, kScoreRuleTitle); break;
         default: VoiceTimingCommand(element); break;
@@ -131,28 +141,28 @@ void Audio::OpenNotebookAtImportedSentence() {
     m.content.GetNodeLesson();
     m.ModeIndex = modes::ModeAll;
     ui::Guarded([&] {
-        for (const auto& node : m.TreeView1.Nodes()) node->SetExpanded(false);
-        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
+        for (const auto& node : m.course.TreeView1.Nodes()) node->SetExpanded(false);
+        m.course.TreeView1.SetSelectedItem(&m.course.TreeView1.NodeAt(m.NodeIndex));
     });
     m.content.LoadDataAt(1);
     m.modes.SetModeFocus();
     m.SetDat();
-    m.CurrentSentence = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    m.CurrentSentence = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     m.presenter.ShowCurrentSen();
     m.reading.SenPlayCommand_Click();
     m.layout.MainSen();
     m.layout.AllSen();
     ui::Guarded([&] {
-        ui::Shape& outer = m.ModeShape[M::kOuterTabMark];
-        outer.SetLeft(m.TabImage[modes::ModeAll].Left() - 30 * r);
-        m.ModeShape[M::kInnerTabMark].SetLeft(outer.Left() + 15);
+        ui::Shape& outer = m.tabs.ModeShape[M::kOuterTabMark];
+        outer.SetLeft(m.tabs.TabImage[modes::ModeAll].Left() - 30 * r);
+        m.tabs.ModeShape[M::kInnerTabMark].SetLeft(outer.Left() + 15);
     });
 }
 
 void Audio::Label1_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
-        case M::kStartPointLabel: TakePlayerPositionInto(m.StartTimeText); break;
-        case M::kEndPointLabel: TakePlayerPositionInto(m.EndTimeText); break;
+        case M::kStartPointLabel: TakePlayerPositionInto(m.sentenceTools.StartTimeText); break;
+        case M::kEndPointLabel: TakePlayerPositionInto(m.sentenceTools.EndTimeText); break;
         case M::kRecordCurrentWordLabel: RecordCurrentWordPress(button, x, y); break;
         default: break;
     }
@@ -161,15 +171,15 @@ void Audio::Label1_MouseDown(int index, int button, int, double x, double y) {
 void Audio::RecordCurrentWordPress(int button, double x, double y) {
     menus::Form2& menu = m.form2;
     ui::Guarded([&] {
-        const ui::Label& word = m.SenWordLabel[m.fillin.CurrentWriteIndex];
-        const bool keyWord = word.ForeColor() != m.SenWordLabel[0].ForeColor();
+        const ui::Label& word = m.wordRows.SenWordLabel[m.fillin.CurrentWriteIndex];
+        const bool keyWord = word.ForeColor() != m.wordRows.SenWordLabel[0].ForeColor();
         menu.ListDelWord.SetCaption(keyWord ? "取消该单词为重点词" : "将该单词设为重点词");
     });
     menu.ListAddWord.SetVisible(false);
     ui::Guarded([&] { menu.WebListWord[kWordSentenceItem].SetVisible(false); });
     menu.ToRecordMode.SetVisible(false);
     if (button == kLeftButton) {
-        m.WordPicture.SetVisible(false);
+        m.wordPanel.WordPicture.SetVisible(false);
         const std::string& caption = m.RecordCurrentWordLabel().Caption();
         const bool phrase = caption.find_first_of("- ") != std::string::npos;
         menu.CutListWord.SetVisible(phrase);
@@ -181,7 +191,7 @@ void Audio::RecordCurrentWordPress(int button, double x, double y) {
         m.dictionary.FindCurrentWord();
         ReadWord();
         m.dictionary.WordPictureSet();
-        m.WordPicture.SetVisible(true);
+        m.wordPanel.WordPicture.SetVisible(true);
         m.fillin.EnableWordCommand();
     }
 }

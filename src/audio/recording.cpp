@@ -1,6 +1,8 @@
 // The learner's recording in sentence study: record, stop and "您的读音" on the engine
 // RecordMode names (1 the wave device on "\Recorder.wav", any other value the recorder
 // window), and the choice of the engine.
+#include "app/controls/audio_timers.h"
+#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
@@ -22,8 +24,8 @@ void Audio::LoadAudioRecorder() {
 }
 
 void Audio::ShowRecordButtons(bool recording) {
-    m.RecordCommand.SetVisible(!recording);
-    m.RecordStopCommand.SetVisible(recording);
+    m.sentenceTools.RecordCommand.SetVisible(!recording);
+    m.sentenceTools.RecordStopCommand.SetVisible(recording);
 }
 
 void Audio::RecordCommand_Click() {
@@ -56,9 +58,9 @@ void Audio::StopRecordingEngine() {
 
 void Audio::RecordStopCommand_Click() {
     StopRecordingEngine();
-    m.ReadTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
     VoicePause();
-    m.UserVoiceCommand.SetEnabled(true);
+    m.sentenceTools.UserVoiceCommand.SetEnabled(true);
 }
 
 void Audio::UserVoiceCommand_Click() {
@@ -76,7 +78,7 @@ void Audio::SenRecSet_Click(int index) {
     if (index == kEngine2) LoadAudioRecorder();
     m.form2.SenRecSet.TickOnly(index == kEngine2 ? kEngine2 : kEngine1);
     m.menus.RecordMode = index == kEngine2 ? 2 : 1;
-    m.UserVoiceCommand.SetEnabled(false);
+    m.sentenceTools.UserVoiceCommand.SetEnabled(false);
 }
 
 }  // namespace audio

@@ -1,6 +1,9 @@
 // The sentence loop: the 10 ms end watcher pauses at StretchEnd and starts the mode's one-shot
 // repeat timer, which replays from StretchStart until the read count is reached and then hands over
 // to the Chinese voice or the mode's advance rule.
+#include "app/controls/audio_timers.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "fillin/fill_in.h"
@@ -14,7 +17,7 @@ namespace audio {
 void Audio::ReadTimer_Timer() {
     // A recording that could not be opened plays nothing, so nothing ends: no watching.
     if (!SpokenWithoutRecording() && !LessonRecordingOpen()) {
-        m.ReadTimer.SetEnabled(false);
+        m.audioTimers.ReadTimer.SetEnabled(false);
         return;
     }
     VoiceGetPosition();
@@ -28,9 +31,9 @@ void Audio::ReadTimer_Timer() {
     }
     m.scores.SenStudyAdd();
     VoicePause();
-    m.VideoReadCommand.SetVisible(true);
-    m.VideoPauseCommand.SetVisible(false);
-    m.ReadTimer.SetEnabled(false);
+    m.videoBar.VideoReadCommand.SetVisible(true);
+    m.videoBar.VideoPauseCommand.SetVisible(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
     m.CurrentReadCount += 1;
     const modes::ModeRow& mode = modes::Row(m.ModeIndex);
     if (ui::Timer* t = mode.repeatTimer(m)) t->SetEnabled(true);
@@ -67,14 +70,14 @@ void Audio::RepeatTimer_Timer(int modeIndex) {
 }
 
 void Audio::Timer11_Timer() {
-    m.Timer11.SetEnabled(false);
+    m.loaderTimers.Timer11.SetEnabled(false);
     VoicePause();
 }
 
 void Audio::Timer19_Timer() {
-    m.Timer19.SetEnabled(false);
+    m.loaderTimers.Timer19.SetEnabled(false);
     m.reading.SenPlayCommand_Click();
-    m.ReadTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
     VoicePause();
 }
 

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
@@ -22,7 +26,7 @@ constexpr double kLongestMarkMs = 1e12;  // beyond any recording; keeps the coun
 constexpr std::string_view kUnopenedRecordingNotice = "无法打开本课的语音文件，本课的文字照常可用，但没有语音：";
 }  // namespace
 
-bool Audio::BackupEngine() const { return m.Option3.Value(); }
+bool Audio::BackupEngine() const { return m.engine.Option3.Value(); }
 
 void Audio::VoiceOpen() {
     // Without a player there is no file to name: the engine's own failure is told elsewhere.
@@ -153,7 +157,7 @@ void Audio::StopEnglishReading() {
 }
 
 bool Audio::SpokenWithoutRecording() const {
-    return m.BasicLabel.Exists(m.CurrentSentence) && SentenceHasNoRecording(m.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.NoteCurrentBook);
+    return m.records.BasicLabel.Exists(m.CurrentSentence) && SentenceHasNoRecording(m.records.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.NoteCurrentBook);
 }
 
 void Audio::VoicePlay() {
@@ -174,7 +178,7 @@ void Audio::VoicePlay() {
         } else if (platform::MediaPlayer* p = LessonMediaPlayer()) {
             p->Play();
         }
-        if (m.ABReadCommand.Caption() != kLoopSetCaption) m.ABReadCommand.SetForeColor(kPlayingColour);
+        if (m.engine.ABReadCommand.Caption() != kLoopSetCaption) m.engine.ABReadCommand.SetForeColor(kPlayingColour);
         m.scores.SpokenClockOn();
     }
     // A Chinese reading started after an earlier play no longer hands back to the mode.
@@ -190,9 +194,9 @@ void Audio::VoicePause() {
     } else if (platform::MediaPlayer* p = LessonMediaPlayer()) {
         p->Pause();
     }
-    if (m.ABReadCommand.Caption() != kLoopSetCaption) {
-        m.ABReadCommand.SetForeColor(kPausedColour);
-        m.ABReadCommand.SetCaption("A-B");
+    if (m.engine.ABReadCommand.Caption() != kLoopSetCaption) {
+        m.engine.ABReadCommand.SetForeColor(kPausedColour);
+        m.engine.ABReadCommand.SetCaption("A-B");
     }
     CloseTimer();
     m.scores.SpokenClockOff();
@@ -201,13 +205,13 @@ void Audio::VoicePause() {
 void Audio::CloseTimer() {
     for (const modes::ModeRow& row : modes::Rows())
         if (ui::Timer* t = row.repeatTimer(m)) t->SetEnabled(false);
-    m.RecordWordTimer().SetEnabled(false);
+    m.loaderTimers.RecordWordTimer().SetEnabled(false);
 }
 
 void Audio::StartSentence() {
     VoiceSetPosition();
     VoicePlay();
-    m.ReadTimer.SetEnabled(true);
+    m.audioTimers.ReadTimer.SetEnabled(true);
     KeepEndMarkOnS2();  // at once: the watcher's first look comes only 10 ms later
 }
 

@@ -1,6 +1,11 @@
 // Playback speed (one speed for every mode, refused on the backup engine) and sentence
 // study's A-B repeat, whose three presses take a start, take an end and put the
 // sentence's own times back.
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/video_timer.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -34,24 +39,24 @@ void Audio::SetRateMenu() {
     m.form2.TickEverySpeedMenu(speed);
     if (platform::MediaPlayer* p = LessonMediaPlayer())
         p->SetRate(speed == menus::kSpeedSlow ? kSlowRate : kNormalRate);
-    m.ReadTimer.SetEnabled(false);
-    m.VideoTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
+    m.videoTimer.VideoTimer.SetEnabled(false);
     m.reading.SenPlayCommand_Click();
 }
 
 void Audio::ShowABTip(std::string_view text) {
-    m.ABTipLabel.SetCaption(std::string(text));
+    m.engine.ABTipLabel.SetCaption(std::string(text));
     ShowABTip();
 }
 
 void Audio::ShowABTip() {
-    m.ABTipLabel.SetAutoSize(true);
-    m.ABTip.SetWidth(m.ABTipLabel.Width() + kTipMargin * m.DpiRatio);
-    m.ABTip.SetVisible(true);
+    m.engine.ABTipLabel.SetAutoSize(true);
+    m.modeSwitch.ABTip.SetWidth(m.engine.ABTipLabel.Width() + kTipMargin * m.DpiRatio);
+    m.modeSwitch.ABTip.SetVisible(true);
 }
 
 void Audio::ABReadCommand_MouseDown(int, int, double, double) {
-    ui::Button& button = m.ABReadCommand;
+    ui::Button& button = m.engine.ABReadCommand;
     if (button.ForeColor() == kPausedColour) {
         m.env.Desktop().MsgBox(kABOnlyWhilePlaying, ui::mb::Information, "提示");
         return;
@@ -72,7 +77,7 @@ void Audio::ABReadCommand_MouseDown(int, int, double, double) {
         button.SetCaption("开始点");
         button.SetForeColor(kPausedColour);
         step = 0;
-        const std::string record = m.BasicLabel.Exists(m.CurrentSentence) ? m.BasicLabel[m.CurrentSentence].Caption() : std::string();
+        const std::string record = m.records.BasicLabel.Exists(m.CurrentSentence) ? m.records.BasicLabel[m.CurrentSentence].Caption() : std::string();
         const presenter::SentenceRecord r = presenter::ParseSentenceRecord(record);
         const auto engine = BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
         m.StretchStart = MediaTime::FromSeconds(base::Val(r.start), engine);
@@ -82,10 +87,10 @@ void Audio::ABReadCommand_MouseDown(int, int, double, double) {
 }
 
 void Audio::ABReadCommand_MouseMove(int, int, double, double) {
-    ui::Button& button = m.ABReadCommand;
+    ui::Button& button = m.engine.ABReadCommand;
     if (button.ForeColor() != kPlayingColour) return;
     if (button.Caption() == "A-B") button.SetCaption("开始点");
-    if (m.presenter.ABStep == 0) m.ABTipLabel.SetCaption(std::string(kTipTakeStart));
+    if (m.presenter.ABStep == 0) m.engine.ABTipLabel.SetCaption(std::string(kTipTakeStart));
     ShowABTip();
 }
 

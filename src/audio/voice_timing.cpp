@@ -1,6 +1,10 @@
 // The voice-timing panel "语音调整": the current sentence's start and end stepped, typed or
 // taken from the player, saved into its record (and the lesson file) at once, and the
 // batch shift of every time from the current sentence to the last.
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/voice_timing_rules.h"
@@ -43,7 +47,7 @@ void Audio::BuildVoiceAdjustPanel() {
     panel.SetWidth(kPanelWidth);
     panel.SetHeight(kPanelHeight);
     for (const Caption& c : kButtons) {
-        ui::Button& b = m.Command12.LoadIfMissing(c.element);
+        ui::Button& b = m.popupButtons.Command12.LoadIfMissing(c.element);
         b.SetContainer(&panel);
         b.SetCaption(c.text);
     }
@@ -55,8 +59,8 @@ void Audio::BuildVoiceAdjustPanel() {
     m.Label1.LoadIfMissing(M::kVoiceAdjustBatchLink).SetContainer(&panel);
     m.StartPointLabel().SetToolTipText("朗读状态下点击可以选取开始点");
     m.EndPointLabel().SetToolTipText("朗读状态下点击可以选取结束点");
-    m.StartTimeText.SetContainer(&panel);
-    m.EndTimeText.SetContainer(&panel);
+    m.sentenceTools.StartTimeText.SetContainer(&panel);
+    m.sentenceTools.EndTimeText.SetContainer(&panel);
     ui::TextBox& shift = m.Text1.LoadIfMissing(M::kBatchShiftText);
     shift.SetContainer(&panel);
     shift.SetText("+0.5");
@@ -69,8 +73,8 @@ double Audio::PlayerSeconds() {
 }
 
 bool Audio::WriteTimesIntoRecord(int sentence, const std::string& start, const std::string& end) {
-    if (!m.BasicLabel.Exists(sentence)) return false;
-    ui::Label& record = m.BasicLabel[sentence];
+    if (!m.records.BasicLabel.Exists(sentence)) return false;
+    ui::Label& record = m.records.BasicLabel[sentence];
     const std::string before = record.Caption();
     const auto changed = WithSentenceTimes(before, start, end);
     if (!changed) return false;  // too few "#": the record stays as it is
@@ -78,29 +82,29 @@ bool Audio::WriteTimesIntoRecord(int sentence, const std::string& start, const s
     // While the key-sentence filter is on, the whole lesson's copy changes with it.
     if (m.content.KeySenOnly == 1) {
         const int whole = m.reading.KeySenCopyIndex(sentence);
-        if (whole > 0 && m.Label2.Exists(whole)) m.Label2[whole].SetCaption(*changed);
+        if (whole > 0 && m.records.Label2.Exists(whole)) m.records.Label2[whole].SetCaption(*changed);
     }
     return true;
 }
 
 void Audio::WriteSenTimes() {
-    const std::string start = NormalTime(m.StartTimeText.Text());
-    const std::string end = NormalTime(m.EndTimeText.Text());
+    const std::string start = NormalTime(m.sentenceTools.StartTimeText.Text());
+    const std::string end = NormalTime(m.sentenceTools.EndTimeText.Text());
     WriteTimesIntoRecord(m.CurrentSentence, start, end);
     m.content.SaveData();
     m.modes.SetModeFocus();
 }
 
 void Audio::VoiceAdjustBatch() {
-    const int last = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    const int last = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     const int first = m.CurrentSentence;
     for (int i = first; i <= last; ++i) {
         m.CurrentSentence = i;
         m.presenter.ShowCurrentSen();
         const double shift = base::Val(m.BatchShiftText().Text());
-        m.StartTimeText.SetText(ShiftedTime(m.StartTimeText.Text(), shift));
-        m.EndTimeText.SetText(ShiftedTime(m.EndTimeText.Text(), shift));
-        WriteTimesIntoRecord(i, m.StartTimeText.Text(), m.EndTimeText.Text());
+        m.sentenceTools.StartTimeText.SetText(ShiftedTime(m.sentenceTools.StartTimeText.Text(), shift));
+        m.sentenceTools.EndTimeText.SetText(ShiftedTime(m.sentenceTools.EndTimeText.Text(), shift));
+        WriteTimesIntoRecord(i, m.sentenceTools.StartTimeText.Text(), m.sentenceTools.EndTimeText.Text());
     }
     // The sentence where the shift began stays current, shown with its new times.
     if (first <= last) {
@@ -113,8 +117,8 @@ void Audio::VoiceAdjustBatch() {
 }
 
 void Audio::VoiceTimingCommand(int element) {
-    ui::TextBox& start = m.StartTimeText;
-    ui::TextBox& end = m.EndTimeText;
+    ui::TextBox& start = m.sentenceTools.StartTimeText;
+    ui::TextBox& end = m.sentenceTools.EndTimeText;
     switch (element) {
         case M::kStartMinusCommand: start.SetText(ShiftedTime(start.Text(), -kStep)); break;
         case M::kStartPlusCommand: start.SetText(ShiftedTime(start.Text(), kStep)); break;

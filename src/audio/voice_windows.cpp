@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "audio/audio.h"
@@ -142,13 +146,13 @@ EnglishVoiceForm::EnglishVoiceForm(ui::Environment& env, app::MainForm& main)
 }
 
 void EnglishVoiceForm::Command1_Click() {
-    Speak(m.WordEnglishTextLabel.Caption());
+    Speak(m.wordPanel.WordEnglishTextLabel.Caption());
     Timer1.SetEnabled(true);
     Timer3.SetEnabled(false);
 }
 
 void EnglishVoiceForm::Command2_Click() {
-    if (m.WindowState() != ui::WindowState::Minimized) Speak(m.SenEnglishTextLabel.Caption());
+    if (m.WindowState() != ui::WindowState::Minimized) Speak(m.spokenText.SenEnglishTextLabel.Caption());
     Timer3.SetEnabled(true);
     Timer1.SetEnabled(false);
 }
@@ -166,7 +170,7 @@ void EnglishVoiceForm::Timer1_Timer() {
     if (!VoiceDone()) return;
     Timer1.SetEnabled(false);
     Timer3.SetEnabled(false);
-    if (m.ModeIndex == modes::ModeVoice) m.RecordWordTimer().SetEnabled(true);
+    if (m.ModeIndex == modes::ModeVoice) m.loaderTimers.RecordWordTimer().SetEnabled(true);
     if (m.ModeIndex == modes::ModeCurrentWord && m.form2.ReadWordSen.Checked()) {
         m.NoteReadSen = true;
         m.PickReadSen = true;
@@ -223,7 +227,7 @@ void ChineseVoiceForm::Command1_Click() {
     Timer1.SetEnabled(true);
     Timer4.SetEnabled(false);
     ChineseReadNum = 0;
-    Speak(m.SenChineseLabel.Caption());
+    Speak(m.sentenceChinese.SenChineseLabel.Caption());
 }
 
 void ChineseVoiceForm::Timer1_Timer() {
@@ -235,7 +239,7 @@ void ChineseVoiceForm::Timer4_Timer() {
     Timer4.SetEnabled(false);
     ChineseReadNum += 1;
     if (ChineseReadNum < ReadingsWanted()) {
-        Speak(m.SenChineseLabel.Caption());
+        Speak(m.sentenceChinese.SenChineseLabel.Caption());
         return;
     }
     Timer1.SetEnabled(false);

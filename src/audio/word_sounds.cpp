@@ -2,6 +2,8 @@
 // engine in force, or by the English voice when no recording exists.
 #include <filesystem>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/word_audio_path.h"
@@ -17,10 +19,10 @@ void Audio::PlayUiSound(std::string_view file) {
     if (m.services.sounds) m.services.sounds->PlaySound(m.programFolder.Resolve(file));
 }
 
-void Audio::ReadWord() { m.WordSoundTimer().SetEnabled(true); }
+void Audio::ReadWord() { m.loaderTimers.WordSoundTimer().SetEnabled(true); }
 
 void Audio::WordSoundOpen() {
-    const std::string word = m.WordEnglishTextLabel.Caption();
+    const std::string word = m.wordPanel.WordEnglishTextLabel.Caption();
     const auto path = WordAudioFile(m.programFolder, word);
     std::error_code ec;
     if (path && !path->empty() && std::filesystem::is_regular_file(*path, ec)) {
@@ -56,7 +58,7 @@ void Audio::WordSoundStop() {
 }
 
 void Audio::WordSoundDir() {
-    const auto folder = WordAudioFolder(m.programFolder, m.WordEnglishTextLabel.Caption());
+    const auto folder = WordAudioFolder(m.programFolder, m.wordPanel.WordEnglishTextLabel.Caption());
     if (folder && !folder->empty() && m.services.shell) m.services.shell->Open(folder->string());
 }
 
@@ -69,7 +71,7 @@ void Audio::SenSoundDir() {
 void Audio::WindowsMediaPlayer2_PlayStateChange() {
     const platform::MediaPlayer* p = WordMediaPlayer();
     auto stopped = [&] { return p && p->GetPlayState() == platform::PlayState::Stopped; };
-    if (stopped() && m.ModeIndex == modes::ModeVoice) m.RecordWordTimer().SetEnabled(true);
+    if (stopped() && m.ModeIndex == modes::ModeVoice) m.loaderTimers.RecordWordTimer().SetEnabled(true);
     if (stopped() && m.ModeIndex == modes::ModeCurrentWord && m.form2.ReadWordSen.Checked()) {
         m.NoteReadSen = true;
         m.reading.SenPlayCommand_Click();
@@ -78,7 +80,7 @@ void Audio::WindowsMediaPlayer2_PlayStateChange() {
 }
 
 void Audio::MMControl3_Done() {
-    if (m.ModeIndex == modes::ModeVoice) m.RecordWordTimer().SetEnabled(true);
+    if (m.ModeIndex == modes::ModeVoice) m.loaderTimers.RecordWordTimer().SetEnabled(true);
     m.scores.WordStudyAdd();
 }
 

@@ -1,4 +1,10 @@
 // The controls course content owns inside the shared arrays, and their handlers.
+#include "app/controls/authoring.h"
+#include "app/controls/course.h"
+#include "app/controls/fill_in_index.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/navigation.h"
+#include "app/controls/notes.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "content/download_form.h"
@@ -44,22 +50,22 @@ void Content::BindHandlers() {
     }
     for (int i : {app::MainControls::kNotePicture, app::MainControls::kNoteImportTip}) m.Picture7.LoadIfMissing(i);
     m.Text1.LoadIfMissing(app::MainControls::kRecordCopyText);
-    for (int i = 1; i <= 2; ++i) m.WriteCommand.LoadIfMissing(i);
-    m.WriteModeCommand.LoadIfMissing(3);
-    for (int i = 1; i <= 2; ++i) m.VoiceModeCommand.LoadIfMissing(i);
-    if (m.CurrentWordIndex.Caption().empty()) m.CurrentWordIndex.SetCaption("0");
-    if (m.WordCountLabel.Caption().empty()) m.WordCountLabel.SetCaption("0");
-    m.SenCountLabel.SetCaption("0");
-    m.WriteCountLabel.SetCaption("0");
+    for (int i = 1; i <= 2; ++i) m.navigation.WriteCommand.LoadIfMissing(i);
+    m.navigation.WriteModeCommand.LoadIfMissing(3);
+    for (int i = 1; i <= 2; ++i) m.navigation.VoiceModeCommand.LoadIfMissing(i);
+    if (m.fillInIndex.CurrentWordIndex.Caption().empty()) m.fillInIndex.CurrentWordIndex.SetCaption("0");
+    if (m.course.WordCountLabel.Caption().empty()) m.course.WordCountLabel.SetCaption("0");
+    m.course.SenCountLabel.SetCaption("0");
+    m.course.WriteCountLabel.SetCaption("0");
 
-    OneShot(m.Timer18, 100, nullptr);
+    OneShot(m.loaderTimers.Timer18, 100, nullptr);
 
-    m.TreeView1.SetFontName("新宋体");
-    m.TreeView1.SetFontSize(9);
-    m.TreeView1.NodeClick = [this](ui::TreeNode& node) { TreeView1_NodeClick(node.Index()); };
-    m.TreeView1.MouseMove = [this](int, int, double, double) { TreeView1_MouseMove(); };
-    m.NextLessonCommand.Click = [this] { IntoNextLesson(); };
-    m.BackLessonCommand.Click = [this] { IntoBackLesson(); };
+    m.course.TreeView1.SetFontName("新宋体");
+    m.course.TreeView1.SetFontSize(9);
+    m.course.TreeView1.NodeClick = [this](ui::TreeNode& node) { TreeView1_NodeClick(node.Index()); };
+    m.course.TreeView1.MouseMove = [this](int, int, double, double) { TreeView1_MouseMove(); };
+    m.navigation.NextLessonCommand.Click = [this] { IntoNextLesson(); };
+    m.navigation.BackLessonCommand.Click = [this] { IntoBackLesson(); };
     m.form2.SetKeySen.Click = [this] { SetKeySen_Click(); };
     m.form2.AutoNextLesson.Click = [this] { AutoNextLesson_Click(); };
     m.form2.htm.Click = [this](int i) { htm_Click(i); };
@@ -71,11 +77,11 @@ void Content::BindHandlers() {
     m.form2.Entry("WordSetAll").Click = [this] { WordSetAll_Click(); };
     m.form2.WordListSen.Click = [this] { WordListSen_Click(); };
     m.form2.Entry("WordListNote").Click = [this] { WordListNote_Click(); };
-    m.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
-    m.AllNoteText.LostFocus = [this] { AllNoteText_LostFocus(); };
-    m.AllNoteText.KeyUp = [this](int&, int) { AllNoteText_KeyUp(); };
-    m.AllNoteText.MouseDown = [this](int, int, double, double) { AllNoteText_MouseDown(); };
-    m.Text4.DblClick = [this] { Text4_DblClick(); };
+    m.notes.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
+    m.notes.AllNoteText.LostFocus = [this] { AllNoteText_LostFocus(); };
+    m.notes.AllNoteText.KeyUp = [this](int&, int) { AllNoteText_KeyUp(); };
+    m.notes.AllNoteText.MouseDown = [this](int, int, double, double) { AllNoteText_MouseDown(); };
+    m.authoring.Text4.DblClick = [this] { Text4_DblClick(); };
 }
 
 }  // namespace content

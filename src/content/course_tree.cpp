@@ -1,5 +1,7 @@
 // The course tree: every catalogue course with its lessons, and the map from a node
 // number to the course and lesson it stands for.
+#include "app/controls/course.h"
+#include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "content/book_list.h"
 #include "content/catalogue.h"
@@ -29,19 +31,19 @@ void Content::FillCourseTree() {
 bool Content::AddBookNode() {
     const auto text = ReadDocument(BookListPath(BookName));
     if (!text) return false;
-    if (m.TreeView1.Node(BookName) != nullptr) return false;  // two courses of one title
+    if (m.course.TreeView1.Node(BookName) != nullptr) return false;  // two courses of one title
     BookListData = *text;
-    ui::TreeNode& course = m.TreeView1.Add(BookName, BookName);
+    ui::TreeNode& course = m.course.TreeView1.Add(BookName, BookName);
     for (const auto& lesson : ParseBookList(BookListData)) {
-        m.TreeView1.Add(&course, ui::tvw::Child, "", lesson);
+        m.course.TreeView1.Add(&course, ui::tvw::Child, "", lesson);
     }
     return true;
 }
 
 bool Content::GetNodeLesson() {
-    if (m.NodeIndex < 1 || m.NodeIndex > m.TreeView1.NodeCount()) return false;
+    if (m.NodeIndex < 1 || m.NodeIndex > m.course.TreeView1.NodeCount()) return false;
     // The course is the top-level node above the lesson, whatever the lessons are titled.
-    const ui::TreeNode* course = &m.TreeView1.NodeAt(m.NodeIndex);
+    const ui::TreeNode* course = &m.course.TreeView1.NodeAt(m.NodeIndex);
     while (course->Parent() != nullptr) course = course->Parent();
     m.LessonIndex = m.NodeIndex - course->Index();
     m.CurrentBook = course->Text();
@@ -51,7 +53,7 @@ bool Content::GetNodeLesson() {
 
 int Content::CourseNodeTitled(std::string_view title) const {
     // Course texts, not keys: a custom book keeps its key when it is renamed.
-    for (const ui::TreeNode* course : m.TreeView1.Roots()) {
+    for (const ui::TreeNode* course : m.course.TreeView1.Roots()) {
         if (course->Text() == title) return course->Index();
     }
     return 0;
@@ -78,8 +80,8 @@ bool Content::LoadPickNode() {
 }
 
 void Content::SelectNode(int node) {
-    if (node >= 1 && node <= m.TreeView1.NodeCount()) {
-        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(node));
+    if (node >= 1 && node <= m.course.TreeView1.NodeCount()) {
+        m.course.TreeView1.SetSelectedItem(&m.course.TreeView1.NodeAt(node));
     }
 }
 
@@ -92,14 +94,14 @@ void Content::SwitchKeySenFilterOffQuietly() {
 }
 
 void Content::TreeView1_NodeClick(int node) {
-    const bool opensCourse = node >= 1 && node <= m.TreeView1.NodeCount() &&
-                             m.TreeView1.NodeAt(node).ChildCount() > 0;
+    const bool opensCourse = node >= 1 && node <= m.course.TreeView1.NodeCount() &&
+                             m.course.TreeView1.NodeAt(node).ChildCount() > 0;
     if (!opensCourse) {
         m.NodeIndex = node;
         OpenNodeLesson(LessonEntry::TreeClick);
         // Timer11 pauses the player shortly, so a lesson opened in word fill-in is cued
         // but not played through.
-        if (m.ModeIndex == modes::ModeCurrentWord) m.Timer11.Restart();
+        if (m.ModeIndex == modes::ModeCurrentWord) m.loaderTimers.Timer11.Restart();
     }
     m.NoteReadSen = true;
 }
@@ -108,7 +110,7 @@ void Content::TreeView1_MouseMove() {
     AllMoveCount = 0;
     TextMoveCount = 0;
     ++TreeMoveCount;
-    if (TreeMoveCount < 5) TryFocus(m.TreeView1);
+    if (TreeMoveCount < 5) TryFocus(m.course.TreeView1);
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 // Custom books: the lesson that has just received a sentence is opened at it, and the
 // voice-timing dialog's times are stored into the current sentence.
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/content.h"
@@ -19,7 +21,7 @@ void Content::OpenPick() {
     // The book is found by its title in the tree, so a renamed or missing book never
     // opens a lesson of another course.
     const int book = CourseNodeTitled(m.PickBook);
-    if (book == 0 || PickIndex < 1 || PickIndex > m.TreeView1.NodeAt(book).ChildCount()) return;
+    if (book == 0 || PickIndex < 1 || PickIndex > m.course.TreeView1.NodeAt(book).ChildCount()) return;
     m.NoteReadSen = true;
     SwitchKeySenFilterOffQuietly();
     m.NoteImportTip().SetVisible(false);
@@ -27,7 +29,7 @@ void Content::OpenPick() {
     m.NodeIndex = book + PickIndex;
     GetNodeLesson();
     m.ModeIndex = modes::ModeAll;
-    for (int i = 1; i <= m.TreeView1.NodeCount(); ++i) m.TreeView1.NodeAt(i).SetExpanded(false);
+    for (int i = 1; i <= m.course.TreeView1.NodeCount(); ++i) m.course.TreeView1.NodeAt(i).SetExpanded(false);
     SelectNode(m.NodeIndex);
     m.audio.InputLoad = 1;
     LoadDataAt(1);
@@ -45,8 +47,8 @@ void Content::OpenPick() {
 void Content::SavePickSound() {
     std::string& start = m.editing.Form9Text3;
     if (start == "0" && m.CurrentSentence == 1) start = "0.01";
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
-    const auto record = WithTimes(m.BasicLabel[m.CurrentSentence].Caption(), CleanFieldText(start),
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    const auto record = WithTimes(m.records.BasicLabel[m.CurrentSentence].Caption(), CleanFieldText(start),
                                   CleanFieldText(m.editing.Form9Text4));
     if (!record) return;
     SetRecord(m.CurrentSentence, *record);

@@ -11,6 +11,10 @@
 #include "fillin/fill_in.h"
 #include "practice/practice.h"
 #include "presenter/presenter.h"
+#include "app/controls/authoring.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/word_rows.h"
 
 namespace content {
 
@@ -24,25 +28,25 @@ constexpr std::string_view kUnmarkedMessage = "已取消当前句子为重点句
 
 void Content::SetAllKeySen() {
     if (!m.modes.AllSetWord || KeySenFilterOn()) return;
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
-    const std::string record = m.BasicLabel[m.CurrentSentence].Caption();
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
     const bool marking = !EndsWithKeySenMark(record);
-    for (int i = m.presenter.AllSenOffset + 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
-        ui::Label& label = m.AllWordTextLabel[i];
+    for (int i = m.presenter.AllSenOffset + 1; i <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(i); ++i) {
+        ui::Label& label = m.fullTextWords.AllWordTextLabel[i];
         label.SetBackStyle(marking ? 1 : 0);
         if (label.Caption().starts_with("#")) break;  // the sentence's end label, included
     }
     m.KeySenIcon().SetVisible(marking);
-    m.BasicLabel[m.CurrentSentence].SetCaption(ToggledKeySentence(record));
-    for (int i = 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
-        if (m.AllWordTextLabel[i].BackStyle() == 1) m.AllWordTextLabel[i].SetBackColor(SenColor);
+    m.records.BasicLabel[m.CurrentSentence].SetCaption(ToggledKeySentence(record));
+    for (int i = 1; i <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(i); ++i) {
+        if (m.fullTextWords.AllWordTextLabel[i].BackStyle() == 1) m.fullTextWords.AllWordTextLabel[i].SetBackColor(SenColor);
     }
     SaveData();
 }
 
 void Content::SetSenKeyWord() {
-    if (!m.modes.SenSetWord || !m.BasicLabel.Exists(m.CurrentSentence)) return;
-    const std::string record = m.BasicLabel[m.CurrentSentence].Caption();
+    if (!m.modes.SenSetWord || !m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
     // The record decides, so label, colour and record always change the same token.
     const bool marking = !TokenIsMarked(record, TokenPos);
     const auto changed = marking ? WithKeyWordMark(record, TokenPos) : WithoutKeyWordMark(record, TokenPos);
@@ -51,8 +55,8 @@ void Content::SetSenKeyWord() {
     const auto recolour = [&](ui::ControlArray<ui::Label>& labels, int k) {
         if (k >= 1 && labels.Exists(k)) labels[k].SetForeColor(marking ? m.WordColor : labels[0].ForeColor());
     };
-    recolour(m.SenWordLabel, m.fillin.CurrentWriteIndex);
-    recolour(m.AllWordTextLabel, m.presenter.AllSenOffset + TokenIndex);
+    recolour(m.wordRows.SenWordLabel, m.fillin.CurrentWriteIndex);
+    recolour(m.fullTextWords.AllWordTextLabel, m.presenter.AllSenOffset + TokenIndex);
     SaveData();
     m.dictionary.LoadWordList();
     m.practice.ListMode();
@@ -61,9 +65,9 @@ void Content::SetSenKeyWord() {
 
 void Content::Text4_DblClick() {
     if (KeySenFilterOn()) return;
-    m.Text3.SetText(base::Replace(base::Trim(m.Text4.SelText()), " ", ""));
-    const std::string w = m.Text3.Text();
-    m.Text3.SetText("");
+    m.authoring.Text3.SetText(base::Replace(base::Trim(m.authoring.Text4.SelText()), " ", ""));
+    const std::string w = m.authoring.Text3.Text();
+    m.authoring.Text3.SetText("");
     if (w.empty()) return;  // "$$" would mark the first empty headword of the lesson
     const std::string find = "$" + w + "$";
     const size_t at = m.LessonText.find(find);

@@ -2,6 +2,12 @@
 // full-text word labels. Arrays only grow; a load hides, refills and shows what exists.
 #include <string>
 
+#include "app/controls/course.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/content.h"
@@ -24,35 +30,35 @@ void TakeFontSizeOfTemplate(ui::ControlArray<T>& array, int i) {
 
 // Sentence row i of the lesson before: hidden, at its template's font size.
 void ResetRow(app::MainForm& m, int i) {
-    HideIfLoaded(m.BasicLabel, i);
-    HideIfLoaded(m.EnglishTextLabel, i);
-    HideIfLoaded(m.Text2, i);
-    HideIfLoaded(m.ChineseTextLabel, i);
-    HideIfLoaded(m.ChinesePointLabel, i);
-    HideIfLoaded(m.SenLine, i);
-    HideIfLoaded(m.HornImage, i);
-    HideIfLoaded(m.NoteImage, i);
-    HideIfLoaded(m.SenNumLabel, i);
-    HideIfLoaded(m.AllVoiceImage, i);
-    HideIfLoaded(m.Label3, i);
-    HideIfLoaded(m.AllChineseLabel, i);
-    TakeFontSizeOfTemplate(m.EnglishTextLabel, i);
-    TakeFontSizeOfTemplate(m.Text2, i);
-    TakeFontSizeOfTemplate(m.ChineseTextLabel, i);
-    TakeFontSizeOfTemplate(m.ChinesePointLabel, i);
+    HideIfLoaded(m.records.BasicLabel, i);
+    HideIfLoaded(m.lessonTexts.EnglishTextLabel, i);
+    HideIfLoaded(m.lessonTexts.Text2, i);
+    HideIfLoaded(m.lessonTexts.ChineseTextLabel, i);
+    HideIfLoaded(m.lessonTexts.ChinesePointLabel, i);
+    HideIfLoaded(m.lessonTexts.SenLine, i);
+    HideIfLoaded(m.lessonTexts.HornImage, i);
+    HideIfLoaded(m.lessonTexts.NoteImage, i);
+    HideIfLoaded(m.lessonTexts.SenNumLabel, i);
+    HideIfLoaded(m.lessonTexts.AllVoiceImage, i);
+    HideIfLoaded(m.lessonTexts.Label3, i);
+    HideIfLoaded(m.lessonTexts.AllChineseLabel, i);
+    TakeFontSizeOfTemplate(m.lessonTexts.EnglishTextLabel, i);
+    TakeFontSizeOfTemplate(m.lessonTexts.Text2, i);
+    TakeFontSizeOfTemplate(m.lessonTexts.ChineseTextLabel, i);
+    TakeFontSizeOfTemplate(m.lessonTexts.ChinesePointLabel, i);
 }
 
 // Word label n of the lesson before: hidden, with the template's look again.
 void ResetWordLabel(app::MainForm& m, int n, long senColor) {
-    if (!m.AllWordTextLabel.Exists(n)) return;
-    const ui::Label& wordTemplate = m.AllWordTextLabel[0];
-    ui::Label& label = m.AllWordTextLabel[n];
+    if (!m.fullTextWords.AllWordTextLabel.Exists(n)) return;
+    const ui::Label& wordTemplate = m.fullTextWords.AllWordTextLabel[0];
+    ui::Label& label = m.fullTextWords.AllWordTextLabel[n];
     label.SetVisible(false);
     label.SetForeColor(wordTemplate.ForeColor());
     label.SetFontSize(wordTemplate.Font().Size);
     label.SetBackColor(senColor);
     label.SetBackStyle(ui::Transparent);
-    HideIfLoaded(m.AllWordLine, n);
+    HideIfLoaded(m.fullTextWords.AllWordLine, n);
 }
 
 }  // namespace
@@ -61,14 +67,14 @@ void Content::BuildLesson() {
     // The note boxes belong to a record of the lesson being replaced.
     noteSentence_ = 0;
     // Counters of the whole text: sentences and key words.
-    m.SenCountLabel.SetCaption("-1");
-    m.SenCountLabel.SetCaption(std::to_string(CountSentences(m.LessonText)));
-    m.WordCountLabel.SetCaption(std::to_string(CountOccurrences(m.LessonText, kKeyWordMark)));
+    m.course.SenCountLabel.SetCaption("-1");
+    m.course.SenCountLabel.SetCaption(std::to_string(CountSentences(m.LessonText)));
+    m.course.WordCountLabel.SetCaption(std::to_string(CountOccurrences(m.LessonText, kKeyWordMark)));
 
     // Every sentence row and word label made so far is reset just before it is refilled
     // (the rest after the last sentence), so that a load visits each of them once.
-    const int oldRows = m.BasicLabel.UBound();
-    const int oldWordLabels = m.AllWordTextLabel.UBound();
+    const int oldRows = m.records.BasicLabel.UBound();
+    const int oldWordLabels = m.fullTextWords.AllWordTextLabel.UBound();
     const auto resetRow = [&](int i) {
         if (i <= oldRows) ResetRow(m, i);
     };
@@ -79,31 +85,31 @@ void Content::BuildLesson() {
     // Sentence after sentence: its row, then one word label per token and one for its end;
     // word labels are numbered on across sentences.
     const bool filterOn = KeySenFilterOn();
-    const long pageColor = m.AllWordTextPicture.BackColor();
+    const long pageColor = m.pages.AllWordTextPicture.BackColor();
     const std::vector<std::string_view> records = SplitRecords(m.LessonText);
     m.AllSenCount = 0;
     m.AllWordCount = 0;
     int n = 0;
-    int passed = static_cast<int>(base::Val(m.WriteCountLabel.Caption()));
+    int passed = static_cast<int>(base::Val(m.course.WriteCountLabel.Caption()));
     for (int i = 1; i <= static_cast<int>(records.size()); ++i) {
         const std::string_view record = records[i - 1];
         resetRow(i);
-        ui::Label& basic = m.BasicLabel.LoadIfMissing(i);
-        ui::Label& english = m.EnglishTextLabel.LoadIfMissing(i);
-        ui::TextBox& text2 = m.Text2.LoadIfMissing(i);
+        ui::Label& basic = m.records.BasicLabel.LoadIfMissing(i);
+        ui::Label& english = m.lessonTexts.EnglishTextLabel.LoadIfMissing(i);
+        ui::TextBox& text2 = m.lessonTexts.Text2.LoadIfMissing(i);
         text2.SetContextMenuSuppressed(true);  // an answer box, as start-up makes Text2(0)
-        ui::Label& chinese = m.ChineseTextLabel.LoadIfMissing(i);
-        m.ChinesePointLabel.LoadIfMissing(i);
-        m.SenLine.LoadIfMissing(i);
-        ui::Image& horn = m.HornImage.LoadIfMissing(i);
-        ui::Image& note = m.NoteImage.LoadIfMissing(i);
-        m.SenNumLabel.LoadIfMissing(i);
-        m.AllVoiceImage.LoadIfMissing(i);
-        m.Label3.LoadIfMissing(i);
-        ui::Label& allChinese = m.AllChineseLabel.LoadIfMissing(i);
+        ui::Label& chinese = m.lessonTexts.ChineseTextLabel.LoadIfMissing(i);
+        m.lessonTexts.ChinesePointLabel.LoadIfMissing(i);
+        m.lessonTexts.SenLine.LoadIfMissing(i);
+        ui::Image& horn = m.lessonTexts.HornImage.LoadIfMissing(i);
+        ui::Image& note = m.lessonTexts.NoteImage.LoadIfMissing(i);
+        m.lessonTexts.SenNumLabel.LoadIfMissing(i);
+        m.lessonTexts.AllVoiceImage.LoadIfMissing(i);
+        m.lessonTexts.Label3.LoadIfMissing(i);
+        ui::Label& allChinese = m.lessonTexts.AllChineseLabel.LoadIfMissing(i);
 
         basic.SetCaption(record);
-        if (IsPassed(record)) m.WriteCountLabel.SetCaption(std::to_string(++passed));
+        if (IsPassed(record)) m.course.WriteCountLabel.SetCaption(std::to_string(++passed));
 
         const std::vector<std::string_view> tokens = Tokens(SentenceEnglish(record));
         std::string plain;
@@ -120,8 +126,8 @@ void Content::BuildLesson() {
         for (const auto token : tokens) {
             ++n;
             resetWordLabel(n);
-            ui::Label& label = m.AllWordTextLabel.LoadIfMissing(n);
-            ui::Line& line = m.AllWordLine.LoadIfMissing(n);
+            ui::Label& label = m.fullTextWords.AllWordTextLabel.LoadIfMissing(n);
+            ui::Line& line = m.fullTextWords.AllWordLine.LoadIfMissing(n);
             label.SetAutoSize(true);
             if (IsWordToken(token) && IsKeyWordToken(token)) label.SetForeColor(m.WordColor);
             label.SetCaption(TokenDisplay(token));
@@ -130,16 +136,16 @@ void Content::BuildLesson() {
         }
         ++n;
         resetWordLabel(n);
-        ui::Label& senEnd = m.AllWordTextLabel.LoadIfMissing(n);
-        m.AllWordLine.LoadIfMissing(n);
+        ui::Label& senEnd = m.fullTextWords.AllWordTextLabel.LoadIfMissing(n);
+        m.fullTextWords.AllWordLine.LoadIfMissing(n);
         senEnd.SetAutoSize(false);
         senEnd.SetCaption(SentenceEndCaption(record));
         senEnd.SetWidth(15 * m.DpiRatio);
         m.AllWordCount = n;
 
         if (!filterOn && IsKeySentence(record)) {
-            m.AllWordTextLabel[0].SetBackColor(SenColor);
-            for (int k = firstLabel; k < n; ++k) m.AllWordTextLabel[k].SetBackStyle(ui::Opaque);
+            m.fullTextWords.AllWordTextLabel[0].SetBackColor(SenColor);
+            for (int k = firstLabel; k < n; ++k) m.fullTextWords.AllWordTextLabel[k].SetBackStyle(ui::Opaque);
         }
 
         const std::string_view chineseText = ChineseField(record).value_or("");
@@ -147,8 +153,8 @@ void Content::BuildLesson() {
         chinese.SetVisible(true);
         allChinese.SetCaption(chineseText);
         horn.SetVisible(true);
-        english.SetLeft(m.EnglishTextLabel[0].Left());
-        text2.SetLeft(m.Text2[0].Left());
+        english.SetLeft(m.lessonTexts.EnglishTextLabel[0].Left());
+        text2.SetLeft(m.lessonTexts.Text2[0].Left());
         note.ZOrder(0);
         note.SetVisible(HasNote(record));
         m.AllSenCount = i;
@@ -159,12 +165,12 @@ void Content::BuildLesson() {
 
 void Content::GrowPanelWordLabels() {
     GetLonggestSen();
-    if (LongestSenTokenCount <= m.SenWordLabel.UBound()) return;
+    if (LongestSenTokenCount <= m.wordRows.SenWordLabel.UBound()) return;
     for (int k = 1; k <= LongestSenTokenCount; ++k) {
-        ui::LoadIfMissing(k, m.SenWordLabel, m.RecordWordLabel, m.ClickWordLabel, m.ClickWordLine,
-                          m.WriteWordLabel, m.WriteWordLine, m.CurrentWordSenLabel,
-                          m.CurrentWordSenLine, m.OrderLabel, m.OrderLine, m.BackLabel, m.BackLine,
-                          m.ShowClickLabel);
+        ui::LoadIfMissing(k, m.wordRows.SenWordLabel, m.wordRows.RecordWordLabel, m.wordRows.ClickWordLabel, m.wordRows.ClickWordLine,
+                          m.wordRows.WriteWordLabel, m.wordRows.WriteWordLine, m.wordRows.CurrentWordSenLabel,
+                          m.wordRows.CurrentWordSenLine, m.wordRows.OrderLabel, m.wordRows.OrderLine, m.wordRows.BackLabel, m.wordRows.BackLine,
+                          m.wordRows.ShowClickLabel);
     }
     m.video.GrowSubtitleWordLabels();
 }

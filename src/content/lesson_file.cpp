@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
@@ -45,11 +46,11 @@ bool Content::SaveData() {
     std::vector<std::string> records;
     if (KeySenFilterOn()) {
         // Label2 only grows: elements past the lesson's own records belong to an earlier one.
-        const int last = KeySenAllCount > 0 ? std::min(KeySenAllCount, m.Label2.UBound()) : m.Label2.UBound();
-        for (int i = 1; i <= last; ++i) records.push_back(m.Label2[i].Caption());
+        const int last = KeySenAllCount > 0 ? std::min(KeySenAllCount, m.records.Label2.UBound()) : m.records.Label2.UBound();
+        for (int i = 1; i <= last; ++i) records.push_back(m.records.Label2[i].Caption());
     } else {
-        for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
-            records.push_back(m.BasicLabel[i].Caption());
+        for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
+            records.push_back(m.records.BasicLabel[i].Caption());
         }
     }
     return WriteLessonRecords(records);
@@ -82,8 +83,8 @@ bool Content::WriteLessonText(std::string text) {
 }
 
 bool Content::GetTokenWord() {
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return false;
-    const TokenWordResult r = FindTokenWord(m.BasicLabel[m.CurrentSentence].Caption(), TokenIndex);
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
+    const TokenWordResult r = FindTokenWord(m.records.BasicLabel[m.CurrentSentence].Caption(), TokenIndex);
     if (r.tokenPos == 0) return false;
     TokenPos = r.tokenPos;
     if (!r.tokenWord) return false;
@@ -92,14 +93,14 @@ bool Content::GetTokenWord() {
 }
 
 bool Content::IsSentenceWord(int tokenIndex) const {
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return false;
-    return FindTokenWord(m.BasicLabel[m.CurrentSentence].Caption(), tokenIndex).tokenWord.has_value();
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
+    return FindTokenWord(m.records.BasicLabel[m.CurrentSentence].Caption(), tokenIndex).tokenWord.has_value();
 }
 
 void Content::GetLonggestSen() {
     std::vector<std::string_view> records;
-    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
-        records.push_back(m.BasicLabel[i].Caption());
+    for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
+        records.push_back(m.records.BasicLabel[i].Caption());
     }
     LongestSenTokenCount = LongestTokenCount(records);
 }

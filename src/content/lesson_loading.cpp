@@ -3,6 +3,14 @@
 // back to the last lesson that loaded, which stays in memory.
 #include <filesystem>
 
+#include "app/controls/book_count.h"
+#include "app/controls/course.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/navigation.h"
+#include "app/controls/pages.h"
+#include "app/controls/test_progress.h"
+#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/document.h"
@@ -35,8 +43,8 @@ constexpr std::string_view kTipTitle = "提示";
 
 std::string Content::LessonName() const {
     std::string name = "“" + m.CurrentBook + "”第" + std::to_string(m.LessonIndex) + "课";
-    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
-        name += "“" + m.TreeView1.NodeAt(m.NodeIndex).Text() + "”";
+    if (m.NodeIndex >= 1 && m.NodeIndex <= m.course.TreeView1.NodeCount()) {
+        name += "“" + m.course.TreeView1.NodeAt(m.NodeIndex).Text() + "”";
     }
     return name;
 }
@@ -95,10 +103,10 @@ void Content::LoadDataAt(int sentence) {
     }
     LastSen.clear();
     m.AllRightClickTip().SetVisible(false);
-    m.AllWordTextLabel[0].SetBackColor(SenColor);
-    m.AllWordTextLabel[0].SetBackStyle(ui::Transparent);
-    m.VideoReadCommand.SetVisible(false);
-    m.VideoPauseCommand.SetVisible(true);
+    m.fullTextWords.AllWordTextLabel[0].SetBackColor(SenColor);
+    m.fullTextWords.AllWordTextLabel[0].SetBackStyle(ui::Transparent);
+    m.videoBar.VideoReadCommand.SetVisible(false);
+    m.videoBar.VideoPauseCommand.SetVisible(true);
 
     if (lesson.kind == LessonToLoad::Missing) {
         MissingLessonSteps();
@@ -115,7 +123,7 @@ void Content::LoadDataAt(int sentence) {
     m.LessonText = std::move(lesson.text);
     ReadNoteBook();
     MediaStep();
-    m.WriteCountLabel.SetCaption("0");
+    m.course.WriteCountLabel.SetCaption("0");
     SetLessonTitles();
     ReadLessonResults();
     BuildLesson();
@@ -165,58 +173,58 @@ void Content::ReturnToLastLesson() {
 
 void Content::ResetScrolling() {
     const double r = m.DpiRatio;
-    m.MainPicture.Move(0, 0);
-    m.MainPicture.SetWidth(std::max(0.0, m.TextPicture.Width() - 300 * r));
-    m.MoveImage.SetTop(255 * r);
-    m.AllWordMainPicture.Move(0, 0);
-    m.AllWordMainPicture.SetWidth(std::max(0.0, m.AllWordTextPicture.Width() - 300 * r));
-    m.AllWordMoveImage.SetTop(255 * r);
-    AllRowWidth = m.MainPicture.Width() - m.EnglishTextLabel[0].Left() - 60 * r;
+    m.pages.MainPicture.Move(0, 0);
+    m.pages.MainPicture.SetWidth(std::max(0.0, m.pages.TextPicture.Width() - 300 * r));
+    m.pages.MoveImage.SetTop(255 * r);
+    m.pages.AllWordMainPicture.Move(0, 0);
+    m.pages.AllWordMainPicture.SetWidth(std::max(0.0, m.pages.AllWordTextPicture.Width() - 300 * r));
+    m.pages.AllWordMoveImage.SetTop(255 * r);
+    AllRowWidth = m.pages.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * r;
 }
 
 void Content::SetLessonTitles() {
     std::string title;
-    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
+    if (m.NodeIndex >= 1 && m.NodeIndex <= m.course.TreeView1.NodeCount()) {
         // The full path is "course\lesson"; the part after the first "\" is the lesson's caption.
-        const ui::TreeNode& node = m.TreeView1.NodeAt(m.NodeIndex);
+        const ui::TreeNode& node = m.course.TreeView1.NodeAt(m.NodeIndex);
         title = node.Text();
         for (const ui::TreeNode* p = node.Parent(); p && p->Parent(); p = p->Parent()) {
             title = p->Text() + "\\" + title;
         }
     }
-    m.TextLessonTitleLabel.SetCaption(title);
-    m.SenLessonTitleLabel.SetCaption(title);
-    m.AllLessonTitleLabel.SetCaption(title);
-    m.VideoLessonTitleLabel.SetCaption(m.AllLessonTitleLabel.Caption());
+    m.course.TextLessonTitleLabel.SetCaption(title);
+    m.course.SenLessonTitleLabel.SetCaption(title);
+    m.course.AllLessonTitleLabel.SetCaption(title);
+    m.course.VideoLessonTitleLabel.SetCaption(m.course.AllLessonTitleLabel.Caption());
 }
 
 void Content::ReadLessonResults() {
-    m.List3.Clear();
+    m.course.List3.Clear();
     LessonResultsData = ReadDocument(ResultsPath(m.CurrentBook)).value_or("");
     // Counted with every lesson, so that a lesson of another course brings its own count.
-    m.BookLessonCountLabel.SetCaption(std::to_string(ResultsLessonCount(LessonResultsData)));
-    for (std::string_view entry : ResultsEntries(LessonResultsData)) m.List3.AddItem(entry);
+    m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(ResultsLessonCount(LessonResultsData)));
+    for (std::string_view entry : ResultsEntries(LessonResultsData)) m.course.List3.AddItem(entry);
 }
 
 void Content::SetSentenceButtons() {
-    for (ui::Button* next : m.NextSentenceButtons()) next->SetEnabled(true);
+    for (ui::Button* next : m.navigation.NextSentenceButtons()) next->SetEnabled(true);
     if (m.CurrentSentence == 1) {
-        for (ui::Button* previous : m.PreviousSentenceButtons()) previous->SetEnabled(false);
+        for (ui::Button* previous : m.navigation.PreviousSentenceButtons()) previous->SetEnabled(false);
     }
-    if (std::to_string(m.CurrentSentence) == m.SenCountLabel.Caption()) {
-        for (ui::Button* next : m.NextSentenceButtons()) next->SetEnabled(false);
+    if (std::to_string(m.CurrentSentence) == m.course.SenCountLabel.Caption()) {
+        for (ui::Button* next : m.navigation.NextSentenceButtons()) next->SetEnabled(false);
     }
 }
 
 void Content::ShowTestProgress() {
-    m.WriteProgressLabel().SetCaption(m.WriteCountLabel.Caption() + " / " + m.SenCountLabel.Caption());
+    m.WriteProgressLabel().SetCaption(m.course.WriteCountLabel.Caption() + " / " + m.course.SenCountLabel.Caption());
     m.layout.SetProgressPos();
-    m.ResultsIcon().SetLeft(m.ProgressPicture.Left() + m.ProgressPicture.Width() + 120 * m.DpiRatio);
-    const double sentences = base::Val(m.SenCountLabel.Caption());
-    const double passed = base::Val(m.WriteCountLabel.Caption());
+    m.ResultsIcon().SetLeft(m.testProgress.ProgressPicture.Left() + m.testProgress.ProgressPicture.Width() + 120 * m.DpiRatio);
+    const double sentences = base::Val(m.course.SenCountLabel.Caption());
+    const double passed = base::Val(m.course.WriteCountLabel.Caption());
     // An empty lesson has nothing passed: its bar shows empty.
     const double share = sentences > 0 ? passed / sentences : 0;
-    m.WidthPicture.SetLeft(m.ProgressPicture.Width() * share - m.WidthPicture.Width());
+    m.testProgress.WidthPicture.SetLeft(m.testProgress.ProgressPicture.Width() * share - m.testProgress.WidthPicture.Width());
 }
 
 }  // namespace content

@@ -1,5 +1,11 @@
 // Next and previous lesson within the current course, and the captions that follow
 // the automatic lesson change tick.
+#include "app/controls/course.h"
+#include "app/controls/fill_in_index.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/navigation.h"
+#include "app/controls/spelling.h"
+#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/catalogue.h"
@@ -19,7 +25,7 @@ constexpr std::string_view kNextLessonTipText = "继续点击将进入下一课�
 }  // namespace
 
 int Content::LessonCountOfCurrentCourse() const {
-    const ui::TreeNode* course = m.TreeView1.Node(m.CurrentBook);
+    const ui::TreeNode* course = m.course.TreeView1.Node(m.CurrentBook);
     return course ? course->ChildCount() : 0;
 }
 
@@ -38,15 +44,15 @@ void Content::OpenSteppedLesson() {
     SelectNode(m.NodeIndex);
     OpenNodeLesson(LessonEntry::LessonStep);
     if (m.ModeIndex == modes::ModeVoice || m.ModeIndex == modes::ModeCurrentWord) {
-        if (m.CurrentWordIndex.Caption() == "0" && base::Val(m.WordCountLabel.Caption()) > 0) {
+        if (m.fillInIndex.CurrentWordIndex.Caption() == "0" && base::Val(m.course.WordCountLabel.Caption()) > 0) {
             m.CurrentWordWaitPicture().SetVisible(true);
             m.fillin.NextKeyWord();
         }
         m.CurrentWordWaitPicture().SetVisible(false);
     }
     if (m.ModeIndex == modes::ModeWrite) {
-        TryFocus(m.WriteModePicture);
-        TryFocus(m.WriteText);
+        TryFocus(m.spelling.WriteModePicture);
+        TryFocus(m.spelling.WriteText);
     }
 }
 
@@ -73,7 +79,7 @@ void Content::OpenNodeLesson(LessonEntry entry) {
     if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(true);
     LoadDataAt(1);
     if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(false);
-    m.SetFocusTimer.Restart();
+    m.loaderTimers.SetFocusTimer.Restart();
 }
 
 void Content::CommandCaption() {
@@ -82,18 +88,18 @@ void Content::CommandCaption() {
     SenEndAction = autoNext ? "进入下一课" : "返回首句";
     WordEndAction = autoNext ? "进入下一课" : "返回首词";
     const std::string_view first = autoNext ? "下一课" : "首句";
-    m.WriteModeCommand[3].SetCaption(first);
-    m.BackModeCommand[0].SetCaption(first);
-    m.OrderModeCommand[0].SetCaption(first);
-    m.WordBegainCommand.SetCaption(first);
-    m.SenBegainCommand.SetCaption(first);
-    m.WriteCommand[0].SetCaption(first);
-    m.VoiceModeCommand[0].SetCaption(autoNext ? "下一课" : "首词");
+    m.navigation.WriteModeCommand[3].SetCaption(first);
+    m.navigation.BackModeCommand[0].SetCaption(first);
+    m.navigation.OrderModeCommand[0].SetCaption(first);
+    m.navigation.WordBegainCommand.SetCaption(first);
+    m.navigation.SenBegainCommand.SetCaption(first);
+    m.navigation.WriteCommand[0].SetCaption(first);
+    m.navigation.VoiceModeCommand[0].SetCaption(autoNext ? "下一课" : "首词");
     ui::PictureBox& nextTip = m.NextLessonTip();
     if (autoNext) {
         m.NextLessonTipLabel().SetCaption(kNextLessonTipText);
         nextTip.SetWidth(m.NextLessonTipLabel().Width() + 140 * r);
-        nextTip.SetLeft(m.VideoBegainCommand.Left() + m.Picture4.Left() + m.VideoModePicture.Left());
+        nextTip.SetLeft(m.videoBar.VideoBegainCommand.Left() + m.videoBar.Picture4.Left() + m.videoBar.VideoModePicture.Left());
         m.BackToFirstTip().SetTop(2085 * r);
     } else {
         nextTip.SetLeft(-4160 * r);

@@ -2,6 +2,7 @@
 // audio lesson lacks it, and for notebook sentences taken from the source lesson.
 #include <filesystem>
 
+#include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -64,8 +65,8 @@ void Content::StartRecordingDownload() {
 }
 
 void Content::OpenNoteSourceRecording(bool deferNotice) {
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
-    const std::string_view record = m.BasicLabel[m.CurrentSentence].Caption();
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string_view record = m.records.BasicLabel[m.CurrentSentence].Caption();
     const size_t tilde = record.find('~');
     if (tilde == std::string_view::npos) return;
     const size_t hashBefore = record.rfind('#', tilde);

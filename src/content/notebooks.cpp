@@ -18,6 +18,8 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "ui/guarded.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/notebook.h"
 
 namespace content {
 
@@ -37,7 +39,7 @@ int Content::NoteBookNumber() const {
 }
 
 void Content::ReadNoteBook() {
-    m.RichTextBox1.SetText(std::string(kEmptyLesson));
+    m.notebook.RichTextBox1.SetText(std::string(kEmptyLesson));
     noteBookState_ = NoteBookState::Ready;
     const auto relative = NoteFilePath(NoteBookNumber());
     if (!FileExists(relative)) return;  // a notebook without a file is empty
@@ -62,7 +64,7 @@ void Content::ReadNoteBook() {
     }
     // A cut notebook keeps its cut record as a record of its own.
     if (!lesson.ends_with(kRecordMark)) lesson += kRecordMark;
-    m.RichTextBox1.SetText(lesson);
+    m.notebook.RichTextBox1.SetText(lesson);
 }
 
 void Content::SetNote() {
@@ -71,9 +73,9 @@ void Content::SetNote() {
                                ui::mb::Information, kTipTitle);
         return;
     }
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
-    const std::string note = NoteRecordOf(m.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
-    std::string text = m.RichTextBox1.Text() + note + std::string(kRecordMark);
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string note = NoteRecordOf(m.records.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
+    std::string text = m.notebook.RichTextBox1.Text() + note + std::string(kRecordMark);
     const std::string relative = NoteFilePath(NoteBookNumber());
     const auto path = m.programFolder.Resolve(relative);
     std::error_code ec;
@@ -84,7 +86,7 @@ void Content::SetNote() {
                                kTipTitle);
         return;
     }
-    m.RichTextBox1.SetText(text);
+    m.notebook.RichTextBox1.SetText(text);
     PlaceNoteImportTip();
     ui::Guarded([&] { m.audio.VoicePause(); });
     m.modes.ShiftDown = false;

@@ -1,6 +1,14 @@
 // Sentence notes: the two note boxes store their text into the current sentence's record when they lose the
 // focus, copy themselves into each other, and the note pop-up opens beside the sentence
 // or the word panel.
+#include "app/controls/engine.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/content.h"
@@ -21,8 +29,8 @@ constexpr std::string_view kFullScreenCaption = "退出全屏";
 }  // namespace
 
 void Content::SetRecord(int i, std::string text) {
-    if (!m.BasicLabel.Exists(i)) return;
-    m.BasicLabel[i].SetCaption(text);
+    if (!m.records.BasicLabel.Exists(i)) return;
+    m.records.BasicLabel[i].SetCaption(text);
     // The whole lesson is written from the unfiltered copy while the filter is on.
     if (ui::Label* copy = FilteredCopyOf(i)) copy->SetCaption(text);
 }
@@ -30,47 +38,47 @@ void Content::SetRecord(int i, std::string text) {
 ui::Label* Content::FilteredCopyOf(int sentence) const {
     if (!KeySenFilterOn()) return nullptr;
     const int index = m.reading.KeySenCopyIndex(sentence);
-    return index >= 1 && m.Label2.Exists(index) ? &m.Label2[index] : nullptr;
+    return index >= 1 && m.records.Label2.Exists(index) ? &m.records.Label2[index] : nullptr;
 }
 
 void Content::StoreNote(int sentence, const std::string& text) {
     // What the boxes hold now is stored (or refused for good): it is no longer pending.
     if (sentence == noteSentence_) noteShown_ = text;
-    if (!m.BasicLabel.Exists(sentence)) return;
-    const auto record = WithNote(m.BasicLabel[sentence].Caption(), CleanFieldText(text));
+    if (!m.records.BasicLabel.Exists(sentence)) return;
+    const auto record = WithNote(m.records.BasicLabel[sentence].Caption(), CleanFieldText(text));
     if (!record) return;  // a record without its six fields keeps what it holds
     SetRecord(sentence, *record);
-    if (m.NoteImage.Exists(sentence)) m.NoteImage[sentence].SetVisible(!text.empty());
+    if (m.lessonTexts.NoteImage.Exists(sentence)) m.lessonTexts.NoteImage[sentence].SetVisible(!text.empty());
     SaveData();
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Content::AllNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.AllNoteText.Text()); }
-void Content::SenNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.SenNoteText.Text()); }
+void Content::AllNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.notes.AllNoteText.Text()); }
+void Content::SenNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.notes.SenNoteText.Text()); }
 
 void Content::NoteShown(int sentence) {
     noteSentence_ = sentence;
-    noteShown_ = m.SenNoteText.Text();
+    noteShown_ = m.notes.SenNoteText.Text();
 }
 
 void Content::StoreTypedNote() {
     if (noteSentence_ == 0) return;
     // The boxes copy into each other on every key; either may hold the newer text.
-    const std::string& typed = m.SenNoteText.Text() != noteShown_ ? m.SenNoteText.Text() : m.AllNoteText.Text();
+    const std::string& typed = m.notes.SenNoteText.Text() != noteShown_ ? m.notes.SenNoteText.Text() : m.notes.AllNoteText.Text();
     if (typed == noteShown_) return;
     StoreNote(noteSentence_, typed);
 }
-void Content::AllNoteText_KeyUp() { m.SenNoteText.SetText(m.AllNoteText.Text()); }
-void Content::AllNoteText_MouseDown() { m.SenNoteText.SetText(m.AllNoteText.Text()); }
+void Content::AllNoteText_KeyUp() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }
+void Content::AllNoteText_MouseDown() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }
 
 void Content::SetAnnoShow() {
-    if (!m.AllWordTextLabel.Exists(m.presenter.AllSenOffset)) return;
-    const ui::Label& l = m.AllWordTextLabel[m.presenter.AllSenOffset];
+    if (!m.fullTextWords.AllWordTextLabel.Exists(m.presenter.AllSenOffset)) return;
+    const ui::Label& l = m.fullTextWords.AllWordTextLabel[m.presenter.AllSenOffset];
     const double r = m.DpiRatio;
     ui::PictureBox& note = m.NotePicture();
-    note.SetLeft(m.AllWordModePicture.Left() + l.Left() + l.Left() - m.AllWordTextPicture.Left() -
-                 m.AllWordMainPicture.Left() - 375 * r);
-    note.SetTop(m.AllWordModePicture.Top() + m.AllWordTextPicture.Top() + m.AllWordMainPicture.Top() + l.Top() +
+    note.SetLeft(m.tabs.AllWordModePicture.Left() + l.Left() + l.Left() - m.pages.AllWordTextPicture.Left() -
+                 m.pages.AllWordMainPicture.Left() - 375 * r);
+    note.SetTop(m.tabs.AllWordModePicture.Top() + m.pages.AllWordTextPicture.Top() + m.pages.AllWordMainPicture.Top() + l.Top() +
                 l.Height() + 60 * r);
     note.ZOrder(0);
     if (note.Left() + note.Width() > m.Width()) note.SetLeft(m.Width() - note.Width() - 230 * r);
@@ -95,7 +103,7 @@ void Content::WordSetAll_Click() {
         ui::Guarded([&] {
             if (m.form2.AllScreen.Caption() == kFullScreenCaption) m.form2.ToggleFullScreen();
             m.video.VideoPauseCommand_Click();
-            if (!m.Option3.Value()) m.audio.videoForm.Hide();
+            if (!m.engine.Option3.Value()) m.audio.videoForm.Hide();
         });
         CenterNotePicture();
         return;
@@ -105,8 +113,8 @@ void Content::WordSetAll_Click() {
         CenterNotePicture();
         return;
     }
-    note.SetLeft(m.WordPicture.Left());
-    note.SetTop(m.WordPicture.Top());
+    note.SetLeft(m.wordPanel.WordPicture.Left());
+    note.SetTop(m.wordPanel.WordPicture.Top());
     note.ZOrder(0);
     if (note.Left() + note.Width() > m.Width()) note.SetLeft(m.Width() - note.Width() - 170 * r);
     if (note.Top() + note.Height() > m.Height()) note.SetTop(m.Height() - note.Height() - 420 * r);

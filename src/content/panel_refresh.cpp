@@ -1,5 +1,12 @@
 // The last stretch of LoadData: every mode panel, menu and window part brought in line
 // with the lesson in memory (also after a failed load, over the previous lesson).
+#include "app/controls/audio_timers.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/spelling.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_timer.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/media_time.h"
@@ -46,14 +53,14 @@ void Content::RefreshAfterLoading() {
         case 3: m.practice.PointEnglishChinese(); break;
         default: break;
     }
-    m.WriteText.SetText("");
+    m.spelling.WriteText.SetText("");
 
     // Video mode plays on from the current sentence.
     if (m.ModeIndex == modes::ModeVideo) {
-        m.ReadTimer.SetEnabled(false);
-        m.VideoTimer.SetEnabled(true);
-        m.VideoReadCommand.SetVisible(true);
-        m.VideoPauseCommand.SetVisible(false);
+        m.audioTimers.ReadTimer.SetEnabled(false);
+        m.videoTimer.VideoTimer.SetEnabled(true);
+        m.videoBar.VideoReadCommand.SetVisible(true);
+        m.videoBar.VideoPauseCommand.SetVisible(false);
         m.audio.VoiceSetPosition();
         m.video.VideoReadCommand_Click();
     }
@@ -64,20 +71,20 @@ void Content::RefreshAfterLoading() {
     m.fillin.GetWord();
     m.fillin.EnableWordCommand();
     m.layout.SetAllOptionPos();
-    m.Picture13.Move(m.Width() - m.Picture13.Width() - 700 * r, 2175 * r);
+    m.videoBar.Picture13.Move(m.Width() - m.videoBar.Picture13.Width() - 700 * r, 2175 * r);
 
     // Sentence numbers or speakers on the full-text page.
     if (m.form2.ShowIndex.Enabled()) {
         const bool numbers = m.form2.ShowIndex.Caption() == kHideNumbersCaption;
         for (int i = 1; i <= m.AllSenCount; ++i) {
-            m.SenNumLabel[i].SetVisible(numbers);
-            m.AllVoiceImage[i].SetVisible(!numbers);
+            m.lessonTexts.SenNumLabel[i].SetVisible(numbers);
+            m.lessonTexts.AllVoiceImage[i].SetVisible(!numbers);
         }
     }
 
     // Fill-in buttons, the notebook player, the menus that depend on the course, and the
     // title-bar link, which opens the more menu from the first lesson on.
-    m.RegLabel.SetCaption("更多");
+    m.windowLayout.RegLabel.SetCaption("更多");
     m.fillin.SetCurrentNext();
     m.video.SetNoteVideo();
     const bool noteBook = IsNoteBook(m.CurrentBook);
@@ -95,9 +102,9 @@ void Content::RefreshAfterLoading() {
     LastSenCount = std::max(LastSenCount, m.AllSenCount);
 
     // One-shot timers: place the video player window; in word dictation, focus its input.
-    m.VideoPlaceTimer().Restart();
+    m.loaderTimers.VideoPlaceTimer().Restart();
     if (m.ModeIndex == modes::ModeWriteWord) {
-        m.Timer18.Restart();
+        m.loaderTimers.Timer18.Restart();
     }
 
     m.reading.AlignFirstSentenceIcons();
@@ -111,7 +118,7 @@ void Content::RefreshAfterLoading() {
         m.audio.CloseTimer();
         m.NoteReadSen = false;
         m.audio.VoicePause();
-        m.Timer19.Restart();
+        m.loaderTimers.Timer19.Restart();
     }
     WordListHover = 0;
 
@@ -119,7 +126,7 @@ void Content::RefreshAfterLoading() {
     // output and full-screen video again: the steps the video set-up timer runs too.
     m.modes.VideoSetupSteps();
     if (noteBook) m.video.SetNoteTreeView();
-    m.FullScreenTimer().Restart();
+    m.loaderTimers.FullScreenTimer().Restart();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // lesson file and reload it. Records are addressed by their number, never by their text.
 #include <filesystem>
 
+#include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
@@ -35,17 +36,17 @@ bool Content::RefuseWhileFiltered(std::string_view message) {
 void Content::Merge(int earlier) {
     if (RefuseWhileFiltered(kMergeWhileFiltered)) return;
     StoreTypedNote();
-    if (earlier < 1 || earlier + 1 > m.AllSenCount || !m.BasicLabel.Exists(earlier + 1)) return;
-    const std::string a = m.BasicLabel[earlier].Caption();
-    const std::string b = m.BasicLabel[earlier + 1].Caption();
+    if (earlier < 1 || earlier + 1 > m.AllSenCount || !m.records.BasicLabel.Exists(earlier + 1)) return;
+    const std::string a = m.records.BasicLabel[earlier].Caption();
+    const std::string b = m.records.BasicLabel[earlier + 1].Caption();
     // A notebook sentence keeps the source of the earlier one, so it still plays.
     const auto source = m.CurrentBook == kNoteBook ? NoteSourceOf(a) : std::nullopt;
     const auto merged = MergedRecord(a, b, source);
     if (!merged) return;
     std::vector<std::string> records;
-    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
+    for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
         if (i == earlier + 1) continue;
-        records.push_back(i == earlier ? *merged : m.BasicLabel[i].Caption());
+        records.push_back(i == earlier ? *merged : m.records.BasicLabel[i].Caption());
     }
     if (!WriteLessonRecords(records)) return;
     LoadDataAt(earlier);
@@ -66,8 +67,8 @@ void Content::DeleteSentence(std::string_view message) {
     if (m.AllSenCount > 1) {
         if (m.CurrentSentence < 1 || m.CurrentSentence > m.AllSenCount) return;
         std::vector<std::string> records;
-        for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
-            if (i != m.CurrentSentence) records.push_back(m.BasicLabel[i].Caption());
+        for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
+            if (i != m.CurrentSentence) records.push_back(m.records.BasicLabel[i].Caption());
         }
         if (!WriteLessonRecords(records)) return;
         if (m.CurrentSentence == m.AllSenCount) m.CurrentSentence -= 1;

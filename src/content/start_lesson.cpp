@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/controls/course.h"
 #include "app/main_form.h"
 #include "content/catalogue.h"
 #include "content/content.h"
@@ -27,7 +28,7 @@ std::string MissingLessonMessage(const std::filesystem::path& file) {
 }  // namespace
 
 int Content::FirstLessonNode() const {
-    for (const ui::TreeNode* course : m.TreeView1.Roots()) {
+    for (const ui::TreeNode* course : m.course.TreeView1.Roots()) {
         if (course->Child() != nullptr) return course->Child()->Index();
     }
     return 0;
@@ -47,11 +48,11 @@ void Content::KeepStartSentenceInLesson() {
 }
 
 void Content::OpenStartLesson() {
-    if (m.TreeView1.Roots().empty()) {
+    if (m.course.TreeView1.Roots().empty()) {
         m.env.Desktop().MsgBox(NoCoursesMessage(m.programFolder.Root()), ui::mb::Information, "提示");
     }
     // GetNodeLesson has turned the saved node into its course and lesson.
-    const bool savedIsThere = m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount() &&
+    const bool savedIsThere = m.NodeIndex >= 1 && m.NodeIndex <= m.course.TreeView1.NodeCount() &&
                               FileExists(LessonFilePath(m.CurrentBook, m.LessonIndex));
     const int first = FirstLessonNode();
     if (!savedIsThere && first != 0) OpenTreeNode(first);
@@ -74,7 +75,7 @@ void Content::OpenStartLesson() {
     if (file && !FileExists(file)) {
         m.env.Desktop().MsgBox(MissingLessonMessage(m.programFolder.Resolve(*file)), ui::mb::Information, "提示");
     }
-    for (const ui::TreeNode* course : m.TreeView1.Roots()) {
+    for (const ui::TreeNode* course : m.course.TreeView1.Roots()) {
         if (IsNoteBook(course->Text()) || IsCustomBook(course->Text())) continue;
         for (const ui::TreeNode* lesson : course->Children()) {
             if (lesson->Index() == first) continue;

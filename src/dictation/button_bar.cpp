@@ -16,6 +16,17 @@
 #include "presenter/presenter.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
+#include "app/controls/dictation_bar.h"
+#include "app/controls/engine.h"
+#include "app/controls/hold_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/spelling.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/loader_timers.h"
 
 namespace dictation {
 namespace {
@@ -42,22 +53,22 @@ constexpr BarButton kBar[] = {
 
 using layout::RowButton;
 
-ui::Button& PenButton(app::MainForm& m, int i) { return m.WriteModeCommand[i]; }
-ui::Button& BackButton(app::MainForm& m, int i) { return m.BackModeCommand[i]; }
+ui::Button& PenButton(app::MainForm& m, int i) { return m.navigation.WriteModeCommand[i]; }
+ui::Button& BackButton(app::MainForm& m, int i) { return m.navigation.BackModeCommand[i]; }
 
 // Free spelling has eight places, so its buttons are narrower than the other panels', leaving
 // the settings icon at the right free.
 constexpr double kPenButtonWidth = 990;
 const RowButton kPenRow[] = {
-    {[](app::MainForm& m) -> ui::Button& { return m.WriteSenBackCommand; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.navigation.WriteSenBackCommand; }, "上一句", 15},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 2); }, "上一句", 15},
-    {[](app::MainForm& m) -> ui::Button& { return m.WriteSenNextCommand; }, "下一句", 1020, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.navigation.WriteSenNextCommand; }, "下一句", 1020, true},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 3); }, nullptr, 1020},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 0); }, "朗读", 2025, true},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 4); }, "删除", 3030, true},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 5); }, "填写", 4035, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.CueEnglishCommand; }, "英文提示", 5040, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.CueChineseCommand; }, "中文提示", 6045, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.dictationBar.CueEnglishCommand; }, "英文提示", 5040, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.dictationBar.CueChineseCommand; }, "中文提示", 6045, true},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 1); }, "重置", 7050, true},
 };
 
@@ -74,21 +85,21 @@ const RowButton kBackRow[] = {
 }  // namespace
 
 void Dictation::BuildButtonBar() {
-    layout::BuildButtonRow(m, kPenRow, m.WriteModePicture, kPenButtonWidth);
-    layout::BuildButtonRow(m, kBackRow, m.BackModePicture);
+    layout::BuildButtonRow(m, kPenRow, m.spelling.WriteModePicture, kPenButtonWidth);
+    layout::BuildButtonRow(m, kBackRow, m.modePanels.BackModePicture);
     for (const BarButton& b : kBar) {
-        ui::Button& button = m.WriteCommand[b.index];
+        ui::Button& button = m.navigation.WriteCommand[b.index];
         if (b.index != 0) button.SetCaption(b.caption);  // the lesson-end caption is CommandCaption's
         else if (button.Caption().empty()) button.SetCaption(b.caption);
         button.SetTop(kBarTop);
         button.SetHeight(kBarHeight);
         button.ZOrder(0);
     }
-    m.Timer14.SetInterval(300);
-    m.Timer16.SetInterval(300);
-    m.Timer15.SetInterval(50);
-    m.Timer17.SetInterval(50);
-    for (ui::Timer* t : {&m.Timer14, &m.Timer15, &m.Timer16, &m.Timer17}) t->SetEnabled(false);
+    m.holdTimers.Timer14.SetInterval(300);
+    m.holdTimers.Timer16.SetInterval(300);
+    m.holdTimers.Timer15.SetInterval(50);
+    m.holdTimers.Timer17.SetInterval(50);
+    for (ui::Timer* t : {&m.holdTimers.Timer14, &m.holdTimers.Timer15, &m.holdTimers.Timer16, &m.holdTimers.Timer17}) t->SetEnabled(false);
 }
 
 void Dictation::SetModeCommand() {
@@ -96,44 +107,44 @@ void Dictation::SetModeCommand() {
     // A panel narrowed by a small screen narrows the bar alike, so that its last button
     // stays whole and clear of the settings icon.
     double narrow = 1;
-    if (m.Image10.Exists(kSettingsIcon)) {
-        const double room = m.Image10[kSettingsIcon].Left() - kBarIconGap * r;
+    if (m.windowLayout.Image10.Exists(kSettingsIcon)) {
+        const double room = m.windowLayout.Image10[kSettingsIcon].Left() - kBarIconGap * r;
         if (room > 0 && room < kBarRight * r) narrow = room / (kBarRight * r);
     }
     for (const BarButton& b : kBar) {
-        ui::Button& button = m.WriteCommand[b.index];
+        ui::Button& button = m.navigation.WriteCommand[b.index];
         button.SetWidth(b.width * r * narrow);
         button.SetLeft((b.left == kUnscaledFirstLeft ? b.left : b.left * r) * narrow);
     }
-    ui::Button& back = m.WriteCommand[6];
+    ui::Button& back = m.navigation.WriteCommand[6];
     if (!back.Enabled()) {
         back.SetEnabled(true);
         back.SetEnabled(false);
     }
     if (m.WriteTestMode == 1) {
-        m.WriteCommand[8].SetLeft(m.WriteCommand[4].Left());
-        m.WriteCommand[7].SetLeft(back.Left());
-        m.WriteCommand[4].SetVisible(true);
+        m.navigation.WriteCommand[8].SetLeft(m.navigation.WriteCommand[4].Left());
+        m.navigation.WriteCommand[7].SetLeft(back.Left());
+        m.navigation.WriteCommand[4].SetVisible(true);
     } else {
-        m.WriteCommand[4].SetVisible(!m.WriteCommand[5].Enabled());
+        m.navigation.WriteCommand[4].SetVisible(!m.navigation.WriteCommand[5].Enabled());
     }
 }
 
 void Dictation::WriteCommand_MouseDown(int index, int button) {
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.presenter.HoldRepeat = false;
     switch (index) {
         case 3:
-            if (button == ui::button::Right && !m.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+            if (button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
             break;
-        case 4: m.WriteNextSenTimer().Restart(); break;
+        case 4: m.loaderTimers.WriteNextSenTimer().Restart(); break;
         case 5:
-            m.Timer14.Restart();
+            m.holdTimers.Timer14.Restart();
             m.fillin.FillSource = fillin::FillByButton;
             break;
-        case 6: m.Timer16.Restart(); break;
+        case 6: m.holdTimers.Timer16.Restart(); break;
         case 7:
-            m.WriteCueTimer().Restart();
+            m.loaderTimers.WriteCueTimer().Restart();
             m.fillin.FillSource = fillin::FillByCueButton;
             break;
         default: break;
@@ -143,7 +154,7 @@ void Dictation::WriteCommand_MouseDown(int index, int button) {
 void Dictation::WriteCommand_MouseMove(int index) {
     if (index != 0) return;
     m.BackToFirstTip().SetVisible(true);
-    m.TipHideTimer().Restart();
+    m.loaderTimers.TipHideTimer().Restart();
 }
 
 void Dictation::WriteCommand_MouseUp(int index, int button) {
@@ -160,15 +171,15 @@ void Dictation::WriteCommand_MouseUp(int index, int button) {
         case 5:
             m.WriteWordClickTip().SetVisible(true);
             // After a hold that finished the sentence the release has nothing left to fill.
-            if (m.WriteCommand[5].Enabled()) WritWordNext();
-            m.Timer14.SetEnabled(false);
-            m.Timer15.SetEnabled(false);
+            if (m.navigation.WriteCommand[5].Enabled()) WritWordNext();
+            m.holdTimers.Timer14.SetEnabled(false);
+            m.holdTimers.Timer15.SetEnabled(false);
             return;
         case 6:
             m.WriteWordClickTip().SetVisible(true);
             WritWordBack();
-            m.Timer16.SetEnabled(false);
-            m.Timer17.SetEnabled(false);
+            m.holdTimers.Timer16.SetEnabled(false);
+            m.holdTimers.Timer17.SetEnabled(false);
             return;
         case 7: CueButtonUp(button); return;
         case 8: WriteToRest(); return;
@@ -181,10 +192,10 @@ void Dictation::WriteCommand_MouseUp(int index, int button) {
 bool Dictation::SentenceButtonStep(int index) {
     switch (index) {
         case 1:
-            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
             return true;
         case 2:
-            if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
             return true;
         case 3: m.reading.SenPlayCommand_Click(); return true;
         default: return false;
@@ -192,13 +203,13 @@ bool Dictation::SentenceButtonStep(int index) {
 }
 
 void Dictation::CueButtonUp(int button) {
-    m.WriteCueTimer().SetEnabled(false);
+    m.loaderTimers.WriteCueTimer().SetEnabled(false);
     const double r = m.DpiRatio;
-    ui::Button& cue = m.WriteCommand[7];
+    ui::Button& cue = m.navigation.WriteCommand[7];
     if (button == ui::button::Right) {
-        ui::PictureBox& box = m.WordCuePicture;
-        box.SetLeft(cue.Left() + m.WriteWordModePicture.Left());
-        box.SetTop(cue.Top() + cue.Height() + m.WriteWordModePicture.Top() + kCueBoxGap * r);
+        ui::PictureBox& box = m.wordEntry.WordCuePicture;
+        box.SetLeft(cue.Left() + m.modePanels.WriteWordModePicture.Left());
+        box.SetTop(cue.Top() + cue.Height() + m.modePanels.WriteWordModePicture.Top() + kCueBoxGap * r);
         if (box.Left() + box.Width() > m.Width() - kWindowEdgeMargin * r)
             box.SetLeft(m.Width() - box.Width() - kWindowEdgeMargin * r);
         box.SetVisible(true);
@@ -225,31 +236,31 @@ void Dictation::CueButtonUp(int button) {
 
 // Hold to repeat: 300 ms after the press, a step every 50 ms until the release.
 void Dictation::Timer14_Timer() {
-    m.Timer14.SetEnabled(false);
-    m.Timer15.SetEnabled(true);
+    m.holdTimers.Timer14.SetEnabled(false);
+    m.holdTimers.Timer15.SetEnabled(true);
 }
 
 void Dictation::Timer15_Timer() {
-    if (!m.WriteCommand[5].Enabled()) {
+    if (!m.navigation.WriteCommand[5].Enabled()) {
         m.presenter.HoldRepeat = false;
-        m.Timer15.SetEnabled(false);
+        m.holdTimers.Timer15.SetEnabled(false);
         return;
     }
     m.presenter.HoldRepeat = true;
-    ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+    ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
     WritWordNext();
 }
 
 void Dictation::Timer16_Timer() {
-    m.Timer16.SetEnabled(false);
-    m.Timer17.SetEnabled(true);
+    m.holdTimers.Timer16.SetEnabled(false);
+    m.holdTimers.Timer17.SetEnabled(true);
 }
 
 void Dictation::Timer17_Timer() {
-    if (!m.WriteCommand[6].Enabled()) {
+    if (!m.navigation.WriteCommand[6].Enabled()) {
         m.presenter.HoldRepeat = false;
-        m.Timer17.SetEnabled(false);
-        m.Timer20.Restart();
+        m.holdTimers.Timer17.SetEnabled(false);
+        m.modeSwitch.Timer20.Restart();
         HintBoxLetterCount = 0;
         return;
     }

@@ -3,6 +3,21 @@
 
 #include <initializer_list>
 
+#include "app/controls/checks.h"
+#include "app/controls/course.h"
+#include "app/controls/dictation_bar.h"
+#include "app/controls/hold_timers.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/results_page.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
 
@@ -39,28 +54,28 @@ void Dictation::LoadOwnElements() {
                   M::kWriteWordRightTip, M::kWriteWordTickPicture, M::kCueAutoFillTip, M::kPhraseCueTip,
                   M::kWriteSenDonePicture, M::kBackSenDonePicture, M::kBackToFirstTip})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {M::kWriteSenDoneBorder, M::kWriteWordRightBorder, M::kCueBoxBorder}) m.ModeShape.LoadIfMissing(k);
+    for (int k : {M::kWriteSenDoneBorder, M::kWriteWordRightBorder, M::kCueBoxBorder}) m.tabs.ModeShape.LoadIfMissing(k);
     for (int k : {M::kWriteWordTickIcon, M::kResultsIcon, M::kWriteSenDoneIcon, M::kBackSenDoneIcon})
         m.IconImage.LoadIfMissing(k);
     m.Text1.LoadIfMissing(M::kWriteWholeWordText);
-    for (int i = 0; i <= 9; ++i) m.WriteCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 9; ++i) m.navigation.WriteCommand.LoadIfMissing(i);
     for (int k : {M::kBackInputTipLabel, M::kBackTipLabel, M::kBackWordRightLabel, M::kBackInputMeasureLabel,
                   M::kMoreHelpLabels[2], M::kBackChineseLabel, M::kBackChineseCoverLabel})
         m.Label1.LoadIfMissing(k);
     for (int k : {M::kBackInputPicture, M::kBackInputLine, M::kBackWordRightTip, M::kBackTargetMarker})
         m.Picture7.LoadIfMissing(k);
-    for (int k : {M::kBackWordRightBorder, M::kBackSenDoneBorder}) m.ModeShape.LoadIfMissing(k);
+    for (int k : {M::kBackWordRightBorder, M::kBackSenDoneBorder}) m.tabs.ModeShape.LoadIfMissing(k);
     m.IconImage.LoadIfMissing(M::kBackClearIcon);
-    for (int i = 0; i <= 6; ++i) m.BackModeCommand.LoadIfMissing(i);
-    for (int i = 0; i <= 5; ++i) m.WriteModeCommand.LoadIfMissing(i);
-    for (int i = 0; i <= 4; ++i) m.ResultsSetCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 6; ++i) m.navigation.BackModeCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 5; ++i) m.navigation.WriteModeCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 4; ++i) m.resultsPage.ResultsSetCommand.LoadIfMissing(i);
     m.Picture7.LoadIfMissing(M::kBookResultsPicture);
     for (int k : {M::kResultsTitle, M::kBookResultsLabel, M::kUndoneSentencesCaption, M::kResultsHint,
                   M::kDoneSentencesCaption, M::kDoneLessonsCaption, M::kUndoneLessonsCaption})
         m.Label1.LoadIfMissing(k);
     for (int k : {M::kPenSenRightText, M::kPenKeyLine, 3, 4, 5, 6}) m.Label1.LoadIfMissing(k);
     m.Picture7.LoadIfMissing(M::kPenSenRightTip);
-    m.ModeShape.LoadIfMissing(M::kPenSenRightBorder);
+    m.tabs.ModeShape.LoadIfMissing(M::kPenSenRightBorder);
     m.PenSenRightText().SetAutoSize(true);
     m.Label1[M::kPenKeyLine].SetCaption("F9复读，F10英文提示，F11中文提示，回车检查");
     static constexpr const char* kPenCaptions[] = {"英文：", "中文：", "拼写：", "A:"};
@@ -76,13 +91,13 @@ void Dictation::LoadOwnElements() {
     m.WriteWrongTipText().SetCaption("拼写错误，按F2可以查看输错字母（可连按），F5显示单词");
     m.WriteWordClickTipText().SetCaption("点击当前单词可提示，连续点击顺序提示");
     m.WriteWordRightTipText().SetCaption("拼写正确，请按空格键继续，或按删除键重写");
-    m.Timer18.SetInterval(100);
+    m.loaderTimers.Timer18.SetInterval(100);
 }
 
 void Dictation::PlaceOwnControls() {
-    ui::PictureBox& words = m.WriteWordModePicture;
-    for (int i = 0; i <= 9; ++i) PutInto(m.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
-    for (ui::Control* c : Controls{&m.WriteSetLabel, &m.WriteWholeWordText()}) PutInto(*c, words, false);
+    ui::PictureBox& words = m.modePanels.WriteWordModePicture;
+    for (int i = 0; i <= 9; ++i) PutInto(m.navigation.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
+    for (ui::Control* c : Controls{&m.dictationBar.WriteSetLabel, &m.WriteWholeWordText()}) PutInto(*c, words, false);
     for (int k : {M::kWriteSenDoneTip, M::kWriteCueOrderTip, M::kWriteWordClickTip, M::kWriteWrongTip,
                   M::kWriteSenDonePicture, M::kWriteWordTickPicture, M::kWriteWordRightTip})
         PutInto(m.Picture7[k], words, false);
@@ -102,31 +117,31 @@ void Dictation::PlaceOwnControls() {
     }
     PutInto(m.WriteWordTickIcon(), m.WriteWordTickPicture(), true);
 
-    ui::PictureBox& back = m.BackModePicture;
-    for (int i = 0; i <= 6; ++i) PutInto(m.BackModeCommand[i], back, i >= 2 && i <= 5);
+    ui::PictureBox& back = m.modePanels.BackModePicture;
+    for (int i = 0; i <= 6; ++i) PutInto(m.navigation.BackModeCommand[i], back, i >= 2 && i <= 5);
     for (int k : {M::kBackInputPicture, M::kBackSenDoneTip, M::kBackWordRightTip, M::kBackTargetMarker,
                   M::kBackSenDonePicture})
         PutInto(m.Picture7[k], back, k == M::kBackInputPicture);
     for (int k : {M::kBackInputTipLabel, M::kBackTipLabel}) PutInto(m.Label1[k], back, true);
 
-    ui::PictureBox& pen = m.WriteModePicture;
-    for (int i = 0; i <= 5; ++i) PutInto(m.WriteModeCommand[i], pen, i <= 1 || i >= 4);
-    for (ui::Control* c : Controls{&m.RichTextBox2, &m.WriteSenEnglishLabel, &m.WriteSenChineseLabel,
-                           &m.EnglishCheckImage, &m.ChineseCheckImage, &m.CueEnglishCommand, &m.CueChineseCommand,
-                           &m.WriteSenBackCommand, &m.WriteSenNextCommand})
+    ui::PictureBox& pen = m.spelling.WriteModePicture;
+    for (int i = 0; i <= 5; ++i) PutInto(m.navigation.WriteModeCommand[i], pen, i <= 1 || i >= 4);
+    for (ui::Control* c : Controls{&m.typingRows.RichTextBox2, &m.typingRows.WriteSenEnglishLabel, &m.typingRows.WriteSenChineseLabel,
+                           &m.checks.EnglishCheckImage, &m.typingRows.ChineseCheckImage, &m.dictationBar.CueEnglishCommand, &m.dictationBar.CueChineseCommand,
+                           &m.navigation.WriteSenBackCommand, &m.navigation.WriteSenNextCommand})
         PutInto(*c, pen, true);
     PutInto(m.PenSenRightTip(), pen, false);
     for (int k : {3, 4, 5, 6, M::kPenKeyLine}) PutInto(m.Label1[k], pen, true);
 
-    ui::PictureBox& results = m.ResultsPicture;
+    ui::PictureBox& results = m.modeSwitch.ResultsPicture;
     ui::PictureBox& book = m.BookResultsPicture();
-    for (ui::Control* c : Controls{&m.Option1, &m.Option2, &m.List1, &m.List2, &book,
-                           &m.ResultsSetCommand[1], &m.ResultsSetCommand[2], &m.ResultsSetCommand[4]})
+    for (ui::Control* c : Controls{&m.resultsPage.Option1, &m.resultsPage.Option2, &m.resultsPage.List1, &m.resultsPage.List2, &book,
+                           &m.resultsPage.ResultsSetCommand[1], &m.resultsPage.ResultsSetCommand[2], &m.resultsPage.ResultsSetCommand[4]})
         PutInto(*c, results, true);
-    for (ui::Control* c : Controls{&m.List3, &m.List4, &m.BookProgressPicture, &m.BookResultsLabel(),
-                           &m.ResultsSetCommand[0], &m.ResultsSetCommand[3]})
+    for (ui::Control* c : Controls{&m.course.List3, &m.resultsPage.List4, &m.resultsPage.BookProgressPicture, &m.BookResultsLabel(),
+                           &m.resultsPage.ResultsSetCommand[0], &m.resultsPage.ResultsSetCommand[3]})
         PutInto(*c, book, true);
-    PutInto(m.BookWidthPicture, m.BookProgressPicture, true);
+    PutInto(m.resultsPage.BookWidthPicture, m.resultsPage.BookProgressPicture, true);
     for (int k : {M::kResultsTitle, M::kUndoneSentencesCaption, M::kResultsHint, M::kDoneSentencesCaption})
         PutInto(m.Label1[k], results, true);
     for (int k : {M::kDoneLessonsCaption, M::kUndoneLessonsCaption}) PutInto(m.Label1[k], book, true);
@@ -144,82 +159,82 @@ void Dictation::BindHandlers() {
     m.form2.SetChineseText.Click = [this] { SetChineseText_Click(); };
     m.form2.SetEnglishText.Click = [this] { SetEnglishText_Click(); };
 
-    m.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
-    m.WriteWordText.Change = [this] { WriteWordText_Change(); };
-    m.WriteWordText.MouseUp = [this](int button, int, double, double) { WriteWordText_MouseUp(button); };
-    m.WriteWordLabel.MouseUp = [this](int i, int button, int, double, double) {
+    m.wordEntry.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
+    m.wordEntry.WriteWordText.Change = [this] { WriteWordText_Change(); };
+    m.wordEntry.WriteWordText.MouseUp = [this](int button, int, double, double) { WriteWordText_MouseUp(button); };
+    m.wordRows.WriteWordLabel.MouseUp = [this](int i, int button, int, double, double) {
         WriteWordLabel_MouseUp(i, button);
     };
-    m.WriteWordLabel.MouseMove = [this](int, int, int, double, double) { WriteWordLabel_MouseMove(); };
-    m.WriteWordModePicture.Click = [this] { WriteWordModePicture_Click(); };
-    m.WriteWordModePicture.MouseDown = [this](int button, int, double, double) { WriteWordModePicture_MouseDown(button); };
-    m.WriteWordModePicture.MouseMove = [this](int, int, double, double) { WriteWordModePicture_MouseMove(); };
-    m.WriteWordChineseLabel.Click = [this] { WriteWordChineseLabel_Click(); };
-    m.Timer18.Tick = [this] { Timer18_Timer(); };
+    m.wordRows.WriteWordLabel.MouseMove = [this](int, int, int, double, double) { WriteWordLabel_MouseMove(); };
+    m.modePanels.WriteWordModePicture.Click = [this] { WriteWordModePicture_Click(); };
+    m.modePanels.WriteWordModePicture.MouseDown = [this](int button, int, double, double) { WriteWordModePicture_MouseDown(button); };
+    m.modePanels.WriteWordModePicture.MouseMove = [this](int, int, double, double) { WriteWordModePicture_MouseMove(); };
+    m.sentenceChinese.WriteWordChineseLabel.Click = [this] { WriteWordChineseLabel_Click(); };
+    m.loaderTimers.Timer18.Tick = [this] { Timer18_Timer(); };
     // The tick beside a right word: the word is written again.
     m.WriteWordTickIcon().MouseUp = [this](int, int, double, double) {
-        m.WriteWordText.SetText("");
+        m.wordEntry.WriteWordText.SetText("");
         WordRightCount = 0;
         m.WriteWordTickPicture().SetVisible(false);
     };
 
-    m.BackText.Change = [this] { BackText_Change(); };
-    m.BackText.KeyPress = [this](int& key) { BackText_KeyPress(key); };
-    m.BackText.MouseUp = [this](int button, int, double, double) { BackText_MouseUp(button); };
-    m.BackLabel.MouseUp = [this](int i, int button, int, double, double) { BackLabel_MouseUp(i, button); };
-    m.BackLabel.MouseMove = [this](int, int, int, double, double) { BackLabel_MouseMove(); };
-    m.BackModePicture.MouseDown = [this](int button, int, double, double) { BackModePicture_MouseDown(button); };
-    m.BackModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
-    m.BackModePicture.MouseUp = [this](int button, int, double, double) { BackModePicture_MouseUp(button); };
-    m.BackModeCommand.MouseDown = [this](int i, int button, int, double, double) { BackModeCommand_MouseDown(i, button); };
-    m.BackModeCommand.MouseMove = [this](int i, int, int, double, double) { BackModeCommand_MouseMove(i); };
-    m.BackModeCommand.MouseUp = [this](int i, int button, int, double, double) { BackModeCommand_MouseUp(i, button); };
+    m.modeSwitch.BackText.Change = [this] { BackText_Change(); };
+    m.modeSwitch.BackText.KeyPress = [this](int& key) { BackText_KeyPress(key); };
+    m.modeSwitch.BackText.MouseUp = [this](int button, int, double, double) { BackText_MouseUp(button); };
+    m.wordRows.BackLabel.MouseUp = [this](int i, int button, int, double, double) { BackLabel_MouseUp(i, button); };
+    m.wordRows.BackLabel.MouseMove = [this](int, int, int, double, double) { BackLabel_MouseMove(); };
+    m.modePanels.BackModePicture.MouseDown = [this](int button, int, double, double) { BackModePicture_MouseDown(button); };
+    m.modePanels.BackModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
+    m.modePanels.BackModePicture.MouseUp = [this](int button, int, double, double) { BackModePicture_MouseUp(button); };
+    m.navigation.BackModeCommand.MouseDown = [this](int i, int button, int, double, double) { BackModeCommand_MouseDown(i, button); };
+    m.navigation.BackModeCommand.MouseMove = [this](int i, int, int, double, double) { BackModeCommand_MouseMove(i); };
+    m.navigation.BackModeCommand.MouseUp = [this](int i, int button, int, double, double) { BackModeCommand_MouseUp(i, button); };
     // The clear icon at the box's end: a solved word is typed again, still covered.
     m.BackClearIcon().MouseUp = [this](int, int, double, double) {
         if (!m.BackWordRightTip().Visible()) return;
-        m.BackText.SetText("");
+        m.modeSwitch.BackText.SetText("");
         m.BackTargetMarker().SetVisible(false);
     };
 
-    m.WriteText.KeyPress = [this](int& key) { WriteText_KeyPress(key); };
-    m.WriteText.MouseDown = [this](int button, int, double, double) { WriteText_MouseDown(button); };
-    m.RichTextBox2.MouseMove = [this](int, int, double x, double y) { RichTextBox2_MouseMove(x, y); };
-    m.RichTextBox2.MouseUp = [this](int button, int, double, double) { RichTextBox2_MouseUp(button); };
+    m.spelling.WriteText.KeyPress = [this](int& key) { WriteText_KeyPress(key); };
+    m.spelling.WriteText.MouseDown = [this](int button, int, double, double) { WriteText_MouseDown(button); };
+    m.typingRows.RichTextBox2.MouseMove = [this](int, int, double x, double y) { RichTextBox2_MouseMove(x, y); };
+    m.typingRows.RichTextBox2.MouseUp = [this](int button, int, double, double) { RichTextBox2_MouseUp(button); };
     // The sentence box never keeps the focus, nor shows a caret while it passes it on. It
     // is sized to its text exactly, so it draws it bare, without a frame or scroll bars.
-    m.RichTextBox2.SetCaretHidden(true);
-    m.RichTextBox2.SetBorderStyle(0);
+    m.typingRows.RichTextBox2.SetCaretHidden(true);
+    m.typingRows.RichTextBox2.SetBorderStyle(0);
     // The label under the box holds the same text in the rows the layout measured.
-    m.WriteSenEnglishLabel.SetWordWrap(true);
+    m.typingRows.WriteSenEnglishLabel.SetWordWrap(true);
     // The input box: the typed sentence wraps from its top, with no frame of its own.
-    m.WriteText.SetMultiLine(true);
-    m.WriteText.SetBorderStyle(0);
-    m.RichTextBox2.GotFocus = [this] { FocusWriteText(); };
-    m.WriteModePicture.MouseDown = [this](int button, int, double, double) { WriteModePicture_MouseDown(button); };
-    m.WriteModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
-    m.WriteModePicture.MouseUp = [this](int button, int, double, double) { WriteModePicture_MouseUp(button); };
-    m.WriteSenBackCommand.Click = [this] { WriteSenBackCommand_Click(); };
-    m.WriteSenNextCommand.Click = [this] { WriteSenNextCommand_Click(); };
-    m.WriteSenChineseLabel.Click = [this] { WriteSenChineseLabel_Click(); };
-    m.EnglishCheckImage.Click = [this] { SwitchEnglish(true); };
-    m.ChineseCheckImage.Click = [this] { SwitchChinese(true); };
-    m.CueEnglishCommand.Click = [this] { WriteEnglishCue(); };
-    m.CueChineseCommand.Click = [this] { WriteChineseCue(); };
-    m.WriteModeCommand.Click = [this](int i) { WriteModeCommand_Click(i); };
-    m.WriteModeCommand.MouseDown = [this](int i, int button, int, double, double) { WriteModeCommand_MouseDown(i, button); };
-    m.WriteModeCommand.MouseMove = [this](int i, int, int, double, double) { WriteModeCommand_MouseMove(i); };
-    m.WriteModeCommand.MouseUp = [this](int i, int, int, double, double) { WriteModeCommand_MouseUp(i); };
+    m.spelling.WriteText.SetMultiLine(true);
+    m.spelling.WriteText.SetBorderStyle(0);
+    m.typingRows.RichTextBox2.GotFocus = [this] { FocusWriteText(); };
+    m.spelling.WriteModePicture.MouseDown = [this](int button, int, double, double) { WriteModePicture_MouseDown(button); };
+    m.spelling.WriteModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
+    m.spelling.WriteModePicture.MouseUp = [this](int button, int, double, double) { WriteModePicture_MouseUp(button); };
+    m.navigation.WriteSenBackCommand.Click = [this] { WriteSenBackCommand_Click(); };
+    m.navigation.WriteSenNextCommand.Click = [this] { WriteSenNextCommand_Click(); };
+    m.typingRows.WriteSenChineseLabel.Click = [this] { WriteSenChineseLabel_Click(); };
+    m.checks.EnglishCheckImage.Click = [this] { SwitchEnglish(true); };
+    m.typingRows.ChineseCheckImage.Click = [this] { SwitchChinese(true); };
+    m.dictationBar.CueEnglishCommand.Click = [this] { WriteEnglishCue(); };
+    m.dictationBar.CueChineseCommand.Click = [this] { WriteChineseCue(); };
+    m.navigation.WriteModeCommand.Click = [this](int i) { WriteModeCommand_Click(i); };
+    m.navigation.WriteModeCommand.MouseDown = [this](int i, int button, int, double, double) { WriteModeCommand_MouseDown(i, button); };
+    m.navigation.WriteModeCommand.MouseMove = [this](int i, int, int, double, double) { WriteModeCommand_MouseMove(i); };
+    m.navigation.WriteModeCommand.MouseUp = [this](int i, int, int, double, double) { WriteModeCommand_MouseUp(i); };
     m.Picture7.Click = [this](int i) { Picture7_Click(i); };
-    m.RecordCopyPicture.Click = [this] { RecordCopyPicture_Click(); };
-    m.WriteSetLabel.Click = [this] { m.PopupMenu(m.form2.WriteSet); };
+    m.typingRows.RecordCopyPicture.Click = [this] { RecordCopyPicture_Click(); };
+    m.dictationBar.WriteSetLabel.Click = [this] { m.PopupMenu(m.form2.WriteSet); };
 
-    m.List1.MouseUp = [this](int, int, double, double) { List1_MouseUp(); };
-    m.List2.MouseUp = [this](int, int, double, double) { List2_MouseUp(); };
-    m.Option1.Click = [this] { Option1_Click(); };
-    m.Option2.Click = [this] { Option2_Click(); };
-    m.ResultsSetCommand.Click = [this](int i) { ResultsSetCommand_Click(i); };
-    m.ResultsPicture.MouseDown = [this](int, int, double x, double y) { ResultsPicture_MouseDown(x, y); };
-    m.ResultsPicture.MouseMove = [this](int button, int, double x, double y) { ResultsPicture_MouseMove(button, x, y); };
+    m.resultsPage.List1.MouseUp = [this](int, int, double, double) { List1_MouseUp(); };
+    m.resultsPage.List2.MouseUp = [this](int, int, double, double) { List2_MouseUp(); };
+    m.resultsPage.Option1.Click = [this] { Option1_Click(); };
+    m.resultsPage.Option2.Click = [this] { Option2_Click(); };
+    m.resultsPage.ResultsSetCommand.Click = [this](int i) { ResultsSetCommand_Click(i); };
+    m.modeSwitch.ResultsPicture.MouseDown = [this](int, int, double x, double y) { ResultsPicture_MouseDown(x, y); };
+    m.modeSwitch.ResultsPicture.MouseMove = [this](int button, int, double x, double y) { ResultsPicture_MouseMove(button, x, y); };
     m.ResultsIcon().MouseUp = [this](int, int, double, double) { ShowResults(); };
     for (int k : {M::kWriteSenDoneIcon, M::kBackSenDoneIcon}) {
         m.IconImage[k].MouseUp = [this](int, int, double, double) {
@@ -228,13 +243,13 @@ void Dictation::BindHandlers() {
         };
     }
 
-    m.WriteCommand.MouseDown = [this](int i, int button, int, double, double) { WriteCommand_MouseDown(i, button); };
-    m.WriteCommand.MouseMove = [this](int i, int, int, double, double) { WriteCommand_MouseMove(i); };
-    m.WriteCommand.MouseUp = [this](int i, int button, int, double, double) { WriteCommand_MouseUp(i, button); };
-    m.Timer14.Tick = [this] { Timer14_Timer(); };
-    m.Timer15.Tick = [this] { Timer15_Timer(); };
-    m.Timer16.Tick = [this] { Timer16_Timer(); };
-    m.Timer17.Tick = [this] { Timer17_Timer(); };
+    m.navigation.WriteCommand.MouseDown = [this](int i, int button, int, double, double) { WriteCommand_MouseDown(i, button); };
+    m.navigation.WriteCommand.MouseMove = [this](int i, int, int, double, double) { WriteCommand_MouseMove(i); };
+    m.navigation.WriteCommand.MouseUp = [this](int i, int button, int, double, double) { WriteCommand_MouseUp(i, button); };
+    m.holdTimers.Timer14.Tick = [this] { Timer14_Timer(); };
+    m.holdTimers.Timer15.Tick = [this] { Timer15_Timer(); };
+    m.holdTimers.Timer16.Tick = [this] { Timer16_Timer(); };
+    m.holdTimers.Timer17.Tick = [this] { Timer17_Timer(); };
 }
 
 }  // namespace dictation

@@ -5,6 +5,20 @@
 #include "audio/audio.h"
 #include <algorithm>
 
+#include "app/controls/checks.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/tabs.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "base/text.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
@@ -33,29 +47,29 @@ constexpr double kBoxExtraWidth = 60, kBannerPadding = 180, kBannerGap = 140;
 }  // namespace
 
 void Dictation::FocusWriteText() {
-    ui::Guarded([&] { m.WriteModePicture.SetFocus(); });
-    ui::Guarded([&] { m.WriteText.SetFocus(); });
+    ui::Guarded([&] { m.spelling.WriteModePicture.SetFocus(); });
+    ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Dictation::SizeSentenceBoxToLabel() {
-    const ui::Label& label = m.WriteSenEnglishLabel;
-    m.RichTextBox2.SetHeight(label.Height());
-    m.RichTextBox2.SetWidth(label.Width() + kBoxExtraWidth * m.DpiRatio);
+    const ui::Label& label = m.typingRows.WriteSenEnglishLabel;
+    m.typingRows.RichTextBox2.SetHeight(label.Height());
+    m.typingRows.RichTextBox2.SetWidth(label.Width() + kBoxExtraWidth * m.DpiRatio);
 }
 
 void Dictation::SetWriteSenEnglishLabel() {
-    const std::string english = m.EnglishTextLabel.Exists(m.CurrentSentence) ? m.EnglishTextLabel[m.CurrentSentence].Caption() : std::string();
+    const std::string english = m.lessonTexts.EnglishTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption() : std::string();
     const std::string masked = MaskedSentence(english);
-    m.WriteSenEnglishLabel.SetCaption("");
-    m.WriteSenEnglishLabel.SetCaption(masked);
-    m.RichTextBox2.SetFontName("Times New Roman");
-    m.RichTextBox2.SetText(masked);
-    m.WriteSenEnglishLabel.SetFontName("Times New Roman");
+    m.typingRows.WriteSenEnglishLabel.SetCaption("");
+    m.typingRows.WriteSenEnglishLabel.SetCaption(masked);
+    m.typingRows.RichTextBox2.SetFontName("Times New Roman");
+    m.typingRows.RichTextBox2.SetText(masked);
+    m.typingRows.WriteSenEnglishLabel.SetFontName("Times New Roman");
     SizeSentenceBoxToLabel();
 }
 
 void Dictation::MarkWrongLetter() {
-    ui::RichTextBox& box = m.RichTextBox2;
+    ui::RichTextBox& box = m.typingRows.RichTextBox2;
     box.SetSelStart(0);
     box.SetSelLength(box.TextLength());
     box.SetSelColor(ui::color::Black);
@@ -71,15 +85,15 @@ void Dictation::MarkWrongLetter() {
 int Dictation::PenWrongPosIndex() const { return m.presenter.PenWrongPos; }
 
 void Dictation::WriteText_KeyPress(int& keyAscii) {
-    const std::string& english = m.SenEnglishTextLabel.Caption();
-    if (m.WriteSenEnglishLabel.Caption() == english && m.presenter.WriteEnglishCheck == 0) SetWriteSenEnglishLabel();
+    const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
+    if (m.typingRows.WriteSenEnglishLabel.Caption() == english && m.presenter.WriteEnglishCheck == 0) SetWriteSenEnglishLabel();
     const bool enter = keyAscii == ui::key::Return;
     if (!enter) m.audio.PlayUiSound(kTypeSound);
     if (m.PenSenRightTip().Visible()) {
         if (!enter) return;
         keyAscii = 0;
         m.PenSenRightTip().SetVisible(false);
-        if (m.WriteSenNextCommand.Enabled()) WriteSenNextCommand_Click();
+        if (m.navigation.WriteSenNextCommand.Enabled()) WriteSenNextCommand_Click();
         else m.reading.SenBegainCommand_Click();
         return;
     }
@@ -89,75 +103,75 @@ void Dictation::WriteText_KeyPress(int& keyAscii) {
 }
 
 void Dictation::CheckFreeSpelling() {
-    const std::string& english = m.SenEnglishTextLabel.Caption();
+    const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
     m.presenter.PenWrongFound = true;
-    const SpellingCheck check = CheckSpelling(m.WriteText.Text(), english);
+    const SpellingCheck check = CheckSpelling(m.spelling.WriteText.Text(), english);
     m.presenter.PenWrongPos = check.sentenceWrongAt;
     m.presenter.PenTypedPos = check.lettersMatched;
     if (m.presenter.WriteEnglishCheck == 1) MarkWrongLetter();
     FocusWriteText();
-    m.WriteText.SetSelStart(check.typedWrongAt - 1);
-    m.WriteText.SetSelLength(1);
+    m.spelling.WriteText.SetSelStart(check.typedWrongAt - 1);
+    m.spelling.WriteText.SetSelLength(1);
     if (!check.right) {
         m.audio.PlayUiSound(kWrongSound);
         return;
     }
     ui::Label& text = m.PenSenRightText();
-    text.SetCaption(m.WriteSenNextCommand.Enabled()
+    text.SetCaption(m.navigation.WriteSenNextCommand.Enabled()
                         ? std::string("句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子")
                         : "句子拼写正确，当前句为最后一句，请继续按回车键" + m.content.SenEndAction + "，或按F12键重做当前句子");
     const double r = m.DpiRatio;
     ui::PictureBox& banner = m.PenSenRightTip();
     banner.SetWidth(text.Width() + kBannerPadding * r);
-    ui::Guarded([&] { m.PenSenRightBorder().SetWidth(banner.Width()); });
-    banner.SetTop(m.WriteText.Top() + m.WriteSenEnglishLabel.Height() + kBannerGap * r);
+    ui::Guarded([&] { m.tabs.PenSenRightBorder().SetWidth(banner.Width()); });
+    banner.SetTop(m.spelling.WriteText.Top() + m.typingRows.WriteSenEnglishLabel.Height() + kBannerGap * r);
     banner.SetVisible(true);
     m.audio.PlayUiSound(kSenDoneSound);
 }
 
 void Dictation::WriteNextText() {
-    const std::string& english = m.SenEnglishTextLabel.Caption();
+    const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
     FocusWriteText();
-    m.WriteText.SetText(NextLetterText(m.WriteText.Text(), english));
-    m.WriteText.SetSelStart(base::Len(m.WriteText.Text()));
+    m.spelling.WriteText.SetText(NextLetterText(m.spelling.WriteText.Text(), english));
+    m.spelling.WriteText.SetSelStart(base::Len(m.spelling.WriteText.Text()));
 }
 
 void Dictation::WriteBackText() {
-    const int k = std::max(m.WriteText.SelStart() - 1, 0);
-    m.WriteText.SetText(base::Left(m.WriteText.Text(), k));
-    m.WriteText.SetSelStart(base::Len(m.WriteText.Text()));
+    const int k = std::max(m.spelling.WriteText.SelStart() - 1, 0);
+    m.spelling.WriteText.SetText(base::Left(m.spelling.WriteText.Text(), k));
+    m.spelling.WriteText.SetSelStart(base::Len(m.spelling.WriteText.Text()));
 }
 
 void Dictation::ShowEnglishInBox() {
-    const std::string& english = m.SenEnglishTextLabel.Caption();
-    m.WriteSenEnglishLabel.SetCaption(english);
-    m.WriteSenEnglishLabel.SetFontName("Arial");
-    m.RichTextBox2.SetFontName("Arial");
-    m.RichTextBox2.SetText(english);
+    const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
+    m.typingRows.WriteSenEnglishLabel.SetCaption(english);
+    m.typingRows.WriteSenEnglishLabel.SetFontName("Arial");
+    m.typingRows.RichTextBox2.SetFontName("Arial");
+    m.typingRows.RichTextBox2.SetText(english);
     SizeSentenceBoxToLabel();
 }
 
 void Dictation::WriteEnglishCue() {
-    m.WriteSenEnglishLabel.SetCaption(m.SenEnglishTextLabel.Caption());
+    m.typingRows.WriteSenEnglishLabel.SetCaption(m.spokenText.SenEnglishTextLabel.Caption());
     m.fillin.Deduct(fillin::HintCost::EnglishSentence);
     ShowEnglishInBox();
     if (m.presenter.PenWrongFound) MarkWrongLetter();
-    ui::Guarded([&] { m.WriteText.SetFocus(); });
+    ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Dictation::WriteChineseCue() {
-    m.WriteSenChineseLabel.SetCaption(m.SenChineseLabel.Caption());
-    m.WriteSenChineseLabel.SetForeColor(ui::color::Black);
-    ui::Guarded([&] { m.WriteText.SetFocus(); });
+    m.typingRows.WriteSenChineseLabel.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
+    m.typingRows.WriteSenChineseLabel.SetForeColor(ui::color::Black);
+    ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Dictation::CoverFreeSpellingChinese() {
-    m.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
-    m.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
+    m.typingRows.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
+    m.typingRows.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
 }
 
 void Dictation::WriteSenChineseLabel_Click() {
-    if (m.WriteSenChineseLabel.Caption() != m.SenChineseLabel.Caption()) WriteChineseCue();
+    if (m.typingRows.WriteSenChineseLabel.Caption() != m.sentenceChinese.SenChineseLabel.Caption()) WriteChineseCue();
     else CoverFreeSpellingChinese();
 }
 
@@ -168,7 +182,7 @@ void Dictation::ShowCheckPicture(ui::Image& image, bool on) {
 void Dictation::SwitchEnglish(bool byImage) {
     int& check = m.presenter.WriteEnglishCheck;
     check = check == 1 ? 0 : 1;
-    ShowCheckPicture(m.EnglishCheckImage, check == 1);
+    ShowCheckPicture(m.checks.EnglishCheckImage, check == 1);
     if (check == 0) {
         SetWriteSenEnglishLabel();
         m.form2.SetEnglishText.SetCaption("显示英文");
@@ -182,16 +196,16 @@ void Dictation::SwitchEnglish(bool byImage) {
 void Dictation::SwitchChinese(bool byImage) {
     int& check = m.presenter.WriteChineseCheck;
     check = check != 0 ? 0 : 1;
-    ShowCheckPicture(m.ChineseCheckImage, check != 0);
+    ShowCheckPicture(m.typingRows.ChineseCheckImage, check != 0);
     if (check == 0) {
         CoverFreeSpellingChinese();
         m.form2.SetChineseText.SetCaption("显示中文");
         return;
     }
-    const std::string chinese = byImage && m.ChineseTextLabel.Exists(m.CurrentSentence) ? m.ChineseTextLabel[m.CurrentSentence].Caption()
-                                                                          : m.SenChineseLabel.Caption();
-    m.WriteSenChineseLabel.SetCaption(chinese);
-    m.WriteSenChineseLabel.SetForeColor(ui::color::Black);
+    const std::string chinese = byImage && m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()
+                                                                          : m.sentenceChinese.SenChineseLabel.Caption();
+    m.typingRows.WriteSenChineseLabel.SetCaption(chinese);
+    m.typingRows.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     m.form2.SetChineseText.SetCaption("隐藏中文");
 }
 
@@ -199,48 +213,48 @@ void Dictation::SetEnglishText_Click() { SwitchEnglish(false); }
 void Dictation::SetChineseText_Click() { SwitchChinese(false); }
 
 void Dictation::RichTextBox2_MouseMove(double x, double y) {
-    PenMouseCharOffset = Return_Offset(m.RichTextBox2, float(x), float(y));
+    PenMouseCharOffset = Return_Offset(m.typingRows.RichTextBox2, float(x), float(y));
     HideBackToFirstTip();
 }
 
 void Dictation::RichTextBox2_MouseUp(int button) {
     if (button == ui::button::Left) {
-        if (m.RichTextBox2.Text() != m.SenEnglishTextLabel.Caption()) WriteEnglishCue();
+        if (m.typingRows.RichTextBox2.Text() != m.spokenText.SenEnglishTextLabel.Caption()) WriteEnglishCue();
         else SetWriteSenEnglishLabel();
     } else if (button == ui::button::Right) {
         LookUpWordUnderMouse();
     }
-    ui::Guarded([&] { m.WriteText.SetFocus(); });
+    ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Dictation::LookUpWordUnderMouse() {
     m.fillin.GetWord();
-    const std::string text = m.RichTextBox2.Text();
+    const std::string text = m.typingRows.RichTextBox2.Text();
     const int pos = LetterAtOrBefore(text, std::max(PenMouseCharOffset + 1, 1));
     const WordSpan span = WordAround(text, pos);
     if (span.end <= span.start + 1) return;
     const std::string word = base::Mid(text, span.start + 1, span.end - span.start - 1);
     int index = 0;
     for (int i = 1; i <= m.presenter.SenWordCount && index == 0; ++i)
-        if (m.SenWordLabel.Exists(i) && m.SenWordLabel[i].Caption() == word) index = i;
+        if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption() == word) index = i;
     for (int i = 1; i <= m.presenter.SenWordCount && index == 0; ++i)
-        if (m.SenWordLabel.Exists(i) && m.SenWordLabel[i].Caption().find(word) != std::string::npos) index = i;
-    if (index == 0 || m.SenWordLabel[index].MousePointer() != kWordPointer) return;
+        if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption().find(word) != std::string::npos) index = i;
+    if (index == 0 || m.wordRows.SenWordLabel[index].MousePointer() != kWordPointer) return;
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
     m.content.SetSenKeyWord();
     ShowWordOf(index);
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }
 
 void Dictation::WriteModePicture_MouseUp(int button) {
     if (button != ui::button::Left) return;
     if (m.presenter.WriteEnglishCheck == 0) {
-        if (!m.WordPicture.Visible() && m.RichTextBox2.Text() == m.SenEnglishTextLabel.Caption()) m.modes.GoOn();
-        ui::Guarded([&] { m.WriteText.SetFocus(); });
+        if (!m.wordPanel.WordPicture.Visible() && m.typingRows.RichTextBox2.Text() == m.spokenText.SenEnglishTextLabel.Caption()) m.modes.GoOn();
+        ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
     }
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 void Dictation::WriteModePicture_MouseDown(int button) {
@@ -250,17 +264,17 @@ void Dictation::WriteModePicture_MouseDown(int button) {
 
 void Dictation::WriteText_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.PenModeSet);
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 void Dictation::WriteSenBackCommand_Click() {
-    if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
-    ui::Guarded([&] { m.WriteText.SetFocus(); });
+    if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Dictation::WriteSenNextCommand_Click() {
-    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
-    m.WriteText.SetText("");
+    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    m.spelling.WriteText.SetText("");
     FocusWriteText();
 }
 
@@ -268,40 +282,40 @@ void Dictation::WriteModeCommand_Click(int index) {
     switch (index) {
         case 0: m.reading.SenPlayCommand_Click(); break;
         case 1:
-            m.WriteText.SetText("");
+            m.spelling.WriteText.SetText("");
             m.PenSenRightTip().SetVisible(false);
             break;
         case 2: m.fillin.SetFristCue(); break;
         case 3:
-            if (m.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
-            m.WriteText.SetText("");
+            if (m.navigation.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+            m.spelling.WriteText.SetText("");
             break;
         default: break;
     }
-    ui::Guarded([&] { m.WriteText.SetFocus(); });
+    ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Dictation::WriteModeCommand_MouseDown(int index, int button) {
-    if (index == 0 && button == ui::button::Right && !m.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
-    if (index == 4) m.PenBackHoldTimer().Restart();
-    if (index == 5) m.PenNextHoldTimer().Restart();
+    if (index == 0 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+    if (index == 4) m.loaderTimers.PenBackHoldTimer().Restart();
+    if (index == 5) m.loaderTimers.PenNextHoldTimer().Restart();
 }
 
 void Dictation::WriteModeCommand_MouseMove(int index) {
     if (index != 3) return;
     m.BackToFirstTip().SetVisible(true);
-    m.TipHideTimer().Restart();
+    m.loaderTimers.TipHideTimer().Restart();
 }
 
 void Dictation::WriteModeCommand_MouseUp(int index) {
     if (index == 4) {
         WriteBackText();
-        m.PenBackRepeatTimer().SetEnabled(false);
-        m.PenBackHoldTimer().SetEnabled(false);
+        m.loaderTimers.PenBackRepeatTimer().SetEnabled(false);
+        m.loaderTimers.PenBackHoldTimer().SetEnabled(false);
     } else if (index == 5) {
         WriteNextText();
-        m.PenNextRepeatTimer().SetEnabled(false);
-        m.PenNextHoldTimer().SetEnabled(false);
+        m.loaderTimers.PenNextRepeatTimer().SetEnabled(false);
+        m.loaderTimers.PenNextHoldTimer().SetEnabled(false);
     }
 }
 
@@ -314,23 +328,23 @@ void Dictation::Picture7_Click(int index) {
             ShowResults();
             break;
         case M::kBackInputPicture:
-            m.WordCuePicture.SetVisible(false);
+            m.wordEntry.WordCuePicture.SetVisible(false);
             m.CueAutoFillTip().SetVisible(false);
             m.PhraseCueTip().SetVisible(false);
-            if (!m.WordPicture.Visible() && m.BackSenDoneTip().Visible()) m.modes.GoOn();
-            m.WordPicture.SetVisible(false);
+            if (!m.wordPanel.WordPicture.Visible() && m.BackSenDoneTip().Visible()) m.modes.GoOn();
+            m.wordPanel.WordPicture.SetVisible(false);
             m.modes.SetModeFocus();
             break;
-        case M::kSenTipPicture: m.WordPicture.SetVisible(false); break;
+        case M::kSenTipPicture: m.wordPanel.WordPicture.SetVisible(false); break;
         default: break;
     }
 }
 
 void Dictation::RecordCopyPicture_Click() {
     m.modes.SetModeFocus();
-    if (m.RecordWordChineseLabel().Caption() == m.WordChineseTextLabel.Caption() && m.form2.WordLate.Checked()) {
-        if (m.Command1.Enabled()) m.fillin.NextKeyWord();
-        else if (m.Command6.Enabled()) m.fillin.LastWordNext();
+    if (m.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.WordLate.Checked()) {
+        if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
+        else if (m.modeSwitch.Command6.Enabled()) m.fillin.LastWordNext();
     }
 }
 

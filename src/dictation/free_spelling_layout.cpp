@@ -2,6 +2,11 @@
 // laid out in rows at PenRowWidth, and the Chinese line and the input box stacked below.
 #include <algorithm>
 
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "base/text.h"
 #include "dictation/dictation.h"
@@ -22,11 +27,11 @@ bool EndsWithLetter(std::u16string_view piece) { return !piece.empty() && IsSpel
 }  // namespace
 
 void Dictation::MeasureSentenceRows() {
-    ui::ControlArray<ui::Label>& measure = m.Label4;
+    ui::ControlArray<ui::Label>& measure = m.wordListRows.Label4;
     for (int i = measure.UBound(); i >= 1; --i)
         if (measure.Exists(i)) measure.Unload(i);
 
-    const std::string& english = m.SenEnglishTextLabel.Caption();
+    const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
     const std::u16string sentence = base::ToUtf16(english);
     const double rowLimit = m.presenter.PenRowWidth;
     std::u16string_view rest = sentence;
@@ -38,8 +43,8 @@ void Dictation::MeasureSentenceRows() {
         ui::Label& label = measure.Load(n);
         // Measured in the font the sentence box shows the piece in.
         label.SetAutoSize(true);
-        label.SetFontName(m.RichTextBox2.Font().Name);
-        label.SetFontSize(m.RichTextBox2.Font().Size);
+        label.SetFontName(m.typingRows.RichTextBox2.Font().Name);
+        label.SetFontSize(m.typingRows.RichTextBox2.Font().Size);
         label.SetCaption(base::FromUtf16(piece));
         const ui::Label& before = measure[n - 1];
         label.SetTop(before.Top());
@@ -50,29 +55,29 @@ void Dictation::MeasureSentenceRows() {
         }
     } while (!rest.empty());
 
-    m.WriteSenEnglishLabel.ZOrder(0);
-    m.WriteSenEnglishLabel.SetCaption(english);
+    m.typingRows.WriteSenEnglishLabel.ZOrder(0);
+    m.typingRows.WriteSenEnglishLabel.SetCaption(english);
     const ui::Label& first = measure[1];
     double width = 0;
     for (int i = 1; i <= n; ++i) width = std::max(width, measure[i].Left() + measure[i].Width() - first.Left());
     const double height = measure[n].Top() + measure[n].Height() - first.Top();
-    m.WriteSenEnglishLabel.SetWidth(width);
-    m.WriteSenEnglishLabel.SetHeight(height);
-    m.RichTextBox2.SetWidth(width + kBoxExtraWidth * m.DpiRatio);
-    m.RichTextBox2.SetHeight(height);
+    m.typingRows.WriteSenEnglishLabel.SetWidth(width);
+    m.typingRows.WriteSenEnglishLabel.SetHeight(height);
+    m.typingRows.RichTextBox2.SetWidth(width + kBoxExtraWidth * m.DpiRatio);
+    m.typingRows.RichTextBox2.SetHeight(height);
 }
 
 void Dictation::SetWriteSenLayout() {
     if (m.ModeIndex == modes::ModeWrite) MeasureSentenceRows();
     const double r = m.DpiRatio;
-    ui::Label& chinese = m.WriteSenChineseLabel;
-    chinese.SetTop(m.WriteSenEnglishLabel.Top() + m.WriteSenEnglishLabel.Height() + kChineseGap * r);
-    chinese.SetHeight(m.SenChineseLabel.Height());
-    chinese.SetWidth(m.SenChineseLabel.Width());
+    ui::Label& chinese = m.typingRows.WriteSenChineseLabel;
+    chinese.SetTop(m.typingRows.WriteSenEnglishLabel.Top() + m.typingRows.WriteSenEnglishLabel.Height() + kChineseGap * r);
+    chinese.SetHeight(m.sentenceChinese.SenChineseLabel.Height());
+    chinese.SetWidth(m.sentenceChinese.SenChineseLabel.Width());
     ui::Guarded([&] { m.Label1[kChineseCaption].SetTop(chinese.Top()); });
-    ui::Image& check = m.ChineseCheckImage;
-    check.SetTop(chinese.Top() + m.SenChineseMeasureLabel.Height() / 2 - check.Height() / 2 - kCheckImageLift * r);
-    m.WriteText.SetTop(chinese.Top() + chinese.Height() + kInputGap * r);
+    ui::Image& check = m.typingRows.ChineseCheckImage;
+    check.SetTop(chinese.Top() + m.sentenceChinese.SenChineseMeasureLabel.Height() / 2 - check.Height() / 2 - kCheckImageLift * r);
+    m.spelling.WriteText.SetTop(chinese.Top() + chinese.Height() + kInputGap * r);
     ui::Guarded([&] { m.layout.FollowPenInputTop(); });
 }
 

@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "base/document.h"
 #include "base/number.h"
@@ -39,7 +44,7 @@ std::string ClearedResults(const std::string& text, const std::vector<std::strin
 
 // Lesson `lesson` of the current course as the tree shows it ("第n课" when it has none).
 std::string LessonTitleOfCourse(const app::MainForm& m, int lesson) {
-    const ui::TreeNode* course = m.TreeView1.Node(m.CurrentBook);
+    const ui::TreeNode* course = m.course.TreeView1.Node(m.CurrentBook);
     if (course && lesson >= 1 && lesson <= course->ChildCount()) return course->Children()[size_t(lesson - 1)]->Text();
     return "第" + std::to_string(lesson) + "课";
 }
@@ -57,35 +62,35 @@ void Dictation::FinishClear() {
     m.content.ShowTestProgress();
     m.WriteSenDonePicture().SetVisible(false);
     m.BackSenDonePicture().SetVisible(false);
-    m.ResultsPicture.SetVisible(false);
+    m.modeSwitch.ResultsPicture.SetVisible(false);
     if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
 }
 
 bool Dictation::ClearToResults() {
     if (RefuseClearWhileFiltered()) return false;
     std::vector<std::pair<int, std::string>> before;  // each record cleared, as it was
-    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
-        const std::string record = ClearedRecord(m.BasicLabel[i].Caption());
-        if (record == m.BasicLabel[i].Caption()) continue;
-        before.emplace_back(i, m.BasicLabel[i].Caption());
-        m.BasicLabel[i].SetCaption(record);
+    for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
+        const std::string record = ClearedRecord(m.records.BasicLabel[i].Caption());
+        if (record == m.records.BasicLabel[i].Caption()) continue;
+        before.emplace_back(i, m.records.BasicLabel[i].Caption());
+        m.records.BasicLabel[i].SetCaption(record);
     }
     // A lesson without passes stays as it is on disk; one that cannot be saved (the
     // learner was told) keeps its passes, and so does the page.
     if (!before.empty() && !m.content.SaveData()) {
-        for (const auto& [i, record] : before) m.BasicLabel[i].SetCaption(record);
+        for (const auto& [i, record] : before) m.records.BasicLabel[i].SetCaption(record);
         return false;
     }
     if (const auto text = ReadResultsFile()) {
-        m.content.LessonResultsData = MarkLesson(*text, m.SenLessonTitleLabel.Caption(), false);
+        m.content.LessonResultsData = MarkLesson(*text, m.course.SenLessonTitleLabel.Caption(), false);
         WriteResultsFile(m.content.LessonResultsData);
     }
     ShowResults();
     int done = 0;
-    const int count = int(base::Val(m.SenCountLabel.Caption()));
-    for (int i = 1; i <= count && m.BasicLabel.Exists(i); ++i)
-        if (content::IsPassed(m.BasicLabel[i].Caption())) ++done;
-    m.WriteCountLabel.SetCaption(std::to_string(done));
+    const int count = int(base::Val(m.course.SenCountLabel.Caption()));
+    for (int i = 1; i <= count && m.records.BasicLabel.Exists(i); ++i)
+        if (content::IsPassed(m.records.BasicLabel[i].Caption())) ++done;
+    m.course.WriteCountLabel.SetCaption(std::to_string(done));
     FinishClear();
     return true;
 }
@@ -115,7 +120,7 @@ void Dictation::ClearBookResults() {
         const std::filesystem::path nextPath = m.programFolder.Resolve(*next);
         if (nextPath.empty() || !std::filesystem::exists(nextPath, ec)) break;
     }
-    m.WriteCountLabel.SetCaption("0");
+    m.course.WriteCountLabel.SetCaption("0");
     FinishClear();
     m.presenter.DictationPassMark.clear();
     std::string notice;
@@ -133,10 +138,10 @@ void Dictation::ClearBookResults() {
             notice += UnsavedResultsNotice(m, resultsError);
         }
     }
-    m.Timer8.Restart();
+    m.windowFrame.Timer8.Restart();
     WriteToRest();
     desktop.MsgBox(notice.empty() ? kBookCleared : notice, ui::mb::Information, "提示");
-    m.SetFocusTimer.Restart();
+    m.loaderTimers.SetFocusTimer.Restart();
 }
 
 }  // namespace dictation

@@ -1,6 +1,16 @@
 // The results page: the lesson's passed and unpassed sentences, the course's finished and
 // unfinished lessons with the course's bar, the jump to a listed sentence, the two views
 // and dragging the page.
+#include "app/controls/book_count.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/results_page.h"
+#include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -37,61 +47,61 @@ void Dictation::BuildResultsPage() {
                              Caption{M::kDoneLessonsCaption, "本册已听写完成的课程："},
                              Caption{M::kUndoneLessonsCaption, "本册未听写完成的课程："}})
         m.Label1[c.label].SetCaption(c.text);
-    m.Option1.SetCaption("本册成绩");
-    m.Option2.SetCaption("本课成绩");
+    m.resultsPage.Option1.SetCaption("本册成绩");
+    m.resultsPage.Option2.SetCaption("本课成绩");
     const char* buttons[] = {"关闭", "关闭", "", "清除本册成绩", "清除本课成绩"};
-    for (int i = 0; i <= 4; ++i) m.ResultsSetCommand[i].SetCaption(buttons[i]);
+    for (int i = 0; i <= 4; ++i) m.resultsPage.ResultsSetCommand[i].SetCaption(buttons[i]);
     // The course view lies over the lesson view, inside the page.
-    m.ResultsPicture.SetVisible(false);
+    m.modeSwitch.ResultsPicture.SetVisible(false);
 }
 
 void Dictation::ShowResults() {
-    if (!m.Option3.Value() && m.WindowsMode == "0") ui::Guarded([&] { m.audio.videoForm.Hide(); });
-    m.List1.Clear();
-    m.List2.Clear();
-    const int count = int(base::Val(m.SenCountLabel.Caption()));
-    for (int i = 1; i <= count && m.BasicLabel.Exists(i); ++i) {
-        const auto done = content::DoneField(m.BasicLabel[i].Caption());
+    if (!m.engine.Option3.Value() && m.WindowsMode == "0") ui::Guarded([&] { m.audio.videoForm.Hide(); });
+    m.resultsPage.List1.Clear();
+    m.resultsPage.List2.Clear();
+    const int count = int(base::Val(m.course.SenCountLabel.Caption()));
+    for (int i = 1; i <= count && m.records.BasicLabel.Exists(i); ++i) {
+        const auto done = content::DoneField(m.records.BasicLabel[i].Caption());
         if (!done) continue;
         const std::string line =
-            std::to_string(i) + "." + (m.EnglishTextLabel.Exists(i) ? m.EnglishTextLabel[i].Caption() : std::string());
-        if (done->empty()) m.List1.AddItem(line);
-        else if (*done == "1") m.List2.AddItem(line);
+            std::to_string(i) + "." + (m.lessonTexts.EnglishTextLabel.Exists(i) ? m.lessonTexts.EnglishTextLabel[i].Caption() : std::string());
+        if (done->empty()) m.resultsPage.List1.AddItem(line);
+        else if (*done == "1") m.resultsPage.List2.AddItem(line);
     }
-    if (m.List1.ListCount() == 0) m.List1.AddItem(kAllPassed);
-    if (m.List2.ListCount() == 0) m.List2.AddItem(kNonePassed);
+    if (m.resultsPage.List1.ListCount() == 0) m.resultsPage.List1.AddItem(kAllPassed);
+    if (m.resultsPage.List2.ListCount() == 0) m.resultsPage.List2.AddItem(kNonePassed);
 
-    m.List3.Clear();
-    m.List4.Clear();
+    m.course.List3.Clear();
+    m.resultsPage.List4.Clear();
     const std::optional<std::string> text = ReadResultsFile();
     m.content.LessonResultsData = text.value_or("");
     const ResultsLists lessons = ReadResults(m.content.LessonResultsData);
-    for (const std::string& title : lessons.done) m.List3.AddItem(title);
-    for (const std::string& title : lessons.undone) m.List4.AddItem(title);
-    m.BookLessonCountLabel.SetCaption(std::to_string(lessons.LessonCount()));
-    m.WriteLessonCountLabel.SetCaption(std::to_string(lessons.done.size()));
+    for (const std::string& title : lessons.done) m.course.List3.AddItem(title);
+    for (const std::string& title : lessons.undone) m.resultsPage.List4.AddItem(title);
+    m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(lessons.LessonCount()));
+    m.resultsPage.WriteLessonCountLabel.SetCaption(std::to_string(lessons.done.size()));
     // A course without lessons (or without its file) shows an empty bar.
     const double share = lessons.LessonCount() > 0 ? double(lessons.done.size()) / lessons.LessonCount() : 0;
-    m.BookWidthPicture.SetLeft(m.BookProgressPicture.Width() * share - m.BookWidthPicture.Width());
-    m.BookResultsLabel().SetCaption("本册共有" + m.BookLessonCountLabel.Caption() + "课，已听写完成" +
-                                    m.WriteLessonCountLabel.Caption() + "课");
-    if (m.List3.ListCount() == 0) m.List3.AddItem(kNoneFinished);
-    if (m.List4.ListCount() == 0) m.List4.AddItem(kAllFinished);
+    m.resultsPage.BookWidthPicture.SetLeft(m.resultsPage.BookProgressPicture.Width() * share - m.resultsPage.BookWidthPicture.Width());
+    m.BookResultsLabel().SetCaption("本册共有" + m.bookCount.BookLessonCountLabel.Caption() + "课，已听写完成" +
+                                    m.resultsPage.WriteLessonCountLabel.Caption() + "课");
+    if (m.course.List3.ListCount() == 0) m.course.List3.AddItem(kNoneFinished);
+    if (m.resultsPage.List4.ListCount() == 0) m.resultsPage.List4.AddItem(kAllFinished);
 
-    ui::PictureBox& page = m.ResultsPicture;
+    ui::PictureBox& page = m.modeSwitch.ResultsPicture;
     const long long half = base::IntDiv(base::RoundHalfEven(m.Width()), 2) - base::IntDiv(base::RoundHalfEven(page.Width()), 2);
     page.SetLeft(m.WindowsMode == "0" ? double(half) : kMaximisedShift * m.DpiRatio + double(half));
     page.SetTop(double(base::IntDiv(base::RoundHalfEven(m.Height()), 2) - base::IntDiv(base::RoundHalfEven(page.Height()), 2)));
     page.SetVisible(true);
     page.ZOrder(0);
-    const double treeEdge = m.TreeView1.Left() + m.TreeView1.Width();
-    if (!m.Option3.Value() && treeEdge > page.Left()) page.SetLeft(treeEdge);
+    const double treeEdge = m.course.TreeView1.Left() + m.course.TreeView1.Width();
+    if (!m.engine.Option3.Value() && treeEdge > page.Left()) page.SetLeft(treeEdge);
 
-    if (count > int(base::Val(m.WriteCountLabel.Caption()))) {
-        m.Option2.SetValue(true);
+    if (count > int(base::Val(m.course.WriteCountLabel.Caption()))) {
+        m.resultsPage.Option2.SetValue(true);
         Option2_Click();
     } else {
-        m.Option1.SetValue(true);
+        m.resultsPage.Option1.SetValue(true);
         Option1_Click();
     }
 }
@@ -107,23 +117,23 @@ void Dictation::GoToListedSentence(const ui::ListBox& list, std::string_view emp
     const int sentence = SentenceNumberOfLine(line);
     if (sentence < 1) return;
     m.CurrentSentence = sentence;
-    m.SenNextCommand.SetEnabled(true);
-    m.WriteSenNextCommand.SetEnabled(true);
+    m.navigation.SenNextCommand.SetEnabled(true);
+    m.navigation.WriteSenNextCommand.SetEnabled(true);
     if (m.CurrentSentence == 1) {
-        m.SenBackCommand.SetEnabled(false);
-        m.WriteSenBackCommand.SetEnabled(false);
+        m.navigation.SenBackCommand.SetEnabled(false);
+        m.navigation.WriteSenBackCommand.SetEnabled(false);
     }
     m.presenter.ShowCurrentSen();
     m.fillin.GetWord();
     m.audio.SenPlaySound();
     m.modes.ModeSelect();
     m.content.ShowTestProgress();
-    m.ResultsPicture.SetVisible(false);
+    m.modeSwitch.ResultsPicture.SetVisible(false);
     FocusTypingBox();
 }
 
-void Dictation::List1_MouseUp() { GoToListedSentence(m.List1, kAllPassed); }
-void Dictation::List2_MouseUp() { GoToListedSentence(m.List2, kNonePassed); }
+void Dictation::List1_MouseUp() { GoToListedSentence(m.resultsPage.List1, kAllPassed); }
+void Dictation::List2_MouseUp() { GoToListedSentence(m.resultsPage.List2, kNonePassed); }
 
 void Dictation::ResultsSetCommand_Click(int index) {
     switch (index) {
@@ -137,9 +147,9 @@ void Dictation::ResultsSetCommand_Click(int index) {
         case 4:
             if (!ClearToResults()) return;
             m.presenter.DictationPassMark.clear();
-            m.Timer8.Restart();
+            m.windowFrame.Timer8.Restart();
             WriteToRest();
-            m.SetFocusTimer.Restart();
+            m.loaderTimers.SetFocusTimer.Restart();
             break;
         default: break;
     }
@@ -152,7 +162,7 @@ void Dictation::ResultsPicture_MouseDown(double x, double y) {
 
 void Dictation::ResultsPicture_MouseMove(int button, double x, double y) {
     if (button != ui::button::Left) return;
-    ui::PictureBox& page = m.ResultsPicture;
+    ui::PictureBox& page = m.modeSwitch.ResultsPicture;
     page.Move(page.Left() - DragX + x, page.Top() - DragY + y);
 }
 

@@ -4,6 +4,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/pages.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -40,16 +48,16 @@ bool CoveredToken(std::string_view caption) {
 }  // namespace
 
 bool Dictation::Covered(int index) const {
-    return m.BackLabel.Exists(index) && m.BackLabel[index].BackColor() == m.EnglishCoverColorLabel().BackColor();
+    return m.wordRows.BackLabel.Exists(index) && m.wordRows.BackLabel[index].BackColor() == m.EnglishCoverColorLabel().BackColor();
 }
 
 bool Dictation::HasBackTarget() const {
-    return BackWordIndex >= 1 && BackWordIndex <= m.presenter.SenWordCount && m.BackLabel.Exists(BackWordIndex);
+    return BackWordIndex >= 1 && BackWordIndex <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(BackWordIndex);
 }
 
 void Dictation::PlaceMarkerUnder(int index, double gap) {
-    if (!m.BackLabel.Exists(index)) return;
-    const ui::Label& word = m.BackLabel[index];
+    if (!m.wordRows.BackLabel.Exists(index)) return;
+    const ui::Label& word = m.wordRows.BackLabel[index];
     ui::PictureBox& marker = m.BackTargetMarker();
     marker.SetLeft(word.Left() + word.Width() / 2 - kMarkerHalf * m.DpiRatio);
     marker.SetTop(word.Top() + word.Height() + gap);
@@ -57,10 +65,10 @@ void Dictation::PlaceMarkerUnder(int index, double gap) {
 
 void Dictation::CoverByTokenRule() {
     const long cover = m.EnglishCoverColorLabel().BackColor();
-    const long page = m.AllWordTextPicture.BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i) {
-        const bool word = m.SenWordLabel.Exists(i) && CoveredToken(m.SenWordLabel[i].Caption());
-        ui::Label& label = m.BackLabel[i];
+    const long page = m.pages.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i) {
+        const bool word = m.wordRows.SenWordLabel.Exists(i) && CoveredToken(m.wordRows.SenWordLabel[i].Caption());
+        ui::Label& label = m.wordRows.BackLabel[i];
         label.SetForeColor(word ? cover : ui::color::Black);
         label.SetBackColor(word ? cover : page);
         label.SetMousePointer(word ? kWordPointer : kArrowPointer);
@@ -68,12 +76,12 @@ void Dictation::CoverByTokenRule() {
 }
 
 void Dictation::BackText_Change() {
-    ui::TextBox& box = m.BackText;
+    ui::TextBox& box = m.modeSwitch.BackText;
     if (!box.Text().empty() && FoldTyped(base::Left(box.Text(), 1)) == " ") {
         box.SetText("");
         m.BackTargetMarker().SetVisible(false);
     }
-    const std::string target = HasBackTarget() ? m.BackLabel[BackWordIndex].Caption() : std::string();
+    const std::string target = HasBackTarget() ? m.wordRows.BackLabel[BackWordIndex].Caption() : std::string();
     if (HasBackTarget() && base::Len(box.Text()) >= base::Len(target) + 1 && EndsWithTerminator(box.Text())) {
         const std::string shortened(DropLastCharacter(box.Text()));
         box.SetText(shortened);
@@ -89,15 +97,15 @@ void Dictation::BackText_Change() {
     ui::Guarded([&] { m.BackInputLine().SetWidth(width); });
     ui::Guarded([&] { m.BackClearIcon().SetLeft(box.Left() + width - 15); });
     if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
-    if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.BackLabel[BackWordIndex].Caption())) {
+    if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.wordRows.BackLabel[BackWordIndex].Caption())) {
         if (m.form2.BackReadWord.Checked()) ShowBackWordPanel();
         m.BackWordRightTip().SetVisible(true);
-        m.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
+        m.wordRows.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
     }
 }
 
 void Dictation::BackWrongWord(const std::string& typed, const std::string& target) {
-    ui::TextBox& box = m.BackText;
+    ui::TextBox& box = m.modeSwitch.BackText;
     TypeCheckPos = FirstWrongPosition(typed, target);
     box.SetSelStart(TypeCheckPos - 1);
     box.SetSelLength(base::Len(typed) - TypeCheckPos + 1);
@@ -107,20 +115,20 @@ void Dictation::BackWrongWord(const std::string& typed, const std::string& targe
     if (m.WriteTestMode == 1) {
         m.fillin.Deduct(fillin::HintCost::WrongWord);
     } else {
-        m.WrongCountLabel.SetCaption(std::to_string(int(base::Val(m.WrongCountLabel.Caption())) + 1));
+        m.wordEntry.WrongCountLabel.SetCaption(std::to_string(int(base::Val(m.wordEntry.WrongCountLabel.Caption())) + 1));
     }
 }
 
 void Dictation::ChooseBackTargetByText(const std::string& typed) {
     const int count = m.presenter.SenWordCount;
     for (int i = 1; i <= count; ++i) {
-        if (!Covered(i) || !BeginsWord(typed, m.BackLabel[i].Caption())) continue;
+        if (!Covered(i) || !BeginsWord(typed, m.wordRows.BackLabel[i].Caption())) continue;
         BackWordIndex = i;
         PlaceMarkerUnder(i, kMarkerGap);
         break;
     }
     for (int i = 1; i <= count; ++i) {
-        if (!Covered(i) || !SameWord(m.BackLabel[i].Caption(), typed)) continue;
+        if (!Covered(i) || !SameWord(m.wordRows.BackLabel[i].Caption(), typed)) continue;
         BackWordIndex = i;
         PlaceMarkerUnder(i, kMarkerGap);
         break;
@@ -130,10 +138,10 @@ void Dictation::ChooseBackTargetByText(const std::string& typed) {
 void Dictation::ShowBackWordPanel() {
     ShowWordOf(BackWordIndex);
     const ui::PictureBox& input = m.BackInputPicture();
-    m.WordPicture.SetLeft(m.BackModePicture.Left() + input.Left() + m.BackText.Left() - 15);
-    m.WordPicture.SetTop(input.Top() + kWordPanelGap * m.DpiRatio);
-    m.WordCuePicture.SetVisible(false);
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetLeft(m.modePanels.BackModePicture.Left() + input.Left() + m.modeSwitch.BackText.Left() - 15);
+    m.wordPanel.WordPicture.SetTop(input.Top() + kWordPanelGap * m.DpiRatio);
+    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }
 
@@ -141,36 +149,36 @@ void Dictation::SetBackRightTipText(const char* text) {
     ui::Label& label = m.BackWordRightLabel();
     label.SetCaption(text);
     m.BackWordRightTip().SetWidth(label.Width() + kTipPadding * m.DpiRatio);
-    ui::Guarded([&] { m.BackWordRightBorder().SetWidth(m.BackWordRightTip().Width()); });
+    ui::Guarded([&] { m.tabs.BackWordRightBorder().SetWidth(m.BackWordRightTip().Width()); });
 }
 
 void Dictation::BackText_KeyPress(int& keyAscii) {
     SetBackRightTipText("拼写正确，请按空格键继续，或按删除键重写");
     m.fillin.FillSource = fillin::FillByTyping;
     m.fillin.BackCueAtText = 1;
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.BackTargetMarker().SetVisible(true);
     if (FoldTypedKey(keyAscii) == ' ' && m.BackWordRightTip().Visible()) RevealBackWord();
     else m.audio.PlayUiSound(kTypeSound);
-    if (keyAscii == ui::key::Back && m.BackText.Text().empty()) m.BackTargetMarker().SetVisible(BackTargetFixed);
+    if (keyAscii == ui::key::Back && m.modeSwitch.BackText.Text().empty()) m.BackTargetMarker().SetVisible(BackTargetFixed);
     if (m.BackSenDoneTip().Visible()) m.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
 }
 
 void Dictation::RevealBackWord() {
     if (HasBackTarget()) {
-        ui::Label& word = m.BackLabel[BackWordIndex];
-        word.SetBackColor(m.AllWordTextPicture.BackColor());
+        ui::Label& word = m.wordRows.BackLabel[BackWordIndex];
+        word.SetBackColor(m.pages.AllWordTextPicture.BackColor());
         word.SetForeColor(ui::color::Black);
         word.SetMousePointer(kArrowPointer);
     }
     m.fillin.GetWord();
-    m.BackText.SetText("");
+    m.modeSwitch.BackText.SetText("");
     FindNextBack();
     m.BackTargetMarker().SetVisible(false);
     m.audio.PlayUiSound(kWordRightSound);
     const long cover = m.EnglishCoverColorLabel().BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i)
-        if (Covered(i)) m.BackLabel[i].SetForeColor(cover);
+    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i)
+        if (Covered(i)) m.wordRows.BackLabel[i].SetForeColor(cover);
 }
 
 void Dictation::FindNextBack() {
@@ -185,23 +193,23 @@ void Dictation::FindNextBack() {
     if (HasBackTarget()) {
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     } else {
-        const bool last = !m.SenNextCommand.Enabled();
+        const bool last = !m.navigation.SenNextCommand.Enabled();
         if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.AutoNextLesson.Checked()));
         m.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
         m.BackSenDoneTip().SetVisible(true);
         BackResults();
         ui::PictureBox& banner = m.BackSenDoneTip();
         banner.SetWidth(m.BackSenDoneText().Width() + kBannerPadding * m.DpiRatio);
-        ui::Guarded([&] { m.BackSenDoneBorder().SetWidth(banner.Width()); });
+        ui::Guarded([&] { m.tabs.BackSenDoneBorder().SetWidth(banner.Width()); });
     }
-    m.BackText.SetText("");
+    m.modeSwitch.BackText.SetText("");
     m.presenter.LastBack.clear();
     HintBoxLetterCount = 0;
     BackTargetFixed = false;
     BackCaption();
     m.BackWordRightTip().SetVisible(false);
     m.BackTargetMarker().SetVisible(false);
-    m.WordCuePicture.SetVisible(false);
+    m.wordEntry.WordCuePicture.SetVisible(false);
     m.fillin.SetCueStart();
 }
 
@@ -218,8 +226,8 @@ void Dictation::DesignateBackTarget() {
     m.modes.ResetHintBox();
     BackTargetFixed = true;
     BackCaption();
-    m.WordCuePicture.SetVisible(false);
-    m.BackText.SetText("");
+    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.modeSwitch.BackText.SetText("");
 }
 
 void Dictation::OrderPointBack() {
@@ -251,12 +259,12 @@ void Dictation::OrderPointNext() {
 }
 
 void Dictation::BackToRest() {
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.presenter.LastBack.clear();
     CoverByTokenRule();
     m.BackSenDoneTip().SetVisible(false);
     m.BackWordRightTip().SetVisible(false);
-    m.BackText.SetText("");
+    m.modeSwitch.BackText.SetText("");
     // The score starts again before the walk, which judges a sentence without words at once.
     ResetScore();
     FindNextBack();

@@ -2,6 +2,14 @@
 // and the panel's background.
 #include <string>
 
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/text.h"
 #include "content/content.h"
@@ -30,7 +38,7 @@ void Dictation::DesignateWord(int index) {
     BackWordIndex = index;
     PlaceMarkerUnder(index, kMarkerGap);
     m.BackTargetMarker().SetVisible(true);
-    m.BackText.SetText("");
+    m.modeSwitch.BackText.SetText("");
 }
 
 void Dictation::OpenBackCueBox(double left, double top) {
@@ -38,7 +46,7 @@ void Dictation::OpenBackCueBox(double left, double top) {
     m.presenter.CueStep = 0;
     HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
-    ui::PictureBox& box = m.WordCuePicture;
+    ui::PictureBox& box = m.wordEntry.WordCuePicture;
     box.SetLeft(left);
     box.SetTop(top);
     if (box.Left() + box.Width() > m.Width() - kWindowEdgeMargin)
@@ -47,14 +55,14 @@ void Dictation::OpenBackCueBox(double left, double top) {
 }
 
 void Dictation::BackLabel_MouseUp(int index, int button) {
-    if (!m.BackLabel.Exists(index)) return;
-    const ui::Label& label = m.BackLabel[index];
+    if (!m.wordRows.BackLabel.Exists(index)) return;
+    const ui::Label& label = m.wordRows.BackLabel[index];
     const bool isWord = IsBlankToken(index);
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     if (button == ui::button::Left) {
         if (Covered(index)) {
             DesignateWord(index);
-            m.WordCuePicture.SetVisible(false);
+            m.wordEntry.WordCuePicture.SetVisible(false);
             return;
         }
         if (!isWord) return;
@@ -67,17 +75,17 @@ void Dictation::BackLabel_MouseUp(int index, int button) {
         m.fillin.BackCueAtText = 0;
         BackCueWord = index;
         if (m.BackSenDoneTip().Visible()) {
-            m.BackResetTimer().Restart();
+            m.loaderTimers.BackResetTimer().Restart();
             m.modes.GoOn();
             return;
         }
         if (Covered(index)) {
             DesignateWord(index);
-            if (m.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(index)) {
+            if (m.wordEntry.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(index)) {
                 m.fillin.CueWordIndex = BackWordIndex;
                 m.fillin.SetBackLabel();
             } else {
-                OpenBackCueBox(m.BackModePicture.Left() + label.Left(),
+                OpenBackCueBox(m.modePanels.BackModePicture.Left() + label.Left(),
                                label.Top() + label.Height() + kUnderWordGap * m.DpiRatio);
             }
         }
@@ -93,19 +101,19 @@ void Dictation::BackLabel_MouseUp(int index, int button) {
         return;
     }
     ShowWordOf(index);
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }
 
 void Dictation::HideBackToFirstTip() {
-    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
 }
 
 void Dictation::BackLabel_MouseMove() { HideBackToFirstTip(); }
 
 void Dictation::BackText_MouseUp(int button) {
     SetBackRightTipText("继续点击进入下一词，点击右侧图标可以重写");
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.fillin.FillSource = fillin::FillByWordClick;
     if (button == ui::button::Left) {
         if (m.WriteTestMode == 1) {
@@ -115,9 +123,9 @@ void Dictation::BackText_MouseUp(int button) {
         } else if (m.BackWordRightTip().Visible()) {
             RevealBackWord();
         } else if (HasBackTarget()) {
-            const std::string target = m.BackLabel[BackWordIndex].Caption();
-            m.BackText.SetText(target);
-            m.BackText.SetSelStart(base::Len(target));
+            const std::string target = m.wordRows.BackLabel[BackWordIndex].Caption();
+            m.modeSwitch.BackText.SetText(target);
+            m.modeSwitch.BackText.SetSelStart(base::Len(target));
         }
         return;
     }
@@ -128,54 +136,54 @@ void Dictation::BackText_MouseUp(int button) {
         return;
     }
     m.BackTargetMarker().SetVisible(true);
-    if (m.WordCuePicture.Visible()) {
+    if (m.wordEntry.WordCuePicture.Visible()) {
         m.fillin.CueWordIndex = BackWordIndex;
         m.fillin.SetBackLabel();
         return;
     }
     const ui::PictureBox& input = m.BackInputPicture();
-    OpenBackCueBox(m.BackModePicture.Left() + input.Left() + m.BackText.Left() - 15,
+    OpenBackCueBox(m.modePanels.BackModePicture.Left() + input.Left() + m.modeSwitch.BackText.Left() - 15,
                    input.Top() + kUnderBoxGap * m.DpiRatio);
 }
 
 void Dictation::BackModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.BackSet);
     m.modes.SetModeFocus();
-    m.WordCuePicture.SetVisible(false);
+    m.wordEntry.WordCuePicture.SetVisible(false);
 }
 
 void Dictation::BackModePicture_MouseUp(int button) {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
-    if (button == ui::button::Left && !m.WordPicture.Visible() && m.BackSenDoneTip().Visible()) m.modes.GoOn();
-    m.WordPicture.SetVisible(false);
+    if (button == ui::button::Left && !m.wordPanel.WordPicture.Visible() && m.BackSenDoneTip().Visible()) m.modes.GoOn();
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 void Dictation::BackModeCommand_MouseDown(int index, int button) {
-    if (index == 3 && button == ui::button::Right && !m.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+    if (index == 3 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
     if (index != 4) return;
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.fillin.FillSource = fillin::FillByCueButton;
-    m.BackShowTimer().Restart();
+    m.loaderTimers.BackShowTimer().Restart();
 }
 
 void Dictation::BackModeCommand_MouseMove(int index) {
     if (index != 0) return;
     m.BackToFirstTip().SetVisible(true);
-    m.TipHideTimer().Restart();
+    m.loaderTimers.TipHideTimer().Restart();
 }
 
 void Dictation::BackModeCommand_MouseUp(int index, int) {
-    if (m.BackText.IsShown()) ui::Guarded([&] { m.BackText.SetFocus(); });
+    if (m.modeSwitch.BackText.IsShown()) ui::Guarded([&] { m.modeSwitch.BackText.SetFocus(); });
     HideBackToFirstTip();
     if (SentenceButtonStep(index)) return;
     switch (index) {
         case 0:
-            if (m.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+            if (m.navigation.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
             break;
         case 4:
             m.fillin.BackCueAtText = 1;
-            m.BackShowTimer().SetEnabled(false);
+            m.loaderTimers.BackShowTimer().SetEnabled(false);
             if (m.BackSenDoneTip().Visible()) {
                 m.modes.GoOn();
                 break;
@@ -185,8 +193,8 @@ void Dictation::BackModeCommand_MouseUp(int index, int) {
             m.fillin.CueWordIndex = BackWordIndex;
             m.fillin.SetBackLabel();
             m.fillin.SetCueFraction();
-            if (m.BackText.IsShown() && m.ModeIndex == modes::ModeBack)
-                ui::Guarded([&] { m.BackText.SetFocus(); });
+            if (m.modeSwitch.BackText.IsShown() && m.ModeIndex == modes::ModeBack)
+                ui::Guarded([&] { m.modeSwitch.BackText.SetFocus(); });
             break;
         case 5: BackToRest(); break;
         case 6: m.fillin.SetFristCue(); break;

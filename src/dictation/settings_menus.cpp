@@ -1,6 +1,10 @@
 // The dictation panels' own menu items: practice or test mode with the items and marks that
 // belong to each, the Chinese line of word and reverse dictation, and where the
 // word-correct banners stand while "拼写后读词" is ticked.
+#include "app/controls/mode_switch.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
@@ -26,7 +30,7 @@ void Dictation::ShowTestModeEntries() {
         else WriteToRest();
     }
     m.TestProgressPicture().SetVisible(test);
-    m.WriteSenPosLabel.SetVisible(!test);
+    m.positions.WriteSenPosLabel.SetVisible(!test);
     for (ui::Menu* entry : {&menu.WriteSet0, &menu.WriteSet6, &menu.LookResults, &menu.ms7, &menu.SetBackPass,
                             &menu.LookTip, &menu.LookBackResults, &menu.ghd})
         entry->SetVisible(test);
@@ -39,11 +43,11 @@ void Dictation::ShowTestModeEntries() {
     menu.CueOption.SetVisible(!test && autoHints);
     menu.rvt.SetVisible(!test);
     if (test) {
-        m.WordCuePicture.SetVisible(false);
+        m.wordEntry.WordCuePicture.SetVisible(false);
         m.WriteWordRightTip().SetLeft(m.WriteSenDoneTip().Left());
         return;
     }
-    if (autoHints && m.ModeIndex == modes::ModeWriteWord) m.Timer20.Restart();
+    if (autoHints && m.ModeIndex == modes::ModeWriteWord) m.modeSwitch.Timer20.Restart();
     const bool noAutoCue = m.presenter.AutoCueMode == 0;
     m.WriteWordRightTip().SetLeft(noAutoCue ? m.WriteSenDoneTip().Left() : kRightTipParkedLeft * m.DpiRatio);
 }
@@ -69,7 +73,7 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
 }  // namespace
 
 void Dictation::SenSetChinese_Click() {
-    SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.SenSetChinese, m.WriteWordChineseLabel,
+    SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.SenSetChinese, m.sentenceChinese.WriteWordChineseLabel,
                       m.WriteChineseCoverLabel());
 }
 

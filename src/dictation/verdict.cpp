@@ -19,6 +19,12 @@
 #include "presenter/presenter.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/navigation.h"
+#include "app/controls/notes.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_entry.h"
 
 namespace dictation {
 namespace {
@@ -33,28 +39,28 @@ void Dictation::ShowBanner(int textIndex, int banner, int border, const std::str
     label.SetCaption(text);
     ui::PictureBox& box = m.Picture7[banner];
     box.SetWidth(label.Width() + kBannerPadding * m.DpiRatio);
-    ui::Guarded([&] { m.ModeShape[border].SetWidth(box.Width()); });
+    ui::Guarded([&] { m.tabs.ModeShape[border].SetWidth(box.Width()); });
     box.SetVisible(true);
 }
 
 void Dictation::SetWritePicture() {
-    const bool last = !m.SenNextCommand.Enabled();
+    const bool last = !m.navigation.SenNextCommand.Enabled();
     if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.AutoNextLesson.Checked()));
     ui::Label& label = m.WriteSenDoneText();
     label.SetCaption(WriteBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
     ui::PictureBox& banner = m.WriteSenDoneTip();
     banner.SetWidth(label.Width() + kBannerPadding * m.DpiRatio);
-    m.WriteSenDoneBorder().SetWidth(banner.Width());
+    m.tabs.WriteSenDoneBorder().SetWidth(banner.Width());
 }
 
 void Dictation::WriteResults() {
     if (!m.presenter.DictationPassMark.empty()) {
         // A sentence passed before moves on at once. The last sentence would move on to
         // itself again and again: there the banner stays and Space goes on.
-        if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+        if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
         return;
     }
-    const std::string score = m.SenFractionLabel.Caption();
+    const std::string score = m.wordEntry.SenFractionLabel.Caption();
     using M = app::MainControls;
     if (base::Val(score) < m.menus.SetFraction) {
         ShowBanner(M::kWriteSenDoneText, M::kWriteSenDoneTip, M::kWriteSenDoneBorder, FailedText(score, m.menus.SetFraction));
@@ -64,9 +70,9 @@ void Dictation::WriteResults() {
     PassSentence();
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
     m.WriteSenDonePicture().SetVisible(true);
-    const bool lessonDone = m.WriteCountLabel.Caption() == m.SenCountLabel.Caption();
+    const bool lessonDone = m.course.WriteCountLabel.Caption() == m.course.SenCountLabel.Caption();
     const std::string text = lessonDone ? LessonDoneText(score)
-                                        : PassedText(score, !m.SenNextCommand.Enabled(), m.content.SenEndAction);
+                                        : PassedText(score, !m.navigation.SenNextCommand.Enabled(), m.content.SenEndAction);
     ShowBanner(M::kWriteSenDoneText, M::kWriteSenDoneTip, M::kWriteSenDoneBorder, text);
     if (lessonDone) MarkLessonFinished();
 }
@@ -77,7 +83,7 @@ void Dictation::BackResults() {
     // mode is neither passed nor written into its lesson file.
     if (m.ModeIndex != modes::ModeBack) return;
     if (!m.presenter.DictationPassMark.empty()) return;  // the banner keeps its text; Space goes on
-    const std::string score = m.SenFractionLabel.Caption();
+    const std::string score = m.wordEntry.SenFractionLabel.Caption();
     if (base::Val(score) < m.menus.SetFraction) {
         m.BackSenDoneText().SetCaption(FailedText(score, m.menus.SetFraction));
         m.audio.PlayUiSound(kSenWrongSound);
@@ -86,9 +92,9 @@ void Dictation::BackResults() {
     PassSentence();
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
     m.BackSenDonePicture().SetVisible(true);
-    const bool lessonDone = m.WriteCountLabel.Caption() == m.SenCountLabel.Caption();
+    const bool lessonDone = m.course.WriteCountLabel.Caption() == m.course.SenCountLabel.Caption();
     m.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
-                                              : PassedText(score, !m.SenNextCommand.Enabled(), m.content.SenEndAction));
+                                              : PassedText(score, !m.navigation.SenNextCommand.Enabled(), m.content.SenEndAction));
     if (lessonDone) MarkLessonFinished();
 }
 
@@ -97,12 +103,12 @@ void Dictation::BackResults() {
 void Dictation::PassSentence() {
     std::optional<std::string> before;  // the record as it was, when the pass changed it
     std::string note;
-    if (m.BasicLabel.Exists(m.CurrentSentence)) {
+    if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
         // A "#" or "*" in the note would split the record: it is stored as its look-alike.
-        note = content::CleanFieldText(m.SenNoteText.Text());
+        note = content::CleanFieldText(m.notes.SenNoteText.Text());
         // The record and, while only key sentences show, its copy in the whole lesson.
-        if (const auto passed = PassedRecord(m.BasicLabel[m.CurrentSentence].Caption(), note)) {
-            before = m.BasicLabel[m.CurrentSentence].Caption();
+        if (const auto passed = PassedRecord(m.records.BasicLabel[m.CurrentSentence].Caption(), note)) {
+            before = m.records.BasicLabel[m.CurrentSentence].Caption();
             m.content.SetRecord(m.CurrentSentence, *passed);
         }
     }
@@ -112,15 +118,15 @@ void Dictation::PassSentence() {
     }
     m.presenter.DictationPassMark = "1";
     int done = 0;
-    const int count = int(base::Val(m.SenCountLabel.Caption()));
-    for (int i = 1; i <= count && m.BasicLabel.Exists(i); ++i)
-        if (RecordDone(m.BasicLabel[i].Caption())) ++done;
-    m.WriteCountLabel.SetCaption(std::to_string(done));
+    const int count = int(base::Val(m.course.SenCountLabel.Caption()));
+    for (int i = 1; i <= count && m.records.BasicLabel.Exists(i); ++i)
+        if (RecordDone(m.records.BasicLabel[i].Caption())) ++done;
+    m.course.WriteCountLabel.SetCaption(std::to_string(done));
     m.content.ShowTestProgress();
 }
 
 void Dictation::MarkLessonFinished() {
-    const std::string title = m.SenLessonTitleLabel.Caption();
+    const std::string title = m.course.SenLessonTitleLabel.Caption();
     // Read again rather than taken from memory: the file may have changed since the lesson
     // was loaded (a lesson renamed), and a file that cannot be read is left alone.
     if (const auto text = ReadResultsFile()) {

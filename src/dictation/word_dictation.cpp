@@ -1,5 +1,13 @@
 // Word dictation's walk from blank to blank, the end of a sentence, and the mouse on the
 // panel, its words and its Chinese line.
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/text.h"
@@ -28,13 +36,13 @@ constexpr std::string_view kNoteBook = "我的笔记本";
 
 void Dictation::RevealWord(int index) {
     if (index <= 0) return;
-    ui::Guarded([&] { m.WriteWordLabel[index].SetForeColor(ui::color::Black); });
-    ui::Guarded([&] { m.WriteWordLine[index].SetVisible(false); });
+    ui::Guarded([&] { m.wordRows.WriteWordLabel[index].SetForeColor(ui::color::Black); });
+    ui::Guarded([&] { m.wordRows.WriteWordLine[index].SetVisible(false); });
 }
 
 void Dictation::PlaceBoxOn(int index) {
-    const ui::Label& word = m.WriteWordLabel[index];
-    ui::TextBox& box = m.WriteWordText;
+    const ui::Label& word = m.wordRows.WriteWordLabel[index];
+    ui::TextBox& box = m.wordEntry.WriteWordText;
     box.Move(word.Left(), word.Top(), std::max(word.Width(), m.MinInputWidthLabel().Width()), word.Height());
 }
 
@@ -60,19 +68,19 @@ void Dictation::FindNextWrite() {
     const int count = m.presenter.SenWordCount;
     for (int i = current + 1; i <= count; ++i) {
         RevealWord(current);
-        if (m.WriteWordLine.Exists(i) && m.WriteWordLine[i].Visible()) {
+        if (m.wordRows.WriteWordLine.Exists(i) && m.wordRows.WriteWordLine[i].Visible()) {
             PlaceBoxOn(i);
             current = i;
             found = true;
             break;
         }
     }
-    ui::TextBox& box = m.WriteWordText;
+    ui::TextBox& box = m.wordEntry.WriteWordText;
     m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
 
     if (!found) {
         box.SetVisible(false);
-        m.WriteCommand[5].SetEnabled(false);
+        m.navigation.WriteCommand[5].SetEnabled(false);
         SetWritePicture();
         m.WriteSenDoneTip().SetVisible(true);
         for (ui::PictureBox* tip : {&m.WriteWordRightTip(), &m.WriteWrongTip(), &m.WriteWordTickPicture(),
@@ -80,28 +88,28 @@ void Dictation::FindNextWrite() {
             tip->SetVisible(false);
         // Only a panel on show takes the focus: in another mode the sentence is only made
         // ready, silently and without a verdict.
-        if (!m.WriteWordModePicture.IsShown()) return;
-        ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+        if (!m.modePanels.WriteWordModePicture.IsShown()) return;
+        ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
         m.audio.PlayUiSound(kSenDoneSound);
         if (m.WriteTestMode == 1) WriteResults();
     }
 
     if (m.ModeIndex == modes::ModeWriteWord && box.Visible()) FocusTypingBox();
-    if (!SentenceComplete() && !m.presenter.HoldRepeat) m.Timer20.Restart();
+    if (!SentenceComplete() && !m.presenter.HoldRepeat) m.modeSwitch.Timer20.Restart();
     if (m.ModeIndex == modes::ModeWriteWord) {
         m.fillin.CueWordIndex = current;
         TakeTokenWord(current);
     }
     if (SentenceComplete() && current == count) RevealWord(current);
-    m.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.WriteCommand[5].Enabled());
+    m.navigation.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.navigation.WriteCommand[5].Enabled());
 }
 
 void Dictation::FocusTypingBox() {
-    if (m.WriteWordText.IsShown()) ui::Guarded([&] { m.WriteWordText.SetFocus(); });
+    if (m.wordEntry.WriteWordText.IsShown()) ui::Guarded([&] { m.wordEntry.WriteWordText.SetFocus(); });
 }
 
 void Dictation::Timer18_Timer() {
-    m.Timer18.SetEnabled(false);
+    m.loaderTimers.Timer18.SetEnabled(false);
     FocusTypingBox();
 }
 
@@ -117,11 +125,11 @@ void Dictation::ShowWordOf(int index) {
 }
 
 void Dictation::WriteWordLabel_MouseUp(int index, int button) {
-    m.WordCuePicture.SetVisible(false);
-    m.WordPicture.SetVisible(false);
+    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     // Only a revealed word answers: an open blank or a separator ends the click here.
-    if (!m.WriteWordLabel.Exists(index) || m.WriteWordLabel[index].MousePointer() != kWordPointer) return;
-    if (m.WriteWordLine.Exists(index) && m.WriteWordLine[index].Visible()) return;
+    if (!m.wordRows.WriteWordLabel.Exists(index) || m.wordRows.WriteWordLabel[index].MousePointer() != kWordPointer) return;
+    if (m.wordRows.WriteWordLine.Exists(index) && m.wordRows.WriteWordLine[index].Visible()) return;
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
     if (button == ui::button::Right) {
@@ -132,21 +140,21 @@ void Dictation::WriteWordLabel_MouseUp(int index, int button) {
         if (m.modes.ShiftDown && m.CurrentBook != kNoteBook) m.content.SetNote();
     }
     ShowWordOf(index);
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }
 
 void Dictation::WriteWordLabel_MouseMove() {
-    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
 }
 
 void Dictation::WriteWordModePicture_Click() {
-    if (!m.WordPicture.Visible() && SentenceComplete()) m.modes.GoOn();
-    m.WordCuePicture.SetVisible(false);
+    if (!m.wordPanel.WordPicture.Visible() && SentenceComplete()) m.modes.GoOn();
+    m.wordEntry.WordCuePicture.SetVisible(false);
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
     FocusTypingBox();
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 void Dictation::WriteWordModePicture_MouseDown(int button) {
@@ -160,7 +168,7 @@ void Dictation::WriteWordModePicture_MouseMove() {
 }
 
 void Dictation::WriteWordChineseLabel_Click() {
-    m.WriteWordChineseLabel.SetVisible(false);
+    m.sentenceChinese.WriteWordChineseLabel.SetVisible(false);
     m.WriteChineseCoverLabel().SetVisible(true);
 }
 

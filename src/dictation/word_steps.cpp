@@ -1,5 +1,11 @@
 // Word dictation's steps between blanks: the next and the previous blank, the restart of
 // the sentence, the way back from the whole-word box, and the beginner tips' places.
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/content.h"
@@ -21,7 +27,7 @@ constexpr int kRightTipUses = 30, kWrongTipUses = 10, kClickTipUses = 15, kBegin
 }  // namespace
 
 bool Dictation::IsBlankToken(int index) const {
-    return m.SenWordLabel.Exists(index) && m.SenWordLabel[index].MousePointer() == kWordPointer;
+    return m.wordRows.SenWordLabel.Exists(index) && m.wordRows.SenWordLabel[index].MousePointer() == kWordPointer;
 }
 
 int Dictation::FirstBlank() const {
@@ -33,11 +39,11 @@ int Dictation::FirstBlank() const {
 void Dictation::WritWordNext() {
     // A finished sentence has no blank left to fill: stepping on would judge it twice.
     if (SentenceComplete()) return;
-    m.WordCuePicture.SetVisible(false);
-    m.WriteCommand[6].SetEnabled(true);
+    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.navigation.WriteCommand[6].SetEnabled(true);
     m.audio.PlayUiSound(kWordRightSound);
     FindNextWrite();
-    m.WriteWordText.SetText("");
+    m.wordEntry.WriteWordText.SetText("");
 }
 
 void Dictation::WritWordBack() {
@@ -46,8 +52,8 @@ void Dictation::WritWordBack() {
     // There is a blank to step back to only from a finished sentence or past the first one.
     if (first == 0 || (!SentenceComplete() && current <= first)) return;
     HintBoxLetterCount = 0;
-    m.WordCuePicture.SetVisible(false);
-    m.WriteCommand[5].SetEnabled(true);
+    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.navigation.WriteCommand[5].SetEnabled(true);
     if (SentenceComplete()) {
         ++current;
         m.WriteSenDoneTip().SetVisible(false);
@@ -55,62 +61,62 @@ void Dictation::WritWordBack() {
     do --current;
     while (current > first && !IsBlankToken(current));
 
-    ui::Guarded([&] { m.WriteWordLabel[current].SetForeColor(m.AllWordTextPicture.BackColor()); });
-    ui::Guarded([&] { m.WriteWordLine[current].SetVisible(true); });
+    ui::Guarded([&] { m.wordRows.WriteWordLabel[current].SetForeColor(m.pages.AllWordTextPicture.BackColor()); });
+    ui::Guarded([&] { m.wordRows.WriteWordLine[current].SetVisible(true); });
     PlaceBoxOn(current);
-    ui::TextBox& box = m.WriteWordText;
+    ui::TextBox& box = m.wordEntry.WriteWordText;
     box.SetVisible(true);
     FocusTypingBox();
     m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
-    m.WriteCommand[6].SetEnabled(current > first);
+    m.navigation.WriteCommand[6].SetEnabled(current > first);
     box.SetText("");
-    if (!m.presenter.HoldRepeat) m.Timer20.Restart();
+    if (!m.presenter.HoldRepeat) m.modeSwitch.Timer20.Restart();
     m.audio.PlayUiSound(kWordRightSound);
     if (m.ModeIndex == modes::ModeWriteWord) {
         m.fillin.CueWordIndex = current;
         TakeTokenWord(current);
     }
-    m.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.WriteCommand[5].Enabled());
+    m.navigation.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.navigation.WriteCommand[5].Enabled());
 }
 
 void Dictation::ResetScore() {
-    for (ui::Label* tally : {&m.WrongCountLabel, &m.NextCueCountLabel, &m.WordCueCountLabel}) tally->SetCaption("0");
-    m.SenFractionLabel.SetCaption("100");
+    for (ui::Label* tally : {&m.wordEntry.WrongCountLabel, &m.wordEntry.NextCueCountLabel, &m.wordEntry.WordCueCountLabel}) tally->SetCaption("0");
+    m.wordEntry.SenFractionLabel.SetCaption("100");
 }
 
 void Dictation::WriteToRest() {
-    const long page = m.AllWordTextPicture.BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.WriteWordLabel.Exists(i); ++i) {
-        const bool blank = m.WriteWordLabel[i].MousePointer() == kWordPointer;
-        m.WriteWordLabel[i].SetForeColor(blank ? page : ui::color::Black);
-        ui::Guarded([&] { m.WriteWordLine[i].SetVisible(blank); });
+    const long page = m.pages.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.WriteWordLabel.Exists(i); ++i) {
+        const bool blank = m.wordRows.WriteWordLabel[i].MousePointer() == kWordPointer;
+        m.wordRows.WriteWordLabel[i].SetForeColor(blank ? page : ui::color::Black);
+        ui::Guarded([&] { m.wordRows.WriteWordLine[i].SetVisible(blank); });
     }
     m.presenter.CueStep = 0;
     m.presenter.WriteWordIndex = 0;
     m.presenter.LastWord.clear();
     // The score starts again before the walk, which judges a sentence without blanks at once.
     ResetScore();
-    m.WriteWordText.SetVisible(true);
+    m.wordEntry.WriteWordText.SetVisible(true);
     FindNextWrite();
-    m.WordCuePicture.SetVisible(false);
-    m.WordPicture.SetVisible(false);
-    m.WriteWordText.SetText("");
-    m.WriteCommand[5].SetEnabled(true);
-    m.WriteCommand[6].SetEnabled(false);
-    m.WriteCommand[4].SetVisible(false);
+    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
+    m.wordEntry.WriteWordText.SetText("");
+    m.navigation.WriteCommand[5].SetEnabled(true);
+    m.navigation.WriteCommand[6].SetEnabled(false);
+    m.navigation.WriteCommand[4].SetVisible(false);
     m.audio.SenPlaySound();
     m.WriteWholeWordText().SetVisible(false);
 }
 
 void Dictation::ReturnWrite() {
     m.WriteWholeWordText().SetVisible(false);
-    m.WriteWordText.SetVisible(true);
+    m.wordEntry.WriteWordText.SetVisible(true);
     FocusTypingBox();
-    const long page = m.AllWordTextPicture.BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.WriteWordLine.Exists(i); ++i) {
-        if (!m.WriteWordLine[i].Visible() || !m.WriteWordLabel.Exists(i)) continue;
-        m.WriteWordLabel[i].SetForeColor(page);
-        m.WriteWordLabel[i].SetBackColor(page);
+    const long page = m.pages.AllWordTextPicture.BackColor();
+    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.WriteWordLine.Exists(i); ++i) {
+        if (!m.wordRows.WriteWordLine[i].Visible() || !m.wordRows.WriteWordLabel.Exists(i)) continue;
+        m.wordRows.WriteWordLabel[i].SetForeColor(page);
+        m.wordRows.WriteWordLabel[i].SetBackColor(page);
     }
 }
 

@@ -2,6 +2,13 @@
 // step, the right-word state with read after spelling, and clicks into the box.
 #include <algorithm>
 
+#include "app/controls/lesson_records.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/navigation.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/text.h"
@@ -34,12 +41,12 @@ constexpr double kRightTipPadding = 145, kTickGap = 15, kTickMinWidth = 315, kTi
 }  // namespace
 
 std::string Dictation::SurfaceForm(int index) const {
-    return m.WriteWordLabel.Exists(index) ? m.WriteWordLabel[index].Caption() : std::string();
+    return m.wordRows.WriteWordLabel.Exists(index) ? m.wordRows.WriteWordLabel[index].Caption() : std::string();
 }
 
 std::string Dictation::HeadwordForm(int index) const {
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return {};
-    return content::FindTokenWord(m.BasicLabel[m.CurrentSentence].Caption(), index).tokenWord.value_or("");
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return {};
+    return content::FindTokenWord(m.records.BasicLabel[m.CurrentSentence].Caption(), index).tokenWord.value_or("");
 }
 
 void Dictation::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {
@@ -50,13 +57,13 @@ void Dictation::SetRightTipText(const char* text) {
     ui::Label& label = m.WriteWordRightTipText();
     label.SetCaption(text);
     FitTipToText(m.WriteWordRightTip(), label);
-    m.WriteWordRightBorder().SetWidth(m.WriteWordRightTip().Width());
+    m.tabs.WriteWordRightBorder().SetWidth(m.WriteWordRightTip().Width());
 }
 
 void Dictation::WriteWordText_KeyPress(int& keyAscii) {
     // A space never begins a word: the one that went on to this blank's sentence, or
     // restarted it, reaches the emptied box and is dropped there.
-    if (FoldTypedKey(keyAscii) == ' ' && m.WriteWordText.Text().empty()) {
+    if (FoldTypedKey(keyAscii) == ' ' && m.wordEntry.WriteWordText.Text().empty()) {
         keyAscii = 0;
         return;
     }
@@ -75,13 +82,13 @@ void Dictation::WriteWordText_Change() {
 }
 
 void Dictation::TypingCheck() {
-    const std::string typed = m.WriteWordText.Text();
+    const std::string typed = m.wordEntry.WriteWordText.Text();
     if (!typed.empty()) {
         ui::Label& measure = m.InputMeasureLabel();
         measure.SetCaption(typed);
         m.WriteWrongTip().SetVisible(false);
         m.WriteWordClickTip().SetVisible(false);
-        m.WriteWordText.SetWidth(std::max(measure.Width(), m.MinInputWidthLabel().Width()));
+        m.wordEntry.WriteWordText.SetWidth(std::max(measure.Width(), m.MinInputWidthLabel().Width()));
         const int i = m.presenter.WriteWordIndex;
         const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
         if (EndsWithTerminator(typed) && TerminatorChecks(DropLastCharacter(typed), surface, headword))
@@ -90,7 +97,7 @@ void Dictation::TypingCheck() {
             m.audio.PlayUiSound(kTypeSound);
     }
     // The step above may have cut the text or moved on to another blank: read both again.
-    const std::string now = m.WriteWordText.Text();
+    const std::string now = m.wordEntry.WriteWordText.Text();
     const int i = m.presenter.WriteWordIndex;
     const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
     // A text on the way to a dictionary form longer than the sentence's word is not wrong yet.
@@ -102,32 +109,32 @@ void Dictation::TypingCheck() {
         m.WriteWordRightTip().SetVisible(false);
         m.WriteWordTickPicture().SetVisible(false);
     }
-    const double left = m.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
+    const double left = m.wordEntry.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
     m.WriteWordRightTip().SetLeft(left);
     m.WriteWrongTip().SetLeft(left);
 }
 
 void Dictation::CheckTerminator(const std::string& typed, const std::string& surface, const std::string& headword) {
     const std::string shortened(DropLastCharacter(typed));
-    m.WriteWordText.SetText(shortened);  // checked at once, as a change of its own
-    m.WordCuePicture.SetVisible(false);
-    m.WordPicture.SetVisible(false);
+    m.wordEntry.WriteWordText.SetText(shortened);  // checked at once, as a change of its own
+    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     if (SameWord(shortened, surface) || SameWord(shortened, headword)) AcceptTypedWord();
     else if (!wrongCheckedThisKeystroke_) WordCheck();
 }
 
 void Dictation::AcceptTypedWord() {
-    m.WriteCommand[6].SetEnabled(true);
+    m.navigation.WriteCommand[6].SetEnabled(true);
     // The word's sound first: the sentence's own sound, when this was its last word, replaces it.
     m.audio.PlayUiSound(kWordRightSound);
     FindNextWrite();
-    m.WriteWordText.SetText("");
+    m.wordEntry.WriteWordText.SetText("");
     ++SpellRightCount;
 }
 
 void Dictation::WordCheck() {
     wrongCheckedThisKeystroke_ = true;
-    ui::TextBox& box = m.WriteWordText;
+    ui::TextBox& box = m.wordEntry.WriteWordText;
     const std::string typed = box.Text();
     const int p = FirstWrongPosition(typed, HeadwordForm(m.presenter.WriteWordIndex));
     TypeCheckPos = p;
@@ -152,13 +159,13 @@ void Dictation::ShowRightState() {
 
 void Dictation::PlaceTick() {
     const int i = m.presenter.WriteWordIndex;
-    if (!m.WriteWordLabel.Exists(i)) return;
+    if (!m.wordRows.WriteWordLabel.Exists(i)) return;
     const double r = m.DpiRatio;
-    const ui::Label& word = m.WriteWordLabel[i];
+    const ui::Label& word = m.wordRows.WriteWordLabel[i];
     ui::PictureBox& tick = m.WriteWordTickPicture();
     tick.SetLeft(word.Left() + m.InputMeasureLabel().Width() + kTickGap * r);
-    if (i + 1 <= m.presenter.SenWordCount && m.WriteWordLabel.Exists(i + 1)) {
-        const ui::Label& next = m.WriteWordLabel[i + 1];
+    if (i + 1 <= m.presenter.SenWordCount && m.wordRows.WriteWordLabel.Exists(i + 1)) {
+        const ui::Label& next = m.wordRows.WriteWordLabel[i + 1];
         const double edge = next.Left() + next.Width();
         if (edge > tick.Left()) tick.SetWidth(edge - tick.Left());
     } else {
@@ -175,19 +182,19 @@ void Dictation::ReadAfterSpelling() {
     m.WriteWordRightTip().SetTop(kReadTipTop * r);
     const int i = m.presenter.WriteWordIndex;
     ShowWordOf(i);
-    const ui::TextBox& box = m.WriteWordText;
-    const ui::PictureBox& panel = m.WriteWordModePicture;
-    m.WordPicture.SetLeft(panel.Left() + box.Left());
-    m.WordPicture.SetTop(panel.Top() + box.Top() + box.Height() + kWordPanelGap * r);
-    m.WordCuePicture.SetVisible(false);
-    m.WordPicture.SetVisible(true);
+    const ui::TextBox& box = m.wordEntry.WriteWordText;
+    const ui::PictureBox& panel = m.modePanels.WriteWordModePicture;
+    m.wordPanel.WordPicture.SetLeft(panel.Left() + box.Left());
+    m.wordPanel.WordPicture.SetTop(panel.Top() + box.Top() + box.Height() + kWordPanelGap * r);
+    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }
 
 void Dictation::WriteWordText_MouseUp(int button) {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     SetRightTipText(kClickRightTip);
     const int i = m.presenter.WriteWordIndex;
     if (button == ui::button::Left) {
@@ -196,25 +203,25 @@ void Dictation::WriteWordText_MouseUp(int button) {
             return;
         }
         m.fillin.FillSource = fillin::FillByWordClick;
-        const std::string typed = m.WriteWordText.Text(), surface = SurfaceForm(i);
+        const std::string typed = m.wordEntry.WriteWordText.Text(), surface = SurfaceForm(i);
         if (!typed.empty() && (SameWord(typed, surface) || SameWord(typed, HeadwordForm(i)))) {
-            m.WriteCommand[6].SetEnabled(true);
-            m.WriteWordText.SetText("");
+            m.navigation.WriteCommand[6].SetEnabled(true);
+            m.wordEntry.WriteWordText.SetText("");
             m.audio.PlayUiSound(kWordRightSound);
             FindNextWrite();
             ++SpellRightCount;
-            m.WordCuePicture.SetVisible(false);
+            m.wordEntry.WordCuePicture.SetVisible(false);
         } else {
             // The first click shows the word, the next one moves on.
-            m.WriteWordText.SetText(surface);
-            m.WriteWordText.SetSelStart(base::Len(surface));
+            m.wordEntry.WriteWordText.SetText(surface);
+            m.wordEntry.WriteWordText.SetSelStart(base::Len(surface));
         }
         return;
     }
     if (button != ui::button::Right) return;
     m.fillin.FillSource = fillin::FillByWordClick;
     m.fillin.CueWordIndex = i;
-    if (m.WordCuePicture.Visible()) {
+    if (m.wordEntry.WordCuePicture.Visible()) {
         m.fillin.NextWordCue();
         return;
     }
@@ -224,7 +231,7 @@ void Dictation::WriteWordText_MouseUp(int button) {
     m.modes.ResetHintBox();
     m.fillin.SetCuePos();
     m.modes.KeepCueBoxInside();
-    m.WordCuePicture.SetVisible(true);
+    m.wordEntry.WordCuePicture.SetVisible(true);
 }
 
 }  // namespace dictation

@@ -1,6 +1,9 @@
 // The dictation sub-mode: which of the three dictation panels the one dictation tab opens.
 #include <utility>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/spelling.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
@@ -36,10 +39,10 @@ void Dictation::WriteModeLoad() {
     const int modeIndex = menus::ValueAt(menus::SharedList::SubModes, m.form2.WriteSubMode);
     const modes::DictationFacts& facts = modes::Row(modeIndex).dictation;
     if (facts.writeMode != 0) {
-        if (modeIndex == modes::ModeWriteWord) m.Timer18.Restart();
-        m.BackModePicture.SetVisible(modeIndex == modes::ModeBack);
-        m.WriteWordModePicture.SetVisible(modeIndex == modes::ModeWriteWord);
-        m.WriteModePicture.SetVisible(modeIndex == modes::ModeWrite);
+        if (modeIndex == modes::ModeWriteWord) m.loaderTimers.Timer18.Restart();
+        m.modePanels.BackModePicture.SetVisible(modeIndex == modes::ModeBack);
+        m.modePanels.WriteWordModePicture.SetVisible(modeIndex == modes::ModeWriteWord);
+        m.spelling.WriteModePicture.SetVisible(modeIndex == modes::ModeWrite);
         m.ModeIndex = modeIndex;
         for (const modes::ModeRow& row : modes::Rows())
             if (row.dictation.writeMode != 0) row.tab(m)->SetVisible(row.mode == modeIndex);
@@ -48,7 +51,7 @@ void Dictation::WriteModeLoad() {
         TickSpellingPairs(m, modeIndex, true);
         m.modes.ModeSelect();
     }
-    m.SetFocusTimer.SetEnabled(true);
+    m.loaderTimers.SetFocusTimer.SetEnabled(true);
 }
 
 void Dictation::SetWriteMode() {
@@ -68,13 +71,13 @@ void Dictation::SetWriteMode() {
         }
     }
     if (m.ModeIndex == modes::ModeWrite) {
-        m.WriteModePicture.SetVisible(true);
-        m.WriteWordModePicture.SetVisible(false);
-        m.ClickWordModePicture.SetVisible(false);
+        m.spelling.WriteModePicture.SetVisible(true);
+        m.modePanels.WriteWordModePicture.SetVisible(false);
+        m.modePanels.ClickWordModePicture.SetVisible(false);
     } else if (m.ModeIndex == modes::ModeWriteWord) {
-        m.WriteWordModePicture.SetVisible(true);
-        m.WriteModePicture.SetVisible(false);
-        m.ClickWordModePicture.SetVisible(false);
+        m.modePanels.WriteWordModePicture.SetVisible(true);
+        m.spelling.WriteModePicture.SetVisible(false);
+        m.modePanels.ClickWordModePicture.SetVisible(false);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "dictionary/dictionary.h"
 
+#include "app/controls/tabs.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 
 namespace dictionary {
@@ -24,15 +26,15 @@ Dictionary::Dictionary(app::MainForm& form) : Form3(form.env), m(form) { BuildWo
 
 // The word panel as designed; positions are design twips (start-up scales them).
 void Dictionary::BuildWordPanel() {
-    ui::PictureBox& panel = m.WordPicture;
+    ui::PictureBox& panel = m.wordPanel.WordPicture;
     panel.SetBackColor(ui::color::White);
     panel.SetBorderStyle(0);
     panel.SetVisible(false);
 
-    Style(m.WordEnglishTextLabel, panel, "新宋体", 14.25, false, kPanelTextColor);
-    m.WordEnglishTextLabel.Move(165, 90);
-    m.WordMoreImage.SetContainer(&panel);
-    m.WordMoreImage.Move(0, 0, 240, 240);
+    Style(m.wordPanel.WordEnglishTextLabel, panel, "新宋体", 14.25, false, kPanelTextColor);
+    m.wordPanel.WordEnglishTextLabel.Move(165, 90);
+    m.wordPanel.WordMoreImage.SetContainer(&panel);
+    m.wordPanel.WordMoreImage.Move(0, 0, 240, 240);
 
     ui::Image& moreIcon = m.IconImage.Load(app::MainControls::kWordMoreIcon);
     moreIcon.SetContainer(&panel);
@@ -45,14 +47,14 @@ void Dictionary::BuildWordPanel() {
     Style(m.PronCloseLabel(), panel, "新宋体", 9.75, true, kPanelTextColor);
     m.PronOpenLabel().SetCaption("[");
     m.PronCloseLabel().SetCaption("]");
-    Style(m.WordPronTextLabel, panel, "pron", 9.75, true, kPanelTextColor);
-    m.WordPronTextLabel.SetToolTipText("点击查看音标教程");
+    Style(m.wordPanel.WordPronTextLabel, panel, "pron", 9.75, true, kPanelTextColor);
+    m.wordPanel.WordPronTextLabel.SetToolTipText("点击查看音标教程");
 
-    m.WordChineseTextLabel.SetContainer(&panel);
-    m.WordChineseTextLabel.SetVisible(false);
+    m.wordPanel.WordChineseTextLabel.SetContainer(&panel);
+    m.wordPanel.WordChineseTextLabel.SetVisible(false);
 
     // The meaning template: never shown; its size is set by StackWordPanelRows from its font.
-    ui::Label& tpl = m.Label5[0];
+    ui::Label& tpl = m.wordPanel.Label5[0];
     tpl.SetContainer(&panel);
     tpl.SetFont(ui::Font{"新宋体", 9});
     tpl.SetBackColor(ui::color::White);
@@ -96,7 +98,7 @@ void Dictionary::BuildWordPanel() {
     }
     m.Label1[app::MainControls::kWordFormName].SetLeft(0);
     m.Label1[app::MainControls::kWordFormClose].SetCaption("）");
-    ui::Shape& frame = m.ModeShape.LoadIfMissing(app::MainControls::kWordPictureShape);
+    ui::Shape& frame = m.tabs.ModeShape.LoadIfMissing(app::MainControls::kWordPictureShape);
     frame.SetContainer(&panel);
     frame.SetBorderColor(0x808000);
     frame.Move(0, 0);

@@ -1,6 +1,9 @@
 // The Click handlers of the word menus, and the word list's design.
 #include <algorithm>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
@@ -31,10 +34,10 @@ void Dictionary::BindHandlers() {
     m.form2.ListDelWord.Click = [this] { ListDelWord_Click(); };
     m.form2.LookWordFind.Click = [this] { LookWordFind_Click(); };
     m.form2.WebListWord.Click = [this](int i) { WebListWord_Click(i); };
-    m.WordListPicture.Click = [this] { WordListPicture_Click(); };
+    m.wordList.WordListPicture.Click = [this] { WordListPicture_Click(); };
     Form3.OnLoad = [this] { Form3.Form_Load(m.DpiRatio); };
     Form3.Image1.Click = [this] { WordMoreSet(); };
-    m.WordListPicture.MouseMove = [this](int, int, double, double) { WordListPicture_MouseMove(); };
+    m.wordList.WordListPicture.MouseMove = [this](int, int, double, double) { WordListPicture_MouseMove(); };
     BuildWordList();
     BindWordListRows();
     BindWordPanel();
@@ -42,33 +45,33 @@ void Dictionary::BindHandlers() {
 
 // The row templates of the word list (element 0 of each array, never a row).
 void Dictionary::BuildWordList() {
-    ui::PictureBox& list = m.WordListPicture;
-    for (auto* a : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel, &m.WordLineLabel,
-                    &m.EnglishClickLabel, &m.ChineseClickLabel}) {
+    ui::PictureBox& list = m.wordList.WordListPicture;
+    for (auto* a : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel, &m.wordListRows.WordLineLabel,
+                    &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
         ui::Label& tpl = (*a)[0];
         tpl.SetContainer(&list);
         tpl.SetVisible(false);
     }
-    for (auto* a : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel}) {
+    for (auto* a : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel}) {
         (*a)[0].SetAutoSize(true);
         (*a)[0].SetBackStyle(ui::Transparent);  // on the page's colour
     }
-    m.WordEnglishLabel[0].SetCaption("1");
-    m.WordPronLabel[0].SetCaption("[]       ");
-    m.WordChineseLabel[0].SetCaption(std::string(kUnknownMeaning));
-    m.EnglishClickLabel[0].SetBackStyle(ui::Transparent);
-    m.ChineseClickLabel[0].SetBackStyle(ui::Transparent);
-    for (auto* a : {&m.WordReadImage, &m.WordAddImage}) {
+    m.wordListRows.WordEnglishLabel[0].SetCaption("1");
+    m.wordListRows.WordPronLabel[0].SetCaption("[]       ");
+    m.wordListRows.WordChineseLabel[0].SetCaption(std::string(kUnknownMeaning));
+    m.wordListRows.EnglishClickLabel[0].SetBackStyle(ui::Transparent);
+    m.wordListRows.ChineseClickLabel[0].SetBackStyle(ui::Transparent);
+    for (auto* a : {&m.hintBox.WordReadImage, &m.wordList.WordAddImage}) {
         (*a)[0].SetContainer(&list);
         (*a)[0].SetVisible(false);
         (*a)[0].Move(0, 0, kIconSize, kIconSize);
         (*a)[0].SetStretch(true);
     }
     // The speaker first, then the word; the other columns are placed by each rebuild.
-    m.WordReadImage[0].SetLeft(kSpeakerLeft);
-    m.WordEnglishLabel[0].SetLeft(kWordLeft);
-    m.EnglishClickLabel[0].SetLeft(kWordLeft - 30);
-    ui::Label& rowLine = m.WordLineLabel[0];
+    m.hintBox.WordReadImage[0].SetLeft(kSpeakerLeft);
+    m.wordListRows.WordEnglishLabel[0].SetLeft(kWordLeft);
+    m.wordListRows.EnglishClickLabel[0].SetLeft(kWordLeft - 30);
+    ui::Label& rowLine = m.wordListRows.WordLineLabel[0];
     rowLine.Move(kLineLeft, rowLine.Top(), rowLine.Width(), kLineThickness);
     rowLine.SetBackStyle(ui::Opaque);
     rowLine.SetBackColor(kLineColour);

@@ -3,6 +3,8 @@
 // the key-sentence notice. The layout's one binding of the icon array forwards releases here.
 #include <filesystem>
 
+#include "app/controls/mode_switch.h"
+#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/word_audio_path.h"
@@ -27,11 +29,11 @@ void Dictionary::IconImage_MouseUp(int index) {
             return;
         case M::kBackClearIcon:
             if (!m.BackWordRightTip().Visible()) return;
-            m.BackText.SetText("");
+            m.modeSwitch.BackText.SetText("");
             m.BackTargetMarker().SetVisible(false);
             return;
         case M::kWriteWordTickIcon:
-            m.WriteWordText.SetText("");
+            m.wordEntry.WriteWordText.SetText("");
             m.dictation.WordRightCount = 0;
             m.WriteWordTickPicture().SetVisible(false);
             return;

@@ -2,6 +2,10 @@
 // command means and leave both toggles disarmed. The word is always found as a token of
 // the record, so the label recoloured and the record changed are the same token even when
 // a sentence holds the same written form twice.
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
@@ -81,10 +85,10 @@ void Dictionary::ListAddWord_Click() { m.env.Desktop().MsgBox(kListAddWordHelp, 
 void Dictionary::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb::Information, "提示"); }
 
 bool Dictionary::AddKeyWord() {
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return false;
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
     const int token =
-        content::FirstTokenWithHeadWord(m.BasicLabel[m.CurrentSentence].Caption(), m.RecordCurrentWordLabel().Caption(), false);
-    if (token < 1 || token > m.presenter.SenWordCount || !m.SenWordLabel.Exists(token)) return false;
+        content::FirstTokenWithHeadWord(m.records.BasicLabel[m.CurrentSentence].Caption(), m.RecordCurrentWordLabel().Caption(), false);
+    if (token < 1 || token > m.presenter.SenWordCount || !m.wordRows.SenWordLabel.Exists(token)) return false;
     m.fillin.CurrentWriteIndex = token;
     m.content.TokenIndex = token;
     return m.content.GetTokenWord();
@@ -94,15 +98,15 @@ void Dictionary::DelKeyWord() {
     const int row = m.practice.WordListRow;
     std::string word;
     if (m.ModeIndex == modes::ModeAll) {
-        if (row < 1 || !m.WordEnglishLabel.Exists(row)) return;
-        word = m.WordEnglishLabel[row].Caption();
+        if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row)) return;
+        word = m.wordListRows.WordEnglishLabel[row].Caption();
     } else {
         word = m.RecordCurrentWordLabel().Caption();
     }
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
-    const int token = content::FirstTokenWithHeadWord(m.BasicLabel[m.CurrentSentence].Caption(), word, true);
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    const int token = content::FirstTokenWithHeadWord(m.records.BasicLabel[m.CurrentSentence].Caption(), word, true);
     const int label = m.presenter.AllSenOffset + token;
-    if (token < 1 || label > m.AllWordCount || !m.AllWordTextLabel.Exists(label)) return;
+    if (token < 1 || label > m.AllWordCount || !m.fullTextWords.AllWordTextLabel.Exists(label)) return;
     m.reading.AllCurrentWord = label;
     {
         ArmedToggles armed(m.modes);

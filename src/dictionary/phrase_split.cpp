@@ -1,5 +1,8 @@
 // Splitting a phrase token of the current sentence back into word tokens, and the meanings of a
 // phrase's words.
+#include "app/controls/lesson_records.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/text.h"
@@ -24,13 +27,13 @@ std::string WordToken(std::string_view surface, std::string_view headWord) {
 
 void Dictionary::CutWord() {
     const int index = m.fillin.CurrentWriteIndex;
-    const std::string s = index >= 1 && m.SenWordLabel.Exists(index) ? m.SenWordLabel[index].Caption() : "";
+    const std::string s = index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
     const auto phrase = SplitPhrase(s);
-    if (phrase && m.BasicLabel.Exists(m.CurrentSentence)) {
+    if (phrase && m.records.BasicLabel.Exists(m.CurrentSentence)) {
         PhrasePos1 = phrase->pos1;
         PhrasePos2 = phrase->pos2;
         const std::string& tokenWord = m.content.TokenWord;
-        std::string record = m.BasicLabel[m.CurrentSentence].Caption();
+        std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
         std::string old = WordToken(s, tokenWord);
         if (record.find(old) == std::string::npos) old = "^" + s + "$" + tokenWord + "$◆$$$$^";
         std::string replacement;
@@ -60,7 +63,7 @@ void Dictionary::LookChinese() {
     CurrentWord = m.content.TokenWord;
     FindCurrentWord();
     WordPictureSet();
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     ui::Guarded([&] { m.fillin.EnableWordCommand(); });
 }
 

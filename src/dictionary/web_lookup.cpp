@@ -1,5 +1,7 @@
 // Web dictionary look-ups from the word menus: the chosen dictionary's search address with
 // the word, opened through the desktop's shell.
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
@@ -32,11 +34,11 @@ void Dictionary::OpenWebDictionary(const std::string& word) {
 void Dictionary::WebFindWord_Click(int index) {
     std::string word;
     switch (index) {
-        case 0: word = m.WordEnglishTextLabel.Caption(); break;
+        case 0: word = m.wordPanel.WordEnglishTextLabel.Caption(); break;
         case 1: {
             const int i = m.fillin.CurrentWriteIndex;
-            if (i < 1 || !m.SenWordLabel.Exists(i)) return;
-            word = m.SenWordLabel[i].Caption();
+            if (i < 1 || !m.wordRows.SenWordLabel.Exists(i)) return;
+            word = m.wordRows.SenWordLabel[i].Caption();
             break;
         }
         case 2:

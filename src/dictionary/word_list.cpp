@@ -18,6 +18,16 @@
 #include "presenter/presenter.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 
 namespace dictionary {
 
@@ -58,12 +68,12 @@ const ui::Label& Widest(const ui::ControlArray<ui::Label>& labels, int count) {
 void Dictionary::LoadWordList() {
     const double r = m.DpiRatio;
     ui::Label& rightLine = m.Label1.LoadIfMissing(M::kWordListRightLine);
-    rightLine.SetLeft(m.AllWordMainPicture.Width());
+    rightLine.SetLeft(m.pages.AllWordMainPicture.Width());
     const double listWidth = rightLine.Left() + 30 * r;
-    m.WordListPicture.SetWidth(listWidth);
-    m.WordLineLabel[0].SetWidth(std::max(0.0, listWidth - 90 * r));
+    m.wordList.WordListPicture.SetWidth(listWidth);
+    m.wordListRows.WordLineLabel[0].SetWidth(std::max(0.0, listWidth - 90 * r));
     m.WordListHeadLabel().SetWidth(listWidth);
-    m.Label1.LoadIfMissing(M::kWordListHeadLine).SetWidth(m.WordLineLabel[0].Width());
+    m.Label1.LoadIfMissing(M::kWordListHeadLine).SetWidth(m.wordListRows.WordLineLabel[0].Width());
 
     // Each row is made anew over the one of the list before; the rows left over go after.
     WordListCount = 0;
@@ -74,65 +84,65 @@ void Dictionary::LoadWordList() {
         throw;
     }
     UnloadWordListRowsAfter(WordListCount);
-    const ui::Label& lastWord = m.WordEnglishLabel[WordListCount];
-    m.WordListPicture.SetHeight(BottomOf(lastWord) + 135 * r);
+    const ui::Label& lastWord = m.wordListRows.WordEnglishLabel[WordListCount];
+    m.wordList.WordListPicture.SetHeight(BottomOf(lastWord) + 135 * r);
     SetWordTop();
 
     const int count = WordListCount;
     if (count >= 1) {
-        const double pronLeft = RightOf(Widest(m.WordEnglishLabel, count)) + 250 * r;
-        for (int n = 1; n <= count; ++n) m.WordPronLabel[n].SetLeft(pronLeft);
-        const double chineseLeft = RightOf(Widest(m.WordPronLabel, count)) + 250 * r;
+        const double pronLeft = RightOf(Widest(m.wordListRows.WordEnglishLabel, count)) + 250 * r;
+        for (int n = 1; n <= count; ++n) m.wordListRows.WordPronLabel[n].SetLeft(pronLeft);
+        const double chineseLeft = RightOf(Widest(m.wordListRows.WordPronLabel, count)) + 250 * r;
         for (int n = 1; n <= count; ++n) {
-            m.WordChineseLabel[n].SetLeft(chineseLeft);
-            m.ChineseClickLabel[n].SetLeft(chineseLeft);
+            m.wordListRows.WordChineseLabel[n].SetLeft(chineseLeft);
+            m.wordListRows.ChineseClickLabel[n].SetLeft(chineseLeft);
         }
-        const double addLeft = RightOf(Widest(m.WordChineseLabel, count)) + 250 * r;
-        for (int n = 1; n <= count; ++n) m.WordAddImage[n].SetLeft(addLeft);
+        const double addLeft = RightOf(Widest(m.wordListRows.WordChineseLabel, count)) + 250 * r;
+        for (int n = 1; n <= count; ++n) m.wordList.WordAddImage[n].SetLeft(addLeft);
 
         m.Label1.LoadIfMissing(M::kWordListPronHead).SetLeft(pronLeft);
         m.Label1.LoadIfMissing(M::kWordListChineseHead).SetLeft(chineseLeft);
         m.Label1.LoadIfMissing(M::kWordListSetHead).SetLeft(addLeft);
         for (int id = M::kWordListFirstColumnLine; id <= M::kWordListRightLine; ++id) {
-            m.Label1.LoadIfMissing(id).SetHeight(m.WordListPicture.Height());
+            m.Label1.LoadIfMissing(id).SetHeight(m.wordList.WordListPicture.Height());
         }
         m.Label1[M::kWordListFirstColumnLine + 1].SetLeft(pronLeft - 60 * r);
         m.Label1[M::kWordListFirstColumnLine + 2].SetLeft(chineseLeft - 60 * r);
         m.Label1[M::kWordListFirstColumnLine + 3].SetLeft(addLeft - 60 * r);
 
-        const double pronWidth = Widest(m.WordPronLabel, count).Width();
-        const double chineseWidth = Widest(m.WordChineseLabel, count).Width();
+        const double pronWidth = Widest(m.wordListRows.WordPronLabel, count).Width();
+        const double chineseWidth = Widest(m.wordListRows.WordChineseLabel, count).Width();
         for (int n = 1; n <= count; ++n) {
-            m.WordPronLabel[n].SetAutoSize(false);
-            m.WordPronLabel[n].SetWidth(pronWidth);
-            m.WordChineseLabel[n].SetAutoSize(false);
-            m.WordChineseLabel[n].SetWidth(chineseWidth);
-            m.EnglishClickLabel[n].SetWidth(std::max(0.0, chineseLeft - m.EnglishClickLabel[0].Left()));
-            m.ChineseClickLabel[n].SetWidth(std::max(0.0, addLeft - chineseLeft));
+            m.wordListRows.WordPronLabel[n].SetAutoSize(false);
+            m.wordListRows.WordPronLabel[n].SetWidth(pronWidth);
+            m.wordListRows.WordChineseLabel[n].SetAutoSize(false);
+            m.wordListRows.WordChineseLabel[n].SetWidth(chineseWidth);
+            m.wordListRows.EnglishClickLabel[n].SetWidth(std::max(0.0, chineseLeft - m.wordListRows.EnglishClickLabel[0].Left()));
+            m.wordListRows.ChineseClickLabel[n].SetWidth(std::max(0.0, addLeft - chineseLeft));
         }
     }
-    m.WordListResetPicture().SetLeft(count == 0 ? -5888 : m.WordAddImage[1].Left() - 75 * r);
+    m.WordListResetPicture().SetLeft(count == 0 ? -5888 : m.wordList.WordAddImage[1].Left() - 75 * r);
 }
 
 // One row per key-word label of the full text, from row 1 on (WordListCount counts them).
 void Dictionary::FillWordListRows(double listWidth) {
     const double r = m.DpiRatio;
     const std::string& lesson = m.LessonText;
-    for (int i = 1; i <= m.AllWordCount && m.AllWordTextLabel.Exists(i); ++i) {
-        if (m.AllWordTextLabel[i].ForeColor() != m.WordColor) continue;
+    for (int i = 1; i <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(i); ++i) {
+        if (m.fullTextWords.AllWordTextLabel[i].ForeColor() != m.WordColor) continue;
         const int n = ++WordListCount;
-        ui::Label& w = m.WordEnglishLabel.Reload(n);
-        ui::Label& englishHit = m.EnglishClickLabel.Reload(n);
-        ui::Label& chinese = m.WordChineseLabel.Reload(n);
-        ui::Label& chineseHit = m.ChineseClickLabel.Reload(n);
-        ui::Label& pron = m.WordPronLabel.Reload(n);
-        ui::Label& line = m.WordLineLabel.Reload(n);
+        ui::Label& w = m.wordListRows.WordEnglishLabel.Reload(n);
+        ui::Label& englishHit = m.wordListRows.EnglishClickLabel.Reload(n);
+        ui::Label& chinese = m.wordListRows.WordChineseLabel.Reload(n);
+        ui::Label& chineseHit = m.wordListRows.ChineseClickLabel.Reload(n);
+        ui::Label& pron = m.wordListRows.WordPronLabel.Reload(n);
+        ui::Label& line = m.wordListRows.WordLineLabel.Reload(n);
         if (n == 1) {
-            ui::Label& tpl = m.WordEnglishLabel[0];
+            ui::Label& tpl = m.wordListRows.WordEnglishLabel[0];
             tpl.SetTop(m.WordListMeasureLabel().Height() - w.Height());
             w.SetTop(tpl.Top() + tpl.Height() + 130 * r);
         } else {
-            const ui::Label& above = m.WordEnglishLabel[n - 1];
+            const ui::Label& above = m.wordListRows.WordEnglishLabel[n - 1];
             w.SetTop(above.Top() + above.Height() + 130 * r);
         }
         englishHit.Move(englishHit.Left(), w.Top() - 60 * r, englishHit.Width(), w.Height() + 105 * r);
@@ -140,7 +150,7 @@ void Dictionary::FillWordListRows(double listWidth) {
         chineseHit.Move(chineseHit.Left(), englishHit.Top(), chineseHit.Width(), englishHit.Height());
         line.Move(line.Left(), BottomOf(w) + 60 * r, std::max(0.0, listWidth - 90 * r));
 
-        const std::string written = m.AllWordTextLabel[i].Caption();
+        const std::string written = m.fullTextWords.AllWordTextLabel[i].Caption();
         w.SetCaption(written);
         const size_t at = lesson.find("^" + written + "$");
         if (at != std::string::npos) w.SetCaption(UpToDollar(lesson, at + written.size() + 2));
@@ -157,23 +167,23 @@ void Dictionary::FillWordListRows(double listWidth) {
         }
         englishHit.ZOrder(0);
         chineseHit.ZOrder(0);
-        ui::Image& read = m.WordReadImage.Reload(n);
+        ui::Image& read = m.hintBox.WordReadImage.Reload(n);
         read.SetTop(w.Top() + w.Height() / 2 - read.Height() / 2);
         read.SetVisible(true);
-        ui::Image& add = m.WordAddImage.Reload(n);
+        ui::Image& add = m.wordList.WordAddImage.Reload(n);
         add.SetTop(read.Top());
         add.SetVisible(true);
     }
 }
 
 void Dictionary::UnloadWordListRowsAfter(int count) {
-    for (auto* rows : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel, &m.WordLineLabel,
-                       &m.EnglishClickLabel, &m.ChineseClickLabel}) {
+    for (auto* rows : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel, &m.wordListRows.WordLineLabel,
+                       &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
         for (int n = rows->UBound(); n > count; --n) {
             if (rows->Exists(n)) rows->Unload(n);
         }
     }
-    for (auto* icons : {&m.WordReadImage, &m.WordAddImage}) {
+    for (auto* icons : {&m.hintBox.WordReadImage, &m.wordList.WordAddImage}) {
         for (int n = icons->UBound(); n > count; --n) {
             if (icons->Exists(n)) icons->Unload(n);
         }
@@ -184,19 +194,19 @@ void Dictionary::SetWordTop() {
     const double r = m.DpiRatio;
     double bottom = 0;
     if (base::Val(m.reading.AllChineseCheck) == 0) {
-        if (m.AllWordCount >= 1 && m.AllWordTextLabel.Exists(m.AllWordCount)) {
-            bottom = m.AllWordTextLabel[m.AllWordCount].Top() + m.AllWordTextLabel[1].Height();
+        if (m.AllWordCount >= 1 && m.fullTextWords.AllWordTextLabel.Exists(m.AllWordCount)) {
+            bottom = m.fullTextWords.AllWordTextLabel[m.AllWordCount].Top() + m.fullTextWords.AllWordTextLabel[1].Height();
         }
-    } else if (m.AllSenCount >= 1 && m.AllChineseLabel.Exists(m.AllSenCount)) {
-        bottom = BottomOf(m.AllChineseLabel[m.AllSenCount]);
+    } else if (m.AllSenCount >= 1 && m.lessonTexts.AllChineseLabel.Exists(m.AllSenCount)) {
+        bottom = BottomOf(m.lessonTexts.AllChineseLabel[m.AllSenCount]);
     }
     if (CloseWord == 0) {
-        m.WordListPicture.SetVisible(true);
-        m.WordListPicture.SetTop(bottom + 135 * r);
-        m.AllWordMainPicture.SetHeight(bottom + 90 * r + m.WordListPicture.Height());
+        m.wordList.WordListPicture.SetVisible(true);
+        m.wordList.WordListPicture.SetTop(bottom + 135 * r);
+        m.pages.AllWordMainPicture.SetHeight(bottom + 90 * r + m.wordList.WordListPicture.Height());
     } else {
-        m.WordListPicture.SetVisible(false);
-        m.AllWordMainPicture.SetHeight(bottom + 90 * r);
+        m.wordList.WordListPicture.SetVisible(false);
+        m.pages.AllWordMainPicture.SetHeight(bottom + 90 * r);
     }
     ui::Guarded([&] { m.layout.SetVScroll(); });
     ui::Guarded([&] { m.layout.AllSen(); });
@@ -204,20 +214,20 @@ void Dictionary::SetWordTop() {
 
 void Dictionary::WordInLesson() {
     const int row = m.practice.WordListRow;
-    if (row < 1 || !m.WordEnglishLabel.Exists(row)) return;
-    const std::string w = m.WordEnglishLabel[row].Caption();
+    if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row)) return;
+    const std::string w = m.wordListRows.WordEnglishLabel[row].Caption();
     int sentence = 0;
-    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i) && sentence == 0; ++i) {
-        if (m.BasicLabel[i].Caption().find("$" + w + "$◆") != std::string::npos) sentence = i;
+    for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i) && sentence == 0; ++i) {
+        if (m.records.BasicLabel[i].Caption().find("$" + w + "$◆") != std::string::npos) sentence = i;
     }
     // No sentence marks this headword: the sentence shown stays.
     if (sentence == 0) return;
     m.CurrentSentence = sentence;
     ui::Guarded([&] { m.presenter.ShowCurrentSen(); });
-    const auto written = WrittenFormBefore(m.BasicLabel[m.CurrentSentence].Caption(), "$" + w + "$");
+    const auto written = WrittenFormBefore(m.records.BasicLabel[m.CurrentSentence].Caption(), "$" + w + "$");
     m.presenter.ChosenWordIndex = 0;
-    for (int j = 1; written && m.SenWordLabel.Exists(j) && j <= m.presenter.SenWordCount; ++j) {
-        if (m.SenWordLabel[j].Caption() == *written) {
+    for (int j = 1; written && m.wordRows.SenWordLabel.Exists(j) && j <= m.presenter.SenWordCount; ++j) {
+        if (m.wordRows.SenWordLabel[j].Caption() == *written) {
             m.presenter.ChosenWordIndex = j;
             break;
         }
@@ -228,12 +238,12 @@ void Dictionary::WordInLesson() {
 
 void Dictionary::WordListPicture_Click() {
     ui::Guarded([&] { m.modes.SetModeFocus(); });
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.SenTipPicture().SetVisible(false);
 }
 
 void Dictionary::WordListPicture_MouseMove() {
-    if (m.menus.WordStudyIndex == 3) m.WordHoverReadTimer().SetEnabled(false);
+    if (m.menus.WordStudyIndex == 3) m.loaderTimers.WordHoverReadTimer().SetEnabled(false);
     if (m.CurrentBook == content::kNoteBook) modes::ReleaseHeldKeys(m.modes);
 }
 

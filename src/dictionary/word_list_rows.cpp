@@ -4,6 +4,17 @@
 // Chinese under it.
 #include <algorithm>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tip.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -34,13 +45,13 @@ constexpr const char* kIdleSpeaker = "\\Bitmap\\Read_0.gif";
 bool IsPhrase(std::string_view s) { return s.find('-') != std::string_view::npos || s.find(' ') != std::string_view::npos; }
 
 void ShowSpeaker(app::MainForm& m, int row, const char* picture) {
-    if (m.WordReadImage.Exists(row)) m.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
+    if (m.hintBox.WordReadImage.Exists(row)) m.hintBox.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
 }
 
 }  // namespace
 
 void Dictionary::BindWordListRows() {
-    ui::Label& tpl = m.SenTipLabel[0];
+    ui::Label& tpl = m.sentenceTip.SenTipLabel[0];
     tpl.SetContainer(&m.Picture7.LoadIfMissing(M::kSenTipPicture));
     tpl.SetVisible(false);
     tpl.SetBackStyle(ui::Transparent);
@@ -54,16 +65,16 @@ void Dictionary::BindWordListRows() {
     chinese.SetAutoSize(true);
     chinese.SetVisible(true);
 
-    m.SenTipLabel.Click = [this](int i) { SenTipLabel_Click(i); };
-    m.EnglishClickLabel.MouseDown = [this](int i, int button, int, double, double) { EnglishClickLabel_MouseDown(i, button); };
-    m.ChineseClickLabel.MouseDown = [this](int i, int button, int, double, double) { ChineseClickLabel_MouseDown(i, button); };
-    m.EnglishClickLabel.DblClick = [this](int) { WordSenTip(); };
-    m.ChineseClickLabel.DblClick = [this](int) { WordSenTip(); };
-    m.WordReadImage.DblClick = [this](int) { WordSenTip(); };
-    m.WordReadImage.MouseDown = [this](int i, int, int, double, double) { WordReadImage_MouseDown(i); };
-    m.WordReadImage.MouseUp = [this](int i, int, int, double, double) { WordReadImage_MouseUp(i); };
-    m.WordAddImage.Click = [this](int i) { WordAddImage_Click(i); };
-    m.WordPronLabel.Click = [this](int i) { WordPronLabel_Click(i); };
+    m.sentenceTip.SenTipLabel.Click = [this](int i) { SenTipLabel_Click(i); };
+    m.wordListRows.EnglishClickLabel.MouseDown = [this](int i, int button, int, double, double) { EnglishClickLabel_MouseDown(i, button); };
+    m.wordListRows.ChineseClickLabel.MouseDown = [this](int i, int button, int, double, double) { ChineseClickLabel_MouseDown(i, button); };
+    m.wordListRows.EnglishClickLabel.DblClick = [this](int) { WordSenTip(); };
+    m.wordListRows.ChineseClickLabel.DblClick = [this](int) { WordSenTip(); };
+    m.hintBox.WordReadImage.DblClick = [this](int) { WordSenTip(); };
+    m.hintBox.WordReadImage.MouseDown = [this](int i, int, int, double, double) { WordReadImage_MouseDown(i); };
+    m.hintBox.WordReadImage.MouseUp = [this](int i, int, int, double, double) { WordReadImage_MouseUp(i); };
+    m.wordList.WordAddImage.Click = [this](int i) { WordAddImage_Click(i); };
+    m.wordListRows.WordPronLabel.Click = [this](int i) { WordPronLabel_Click(i); };
 }
 
 void Dictionary::RowPressed(int index, int button, bool englishArea) {
@@ -96,7 +107,7 @@ void Dictionary::WordAddImage_Click(int index) {
     m.practice.WordListRow = index;
     WordInLesson();
     const int first = m.presenter.AllSenOffset + 1;
-    const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != ui::Transparent;
+    const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
     m.form2.WordListSen.SetCaption(keySentence ? "取消单词所在句为重点句" : "将单词所在句设为重点句");
     PopUpWordListMenu();
 }
@@ -114,35 +125,35 @@ void Dictionary::WordReadImage_MouseUp(int index) {
 void Dictionary::WordPronLabel_Click(int index) {
     m.practice.WordListRow = index;
     WordInLesson();
-    if (!m.WordPronLabel.Exists(index)) return;
-    ui::Label& pron = m.WordPronLabel[index];
-    const long normal = m.WordPronLabel[0].ForeColor();
-    pron.SetForeColor(pron.ForeColor() == normal ? m.AllWordTextPicture.BackColor() : normal);
+    if (!m.wordListRows.WordPronLabel.Exists(index)) return;
+    ui::Label& pron = m.wordListRows.WordPronLabel[index];
+    const long normal = m.wordListRows.WordPronLabel[0].ForeColor();
+    pron.SetForeColor(pron.ForeColor() == normal ? m.pages.AllWordTextPicture.BackColor() : normal);
 }
 
 void Dictionary::WordSenTip() {
     const int row = m.practice.WordListRow;
-    if (row < 1 || !m.WordEnglishLabel.Exists(row) || !m.EnglishClickLabel.Exists(row)) return;
+    if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row) || !m.wordListRows.EnglishClickLabel.Exists(row)) return;
     const double d = m.DpiRatio;
     ui::Guarded([&] { m.audio.WordSoundStop(); });
 
-    ui::Label& tpl = m.SenTipLabel[0];
-    tpl.SetFontSize(m.AllWordTextLabel[0].Font().Size);
-    tpl.SetFontName(m.AllWordTextLabel[0].Font().Name);
+    ui::Label& tpl = m.sentenceTip.SenTipLabel[0];
+    tpl.SetFontSize(m.fullTextWords.AllWordTextLabel[0].Font().Size);
+    tpl.SetFontName(m.fullTextWords.AllWordTextLabel[0].Font().Name);
     tpl.SetLeft(137 * d - tpl.Width());
     ui::Label& chinese = m.SenTipChineseLabel();
-    chinese.SetFontSize(m.AllChineseLabel[0].Font().Size);
-    chinese.SetFontName(m.AllChineseLabel[0].Font().Name);
+    chinese.SetFontSize(m.lessonTexts.AllChineseLabel[0].Font().Size);
+    chinese.SetFontName(m.lessonTexts.AllChineseLabel[0].Font().Name);
     chinese.SetWordWrap(false);
     chinese.SetAutoSize(true);
-    chinese.SetCaption(m.SenChineseLabel.Caption());
+    chinese.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
 
-    const double room = m.AllWordMainPicture.Width() - m.WordEnglishLabel[row].Width() - 330 * d;
-    for (int i = m.SenTipLabel.UBound(); i >= 1; --i) {
-        if (m.SenTipLabel.Exists(i)) m.SenTipLabel.Unload(i);
+    const double room = m.pages.AllWordMainPicture.Width() - m.wordListRows.WordEnglishLabel[row].Width() - 330 * d;
+    for (int i = m.sentenceTip.SenTipLabel.UBound(); i >= 1; --i) {
+        if (m.sentenceTip.SenTipLabel.Exists(i)) m.sentenceTip.SenTipLabel.Unload(i);
     }
     int count = 0;
-    while (count < m.presenter.SenWordCount && m.SenWordLabel.Exists(count + 1)) ++count;
+    while (count < m.presenter.SenWordCount && m.wordRows.SenWordLabel.Exists(count + 1)) ++count;
 
     SenTipInput in;
     in.ratio = d;
@@ -151,8 +162,8 @@ void Dictionary::WordSenTip() {
     in.lineHeight = tpl.Height();
     in.room = room;
     for (int i = 1; i <= count; ++i) {
-        ui::Label& word = m.SenTipLabel.Load(i);
-        word.SetCaption(m.SenWordLabel[i].Caption());
+        ui::Label& word = m.sentenceTip.SenTipLabel.Load(i);
+        word.SetCaption(m.wordRows.SenWordLabel[i].Caption());
         const bool isWord = IsTipWord(word.Caption());
         word.SetMousePointer(isWord ? kWordPointer : kArrowPointer);
         in.tokens.push_back({word.Width(), word.Height(), isWord});
@@ -163,7 +174,7 @@ void Dictionary::WordSenTip() {
 
     ui::PictureBox& tip = m.SenTipPicture();
     for (int i = 1; i <= count; ++i) {
-        ui::Label& word = m.SenTipLabel[i];
+        ui::Label& word = m.sentenceTip.SenTipLabel[i];
         word.Move(at.tokens[i - 1].left, at.tokens[i - 1].top);
         word.SetVisible(true);
     }
@@ -178,27 +189,27 @@ void Dictionary::WordSenTip() {
     tip.SetHeight(at.height);
 
     // Under the row, from where the row's word ends; above it when it would pass the window.
-    const ui::Control& hit = m.EnglishClickLabel[row];
+    const ui::Control& hit = m.wordListRows.EnglishClickLabel[row];
     const double offsetTop =
-        m.WordListPicture.Top() + m.AllWordMainPicture.Top() + m.AllWordTextPicture.Top() + m.AllWordModePicture.Top();
-    tip.SetLeft(m.WordListPicture.Left() + hit.Left() + m.AllWordModePicture.Left() + m.WordEnglishLabel[row].Width());
+        m.wordList.WordListPicture.Top() + m.pages.AllWordMainPicture.Top() + m.pages.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
+    tip.SetLeft(m.wordList.WordListPicture.Left() + hit.Left() + m.tabs.AllWordModePicture.Left() + m.wordListRows.WordEnglishLabel[row].Width());
     tip.SetTop(hit.Top() + hit.Height() + offsetTop);
     tip.SetVisible(true);
     tip.ZOrder(0);
     if (tip.Top() + tip.Height() > m.Height()) tip.SetTop(hit.Top() - tip.Height() + offsetTop);
 
     const int chosen = m.fillin.CurrentWriteIndex;
-    if (chosen >= 1 && m.SenTipLabel.Exists(chosen))
-        m.SenTipLabel[chosen].SetForeColor(long(base::Val(m.fillin.ToolColor)));
+    if (chosen >= 1 && m.sentenceTip.SenTipLabel.Exists(chosen))
+        m.sentenceTip.SenTipLabel[chosen].SetForeColor(long(base::Val(m.fillin.ToolColor)));
     ui::Guarded([&] { m.reading.SenPlayCommand_Click(); });
 }
 
 void Dictionary::SenTipLabel_Click(int index) {
-    if (!m.SenWordLabel.Exists(index) || m.SenWordLabel[index].MousePointer() != kWordPointer) return;
+    if (!m.wordRows.SenWordLabel.Exists(index) || m.wordRows.SenWordLabel[index].MousePointer() != kWordPointer) return;
     ui::Guarded([&] { m.content.SetAllKeySen(); });
     if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });
     m.reading.ChooseAndLookUpWord(index);
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     ui::Guarded([&] { m.fillin.EnableWordCommand(); });
 }
 

@@ -6,6 +6,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/headword_rules.h"
 #include "ui/environment.h"
+#include "app/controls/word_panel.h"
 
 namespace dictionary {
 
@@ -42,7 +43,7 @@ void Dictionary::Lookup(std::string_view word) {
     EntryEnd = span.end;
 }
 
-void Dictionary::SetStandardRowWidth() { WordRowWidth = m.Label5[0].Width() * 22.39 * m.DpiRatio; }
+void Dictionary::SetStandardRowWidth() { WordRowWidth = m.wordPanel.Label5[0].Width() * 22.39 * m.DpiRatio; }
 
 void Dictionary::FindCurrentWord() {
     if (CurrentWord != LastLookupWord) {
@@ -52,27 +53,27 @@ void Dictionary::FindCurrentWord() {
             WordMid = WordData.EntryText({EntryStart, EntryEnd});
             EntryFields fields = SplitEntry(WordMid);
             // The dictionary's own spelling, not the case CurrentWord came in.
-            m.WordEnglishTextLabel.SetCaption(fields.headWord);
-            m.WordPronTextLabel.SetCaption(fields.phonetic);
-            m.WordChineseTextLabel.SetCaption(fields.meaning);
+            m.wordPanel.WordEnglishTextLabel.SetCaption(fields.headWord);
+            m.wordPanel.WordPronTextLabel.SetCaption(fields.phonetic);
+            m.wordPanel.WordChineseTextLabel.SetCaption(fields.meaning);
             SetStandardRowWidth();
             LayOutWordMeaning();
             m.WordChineseEditText().SetText(fields.meaning);
         } else {
-            m.WordEnglishTextLabel.SetCaption(CurrentWord);
-            m.WordMoreImage.SetLeft(RightOf(m.WordEnglishTextLabel) + 90 * d);
+            m.wordPanel.WordEnglishTextLabel.SetCaption(CurrentWord);
+            m.wordPanel.WordMoreImage.SetLeft(RightOf(m.wordPanel.WordEnglishTextLabel) + 90 * d);
             ui::Image& moreIcon = m.WordMoreIcon();
-            const double iconWidth = RightOf(m.WordMoreImage) + 60 * d - moreIcon.Left();
+            const double iconWidth = RightOf(m.wordPanel.WordMoreImage) + 60 * d - moreIcon.Left();
             if (iconWidth >= 0) moreIcon.SetWidth(iconWidth);
-            m.WordPronTextLabel.SetCaption("");
-            m.PronCloseLabel().SetLeft(RightOf(m.WordPronTextLabel) + 30 * d);
+            m.wordPanel.WordPronTextLabel.SetCaption("");
+            m.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * d);
             switch (AddUnknownWord(WordData, file_, CurrentWord)) {
                 case AddResult::NotWritable:
                 case AddResult::NotSaved: TellNotSaved(); break;
                 case AddResult::Added:
                 case AddResult::Refused: break;
             }
-            m.WordChineseTextLabel.SetCaption(kUnknownMeaning);
+            m.wordPanel.WordChineseTextLabel.SetCaption(kUnknownMeaning);
             m.WordChineseEditText().SetText(kUnknownMeaning);
             SetStandardRowWidth();
             LayOutWordMeaning();

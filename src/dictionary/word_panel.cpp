@@ -2,6 +2,9 @@
 // phrase's parts, the inflection line of a form, and its place at the mouse pointer.
 #include <algorithm>
 
+#include "app/controls/tabs.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
@@ -48,21 +51,21 @@ void Dictionary::LookUpPart(const std::string& part, int k) {
 
 void Dictionary::WordPictureSet() {
     const double d = m.DpiRatio;
-    ui::PictureBox& panel = m.WordPicture;
-    ui::Shape& frame = m.ModeShape[M::kWordPictureShape];
+    ui::PictureBox& panel = m.wordPanel.WordPicture;
+    ui::Shape& frame = m.tabs.ModeShape[M::kWordPictureShape];
     const auto copySize = [&] {
         frame.SetWidth(panel.Width());
         frame.SetHeight(panel.Height());
     };
     StackWordPanelRows();
-    panel.SetWidth(m.Label5[0].Width() * 23.11 * d);
-    m.WordMoreImage.SetLeft(RightOf(m.WordEnglishTextLabel) + 90 * d);
+    panel.SetWidth(m.wordPanel.Label5[0].Width() * 23.11 * d);
+    m.wordPanel.WordMoreImage.SetLeft(RightOf(m.wordPanel.WordEnglishTextLabel) + 90 * d);
     ui::Image& moreIcon = m.WordMoreIcon();
-    moreIcon.SetWidth(std::max(0.0, RightOf(m.WordMoreImage) + 60 * d - moreIcon.Left()));
-    m.PronCloseLabel().SetLeft(RightOf(m.WordPronTextLabel) + 30 * d);
-    if (RightOf(m.WordMoreImage) > panel.Width() - 90 * d) panel.SetWidth(RightOf(m.WordMoreImage) + 115 * d);
+    moreIcon.SetWidth(std::max(0.0, RightOf(m.wordPanel.WordMoreImage) + 60 * d - moreIcon.Left()));
+    m.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * d);
+    if (RightOf(m.wordPanel.WordMoreImage) > panel.Width() - 90 * d) panel.SetWidth(RightOf(m.wordPanel.WordMoreImage) + 115 * d);
     const auto lastMeaning = [&]() -> ui::Label& {
-        return m.Label5.Exists(WordChineseLength) ? m.Label5[WordChineseLength] : m.Label5[0];
+        return m.wordPanel.Label5.Exists(WordChineseLength) ? m.wordPanel.Label5[WordChineseLength] : m.wordPanel.Label5[0];
     };
     panel.SetHeight(BottomOf(lastMeaning()) + 120 * d);
     copySize();
@@ -72,7 +75,7 @@ void Dictionary::WordPictureSet() {
     }
     m.Label1[M::kWordFormName].SetCaption("");
 
-    const auto phrase = SplitPhrase(m.WordEnglishTextLabel.Caption());
+    const auto phrase = SplitPhrase(m.wordPanel.WordEnglishTextLabel.Caption());
     ui::Label* lastPartMeaning = nullptr;
     if (phrase) {
         m.Label1[M::kPhraseWordLabels[0]].SetVisible(true);
@@ -86,7 +89,7 @@ void Dictionary::WordPictureSet() {
         WordRowWidth = m.Width();
         LayOutWordMeaning();
         const double margin = 270 * d;
-        for (double v : {RightOf(m.WordMoreImage), RightOf(lastMeaning()),
+        for (double v : {RightOf(m.wordPanel.WordMoreImage), RightOf(lastMeaning()),
                          m.Label1[M::kPhraseChineseLabels[0]].Width(), m.Label1[M::kPhraseChineseLabels[1]].Width(),
                          m.Label1[M::kPhraseChineseLabels[2]].Width()}) {
             if (panel.Width() - margin < v) panel.SetWidth(v + margin);
@@ -100,13 +103,13 @@ void Dictionary::WordPictureSet() {
 
     ui::PictureBox& formLine = m.Picture7[M::kWordFormLinkPicture];
     const int index = m.fillin.CurrentWriteIndex;
-    const std::string form = index >= 1 && m.SenWordLabel.Exists(index) ? m.SenWordLabel[index].Caption() : "";
-    if (!phrase && !form.empty() && ShowsInflection(form, m.WordEnglishTextLabel.Caption())) {
+    const std::string form = index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
+    if (!phrase && !form.empty() && ShowsInflection(form, m.wordPanel.WordEnglishTextLabel.Caption())) {
         ui::Label& name = m.Label1[M::kWordFormName];
         ui::Label& word = m.Label1[M::kWordFormWord];
         ui::Label& close = m.Label1[M::kWordFormClose];
         formLine.SetVisible(true);
-        name.SetCaption("（" + InflectionName(form, m.WordChineseTextLabel.Caption()));
+        name.SetCaption("（" + InflectionName(form, m.wordPanel.WordChineseTextLabel.Caption()));
         word.SetCaption(form);
         m.IconImage[M::kWordSoundIcons[2]].SetVisible(false);
         word.SetLeft(RightOf(name));

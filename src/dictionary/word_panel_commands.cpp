@@ -1,5 +1,9 @@
 // The word panel's commands: dragging it, the phonetic chart, the edit menu and the
 // "more" command that prepares and pops up the word menu.
+#include "app/controls/full_text_words.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "dictionary/dictionary.h"
@@ -33,14 +37,14 @@ bool InPlainColour(const ui::ControlArray<ui::Label>& labels, int i) {
 }  // namespace
 
 void Dictionary::BindWordPanel() {
-    m.WordPicture.MouseDown = [this](int, int, double x, double y) { m.layout.StoreOrigin(&m.WordPicture, x, y); };
-    m.WordPicture.MouseMove = [this](int button, int, double x, double y) {
-        m.layout.MovePanelBy(m.WordPicture, &m.WordPicture, button, x, y);
+    m.wordPanel.WordPicture.MouseDown = [this](int, int, double x, double y) { m.layout.StoreOrigin(&m.wordPanel.WordPicture, x, y); };
+    m.wordPanel.WordPicture.MouseMove = [this](int button, int, double x, double y) {
+        m.layout.MovePanelBy(m.wordPanel.WordPicture, &m.wordPanel.WordPicture, button, x, y);
     };
-    m.WordPronTextLabel.Click = [this] { m.tutorials.Form19.Show(false, &m); };
-    m.WordChineseTextLabel.Click = [this] { EditWordChinese(); };
-    m.Label5.Click = [this](int) { EditWordChinese(); };
-    m.WordMoreImage.Click = [this] { WordMoreSet(); };
+    m.wordPanel.WordPronTextLabel.Click = [this] { m.tutorials.Form19.Show(false, &m); };
+    m.wordPanel.WordChineseTextLabel.Click = [this] { EditWordChinese(); };
+    m.wordPanel.Label5.Click = [this](int) { EditWordChinese(); };
+    m.wordPanel.WordMoreImage.Click = [this] { WordMoreSet(); };
     for (int id : {M::kWordPronEditText, M::kWordEditText, M::kWordChineseEditText}) {
         m.Text1[id].KeyDown = [this, id](int& keyCode, int) { Text1_KeyDown(id, keyCode); };
     }
@@ -57,10 +61,10 @@ void Dictionary::EditSet_Click(int index) {
         // The editors work on the full-text page, with the panel in the middle of the window.
         m.ModeIndex = modes::ModeAll;
         ui::Guarded([&] { m.modes.ModeSelect(); });
-        ui::PictureBox& panel = m.WordPicture;
+        ui::PictureBox& panel = m.wordPanel.WordPicture;
         panel.Move(m.Width() / 2 - panel.Width() / 2, m.Height() / 2 - panel.Height() / 2);
         panel.SetVisible(true);
-        ui::Guarded([&] { m.TabMarkerIcon().SetLeft(m.TabImage[m.ModeIndex].Left()); });
+        ui::Guarded([&] { m.TabMarkerIcon().SetLeft(m.tabs.TabImage[m.ModeIndex].Left()); });
         m.modes.MoveTabMarker();
     }
     switch (index) {
@@ -71,7 +75,7 @@ void Dictionary::EditSet_Click(int index) {
             EditWordEnglish();
             break;
         case 3:
-            m.env.Desktop().MsgBox("请将自定义的语音文件“" + m.WordEnglishTextLabel.Caption() + ".wav" +
+            m.env.Desktop().MsgBox("请将自定义的语音文件“" + m.wordPanel.WordEnglishTextLabel.Caption() + ".wav" +
                                        "”拷贝到弹出的安装目录中（如果该文件已经存在请将其替换）。",
                                    ui::mb::Information, "提示");
             ui::Guarded([&] { m.audio.WordSoundDir(); });
@@ -91,20 +95,20 @@ void Dictionary::WordMoreSet() {
         return;
     }
     const int first = m.presenter.AllSenOffset + 1;
-    const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != ui::Transparent;
+    const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
     menu.WordSetSen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
 
     const int written = m.fillin.CurrentWriteIndex;
-    const bool plain = m.ModeIndex == modes::ModeAll ? InPlainColour(m.AllWordTextLabel, m.reading.AllCurrentWord)
-                                                     : InPlainColour(m.SenWordLabel, written);
+    const bool plain = m.ModeIndex == modes::ModeAll ? InPlainColour(m.fullTextWords.AllWordTextLabel, m.reading.AllCurrentWord)
+                                                     : InPlainColour(m.wordRows.SenWordLabel, written);
     menu.AddKeyWord.SetCaption(plain ? "将该单词设为重点词" : "取消该单词为重点词");
 
-    const std::string sentenceForm = written >= 1 && m.SenWordLabel.Exists(written) ? m.SenWordLabel[written].Caption() : "";
+    const std::string sentenceForm = written >= 1 && m.wordRows.SenWordLabel.Exists(written) ? m.wordRows.SenWordLabel[written].Caption() : "";
     const bool phrase = IsPhrase(sentenceForm);
     menu.CutThisWord.SetVisible(phrase);
 
     const auto ask = [](const std::string& t) { return "查询“" + t + "”"; };
-    menu.WebFindWord[0].SetCaption(ask(m.WordEnglishTextLabel.Caption()));
+    menu.WebFindWord[0].SetCaption(ask(m.wordPanel.WordEnglishTextLabel.Caption()));
     menu.WebFindWord[1].SetCaption(ask(sentenceForm));
     for (int k = 0; k < 3; ++k) menu.WebFindWord[2 + k].SetCaption(ask(m.Label1[M::kPhraseWordLabels[k]].Caption()));
     for (int i = 1; i <= 4; ++i) menu.WebFindWord[i].SetVisible(false);

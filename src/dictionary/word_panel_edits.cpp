@@ -1,6 +1,8 @@
 // The word panel's three in-place editors: the phonetic and the meaning are rewritten in
 // the dictionary, the headword in the tokens of the current sentence. An editor ends on
 // Enter or any loss of focus and always stores what it holds.
+#include "app/controls/lesson_records.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/text.h"
@@ -35,11 +37,11 @@ std::string CleanMeaning(std::string_view typed) {
 }
 
 std::string Dictionary::ShownEntry(std::string_view phonetic, std::string_view meaning) const {
-    return "$" + m.WordEnglishTextLabel.Caption() + "[" + std::string(phonetic) + "]" + std::string(meaning) + "$";
+    return "$" + m.wordPanel.WordEnglishTextLabel.Caption() + "[" + std::string(phonetic) + "]" + std::string(meaning) + "$";
 }
 
 void Dictionary::ReplaceShownEntry(const std::string& with) {
-    const std::string old = ShownEntry(m.WordPronTextLabel.Caption(), m.WordChineseTextLabel.Caption());
+    const std::string old = ShownEntry(m.wordPanel.WordPronTextLabel.Caption(), m.wordPanel.WordChineseTextLabel.Caption());
     for (size_t at = WordData.Text().find(old); at != std::string::npos;
          at = WordData.Text().find(old, at + with.size())) {
         WordData.Replace(at + 1, old.size(), with);
@@ -50,48 +52,48 @@ void Dictionary::ReplaceShownEntry(const std::string& with) {
 
 void Dictionary::EditWordPron() {
     ui::TextBox& editor = m.WordPronEditText();
-    editor.SetText(m.WordPronTextLabel.Caption());
+    editor.SetText(m.wordPanel.WordPronTextLabel.Caption());
     OpenEditor(editor);
     m.PronKeypadPicture().SetVisible(true);
 }
 
 void Dictionary::EditWordEnglish() {
     ui::TextBox& editor = m.WordEditText();
-    editor.SetText(m.WordEnglishTextLabel.Caption());
+    editor.SetText(m.wordPanel.WordEnglishTextLabel.Caption());
     OpenEditor(editor);
 }
 
 void Dictionary::EditWordChinese() {
     const double d = m.DpiRatio;
     ui::TextBox& editor = m.WordChineseEditText();
-    editor.SetWidth(std::max(0.0, m.WordPicture.Width() - editor.Left() - 45 * d));
-    if (WordChineseLength >= 1 && m.Label5.Exists(WordChineseLength) && m.Label5.Exists(1)) {
-        editor.SetHeight(std::max(0.0, BottomOf(m.Label5[WordChineseLength]) - m.Label5[1].Top()));
+    editor.SetWidth(std::max(0.0, m.wordPanel.WordPicture.Width() - editor.Left() - 45 * d));
+    if (WordChineseLength >= 1 && m.wordPanel.Label5.Exists(WordChineseLength) && m.wordPanel.Label5.Exists(1)) {
+        editor.SetHeight(std::max(0.0, BottomOf(m.wordPanel.Label5[WordChineseLength]) - m.wordPanel.Label5[1].Top()));
     }
     editor.SetVisible(true);
     ui::Guarded([&] { editor.SetFocus(); });
     editor.SetSelStart(0);
-    editor.SetSelLength(base::Len(m.WordChineseTextLabel.Caption()));
+    editor.SetSelLength(base::Len(m.wordPanel.WordChineseTextLabel.Caption()));
 }
 
 void Dictionary::WordPronEditText_LostFocus() {
     ui::TextBox& editor = m.WordPronEditText();
     if (!editor.Visible()) return;
     const std::string pron = content::CleanFieldText(editor.Text(), content::FieldUse::Dictionary);
-    ReplaceShownEntry(ShownEntry(pron, m.WordChineseTextLabel.Caption()));
+    ReplaceShownEntry(ShownEntry(pron, m.wordPanel.WordChineseTextLabel.Caption()));
     editor.SetVisible(false);
-    m.WordPronTextLabel.SetCaption(pron);
+    m.wordPanel.WordPronTextLabel.SetCaption(pron);
     m.PronKeypadPicture().SetVisible(false);
-    m.PronCloseLabel().SetLeft(RightOf(m.WordPronTextLabel) + 30 * m.DpiRatio);
+    m.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * m.DpiRatio);
 }
 
 void Dictionary::WordChineseEditText_LostFocus() {
     ui::TextBox& editor = m.WordChineseEditText();
     if (!editor.Visible()) return;
     const std::string meaning = CleanMeaning(editor.Text());
-    ReplaceShownEntry(ShownEntry(m.WordPronTextLabel.Caption(), meaning));
+    ReplaceShownEntry(ShownEntry(m.wordPanel.WordPronTextLabel.Caption(), meaning));
     editor.SetVisible(false);
-    m.WordChineseTextLabel.SetCaption(meaning);
+    m.wordPanel.WordChineseTextLabel.SetCaption(meaning);
     SetStandardRowWidth();
     LayOutWordMeaning();
 }
@@ -102,9 +104,9 @@ void Dictionary::WordEditText_LostFocus() {
     editor.SetVisible(false);
     const std::string typed = content::CleanFieldText(base::Trim(editor.Text()), content::FieldUse::Dictionary);
     // An empty headword would leave tokens no dictionary entry can ever match.
-    if (typed.empty() || !m.BasicLabel.Exists(m.CurrentSentence)) return;
-    const std::string old = "$" + m.WordEnglishTextLabel.Caption() + "$";
-    m.content.SetRecord(m.CurrentSentence, base::Replace(m.BasicLabel[m.CurrentSentence].Caption(), old, "$" + typed + "$"));
+    if (typed.empty() || !m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+    const std::string old = "$" + m.wordPanel.WordEnglishTextLabel.Caption() + "$";
+    m.content.SetRecord(m.CurrentSentence, base::Replace(m.records.BasicLabel[m.CurrentSentence].Caption(), old, "$" + typed + "$"));
     m.content.SaveData();
     m.content.LoadData();
     ui::Guarded([&] { m.audio.VoicePause(); });
@@ -117,7 +119,7 @@ void Dictionary::Text1_KeyDown(int index, int& keyCode) {
         return;
     }
     // The focus moves on before the key makes a character, so Enter adds nothing.
-    ui::Guarded([&] { m.WordPicture.SetFocus(); });
+    ui::Guarded([&] { m.wordPanel.WordPicture.SetFocus(); });
 }
 
 }  // namespace dictionary

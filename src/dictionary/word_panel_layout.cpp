@@ -5,6 +5,8 @@
 #include "ui/environment.h"
 #include "ui/guarded.h"
 #include "dictionary/dictionary.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/word_panel.h"
 
 namespace dictionary {
 
@@ -23,12 +25,12 @@ void Dictionary::StackWordPanelRows() {
     // The first step the windowing layer refuses ends the layout (Label5(1) does not
     // exist before a meaning was first laid out).
     try {
-        const double fullSize = m.AllWordTextLabel[0].Font().Size;
+        const double fullSize = m.fullTextWords.AllWordTextLabel[0].Font().Size;
         const double offset = fullSize > 26 ? 30 : fullSize > 20 ? 15 : 0;
-        ui::Label& head = m.WordEnglishTextLabel;
-        ui::Label& pron = m.WordPronTextLabel;
+        ui::Label& head = m.wordPanel.WordEnglishTextLabel;
+        ui::Label& pron = m.wordPanel.WordPronTextLabel;
         head.SetFontSize(fullSize);
-        CentreOn(m.WordMoreImage, head, offset * d);
+        CentreOn(m.wordPanel.WordMoreImage, head, offset * d);
         pron.SetTop(BottomOf(head) + 30 * d);
         // The brackets drop 30 below the phonetic's top for faces of one ascent; where the
         // phonetic's face stands its baseline lower or higher in its line, they follow it,
@@ -41,7 +43,7 @@ void Dictionary::StackWordPanelRows() {
         pron.SetLeft(RightOf(m.PronOpenLabel()));
         m.PronCloseLabel().SetLeft(RightOf(pron));
 
-        ui::Label& tpl = m.Label5[0];
+        ui::Label& tpl = m.wordPanel.Label5[0];
         tpl.SetTop(BottomOf(pron) + 60 * d);
         tpl.SetFontSize(fullSize * 0.63);
         // The template holds no text; its size is one full-width character of its
@@ -52,7 +54,7 @@ void Dictionary::StackWordPanelRows() {
             m.Label1[app::MainControls::kPhraseWordLabels[k]].SetFontSize(head.Font().Size);
             m.Label1[app::MainControls::kPhraseChineseLabels[k]].SetFontSize(tpl.Font().Size);
         }
-        const ui::Control* above = &m.Label5[WordChineseLength];
+        const ui::Control* above = &m.wordPanel.Label5[WordChineseLength];
         for (int k = 0; k < 3; ++k) {
             ui::Label& word = m.Label1[app::MainControls::kPhraseWordLabels[k]];
             ui::Label& wordPron = m.Label1[app::MainControls::kPhrasePronLabels[k]];
@@ -80,19 +82,19 @@ void Dictionary::StackWordPanelRows() {
 
         ui::TextBox& meaningEdit = m.WordChineseEditText();
         meaningEdit.SetFontSize(tpl.Font().Size);
-        meaningEdit.SetWidth(m.WordPicture.Width() - meaningEdit.Left() - 45 * d);
-        meaningEdit.SetHeight(BottomOf(m.Label5[WordChineseLength]) - m.Label5[1].Top());
+        meaningEdit.SetWidth(m.wordPanel.WordPicture.Width() - meaningEdit.Left() - 45 * d);
+        meaningEdit.SetHeight(BottomOf(m.wordPanel.Label5[WordChineseLength]) - m.wordPanel.Label5[1].Top());
         meaningEdit.SetTop(tpl.Top());
-        meaningEdit.SetLeft(m.Label5[1].Left());
+        meaningEdit.SetLeft(m.wordPanel.Label5[1].Left());
     } catch (const ui::Error&) {
     }
 }
 
 void Dictionary::LayOutWordMeaning() {
     StackWordPanelRows();
-    const std::u16string meaning = base::ToUtf16(m.WordChineseTextLabel.Caption());
+    const std::u16string meaning = base::ToUtf16(m.wordPanel.WordChineseTextLabel.Caption());
     WordChineseLength = static_cast<int>(meaning.size());
-    ui::ControlArray<ui::Label>& chars = m.Label5;
+    ui::ControlArray<ui::Label>& chars = m.wordPanel.Label5;
     const ui::Label& tpl = chars[0];
     const double size = tpl.Font().Size;
 
@@ -116,7 +118,7 @@ void Dictionary::LayOutWordMeaning() {
             const ui::Label& previous = chars[i - 1];
             c.SetFontSize(size);
             c.SetCaption(base::FromUtf16(meaning.substr(static_cast<std::size_t>(i - 1), 1)));
-            c.SetLeft(i == 1 ? m.WordEnglishTextLabel.Left() + 30 : RightOf(previous));
+            c.SetLeft(i == 1 ? m.wordPanel.WordEnglishTextLabel.Left() + 30 : RightOf(previous));
             c.SetTop(previous.Top());
             c.SetVisible(true);
             if (RightOf(c) > WordRowWidth) {

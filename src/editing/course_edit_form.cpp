@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/controls/course.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "audio/audio.h"
@@ -72,7 +73,7 @@ void CourseEditForm::Form_Load() {
     book_ = m.CurrentBook;
     lesson_ = m.LessonIndex;
     node_ = m.NodeIndex;
-    Text1.SetText(m.AllLessonTitleLabel.Caption());
+    Text1.SetText(m.course.AllLessonTitleLabel.Caption());
     const auto list = content::BookListPath(book_);
     const auto results = content::ResultsPath(book_);
     listAtOpening_ = list ? ReadStored(m, *list).state : StoredText::Unreadable;
@@ -143,8 +144,8 @@ bool CourseEditForm::WriteTitle(const StoredText& list, const StoredText& result
                                                    {*content::ResultsPath(book_), *newResults, results.text})
                                   : SaveStored(m, listPath, newList);
     if (!saved) return false;
-    ui::Guarded([&] { m.TreeView1.NodeAt(node_).SetText(title); });
-    m.AllLessonTitleLabel.SetCaption(title);
+    ui::Guarded([&] { m.course.TreeView1.NodeAt(node_).SetText(title); });
+    m.course.AllLessonTitleLabel.SetCaption(title);
     return true;
 }
 
@@ -188,7 +189,7 @@ void CourseEditForm::NameBook(const std::string& newBook) {
         if (node_ <= b.node || node_ >= b.next) continue;
         b.title = newBook;
         app::settings::Slot(m, kFirstTitleSlot + k) = newBook;
-        ui::Guarded([&] { m.TreeView1.NodeAt(b.node).SetText(newBook); });
+        ui::Guarded([&] { m.course.TreeView1.NodeAt(b.node).SetText(newBook); });
     }
     if (m.PickBook == book_) m.PickBook = newBook;
     ui::Guarded([&] { m.content.LoadData(); });

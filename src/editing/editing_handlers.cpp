@@ -11,6 +11,7 @@
 #include "editing/split_form.h"
 #include "editing/voice_timing_form.h"
 #include "menus/form2.h"
+#include "app/controls/engine.h"
 
 namespace editing {
 namespace {
@@ -33,10 +34,10 @@ void Editing::BindHandlers() {
 void Editing::ytg_Click(int index) {
     switch (index) {
     case kVolume:
-        if (m.Option3.Value()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
+        if (m.engine.Option3.Value()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
         else m.audio.ShowVolumeDialog(&m);
         break;
-    case kVoiceEngine: m.EnginePicture.SetVisible(true); break;
+    case kVoiceEngine: m.engine.EnginePicture.SetVisible(true); break;
     case kAddSentences: Form8().Show(false, &m); break;
     case kElectronicVoice: ShowEnglishVoiceSettings(); break;
     case kRealVoice: Form9().Show(false, &m); break;

@@ -1,5 +1,7 @@
 #include "editing/phrase_form.h"
 
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
@@ -37,8 +39,8 @@ PhraseForm::PhraseForm(ui::Environment& env, app::MainForm& main)
 
 void PhraseForm::Form_Load() {
     frame_.LoadPicture();
-    Text4.SetText(m.SenEnglishTextLabel.Caption());
-    chinese_ = m.SenChineseLabel.Caption();
+    Text4.SetText(m.spokenText.SenEnglishTextLabel.Caption());
+    chinese_ = m.sentenceChinese.SenChineseLabel.Caption();
     Label4.SetVisible(false);
     opened_ = SentenceBinding::Current(m);
     frame_.ScaleForScreen();

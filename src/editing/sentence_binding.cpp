@@ -1,5 +1,6 @@
 #include "editing/sentence_binding.h"
 
+#include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
@@ -10,19 +11,19 @@ namespace editing {
 
 SentenceBinding SentenceBinding::Current(const app::MainForm& m) {
     SentenceBinding b{m.CurrentBook, m.LessonIndex, m.CurrentSentence, ""};
-    if (m.BasicLabel.Exists(m.CurrentSentence)) b.record = m.BasicLabel[m.CurrentSentence].Caption();
+    if (m.records.BasicLabel.Exists(m.CurrentSentence)) b.record = m.records.BasicLabel[m.CurrentSentence].Caption();
     return b;
 }
 
 bool SentenceBinding::StillCurrent(const app::MainForm& m) const {
-    return m.CurrentBook == book && m.LessonIndex == lesson && m.CurrentSentence == sentence && m.BasicLabel.Exists(sentence) &&
-           m.BasicLabel[sentence].Caption() == record;
+    return m.CurrentBook == book && m.LessonIndex == lesson && m.CurrentSentence == sentence && m.records.BasicLabel.Exists(sentence) &&
+           m.records.BasicLabel[sentence].Caption() == record;
 }
 
 bool RewriteSentence(app::MainForm& m, int sentence, const std::vector<std::string>& replacement) {
     std::vector<std::string> records;
-    for (int i = 1; i <= m.AllSenCount && m.BasicLabel.Exists(i); ++i) {
-        if (i != sentence) records.push_back(m.BasicLabel[i].Caption());
+    for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
+        if (i != sentence) records.push_back(m.records.BasicLabel[i].Caption());
         else records.insert(records.end(), replacement.begin(), replacement.end());
     }
     const auto path = content::LessonFilePath(m.CurrentBook, m.LessonIndex);

@@ -1,5 +1,8 @@
 #include "editing/sentence_edit_form.h"
 
+#include "app/controls/lesson_records.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "content/record_edits.h"
@@ -34,7 +37,7 @@ SentenceEditForm::SentenceEditForm(ui::Environment& env, app::MainForm& main)
 
 void SentenceEditForm::Form_Load() {
     frame_.LoadPicture();
-    Fill(m.SenEnglishTextLabel.Caption(), m.SenChineseLabel.Caption());
+    Fill(m.spokenText.SenEnglishTextLabel.Caption(), m.sentenceChinese.SenChineseLabel.Caption());
     frame_.ScaleForScreen();
 }
 
@@ -45,9 +48,9 @@ void SentenceEditForm::Fill(const std::string& english, const std::string& chine
 
 void SentenceEditForm::Command1_Click() {
     if (RefusedUnderKeySentenceFilter(m)) return;
-    if (!m.BasicLabel.Exists(m.CurrentSentence)) return;
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     Label4.SetVisible(true);
-    const std::string old = m.BasicLabel[m.CurrentSentence].Caption();
+    const std::string old = m.records.BasicLabel[m.CurrentSentence].Caption();
     const std::string tokens = EncodeSentence(content::CleanFieldText(Text2.Text()), m.dictionary.WordData);
     const auto edited = EditedRecord(old, tokens, content::CleanFieldText(Text3.Text()));
     if (!edited) {

@@ -1,5 +1,7 @@
 #include "editing/split_form.h"
 
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -68,8 +70,8 @@ SplitForm::SplitForm(ui::Environment& env, app::MainForm& main)
 
 void SplitForm::Form_Load() {
     frame_.LoadPicture();
-    Text7.SetText(m.SenEnglishTextLabel.Caption());
-    Text9.SetText(m.SenChineseLabel.Caption());
+    Text7.SetText(m.spokenText.SenEnglishTextLabel.Caption());
+    Text9.SetText(m.sentenceChinese.SenChineseLabel.Caption());
     Text10.SetText("0");
     Label4.SetVisible(false);
     opened_ = SentenceBinding::Current(m);

@@ -19,6 +19,11 @@
 #include "editing/document_files.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spoken_text.h"
 
 namespace editing {
 namespace {
@@ -148,7 +153,7 @@ std::string VoiceTimingForm::PositionText() const {
 void VoiceTimingForm::Form_Load() {
     frame_.LoadPicture();
     m.audio.InputLoad = 1;
-    if (m.Option3.Value() && m.audio.MMControl2) ui::Guarded([&] { m.audio.MMControl2->Command("close"); });
+    if (m.engine.Option3.Value() && m.audio.MMControl2) ui::Guarded([&] { m.audio.MMControl2->Command("close"); });
     frame_.ScaleForScreen();
     frame_.CentreOnScreen();
     Command9.SetCaption("播放");
@@ -157,8 +162,8 @@ void VoiceTimingForm::Form_Load() {
         Timer1.SetEnabled(true);
     }
     ShowCurrentSentence();
-    Command1.SetEnabled(m.SenNextCommand.Enabled());
-    Command2.SetEnabled(m.SenBackCommand.Enabled());
+    Command1.SetEnabled(m.navigation.SenNextCommand.Enabled());
+    Command2.SetEnabled(m.navigation.SenBackCommand.Enabled());
     Command3.SetEnabled(RecordingExists());
     Timer2.SetEnabled(true);
 }
@@ -169,14 +174,14 @@ void VoiceTimingForm::Form_Unload() {
     Timer2.SetEnabled(false);
     m.audio.InputLoad = 0;
     ui::Guarded([&] { m.content.SaveData(); });
-    if (m.Option3.Value()) ui::Guarded([&] { m.audio.VoiceOpen(); });
+    if (m.engine.Option3.Value()) ui::Guarded([&] { m.audio.VoiceOpen(); });
 }
 
 void VoiceTimingForm::ShowCurrentSentence() {
-    Text1.SetText(m.SenEnglishTextLabel.Caption());
-    Text2.SetText(m.SenChineseLabel.Caption());
-    if (m.BasicLabel.Exists(m.CurrentSentence)) {
-        const std::string& record = m.BasicLabel[m.CurrentSentence].Caption();
+    Text1.SetText(m.spokenText.SenEnglishTextLabel.Caption());
+    Text2.SetText(m.sentenceChinese.SenChineseLabel.Caption());
+    if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
+        const std::string& record = m.records.BasicLabel[m.CurrentSentence].Caption();
         Text3.SetText(content::StartField(record).value_or("0"));
         Text4.SetText(content::EndField(record).value_or("0"));
     }
@@ -196,7 +201,7 @@ void VoiceTimingForm::EnableTaking() {
 void VoiceTimingForm::Command1_Click() {
     Command2.SetEnabled(true);
     if (Command1.Enabled()) ui::Guarded([&] { m.reading.SenNextCommand_Click(); });
-    Command1.SetEnabled(m.SenNextCommand.Enabled());
+    Command1.SetEnabled(m.navigation.SenNextCommand.Enabled());
     ShowCurrentSentence();
     if (Text3.Text() == "0" && Text4.Text() == "0") {
         Text3.SetText(PositionText());
@@ -208,7 +213,7 @@ void VoiceTimingForm::Command1_Click() {
 void VoiceTimingForm::Command2_Click() {
     Command1.SetEnabled(true);
     if (Command2.Enabled()) ui::Guarded([&] { m.reading.SenBackCommand_Click(); });
-    Command2.SetEnabled(m.SenBackCommand.Enabled());
+    Command2.SetEnabled(m.navigation.SenBackCommand.Enabled());
     ShowCurrentSentence();
 }
 

@@ -6,6 +6,18 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "audio/audio.h"
+#include "app/controls/engine.h"
+#include "app/controls/fill_in_buttons.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/hint_rows.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
+#include "app/controls/loader_timers.h"
 
 namespace fillin {
 
@@ -27,35 +39,35 @@ void Place(ui::Button& b, ui::Control& panel, int column, std::string_view capti
 
 void FillIn::PlaceWordButtons() {
     using M = app::MainControls;
-    ui::PictureBox& fillIn = m.CurrentWordModePicture;
-    Place(m.Command7[0], fillIn, 0, "读词");
-    Place(m.Command7[1], fillIn, 1, "提示");
-    Place(m.Command7[2], fillIn, 2, "删除");
-    Place(m.Command5, fillIn, 3, "上一词");
-    Place(m.Command7[M::kFillInFirstWordSubstitute], fillIn, 3, "上一词");
-    Place(m.Command1, fillIn, 4, "下一词");
-    Place(m.Command6, fillIn, 4, "首词");
-    Place(m.Command9, fillIn, 2, "填写");
-    m.Command9.SetTop(kWordRowTop - kButtonHeight - 60);
-    Place(m.Command8, fillIn, 3, "读句");
-    m.Command8.SetTop(kWordRowTop - kButtonHeight - 60);
-    ui::PictureBox& study = m.VoiceModePicture;
-    Place(m.VoiceModeCommand[1], study, 0, "上一词");
-    Place(m.Command7[M::kRecordFirstWordSubstitute], study, 0, "上一词");
-    Place(m.VoiceModeCommand[5], study, 0, "上一词");  // the panel's twin of a previous-sentence button
-    Place(m.VoiceModeCommand[2], study, 1, "下一词");
-    Place(m.VoiceModeCommand[0], study, 1, "首词");
-    Place(m.VoiceModeCommand[4], study, 2, "读词");
-    Place(m.VoiceModeCommand[6], study, 3, "读句");
-    for (ui::Button* b : {&m.Command7[M::kFillInFirstWordSubstitute], &m.Command6, &m.Command7[M::kRecordFirstWordSubstitute],
-                          &m.VoiceModeCommand[5], &m.VoiceModeCommand[0]})
+    ui::PictureBox& fillIn = m.modePanels.CurrentWordModePicture;
+    Place(m.wordEntry.Command7[0], fillIn, 0, "读词");
+    Place(m.wordEntry.Command7[1], fillIn, 1, "提示");
+    Place(m.wordEntry.Command7[2], fillIn, 2, "删除");
+    Place(m.modeSwitch.Command5, fillIn, 3, "上一词");
+    Place(m.wordEntry.Command7[M::kFillInFirstWordSubstitute], fillIn, 3, "上一词");
+    Place(m.modeSwitch.Command1, fillIn, 4, "下一词");
+    Place(m.modeSwitch.Command6, fillIn, 4, "首词");
+    Place(m.fillInButtons.Command9, fillIn, 2, "填写");
+    m.fillInButtons.Command9.SetTop(kWordRowTop - kButtonHeight - 60);
+    Place(m.fillInButtons.Command8, fillIn, 3, "读句");
+    m.fillInButtons.Command8.SetTop(kWordRowTop - kButtonHeight - 60);
+    ui::PictureBox& study = m.modePanels.VoiceModePicture;
+    Place(m.navigation.VoiceModeCommand[1], study, 0, "上一词");
+    Place(m.wordEntry.Command7[M::kRecordFirstWordSubstitute], study, 0, "上一词");
+    Place(m.navigation.VoiceModeCommand[5], study, 0, "上一词");  // the panel's twin of a previous-sentence button
+    Place(m.navigation.VoiceModeCommand[2], study, 1, "下一词");
+    Place(m.navigation.VoiceModeCommand[0], study, 1, "首词");
+    Place(m.navigation.VoiceModeCommand[4], study, 2, "读词");
+    Place(m.navigation.VoiceModeCommand[6], study, 3, "读句");
+    for (ui::Button* b : {&m.wordEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6, &m.wordEntry.Command7[M::kRecordFirstWordSubstitute],
+                          &m.navigation.VoiceModeCommand[5], &m.navigation.VoiceModeCommand[0]})
         b->ZOrder(0);
-    for (ui::Button* b : {&m.Command7[0], &m.Command7[1], &m.Command7[2], &m.Command5, &m.Command1, &m.Command8,
-                          &m.Command9, &m.VoiceModeCommand[1], &m.VoiceModeCommand[2], &m.VoiceModeCommand[4],
-                          &m.VoiceModeCommand[6]})
+    for (ui::Button* b : {&m.wordEntry.Command7[0], &m.wordEntry.Command7[1], &m.wordEntry.Command7[2], &m.modeSwitch.Command5, &m.modeSwitch.Command1, &m.fillInButtons.Command8,
+                          &m.fillInButtons.Command9, &m.navigation.VoiceModeCommand[1], &m.navigation.VoiceModeCommand[2], &m.navigation.VoiceModeCommand[4],
+                          &m.navigation.VoiceModeCommand[6]})
         b->SetVisible(true);
-    for (ui::Button* b : {&m.Command7[M::kFillInFirstWordSubstitute], &m.Command6,
-                          &m.Command7[M::kRecordFirstWordSubstitute], &m.VoiceModeCommand[5], &m.VoiceModeCommand[0]})
+    for (ui::Button* b : {&m.wordEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6,
+                          &m.wordEntry.Command7[M::kRecordFirstWordSubstitute], &m.navigation.VoiceModeCommand[5], &m.navigation.VoiceModeCommand[0]})
         b->SetVisible(false);
     // The word, its phonetic and its meaning, sized by their text; the font layout stacks them.
     for (ui::Label* l : {&m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel()}) {
@@ -80,51 +92,51 @@ void FillIn::BindHandlers() {
                   M::kRecordCopyLine, M::kCueAutoFillTip, M::kPhraseCueTip})
         m.Picture7.LoadIfMissing(k);
     for (int k : {M::kWordHelpIcon, M::kRecordCopyEndIcon, M::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
-    for (int k : {M::kCurrentWordRightBorder, M::kCueBoxBorder, M::kRecordWordRightBorder}) m.ModeShape.LoadIfMissing(k);
-    for (int k = 0; k <= 4; ++k) m.Command7.LoadIfMissing(k);
-    for (int k = 0; k <= 6; ++k) m.VoiceModeCommand.LoadIfMissing(k);
+    for (int k : {M::kCurrentWordRightBorder, M::kCueBoxBorder, M::kRecordWordRightBorder}) m.tabs.ModeShape.LoadIfMissing(k);
+    for (int k = 0; k <= 4; ++k) m.wordEntry.Command7.LoadIfMissing(k);
+    for (int k = 0; k <= 6; ++k) m.navigation.VoiceModeCommand.LoadIfMissing(k);
     m.Text1.LoadIfMissing(M::kRecordCopyText);
-    m.Command1.Click = [this] { NextKeyWord(); };
-    m.Command5.Click = [this] { BackKeyWord(); };
-    m.Command6.Click = [this] { LastWordNext(); };
-    m.Command6.MouseMove = [this](int, int, double, double) {
+    m.modeSwitch.Command1.Click = [this] { NextKeyWord(); };
+    m.modeSwitch.Command5.Click = [this] { BackKeyWord(); };
+    m.modeSwitch.Command6.Click = [this] { LastWordNext(); };
+    m.modeSwitch.Command6.MouseMove = [this](int, int, double, double) {
         m.BackToFirstTip().SetVisible(true);
-        m.TipHideTimer().Restart();
+        m.loaderTimers.TipHideTimer().Restart();
     };
-    m.Command7.MouseUp = [this](int k, int button, int, double, double) { Command7_MouseUp(k, button); };
-    m.Command9.Click = [this] { Command9_Click(); };
-    ui::TextBox& answer = m.CurrentWordWriteText;
+    m.wordEntry.Command7.MouseUp = [this](int k, int button, int, double, double) { Command7_MouseUp(k, button); };
+    m.fillInButtons.Command9.Click = [this] { Command9_Click(); };
+    ui::TextBox& answer = m.wordEntry.CurrentWordWriteText;
     answer.Change = [this] { CurrentWordWriteText_Change(); };
     answer.KeyPress = [this](int& key) { CurrentWordWriteText_KeyPress(key); };
     answer.MouseUp = [this](int button, int, double, double) { CurrentWordWriteText_MouseUp(button); };
-    m.CurrentWordSenLabel.MouseUp = [this](int i, int, int, double, double) { CurrentWordSenLabel_MouseUp(i); };
-    m.CurrentWordSenLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
-    m.CurrentWordTextLabel.Click = [this](int) { CurrentWordTextLabel_Click(); };
-    m.CurrentWordModePicture.MouseDown = [this](int button, int, double, double) {
+    m.wordRows.CurrentWordSenLabel.MouseUp = [this](int i, int, int, double, double) { CurrentWordSenLabel_MouseUp(i); };
+    m.wordRows.CurrentWordSenLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
+    m.hintBox.CurrentWordTextLabel.Click = [this](int) { CurrentWordTextLabel_Click(); };
+    m.modePanels.CurrentWordModePicture.MouseDown = [this](int button, int, double, double) {
         CurrentWordModePicture_MouseDown(button);
     };
-    m.CurrentWordModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
+    m.modePanels.CurrentWordModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
     // Word-in-sentence study.
     PlaceWordButtons();
-    m.VoiceModeCommand[4].SetToolTipText("快捷键：F3");
-    m.VoiceModeCommand[6].SetToolTipText("快捷键：F9");
-    m.VoiceModeCommand.Click = [this](int k) { VoiceModeCommand_Click(k); };
-    m.VoiceModeCommand.MouseMove = [this](int k, int, int, double, double) {
+    m.navigation.VoiceModeCommand[4].SetToolTipText("快捷键：F3");
+    m.navigation.VoiceModeCommand[6].SetToolTipText("快捷键：F9");
+    m.navigation.VoiceModeCommand.Click = [this](int k) { VoiceModeCommand_Click(k); };
+    m.navigation.VoiceModeCommand.MouseMove = [this](int k, int, int, double, double) {
         if (k != 0) return;
         m.BackToFirstTip().SetVisible(true);
-        m.TipHideTimer().Restart();
+        m.loaderTimers.TipHideTimer().Restart();
     };
-    m.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
-        if (k == 3 && button == ui::button::Right && !m.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+    m.navigation.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
+        if (k == 3 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
     };
     ui::TextBox& copy = m.RecordCopyText();
     copy.Change = [this] { RecordCopyText_Change(); };
     copy.KeyPress = [this](int& key) { RecordCopyText_KeyPress(key); };
-    m.RecordWordLabel.MouseUp = [this](int i, int button, int, double, double) { RecordWordLabel_MouseUp(i, button); };
-    m.RecordWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
-    m.VoiceModePicture.MouseDown = [this](int button, int, double, double) { VoiceModePicture_MouseDown(button); };
-    m.VoiceModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
-    m.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };
+    m.wordRows.RecordWordLabel.MouseUp = [this](int i, int button, int, double, double) { RecordWordLabel_MouseUp(i, button); };
+    m.wordRows.RecordWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
+    m.modePanels.VoiceModePicture.MouseDown = [this](int button, int, double, double) { VoiceModePicture_MouseDown(button); };
+    m.modePanels.VoiceModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
+    m.sentenceChinese.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };
     m.RecordReadIcon().MouseUp = [this](int, int, double, double) { RecordReadIcon_MouseUp(); };
     m.WordHelpIcon().MouseUp = [this](int, int, double, double) {
         m.audio.VoicePause();
@@ -132,17 +144,17 @@ void FillIn::BindHandlers() {
     };
     // The result banner's text and border.
     m.CurrentWordRightText().SetContainer(&m.CurrentWordRightTip());
-    m.CurrentWordRightBorder().SetContainer(&m.CurrentWordRightTip());
+    m.tabs.CurrentWordRightBorder().SetContainer(&m.CurrentWordRightTip());
     for (ui::Label* text : {&m.CurrentWordRightText(), &m.RecordWordRightText()}) text->SetAutoSize(true);
-    m.Command8.Click = [this] { ReadCurrentSen(); };
-    m.Command8.MouseDown = [this](int button, int, double, double) { Command8_MouseDown(button); };
+    m.fillInButtons.Command8.Click = [this] { ReadCurrentSen(); };
+    m.fillInButtons.Command8.MouseDown = [this](int button, int, double, double) { Command8_MouseDown(button); };
 
     BuildHintBox();
-    m.WordCueImage.MouseUp = [this](int k, int button, int, double, double) { WordCueImage_MouseUp(k, button); };
-    m.CueFristLabel.Click = [this] { CueValueLabel_Click(CueKind::Frist); };
-    m.CuePronLabel.Click = [this] { CueValueLabel_Click(CueKind::Pron); };
-    m.CueWordTextLabel.Click = [this] { CueValueLabel_Click(CueKind::Word); };
-    m.WordReadLabel.Click = [this] { CueValueLabel_Click(CueKind::Read); };
+    m.hintRows.WordCueImage.MouseUp = [this](int k, int button, int, double, double) { WordCueImage_MouseUp(k, button); };
+    m.hintBox.CueFristLabel.Click = [this] { CueValueLabel_Click(CueKind::Frist); };
+    m.hintBox.CuePronLabel.Click = [this] { CueValueLabel_Click(CueKind::Pron); };
+    m.hintBox.CueWordTextLabel.Click = [this] { CueValueLabel_Click(CueKind::Word); };
+    m.hintBox.WordReadLabel.Click = [this] { CueValueLabel_Click(CueKind::Read); };
     m.form2.WordCueMenuSet.Click = [this](int i) { WordCueMenuSet_Click(i); };
     m.form2.OpenAutoCue.Click = [this] { OpenAutoCue_Click(); };
     m.form2.SetTheWord.Click = [this](int i) { SetTheWord_Click(i); };
@@ -155,12 +167,12 @@ void FillIn::BindHandlers() {
 }
 
 void FillIn::Deduct(HintCost kind) {
-    ui::Label& tally = kind == HintCost::Letter      ? m.NextCueCountLabel
-                       : kind == HintCost::WrongWord ? m.WrongCountLabel
-                                                     : m.WordCueCountLabel;
+    ui::Label& tally = kind == HintCost::Letter      ? m.wordEntry.NextCueCountLabel
+                       : kind == HintCost::WrongWord ? m.wordEntry.WrongCountLabel
+                                                     : m.wordEntry.WordCueCountLabel;
     tally.SetCaption(base::NumText(base::Val(tally.Caption()) + 1));
     const int cost = HintCostPoints(kind, m.presenter.BlankCount);
-    m.SenFractionLabel.SetCaption(base::NumText(base::Val(m.SenFractionLabel.Caption()) - cost));
+    m.wordEntry.SenFractionLabel.SetCaption(base::NumText(base::Val(m.wordEntry.SenFractionLabel.Caption()) - cost));
 }
 
 void FillIn::SetCueFraction() { Deduct(HintCost::Letter); }

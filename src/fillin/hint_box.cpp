@@ -6,6 +6,15 @@
 #include <array>
 #include <string>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/hint_rows.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/pages.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -50,13 +59,13 @@ int KeyOf(CueKind kind) { return ui::key::F1 + static_cast<int>(kind); }
 
 ui::Label& FillIn::CueValueLabel(CueKind kind) const {
     switch (kind) {
-        case CueKind::Chinese: return m.CueChineseLabel;
-        case CueKind::Frist: return m.CueFristLabel;
-        case CueKind::Read: return m.WordReadLabel;
-        case CueKind::Pron: return m.CuePronLabel;
-        case CueKind::Word: return m.CueWordTextLabel;
+        case CueKind::Chinese: return m.hintBox.CueChineseLabel;
+        case CueKind::Frist: return m.hintBox.CueFristLabel;
+        case CueKind::Read: return m.hintBox.WordReadLabel;
+        case CueKind::Pron: return m.hintBox.CuePronLabel;
+        case CueKind::Word: return m.hintBox.CueWordTextLabel;
     }
-    return m.CueChineseLabel;
+    return m.hintBox.CueChineseLabel;
 }
 
 bool FillIn::CueRevealed(CueKind kind) const {
@@ -64,31 +73,31 @@ bool FillIn::CueRevealed(CueKind kind) const {
 }
 
 void FillIn::BuildHintBox() {
-    ui::PictureBox& box = m.WordCuePicture;
+    ui::PictureBox& box = m.wordEntry.WordCuePicture;
     box.Move(box.Left(), box.Top(), kBoxWidth, kBoxHeight);
     // Its outline is drawn by its shapes; a border of its own would clip the last row.
     box.SetBorderStyle(0);
-    m.Shape1.SetContainer(&box);
-    m.Shape1.Move(0, 0, kBoxWidth, kBoxHeight);
-    ui::Shape& border = m.ModeShape.LoadIfMissing(app::MainControls::kCueBoxBorder);
+    m.hintBox.Shape1.SetContainer(&box);
+    m.hintBox.Shape1.Move(0, 0, kBoxWidth, kBoxHeight);
+    ui::Shape& border = m.tabs.ModeShape.LoadIfMissing(app::MainControls::kCueBoxBorder);
     border.SetContainer(&box);
     border.Move(0, 0, kBoxWidth - kBorderInset, kBoxHeight);
     // The two shapes are the box's frame: shown with it (a loaded element starts hidden).
-    m.Shape1.SetVisible(true);
+    m.hintBox.Shape1.SetVisible(true);
     border.SetVisible(true);
     for (int k = 1; k <= kCueKinds; ++k) {
         const CueKind kind = static_cast<CueKind>(k - 1);
-        ui::PictureBox& row = m.CueOrderPicture.LoadIfMissing(k);
+        ui::PictureBox& row = m.hintBox.CueOrderPicture.LoadIfMissing(k);
         row.SetContainer(&box);
         row.Move(kRowLeft, kRowTops[size_t(k - 1)], kBoxWidth - kRowInset, kRowHeight);
         // A row's border would take the room its value line needs at the row's foot.
         row.SetBorderStyle(0);
         row.SetVisible(true);
-        ui::Image& image = m.WordCueImage.LoadIfMissing(k);
+        ui::Image& image = m.hintRows.WordCueImage.LoadIfMissing(k);
         image.SetContainer(&row);
         image.Move(0, 0, kBoxWidth, kRowHeight);
         image.SetVisible(true);
-        ui::Label& caption = m.CueWordLabel.LoadIfMissing(k - 1);
+        ui::Label& caption = m.hintRows.CueWordLabel.LoadIfMissing(k - 1);
         caption.SetContainer(&row);
         caption.SetFontBold(true);
         caption.SetAutoSize(true);
@@ -120,63 +129,63 @@ void FillIn::SetCueStart() {
         label.SetCaption(kCuePlaceholders[size_t(kind)]);
         if (top > 0) label.SetTop(top * r);
     };
-    placeholder(m.CueChineseLabel, CueKind::Chinese, 0, false);
-    placeholder(m.CueFristLabel, CueKind::Frist, 135, false);
-    placeholder(m.WordReadLabel, CueKind::Read, 0, false);
-    placeholder(m.CuePronLabel, CueKind::Pron, 120, true);
-    placeholder(m.CueWordTextLabel, CueKind::Word, 120, false);
+    placeholder(m.hintBox.CueChineseLabel, CueKind::Chinese, 0, false);
+    placeholder(m.hintBox.CueFristLabel, CueKind::Frist, 135, false);
+    placeholder(m.hintBox.WordReadLabel, CueKind::Read, 0, false);
+    placeholder(m.hintBox.CuePronLabel, CueKind::Pron, 120, true);
+    placeholder(m.hintBox.CueWordTextLabel, CueKind::Word, 120, false);
 }
 
 void FillIn::ResetCueRow(CueKind kind) {
     // One row back to its placeholder, as SetCueStart leaves it.
-    const std::array<std::string, kCueKinds> keep = {m.CueChineseLabel.Caption(), m.CueFristLabel.Caption(),
-                                                     m.WordReadLabel.Caption(), m.CuePronLabel.Caption(),
-                                                     m.CueWordTextLabel.Caption()};
+    const std::array<std::string, kCueKinds> keep = {m.hintBox.CueChineseLabel.Caption(), m.hintBox.CueFristLabel.Caption(),
+                                                     m.hintBox.WordReadLabel.Caption(), m.hintBox.CuePronLabel.Caption(),
+                                                     m.hintBox.CueWordTextLabel.Caption()};
     SetCueStart();
     for (int k = 0; k < kCueKinds; ++k)
         if (k != static_cast<int>(kind)) CueValueLabel(static_cast<CueKind>(k)).SetCaption(keep[size_t(k)]);
 }
 
 void FillIn::SetOrderWidth() {
-    const double width = m.WordCuePicture.Width();
+    const double width = m.wordEntry.WordCuePicture.Width();
     for (int k = 1; k <= kCueKinds; ++k) {
-        ui::Guarded([&] { m.CueOrderPicture[k].SetWidth(width - kRowInset * m.DpiRatio); });
-        ui::Guarded([&] { m.WordCueImage[k].SetWidth(width); });
+        ui::Guarded([&] { m.hintBox.CueOrderPicture[k].SetWidth(width - kRowInset * m.DpiRatio); });
+        ui::Guarded([&] { m.hintRows.WordCueImage[k].SetWidth(width); });
     }
 }
 
 void FillIn::SetCueWidth() {
     const double r = m.DpiRatio;
-    ui::PictureBox& box = m.WordCuePicture;
-    const double rowLeft = m.CueOrderPicture[1].Left();
+    ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    const double rowLeft = m.hintBox.CueOrderPicture[1].Left();
     for (CueKind kind : {CueKind::Chinese, CueKind::Frist, CueKind::Pron, CueKind::Word}) {
-        ui::PictureBox& row = m.CueOrderPicture[static_cast<int>(kind) + 1];
+        ui::PictureBox& row = m.hintBox.CueOrderPicture[static_cast<int>(kind) + 1];
         const ui::Label& value = CueValueLabel(kind);
         const double need = value.Left() + value.Width() + kRowWidthPad * r;
         if (need > row.Width()) row.SetWidth(need);
         if (box.Width() - rowLeft < row.Width()) box.SetWidth(rowLeft + row.Width() + kBoxWidthPad * r);
     }
-    m.Shape1.SetWidth(box.Width());
-    m.CueBoxShape().SetWidth(box.Width() - kBorderInset * r);
+    m.hintBox.Shape1.SetWidth(box.Width());
+    m.tabs.CueBoxShape().SetWidth(box.Width() - kBorderInset * r);
     for (int k = 1; k <= kCueKinds; ++k) {
-        m.WordCueImage[k].SetWidth(box.Width());
-        m.CueOrderPicture[k].SetWidth(box.Width() - rowLeft - kBoxWidthPad * r);
+        m.hintRows.WordCueImage[k].SetWidth(box.Width());
+        m.hintBox.CueOrderPicture[k].SetWidth(box.Width() - rowLeft - kBoxWidthPad * r);
     }
 }
 
 // --- Placement ---
 
 void FillIn::PlaceCueBoxUnderWord(int index, double gap) {
-    if (!m.ClickWordLabel.Exists(index)) return;
-    const ui::Label& word = m.ClickWordLabel[index];
-    m.WordCuePicture.SetLeft(m.BackModePicture.Left() + word.Left());
-    m.WordCuePicture.SetTop(word.Top() + word.Height() + gap * m.DpiRatio);
+    if (!m.wordRows.ClickWordLabel.Exists(index)) return;
+    const ui::Label& word = m.wordRows.ClickWordLabel[index];
+    m.wordEntry.WordCuePicture.SetLeft(m.modePanels.BackModePicture.Left() + word.Left());
+    m.wordEntry.WordCuePicture.SetTop(word.Top() + word.Height() + gap * m.DpiRatio);
     m.modes.KeepCueBoxInside();
 }
 
 void FillIn::SetCuePos() {
     PlaceCueBoxUnderWord(CueWordIndex, kUnderWordGap);
-    if (!m.WriteSenDoneTip().Visible()) m.WordCuePicture.SetVisible(true);
+    if (!m.WriteSenDoneTip().Visible()) m.wordEntry.WordCuePicture.SetVisible(true);
 }
 
 // --- Revealing one kind ---
@@ -212,7 +221,7 @@ bool FillIn::TestMode() const { return m.WriteTestMode == 1; }
 
 bool FillIn::HasBackTarget() const {
     const int target = m.dictation.BackWordIndex;
-    return target >= 1 && target <= m.presenter.SenWordCount && m.BackLabel.Exists(target);
+    return target >= 1 && target <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(target);
 }
 
 void FillIn::DirectCue(CueKind kind) {
@@ -224,7 +233,7 @@ void FillIn::DirectCue(CueKind kind) {
         if (kind == CueKind::Word) m.modes.TakeWordCuePenalty();
         else SetCueFraction();
     }
-    m.WordCuePicture.SetVisible(true);
+    m.wordEntry.WordCuePicture.SetVisible(true);
 }
 
 void FillIn::CueChineseClick() { DirectCue(CueKind::Chinese); }
@@ -253,7 +262,7 @@ void FillIn::WordCueImage_MouseUp(int index, int button) {
     if (kind == CueKind::Pron && button != ui::button::Left) return;
     if (!ResolveCueWord()) return;
     RevealCue(kind, true);
-    m.WordCuePicture.SetVisible(true);
+    m.wordEntry.WordCuePicture.SetVisible(true);
     if (kind != CueKind::Read) m.modes.KeepCueBoxInside();
     if (TestMode()) SetCueFraction();
 }
@@ -268,17 +277,17 @@ void FillIn::WordRowRightClick() {
 void FillIn::WordRowLeftClick() {
     FillSource = FillByF10;
     ++CueFillTipCount;
-    if (m.CueWordTextLabel.Caption() == m.WordEnglishTextLabel.Caption()) {
+    if (m.hintBox.CueWordTextLabel.Caption() == m.wordPanel.WordEnglishTextLabel.Caption()) {
         FinishCueWordByRow();
         return;
     }
     const int mode = m.ModeIndex;
     if (mode == modes::ModeBack && HasBackTarget())
-        m.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
+        m.wordRows.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
     if (!ResolveCueWord()) return;
     RevealCue(CueKind::Word, false);
     m.modes.KeepCueBoxInside();
-    const ui::PictureBox& box = m.WordCuePicture;
+    const ui::PictureBox& box = m.wordEntry.WordCuePicture;
     const double tipTop = box.Top() + box.Height() + kTipGap * m.DpiRatio;
     m.CueAutoFillTip().Move(box.Left(), tipTop);
     m.PhraseCueTip().Move(box.Left(), tipTop);
@@ -286,7 +295,7 @@ void FillIn::WordRowLeftClick() {
     const bool practiceDictation = !TestMode() && (mode == modes::ModeWriteWord || mode == modes::ModeBack);
     if (CueFillTipCount <= kTipRunsShown && early && (practiceDictation || mode == modes::ModeClick))
         m.CueAutoFillTip().SetVisible(true);
-    const std::string& word = m.CueWordTextLabel.Caption();
+    const std::string& word = m.hintBox.CueWordTextLabel.Caption();
     if (word.find('-') != std::string::npos || word.find(' ') != std::string::npos) {
         ++PhraseTipCount;
         if (PhraseTipCount <= kTipRunsShown && early &&
@@ -308,7 +317,7 @@ void FillIn::FinishCueWordByRow() {
             break;
         case modes::ModeClick:
             m.audio.PlayUiSound(kMouseUpSound);
-            m.WordCuePicture.SetVisible(false);
+            m.wordEntry.WordCuePicture.SetVisible(false);
             UncoverRecallWord();
             break;
         default: break;
@@ -318,10 +327,10 @@ void FillIn::FinishCueWordByRow() {
 void FillIn::UncoverRecallWord() {
     const int k = CueWordIndex;
     ui::Guarded([&] {
-        m.ClickWordLabel[k].SetForeColor(ui::color::Black);
-        m.ClickWordLabel[k].SetBackColor(m.AllWordTextPicture.BackColor());
+        m.wordRows.ClickWordLabel[k].SetForeColor(ui::color::Black);
+        m.wordRows.ClickWordLabel[k].SetBackColor(m.pages.AllWordTextPicture.BackColor());
     });
-    ui::Guarded([&] { m.ClickWordLine[k].SetVisible(false); });
+    ui::Guarded([&] { m.wordRows.ClickWordLine[k].SetVisible(false); });
 }
 
 // Value labels reveal from the word panel as it stands, at no cost and without widening.
@@ -364,14 +373,14 @@ void FillIn::ChooseOrderedStep() {
 
 void FillIn::NextWordCue() {
     const int i = CueWordIndex;
-    const std::string text = m.ClickWordLabel.Exists(i) ? m.ClickWordLabel[i].Caption() : std::string();
+    const std::string text = m.wordRows.ClickWordLabel.Exists(i) ? m.wordRows.ClickWordLabel[i].Caption() : std::string();
     if (m.presenter.LastWord != text) {
         m.presenter.CueStep = 0;
-        m.CueWordTextLabel.SetTop(120 * m.DpiRatio);
+        m.hintBox.CueWordTextLabel.SetTop(120 * m.DpiRatio);
     }
-    const bool dictionaryWord = m.SenWordLabel.Exists(i) && m.SenWordLabel[i].MousePointer() == kWordPointer;
+    const bool dictionaryWord = m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].MousePointer() == kWordPointer;
     if (dictionaryWord && ResolveCueWord()) {
-        m.WordCuePicture.SetVisible(true);
+        m.wordEntry.WordCuePicture.SetVisible(true);
         ChooseOrderedStep();
         PerformCueStep();
         PlaceCueBoxUnderWord(i, kUnderWordGap);
@@ -382,14 +391,14 @@ void FillIn::NextWordCue() {
 void FillIn::SetBackLabel() {
     m.BackTargetMarker().SetVisible(true);
     const int target = m.dictation.BackWordIndex;
-    const std::string text = m.BackLabel.Exists(target) ? m.BackLabel[target].Caption() : std::string();
+    const std::string text = m.wordRows.BackLabel.Exists(target) ? m.wordRows.BackLabel[target].Caption() : std::string();
     if (m.presenter.LastBack != text) {
         m.presenter.CueStep = 0;
-        m.CueWordTextLabel.SetTop(120 * m.DpiRatio);
+        m.hintBox.CueWordTextLabel.SetTop(120 * m.DpiRatio);
     }
     CueWordIndex = target;
     if (ResolveCueWord()) {
-        m.WordCuePicture.SetVisible(true);
+        m.wordEntry.WordCuePicture.SetVisible(true);
         ChooseOrderedStep();
         PerformCueStep();
         if (BackCueAtText == 1) m.modes.PlaceCueBoxUnderBackText();
@@ -407,7 +416,7 @@ void FillIn::PerformCueStep() {
             if ((*numbers)[size_t(k)] != step) continue;
             const CueKind kind = static_cast<CueKind>(k);
             if (kind == CueKind::Word && m.ModeIndex == modes::ModeBack && HasBackTarget())
-                m.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
+                m.wordRows.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
             RevealCue(kind, false);
             if (kind == CueKind::Word) m.modes.TakeWordCuePenalty();
             else if (TestMode()) SetCueFraction();
@@ -426,7 +435,7 @@ void FillIn::PerformCueStep() {
             break;
         case modes::ModeClick:
             UncoverRecallWord();
-            m.WordCuePicture.SetVisible(false);
+            m.wordEntry.WordCuePicture.SetVisible(false);
             break;
         default: break;
     }
@@ -437,7 +446,7 @@ void FillIn::WriteCueOrder() {
     if (!numbers) return;
     // Rows move with whatever they show; nothing is reset or revealed.
     for (int k = 0; k < kCueKinds; ++k)
-        ui::Guarded([&] { m.CueOrderPicture[k + 1].SetTop(kRowTops[size_t((*numbers)[size_t(k)] - 1)] * m.DpiRatio); });
+        ui::Guarded([&] { m.hintBox.CueOrderPicture[k + 1].SetTop(kRowTops[size_t((*numbers)[size_t(k)] - 1)] * m.DpiRatio); });
     const int item = m.menus.CueOrderMode - 1;
     for (auto* orders : {&m.form2.CueOrderNum, &m.form2.BackOrderNum})
         if (orders->Exists(item)) (*orders)[item].SetChecked(true);
@@ -463,7 +472,7 @@ void FillIn::AutoCue() {
         if (o.kind == CueKind::Read) {
             // The word is read a moment later, and not once the sentence is done.
             m.modes.WriteCueValue(KeyOf(o.kind));
-            if (!m.WriteSenDoneTip().Visible()) m.ReadWordTimer().Restart();
+            if (!m.WriteSenDoneTip().Visible()) m.loaderTimers.ReadWordTimer().Restart();
             continue;
         }
         RevealCue(o.kind, true);
@@ -476,31 +485,31 @@ void FillIn::AutoCue() {
 
 void FillIn::WriteCueMode() {
     SetShowEnglish();
-    const long page = m.AllWordTextPicture.BackColor();
+    const long page = m.pages.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] {
-            if (!m.WriteWordLine[i].Visible()) return;
-            m.WriteWordLabel[i].SetForeColor(kWholeWordGrey);
-            m.WriteWordLabel[i].SetBackColor(page);
+            if (!m.wordRows.WriteWordLine[i].Visible()) return;
+            m.wordRows.WriteWordLabel[i].SetForeColor(kWholeWordGrey);
+            m.wordRows.WriteWordLabel[i].SetBackColor(page);
         });
     }
-    m.WriteWordText.SetVisible(false);
+    m.wordEntry.WriteWordText.SetVisible(false);
     ui::TextBox& whole = m.WriteWholeWordText();
     ui::Guarded([&] {
-        whole.SetFontName(m.SenWordLabel[0].Font().Name);
-        whole.SetFontSize(m.SenWordLabel[0].Font().Size);
+        whole.SetFontName(m.wordRows.SenWordLabel[0].Font().Name);
+        whole.SetFontSize(m.wordRows.SenWordLabel[0].Font().Size);
     });
     whole.SetBackColor(page);
     whole.SetVisible(true);
     const int blank = m.presenter.WriteWordIndex;
-    whole.SetText(m.WriteWordLabel.Exists(blank) ? m.WriteWordLabel[blank].Caption() : std::string());
+    whole.SetText(m.wordRows.WriteWordLabel.Exists(blank) ? m.wordRows.WriteWordLabel[blank].Caption() : std::string());
     ui::Guarded([&] { whole.SetFocus(); });
     whole.SetSelStart(0);
 }
 
 void FillIn::SetFristCue() {
     m.FirstSenNotice().SetVisible(true);
-    m.FirstNoticeTimer().Restart();
+    m.loaderTimers.FirstNoticeTimer().Restart();
 }
 
 }  // namespace fillin

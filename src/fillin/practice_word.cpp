@@ -5,6 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/fill_in_buttons.h"
+#include "app/controls/fill_in_index.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -38,39 +52,39 @@ bool StartsWithLetter(std::string_view caption) {
 // --- Counting ---
 
 bool FillIn::IsKeyWordLabel(int i) const {
-    return m.AllWordTextLabel.Exists(i) && m.AllWordTextLabel[i].ForeColor() == m.WordColor;
+    return m.fullTextWords.AllWordTextLabel.Exists(i) && m.fullTextWords.AllWordTextLabel[i].ForeColor() == m.WordColor;
 }
 
 int FillIn::KeyWordsUpTo(int last) const {
-    if (!m.AllWordTextLabel.Exists(0)) return 0;
-    const long plain = m.AllWordTextLabel[0].ForeColor();
+    if (!m.fullTextWords.AllWordTextLabel.Exists(0)) return 0;
+    const long plain = m.fullTextWords.AllWordTextLabel[0].ForeColor();
     int count = 0;
-    for (int i = 1; i <= last && m.AllWordTextLabel.Exists(i); ++i)
-        if (m.AllWordTextLabel[i].ForeColor() != plain) ++count;
+    for (int i = 1; i <= last && m.fullTextWords.AllWordTextLabel.Exists(i); ++i)
+        if (m.fullTextWords.AllWordTextLabel[i].ForeColor() != plain) ++count;
     return count;
 }
 
-int FillIn::KeyRank() const { return int(base::Val(m.CurrentWordIndex.Caption())); }
-int FillIn::KeyTotal() const { return int(base::Val(m.WordCountLabel.Caption())); }
+int FillIn::KeyRank() const { return int(base::Val(m.fillInIndex.CurrentWordIndex.Caption())); }
+int FillIn::KeyTotal() const { return int(base::Val(m.course.WordCountLabel.Caption())); }
 
 void FillIn::ShowKeyWordPosition() {
-    const std::string text = m.CurrentWordIndex.Caption() + " / " + m.WordCountLabel.Caption();
+    const std::string text = m.fillInIndex.CurrentWordIndex.Caption() + " / " + m.course.WordCountLabel.Caption();
     m.CurrentWordPosLabel().SetCaption(text);
     m.RecordWordPosLabel().SetCaption(text);
 }
 
 void FillIn::SetStepButtons() {
-    const bool next = m.CurrentWordIndex.Caption() != m.WordCountLabel.Caption();
+    const bool next = m.fillInIndex.CurrentWordIndex.Caption() != m.course.WordCountLabel.Caption();
     const bool back = KeyRank() > 1;
-    m.Command1.SetEnabled(next);
-    m.VoiceModeCommand[2].SetEnabled(next);
-    m.Command5.SetEnabled(back);
-    m.VoiceModeCommand[1].SetEnabled(back);
+    m.modeSwitch.Command1.SetEnabled(next);
+    m.navigation.VoiceModeCommand[2].SetEnabled(next);
+    m.modeSwitch.Command5.SetEnabled(back);
+    m.navigation.VoiceModeCommand[1].SetEnabled(back);
 }
 
 void FillIn::HideFirstWordNotices() {
     m.RecordFirstWordNotice().SetVisible(false);
-    m.CurrentWordFirstNotice.SetVisible(false);
+    m.modeSwitch.CurrentWordFirstNotice.SetVisible(false);
 }
 
 // --- The choice ---
@@ -79,9 +93,9 @@ void FillIn::GetWord() {
     const int count = m.presenter.SenWordCount;
     std::vector<WordLabelFacts> words;
     words.reserve(size_t(count) + 1);
-    const long plain = m.SenWordLabel.Exists(0) ? m.SenWordLabel[0].ForeColor() : 0;
-    for (int i = 0; i <= count && m.SenWordLabel.Exists(i); ++i) {
-        const ui::Label& label = m.SenWordLabel[i];
+    const long plain = m.wordRows.SenWordLabel.Exists(0) ? m.wordRows.SenWordLabel[0].ForeColor() : 0;
+    for (int i = 0; i <= count && m.wordRows.SenWordLabel.Exists(i); ++i) {
+        const ui::Label& label = m.wordRows.SenWordLabel[i];
         words.push_back({i > 0 && label.ForeColor() != plain, StartsWithLetter(label.Caption()), label.Width()});
     }
     const int chosen = m.presenter.ChosenWordIndex <= int(words.size()) - 1 ? m.presenter.ChosenWordIndex : 0;
@@ -90,18 +104,18 @@ void FillIn::GetWord() {
     m.CurrentWordRightTip().SetVisible(false);
     m.content.TokenIndex = CurrentWriteIndex;
     SetCurrentWord();
-    m.Command9.SetEnabled(true);
+    m.fillInButtons.Command9.SetEnabled(true);
 
     KeyWordCursor = m.presenter.AllSenOffset + CurrentWriteIndex;
-    m.CurrentWordIndex.SetCaption(std::to_string(KeyWordsUpTo(KeyWordCursor)));
-    m.WordCountLabel.SetCaption(std::to_string(KeyWordsUpTo(m.AllWordCount)));
+    m.fillInIndex.CurrentWordIndex.SetCaption(std::to_string(KeyWordsUpTo(KeyWordCursor)));
+    m.course.WordCountLabel.SetCaption(std::to_string(KeyWordsUpTo(m.AllWordCount)));
     ShowKeyWordPosition();
     ui::Label& pos = m.CurrentWordPosLabel();
-    pos.SetLeft(m.CurrentWordModePicture.Width() - pos.Width() - kPosLabelRightMargin * m.DpiRatio);
+    pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - kPosLabelRightMargin * m.DpiRatio);
 
     SetStepButtons();
     EnableWordCommand();
-    m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty());
+    m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty());
     HideFirstWordNotices();
 }
 
@@ -120,16 +134,16 @@ void FillIn::SetCurrentWord() {
     if (word && m.form2.CurrentWordRead.Checked() && m.ModeIndex == modes::ModeCurrentWord) m.audio.ReadWord();
 
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        ui::Guarded([&] { m.CurrentWordSenLabel[i].SetVisible(true); });
-        ui::Guarded([&] { m.CurrentWordSenLine[i].SetVisible(false); });
-        ui::Guarded([&] { m.RecordWordLabel[i].SetForeColor(ui::color::Black); });
+        ui::Guarded([&] { m.wordRows.CurrentWordSenLabel[i].SetVisible(true); });
+        ui::Guarded([&] { m.wordRows.CurrentWordSenLine[i].SetVisible(false); });
+        ui::Guarded([&] { m.wordRows.RecordWordLabel[i].SetForeColor(ui::color::Black); });
     }
-    ui::TextBox& box = m.CurrentWordWriteText;
+    ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
     if (word) {
         const int k = CurrentWriteIndex;
-        ui::Guarded([&] { m.CurrentWordSenLabel[k].SetVisible(false); });
-        ui::Guarded([&] { m.CurrentWordSenLine[k].SetVisible(true); });
-        const ui::Label& place = m.SenWordLabel[k];
+        ui::Guarded([&] { m.wordRows.CurrentWordSenLabel[k].SetVisible(false); });
+        ui::Guarded([&] { m.wordRows.CurrentWordSenLine[k].SetVisible(true); });
+        const ui::Label& place = m.wordRows.SenWordLabel[k];
         box.Move(place.Left(), place.Top(), std::max(place.Width(), m.MinInputWidthLabel().Width()), place.Height());
     }
     box.SetVisible(word);
@@ -139,7 +153,7 @@ void FillIn::SetCurrentWord() {
 }
 
 void FillIn::ShowHintOptions() {
-    auto& hints = m.CurrentWordTextLabel;
+    auto& hints = m.hintBox.CurrentWordTextLabel;
     const std::string& headword = m.content.TokenWord;
     // Without a practice word the word panel still holds an earlier word: nothing is shown.
     const bool word = HasPracticeWord();
@@ -151,8 +165,8 @@ void FillIn::ShowHintOptions() {
             hints[k].SetWidth(kUntickedHintWidth);
         }
     };
-    row(1, m.form2.CurrentWordChinese, m.WordChineseTextLabel.Caption() + "  ");
-    row(2, m.form2.CurrentWordPron, m.WordPronTextLabel.Caption() + "   ");
+    row(1, m.form2.CurrentWordChinese, m.wordPanel.WordChineseTextLabel.Caption() + "  ");
+    row(2, m.form2.CurrentWordPron, m.wordPanel.WordPronTextLabel.Caption() + "   ");
     row(3, m.form2.CurrentWordFrist, base::Left(headword, 1) + "   ");
     FillInLetterCount = m.form2.CurrentWordFrist.Checked() ? 1 : 0;
     hints[0].SetCaption(word && m.form2.CurrentWordEnglish.Checked() ? headword + "  " : "");
@@ -163,12 +177,12 @@ void FillIn::ShowHintOptions() {
 
 void FillIn::ShowKeyWordSen() {
     m.CurrentWordRightTip().SetVisible(false);
-    auto endsSentence = [&](int i) { return m.AllWordTextLabel[i].Caption().starts_with('#'); };
+    auto endsSentence = [&](int i) { return m.fullTextWords.AllWordTextLabel[i].Caption().starts_with('#'); };
     int end = KeyWordCursor;
-    while (end <= m.AllWordCount && m.AllWordTextLabel.Exists(end) && !endsSentence(end)) ++end;
+    while (end <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(end) && !endsSentence(end)) ++end;
     int sentence = 0;
-    for (int i = 1; i <= end && m.AllWordTextLabel.Exists(i); ++i)
-        if (m.AllWordTextLabel[i].Caption().ends_with('#')) ++sentence;
+    for (int i = 1; i <= end && m.fullTextWords.AllWordTextLabel.Exists(i); ++i)
+        if (m.fullTextWords.AllWordTextLabel[i].Caption().ends_with('#')) ++sentence;
     int before = KeyWordCursor;
     while (before >= 1 && !endsSentence(before)) --before;
     if (before < 0) before = 0;
@@ -177,30 +191,30 @@ void FillIn::ShowKeyWordSen() {
     m.presenter.ShowCurrentSen();
     m.audio.VoiceSetPosition();
     m.audio.VoicePause();
-    m.ReadTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
 
     m.content.TokenIndex = KeyWordCursor - before;
     CurrentWriteIndex = m.content.TokenIndex;
-    const long plain = m.SenWordLabel[0].ForeColor();
+    const long plain = m.wordRows.SenWordLabel[0].ForeColor();
     for (int i = m.content.TokenIndex; i <= m.presenter.SenWordCount; ++i) {
-        if (m.SenWordLabel[i].ForeColor() != plain) {
+        if (m.wordRows.SenWordLabel[i].ForeColor() != plain) {
             CurrentWriteIndex = i;
             break;
         }
     }
     SetCurrentWord();
-    m.CurrentWordIndex.SetCaption(std::to_string(KeyWordsUpTo(KeyWordCursor)));
+    m.fillInIndex.CurrentWordIndex.SetCaption(std::to_string(KeyWordsUpTo(KeyWordCursor)));
     ShowKeyWordPosition();
     SetStepButtons();
     OrderedHintStep = 0;
-    if (!m.Command1.Enabled() && m.ModeIndex == modes::ModeCurrentWord) {
+    if (!m.modeSwitch.Command1.Enabled() && m.ModeIndex == modes::ModeCurrentWord) {
         m.BackToFirstTip().SetVisible(true);
-        m.TipHideTimer().Restart();
+        m.loaderTimers.TipHideTimer().Restart();
     }
 }
 
 void FillIn::FocusAnswerBox() {
-    if (m.ModeIndex == modes::ModeCurrentWord) ui::Guarded([&] { m.CurrentWordWriteText.SetFocus(); });
+    if (m.ModeIndex == modes::ModeCurrentWord) ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
 }
 
 bool FillIn::StepToKeyWord(std::optional<int> next) {
@@ -210,7 +224,7 @@ bool FillIn::StepToKeyWord(std::optional<int> next) {
     KeyWordCursor = *next;
     ShowKeyWordSen();
     FocusAnswerBox();
-    m.Command9.SetEnabled(true);
+    m.fillInButtons.Command9.SetEnabled(true);
     SetCurrentNext();
     return true;
 }
@@ -220,9 +234,9 @@ void FillIn::NextKeyWord() {
     if (!StepToKeyWord(NextKeyWordAfter(KeyWordCursor, m.AllWordCount, [&](int i) { return IsKeyWordLabel(i); })))
         return;
     HideFirstWordNotices();
-    if (!m.Command1.Enabled()) {
+    if (!m.modeSwitch.Command1.Enabled()) {
         m.BackToFirstTip().SetVisible(true);
-        m.FirstNoticeTimer().Restart();
+        m.loaderTimers.FirstNoticeTimer().Restart();
     }
 }
 
@@ -234,13 +248,13 @@ void FillIn::BackKeyWord() {
 void FillIn::LastWordNext() {
     m.NoteReadSen = false;
     if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
-    else if (m.WordCountLabel.Caption() != "0") WordFrist();
+    else if (m.course.WordCountLabel.Caption() != "0") WordFrist();
 }
 
 void FillIn::WordFrist() {
     m.NoteReadSen = false;
     KeyWordCursor = 0;
-    m.CurrentWordIndex.SetCaption("0");
+    m.fillInIndex.CurrentWordIndex.SetCaption("0");
     NextKeyWord();
     SetCurrentNext();
     HideFirstWordNotices();
@@ -249,8 +263,8 @@ void FillIn::WordFrist() {
 void FillIn::FirstWordSubstitute_MouseUp() {
     m.NoteReadSen = false;
     m.RecordFirstWordNotice().SetVisible(true);
-    m.CurrentWordFirstNotice.SetVisible(true);
-    m.FirstNoticeTimer().Restart();
+    m.modeSwitch.CurrentWordFirstNotice.SetVisible(true);
+    m.loaderTimers.FirstNoticeTimer().Restart();
     m.modes.SetModeFocus();
     FocusAnswerBox();
 }
@@ -258,24 +272,24 @@ void FillIn::FirstWordSubstitute_MouseUp() {
 // --- Buttons ---
 
 void FillIn::EnableWordCommand() {
-    const bool any = m.WordCountLabel.Caption() != "0";
-    for (ui::Button* b : {&m.Command6, &m.VoiceModeCommand[0], &m.Command7[3], &m.Command7[4]}) b->SetEnabled(any);
+    const bool any = m.course.WordCountLabel.Caption() != "0";
+    for (ui::Button* b : {&m.modeSwitch.Command6, &m.navigation.VoiceModeCommand[0], &m.wordEntry.Command7[3], &m.wordEntry.Command7[4]}) b->SetEnabled(any);
     if (any) {
-        m.Command8.SetEnabled(true);
+        m.fillInButtons.Command8.SetEnabled(true);
         return;
     }
-    for (ui::Button* b : {&m.Command1, &m.VoiceModeCommand[2], &m.Command5, &m.VoiceModeCommand[1]}) b->SetEnabled(false);
+    for (ui::Button* b : {&m.modeSwitch.Command1, &m.navigation.VoiceModeCommand[2], &m.modeSwitch.Command5, &m.navigation.VoiceModeCommand[1]}) b->SetEnabled(false);
 }
 
 void FillIn::SetCurrentNext() {
-    const bool next = m.Command1.Enabled();
-    m.Command6.SetVisible(!next);
-    m.VoiceModeCommand[0].SetVisible(!next);
-    if (!next) m.Command6.SetCaption(m.form2.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
-    const bool back = m.Command5.Enabled();
-    m.Command5.SetVisible(back);
-    m.Command7[3].SetVisible(!back);
-    m.Command7[4].SetVisible(!back);
+    const bool next = m.modeSwitch.Command1.Enabled();
+    m.modeSwitch.Command6.SetVisible(!next);
+    m.navigation.VoiceModeCommand[0].SetVisible(!next);
+    if (!next) m.modeSwitch.Command6.SetCaption(m.form2.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
+    const bool back = m.modeSwitch.Command5.Enabled();
+    m.modeSwitch.Command5.SetVisible(back);
+    m.wordEntry.Command7[3].SetVisible(!back);
+    m.wordEntry.Command7[4].SetVisible(!back);
 }
 
 void FillIn::IntoWordMode() {
@@ -295,11 +309,11 @@ void FillIn::ReadCurrentSen() {
     readSentence.SetChecked(true);
     m.reading.SenPlayCommand_Click();
     if (!wasTicked) readSentence.SetChecked(false);
-    if (m.CurrentWordWriteText.Visible()) ui::Guarded([&] { m.CurrentWordWriteText.SetFocus(); });
+    if (m.wordEntry.CurrentWordWriteText.Visible()) ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
 }
 
 void FillIn::Command8_MouseDown(int button) {
-    if (button == ui::button::Right && !m.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+    if (button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
 }
 
 void FillIn::WordHelp() {

@@ -19,6 +19,18 @@
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "ui/guarded.h"
+#include "app/controls/course.h"
+#include "app/controls/fill_in_buttons.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
+#include "app/controls/loader_timers.h"
 
 namespace fillin {
 namespace {
@@ -38,38 +50,38 @@ enum HintLabel { kWordLabel = 0, kMeaningLabel = 1, kPronLabel = 2, kLettersLabe
 // --- The typing check ---
 
 std::string FillIn::SentenceFormOfWord() const {
-    return m.CurrentWordSenLabel.Exists(CurrentWriteIndex) ? m.CurrentWordSenLabel[CurrentWriteIndex].Caption()
+    return m.wordRows.CurrentWordSenLabel.Exists(CurrentWriteIndex) ? m.wordRows.CurrentWordSenLabel[CurrentWriteIndex].Caption()
                                                            : std::string();
 }
 
 bool FillIn::HintRowShowsText() const {
     for (int k : {kWordLabel, kMeaningLabel, kPronLabel, kLettersLabel})
-        if (!m.CurrentWordTextLabel[k].Caption().empty()) return true;
+        if (!m.hintBox.CurrentWordTextLabel[k].Caption().empty()) return true;
     return false;
 }
 
 double FillIn::BannerTop() const {
-    if (!HintRowShowsText()) return m.SenChineseLabel.Top();
-    const ui::Label& meaning = m.CurrentWordTextLabel[kMeaningLabel];
+    if (!HintRowShowsText()) return m.sentenceChinese.SenChineseLabel.Top();
+    const ui::Label& meaning = m.hintBox.CurrentWordTextLabel[kMeaningLabel];
     return meaning.Top() + meaning.Height() + kBannerGap * m.DpiRatio;
 }
 
 void FillIn::ShowFillInBanner() {
-    const bool next = m.Command1.Enabled();
-    const bool keyWords = m.WordCountLabel.Caption() != "0";
+    const bool next = m.modeSwitch.Command1.Enabled();
+    const bool keyWords = m.course.WordCountLabel.Caption() != "0";
     const std::string_view endAction = m.form2.AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
     ui::Label& text = m.CurrentWordRightText();
     text.SetCaption(FillInBannerText(FillSource, next, keyWords, endAction));
     ui::PictureBox& banner = m.CurrentWordRightTip();
     banner.SetWidth(kBannerPad * m.DpiRatio + text.Width());
-    m.CurrentWordRightBorder().SetWidth(banner.Width());
+    m.tabs.CurrentWordRightBorder().SetWidth(banner.Width());
     banner.SetTop(BannerTop());
     banner.SetVisible(true);
 }
 
 void FillIn::CurrentWordWriteText_Change() {
     m.NoteReadSen = false;
-    ui::TextBox& box = m.CurrentWordWriteText;
+    ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
     const std::string typed = box.Text();
     const std::string sentenceForm = SentenceFormOfWord();
     if (!typed.empty()) {
@@ -95,12 +107,12 @@ void FillIn::CurrentWordWriteText_Change() {
         box.SetText(base::Left(typed, *check.cutTo));
         box.SetSelStart(*check.cutTo);
     }
-    m.Command7[2].SetEnabled(!box.Text().empty());
+    m.wordEntry.Command7[2].SetEnabled(!box.Text().empty());
 }
 
 void FillIn::GoOnToNextWord() {
-    if (m.Command1.Enabled()) NextKeyWord();
-    else if (m.Command6.Enabled()) LastWordNext();
+    if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
+    else if (m.modeSwitch.Command6.Enabled()) LastWordNext();
 }
 
 void FillIn::CurrentWordWriteText_KeyPress(int& keyAscii) {
@@ -108,21 +120,21 @@ void FillIn::CurrentWordWriteText_KeyPress(int& keyAscii) {
     FillSource = FillByTyping;
     const bool space = dictation::FoldTypedKey(keyAscii) == ' ';
     // A space never begins an answer: one typed after the Space that went on is dropped.
-    if (space && m.CurrentWordWriteText.Text().empty()) {
+    if (space && m.wordEntry.CurrentWordWriteText.Text().empty()) {
         keyAscii = 0;
         return;
     }
     if (!space || !m.CurrentWordRightTip().Visible()) return;
     keyAscii = 0;
     GoOnToNextWord();
-    m.CurrentWordWriteText.SetText("");
+    m.wordEntry.CurrentWordWriteText.SetText("");
 }
 
 // --- The answer written in ---
 
 void FillIn::WriteAnswer() {
-    m.Command9.SetEnabled(true);
-    ui::TextBox& box = m.CurrentWordWriteText;
+    m.fillInButtons.Command9.SetEnabled(true);
+    ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
     const std::string answer = SentenceFormOfWord();
     box.SetText(answer);
     box.SetSelStart(base::Len(answer));
@@ -131,8 +143,8 @@ void FillIn::WriteAnswer() {
 void FillIn::AnswerOrGoOn() {
     if (m.CurrentWordRightTip().Visible()) GoOnToNextWord();
     else if (HasPracticeWord()) WriteAnswer();
-    m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty());
-    ui::Guarded([&] { m.CurrentWordWriteText.SetFocus(); });
+    m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty());
+    ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
 }
 
 void FillIn::Command9_Click() {
@@ -148,7 +160,7 @@ void FillIn::LookUpPracticeWord() { m.modes.LookUpCueWord(KeyWordCursor - m.pres
 void FillIn::TextCueOrder() {
     if (!HasPracticeWord()) return;
     if (OrderedHintStep == 0) FillInLetterCount = 0;
-    auto& labels = m.CurrentWordTextLabel;
+    auto& labels = m.hintBox.CurrentWordTextLabel;
     auto empty = [&](int k) { return labels[k].Caption().empty(); };
     OrderedHintStep = m.CurrentWordRightTip().Visible() ? 7
           : empty(kMeaningLabel)            ? 1
@@ -159,9 +171,9 @@ void FillIn::TextCueOrder() {
                                             : 6;
     LookUpPracticeWord();
     switch (OrderedHintStep) {
-        case 1: labels[kMeaningLabel].SetCaption(m.WordChineseTextLabel.Caption() + "  "); break;
+        case 1: labels[kMeaningLabel].SetCaption(m.wordPanel.WordChineseTextLabel.Caption() + "  "); break;
         case 2: {
-            const std::string& word = m.WordEnglishTextLabel.Caption();
+            const std::string& word = m.wordPanel.WordEnglishTextLabel.Caption();
             FillInLetterCount += 1;
             if (FillInLetterCount > base::Len(word)) FillInLetterCount = 1;
             labels[kLettersLabel].SetCaption(base::Left(word, FillInLetterCount) + "   ");
@@ -171,12 +183,12 @@ void FillIn::TextCueOrder() {
             m.audio.ReadWord();
             labels[kReadLabel].SetCaption("复读");
             break;
-        case 4: labels[kPronLabel].SetCaption(m.WordPronTextLabel.Caption() + "   "); break;
-        case 5: labels[kWordLabel].SetCaption(m.WordEnglishTextLabel.Caption() + "  "); break;
+        case 4: labels[kPronLabel].SetCaption(m.wordPanel.WordPronTextLabel.Caption() + "   "); break;
+        case 5: labels[kWordLabel].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  "); break;
         case 6:
             OrderedHintStep = 0;
             WriteAnswer();
-            m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty());
+            m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty());
             break;
         default: GoOnToNextWord(); break;
     }
@@ -187,11 +199,11 @@ void FillIn::TextWordMenu() {
     m.NoteReadSen = false;
     if (ChosenHintKind == 4) {
         // The menu names no source of its own: the banner keeps the action that opened it.
-        if (!m.CurrentWordTextLabel[kWordLabel].Caption().empty()) {
+        if (!m.hintBox.CurrentWordTextLabel[kWordLabel].Caption().empty()) {
             AnswerOrGoOn();
         } else if (HasPracticeWord()) {
             LookUpPracticeWord();
-            m.CurrentWordTextLabel[kWordLabel].SetCaption(m.WordEnglishTextLabel.Caption() + "  ");
+            m.hintBox.CurrentWordTextLabel[kWordLabel].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  ");
         }
     } else if (ChosenHintKind >= 0 && ChosenHintKind < 4) {
         m.modes.CueKeyDown(ui::key::F1 + ChosenHintKind);
@@ -203,15 +215,15 @@ void FillIn::TextWordMenu() {
 
 void FillIn::SetCue() {
     const double r = m.DpiRatio;
-    auto& labels = m.CurrentWordTextLabel;
+    auto& labels = m.hintBox.CurrentWordTextLabel;
     ui::Label& meaning = labels[kMeaningLabel];
-    ui::Guarded([&] { meaning.SetLeft(m.SenWordLabel[1].Left() + kRowIndent * r); });
-    meaning.SetTop(m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + kRowGap * r);
+    ui::Guarded([&] { meaning.SetLeft(m.wordRows.SenWordLabel[1].Left() + kRowIndent * r); });
+    meaning.SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + kRowGap * r);
     const double bannerLeft = meaning.Left() - 15;
     m.CurrentWordRightTip().SetLeft(bannerLeft);
-    m.OrderRightTip.SetLeft(bannerLeft);
+    m.sentenceTools.OrderRightTip.SetLeft(bannerLeft);
     m.WriteSenDoneTip().SetLeft(bannerLeft);
-    const double tipLeft = m.WordCuePicture.Visible() ? kParkedTipLeft * r : m.WriteSenDoneTip().Left();
+    const double tipLeft = m.wordEntry.WordCuePicture.Visible() ? kParkedTipLeft * r : m.WriteSenDoneTip().Left();
     m.WriteWordRightTip().SetLeft(tipLeft);
     m.WriteWrongTip().SetLeft(tipLeft);
     m.WriteWordClickTip().SetLeft(m.WriteWordRightTip().Left());
@@ -236,11 +248,11 @@ void FillIn::Command7_MouseUp(int index, int button) {
         case 1:
             FillSource = FillByCueButton;
             if (button == ui::button::Left) TextCueOrder();
-            else if (button == ui::button::Right) PopUpHintMenuUnder(m.Command7[1], kMenuGap * m.DpiRatio);
+            else if (button == ui::button::Right) PopUpHintMenuUnder(m.wordEntry.Command7[1], kMenuGap * m.DpiRatio);
             break;
         case 2:
-            m.CurrentWordWriteText.SetText("");
-            m.Command7[2].SetEnabled(false);
+            m.wordEntry.CurrentWordWriteText.SetText("");
+            m.wordEntry.Command7[2].SetEnabled(false);
             break;
         case app::MainControls::kFillInFirstWordSubstitute:
         case app::MainControls::kRecordFirstWordSubstitute: FirstWordSubstitute_MouseUp(); break;
@@ -250,25 +262,25 @@ void FillIn::Command7_MouseUp(int index, int button) {
 }
 
 void FillIn::PopUpHintMenuUnder(const ui::Control& c, double gap) {
-    const ui::PictureBox& panel = m.CurrentWordModePicture;
+    const ui::PictureBox& panel = m.modePanels.CurrentWordModePicture;
     m.PopupMenu(m.form2.WordCueMenu, 0, c.Left() + panel.Left(), c.Top() + c.Height() + panel.Top() + gap);
 }
 
 void FillIn::CurrentWordWriteText_MouseUp(int button) {
     m.NoteReadSen = false;
     FillSource = FillByWordClick;
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     if (button == ui::button::Left) {
         AnswerOrGoOn();
     } else if (button == ui::button::Right) {
-        PopUpHintMenuUnder(m.CurrentWordWriteText, kMenuGap);
-        ui::Guarded([&] { m.CurrentWordWriteText.SetFocus(); });
+        PopUpHintMenuUnder(m.wordEntry.CurrentWordWriteText, kMenuGap);
+        ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
     }
 }
 
 void FillIn::CurrentWordSenLabel_MouseUp(int index) {
-    m.WordPicture.SetVisible(false);
-    if (m.SenWordLabel.Exists(index) && m.SenWordLabel[index].MousePointer() == kDictionaryWordPointer &&
+    m.wordPanel.WordPicture.SetVisible(false);
+    if (m.wordRows.SenWordLabel.Exists(index) && m.wordRows.SenWordLabel[index].MousePointer() == kDictionaryWordPointer &&
         m.content.IsSentenceWord(index)) {
         m.presenter.ChosenWordIndex = index;
         GetWord();
@@ -279,7 +291,7 @@ void FillIn::CurrentWordSenLabel_MouseUp(int index) {
     m.ModeIndex = modes::ModeCurrentWord;
     m.modes.ModeSelect();
     FocusAnswerBox();
-    const ui::Image& tab = m.TabImage[modes::ModeCurrentWord];
+    const ui::Image& tab = m.tabs.TabImage[modes::ModeCurrentWord];
     m.TabMarkerIcon().SetLeft(tab.Left());
     m.modes.MoveTabMarker();
 }
@@ -289,18 +301,18 @@ void FillIn::CurrentWordTextLabel_Click() {
     m.dictionary.FindCurrentWord();
     m.audio.ReadWord();
     m.dictionary.WordPictureSet();
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     EnableWordCommand();
 }
 
 void FillIn::CurrentWordModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.CurrentWordModeSet);
     m.modes.SetModeFocus();
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 void FillIn::HideBackToFirstTipOnMove() {
-    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
 }
 
 }  // namespace fillin

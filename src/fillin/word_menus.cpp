@@ -18,6 +18,12 @@
 #include "reading/face.h"
 #include "video/video.h"
 #include "ui/guarded.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 
 namespace fillin {
 namespace {
@@ -45,14 +51,14 @@ void FillIn::BindMenuEffects() {
         int label;
         std::function<std::string()> text;
     } hintOptions[] = {
-        {f.CurrentWordChinese, 1, [this] { return m.WordChineseTextLabel.Caption() + "  "; }},
-        {f.CurrentWordEnglish, 0, [this] { return m.WordEnglishTextLabel.Caption() + "  "; }},
-        {f.CurrentWordPron, 2, [this] { return m.WordPronTextLabel.Caption() + "   "; }},
-        {f.CurrentWordFrist, 3, [this] { return base::Left(m.WordEnglishTextLabel.Caption(), 1) + "   "; }},
+        {f.CurrentWordChinese, 1, [this] { return m.wordPanel.WordChineseTextLabel.Caption() + "  "; }},
+        {f.CurrentWordEnglish, 0, [this] { return m.wordPanel.WordEnglishTextLabel.Caption() + "  "; }},
+        {f.CurrentWordPron, 2, [this] { return m.wordPanel.WordPronTextLabel.Caption() + "   "; }},
+        {f.CurrentWordFrist, 3, [this] { return base::Left(m.wordPanel.WordEnglishTextLabel.Caption(), 1) + "   "; }},
     };
     for (const auto& o : hintOptions) {
         Then(o.option, [this, &option = o.option, label = o.label, text = o.text] {
-            ui::Label& l = m.CurrentWordTextLabel[label];
+            ui::Label& l = m.hintBox.CurrentWordTextLabel[label];
             if (option.Checked()) {
                 l.SetCaption(text());
             } else {
@@ -90,7 +96,7 @@ void FillIn::WordToolColor_Click() {
     const auto chosen = m.env.Desktop().ChooseColor(long(base::Val(ToolColor)));
     if (!chosen) return;
     ToolColor = std::to_string(*chosen);
-    ui::Guarded([&] { m.RecordWordLabel[CurrentWriteIndex].SetForeColor(*chosen); });
+    ui::Guarded([&] { m.wordRows.RecordWordLabel[CurrentWriteIndex].SetForeColor(*chosen); });
 }
 
 void FillIn::WordLate_Click() {
@@ -140,12 +146,12 @@ void FillIn::OpenAutoCue_Click() {
     const bool on = f.OpenAutoCue.Caption() == kAutoCueOff;
     f.OpenAutoCue.SetCaption(on ? kAutoCueOn : kAutoCueOff);
     f.CueOption.SetVisible(on);
-    m.WordCuePicture.SetVisible(on);
+    m.wordEntry.WordCuePicture.SetVisible(on);
     m.presenter.AutoCueMode = on ? 1 : 0;
     const double tipLeft = on ? kParkedTipLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
     m.WriteWordRightTip().SetLeft(tipLeft);
     m.WriteWrongTip().SetLeft(tipLeft);
-    if (on) m.Timer20.Restart();
+    if (on) m.modeSwitch.Timer20.Restart();
     FillInLetterCount = 0;
 }
 
@@ -155,7 +161,7 @@ void FillIn::SelectWordMode(int mode) {
     m.ModeIndex = mode;
     m.modes.ModeSelect();
     if (mode == modes::ModeCurrentWord) FocusAnswerBox();
-    m.TabMarkerIcon().SetLeft(m.TabImage[mode].Left());
+    m.TabMarkerIcon().SetLeft(m.tabs.TabImage[mode].Left());
     m.modes.MoveTabMarker();
 }
 

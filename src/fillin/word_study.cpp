@@ -6,6 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/controls/course.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -41,11 +47,11 @@ constexpr int kStandardReadingButton = 3, kReadWordButton = 4, kFirstSentenceTwi
 
 void FillIn::WordView() {
     const double r = m.DpiRatio;
-    ui::Guarded([&] { m.RecordWordLabel[CurrentWriteIndex].SetForeColor(long(base::Val(ToolColor))); });
+    ui::Guarded([&] { m.wordRows.RecordWordLabel[CurrentWriteIndex].SetForeColor(long(base::Val(ToolColor))); });
     ui::Label& word = m.RecordCurrentWordLabel();
     word.SetCaption(m.content.TokenWord);
-    m.RecordWordPronLabel().SetCaption("[" + m.WordPronTextLabel.Caption() + "]");
-    const std::string& meaning = m.WordChineseTextLabel.Caption();
+    m.RecordWordPronLabel().SetCaption("[" + m.wordPanel.WordPronTextLabel.Caption() + "]");
+    const std::string& meaning = m.wordPanel.WordChineseTextLabel.Caption();
     m.RecordWordChineseLabel().SetCaption(meaning);
     if (m.ModeIndex == modes::ModeVoice) m.audio.ReadWord();
     m.RecordWordPosLabel().SetCaption(m.CurrentWordPosLabel().Caption());
@@ -64,7 +70,7 @@ void FillIn::WordView() {
 std::string FillIn::PracticeWordSource() const {
     if (m.presenter.ChosenWordIndex > 0) return "用户指定";
     const int k = m.content.TokenIndex;
-    if (m.SenWordLabel.Exists(k) && m.SenWordLabel[k].ForeColor() == m.WordColor) return "重点词";
+    if (m.wordRows.SenWordLabel.Exists(k) && m.wordRows.SenWordLabel[k].ForeColor() == m.WordColor) return "重点词";
     return "系统指定";
 }
 
@@ -73,14 +79,14 @@ void FillIn::WordChineseSet() {
     ui::Label& meaning = m.RecordWordChineseLabel();
     meaning.SetForeColor(fade ? m.ChineseCoverColorLabel().BackColor() : ui::color::Black);
     meaning.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
-    meaning.SetCaption(fade ? MaskedMeaning : m.WordChineseTextLabel.Caption());
-    m.VoiceChineseTextLabel.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
-    m.VoiceChineseTextLabel.SetVisible(!fade);
+    meaning.SetCaption(fade ? MaskedMeaning : m.wordPanel.WordChineseTextLabel.Caption());
+    m.sentenceChinese.VoiceChineseTextLabel.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
+    m.sentenceChinese.VoiceChineseTextLabel.SetVisible(!fade);
     m.RecordChineseCoverLabel().SetVisible(fade);
 }
 
 bool FillIn::MeaningUncovered() const {
-    return m.RecordWordChineseLabel().Caption() == m.WordChineseTextLabel.Caption();
+    return m.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption();
 }
 
 // --- Entering and moving on ---
@@ -104,7 +110,7 @@ void FillIn::WordNextSen() {
 }
 
 void FillIn::GoOnToNextWordOrPast() {
-    if (m.Command1.Enabled()) NextKeyWord();
+    if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
     else LastWordNext();
 }
 
@@ -132,12 +138,12 @@ void FillIn::RecordCopyText_Change() {
     m.RecordCopyEndIcon().SetLeft(box.Left() + box.Width() - 15);
     if (dictation::SameWord(text, word)) {
         ui::Label& banner = m.RecordWordRightText();
-        banner.SetCaption(m.WordCountLabel.Caption() != "0"
+        banner.SetCaption(m.course.WordCountLabel.Caption() != "0"
                               ? "拼写正确，请按空格继续，或按删除键重写"
                               : "拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置重点词");
         m.RecordWordRightTip().SetWidth(banner.Width() + kCopyBannerPad * r);
         m.RecordWordRightTip().SetLeft(box.Left() + box.Width() + kCopyBannerGap * r);
-        m.RecordWordRightBorder().SetWidth(m.RecordWordRightTip().Width());
+        m.tabs.RecordWordRightBorder().SetWidth(m.RecordWordRightTip().Width());
         m.RecordWordRightTip().SetVisible(true);
     }
 }
@@ -151,8 +157,8 @@ void FillIn::RecordCopyText_KeyPress(int& keyAscii) {
     }
     if (space && m.RecordWordRightTip().Visible()) {
         keyAscii = 0;
-        if (m.Command1.Enabled()) NextKeyWord();
-        else if (m.Command6.Enabled()) LastWordNext();
+        if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
+        else if (m.modeSwitch.Command6.Enabled()) LastWordNext();
         m.audio.PlayUiSound(kRightSound);
         return;
     }
@@ -162,7 +168,7 @@ void FillIn::RecordCopyText_KeyPress(int& keyAscii) {
 // --- The mouse ---
 
 void FillIn::RecordWordLabel_MouseUp(int index, int button) {
-    if (!m.SenWordLabel.Exists(index) || m.SenWordLabel[index].MousePointer() != kDictionaryWordPointer) return;
+    if (!m.wordRows.SenWordLabel.Exists(index) || m.wordRows.SenWordLabel[index].MousePointer() != kDictionaryWordPointer) return;
     if (!m.content.IsSentenceWord(index)) return;
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
@@ -184,14 +190,14 @@ void FillIn::RecordWordLabel_MouseUp(int index, int button) {
 void FillIn::VoiceModeCommand_Click(int index) {
     switch (index) {
         case 0:
-            if (m.Command6.Enabled()) LastWordNext();
+            if (m.modeSwitch.Command6.Enabled()) LastWordNext();
             break;
         case 1:
-            if (m.Command5.Enabled()) BackKeyWord();
+            if (m.modeSwitch.Command5.Enabled()) BackKeyWord();
             WordView();
             break;
         case 2:
-            if (m.Command1.Enabled()) NextKeyWord();
+            if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
             WordView();
             break;
         case kReadWordButton:
@@ -215,20 +221,20 @@ void FillIn::VoiceModeCommand_Click(int index) {
 
 void FillIn::VoiceModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.RecordSet);
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     GoOnFromUncoveredMeaning();
 }
 
 void FillIn::GoOnFromUncoveredMeaning() {
     m.modes.SetModeFocus();
     if (!MeaningUncovered() || !m.form2.WordLate.Checked()) return;
-    if (m.Command1.Enabled()) NextKeyWord();
-    else if (m.Command6.Enabled()) LastWordNext();
+    if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
+    else if (m.modeSwitch.Command6.Enabled()) LastWordNext();
 }
 
 void FillIn::VoiceChineseTextLabel_Click() {
     m.RecordChineseCoverLabel().SetVisible(true);
-    m.VoiceChineseTextLabel.SetVisible(false);
+    m.sentenceChinese.VoiceChineseTextLabel.SetVisible(false);
 }
 
 void FillIn::RecordReadIcon_MouseUp() {

@@ -3,6 +3,9 @@
 // defaults; the lesson is then laid out again in them.
 #include <array>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "fonts/font_factors.h"
@@ -18,60 +21,60 @@ using C = app::MainControls;
 
 constexpr double kChineseTemplateTop = -135;  // twips x DpiRatio: ChineseTextLabel(0) at design
 
-ui::Control& EnglishMaster(F& m) { return m.AllWordTextLabel[0]; }
-ui::Control& ChineseMaster(F& m) { return m.AllChineseLabel[0]; }
+ui::Control& EnglishMaster(F& m) { return m.fullTextWords.AllWordTextLabel[0]; }
+ui::Control& ChineseMaster(F& m) { return m.lessonTexts.AllChineseLabel[0]; }
 
 // The English font: the master, then what follows its size, then the faces, then every
 // row of the lesson (and those left from a longer one).
 const std::array kEnglish = {
-    ChosenSize(Zero<&C::AllWordTextLabel>),
-    SizeOf(Zero<&C::WordChineseLabel>, EnglishMaster, kWordListMeaningFactor),
-    ChosenSize(Zero<&C::EnglishTextLabel>),
-    ChosenSize(Zero<&C::Text2>),
-    ChosenSize(Zero<&C::WordEnglishLabel>),
-    ChosenSize(Zero<&C::WordPronLabel>, kWordListPronFactor),  // its face stays "pron"
-    ChosenFace(Zero<&C::AllWordTextLabel>),
-    ChosenFace(Zero<&C::EnglishTextLabel>),
-    ChosenFace(Zero<&C::Text2>),
-    ChosenFace(Zero<&C::WordEnglishLabel>),
-    ChosenSize(Further<&C::AllWordTextLabel>),
-    ChosenFace(Further<&C::AllWordTextLabel>),
-    ChosenSize(Further<&C::EnglishTextLabel>),
-    ChosenFace(Further<&C::EnglishTextLabel>),
-    ChosenSize(Further<&C::Text2>),
-    ChosenFace(Further<&C::Text2>),
+    ChosenSize(Zero<&app::FullTextWordControls::AllWordTextLabel>),
+    SizeOf(Zero<&app::WordListRowControls::WordChineseLabel>, EnglishMaster, kWordListMeaningFactor),
+    ChosenSize(Zero<&app::LessonTextControls::EnglishTextLabel>),
+    ChosenSize(Zero<&app::LessonTextControls::Text2>),
+    ChosenSize(Zero<&app::WordListRowControls::WordEnglishLabel>),
+    ChosenSize(Zero<&app::WordListRowControls::WordPronLabel>, kWordListPronFactor),  // its face stays "pron"
+    ChosenFace(Zero<&app::FullTextWordControls::AllWordTextLabel>),
+    ChosenFace(Zero<&app::LessonTextControls::EnglishTextLabel>),
+    ChosenFace(Zero<&app::LessonTextControls::Text2>),
+    ChosenFace(Zero<&app::WordListRowControls::WordEnglishLabel>),
+    ChosenSize(Further<&app::FullTextWordControls::AllWordTextLabel>),
+    ChosenFace(Further<&app::FullTextWordControls::AllWordTextLabel>),
+    ChosenSize(Further<&app::LessonTextControls::EnglishTextLabel>),
+    ChosenFace(Further<&app::LessonTextControls::EnglishTextLabel>),
+    ChosenSize(Further<&app::LessonTextControls::Text2>),
+    ChosenFace(Further<&app::LessonTextControls::Text2>),
 };
 
 // The Chinese font: the meaning column keeps following the English size, takes the face.
 const std::array kChinese = {
-    ChosenSize(Zero<&C::AllChineseLabel>),
-    SizeOf(Zero<&C::WordChineseLabel>, EnglishMaster, kWordListMeaningFactor),
-    ChosenSize(Zero<&C::ChineseTextLabel>),
-    ChosenFace(Zero<&C::AllChineseLabel>),
-    ChosenFace(Zero<&C::WordChineseLabel>),
-    ChosenFace(Zero<&C::ChineseTextLabel>),
-    ChosenSize(Further<&C::AllChineseLabel>),
-    ChosenFace(Further<&C::AllChineseLabel>),
-    ChosenSize(Further<&C::ChineseTextLabel>),
-    ChosenFace(Further<&C::ChineseTextLabel>),
+    ChosenSize(Zero<&app::LessonTextControls::AllChineseLabel>),
+    SizeOf(Zero<&app::WordListRowControls::WordChineseLabel>, EnglishMaster, kWordListMeaningFactor),
+    ChosenSize(Zero<&app::LessonTextControls::ChineseTextLabel>),
+    ChosenFace(Zero<&app::LessonTextControls::AllChineseLabel>),
+    ChosenFace(Zero<&app::WordListRowControls::WordChineseLabel>),
+    ChosenFace(Zero<&app::LessonTextControls::ChineseTextLabel>),
+    ChosenSize(Further<&app::LessonTextControls::AllChineseLabel>),
+    ChosenFace(Further<&app::LessonTextControls::AllChineseLabel>),
+    ChosenSize(Further<&app::LessonTextControls::ChineseTextLabel>),
+    ChosenFace(Further<&app::LessonTextControls::ChineseTextLabel>),
 };
 
 // The defaults, face before size; the word list's columns get their own defaults, not
 // their factors of the English size.
 const std::array kDefaults = {
-    FixedFace(Zero<&C::AllWordTextLabel>, "Times New Roman"),   FixedSize(Zero<&C::AllWordTextLabel>, 14.25),
-    FixedFace(Zero<&C::EnglishTextLabel>, "Times New Roman"),   FixedSize(Zero<&C::EnglishTextLabel>, 14.25),
-    FixedFace(Zero<&C::Text2>, "Times New Roman"),              FixedSize(Zero<&C::Text2>, 14.25),
-    FixedFace(Zero<&C::WordEnglishLabel>, "Times New Roman"),   FixedSize(Zero<&C::WordEnglishLabel>, 14.25),
-    FixedFace(Zero<&C::AllChineseLabel>, "新宋体"),             FixedSize(Zero<&C::AllChineseLabel>, 10.5),
-    FixedFace(Zero<&C::ChineseTextLabel>, "新宋体"),            FixedSize(Zero<&C::ChineseTextLabel>, 10.5),
-    FixedFace(Zero<&C::WordChineseLabel>, "新宋体"),            FixedSize(Zero<&C::WordChineseLabel>, 10.5),
-    FixedSize(Zero<&C::WordPronLabel>, 9.75),
-    FixedFace(Further<&C::AllWordTextLabel>, "Times New Roman"), FixedSize(Further<&C::AllWordTextLabel>, 14.25),
-    FixedFace(Further<&C::AllChineseLabel>, "新宋体"),          FixedSize(Further<&C::AllChineseLabel>, 10.5),
-    FixedFace(Further<&C::ChineseTextLabel>, "新宋体"),         FixedSize(Further<&C::ChineseTextLabel>, 10.5),
-    FixedFace(Further<&C::EnglishTextLabel>, "Times New Roman"), FixedSize(Further<&C::EnglishTextLabel>, 14.25),
-    FixedFace(Further<&C::Text2>, "Times New Roman"),           FixedSize(Further<&C::Text2>, 14.25),
+    FixedFace(Zero<&app::FullTextWordControls::AllWordTextLabel>, "Times New Roman"),   FixedSize(Zero<&app::FullTextWordControls::AllWordTextLabel>, 14.25),
+    FixedFace(Zero<&app::LessonTextControls::EnglishTextLabel>, "Times New Roman"),   FixedSize(Zero<&app::LessonTextControls::EnglishTextLabel>, 14.25),
+    FixedFace(Zero<&app::LessonTextControls::Text2>, "Times New Roman"),              FixedSize(Zero<&app::LessonTextControls::Text2>, 14.25),
+    FixedFace(Zero<&app::WordListRowControls::WordEnglishLabel>, "Times New Roman"),   FixedSize(Zero<&app::WordListRowControls::WordEnglishLabel>, 14.25),
+    FixedFace(Zero<&app::LessonTextControls::AllChineseLabel>, "新宋体"),             FixedSize(Zero<&app::LessonTextControls::AllChineseLabel>, 10.5),
+    FixedFace(Zero<&app::LessonTextControls::ChineseTextLabel>, "新宋体"),            FixedSize(Zero<&app::LessonTextControls::ChineseTextLabel>, 10.5),
+    FixedFace(Zero<&app::WordListRowControls::WordChineseLabel>, "新宋体"),            FixedSize(Zero<&app::WordListRowControls::WordChineseLabel>, 10.5),
+    FixedSize(Zero<&app::WordListRowControls::WordPronLabel>, 9.75),
+    FixedFace(Further<&app::FullTextWordControls::AllWordTextLabel>, "Times New Roman"), FixedSize(Further<&app::FullTextWordControls::AllWordTextLabel>, 14.25),
+    FixedFace(Further<&app::LessonTextControls::AllChineseLabel>, "新宋体"),          FixedSize(Further<&app::LessonTextControls::AllChineseLabel>, 10.5),
+    FixedFace(Further<&app::LessonTextControls::ChineseTextLabel>, "新宋体"),         FixedSize(Further<&app::LessonTextControls::ChineseTextLabel>, 10.5),
+    FixedFace(Further<&app::LessonTextControls::EnglishTextLabel>, "Times New Roman"), FixedSize(Further<&app::LessonTextControls::EnglishTextLabel>, 14.25),
+    FixedFace(Further<&app::LessonTextControls::Text2>, "Times New Roman"),           FixedSize(Further<&app::LessonTextControls::Text2>, 14.25),
 };
 
 }  // namespace
@@ -84,7 +87,7 @@ void Fonts::AllFontSize_Click(int index) {
                 if (!AskAndApply(m, EnglishMaster(m), kEnglish)) return;
                 break;
             case 1: {
-                ui::Label& rowTemplate = m.ChineseTextLabel[0];
+                ui::Label& rowTemplate = m.lessonTexts.ChineseTextLabel[0];
                 const double before = rowTemplate.Height();
                 if (!AskAndApply(m, ChineseMaster(m), kChinese)) return;
                 // Row 1 starts under this template: its bottom edge keeps its place.
@@ -93,7 +96,7 @@ void Fonts::AllFontSize_Click(int index) {
             }
             case 3:
                 ApplyRules(m, kDefaults);
-                m.ChineseTextLabel[0].SetTop(kChineseTemplateTop * m.DpiRatio);
+                m.lessonTexts.ChineseTextLabel[0].SetTop(kChineseTemplateTop * m.DpiRatio);
                 break;
             default: return;  // the separator
         }

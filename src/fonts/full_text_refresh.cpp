@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/controls/course.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/content.h"
@@ -38,17 +42,17 @@ bool Wraps(const ui::Label& label, double rowWidth) {
 void Fonts::AllFontRefresh() {
     reading::Reading& reading = m.reading;
     if (base::Val(reading.AllChineseCheck) == 0) {
-        Guarded([&] { ShowPicture(m, m.AllChineseCheckImage, "\\Bitmap\\check_0.jpg"); });
+        Guarded([&] { ShowPicture(m, m.modeSwitch.AllChineseCheckImage, "\\Bitmap\\check_0.jpg"); });
         if (reading.IsRunningTextCourse()) Guarded([&] { reading.ShowTextMode(); });
         else Guarded([&] { reading.OnlyShowEnglish(); });
     } else {
-        Guarded([&] { ShowPicture(m, m.AllChineseCheckImage, "\\Bitmap\\check_1.jpg"); });
+        Guarded([&] { ShowPicture(m, m.modeSwitch.AllChineseCheckImage, "\\Bitmap\\check_1.jpg"); });
         reading.AllChineseCheck = std::string(1, '1');
         Guarded([&] { reading.ShowEnglishChinese(); });
     }
     Guarded([&] { m.layout.SetVScroll(); });
     // Rows past the last loaded one would only fail: the count stops there.
-    const double count = std::min(base::Val(m.SenCountLabel.Caption()), double(m.EnglishTextLabel.UBound()));
+    const double count = std::min(base::Val(m.course.SenCountLabel.Caption()), double(m.lessonTexts.EnglishTextLabel.UBound()));
     for (int i = 1; i <= count; ++i) ReflowTranslationRow(i);
     Guarded([&] { m.practice.PointToRest(); });
     Guarded([&] { m.modes.SetModeFocus(); });
@@ -60,8 +64,8 @@ void Fonts::ReflowTranslationRow(int i) {
     auto step = [](auto&& s) { Guarded(s); };
     ui::Label* e = nullptr;
     ui::Label* c = nullptr;
-    step([&] { e = &m.EnglishTextLabel[i]; });
-    step([&] { c = &m.ChineseTextLabel[i]; });
+    step([&] { e = &m.lessonTexts.EnglishTextLabel[i]; });
+    step([&] { c = &m.lessonTexts.ChineseTextLabel[i]; });
     if (!e || !c) return;  // a row that was never loaded
     ui::Label& E = *e;
     ui::Label& C = *c;
@@ -70,12 +74,12 @@ void Fonts::ReflowTranslationRow(int i) {
     step([&] { E.SetWordWrap(false); });
     step([&] { E.SetAutoSize(true); });
     step([&] { E.SetBackStyle(ui::Transparent); });
-    step([&] { E.SetTop(m.ChineseTextLabel[i - 1].Top() + m.ChineseTextLabel[i - 1].Height() + 60 * d); });
+    step([&] { E.SetTop(m.lessonTexts.ChineseTextLabel[i - 1].Top() + m.lessonTexts.ChineseTextLabel[i - 1].Height() + 60 * d); });
     if (Wraps(E, rowWidth)) {
         step([&] { E.SetAutoSize(false); });
         step([&] {
             const long long lines = base::WrapLineCount(E.Width(), rowWidth, d);
-            E.SetHeight(double(lines) * m.EnglishTextLabel[0].Height());
+            E.SetHeight(double(lines) * m.lessonTexts.EnglishTextLabel[0].Height());
         });
         step([&] { E.SetWidth(rowWidth); });
         step([&] { E.ZOrder(0); });
@@ -83,8 +87,8 @@ void Fonts::ReflowTranslationRow(int i) {
     }
     step([&] { E.SetWordWrap(true); });
     step([&] {
-        ui::TextBox& box = m.Text2[i];
-        step([&] { box.SetBackColor(m.AllWordTextPicture.BackColor()); });
+        ui::TextBox& box = m.lessonTexts.Text2[i];
+        step([&] { box.SetBackColor(m.pages.AllWordTextPicture.BackColor()); });
         step([&] { box.SetTop(E.Top()); });
         step([&] { box.SetHeight(E.Height()); });
         step([&] { box.SetWidth(E.Width()); });
@@ -92,7 +96,7 @@ void Fonts::ReflowTranslationRow(int i) {
         step([&] { box.SetWidth(E.Width() + 30 * d); });
     });
     step([&] {
-        ui::Line& line = m.SenLine[i];
+        ui::Line& line = m.lessonTexts.SenLine[i];
         const double under = E.Top() + E.Height();
         line.SetX1(E.Left());
         line.SetY1(under);
@@ -105,25 +109,25 @@ void Fonts::ReflowTranslationRow(int i) {
         step([&] { C.SetAutoSize(false); });
         step([&] {
             const long long lines = base::WrapLineCount(C.Width(), rowWidth, d);
-            C.SetHeight(double(lines) * m.ChineseTextLabel[0].Height());
+            C.SetHeight(double(lines) * m.lessonTexts.ChineseTextLabel[0].Height());
         });
         step([&] { C.SetWidth(rowWidth); });
         step([&] { C.ZOrder(0); });
     }
     step([&] {
-        ui::Label& point = m.ChinesePointLabel[i];
+        ui::Label& point = m.lessonTexts.ChinesePointLabel[i];
         step([&] { point.SetTop(C.Top() - 45 * d); });
         step([&] { point.SetHeight(C.Height() + 90 * d); });
         step([&] { point.SetWidth(C.Width()); });
         step([&] { point.SetVisible(true); });
     });
-    step([&] { m.MainPicture.SetHeight(C.Top() + C.Height() + 180 * d); });
+    step([&] { m.pages.MainPicture.SetHeight(C.Top() + C.Height() + 180 * d); });
     step([&] {
-        ui::Image& horn = m.HornImage[i];
-        const long long half = base::LayoutIntDiv(m.EnglishTextLabel[0].Height(), 2) - base::LayoutIntDiv(horn.Height(), 2);
+        ui::Image& horn = m.lessonTexts.HornImage[i];
+        const long long half = base::LayoutIntDiv(m.lessonTexts.EnglishTextLabel[0].Height(), 2) - base::LayoutIntDiv(horn.Height(), 2);
         horn.SetTop(E.Top() + double(half));
     });
-    if (base::Val(m.reading.AllChineseCheck) == 1) step([&] { m.HornImage[i].SetVisible(true); });
+    if (base::Val(m.reading.AllChineseCheck) == 1) step([&] { m.lessonTexts.HornImage[i].SetVisible(true); });
 }
 
 }  // namespace fonts

@@ -3,6 +3,11 @@
 // statement is tried on its own; a refused one is skipped and the step goes on.
 #include <vector>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "fonts/fonts.h"
@@ -38,30 +43,30 @@ void Fonts::AllFontStepBy(double sign) {
     const double step = sign * kStep * d;
     const double pronStep = sign * kPronStep * d;
     const int words = m.AllWordCount, sentences = m.AllSenCount;
-    const int rows = m.WordEnglishLabel.UBound();
+    const int rows = m.wordListRows.WordEnglishLabel.UBound();
 
     // The whole group moves or nothing does.
     std::vector<double> sizes;
-    AddSizes(sizes, m.AllWordTextLabel, words);
-    AddSizes(sizes, m.AllChineseLabel, sentences);
-    AddSizes(sizes, m.ChineseTextLabel, sentences);
-    AddSizes(sizes, m.EnglishTextLabel, sentences);
-    AddSizes(sizes, m.Text2, sentences);
-    AddSizes(sizes, m.WordEnglishLabel, rows);
-    AddSizes(sizes, m.WordChineseLabel, rows);
-    const double pron[] = {m.WordPronLabel[0].Font().Size};
+    AddSizes(sizes, m.fullTextWords.AllWordTextLabel, words);
+    AddSizes(sizes, m.lessonTexts.AllChineseLabel, sentences);
+    AddSizes(sizes, m.lessonTexts.ChineseTextLabel, sentences);
+    AddSizes(sizes, m.lessonTexts.EnglishTextLabel, sentences);
+    AddSizes(sizes, m.lessonTexts.Text2, sentences);
+    AddSizes(sizes, m.wordListRows.WordEnglishLabel, rows);
+    AddSizes(sizes, m.wordListRows.WordChineseLabel, rows);
+    const double pron[] = {m.wordListRows.WordPronLabel[0].Font().Size};
     if (!StepKeepsPositive(sizes, step) || !StepKeepsPositive(pron, pronStep)) return;
 
-    ui::Label& rowTemplate = m.ChineseTextLabel[0];
+    ui::Label& rowTemplate = m.lessonTexts.ChineseTextLabel[0];
     const double h0 = rowTemplate.Height();
-    for (int n = 0; n <= words; ++n) Guarded([&] { Grow(m.AllWordTextLabel[n], step); });
-    for (auto* array : {&m.AllChineseLabel, &m.ChineseTextLabel, &m.EnglishTextLabel}) {
+    for (int n = 0; n <= words; ++n) Guarded([&] { Grow(m.fullTextWords.AllWordTextLabel[n], step); });
+    for (auto* array : {&m.lessonTexts.AllChineseLabel, &m.lessonTexts.ChineseTextLabel, &m.lessonTexts.EnglishTextLabel}) {
         Guarded([&] { Grow((*array)[0], step); });
         Guarded([&] { (*array)[0].SetAutoSize(true); });
     }
-    Guarded([&] { Grow(m.Text2[0], step); });
+    Guarded([&] { Grow(m.lessonTexts.Text2[0], step); });
     for (int i = 1; i <= sentences; ++i) {
-        for (auto* array : {&m.AllChineseLabel, &m.ChineseTextLabel, &m.EnglishTextLabel}) {
+        for (auto* array : {&m.lessonTexts.AllChineseLabel, &m.lessonTexts.ChineseTextLabel, &m.lessonTexts.EnglishTextLabel}) {
             Guarded([&] { Grow((*array)[i], step); });
             Guarded([&] { (*array)[i].SetAutoSize(true); });
         }
@@ -72,51 +77,51 @@ void Fonts::AllFontStepBy(double sign) {
     AllFontRefresh();
 
     for (int i = 1; i <= sentences; ++i) {
-        Guarded([&] { Grow(m.Text2[i], step); });
-        Guarded([&] { m.Text2[i].SetWidth(m.EnglishTextLabel[i].Width() + 30 * d); });
-        Guarded([&] { m.Text2[i].SetHeight(m.EnglishTextLabel[i].Height()); });
+        Guarded([&] { Grow(m.lessonTexts.Text2[i], step); });
+        Guarded([&] { m.lessonTexts.Text2[i].SetWidth(m.lessonTexts.EnglishTextLabel[i].Width() + 30 * d); });
+        Guarded([&] { m.lessonTexts.Text2[i].SetHeight(m.lessonTexts.EnglishTextLabel[i].Height()); });
     }
 
-    Guarded([&] { Grow(m.WordEnglishLabel[0], step); });
-    Guarded([&] { Grow(m.WordChineseLabel[0], step); });
+    Guarded([&] { Grow(m.wordListRows.WordEnglishLabel[0], step); });
+    Guarded([&] { Grow(m.wordListRows.WordChineseLabel[0], step); });
     double pronSize = 0;
-    Guarded([&] { pronSize = m.WordPronLabel[0].Font().Size + pronStep; });
-    Guarded([&] { m.WordPronLabel[0].SetFontSize(pronSize); });
-    Guarded([&] { m.WordEnglishLabel[0].SetTop(m.WordListMeasureLabel().Height() - m.WordEnglishLabel[0].Height()); });
+    Guarded([&] { pronSize = m.wordListRows.WordPronLabel[0].Font().Size + pronStep; });
+    Guarded([&] { m.wordListRows.WordPronLabel[0].SetFontSize(pronSize); });
+    Guarded([&] { m.wordListRows.WordEnglishLabel[0].SetTop(m.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height()); });
     LayOutWordListRows(step, pronSize);
 
     Guarded([&] { m.dictionary.SetWordTop(); });
     Guarded([&] {
         ui::PictureBox& reset = m.WordListResetPicture();
-        reset.SetLeft(m.WordAddImage.UBound() >= 1 ? m.WordAddImage[1].Left() - 75 * d : -5888 * d);
+        reset.SetLeft(m.wordList.WordAddImage.UBound() >= 1 ? m.wordList.WordAddImage[1].Left() - 75 * d : -5888 * d);
     });
 }
 
 void Fonts::LayOutWordListRows(double step, double pronSize) {
     const double d = m.DpiRatio;
-    const int n = m.WordEnglishLabel.UBound();
-    auto& word = m.WordEnglishLabel;
-    auto& pron = m.WordPronLabel;
-    auto& meaning = m.WordChineseLabel;
+    const int n = m.wordListRows.WordEnglishLabel.UBound();
+    auto& word = m.wordListRows.WordEnglishLabel;
+    auto& pron = m.wordListRows.WordPronLabel;
+    auto& meaning = m.wordListRows.WordChineseLabel;
     for (int i = 1; i <= n; ++i) {
         for (auto* column : {&word, &pron, &meaning}) Guarded([&] { (*column)[i].SetAutoSize(true); });
         Guarded([&] { Grow(word[i], step); });
         Guarded([&] { pron[i].SetFontSize(pronSize); });
         Guarded([&] { Grow(meaning[i], step); });
         Guarded([&] { word[i].SetTop(Bottom(word[i - 1]) + 130 * d); });
-        Guarded([&] { m.EnglishClickLabel[i].SetTop(word[i].Top() - 60 * d); });
-        Guarded([&] { m.EnglishClickLabel[i].SetHeight(word[i].Height() + 105 * d); });
+        Guarded([&] { m.wordListRows.EnglishClickLabel[i].SetTop(word[i].Top() - 60 * d); });
+        Guarded([&] { m.wordListRows.EnglishClickLabel[i].SetHeight(word[i].Height() + 105 * d); });
         Guarded([&] { meaning[i].SetTop(word[i].Top() + 30 * d); });
-        Guarded([&] { m.ChineseClickLabel[i].SetTop(m.EnglishClickLabel[i].Top()); });
-        Guarded([&] { m.ChineseClickLabel[i].SetHeight(m.EnglishClickLabel[i].Height()); });
+        Guarded([&] { m.wordListRows.ChineseClickLabel[i].SetTop(m.wordListRows.EnglishClickLabel[i].Top()); });
+        Guarded([&] { m.wordListRows.ChineseClickLabel[i].SetHeight(m.wordListRows.EnglishClickLabel[i].Height()); });
         Guarded([&] { pron[i].SetTop(word[i].Top() + word[i].Height() / 2 - pron[i].Height() / 2); });
-        Guarded([&] { m.WordLineLabel[i].SetTop(Bottom(word[i]) + 60 * d); });
-        Guarded([&] { m.WordLineLabel[i].SetWidth(m.WordListPicture.Width() - 90 * d); });
+        Guarded([&] { m.wordListRows.WordLineLabel[i].SetTop(Bottom(word[i]) + 60 * d); });
+        Guarded([&] { m.wordListRows.WordLineLabel[i].SetWidth(m.wordList.WordListPicture.Width() - 90 * d); });
         Guarded([&] {
-            m.WordReadImage[i].SetTop(word[i].Top() + word[i].Height() / 2 - m.WordReadImage[i].Height() / 2);
+            m.hintBox.WordReadImage[i].SetTop(word[i].Top() + word[i].Height() / 2 - m.hintBox.WordReadImage[i].Height() / 2);
         });
-        Guarded([&] { m.WordAddImage[i].SetTop(m.WordReadImage[i].Top()); });
-        Guarded([&] { m.WordListPicture.SetHeight(Bottom(word[i]) + 135 * d); });
+        Guarded([&] { m.wordList.WordAddImage[i].SetTop(m.hintBox.WordReadImage[i].Top()); });
+        Guarded([&] { m.wordList.WordListPicture.SetHeight(Bottom(word[i]) + 135 * d); });
     }
 
     // Each column starts 250 right of the widest cell of the column before it.
@@ -130,21 +135,21 @@ void Fonts::LayOutWordListRows(double step, double pronSize) {
     const int w2 = widest(pron);
     for (int i = 1; i <= n; ++i) {
         Guarded([&] { meaning[i].SetLeft(Right(pron[w2]) + 250 * d); });
-        Guarded([&] { m.ChineseClickLabel[i].SetLeft(meaning[i].Left()); });
+        Guarded([&] { m.wordListRows.ChineseClickLabel[i].SetLeft(meaning[i].Left()); });
     }
     const int w3 = widest(meaning);
-    for (int i = 1; i <= n; ++i) Guarded([&] { m.WordAddImage[i].SetLeft(Right(meaning[w3]) + 250 * d); });
+    for (int i = 1; i <= n; ++i) Guarded([&] { m.wordList.WordAddImage[i].SetLeft(Right(meaning[w3]) + 250 * d); });
 
     if (m.dictionary.WordListCount > 0) {
         using C = app::MainControls;
         Guarded([&] { m.Label1[C::kWordListPronHead].SetLeft(pron[1].Left()); });
         Guarded([&] { m.Label1[C::kWordListChineseHead].SetLeft(meaning[1].Left()); });
-        Guarded([&] { m.Label1[C::kWordListSetHead].SetLeft(m.WordAddImage[1].Left()); });
+        Guarded([&] { m.Label1[C::kWordListSetHead].SetLeft(m.wordList.WordAddImage[1].Left()); });
         for (int k = C::kWordListFirstColumnLine; k <= C::kWordListRightLine; ++k)
-            Guarded([&] { m.Label1[k].SetHeight(m.WordListPicture.Height()); });
+            Guarded([&] { m.Label1[k].SetHeight(m.wordList.WordListPicture.Height()); });
         Guarded([&] { m.Label1[C::kWordListFirstColumnLine + 1].SetLeft(pron[1].Left() - 60 * d); });
         Guarded([&] { m.Label1[C::kWordListFirstColumnLine + 2].SetLeft(meaning[1].Left() - 60 * d); });
-        Guarded([&] { m.Label1[C::kWordListFirstColumnLine + 3].SetLeft(m.WordAddImage[1].Left() - 60 * d); });
+        Guarded([&] { m.Label1[C::kWordListFirstColumnLine + 3].SetLeft(m.wordList.WordAddImage[1].Left() - 60 * d); });
     }
 
     for (int i = 1; i <= n; ++i) {
@@ -157,10 +162,10 @@ void Fonts::LayOutWordListRows(double step, double pronSize) {
             Guarded([&] { column[i].SetWidth(column[widest].Width()); });
         }
         Guarded([&] {
-            m.EnglishClickLabel[i].SetWidth(m.Label1[app::MainControls::kWordListChineseHead].Left() -
-                                            m.EnglishClickLabel[0].Left());
+            m.wordListRows.EnglishClickLabel[i].SetWidth(m.Label1[app::MainControls::kWordListChineseHead].Left() -
+                                            m.wordListRows.EnglishClickLabel[0].Left());
         });
-        Guarded([&] { m.ChineseClickLabel[i].SetWidth(m.WordAddImage[i].Left() - m.ChineseClickLabel[i].Left()); });
+        Guarded([&] { m.wordListRows.ChineseClickLabel[i].SetWidth(m.wordList.WordAddImage[i].Left() - m.wordListRows.ChineseClickLabel[i].Left()); });
     }
 }
 

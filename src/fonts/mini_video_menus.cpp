@@ -3,6 +3,8 @@
 // subtitle words that carry the master's font; then the lesson is laid out again.
 #include <array>
 
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "fonts/font_rules.h"
@@ -22,12 +24,12 @@ using Targets = std::vector<ui::Control*>;
 
 constexpr std::string_view kFullScreenOnCaption = "退出全屏";
 
-ui::Control& MiniEnglish(F& m) { return m.MiniEnglishTextLabel[0]; }
-ui::Control& MiniChinese(F& m) { return m.MiniChineseTextLabel; }
+ui::Control& MiniEnglish(F& m) { return m.wordListRows.MiniEnglishTextLabel[0]; }
+ui::Control& MiniChinese(F& m) { return m.sentenceChinese.MiniChineseTextLabel; }
 ui::Control& SubtitleEnglish(F& m) { return m.Form15.Label1[0]; }
 ui::Control& SubtitleChinese(F& m) { return m.Form15.Label2; }
 
-Targets MiniChineseMaster(F& m) { return {&m.MiniChineseTextLabel}; }
+Targets MiniChineseMaster(F& m) { return {&m.sentenceChinese.MiniChineseTextLabel}; }
 Targets SubtitleChineseMaster(F& m) { return {&m.Form15.Label2}; }
 Targets SubtitleEnglishMaster(F& m) { return {&m.Form15.Label1[0]}; }
 Targets SubtitleWords(F& m) {
@@ -40,7 +42,7 @@ Targets SubtitleWords(F& m) {
 
 // A master takes size then face; its measuring label copies what the master then reports.
 const std::array kMiniEnglish = {
-    ChosenSize(Zero<&C::MiniEnglishTextLabel>), ChosenFace(Zero<&C::MiniEnglishTextLabel>),
+    ChosenSize(Zero<&app::WordListRowControls::MiniEnglishTextLabel>), ChosenFace(Zero<&app::WordListRowControls::MiniEnglishTextLabel>),
     SizeOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish),
 };
 const std::array kMiniChinese = {
@@ -48,7 +50,7 @@ const std::array kMiniChinese = {
     SizeOf(One<&C::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&C::MiniChineseMeasureLabel>, MiniChinese),
 };
 const std::array kMiniDefaults = {
-    FixedSize(Zero<&C::MiniEnglishTextLabel>, 14.25), FixedFace(Zero<&C::MiniEnglishTextLabel>, "Times New Roman"),
+    FixedSize(Zero<&app::WordListRowControls::MiniEnglishTextLabel>, 14.25), FixedFace(Zero<&app::WordListRowControls::MiniEnglishTextLabel>, "Times New Roman"),
     FixedSize(MiniChineseMaster, 10.5), FixedFace(MiniChineseMaster, "新宋体"),
     SizeOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish),
     SizeOf(One<&C::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&C::MiniChineseMeasureLabel>, MiniChinese),

@@ -2,6 +2,17 @@
 
 #include <array>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "fonts/font_factors.h"
 #include "ui/guarded.h"
@@ -17,44 +28,44 @@ using M = FontMaster;
 // Rows of one master stay together, in the order the start-up applies them.
 const std::array kCopies = {
     // The sentence's English font.
-    FontCopy{[](Form& m) -> ui::Control& { return m.SenEnglishMeasureLabel; }, M::SentenceEnglish, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.Label4[0]; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.SenEnglishMeasureLabel; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordListRows.Label4[0]; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.WordListMeasureLabel(); }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.RecordWordLabel[0]; }, M::SentenceEnglish, true, kRecordRowFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.RecordWordLabel[0]; }, M::SentenceEnglish, true, kRecordRowFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, M::SentenceEnglish, true,
              kRecordWordFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordWordPronLabel(); }, M::SentenceEnglish, false,
              kRecordPronFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.CueWordTextLabel; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[3]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.ClickWordLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.WriteWordLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.WriteWordText; }, M::SentenceEnglish, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordSenLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.OrderLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.ShowClickLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.BackLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.BackText; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.RichTextBox2; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CueWordTextLabel; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[3]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.ClickWordLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.WriteWordLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordEntry.WriteWordText; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.CurrentWordSenLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.OrderLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.ShowClickLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.BackLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.modeSwitch.BackText; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.RichTextBox2; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.BackInputMeasureLabel(); }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordWriteText; }, M::SentenceEnglish, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.WriteText; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordEntry.CurrentWordWriteText; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.spelling.WriteText; }, M::SentenceEnglish, true, 1},
     // Word dictation's box passes the sentence font on to the boxes and labels sized by it.
     FontCopy{[](Form& m) -> ui::Control& { return m.WriteWholeWordText(); }, M::WordDictationBox, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordCopyText(); }, M::WordDictationBox, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.InputMeasureLabel(); }, M::WordDictationBox, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.MinInputWidthLabel(); }, M::WordDictationBox, true, 1},
     // The sentence's Chinese font: every Chinese line and cover of the panels.
-    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[1]; }, M::SentenceChinese, true, kHintFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[2]; }, M::SentenceChinese, false,
+    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[1]; }, M::SentenceChinese, true, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[2]; }, M::SentenceChinese, false,
              kHintPronFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[3]; }, M::SentenceChinese, false, kHintFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.CurrentWordTextLabel[0]; }, M::SentenceChinese, false, kHintFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.SenChineseMeasureLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.WriteSenChineseLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.ClickWordChineseLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[3]; }, M::SentenceChinese, false, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[0]; }, M::SentenceChinese, false, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.SenChineseMeasureLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.WriteSenChineseLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.ClickWordChineseLabel; }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.SenChineseCoverLabel(); }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.WriteChineseCoverLabel(); }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.BackChineseLabel(); }, M::SentenceChinese, true, 1},
@@ -66,9 +77,9 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.ClickChineseCoverLabel(); }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordWordChineseLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.VoiceChineseTextLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.WriteWordChineseLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.SenNoteText; }, M::SentenceChinese, false, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.VoiceChineseTextLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.notes.SenNoteText; }, M::SentenceChinese, false, kHintFactor},
     // The subtitle and mini-player fonts reach only their measuring labels.
     FontCopy{[](Form& m) -> ui::Control& { return m.SubtitleMeasureLabel(); }, M::SubtitleChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.MiniEnglishMeasureLabel(); }, M::MiniEnglish, true, 1},
@@ -81,15 +92,15 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
 ui::Control& MasterOf(Form& m, FontMaster master) {
     switch (master) {
-        case M::SentenceEnglish: return m.SenWordLabel[0];
-        case M::SentenceChinese: return m.SenChineseLabel;
+        case M::SentenceEnglish: return m.wordRows.SenWordLabel[0];
+        case M::SentenceChinese: return m.sentenceChinese.SenChineseLabel;
         case M::SubtitleEnglish: return m.Form15.Label1[0];
         case M::SubtitleChinese: return m.Form15.Label2;
-        case M::MiniEnglish: return m.MiniEnglishTextLabel[0];
-        case M::MiniChinese: return m.MiniChineseTextLabel;
-        case M::WordDictationBox: return m.WriteWordText;
+        case M::MiniEnglish: return m.wordListRows.MiniEnglishTextLabel[0];
+        case M::MiniChinese: return m.sentenceChinese.MiniChineseTextLabel;
+        case M::WordDictationBox: return m.wordEntry.WriteWordText;
     }
-    return m.SenWordLabel[0];
+    return m.wordRows.SenWordLabel[0];
 }
 
 std::span<const FontCopy> FontCopies() { return kCopies; }
@@ -109,18 +120,18 @@ void CopyFontsOf(Form& m, FontMaster master) {
 }
 
 void SetFixedFaces(Form& m) {
-    ui::Guarded([&] { m.WordPronTextLabel.SetFontName("pron"); });
+    ui::Guarded([&] { m.wordPanel.WordPronTextLabel.SetFontName("pron"); });
     for (int k : app::MainControls::kPhraseWordLabels)
         ui::Guarded([&] { m.Label1[k].SetFontName("Times New Roman"); });
     ui::Guarded([&] { m.VideoSenTipLabel().SetFontName("Times New Roman"); });
-    ui::Guarded([&] { m.SenNumLabel[0].SetFontName("Times New Roman"); });
+    ui::Guarded([&] { m.lessonTexts.SenNumLabel[0].SetFontName("Times New Roman"); });
 }
 
 void PlaceWordRowMargin(Form& m) {
-    ui::Label& sen = m.SenWordLabel[0];
+    ui::Label& sen = m.wordRows.SenWordLabel[0];
     sen.SetLeft(fwl * m.DpiRatio - sen.Width());
-    for (auto* templates : {&m.BackLabel, &m.ShowClickLabel, &m.WriteWordLabel, &m.OrderLabel, &m.ClickWordLabel,
-                            &m.CurrentWordSenLabel})
+    for (auto* templates : {&m.wordRows.BackLabel, &m.wordRows.ShowClickLabel, &m.wordRows.WriteWordLabel, &m.wordRows.OrderLabel, &m.wordRows.ClickWordLabel,
+                            &m.wordRows.CurrentWordSenLabel})
         ui::Guarded([&] { (*templates)[0].SetLeft(sen.Left()); });
 }
 
@@ -128,7 +139,7 @@ void StackWordStudyPanel(Form& m) {
     const double d = m.DpiRatio;
     ui::Guarded([&] { m.RecordWordPronLabel().SetTop(Bottom(m.RecordCurrentWordLabel()) + 150 * d); });
     ui::Guarded([&] { m.RecordWordChineseLabel().SetTop(Bottom(m.RecordWordPronLabel()) + 150 * d); });
-    ui::Label& row = m.RecordWordLabel[0];
+    ui::Label& row = m.wordRows.RecordWordLabel[0];
     ui::Guarded([&] { row.SetTop(Bottom(m.RecordWordChineseLabel()) + 230 * d); });
     ui::Guarded([&] { row.SetLeft(fwl * d - row.Width()); });
 }

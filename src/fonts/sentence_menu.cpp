@@ -4,6 +4,14 @@
 // derives the secondary labels and the lesson is laid out again.
 #include <array>
 
+#include "app/controls/checks.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "fonts/font_factors.h"
@@ -21,32 +29,32 @@ using Targets = std::vector<ui::Control*>;
 
 constexpr double kEnglishCheckTop = 735;  // twips x DpiRatio: free spelling's check after the restore
 
-ui::Control& EnglishMaster(F& m) { return m.SenWordLabel[0]; }
-ui::Control& ChineseMaster(F& m) { return m.SenChineseLabel; }
+ui::Control& EnglishMaster(F& m) { return m.wordRows.SenWordLabel[0]; }
+ui::Control& ChineseMaster(F& m) { return m.sentenceChinese.SenChineseLabel; }
 
-Targets SenChinese(F& m) { return {&m.SenChineseLabel}; }
-Targets TypingBoxes(F& m) { return {&m.CurrentWordWriteText, &m.WriteWordText}; }
-Targets EnglishMeasures(F& m) { return {&m.InputMeasureLabel(), &m.MinInputWidthLabel(), &m.SenEnglishMeasureLabel}; }
+Targets SenChinese(F& m) { return {&m.sentenceChinese.SenChineseLabel}; }
+Targets TypingBoxes(F& m) { return {&m.wordEntry.CurrentWordWriteText, &m.wordEntry.WriteWordText}; }
+Targets EnglishMeasures(F& m) { return {&m.InputMeasureLabel(), &m.MinInputWidthLabel(), &m.sentenceChinese.SenEnglishMeasureLabel}; }
 // The English ones first take the Chinese font too: the layouts read them so.
 Targets SixMeasures(F& m) {
-    return {&m.SenChineseMeasureLabel,   &m.SenEnglishMeasureLabel,  &m.InputMeasureLabel(),
+    return {&m.sentenceChinese.SenChineseMeasureLabel,   &m.sentenceChinese.SenEnglishMeasureLabel,  &m.InputMeasureLabel(),
             &m.MinInputWidthLabel(),     &m.MiniEnglishMeasureLabel(), &m.MiniChineseMeasureLabel()};
 }
-Targets FreeSpellingLine(F& m) { return {&m.WriteSenEnglishLabel, &m.RichTextBox2, &m.WriteText}; }
-Targets OtherChineseLines(F& m) { return {&m.WriteSenChineseLabel, &m.ClickWordChineseLabel}; }
-Targets VoiceAndWriteChinese(F& m) { return {&m.VoiceChineseTextLabel, &m.WriteWordChineseLabel}; }
-Targets VoiceChinese(F& m) { return {&m.VoiceChineseTextLabel}; }
-Targets WriteWordChinese(F& m) { return {&m.WriteWordChineseLabel}; }
-Targets NoteBox(F& m) { return {&m.SenNoteText}; }
+Targets FreeSpellingLine(F& m) { return {&m.typingRows.WriteSenEnglishLabel, &m.typingRows.RichTextBox2, &m.spelling.WriteText}; }
+Targets OtherChineseLines(F& m) { return {&m.typingRows.WriteSenChineseLabel, &m.sentenceChinese.ClickWordChineseLabel}; }
+Targets VoiceAndWriteChinese(F& m) { return {&m.sentenceChinese.VoiceChineseTextLabel, &m.sentenceChinese.WriteWordChineseLabel}; }
+Targets VoiceChinese(F& m) { return {&m.sentenceChinese.VoiceChineseTextLabel}; }
+Targets WriteWordChinese(F& m) { return {&m.sentenceChinese.WriteWordChineseLabel}; }
+Targets NoteBox(F& m) { return {&m.notes.SenNoteText}; }
 Targets TenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 121, 151, 122>(m); }
 Targets ElevenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 121, 151, 122, 144>(m); }
 
 // The word-label arrays: seven take the English size as it is, word-in-sentence study's
 // row its share of it (FitSentencePanelLabels).
 using WordArray = ui::ControlArray<ui::Label> app::WordRowControls::*;
-constexpr WordArray kSevenArrays[] = {&C::SenWordLabel, &C::BackLabel,      &C::ShowClickLabel,     &C::WriteWordLabel,
-                                      &C::OrderLabel,   &C::ClickWordLabel, &C::CurrentWordSenLabel};
-constexpr WordArray kRecordArray = &C::RecordWordLabel;
+constexpr WordArray kSevenArrays[] = {&app::WordRowControls::SenWordLabel, &app::WordRowControls::BackLabel,      &app::WordRowControls::ShowClickLabel,     &app::WordRowControls::WriteWordLabel,
+                                      &app::WordRowControls::OrderLabel,   &app::WordRowControls::ClickWordLabel, &app::WordRowControls::CurrentWordSenLabel};
+constexpr WordArray kRecordArray = &app::WordRowControls::RecordWordLabel;
 
 Targets ElementsOf(F& m, bool withRecord, bool further) {
     Targets out;
@@ -68,13 +76,13 @@ Targets EightTemplates(F& m) { return ElementsOf(m, true, false); }
 Targets SevenFurther(F& m) { return ElementsOf(m, false, true); }
 Targets EightFurther(F& m) { return ElementsOf(m, true, true); }
 Targets FiveTemplates(F& m) {
-    return {&m.BackLabel[0], &m.ShowClickLabel[0], &m.WriteWordLabel[0], &m.OrderLabel[0], &m.ClickWordLabel[0]};
+    return {&m.wordRows.BackLabel[0], &m.wordRows.ShowClickLabel[0], &m.wordRows.WriteWordLabel[0], &m.wordRows.OrderLabel[0], &m.wordRows.ClickWordLabel[0]};
 }
 
 const std::array kEnglish = {
     ChosenFace(TypingBoxes),       ChosenSize(TypingBoxes),
     ChosenFace(EnglishMeasures),   ChosenSize(EnglishMeasures),
-    ChosenSize(Zero<&C::Label4>),  ChosenFace(Zero<&C::Label4>),
+    ChosenSize(Zero<&app::WordListRowControls::Label4>),  ChosenFace(Zero<&app::WordListRowControls::Label4>),
     ChosenSize(SevenTemplates),    // word-in-sentence study's template by FitSentencePanelLabels
     ChosenSize(FreeSpellingLine),  ChosenFace(FreeSpellingLine),
     ChosenFace(EightTemplates),
@@ -94,13 +102,13 @@ const std::array kChinese = {
 
 const std::array kDefaults = {
     FixedFace(TypingBoxes, "Arial"),             FixedSize(TypingBoxes, 18),
-    FixedSize(Zero<&C::SenWordLabel>, 18),
+    FixedSize(Zero<&app::WordRowControls::SenWordLabel>, 18),
     FixedSize(FiveTemplates, 18),
-    SizeOf(Zero<&C::RecordWordLabel>, EnglishMaster, kRecordRowFactor),
-    FixedSize(Zero<&C::CurrentWordSenLabel>, 18),
+    SizeOf(Zero<&app::WordRowControls::RecordWordLabel>, EnglishMaster, kRecordRowFactor),
+    FixedSize(Zero<&app::WordRowControls::CurrentWordSenLabel>, 18),
     FixedFace(EightTemplates, "Arial"),
     FixedFace(EnglishMeasures, "Arial"),         SizeOf(EnglishMeasures, EnglishMaster),
-    SizeOf(Zero<&C::Label4>, EnglishMaster),     FaceOf(Zero<&C::Label4>, EnglishMaster),
+    SizeOf(Zero<&app::WordListRowControls::Label4>, EnglishMaster),     FaceOf(Zero<&app::WordListRowControls::Label4>, EnglishMaster),
     FixedSize(EightFurther, 18),                 FixedFace(EightFurther, "Arial"),
     FixedSize(SenChinese, 10.5),                 FixedFace(SenChinese, "新宋体"),
     SizeOf(SixMeasures, ChineseMaster),          FaceOf(SixMeasures, ChineseMaster),
@@ -136,13 +144,13 @@ void Fonts::SenSize_Click(int index) {
             }
             case 3: {
                 ApplyRules(m, kDefaults);
-                ui::Label& sen = m.SenWordLabel[0];
+                ui::Label& sen = m.wordRows.SenWordLabel[0];
                 sen.SetLeft(fwl * m.DpiRatio - sen.Width());
                 FitSentencePanelLabels();
                 ApplyRules(m, kNoteBox);
                 ApplyRules(m, kFreeSpellingDefaults);
                 m.content.LoadData();
-                m.EnglishCheckImage.SetTop(kEnglishCheckTop * m.DpiRatio);
+                m.checks.EnglishCheckImage.SetTop(kEnglishCheckTop * m.DpiRatio);
                 return;
             }
             default: return;  // the separator

@@ -4,6 +4,9 @@
 // top in the new heights. No failure handling of its own: a refused step ends it.
 #include <array>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "fonts/font_factors.h"
 #include "fonts/font_rules.h"
@@ -19,8 +22,8 @@ using F = app::MainForm;
 using C = app::MainControls;
 using Targets = std::vector<ui::Control*>;
 
-ui::Control& English(F& m) { return m.SenWordLabel[0]; }
-ui::Control& Chinese(F& m) { return m.SenChineseLabel; }
+ui::Control& English(F& m) { return m.wordRows.SenWordLabel[0]; }
+ui::Control& Chinese(F& m) { return m.sentenceChinese.SenChineseLabel; }
 
 Targets CurrentWord(F& m) { return {&m.RecordCurrentWordLabel()}; }
 Targets WordPron(F& m) { return {&m.RecordWordPronLabel()}; }  // its phonetic face stays
@@ -34,8 +37,8 @@ const std::array kCurrentWord = {
     SizeOf(WordPron, English, kRecordPronFactor),
 };
 const std::array kMeaning = {FaceOf(WordMeaning, Chinese), SizeOf(WordMeaning, Chinese)};
-const std::array kRow = {SizeOf(Zero<&C::RecordWordLabel>, English, kRecordRowFactor)};
-constexpr auto kHintLabels = &C::CurrentWordTextLabel;
+const std::array kRow = {SizeOf(Zero<&app::WordRowControls::RecordWordLabel>, English, kRecordRowFactor)};
+constexpr auto kHintLabels = &app::HintBoxControls::CurrentWordTextLabel;
 const std::array kHints = {
     FaceOf(Element<kHintLabels, 1>, Chinese), SizeOf(Element<kHintLabels, 1>, Chinese, kHintFactor),
     SizeOf(Element<kHintLabels, 2>, Chinese, kHintPronFactor),  // its phonetic face stays
@@ -58,21 +61,21 @@ void Fonts::FitSentencePanelLabels() {
     pron.SetTop(Bottom(m.RecordCurrentWordLabel()) + 150 * d);
     meaning.SetTop(Bottom(pron) + 150 * d);
     ApplyRules(m, kMeaning);
-    ui::Label& row = m.RecordWordLabel[0];
+    ui::Label& row = m.wordRows.RecordWordLabel[0];
     row.SetTop(Bottom(meaning) + 230 * d);
     ApplyRules(m, kRow);
     row.SetLeft(fwl * d - row.Width());
-    const double chineseSize = m.SenChineseLabel.Font().Size;
-    for (int i = 1; i <= m.SenWordLabel.UBound(); ++i) {
-        ui::Label& word = m.RecordWordLabel[i];
+    const double chineseSize = m.sentenceChinese.SenChineseLabel.Font().Size;
+    for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) {
+        ui::Label& word = m.wordRows.RecordWordLabel[i];
         word.SetTop(row.Top());
         word.SetFontSize(row.Font().Size);
         word.SetFontName(row.Font().Name);
-        const ui::Label& last = m.RecordWordLabel[m.presenter.SenWordCount];
-        m.VoiceChineseTextLabel.SetTop(Bottom(last) + 90 * d);
-        m.VoiceChineseTextLabel.SetFontSize(chineseSize);
+        const ui::Label& last = m.wordRows.RecordWordLabel[m.presenter.SenWordCount];
+        m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(last) + 90 * d);
+        m.sentenceChinese.VoiceChineseTextLabel.SetFontSize(chineseSize);
     }
-    m.CurrentWordSenLabel[0].SetLeft(m.SenWordLabel[0].Left());
+    m.wordRows.CurrentWordSenLabel[0].SetLeft(m.wordRows.SenWordLabel[0].Left());
     ApplyRules(m, kHints);
 }
 

@@ -5,6 +5,15 @@
 #include <array>
 #include <vector>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "fillin/fill_in.h"
 #include "fonts/fonts.h"
@@ -27,22 +36,22 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
 // The seven measuring labels, in the order the step changes them.
 std::array<ui::Control*, 7> Measures(F& m) {
-    return {&m.SubtitleMeasureLabel(), &m.SenChineseMeasureLabel, &m.SenEnglishMeasureLabel, &m.InputMeasureLabel(),
+    return {&m.SubtitleMeasureLabel(), &m.sentenceChinese.SenChineseMeasureLabel, &m.sentenceChinese.SenEnglishMeasureLabel, &m.InputMeasureLabel(),
             &m.MinInputWidthLabel(),   &m.MiniEnglishMeasureLabel(), &m.MiniChineseMeasureLabel()};
 }
 
 // What a step changes by its own size (the rest copy them): s, then the hint step.
 std::vector<ui::Control*> SteppedBySize(F& m) {
-    std::vector<ui::Control*> out = {&m.SenWordLabel[0], &m.RecordWordLabel[0], &m.SenChineseLabel};
+    std::vector<ui::Control*> out = {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0], &m.sentenceChinese.SenChineseLabel};
     for (ui::Control* c : Measures(m)) out.push_back(c);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.WriteSenEnglishLabel, &m.RichTextBox2, &m.WriteText, &m.SenEnglishTextLabel, &m.WriteSenChineseLabel,
+             &m.typingRows.WriteSenEnglishLabel, &m.typingRows.RichTextBox2, &m.spelling.WriteText, &m.spokenText.SenEnglishTextLabel, &m.typingRows.WriteSenChineseLabel,
              &m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel()})
         out.push_back(c);
     return out;
 }
 std::vector<ui::Control*> SteppedByHint(F& m) {
-    return {&m.CurrentWordTextLabel[0], &m.CurrentWordTextLabel[1], &m.CurrentWordTextLabel[3]};
+    return {&m.hintBox.CurrentWordTextLabel[0], &m.hintBox.CurrentWordTextLabel[1], &m.hintBox.CurrentWordTextLabel[3]};
 }
 
 bool GroupStaysPositive(const std::vector<ui::Control*>& controls, double step) {
@@ -60,62 +69,62 @@ using Step = void (*)(F& m, const Steps& k);
 std::array<ui::Control*, 11> ChineseLines(F& m) {
     return {&m.SenChineseCoverLabel(),   &m.WriteChineseCoverLabel(),       &m.BackChineseLabel(),
             &m.BackChineseCoverLabel(),  &m.CurrentWordChineseLabel(),      &m.CurrentWordChineseCoverLabel(),
-            &m.OrderChineseLabel(),      &m.OrderChineseCoverLabel(),       &m.VoiceChineseTextLabel,
+            &m.OrderChineseLabel(),      &m.OrderChineseCoverLabel(),       &m.sentenceChinese.VoiceChineseTextLabel,
             &m.RecordChineseCoverLabel(), &m.ClickChineseCoverLabel()};
 }
 
 // The sentence step, one row per numbered step.
 const std::array<Step, 41> kSentenceSteps = {
-    /* 1 */ [](F& m, const Steps& k) { Grow(m.SenWordLabel[0], k.s); },
-    /* 2 */ [](F& m, const Steps& k) { m.SenWordLabel[0].SetLeft(fwl * k.d - m.SenWordLabel[0].Width()); },
-    /* 3 */ [](F& m, const Steps& k) { Grow(m.RecordWordLabel[0], k.s); },
-    /* 4 */ [](F& m, const Steps& k) { m.RecordWordLabel[0].SetLeft(fwl * k.d - m.RecordWordLabel[0].Width()); },
-    /* 5 */ [](F& m, const Steps& k) { Grow(m.SenChineseLabel, k.s); },
+    /* 1 */ [](F& m, const Steps& k) { Grow(m.wordRows.SenWordLabel[0], k.s); },
+    /* 2 */ [](F& m, const Steps& k) { m.wordRows.SenWordLabel[0].SetLeft(fwl * k.d - m.wordRows.SenWordLabel[0].Width()); },
+    /* 3 */ [](F& m, const Steps& k) { Grow(m.wordRows.RecordWordLabel[0], k.s); },
+    /* 4 */ [](F& m, const Steps& k) { m.wordRows.RecordWordLabel[0].SetLeft(fwl * k.d - m.wordRows.RecordWordLabel[0].Width()); },
+    /* 5 */ [](F& m, const Steps& k) { Grow(m.sentenceChinese.SenChineseLabel, k.s); },
     /* 6 */ [](F& m, const Steps& k) { for (ui::Control* c : Measures(m)) ui::Guarded([&] { Grow(*c, k.s); }); },
-    /* 7 */ [](F& m, const Steps&) { m.WriteWordTickPicture().SetHeight(m.SenWordLabel[0].Height()); },
-    /* 8 */ [](F& m, const Steps& k) { Grow(m.WriteSenEnglishLabel, k.s); },
-    /* 9 */ [](F& m, const Steps& k) { Grow(m.RichTextBox2, k.s); },
-    /* 10 */ [](F& m, const Steps& k) { Grow(m.WriteText, k.s); },
-    /* 11 */ [](F& m, const Steps& k) { Grow(m.SenEnglishTextLabel, k.s); },
-    /* 12 */ [](F& m, const Steps&) { m.SenChineseLabel.SetLeft(m.SenWordLabel[1].Left()); },
-    /* 13 */ [](F& m, const Steps&) { m.SenNoteText.SetLeft(m.SenWordLabel[1].Left()); },
+    /* 7 */ [](F& m, const Steps&) { m.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height()); },
+    /* 8 */ [](F& m, const Steps& k) { Grow(m.typingRows.WriteSenEnglishLabel, k.s); },
+    /* 9 */ [](F& m, const Steps& k) { Grow(m.typingRows.RichTextBox2, k.s); },
+    /* 10 */ [](F& m, const Steps& k) { Grow(m.spelling.WriteText, k.s); },
+    /* 11 */ [](F& m, const Steps& k) { Grow(m.spokenText.SenEnglishTextLabel, k.s); },
+    /* 12 */ [](F& m, const Steps&) { m.sentenceChinese.SenChineseLabel.SetLeft(m.wordRows.SenWordLabel[1].Left()); },
+    /* 13 */ [](F& m, const Steps&) { m.notes.SenNoteText.SetLeft(m.wordRows.SenWordLabel[1].Left()); },
     /* 14 */ [](F& m, const Steps& k) {
-        m.SenNoteText.SetWidth(m.SenModePicture.Width() - m.SenChineseLabel.Left() - 300 * k.d);
+        m.notes.SenNoteText.SetWidth(m.modePanels.SenModePicture.Width() - m.sentenceChinese.SenChineseLabel.Left() - 300 * k.d);
     },
-    /* 15 */ [](F& m, const Steps& k) { Grow(m.WriteSenChineseLabel, k.s); },
-    /* 16 */ [](F& m, const Steps&) { m.NoneNotePicture.SetLeft(m.SenNoteText.Left()); },
+    /* 15 */ [](F& m, const Steps& k) { Grow(m.typingRows.WriteSenChineseLabel, k.s); },
+    /* 16 */ [](F& m, const Steps&) { m.notes.NoneNotePicture.SetLeft(m.notes.SenNoteText.Left()); },
     /* 17 */ [](F& m, const Steps&) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&m.CurrentWordSenLabel[0], &m.CurrentWordWriteText,
-                                                                  &m.WriteWordText})
-            ui::Guarded([&] { SizeLike(*c, m.SenWordLabel[0]); });
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&m.wordRows.CurrentWordSenLabel[0], &m.wordEntry.CurrentWordWriteText,
+                                                                  &m.wordEntry.WriteWordText})
+            ui::Guarded([&] { SizeLike(*c, m.wordRows.SenWordLabel[0]); });
     },
-    /* 18 */ [](F& m, const Steps&) { SizeLike(m.WriteWholeWordText(), m.WriteWordText); },
-    /* 19 */ [](F& m, const Steps&) { SizeLike(m.ClickWordLabel[0], m.SenWordLabel[0]); },
-    /* 20 */ [](F& m, const Steps&) { SizeLike(m.ClickWordChineseLabel, m.SenChineseLabel); },
+    /* 18 */ [](F& m, const Steps&) { SizeLike(m.WriteWholeWordText(), m.wordEntry.WriteWordText); },
+    /* 19 */ [](F& m, const Steps&) { SizeLike(m.wordRows.ClickWordLabel[0], m.wordRows.SenWordLabel[0]); },
+    /* 20 */ [](F& m, const Steps&) { SizeLike(m.sentenceChinese.ClickWordChineseLabel, m.sentenceChinese.SenChineseLabel); },
     /* 21 */ [](F& m, const Steps&) {
         for (ui::Control* c : ChineseLines(m)) {
-            ui::Guarded([&] { SizeLike(*c, m.SenChineseLabel); });
-            ui::Guarded([&] { c->SetLeft(m.SenChineseLabel.Left()); });
+            ui::Guarded([&] { SizeLike(*c, m.sentenceChinese.SenChineseLabel); });
+            ui::Guarded([&] { c->SetLeft(m.sentenceChinese.SenChineseLabel.Left()); });
         }
     },
-    /* 22 */ [](F& m, const Steps&) { m.ClickWordChineseLabel.SetLeft(m.SenChineseLabel.Left()); },
+    /* 22 */ [](F& m, const Steps&) { m.sentenceChinese.ClickWordChineseLabel.SetLeft(m.sentenceChinese.SenChineseLabel.Left()); },
     /* 23 */ [](F& m, const Steps&) {
-        ui::Guarded([&] { SizeLike(m.WriteWordChineseLabel, m.SenChineseLabel); });
-        m.WriteWordChineseLabel.SetLeft(m.SenChineseLabel.Left());
+        ui::Guarded([&] { SizeLike(m.sentenceChinese.WriteWordChineseLabel, m.sentenceChinese.SenChineseLabel); });
+        m.sentenceChinese.WriteWordChineseLabel.SetLeft(m.sentenceChinese.SenChineseLabel.Left());
     },
-    /* 24 */ [](F& m, const Steps&) { SizeLike(m.WriteWordLabel[0], m.SenWordLabel[0]); },
-    /* 25 */ [](F& m, const Steps&) { m.ShowClickLabel[0].SetLeft(m.SenWordLabel[0].Left()); },
+    /* 24 */ [](F& m, const Steps&) { SizeLike(m.wordRows.WriteWordLabel[0], m.wordRows.SenWordLabel[0]); },
+    /* 25 */ [](F& m, const Steps&) { m.wordRows.ShowClickLabel[0].SetLeft(m.wordRows.SenWordLabel[0].Left()); },
     /* 26 */ [](F& m, const Steps&) {
-        for (int i = 1; i <= m.SenWordLabel.UBound(); ++i) {
-            for (auto* words : {&m.SenWordLabel, &m.CurrentWordSenLabel, &m.ClickWordLabel, &m.WriteWordLabel})
-                ui::Guarded([&] { SizeLike((*words)[i], m.SenWordLabel[0]); });
-            ui::Guarded([&] { SizeLike(m.RecordWordLabel[i], m.RecordWordLabel[0]); });
+        for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) {
+            for (auto* words : {&m.wordRows.SenWordLabel, &m.wordRows.CurrentWordSenLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel})
+                ui::Guarded([&] { SizeLike((*words)[i], m.wordRows.SenWordLabel[0]); });
+            ui::Guarded([&] { SizeLike(m.wordRows.RecordWordLabel[i], m.wordRows.RecordWordLabel[0]); });
         }
     },
-    /* 27 */ [](F& m, const Steps&) { m.CurrentWordRightTip().SetLeft(m.CurrentWordTextLabel[1].Left() - 15); },
+    /* 27 */ [](F& m, const Steps&) { m.CurrentWordRightTip().SetLeft(m.hintBox.CurrentWordTextLabel[1].Left() - 15); },
     /* 28 */ [](F& m, const Steps&) { m.WriteSenDoneTip().SetLeft(m.CurrentWordRightTip().Left()); },
     /* 29 */ [](F& m, const Steps& k) {
-        const double left = m.WordCuePicture.Visible() ? kTipsAway * k.d : m.WriteSenDoneTip().Left();
+        const double left = m.wordEntry.WordCuePicture.Visible() ? kTipsAway * k.d : m.WriteSenDoneTip().Left();
         ui::Guarded([&] { m.WriteWordRightTip().SetLeft(left); });
         ui::Guarded([&] { m.WriteWrongTip().SetLeft(left); });
     },
@@ -130,17 +139,17 @@ const std::array<Step, 41> kSentenceSteps = {
     /* 34 */ [](F& m, const Steps& k) { Grow(m.RecordWordChineseLabel(), k.s); },
     /* 35 */ [](F& m, const Steps& k) { m.RecordWordPronLabel().SetTop(Bottom(m.RecordCurrentWordLabel()) + 150 * k.d); },
     /* 36 */ [](F& m, const Steps& k) { m.RecordWordChineseLabel().SetTop(Bottom(m.RecordWordPronLabel()) + 150 * k.d); },
-    /* 37 */ [](F& m, const Steps& k) { m.RecordWordLabel[0].SetTop(Bottom(m.RecordWordChineseLabel()) + 230 * k.d); },
+    /* 37 */ [](F& m, const Steps& k) { m.wordRows.RecordWordLabel[0].SetTop(Bottom(m.RecordWordChineseLabel()) + 230 * k.d); },
     /* 38 */ [](F& m, const Steps&) {
-        for (int i = 1; i <= m.SenWordLabel.UBound(); ++i)
-            ui::Guarded([&] { m.RecordWordLabel[i].SetTop(m.RecordWordLabel[0].Top()); });
+        for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i)
+            ui::Guarded([&] { m.wordRows.RecordWordLabel[i].SetTop(m.wordRows.RecordWordLabel[0].Top()); });
     },
     /* 39 */ [](F& m, const Steps& k) {
-        ui::Guarded([&] { Grow(m.CurrentWordTextLabel[0], k.hint); });
-        Grow(m.CurrentWordTextLabel[1], k.hint);
+        ui::Guarded([&] { Grow(m.hintBox.CurrentWordTextLabel[0], k.hint); });
+        Grow(m.hintBox.CurrentWordTextLabel[1], k.hint);
     },
-    /* 40 */ [](F& m, const Steps&) { SizeLike(m.CurrentWordTextLabel[2], m.CurrentWordTextLabel[0]); },
-    /* 41 */ [](F& m, const Steps& k) { Grow(m.CurrentWordTextLabel[3], k.hint); },
+    /* 40 */ [](F& m, const Steps&) { SizeLike(m.hintBox.CurrentWordTextLabel[2], m.hintBox.CurrentWordTextLabel[0]); },
+    /* 41 */ [](F& m, const Steps& k) { Grow(m.hintBox.CurrentWordTextLabel[3], k.hint); },
 };
 
 // Step 42 of both: every panel rebuilt in the new sizes.

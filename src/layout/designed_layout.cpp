@@ -10,6 +10,15 @@
 #include <map>
 #include <string_view>
 
+#include "app/controls/mini_strip.h"
+#include "app/controls/navigation.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/tabs.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
@@ -333,10 +342,10 @@ void Layout::ApplyDesignedLayout() {
         {"IconImage", [&](int i) -> ui::Control& { return m.IconImage.LoadIfMissing(i); }},
         {"Picture7", [&](int i) -> ui::Control& { return m.Picture7.LoadIfMissing(i); }},
         {"Text1", [&](int i) -> ui::Control& { return m.Text1.LoadIfMissing(i); }},
-        {"ModeShape", [&](int i) -> ui::Control& { return m.ModeShape.LoadIfMissing(i); }},
-        {"Image10", [&](int i) -> ui::Control& { return m.Image10.LoadIfMissing(i); }},
-        {"Image9", [&](int i) -> ui::Control& { return m.Image9.LoadIfMissing(i); }},
-        {"Command12", [&](int i) -> ui::Control& { return m.Command12.LoadIfMissing(i); }},
+        {"ModeShape", [&](int i) -> ui::Control& { return m.tabs.ModeShape.LoadIfMissing(i); }},
+        {"Image10", [&](int i) -> ui::Control& { return m.windowLayout.Image10.LoadIfMissing(i); }},
+        {"Image9", [&](int i) -> ui::Control& { return m.windowFrame.Image9.LoadIfMissing(i); }},
+        {"Command12", [&](int i) -> ui::Control& { return m.popupButtons.Command12.LoadIfMissing(i); }},
     };
     auto find = [&](const char* name, int index) -> ui::Control* {
         if (ui::Control* c = m.Find(name, index)) return c;
@@ -348,7 +357,7 @@ void Layout::ApplyDesignedLayout() {
     // The tab strip is the study modes' own, built with them.
     auto onTabStrip = [&](const ui::Control& c) {
         const std::string_view name = c.Name();
-        return name == "TabImage" || name == "TabCaptionLabel" || name == "ModeShape" || &c == &m.VideoTabCaption ||
+        return name == "TabImage" || name == "TabCaptionLabel" || name == "ModeShape" || &c == &m.tabs.VideoTabCaption ||
                &c == &m.TitleIcon() || &c == &m.TabMarkerIcon();
     };
     for (const auto& c : m.Controls()) {
@@ -371,13 +380,13 @@ void Layout::ApplyDesignedLayout() {
     // page colour cannot be read on it, and lies behind everything the panel shows. Filled
     // only now: the elements loaded from element 0 (a panel's) before this are borders.
     for (int k : app::MainControls::kModePanelShapes) {
-        m.ModeShape[k].SetFillStyle(0);
-        m.ModeShape[k].ZOrder(1);
+        m.tabs.ModeShape[k].SetFillStyle(0);
+        m.tabs.ModeShape[k].ZOrder(1);
     }
     // The panels' Chinese lines and the studied word's lines show the page through them.
     using M = app::MainControls;
-    for (ui::Label* l : {&m.SenChineseLabel, &m.VoiceChineseTextLabel, &m.WriteWordChineseLabel,
-                         &m.ClickWordChineseLabel, &m.WriteSenChineseLabel, &m.Label1.LoadIfMissing(M::kBackChineseLabel),
+    for (ui::Label* l : {&m.sentenceChinese.SenChineseLabel, &m.sentenceChinese.VoiceChineseTextLabel, &m.sentenceChinese.WriteWordChineseLabel,
+                         &m.sentenceChinese.ClickWordChineseLabel, &m.typingRows.WriteSenChineseLabel, &m.Label1.LoadIfMissing(M::kBackChineseLabel),
                          &m.Label1.LoadIfMissing(M::kCurrentWordChineseLabel),
                          &m.Label1.LoadIfMissing(M::kOrderChineseLabel),
                          &m.Label1.LoadIfMissing(M::kRecordCurrentWordLabel),
@@ -391,24 +400,24 @@ void Layout::ApplyDesignedLayout() {
         if (c && std::filesystem::is_regular_file(file, ec)) c->SetPicture(file.string());
     }
     // The exercises' button rows: every element made so far stands where its template does.
-    for (ui::ControlArray<ui::Button>* row : {&m.WriteCommand, &m.WriteModeCommand, &m.BackModeCommand,
-                                              &m.OrderModeCommand, &m.ClickWordModeCommand, &m.VoiceModeCommand})
+    for (ui::ControlArray<ui::Button>* row : {&m.navigation.WriteCommand, &m.navigation.WriteModeCommand, &m.navigation.BackModeCommand,
+                                              &m.navigation.OrderModeCommand, &m.sentenceTools.ClickWordModeCommand, &m.navigation.VoiceModeCommand})
         for (int k = 1; k <= row->UBound(); ++k)
             if (row->Exists(k)) (*row)[k].SetContainer((*row)[0].Container());
-    m.Image15.SetStretch(true);
+    m.miniStrip.Image15.SetStretch(true);
     m.SetBackColor(kWindowBack);
     // The video pane's light blue backing, whose edge shows beside the player window, and
     // the grey line between the left column and the study panels.
     m.VideoPaneFrameLabel().SetBackColor(ui::RGB(203, 221, 239));
     m.VideoPaneEdgeLabel().SetBackColor(ui::RGB(234, 234, 234));
-    m.ExitCommand.SetCaption("退出");
-    m.MaxCommand.SetCaption("□");
-    m.NormalCommand.SetCaption("❐");
-    m.MiniCommand.SetCaption(app::MainControls::kMinimiseButtonFace);
-    m.BackLessonCommand.SetCaption("上一课");
-    m.NextLessonCommand.SetCaption("下一课");
-    m.RegLabel.SetCaption("语音");
-    m.MiniLabel.SetCaption("迷你");
+    m.windowFrame.ExitCommand.SetCaption("退出");
+    m.windowFrame.MaxCommand.SetCaption("□");
+    m.windowFrame.NormalCommand.SetCaption("❐");
+    m.windowFrame.MiniCommand.SetCaption(app::MainControls::kMinimiseButtonFace);
+    m.navigation.BackLessonCommand.SetCaption("上一课");
+    m.navigation.NextLessonCommand.SetCaption("下一课");
+    m.windowLayout.RegLabel.SetCaption("语音");
+    m.windowLayout.MiniLabel.SetCaption("迷你");
     // The panels' foot rows stand where the normal window puts them, so that a window that
     // starts normal and is maximised and restored shows them where they were.
     PlaceNormalBottomRows();

@@ -4,6 +4,12 @@
 // handlers do for the icons and tips of their other indices.
 #include <filesystem>
 
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "dictionary/dictionary.h"
@@ -52,12 +58,12 @@ void PressedLooks::Release(ui::Control& c) {
 
 void Layout::BindHandlers() {
     FillTipTexts();
-    m.MaxCommand.Click = [this] { MaxCommand_Click(); };
-    m.NormalCommand.Click = [this] { NormalCommand_Click(); };
-    m.MiniCommand.Click = [this] { MiniCommand_Click(); };
-    m.FaceImage.MouseDown = [this](int, int b, int s, double x, double y) { FaceImage_MouseDown(b, s, x, y); };
-    m.FaceImage.MouseMove = [this](int, int b, int s, double x, double y) { FaceImage_MouseMove(b, s, x, y); };
-    m.FaceImage.DblClick = [this](int) { ToggleWindowState(); };
+    m.windowFrame.MaxCommand.Click = [this] { MaxCommand_Click(); };
+    m.windowFrame.NormalCommand.Click = [this] { NormalCommand_Click(); };
+    m.windowFrame.MiniCommand.Click = [this] { MiniCommand_Click(); };
+    m.windowLayout.FaceImage.MouseDown = [this](int, int b, int s, double x, double y) { FaceImage_MouseDown(b, s, x, y); };
+    m.windowLayout.FaceImage.MouseMove = [this](int, int b, int s, double x, double y) { FaceImage_MouseMove(b, s, x, y); };
+    m.windowLayout.FaceImage.DblClick = [this](int) { ToggleWindowState(); };
     m.MouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     m.MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
     m.DblClick = [this] { ToggleWindowState(); };
@@ -91,14 +97,14 @@ void Layout::MoveWindowBy(double x, double y, bool bySurface) {
     // the work area.
     const WindowRect to = KeptInside({m.Left() - DragX + x, m.Top() - DragY + y, m.Width(), m.Height()}, WorkArea());
     m.Move(to.left, to.top);
-    const bool backup = m.Option3.Value();
+    const bool backup = m.engine.Option3.Value();
     video::VideoForm& player = m.audio.videoForm;
     if (!backup) {
         Try([&] {
             if (m.ModeIndex == modes::ModeMini) {
                 if (player.IsLoaded()) player.Hide();
             } else if (m.ModeIndex == modes::ModeVideo) {
-                player.Move(m.Left() + m.VideoModePicture.Left() + 75 * d, m.Top() + 2030 * d);
+                player.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * d, m.Top() + 2030 * d);
             } else {
                 player.Move(m.Left() + 105 * d, m.Top() + 1670 * d);
             }
@@ -107,8 +113,8 @@ void Layout::MoveWindowBy(double x, double y, bool bySurface) {
     if (!bySurface) return;
     Try([&] {
         if (backup) {
-            m.Form15.Move(m.Left() + m.VideoModePicture.Left() + m.Picture8.Left(),
-                          m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height() -
+            m.Form15.Move(m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left(),
+                          m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height() -
                               m.Form15.Height());
         } else if (m.ModeIndex == modes::ModeVideo) {
             m.Form15.Move(player.Left(), player.Top() + player.Height() - m.Form15.Height());
@@ -133,11 +139,11 @@ void Layout::MovePanelBy(ui::Control& panel, const void* handle, int button, dou
 }
 
 void Layout::FaceImage_MouseDown(int, int, double x, double y) {
-    if (m.WindowsMode == "0") StoreOrigin(&m.FaceImage, x, y);
+    if (m.WindowsMode == "0") StoreOrigin(&m.windowLayout.FaceImage, x, y);
 }
 
 void Layout::FaceImage_MouseMove(int button, int, double x, double y) {
-    if (m.WindowsMode == "0" && Dragging(&m.FaceImage, button)) MoveWindowBy(x, y, false);
+    if (m.WindowsMode == "0" && Dragging(&m.windowLayout.FaceImage, button)) MoveWindowBy(x, y, false);
 }
 
 void Layout::Form_MouseDown(int, int, double x, double y) {
@@ -157,7 +163,7 @@ void Layout::Form_MouseMove(int button, int, double x, double y) {
 }
 
 void Layout::ToggleWindowState() {
-    if (m.MaxCommand.Visible()) {
+    if (m.windowFrame.MaxCommand.Visible()) {
         MaxCommand_Click();
     } else {
         NormalCommand_Click();
@@ -168,7 +174,7 @@ void Layout::ToggleWindowState() {
 
 void Layout::MiniCommand_Click() {
     m.SetWindowState(ui::WindowState::Minimized);
-    if (!m.Option3.Value() && m.audio.videoForm.IsLoaded()) m.audio.videoForm.Hide();
+    if (!m.engine.Option3.Value() && m.audio.videoForm.IsLoaded()) m.audio.videoForm.Hide();
 }
 
 void Layout::IconImage_MouseDown(int index, int button, int, double x, double y) {
@@ -178,7 +184,7 @@ void Layout::IconImage_MouseDown(int index, int button, int, double x, double y)
         return;
     case M::kVolumeIcon:
         // The player window owns the dialog only where it exists: on the default engine.
-        m.audio.ShowVolumeDialog(m.Option3.Value() ? static_cast<ui::Form*>(&m) : &m.audio.videoForm);
+        m.audio.ShowVolumeDialog(m.engine.Option3.Value() ? static_cast<ui::Form*>(&m) : &m.audio.videoForm);
         return;
     case M::kTitleIcon:
         if (m.WindowsMode == "0") StoreOrigin(&m.TitleIcon(), x, y);
@@ -226,7 +232,7 @@ void Layout::Picture7_MouseDown(int index, int button, int, double x, double y) 
 
 void Layout::Picture7_MouseMove(int index, int button, int, double x, double y) {
     if (index == M::kBackToFirstTip) {
-        m.TipHideTimer().Stop();
+        m.loaderTimers.TipHideTimer().Stop();
         return;
     }
     if (IsDraggablePanel(index)) MovePanelBy(m.Picture7[index], &m.Picture7[index], button, x, y);
@@ -247,7 +253,7 @@ void Layout::Label1_MouseMove(int index, int button, int, double x, double y) {
         return;
     case M::kBackToFirstText:
     case M::kBackToFirstLink:
-        m.TipHideTimer().Stop();
+        m.loaderTimers.TipHideTimer().Stop();
         return;
     case M::kSenTipChinese:
         Try([&] { MovePanelBy(m.SenTipPicture(), &m.Label1[index], button, x, y); });

@@ -4,6 +4,23 @@
 // window. The maximised state stretches what the normal state puts at its fixed place.
 #include <algorithm>
 
+#include "app/controls/checks.h"
+#include "app/controls/course.h"
+#include "app/controls/dictation_bar.h"
+#include "app/controls/engine.h"
+#include "app/controls/full_text_page.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "dictionary/dictionary.h"
@@ -27,8 +44,8 @@ constexpr int kIconsLikeSen[] = {5, 1, 0, 9, 6};
 constexpr int kHelpLine = 38, kHelpIcon = 1;  // sentence study's, which the others copy
 
 std::array<ui::PictureBox*, 7> PanelsLikeSen(app::MainForm& m) {
-    return {&m.OrderModePicture, &m.ClickWordModePicture, &m.WriteWordModePicture, &m.CurrentWordModePicture,
-            &m.BackModePicture, &m.VoiceModePicture, &m.WriteModePicture};
+    return {&m.modePanels.OrderModePicture, &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture, &m.modePanels.CurrentWordModePicture,
+            &m.modePanels.BackModePicture, &m.modePanels.VoiceModePicture, &m.spelling.WriteModePicture};
 }
 
 void SizeLike(ui::Control& c, const ui::Control& source) {
@@ -39,69 +56,69 @@ void SizeLike(ui::Control& c, const ui::Control& source) {
 }  // namespace
 
 void Layout::PlaceCaptionButtons() {
-    Try([&] { m.ExitCommand.SetLeft(m.Width() - m.ExitCommand.Width()); });
-    Try([&] { m.MaxCommand.SetLeft(m.ExitCommand.Left() - m.MaxCommand.Width()); });
-    Try([&] { m.NormalCommand.SetLeft(m.MaxCommand.Left()); });
-    Try([&] { m.MiniCommand.SetLeft(m.MaxCommand.Left() - m.MiniCommand.Width()); });
+    Try([&] { m.windowFrame.ExitCommand.SetLeft(m.Width() - m.windowFrame.ExitCommand.Width()); });
+    Try([&] { m.windowFrame.MaxCommand.SetLeft(m.windowFrame.ExitCommand.Left() - m.windowFrame.MaxCommand.Width()); });
+    Try([&] { m.windowFrame.NormalCommand.SetLeft(m.windowFrame.MaxCommand.Left()); });
+    Try([&] { m.windowFrame.MiniCommand.SetLeft(m.windowFrame.MaxCommand.Left() - m.windowFrame.MiniCommand.Width()); });
     Try([&] { m.OptionPicture().SetLeft(m.Width() - m.OptionPicture().Width() - 1830 * m.DpiRatio); });
-    Try([&] { m.VersionLabel.SetTop(m.Height() - 275 * m.DpiRatio); });
-    Try([&] { m.mailLabel.SetTop(m.WindowsMode == "1" ? m.VersionLabel.Top() : 8280 * m.DpiRatio); });
+    Try([&] { m.windowFrame.VersionLabel.SetTop(m.Height() - 275 * m.DpiRatio); });
+    Try([&] { m.windowFrame.mailLabel.SetTop(m.WindowsMode == "1" ? m.windowFrame.VersionLabel.Top() : 8280 * m.DpiRatio); });
 }
 
 void Layout::PlaceVideoPaneNormal() {
     const double d = m.DpiRatio;
-    ui::PictureBox& pane = m.Picture6;
+    ui::PictureBox& pane = m.windowLayout.Picture6;
     pane.SetHeight(2310 * d);
     pane.SetWidth(2955 * d);
     Try([&] { m.VideoPaneFrameLabel().SetWidth(pane.Width() + 15); });
     Try([&] { m.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width()); });
-    if (!m.Option3.Value()) {
+    if (!m.engine.Option3.Value()) {
         Try([&] {
             video::VideoForm& player = m.audio.videoForm;
             player.SetHeight(pane.Height());
             player.SetWidth(pane.Width());
         });
-        m.TreeView1.SetWidth(pane.Width());
+        m.course.TreeView1.SetWidth(pane.Width());
     }
 }
 
 void Layout::PlaceNormalPanels() {
     const double d = m.DpiRatio;
-    ui::PictureBox& sen = m.SenModePicture;
+    ui::PictureBox& sen = m.modePanels.SenModePicture;
     sen.SetWidth(8985 * d);
     sen.SetHeight(7065 * d);
-    m.BackModePicture.SetLeft(3125 * d);
-    const double left = m.BackModePicture.Left();
+    m.modePanels.BackModePicture.SetLeft(3125 * d);
+    const double left = m.modePanels.BackModePicture.Left();
     sen.SetLeft(left);
     for (ui::PictureBox* p : PanelsLikeSen(m)) {
         p->SetLeft(left);
         SizeLike(*p, sen);
     }
-    m.VoiceModePicture.SetWidth(8985 * d);
-    m.VoiceModePicture.SetHeight(7065 * d);
-    m.WriteModePicture.SetWidth(8985 * d);
-    m.WriteModePicture.SetHeight(6990 * d);
-    m.TextModePicture.Move(left - 15, m.TextModePicture.Top(), 9045 * d, 7065 * d);
-    m.AllWordModePicture.Move(left - 15, m.AllWordModePicture.Top(), m.TextModePicture.Width(),
-                              m.TextModePicture.Height());
-    m.VideoModePicture.Move(left - 45, m.VideoModePicture.Top(), 9075 * d, sen.Height());
+    m.modePanels.VoiceModePicture.SetWidth(8985 * d);
+    m.modePanels.VoiceModePicture.SetHeight(7065 * d);
+    m.spelling.WriteModePicture.SetWidth(8985 * d);
+    m.spelling.WriteModePicture.SetHeight(6990 * d);
+    m.tabs.TextModePicture.Move(left - 15, m.tabs.TextModePicture.Top(), 9045 * d, 7065 * d);
+    m.tabs.AllWordModePicture.Move(left - 15, m.tabs.AllWordModePicture.Top(), m.tabs.TextModePicture.Width(),
+                              m.tabs.TextModePicture.Height());
+    m.videoBar.VideoModePicture.Move(left - 45, m.videoBar.VideoModePicture.Top(), 9075 * d, sen.Height());
 
     Try([&] {
-        ui::Shape& frame = m.ModeShape[kSenFrame];
+        ui::Shape& frame = m.tabs.ModeShape[kSenFrame];
         frame.SetWidth(8925 * d);
         frame.SetHeight(6165 * d);
-        m.ModeShape[kVoiceFrame].SetWidth(8925 * d);
-        m.ModeShape[kVoiceFrame].SetHeight(6165 * d);
-        for (int k : kExerciseFrames) Try([&] { SizeLike(m.ModeShape[k], frame); });
+        m.tabs.ModeShape[kVoiceFrame].SetWidth(8925 * d);
+        m.tabs.ModeShape[kVoiceFrame].SetHeight(6165 * d);
+        for (int k : kExerciseFrames) Try([&] { SizeLike(m.tabs.ModeShape[k], frame); });
     });
     Try([&] {
-        m.ModeShape[kTextFrame].SetWidth(8895 * d);
-        m.ModeShape[kTextFrame].SetHeight(6240 * d);
-        SizeLike(m.ModeShape[kAllFrame], m.ModeShape[kTextFrame]);
+        m.tabs.ModeShape[kTextFrame].SetWidth(8895 * d);
+        m.tabs.ModeShape[kTextFrame].SetHeight(6240 * d);
+        SizeLike(m.tabs.ModeShape[kAllFrame], m.tabs.ModeShape[kTextFrame]);
     });
-    Try([&] { m.Picture7[M::kFreeSpellingEdge].SetLeft(m.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] { m.Picture7[M::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
     Try([&] {
-        const ui::Shape& fillIn = m.ModeShape[kFillInFrame];
+        const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
         m.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
         m.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
     });
@@ -114,23 +131,23 @@ void Layout::PlaceMaxPanels() {
         p.SetWidth(w - 90 * d - p.Left());
         p.SetHeight(h - 400 * d - p.Top());
     };
-    stretch(m.TextModePicture);
-    SizeLike(m.AllWordModePicture, m.TextModePicture);
-    stretch(m.SenModePicture);
-    for (ui::PictureBox* p : PanelsLikeSen(m)) SizeLike(*p, m.SenModePicture);
-    m.VideoModePicture.SetWidth(w - 90 * d - m.VideoModePicture.Left());
-    m.VideoModePicture.SetHeight(m.SenModePicture.Height());
+    stretch(m.tabs.TextModePicture);
+    SizeLike(m.tabs.AllWordModePicture, m.tabs.TextModePicture);
+    stretch(m.modePanels.SenModePicture);
+    for (ui::PictureBox* p : PanelsLikeSen(m)) SizeLike(*p, m.modePanels.SenModePicture);
+    m.videoBar.VideoModePicture.SetWidth(w - 90 * d - m.videoBar.VideoModePicture.Left());
+    m.videoBar.VideoModePicture.SetHeight(m.modePanels.SenModePicture.Height());
 
     Try([&] {
-        ui::Shape& frame = m.ModeShape[kSenFrame];
-        frame.SetWidth(m.SenModePicture.Width() - 90 * d);
-        frame.SetHeight(m.SenModePicture.Height() - 960 * d);
-        Try([&] { SizeLike(m.ModeShape[kVoiceFrame], frame); });
-        for (int k : kExerciseFrames) Try([&] { SizeLike(m.ModeShape[k], frame); });
+        ui::Shape& frame = m.tabs.ModeShape[kSenFrame];
+        frame.SetWidth(m.modePanels.SenModePicture.Width() - 90 * d);
+        frame.SetHeight(m.modePanels.SenModePicture.Height() - 960 * d);
+        Try([&] { SizeLike(m.tabs.ModeShape[kVoiceFrame], frame); });
+        for (int k : kExerciseFrames) Try([&] { SizeLike(m.tabs.ModeShape[k], frame); });
     });
-    Try([&] { m.Picture7[M::kFreeSpellingEdge].SetLeft(m.ModeShape[kFreeSpellingFrame].Width()); });
+    Try([&] { m.Picture7[M::kFreeSpellingEdge].SetLeft(m.tabs.ModeShape[kFreeSpellingFrame].Width()); });
     Try([&] {
-        const ui::Shape& fillIn = m.ModeShape[kFillInFrame];
+        const ui::Shape& fillIn = m.tabs.ModeShape[kFillInFrame];
         m.CurrentWordWaitPicture().SetWidth(fillIn.Width() - 60 * d);
         m.CurrentWordWaitPicture().SetHeight(fillIn.Height() - 60 * d);
     });
@@ -140,24 +157,24 @@ void Layout::PlaceMaxPanels() {
 // buttons right-aligned in their panel and the tips over the bottom rows.
 static void FollowPageBars(app::MainForm& m) {
     const double d = m.DpiRatio;
-    const double trackLeft = m.VScrollImage.Left();
+    const double trackLeft = m.windowLayout.VScrollImage.Left();
     for (int k : {M::kIdleBarIcon, M::kIdleDownIcon, M::kAllWordIdleBarIcon, M::kAllWordIdleDownIcon})
         Try([&] { m.IconImage[k].SetLeft(trackLeft); });
     Try([&] { m.IconImage[M::kIdleDownIcon].SetTop(m.IconImage[M::kAllWordIdleDownIcon].Top()); });
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.UpCommand), static_cast<ui::Control*>(&m.DownCommand),
-                           static_cast<ui::Control*>(&m.MoveImage)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.windowLayout.UpCommand), static_cast<ui::Control*>(&m.windowLayout.DownCommand),
+                           static_cast<ui::Control*>(&m.pages.MoveImage)})
         c->SetLeft(trackLeft + 15 * d);
-    m.MoveImage.SetTop(255 * d);
-    m.AllWordVScrollImage.SetLeft(trackLeft);
-    m.AllWordUpCommand.SetLeft(m.UpCommand.Left());
-    m.AllWordDownCommand.Move(m.DownCommand.Left(), m.DownCommand.Top());
-    m.AllWordMoveImage.Move(m.MoveImage.Left(), m.MoveImage.Top());
-    ui::Button& next = m.NextLessonCommand;
-    ui::Button& back = m.BackLessonCommand;
-    next.Move(m.TextModePicture.Width() - next.Width() - 350 * d, back.Top());
+    m.pages.MoveImage.SetTop(255 * d);
+    m.fullTextPage.AllWordVScrollImage.SetLeft(trackLeft);
+    m.fullTextPage.AllWordUpCommand.SetLeft(m.windowLayout.UpCommand.Left());
+    m.fullTextPage.AllWordDownCommand.Move(m.windowLayout.DownCommand.Left(), m.windowLayout.DownCommand.Top());
+    m.pages.AllWordMoveImage.Move(m.pages.MoveImage.Left(), m.pages.MoveImage.Top());
+    ui::Button& next = m.navigation.NextLessonCommand;
+    ui::Button& back = m.navigation.BackLessonCommand;
+    next.Move(m.tabs.TextModePicture.Width() - next.Width() - 350 * d, back.Top());
     back.SetLeft(next.Left() - back.Width() - 45 * d);
-    m.ResetCommand.Move(next.Left(), next.Top());
-    m.OptionCommand.Move(back.Left(), back.Top());
+    m.modeSwitch.ResetCommand.Move(next.Left(), next.Top());
+    m.windowLayout.OptionCommand.Move(back.Left(), back.Top());
     m.layout.PlaceDblClickTip();
 }
 
@@ -165,21 +182,21 @@ void Layout::PlaceDblClickTip() {
     const double d = m.DpiRatio;
     // Beside the check, raised as far as the page's panel needs to hold the whole tip
     // inside its border (two pixels at each edge, the children placed inside it).
-    const double room = m.AllWordModePicture.Height() - 4 * 15 * d;
-    m.AllDblClickTip.SetTop(std::min(m.AllChineseCheckLabel.Top() - 45 * d, room - m.AllDblClickTip.Height()));
+    const double room = m.tabs.AllWordModePicture.Height() - 4 * 15 * d;
+    m.fullTextPage.AllDblClickTip.SetTop(std::min(m.modeSwitch.AllChineseCheckLabel.Top() - 45 * d, room - m.fullTextPage.AllDblClickTip.Height()));
 }
 
 void Layout::PlaceNormalPageBars() {
     const double d = m.DpiRatio;
-    m.TextPicture.SetWidth(8865 * d);
-    m.TextPicture.SetHeight(6210 * d);
-    SizeLike(m.AllWordTextPicture, m.TextPicture);
-    m.VScrollImage.SetLeft(8595 * d);
+    m.pages.TextPicture.SetWidth(8865 * d);
+    m.pages.TextPicture.SetHeight(6210 * d);
+    SizeLike(m.pages.AllWordTextPicture, m.pages.TextPicture);
+    m.windowLayout.VScrollImage.SetLeft(8595 * d);
     Try([&] { m.IconImage[M::kAllWordIdleDownIcon].SetTop(5430 * d); });
-    m.DownCommand.SetTop(5940 * d);
-    m.BackLessonCommand.SetTop(6660 * d);
-    m.AllChineseCheckLabel.SetTop(6750 * d);
-    m.AllChineseCheckImage.SetTop(6735 * d);
+    m.windowLayout.DownCommand.SetTop(5940 * d);
+    m.navigation.BackLessonCommand.SetTop(6660 * d);
+    m.modeSwitch.AllChineseCheckLabel.SetTop(6750 * d);
+    m.modeSwitch.AllChineseCheckImage.SetTop(6735 * d);
     Try([&] { m.TextModeTipLabel().SetTop(6780 * d); });
     Try([&] { m.IconImage[M::kHelpRowIcons[7]].SetTop(6735 * d); });
     FollowPageBars(m);
@@ -187,20 +204,20 @@ void Layout::PlaceNormalPageBars() {
 
 void Layout::PlaceMaxPageBars() {
     const double d = m.DpiRatio;
-    ui::PictureBox& view = m.TextPicture;
-    view.SetWidth(m.TextModePicture.Width() - 150 * d);
-    view.SetHeight(m.TextModePicture.Height() - 560 * d - view.Top());
-    SizeLike(m.AllWordTextPicture, view);
-    m.VScrollImage.SetLeft(view.Width() - m.VScrollImage.Width());
+    ui::PictureBox& view = m.pages.TextPicture;
+    view.SetWidth(m.tabs.TextModePicture.Width() - 150 * d);
+    view.SetHeight(m.tabs.TextModePicture.Height() - 560 * d - view.Top());
+    SizeLike(m.pages.AllWordTextPicture, view);
+    m.windowLayout.VScrollImage.SetLeft(view.Width() - m.windowLayout.VScrollImage.Width());
     Try([&] {
         ui::Image& idleDown = m.IconImage[M::kAllWordIdleDownIcon];
         idleDown.SetTop(view.Height() - idleDown.Height() - 15 * d);
     });
-    m.DownCommand.SetTop(view.Height() - m.DownCommand.Height());
-    m.BackLessonCommand.SetTop(m.TextModePicture.Height() - 465 * d);
-    m.AllChineseCheckLabel.SetTop(m.TextModePicture.Height() - 360 * d);
-    m.AllChineseCheckImage.SetTop(m.AllChineseCheckLabel.Top());
-    Try([&] { m.TextModeTipLabel().SetTop(m.AllChineseCheckLabel.Top()); });
+    m.windowLayout.DownCommand.SetTop(view.Height() - m.windowLayout.DownCommand.Height());
+    m.navigation.BackLessonCommand.SetTop(m.tabs.TextModePicture.Height() - 465 * d);
+    m.modeSwitch.AllChineseCheckLabel.SetTop(m.tabs.TextModePicture.Height() - 360 * d);
+    m.modeSwitch.AllChineseCheckImage.SetTop(m.modeSwitch.AllChineseCheckLabel.Top());
+    Try([&] { m.TextModeTipLabel().SetTop(m.modeSwitch.AllChineseCheckLabel.Top()); });
     Try([&] { m.IconImage[M::kHelpRowIcons[7]].SetTop(m.TextModeTipLabel().Top() - 45 * d); });
     FollowPageBars(m);
 }
@@ -214,42 +231,42 @@ static void FollowBottomRows(app::MainForm& m) {
     for (int k : {0, 5, 3, 6, 8, 15}) Try([&] { m.IconImage[k].SetTop(iconTop); });
     for (int k : {M::kMoreHelpLabels[3], M::kMoreHelpLabels[0], M::kMoreHelpLabels[1], M::kMoreHelpLabels[2]})
         Try([&] { m.Label1[k].SetTop(lineTop); });
-    const double posLeft = m.SenPosLabel.Left(), posTop = m.ClickSenPosLabel.Top();
-    for (ui::Label* l : {&m.ClickSenPosLabel, &m.PenSenPosLabel, &m.WriteSenPosLabel, &m.OrderSenPosLabel,
-                         &m.BackSenPosLabel})
+    const double posLeft = m.positions.SenPosLabel.Left(), posTop = m.positions.ClickSenPosLabel.Top();
+    for (ui::Label* l : {&m.positions.ClickSenPosLabel, &m.positions.PenSenPosLabel, &m.positions.WriteSenPosLabel, &m.positions.OrderSenPosLabel,
+                         &m.positions.BackSenPosLabel})
         l->SetLeft(posLeft);
-    for (ui::Label* l : {&m.SenPosLabel, &m.PenSenPosLabel, &m.WriteSenPosLabel, &m.OrderSenPosLabel,
-                         &m.BackSenPosLabel})
+    for (ui::Label* l : {&m.positions.SenPosLabel, &m.positions.PenSenPosLabel, &m.positions.WriteSenPosLabel, &m.positions.OrderSenPosLabel,
+                         &m.positions.BackSenPosLabel})
         l->SetTop(posTop);
     Try([&] { m.CurrentWordPosLabel().SetTop(posTop); });
     // The free-spelling panel is shorter than the others: its foot keeps the same distance
     // from its own bottom, so the help line's last row stays inside it.
-    const double lift = m.SenModePicture.Height() - m.WriteModePicture.Height();
+    const double lift = m.modePanels.SenModePicture.Height() - m.spelling.WriteModePicture.Height();
     if (lift > 0) {
         Try([&] { m.Label1[M::kPenKeyLine].SetTop(lineTop - lift); });
         Try([&] { m.Label1[M::kMoreHelpLabels[3]].SetTop(lineTop - lift); });
         Try([&] { m.IconImage[5].SetTop(iconTop - lift); });
-        m.PenSenPosLabel.SetTop(posTop - lift);
+        m.positions.PenSenPosLabel.SetTop(posTop - lift);
     }
     Try([&] { m.Label1[M::kRecordWordSourceLabel].SetTop(m.Label1[M::kRecordWordHead].Top()); });
     Try([&] { m.RecordWordPosLabel().Move(m.CurrentWordPosLabel().Left(), m.CurrentWordPosLabel().Top()); });
     // The sentence panel's Chinese check and word dictation's settings link stand left of
     // the position labels, which are right-aligned in the same row.
     const double d = m.DpiRatio;
-    Try([&] { m.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
-    m.SenShowChineseLabel.Move(m.SenChineseCheckImage.Left() + 330 * d, m.SenChineseCheckImage.Top());
-    m.WriteSetLabel.Move(posLeft - m.WriteSetLabel.Width() - 60 * d, lineTop);
+    Try([&] { m.checks.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
+    m.windowLayout.SenShowChineseLabel.Move(m.checks.SenChineseCheckImage.Left() + 330 * d, m.checks.SenChineseCheckImage.Top());
+    m.dictationBar.WriteSetLabel.Move(posLeft - m.dictationBar.WriteSetLabel.Width() - 60 * d, lineTop);
 }
 
 void Layout::PlaceNormalBottomRows() {
     const double d = m.DpiRatio;
     Try([&] { m.Label1[kHelpLine].SetTop(6780 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(6735 * d); });
-    m.ClickSenPosLabel.SetTop(6735 * d);
-    m.SenPosLabel.SetLeft(m.SenModePicture.Width() - m.SenPosLabel.Width() - 270 * d);
+    m.positions.ClickSenPosLabel.SetTop(6735 * d);
+    m.positions.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.positions.SenPosLabel.Width() - 270 * d);
     Try([&] {
         ui::Label& pos = m.CurrentWordPosLabel();
-        pos.SetLeft(m.CurrentWordModePicture.Width() - pos.Width() - 270 * d);
+        pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 270 * d);
     });
     Try([&] { m.Label1[M::kRecordWordHead].SetTop(6780 * d); });
     Try([&] { m.IconImage[M::kWordHelpIcon].SetTop(6735 * d); });
@@ -258,36 +275,36 @@ void Layout::PlaceNormalBottomRows() {
 
 void Layout::PlaceMaxBottomRows() {
     const double d = m.DpiRatio;
-    Try([&] { m.Label1[kHelpLine].SetTop(m.SenModePicture.Height() - 370 * d); });
+    Try([&] { m.Label1[kHelpLine].SetTop(m.modePanels.SenModePicture.Height() - 370 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(m.Label1[kHelpLine].Top() - 45 * d); });
-    m.ClickSenPosLabel.SetTop(m.ClickWordModePicture.Height() - 360 * d);
-    Try([&] { m.Label1[M::kRecordWordHead].SetTop(m.VoiceModePicture.Height() - 365 * d); });
+    m.positions.ClickSenPosLabel.SetTop(m.modePanels.ClickWordModePicture.Height() - 360 * d);
+    Try([&] { m.Label1[M::kRecordWordHead].SetTop(m.modePanels.VoiceModePicture.Height() - 365 * d); });
     Try([&] { m.IconImage[M::kWordHelpIcon].SetTop(m.Label1[M::kRecordWordHead].Top() - 45 * d); });
-    m.SenPosLabel.SetLeft(m.SenModePicture.Width() - m.SenPosLabel.Width() - 330 * d);
+    m.positions.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.positions.SenPosLabel.Width() - 330 * d);
     Try([&] {
         ui::Label& pos = m.CurrentWordPosLabel();
-        pos.SetLeft(m.CurrentWordModePicture.Width() - pos.Width() - 315 * d);
+        pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 315 * d);
     });
     Try([&] { FollowBottomRows(m); });
 }
 
 static void FollowIcons(app::MainForm& m) {
     const double d = m.DpiRatio;
-    const double senLeft = m.Image10[kSenIcon].Left();
-    for (int k : kIconsLikeSen) Try([&] { m.Image10[k].SetLeft(senLeft); });
-    Try([&] { m.Image10[kVideoIcon].SetLeft(senLeft + 138 * d); });
-    Try([&] { m.Image10[kFillInIcon].SetLeft(m.Image10[kWriteWordIcon].Left()); });
+    const double senLeft = m.windowLayout.Image10[kSenIcon].Left();
+    for (int k : kIconsLikeSen) Try([&] { m.windowLayout.Image10[k].SetLeft(senLeft); });
+    Try([&] { m.windowLayout.Image10[kVideoIcon].SetLeft(senLeft + 138 * d); });
+    Try([&] { m.windowLayout.Image10[kFillInIcon].SetLeft(m.windowLayout.Image10[kWriteWordIcon].Left()); });
 }
 
 void Layout::PlaceNormalIcons() {
-    Try([&] { m.Image10[kSenIcon].SetLeft(8355 * m.DpiRatio); });
-    Try([&] { m.Image10[kWriteWordIcon].SetLeft(8475 * m.DpiRatio); });
+    Try([&] { m.windowLayout.Image10[kSenIcon].SetLeft(8355 * m.DpiRatio); });
+    Try([&] { m.windowLayout.Image10[kWriteWordIcon].SetLeft(8475 * m.DpiRatio); });
     Try([&] { FollowIcons(m); });
 }
 
 void Layout::PlaceMaxIcons() {
-    Try([&] { m.Image10[kSenIcon].SetLeft(m.SenModePicture.Width() - 625 * m.DpiRatio); });
-    Try([&] { m.Image10[kWriteWordIcon].SetLeft(m.Image10[kSenIcon].Left()); });
+    Try([&] { m.windowLayout.Image10[kSenIcon].SetLeft(m.modePanels.SenModePicture.Width() - 625 * m.DpiRatio); });
+    Try([&] { m.windowLayout.Image10[kWriteWordIcon].SetLeft(m.windowLayout.Image10[kSenIcon].Left()); });
     Try([&] { FollowIcons(m); });
 }
 
@@ -297,25 +314,25 @@ void Layout::PlaceTips(bool maximised) {
     Try([&] { m.TestProgressPicture().SetTop(maximised ? h - 910 * d : 8295 * d); });
     Try([&] { m.NextLessonTip().SetTop(h - 550 * d); });
     Try([&] { m.SubtitleTip().SetTop(h - 565 * d); });
-    Try([&] { m.BackToFirstTip().SetLeft(m.SenModePicture.Left()); });
-    Try([&] { m.FirstSenNotice().SetLeft(m.SenModePicture.Left()); });
-    m.Picture13.Move(w - m.Picture13.Width() - 700 * d, 2175 * d);
+    Try([&] { m.BackToFirstTip().SetLeft(m.modePanels.SenModePicture.Left()); });
+    Try([&] { m.FirstSenNotice().SetLeft(m.modePanels.SenModePicture.Left()); });
+    m.videoBar.Picture13.Move(w - m.videoBar.Picture13.Width() - 700 * d, 2175 * d);
 }
 
 void Layout::PlaceWordListWidths() {
     const double d = m.DpiRatio;
     Try([&] {
         ui::Label& edge = m.Label1[M::kWordListEdgeLabel];
-        edge.SetLeft(m.AllWordMainPicture.Width());
-        m.WordListPicture.SetWidth(edge.Left() + 30 * d);
+        edge.SetLeft(m.pages.AllWordMainPicture.Width());
+        m.wordList.WordListPicture.SetWidth(edge.Left() + 30 * d);
     });
-    const double rowWidth = m.WordListPicture.Width() - 90 * d;
-    m.WordLineLabel[0].SetWidth(rowWidth);
-    Try([&] { m.WordListHeadLabel().SetWidth(m.WordListPicture.Width()); });
-    Try([&] { m.Label1[M::kWordListHeadLine].SetWidth(m.WordLineLabel[0].Width()); });
+    const double rowWidth = m.wordList.WordListPicture.Width() - 90 * d;
+    m.wordListRows.WordLineLabel[0].SetWidth(rowWidth);
+    Try([&] { m.WordListHeadLabel().SetWidth(m.wordList.WordListPicture.Width()); });
+    Try([&] { m.Label1[M::kWordListHeadLine].SetWidth(m.wordListRows.WordLineLabel[0].Width()); });
     if (m.dictionary.WordListCount > 0) {
-        for (int k = 1; k <= m.WordEnglishLabel.Count() - 1; ++k)
-            Try([&] { m.WordLineLabel[k].SetWidth(rowWidth); });
+        for (int k = 1; k <= m.wordListRows.WordEnglishLabel.Count() - 1; ++k)
+            Try([&] { m.wordListRows.WordLineLabel[k].SetWidth(rowWidth); });
     }
 }
 

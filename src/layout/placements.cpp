@@ -1,6 +1,11 @@
 // Four small placements that follow the window's width or a control whose width follows
 // its content: the video sentence strip, the option strip, the test progress row and the
 // full-text settings icon.
+#include "app/controls/lesson_texts.h"
+#include "app/controls/tabs.h"
+#include "app/controls/test_progress.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "ui/guarded.h"
@@ -18,22 +23,22 @@ double Right(const ui::Control& c) { return c.Left() + c.Width(); }
 
 void Layout::SetPos() {
     const double dpi = m.DpiRatio;
-    const ui::PictureBox& video = m.Picture8;
+    const ui::PictureBox& video = m.videoOutputs.Picture8;
     const int n = m.AllSenCount;
-    ui::Label& anchor = m.Label3[0];
+    ui::Label& anchor = m.lessonTexts.Label3[0];
     // Without sentences the anchor keeps the width segment 1 of a later lesson starts from.
     if (n >= 1) {
         anchor.SetTop(video.Top() + video.Height());
         ui::Guarded([&] {
             for (int i = 1; i <= n; ++i) {
-                ui::Label& segment = m.Label3[i];
-                const ui::Label& previous = m.Label3[i - 1];
+                ui::Label& segment = m.lessonTexts.Label3[i];
+                const ui::Label& previous = m.lessonTexts.Label3[i - 1];
                 segment.SetWidth(video.Width() / n + 15 * dpi);
                 segment.SetLeft(Right(previous) - 15 * dpi);
                 segment.SetTop(previous.Top());
                 segment.SetVisible(true);
             }
-            ui::Label& last = m.Label3[n];
+            ui::Label& last = m.lessonTexts.Label3[n];
             const float end = float(video.Left() + video.Width() - last.Left());
             if (end >= 0) last.SetWidth(end);
         });
@@ -46,22 +51,22 @@ void Layout::SetOptionPicture() {
     ui::PictureBox& strip = m.Picture7.LoadIfMissing(m.kOptionPicture);
     strip.SetWidth(1170 * dpi);
     strip.SetLeft(m.Width() - strip.Width() - 1830 * dpi);
-    m.MiniLabel.SetCaption("迷你");
+    m.windowLayout.MiniLabel.SetCaption("迷你");
 }
 
 void Layout::SetProgressPos() {
     const double dpi = m.DpiRatio;
     const double countEnd = Right(m.WriteProgressLabel());
-    m.ProgressImage.SetLeft(countEnd + 150 * dpi);
-    m.ProgressPicture.SetLeft(countEnd + 180 * dpi);
+    m.windowLayout.ProgressImage.SetLeft(countEnd + 150 * dpi);
+    m.testProgress.ProgressPicture.SetLeft(countEnd + 180 * dpi);
     ui::PictureBox& row = m.Picture7.LoadIfMissing(m.kTestProgressPicture);
-    row.SetWidth(Right(m.ProgressPicture) + 390 * dpi);
+    row.SetWidth(Right(m.testProgress.ProgressPicture) + 390 * dpi);
     row.SetLeft(m.Width() - row.Width() - 180 * dpi);
 }
 
 void Layout::SetAllOptionPos() {
-    const ui::Shape& frame = m.ModeShape.LoadIfMissing(kTranslationFrame);
-    m.Image10.LoadIfMissing(kFullTextIcon).SetLeft(Right(frame) - 685 * m.DpiRatio);
+    const ui::Shape& frame = m.tabs.ModeShape.LoadIfMissing(kTranslationFrame);
+    m.windowLayout.Image10.LoadIfMissing(kFullTextIcon).SetLeft(Right(frame) - 685 * m.DpiRatio);
 }
 
 }  // namespace layout

@@ -1,5 +1,9 @@
 // The current sentence's word labels laid out again for the panels' present widths:
 // positions only, in every panel whether it is shown or not.
+#include "app/controls/mode_panels.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
@@ -21,30 +25,30 @@ void CopyPlace(ui::Label& copy, const ui::Label& source) { copy.Move(source.Left
 // The sentence panel's line breaks, and the panels that copy them with their underlines.
 void ReflowToken(app::MainForm& m, int i) {
     const double dpi = m.DpiRatio;
-    FlowLabel(m.SenWordLabel[i], m.SenWordLabel[i - 1], m.SenWordLabel[1], m.SenModePicture.Width() - 300 * dpi,
+    FlowLabel(m.wordRows.SenWordLabel[i], m.wordRows.SenWordLabel[i - 1], m.wordRows.SenWordLabel[1], m.modePanels.SenModePicture.Width() - 300 * dpi,
               30 * dpi);
-    FlowLabel(m.RecordWordLabel[i], m.RecordWordLabel[i - 1], m.RecordWordLabel[1],
-              m.VoiceModePicture.Width() - 500 * dpi, 0);
-    const ui::Label& sen = m.SenWordLabel[i];
+    FlowLabel(m.wordRows.RecordWordLabel[i], m.wordRows.RecordWordLabel[i - 1], m.wordRows.RecordWordLabel[1],
+              m.modePanels.VoiceModePicture.Width() - 500 * dpi, 0);
+    const ui::Label& sen = m.wordRows.SenWordLabel[i];
     const struct {
         ui::ControlArray<ui::Label>& words;
         ui::ControlArray<ui::Line>& lines;
-    } underlined[] = {{m.ClickWordLabel, m.ClickWordLine},
-                      {m.WriteWordLabel, m.WriteWordLine},
-                      {m.CurrentWordSenLabel, m.CurrentWordSenLine}};
+    } underlined[] = {{m.wordRows.ClickWordLabel, m.wordRows.ClickWordLine},
+                      {m.wordRows.WriteWordLabel, m.wordRows.WriteWordLine},
+                      {m.wordRows.CurrentWordSenLabel, m.wordRows.CurrentWordSenLine}};
     for (const auto& panel : underlined) {
         CopyPlace(panel.words[i], sen);
         SpanUnder(panel.lines[i], panel.words[i]);
     }
-    CopyPlace(m.OrderLabel[i], sen);
-    SpanUnder(m.OrderLine[i], m.ClickWordLabel[i]);
-    CopyPlace(m.BackLabel[i], sen);
+    CopyPlace(m.wordRows.OrderLabel[i], sen);
+    SpanUnder(m.wordRows.OrderLine[i], m.wordRows.ClickWordLabel[i]);
+    CopyPlace(m.wordRows.BackLabel[i], sen);
 }
 
 void PlaceHintBoxOnWord(app::MainForm& m) {
-    const ui::Label& word = m.ClickWordLabel[m.fillin.CueWordIndex];
-    ui::PictureBox& box = m.WordCuePicture;
-    box.Move(m.BackModePicture.Left() + word.Left(), word.Top() + word.Height() + 1700 * m.DpiRatio);
+    const ui::Label& word = m.wordRows.ClickWordLabel[m.fillin.CueWordIndex];
+    ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    box.Move(m.modePanels.BackModePicture.Left() + word.Left(), word.Top() + word.Height() + 1700 * m.DpiRatio);
     const double edge = m.Width() - 180 * m.DpiRatio;
     if (Right(box) > edge) box.SetLeft(edge - box.Width());
 }
@@ -59,12 +63,12 @@ void Layout::ReflowSenWords() {
         for (p.WordLoopIndex = 1; p.WordLoopIndex <= n; ++p.WordLoopIndex) ReflowToken(m, p.WordLoopIndex);
         p.WordLoopIndex = n;
         // The choices' rows start under the sentence's last slot.
-        const ui::Label& lastSlot = m.OrderLabel[n];
-        m.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
+        const ui::Label& lastSlot = m.wordRows.OrderLabel[n];
+        m.wordRows.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
         PlaceChoices(n);
         p.PlaceMarkersAfterLastWord();
-        const ui::Label& blank = m.WriteWordLabel[p.WriteWordIndex];
-        m.WriteWordText.Move(blank.Left(), blank.Top());
+        const ui::Label& blank = m.wordRows.WriteWordLabel[p.WriteWordIndex];
+        m.wordEntry.WriteWordText.Move(blank.Left(), blank.Top());
         if (m.ModeIndex == modes::ModeWriteWord || m.ModeIndex == modes::ModeClick) PlaceHintBoxOnWord(m);
     });
 }
@@ -74,11 +78,11 @@ void Layout::ReflowSenWords() {
 // starting a new row 60 twips below.
 void Layout::PlaceChoices(int n) {
     const double dpi = m.DpiRatio;
-    const double limit = m.OrderModePicture.Width() - 300 * dpi;
-    const double rowLeft = m.OrderLabel[1].Left();
-    for (int k = 1; k <= n && m.ShowClickLabel.Exists(k); ++k) {
-        ui::Label& choice = m.ShowClickLabel[k];
-        const ui::Label& previous = m.ShowClickLabel[k - 1];
+    const double limit = m.modePanels.OrderModePicture.Width() - 300 * dpi;
+    const double rowLeft = m.wordRows.OrderLabel[1].Left();
+    for (int k = 1; k <= n && m.wordRows.ShowClickLabel.Exists(k); ++k) {
+        ui::Label& choice = m.wordRows.ShowClickLabel[k];
+        const ui::Label& previous = m.wordRows.ShowClickLabel[k - 1];
         // The first choice opens the first row, however wide it is.
         if (k == 1) {
             choice.Move(rowLeft, previous.Top());
@@ -93,21 +97,21 @@ void Layout::PlaceChoices(int n) {
 
 void Layout::SetChineseLabel() {
     ui::Guarded([&] {
-        const ui::Label& chinese = m.SenChineseLabel;
+        const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
         auto coverAll = [&](ui::Label& l) {
             l.Move(chinese.Left(), chinese.Top(), chinese.Width(), chinese.Height());
         };
         coverAll(m.SenChineseCoverLabel());
-        m.WriteChineseCoverLabel().Move(chinese.Left(), m.WriteWordChineseLabel.Top(), chinese.Width(),
+        m.WriteChineseCoverLabel().Move(chinese.Left(), m.sentenceChinese.WriteWordChineseLabel.Top(), chinese.Width(),
                                         chinese.Height());
         for (ui::Label* l : {&m.BackChineseLabel(), &m.BackChineseCoverLabel(), &m.CurrentWordChineseLabel(),
                              &m.CurrentWordChineseCoverLabel()})
             coverAll(*l);
-        const ui::Label& lastChoice = m.ShowClickLabel[m.presenter.BlankCount];
+        const ui::Label& lastChoice = m.wordRows.ShowClickLabel[m.presenter.BlankCount];
         const double belowChoices = lastChoice.Top() + lastChoice.Height() + 150 * m.DpiRatio;
         for (ui::Label* l : {&m.OrderChineseLabel(), &m.OrderChineseCoverLabel()})
             l->Move(chinese.Left(), belowChoices, chinese.Width(), chinese.Height());
-        const ui::Label& voice = m.VoiceChineseTextLabel;
+        const ui::Label& voice = m.sentenceChinese.VoiceChineseTextLabel;
         m.RecordChineseCoverLabel().Move(voice.Left(), voice.Top(), voice.Width(), voice.Height());
         coverAll(m.ClickChineseCoverLabel());
     });

@@ -1,5 +1,10 @@
 // The two custom scroll bars: shown only while their page overhangs its view, and the
 // current sentence brought to the middle of the view with the thumb in step.
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "layout/page_bar.h"
@@ -23,13 +28,13 @@ struct Bar {
 };
 
 Bar FullTextBar(app::MainForm& m) {
-    return {m.AllWordTextPicture, m.AllWordMainPicture, m.AllWordUpCommand, m.AllWordDownCommand,
-            m.AllWordMoveImage, m.AllWordVScrollImage, m.IconImage.LoadIfMissing(m.kAllWordIdleBarIcon),
+    return {m.pages.AllWordTextPicture, m.pages.AllWordMainPicture, m.fullTextPage.AllWordUpCommand, m.fullTextPage.AllWordDownCommand,
+            m.pages.AllWordMoveImage, m.fullTextPage.AllWordVScrollImage, m.IconImage.LoadIfMissing(m.kAllWordIdleBarIcon),
             m.IconImage.LoadIfMissing(m.kAllWordIdleDownIcon)};
 }
 
 Bar TranslationBar(app::MainForm& m) {
-    return {m.TextPicture, m.MainPicture, m.UpCommand, m.DownCommand, m.MoveImage, m.VScrollImage,
+    return {m.pages.TextPicture, m.pages.MainPicture, m.windowLayout.UpCommand, m.windowLayout.DownCommand, m.pages.MoveImage, m.windowLayout.VScrollImage,
             m.IconImage.LoadIfMissing(m.kIdleBarIcon), m.IconImage.LoadIfMissing(m.kIdleDownIcon)};
 }
 
@@ -72,14 +77,14 @@ void Layout::SetVScroll() {
 void Layout::AllSen() {
     ui::Guarded([&] {
         const int anchor = m.presenter.AllSenOffset;
-        if (m.AllWordTextLabel.Exists(anchor)) Centre(FullTextBar(m), m.AllWordTextLabel[anchor], m.DpiRatio);
+        if (m.fullTextWords.AllWordTextLabel.Exists(anchor)) Centre(FullTextBar(m), m.fullTextWords.AllWordTextLabel[anchor], m.DpiRatio);
     });
-    if (m.CurrentSentence == 1) m.AllWordMainPicture.SetTop(0);
+    if (m.CurrentSentence == 1) m.pages.AllWordMainPicture.SetTop(0);
 }
 
 void Layout::MainSen() {
     ui::Guarded([&] {
-        if (m.EnglishTextLabel.Exists(m.CurrentSentence)) Centre(TranslationBar(m), m.EnglishTextLabel[m.CurrentSentence], m.DpiRatio);
+        if (m.lessonTexts.EnglishTextLabel.Exists(m.CurrentSentence)) Centre(TranslationBar(m), m.lessonTexts.EnglishTextLabel[m.CurrentSentence], m.DpiRatio);
     });
 }
 

@@ -4,6 +4,22 @@
 // toolbar. Both window states run these between their other steps.
 #include <algorithm>
 
+#include "app/controls/checks.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
@@ -41,28 +57,28 @@ void SizeLike(ui::Control& c, const ui::Control& source) {
 
 void Layout::PlacePageWidths() {
     const double d = m.DpiRatio;
-    m.MainPicture.SetWidth(m.TextPicture.Width() - 300 * d);
-    m.MainPicture.SetTop(0);
-    Try([&] { m.content.AllRowWidth = m.MainPicture.Width() - m.EnglishTextLabel[0].Left() - 60 * d; });
+    m.pages.MainPicture.SetWidth(m.pages.TextPicture.Width() - 300 * d);
+    m.pages.MainPicture.SetTop(0);
+    Try([&] { m.content.AllRowWidth = m.pages.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * d; });
 }
 
 void Layout::PlaceVideoWidth() {
     const double d = m.DpiRatio;
-    m.Picture8.SetWidth(m.VideoModePicture.Width() - 120 * d);
-    m.Picture9.SetLeft(WholeHalf(m.Picture8.Width()) - WholeHalf(m.Picture9.Width()));
-    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kVideoAreaLine).SetWidth(m.Picture8.Width()); });
+    m.videoOutputs.Picture8.SetWidth(m.videoBar.VideoModePicture.Width() - 120 * d);
+    m.videoOutputs.Picture9.SetLeft(WholeHalf(m.videoOutputs.Picture8.Width()) - WholeHalf(m.videoOutputs.Picture9.Width()));
+    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kVideoAreaLine).SetWidth(m.videoOutputs.Picture8.Width()); });
 }
 
 void Layout::WrapSentenceLabels() {
     m.presenter.SetRowWidths();
     const double row = m.presenter.SenRowWidth;
-    WrapToRow(m.SenEnglishTextLabel, row, m.SenEnglishMeasureLabel.Height(), m.DpiRatio);
-    SizeLike(m.VoiceEnglishTextLabel, m.SenEnglishTextLabel);
+    WrapToRow(m.spokenText.SenEnglishTextLabel, row, m.sentenceChinese.SenEnglishMeasureLabel.Height(), m.DpiRatio);
+    SizeLike(m.windowLayout.VoiceEnglishTextLabel, m.spokenText.SenEnglishTextLabel);
 }
 
 void Layout::PlaceSentenceChinese() {
     Try([&] {
-        m.SenChineseLabel.SetTop(Bottom(m.SenWordLabel[m.presenter.WordLoopIndex]) + 135 * m.DpiRatio);
+        m.sentenceChinese.SenChineseLabel.SetTop(Bottom(m.wordRows.SenWordLabel[m.presenter.WordLoopIndex]) + 135 * m.DpiRatio);
     });
 }
 
@@ -70,70 +86,70 @@ void Layout::PlaceSentenceChinese() {
 // Chinese lines of the other panels.
 void Layout::PlaceVoiceRows() {
     const double d = m.DpiRatio;
-    ui::Label& chinese = m.SenChineseLabel;
-    WrapToRow(chinese, m.presenter.SenRowWidth, m.SenChineseMeasureLabel.Height(), d);
-    SizeLike(m.VoiceChineseTextLabel, chinese);
-    m.SenNoteText.SetWidth(m.SenModePicture.Width() - chinese.Left() - 300 * d);
-    m.SenNoteText.SetTop(Bottom(chinese) + 185 * d);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.NoneNotePicture), static_cast<ui::Control*>(&m.SenNoteHead),
-                           static_cast<ui::Control*>(&m.SenNoteCheckImage)})
-        c->SetTop(m.SenNoteText.Top());
+    ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
+    WrapToRow(chinese, m.presenter.SenRowWidth, m.sentenceChinese.SenChineseMeasureLabel.Height(), d);
+    SizeLike(m.sentenceChinese.VoiceChineseTextLabel, chinese);
+    m.notes.SenNoteText.SetWidth(m.modePanels.SenModePicture.Width() - chinese.Left() - 300 * d);
+    m.notes.SenNoteText.SetTop(Bottom(chinese) + 185 * d);
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.notes.NoneNotePicture), static_cast<ui::Control*>(&m.notes.SenNoteHead),
+                           static_cast<ui::Control*>(&m.notes.SenNoteCheckImage)})
+        c->SetTop(m.notes.SenNoteText.Top());
     Try([&] {
-        m.VoiceChineseTextLabel.SetTop(Bottom(m.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
+        m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordRows.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
     });
-    m.RecordCopyPicture.SetTop(Bottom(m.VoiceChineseTextLabel) + 105 * d);
-    m.VoiceChineseTextLabel.SetWidth(m.presenter.SenRowWidth);
-    m.WriteSenChineseLabel.SetTop(Bottom(m.WriteSenEnglishLabel) + 125 * d);
-    m.SenNoteText.SetHeight(m.SenModePicture.Height() - m.SenNoteText.Top() - 690 * d);
+    m.typingRows.RecordCopyPicture.SetTop(Bottom(m.sentenceChinese.VoiceChineseTextLabel) + 105 * d);
+    m.sentenceChinese.VoiceChineseTextLabel.SetWidth(m.presenter.SenRowWidth);
+    m.typingRows.WriteSenChineseLabel.SetTop(Bottom(m.typingRows.WriteSenEnglishLabel) + 125 * d);
+    m.notes.SenNoteText.SetHeight(m.modePanels.SenModePicture.Height() - m.notes.SenNoteText.Top() - 690 * d);
 }
 
 void Layout::PlaceChineseFollowers() {
     m.presenter.PlaceChineseFollowers();
-    SizeLike(m.WriteSenChineseLabel, m.SenChineseLabel);
+    SizeLike(m.typingRows.WriteSenChineseLabel, m.sentenceChinese.SenChineseLabel);
 }
 
 // "拼写：" centred on the input box's first line, "A:" 15 twips above it.
 void Layout::FollowPenInputTop() {
-    m.WriteText.SetHeight(std::max(0.0, m.WriteModePicture.Height() - m.WriteText.Top() - kPenInputFoot * m.DpiRatio));
+    m.spelling.WriteText.SetHeight(std::max(0.0, m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - kPenInputFoot * m.DpiRatio));
     ui::Label& head = m.Label1.LoadIfMissing(kPenInputHead);
-    head.SetTop(m.WriteText.Top() + m.SenEnglishMeasureLabel.Height() / 2 - head.Height() / 2);
+    head.SetTop(m.spelling.WriteText.Top() + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 - head.Height() / 2);
     m.Label1.LoadIfMissing(kPenInputMark).SetTop(head.Top() - 15 * m.DpiRatio);
 }
 
 void Layout::PlaceFreeSpellingRows() {
     const double d = m.DpiRatio;
-    const ui::Label& chinese = m.WriteSenChineseLabel;
+    const ui::Label& chinese = m.typingRows.WriteSenChineseLabel;
     Try([&] { m.Label1.LoadIfMissing(app::MainControls::kChineseHead).SetTop(chinese.Top()); });
-    m.ChineseCheckImage.SetTop(chinese.Top() + m.SenChineseMeasureLabel.Height() / 2 -
-                               m.ChineseCheckImage.Height() / 2 - 15 * d);
-    m.WriteText.SetTop(Bottom(chinese) + 110 * d);
+    m.typingRows.ChineseCheckImage.SetTop(chinese.Top() + m.sentenceChinese.SenChineseMeasureLabel.Height() / 2 -
+                               m.typingRows.ChineseCheckImage.Height() / 2 - 15 * d);
+    m.spelling.WriteText.SetTop(Bottom(chinese) + 110 * d);
     FollowPenInputTop();
 }
 
 void Layout::PlaceVideoHeight(bool maximised) {
     m.presenter.SizeVideoArea();
     const double margin = (maximised ? 45 : 15) * m.DpiRatio;
-    m.Picture4.SetTop(m.VideoModePicture.Height() - m.Picture4.Height() - margin);
+    m.videoBar.Picture4.SetTop(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - margin);
 }
 
 void Layout::PlaceFillInRow() {
     const double d = m.DpiRatio;
     bool anyHint = false;
     for (int k = 0; k <= 3; ++k)
-        if (m.CurrentWordTextLabel.Exists(k) && !m.CurrentWordTextLabel[k].Caption().empty()) anyHint = true;
+        if (m.hintBox.CurrentWordTextLabel.Exists(k) && !m.hintBox.CurrentWordTextLabel[k].Caption().empty()) anyHint = true;
     if (!anyHint) {
-        m.CurrentWordRightTip().SetTop(m.SenChineseLabel.Top());
+        m.CurrentWordRightTip().SetTop(m.sentenceChinese.SenChineseLabel.Top());
         return;
     }
-    m.CurrentWordRightTip().SetTop(Bottom(m.CurrentWordTextLabel[1]) + 165 * d);
+    m.CurrentWordRightTip().SetTop(Bottom(m.hintBox.CurrentWordTextLabel[1]) + 165 * d);
     const int word = m.fillin.CurrentWriteIndex;
-    const ui::Label& label = m.SenWordLabel[word];
-    ui::TextBox& box = m.CurrentWordWriteText;
+    const ui::Label& label = m.wordRows.SenWordLabel[word];
+    ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
     box.Move(label.Left(), label.Top(), label.Width());
     if (box.Width() < m.MinInputWidthLabel().Width()) box.SetWidth(m.MinInputWidthLabel().Width());
     box.SetHeight(label.Height());
-    const ui::Line& source = m.WriteWordLine[word];
-    ui::Line& underline = m.CurrentWordSenLine[word];
+    const ui::Line& source = m.wordRows.WriteWordLine[word];
+    ui::Line& underline = m.wordRows.CurrentWordSenLine[word];
     underline.SetX1(source.X1());
     underline.SetX2(source.X2());
     underline.SetY1(source.Y1());
@@ -141,23 +157,23 @@ void Layout::PlaceFillInRow() {
 }
 
 void Layout::PlaceEnglishCheck() {
-    m.RichTextBox2.Move(m.WriteSenEnglishLabel.Left(), m.WriteSenEnglishLabel.Top());
-    m.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.SenEnglishMeasureLabel.Height() / 2 -
-                               m.EnglishCheckImage.Height() / 2);
-    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kEnglishHead).SetTop(m.EnglishCheckImage.Top()); });
+    m.typingRows.RichTextBox2.Move(m.typingRows.WriteSenEnglishLabel.Left(), m.typingRows.WriteSenEnglishLabel.Top());
+    m.checks.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 -
+                               m.checks.EnglishCheckImage.Height() / 2);
+    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kEnglishHead).SetTop(m.checks.EnglishCheckImage.Top()); });
 }
 
 void Layout::PlaceFreeSpellingBox() {
-    m.WriteText.SetWidth(m.presenter.PenRowWidth - 60 * m.DpiRatio);
-    m.WriteText.SetHeight(m.WriteModePicture.Height() - m.WriteText.Top() - kPenInputFoot * m.DpiRatio);
+    m.spelling.WriteText.SetWidth(m.presenter.PenRowWidth - 60 * m.DpiRatio);
+    m.spelling.WriteText.SetHeight(m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - kPenInputFoot * m.DpiRatio);
 }
 
 void Layout::PlaceBackHintBox() {
     if (m.ModeIndex != modes::ModeBack) return;
     const double d = m.DpiRatio;
-    ui::PictureBox& box = m.WordCuePicture;
+    ui::PictureBox& box = m.wordEntry.WordCuePicture;
     const ui::PictureBox& input = m.BackInputPicture();
-    box.Move(input.Left() + m.BackText.Left() + m.BackModePicture.Left() - 15, input.Top() + 2160 * d);
+    box.Move(input.Left() + m.modeSwitch.BackText.Left() + m.modePanels.BackModePicture.Left() - 15, input.Top() + 2160 * d);
     const double edge = m.Width() - 180 * d;
     if (Right(box) > edge) box.SetLeft(edge - box.Width());
 }
@@ -165,16 +181,16 @@ void Layout::PlaceBackHintBox() {
 void Layout::PlaceMarkers() {
     const double d = m.DpiRatio;
     Try([&] {
-        const ui::Label& target = m.BackLabel[m.dictation.BackWordIndex];
+        const ui::Label& target = m.wordRows.BackLabel[m.dictation.BackWordIndex];
         m.BackTargetMarker().Move(target.Left() + target.Width() / 2 - 30 * d, Bottom(target) + 15 * d);
     });
     Try([&] {
-        const ui::Label& slot = m.OrderLabel[m.practice.OrderNextWord];
+        const ui::Label& slot = m.wordRows.OrderLabel[m.practice.OrderNextWord];
         m.Label1.LoadIfMissing(app::MainControls::kOrderSlotMarker)
             .Move(slot.Left() + slot.Width() / 2 - 60 * d, slot.Top() + slot.Height() / 2 - 60 * d);
     });
     Try([&] {
-        const double top = Bottom(m.ShowClickLabel[m.presenter.BlankCount]) + 150 * d;
+        const double top = Bottom(m.wordRows.ShowClickLabel[m.presenter.BlankCount]) + 150 * d;
         m.OrderChineseLabel().SetTop(top);
         m.OrderChineseCoverLabel().SetTop(top);
     });
@@ -193,8 +209,8 @@ void Layout::FitInputBoxesToPanels() {
         ui::Control& text;
         const ui::PictureBox& panel;
     } boxes[] = {
-        {m.BackInputPicture(), m.BackText, m.BackModePicture},
-        {m.RecordCopyPicture, m.RecordCopyText(), m.VoiceModePicture},
+        {m.BackInputPicture(), m.modeSwitch.BackText, m.modePanels.BackModePicture},
+        {m.typingRows.RecordCopyPicture, m.RecordCopyText(), m.modePanels.VoiceModePicture},
     };
     for (const auto& b : boxes) {
         Try([&] {
@@ -211,12 +227,12 @@ void Layout::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }
 
 void Layout::PlaceResultBanners() {
     const double d = m.DpiRatio;
-    Try([&] { m.WriteSenDoneTip().SetTop(Bottom(m.SenChineseLabel) + 180 * d); });
-    Try([&] { m.PenSenRightTip().SetTop(m.WriteText.Top() + m.WriteSenEnglishLabel.Height() + 140 * d); });
+    Try([&] { m.WriteSenDoneTip().SetTop(Bottom(m.sentenceChinese.SenChineseLabel) + 180 * d); });
+    Try([&] { m.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.typingRows.WriteSenEnglishLabel.Height() + 140 * d); });
 }
 
 void Layout::CentreVideoToolbar() {
-    m.Picture4.SetLeft(WholeHalf(m.VideoModePicture.Width()) - WholeHalf(m.Picture4.Width()));
+    m.videoBar.Picture4.SetLeft(WholeHalf(m.videoBar.VideoModePicture.Width()) - WholeHalf(m.videoBar.Picture4.Width()));
 }
 
 }  // namespace layout

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
@@ -41,24 +43,24 @@ void Layout::TileSkin() {
     const double overlap = 60 * d;
     // An edge at no finite place would never be passed.
     if (!std::isfinite(w) || !std::isfinite(h)) return;
-    Try([&] { m.Image5[0].SetTop(h - m.Image5[0].Height()); });
-    Try([&] { m.Image14[0].SetLeft(w - m.Image14[0].Width()); });
+    Try([&] { m.windowLayout.Image5[0].SetTop(h - m.windowLayout.Image5[0].Height()); });
+    Try([&] { m.windowFrame.Image14[0].SetLeft(w - m.windowFrame.Image14[0].Width()); });
 
     // The title band, to the right.
     Tile(
-        m.FaceImage, m.FaceImage[0].Width() - overlap,
+        m.windowLayout.FaceImage, m.windowLayout.FaceImage[0].Width() - overlap,
         [&](ui::Image& copy, const ui::Image& prev) {
             copy.SetLeft(prev.Left() + copy.Width() - overlap);
             copy.SetVisible(true);
             copy.ZOrder(0);
         },
         [&](ui::Image& copy) { return copy.Left() > w; });
-    Try([&] { m.FaceImage[1].SetVisible(true); });
-    m.FaceImage[0].SetVisible(false);
+    Try([&] { m.windowLayout.FaceImage[1].SetVisible(true); });
+    m.windowLayout.FaceImage[0].SetVisible(false);
 
     // The strip right of the course column, downwards, its last copy ending 400 above the foot.
     Tile(
-        m.Image6, m.Image6[0].Height() - overlap,
+        m.windowLayout.Image6, m.windowLayout.Image6[0].Height() - overlap,
         [&](ui::Image& copy, const ui::Image& prev) {
             copy.SetTop(prev.Top() + copy.Height() - overlap);
             copy.SetVisible(true);
@@ -68,32 +70,32 @@ void Layout::TileSkin() {
             copy.SetTop(h - 400 * d - copy.Height());
             return true;
         });
-    Try([&] { m.Image6[1].SetVisible(true); });
-    for (int k = 1; k <= Last(m.Image6); ++k)
-        Try([&] { m.Image6[k].SetLeft(m.Picture6.Left() + m.Picture6.Width() - 225 * d); });
+    Try([&] { m.windowLayout.Image6[1].SetVisible(true); });
+    for (int k = 1; k <= Last(m.windowLayout.Image6); ++k)
+        Try([&] { m.windowLayout.Image6[k].SetLeft(m.windowLayout.Picture6.Left() + m.windowLayout.Picture6.Width() - 225 * d); });
 
     // The two edge lines, downwards, in one loop.
-    if (m.Image8.Count() == 1 && m.Image14.Count() == 1 && m.Image8[0].Height() - overlap > 0 &&
-        m.Image14[0].Height() - overlap > 0) {
+    if (m.windowLayout.Image8.Count() == 1 && m.windowFrame.Image14.Count() == 1 && m.windowLayout.Image8[0].Height() - overlap > 0 &&
+        m.windowFrame.Image14[0].Height() - overlap > 0) {
         Try([&] {
             for (int k = 1;; ++k) {
-                ui::Image& left = m.Image8.Load(k);
-                left.SetTop(m.Image8[k - 1].Top() + left.Height() - overlap);
+                ui::Image& left = m.windowLayout.Image8.Load(k);
+                left.SetTop(m.windowLayout.Image8[k - 1].Top() + left.Height() - overlap);
                 left.SetVisible(true);
-                ui::Image& right = m.Image14.Load(k);
-                right.SetTop(m.Image14[k - 1].Top() + right.Height() - overlap);
+                ui::Image& right = m.windowFrame.Image14.Load(k);
+                right.SetTop(m.windowFrame.Image14[k - 1].Top() + right.Height() - overlap);
                 right.ZOrder(0);
                 right.SetVisible(true);
                 if (left.Top() > h) break;
             }
         });
     }
-    Try([&] { m.Image8[1].SetVisible(true); });
-    Try([&] { m.Image14[1].SetVisible(true); });
+    Try([&] { m.windowLayout.Image8[1].SetVisible(true); });
+    Try([&] { m.windowFrame.Image14[1].SetVisible(true); });
 
     // The bottom strip, to the right.
     Tile(
-        m.Image5, m.Image5[0].Width() - overlap,
+        m.windowLayout.Image5, m.windowLayout.Image5[0].Width() - overlap,
         [&](ui::Image& copy, const ui::Image& prev) {
             copy.SetLeft(prev.Left() + copy.Width() - overlap);
             copy.ZOrder(0);
@@ -103,18 +105,18 @@ void Layout::TileSkin() {
 
     // The corners.
     Try([&] {
-        m.Image9[0].SetTop(h - m.Image9[0].Height());
-        ui::Image& bottomRight = m.Image9.LoadIfMissing(1);
-        bottomRight.SetTop(h - m.Image9[0].Height() + 30 * d);
+        m.windowFrame.Image9[0].SetTop(h - m.windowFrame.Image9[0].Height());
+        ui::Image& bottomRight = m.windowFrame.Image9.LoadIfMissing(1);
+        bottomRight.SetTop(h - m.windowFrame.Image9[0].Height() + 30 * d);
         bottomRight.SetLeft(w - bottomRight.Width());
         bottomRight.ZOrder(0);
-        ui::Image& topRight = m.Image9.LoadIfMissing(2);
+        ui::Image& topRight = m.windowFrame.Image9.LoadIfMissing(2);
         topRight.SetLeft(w - topRight.Width());
     });
 }
 
 void Layout::NormalSkin() {
-    ui::Image& band = m.FaceImage[0];
+    ui::Image& band = m.windowLayout.FaceImage[0];
     band.SetLeft(10875 * m.DpiRatio);
     band.SetVisible(true);
     band.ZOrder(0);

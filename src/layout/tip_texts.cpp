@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/full_text_page.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "ui/text_metrics.h"
@@ -63,20 +67,20 @@ constexpr int kFirstSenNoticeText = 240, kRecordFirstWordText = 241, kCurrentWor
 const TipText kTipTexts[] = {
     {Pic7<M::kFirstSenNotice>, Lab1<kFirstSenNoticeText>, "当前已是第1句"},
     {Pic7<M::kRecordFirstWordNotice>, Lab1<kRecordFirstWordText>, "当前已是第1词"},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.CurrentWordFirstNotice; }, Lab1<kCurrentWordFirstText>,
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.modeSwitch.CurrentWordFirstNotice; }, Lab1<kCurrentWordFirstText>,
      "当前已是第1词"},
     {Pic7<M::kCueAutoFillTip>, Lab1<kCueAutoFillText>, "再次点击或直接双击将自动进行填写"},
     {Pic7<M::kPhraseCueTip>, Lab1<kPhraseCueText>, "右键点击可查看词组单词解释"},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.AllDblClickTip; }, Lab1<kAllDblClickText>,
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.fullTextPage.AllDblClickTip; }, Lab1<kAllDblClickText>,
      "双击英语句子查看译文"},
     {Pic7<M::kWriteSenDonePicture>, Lab1<kWriteSenDoneMarkText>, "本句已听写完成"},
     {Pic7<M::kBackSenDonePicture>, Lab1<kBackSenDoneMarkText>, "本句已听写完成"},
     {Pic7<M::kAllRightClickTip>, Lab1<kAllRightClickText>, "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.NoneNotePicture; },
-     [](app::MainForm& m) -> ui::Label& { return m.NoneNoteLabel; }, "[点此添加注释]"},
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.notes.NoneNotePicture; },
+     [](app::MainForm& m) -> ui::Label& { return m.notes.NoneNoteLabel; }, "[点此添加注释]"},
     {Pic7<M::kNextLessonTip>, Lab1<M::kNextLessonTipLabel>, "继续点击将进入下一课，点击“■”返回首句"},
     {Pic7<M::kBackToFirstTip>, Lab1<M::kBackToFirstText>, nullptr},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.ChangeEngineTip; }, Lab1<M::kChangeEngineText>, nullptr,
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.modeSwitch.ChangeEngineTip; }, Lab1<M::kChangeEngineText>, nullptr,
      true},
 };
 
@@ -158,8 +162,8 @@ void Layout::FillTipTexts() {
     for (std::size_t i = 0; i < links.size(); ++i) PlaceLink(m, kGapLinks[i], *links[i]);
     PlaceDblClickTip();  // grown to its text
     // The full text's tips stand by the clicked word, on the page.
-    for (ui::Control* pageTip : {static_cast<ui::Control*>(&m.AllRightClickTip()), static_cast<ui::Control*>(&m.ChangeEngineTip)})
-        pageTip->SetContainer(&m.AllWordMainPicture);
+    for (ui::Control* pageTip : {static_cast<ui::Control*>(&m.AllRightClickTip()), static_cast<ui::Control*>(&m.modeSwitch.ChangeEngineTip)})
+        pageTip->SetContainer(&m.pages.AllWordMainPicture);
 }
 
 }  // namespace layout

@@ -2,6 +2,11 @@
 // buttons, the window's rectangle, the skin, every panel's geometry and the placement
 // routines of the study modes, then the timers. Every step is tried on its own: one that
 // fails is skipped and the next one runs.
+#include "app/controls/loader_timers.h"
+#include "app/controls/pages.h"
+#include "app/controls/tabs.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
@@ -29,8 +34,8 @@ constexpr int kRightEdge = 0;                 // Image14
 void Layout::MaxCommand_Click() {
     const double d = m.DpiRatio;
     m.WindowsMode = "1";
-    m.MaxCommand.SetVisible(false);
-    m.NormalCommand.SetVisible(true);
+    m.windowFrame.MaxCommand.SetVisible(false);
+    m.windowFrame.NormalCommand.SetVisible(true);
     Try([&] {
         ui::Services& desktop = m.env.Desktop();
         // Without a screen to measure the window keeps its rectangle.
@@ -52,16 +57,16 @@ void Layout::MaxCommand_Click() {
     Try([&] { m.video.SetBookTreeView(); });
     Try([&] { m.video.SetNoteTreeView(); });
     Try([&] {
-        ui::Shape& frame = m.ModeShape[kTextFrame];
-        frame.SetWidth(m.TextPicture.Width() + 30 * d);
-        frame.SetHeight(m.TextPicture.Height() + 30 * d);
+        ui::Shape& frame = m.tabs.ModeShape[kTextFrame];
+        frame.SetWidth(m.pages.TextPicture.Width() + 30 * d);
+        frame.SetHeight(m.pages.TextPicture.Height() + 30 * d);
     });
     Try([&] { SetAllOptionPos(); });
     Try([&] {
-        m.ModeShape[kAllFrame].SetWidth(m.ModeShape[kTextFrame].Width());
-        m.ModeShape[kAllFrame].SetHeight(m.ModeShape[kTextFrame].Height());
+        m.tabs.ModeShape[kAllFrame].SetWidth(m.tabs.ModeShape[kTextFrame].Width());
+        m.tabs.ModeShape[kAllFrame].SetHeight(m.tabs.ModeShape[kTextFrame].Height());
     });
-    Try([&] { m.VideoPaneFrameLabel().SetHeight(m.Picture6.Height() + 15); });
+    Try([&] { m.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15); });
     Try([&] {
         ui::Label& edge = m.VideoPaneEdgeLabel();
         edge.SetHeight(m.Height() - edge.Top() - 405 * d);
@@ -74,7 +79,7 @@ void Layout::MaxCommand_Click() {
     Try([&] { PlaceTips(true); });
     Try([&] { SetProgressPos(); });
     FocusSteps();
-    Try([&] { m.Image14[kRightEdge].ZOrder(0); });
+    Try([&] { m.windowFrame.Image14[kRightEdge].ZOrder(0); });
     PlacementSteps();
     Try([&] { PlaceWordListWidths(); });
     Try([&] { m.dictionary.SetWordTop(); });
@@ -83,7 +88,7 @@ void Layout::MaxCommand_Click() {
         MaxModeIndex = modes::ModeVideo;
         Try([&] { m.Form15.Show(); });
     }
-    if (MaxDone == "0") m.VideoSetupTimer().Start();
+    if (MaxDone == "0") m.loaderTimers.VideoSetupTimer().Start();
     MaxDone = "1";
     if (m.CurrentBook == kNoteBook) Try([&] { m.video.SetNoteTreeView(); });
 }
@@ -111,8 +116,8 @@ void Layout::NormalCommand_Click() {
     const double d = m.DpiRatio;
     m.WindowsMode = "0";
     Try([&] { m.modes.SetModeFocus(); });
-    m.NormalCommand.SetVisible(false);
-    m.MaxCommand.SetVisible(true);
+    m.windowFrame.NormalCommand.SetVisible(false);
+    m.windowFrame.MaxCommand.SetVisible(true);
     Try([&] {
         ui::Services& desktop = m.env.Desktop();
         if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return;
@@ -132,10 +137,10 @@ void Layout::NormalCommand_Click() {
     Try([&] { NormalSkin(); });
     Try([&] { m.video.SetBookTreeView(); });
     Try([&] { m.video.SetNoteTreeView(); });
-    Try([&] { m.VideoPaneFrameLabel().SetHeight(m.Picture6.Height() + 15 * d); });
+    Try([&] { m.VideoPaneFrameLabel().SetHeight(m.windowLayout.Picture6.Height() + 15 * d); });
     Try([&] { m.VideoPaneEdgeLabel().SetHeight(7095 * d); });
-    Try([&] { m.FaceImage[1].SetVisible(false); });
-    Try([&] { m.Image6[1].SetVisible(false); });
+    Try([&] { m.windowLayout.FaceImage[1].SetVisible(false); });
+    Try([&] { m.windowLayout.Image6[1].SetVisible(false); });
     SentenceSteps();
     Try([&] { m.dictionary.SetWordTop(); });
     ChineseSteps();
@@ -167,7 +172,7 @@ void Layout::SentenceSteps() {
     Try([&] { m.dictation.SetUseNum(); });
     Try([&] {
         PlacePageWidths();
-        m.AllWordMainPicture.SetWidth(m.MainPicture.Width());
+        m.pages.AllWordMainPicture.SetWidth(m.pages.MainPicture.Width());
     });
 }
 
@@ -191,8 +196,8 @@ void Layout::FocusSteps() {
     Try([&] { SetPos(); });
     Try([&] { PlaceEnglishCheck(); });
     Try([&] { PlaceFreeSpellingBox(); });
-    m.SetFocusTimer.SetEnabled(false);
-    m.SetFocusTimer.SetEnabled(true);
+    m.loaderTimers.SetFocusTimer.SetEnabled(false);
+    m.loaderTimers.SetFocusTimer.SetEnabled(true);
     Try([&] { m.video.SetVideoForm(); });
     Try([&] { m.video.SetNoteVideo(); });
     Try([&] { m.dictation.SetModeCommand(); });

@@ -8,6 +8,7 @@
 // entry in its own BindHandlers.
 #include <initializer_list>
 
+#include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
@@ -112,7 +113,7 @@ void Form2::BindHandlers() {
     };
     WordIntTimeSet.Click = [this](int i) {
         WordIntTimeSet.TickOnly(i);
-        m.RecordWordTimer().SetInterval(ValueAt(SharedList::Intervals, i, audio::kMinTimerIntervalMs));
+        m.loaderTimers.RecordWordTimer().SetInterval(ValueAt(SharedList::Intervals, i, audio::kMinTimerIntervalMs));
     };
     // The tick is the setting.
     for (ui::Menu* toggle :

@@ -1,5 +1,6 @@
 #include "menus/menus.h"
 
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "menus/tick_reset.h"
@@ -10,9 +11,9 @@ namespace menus {
 Menus::Menus(app::MainForm& form) : Form4(form.env), m(form) {}
 
 void Menus::BindHandlers() {
-    m.Image10.Click = [this](int i) { Image10_Click(i); };
-    m.RegLabel.MouseDown = [this](int b, int s, double x, double y) { RegLabel_MouseDown(b, s, x, y); };
-    m.RegLabel.MouseUp = [this](int b, int s, double x, double y) { RegLabel_MouseUp(b, s, x, y); };
+    m.windowLayout.Image10.Click = [this](int i) { Image10_Click(i); };
+    m.windowLayout.RegLabel.MouseDown = [this](int b, int s, double x, double y) { RegLabel_MouseDown(b, s, x, y); };
+    m.windowLayout.RegLabel.MouseUp = [this](int b, int s, double x, double y) { RegLabel_MouseUp(b, s, x, y); };
     Form4.tsn.Click = [this] { m.tutorials.tsn_Click(); };
     Form4.DownLoadLesson.Click = [this] { m.tutorials.DownLoadLesson_Click(); };
     Form4.WebSite.Click = [this] { m.tutorials.WebSite_Click(); };

@@ -1,4 +1,7 @@
 // The background-colour menu's schemes and custom page colour, and the two cover colours.
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_list.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "menus/form2.h"
@@ -18,11 +21,11 @@ constexpr long kNearBlack = ui::RGB(1, 1, 1);
 }  // namespace
 
 void SetPageColour(app::MainForm& m, long page) {
-    m.AllWordTextPicture.SetBackColor(page);
-    const long shared = m.AllWordTextPicture.BackColor();
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.AllWordMainPicture),
-                           static_cast<ui::Control*>(&m.WordListPicture), static_cast<ui::Control*>(&m.TextPicture),
-                           static_cast<ui::Control*>(&m.MainPicture)})
+    m.pages.AllWordTextPicture.SetBackColor(page);
+    const long shared = m.pages.AllWordTextPicture.BackColor();
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.pages.AllWordMainPicture),
+                           static_cast<ui::Control*>(&m.wordList.WordListPicture), static_cast<ui::Control*>(&m.pages.TextPicture),
+                           static_cast<ui::Control*>(&m.pages.MainPicture)})
         c->SetBackColor(shared);
 }
 
@@ -30,8 +33,8 @@ void SpreadChineseCover(app::MainForm& m) {
     const long cover = m.ChineseCoverColorLabel().BackColor();
     for (ui::Label* label : m.ChineseCoverLabels()) label->SetForeColor(cover);
     // Lesson load builds the two arrays in pairs; element 0 is there without a lesson.
-    for (int i = 0; i < m.ChineseTextLabel.Count(); ++i) {
-        for (ui::ControlArray<ui::Label>* row : {&m.ChinesePointLabel, &m.ChineseTextLabel}) {
+    for (int i = 0; i < m.lessonTexts.ChineseTextLabel.Count(); ++i) {
+        for (ui::ControlArray<ui::Label>* row : {&m.lessonTexts.ChinesePointLabel, &m.lessonTexts.ChineseTextLabel}) {
             if (!row->Exists(i)) continue;
             (*row)[i].SetBackStyle(ui::Opaque);
             (*row)[i].SetBackColor(cover);
@@ -54,7 +57,7 @@ void Form2::BackColorSet_Click(int index) {
         return;
     }
     if (index != kCustomPageColourItem) return;
-    const auto chosen = m.env.Desktop().ChooseColor(m.AllWordTextPicture.BackColor());
+    const auto chosen = m.env.Desktop().ChooseColor(m.pages.AllWordTextPicture.BackColor());
     if (!chosen) return;
     SetPageColour(m, *chosen);
     SpreadPageColour();

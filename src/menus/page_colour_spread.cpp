@@ -1,4 +1,11 @@
 // SpreadPageColour: the page colour spread over what shares it besides the pages themselves.
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "ui/guarded.h"
@@ -7,11 +14,11 @@ namespace menus {
 
 void Form2::SpreadPageColour() {
     ui::Guarded([&] {
-        const long page = m.AllWordTextPicture.BackColor();
-        for (int k : app::MainControls::kModePanelShapes) m.ModeShape[k].SetFillColor(page);
+        const long page = m.pages.AllWordTextPicture.BackColor();
+        for (int k : app::MainControls::kModePanelShapes) m.tabs.ModeShape[k].SetFillColor(page);
         for (ui::Control* c : std::initializer_list<ui::Control*>{
-                 &m.NoneNotePicture, &m.SenNoteText, &m.RecordCopyPicture, &m.RecordCopyText(), &m.WriteWordText,
-                 &m.RichTextBox2, &m.WriteText, &m.BackText, &m.CurrentWordWriteText, &m.BackInputPicture(),
+                 &m.notes.NoneNotePicture, &m.notes.SenNoteText, &m.typingRows.RecordCopyPicture, &m.RecordCopyText(), &m.wordEntry.WriteWordText,
+                 &m.typingRows.RichTextBox2, &m.spelling.WriteText, &m.modeSwitch.BackText, &m.wordEntry.CurrentWordWriteText, &m.BackInputPicture(),
                  &m.WriteWordTickPicture(), &m.WriteSenDonePicture(), &m.BackSenDonePicture()})
             c->SetBackColor(page);
     });

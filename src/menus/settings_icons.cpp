@@ -1,6 +1,9 @@
 // The settings icon of each mode panel and the title bar's link label.
 #include <iterator>
 
+#include "app/controls/engine.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
@@ -25,7 +28,7 @@ void SetKeySenCaption(app::MainForm& m) {
     // Lesson load and the key-sentence command give a key sentence's words an opaque
     // background; with no sentence loaded there is no key sentence to take back.
     const int first = m.presenter.AllSenOffset + 1;
-    const bool keySentence = m.AllWordTextLabel.Exists(first) && m.AllWordTextLabel[first].BackStyle() != 0;
+    const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != 0;
     m.form2.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
 }
 
@@ -37,13 +40,13 @@ void Menus::Image10_Click(int index) {
 }
 
 void Menus::RegLabel_MouseDown(int, int, double, double) {
-    m.layout.pressedLooks.Press(m.RegLabel, 15 * m.DpiRatio);
+    m.layout.pressedLooks.Press(m.windowLayout.RegLabel, 15 * m.DpiRatio);
 }
 
 void Menus::RegLabel_MouseUp(int, int, double, double) {
-    m.layout.pressedLooks.Release(m.RegLabel);
-    if (m.RegLabel.Caption() == "更多") m.PopupMenu(Form4.MoreSoftware);
-    if (m.RegLabel.Caption() == "语音") m.EnginePicture.SetVisible(true);
+    m.layout.pressedLooks.Release(m.windowLayout.RegLabel);
+    if (m.windowLayout.RegLabel.Caption() == "更多") m.PopupMenu(Form4.MoreSoftware);
+    if (m.windowLayout.RegLabel.Caption() == "语音") m.engine.EnginePicture.SetVisible(true);
 }
 
 }  // namespace menus

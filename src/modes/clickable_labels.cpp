@@ -4,6 +4,11 @@
 #include <array>
 #include <string>
 
+#include "app/controls/engine.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/content.h"
@@ -32,7 +37,7 @@ struct Swap {
 };
 const std::array<Swap, 10> kSwaps = {{
     {M::kWriteChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.WriteChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.WriteWordChineseLabel; }},
+     [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.WriteWordChineseLabel; }},
     {M::kBackChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.BackChineseLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.BackChineseCoverLabel(); }},
     {M::kBackChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.BackChineseCoverLabel(); },
@@ -46,12 +51,12 @@ const std::array<Swap, 10> kSwaps = {{
     {M::kOrderChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.OrderChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.OrderChineseLabel(); }},
     {M::kClickChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.ClickChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.ClickWordChineseLabel; }},
+     [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.ClickWordChineseLabel; }},
     {M::kRecordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.RecordChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.VoiceChineseTextLabel; }},
+     [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.VoiceChineseTextLabel; }},
     // Sentence study's cover also brings the note back (RevealSentenceChinese).
     {M::kSenChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.SenChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.SenChineseLabel; }},
+     [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.SenChineseLabel; }},
 }};
 
 struct Caption {
@@ -114,10 +119,10 @@ void Modes::Label1_Click(int index) {
             else m.reading.GoToFirstSentence();
             break;
         case M::kWordListHeadLabel:
-            m.WordPicture.SetVisible(false);
+            m.wordPanel.WordPicture.SetVisible(false);
             m.SenTipPicture().SetVisible(false);
             break;
-        case M::kSenTipChinese: m.WordPicture.SetVisible(false); break;
+        case M::kSenTipChinese: m.wordPanel.WordPicture.SetVisible(false); break;
         case M::kRecordWordPronLabel: m.tutorials.Form19.Show(false, &m); break;
         case M::kRecordWordChineseLabel: ToggleRecordMeaning(); break;
         case M::kRecordWordSourceLabel: m.fillin.WordHelp(); break;
@@ -144,15 +149,15 @@ void Modes::ShowHelp(int label) {
 
 // The link tests nothing: on the backup engine already it switches and says so again.
 void Modes::SwitchToBackupEngine() {
-    m.ChangeEngineTip.SetVisible(false);
-    m.Option3.SetValue(true);
+    m.modeSwitch.ChangeEngineTip.SetVisible(false);
+    m.engine.Option3.SetValue(true);
     m.audio.ChangePlayMode();
     m.env.Desktop().MsgBox("语音引擎更换完毕", ui::mb::Information, "提示");
 }
 
 void Modes::RevealSentenceChinese() {
-    m.SenNoteText.SetVisible(true);
-    m.NoneNotePicture.SetVisible(m.SenNoteText.Text().empty());
+    m.notes.SenNoteText.SetVisible(true);
+    m.notes.NoneNotePicture.SetVisible(m.notes.SenNoteText.Text().empty());
 }
 
 void Modes::ToggleRecordMeaning() {
@@ -160,7 +165,7 @@ void Modes::ToggleRecordMeaning() {
     const long cover = m.ChineseCoverColorLabel().BackColor();
     if (meaning.ForeColor() == cover) {
         meaning.SetForeColor(ui::color::Black);
-        meaning.SetCaption(m.WordChineseTextLabel.Caption());
+        meaning.SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
     } else {
         meaning.SetForeColor(cover);
         meaning.SetCaption(m.fillin.MaskedMeaning);

@@ -1,5 +1,13 @@
 // The steps of the 26 delay timers, one handler for the whole array: a one-shot element
 // stops itself before it acts, so it acts once per start.
+#include "app/controls/engine.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
@@ -29,7 +37,7 @@ using M = app::MainControls;
 
 void Modes::LoadDelayTimers() {
     for (const DelayTimerRow& row : DelayTimerRows()) {
-        ui::Timer& timer = m.Timer25.LoadIfMissing(row.index);
+        ui::Timer& timer = m.loaderTimers.Timer25.LoadIfMissing(row.index);
         timer.SetEnabled(false);
         timer.SetInterval(row.intervalMs);
         timer.SetEnabled(row.runningAtLoad);
@@ -39,7 +47,7 @@ void Modes::LoadDelayTimers() {
 void Modes::Timer25_Timer(int index) {
     const DelayTimerRow* row = DelayTimer(index);
     if (!row || row->kind == DelayKind::NeverStarted) return;
-    ui::Timer& timer = m.Timer25[index];
+    ui::Timer& timer = m.loaderTimers.Timer25[index];
     if (row->kind == DelayKind::OneShot) timer.SetEnabled(false);
     // The clocks count on; no other step acts on a lesson that is being loaded.
     if (LessonLoading() && index != M::kStudyClockTimer && index != M::kSpokenClockTimer) return;
@@ -50,12 +58,12 @@ void Modes::Timer25_Timer(int index) {
         case M::kBackShowTimer: {
             m.fillin.SetShowEnglish();
             const long cover = m.EnglishCoverColorLabel().BackColor();
-            for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i)
-                if (m.BackLabel[i].BackColor() == cover) m.BackLabel[i].SetForeColor(ui::color::Black);
+            for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i)
+                if (m.wordRows.BackLabel[i].BackColor() == cover) m.wordRows.BackLabel[i].SetForeColor(ui::color::Black);
             break;
         }
         case M::kFirstNoticeTimer:
-            for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.CurrentWordFirstNotice, &m.FirstSenNotice()})
+            for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.FirstSenNotice()})
                 notice->SetVisible(false);
             break;
         case M::kVideoPlaceTimer: m.video.SetVideoForm(); break;
@@ -65,7 +73,7 @@ void Modes::Timer25_Timer(int index) {
             m.NextLessonTip().SetVisible(false);
             break;
         case M::kWriteNextSenTimer:
-            ui::Guarded([&] { m.WriteCommand[4].SetVisible(false); });
+            ui::Guarded([&] { m.navigation.WriteCommand[4].SetVisible(false); });
             GoOn();
             break;
         case M::kWriteWordResetTimer:
@@ -85,12 +93,12 @@ void Modes::Timer25_Timer(int index) {
             m.dictionary.WordInLesson();
             m.audio.ReadWord();
             SetWordReadIcon("\\Bitmap\\Read_1.gif");
-            m.WordReadIconTimer().SetEnabled(true);
+            m.loaderTimers.WordReadIconTimer().SetEnabled(true);
             break;
         case M::kPenNextRepeatTimer: m.dictation.WriteNextText(); break;
         case M::kPenBackRepeatTimer: m.dictation.WriteBackText(); break;
-        case M::kPenNextHoldTimer: m.PenNextRepeatTimer().SetEnabled(true); break;
-        case M::kPenBackHoldTimer: m.PenBackRepeatTimer().SetEnabled(true); break;
+        case M::kPenNextHoldTimer: m.loaderTimers.PenNextRepeatTimer().SetEnabled(true); break;
+        case M::kPenBackHoldTimer: m.loaderTimers.PenBackRepeatTimer().SetEnabled(true); break;
         case M::kStudyClockTimer: m.scores.CountStudySecond(); break;
         case M::kSpokenClockTimer: m.scores.SpokenClockTick(); break;
         case M::kVideoSetupTimer: VideoSetupStep(); break;
@@ -104,7 +112,7 @@ void Modes::BackResetStep() {
     m.dictation.CoverByTokenRule();
     m.BackSenDoneTip().SetVisible(false);
     m.BackWordRightTip().SetVisible(false);
-    m.BackText.SetText("");
+    m.modeSwitch.BackText.SetText("");
     m.dictation.FindNextBack();
 }
 
@@ -125,12 +133,12 @@ void Modes::RecordWordStep() {
         m.reading.SenPlayCommand_Click();
         if (m.fillin.WordAutoMode) {
             m.RecordWordChineseLabel().SetForeColor(ui::color::Black);
-            m.RecordWordChineseLabel().SetCaption(m.WordChineseTextLabel.Caption());
-            m.VoiceChineseTextLabel.SetVisible(true);
+            m.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
+            m.sentenceChinese.VoiceChineseTextLabel.SetVisible(true);
             m.RecordChineseCoverLabel().SetVisible(false);
         }
     } else if (m.fillin.WordAutoMode) {
-        if (m.Command1.Enabled()) m.fillin.NextKeyWord();
+        if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
         else m.fillin.LastWordNext();
         m.fillin.WordView();
     }
@@ -139,8 +147,8 @@ void Modes::RecordWordStep() {
 // The picture may be missing: the icon is then left empty and the step goes on.
 void Modes::SetWordReadIcon(const char* picture) {
     const int row = m.practice.WordListRow;
-    if (!m.WordReadImage.Exists(row)) return;
-    m.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
+    if (!m.hintBox.WordReadImage.Exists(row)) return;
+    m.hintBox.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
 }
 
 void Modes::VideoSetupSteps() {
@@ -166,12 +174,12 @@ void Modes::VideoSetupSteps() {
 }
 
 void Modes::VideoSetupStep() {
-    if (m.Option3.Value()) return;
+    if (m.engine.Option3.Value()) return;
     VideoSetupSteps();
 }
 
 void Modes::FullScreenStep() {
-    if (m.Option3.Value()) return;
+    if (m.engine.Option3.Value()) return;
     if (m.ModeIndex != ModeVideo || m.form2.AllScreen.Caption() != "退出全屏") return;
     if (m.audio.videoForm.Text1.Text() == "显示工具栏") m.video.AllBar();
     else m.video.AllScr();

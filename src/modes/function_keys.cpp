@@ -1,6 +1,13 @@
 // F6 to F12, the exercise keys: the ordered hint, a step back and forward inside the
 // sentence, replay (with Ctrl the playback speed), the English and the Chinese revealed,
 // and the sentence started again.
+#include "app/controls/engine.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "dictation/dictation.h"
@@ -54,8 +61,8 @@ void Modes::F6Key() {
 
 // F7 and the left arrow: in practice, the word before the blank is taken back.
 void Modes::WordDictationBack() {
-    if (!Practice() || !m.WriteCommand[6].Enabled()) return;
-    ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+    if (!Practice() || !m.navigation.WriteCommand[6].Enabled()) return;
+    ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
     m.dictation.WritWordBack();
 }
 
@@ -82,8 +89,8 @@ void Modes::F8Key() {
     }
     if (m.ModeIndex == ModeWrite) m.dictation.WriteNextText();
     if (m.ModeIndex == ModeWriteWord && Practice()) {
-        if (m.WriteCommand[5].Enabled()) {
-            ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+        if (m.navigation.WriteCommand[5].Enabled()) {
+            ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
             m.dictation.WritWordNext();
         } else if (KeyReleased == 1) {
             GoOn();
@@ -106,7 +113,7 @@ void Modes::F9Key() {
 
 // Ctrl+F9: slow becomes normal, any other rate slow; every speed menu ticks the same.
 void Modes::ToggleSpeed() {
-    if (m.Option3.Value()) {
+    if (m.engine.Option3.Value()) {
         m.env.Desktop().MsgBox(kNoSpeedOnBackupEngine, ui::mb::Information, "提示");
         return;
     }
@@ -122,8 +129,8 @@ void Modes::F10Key() {
         case ModeBack: {
             // The words still covered become readable on their cover colour.
             const long cover = m.EnglishCoverColorLabel().BackColor();
-            for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i)
-                if (m.BackLabel[i].BackColor() == cover) m.BackLabel[i].SetForeColor(ui::color::Black);
+            for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i)
+                if (m.wordRows.BackLabel[i].BackColor() == cover) m.wordRows.BackLabel[i].SetForeColor(ui::color::Black);
             m.fillin.SetShowEnglish();
             break;
         }
@@ -147,7 +154,7 @@ void Modes::F11Key() {
             break;
         case ModeWriteWord:
             m.WriteChineseCoverLabel().SetVisible(false);
-            m.WriteWordChineseLabel.SetVisible(true);
+            m.sentenceChinese.WriteWordChineseLabel.SetVisible(true);
             break;
         case ModeCurrentWord:
             m.NoteReadSen = false;
@@ -155,8 +162,8 @@ void Modes::F11Key() {
             m.CurrentWordChineseCoverLabel().SetVisible(false);
             break;
         case ModeVoice:
-            m.VoiceChineseTextLabel.SetMousePointer(kArrowPointer);
-            m.VoiceChineseTextLabel.SetVisible(true);
+            m.sentenceChinese.VoiceChineseTextLabel.SetMousePointer(kArrowPointer);
+            m.sentenceChinese.VoiceChineseTextLabel.SetVisible(true);
             m.RecordChineseCoverLabel().SetVisible(false);
             break;
         default: break;
@@ -170,10 +177,10 @@ void Modes::F12Key() {
         case ModeBack: m.dictation.BackToRest(); break;
         case ModeCurrentWord:
             m.NoteReadSen = false;
-            m.CurrentWordWriteText.SetText("");
+            m.wordEntry.CurrentWordWriteText.SetText("");
             break;
         case ModeWrite:
-            m.WriteText.SetText("");
+            m.spelling.WriteText.SetText("");
             m.PenSenRightTip().SetVisible(false);
             break;
         default: break;

@@ -5,6 +5,13 @@
 #include <array>
 #include <initializer_list>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -118,19 +125,19 @@ void Modes::WriteCueValue(int key) {
         label.SetTop(top * r);
     };
     switch (key) {
-        case ui::key::F1: m.CueChineseLabel.SetCaption(m.WordChineseTextLabel.Caption()); break;
+        case ui::key::F1: m.hintBox.CueChineseLabel.SetCaption(m.wordPanel.WordChineseTextLabel.Caption()); break;
         case ui::key::F2:
-            font(m.CueFristLabel, "Arial", 10.5, 90, m.CueFristLabel.Font().Bold);
-            m.CueFristLabel.SetCaption(base::Left(m.WordEnglishTextLabel.Caption(), m.dictation.HintBoxLetterCount));
+            font(m.hintBox.CueFristLabel, "Arial", 10.5, 90, m.hintBox.CueFristLabel.Font().Bold);
+            m.hintBox.CueFristLabel.SetCaption(base::Left(m.wordPanel.WordEnglishTextLabel.Caption(), m.dictation.HintBoxLetterCount));
             break;
-        case ui::key::F3: m.WordReadLabel.SetCaption("复读"); break;
+        case ui::key::F3: m.hintBox.WordReadLabel.SetCaption("复读"); break;
         case ui::key::F4:
-            font(m.CuePronLabel, "pron", 9.75, 75, true);
-            m.CuePronLabel.SetCaption(m.WordPronTextLabel.Caption());
+            font(m.hintBox.CuePronLabel, "pron", 9.75, 75, true);
+            m.hintBox.CuePronLabel.SetCaption(m.wordPanel.WordPronTextLabel.Caption());
             break;
         case ui::key::F5:
-            font(m.CueWordTextLabel, "Arial", 10.5, 75, m.CueWordTextLabel.Font().Bold);
-            m.CueWordTextLabel.SetCaption(m.WordEnglishTextLabel.Caption());
+            font(m.hintBox.CueWordTextLabel, "Arial", 10.5, 75, m.hintBox.CueWordTextLabel.Font().Bold);
+            m.hintBox.CueWordTextLabel.SetCaption(m.wordPanel.WordEnglishTextLabel.Caption());
             break;
         default: break;
     }
@@ -139,7 +146,7 @@ void Modes::WriteCueValue(int key) {
 void Modes::LetterStep() {
     int& HintBoxLetterCount = m.dictation.HintBoxLetterCount;
     HintBoxLetterCount += 1;
-    if (HintBoxLetterCount > base::Len(m.WordEnglishTextLabel.Caption())) HintBoxLetterCount = 1;
+    if (HintBoxLetterCount > base::Len(m.wordPanel.WordEnglishTextLabel.Caption())) HintBoxLetterCount = 1;
     WriteCueValue(ui::key::F2);
 }
 
@@ -147,21 +154,21 @@ void Modes::FillInLetterStep() {
     int& FillInLetterCount = m.fillin.FillInLetterCount;
     if (FillInLetterCount == 0 && m.form2.CurrentWordFrist.Checked()) FillInLetterCount = 1;
     FillInLetterCount += 1;
-    const std::string& word = m.WordEnglishTextLabel.Caption();
+    const std::string& word = m.wordPanel.WordEnglishTextLabel.Caption();
     if (FillInLetterCount > base::Len(word)) FillInLetterCount = 1;
-    m.CurrentWordTextLabel[3].SetCaption(base::Left(word, FillInLetterCount) + "   ");
+    m.hintBox.CurrentWordTextLabel[3].SetCaption(base::Left(word, FillInLetterCount) + "   ");
 }
 
-void Modes::ShowCueBox() { m.WordCuePicture.SetVisible(true); }
+void Modes::ShowCueBox() { m.wordEntry.WordCuePicture.SetVisible(true); }
 
 void Modes::PlaceCueBoxUnderBackText() {
     const ui::PictureBox& input = m.BackInputPicture();
-    m.WordCuePicture.SetLeft(m.BackText.Left() + input.Left() + m.BackModePicture.Left() - 15);
-    m.WordCuePicture.SetTop(input.Top() + kBackTextBoxGap * m.DpiRatio);
+    m.wordEntry.WordCuePicture.SetLeft(m.modeSwitch.BackText.Left() + input.Left() + m.modePanels.BackModePicture.Left() - 15);
+    m.wordEntry.WordCuePicture.SetTop(input.Top() + kBackTextBoxGap * m.DpiRatio);
 }
 
 void Modes::KeepCueBoxInside() {
-    ui::PictureBox& box = m.WordCuePicture;
+    ui::PictureBox& box = m.wordEntry.WordCuePicture;
     const double margin = kWindowEdgeMargin * m.DpiRatio;
     if (m.Width() - margin < box.Left() + box.Width()) box.SetLeft(m.Width() - box.Width() - margin);
 }
@@ -196,7 +203,7 @@ void Modes::HintBoxKey(int key) {
             case Letter: LetterStep(); break;
             case Read: m.audio.ReadWord(); break;
             case Show: ShowCueBox(); break;
-            case Focus: ui::Guarded([&] { m.WordCuePicture.SetFocus(); }); break;
+            case Focus: ui::Guarded([&] { m.wordEntry.WordCuePicture.SetFocus(); }); break;
             case Fraction: m.fillin.SetCueFraction(); break;
             case Width: m.fillin.SetCueWidth(); break;
             case Keep: KeepCueBoxInside(); break;
@@ -213,7 +220,7 @@ void Modes::OtherModeKey(int key) {
             OpenFillInCue();
             switch (key) {
                 case ui::key::F1:
-                    m.CurrentWordTextLabel[1].SetCaption(m.WordChineseTextLabel.Caption() + "  ");
+                    m.hintBox.CurrentWordTextLabel[1].SetCaption(m.wordPanel.WordChineseTextLabel.Caption() + "  ");
                     m.fillin.SetCue();
                     break;
                 case ui::key::F2:
@@ -222,10 +229,10 @@ void Modes::OtherModeKey(int key) {
                     break;
                 case ui::key::F3:
                     m.audio.ReadWord();
-                    m.CurrentWordTextLabel[4].SetCaption("复读");
+                    m.hintBox.CurrentWordTextLabel[4].SetCaption("复读");
                     break;
                 case ui::key::F4:
-                    m.CurrentWordTextLabel[2].SetCaption(m.WordPronTextLabel.Caption() + "   ");
+                    m.hintBox.CurrentWordTextLabel[2].SetCaption(m.wordPanel.WordPronTextLabel.Caption() + "   ");
                     m.fillin.SetCue();
                     break;
                 default: break;
@@ -235,7 +242,7 @@ void Modes::OtherModeKey(int key) {
         case ModeVoice:
             if (key == ui::key::F1) {
                 m.RecordWordChineseLabel().SetForeColor(ui::color::Black);
-                m.RecordWordChineseLabel().SetCaption(m.WordChineseTextLabel.Caption());
+                m.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
             } else if (key == ui::key::F3) {
                 m.audio.VoicePause();
                 m.audio.ReadWord();
@@ -252,17 +259,17 @@ void Modes::F5Key() {
     m.fillin.FillSource = fillin::FillByF5;
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
-        if (!m.CurrentWordTextLabel[0].Caption().empty()) {
+        if (!m.hintBox.CurrentWordTextLabel[0].Caption().empty()) {
             m.fillin.AnswerOrGoOn();
         } else if (CueTokenIsWord()) {
             LookUpCueWord(CueToken());
-            m.CurrentWordTextLabel[0].SetCaption(m.WordEnglishTextLabel.Caption() + "  ");
+            m.hintBox.CurrentWordTextLabel[0].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  ");
         }
     }
     if (m.WriteSenDoneTip().Visible() && m.ModeIndex == ModeWriteWord && Practice()) GoOn();
     if (!IsHintBoxMode(m.ModeIndex)) return;
     // Which press this is lies in the captions alone: the box's F5 row shows the word of the word panel.
-    if (m.CueWordTextLabel.Caption() != m.WordEnglishTextLabel.Caption()) F5FirstPress();
+    if (m.hintBox.CueWordTextLabel.Caption() != m.wordPanel.WordEnglishTextLabel.Caption()) F5FirstPress();
     else F5SecondPress();
 }
 
@@ -275,7 +282,7 @@ void Modes::F5FirstPress() {
     if (m.ModeIndex == ModeBack) {
         // The word shows through its cover and no longer offers a masked word's pointer.
         ui::Guarded([&] {
-            ui::Label& word = m.BackLabel[m.dictation.BackWordIndex];
+            ui::Label& word = m.wordRows.BackLabel[m.dictation.BackWordIndex];
             word.SetForeColor(ui::color::Black);
             word.SetMousePointer(kArrowPointer);
         });
@@ -295,7 +302,7 @@ void Modes::F5FirstPress() {
 }
 
 void Modes::F5SecondPress() {
-    const long page = m.AllWordTextPicture.BackColor();
+    const long page = m.pages.AllWordTextPicture.BackColor();
     switch (m.ModeIndex) {
         case ModeWriteWord:
             if (!Practice()) return;
@@ -309,30 +316,30 @@ void Modes::F5SecondPress() {
                 return;
             }
             if (!CueTokenIsWord()) return;
-            ui::Label& word = m.BackLabel[m.dictation.BackWordIndex];
+            ui::Label& word = m.wordRows.BackLabel[m.dictation.BackWordIndex];
             word.SetBackColor(page);
             word.SetForeColor(ui::color::Black);
             m.fillin.GetWord();
-            m.BackText.SetText("");
+            m.modeSwitch.BackText.SetText("");
             m.dictation.FindNextBack();
             m.BackTargetMarker().SetVisible(false);
             m.audio.PlayUiSound(kWordRightSound);
             // Words shown through their cover by earlier first presses are masked again.
             const long cover = m.EnglishCoverColorLabel().BackColor();
-            for (int i = 1; i <= m.presenter.SenWordCount && m.BackLabel.Exists(i); ++i)
-                if (m.BackLabel[i].BackColor() == cover) m.BackLabel[i].SetForeColor(cover);
+            for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i)
+                if (m.wordRows.BackLabel[i].BackColor() == cover) m.wordRows.BackLabel[i].SetForeColor(cover);
             break;
         }
         case ModeClick: {
             if (!CueTokenIsWord()) return;
             const int k = m.fillin.CueWordIndex;
             m.audio.PlayUiSound(kMouseUpSound);
-            m.WordCuePicture.SetVisible(false);
+            m.wordEntry.WordCuePicture.SetVisible(false);
             ui::Guarded([&] {
-                m.ClickWordLabel[k].SetForeColor(ui::color::Black);
-                m.ClickWordLabel[k].SetBackColor(page);
+                m.wordRows.ClickWordLabel[k].SetForeColor(ui::color::Black);
+                m.wordRows.ClickWordLabel[k].SetBackColor(page);
             });
-            ui::Guarded([&] { m.ClickWordLine[k].SetVisible(false); });
+            ui::Guarded([&] { m.wordRows.ClickWordLine[k].SetVisible(false); });
             break;
         }
         default: break;

@@ -2,6 +2,13 @@
 // control with the focus. Each branch tests the state the earlier steps of the same
 // branch left; every key, listed or not, ends with the common tail. The key itself is
 // never changed, so the focused control still handles it afterwards.
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/spelling.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/content.h"
@@ -23,19 +30,19 @@ bool Modes::LessonLoading() const { return m.content.LessonLoadInProgress(); }
 bool Modes::Practice() const { return m.WriteTestMode == 0; }
 
 void Modes::GoOn() {
-    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
 void Modes::RefocusFreeSpelling() {
     if (m.ModeIndex != ModeWrite) return;
-    ui::Guarded([&] { m.WriteModePicture.SetFocus(); });
-    ui::Guarded([&] { m.WriteText.SetFocus(); });
+    ui::Guarded([&] { m.spelling.WriteModePicture.SetFocus(); });
+    ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Modes::EmptyFillInBox() {
-    m.CurrentWordWriteText.SetText("");
-    ui::Guarded([&] { m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty()); });
+    m.wordEntry.CurrentWordWriteText.SetText("");
+    ui::Guarded([&] { m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty()); });
 }
 
 namespace {
@@ -90,7 +97,7 @@ void Modes::KeyDownTail(int key) {
     const bool keepsWholeWord = key == ui::key::F9 || key == ui::key::F10 || key == ui::key::F11;
     if (m.ModeIndex == ModeWriteWord && m.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
     if (m.ModeIndex == ModeWriteWord || (m.ModeIndex == ModeBack && key != ui::key::Control))
-        m.WordPicture.SetVisible(false);
+        m.wordPanel.WordPicture.SetVisible(false);
 }
 
 void Modes::Form_KeyUp(int& keyCode, int) {
@@ -98,7 +105,7 @@ void Modes::Form_KeyUp(int& keyCode, int) {
     ReleaseHeldKeys(*this);
     KeyReleased = 1;
     if (m.ModeIndex == ModeWriteWord && Practice() && IsWordStepKey(keyCode)) {
-        if (m.presenter.HoldRepeat && !m.WordCuePicture.Visible()) m.Timer20.Restart();
+        if (m.presenter.HoldRepeat && !m.wordEntry.WordCuePicture.Visible()) m.modeSwitch.Timer20.Restart();
         m.presenter.HoldRepeat = false;
     }
 }
@@ -112,13 +119,13 @@ void Modes::BackspaceKey() {
             break;
         case ModeBack:
             if (m.BackWordRightTip().Visible()) {
-                m.BackText.SetText("");
+                m.modeSwitch.BackText.SetText("");
                 m.BackTargetMarker().SetVisible(false);
             }
             break;
         case ModeWriteWord:
             if (m.WriteWordRightTip().Visible()) {
-                m.WriteWordText.SetText("");
+                m.wordEntry.WriteWordText.SetText("");
                 m.dictation.WordRightCount = 0;
             }
             break;
@@ -131,49 +138,49 @@ void Modes::BackspaceKey() {
 }
 
 void Modes::SpaceKey() {
-    const double score = base::Val(m.SenFractionLabel.Caption());
+    const double score = base::Val(m.wordEntry.SenFractionLabel.Caption());
     const bool belowPass = score < m.menus.SetFraction;
     if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
         if (!Practice() && belowPass && !m.BackSenDonePicture().Visible()) m.dictation.BackToRest();
         else GoOn();
-        m.BackText.SetText("");
+        m.modeSwitch.BackText.SetText("");
         m.BackTargetMarker().SetVisible(false);
     }
     if (m.ModeIndex == ModeWriteWord && m.WriteSenDoneTip().Visible() && Practice()) {
         GoOn();
-        m.Timer18.Restart();
+        m.loaderTimers.Timer18.Restart();
     }
     if (m.ModeIndex == ModeWriteWord && m.WriteSenDoneTip().Visible() && !Practice()) {
         if (belowPass && !m.WriteSenDonePicture().Visible()) {
             m.dictation.WriteToRest();
         } else {
             GoOn();
-            m.Timer18.Restart();
+            m.loaderTimers.Timer18.Restart();
         }
     }
 }
 
 void Modes::PageUpKey() {
     if (m.ModeIndex == ModeCurrentWord) {
-        if (m.Command5.Enabled()) m.fillin.BackKeyWord();
+        if (m.modeSwitch.Command5.Enabled()) m.fillin.BackKeyWord();
         return;
     }
-    if (m.SenBackCommand.Enabled()) {
+    if (m.navigation.SenBackCommand.Enabled()) {
         m.reading.SenBackCommand_Click();
-        if (m.ModeIndex == ModeWrite) m.WriteText.SetText("");
+        if (m.ModeIndex == ModeWrite) m.spelling.WriteText.SetText("");
     }
     RefocusFreeSpelling();
 }
 
 void Modes::PageDownKey() {
     if (m.ModeIndex == ModeCurrentWord || m.ModeIndex == ModeVoice) {
-        if (m.Command1.Enabled()) m.fillin.NextKeyWord();
-        else if (m.Command6.Enabled()) m.fillin.LastWordNext();
+        if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
+        else if (m.modeSwitch.Command6.Enabled()) m.fillin.LastWordNext();
         return;
     }
-    if (m.SenNextCommand.Enabled()) {
+    if (m.navigation.SenNextCommand.Enabled()) {
         m.reading.SenNextCommand_Click();
-        if (m.ModeIndex == ModeWrite) m.WriteText.SetText("");
+        if (m.ModeIndex == ModeWrite) m.spelling.WriteText.SetText("");
     } else {
         m.reading.SenBegainCommand_Click();
     }
@@ -183,7 +190,7 @@ void Modes::PageDownKey() {
 void Modes::HomeKey() {
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
-        if (m.Command6.Enabled()) m.fillin.WordFrist();
+        if (m.modeSwitch.Command6.Enabled()) m.fillin.WordFrist();
         return;
     }
     m.reading.GoToFirstSentence();
@@ -205,12 +212,12 @@ void Modes::UpKey() {
         case ModeWriteWord:
         case ModeWrite:
         case ModeBack:
-            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
             RefocusFreeSpelling();
             break;
         case ModeCurrentWord:
         case ModeVoice:
-            if (m.Command5.Enabled()) m.fillin.BackKeyWord();
+            if (m.modeSwitch.Command5.Enabled()) m.fillin.BackKeyWord();
             break;
         default: break;
     }
@@ -221,8 +228,8 @@ void Modes::RightKey() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
             if (!Practice()) break;
-            if (m.WriteCommand[5].Enabled()) {
-                ui::Guarded([&] { m.WriteWordModePicture.SetFocus(); });
+            if (m.navigation.WriteCommand[5].Enabled()) {
+                ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
                 m.dictation.WritWordNext();
             } else if (KeyReleased == 1) {
                 GoOn();
@@ -245,8 +252,8 @@ void Modes::DownKey() {
             break;
         case ModeCurrentWord:
         case ModeVoice:
-            if (m.Command1.Enabled()) m.fillin.NextKeyWord();
-            else if (m.Command6.Enabled()) m.fillin.LastWordNext();
+            if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
+            else if (m.modeSwitch.Command6.Enabled()) m.fillin.LastWordNext();
             break;
         default: break;
     }

@@ -1,4 +1,11 @@
 // ModeSelect: the window made to agree with ModeIndex, every step on its own.
+#include "app/controls/engine.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/tabs.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
@@ -24,15 +31,15 @@ constexpr double kHintBoxWidth = 1860, kHintBorderInset = 45;
 void Modes::ModeSelect() {
     using ui::Guarded;
     const bool videoCourse = content::IsVideoLesson(m.CurrentBook, m.LessonIndex);
-    if (videoCourse) Guarded([&] { m.VideoTabCaption.SetCaption("视频播放"); });
+    if (videoCourse) Guarded([&] { m.tabs.VideoTabCaption.SetCaption("视频播放"); });
     Guarded([&] { m.dictation.SetWriteMode(); });
     if (m.ModeIndex == ModeVideo && !videoCourse) {
         m.ModeIndex = ModeAll;
         MoveTabMarker();
     }
     ShowModePanel();
-    Guarded([&] { m.WordPicture.SetVisible(false); });
-    Guarded([&] { m.WordCuePicture.SetVisible(false); });
+    Guarded([&] { m.wordPanel.WordPicture.SetVisible(false); });
+    Guarded([&] { m.wordEntry.WordCuePicture.SetVisible(false); });
     PlaceVideoOutput(videoCourse);
     Guarded([&] {
         if (m.form2.AllReadLesson.Caption() == "停止朗读") m.form2.PauseReadLesson.SetCaption("继续朗读");
@@ -40,7 +47,7 @@ void Modes::ModeSelect() {
     Guarded([&] { m.audio.CloseTimer(); });
     m.fillin.FillInLetterCount = 0;
     m.dictation.HintBoxLetterCount = 0;
-    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice})
+    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice})
         Guarded([&] { notice->SetVisible(false); });
     ResetHintBox();
     Guarded([&] { m.BackToFirstTip().SetVisible(false); });
@@ -54,8 +61,8 @@ void Modes::ModeSelect() {
         Guarded([&] { tip->SetVisible(false); });
     Guarded([&] { m.dictation.SetWriteSenLayout(); });
     Guarded([&] {
-        m.TabImage[ModeVideo].SetVisible(videoCourse);
-        m.VideoTabCaption.SetVisible(videoCourse);
+        m.tabs.TabImage[ModeVideo].SetVisible(videoCourse);
+        m.tabs.VideoTabCaption.SetVisible(videoCourse);
         m.TitleIcon().SetVisible(!videoCourse);
     });
     Guarded([&] { m.video.SetMovieSize(); });
@@ -75,14 +82,14 @@ void Modes::ShowModePanel() {
 }
 
 void Modes::PlaceVideoOutput(bool videoCourse) {
-    if (m.Option3.Value()) {
+    if (m.engine.Option3.Value()) {
         ui::Guarded([&] {
             if (videoCourse) m.audio.ShowBackupVideoWindow();
-            else m.Picture13.SetVisible(false);
+            else m.videoBar.Picture13.SetVisible(false);
         });
         return;
     }
-    ui::Guarded([&] { m.Picture13.SetVisible(false); });
+    ui::Guarded([&] { m.videoBar.Picture13.SetVisible(false); });
     ui::Guarded([&] {
         video::VideoForm& player = m.audio.videoForm;
         if (m.ModeIndex == ModeMini || !videoCourse) player.Hide();
@@ -93,10 +100,10 @@ void Modes::PlaceVideoOutput(bool videoCourse) {
 void Modes::ResetHintBox() {
     const double r = m.DpiRatio;
     ui::Guarded([&] {
-        m.WordCuePicture.SetWidth(kHintBoxWidth * r);
+        m.wordEntry.WordCuePicture.SetWidth(kHintBoxWidth * r);
         m.fillin.SetOrderWidth();
-        m.Shape1.SetWidth(m.WordCuePicture.Width());
-        m.CueBoxShape().SetWidth(m.WordCuePicture.Width() - kHintBorderInset * r);
+        m.hintBox.Shape1.SetWidth(m.wordEntry.WordCuePicture.Width());
+        m.tabs.CueBoxShape().SetWidth(m.wordEntry.WordCuePicture.Width() - kHintBorderInset * r);
     });
     ui::Guarded([&] { m.fillin.SetCueStart(); });
 }

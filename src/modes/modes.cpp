@@ -1,6 +1,10 @@
 // The elements of the shared arrays this subsystem works with, made when the window is built.
 #include "modes/modes.h"
 
+#include "app/controls/hint_box.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "fillin/fill_in.h"
 
@@ -16,11 +20,11 @@ Modes::Modes(app::MainForm& form) : m(form) {
     LoadDelayTimers();
     LoadClickableLabels();
     BuildTabStrip();
-    m.MiniModePicture.SetVisible(false);  // shown only by the mini player's entry
-    m.Timer20.SetEnabled(false);
-    m.Timer20.SetInterval(kAutoCueMs);
-    m.SetFocusTimer.SetEnabled(false);
-    m.SetFocusTimer.SetInterval(kSetFocusMs);
+    m.tabs.MiniModePicture.SetVisible(false);  // shown only by the mini player's entry
+    m.modeSwitch.Timer20.SetEnabled(false);
+    m.modeSwitch.Timer20.SetInterval(kAutoCueMs);
+    m.loaderTimers.SetFocusTimer.SetEnabled(false);
+    m.loaderTimers.SetFocusTimer.SetInterval(kSetFocusMs);
 }
 
 void Modes::BindHandlers() {
@@ -28,12 +32,12 @@ void Modes::BindHandlers() {
     m.SetKeyPreview(true);
     m.KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
     m.KeyUp = [this](int& key, int shift) { Form_KeyUp(key, shift); };
-    m.TabImage.Click = [this](int i) { TabImage_Click(i); };
+    m.tabs.TabImage.Click = [this](int i) { TabImage_Click(i); };
     m.Label1.Click = [this](int i) { Label1_Click(i); };
-    m.Timer25.Tick = [this](int i) { Timer25_Timer(i); };
-    m.SetFocusTimer.Tick = [this] { SetFocusTimer_Timer(); };
-    m.Timer20.Tick = [this] {
-        m.Timer20.SetEnabled(false);
+    m.loaderTimers.Timer25.Tick = [this](int i) { Timer25_Timer(i); };
+    m.loaderTimers.SetFocusTimer.Tick = [this] { SetFocusTimer_Timer(); };
+    m.modeSwitch.Timer20.Tick = [this] {
+        m.modeSwitch.Timer20.SetEnabled(false);
         m.fillin.AutoCue();
     };
 }
@@ -46,9 +50,9 @@ void Modes::LoadOwnElements() {
         m.Picture7.LoadIfMissing(i);
     }
     m.Text1.LoadIfMissing(M::kWriteWholeWordText);
-    for (int i = 1; i <= 5; ++i) m.CueOrderPicture.LoadIfMissing(i);
+    for (int i = 1; i <= 5; ++i) m.hintBox.CueOrderPicture.LoadIfMissing(i);
     // Word fill-in's hint row: each hint as wide as its text, the next one after it.
-    for (int i = 0; i <= 4; ++i) m.CurrentWordTextLabel.LoadIfMissing(i).SetAutoSize(true);
+    for (int i = 0; i <= 4; ++i) m.hintBox.CurrentWordTextLabel.LoadIfMissing(i).SetAutoSize(true);
 }
 
 }  // namespace modes

@@ -1,5 +1,11 @@
 #include "modes/panel_steps.h"
 
+#include "app/controls/engine.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/text.h"
 #include "fillin/fill_in.h"
@@ -10,12 +16,12 @@ namespace modes::panel_steps {
 namespace {
 
 void ShowFullTextButtons(app::MainForm& m, bool shown) {
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.AllChineseCheckLabel),
-                           static_cast<ui::Control*>(&m.AllChineseCheckImage),
-                           static_cast<ui::Control*>(&m.BackLessonCommand),
-                           static_cast<ui::Control*>(&m.NextLessonCommand)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckLabel),
+                           static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckImage),
+                           static_cast<ui::Control*>(&m.navigation.BackLessonCommand),
+                           static_cast<ui::Control*>(&m.navigation.NextLessonCommand)})
         c->SetVisible(shown);
-    m.ResetCommand.SetVisible(!shown);
+    m.modeSwitch.ResetCommand.SetVisible(!shown);
 }
 
 }  // namespace
@@ -25,13 +31,13 @@ void FullText(app::MainForm& m) { ShowFullTextButtons(m, true); }
 void TranslationPractice(app::MainForm& m) { ShowFullTextButtons(m, false); }
 
 void SentenceStudy(app::MainForm& m) {
-    m.ABReadCommand.SetCaption("A-B");
+    m.engine.ABReadCommand.SetCaption("A-B");
     m.presenter.ABStep = 0;
-    m.ABTip.SetVisible(false);
+    m.modeSwitch.ABTip.SetVisible(false);
 }
 
 void WordDictation(app::MainForm& m) {
-    if (!m.WriteSenDoneTip().Visible() && !m.presenter.HoldRepeat) m.Timer20.Restart();
+    if (!m.WriteSenDoneTip().Visible() && !m.presenter.HoldRepeat) m.modeSwitch.Timer20.Restart();
 }
 
 void FreeSpelling(app::MainForm& m) {
@@ -39,8 +45,8 @@ void FreeSpelling(app::MainForm& m) {
     p.PenWrongPos = 1;
     p.PenTypedPos = 0;
     p.PenWrongFound = false;
-    ui::RichTextBox& box = m.RichTextBox2;
-    box.SetSelLength(base::Len(m.SenEnglishTextLabel.Caption()));
+    ui::RichTextBox& box = m.typingRows.RichTextBox2;
+    box.SetSelLength(base::Len(m.spokenText.SenEnglishTextLabel.Caption()));
     box.SetSelFontName(p.WriteEnglishCheck == 1 ? "Arial" : "Times New Roman");
     box.SetSelColor(ui::color::Black);
     box.SetSelUnderline(false);
@@ -49,9 +55,9 @@ void FreeSpelling(app::MainForm& m) {
 
 void WordFillIn(app::MainForm& m) {
     const int i = m.fillin.CurrentWriteIndex;
-    if (!m.CurrentWordSenLine.Exists(i) || !m.WriteWordLine.Exists(i)) return;
-    ui::Line& blank = m.CurrentWordSenLine[i];
-    const ui::Line& dictation = m.WriteWordLine[i];
+    if (!m.wordRows.CurrentWordSenLine.Exists(i) || !m.wordRows.WriteWordLine.Exists(i)) return;
+    ui::Line& blank = m.wordRows.CurrentWordSenLine[i];
+    const ui::Line& dictation = m.wordRows.WriteWordLine[i];
     blank.SetX1(dictation.X1());
     blank.SetY1(dictation.Y1());
     blank.SetX2(dictation.X2());

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
@@ -39,14 +40,14 @@ void Modes::BuildTabStrip() {
     for (const ModeRow& row : Rows()) {
         const TabPlace* place = TabPlaceAt(row.tabPlace);
         if (!place) continue;
-        ui::Image& area = m.TabImage.LoadIfMissing(row.mode);
+        ui::Image& area = m.tabs.TabImage.LoadIfMissing(row.mode);
         area.Move(place->areaLeft * r, kTabAreaTop * r, kTabAreaWidth * r, kTabAreaHeight * r);
         area.SetMousePointer(kCustomPointer);
         area.SetVisible(true);
     }
     for (const TabPlace& place : kPlaces) {
         ui::Label& caption =
-            place.place == kVideoPlace ? m.VideoTabCaption : m.TabCaptionLabel.LoadIfMissing(place.place);
+            place.place == kVideoPlace ? m.tabs.VideoTabCaption : m.tabs.TabCaptionLabel.LoadIfMissing(place.place);
         caption.Move(place.captionLeft * r, kTabCaptionTop * r, kTabCaptionWidth * r, kTabCaptionHeight * r);
         caption.SetCaption(place.caption);
         caption.SetForeColor(ui::color::White);
@@ -55,11 +56,11 @@ void Modes::BuildTabStrip() {
     }
     // The click areas lie over their captions, so a click on a caption's text enters the mode.
     for (const ModeRow& row : Rows())
-        if (TabPlaceAt(row.tabPlace)) m.TabImage[row.mode].ZOrder(0);
+        if (TabPlaceAt(row.tabPlace)) m.tabs.TabImage[row.mode].ZOrder(0);
     // The templates of the arrays are no tab.
-    m.TabImage[0].SetVisible(false);
-    m.TabCaptionLabel[0].SetVisible(false);
-    m.ModeShape[0].SetVisible(false);
+    m.tabs.TabImage[0].SetVisible(false);
+    m.tabs.TabCaptionLabel[0].SetVisible(false);
+    m.tabs.ModeShape[0].SetVisible(false);
 
     ui::Image& title = m.IconImage.LoadIfMissing(app::MainControls::kTitleIcon);
     title.Move(kTitleIconLeft * r, kTitleIconTop * r, kTitleIconWidth * r, kTitleIconHeight * r);
@@ -74,7 +75,7 @@ void Modes::BuildTabStrip() {
                                   kOuterMarkHeight, kOuterMarkColor},
                              Mark{app::MainControls::kInnerTabMark, kInnerMarkTop, kInnerMarkWidth,
                                   kInnerMarkHeight, kInnerMarkColor}}) {
-        ui::Shape& shape = m.ModeShape.LoadIfMissing(mark.index);
+        ui::Shape& shape = m.tabs.ModeShape.LoadIfMissing(mark.index);
         shape.SetShapeKind(kRoundedRectangle);
         shape.SetFillStyle(1);  // transparent inside
         shape.SetBorderColor(mark.color);
@@ -90,9 +91,9 @@ void Modes::MoveTabMarker() {
     if (!tab) return;
     const double r = m.DpiRatio;
     ui::Guarded([&] {
-        ui::Shape& outer = m.ModeShape[app::MainControls::kOuterTabMark];
+        ui::Shape& outer = m.tabs.ModeShape[app::MainControls::kOuterTabMark];
         outer.SetLeft(tab->Left() - kOuterMarkOffset * r);
-        m.ModeShape[app::MainControls::kInnerTabMark].SetLeft(outer.Left() + kInnerMarkOffset * r);
+        m.tabs.ModeShape[app::MainControls::kInnerTabMark].SetLeft(outer.Left() + kInnerMarkOffset * r);
     });
 }
 

@@ -1,4 +1,10 @@
 // The tab click, focus routing and the focus timer.
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/notes.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_timer.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
@@ -22,18 +28,18 @@ void Modes::TabImage_Click(int index) {
     SetModeFocus();
     // Nothing of the old mode may replay or advance after the switch.
     m.CurrentReadCount = 0;
-    for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10, &m.Timer12})
+    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6, &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12})
         t->SetEnabled(false);
-    m.VideoReadCommand.SetVisible(true);
-    m.VideoPauseCommand.SetVisible(false);
-    m.ReadTimer.SetEnabled(false);
-    m.VideoTimer.SetEnabled(false);
+    m.videoBar.VideoReadCommand.SetVisible(true);
+    m.videoBar.VideoPauseCommand.SetVisible(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
+    m.videoTimer.VideoTimer.SetEnabled(false);
     m.audio.VoicePause();
     EnterMode(index);
     ui::Guarded([&] {
-        m.NoneNotePicture.SetVisible(m.presenter.SenChineseCheck == 1 && m.SenNoteText.Text().empty());
+        m.notes.NoneNotePicture.SetVisible(m.presenter.SenChineseCheck == 1 && m.notes.SenNoteText.Text().empty());
     });
-    if (index == ModeVideo && !m.Option3.Value()) ui::Guarded([&] { m.audio.videoForm.Show(false, &m); });
+    if (index == ModeVideo && !m.engine.Option3.Value()) ui::Guarded([&] { m.audio.videoForm.Show(false, &m); });
     ui::Guarded([&] { m.video.SetMovieSize(); });
     if (m.ModeIndex != ModeVideo && m.layout.MaxModeIndex == ModeVideo && m.WindowsMode == "1") {
         m.layout.MaxCommand_Click();
@@ -61,8 +67,8 @@ void Modes::EnterMode(int index) {
     switch (index) {
         case ModeCurrentWord: m.fillin.IntoWordMode(); break;
         case ModeVoice: m.fillin.IntoRecord(); break;
-        case ModeAll: m.AllNoteText.SetText(m.SenNoteText.Text()); break;
-        case ModeSen: m.SenNoteText.SetText(m.AllNoteText.Text()); break;
+        case ModeAll: m.notes.AllNoteText.SetText(m.notes.SenNoteText.Text()); break;
+        case ModeSen: m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); break;
         default: break;
     }
 }
@@ -74,7 +80,7 @@ void Modes::SetModeFocus() {
 }
 
 void Modes::SetFocusTimer_Timer() {
-    m.SetFocusTimer.SetEnabled(false);
+    m.loaderTimers.SetFocusTimer.SetEnabled(false);
     ui::Guarded([&] { SetModeFocus(); });
     ui::Guarded([&] { m.video.SetMovieSize(); });
 }

@@ -1,6 +1,14 @@
 // Sentence recall: the heard sentence's words under covers, uncovered by a click, by the
 // ordered hints of the hint box, by a double click or by "全显"; the Chinese line with its
 // cover and the panel's buttons.
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/navigation.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "dictation/dictation.h"
@@ -27,26 +35,26 @@ constexpr int kWordPointer = 99;
 
 // A recall word is a token the presenter marked as a word with its pointer.
 bool Practice::IsRecallWord(int token) const {
-    return m.SenWordLabel.Exists(token) && m.SenWordLabel[token].MousePointer() == kWordPointer;
+    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == kWordPointer;
 }
 
 bool Practice::RecallWordCovered(int token) const {
-    const ui::Label& l = m.ClickWordLabel[token];
+    const ui::Label& l = m.wordRows.ClickWordLabel[token];
     return l.ForeColor() == l.BackColor();
 }
 
 void Practice::SetRecallWordShown(int token, bool shown) {
-    ui::Label& l = m.ClickWordLabel[token];
+    ui::Label& l = m.wordRows.ClickWordLabel[token];
     const long cover = m.EnglishCoverColorLabel().BackColor();
     l.SetForeColor(shown ? ui::color::Black : cover);
-    l.SetBackColor(shown ? m.AllWordTextPicture.BackColor() : cover);
-    m.ClickWordLine[token].SetVisible(!shown);
+    l.SetBackColor(shown ? m.pages.AllWordTextPicture.BackColor() : cover);
+    m.wordRows.ClickWordLine[token].SetVisible(!shown);
 }
 
 bool Practice::AnyRecallWordCovered() const {
     const long cover = m.EnglishCoverColorLabel().BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.ClickWordLabel.Exists(i); ++i)
-        if (m.ClickWordLabel[i].BackColor() == cover) return true;
+    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.ClickWordLabel.Exists(i); ++i)
+        if (m.wordRows.ClickWordLabel[i].BackColor() == cover) return true;
     return false;
 }
 
@@ -55,7 +63,7 @@ void Practice::ShowEveryRecallWord() {
 }
 
 void Practice::ClickRestTimer_Timer() {
-    m.ClickRestTimer().SetEnabled(false);
+    m.loaderTimers.ClickRestTimer().SetEnabled(false);
     if (m.ModeIndex != modes::ModeClick) return;
     if (ClickAllShown) ClickToRest();
     else ShowEveryRecallWord();
@@ -66,10 +74,10 @@ void Practice::ClickToRest() {
         ui::Guarded([&] { SetRecallWordShown(i, !IsRecallWord(i)); });
     m.presenter.CueStep = 0;
     m.presenter.LastWord.clear();
-    m.WordCuePicture.SetVisible(false);
+    m.wordEntry.WordCuePicture.SetVisible(false);
     m.presenter.LastCueWord.clear();
     if (m.presenter.ClickChineseCheck == 0) {
-        m.ClickWordChineseLabel.SetVisible(false);
+        m.sentenceChinese.ClickWordChineseLabel.SetVisible(false);
         m.ClickChineseCoverLabel().SetVisible(true);
     }
 }
@@ -80,9 +88,9 @@ void Practice::ClickToRest() {
 void Practice::PlaceHintBoxUnder(int token) {
     ui::Guarded([&] {
         const double r = m.DpiRatio;
-        const ui::Label& word = m.ClickWordLabel[token];
-        ui::PictureBox& box = m.WordCuePicture;
-        double left = m.BackModePicture.Left() + word.Left();
+        const ui::Label& word = m.wordRows.ClickWordLabel[token];
+        ui::PictureBox& box = m.wordEntry.WordCuePicture;
+        double left = m.modePanels.BackModePicture.Left() + word.Left();
         if (left + box.Width() > m.Width() - 180 * r) left = m.Width() - box.Width() - 180 * r;
         box.Move(left, word.Top() + word.Height() + 1700 * r);
     });
@@ -93,7 +101,7 @@ void Practice::OpenFreshHintBox() {
     m.dictation.HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
     PlaceHintBoxUnder(m.fillin.CueWordIndex);
-    m.WordCuePicture.SetVisible(true);
+    m.wordEntry.WordCuePicture.SetVisible(true);
 }
 
 // --- The tokens ---
@@ -102,7 +110,7 @@ void Practice::ClickWordLabel_MouseDown(int token) {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
     if (IsRecallWord(token)) PlayPressSound();
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 void Practice::ClickWordLabel_MouseUp(int token, int button) {
@@ -111,13 +119,13 @@ void Practice::ClickWordLabel_MouseUp(int token, int button) {
         m.fillin.CueWordIndex = token;
         m.presenter.ChosenWordIndex = token;
         if (button == ui::button::Left) {
-            m.WordCuePicture.SetVisible(false);
+            m.wordEntry.WordCuePicture.SetVisible(false);
             ui::Guarded([&] { SetRecallWordShown(token, RecallWordCovered(token)); });
             PlaceHintBoxUnder(token);
             ClickAllShown = !AnyRecallWordCovered();
         } else if (button == ui::button::Right) {
-            m.ClickRestTimer().SetEnabled(false);
-            if (m.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(token))
+            m.loaderTimers.ClickRestTimer().SetEnabled(false);
+            if (m.wordEntry.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(token))
                 ui::Guarded([&] { m.fillin.NextWordCue(); });
             else
                 OpenFreshHintBox();
@@ -129,12 +137,12 @@ void Practice::ClickWordLabel_MouseUp(int token, int button) {
 
 // The two releases of a double click toggle the word twice; the timer's tick then shows
 // the whole sentence, or covers it again when it was all shown.
-void Practice::ClickWordLabel_DblClick() { m.ClickRestTimer().Restart(); }
+void Practice::ClickWordLabel_DblClick() { m.loaderTimers.ClickRestTimer().Restart(); }
 
 // --- "全显", the panel and the Chinese line ---
 
 void Practice::RecallGoOn() {
-    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
@@ -146,8 +154,8 @@ void Practice::ClickWordModeCommand_Click(int index) {
             ClickAllShown = !AnyRecallWordCovered();
             if (!ClickAllShown) {
                 ShowEveryRecallWord();
-            } else if (!m.ClickWordChineseLabel.Visible()) {
-                m.ClickWordChineseLabel.SetVisible(true);
+            } else if (!m.sentenceChinese.ClickWordChineseLabel.Visible()) {
+                m.sentenceChinese.ClickWordChineseLabel.SetVisible(true);
                 m.ClickChineseCoverLabel().SetVisible(false);
             } else {
                 RecallGoOn();
@@ -164,9 +172,9 @@ void Practice::ClickWordModeCommand_MouseDown(int index, int button) {
 void Practice::ClickWordModePicture_Click() {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
-    const bool boxClosed = !m.WordCuePicture.Visible();
-    m.WordCuePicture.SetVisible(false);
-    m.WordPicture.SetVisible(false);
+    const bool boxClosed = !m.wordEntry.WordCuePicture.Visible();
+    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     if (boxClosed && !AnyRecallWordCovered()) RecallGoOn();
 }
 
@@ -175,7 +183,7 @@ void Practice::ClickWordModePicture_MouseDown(int button) {
 }
 
 void Practice::ClickWordChineseLabel_Click() {
-    m.ClickWordChineseLabel.SetVisible(false);
+    m.sentenceChinese.ClickWordChineseLabel.SetVisible(false);
     m.ClickChineseCoverLabel().SetVisible(true);
 }
 
@@ -183,8 +191,8 @@ void Practice::ClickSetChinese_Click() {
     int& check = m.presenter.ClickChineseCheck;
     const bool show = check == 0;
     m.form2.ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
-    if (!show) m.ClickWordChineseLabel.SetMousePointer(kWordPointer);
-    m.ClickWordChineseLabel.SetVisible(show);
+    if (!show) m.sentenceChinese.ClickWordChineseLabel.SetMousePointer(kWordPointer);
+    m.sentenceChinese.ClickWordChineseLabel.SetVisible(show);
     m.ClickChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;
 }
@@ -192,24 +200,24 @@ void Practice::ClickSetChinese_Click() {
 // --- Navigation and tips ---
 
 void Practice::WordBackCommand_Click() {
-    if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
 }
 
 void Practice::WordNextCommand_Click() {
-    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
 }
 
 void Practice::WordBegainCommand_Click() {
-    if (m.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+    if (m.navigation.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
 }
 
 void Practice::ShowBackToFirstTip() {
     m.BackToFirstTip().SetVisible(true);
-    m.TipHideTimer().Restart();
+    m.loaderTimers.TipHideTimer().Restart();
 }
 
 void Practice::HideBackToFirstTip() {
-    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
 }
 
 }  // namespace practice

@@ -1,6 +1,11 @@
 // Translation practice: the lesson as rows whose Chinese, English or both lie under covers
 // by the point mode; the cells' presses, releases and hover, the speaker icons, the reset
 // and the settings popup.
+#include "app/controls/audio_timers.h"
+#include "app/controls/key_sinks.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "fillin/fill_in.h"
@@ -27,25 +32,25 @@ Practice::Practice(app::MainForm& form) : m(form) { LoadPanelControls(); }
 
 // --- Cells: covered and shown are colours ---
 
-bool Practice::EnglishCovered(int row) const { return m.Text2[row].ForeColor() != m.Text2[0].ForeColor(); }
+bool Practice::EnglishCovered(int row) const { return m.lessonTexts.Text2[row].ForeColor() != m.lessonTexts.Text2[0].ForeColor(); }
 
 void Practice::SetEnglishCovered(int row, bool covered) {
-    ui::TextBox& box = m.Text2[row];
+    ui::TextBox& box = m.lessonTexts.Text2[row];
     const long cover = m.EnglishCoverColorLabel().BackColor();
-    box.SetForeColor(covered ? cover : m.Text2[0].ForeColor());
-    box.SetBackColor(covered ? cover : m.AllWordTextPicture.BackColor());
+    box.SetForeColor(covered ? cover : m.lessonTexts.Text2[0].ForeColor());
+    box.SetBackColor(covered ? cover : m.pages.AllWordTextPicture.BackColor());
 }
 
 bool Practice::ChineseCovered(int row) const {
-    return m.ChineseTextLabel[row].ForeColor() != m.ChineseTextLabel[0].ForeColor();
+    return m.lessonTexts.ChineseTextLabel[row].ForeColor() != m.lessonTexts.ChineseTextLabel[0].ForeColor();
 }
 
 void Practice::SetChineseCovered(int row, bool covered) {
-    const ui::Label& tpl = m.ChineseTextLabel[0];
-    m.ChineseTextLabel[row].SetForeColor(covered ? tpl.BackColor() : tpl.ForeColor());
+    const ui::Label& tpl = m.lessonTexts.ChineseTextLabel[0];
+    m.lessonTexts.ChineseTextLabel[row].SetForeColor(covered ? tpl.BackColor() : tpl.ForeColor());
     const int style = covered ? ui::Opaque : ui::Transparent;
-    m.ChineseTextLabel[row].SetBackStyle(style);
-    m.ChinesePointLabel[row].SetBackStyle(style);
+    m.lessonTexts.ChineseTextLabel[row].SetBackStyle(style);
+    m.lessonTexts.ChinesePointLabel[row].SetBackStyle(style);
 }
 
 // --- Point modes ---
@@ -56,10 +61,10 @@ void Practice::CoverRows() {
     for (int i = 1; i <= m.AllSenCount; ++i) {
         ui::Guarded([&] {
             SetEnglishCovered(i, covers->english);
-            m.Text2[i].SetMousePointer(covers->english ? kHandPointer : kArrowPointer);
+            m.lessonTexts.Text2[i].SetMousePointer(covers->english ? kHandPointer : kArrowPointer);
             SetChineseCovered(i, covers->chinese);
             const int chinesePointer = covers->chinese ? kHandPointer : kDefaultPointer;
-            for (ui::Label* l : {&m.ChineseTextLabel[i], &m.ChinesePointLabel[i]}) {
+            for (ui::Label* l : {&m.lessonTexts.ChineseTextLabel[i], &m.lessonTexts.ChinesePointLabel[i]}) {
                 l->SetMousePointer(chinesePointer);
                 l->SetVisible(true);
             }
@@ -79,8 +84,8 @@ void Practice::PointEnglishChinese() { ApplyPointMode(kPointBoth); }
 
 void Practice::PointToRest() {
     CoverRows();
-    m.MainPicture.SetTop(0);
-    m.MoveImage.SetTop(255 * m.DpiRatio);
+    m.pages.MainPicture.SetTop(0);
+    m.pages.MoveImage.SetTop(255 * m.DpiRatio);
     FocusKeySink();
 }
 
@@ -107,14 +112,14 @@ void Practice::MakeRowCurrent(int row) {
 void Practice::PlayCurrentSentence() {
     ui::Guarded([&] { m.audio.VoiceSetPosition(); });
     ui::Guarded([&] { m.audio.VoicePlay(); });
-    m.ReadTimer.SetEnabled(true);
+    m.audioTimers.ReadTimer.SetEnabled(true);
     ui::Guarded([&] { m.audio.CloseTimer(); });
 }
 
 // The key sink cannot take the focus while the window or the panel is hidden; the step
 // is dropped then.
 void Practice::FocusKeySink() {
-    ui::Guarded([&] { m.Combo1.SetFocus(); });
+    ui::Guarded([&] { m.keySinks.Combo1.SetFocus(); });
 }
 
 void Practice::PlayPressSound() { m.audio.PlayUiSound(kPressSound); }
@@ -142,11 +147,11 @@ void Practice::MainPicture_MouseDown(int button) {
 }
 
 void Practice::MainPicture_Click() {
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     FocusKeySink();
 }
 
-void Practice::TextModePicture_MouseUp() { m.WordPicture.SetVisible(false); }
+void Practice::TextModePicture_MouseUp() { m.wordPanel.WordPicture.SetVisible(false); }
 
 // --- The Chinese cell: its label and its cover frame ---
 
@@ -155,7 +160,7 @@ void Practice::ChineseCell_MouseDown(int row) {
 }
 
 void Practice::ChineseCell_MouseUp(int row, bool onText) {
-    if (onText) m.WordPicture.SetVisible(false);
+    if (onText) m.wordPanel.WordPicture.SetVisible(false);
     const RowResponse r = ResponseOf(m.ClickMode, RowCell::Chinese, RowAction::Release);
     if (r.sound) PlayReleaseSound();
     if (r.toggle) ui::Guarded([&] { SetChineseCovered(row, !ChineseCovered(row)); });
@@ -210,7 +215,7 @@ void Practice::Text2_MouseMove(int row) {
 
 void Practice::HornImage_MouseDown(int row) {
     ui::Guarded([&] {
-        ui::Image& icon = m.HornImage[row];
+        ui::Image& icon = m.lessonTexts.HornImage[row];
         icon.Move(icon.Left() + 15, icon.Top() + 15 * m.DpiRatio);
     });
     PlayPressSound();
@@ -219,7 +224,7 @@ void Practice::HornImage_MouseDown(int row) {
 void Practice::HornImage_MouseUp(int row, int button) {
     m.reading.PointKind = 1;
     ui::Guarded([&] {
-        ui::Image& icon = m.HornImage[row];
+        ui::Image& icon = m.lessonTexts.HornImage[row];
         icon.Move(icon.Left() - 15, icon.Top() - 15 * m.DpiRatio);
     });
     PlayReleaseSound();

@@ -1,5 +1,8 @@
 // Translation practice's rows scrolled by their own bar, the arrow keys on the key sink
 // and the thumb; pointer moves over the panel pull the keyboard back to the key sink.
+#include "app/controls/full_text_page.h"
+#include "app/controls/pages.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "layout/layout.h"
@@ -12,7 +15,7 @@ namespace practice {
 namespace {
 
 layout::PageBar RowsBar(app::MainForm& m) {
-    return {m.MainPicture, m.TextPicture, m.UpCommand, m.DownCommand, m.MoveImage, m.DpiRatio};
+    return {m.pages.MainPicture, m.pages.TextPicture, m.windowLayout.UpCommand, m.windowLayout.DownCommand, m.pages.MoveImage, m.DpiRatio};
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ void Practice::MainPicture_MouseMove() {
 
 void Practice::TextModePicture_MouseMove() {
     MainPicture_MouseMove();
-    if (m.AllDblClickTip.Visible()) m.AllDblClickTip.SetVisible(false);
+    if (m.fullTextPage.AllDblClickTip.Visible()) m.fullTextPage.AllDblClickTip.SetVisible(false);
 }
 
 }  // namespace practice

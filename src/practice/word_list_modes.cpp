@@ -2,6 +2,10 @@
 // columns hidden in the page colour; a click on a hidden cell shows or hides it, a click
 // on a column the mode leaves shown reads the word, and in the listening mode pointing
 // at a row whose word is hidden reads it.
+#include "app/controls/hint_box.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/content.h"
@@ -21,7 +25,7 @@ constexpr const char* kIdleIcon = "\\Bitmap\\Read_0.gif";
 // The row's speaker back to idle (the picture may be missing: the icon is then left
 // empty) and the current word read.
 void ReadRowWord(app::MainForm& m, int row) {
-    if (m.WordReadImage.Exists(row)) m.WordReadImage[row].SetPicture(m.programFolder.Resolve(kIdleIcon).string());
+    if (m.hintBox.WordReadImage.Exists(row)) m.hintBox.WordReadImage[row].SetPicture(m.programFolder.Resolve(kIdleIcon).string());
     ui::Guarded([&] { m.audio.ReadWord(); });
 }
 
@@ -29,15 +33,15 @@ void ReadRowWord(app::MainForm& m, int row) {
 
 void Practice::ListMode() {
     const int mode = m.menus.WordStudyIndex;
-    const long normal = m.WordEnglishLabel[0].ForeColor();
-    const long page = m.AllWordTextPicture.BackColor();
+    const long normal = m.wordListRows.WordEnglishLabel[0].ForeColor();
+    const long page = m.pages.AllWordTextPicture.BackColor();
     const bool hideWords = mode == kHideWords || mode == kHideAll;
     const bool hideMeanings = mode == kHideMeanings || mode == kHideAll;
-    for (int r = 1; r <= m.WordEnglishLabel.UBound(); ++r) {
+    for (int r = 1; r <= m.wordListRows.WordEnglishLabel.UBound(); ++r) {
         ui::Guarded([&] {
-            m.WordEnglishLabel[r].SetForeColor(hideWords ? page : normal);
-            m.WordPronLabel[r].SetForeColor(hideWords ? page : normal);
-            m.WordChineseLabel[r].SetForeColor(hideMeanings ? page : normal);
+            m.wordListRows.WordEnglishLabel[r].SetForeColor(hideWords ? page : normal);
+            m.wordListRows.WordPronLabel[r].SetForeColor(hideWords ? page : normal);
+            m.wordListRows.WordChineseLabel[r].SetForeColor(hideMeanings ? page : normal);
         });
     }
     ui::Guarded([&] { m.WordListResetPicture().SetVisible(mode != kBrowse); });
@@ -57,10 +61,10 @@ void Practice::EnglishClickLabel_Click(int row) {
         ReadRowWord(m, row);
     } else {
         ui::Guarded([&] {
-            const bool shown = m.WordEnglishLabel[row].ForeColor() == m.WordEnglishLabel[0].ForeColor();
-            const long page = m.AllWordTextPicture.BackColor();
-            m.WordEnglishLabel[row].SetForeColor(shown ? page : m.WordEnglishLabel[0].ForeColor());
-            m.WordPronLabel[row].SetForeColor(shown ? page : m.WordPronLabel[0].ForeColor());
+            const bool shown = m.wordListRows.WordEnglishLabel[row].ForeColor() == m.wordListRows.WordEnglishLabel[0].ForeColor();
+            const long page = m.pages.AllWordTextPicture.BackColor();
+            m.wordListRows.WordEnglishLabel[row].SetForeColor(shown ? page : m.wordListRows.WordEnglishLabel[0].ForeColor());
+            m.wordListRows.WordPronLabel[row].SetForeColor(shown ? page : m.wordListRows.WordPronLabel[0].ForeColor());
         });
     }
     m.SenTipPicture().SetVisible(false);
@@ -72,9 +76,9 @@ void Practice::ChineseClickLabel_Click(int row) {
         ReadRowWord(m, row);
     } else {
         ui::Guarded([&] {
-            ui::Label& meaning = m.WordChineseLabel[row];
-            const long normal = m.WordChineseLabel[0].ForeColor();
-            meaning.SetForeColor(meaning.ForeColor() == normal ? m.AllWordTextPicture.BackColor() : normal);
+            ui::Label& meaning = m.wordListRows.WordChineseLabel[row];
+            const long normal = m.wordListRows.WordChineseLabel[0].ForeColor();
+            meaning.SetForeColor(meaning.ForeColor() == normal ? m.pages.AllWordTextPicture.BackColor() : normal);
         });
     }
     m.SenTipPicture().SetVisible(false);
@@ -84,13 +88,13 @@ void Practice::ChineseClickLabel_Click(int row) {
 // been on another row or the list was reset or rebuilt.
 void Practice::WordListCell_MouseMove(int row) {
     m.reading.PointKind = 2;
-    if (m.menus.WordStudyIndex != kHideAll || !m.WordEnglishLabel.Exists(row)) return;
-    if (m.WordEnglishLabel[row].ForeColor() == m.WordEnglishLabel[0].ForeColor()) return;
+    if (m.menus.WordStudyIndex != kHideAll || !m.wordListRows.WordEnglishLabel.Exists(row)) return;
+    if (m.wordListRows.WordEnglishLabel[row].ForeColor() == m.wordListRows.WordEnglishLabel[0].ForeColor()) return;
     int& armed = m.content.WordListHover;
     if (armed != row) {
-        m.WordHoverReadTimer().SetEnabled(false);
+        m.loaderTimers.WordHoverReadTimer().SetEnabled(false);
         WordListRow = row;
-        m.WordHoverReadTimer().SetEnabled(true);
+        m.loaderTimers.WordHoverReadTimer().SetEnabled(true);
         m.SenTipPicture().SetVisible(false);
     }
     armed = row;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/content.h"
@@ -41,7 +44,7 @@ void Practice::ShowWordInPanel(int token) {
     ui::Guarded([&] { m.dictionary.FindCurrentWord(); });
     ui::Guarded([&] { m.audio.ReadWord(); });
     ui::Guarded([&] { m.dictionary.WordPictureSet(); });
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     ui::Guarded([&] { m.fillin.EnableWordCommand(); });
 }
 
@@ -59,7 +62,7 @@ void Practice::MarkKeyWordAndShow(int token) {
 void Practice::LookUpWordInRow(int row, double x, double y) {
     MakeRowCurrent(row);
     ui::Guarded([&] {
-        const ui::TextBox& box = m.Text2[m.CurrentSentence];
+        const ui::TextBox& box = m.lessonTexts.Text2[m.CurrentSentence];
         const int index = CharUnderPointer(box, x, y, m.env.Desktop().TwipsPerPixel());
         const std::optional<LookupWord> w = WordAtIndex(box.Text(), index);
         if (!w) return;
@@ -67,10 +70,10 @@ void Practice::LookUpWordInRow(int row, double x, double y) {
         InstrWordStart = w->wordStart;
         InstrWordEnd = w->wordEnd;
         std::vector<std::string> captions;
-        for (int k = 1; k <= m.presenter.SenWordCount && m.SenWordLabel.Exists(k); ++k)
-            captions.push_back(m.SenWordLabel[k].Caption());
+        for (int k = 1; k <= m.presenter.SenWordCount && m.wordRows.SenWordLabel.Exists(k); ++k)
+            captions.push_back(m.wordRows.SenWordLabel[k].Caption());
         InstrWordIndex = MatchWordLabel(captions, w->word);
-        if (InstrWordIndex == 0 || m.SenWordLabel[InstrWordIndex].MousePointer() != kWordPointer) return;
+        if (InstrWordIndex == 0 || m.wordRows.SenWordLabel[InstrWordIndex].MousePointer() != kWordPointer) return;
         MarkKeyWordAndShow(InstrWordIndex);
     });
     FocusKeySink();

@@ -3,6 +3,13 @@
 // completed sentence, the panel's buttons and its settings menu.
 #include <vector>
 
+#include "app/controls/navigation.h"
+#include "app/controls/pages.h"
+#include "app/controls/practice_panel.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
@@ -30,18 +37,18 @@ constexpr int kPressStep = 15;  // the pressed look, in plain twips at any scree
 }  // namespace
 
 bool Practice::IsWordToken(int token) const {
-    return m.SenWordLabel.Exists(token) && m.SenWordLabel[token].MousePointer() == kWordPointer;
+    return m.wordRows.SenWordLabel.Exists(token) && m.wordRows.SenWordLabel[token].MousePointer() == kWordPointer;
 }
 
 int Practice::FirstLabelWithCaption(const std::string& caption) const {
-    for (int i = 1; i <= m.presenter.SenWordCount && m.SenWordLabel.Exists(i); ++i)
-        if (m.SenWordLabel[i].Caption() == caption) return i;
+    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.SenWordLabel.Exists(i); ++i)
+        if (m.wordRows.SenWordLabel[i].Caption() == caption) return i;
     return 0;
 }
 
 void Practice::PaintChoices(long colour) {
-    for (int k = 1; k <= m.presenter.BlankCount && m.ShowClickLabel.Exists(k); ++k)
-        m.ShowClickLabel[k].SetBackColor(colour);
+    for (int k = 1; k <= m.presenter.BlankCount && m.wordRows.ShowClickLabel.Exists(k); ++k)
+        m.wordRows.ShowClickLabel[k].SetBackColor(colour);
 }
 
 // --- Sorting and laying out the choices ---
@@ -52,12 +59,12 @@ void Practice::ShowClickSet() {
     ui::Guarded([&] {
         std::vector<std::string> captions;
         captions.reserve(std::size_t(n));
-        for (int k = 1; k <= n; ++k) captions.push_back(m.ShowClickLabel[k].Caption());
+        for (int k = 1; k <= n; ++k) captions.push_back(m.wordRows.ShowClickLabel[k].Caption());
         const ChoiceOrder order = m.form2.WordOrderTab[0].Checked() ? ChoiceOrder::ByLetters : ChoiceOrder::ByLength;
         captions = SortedChoices(std::move(captions), order);
-        const double size = m.SenWordLabel[1].Font().Size;
+        const double size = m.wordRows.SenWordLabel[1].Font().Size;
         for (int k = 1; k <= n; ++k) {
-            ui::Label& choice = m.ShowClickLabel[k];
+            ui::Label& choice = m.wordRows.ShowClickLabel[k];
             choice.SetAutoSize(true);
             choice.SetFontSize(size);
             choice.SetCaption(captions[std::size_t(k - 1)]);
@@ -73,26 +80,26 @@ void Practice::OrderNextSlot() {
     const double r = m.DpiRatio;
     bool found = false;
     for (int i = OrderNextWord + 1; i <= m.presenter.SenWordCount && !found; ++i) {
-        if (m.OrderLine.Exists(i) && m.OrderLine[i].Visible()) {
+        if (m.wordRows.OrderLine.Exists(i) && m.wordRows.OrderLine[i].Visible()) {
             OrderNextWord = i;
             found = true;
         }
     }
     ui::Guarded([&] {
-        const ui::Label& slot = m.OrderLabel[OrderNextWord];
+        const ui::Label& slot = m.wordRows.OrderLabel[OrderNextWord];
         m.OrderSlotMarker().Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
     });
     const int blanks = m.presenter.BlankCount;
     if (found || blanks <= 0) return;
     // Every slot is filled: the sentence is complete.
     ui::Guarded([&] {
-        ui::Label& caption = m.OrderRightTipLabel;
+        ui::Label& caption = m.practicePanel.OrderRightTipLabel;
         caption.SetCaption(OrderBannerText(OrderAccuracy(blanks, OrderWrongCount)));
-        ui::PictureBox& banner = m.OrderRightTip;
+        ui::PictureBox& banner = m.sentenceTools.OrderRightTip;
         banner.SetWidth(caption.Width() + 260 * r);
-        m.OrderRightTipBorder.SetWidth(banner.Width());
+        m.practicePanel.OrderRightTipBorder.SetWidth(banner.Width());
         banner.SetVisible(true);
-        const ui::Label& chinese = m.SenChineseLabel;
+        const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
         m.OrderChineseLabel().SetTop(chinese.Top());
         m.OrderChineseCoverLabel().SetTop(chinese.Top());
         banner.SetTop(chinese.Top() + chinese.Height() + 138 * r);
@@ -104,20 +111,20 @@ void Practice::RestOrder() {
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] {
             const bool word = IsWordToken(i);
-            m.OrderLine[i].SetVisible(word);
-            m.OrderLabel[i].SetVisible(!word);
+            m.wordRows.OrderLine[i].SetVisible(word);
+            m.wordRows.OrderLabel[i].SetVisible(!word);
         });
     }
     const int n = m.presenter.BlankCount;
-    for (int k = 1; k <= n && m.ShowClickLabel.Exists(k); ++k) m.ShowClickLabel[k].SetVisible(true);
+    for (int k = 1; k <= n && m.wordRows.ShowClickLabel.Exists(k); ++k) m.wordRows.ShowClickLabel[k].SetVisible(true);
     OrderNextWord = 0;
     OrderNextSlot();
     OrderWrongCount = 0;
-    m.OrderRightTip.SetVisible(false);
-    PaintChoices(m.AllWordTextPicture.BackColor());
+    m.sentenceTools.OrderRightTip.SetVisible(false);
+    PaintChoices(m.pages.AllWordTextPicture.BackColor());
     OrderHoverIndex = 0;
-    if (n >= 1 && m.ShowClickLabel.Exists(n)) {
-        const ui::Label& last = m.ShowClickLabel[n];
+    if (n >= 1 && m.wordRows.ShowClickLabel.Exists(n)) {
+        const ui::Label& last = m.wordRows.ShowClickLabel[n];
         const double top = last.Top() + last.Height() + 150 * r;
         m.OrderChineseLabel().SetTop(top);
         m.OrderChineseCoverLabel().SetTop(top);
@@ -127,12 +134,12 @@ void Practice::RestOrder() {
 // --- The choices ---
 
 void Practice::ShowClickLabel_MouseDown(int choice) {
-    ui::Label& l = m.ShowClickLabel[choice];
+    ui::Label& l = m.wordRows.ShowClickLabel[choice];
     l.Move(l.Left() + kPressStep, l.Top() + kPressStep);
 }
 
 void Practice::ShowClickLabel_MouseUp(int choice, int button) {
-    ui::Label& l = m.ShowClickLabel[choice];
+    ui::Label& l = m.wordRows.ShowClickLabel[choice];
     l.Move(l.Left() - kPressStep, l.Top() - kPressStep);
     if (button == ui::button::Left) {
         ChooseChoice(choice);
@@ -144,16 +151,16 @@ void Practice::ShowClickLabel_MouseUp(int choice, int button) {
 
 // A right choice fills the next slot; a wrong one is counted and stays.
 void Practice::ChooseChoice(int choice) {
-    m.WordPicture.SetVisible(false);
-    ui::Label& l = m.ShowClickLabel[choice];
-    const bool right = OrderNextWord >= 1 && m.OrderLabel.Exists(OrderNextWord) &&
-                       l.Caption() == m.OrderLabel[OrderNextWord].Caption();
+    m.wordPanel.WordPicture.SetVisible(false);
+    ui::Label& l = m.wordRows.ShowClickLabel[choice];
+    const bool right = OrderNextWord >= 1 && m.wordRows.OrderLabel.Exists(OrderNextWord) &&
+                       l.Caption() == m.wordRows.OrderLabel[OrderNextWord].Caption();
     if (right) {
         l.SetVisible(false);
-        ui::Label& slot = m.OrderLabel[OrderNextWord];
-        slot.SetBackColor(m.AllWordTextPicture.BackColor());
+        ui::Label& slot = m.wordRows.OrderLabel[OrderNextWord];
+        slot.SetBackColor(m.pages.AllWordTextPicture.BackColor());
         slot.SetVisible(true);
-        m.OrderLine[OrderNextWord].SetVisible(false);
+        m.wordRows.OrderLine[OrderNextWord].SetVisible(false);
         m.presenter.ChosenWordIndex = OrderNextWord;
         ui::Guarded([&] { m.fillin.GetWord(); });
         OrderNextSlot();
@@ -170,10 +177,10 @@ void Practice::ChooseChoice(int choice) {
 
 void Practice::ShowClickLabel_MouseMove(int choice) {
     if (choice != OrderHoverIndex) {
-        PaintChoices(m.AllWordTextPicture.BackColor());
+        PaintChoices(m.pages.AllWordTextPicture.BackColor());
         OrderHoverIndex = choice;
     }
-    m.ShowClickLabel[choice].SetBackColor(m.EnglishCoverColorLabel().BackColor());
+    m.wordRows.ShowClickLabel[choice].SetBackColor(m.EnglishCoverColorLabel().BackColor());
 }
 
 // --- The sentence's labels and the panel ---
@@ -194,17 +201,17 @@ void Practice::OrderModePicture_MouseDown(int button) {
 
 void Practice::OrderModePicture_MouseMove() {
     HideBackToFirstTip();
-    ui::Guarded([&] { m.ShowClickLabel[OrderHoverIndex].SetBackColor(m.AllWordTextPicture.BackColor()); });
+    ui::Guarded([&] { m.wordRows.ShowClickLabel[OrderHoverIndex].SetBackColor(m.pages.AllWordTextPicture.BackColor()); });
 }
 
 void Practice::OrderGoOn() {
-    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
 void Practice::OrderModePicture_MouseUp() {
-    if (!m.WordPicture.Visible() && m.OrderRightTip.Visible()) OrderGoOn();
-    m.WordPicture.SetVisible(false);
+    if (!m.wordPanel.WordPicture.Visible() && m.sentenceTools.OrderRightTip.Visible()) OrderGoOn();
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 // --- Buttons and the menu ---
@@ -212,13 +219,13 @@ void Practice::OrderModePicture_MouseUp() {
 void Practice::OrderModeCommand_Click(int index) {
     switch (index) {
         case 0:
-            if (m.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+            if (m.navigation.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
             break;
         case 1:
-            if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
             break;
         case 2:
-            if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
             break;
         case 3: m.reading.SenPlayCommand_Click(); break;
         case 4: RestOrder(); break;

@@ -1,5 +1,8 @@
 // The Chinese covers of every panel for the current sentence: the cover text rebuilt, the copies of
 // the Chinese filled, and six panels showing the translation or its cover by their setting.
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
@@ -24,7 +27,7 @@ void ApplySetting(int setting, ui::Menu& item, ui::Label& translation, ui::Label
 }  // namespace
 
 void Presenter::ShowChineseCovers() {
-    const std::string chinese = m.SenChineseLabel.Caption();
+    const std::string chinese = m.sentenceChinese.SenChineseLabel.Caption();
     Guarded([&] {
         for (ui::Label* copy : {&m.BackChineseLabel(), &m.CurrentWordChineseLabel(), &m.OrderChineseLabel()})
             copy->SetCaption(chinese);
@@ -43,19 +46,19 @@ void Presenter::ShowChineseCovers() {
     });
 
     menus::Form2& menu = m.form2;
-    Guarded([&] { ApplySetting(ClickChineseCheck, menu.ClickSetChinese, m.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(WordChineseCheck, menu.SenSetChinese, m.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(ClickChineseCheck, menu.ClickSetChinese, m.sentenceChinese.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(WordChineseCheck, menu.SenSetChinese, m.sentenceChinese.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
     Guarded([&] {
-        ApplySetting(SenChineseCheck, menu.SenModeChinese, m.SenChineseLabel, m.SenChineseCoverLabel());
+        ApplySetting(SenChineseCheck, menu.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel());
         const bool shown = SenChineseCheck != 0;
-        m.NoneNotePicture.SetVisible(shown && m.SenNoteText.Text().empty());
-        m.SenNoteText.SetVisible(shown);
+        m.notes.NoneNotePicture.SetVisible(shown && m.notes.SenNoteText.Text().empty());
+        m.notes.SenNoteText.SetVisible(shown);
     });
     Guarded([&] {
         // Free spelling has no cover of its own: its one line shows either text.
         const bool shown = WriteChineseCheck != 0;
-        m.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
-        m.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.SenChineseCoverLabel().ForeColor());
+        m.typingRows.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
+        m.typingRows.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.SenChineseCoverLabel().ForeColor());
         menu.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
     });
     Guarded([&] { ApplySetting(OrderChineseCheck, menu.OrderSetChinese, m.OrderChineseLabel(), m.OrderChineseCoverLabel()); });

@@ -1,5 +1,10 @@
 // The last texts and places the other panels take from the current sentence, the records the two
 // merge items would write, and whether each item is offered.
+#include "app/controls/lesson_records.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "content/catalogue.h"
 #include "content/content.h"
@@ -16,7 +21,7 @@ namespace {
 constexpr int kMergeWithPrevious = 0, kMergeWithNext = 1;  // items of TwoSen
 
 std::string RecordOf(const app::MainForm& m, int i) {
-    const ui::Label* l = At(m.BasicLabel, i);
+    const ui::Label* l = At(m.records.BasicLabel, i);
     return l ? l->Caption() : std::string();
 }
 
@@ -24,12 +29,12 @@ std::string RecordOf(const app::MainForm& m, int i) {
 
 void Presenter::CopyToOtherPanels() {
     m.RecordWordPosLabel().SetCaption(m.CurrentWordPosLabel().Caption());
-    Guarded([&] { m.editing.SetForm6Texts(m.SenEnglishTextLabel.Caption(), m.SenChineseLabel.Caption()); });
+    Guarded([&] { m.editing.SetForm6Texts(m.spokenText.SenEnglishTextLabel.Caption(), m.sentenceChinese.SenChineseLabel.Caption()); });
     const double r = m.DpiRatio;
     Guarded([&] {
-        m.WriteSenDoneTip().SetTop(m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + 180 * r);
+        m.WriteSenDoneTip().SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180 * r);
     });
-    Guarded([&] { m.PenSenRightTip().SetTop(m.WriteText.Top() + m.WriteSenEnglishLabel.Height() + 140 * r); });
+    Guarded([&] { m.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.typingRows.WriteSenEnglishLabel.Height() + 140 * r); });
 }
 
 void Presenter::PrepareMergePreviews() {

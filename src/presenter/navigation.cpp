@@ -1,5 +1,14 @@
 // Navigation states of every panel for the current sentence, the per-sentence resets of the
 // panels' buttons and notices, and the end-of-lesson tip.
+#include "app/controls/engine.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/spelling.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -21,26 +30,26 @@ void Presenter::SetNavigationButtons() {
     const bool hasPrevious = m.CurrentSentence > 1;
     const bool hasNext = m.CurrentSentence != LastSentence();
     Guarded([&] {
-        for (ui::Button* b : m.PreviousSentenceButtons()) b->SetEnabled(hasPrevious);
+        for (ui::Button* b : m.navigation.PreviousSentenceButtons()) b->SetEnabled(hasPrevious);
     });
     Guarded([&] {
-        for (ui::Button* b : m.NextSentenceButtons()) b->SetEnabled(hasNext);
+        for (ui::Button* b : m.navigation.NextSentenceButtons()) b->SetEnabled(hasNext);
     });
-    m.UserVoiceCommand.SetEnabled(false);
+    m.sentenceTools.UserVoiceCommand.SetEnabled(false);
 
-    const bool back = m.SenBackCommand.Enabled();
-    const bool next = m.SenNextCommand.Enabled();
-    m.VideoBackCommand.SetEnabled(back);
-    Guarded([&] { m.OrderModeCommand[1].SetEnabled(back); });
-    Guarded([&] { m.BackModeCommand[1].SetEnabled(back); });
+    const bool back = m.navigation.SenBackCommand.Enabled();
+    const bool next = m.navigation.SenNextCommand.Enabled();
+    m.sentenceTools.VideoBackCommand.SetEnabled(back);
+    Guarded([&] { m.navigation.OrderModeCommand[1].SetEnabled(back); });
+    Guarded([&] { m.navigation.BackModeCommand[1].SetEnabled(back); });
     m.form2.Entry("MiniBack").SetEnabled(back);
-    Guarded([&] { m.OrderModeCommand[2].SetEnabled(next); });
-    Guarded([&] { m.BackModeCommand[2].SetEnabled(next); });
+    Guarded([&] { m.navigation.OrderModeCommand[2].SetEnabled(next); });
+    Guarded([&] { m.navigation.BackModeCommand[2].SetEnabled(next); });
 
     Guarded([&] {
-        const bool atLessonEnd = !m.BackModeCommand[2].Enabled();
-        m.BackModeCommand[0].SetVisible(atLessonEnd);
-        m.WriteCommand[0].SetVisible(atLessonEnd);
+        const bool atLessonEnd = !m.navigation.BackModeCommand[2].Enabled();
+        m.navigation.BackModeCommand[0].SetVisible(atLessonEnd);
+        m.navigation.WriteCommand[0].SetVisible(atLessonEnd);
         m.form2.MiniNext.SetCaption(!atLessonEnd ? "下一句" : m.MiniNextLesson == 0 ? "首句" : "下一课");
     });
 }
@@ -50,12 +59,12 @@ void Presenter::ResetPanels() {
     // A sentence without blanks keeps word dictation's finished state (fill button off).
     const bool hasBlanks = BlankCount > 0;
     Guarded([&] {
-        if (hasBlanks) m.WriteCommand[5].SetEnabled(true);
-        m.WriteCommand[6].SetEnabled(false);
+        if (hasBlanks) m.navigation.WriteCommand[5].SetEnabled(true);
+        m.navigation.WriteCommand[6].SetEnabled(false);
     });
     // Sentence positions right-aligned 270 twips in from the panel's right edge.
-    const double posLeft = m.SenModePicture.Width() - m.SenPosLabel.Width() - 270 * dpi;
-    for (ui::Label* l : {&m.SenPosLabel, &m.BackSenPosLabel, &m.ClickSenPosLabel, &m.PenSenPosLabel})
+    const double posLeft = m.modePanels.SenModePicture.Width() - m.positions.SenPosLabel.Width() - 270 * dpi;
+    for (ui::Label* l : {&m.positions.SenPosLabel, &m.positions.BackSenPosLabel, &m.positions.ClickSenPosLabel, &m.positions.PenSenPosLabel})
         l->SetLeft(posLeft);
     PlaceVideoWindow();
     Guarded([&] { CentreEnglishCheckImage(); });
@@ -63,59 +72,59 @@ void Presenter::ResetPanels() {
     PrepareBanners();
     ResetMiniWindow();
 
-    m.ABReadCommand.SetCaption("A-B");
+    m.engine.ABReadCommand.SetCaption("A-B");
     ABStep = 0;
-    m.ABTip.SetVisible(false);
+    m.modeSwitch.ABTip.SetVisible(false);
     // Delayed steps: the player waits at the sentence start in word fill-in and
     // word-in-sentence study; word dictation without automatic hints finds its blank.
-    if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice) m.Timer19.SetEnabled(true);
-    if (m.ModeIndex == modes::ModeWriteWord && AutoCueMode == 0) m.WriteWordResetTimer().SetEnabled(true);
+    if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice) m.loaderTimers.Timer19.SetEnabled(true);
+    if (m.ModeIndex == modes::ModeWriteWord && AutoCueMode == 0) m.loaderTimers.WriteWordResetTimer().SetEnabled(true);
     Guarded([&] { m.WriteWordClickTip().SetVisible(false); });
     Guarded([&] {
-        if (hasBlanks || m.WriteTestMode != 0) m.WriteCommand[4].SetVisible(m.WriteTestMode != 0);
+        if (hasBlanks || m.WriteTestMode != 0) m.navigation.WriteCommand[4].SetVisible(m.WriteTestMode != 0);
     });
     m.fillin.SetCurrentNext();
 
     // Lesson-end buttons at the last sentence; the record pair back to idle.
-    const bool atLessonEnd = !m.SenNextCommand.Enabled();
+    const bool atLessonEnd = !m.navigation.SenNextCommand.Enabled();
     Guarded([&] {
-        for (ui::Button* b : {&m.SenBegainCommand, &m.WriteModeCommand[3], &m.OrderModeCommand[0],
-                              &m.WordBegainCommand})
+        for (ui::Button* b : {&m.navigation.SenBegainCommand, &m.navigation.WriteModeCommand[3], &m.navigation.OrderModeCommand[0],
+                              &m.navigation.WordBegainCommand})
             b->SetVisible(atLessonEnd);
     });
     // A recording still running ends with the sentence it was made for.
-    if (m.RecordStopCommand.Visible()) m.audio.StopRecordingEngine();
-    m.RecordCommand.SetVisible(true);
-    m.RecordStopCommand.SetVisible(false);
+    if (m.sentenceTools.RecordStopCommand.Visible()) m.audio.StopRecordingEngine();
+    m.sentenceTools.RecordCommand.SetVisible(true);
+    m.sentenceTools.RecordStopCommand.SetVisible(false);
 
     // At sentence 1 each previous-sentence button gives way to its twin.
-    const bool hasPrevious = m.SenBackCommand.Enabled();
+    const bool hasPrevious = m.navigation.SenBackCommand.Enabled();
     Guarded([&] {
         const std::pair<ui::Button*, ui::Button*> pairs[] = {
-            {&m.WriteCommand[1], &m.WriteCommand[9]},
-            {&m.WriteSenBackCommand, &m.WriteModeCommand[2]},
-            {&m.BackModeCommand[1], &m.BackModeCommand[6]},
-            {&m.OrderModeCommand[1], &m.OrderModeCommand[5]},
-            {&m.WordBackCommand, &m.ClickWordModeCommand[1]},
-            {&m.SenBackCommand, &m.Command2},
+            {&m.navigation.WriteCommand[1], &m.navigation.WriteCommand[9]},
+            {&m.navigation.WriteSenBackCommand, &m.navigation.WriteModeCommand[2]},
+            {&m.navigation.BackModeCommand[1], &m.navigation.BackModeCommand[6]},
+            {&m.navigation.OrderModeCommand[1], &m.navigation.OrderModeCommand[5]},
+            {&m.navigation.WordBackCommand, &m.sentenceTools.ClickWordModeCommand[1]},
+            {&m.navigation.SenBackCommand, &m.sentenceTools.Command2},
         };
         for (auto [previous, twin] : pairs) {
             previous->SetVisible(hasPrevious);
             twin->SetVisible(!hasPrevious);
         }
-        m.VoiceModeCommand[5].SetVisible(!hasPrevious);
+        m.navigation.VoiceModeCommand[5].SetVisible(!hasPrevious);
     });
 
     // Leftover notices and tips; the free-spelling box; the key-sentence mark of sentence study.
-    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice,
+    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice,
                                    &m.CueAutoFillTip(), &m.PhraseCueTip(), &m.BackToFirstTip(), &m.NextLessonTip()})
         Guarded([&] { notice->SetVisible(false); });
-    m.WriteText.SetWidth(Room(PenRowWidth - 60 * dpi));
-    m.WriteText.SetHeight(Room(m.WriteModePicture.Height() - m.WriteText.Top() - layout::Layout::kPenInputFoot * dpi));
+    m.spelling.WriteText.SetWidth(Room(PenRowWidth - 60 * dpi));
+    m.spelling.WriteText.SetHeight(Room(m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - layout::Layout::kPenInputFoot * dpi));
     LastCueWord.clear();
     Guarded([&] { m.PenSenRightTip().SetVisible(false); });
-    m.WriteText.SetText("");
-    const ui::Label* first = At(m.AllWordTextLabel, AllSenOffset + 1);
+    m.spelling.WriteText.SetText("");
+    const ui::Label* first = At(m.fullTextWords.AllWordTextLabel, AllSenOffset + 1);
     m.KeySenIcon().SetVisible(first && first->BackStyle() == ui::Opaque);
 
     // Voice-timing boxes: the record's own texts, or the backup engine's times in seconds.
@@ -126,13 +135,13 @@ void Presenter::ResetPanels() {
         OldSenStart = startText_;
         OldSenEnd = endText_;
     }
-    m.StartTimeText.SetText(OldSenStart);
-    m.EndTimeText.SetText(OldSenEnd);
+    m.sentenceTools.StartTimeText.SetText(OldSenStart);
+    m.sentenceTools.EndTimeText.SetText(OldSenEnd);
 }
 
 void Presenter::ShowEndOfLessonTip() {
     Guarded([&] { m.WriteWholeWordText().SetVisible(false); });
-    if (m.SenNextCommand.Enabled()) return;
+    if (m.navigation.SenNextCommand.Enabled()) return;
     ui::PictureBox* tip = nullptr;
     switch (modes::Row(m.ModeIndex).lessonEndTip) {
         case modes::LessonEndTip::BackToFirst: tip = &m.BackToFirstTip(); break;
@@ -140,7 +149,7 @@ void Presenter::ShowEndOfLessonTip() {
         case modes::LessonEndTip::None: return;
     }
     tip->SetVisible(true);
-    ui::Timer& hide = m.TipHideTimer();
+    ui::Timer& hide = m.loaderTimers.TipHideTimer();
     hide.SetInterval(kTipHideMs);
     hide.SetEnabled(true);
 }

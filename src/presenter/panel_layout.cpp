@@ -1,6 +1,18 @@
 // Layout and counters per sentence: wrap widths, the chain of controls under the
 // sentence in each panel, position captions, dictation counters, the full-text
 // underline of the current sentence, the scroll views and the video area.
+#include "app/controls/full_text_words.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/dictation.h"
@@ -23,55 +35,55 @@ bool IsSentenceEnd(const ui::Label& l) { return !l.Caption().empty() && l.Captio
 void Presenter::SetRowWidths() {
     const double dpi = m.DpiRatio;
     const bool fullScreen = m.form2.AllScreen.Caption() != "全屏播放";
-    SenRowWidth = (fullScreen ? m.Picture8.Width() : m.TextPicture.Width()) - 800 * dpi;
-    PenRowWidth = m.TextPicture.Width() - 760 * dpi;
+    SenRowWidth = (fullScreen ? m.videoOutputs.Picture8.Width() : m.pages.TextPicture.Width()) - 800 * dpi;
+    PenRowWidth = m.pages.TextPicture.Width() - 760 * dpi;
 }
 
 void Presenter::PlaceFreeSpellingSentence() {
     m.dictation.SetWriteSenLayout();
-    if (WriteEnglishCheck == 1 && m.WriteSenEnglishLabel.Font().Name == "Times New Roman") {
-        m.WriteSenEnglishLabel.SetFontName("Arial");
-        m.RichTextBox2.SetFontName("Arial");
+    if (WriteEnglishCheck == 1 && m.typingRows.WriteSenEnglishLabel.Font().Name == "Times New Roman") {
+        m.typingRows.WriteSenEnglishLabel.SetFontName("Arial");
+        m.typingRows.RichTextBox2.SetFontName("Arial");
     }
-    const ui::Label& label = m.WriteSenEnglishLabel;
-    m.RichTextBox2.Move(label.Left(), label.Top(), label.Width() + 60 * m.DpiRatio, label.Height());
+    const ui::Label& label = m.typingRows.WriteSenEnglishLabel;
+    m.typingRows.RichTextBox2.Move(label.Left(), label.Top(), label.Width() + 60 * m.DpiRatio, label.Height());
 }
 
 void Presenter::PlaceSentenceChinese() {
     const double dpi = m.DpiRatio;
-    ui::Label& chinese = m.SenChineseLabel;
-    Guarded([&] { chinese.SetTop(Bottom(m.SenWordLabel[SenWordCount]) + 135 * dpi); });
+    ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
+    Guarded([&] { chinese.SetTop(Bottom(m.wordRows.SenWordLabel[SenWordCount]) + 135 * dpi); });
     m.dictation.SetUseNum();
 
     // One line sized to the text, or wrapped into whole rows of SenRowWidth.
     chinese.SetAutoSize(true);
     if (const auto lines = ChineseWrapLineCount(chinese.Width(), SenRowWidth, dpi)) {
         chinese.SetAutoSize(false);
-        chinese.SetHeight(*lines * m.SenChineseMeasureLabel.Height());
+        chinese.SetHeight(*lines * m.sentenceChinese.SenChineseMeasureLabel.Height());
         chinese.SetWidth(SenRowWidth);
     }
-    m.VoiceChineseTextLabel.SetWidth(chinese.Width());
-    m.VoiceChineseTextLabel.SetHeight(chinese.Height());
+    m.sentenceChinese.VoiceChineseTextLabel.SetWidth(chinese.Width());
+    m.sentenceChinese.VoiceChineseTextLabel.SetHeight(chinese.Height());
 
     // Sentence study's note box under the Chinese.
-    m.SenNoteText.SetTop(Bottom(chinese) + 185 * dpi);
-    m.NoneNotePicture.SetTop(m.SenNoteText.Top());
-    m.SenNoteHead.SetTop(m.SenNoteText.Top());
-    m.SenNoteCheckImage.SetTop(m.SenNoteHead.Top());
+    m.notes.SenNoteText.SetTop(Bottom(chinese) + 185 * dpi);
+    m.notes.NoneNotePicture.SetTop(m.notes.SenNoteText.Top());
+    m.notes.SenNoteHead.SetTop(m.notes.SenNoteText.Top());
+    m.notes.SenNoteCheckImage.SetTop(m.notes.SenNoteHead.Top());
 
     // Word-in-sentence study.
-    Guarded([&] { m.VoiceChineseTextLabel.SetTop(Bottom(m.RecordWordLabel[SenWordCount]) + 90 * dpi); });
-    m.RecordCopyPicture.SetTop(Bottom(m.VoiceChineseTextLabel) + 105 * dpi);
+    Guarded([&] { m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordRows.RecordWordLabel[SenWordCount]) + 90 * dpi); });
+    m.typingRows.RecordCopyPicture.SetTop(Bottom(m.sentenceChinese.VoiceChineseTextLabel) + 105 * dpi);
 
     // Free spelling, now that the Chinese line has its size.
-    ui::Label& penChinese = m.WriteSenChineseLabel;
-    penChinese.SetTop(Bottom(m.WriteSenEnglishLabel) + 125 * dpi);
-    m.SenNoteText.SetHeight(Room(m.SenModePicture.Height() - m.SenNoteText.Top() - 690 * dpi));
+    ui::Label& penChinese = m.typingRows.WriteSenChineseLabel;
+    penChinese.SetTop(Bottom(m.typingRows.WriteSenEnglishLabel) + 125 * dpi);
+    m.notes.SenNoteText.SetHeight(Room(m.modePanels.SenModePicture.Height() - m.notes.SenNoteText.Top() - 690 * dpi));
     penChinese.SetHeight(chinese.Height());
     penChinese.SetWidth(chinese.Width());
-    m.ChineseCheckImage.SetTop(penChinese.Top() + m.SenChineseMeasureLabel.Height() / 2 -
-                               m.ChineseCheckImage.Height() / 2 - 15 * dpi);
-    m.WriteText.SetTop(Bottom(penChinese) + 110 * dpi);
+    m.typingRows.ChineseCheckImage.SetTop(penChinese.Top() + m.sentenceChinese.SenChineseMeasureLabel.Height() / 2 -
+                               m.typingRows.ChineseCheckImage.Height() / 2 - 15 * dpi);
+    m.spelling.WriteText.SetTop(Bottom(penChinese) + 110 * dpi);
     m.layout.FollowPenInputTop();
 }
 
@@ -82,37 +94,37 @@ void Presenter::SetPositionCaptions() {
 }
 
 void Presenter::ResetCounters() {
-    m.WrongCountLabel.SetCaption("0");
-    m.NextCueCountLabel.SetCaption("0");
-    m.WordCueCountLabel.SetCaption("0");
-    m.SenFractionLabel.SetCaption("100");
-    m.WordPicture.SetVisible(false);
+    m.wordEntry.WrongCountLabel.SetCaption("0");
+    m.wordEntry.NextCueCountLabel.SetCaption("0");
+    m.wordEntry.WordCueCountLabel.SetCaption("0");
+    m.wordEntry.SenFractionLabel.SetCaption("100");
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 void Presenter::PlaceChineseFollowers() {
-    const ui::Label& chinese = m.SenChineseLabel;
-    for (ui::Label* l : {&m.WriteWordChineseLabel, &m.ClickWordChineseLabel}) {
+    const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
+    for (ui::Label* l : {&m.sentenceChinese.WriteWordChineseLabel, &m.sentenceChinese.ClickWordChineseLabel}) {
         l->SetCaption(chinese.Caption());
         l->SetWidth(chinese.Width());
         l->SetHeight(chinese.Height());
     }
-    m.WriteWordChineseLabel.SetTop(chinese.Top() + 30 * m.DpiRatio);
-    m.ClickWordChineseLabel.SetTop(chinese.Top());
+    m.sentenceChinese.WriteWordChineseLabel.SetTop(chinese.Top() + 30 * m.DpiRatio);
+    m.sentenceChinese.ClickWordChineseLabel.SetTop(chinese.Top());
 }
 
 void Presenter::UnderlineFullTextSentence() {
     for (int i = 1; i <= m.AllWordCount; ++i)
-        if (ui::Line* line = At(m.AllWordLine, i)) line->SetVisible(false);
+        if (ui::Line* line = At(m.fullTextWords.AllWordLine, i)) line->SetVisible(false);
     int ends = 0;
     for (int t = 1; t <= m.AllWordCount; ++t) {
-        const ui::Label* label = At(m.AllWordTextLabel, t);
+        const ui::Label* label = At(m.fullTextWords.AllWordTextLabel, t);
         if (!label || !IsSentenceEnd(*label) || ++ends != m.CurrentSentence) continue;
         // Walk back over the current sentence's tokens to the end of the sentence before it.
         int k = t - 1;
         for (; k >= 1; --k) {
-            const ui::Label* token = At(m.AllWordTextLabel, k);
+            const ui::Label* token = At(m.fullTextWords.AllWordTextLabel, k);
             if (token && IsSentenceEnd(*token)) break;
-            if (ui::Line* line = At(m.AllWordLine, k)) line->SetVisible(true);
+            if (ui::Line* line = At(m.fullTextWords.AllWordLine, k)) line->SetVisible(true);
         }
         AllSenOffset = k;
         break;
@@ -126,10 +138,10 @@ void Presenter::ScrollViews() {
 
 void Presenter::SizeVideoArea() {
     const double dpi = m.DpiRatio;
-    m.Picture8.SetHeight(Room(m.VideoModePicture.Height() - m.Picture4.Height() - 520 * dpi));
-    const long long half8 = base::IntDiv(base::RoundHalfEven(m.Picture8.Height()), 2);
-    const long long half9 = base::IntDiv(base::RoundHalfEven(m.Picture9.Height()), 2);
-    m.Picture9.SetTop(double(half8 - half9) + 60 * dpi);
+    m.videoOutputs.Picture8.SetHeight(Room(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520 * dpi));
+    const long long half8 = base::IntDiv(base::RoundHalfEven(m.videoOutputs.Picture8.Height()), 2);
+    const long long half9 = base::IntDiv(base::RoundHalfEven(m.videoOutputs.Picture9.Height()), 2);
+    m.videoOutputs.Picture9.SetTop(double(half8 - half9) + 60 * dpi);
 }
 
 }  // namespace presenter

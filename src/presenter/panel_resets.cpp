@@ -1,5 +1,14 @@
 // Per-sentence resets of the video window, free spelling's check image, word ordering and
 // reverse dictation, the banners and the mini window.
+#include "app/controls/checks.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/tabs.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "dictation/dictation.h"
@@ -16,14 +25,14 @@ void Presenter::PlaceVideoWindow() {
     if (BackupEngine() || m.form2.AllScreen.Caption() != "全屏播放" || m.ModeIndex != modes::ModeVideo) return;
     const double r = m.DpiRatio;
     Guarded([&] {
-        m.audio.videoForm.Move(m.Left() + m.VideoModePicture.Left() + 75 * r, m.Top() + 2030 * r, m.Picture8.Width(),
-                               m.Picture8.Height());
+        m.audio.videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * r, m.Top() + 2030 * r, m.videoOutputs.Picture8.Width(),
+                               m.videoOutputs.Picture8.Height());
     });
 }
 
 void Presenter::CentreEnglishCheckImage() {
-    ui::Image& check = m.EnglishCheckImage;
-    check.SetTop(640 * m.DpiRatio + m.SenEnglishMeasureLabel.Height() / 2 - check.Height() / 2);
+    ui::Image& check = m.checks.EnglishCheckImage;
+    check.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 - check.Height() / 2);
 }
 
 void Presenter::ResetOrderingAndReverse() {
@@ -35,21 +44,21 @@ void Presenter::ResetOrderingAndReverse() {
     // A sentence with nothing to unmask keeps the banner this walk raises, so the learner
     // goes on from it as from any finished sentence; ordering's banner is hidden again.
     Guarded([&] { m.dictation.FindNextBack(); });
-    m.OrderRightTip.SetVisible(false);
-    const long page = m.AllWordTextPicture.BackColor();
+    m.sentenceTools.OrderRightTip.SetVisible(false);
+    const long page = m.pages.AllWordTextPicture.BackColor();
     for (int i = 1; i <= BlankCount; ++i)
-        if (ui::Label* choice = At(m.ShowClickLabel, i)) choice->SetBackColor(page);
+        if (ui::Label* choice = At(m.wordRows.ShowClickLabel, i)) choice->SetBackColor(page);
     order.OrderHoverIndex = 0;
     Guarded([&] { m.BackWordRightTip().SetVisible(false); });
-    m.BackText.SetText("");
+    m.modeSwitch.BackText.SetText("");
 }
 
 void Presenter::PrepareBanners() {
     Guarded([&] { m.dictation.SetWritePicture(); });
     Guarded([&] {
         ui::PictureBox& banner = m.BackSenDoneTip();
-        banner.SetWidth(m.BackSenDoneLabel.Width() + 180 * m.DpiRatio);
-        m.BackSenDoneBorder().SetWidth(banner.Width());
+        banner.SetWidth(m.sentenceTools.BackSenDoneLabel.Width() + 180 * m.DpiRatio);
+        m.tabs.BackSenDoneBorder().SetWidth(banner.Width());
     });
 }
 

@@ -1,6 +1,14 @@
 // The frame of ShowCurrentSen: every step in its order, once per call.
 #include "presenter/presenter.h"
 
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/catalogue.h"
@@ -36,21 +44,21 @@ Presenter::Presenter(app::MainForm& form) : m(form) {
                         M::kRecordFirstWordNotice, M::kFirstSenNotice, M::kCueAutoFillTip, M::kPhraseCueTip,
                         M::kBackToFirstTip, M::kNextLessonTip});
     Ensure(m.Text1, {M::kWriteWholeWordText});
-    Ensure(m.Command7, {2});
-    Ensure(m.WriteCommand, {0, 1, 2, 4, 5, 6, 9});
-    Ensure(m.WriteModeCommand, {2, 3});
-    Ensure(m.BackModeCommand, {0, 1, 2, 6});
-    Ensure(m.OrderModeCommand, {0, 1, 2, 5});
-    Ensure(m.ClickWordModeCommand, {1});
-    Ensure(m.VoiceModeCommand, {5});
+    Ensure(m.wordEntry.Command7, {2});
+    Ensure(m.navigation.WriteCommand, {0, 1, 2, 4, 5, 6, 9});
+    Ensure(m.navigation.WriteModeCommand, {2, 3});
+    Ensure(m.navigation.BackModeCommand, {0, 1, 2, 6});
+    Ensure(m.navigation.OrderModeCommand, {0, 1, 2, 5});
+    Ensure(m.sentenceTools.ClickWordModeCommand, {1});
+    Ensure(m.navigation.VoiceModeCommand, {5});
 }
 
-bool Presenter::BackupEngine() const { return m.Option3.Value(); }
+bool Presenter::BackupEngine() const { return m.engine.Option3.Value(); }
 
-int Presenter::LastSentence() const { return int(base::Val(m.SenCountLabel.Caption())); }
+int Presenter::LastSentence() const { return int(base::Val(m.course.SenCountLabel.Caption())); }
 
 const ui::Label* Presenter::CurrentRecord() const {
-    return m.CurrentSentence >= 1 && m.CurrentSentence <= LastSentence() ? At(m.BasicLabel, m.CurrentSentence) : nullptr;
+    return m.CurrentSentence >= 1 && m.CurrentSentence <= LastSentence() ? At(m.records.BasicLabel, m.CurrentSentence) : nullptr;
 }
 
 void Presenter::ShowCurrentSen() {
@@ -78,20 +86,20 @@ void Presenter::ShowCurrentSen() {
     PlaceFreeSpellingSentence();
     PlaceSentenceChinese();
     SetPositionCaptions();
-    Guarded([&] { m.SenChineseLabel.SetVisible(SenChineseCheck != 0); });
+    Guarded([&] { m.sentenceChinese.SenChineseLabel.SetVisible(SenChineseCheck != 0); });
     ResetCounters();
     PlaceChineseFollowers();
     UnderlineFullTextSentence();
     Guarded([&] {
         WriteWordIndex = 0;
-        m.WriteWordText.SetVisible(true);
+        m.wordEntry.WriteWordText.SetVisible(true);
         m.dictation.FindNextWrite();
     });
     Guarded([&] {
         // Reverse dictation: the banners hidden and the first covered word the target.
         m.BackSenDoneTip().SetVisible(false);
         m.BackWordRightTip().SetVisible(false);
-        m.BackText.SetText("");
+        m.modeSwitch.BackText.SetText("");
         m.dictation.BackWordIndex = 0;
         m.dictation.FindNextBack();
     });

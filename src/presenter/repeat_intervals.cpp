@@ -1,5 +1,7 @@
 // The end-of-lesson wording, the free-spelling check reset, the sentence length and the
 // repeat interval of every mode for the current sentence.
+#include "app/controls/spoken_text.h"
+#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
@@ -19,9 +21,9 @@ void Presenter::SetRepeatIntervals() {
         PenWrongPos = 1;
         PenTypedPos = 0;
         PenWrongFound = false;
-        ui::RichTextBox& box = m.RichTextBox2;
+        ui::RichTextBox& box = m.typingRows.RichTextBox2;
         box.SetSelStart(0);
-        box.SetSelLength(base::Len(m.SenEnglishTextLabel.Caption()));
+        box.SetSelLength(base::Len(m.spokenText.SenEnglishTextLabel.Caption()));
         box.SetSelFontName(WriteEnglishCheck == 1 ? "Arial" : "Times New Roman");
         box.SetSelColor(0);
         box.SetSelUnderline(false);

@@ -1,5 +1,11 @@
 // The opening steps of showing a sentence: bound of the current sentence, player volumes, the record's
 // fields, the texts of every panel, the note and the per-sentence resets.
+#include "app/controls/lesson_texts.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
@@ -35,15 +41,15 @@ void Presenter::SetPlayerVolumes() {
 void Presenter::ResetInputState() {
     HoldRepeat = false;
     ChosenWordIndex = 0;
-    Guarded([&] { m.Command7[2].SetEnabled(!m.CurrentWordWriteText.Text().empty()); });
+    Guarded([&] { m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty()); });
 }
 
 void Presenter::ColourSentenceStrip() {
-    const ui::Label* base = At(m.Label3, 0);
+    const ui::Label* base = At(m.lessonTexts.Label3, 0);
     if (!base) return;
     const long baseColour = base->BackColor();
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        ui::Label* segment = At(m.Label3, i);
+        ui::Label* segment = At(m.lessonTexts.Label3, i);
         if (!segment) continue;
         segment->SetBackColor(i <= m.CurrentSentence ? kStripColour : baseColour);
     }
@@ -51,8 +57,8 @@ void Presenter::ColourSentenceStrip() {
 
 void Presenter::ShowTranslationUnderline() {
     for (int i = 1; i <= m.AllSenCount; ++i)
-        if (ui::Line* line = At(m.SenLine, i)) line->SetVisible(false);
-    if (ui::Line* line = At(m.SenLine, m.CurrentSentence)) line->SetVisible(true);
+        if (ui::Line* line = At(m.lessonTexts.SenLine, i)) line->SetVisible(false);
+    if (ui::Line* line = At(m.lessonTexts.SenLine, m.CurrentSentence)) line->SetVisible(true);
 }
 
 void Presenter::ParseRecord() {
@@ -78,14 +84,14 @@ void Presenter::ParseRecord() {
 
 void Presenter::FillTexts() {
     const bool inLesson = CurrentRecord() != nullptr;
-    Guarded([&] { m.SenEnglishTextLabel.SetCaption(inLesson ? m.EnglishTextLabel[m.CurrentSentence].Caption() : ""); });
+    Guarded([&] { m.spokenText.SenEnglishTextLabel.SetCaption(inLesson ? m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption() : ""); });
     SetSenWordLabels();
-    Guarded([&] { m.SenChineseLabel.SetCaption(inLesson ? m.ChineseTextLabel[m.CurrentSentence].Caption() : ""); });
-    const std::string& chinese = m.SenChineseLabel.Caption();
+    Guarded([&] { m.sentenceChinese.SenChineseLabel.SetCaption(inLesson ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption() : ""); });
+    const std::string& chinese = m.sentenceChinese.SenChineseLabel.Caption();
     m.Form15.Label2.SetCaption(chinese);
-    m.MiniChineseTextLabel.SetAutoSize(true);
-    m.MiniChineseTextLabel.SetCaption(chinese);
-    m.VoiceChineseTextLabel.SetCaption(chinese);
+    m.sentenceChinese.MiniChineseTextLabel.SetAutoSize(true);
+    m.sentenceChinese.MiniChineseTextLabel.SetCaption(chinese);
+    m.sentenceChinese.VoiceChineseTextLabel.SetCaption(chinese);
 }
 
 void Presenter::FillFreeSpellingEnglish() {
@@ -93,22 +99,22 @@ void Presenter::FillFreeSpellingEnglish() {
         m.dictation.SetWriteSenEnglishLabel();
         m.form2.SetEnglishText.SetCaption("显示英文");
     } else {
-        m.WriteSenEnglishLabel.SetCaption(m.SenEnglishTextLabel.Caption());
-        m.RichTextBox2.SetText(m.SenEnglishTextLabel.Caption());
+        m.typingRows.WriteSenEnglishLabel.SetCaption(m.spokenText.SenEnglishTextLabel.Caption());
+        m.typingRows.RichTextBox2.SetText(m.spokenText.SenEnglishTextLabel.Caption());
         m.form2.SetEnglishText.SetCaption("隐藏英文");
     }
 }
 
 void Presenter::ShowNote() {
-    m.SenNoteText.SetText(base::Trim(StoredNote));
-    m.NoneNotePicture.SetVisible(SenChineseCheck == 1 && m.SenNoteText.Text().empty());
-    m.AllNoteText.SetText(m.SenNoteText.Text());
+    m.notes.SenNoteText.SetText(base::Trim(StoredNote));
+    m.notes.NoneNotePicture.SetVisible(SenChineseCheck == 1 && m.notes.SenNoteText.Text().empty());
+    m.notes.AllNoteText.SetText(m.notes.SenNoteText.Text());
     m.content.NoteShown(m.CurrentSentence);
 }
 
 void Presenter::ResetDictationInput() {
-    m.WriteWordText.SetText("");
-    m.WordCuePicture.SetVisible(false);
+    m.wordEntry.WriteWordText.SetText("");
+    m.wordEntry.WordCuePicture.SetVisible(false);
     CueStep = 0;
     m.fillin.SetCueStart();
 }

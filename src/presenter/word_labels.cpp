@@ -1,5 +1,8 @@
 // The word label builder: one label per token of the current sentence in every panel that shows
 // the sentence word by word, each left in the starting state of its exercise.
+#include "app/controls/mode_panels.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "layout/word_flow.h"
 #include "practice/practice.h"
@@ -32,28 +35,28 @@ void Underline(ui::Line& line, const ui::Label& word) {
 }  // namespace
 
 void Presenter::HideWordLabels() {
-    const ui::Label& tpl = m.SenWordLabel[0];
-    for (WordLoopIndex2 = 1; WordLoopIndex2 <= m.SenWordLabel.UBound(); ++WordLoopIndex2) {
+    const ui::Label& tpl = m.wordRows.SenWordLabel[0];
+    for (WordLoopIndex2 = 1; WordLoopIndex2 <= m.wordRows.SenWordLabel.UBound(); ++WordLoopIndex2) {
         const int i = WordLoopIndex2;
-        if (ui::Label* l = At(m.SenWordLabel, i)) {
+        if (ui::Label* l = At(m.wordRows.SenWordLabel, i)) {
             l->SetVisible(false);
             l->SetForeColor(tpl.ForeColor());
             l->SetFontSize(tpl.Font().Size);
             l->SetMousePointer(kArrowPointer);
         }
-        for (ui::Control* c : {static_cast<ui::Control*>(At(m.RecordWordLabel, i)),
-                               static_cast<ui::Control*>(At(m.ClickWordLabel, i)),
-                               static_cast<ui::Control*>(At(m.ClickWordLine, i)),
-                               static_cast<ui::Control*>(At(m.WriteWordLabel, i)),
-                               static_cast<ui::Control*>(At(m.WriteWordLine, i)),
+        for (ui::Control* c : {static_cast<ui::Control*>(At(m.wordRows.RecordWordLabel, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.ClickWordLabel, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.ClickWordLine, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.WriteWordLabel, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.WriteWordLine, i)),
                                static_cast<ui::Control*>(At(m.Form15.Label1, i)),
-                               static_cast<ui::Control*>(At(m.CurrentWordSenLabel, i)),
-                               static_cast<ui::Control*>(At(m.CurrentWordSenLine, i)),
-                               static_cast<ui::Control*>(At(m.OrderLabel, i)),
-                               static_cast<ui::Control*>(At(m.OrderLine, i)),
-                               static_cast<ui::Control*>(At(m.BackLabel, i)),
-                               static_cast<ui::Control*>(At(m.BackLine, i)),
-                               static_cast<ui::Control*>(At(m.ShowClickLabel, i))})
+                               static_cast<ui::Control*>(At(m.wordRows.CurrentWordSenLabel, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.CurrentWordSenLine, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.OrderLabel, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.OrderLine, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.BackLabel, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.BackLine, i)),
+                               static_cast<ui::Control*>(At(m.wordRows.ShowClickLabel, i))})
             if (c) c->SetVisible(false);
     }
 }
@@ -63,15 +66,15 @@ void Presenter::HideWordLabels() {
 void Presenter::BuildToken(int i, std::string_view token) {
     const double dpi = m.DpiRatio;
     // Sentence study: the row that the other panels copy.
-    ui::Label& sen = m.SenWordLabel.LoadIfMissing(i);
+    ui::Label& sen = m.wordRows.SenWordLabel.LoadIfMissing(i);
     if (IsKeyWord(token)) sen.SetForeColor(m.WordColor);
     sen.SetCaption(TokenCaption(token));
-    layout::FlowLabel(sen, m.SenWordLabel[i - 1], m.SenWordLabel[1], m.SenModePicture.Width() - 300 * dpi,
+    layout::FlowLabel(sen, m.wordRows.SenWordLabel[i - 1], m.wordRows.SenWordLabel[1], m.modePanels.SenModePicture.Width() - 300 * dpi,
                       60 * dpi);
     sen.SetVisible(true);
     sen.ZOrder(0);
 
-    for (auto* array : {&m.ClickWordLabel, &m.CurrentWordSenLabel, &m.WriteWordLabel})
+    for (auto* array : {&m.wordRows.ClickWordLabel, &m.wordRows.CurrentWordSenLabel, &m.wordRows.WriteWordLabel})
         CopyPlacement(array->LoadIfMissing(i), sen);
 
     // The subtitle row: one line, left hidden for the subtitle layout.
@@ -83,77 +86,77 @@ void Presenter::BuildToken(int i, std::string_view token) {
     sub.ZOrder(0);
 
     // Word-in-sentence study lays its row out in its own font, lines without a gap.
-    ui::Label& rec = m.RecordWordLabel.LoadIfMissing(i);
+    ui::Label& rec = m.wordRows.RecordWordLabel.LoadIfMissing(i);
     rec.SetCaption(sen.Caption());
     rec.SetForeColor(sen.ForeColor());
-    layout::FlowLabel(rec, m.RecordWordLabel[i - 1], m.RecordWordLabel[1],
-                      m.VoiceModePicture.Width() - 500 * dpi, 0);
+    layout::FlowLabel(rec, m.wordRows.RecordWordLabel[i - 1], m.wordRows.RecordWordLabel[1],
+                      m.modePanels.VoiceModePicture.Width() - 500 * dpi, 0);
     rec.SetVisible(true);
     rec.ZOrder(0);
 
-    CopyPlacement(m.OrderLabel.LoadIfMissing(i), sen);
-    CopyPlacement(m.BackLabel.LoadIfMissing(i), sen);
+    CopyPlacement(m.wordRows.OrderLabel.LoadIfMissing(i), sen);
+    CopyPlacement(m.wordRows.BackLabel.LoadIfMissing(i), sen);
 
-    const ui::Label& click = m.ClickWordLabel[i];
-    ui::Line& clickLine = m.ClickWordLine.LoadIfMissing(i);
+    const ui::Label& click = m.wordRows.ClickWordLabel[i];
+    ui::Line& clickLine = m.wordRows.ClickWordLine.LoadIfMissing(i);
     clickLine.SetBorderColor(m.EnglishCoverColorLabel().BackColor());
     Underline(clickLine, click);
     clickLine.SetVisible(true);
-    ui::Line& writeLine = m.WriteWordLine.LoadIfMissing(i);
+    ui::Line& writeLine = m.wordRows.WriteWordLine.LoadIfMissing(i);
     Underline(writeLine, click);
     writeLine.SetVisible(true);
-    Underline(m.CurrentWordSenLine.LoadIfMissing(i), click);
-    ui::Line& orderLine = m.OrderLine.LoadIfMissing(i);
+    Underline(m.wordRows.CurrentWordSenLine.LoadIfMissing(i), click);
+    ui::Line& orderLine = m.wordRows.OrderLine.LoadIfMissing(i);
     Underline(orderLine, click);
     orderLine.SetVisible(true);
-    Underline(m.BackLine.LoadIfMissing(i), click);
+    Underline(m.wordRows.BackLine.LoadIfMissing(i), click);
 
     SetExerciseStates(i);
 }
 
 void Presenter::SetExerciseStates(int i) {
-    const bool blank = IsBlankCaption(m.SenWordLabel[i].Caption());
+    const bool blank = IsBlankCaption(m.wordRows.SenWordLabel[i].Caption());
     const int pointer = blank ? kCustomPointer : kArrowPointer;
-    const long page = m.AllWordTextPicture.BackColor();
+    const long page = m.pages.AllWordTextPicture.BackColor();
     const long cover = m.EnglishCoverColorLabel().BackColor();
     // Every copy of the sentence's tokens lies on the page colour.
-    for (auto* words : {&m.SenWordLabel, &m.RecordWordLabel, &m.CurrentWordSenLabel}) {
+    for (auto* words : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.CurrentWordSenLabel}) {
         (*words)[i].SetMousePointer(pointer);
         (*words)[i].SetBackColor(page);
     }
 
-    ui::Label& click = m.ClickWordLabel[i];
+    ui::Label& click = m.wordRows.ClickWordLabel[i];
     click.SetMousePointer(pointer);
     click.SetForeColor(blank ? cover : kBlack);
     click.SetBackColor(blank ? cover : page);
-    m.ClickWordLine[i].SetVisible(blank);
+    m.wordRows.ClickWordLine[i].SetVisible(blank);
 
-    ui::Label& write = m.WriteWordLabel[i];
+    ui::Label& write = m.wordRows.WriteWordLabel[i];
     write.SetMousePointer(pointer);
     // On the page colour, so a blank in the page colour cannot be read.
     write.SetForeColor(blank ? page : kBlack);
     write.SetBackColor(page);
-    m.WriteWordLine[i].SetVisible(blank);
+    m.wordRows.WriteWordLine[i].SetVisible(blank);
 
-    ui::Label& order = m.OrderLabel[i];
+    ui::Label& order = m.wordRows.OrderLabel[i];
     order.SetVisible(!blank);
     order.SetMousePointer(pointer);
     if (!blank) order.SetBackColor(page);
-    m.OrderLine[i].SetVisible(blank);
+    m.wordRows.OrderLine[i].SetVisible(blank);
 
-    ui::Label& back = m.BackLabel[i];
+    ui::Label& back = m.wordRows.BackLabel[i];
     back.SetForeColor(blank ? cover : kBlack);
     back.SetBackColor(blank ? cover : page);
     back.SetMousePointer(pointer);
 
     if (blank) {
         ++ShowClickCount;
-        m.ShowClickLabel.LoadIfMissing(ShowClickCount).SetCaption(order.Caption());
+        m.wordRows.ShowClickLabel.LoadIfMissing(ShowClickCount).SetCaption(order.Caption());
     }
 }
 
 void Presenter::PlaceMarkersAfterLastWord() {
-    const ui::Label& last = m.SenWordLabel[SenWordCount];
+    const ui::Label& last = m.wordRows.SenWordLabel[SenWordCount];
     ui::PictureBox& writeDone = m.WriteSenDonePicture();
     ui::PictureBox& backDone = m.BackSenDonePicture();
     ui::Image& keyIcon = m.KeySenIcon();
@@ -186,13 +189,13 @@ void Presenter::SetWordLabel() {
     SenWordCount = WordLoopIndex;
     const int n = SenWordCount;
     Guarded([&] {
-        const ui::Label& lastSlot = m.OrderLabel[n];
-        m.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
+        const ui::Label& lastSlot = m.wordRows.OrderLabel[n];
+        m.wordRows.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
     });
     Guarded([&] { PlaceMarkersAfterLastWord(); });
     BlankCount = 0;
-    for (SenLoopIndex = 1; SenLoopIndex <= m.OrderLabel.UBound(); ++SenLoopIndex)
-        if (const ui::Line* line = At(m.WriteWordLine, SenLoopIndex); line && line->Visible())
+    for (SenLoopIndex = 1; SenLoopIndex <= m.wordRows.OrderLabel.UBound(); ++SenLoopIndex)
+        if (const ui::Line* line = At(m.wordRows.WriteWordLine, SenLoopIndex); line && line->Visible())
             ++BlankCount;
     VideoWordWidth = 0;
     if (n >= 1) {

@@ -2,6 +2,8 @@
 // them, put on the clipboard as plain text.
 #include <algorithm>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/notes.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "presenter/presenter.h"
@@ -14,8 +16,8 @@ std::vector<SentenceTexts> Inside::LessonTexts() const {
     std::vector<SentenceTexts> texts;
     texts.reserve(static_cast<size_t>(std::max(0, m.AllSenCount)));
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        texts.push_back({m.SenNumLabel.Exists(i) ? m.SenNumLabel[i].Caption() : std::to_string(i) + ".",
-                         m.EnglishTextLabel[i].Caption(), m.ChineseTextLabel[i].Caption()});
+        texts.push_back({m.lessonTexts.SenNumLabel.Exists(i) ? m.lessonTexts.SenNumLabel[i].Caption() : std::to_string(i) + ".",
+                         m.lessonTexts.EnglishTextLabel[i].Caption(), m.lessonTexts.ChineseTextLabel[i].Caption()});
     }
     return texts;
 }
@@ -28,8 +30,8 @@ void Inside::CopyTo() {
 
 void Inside::SenCopyTo() {
     if (m.CurrentSentence < 1 || m.CurrentSentence > m.AllSenCount) return;
-    m.env.Desktop().SetClipboardText(SentenceCopy(m.EnglishTextLabel[m.CurrentSentence].Caption(), m.ChineseTextLabel[m.CurrentSentence].Caption(),
-                                                  m.SenNoteText.Text(), m.presenter.SenChineseCheck != 0));
+    m.env.Desktop().SetClipboardText(SentenceCopy(m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption(), m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption(),
+                                                  m.notes.SenNoteText.Text(), m.presenter.SenChineseCheck != 0));
 }
 
 void Inside::CopyChinese() { m.env.Desktop().SetClipboardText(ChineseCopy(LessonTexts(), NumbersShown())); }

@@ -1,5 +1,10 @@
 // Around the full-text page's English words: the Chinese lines check, the double-click
 // Chinese pop-up, the Chinese lines' clicks, the sentence numbers and the note icons.
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "audio/audio.h"
@@ -29,10 +34,10 @@ constexpr std::string_view kShowNumbersCaption = "显示句子序号";
 void Inside::AllChineseCheckLabel_Click() {
     AllChineseCheck = std::string(1, ChineseLinesShown() ? '0' : '1');  // GCC 12 warns falsely on literals here
     SetEnglishMode();
-    m.AllDblClickTip.SetVisible(!ChineseLinesShown());
+    m.fullTextPage.AllDblClickTip.SetVisible(!ChineseLinesShown());
     m.layout.SetVScroll();
     m.layout.MainSen();
-    m.AllChineseTip.SetVisible(false);
+    m.fullTextPage.AllChineseTip.SetVisible(false);
     m.dictionary.LoadWordList();
     m.layout.AllSen();
     m.dictionary.SetWordTop();
@@ -44,16 +49,16 @@ void Inside::AllChineseCheckLabel_Click() {
 void Inside::AllWordTextLabel_DblClick(int n) {
     if (n < 1 || n > m.AllWordCount) return;
     const double r = m.DpiRatio;
-    auto& words = m.AllWordTextLabel;
-    ui::PictureBox& tip = m.AllChineseTip;
+    auto& words = m.fullTextWords.AllWordTextLabel;
+    ui::PictureBox& tip = m.fullTextPage.AllChineseTip;
     if (!ChineseLinesShown()) {
         const ClickedSentence c = FindClickedSentence([&](int k) { return std::string_view(words[k].Caption()); },
                                                       m.AllWordCount, n);
         const ui::Label& first = words[std::min(c.previousEnd + 1, m.AllWordCount)];
         const ui::Label& end = words[c.endLabel];
-        ui::Label& text = m.AllChineseTipLabel;
+        ui::Label& text = m.fullTextPage.AllChineseTipLabel;
         tip.SetVisible(true);
-        text.SetCaption(m.ChineseTextLabel.Exists(m.CurrentSentence) ? m.ChineseTextLabel[m.CurrentSentence].Caption() : std::string());
+        text.SetCaption(m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption() : std::string());
         text.SetVisible(true);
         double left = words[1].Left();
         if (IsRunningTextCourse()) left = end.Top() != first.Top() ? end.Left() : first.Left();
@@ -64,12 +69,12 @@ void Inside::AllWordTextLabel_DblClick(int n) {
         tip.SetWidth(text.Width() + 60 * r);
         tip.SetHeight(text.Height() + 90 * r);
     }
-    const double viewport = m.AllWordTextPicture.Width();
+    const double viewport = m.pages.AllWordTextPicture.Width();
     if (tip.Left() + tip.Width() > viewport) tip.SetLeft(viewport - tip.Width() - 485 * r);
 }
 
 void Inside::AllChineseLabel_Click() {
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.SenTipPicture().SetVisible(false);
 }
 
@@ -86,8 +91,8 @@ void Inside::TheSenIndex() {
     const bool numbersWereShown = m.form2.ShowIndex.Caption() != kShowNumbersCaption;
     m.form2.ShowIndex.SetCaption(numbersWereShown ? kShowNumbersCaption : kHideNumbersCaption);
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        if (m.SenNumLabel.Exists(i)) m.SenNumLabel[i].SetVisible(!numbersWereShown);
-        if (m.AllVoiceImage.Exists(i)) m.AllVoiceImage[i].SetVisible(numbersWereShown);
+        if (m.lessonTexts.SenNumLabel.Exists(i)) m.lessonTexts.SenNumLabel[i].SetVisible(!numbersWereShown);
+        if (m.lessonTexts.AllVoiceImage.Exists(i)) m.lessonTexts.AllVoiceImage[i].SetVisible(numbersWereShown);
     }
     ShowSenNum = numbersWereShown ? 0 : 1;
     SetEnglishMode();

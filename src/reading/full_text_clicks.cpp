@@ -1,6 +1,13 @@
 // The mouse on the full-text page's words and speaker icons: a left click makes the
 // clicked sentence the current one and plays it, a right click looks the word up, and
 // Ctrl and Shift add the key-mark and notebook actions.
+#include "app/controls/audio_timers.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
@@ -32,13 +39,13 @@ constexpr double kPressOffset = 15;
 bool Inside::KeySenFilterOn() const { return m.form2.PointSen.Caption() == kFilterOnCaption; }
 
 ClickedSentence Inside::UnderlineClickedSentence(int n) {
-    auto& words = m.AllWordTextLabel;
+    auto& words = m.fullTextWords.AllWordTextLabel;
     const ClickedSentence c = FindClickedSentence([&](int k) { return std::string_view(words[k].Caption()); },
                                                   m.AllWordCount, n);
     for (int k = 1; k <= m.AllWordCount; ++k) {
-        if (m.AllWordLine.Exists(k)) m.AllWordLine[k].SetVisible(k > c.previousEnd && k <= c.endLabel);
+        if (m.fullTextWords.AllWordLine.Exists(k)) m.fullTextWords.AllWordLine[k].SetVisible(k > c.previousEnd && k <= c.endLabel);
     }
-    if (c.previousEnd >= 1 && m.AllWordLine.Exists(c.previousEnd)) m.AllWordLine[c.previousEnd].SetVisible(true);
+    if (c.previousEnd >= 1 && m.fullTextWords.AllWordLine.Exists(c.previousEnd)) m.fullTextWords.AllWordLine[c.previousEnd].SetVisible(true);
     m.CurrentSentence = c.sentence;
     return c;
 }
@@ -58,13 +65,13 @@ void Inside::LeftClickOnWord(int n) {
     const double r = m.DpiRatio;
     m.NoteReadSen = true;
     ++AllClickCount;
-    const ui::Label& word = m.AllWordTextLabel[n];
+    const ui::Label& word = m.fullTextWords.AllWordTextLabel[n];
     const double tipLeft = word.Left() + word.Width() + 60 * r, tipTop = word.Top() + word.Height() + 30 * r;
     ui::PictureBox& rightClickTip = m.AllRightClickTip();
     rightClickTip.SetVisible(AllClickCount <= 1 && RunCount <= 2);
     rightClickTip.Move(tipLeft, tipTop);
-    m.ChangeEngineTip.SetVisible(AllClickCount == 2 && RunCount <= 1);
-    m.ChangeEngineTip.Move(tipLeft, tipTop);
+    m.modeSwitch.ChangeEngineTip.SetVisible(AllClickCount == 2 && RunCount <= 1);
+    m.modeSwitch.ChangeEngineTip.Move(tipLeft, tipTop);
 
     m.CurrentReadCount = 0;
     UnderlineClickedSentence(n);
@@ -73,9 +80,9 @@ void Inside::LeftClickOnWord(int n) {
     ui::Guarded([&] { m.fillin.GetWord(); });
     ui::Guarded([&] { m.audio.VoiceSetPosition(); });
     if (m.modes.AllReadCount > 0) ui::Guarded([&] { m.audio.VoicePlay(); });
-    m.ReadTimer.SetEnabled(true);
+    m.audioTimers.ReadTimer.SetEnabled(true);
     ui::Guarded([&] { m.audio.CloseTimer(); });
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.form2.PauseReadLesson.SetCaption("暂停朗读");
     ui::Guarded([&] { m.content.SetAllKeySen(); });
     if (m.modes.ShiftDown) ui::Guarded([&] { FileOrDeleteInNotebook(); });
@@ -89,7 +96,7 @@ void Inside::FileOrDeleteInNotebook() {
 
 void Inside::RightClickOnWord(int n) {
     m.NoteReadSen = false;
-    auto& words = m.AllWordTextLabel;
+    auto& words = m.fullTextWords.AllWordTextLabel;
     n = LookUpLabel([&](int k) { return std::string_view(words[k].Caption()); }, m.AllWordCount, n);
     AllCurrentWord = n;
     m.AllRightClickTip().SetVisible(false);
@@ -99,8 +106,8 @@ void Inside::RightClickOnWord(int n) {
     // label) names nothing to look up: nothing is looked up or added to the dictionary.
     const int token = n - c.previousEnd;
     if (m.content.IsSentenceWord(token)) ui::Guarded([&] { LookUpClickedWord(token); });
-    const bool noRecording = content::IsCustomBook(m.CurrentBook) && m.BasicLabel.Exists(m.CurrentSentence) &&
-                             content::HasNoAudioMark(m.BasicLabel[m.CurrentSentence].Caption());
+    const bool noRecording = content::IsCustomBook(m.CurrentBook) && m.records.BasicLabel.Exists(m.CurrentSentence) &&
+                             content::HasNoAudioMark(m.records.BasicLabel[m.CurrentSentence].Caption());
     if (!noRecording) {
         // The player waits at the sentence's start.
         ui::Guarded([&] { m.audio.VoiceSetPosition(); });
@@ -115,15 +122,15 @@ void Inside::LookUpClickedWord(int token) {
     SetAllKeyWord();
     m.presenter.ChosenWordIndex = m.content.TokenIndex;
     m.fillin.GetWord();
-    m.ReadTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
     // The toggle and the practice word may have moved the token state: read it again.
     LookUpToken(token);
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }
 
 void Inside::AllVoiceImage_MouseDown(int i) {
-    ui::Image& icon = m.AllVoiceImage[i];
+    ui::Image& icon = m.lessonTexts.AllVoiceImage[i];
     icon.Move(icon.Left() + kPressOffset, icon.Top() + kPressOffset);
     m.audio.PlayUiSound(kMouseDownSound);
 }
@@ -131,7 +138,7 @@ void Inside::AllVoiceImage_MouseDown(int i) {
 void Inside::AllVoiceImage_MouseUp(int i, int button) {
     PointKind = 1;
     ++AllVoiceClickCount;
-    ui::Image& icon = m.AllVoiceImage[i];
+    ui::Image& icon = m.lessonTexts.AllVoiceImage[i];
     icon.Move(icon.Left() - kPressOffset, icon.Top() - kPressOffset);
     m.audio.PlayUiSound(kMouseUpSound);
     m.CurrentSentence = i;
@@ -139,23 +146,23 @@ void Inside::AllVoiceImage_MouseUp(int i, int button) {
     ui::Guarded([&] { m.fillin.GetWord(); });
     ui::Guarded([&] { m.audio.VoiceSetPosition(); });
     ui::Guarded([&] { m.audio.VoicePlay(); });
-    m.ReadTimer.SetEnabled(true);
+    m.audioTimers.ReadTimer.SetEnabled(true);
     ui::Guarded([&] { m.audio.CloseTimer(); });
     if (!m.audio.BackupEngine()) {
-        m.ChangeEngineTip.SetVisible(AllVoiceClickCount <= 3 && RunCount == 1);
-        m.ChangeEngineTip.SetTop(icon.Top() + 330 * m.DpiRatio);
+        m.modeSwitch.ChangeEngineTip.SetVisible(AllVoiceClickCount <= 3 && RunCount == 1);
+        m.modeSwitch.ChangeEngineTip.SetTop(icon.Top() + 330 * m.DpiRatio);
         if (button == kRightButton) m.PopupMenu(m.form2.RightMenu);
     }
     FocusPage();
 }
 
 void Inside::AllVoiceImage_MouseMove(int i) {
-    m.AllVoiceImage[i].SetToolTipText("本课共有" + std::to_string(LastSentence()) + "句，当前是第" + std::to_string(i) +
+    m.lessonTexts.AllVoiceImage[i].SetToolTipText("本课共有" + std::to_string(LastSentence()) + "句，当前是第" + std::to_string(i) +
                                       "句");
 }
 
 void Inside::AllWordTextPicture_MouseMove() {
-    if (m.menus.WordStudyIndex == 3) m.WordHoverReadTimer().Stop();
+    if (m.menus.WordStudyIndex == 3) m.loaderTimers.WordHoverReadTimer().Stop();
     ClearHeldKeysInNotebook();
 }
 

@@ -3,6 +3,11 @@
 // also size and stack the rows of translation practice from the page's line breaks.
 #include <string_view>
 
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/content.h"
@@ -61,12 +66,12 @@ bool Inside::ChineseLinesShown() const { return base::Val(AllChineseCheck) != 0;
 bool Inside::IsRunningTextCourse() const {
     // A plain substring search, as the titles are listed; an empty title names no course.
     return !m.CurrentBook.empty() &&
-           m.AllTextStyleBooksLabel.Caption().find(m.CurrentBook) != std::string::npos;
+           m.fullTextPage.AllTextStyleBooksLabel.Caption().find(m.CurrentBook) != std::string::npos;
 }
 
 void Inside::SetEnglishMode() {
     if (!ChineseLinesShown()) {
-        m.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_0.jpg").string());
+        m.modeSwitch.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_0.jpg").string());
         if (IsRunningTextCourse()) {
             ShowEnglishChinese();
             ShowTextMode();
@@ -77,17 +82,17 @@ void Inside::SetEnglishMode() {
         return;
     }
     AllChineseCheck = std::string(1, '1');  // GCC 12 warns falsely on a literal here
-    m.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_1.jpg").string());
+    m.modeSwitch.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_1.jpg").string());
     ShowEnglishChinese();
     m.practice.PointToRest();
-    m.AllDblClickTip.SetVisible(false);
+    m.fullTextPage.AllDblClickTip.SetVisible(false);
 }
 
 void Inside::ScrollPageToTop() {
     const double r = m.DpiRatio;
-    m.AllWordMainPicture.Move(0, 0);
-    m.AllWordMainPicture.SetWidth(m.AllWordTextPicture.Width() - 300 * r);
-    m.AllWordMoveImage.SetTop(255 * r);
+    m.pages.AllWordMainPicture.Move(0, 0);
+    m.pages.AllWordMainPicture.SetWidth(m.pages.AllWordTextPicture.Width() - 300 * r);
+    m.pages.AllWordMoveImage.SetTop(255 * r);
 }
 
 void Inside::ShowEnglishChinese() { LayOutSentences(true); }
@@ -96,37 +101,37 @@ void Inside::OnlyShowEnglish() { LayOutSentences(false); }
 
 void Inside::LayOutSentences(bool chineseLines) {
     const double r = m.DpiRatio;
-    auto& words = m.AllWordTextLabel;
+    auto& words = m.fullTextWords.AllWordTextLabel;
     m.form2.ShowIndex.SetEnabled(true);
     ScrollPageToTop();
     ui::Label& anchor = words[0];
     anchor.SetTop(140 * r);
     anchor.SetLeft((ShowSenNum == 0 ? 510 : 570) * r - anchor.Width());
     if (chineseLines) {
-        m.content.AllRowWidth = m.MainPicture.Width() - m.EnglishTextLabel[0].Left() - 60 * r;
+        m.content.AllRowWidth = m.pages.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * r;
     }
-    for (int i = 1; i <= m.AllSenCount; ++i) m.AllChineseLabel[i].SetVisible(false);
+    for (int i = 1; i <= m.AllSenCount; ++i) m.lessonTexts.AllChineseLabel[i].SetVisible(false);
     // A lesson without sentences leaves an empty page.
     if (m.AllSenCount == 0 || m.AllWordCount == 0) {
         m.dictionary.SetWordTop();
         return;
     }
 
-    m.AllVoiceImage[1].SetTop(140 * r + words[1].Height() / 2 - m.AllVoiceImage[1].Height() / 2 - 15 * r);
-    m.SenNumLabel[1].SetTop(m.AllVoiceImage[1].Top() - 15 * r);
+    m.lessonTexts.AllVoiceImage[1].SetTop(140 * r + words[1].Height() / 2 - m.lessonTexts.AllVoiceImage[1].Height() / 2 - 15 * r);
+    m.lessonTexts.SenNumLabel[1].SetTop(m.lessonTexts.AllVoiceImage[1].Top() - 15 * r);
 
-    const double wrapLimit = m.AllWordMainPicture.Width() - 300 * r;
+    const double wrapLimit = m.pages.AllWordMainPicture.Width() - 300 * r;
     double widest = 0;
     int firstLabel = 1, iconSentence = 1, chineseSentence = 0, row = 0;
     // Number and speaker of the sentence that starts at label n.
     auto placeMargin = [&](int k, const ui::Label& firstWordLine, const ui::Label& n) {
-        ui::Label& number = m.SenNumLabel[k];
+        ui::Label& number = m.lessonTexts.SenNumLabel[k];
         number.SetCaption(std::to_string(k) + ".");
-        double left = m.SenNumLabel[0].Left();
+        double left = m.lessonTexts.SenNumLabel[0].Left();
         if (k >= 100) left -= 210 * r;
         else if (k >= 10) left -= 120 * r;
         number.SetLeft(left);
-        ui::Image& icon = m.AllVoiceImage[k];
+        ui::Image& icon = m.lessonTexts.AllVoiceImage[k];
         icon.SetTop(firstWordLine.Top() + n.Height() / 2 - icon.Height() / 2 - 15 * r);
         number.SetTop(icon.Top() - 15 * r);
     };
@@ -144,7 +149,7 @@ void Inside::LayOutSentences(bool chineseLines) {
             if (newSentence) {
                 widest = 0;
                 ++iconSentence;
-                const ui::Label& above = m.AllChineseLabel[iconSentence - 1];
+                const ui::Label& above = m.lessonTexts.AllChineseLabel[iconSentence - 1];
                 p.Move(words[1].Left() - 15 * r, above.Top() + above.Height() + 60 * r);
                 placeMargin(iconSentence, p, label);
             }
@@ -162,13 +167,13 @@ void Inside::LayOutSentences(bool chineseLines) {
         const bool sentenceEnd = IsSentenceEnd(label);
         if (sentenceEnd) ++chineseSentence;
         if (sentenceEnd && chineseLines && chineseSentence <= m.AllSenCount) {
-            ui::Label& chinese = m.AllChineseLabel[chineseSentence];
+            ui::Label& chinese = m.lessonTexts.AllChineseLabel[chineseSentence];
             chinese.Move(words[1].Left(), p.Top() + p.Height() + 60 * r);
-            WrapToRow(chinese, m.AllChineseLabel[0].Height(), m.content.AllRowWidth, r);
+            WrapToRow(chinese, m.lessonTexts.AllChineseLabel[0].Height(), m.content.AllRowWidth, r);
             chinese.SetVisible(true);
             PlaceNoteIcon(chineseSentence, p, p.Top());
         }
-        Underline(m.AllWordLine, n, label);
+        Underline(m.fullTextWords.AllWordLine, n, label);
         const double lineWidth = RightEdge(label) - words[1].Left();
         if (!sentenceEnd && lineWidth > widest) widest = lineWidth;
         if (sentenceEnd) {
@@ -187,15 +192,15 @@ void Inside::LayOutSentences(bool chineseLines) {
 }
 
 void Inside::PlaceNoteIcon(int sentence, const ui::Label& lastToken, double top) {
-    if (sentence < 1 || !m.NoteImage.Exists(sentence)) return;
-    m.NoteImage[sentence].Move(NoteIconLeft(lastToken, m.DpiRatio), top);
+    if (sentence < 1 || !m.lessonTexts.NoteImage.Exists(sentence)) return;
+    m.lessonTexts.NoteImage[sentence].Move(NoteIconLeft(lastToken, m.DpiRatio), top);
 }
 
 void Inside::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui::Label& firstLabel,
                                    double widest) {
     const double r = m.DpiRatio;
-    ui::Label& english = m.EnglishTextLabel[i];
-    const ui::Label& chineseAbove = m.ChineseTextLabel[i - 1];
+    ui::Label& english = m.lessonTexts.EnglishTextLabel[i];
+    const ui::Label& chineseAbove = m.lessonTexts.ChineseTextLabel[i - 1];
     english.SetAutoSize(false);
     // Its lines break at its width, as the box over it breaks them: a line drawn on past
     // its right edge would show beside the box.
@@ -203,37 +208,37 @@ void Inside::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui:
     english.SetBackStyle(ui::Transparent);
     english.SetTop(chineseAbove.Top() + chineseAbove.Height() + 60 * r);
     english.SetWidth(widest);
-    english.SetHeight(m.AllWordTextLabel[0].Height() + sentenceEnd.Top() - firstLabel.Top());
+    english.SetHeight(m.fullTextWords.AllWordTextLabel[0].Height() + sentenceEnd.Top() - firstLabel.Top());
 
-    ui::TextBox& cover = m.Text2[i];
-    cover.SetBackColor(m.AllWordTextPicture.BackColor());
+    ui::TextBox& cover = m.lessonTexts.Text2[i];
+    cover.SetBackColor(m.pages.AllWordTextPicture.BackColor());
     cover.SetTop(english.Top());
     cover.SetHeight(english.Height());
     cover.SetWidth(english.Width() + 30 * r);
     cover.ZOrder(0);
 
-    ui::Line& line = m.SenLine[i];
+    ui::Line& line = m.lessonTexts.SenLine[i];
     const double under = english.Top() + english.Height();
     line.SetX1(english.Left());
     line.SetY1(under);
     line.SetX2(RightEdge(english));
     line.SetY2(under);
 
-    ui::Label& chinese = m.ChineseTextLabel[i];
+    ui::Label& chinese = m.lessonTexts.ChineseTextLabel[i];
     chinese.SetTop(english.Top() + english.Height() + 60 * r);
-    WrapToRow(chinese, m.ChineseTextLabel[0].Height(), m.content.AllRowWidth, r);
+    WrapToRow(chinese, m.lessonTexts.ChineseTextLabel[0].Height(), m.content.AllRowWidth, r);
     chinese.ZOrder(0);
 
-    ui::Label& point = m.ChinesePointLabel[i];
+    ui::Label& point = m.lessonTexts.ChinesePointLabel[i];
     point.SetTop(chinese.Top() - 45 * r);
     point.SetHeight(chinese.Height() + 90 * r);
     point.SetWidth(chinese.Width());
     point.SetVisible(true);
 
-    m.MainPicture.SetHeight(chinese.Top() + chinese.Height() + 180 * r);
+    m.pages.MainPicture.SetHeight(chinese.Top() + chinese.Height() + 180 * r);
 
-    ui::Image& horn = m.HornImage[i];
-    const long long half = base::IntDiv(base::RoundHalfEven(m.EnglishTextLabel[0].Height()), 2) -
+    ui::Image& horn = m.lessonTexts.HornImage[i];
+    const long long half = base::IntDiv(base::RoundHalfEven(m.lessonTexts.EnglishTextLabel[0].Height()), 2) -
                            base::IntDiv(base::RoundHalfEven(horn.Height()), 2);
     horn.SetTop(english.Top() + static_cast<double>(half));
     if (AllChineseCheck == "1") horn.SetVisible(true);
@@ -242,24 +247,24 @@ void Inside::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui:
 void Inside::ShowNumbersOrSpeakers() {
     const bool numbers = NumbersShown();
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        m.SenNumLabel[i].SetVisible(numbers);
-        m.AllVoiceImage[i].SetVisible(!numbers);
+        m.lessonTexts.SenNumLabel[i].SetVisible(numbers);
+        m.lessonTexts.AllVoiceImage[i].SetVisible(!numbers);
     }
 }
 
 void Inside::ShowTextMode() {
     const double r = m.DpiRatio;
-    auto& words = m.AllWordTextLabel;
+    auto& words = m.fullTextWords.AllWordTextLabel;
     m.form2.ShowIndex.SetEnabled(false);
     ScrollPageToTop();
     words[0].Move(855 * r, 140 * r);
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        m.AllChineseLabel[i].SetVisible(false);
-        m.NoteImage[i].SetLeft(-580 * r);
-        m.SenNumLabel[i].SetVisible(false);
-        m.AllVoiceImage[i].SetVisible(false);
+        m.lessonTexts.AllChineseLabel[i].SetVisible(false);
+        m.lessonTexts.NoteImage[i].SetLeft(-580 * r);
+        m.lessonTexts.SenNumLabel[i].SetVisible(false);
+        m.lessonTexts.AllVoiceImage[i].SetVisible(false);
     }
-    const double wrapLimit = m.AllWordMainPicture.Width() - 300 * r;
+    const double wrapLimit = m.pages.AllWordMainPicture.Width() - 300 * r;
     for (int n = 1; n <= m.AllWordCount; ++n) {
         ui::Label& p = words[n - 1];
         ui::Label& label = words[n];
@@ -273,7 +278,7 @@ void Inside::ShowTextMode() {
         if (n > 1 && p.Caption().find('|') != std::string::npos) {
             label.Move(words[1].Left(), p.Top() + label.Height() + 60 * r);
         }
-        Underline(m.AllWordLine, n, label);
+        Underline(m.fullTextWords.AllWordLine, n, label);
         if (sentenceEnd) label.SetVisible(false);
     }
     m.dictionary.SetWordTop();

@@ -10,6 +10,12 @@
 #include "reading/reading.h"
 #include "presenter/presenter.h"
 #include "ui/guarded.h"
+#include "app/controls/full_text_page.h"
+#include "app/controls/key_sinks.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_panel.h"
 
 namespace reading {
 
@@ -18,15 +24,15 @@ namespace {
 constexpr int kLeftButton = 1, kRightButton = 2;
 
 layout::PageBar PageBarOf(app::MainForm& m) {
-    return {m.AllWordMainPicture, m.AllWordTextPicture, m.AllWordUpCommand, m.AllWordDownCommand,
-            m.AllWordMoveImage, m.DpiRatio};
+    return {m.pages.AllWordMainPicture, m.pages.AllWordTextPicture, m.fullTextPage.AllWordUpCommand, m.fullTextPage.AllWordDownCommand,
+            m.pages.AllWordMoveImage, m.DpiRatio};
 }
 
 }  // namespace
 
 // Focus fails on a hidden panel; the step is skipped then.
 void Inside::FocusPage() {
-    ui::Guarded([&] { m.Combo2.SetFocus(); });
+    ui::Guarded([&] { m.keySinks.Combo2.SetFocus(); });
 }
 
 void Inside::ScrollPage(double newTop) { PageBarOf(m).ScrollTo(newTop); }
@@ -53,22 +59,22 @@ void Inside::AllWordMoveImage_MouseMove(int button, double y) {
 }
 
 void Inside::AllWordMainPicture_Click() {
-    m.AllDblClickTip.SetVisible(false);
+    m.fullTextPage.AllDblClickTip.SetVisible(false);
     AllWordTextPicture_Click();
 }
 
 void Inside::AllWordTextPicture_Click() {
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.AllRightClickTip().SetVisible(false);
-    m.AllChineseTip.SetVisible(false);
-    m.ChangeEngineTip.SetVisible(false);
+    m.fullTextPage.AllChineseTip.SetVisible(false);
+    m.modeSwitch.ChangeEngineTip.SetVisible(false);
     m.SenTipPicture().SetVisible(false);
     m.NoteReadSen = true;
     FocusPage();
 }
 
 void Inside::AllWordModePicture_Click() {
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.SenTipPicture().SetVisible(false);
     FocusPage();
 }
@@ -81,11 +87,11 @@ void Inside::AllWordMainPicture_MouseDown(int button) {
 void Inside::MouseMoveFocusRule() {
     m.content.TreeMoveCount = 0;
     if (++m.content.AllMoveCount < 5) FocusPage();
-    if (m.menus.WordStudyIndex == 3) m.WordHoverReadTimer().Stop();
+    if (m.menus.WordStudyIndex == 3) m.loaderTimers.WordHoverReadTimer().Stop();
 }
 
 void Inside::AllWordMainPicture_MouseMove() {
-    m.AllDblClickTip.SetVisible(false);
+    m.fullTextPage.AllDblClickTip.SetVisible(false);
     MouseMoveFocusRule();
     ClearHeldKeysInNotebook();
 }

@@ -8,27 +8,30 @@
 #include "presenter/presenter.h"
 #include "content/record_edits.h"
 #include "reading/reading.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/word_rows.h"
 
 namespace reading {
 
 void Inside::SetAllKeyWord() {
     if (!m.modes.AllSetWord) return;
-    if (!m.AllWordTextLabel.Exists(AllCurrentWord) || !m.BasicLabel.Exists(m.CurrentSentence)) return;
+    if (!m.fullTextWords.AllWordTextLabel.Exists(AllCurrentWord) || !m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     const int token = AllCurrentWord - m.presenter.AllSenOffset;
     m.content.TokenIndex = token;
     m.content.GetTokenWord();
     // The token's own mark decides, and the colours follow the record, so page, panel and
     // file never disagree (a second "◆" or a lost "$" is never written).
-    const std::string record = m.BasicLabel[m.CurrentSentence].Caption();
+    const std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
     const bool marking = !content::TokenIsMarked(record, m.content.TokenPos);
     auto changed = marking ? content::WithKeyWordMark(record, m.content.TokenPos)
                            : content::WithoutKeyWordMark(record, m.content.TokenPos);
     if (!changed) return;
     m.content.SetRecord(m.CurrentSentence, std::move(*changed));
-    const long plain = m.AllWordTextLabel[0].ForeColor();
-    m.AllWordTextLabel[AllCurrentWord].SetForeColor(marking ? m.WordColor : plain);
-    if (m.SenWordLabel.Exists(token)) {
-        m.SenWordLabel[token].SetForeColor(marking ? m.WordColor : m.SenWordLabel[0].ForeColor());
+    const long plain = m.fullTextWords.AllWordTextLabel[0].ForeColor();
+    m.fullTextWords.AllWordTextLabel[AllCurrentWord].SetForeColor(marking ? m.WordColor : plain);
+    if (m.wordRows.SenWordLabel.Exists(token)) {
+        m.wordRows.SenWordLabel[token].SetForeColor(marking ? m.WordColor : m.wordRows.SenWordLabel[0].ForeColor());
     }
     m.content.SaveData();
     m.dictionary.LoadWordList();
@@ -41,14 +44,14 @@ void Inside::KeyWordColor_Click() {
     if (!chosen) return;
     // Pure black would read as a plain word.
     m.WordColor = *chosen == ui::color::Black ? kNearBlack : *chosen;
-    const long plain = m.AllWordTextLabel[0].ForeColor();
-    for (int n = 1; n <= m.AllWordCount && m.AllWordTextLabel.Exists(n); ++n) {
-        if (m.AllWordTextLabel[n].ForeColor() != plain) m.AllWordTextLabel[n].SetForeColor(m.WordColor);
+    const long plain = m.fullTextWords.AllWordTextLabel[0].ForeColor();
+    for (int n = 1; n <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(n); ++n) {
+        if (m.fullTextWords.AllWordTextLabel[n].ForeColor() != plain) m.fullTextWords.AllWordTextLabel[n].SetForeColor(m.WordColor);
     }
-    const long panelPlain = m.SenWordLabel[0].ForeColor();
-    for (int i = 1; i <= m.SenWordLabel.UBound(); ++i) {
-        if (m.SenWordLabel.Exists(i) && m.SenWordLabel[i].ForeColor() != panelPlain) {
-            m.SenWordLabel[i].SetForeColor(m.WordColor);
+    const long panelPlain = m.wordRows.SenWordLabel[0].ForeColor();
+    for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) {
+        if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].ForeColor() != panelPlain) {
+            m.wordRows.SenWordLabel[i].SetForeColor(m.WordColor);
         }
     }
 }
@@ -56,11 +59,11 @@ void Inside::KeyWordColor_Click() {
 void Inside::SetSenColor_Click() {
     const auto chosen = m.env.Desktop().ChooseColor(m.content.SenColor);
     if (!chosen) return;
-    for (int n = 1; n <= m.AllWordCount && m.AllWordTextLabel.Exists(n); ++n) {
-        if (m.AllWordTextLabel[n].BackStyle() != 0) m.AllWordTextLabel[n].SetBackColor(*chosen);
+    for (int n = 1; n <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(n); ++n) {
+        if (m.fullTextWords.AllWordTextLabel[n].BackStyle() != 0) m.fullTextWords.AllWordTextLabel[n].SetBackColor(*chosen);
     }
     m.content.SenColor = *chosen;
-    m.AllWordTextLabel[0].SetBackColor(*chosen);
+    m.fullTextWords.AllWordTextLabel[0].SetBackColor(*chosen);
 }
 
 }  // namespace reading

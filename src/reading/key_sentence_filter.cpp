@@ -1,5 +1,7 @@
 // The key-sentence filter: the lesson shown as its key sentences alone, with every record
 // of the whole lesson kept in Label2 so that edits still reach the lesson file whole.
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/content.h"
@@ -39,14 +41,14 @@ void Inside::SwitchFilterOn(const std::vector<std::string_view>& records) {
     m.form2.SetSenColor.SetVisible(false);
     m.form2.WordSetSen.SetEnabled(false);
     m.content.KeySenOnly = 1;
-    for (int i = m.Label2.UBound(); i >= 1; --i) {
-        if (m.Label2.Exists(i)) m.Label2.Unload(i);
+    for (int i = m.records.Label2.UBound(); i >= 1; --i) {
+        if (m.records.Label2.Exists(i)) m.records.Label2.Unload(i);
     }
-    const int count = static_cast<int>(base::Val(m.SenCountLabel.Caption()));
+    const int count = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     std::string keyText(content::kRecordMark);
     std::vector<std::string_view> shown;
     for (int i = 1; i <= count; ++i) {
-        m.Label2.Load(i).SetCaption(m.BasicLabel.Exists(i) ? m.BasicLabel[i].Caption() : std::string());
+        m.records.Label2.Load(i).SetCaption(m.records.BasicLabel.Exists(i) ? m.records.BasicLabel[i].Caption() : std::string());
         const std::string_view record = i <= static_cast<int>(records.size()) ? records[i - 1] : std::string_view();
         shown.push_back(record);
         if (content::EndsWithKeySenMark(record)) {

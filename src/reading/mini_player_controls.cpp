@@ -1,6 +1,10 @@
 // The mini player's menu commands and its advance after a sentence's readings.
 #include <filesystem>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/book_count.h"
+#include "app/controls/course.h"
+#include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -23,14 +27,14 @@ void Inside::MiniNext_Click() {
 void Inside::MiniPause_Click() {
     if (m.form2.MiniPause.Caption() == "暂停") {
         m.form2.MiniPause.SetCaption("继续");
-        m.Timer12.SetEnabled(false);
-        m.ReadTimer.SetEnabled(false);
+        m.audioTimers.Timer12.SetEnabled(false);
+        m.audioTimers.ReadTimer.SetEnabled(false);
         ui::Guarded([&] { m.audio.VoicePause(); });
     } else {
         m.form2.MiniPause.SetCaption("暂停");
         // Goes on from where it was paused; the watcher counts the sentence's end.
         ui::Guarded([&] { m.audio.VoicePlay(); });
-        m.ReadTimer.SetEnabled(true);
+        m.audioTimers.ReadTimer.SetEnabled(true);
     }
 }
 
@@ -47,17 +51,17 @@ void Inside::MiniNextSen() {
     m.LessonIndex += 1;
     if (NextLessonExists()) m.NodeIndex += 1;
     else m.NodeIndex = m.NodeIndex - m.LessonIndex + 2;  // lesson 1 of the same course
-    if (m.NodeIndex >= 1 && m.NodeIndex <= m.TreeView1.NodeCount()) {
-        m.TreeView1.SetSelectedItem(&m.TreeView1.NodeAt(m.NodeIndex));
+    if (m.NodeIndex >= 1 && m.NodeIndex <= m.course.TreeView1.NodeCount()) {
+        m.course.TreeView1.SetSelectedItem(&m.course.TreeView1.NodeAt(m.NodeIndex));
     }
     m.content.GetNodeLesson();
     if (m.content.KeySenOnly == 1) ToggleKeySentenceFilter();
     m.content.LoadDataAt(1);
-    m.SetFocusTimer.SetEnabled(true);
+    m.loaderTimers.SetFocusTimer.SetEnabled(true);
 }
 
 bool Inside::NextLessonExists() const {
-    if (m.LessonIndex > static_cast<int>(base::Val(m.BookLessonCountLabel.Caption()))) return false;
+    if (m.LessonIndex > static_cast<int>(base::Val(m.bookCount.BookLessonCountLabel.Caption()))) return false;
     const auto relative = content::LessonFilePath(m.CurrentBook, m.LessonIndex);
     if (!relative) return false;
     const auto path = m.programFolder.Resolve(*relative);

@@ -1,6 +1,15 @@
 // The mini player's strip: entering from the option strip, the layout of the current
 // sentence, dragging by the grip, the Chinese line, the word tip of a right-clicked word,
 // and leaving back to the mode and window state it was entered from.
+#include "app/controls/audio_timers.h"
+#include "app/controls/mini_strip.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/tabs.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
@@ -38,15 +47,15 @@ double RightEdge(const ui::Control& c) { return c.Left() + c.Width(); }
 }  // namespace
 
 void Inside::BindMiniPlayer() {
-    m.MiniLabel.MouseDown = [this](int, int, double, double) { MiniLabel_MouseDown(); };
-    m.MiniLabel.MouseUp = [this](int, int, double, double) { MiniLabel_MouseUp(); };
-    m.Image15.MouseDown = [this](int button, int, double x, double y) { Image15_MouseDown(button, x, y); };
-    m.Image15.MouseMove = [this](int button, int, double x, double y) { Image15_MouseMove(button, x, y); };
-    m.MiniEnglishTextLabel.MouseUp = [this](int i, int button, int, double, double) {
+    m.windowLayout.MiniLabel.MouseDown = [this](int, int, double, double) { MiniLabel_MouseDown(); };
+    m.windowLayout.MiniLabel.MouseUp = [this](int, int, double, double) { MiniLabel_MouseUp(); };
+    m.miniStrip.Image15.MouseDown = [this](int button, int, double x, double y) { Image15_MouseDown(button, x, y); };
+    m.miniStrip.Image15.MouseMove = [this](int button, int, double x, double y) { Image15_MouseMove(button, x, y); };
+    m.wordListRows.MiniEnglishTextLabel.MouseUp = [this](int i, int button, int, double, double) {
         MiniEnglishTextLabel_MouseUp(i, button);
     };
-    m.MiniModePicture.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
-    m.MiniChineseTextLabel.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
+    m.tabs.MiniModePicture.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
+    m.sentenceChinese.MiniChineseTextLabel.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
 
     // The strip's own look: the program's name on the grip, words and Chinese in black on it.
     ui::Label& title = m.MiniTitleLabel();
@@ -54,11 +63,11 @@ void Inside::BindMiniPlayer() {
     title.SetFont({"新宋体", 9, true});
     title.SetForeColor(ui::color::White);
     title.SetBackStyle(0);
-    ui::Label& word = m.MiniEnglishTextLabel[0];
+    ui::Label& word = m.wordListRows.MiniEnglishTextLabel[0];
     word.SetCaption("w");
     word.SetAutoSize(true);
     word.SetVisible(false);
-    for (ui::Label* l : {&word, &m.MiniChineseTextLabel}) {
+    for (ui::Label* l : {&word, &m.sentenceChinese.MiniChineseTextLabel}) {
         l->SetAutoSize(true);
         l->SetBackStyle(0);
         l->SetForeColor(ui::color::Black);
@@ -74,12 +83,12 @@ void Inside::OpenMiniMenu() {
     m.PopupMenu(m.form2.MiniSet);
 }
 
-void Inside::MiniLabel_MouseDown() { m.layout.pressedLooks.Press(m.MiniLabel, 15 * m.DpiRatio); }
+void Inside::MiniLabel_MouseDown() { m.layout.pressedLooks.Press(m.windowLayout.MiniLabel, 15 * m.DpiRatio); }
 
 void Inside::MiniLabel_MouseUp() {
-    m.layout.pressedLooks.Release(m.MiniLabel);
+    m.layout.pressedLooks.Release(m.windowLayout.MiniLabel);
     const double r = m.DpiRatio;
-    ui::PictureBox& panel = m.MiniModePicture;
+    ui::PictureBox& panel = m.tabs.MiniModePicture;
     panel.Move(0, 0);
     m.Move(m.Left(), m.Top(), panel.Width(), panel.Height());
     m.Move(90 * r, 90 * r);
@@ -100,7 +109,7 @@ void Inside::SetMiniMode() {
     const double lineLimit = screenWidth - 150 * r;
     HideWordTip();
 
-    ui::ControlArray<ui::Label>& words = m.MiniEnglishTextLabel;
+    ui::ControlArray<ui::Label>& words = m.wordListRows.MiniEnglishTextLabel;
     words[0].SetLeft(137 * r - words[0].Width());
     for (int k = words.UBound(); k >= 1; --k)
         if (words.Exists(k)) words.Unload(k);
@@ -108,7 +117,7 @@ void Inside::SetMiniMode() {
     for (int i = 1; i <= count; ++i) {
         ui::Label& word = words.Load(i);
         word.SetVisible(true);
-        word.SetCaption(m.SenWordLabel.Exists(i) ? m.SenWordLabel[i].Caption() : std::string());
+        word.SetCaption(m.wordRows.SenWordLabel.Exists(i) ? m.wordRows.SenWordLabel[i].Caption() : std::string());
         const ui::Label& previous = words[i - 1];
         word.Move(RightEdge(previous), previous.Top());
         const bool isWord = EndsWithLetter(word.Caption());
@@ -124,8 +133,8 @@ void Inside::SetMiniMode() {
     const ui::Label& last = words[count];
     const double firstLeft = count >= 1 ? words[1].Left() : RightEdge(words[0]);
 
-    ui::Label& chinese = m.MiniChineseTextLabel;
-    ui::PictureBox& panel = m.MiniModePicture;
+    ui::Label& chinese = m.sentenceChinese.MiniChineseTextLabel;
+    ui::PictureBox& panel = m.tabs.MiniModePicture;
     chinese.SetLeft(firstLeft - 15 * r);
     double width = RightEdge(last) + 180 * r;
     if (width < 2990 * r) width = 2990 * r;
@@ -133,7 +142,7 @@ void Inside::SetMiniMode() {
     panel.SetWidth(width);
     m.Move(m.Left(), m.Top(), panel.Width(), panel.Height());
     if (m.Left() + m.Width() > screenWidth - 60 * r) m.SetLeft(screenWidth - m.Width() - 60 * r);
-    m.Image15.SetWidth(m.Width());
+    m.miniStrip.Image15.SetWidth(m.Width());
 
     chinese.SetTop(Bottom(last) + 50 * r);
     chinese.SetAutoSize(true);
@@ -147,21 +156,21 @@ void Inside::SetMiniMode() {
     // The window may round its height to whole pixels; the panel follows what it got.
     panel.SetHeight(static_cast<double>(static_cast<long long>(m.Height())));
 
-    ui::Button& close = m.Command12[app::MainControls::kMiniCloseCommand];
-    ui::Button& minimise = m.Command12[app::MainControls::kMiniMinCommand];
+    ui::Button& close = m.popupButtons.Command12[app::MainControls::kMiniCloseCommand];
+    ui::Button& minimise = m.popupButtons.Command12[app::MainControls::kMiniMinCommand];
     close.SetLeft(panel.Width() - close.Width() - 15 * r);
     minimise.SetLeft(close.Left() - minimise.Width());
 }
 
 void Inside::FitMiniHeight(bool chineseShown) {
     const double r = m.DpiRatio;
-    ui::Label& chinese = m.MiniChineseTextLabel;
-    const ui::Label& last = m.MiniEnglishTextLabel[m.MiniEnglishTextLabel.Exists(m.presenter.SenWordCount)
+    ui::Label& chinese = m.sentenceChinese.MiniChineseTextLabel;
+    const ui::Label& last = m.wordListRows.MiniEnglishTextLabel[m.wordListRows.MiniEnglishTextLabel.Exists(m.presenter.SenWordCount)
                                                        ? m.presenter.SenWordCount
                                                        : 0];
-    m.MiniModePicture.SetHeight((chineseShown ? Bottom(chinese) : Bottom(last)) + 90 * r);
+    m.tabs.MiniModePicture.SetHeight((chineseShown ? Bottom(chinese) : Bottom(last)) + 90 * r);
     chinese.SetVisible(chineseShown);
-    m.SetHeight(m.MiniModePicture.Height());
+    m.SetHeight(m.tabs.MiniModePicture.Height());
 }
 
 void Inside::MiniChinese_Click() {
@@ -176,11 +185,11 @@ void Inside::Image15_MouseDown(int button, double x, double y) {
         m.PopupMenu(m.form2.MiniSet);
         return;
     }
-    m.layout.GrabWindow(&m.Image15, x, y);
+    m.layout.GrabWindow(&m.miniStrip.Image15, x, y);
     HideWordTip();
 }
 
-void Inside::Image15_MouseMove(int button, double x, double y) { m.layout.DragWindow(&m.Image15, button, x, y); }
+void Inside::Image15_MouseMove(int button, double x, double y) { m.layout.DragWindow(&m.miniStrip.Image15, button, x, y); }
 
 void Inside::MiniEnglishTextLabel_MouseUp(int i, int button) {
     if (button == kLeftButton) {
@@ -188,7 +197,7 @@ void Inside::MiniEnglishTextLabel_MouseUp(int i, int button) {
         return;
     }
     if (button != kRightButton) return;
-    if (m.SenWordLabel.Exists(i) && m.SenWordLabel[i].MousePointer() == kWordPointer) {
+    if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].MousePointer() == kWordPointer) {
         m.content.TokenIndex = i;
         m.content.GetTokenWord();
         ToggleKeyWord(i);
@@ -206,9 +215,9 @@ void Inside::FillWordTip() {
     tip.Label1.SetAutoSize(true);
     tip.Label2.SetAutoSize(true);
     tip.Label3.SetAutoSize(true);
-    tip.Label1.SetCaption(m.WordEnglishTextLabel.Caption());
-    tip.Label2.SetCaption("[" + m.WordPronTextLabel.Caption() + "]");
-    tip.Label3.SetCaption(m.WordChineseTextLabel.Caption());
+    tip.Label1.SetCaption(m.wordPanel.WordEnglishTextLabel.Caption());
+    tip.Label2.SetCaption("[" + m.wordPanel.WordPronTextLabel.Caption() + "]");
+    tip.Label3.SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
     tip.Label2.SetLeft(RightEdge(tip.Label1) + 60 * r);
     tip.Label3.SetLeft(RightEdge(tip.Label2) + 60 * r);
     tip.SetWidth(RightEdge(tip.Label3) + 60 * r);
@@ -224,9 +233,9 @@ void Inside::FillWordTip() {
 void Inside::MiniClose() {
     const double r = m.DpiRatio;
     m.ModeIndex = ModeBeforeMini;
-    m.MiniModePicture.SetVisible(false);
-    m.ReadTimer.SetEnabled(false);
-    m.Timer12.SetEnabled(false);
+    m.tabs.MiniModePicture.SetVisible(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
+    m.audioTimers.Timer12.SetEnabled(false);
     ui::Guarded([&] { m.audio.VoicePause(); });
     m.Move(0, 0);
     const ui::Services& desktop = m.env.Desktop();

@@ -1,6 +1,24 @@
 // The handlers of the reading modes' menus and of the full-text page.
 #include <memory>
 
+#include "app/controls/checks.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/key_sinks.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/tabs.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/catalogue.h"
 #include "fillin/fill_in.h"
@@ -18,15 +36,15 @@ using layout::RowButton;
 constexpr double kSentenceButtonWidth = 1050, kTitleLeft = 6450, kTitleTop = 90, kTitleWidth = 1850,
                  kTitleHeight = 300;
 const RowButton kSentenceRow[] = {
-    {[](app::MainForm& m) -> ui::Button& { return m.SenBackCommand; }, "上一句", 15},
-    {[](app::MainForm& m) -> ui::Button& { return m.Command2; }, "上一句", 15},
-    {[](app::MainForm& m) -> ui::Button& { return m.SenNextCommand; }, "下一句", 1080, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.SenBegainCommand; }, nullptr, 1080},
-    {[](app::MainForm& m) -> ui::Button& { return m.VoiceModeCommand.LoadIfMissing(3); }, "标准读音", 2145, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.ABReadCommand; }, "A-B", 3210, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.RecordCommand; }, "录音", 4275, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.RecordStopCommand; }, "停止", 4275},
-    {[](app::MainForm& m) -> ui::Button& { return m.UserVoiceCommand; }, "您的读音", 5340, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.navigation.SenBackCommand; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.Command2; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.navigation.SenNextCommand; }, "下一句", 1080, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.navigation.SenBegainCommand; }, nullptr, 1080},
+    {[](app::MainForm& m) -> ui::Button& { return m.navigation.VoiceModeCommand.LoadIfMissing(3); }, "标准读音", 2145, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.engine.ABReadCommand; }, "A-B", 3210, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.RecordCommand; }, "录音", 4275, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.RecordStopCommand; }, "停止", 4275},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.UserVoiceCommand; }, "您的读音", 5340, true},
 };
 
 }  // namespace
@@ -35,8 +53,8 @@ std::unique_ptr<Reading> MakeReading(app::MainForm& form) { return std::make_uni
 
 void Inside::BindHandlers() {
     // After the designed layout, which places only the panels.
-    layout::BuildButtonRow(m, kSentenceRow, m.SenModePicture, kSentenceButtonWidth);
-    m.SenLessonTitleLabel.Move(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
+    layout::BuildButtonRow(m, kSentenceRow, m.modePanels.SenModePicture, kSentenceButtonWidth);
+    m.course.SenLessonTitleLabel.Move(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
     m.form2.Entry("MiniBack").Click = [this] { MiniBack_Click(); };
     m.form2.MiniNext.Click = [this] { MiniNext_Click(); };
     m.form2.Entry("MiniPlay").Click = [this] { MiniPlay_Click(); };
@@ -54,78 +72,78 @@ void Inside::BindHandlers() {
     BindSentencePanel();
     BindMiniPlayer();
     DesignFullTextTemplates();
-    m.AllWordTextLabel.MouseDown = [this](int n, int, int, double, double) { AllWordTextLabel_MouseDown(n); };
-    m.AllWordTextLabel.MouseUp = [this](int n, int button, int, double, double) { AllWordTextLabel_MouseUp(n, button); };
-    m.AllVoiceImage.MouseDown = [this](int i, int, int, double, double) { AllVoiceImage_MouseDown(i); };
-    m.AllVoiceImage.MouseUp = [this](int i, int button, int, double, double) { AllVoiceImage_MouseUp(i, button); };
-    m.AllVoiceImage.MouseMove = [this](int i, int, int, double, double) { AllVoiceImage_MouseMove(i); };
-    m.AllWordTextPicture.MouseMove = [this](int, int, double, double) { AllWordTextPicture_MouseMove(); };
-    m.AllWordTextLabel.DblClick = [this](int n) { AllWordTextLabel_DblClick(n); };
-    m.AllChineseCheckLabel.Click = [this] { AllChineseCheckLabel_Click(); };
-    m.AllChineseLabel.Click = [this](int) { AllChineseLabel_Click(); };
-    m.AllChineseLabel.MouseDown = [this](int, int button, int, double, double) { AllChineseLabel_MouseDown(button); };
-    m.NoteImage.Click = [this](int i) { NoteImage_Click(i); };
-    m.AllWordUpCommand.Click = [this] { AllWordUpCommand_Click(); };
-    m.AllWordDownCommand.Click = [this] { AllWordDownCommand_Click(); };
-    m.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };
-    m.AllWordMoveImage.MouseDown = [this](int, int, double x, double y) { AllWordMoveImage_MouseDown(x, y); };
-    m.AllWordMoveImage.MouseMove = [this](int button, int, double, double y) {
+    m.fullTextWords.AllWordTextLabel.MouseDown = [this](int n, int, int, double, double) { AllWordTextLabel_MouseDown(n); };
+    m.fullTextWords.AllWordTextLabel.MouseUp = [this](int n, int button, int, double, double) { AllWordTextLabel_MouseUp(n, button); };
+    m.lessonTexts.AllVoiceImage.MouseDown = [this](int i, int, int, double, double) { AllVoiceImage_MouseDown(i); };
+    m.lessonTexts.AllVoiceImage.MouseUp = [this](int i, int button, int, double, double) { AllVoiceImage_MouseUp(i, button); };
+    m.lessonTexts.AllVoiceImage.MouseMove = [this](int i, int, int, double, double) { AllVoiceImage_MouseMove(i); };
+    m.pages.AllWordTextPicture.MouseMove = [this](int, int, double, double) { AllWordTextPicture_MouseMove(); };
+    m.fullTextWords.AllWordTextLabel.DblClick = [this](int n) { AllWordTextLabel_DblClick(n); };
+    m.modeSwitch.AllChineseCheckLabel.Click = [this] { AllChineseCheckLabel_Click(); };
+    m.lessonTexts.AllChineseLabel.Click = [this](int) { AllChineseLabel_Click(); };
+    m.lessonTexts.AllChineseLabel.MouseDown = [this](int, int button, int, double, double) { AllChineseLabel_MouseDown(button); };
+    m.lessonTexts.NoteImage.Click = [this](int i) { NoteImage_Click(i); };
+    m.fullTextPage.AllWordUpCommand.Click = [this] { AllWordUpCommand_Click(); };
+    m.fullTextPage.AllWordDownCommand.Click = [this] { AllWordDownCommand_Click(); };
+    m.keySinks.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };
+    m.pages.AllWordMoveImage.MouseDown = [this](int, int, double x, double y) { AllWordMoveImage_MouseDown(x, y); };
+    m.pages.AllWordMoveImage.MouseMove = [this](int button, int, double, double y) {
         AllWordMoveImage_MouseMove(button, y);
     };
-    m.AllWordMainPicture.Click = [this] { AllWordMainPicture_Click(); };
-    m.AllWordTextPicture.Click = [this] { AllWordTextPicture_Click(); };
-    m.AllWordModePicture.Click = [this] { AllWordModePicture_Click(); };
-    m.AllWordMainPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
-    m.AllWordTextPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
-    m.AllWordMainPicture.MouseMove = [this](int, int, double, double) { AllWordMainPicture_MouseMove(); };
-    m.AllWordModePicture.MouseMove = [this](int, int, double, double) { AllWordModePicture_MouseMove(); };
+    m.pages.AllWordMainPicture.Click = [this] { AllWordMainPicture_Click(); };
+    m.pages.AllWordTextPicture.Click = [this] { AllWordTextPicture_Click(); };
+    m.tabs.AllWordModePicture.Click = [this] { AllWordModePicture_Click(); };
+    m.pages.AllWordMainPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
+    m.pages.AllWordTextPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
+    m.pages.AllWordMainPicture.MouseMove = [this](int, int, double, double) { AllWordMainPicture_MouseMove(); };
+    m.tabs.AllWordModePicture.MouseMove = [this](int, int, double, double) { AllWordModePicture_MouseMove(); };
 }
 
 void Inside::BindSentencePanel() {
-    m.SenNextCommand.Click = [this] { SenNextCommand_Click(); };
-    m.SenBackCommand.Click = [this] { SenBackCommand_Click(); };
-    m.SenBegainCommand.Click = [this] { SenBegainCommand_Click(); };
-    m.SenBegainCommand.MouseMove = [this](int, int, double, double) { SenBegainCommand_MouseMove(); };
-    m.SenPlayCommand.Click = [this] { SenPlayCommand_Click(); };
-    m.SenPlayCommand.MouseDown = [this](int button, int, double, double) { SenPlayCommand_MouseDown(button); };
-    m.Command2.Click = [this] { m.fillin.SetFristCue(); };
-    m.SenWordLabel.MouseUp = [this](int i, int button, int, double, double) { SenWordLabel_MouseUp(i, button); };
-    m.SenWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
-    m.SenModePicture.MouseMove = [this](int, int, double, double) { SenModePicture_MouseMove(); };
-    m.SenModePicture.MouseDown = [this](int button, int, double, double) { SenModePicture_MouseDown(button); };
-    m.SenModePicture.Click = [this] { m.WordPicture.SetVisible(false); };
-    m.SenChineseLabel.Click = [this] { SenChineseLabel_Click(); };
-    m.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
-    m.SenShowChineseLabel.Click = [this] { SenModeChinese_Click(); };
-    m.NoneNotePicture.Click = [this] { NoneNotePicture_Click(); };
-    m.NoneNoteLabel.Click = [this] { NoneNotePicture_Click(); };
-    m.SenNoteText.KeyUp = [this](int&, int) { SenNoteText_KeyUp(); };
-    m.SenNoteText.MouseDown = [this](int, int, double, double) { SenNoteText_KeyUp(); };
-    m.SenNoteText.Click = [this] { m.WordPicture.SetVisible(false); };
+    m.navigation.SenNextCommand.Click = [this] { SenNextCommand_Click(); };
+    m.navigation.SenBackCommand.Click = [this] { SenBackCommand_Click(); };
+    m.navigation.SenBegainCommand.Click = [this] { SenBegainCommand_Click(); };
+    m.navigation.SenBegainCommand.MouseMove = [this](int, int, double, double) { SenBegainCommand_MouseMove(); };
+    m.notes.SenPlayCommand.Click = [this] { SenPlayCommand_Click(); };
+    m.notes.SenPlayCommand.MouseDown = [this](int button, int, double, double) { SenPlayCommand_MouseDown(button); };
+    m.sentenceTools.Command2.Click = [this] { m.fillin.SetFristCue(); };
+    m.wordRows.SenWordLabel.MouseUp = [this](int i, int button, int, double, double) { SenWordLabel_MouseUp(i, button); };
+    m.wordRows.SenWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
+    m.modePanels.SenModePicture.MouseMove = [this](int, int, double, double) { SenModePicture_MouseMove(); };
+    m.modePanels.SenModePicture.MouseDown = [this](int button, int, double, double) { SenModePicture_MouseDown(button); };
+    m.modePanels.SenModePicture.Click = [this] { m.wordPanel.WordPicture.SetVisible(false); };
+    m.sentenceChinese.SenChineseLabel.Click = [this] { SenChineseLabel_Click(); };
+    m.checks.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
+    m.windowLayout.SenShowChineseLabel.Click = [this] { SenModeChinese_Click(); };
+    m.notes.NoneNotePicture.Click = [this] { NoneNotePicture_Click(); };
+    m.notes.NoneNoteLabel.Click = [this] { NoneNotePicture_Click(); };
+    m.notes.SenNoteText.KeyUp = [this](int&, int) { SenNoteText_KeyUp(); };
+    m.notes.SenNoteText.MouseDown = [this](int, int, double, double) { SenNoteText_KeyUp(); };
+    m.notes.SenNoteText.Click = [this] { m.wordPanel.WordPicture.SetVisible(false); };
 }
 
 // The templates the full-text page's labels and icons are loaded from: the anchor label
 // of the first line measures "r"; numbers and speakers stand in the left margin.
 void Inside::DesignFullTextTemplates() {
-    m.AllTextStyleBooksLabel.SetCaption(content::AllTextStyleBooks());
-    ui::PictureBox& page = m.AllWordMainPicture;
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.AllWordTextLabel[0]), static_cast<ui::Control*>(&m.AllWordLine[0]),
-                           static_cast<ui::Control*>(&m.AllVoiceImage[0]), static_cast<ui::Control*>(&m.SenNumLabel[0]),
-                           static_cast<ui::Control*>(&m.AllChineseLabel[0]), static_cast<ui::Control*>(&m.NoteImage[0])})
+    m.fullTextPage.AllTextStyleBooksLabel.SetCaption(content::AllTextStyleBooks());
+    ui::PictureBox& page = m.pages.AllWordMainPicture;
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.fullTextWords.AllWordTextLabel[0]), static_cast<ui::Control*>(&m.fullTextWords.AllWordLine[0]),
+                           static_cast<ui::Control*>(&m.lessonTexts.AllVoiceImage[0]), static_cast<ui::Control*>(&m.lessonTexts.SenNumLabel[0]),
+                           static_cast<ui::Control*>(&m.lessonTexts.AllChineseLabel[0]), static_cast<ui::Control*>(&m.lessonTexts.NoteImage[0])})
         c->SetContainer(&page);
-    ui::Label& anchor = m.AllWordTextLabel[0];
+    ui::Label& anchor = m.fullTextWords.AllWordTextLabel[0];
     anchor.SetAutoSize(true);
     anchor.SetCaption("r");
     anchor.SetVisible(false);
-    m.AllChineseTip.SetContainer(&page);
+    m.fullTextPage.AllChineseTip.SetContainer(&page);
     // Its text keeps a 30-twip margin inside it: a border would take that room.
-    m.AllChineseTip.SetBorderStyle(0);
-    m.AllChineseTip.SetVisible(false);
-    m.AllChineseTipLabel.SetContainer(&m.AllChineseTip);
-    m.SenNumLabel[0].SetAutoSize(true);
-    m.SenNumLabel[0].SetCaption("1.");
-    m.SenNumLabel[0].SetLeft(275);
-    m.AllVoiceImage[0].Move(165, 0, 255, 270);
+    m.fullTextPage.AllChineseTip.SetBorderStyle(0);
+    m.fullTextPage.AllChineseTip.SetVisible(false);
+    m.fullTextPage.AllChineseTipLabel.SetContainer(&m.fullTextPage.AllChineseTip);
+    m.lessonTexts.SenNumLabel[0].SetAutoSize(true);
+    m.lessonTexts.SenNumLabel[0].SetCaption("1.");
+    m.lessonTexts.SenNumLabel[0].SetLeft(275);
+    m.lessonTexts.AllVoiceImage[0].Move(165, 0, 255, 270);
 }
 
 }  // namespace reading

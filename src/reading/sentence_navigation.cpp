@@ -1,6 +1,13 @@
 // Sentence navigation shared by every sentence-based mode: a step to another sentence
 // always ends with the sentence shown in every panel, its practice word chosen and its
 // playback started by the mode's read count.
+#include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/spelling.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -23,7 +30,7 @@ void SetEnabled(const std::array<ui::Button*, 4>& buttons, bool enabled) {
 
 }  // namespace
 
-int Inside::LastSentence() const { return static_cast<int>(base::Val(m.SenCountLabel.Caption())); }
+int Inside::LastSentence() const { return static_cast<int>(base::Val(m.course.SenCountLabel.Caption())); }
 
 void Inside::ShowSentenceAndPlay() {
     m.presenter.ShowCurrentSen();
@@ -35,32 +42,32 @@ void Inside::SenNextCommand_Click() {
     const int last = LastSentence();
     m.CurrentSentence += 1;
     if (m.CurrentSentence > last) m.CurrentSentence = last;
-    if (m.CurrentSentence == last) ui::Guarded([&] { SetEnabled(m.NextSentenceButtons(), false); });
+    if (m.CurrentSentence == last) ui::Guarded([&] { SetEnabled(m.navigation.NextSentenceButtons(), false); });
     ShowSentenceAndPlay();
 }
 
 void Inside::SenBackCommand_Click() {
     m.CurrentSentence -= 1;
     if (m.CurrentSentence < 1) m.CurrentSentence = 1;
-    if (m.CurrentSentence == 1) ui::Guarded([&] { SetEnabled(m.PreviousSentenceButtons(), false); });
+    if (m.CurrentSentence == 1) ui::Guarded([&] { SetEnabled(m.navigation.PreviousSentenceButtons(), false); });
     ShowSentenceAndPlay();
 }
 
 void Inside::CloseTestResults() {
-    if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord && m.ResultsPicture.Visible()) m.video.CloseResultsPage();
+    if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord && m.modeSwitch.ResultsPicture.Visible()) m.video.CloseResultsPage();
 }
 
 void Inside::GoToFirstSentence() {
     CloseTestResults();
     m.CurrentSentence = 1;
     ui::Guarded([&] {
-        SetEnabled(m.NextSentenceButtons(), true);
-        SetEnabled(m.PreviousSentenceButtons(), false);
+        SetEnabled(m.navigation.NextSentenceButtons(), true);
+        SetEnabled(m.navigation.PreviousSentenceButtons(), false);
     });
     ShowSentenceAndPlay();
     if (m.ModeIndex == modes::ModeWrite) {
-        ui::Guarded([&] { m.WriteModePicture.SetFocus(); });
-        ui::Guarded([&] { m.WriteText.SetFocus(); });
+        ui::Guarded([&] { m.spelling.WriteModePicture.SetFocus(); });
+        ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
     }
 }
 
@@ -74,7 +81,7 @@ void Inside::SenPlayCommand_Click() {
     m.CurrentReadCount = 0;
     m.audio.VoiceSetPosition();
     m.audio.VoicePlay();
-    m.ReadTimer.SetEnabled(true);
+    m.audioTimers.ReadTimer.SetEnabled(true);
     m.audio.CloseTimer();
 }
 
@@ -85,13 +92,13 @@ void Inside::SenAutoRead() {
 }
 
 void Inside::AlignFirstSentenceIcons() {
-    if (!m.AllWordTextLabel.Exists(1) || !m.AllVoiceImage.Exists(1)) return;
+    if (!m.fullTextWords.AllWordTextLabel.Exists(1) || !m.lessonTexts.AllVoiceImage.Exists(1)) return;
     const double r = m.DpiRatio;
-    const ui::Label& first = m.AllWordTextLabel[1];
-    ui::Image& voice = m.AllVoiceImage[1];
+    const ui::Label& first = m.fullTextWords.AllWordTextLabel[1];
+    ui::Image& voice = m.lessonTexts.AllVoiceImage[1];
     voice.SetTop(first.Top() + first.Height() / 2 - voice.Height() / 2 - 15 * r);
-    if (m.HornImage.Exists(1)) m.HornImage[1].SetTop(voice.Top());
-    if (m.SenNumLabel.Exists(1)) m.SenNumLabel[1].SetTop(voice.Top() - 15 * r);
+    if (m.lessonTexts.HornImage.Exists(1)) m.lessonTexts.HornImage[1].SetTop(voice.Top());
+    if (m.lessonTexts.SenNumLabel.Exists(1)) m.lessonTexts.SenNumLabel[1].SetTop(voice.Top() - 15 * r);
 }
 
 }  // namespace reading

@@ -1,5 +1,12 @@
 // Sentence study's panel: its word clicks, the Chinese sentence and its note, the
 // navigation and replay buttons, and the panel's tips and menus.
+#include "app/controls/checks.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "audio/audio.h"
@@ -43,7 +50,7 @@ void Inside::ChooseAndLookUpWord(int i) {
 }
 
 void Inside::SenWordLabel_MouseUp(int i, int button) {
-    if (!m.SenWordLabel.Exists(i) || m.SenWordLabel[i].MousePointer() != kWordPointer) return;
+    if (!m.wordRows.SenWordLabel.Exists(i) || m.wordRows.SenWordLabel[i].MousePointer() != kWordPointer) return;
     m.content.TokenIndex = i;
     m.content.GetTokenWord();
     if (button == kRightButton) {
@@ -53,17 +60,17 @@ void Inside::SenWordLabel_MouseUp(int i, int button) {
         if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });
     }
     ChooseAndLookUpWord(i);
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }
 
 void Inside::HideBackToFirstTip() {
     // The tip stays while the mouse rests on it (which stops its timer).
-    if (m.BackToFirstTip().Visible() && !m.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
+    if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
 }
 
 void Inside::SenModePicture_MouseMove() {
-    if (m.ABTip.Visible()) m.ABTip.SetVisible(false);
+    if (m.modeSwitch.ABTip.Visible()) m.modeSwitch.ABTip.SetVisible(false);
     HideBackToFirstTip();
 }
 
@@ -72,29 +79,29 @@ void Inside::SenModePicture_MouseDown(int button) {
 }
 
 void Inside::SenChineseLabel_Click() {
-    m.WordPicture.SetVisible(false);
-    app::ShowChineseOrCover(m.SenChineseLabel, m.SenChineseCoverLabel(), false);
-    m.NoneNotePicture.SetVisible(false);
-    m.SenNoteText.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
+    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), false);
+    m.notes.NoneNotePicture.SetVisible(false);
+    m.notes.SenNoteText.SetVisible(false);
 }
 
 void Inside::SenModeChinese_Click() {
     const bool shown = m.presenter.SenChineseCheck != 1;
     m.presenter.SenChineseCheck = shown ? 1 : 0;
     m.form2.SenModeChinese.SetCaption(app::ChineseCaption(shown));
-    app::ShowPictureFile(m, m.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
-    app::ShowChineseOrCover(m.SenChineseLabel, m.SenChineseCoverLabel(), shown);
-    m.SenNoteText.SetVisible(shown);
-    m.NoneNotePicture.SetVisible(shown && m.SenNoteText.Text().empty());
+    app::ShowPictureFile(m, m.checks.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
+    app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), shown);
+    m.notes.SenNoteText.SetVisible(shown);
+    m.notes.NoneNotePicture.SetVisible(shown && m.notes.SenNoteText.Text().empty());
 }
 
 void Inside::NoneNotePicture_Click() {
-    m.NoneNotePicture.SetVisible(false);
-    ui::Guarded([&] { m.SenNoteText.SetFocus(); });
-    m.WordPicture.SetVisible(false);
+    m.notes.NoneNotePicture.SetVisible(false);
+    ui::Guarded([&] { m.notes.SenNoteText.SetFocus(); });
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Inside::SenNoteText_KeyUp() { m.AllNoteText.SetText(m.SenNoteText.Text()); }
+void Inside::SenNoteText_KeyUp() { m.notes.AllNoteText.SetText(m.notes.SenNoteText.Text()); }
 
 void Inside::SenPlayCommand_MouseDown(int button) {
     if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
@@ -102,7 +109,7 @@ void Inside::SenPlayCommand_MouseDown(int button) {
 
 void Inside::SenBegainCommand_MouseMove() {
     m.BackToFirstTip().SetVisible(true);
-    m.TipHideTimer().SetEnabled(true);
+    m.loaderTimers.TipHideTimer().SetEnabled(true);
 }
 
 }  // namespace reading

@@ -6,6 +6,9 @@
 #include "modes/modes.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"
+#include "app/controls/stat_counters.h"
+#include "app/controls/stat_page.h"
+#include "app/controls/loader_timers.h"
 
 namespace scores {
 
@@ -17,28 +20,28 @@ void AddOne(ui::Label& cell) { cell.SetCaption(CellPlusOne(cell.Caption())); }
 
 void Scores::CountStudySecond() {
     m.StudyTime += 1;
-    m.StatStudyTimeTotal.SetCaption(ClockText(m.StudyTime));
+    m.statPage.StatStudyTimeTotal.SetCaption(ClockText(m.StudyTime));
     TodayStudyTime += 1;
-    m.StatStudyTimeToday.SetCaption(ClockText(TodayStudyTime));
+    m.statPage.StatStudyTimeToday.SetCaption(ClockText(TodayStudyTime));
 }
 
 void Scores::CountSpokenSecond() {
     SpokenTime += 1;
-    m.StatSpokenTimeTotal.SetCaption(ClockText(SpokenTime));
+    m.statPage.StatSpokenTimeTotal.SetCaption(ClockText(SpokenTime));
     TodaySpokenTime += 1;
-    m.StatSpokenTimeToday.SetCaption(ClockText(TodaySpokenTime));
+    m.statCounters.StatSpokenTimeToday.SetCaption(ClockText(TodaySpokenTime));
 }
 
 void Scores::SpokenClockOn() {
     if (!spokenSinceMs_) spokenSinceMs_ = m.env.NowMs();
     // Restarting the running timer would drop the part of a second it has counted.
-    if (!m.SpokenClockTimer().Enabled()) m.SpokenClockTimer().SetEnabled(true);
+    if (!m.loaderTimers.SpokenClockTimer().Enabled()) m.loaderTimers.SpokenClockTimer().SetEnabled(true);
 }
 
 void Scores::SpokenClockOff() {
     CountSpokenTime();
     spokenSinceMs_.reset();
-    m.SpokenClockTimer().SetEnabled(false);
+    m.loaderTimers.SpokenClockTimer().SetEnabled(false);
 }
 
 void Scores::SpokenClockTick() { CountSpokenTime(); }
@@ -53,30 +56,30 @@ void Scores::CountSpokenTime() {
 
 void Scores::SenStudyAdd() {
     if (AddDataEntry(StudyDataText, StudySenKey(m.NodeIndex, m.CurrentSentence))) {
-        AddOne(m.StatNewSenTotal);
-        AddOne(m.StatNewSenToday);
+        AddOne(m.statCounters.StatNewSenTotal);
+        AddOne(m.statCounters.StatNewSenToday);
     }
     SpokenNum += 1;
-    m.StatSenReadsTotal.SetCaption(std::to_string(SpokenNum));
-    AddOne(m.StatSenReadsToday);
+    m.statCounters.StatSenReadsTotal.SetCaption(std::to_string(SpokenNum));
+    AddOne(m.statCounters.StatSenReadsToday);
 }
 
 void Scores::WordStudyAdd() {
     const std::string& word = m.dictionary.CurrentWord;
     // An empty word or one holding "*" would break the list: it is heard, not listed.
     if (IsDataEntry(word) && AddDataEntry(WordDataText, word)) {
-        AddOne(m.StatNewWordsTotal);
-        AddOne(m.StatNewWordsToday);
+        AddOne(m.statCounters.StatNewWordsTotal);
+        AddOne(m.statCounters.StatNewWordsToday);
     }
-    AddOne(m.StatWordReadsTotal);
-    AddOne(m.StatWordReadsToday);
+    AddOne(m.statCounters.StatWordReadsTotal);
+    AddOne(m.statCounters.StatWordReadsToday);
 }
 
-void Scores::Form_GotFocus() { m.StudyClockTimer().SetEnabled(true); }
+void Scores::Form_GotFocus() { m.loaderTimers.StudyClockTimer().SetEnabled(true); }
 
 void Scores::Form_LostFocus() {
     // The mini player is meant to run beside other programs: its time is study time.
-    if (m.ModeIndex != modes::ModeMini) m.StudyClockTimer().SetEnabled(false);
+    if (m.ModeIndex != modes::ModeMini) m.loaderTimers.StudyClockTimer().SetEnabled(false);
     // A Shift or Ctrl let go in another window sends this one no key-up.
     modes::ReleaseHeldKeys(m.modes);
 }

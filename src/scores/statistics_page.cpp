@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/stat_counters.h"
+#include "app/controls/stat_page.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -76,7 +80,7 @@ void Scores::DesignStatPage() {
         c.SetVisible(true);
     };
     auto fixedText = [&](ui::Control& in, double left, double top, const char* caption) -> ui::Label& {
-        ui::Label& l = m.StatTextLabel.LoadIfMissing(++text);
+        ui::Label& l = m.statPage.StatTextLabel.LoadIfMissing(++text);
         place(l, in, left, top);
         l.SetAutoSize(true);
         l.SetBackStyle(0);
@@ -93,8 +97,8 @@ void Scores::DesignStatPage() {
     title.SetFont({"新宋体", 9, true});
     title.SetForeColor(ui::color::White);
 
-    ui::Frame& overview = m.Frame1.LoadIfMissing(kOverviewFrame);
-    ui::Frame& stars = m.Frame1.LoadIfMissing(kStarsFrame);
+    ui::Frame& overview = m.statPage.Frame1.LoadIfMissing(kOverviewFrame);
+    ui::Frame& stars = m.statPage.Frame1.LoadIfMissing(kStarsFrame);
     place(overview, page, 120, 600);
     overview.Move(120, 600, 4995, 3480);
     overview.SetCaption("学习概况");
@@ -106,11 +110,11 @@ void Scores::DesignStatPage() {
     // The table: a head row, then seven rows of a row head and three cells.
     constexpr double kColumns[] = {1357, 2455, 3906};
     fixedText(overview, kColumns[0], 240, "今天");
-    place(m.StatDailyHead, overview, kColumns[1], 240);
-    m.StatDailyHead.SetAutoSize(true);
-    m.StatDailyHead.SetBackStyle(0);
-    m.StatDailyHead.SetForeColor(kDailyHeadColor);
-    m.StatDailyHead.SetCaption("平均每天");
+    place(m.statPage.StatDailyHead, overview, kColumns[1], 240);
+    m.statPage.StatDailyHead.SetAutoSize(true);
+    m.statPage.StatDailyHead.SetBackStyle(0);
+    m.statPage.StatDailyHead.SetForeColor(kDailyHeadColor);
+    m.statPage.StatDailyHead.SetCaption("平均每天");
     fixedText(overview, kColumns[2], 240, "合计");
     struct Row {
         const char* head;
@@ -118,20 +122,20 @@ void Scores::DesignStatPage() {
         int daily;
         ui::Label& total;
     };
-    ui::Label& pointsDaily = m.StatPointsDaily;
+    ui::Label& pointsDaily = m.statPage.StatPointsDaily;
     const Row rows[] = {
-        {"新学句子：", m.StatNewSenToday, kNewSenDaily, m.StatNewSenTotal},
-        {"学习次数：", m.StatSenReadsToday, kSenReadsDaily, m.StatSenReadsTotal},
-        {"新学单词：", m.StatNewWordsToday, kNewWordsDaily, m.StatNewWordsTotal},
-        {"学习次数：", m.StatWordReadsToday, kWordReadsDaily, m.StatWordReadsTotal},
-        {"朗读时间：", m.StatSpokenTimeToday, kSpokenDaily, m.StatSpokenTimeTotal},
-        {"学习时间：", m.StatStudyTimeToday, kStudyDaily, m.StatStudyTimeTotal},
-        {"学习积分：", m.StatPointsToday, 0, m.StatPointsTotal},
+        {"新学句子：", m.statCounters.StatNewSenToday, kNewSenDaily, m.statCounters.StatNewSenTotal},
+        {"学习次数：", m.statCounters.StatSenReadsToday, kSenReadsDaily, m.statCounters.StatSenReadsTotal},
+        {"新学单词：", m.statCounters.StatNewWordsToday, kNewWordsDaily, m.statCounters.StatNewWordsTotal},
+        {"学习次数：", m.statCounters.StatWordReadsToday, kWordReadsDaily, m.statCounters.StatWordReadsTotal},
+        {"朗读时间：", m.statCounters.StatSpokenTimeToday, kSpokenDaily, m.statPage.StatSpokenTimeTotal},
+        {"学习时间：", m.statPage.StatStudyTimeToday, kStudyDaily, m.statPage.StatStudyTimeTotal},
+        {"学习积分：", m.statPage.StatPointsToday, 0, m.statPage.StatPointsTotal},
     };
     double top = 588;
     for (const Row& row : rows) {
         fixedText(overview, 300, top, row.head);
-        ui::Label& daily = row.daily ? m.StatDailyLabels.LoadIfMissing(row.daily) : pointsDaily;
+        ui::Label& daily = row.daily ? m.statPage.StatDailyLabels.LoadIfMissing(row.daily) : pointsDaily;
         ui::Label* cells[] = {&row.today, &daily, &row.total};
         for (int k = 0; k < 3; ++k) {
             place(*cells[k], overview, kColumns[k], top);
@@ -158,7 +162,7 @@ void Scores::DesignStatPage() {
                    {M::kScoreRuleCommand, 3810, 5940, 1290, 360},
                    {M::kStatCloseCommands[1], 4560, -15, 675, 315}};
     for (const auto& b : buttons) {
-        ui::Button& button = m.Command12.LoadIfMissing(b.element);
+        ui::Button& button = m.popupButtons.Command12.LoadIfMissing(b.element);
         button.SetContainer(&page);
         button.Move(b.left, b.top, b.width, b.height);
         // A loaded element starts hidden: these stand on the page and show with it.
@@ -174,7 +178,7 @@ void Scores::DesignStatPage() {
     tipText.SetAutoSize(true);
     tip.SetHeight(285);
 
-    m.Frame1.MouseMove = [this](int index, int, int, double, double) {
+    m.statPage.Frame1.MouseMove = [this](int index, int, int, double, double) {
         if (index == kStarsFrame) m.StarTip().SetVisible(false);
     };
 }
@@ -195,8 +199,8 @@ void Scores::OpenStatPage() {
     const double r = m.DpiRatio;
     ui::Guarded([&] { CountStudySecond(); });
     ui::Guarded([&] { CountSpokenSecond(); });
-    m.StudyClockTimer().SetEnabled(false);
-    m.SpokenClockTimer().SetEnabled(false);
+    m.loaderTimers.StudyClockTimer().SetEnabled(false);
+    m.loaderTimers.SpokenClockTimer().SetEnabled(false);
     ui::Guarded([&] {
         ui::PictureBox& page = m.StatPicture();
         auto whole = [](double v) { return base::RoundHalfEven(v); };
@@ -214,27 +218,27 @@ void Scores::OpenStatPage() {
 void Scores::FillStatFigures() {
     // A day number below 1 (the clock set back) counts as the first day.
     const int days = std::max(1, StudyDate);
-    m.StatPointsTotal.SetCaption(std::to_string(StudyPoints(
-        {static_cast<double>(m.StudyTime), Num(m.StatNewSenTotal), Num(m.StatSenReadsTotal), Num(m.StatNewWordsTotal),
-         Num(m.StatWordReadsTotal)})));
+    m.statPage.StatPointsTotal.SetCaption(std::to_string(StudyPoints(
+        {static_cast<double>(m.StudyTime), Num(m.statCounters.StatNewSenTotal), Num(m.statCounters.StatSenReadsTotal), Num(m.statCounters.StatNewWordsTotal),
+         Num(m.statCounters.StatWordReadsTotal)})));
     const struct {
         int row;
         const ui::Label& total;
-    } counts[] = {{kNewSenDaily, m.StatNewSenTotal},
-                  {kSenReadsDaily, m.StatSenReadsTotal},
-                  {kNewWordsDaily, m.StatNewWordsTotal},
-                  {kWordReadsDaily, m.StatWordReadsTotal}};
-    for (const auto& c : counts) m.StatDailyLabels.LoadIfMissing(c.row).SetCaption(Whole(Num(c.total) / days));
-    m.StatDailyLabels.LoadIfMissing(kSpokenDaily)
+    } counts[] = {{kNewSenDaily, m.statCounters.StatNewSenTotal},
+                  {kSenReadsDaily, m.statCounters.StatSenReadsTotal},
+                  {kNewWordsDaily, m.statCounters.StatNewWordsTotal},
+                  {kWordReadsDaily, m.statCounters.StatWordReadsTotal}};
+    for (const auto& c : counts) m.statPage.StatDailyLabels.LoadIfMissing(c.row).SetCaption(Whole(Num(c.total) / days));
+    m.statPage.StatDailyLabels.LoadIfMissing(kSpokenDaily)
         .SetCaption(ClockText(static_cast<long long>(base::Int(static_cast<double>(SpokenTime) / days))));
-    m.StatDailyLabels.LoadIfMissing(kStudyDaily)
+    m.statPage.StatDailyLabels.LoadIfMissing(kStudyDaily)
         .SetCaption(ClockText(static_cast<long long>(base::Int(static_cast<double>(m.StudyTime) / days))));
-    m.StatPointsDaily.SetCaption(Whole(Num(m.StatPointsTotal) / days));
-    m.StatPointsToday.SetCaption(std::to_string(StudyPoints(
-        {static_cast<double>(TodayStudyTime), Num(m.StatNewSenToday), Num(m.StatSenReadsToday),
-         Num(m.StatNewWordsToday), Num(m.StatWordReadsToday)})));
+    m.statPage.StatPointsDaily.SetCaption(Whole(Num(m.statPage.StatPointsTotal) / days));
+    m.statPage.StatPointsToday.SetCaption(std::to_string(StudyPoints(
+        {static_cast<double>(TodayStudyTime), Num(m.statCounters.StatNewSenToday), Num(m.statCounters.StatSenReadsToday),
+         Num(m.statCounters.StatNewWordsToday), Num(m.statCounters.StatWordReadsToday)})));
     if (days != 1) {
-        m.StatDailyHead.SetCaption(std::to_string(days) + "天平均");
+        m.statPage.StatDailyHead.SetCaption(std::to_string(days) + "天平均");
         return;
     }
     // On the first day of use today is the whole: both columns show the totals.
@@ -243,13 +247,13 @@ void Scores::FillStatFigures() {
         ui::Label& daily;
         const ui::Label& total;
     } firstDay[] = {
-        {m.StatPointsToday, m.StatPointsDaily, m.StatPointsTotal},
-        {m.StatStudyTimeToday, m.StatDailyLabels[kStudyDaily], m.StatStudyTimeTotal},
-        {m.StatSpokenTimeToday, m.StatDailyLabels[kSpokenDaily], m.StatSpokenTimeTotal},
-        {m.StatWordReadsToday, m.StatDailyLabels[kWordReadsDaily], m.StatWordReadsTotal},
-        {m.StatNewWordsToday, m.StatDailyLabels[kNewWordsDaily], m.StatNewWordsTotal},
-        {m.StatSenReadsToday, m.StatDailyLabels[kSenReadsDaily], m.StatSenReadsTotal},
-        {m.StatNewSenToday, m.StatDailyLabels[kNewSenDaily], m.StatNewSenTotal},
+        {m.statPage.StatPointsToday, m.statPage.StatPointsDaily, m.statPage.StatPointsTotal},
+        {m.statPage.StatStudyTimeToday, m.statPage.StatDailyLabels[kStudyDaily], m.statPage.StatStudyTimeTotal},
+        {m.statCounters.StatSpokenTimeToday, m.statPage.StatDailyLabels[kSpokenDaily], m.statPage.StatSpokenTimeTotal},
+        {m.statCounters.StatWordReadsToday, m.statPage.StatDailyLabels[kWordReadsDaily], m.statCounters.StatWordReadsTotal},
+        {m.statCounters.StatNewWordsToday, m.statPage.StatDailyLabels[kNewWordsDaily], m.statCounters.StatNewWordsTotal},
+        {m.statCounters.StatSenReadsToday, m.statPage.StatDailyLabels[kSenReadsDaily], m.statCounters.StatSenReadsTotal},
+        {m.statCounters.StatNewSenToday, m.statPage.StatDailyLabels[kNewSenDaily], m.statCounters.StatNewSenTotal},
     };
     for (const auto& row : firstDay) {
         row.today.SetCaption(row.total.Caption());
@@ -261,7 +265,7 @@ void Scores::StudyStar() {
     const struct {
         const StarRow& row;
         const ui::Label& value;
-    } order[] = {{kStarRows[1], m.StatPointsDaily}, {kStarRows[0], m.StatPointsToday}, {kStarRows[2], m.StatPointsTotal}};
+    } order[] = {{kStarRows[1], m.statPage.StatPointsDaily}, {kStarRows[0], m.statPage.StatPointsToday}, {kStarRows[2], m.statPage.StatPointsTotal}};
     for (const auto& o : order) {
         const double value = Num(o.value);
         if (value < 0) continue;
@@ -285,7 +289,7 @@ void Scores::StarIcon_MouseMove(int index) {
     const double r = m.DpiRatio;
     const ui::Image& star = m.IconImage[index];
     ui::PictureBox& tip = m.StarTip();
-    tip.Move(star.Left() + 150 * r, star.Top() + star.Height() + 30 * r + m.Frame1[kStarsFrame].Top());
+    tip.Move(star.Left() + 150 * r, star.Top() + star.Height() + 30 * r + m.statPage.Frame1[kStarsFrame].Top());
     tip.SetVisible(true);
     tip.ZOrder(0);
     ui::Label& text = m.StarTipLabel();

@@ -3,6 +3,11 @@
 // caption is the only record of the state.
 #include <utility>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -35,7 +40,7 @@ void Video::AllScreen_Click() {
 }
 
 void Video::CentreToolbar() {
-    m.Picture4.SetLeft(HalfOf(m.VideoModePicture.Width()) - HalfOf(m.Picture4.Width()));
+    m.videoBar.Picture4.SetLeft(HalfOf(m.videoBar.VideoModePicture.Width()) - HalfOf(m.videoBar.Picture4.Width()));
 }
 
 void Video::ToggleFullScreen() {
@@ -57,22 +62,22 @@ void Video::ToggleFullScreen() {
         LayOutSubtitles();
         // The maximising's own timers place the video over the video area again shortly;
         // the full-screen timer takes it back after them, as after a lesson load.
-        m.FullScreenTimer().Restart();
+        m.loaderTimers.FullScreenTimer().Restart();
         return;
     }
     m.form2.AllScreen.SetCaption(kNotFullScreenCaption);
     player.ExitCommand.SetVisible(false);
     m.Move(m.Left(), m.Top(), desktop.ScreenWidth(), desktop.ScreenHeight() - m.GetTaskbarHeight() * 15 * k);
-    ui::PictureBox& panel = m.VideoModePicture;
-    const ui::PictureBox& reference = m.BackModePicture;
+    ui::PictureBox& panel = m.videoBar.VideoModePicture;
+    const ui::PictureBox& reference = m.modePanels.BackModePicture;
     panel.Move(reference.Left() - 45 * k, reference.Top());
     panel.Move(panel.Left(), panel.Top(), m.Width() - 90 * k - panel.Left(), reference.Height());
-    m.Picture8.Move(75 * k, 360 * k, panel.Width() - 120 * k, panel.Height() - 515 * k - m.Picture4.Height());
-    player.Move(panel.Left() + m.Left() + 75 * k, m.Top() + 2030 * k, m.Picture8.Width(), m.Picture8.Height());
+    m.videoOutputs.Picture8.Move(75 * k, 360 * k, panel.Width() - 120 * k, panel.Height() - 515 * k - m.videoBar.Picture4.Height());
+    player.Move(panel.Left() + m.Left() + 75 * k, m.Top() + 2030 * k, m.videoOutputs.Picture8.Width(), m.videoOutputs.Picture8.Height());
     SizePlayerToWindow();
-    m.Picture4.SetTop(panel.Height() - m.Picture4.Height() - 45 * k);
+    m.videoBar.Picture4.SetTop(panel.Height() - m.videoBar.Picture4.Height() - 45 * k);
     CentreToolbar();
-    m.Label3[0].SetLeft(-45 * k);
+    m.lessonTexts.Label3[0].SetLeft(-45 * k);
     m.layout.SetPos();
     m.SetTop(0);
     m.Form15.Move(player.Left(), m.Form15.Top(), player.Width());
@@ -84,21 +89,21 @@ void Video::FullScreenLayout(bool toolbar) {
     const double k = m.DpiRatio;
     const ui::Services& desktop = m.env.Desktop();
     video::VideoForm& player = m.audio.videoForm;
-    ui::PictureBox& panel = m.VideoModePicture;
+    ui::PictureBox& panel = m.videoBar.VideoModePicture;
     player.ExitCommand.SetVisible(toolbar);
     panel.Move(0, 0);
     // The taskbar's band is covered too.
     m.Move(m.Left(), m.Top(), desktop.ScreenWidth(), desktop.ScreenHeight());
     panel.Move(0, 0, m.Width(), m.Height());
     panel.ZOrder(0);
-    const double videoHeight = toolbar ? panel.Height() - 200 * k - m.Picture4.Height() : panel.Height();
-    m.Picture8.Move(0, 0, m.Width(), videoHeight);
-    player.Move(0, 0, m.Picture8.Width(), m.Picture8.Height());
+    const double videoHeight = toolbar ? panel.Height() - 200 * k - m.videoBar.Picture4.Height() : panel.Height();
+    m.videoOutputs.Picture8.Move(0, 0, m.Width(), videoHeight);
+    player.Move(0, 0, m.videoOutputs.Picture8.Width(), m.videoOutputs.Picture8.Height());
     SizePlayerToWindow();
     // Without the toolbar it waits just below the bottom of the screen.
-    m.Picture4.SetTop(toolbar ? panel.Height() - m.Picture4.Height() - 45 * k : panel.Height());
+    m.videoBar.Picture4.SetTop(toolbar ? panel.Height() - m.videoBar.Picture4.Height() - 45 * k : panel.Height());
     CentreToolbar();
-    m.Label3[0].SetLeft(-120 * k);
+    m.lessonTexts.Label3[0].SetLeft(-120 * k);
     m.layout.SetPos();
 }
 

@@ -1,5 +1,6 @@
 // The player window's own events: its resize, the lesson player's click, double click,
 // pointer moves, button release and play-state changes, and the full-screen exit button.
+#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -83,7 +84,7 @@ void Video::WindowsMediaPlayer1_Click(int button) {
         return;
     }
     ui::Guarded([&] {
-        if (m.VideoReadCommand.Visible()) VideoReadCommand_Click();
+        if (m.videoBar.VideoReadCommand.Visible()) VideoReadCommand_Click();
         else VideoPauseCommand_Click();
     });
     ui::Guarded([&] { LayOutSubtitles(); });

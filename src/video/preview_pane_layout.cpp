@@ -1,6 +1,12 @@
 // The preview pane above the course tree outside video mode: its four sizes in the
 // maximised window, the cut-out of the picture the player window shows over it, the
 // course tree under it and the size menu.
+#include "app/controls/course.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
@@ -22,7 +28,7 @@ void Video::VideoSizeZoom() {
     const std::optional<PaneStep> step = PaneStepOf(m.content.VideoSizeIndex);
     if (!step) return;
     const double k = m.DpiRatio;
-    ui::PictureBox& pane = m.Picture6;
+    ui::PictureBox& pane = m.windowLayout.Picture6;
     pane.SetHeight(step->height * k);
     pane.SetWidth(step->width * k);
     m.VideoPaneFrameLabel().SetWidth(pane.Width() + 15 * k);
@@ -35,30 +41,30 @@ void Video::VideoSizeZoom() {
     player.WindowsMediaPlayer1.Move(cut->Left, cut->Top, cut->Width, cut->Height);
     player.SetHeight(pane.Height());
     player.SetWidth(pane.Width());
-    m.TreeView1.SetWidth(pane.Width());
+    m.course.TreeView1.SetWidth(pane.Width());
     SetBookTreeView();
     const double left = step->panelsLeft * k;
-    m.BackModePicture.SetLeft(left);
-    for (ui::PictureBox* panel : {&m.OrderModePicture, &m.SenModePicture, &m.VoiceModePicture, &m.WriteModePicture,
-                                  &m.ClickWordModePicture, &m.WriteWordModePicture, &m.CurrentWordModePicture})
+    m.modePanels.BackModePicture.SetLeft(left);
+    for (ui::PictureBox* panel : {&m.modePanels.OrderModePicture, &m.modePanels.SenModePicture, &m.modePanels.VoiceModePicture, &m.spelling.WriteModePicture,
+                                  &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture, &m.modePanels.CurrentWordModePicture})
         panel->SetLeft(left);
-    m.TextModePicture.SetLeft(left - 15 * k);
-    m.AllWordModePicture.SetLeft(left - 15 * k);
-    m.VideoModePicture.SetLeft(left - 45 * k);
+    m.tabs.TextModePicture.SetLeft(left - 15 * k);
+    m.tabs.AllWordModePicture.SetLeft(left - 15 * k);
+    m.videoBar.VideoModePicture.SetLeft(left - 45 * k);
 }
 
 void Video::FitTreeUnderPane(bool video, bool hidePlayerWithoutVideo) {
     const double k = m.DpiRatio;
     // In video mode the video shows in the video panel instead.
     const bool paneShown = video && m.ModeIndex != modes::ModeVideo;
-    ui::PictureBox& pane = m.Picture6;
+    ui::PictureBox& pane = m.windowLayout.Picture6;
     pane.SetVisible(paneShown);
     m.VideoPaneFrameLabel().SetVisible(paneShown);
     if (paneShown && m.ModeIndex != modes::ModeMini) m.audio.videoForm.Show(false, &m);
     else if (video || hidePlayerWithoutVideo) HidePlayerWindow();
-    m.TreeView1.SetTop(paneShown ? pane.Top() + pane.Height() + 15 * k : 1665 * k);
+    m.course.TreeView1.SetTop(paneShown ? pane.Top() + pane.Height() + 15 * k : 1665 * k);
     if (m.ModeIndex == modes::ModeMini) return;
-    m.TreeView1.SetHeight(m.Height() - 400 * k - m.TreeView1.Top());
+    m.course.TreeView1.SetHeight(m.Height() - 400 * k - m.course.TreeView1.Top());
     m.VideoPaneFrameLabel().SetHeight(pane.Height() + 30 * k);
 }
 

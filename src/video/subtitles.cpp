@@ -19,6 +19,15 @@
 #include "video/subtitle_layout.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "app/controls/audio_timers.h"
+#include "app/controls/checks.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/video_timer.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 
 namespace video {
 
@@ -36,14 +45,14 @@ void Video::BindSubtitles() {
     Form15& bar = m.Form15;
     bar.Label1.Click = [this](int i) { SubtitleLabel_Click(i); };
     bar.Label1.MouseMove = [this](int i, int, int, double, double) { SubtitleLabel_MouseMove(i); };
-    m.Picture8.MouseUp = [this](int, int, double, double) { Picture8_MouseUp(); };
-    m.Picture8.MouseMove = [this](int, int, double, double) { Picture8_MouseMove(); };
-    m.Picture4.MouseDown = [this](int, int, double, double) { Picture4_MouseDown(); };
-    m.Picture4.MouseMove = [this](int, int, double, double) { Picture4_MouseMove(); };
-    m.Image12.MouseUp = [this](int, int, double, double) { Image12_MouseUp(); };
-    m.Image13.MouseUp = [this](int, int, double, double) { Image13_MouseUp(); };
-    m.Label3.Click = [this](int i) { Label3_Click(i); };
-    m.Label3.MouseMove = [this](int i, int, int, double, double) { Label3_MouseMove(i); };
+    m.videoOutputs.Picture8.MouseUp = [this](int, int, double, double) { Picture8_MouseUp(); };
+    m.videoOutputs.Picture8.MouseMove = [this](int, int, double, double) { Picture8_MouseMove(); };
+    m.videoBar.Picture4.MouseDown = [this](int, int, double, double) { Picture4_MouseDown(); };
+    m.videoBar.Picture4.MouseMove = [this](int, int, double, double) { Picture4_MouseMove(); };
+    m.checks.Image12.MouseUp = [this](int, int, double, double) { Image12_MouseUp(); };
+    m.checks.Image13.MouseUp = [this](int, int, double, double) { Image13_MouseUp(); };
+    m.lessonTexts.Label3.Click = [this](int i) { Label3_Click(i); };
+    m.lessonTexts.Label3.MouseMove = [this](int i, int, int, double, double) { Label3_MouseMove(i); };
 }
 
 // --- Layout ---
@@ -138,7 +147,7 @@ void Video::SubtitleLabel_Click(int i) {
 
 void Video::VideoWord() {
     const int i = m.Form15.VideoIndex;
-    if (!m.SenWordLabel.Exists(i) || m.SenWordLabel[i].MousePointer() != kHandPointer) return;
+    if (!m.wordRows.SenWordLabel.Exists(i) || m.wordRows.SenWordLabel[i].MousePointer() != kHandPointer) return;
     m.content.TokenIndex = i;
     m.content.GetTokenWord();
     ui::Guarded([&] { m.content.SetAllKeySen(); });
@@ -172,7 +181,7 @@ void Video::Picture8_MouseMove() {
 }
 
 void Video::Picture4_MouseDown() {
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
     m.dictionary.Form3.Hide();
 }
 
@@ -201,13 +210,13 @@ void Video::ShowChineseSubtitles(bool shown) {
 
 void Video::Image12_MouseUp() {
     const bool shown = VideoEnglishCheck != 1;
-    app::ShowPictureFile(m, m.Image12, shown ? app::kEnglishSubtitlesShown : app::kEnglishSubtitlesHidden);
+    app::ShowPictureFile(m, m.checks.Image12, shown ? app::kEnglishSubtitlesShown : app::kEnglishSubtitlesHidden);
     ShowEnglishSubtitles(shown);
 }
 
 void Video::Image13_MouseUp() {
     const bool shown = VideoChineseCheck != 1;
-    app::ShowPictureFile(m, m.Image13, shown ? app::kChineseSubtitlesShown : app::kChineseSubtitlesHidden);
+    app::ShowPictureFile(m, m.checks.Image13, shown ? app::kChineseSubtitlesShown : app::kChineseSubtitlesHidden);
     ShowChineseSubtitles(shown);
 }
 
@@ -220,12 +229,12 @@ void Video::VideoSetChinese_Click() { ShowChineseSubtitles(VideoChineseCheck == 
 // Plays on from sentence i, the sentence following the video.
 void Video::Label3_Click(int i) {
     ShowPlaying(true);
-    m.ReadTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
     m.CurrentSentence = i;
     ShowSentence();
     m.audio.VoiceSetPosition();
     m.audio.VoicePlay();
-    m.VideoTimer.SetEnabled(true);
+    m.videoTimer.VideoTimer.SetEnabled(true);
 }
 
 // The English of sentence i in a tip over the strip, kept inside the panel.
@@ -236,10 +245,10 @@ void Video::Label3_MouseMove(int i) {
     VideoSenTipIndex = i;
     const double k = m.DpiRatio;
     ui::Label& text = m.VideoSenTipLabel();
-    ui::Guarded([&] { text.SetCaption(m.EnglishTextLabel[i].Caption()); });
+    ui::Guarded([&] { text.SetCaption(m.lessonTexts.EnglishTextLabel[i].Caption()); });
     tip.SetWidth(text.Width() + 210 * k);
-    tip.SetLeft(m.Label3[i].Left());
-    const double panel = m.VideoModePicture.Width();
+    tip.SetLeft(m.lessonTexts.Label3[i].Left());
+    const double panel = m.videoBar.VideoModePicture.Width();
     if (Right(tip) > panel) tip.SetLeft(panel - tip.Width() - 60 * k);
     if (tip.Left() < 0) tip.SetLeft(0);
 }
@@ -250,16 +259,16 @@ void Video::RebuildSubtitleWords() {
     Form15& bar = m.Form15;
     if (!bar.IsLoaded()) bar.Load();
     bar.Hide();
-    const int n = m.SenWordLabel.UBound();
+    const int n = m.wordRows.SenWordLabel.UBound();
     for (int i = 1; i <= n; ++i)
         if (bar.Label1.Exists(i)) bar.Label1.Unload(i);
     for (int i = 1; i <= n; ++i) {
         ui::Label& word = bar.Label1.Load(i);
         const ui::Label& previous = bar.Label1[i - 1];
-        if (m.SenWordLabel.Exists(i)) word.SetCaption(m.SenWordLabel[i].Caption());
+        if (m.wordRows.SenWordLabel.Exists(i)) word.SetCaption(m.wordRows.SenWordLabel[i].Caption());
         word.Move(Right(previous), previous.Top());
     }
-    bar.Label2.SetCaption(m.SenChineseLabel.Caption());
+    bar.Label2.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
 }
 
 void Video::GrowSubtitleWordLabels() {

@@ -1,4 +1,7 @@
 // The Click handlers of the video menu and the video timers.
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -15,14 +18,14 @@ void Video::BindHandlers() {
     m.form2.VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
     m.form2.VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
     m.menus.Form4.VideoSize.Click = [this](int i) { VideoSize_Click(i); };
-    m.Picture13.MouseDown = [this](int, int, double x, double y) { Picture13_MouseDown(x, y); };
-    m.Picture13.MouseMove = [this](int button, int, double x, double y) { Picture13_MouseMove(button, x, y); };
-    m.Picture9.Click = [this] { Picture9_Click(); };
+    m.videoBar.Picture13.MouseDown = [this](int, int, double x, double y) { Picture13_MouseDown(x, y); };
+    m.videoBar.Picture13.MouseMove = [this](int button, int, double x, double y) { Picture13_MouseMove(button, x, y); };
+    m.videoOutputs.Picture9.Click = [this] { Picture9_Click(); };
     // One-shot: a resize switches it on, its tick off.
-    m.Timer8.SetEnabled(false);
-    m.Timer8.SetInterval(100);
-    m.Timer8.Tick = [this] {
-        m.Timer8.SetEnabled(false);
+    m.windowFrame.Timer8.SetEnabled(false);
+    m.windowFrame.Timer8.SetInterval(100);
+    m.windowFrame.Timer8.Tick = [this] {
+        m.windowFrame.Timer8.SetEnabled(false);
         Timer8_Timer();
     };
 }

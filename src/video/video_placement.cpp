@@ -1,6 +1,11 @@
 // Where the default engine's player window and the subtitle bar stand: over the video
 // area in video mode, over the preview pane in the other modes, hidden in the mini player
 // and for lessons without video.
+#include "app/controls/course.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
@@ -33,25 +38,25 @@ void Video::HidePlayerWindow() {
 
 void Video::PlacePlayerOverVideoArea() {
     const double k = m.DpiRatio;
-    m.audio.videoForm.Move(m.Left() + m.VideoModePicture.Left() + 75 * k, m.Top() + 2030 * k, m.Picture8.Width(),
-                           m.Picture8.Height());
+    m.audio.videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * k, m.Top() + 2030 * k, m.videoOutputs.Picture8.Width(),
+                           m.videoOutputs.Picture8.Height());
 }
 
 double Video::SubtitleBarTop() const {
     const ui::Form& bar = m.Form15;
     if (m.audio.BackupEngine())
-        return m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height() - bar.Height();
+        return m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height() - bar.Height();
     const video::VideoForm& player = m.audio.videoForm;
     return player.Top() + player.Height() - bar.Height();
 }
 
 double Video::SubtitleBarLeft() const {
-    if (m.audio.BackupEngine()) return m.Left() + m.VideoModePicture.Left() + m.Picture8.Left();
+    if (m.audio.BackupEngine()) return m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left();
     return m.audio.videoForm.Left();
 }
 
 void Video::PlaceSubtitleBar() {
-    const double width = m.audio.BackupEngine() ? m.Picture8.Width() : m.audio.videoForm.Width();
+    const double width = m.audio.BackupEngine() ? m.videoOutputs.Picture8.Width() : m.audio.videoForm.Width();
     m.Form15.Move(SubtitleBarLeft(), SubtitleBarTop(), width);
 }
 
@@ -82,8 +87,8 @@ void Video::SetMovieSize() {
             SetVideoForm();
             VideoSizeZoom();
         } else if (!backup) {
-            player.Move(player.Left(), player.Top(), m.Picture6.Width(), m.Picture6.Height());
-            m.TreeView1.SetWidth(m.Picture6.Width());
+            player.Move(player.Left(), player.Top(), m.windowLayout.Picture6.Width(), m.windowLayout.Picture6.Height());
+            m.course.TreeView1.SetWidth(m.windowLayout.Picture6.Width());
             PlacePlayerInNormalWindow();
         }
         SetVideoForm();
@@ -91,8 +96,8 @@ void Video::SetMovieSize() {
         return;
     }
     const double k = m.DpiRatio;
-    m.Picture8.SetHeight(m.VideoModePicture.Height() - m.Picture4.Height() - 520 * k);
-    m.Picture8.SetWidth(m.VideoModePicture.Width() - 120 * k);
+    m.videoOutputs.Picture8.SetHeight(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520 * k);
+    m.videoOutputs.Picture8.SetWidth(m.videoBar.VideoModePicture.Width() - 120 * k);
     if (backup) {
         m.Form15.Show(false, &m);
     } else {
@@ -107,7 +112,7 @@ void Video::SetMovieSize() {
 }
 
 void Video::CloseResultsPage() {
-    m.ResultsPicture.SetVisible(false);
+    m.modeSwitch.ResultsPicture.SetVisible(false);
     m.modes.SetModeFocus();
     if (m.audio.BackupEngine()) return;
     if (m.ModeIndex == modes::ModeMini) {

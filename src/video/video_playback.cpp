@@ -1,5 +1,13 @@
 // Video mode's continuous playback: the 10 ms follower that moves the current sentence
 // along with the player and acts at the lesson end, and the toolbar's six buttons.
+#include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_timer.h"
+#include "app/controls/video_tools.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -20,19 +28,19 @@ constexpr int kRightButton = 2;
 }  // namespace
 
 void Video::BindToolbar() {
-    m.VideoTimer.SetEnabled(false);
-    m.VideoTimer.SetInterval(10);
-    m.VideoTimer.Tick = [this] { VideoTimer_Timer(); };
-    m.VideoBegainCommand.Click = [this] { VideoToFirst(); };
-    m.VideoBackCommand.Click = [this] { VideoBackCommand_Click(); };
-    m.VideoReadCommand.Click = [this] { VideoReadCommand_Click(); };
-    m.VideoPauseCommand.Click = [this] { VideoPauseCommand_Click(); };
-    m.VideoNextCommand.Click = [this] { VideoNextCommand_Click(); };
-    m.VideoNextCommand.MouseMove = [this](int, int, double, double) { VideoNextCommand_MouseMove(); };
-    m.VideoPlayCommand.Click = [this] { VideoPlayCommand_Click(); };
-    m.VideoPlayCommand.MouseDown = [this](int button, int, double, double) { VideoPlayCommand_MouseDown(button); };
-    m.VideoModePicture.Click = [this] { m.dictionary.Form3.Hide(); };
-    m.VideoModePicture.MouseMove = [this](int, int, double, double) { m.VideoSenTipPicture().SetVisible(false); };
+    m.videoTimer.VideoTimer.SetEnabled(false);
+    m.videoTimer.VideoTimer.SetInterval(10);
+    m.videoTimer.VideoTimer.Tick = [this] { VideoTimer_Timer(); };
+    m.videoBar.VideoBegainCommand.Click = [this] { VideoToFirst(); };
+    m.sentenceTools.VideoBackCommand.Click = [this] { VideoBackCommand_Click(); };
+    m.videoBar.VideoReadCommand.Click = [this] { VideoReadCommand_Click(); };
+    m.videoBar.VideoPauseCommand.Click = [this] { VideoPauseCommand_Click(); };
+    m.videoTools.VideoNextCommand.Click = [this] { VideoNextCommand_Click(); };
+    m.videoTools.VideoNextCommand.MouseMove = [this](int, int, double, double) { VideoNextCommand_MouseMove(); };
+    m.videoTools.VideoPlayCommand.Click = [this] { VideoPlayCommand_Click(); };
+    m.videoTools.VideoPlayCommand.MouseDown = [this](int button, int, double, double) { VideoPlayCommand_MouseDown(button); };
+    m.videoBar.VideoModePicture.Click = [this] { m.dictionary.Form3.Hide(); };
+    m.videoBar.VideoModePicture.MouseMove = [this](int, int, double, double) { m.VideoSenTipPicture().SetVisible(false); };
 
     // The faces stand for the toolbar's pictures; the end-of-lesson tip names "■".
     const struct {
@@ -41,31 +49,31 @@ void Video::BindToolbar() {
         const char* tip;
         const char* face;
     } toolbar[] = {
-        {m.VideoBegainCommand, 2025, 135, 630, 480, "停止播放并返回首句", "■"},
-        {m.VideoBackCommand, 2685, 135, 750, 480, "上一句", "|◀"},
-        {m.VideoReadCommand, 3435, 15, 660, 735, "播放", "▶"},
-        {m.VideoPauseCommand, 3435, 15, 660, 735, "暂停", "❚❚"},
-        {m.VideoNextCommand, 4095, 135, 750, 480, "下一句", "▶|"},
-        {m.VideoPlayCommand, 4845, 135, 555, 480, "复读当前句子", "↻"},
+        {m.videoBar.VideoBegainCommand, 2025, 135, 630, 480, "停止播放并返回首句", "■"},
+        {m.sentenceTools.VideoBackCommand, 2685, 135, 750, 480, "上一句", "|◀"},
+        {m.videoBar.VideoReadCommand, 3435, 15, 660, 735, "播放", "▶"},
+        {m.videoBar.VideoPauseCommand, 3435, 15, 660, 735, "暂停", "❚❚"},
+        {m.videoTools.VideoNextCommand, 4095, 135, 750, 480, "下一句", "▶|"},
+        {m.videoTools.VideoPlayCommand, 4845, 135, 555, 480, "复读当前句子", "↻"},
     };
     for (const auto& b : toolbar) {
-        b.button.SetContainer(&m.Picture4);
+        b.button.SetContainer(&m.videoBar.Picture4);
         b.button.Move(b.left, b.top, b.width, b.height);
         b.button.SetToolTipText(b.tip);
         if (b.button.Picture().empty()) b.button.SetCaption(b.face);
-        b.button.SetVisible(&b.button != &m.VideoPauseCommand);
+        b.button.SetVisible(&b.button != &m.videoBar.VideoPauseCommand);
     }
 }
 
-int Video::SentenceCount() const { return static_cast<int>(base::Val(m.SenCountLabel.Caption())); }
+int Video::SentenceCount() const { return static_cast<int>(base::Val(m.course.SenCountLabel.Caption())); }
 
 bool Video::LessonPlayedOut() const {
     return audio::HasPassed(m.audio.GetCurrentPosition - m.LessonPlayStart, m.LessonPlaySpan);
 }
 
 void Video::ShowPlaying(bool playing) {
-    m.VideoReadCommand.SetVisible(!playing);
-    m.VideoPauseCommand.SetVisible(playing);
+    m.videoBar.VideoReadCommand.SetVisible(!playing);
+    m.videoBar.VideoPauseCommand.SetVisible(playing);
 }
 
 void Video::ShowSentence() {
@@ -88,13 +96,13 @@ void Video::VideoTimer_Timer() {
         return;
     }
     m.audio.VoicePause();
-    m.VideoTimer.SetEnabled(false);
+    m.videoTimer.VideoTimer.SetEnabled(false);
     ShowPlaying(false);
 }
 
 void Video::VideoReadCommand_Click() {
     ShowPlaying(true);
-    m.ReadTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
     // The position is read afresh: one last read before a pause or a seek would tell an
     // old story about where the lesson stands.
     m.audio.VoiceGetPosition();
@@ -105,20 +113,20 @@ void Video::VideoReadCommand_Click() {
     }
     ShowSentence();
     m.audio.VoicePlay();
-    m.VideoTimer.SetEnabled(true);
+    m.videoTimer.VideoTimer.SetEnabled(true);
     m.SubtitleTip().SetVisible(false);
 }
 
 void Video::VideoPauseCommand_Click() {
     ShowPlaying(false);
     m.audio.VoicePause();
-    m.VideoTimer.SetEnabled(false);
+    m.videoTimer.VideoTimer.SetEnabled(false);
     m.SubtitleTip().SetVisible(false);
 }
 
 void Video::StopForOneSentence() {
-    m.ReadTimer.SetEnabled(false);
-    m.VideoTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
+    m.videoTimer.VideoTimer.SetEnabled(false);
     m.audio.VoicePause();
     ShowPlaying(true);
 }
@@ -133,14 +141,14 @@ void Video::VideoToFirst() {
 
 void Video::VideoBackCommand_Click() {
     StopForOneSentence();
-    if (m.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
     else ShowPlaying(false);  // on sentence 1 nothing plays: the play button stays
     m.SubtitleTip().SetVisible(false);
 }
 
 void Video::VideoNextCommand_Click() {
     StopForOneSentence();
-    if (m.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else m.reading.GoToFirstSentence();
     m.SubtitleTip().SetVisible(false);
@@ -149,12 +157,12 @@ void Video::VideoNextCommand_Click() {
 void Video::VideoNextCommand_MouseMove() {
     if (m.CurrentSentence != SentenceCount()) return;
     m.NextLessonTip().SetVisible(true);
-    m.TipHideTimer().SetEnabled(true);
+    m.loaderTimers.TipHideTimer().SetEnabled(true);
 }
 
 void Video::VideoPlayCommand_Click() {
-    m.ReadTimer.SetEnabled(false);
-    m.VideoTimer.SetEnabled(false);
+    m.audioTimers.ReadTimer.SetEnabled(false);
+    m.videoTimer.VideoTimer.SetEnabled(false);
     m.reading.SenPlayCommand_Click();
     m.SubtitleTip().SetVisible(false);
 }

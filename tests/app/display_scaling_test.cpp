@@ -3,6 +3,10 @@
 
 #include "dictionary/dictionary.h"
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "support/program_fixture.h"
 
@@ -19,10 +23,10 @@ struct Designed {
 };
 
 Designed Design(app::MainForm& m) {
-    m.RecordStopCommand.Move(150, 300, 1200, 330);
-    m.RecordStopCommand.SetFontSize(9);
-    m.RecordStopCommand.SetEnabled(false);
-    ui::Line& line = m.SenLine[0];
+    m.sentenceTools.RecordStopCommand.Move(150, 300, 1200, 330);
+    m.sentenceTools.RecordStopCommand.SetFontSize(9);
+    m.sentenceTools.RecordStopCommand.SetEnabled(false);
+    ui::Line& line = m.lessonTexts.SenLine[0];
     line.SetX1(100);
     line.SetX2(1300);
     line.SetY1(50);
@@ -30,11 +34,11 @@ Designed Design(app::MainForm& m) {
     ui::Image& fitted = m.IconImage[0];
     fitted.SetPicture("icon.gif");
     fitted.Move(300, 450, 300, 240);
-    ui::Image& stretched = m.HornImage[0];
+    ui::Image& stretched = m.lessonTexts.HornImage[0];
     stretched.SetStretch(true);
     stretched.SetPicture("icon.gif");
     stretched.Move(300, 450, 300, 240);
-    return {&m.RecordStopCommand, &line, &fitted, &stretched};
+    return {&m.sentenceTools.RecordStopCommand, &line, &fitted, &stretched};
 }
 
 TEST(DisplayScaling, At120DpiEveryControlKeepsItsPixels) {
@@ -78,8 +82,8 @@ TEST(DisplayScaling, At120DpiEveryControlKeepsItsPixels) {
     // The word list's height follows its rows each time it is rebuilt: 135 twips (scaled)
     // under its last row.
     m.dictionary.LoadWordList();
-    const ui::Label& lastRow = m.WordEnglishLabel[m.dictionary.WordListCount];
-    EXPECT_NEAR(m.WordListPicture.Height(), lastRow.Top() + lastRow.Height() + 135 * m.DpiRatio, 0.01);
+    const ui::Label& lastRow = m.wordListRows.WordEnglishLabel[m.dictionary.WordListCount];
+    EXPECT_NEAR(m.wordList.WordListPicture.Height(), lastRow.Top() + lastRow.Height() + 135 * m.DpiRatio, 0.01);
 }
 
 TEST(DisplayScaling, At96DpiNothingIsScaledAndTheWindowShowsOnlyAfterStartUp) {

@@ -16,6 +16,8 @@
 #include "menus/form2.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
+#include "app/controls/stat_counters.h"
+#include "app/controls/window_frame.h"
 
 namespace app_test {
 namespace {
@@ -52,7 +54,7 @@ TEST(Exit, WritesTheFilesThenUnloadsEveryLoadedWindowInOrderThenEnds) {
     UnloadLog log;
     Watch(m, fx, log);
     m.scores.StudyDataText = "*英语口语8000句~1~1*";
-    m.ExitCommand.Click();
+    m.windowFrame.ExitCommand.Click();
     EXPECT_TRUE(log.filesBeforeEveryUnload);
     EXPECT_EQ(log.order, (std::vector<std::string>{"Form1", "VideoForm", "Form2", "AudioRecorder", "Form3", "Form4",
                                                    "Form19", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
@@ -175,14 +177,14 @@ TEST(Exit, TheNextStartReadsWhatTheExitWrote) {
     {
         app::MainForm& m = fx.Form();
         m.Load();
-        m.StatWordReadsTotal.SetCaption("31");
+        m.statCounters.StatWordReadsTotal.SetCaption("31");
         m.ExitCommand_Click();
     }
     ProgramFixture again(fx.Root(), 0);
     again.platform.handles.calendar->today = {2024, 5, 7};
     app::MainForm& next = again.Form();
     next.Load();
-    EXPECT_EQ(next.StatWordReadsTotal.Caption(), "31");
+    EXPECT_EQ(next.statCounters.StatWordReadsTotal.Caption(), "31");
     EXPECT_EQ(next.FirstDay, "2024/5/6");
     EXPECT_EQ(next.scores.StudyDate, 2);
 }

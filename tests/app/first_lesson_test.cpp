@@ -12,6 +12,12 @@
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
 #include "presenter/presenter.h"
+#include "app/controls/book_count.h"
+#include "app/controls/course.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/navigation.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_positions.h"
 
 namespace app_test {
 namespace {
@@ -28,7 +34,7 @@ void AddMirroredCourse(const ProgramFixture& fx) {
 }
 
 int NodeOf(app::MainForm& m, std::string_view course, int lesson) {
-    const ui::TreeNode* node = m.TreeView1.Node(course);
+    const ui::TreeNode* node = m.course.TreeView1.Node(course);
     return node ? node->Index() + lesson : 0;
 }
 
@@ -66,7 +72,7 @@ TEST(FirstLesson, EveryKindOfBadSavedNodeOpensTheFirstLessonWithItsOwnDownloadFo
         EXPECT_EQ(m.NodeIndex, 2);
         EXPECT_EQ(m.CurrentBook, "英语口语8000句");
         EXPECT_EQ(m.LessonIndex, 1);
-        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+        EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(2));
         EXPECT_EQ(m.CurrentSentence, c.expectedSentence);
         EXPECT_EQ(m.content.DownLoadIndex, content::DownloadIdFor("英语口语8000句"))
             << "the fall-back course's own folder on the mirrors, never the saved course's";
@@ -89,9 +95,9 @@ TEST(FirstLesson, ASavedSentenceOutsideTheLessonOpensItsFirstSentence) {
         m.Load();
         EXPECT_EQ(m.CurrentSentence, c.shown);
         EXPECT_EQ(m.CurrentSentence, c.shown);
-        EXPECT_EQ(m.SenBackCommand.Enabled(), c.shown > 1);
-        EXPECT_EQ(m.SenNextCommand.Enabled(), c.shown < 3);
-        EXPECT_EQ(m.SenPosLabel.Caption(), std::to_string(c.shown) + " / 3");
+        EXPECT_EQ(m.navigation.SenBackCommand.Enabled(), c.shown > 1);
+        EXPECT_EQ(m.navigation.SenNextCommand.Enabled(), c.shown < 3);
+        EXPECT_EQ(m.positions.SenPosLabel.Caption(), std::to_string(c.shown) + " / 3");
     }
 }
 
@@ -109,9 +115,9 @@ TEST(FirstLesson, WordFillInIsCuedAtTheSentenceAndNeverHeard) {
     ASSERT_NE(player, nullptr);
     EXPECT_NE(player->GetPlayState(), platform::PlayState::Playing);
     EXPECT_DOUBLE_EQ(player->CurrentPosition(), 2.1) << "sentence 2 starts at 2.1 s";
-    EXPECT_TRUE(m.Timer11.Enabled());
+    EXPECT_TRUE(m.loaderTimers.Timer11.Enabled());
     fx.env.Advance(1500);
-    EXPECT_FALSE(m.Timer11.Enabled());
+    EXPECT_FALSE(m.loaderTimers.Timer11.Enabled());
     EXPECT_NE(player->GetPlayState(), platform::PlayState::Playing);
     EXPECT_DOUBLE_EQ(player->CurrentPosition(), 2.1);
 }
@@ -135,8 +141,8 @@ TEST(FirstLesson, TheFilterAndTheScrollPlaceAreRestoredAfterTheLoad) {
         EXPECT_EQ(keySenOnlyAtLoad, 0);
         EXPECT_EQ(m.content.KeySenOnly, filter ? 1 : 0);
         EXPECT_EQ(m.AllSenCount, filter ? 1 : 3);
-        EXPECT_DOUBLE_EQ(m.MainPicture.Top(), 0);
-        EXPECT_DOUBLE_EQ(m.MoveImage.Top(), 255);
+        EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0);
+        EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), 255);
     }
 }
 
@@ -161,11 +167,11 @@ TEST(FirstLesson, TheCourseLessonCountFollowsTheCourseOfTheLessonLoaded) {
     fx.WriteSettings({{0, "2"}});
     app::MainForm& m = fx.Form();
     m.Load();
-    EXPECT_EQ(m.BookLessonCountLabel.Caption(), "2") << "^★问候^☆点餐^";
+    EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "2") << "^★问候^☆点餐^";
     fx.OpenNode(6);  // 英语900句 lesson 1
-    EXPECT_EQ(m.BookLessonCountLabel.Caption(), "4");
+    EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "4");
     fx.OpenNode(9);  // a course without a results file
-    EXPECT_EQ(m.BookLessonCountLabel.Caption(), "0");
+    EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "0");
 }
 
 }  // namespace

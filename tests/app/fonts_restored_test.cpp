@@ -4,6 +4,15 @@
 
 #include <ostream>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "fonts/sentence_fonts.h"
@@ -43,27 +52,27 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
         Started s({{92, c.name}, {93, c.size}});
         app::MainForm& m = s.m();
         const double size = std::stod(c.size);
-        EXPECT_EQ(m.SenWordLabel[0].Font(), (ui::Font{c.name, size}));
+        EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{c.name, size}));
         ExpectFont(m.RecordCurrentWordLabel(), c.name, c.current);
         ExpectFont(m.RecordWordPronLabel(), "pron", c.pron, true);  // the phonetic face stays
-        ExpectFont(m.RecordWordLabel[0], c.name, c.row);
+        ExpectFont(m.wordRows.RecordWordLabel[0], c.name, c.row);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
-                 &m.WriteWordText, &m.WriteText, &m.CurrentWordWriteText, &m.InputMeasureLabel(), &m.MinInputWidthLabel(),
-                 &m.SenEnglishMeasureLabel, &m.Label4[0]})
+                 &m.wordEntry.WriteWordText, &m.spelling.WriteText, &m.wordEntry.CurrentWordWriteText, &m.InputMeasureLabel(), &m.MinInputWidthLabel(),
+                 &m.sentenceChinese.SenEnglishMeasureLabel, &m.wordListRows.Label4[0]})
             EXPECT_EQ(same->Font(), (ui::Font{c.name, size})) << same->Path();
         // Free spelling's sentence takes the size; its face is that of its view (masked
         // "Times New Roman", English "Arial"), which the first sentence shown sets.
-        for (const ui::Control* sized : std::initializer_list<const ui::Control*>{&m.WriteSenEnglishLabel, &m.RichTextBox2})
+        for (const ui::Control* sized : std::initializer_list<const ui::Control*>{&m.typingRows.WriteSenEnglishLabel, &m.typingRows.RichTextBox2})
             EXPECT_DOUBLE_EQ(sized->Font().Size, size) << sized->Path();
         // Face only: the boxes and templates keep their designed size.
         for (const ui::Control* face : std::initializer_list<const ui::Control*>{
-                 &m.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.BackLabel[0], &m.OrderLabel[0],
-                 &m.ShowClickLabel[0], &m.BackInputMeasureLabel()})
+                 &m.modeSwitch.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.wordRows.BackLabel[0], &m.wordRows.OrderLabel[0],
+                 &m.wordRows.ShowClickLabel[0], &m.BackInputMeasureLabel()})
             EXPECT_EQ(face->Font(), (ui::Font{c.name, 18})) << face->Path();
         // The hint box's word row shows its placeholder for the sentence shown, in its own face.
-        EXPECT_EQ(m.CueWordTextLabel.Font(), (ui::Font{"新宋体", 9}));
+        EXPECT_EQ(m.hintBox.CueWordTextLabel.Font(), (ui::Font{"新宋体", 9}));
         EXPECT_EQ(m.WordListMeasureLabel().Font(), (ui::Font{c.name, 12}));
-        EXPECT_EQ(m.CurrentWordTextLabel[0].Font().Name, c.name) << "the fill-in word takes the English face";
+        EXPECT_EQ(m.hintBox.CurrentWordTextLabel[0].Font().Name, c.name) << "the fill-in word takes the English face";
     }
 }
 
@@ -76,14 +85,14 @@ TEST(FontsRestored, TheSentenceChineseFontAndTheHintFactors) {
         SCOPED_TRACE(c.size);
         Started s({{94, c.size}, {95, "楷体"}});
         app::MainForm& m = s.m();
-        ExpectFont(m.CurrentWordTextLabel[1], "楷体", c.hint);
-        ExpectFont(m.CurrentWordTextLabel[2], "pron", c.pron, true);
-        for (int i : {0, 3}) EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[i].Font().Size, c.hint) << i;
-        ExpectFont(m.SenNoteText, "新宋体", c.hint);  // the note box keeps its face
+        ExpectFont(m.hintBox.CurrentWordTextLabel[1], "楷体", c.hint);
+        ExpectFont(m.hintBox.CurrentWordTextLabel[2], "pron", c.pron, true);
+        for (int i : {0, 3}) EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[i].Font().Size, c.hint) << i;
+        ExpectFont(m.notes.SenNoteText, "新宋体", c.hint);  // the note box keeps its face
         const double size = std::stod(c.size);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
-                 &m.SenChineseMeasureLabel, &m.WriteSenChineseLabel, &m.ClickWordChineseLabel, &m.VoiceChineseTextLabel,
-                 &m.WriteWordChineseLabel, &m.RecordWordChineseLabel(), &m.BackChineseLabel(), &m.OrderChineseLabel(),
+                 &m.sentenceChinese.SenChineseMeasureLabel, &m.typingRows.WriteSenChineseLabel, &m.sentenceChinese.ClickWordChineseLabel, &m.sentenceChinese.VoiceChineseTextLabel,
+                 &m.sentenceChinese.WriteWordChineseLabel, &m.RecordWordChineseLabel(), &m.BackChineseLabel(), &m.OrderChineseLabel(),
                  &m.CurrentWordChineseLabel()})
             EXPECT_EQ(same->Font(), (ui::Font{"楷体", size})) << same->Path();
         for (const ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->Font(), (ui::Font{"楷体", size})) << cover->Path();
@@ -96,9 +105,9 @@ TEST(FontsRestored, SubtitleAndMiniFontsReachTheirMeasuringLabels) {
     EXPECT_EQ(m.Form15.Label1[0].Font(), (ui::Font{"Verdana", 30, true})) << "bold as designed";
     EXPECT_EQ(m.Form15.Label2.Font(), (ui::Font{"黑体", 20, true}));
     EXPECT_EQ(m.SubtitleMeasureLabel().Font(), (ui::Font{"黑体", 20})) << "face and size only";
-    EXPECT_EQ(m.MiniEnglishTextLabel[0].Font(), (ui::Font{"Tahoma", 12}));
+    EXPECT_EQ(m.wordListRows.MiniEnglishTextLabel[0].Font(), (ui::Font{"Tahoma", 12}));
     EXPECT_EQ(m.MiniEnglishMeasureLabel().Font(), (ui::Font{"Tahoma", 12}));
-    EXPECT_EQ(m.MiniChineseTextLabel.Font(), (ui::Font{"楷体", 9}));
+    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Font(), (ui::Font{"楷体", 9}));
     EXPECT_EQ(m.MiniChineseMeasureLabel().Font(), (ui::Font{"楷体", 9}));
     EXPECT_TRUE(m.Form15.IsLoaded());
     EXPECT_FALSE(m.Form15.Visible()) << "the subtitle window is loaded hidden";
@@ -125,8 +134,8 @@ TEST(FontsRestored, ARefusedSizeOrNameKeepsTheDesignFontEverywhere) {
         SCOPED_TRACE(c.what);
         Started s(c.fields);
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.SenWordLabel[0].Font(), (ui::Font{"新宋体", 18}));
-        EXPECT_EQ(m.SenChineseLabel.Font(), (ui::Font{"新宋体", 10.5}));
+        EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{"新宋体", 18}));
+        EXPECT_EQ(m.sentenceChinese.SenChineseLabel.Font(), (ui::Font{"新宋体", 10.5}));
         for (const fonts::FontCopy& copy : fonts::FontCopies()) {
             const ui::Control& target = copy.target(m);
             EXPECT_EQ(target.Font(), designFonts[target.Path()]) << target.Path();
@@ -143,14 +152,14 @@ TEST(FontsRestored, WordOneStartsAtTheMarginInEveryFont) {
             Started s({{0, "2"}, {2, "2"}, {93, size}}, dpi);
             app::MainForm& m = s.m();
             const double margin = fonts::fwl * double(m.DpiRatio);
-            ASSERT_TRUE(m.SenWordLabel.Exists(1));
-            EXPECT_EQ(m.SenWordLabel[1].Font().Size, std::stod(size)) << "made from the template after it";
-            EXPECT_DOUBLE_EQ(m.SenWordLabel[1].Left(), margin);
-            EXPECT_DOUBLE_EQ(m.RecordWordLabel[1].Left(), margin);
-            EXPECT_DOUBLE_EQ(m.SenWordLabel[0].Left() + m.SenWordLabel[0].Width(), margin);
-            for (auto* tpl : {&m.BackLabel, &m.ShowClickLabel, &m.WriteWordLabel, &m.OrderLabel, &m.ClickWordLabel,
-                              &m.CurrentWordSenLabel})
-                EXPECT_EQ((*tpl)[0].Left(), m.SenWordLabel[0].Left());
+            ASSERT_TRUE(m.wordRows.SenWordLabel.Exists(1));
+            EXPECT_EQ(m.wordRows.SenWordLabel[1].Font().Size, std::stod(size)) << "made from the template after it";
+            EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[1].Left(), margin);
+            EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[1].Left(), margin);
+            EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[0].Left() + m.wordRows.SenWordLabel[0].Width(), margin);
+            for (auto* tpl : {&m.wordRows.BackLabel, &m.wordRows.ShowClickLabel, &m.wordRows.WriteWordLabel, &m.wordRows.OrderLabel, &m.wordRows.ClickWordLabel,
+                              &m.wordRows.CurrentWordSenLabel})
+                EXPECT_EQ((*tpl)[0].Left(), m.wordRows.SenWordLabel[0].Left());
         }
     }
 }
@@ -166,7 +175,7 @@ TEST(FontsRestored, WordStudyPanelStacksInItsFonts) {
         const ui::Label& meaning = m.RecordWordChineseLabel();
         EXPECT_DOUBLE_EQ(pron.Top(), word.Top() + word.Height() + 150);
         EXPECT_DOUBLE_EQ(meaning.Top(), pron.Top() + pron.Height() + 150);
-        EXPECT_DOUBLE_EQ(m.RecordWordLabel[0].Top(), meaning.Top() + meaning.Height() + 230);
+        EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[0].Top(), meaning.Top() + meaning.Height() + 230);
         EXPECT_DOUBLE_EQ(pron.Height(), pron.Font().Size * 25) << "sized by its font (the test metric)";
     }
 }

@@ -27,6 +27,26 @@
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "app/controls/audio_timers.h"
+#include "app/controls/checks.h"
+#include "app/controls/engine.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/spelling.h"
+#include "app/controls/stat_counters.h"
+#include "app/controls/tabs.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/loader_timers.h"
 
 namespace app_test {
 namespace {
@@ -138,10 +158,10 @@ TEST(ColoursRestored, CoverColoursReachTheRowsAndTheCovers) {
     Started s({{106, "15790320"}, {107, "14803425"}});
     app::MainForm& m = s.m();
     EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), ui::RGB(240, 240, 240));
-    EXPECT_EQ(m.EnglishTextLabel[0].BackColor(), ui::RGB(240, 240, 240));
+    EXPECT_EQ(m.lessonTexts.EnglishTextLabel[0].BackColor(), ui::RGB(240, 240, 240));
     EXPECT_EQ(m.ChineseCoverColorLabel().BackColor(), ui::RGB(225, 225, 225));
-    EXPECT_EQ(m.ChineseTextLabel[0].BackColor(), ui::RGB(225, 225, 225));
-    EXPECT_EQ(m.ChinesePointLabel[0].BackColor(), ui::RGB(225, 225, 225));
+    EXPECT_EQ(m.lessonTexts.ChineseTextLabel[0].BackColor(), ui::RGB(225, 225, 225));
+    EXPECT_EQ(m.lessonTexts.ChinesePointLabel[0].BackColor(), ui::RGB(225, 225, 225));
     for (const ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), ui::RGB(225, 225, 225));
     EXPECT_NE(m.BackChineseLabel().ForeColor(), ui::RGB(225, 225, 225)) << "a Chinese line keeps its own colour";
 
@@ -175,11 +195,11 @@ TEST(ReadCountsRestored, IntervalsTickAndTimeOnlyOnceTheSentenceIsShown) {
     Started s({{0, "2"}, {10, "80000"}, {38, "1500"}, {70, ""}});
     app::MainForm& m = s.m();
     EXPECT_EQ(m.form2.SenReadTimeSet.TickedIndex(), 10) << "\"1.0句长\"";
-    EXPECT_EQ(m.Timer3.Interval(), 1300);
+    EXPECT_EQ(m.audioTimers.Timer3.Interval(), 1300);
     EXPECT_EQ(m.form2.BackReadTimeSet.TickCount(), 0);
-    EXPECT_EQ(m.Timer10.Interval(), 10) << "no code: the designed interval";
+    EXPECT_EQ(m.audioTimers.Timer10.Interval(), 10) << "no code: the designed interval";
     EXPECT_EQ(m.modes.RecordInterval, 10) << "no number: the first-start code, no interval";
-    EXPECT_EQ(m.RecordSenTimer().Interval(), 10);
+    EXPECT_EQ(m.loaderTimers.RecordSenTimer().Interval(), 10);
 }
 
 TEST(ReadCountsRestored, TheMiniPlayersLessonEndShowsOneOfItsTwoItems) {
@@ -237,11 +257,11 @@ TEST(DisplayRestored, ChineseLinesCoversCaptionsAndTheNote) {
     Started hidden({{19, "0"}, {20, "0"}, {44, "0"}, {60, "0"}});
     app::MainForm& m = hidden.m();
     EXPECT_EQ(m.form2.SenModeChinese.Caption(), "显示中文");
-    EXPECT_FALSE(m.SenChineseLabel.Visible());
+    EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
     EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
-    EXPECT_EQ(m.SenChineseLabel.MousePointer(), 99);
-    EXPECT_FALSE(m.SenNoteText.Visible()) << "the note hides with the Chinese";
-    EXPECT_FALSE(m.NoneNotePicture.Visible());
+    EXPECT_EQ(m.sentenceChinese.SenChineseLabel.MousePointer(), 99);
+    EXPECT_FALSE(m.notes.SenNoteText.Visible()) << "the note hides with the Chinese";
+    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
     EXPECT_EQ(m.form2.ClickSetChinese.Caption(), "显示中文");
     EXPECT_TRUE(m.ClickChineseCoverLabel().Visible());
     EXPECT_EQ(m.form2.BackSetChinese.Caption(), "显示中文");
@@ -251,11 +271,11 @@ TEST(DisplayRestored, ChineseLinesCoversCaptionsAndTheNote) {
     Started shown({{19, "2"}, {20, "1"}, {44, "1"}, {60, "1"}});
     app::MainForm& n = shown.m();
     EXPECT_EQ(n.form2.SenModeChinese.Caption(), "隐藏中文");
-    EXPECT_TRUE(n.SenChineseLabel.Visible());
+    EXPECT_TRUE(n.sentenceChinese.SenChineseLabel.Visible());
     EXPECT_FALSE(n.SenChineseCoverLabel().Visible());
-    EXPECT_TRUE(n.SenNoteText.Visible());
+    EXPECT_TRUE(n.notes.SenNoteText.Visible());
     EXPECT_EQ(n.form2.ClickSetChinese.Caption(), "隐藏中文");
-    EXPECT_TRUE(n.ClickWordChineseLabel.Visible());
+    EXPECT_TRUE(n.sentenceChinese.ClickWordChineseLabel.Visible());
     EXPECT_EQ(n.form2.MiniChinese.Caption(), "显示中文");
 }
 
@@ -271,12 +291,12 @@ TEST(DisplayRestored, CheckPicturesOfThePanelsAndTheSubtitleButtons) {
         app::MainForm& m = fx.Form();
         m.Load();
         const std::string check = shown ? "check_1.jpg" : "check_0.jpg";
-        for (const ui::Control* image : std::initializer_list<const ui::Control*>{&m.SenChineseCheckImage,
-                                                                                 &m.EnglishCheckImage, &m.ChineseCheckImage})
+        for (const ui::Control* image : std::initializer_list<const ui::Control*>{&m.checks.SenChineseCheckImage,
+                                                                                 &m.checks.EnglishCheckImage, &m.typingRows.ChineseCheckImage})
             EXPECT_EQ(std::filesystem::path(image->Picture()), fx.Path("\\Bitmap\\" + check)) << image->Path();
-        EXPECT_EQ(std::filesystem::path(m.Image12.Picture()),
+        EXPECT_EQ(std::filesystem::path(m.checks.Image12.Picture()),
                   fx.Path(shown ? "\\Bitmap\\EnglishCheck_1.jpg" : "\\Bitmap\\EnglishCheck_0.jpg"));
-        EXPECT_EQ(m.Image13.Picture(), "") << "no Chinese subtitle pictures in this folder";
+        EXPECT_EQ(m.checks.Image13.Picture(), "") << "no Chinese subtitle pictures in this folder";
     }
 }
 
@@ -346,8 +366,8 @@ TEST(EngineRestored, TheSavedEngineOrASilentFallBackThatTheNextSaveKeeps) {
         app::MainForm& m = fx.Form();
         m.Load();
         EXPECT_EQ(m.audio.videoForm.IsLoaded() && m.audio.WmpEnable == 1, c.windowLoaded);
-        EXPECT_EQ(m.Option3.Value(), c.backup);
-        EXPECT_EQ(m.Option4.Value(), !c.backup);
+        EXPECT_EQ(m.engine.Option3.Value(), c.backup);
+        EXPECT_EQ(m.engine.Option4.Value(), !c.backup);
         EXPECT_EQ(m.form2.PlayRate.Visible(), !c.backup);
         EXPECT_TRUE(fx.env.services.boxes.empty()) << "no message";
         m.SetDat();
@@ -377,11 +397,11 @@ TEST(PageColourRestored, ASchemeColourTicksItsItemAndSetsItsHeader) {
         EXPECT_LE(m.form2.BackColorSet.TickCount(), 1) << "\"自定义\" is never ticked";
         EXPECT_EQ(m.WordListHeadLabel().BackColor(), c.header);
         EXPECT_EQ(m.WordListResetPicture().BackColor(), c.header);
-        for (int k : app::MainControls::kModePanelShapes) EXPECT_EQ(m.ModeShape[k].FillColor(), c.page) << k;
+        for (int k : app::MainControls::kModePanelShapes) EXPECT_EQ(m.tabs.ModeShape[k].FillColor(), c.page) << k;
         for (const ui::Control* panel : std::initializer_list<const ui::Control*>{
-                 &m.AllWordMainPicture, &m.WordListPicture, &m.TextPicture, &m.MainPicture, &m.NoneNotePicture,
-                 &m.SenNoteText, &m.RecordCopyPicture, &m.RecordCopyText(), &m.WriteWordText, &m.RichTextBox2, &m.WriteText,
-                 &m.BackText, &m.CurrentWordWriteText, &m.BackInputPicture(), &m.WriteWordTickPicture(),
+                 &m.pages.AllWordMainPicture, &m.wordList.WordListPicture, &m.pages.TextPicture, &m.pages.MainPicture, &m.notes.NoneNotePicture,
+                 &m.notes.SenNoteText, &m.typingRows.RecordCopyPicture, &m.RecordCopyText(), &m.wordEntry.WriteWordText, &m.typingRows.RichTextBox2, &m.spelling.WriteText,
+                 &m.modeSwitch.BackText, &m.wordEntry.CurrentWordWriteText, &m.BackInputPicture(), &m.WriteWordTickPicture(),
                  &m.WriteSenDonePicture(), &m.BackSenDonePicture()})
             EXPECT_EQ(panel->BackColor(), c.page) << panel->Path();
     }
@@ -410,14 +430,14 @@ TEST(PracticeRestored, TheTabIconStandsOverTheTabOfTheModeAndASavedMiniPlayerOpe
         SCOPED_TRACE(mode);
         Started s({{2, std::to_string(mode)}});
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.TabMarkerIcon().Left(), m.TabImage[mode].Left());
-        EXPECT_EQ(m.ModeShape[app::MainControls::kOuterTabMark].Left(), m.TabImage[mode].Left() - 30);
+        EXPECT_EQ(m.TabMarkerIcon().Left(), m.tabs.TabImage[mode].Left());
+        EXPECT_EQ(m.tabs.ModeShape[app::MainControls::kOuterTabMark].Left(), m.tabs.TabImage[mode].Left() - 30);
     }
     // The mini player is entered from a mode and has no tab: a saved 12 opens none, but the
     // first-start mode.
     Started mini({{2, "12"}});
     EXPECT_EQ(mini.m().ModeIndex, 1);
-    EXPECT_EQ(mini.m().TabMarkerIcon().Left(), mini.m().TabImage[1].Left());
+    EXPECT_EQ(mini.m().TabMarkerIcon().Left(), mini.m().tabs.TabImage[1].Left());
 }
 
 TEST(PracticeRestored, RunCountNextLessonWordListAndItsStudyMode) {
@@ -450,23 +470,23 @@ TEST(PracticeRestored, RunCountNextLessonWordListAndItsStudyMode) {
 TEST(FullTextFontsRestored, TheDerivedFontsFollowTheTwoTemplates) {
     Started s({{88, "20"}, {89, "Arial"}, {90, "12"}, {91, "黑体"}});
     app::MainForm& m = s.m();
-    EXPECT_EQ(m.AllWordTextLabel[0].Font(), (ui::Font{"Arial", 20}));
-    EXPECT_EQ(m.AllChineseLabel[0].Font(), (ui::Font{"黑体", 12}));
-    for (const ui::Control* english : std::initializer_list<const ui::Control*>{&m.EnglishTextLabel[0], &m.Text2[0], &m.WordEnglishLabel[0]})
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[0].Font(), (ui::Font{"Arial", 20}));
+    EXPECT_EQ(m.lessonTexts.AllChineseLabel[0].Font(), (ui::Font{"黑体", 12}));
+    for (const ui::Control* english : std::initializer_list<const ui::Control*>{&m.lessonTexts.EnglishTextLabel[0], &m.lessonTexts.Text2[0], &m.wordListRows.WordEnglishLabel[0]})
         EXPECT_EQ(english->Font(), (ui::Font{"Arial", 20})) << english->Path();
-    EXPECT_FLOAT_EQ(m.WordPronLabel[0].Font().Size, 0.684 * 20);
-    EXPECT_EQ(m.WordPronLabel[0].Font().Name, "pron") << "the phonetic keeps its face";
-    EXPECT_FLOAT_EQ(m.WordChineseLabel[0].Font().Size, 0.74 * 20) << "of the English size, not 12";
-    EXPECT_EQ(m.WordChineseLabel[0].Font().Name, "黑体");
-    EXPECT_EQ(m.ChineseTextLabel[0].Font(), (ui::Font{"黑体", 12}));
-    EXPECT_EQ(m.WordEnglishTextLabel.Font().Size, 20) << "the word panel laid out for the size";
-    EXPECT_EQ(m.WordEnglishTextLabel.Font().Name, "Times New Roman");
+    EXPECT_FLOAT_EQ(m.wordListRows.WordPronLabel[0].Font().Size, 0.684 * 20);
+    EXPECT_EQ(m.wordListRows.WordPronLabel[0].Font().Name, "pron") << "the phonetic keeps its face";
+    EXPECT_FLOAT_EQ(m.wordListRows.WordChineseLabel[0].Font().Size, 0.74 * 20) << "of the English size, not 12";
+    EXPECT_EQ(m.wordListRows.WordChineseLabel[0].Font().Name, "黑体");
+    EXPECT_EQ(m.lessonTexts.ChineseTextLabel[0].Font(), (ui::Font{"黑体", 12}));
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Font().Size, 20) << "the word panel laid out for the size";
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Font().Name, "Times New Roman");
     // The row's Chinese sizes itself to its font and keeps its bottom 210 twips below its old top.
-    const ui::Label& chinese = m.ChineseTextLabel[0];
+    const ui::Label& chinese = m.lessonTexts.ChineseTextLabel[0];
     EXPECT_DOUBLE_EQ(chinese.Top() + chinese.Height(), -135 + 210);
 
     Started decimal({{90, "12.5"}});
-    EXPECT_EQ(decimal.m().AllChineseLabel[0].Font().Size, 12.5) << "a point, whatever the desktop's locale";
+    EXPECT_EQ(decimal.m().lessonTexts.AllChineseLabel[0].Font().Size, 12.5) << "a point, whatever the desktop's locale";
 }
 
 // --- The settings of the modes put back after the first lesson ---
@@ -479,7 +499,7 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     EXPECT_EQ(m.form2.PenStudySet.TickedIndex(), 1);
     EXPECT_EQ(m.form2.BackTestSet.TickedIndex(), 1);
     EXPECT_TRUE(m.TestProgressPicture().Visible());
-    EXPECT_FALSE(m.WriteSenPosLabel.Visible());
+    EXPECT_FALSE(m.positions.WriteSenPosLabel.Visible());
     EXPECT_TRUE(m.WriteSenDonePicture().Visible());
     EXPECT_TRUE(m.BackSenDonePicture().Visible());
     for (ui::Menu* entry : {&m.form2.WriteSet0, &m.form2.WriteSet6, &m.form2.LookResults, &m.form2.SetBackPass,
@@ -492,7 +512,7 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     app::MainForm& p = practice.m();
     EXPECT_EQ(p.form2.PenStudySet.TickedIndex(), 0);
     EXPECT_FALSE(p.TestProgressPicture().Visible());
-    EXPECT_TRUE(p.WriteSenPosLabel.Visible());
+    EXPECT_TRUE(p.positions.WriteSenPosLabel.Visible());
     EXPECT_FALSE(p.WriteSenDonePicture().Visible());
     EXPECT_FALSE(p.form2.LookResults.Visible());
     EXPECT_TRUE(p.form2.OpenAutoCue.Visible());
@@ -503,8 +523,8 @@ TEST(ModeSettingsRestored, TheDictationSubModeChoosesThePanel) {
     Started s({{2, "7"}, {32, "2"}});
     app::MainForm& m = s.m();
     EXPECT_EQ(m.ModeIndex, 4);
-    EXPECT_TRUE(m.WriteWordModePicture.Visible());
-    EXPECT_FALSE(m.WriteModePicture.Visible());
+    EXPECT_TRUE(m.modePanels.WriteWordModePicture.Visible());
+    EXPECT_FALSE(m.spelling.WriteModePicture.Visible());
 }
 
 TEST(ModeSettingsRestored, WordStudyReadingsIntervalAndTheWordTips) {
@@ -524,7 +544,7 @@ TEST(ModeSettingsRestored, WordStudyReadingsIntervalAndTheWordTips) {
         EXPECT_EQ(m.fillin.WordReadCount, std::stoi(c.readCount));
         EXPECT_EQ(m.form2.WordReadNumSet.TickedIndex(), c.readItem);
         EXPECT_EQ(m.form2.WordIntTimeSet.TickedIndex(), c.intervalItem);
-        EXPECT_EQ(m.RecordWordTimer().Interval(), c.timer);
+        EXPECT_EQ(m.loaderTimers.RecordWordTimer().Interval(), c.timer);
         EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Top(), c.writeTipTop);
         EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), c.backTipTop);
         // An empty field is read as the first-start value: automatic; manual loads the recorder.
@@ -540,7 +560,7 @@ TEST(ModeSettingsRestored, StudyTotalsAndTheRecordingEngine) {
     EXPECT_EQ(m.StudyTime, 3600);
     EXPECT_EQ(m.scores.SpokenTime, 1800);
     EXPECT_EQ(m.scores.SpokenNum, 250);
-    EXPECT_EQ(m.StatSenReadsTotal.Caption(), "250");
+    EXPECT_EQ(m.statCounters.StatSenReadsTotal.Caption(), "250");
     EXPECT_EQ(m.form2.SenRecSet.TickedIndex(), 1);
     EXPECT_EQ(m.menus.CueOrderMode, 2);
     Started one({{49, "1"}});
@@ -550,11 +570,11 @@ TEST(ModeSettingsRestored, StudyTotalsAndTheRecordingEngine) {
 TEST(ModeSettingsRestored, FreeSpellingShowsItsEnglishInArialOrMasked) {
     Started shown({{0, "2"}, {22, "1"}, {23, "1"}});
     app::MainForm& m = shown.m();
-    EXPECT_EQ(m.WriteSenEnglishLabel.Caption(), "Good morning.");
-    EXPECT_EQ(m.WriteSenEnglishLabel.Font().Name, "Arial");
-    EXPECT_EQ(m.RichTextBox2.Text(), "Good morning.");
-    EXPECT_EQ(m.WriteSenChineseLabel.Caption(), "早上好。");
-    EXPECT_EQ(m.WriteSenChineseLabel.ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Caption(), "Good morning.");
+    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Font().Name, "Arial");
+    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "Good morning.");
+    EXPECT_EQ(m.typingRows.WriteSenChineseLabel.Caption(), "早上好。");
+    EXPECT_EQ(m.typingRows.WriteSenChineseLabel.ForeColor(), ui::color::Black);
 }
 
 }  // namespace

@@ -15,6 +15,11 @@
 #include "presenter/presenter.h"
 #include "tutorials/tutorials.h"
 #include "reading/face.h"
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_rows.h"
 
 namespace app_test {
 namespace {
@@ -82,7 +87,7 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
         EXPECT_LE(m.form2.SenModeReadSet.TickCount(), 1);
         // No other interval code: nothing ticked once the sentence is shown, the timer as designed.
         EXPECT_EQ(m.form2.SenReadTimeSet.TickCount(), o.noIntervalTicked ? 1 : 0);
-        EXPECT_EQ(m.Timer3.Interval(), 10);
+        EXPECT_EQ(m.audioTimers.Timer3.Interval(), 10);
         EXPECT_EQ(m.form2.CueChinese.Checked(), o.hintTicked);
         EXPECT_EQ(m.form2.ReadWordSen.Checked(), o.readWordSenTicked);
         EXPECT_EQ(m.ClickMode, o.clickMode);
@@ -91,9 +96,9 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
             EXPECT_TRUE(m.form2.RSW[1].Checked()) << "ClickMode 1 is item 1";
         }
         EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), o.englishCover);
-        EXPECT_EQ(m.AllWordTextPicture.BackColor(), o.pageColour);
-        EXPECT_EQ(m.SenWordLabel[0].Font().Name, o.sentenceFontName);
-        EXPECT_EQ(m.SenWordLabel[0].Font().Size, o.sentenceFontSize);
+        EXPECT_EQ(m.pages.AllWordTextPicture.BackColor(), o.pageColour);
+        EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Name, o.sentenceFontName);
+        EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Size, o.sentenceFontSize);
         EXPECT_EQ(m.NoteBookIndex, o.noteBook);
         EXPECT_EQ(m.form2.CurrentNoteIndex.TickedIndex(), o.noteBook - 1);
         EXPECT_EQ(m.form2.CurrentNoteIndex.TickCount(), 1);
@@ -101,11 +106,11 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
         EXPECT_EQ(m.presenter.AutoCueMode != 0, o.autoHints);
         EXPECT_EQ(m.WriteTestMode, o.testMode);
         EXPECT_EQ(m.form2.PenStudySet.TickedIndex(), o.testMode);
-        EXPECT_EQ(m.RecordWordTimer().Interval(), o.recordWordInterval);
+        EXPECT_EQ(m.loaderTimers.RecordWordTimer().Interval(), o.recordWordInterval);
         EXPECT_EQ(m.form2.LessonReturnSet.TickedIndex(), o.miniNextLessonItem);
         EXPECT_EQ(m.form2.LessonReturnSet.TickCount(), 1);
-        EXPECT_EQ(m.Option3.Value(), o.backupEngine);
-        EXPECT_EQ(m.Option4.Value(), !o.backupEngine);
+        EXPECT_EQ(m.engine.Option3.Value(), o.backupEngine);
+        EXPECT_EQ(m.engine.Option4.Value(), !o.backupEngine);
         EXPECT_EQ(m.reading.RunCount, o.runCount);
         EXPECT_EQ(m.tutorials.GraLesson, o.text) << "a text field is taken as it is";
 

@@ -6,6 +6,14 @@
 #include <map>
 #include <string>
 
+#include "app/controls/engine.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "fonts/sentence_fonts.h"
@@ -67,16 +75,16 @@ std::map<std::string, std::string> Observed(app::MainForm& m) {
         const ui::Control& c = copy.target(m);
         seen["font " + c.Path()] = font(c);
     }
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.EnglishTextLabel[0], &m.ChineseTextLabel[0],
-                                 &m.ChinesePointLabel[0], &m.WordListHeadLabel(), &m.WordListResetPicture(),
-                                 &m.MainPicture, &m.AllWordTextLabel[0], &m.WriteWordTickPicture(), &m.SenNoteText})
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.lessonTexts.EnglishTextLabel[0], &m.lessonTexts.ChineseTextLabel[0],
+                                 &m.lessonTexts.ChinesePointLabel[0], &m.WordListHeadLabel(), &m.WordListResetPicture(),
+                                 &m.pages.MainPicture, &m.fullTextWords.AllWordTextLabel[0], &m.WriteWordTickPicture(), &m.notes.SenNoteText})
         seen["colour " + c->Path()] = std::to_string(c->BackColor()) + " on " + std::to_string(c->ForeColor());
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.SenChineseLabel, &m.SenChineseCoverLabel(),
-                                 &m.ClickWordChineseLabel, &m.ClickChineseCoverLabel(), &m.BackChineseLabel(),
-                                 &m.BackChineseCoverLabel(), &m.Form15.Label2, &m.Option3, &m.Option4})
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.sentenceChinese.SenChineseLabel, &m.SenChineseCoverLabel(),
+                                 &m.sentenceChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel(), &m.BackChineseLabel(),
+                                 &m.BackChineseCoverLabel(), &m.Form15.Label2, &m.engine.Option3, &m.engine.Option4})
         seen["shown " + c->Path()] = c->Visible() ? "yes" : "no";
-    seen["placed RecordWordLabel(0)"] = std::to_string(m.RecordWordLabel[0].Left()) + "," +
-                                        std::to_string(m.RecordWordLabel[0].Top());
+    seen["placed RecordWordLabel(0)"] = std::to_string(m.wordRows.RecordWordLabel[0].Left()) + "," +
+                                        std::to_string(m.wordRows.RecordWordLabel[0].Top());
     seen["lesson"] = m.CurrentBook + " " + std::to_string(m.LessonIndex) + " " + std::to_string(m.CurrentSentence);
     return seen;
 }
@@ -117,15 +125,15 @@ TEST(SettingsRoundTrip, EveryFieldComesBackAsSavedAndTheWindowAsItWas) {
     EXPECT_EQ(m1.LessonIndex, 2);
     EXPECT_EQ(m1.CurrentSentence, 2);
     EXPECT_EQ(m1.ModeIndex, 8);
-    EXPECT_TRUE(m1.Option3.Value()) << "the backup engine";
-    EXPECT_EQ(m1.SenWordLabel[0].Font(), (ui::Font{"Arial", 16}));
+    EXPECT_TRUE(m1.engine.Option3.Value()) << "the backup engine";
+    EXPECT_EQ(m1.wordRows.SenWordLabel[0].Font(), (ui::Font{"Arial", 16}));
     EXPECT_FLOAT_EQ(m1.RecordCurrentWordLabel().Font().Size, 16 * 1.458);  // kept in single precision
     EXPECT_TRUE(m1.form2.SenModeReadSet[3].Checked());
     EXPECT_TRUE(m1.form2.BackColorSet[1].Checked());
     EXPECT_EQ(m1.WordListHeadLabel().BackColor(), ui::RGB(237, 237, 237));
     EXPECT_TRUE(m1.form2.CurrentNoteIndex[6].Checked());
     EXPECT_EQ(m1.form2.SenModeChinese.Caption(), "显示中文");
-    EXPECT_EQ(m1.RecordWordTimer().Interval(), 3000);
+    EXPECT_EQ(m1.loaderTimers.RecordWordTimer().Interval(), 3000);
     const auto before = Observed(m1);
     EXPECT_GT(before.size(), 700u);
 

@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/spelling.h"
+#include "app/controls/stat_counters.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_list.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "dictionary/dictionary.h"
@@ -27,9 +34,9 @@ TEST(StartData, PicturesComeFromTheBitmapFolderAndAMissingOneLeavesItsIconEmpty)
     m.Load();
     EXPECT_EQ(m.IconImage[31].Picture(), fx.Path("\\Bitmap\\Point.gif").string());
     EXPECT_EQ(m.IconImage[14].Picture(), fx.Path("\\Bitmap\\Point.gif").string());
-    EXPECT_EQ(m.AllVoiceImage[0].Picture(), fx.Path("\\Bitmap\\SenRead.gif").string());
-    EXPECT_EQ(m.HornImage[0].Picture(), fx.Path("\\Bitmap\\SenRead.gif").string());
-    EXPECT_EQ(m.WordAddImage[0].Picture(), "") << "no WordAdd.gif";
+    EXPECT_EQ(m.lessonTexts.AllVoiceImage[0].Picture(), fx.Path("\\Bitmap\\SenRead.gif").string());
+    EXPECT_EQ(m.lessonTexts.HornImage[0].Picture(), fx.Path("\\Bitmap\\SenRead.gif").string());
+    EXPECT_EQ(m.wordList.WordAddImage[0].Picture(), "") << "no WordAdd.gif";
     EXPECT_FALSE(m.IconImage.Exists(32) && !m.IconImage[32].Picture().empty()) << "no Pen.gif";
 }
 
@@ -62,9 +69,9 @@ TEST(StartData, StudyAndWordDataWithTheirTotals) {
         app::MainForm& m = fx.Form();
         m.Load();
         EXPECT_EQ(m.scores.StudyDataText, c.text);
-        EXPECT_EQ(m.StatNewSenTotal.Caption(), c.total);
+        EXPECT_EQ(m.statCounters.StatNewSenTotal.Caption(), c.total);
         EXPECT_EQ(m.scores.WordDataText, c.text);
-        EXPECT_EQ(m.StatNewWordsTotal.Caption(), c.total);
+        EXPECT_EQ(m.statCounters.StatNewWordsTotal.Caption(), c.total);
     }
 }
 
@@ -81,15 +88,15 @@ TEST(StartData, TwentyMegabytesOfStudyDataAreReadAndSearchedWhole) {
     app::MainForm& m = fx.Form();
     m.Load();
     EXPECT_EQ(m.scores.StudyDataText.size(), text.size());
-    EXPECT_EQ(m.StatNewSenTotal.Caption(), std::to_string(keys));
-    EXPECT_EQ(m.StatNewWordsTotal.Caption(), std::to_string(keys));
-    const std::string before = m.StatNewWordsTotal.Caption();
+    EXPECT_EQ(m.statCounters.StatNewSenTotal.Caption(), std::to_string(keys));
+    EXPECT_EQ(m.statCounters.StatNewWordsTotal.Caption(), std::to_string(keys));
+    const std::string before = m.statCounters.StatNewWordsTotal.Caption();
     m.dictionary.CurrentWord = last;
     m.scores.WordStudyAdd();
-    EXPECT_EQ(m.StatNewWordsTotal.Caption(), before) << "the last key is found";
+    EXPECT_EQ(m.statCounters.StatNewWordsTotal.Caption(), before) << "the last key is found";
     m.dictionary.CurrentWord = "word";
     m.scores.WordStudyAdd();
-    EXPECT_EQ(m.StatNewWordsTotal.Caption(), std::to_string(keys + 1));
+    EXPECT_EQ(m.statCounters.StatNewWordsTotal.Caption(), std::to_string(keys + 1));
     EXPECT_TRUE(m.scores.WordDataText.ends_with("*word*"));
 }
 
@@ -123,7 +130,7 @@ TEST(StartData, WhatTheExitWritesHoldsEveryEntryStartUpRead) {
         for (std::string_view entry : scores::DataEntries(stored)) expected.emplace_back(entry);
         app::MainForm& m = fx.Form();
         m.Load();
-        EXPECT_EQ(m.StatNewSenTotal.Caption(), std::to_string(expected.size()));
+        EXPECT_EQ(m.statCounters.StatNewSenTotal.Caption(), std::to_string(expected.size()));
         m.NodeIndex = 2;
         m.CurrentSentence = 1;
         m.scores.SenStudyAdd();
@@ -147,12 +154,12 @@ TEST(StartData, AnswerBoxesHaveNoContextMenuAndTheRowBoxesOfALessonNeither) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
     m.Load();
-    for (ui::TextBox* box : {&m.CurrentWordWriteText, &m.WriteWordText, &m.BackText, &m.WriteWholeWordText(),
-                             &m.Text2[0], &m.WriteText})
+    for (ui::TextBox* box : {&m.wordEntry.CurrentWordWriteText, &m.wordEntry.WriteWordText, &m.modeSwitch.BackText, &m.WriteWholeWordText(),
+                             &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         EXPECT_TRUE(box->ContextMenuSuppressed()) << box->Path();
     ASSERT_GT(m.AllSenCount, 0);
-    for (int i = 1; i <= m.AllSenCount; ++i) EXPECT_TRUE(m.Text2[i].ContextMenuSuppressed()) << i;
-    EXPECT_FALSE(m.SenNoteText.ContextMenuSuppressed()) << "other boxes keep theirs";
+    for (int i = 1; i <= m.AllSenCount; ++i) EXPECT_TRUE(m.lessonTexts.Text2[i].ContextMenuSuppressed()) << i;
+    EXPECT_FALSE(m.notes.SenNoteText.ContextMenuSuppressed()) << "other boxes keep theirs";
 }
 
 // The recording device is opened on the learner's recording without touching the file.

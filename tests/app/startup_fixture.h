@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "app/settings_file.h"
@@ -53,10 +55,10 @@ inline std::vector<int> ShownStudyPanels(app::MainForm& m) {
 // Whether a label on screen inside `panel` shows a word of the current sentence (of three
 // letters or more; a label may hold a line of them), its Chinese or the Chinese's cover.
 inline bool PanelShowsSentence(app::MainForm& m, const ui::Control& panel) {
-    std::set<std::string> sentence = {m.SenChineseLabel.Caption(), m.SenChineseCoverLabel().Caption()};
+    std::set<std::string> sentence = {m.sentenceChinese.SenChineseLabel.Caption(), m.SenChineseCoverLabel().Caption()};
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        if (!m.SenWordLabel.Exists(i)) continue;
-        const std::string& word = m.SenWordLabel[i].Caption();
+        if (!m.wordRows.SenWordLabel.Exists(i)) continue;
+        const std::string& word = m.wordRows.SenWordLabel[i].Caption();
         if (std::count_if(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) >= 3)
             sentence.insert(word);
     }

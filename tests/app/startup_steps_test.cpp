@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "app/controls/course.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
@@ -43,14 +46,14 @@ TEST(StartUpSteps, RunInOrderEachOnTheWorkOfThoseBefore) {
             case 13: EXPECT_TRUE(m.form2.IsLoaded()) << "the menu window comes up in step 12"; break;
             case 16: EXPECT_TRUE(m.SettingsFieldsRead[0].empty()); break;
             case 17: EXPECT_EQ(m.SettingsFieldsRead[0], "2") << "the settings are located in step 16"; break;
-            case 26: EXPECT_FALSE(m.SetFocusTimer.Enabled()); break;
-            case 27: EXPECT_TRUE(m.SetFocusTimer.Enabled()); break;
-            case 28: EXPECT_EQ(m.TreeView1.NodeCount(), 0); break;
+            case 26: EXPECT_FALSE(m.loaderTimers.SetFocusTimer.Enabled()); break;
+            case 27: EXPECT_TRUE(m.loaderTimers.SetFocusTimer.Enabled()); break;
+            case 28: EXPECT_EQ(m.course.TreeView1.NodeCount(), 0); break;
             case 29:
                 EXPECT_GT(m.AllSenCount, 0) << "the first lesson is open after step 28";
-                EXPECT_FALSE(m.WinTimer.Enabled());
+                EXPECT_FALSE(m.windowFrame.WinTimer.Enabled());
                 break;
-            case 30: EXPECT_TRUE(m.WinTimer.Enabled()); break;
+            case 30: EXPECT_TRUE(m.windowFrame.WinTimer.Enabled()); break;
             default: break;
         }
     };
@@ -80,8 +83,8 @@ TEST(StartUpSteps, DpiFactorIsNinetySixOverTheScreenDpiInSinglePrecision) {
 TEST(StartUpSteps, DeferredStepAndFocusTimerTickOnceAfterStartUp) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
-    const int* deferred = CountTicks(m.WinTimer);
-    const int* focus = CountTicks(m.SetFocusTimer);
+    const int* deferred = CountTicks(m.windowFrame.WinTimer);
+    const int* focus = CountTicks(m.loaderTimers.SetFocusTimer);
     m.Load();
     EXPECT_EQ(*deferred, 0) << "nothing ticks before start-up has returned";
     EXPECT_EQ(*focus, 0);
@@ -102,8 +105,8 @@ TEST(StartUpSteps, TimersTickingWhileAStartUpBoxWaitsCopeWithTheUnfinishedStart)
     ProgramFixture fx("");
     fx.env.services.boxOpenMs = 2000;
     app::MainForm& m = fx.Form();
-    const int* deferred = CountTicks(m.WinTimer);
-    const int* focus = CountTicks(m.SetFocusTimer);
+    const int* deferred = CountTicks(m.windowFrame.WinTimer);
+    const int* focus = CountTicks(m.loaderTimers.SetFocusTimer);
     m.Load();
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(*focus, 1) << "ticked while the box waited";

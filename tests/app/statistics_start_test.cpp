@@ -2,6 +2,7 @@
 // they were saved, and the day number of use counts from the first day.
 #include <gtest/gtest.h>
 
+#include "app/controls/stat_counters.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "scores/scores.h"
@@ -34,20 +35,20 @@ TEST(StatisticsAtStartUp, TodayValuesComeBackOnlyOnTheDayTheyWereSaved) {
         fx.platform.handles.calendar->today = {2024, 5, 6};
         fx.WriteDocument(kSetFile, SettingsLineWith(SavedStatistics(c.savedDay)));
         app::MainForm& m = fx.Form();
-        m.StatNewSenToday.SetCaption("77");  // whatever the window held before
+        m.statCounters.StatNewSenToday.SetCaption("77");  // whatever the window held before
         m.scores.TodaySpokenTime = 77;
         m.Load();
         EXPECT_EQ(m.LastDate, "2024-5-6");
-        EXPECT_EQ(m.StatWordReadsTotal.Caption(), "40") << "the total comes back on any day";
-        EXPECT_EQ(m.StatDateLabel.Caption(), c.savedDay);
-        EXPECT_EQ(m.StatNewSenToday.Caption(), c.sameDay ? "3" : "0");
-        EXPECT_EQ(m.StatSenReadsToday.Caption(), c.sameDay ? "12" : "0");
-        EXPECT_EQ(m.StatNewWordsToday.Caption(), c.sameDay ? "5" : "0");
-        EXPECT_EQ(m.StatWordReadsToday.Caption(), c.sameDay ? "9" : "0");
+        EXPECT_EQ(m.statCounters.StatWordReadsTotal.Caption(), "40") << "the total comes back on any day";
+        EXPECT_EQ(m.statCounters.StatDateLabel.Caption(), c.savedDay);
+        EXPECT_EQ(m.statCounters.StatNewSenToday.Caption(), c.sameDay ? "3" : "0");
+        EXPECT_EQ(m.statCounters.StatSenReadsToday.Caption(), c.sameDay ? "12" : "0");
+        EXPECT_EQ(m.statCounters.StatNewWordsToday.Caption(), c.sameDay ? "5" : "0");
+        EXPECT_EQ(m.statCounters.StatWordReadsToday.Caption(), c.sameDay ? "9" : "0");
         EXPECT_EQ(m.scores.TodayStudyTime, c.sameDay ? 600 : 0);
         EXPECT_EQ(m.scores.TodaySpokenTime, c.sameDay ? 75 : 0);
         if (!c.sameDay) {
-            EXPECT_EQ(m.StatSpokenTimeToday.Caption(), "0");
+            EXPECT_EQ(m.statCounters.StatSpokenTimeToday.Caption(), "0");
         }
     }
 }
@@ -58,8 +59,8 @@ TEST(StatisticsAtStartUp, EmptyCountersReadAsZeroAndNumbersAsTheirLeadingNumber)
     fx.WriteDocument(kSetFile, SettingsLineWith({{78, "12abc"}, {79, "2024-5-6"}, {80, ""}, {85, ""}, {84, "7.9"}}));
     app::MainForm& m = fx.Form();
     m.Load();
-    EXPECT_EQ(m.StatWordReadsTotal.Caption(), "12");
-    EXPECT_EQ(m.StatNewSenToday.Caption(), "0");
+    EXPECT_EQ(m.statCounters.StatWordReadsTotal.Caption(), "12");
+    EXPECT_EQ(m.statCounters.StatNewSenToday.Caption(), "0");
     EXPECT_EQ(m.scores.TodaySpokenTime, 0);
     EXPECT_EQ(m.scores.TodayStudyTime, 7);
 }
@@ -97,7 +98,7 @@ TEST(StatisticsAtStartUp, AreWrittenBackByTheNextSave) {
     fx.WriteDocument(kSetFile, SettingsLineWith(SavedStatistics("2024-5-5", "0")));
     app::MainForm& m = fx.Form();
     m.Load();
-    m.StatNewSenToday.SetCaption("4");
+    m.statCounters.StatNewSenToday.SetCaption("4");
     m.scores.TodayStudyTime = 31;
     m.SetDat();
     const Fields written = WrittenFields(fx);

@@ -14,6 +14,10 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "reading/face.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_rows.h"
 
 namespace app_test {
 namespace {
@@ -54,7 +58,7 @@ TEST(StudyWindowAtStart, LeftInTheMiniPlayerTheNextStartOpensTheModeItWasEntered
         EXPECT_EQ(next.m().ModeIndex, mode);
         EXPECT_EQ(next.m().LessonIndex, 2);
         EXPECT_TRUE(StudiesOnePanel(next.m()));
-        EXPECT_FALSE(next.m().MiniModePicture.Visible());
+        EXPECT_FALSE(next.m().tabs.MiniModePicture.Visible());
     }
 }
 
@@ -120,9 +124,9 @@ TEST(StudyWindowAtStart, AStoredValueAFieldCannotHoldTakesItsFirstStartDefault) 
     }
     ProgramFixture fx;
     app::MainForm& m = Start(fx, {{87, "abc"}, {93, "0.01"}, {92, huge}});
-    EXPECT_EQ(m.AllWordTextPicture.BackColor(), ui::color::White);
-    EXPECT_EQ(m.SenWordLabel[0].Font(), (ui::Font{"新宋体", 18}));
-    EXPECT_EQ(m.SenWordLabel[1].Font().Name, "新宋体") << "the template's face reaches the words";
+    EXPECT_EQ(m.pages.AllWordTextPicture.BackColor(), ui::color::White);
+    EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{"新宋体", 18}));
+    EXPECT_EQ(m.wordRows.SenWordLabel[1].Font().Name, "新宋体") << "the template's face reaches the words";
 }
 
 // The saved scroll of the translation rows on a page that is now shorter (the long lesson
@@ -133,12 +137,12 @@ TEST(StudyWindowAtStart, ARestoredTranslationScrollStaysOnThePage) {
         ProgramFixture fx;
         app::MainForm& m = Start(fx, {{0, "999"}, {2, "3"}, {3, top}, {4, "9000"}});
         ASSERT_EQ(m.LessonIndex, 1) << "the saved lesson is gone: lesson 1 opens";
-        ASSERT_LE(m.MainPicture.Height(), m.TextPicture.Height()) << "the rows fit their view";
-        EXPECT_EQ(m.MainPicture.Top(), 0);
-        EXPECT_EQ(m.MoveImage.Top(), 255) << "the thumb at the top of its track";
-        const double rowTop = m.MainPicture.Top() + m.EnglishTextLabel[m.CurrentSentence].Top();
+        ASSERT_LE(m.pages.MainPicture.Height(), m.pages.TextPicture.Height()) << "the rows fit their view";
+        EXPECT_EQ(m.pages.MainPicture.Top(), 0);
+        EXPECT_EQ(m.pages.MoveImage.Top(), 255) << "the thumb at the top of its track";
+        const double rowTop = m.pages.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Top();
         EXPECT_GE(rowTop, 0);
-        EXPECT_LT(rowTop, m.TextPicture.Height());
+        EXPECT_LT(rowTop, m.pages.TextPicture.Height());
         EXPECT_TRUE(StudiesOnePanel(m));
     }
 }
@@ -184,7 +188,7 @@ TEST(StudyWindowAtStart, WithoutTheFirstLessonTheLearnerIsToldAndAnotherLessonOp
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.ModeIndex, ModeSen);
     EXPECT_TRUE(StudiesOnePanel(m));
-    EXPECT_FALSE(m.TabImage[ModeVideo].Visible()) << "no video tab for an audio course";
+    EXPECT_FALSE(m.tabs.TabImage[ModeVideo].Visible()) << "no video tab for an audio course";
 
     // The other lessons and modes work.
     fx.OpenNode(4);

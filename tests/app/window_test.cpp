@@ -1,6 +1,9 @@
 // The deferred start-up step, the resize handler, the taskbar height and the mail link.
 #include <gtest/gtest.h>
 
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "audio/audio.h"
@@ -26,7 +29,7 @@ TEST(DeferredStep, ASavedMaximisedStateMovesTheWindowToTheCorner) {
         // A saved maximised state is put in force by the first lesson load already.
         EXPECT_DOUBLE_EQ(m.Left(), maximised ? 0 : 1500) << "before the tick";
         fx.env.Advance(1);
-        EXPECT_FALSE(m.WinTimer.Enabled());
+        EXPECT_FALSE(m.windowFrame.WinTimer.Enabled());
         EXPECT_DOUBLE_EQ(m.Left(), maximised ? 0 : 1500);
         EXPECT_DOUBLE_EQ(m.Top(), maximised ? 0 : 900);
     }
@@ -50,7 +53,7 @@ TEST(DeferredStep, WordInSentenceStudyCuesTheSentenceWithoutPlayingOn) {
     fx.env.Advance(10);
     EXPECT_EQ(m.RecordCopyText().Text(), "");
     EXPECT_FALSE(m.NoteReadSen);
-    EXPECT_TRUE(m.Timer19.Enabled());
+    EXPECT_TRUE(m.loaderTimers.Timer19.Enabled());
 }
 
 TEST(DeferredStep, CentresTheVoiceAdjustPopUp) {
@@ -70,8 +73,8 @@ protected:
         m.CurrentBook = std::move(course);
         m.LessonIndex = lesson;
         m.ModeIndex = mode;
-        m.Option3.SetValue(backupEngine);
-        m.Option4.SetValue(!backupEngine);
+        m.engine.Option3.SetValue(backupEngine);
+        m.engine.Option4.SetValue(!backupEngine);
         return m;
     }
     void Resized(app::MainForm& m) { m.Move(0, 0, m.Width() + 15, m.Height()); }
@@ -110,8 +113,8 @@ TEST_F(Resize, TheMiniPlayerHidesThePlayerWindowAndTheBackupEngineNeverTouchesIt
     Resized(m);
     EXPECT_FALSE(m.audio.videoForm.Visible());
 
-    m.Option3.SetValue(true);
-    m.Option4.SetValue(false);
+    m.engine.Option3.SetValue(true);
+    m.engine.Option4.SetValue(false);
     m.audio.videoForm.Show();
     Resized(m);
     EXPECT_TRUE(m.audio.videoForm.Visible()) << "with the backup engine the mini player leaves it";
@@ -123,31 +126,31 @@ TEST_F(Resize, TheMiniPlayerHidesThePlayerWindowAndTheBackupEngineNeverTouchesIt
 TEST_F(Resize, MinimisingInVideoModeHidesTheSubtitlesAndRestoringBringsThemBack) {
     app::MainForm& m = Window("老友记第一季", 1, modes::ModeVideo);
     m.Form15.Show();
-    m.Timer8.SetEnabled(false);
+    m.windowFrame.Timer8.SetEnabled(false);
     m.SetWindowState(ui::WindowState::Minimized);
     EXPECT_FALSE(m.Form15.Visible());
-    EXPECT_FALSE(m.Timer8.Enabled());
+    EXPECT_FALSE(m.windowFrame.Timer8.Enabled());
     m.SetWindowState(ui::WindowState::Normal);
     EXPECT_TRUE(m.Form15.Visible());
-    EXPECT_TRUE(m.Timer8.Enabled());
+    EXPECT_TRUE(m.windowFrame.Timer8.Enabled());
     fx.env.Advance(100);
-    EXPECT_FALSE(m.Timer8.Enabled()) << "one-shot";
+    EXPECT_FALSE(m.windowFrame.Timer8.Enabled()) << "one-shot";
     // The subtitles sit on the bottom of the player window.
     EXPECT_DOUBLE_EQ(m.Form15.Top() + m.Form15.Height(), m.audio.videoForm.Top() + m.audio.videoForm.Height());
 }
 
 TEST_F(Resize, CaptionButtonsFollowTheRightEdgeOfTheNormalWindowOnly) {
     app::MainForm& m = Window("英语口语8000句", 1, modes::ModeAll);
-    for (ui::Button* b : {&m.ExitCommand, &m.MaxCommand, &m.MiniCommand}) b->SetWidth(300);
+    for (ui::Button* b : {&m.windowFrame.ExitCommand, &m.windowFrame.MaxCommand, &m.windowFrame.MiniCommand}) b->SetWidth(300);
     m.Move(0, 0, 9000, 6000);
-    EXPECT_DOUBLE_EQ(m.ExitCommand.Left(), 8700);
-    EXPECT_DOUBLE_EQ(m.MaxCommand.Left(), 8400);
-    EXPECT_DOUBLE_EQ(m.NormalCommand.Left(), 8400);
-    EXPECT_DOUBLE_EQ(m.MiniCommand.Left(), 8100);
-    EXPECT_DOUBLE_EQ(m.VersionLabel.Top(), 6000 - 275);
+    EXPECT_DOUBLE_EQ(m.windowFrame.ExitCommand.Left(), 8700);
+    EXPECT_DOUBLE_EQ(m.windowFrame.MaxCommand.Left(), 8400);
+    EXPECT_DOUBLE_EQ(m.windowFrame.NormalCommand.Left(), 8400);
+    EXPECT_DOUBLE_EQ(m.windowFrame.MiniCommand.Left(), 8100);
+    EXPECT_DOUBLE_EQ(m.windowFrame.VersionLabel.Top(), 6000 - 275);
     m.SetWindowState(ui::WindowState::Minimized);
     m.Move(0, 0, 7000, 6000);
-    EXPECT_DOUBLE_EQ(m.ExitCommand.Left(), 8700) << "a resize while minimised moves nothing";
+    EXPECT_DOUBLE_EQ(m.windowFrame.ExitCommand.Left(), 8700) << "a resize while minimised moves nothing";
 }
 
 TEST(TaskbarHeight, IsTheStripBelowTheWorkArea) {
@@ -161,11 +164,11 @@ TEST(TaskbarHeight, IsTheStripBelowTheWorkArea) {
 TEST(MailLink, OpensOneFixedMailAddress) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
-    m.mailLabel.Click();
+    m.windowFrame.mailLabel.Click();
     ASSERT_EQ(fx.platform.handles.shell->opened.size(), 1u);
     EXPECT_EQ(fx.platform.handles.shell->opened[0].rfind("mailto:", 0), 0u);
     fx.platform.handles.shell->succeed = false;  // no mail program: nothing said
-    m.mailLabel.Click();
+    m.windowFrame.mailLabel.Click();
     EXPECT_TRUE(fx.env.services.boxes.empty());
 }
 

@@ -15,6 +15,9 @@
 #include "modes/mode_table.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
 
 namespace audio::loop_tests {
 
@@ -54,15 +57,15 @@ protected:
     // Sentence 1 of a lesson on the chosen engine, opened as the loader would.
     void OpenSentence(double startSeconds, double endSeconds, bool backup = false,
                       const std::string& record = "") {
-        m().Option3.SetValue(backup);
-        m().Option4.SetValue(!backup);
+        m().engine.Option3.SetValue(backup);
+        m().engine.Option4.SetValue(!backup);
         m().audio.PlayEngine = backup ? 1 : 2;
         if (!backup && !m().audio.videoForm.IsLoaded()) m().audio.videoForm.Load();
-        if (!m().BasicLabel.Exists(1)) m().BasicLabel.Load(1);
-        m().BasicLabel[1].SetCaption(record.empty() ? "Hello.#你好。#" + std::to_string(startSeconds) + "#" +
+        if (!m().records.BasicLabel.Exists(1)) m().records.BasicLabel.Load(1);
+        m().records.BasicLabel[1].SetCaption(record.empty() ? "Hello.#你好。#" + std::to_string(startSeconds) + "#" +
                                                           std::to_string(endSeconds) + "###"
                                                     : record);
-        m().SenCountLabel.SetCaption("1");  // a lesson of one sentence
+        m().course.SenCountLabel.SetCaption("1");  // a lesson of one sentence
         m().CurrentSentence = 1;
         const PlayEngine engine = backup ? PlayEngine::Backup : PlayEngine::Default;
         m().StretchStart = MediaTime::FromSeconds(startSeconds, engine);

@@ -2,6 +2,7 @@
 // lesson player a mark just past StretchEnd, where the player pauses itself and the watcher finds it.
 #include <optional>
 
+#include "app/controls/audio_timers.h"
 #include "audio/audio.h"
 #include "audio_fixture.h"
 #include "menus/menus.h"
@@ -68,7 +69,7 @@ TEST_F(EndMark, EveryPlayOfTheSentencePausesAtItsMarkJustPastS2) {
         }
     }
     EXPECT_EQ(m().CurrentReadCount, 3);
-    EXPECT_FALSE(m().ReadTimer.Enabled());
+    EXPECT_FALSE(m().audioTimers.ReadTimer.Enabled());
 }
 
 TEST_F(EndMark, TheLearnersReplayIsMarkedAtTheWatchersFirstLook) {
@@ -135,7 +136,7 @@ TEST_F(EndMark, APlayTheWatcherDoesNotEndCarriesNoMark) {
     m().audio.SenPlaySound();
     env_.Advance(500);
     m().audio.VoicePause();
-    m().ReadTimer.SetEnabled(false);
+    m().audioTimers.ReadTimer.SetEnabled(false);
     m().audio.VoicePlay();
     EXPECT_EQ(Player().EndMark(), std::nullopt);
     env_.Advance(3000);
@@ -167,8 +168,8 @@ TEST_F(EndMark, AnEndMovedLaterJustAfterThePlayerStoppedStillEndsThePlay) {
     m().StretchEnd = {3.0, PlayEngine::Default};
     env_.Advance(3);
     EXPECT_EQ(m().CurrentReadCount, 1) << "the watcher counted the play that has ended";
-    EXPECT_FALSE(m().ReadTimer.Enabled());
-    EXPECT_TRUE(m().Timer3.Enabled()) << "and the repeat follows";
+    EXPECT_FALSE(m().audioTimers.ReadTimer.Enabled());
+    EXPECT_TRUE(m().audioTimers.Timer3.Enabled()) << "and the repeat follows";
 }
 
 }  // namespace

@@ -8,6 +8,12 @@
 #include "modes/modes.h"
 #include "reading/face.h"
 #include "ui/headless/driver.h"
+#include "app/controls/engine.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/loader_timers.h"
 
 namespace audio::loop_tests {
 namespace {
@@ -21,7 +27,7 @@ protected:
     }
     // The learner opens the engine chooser and clicks one of its two buttons.
     void Choose(ui::OptionButton& engine) {
-        m().EnginePicture.SetVisible(true);
+        m().engine.EnginePicture.SetVisible(true);
         ui::Driver(env_).Click(engine);
     }
     // Plays the current sentence once from its start, as the panels' play buttons do, and
@@ -46,7 +52,7 @@ TEST_F(EngineSwitch, EitherSwitchPlaysTheSentenceInForceInTheNewEnginesUnit) {
     m().ModeIndex = modes::ModeSen;
     m().modes.SenReadCount = 1;
 
-    Choose(m().Option3);
+    Choose(m().engine.Option3);
     ASSERT_TRUE(m().audio.BackupEngine());
     EXPECT_EQ(m().StretchStart, (MediaTime{6500, PlayEngine::Backup}));
     EXPECT_EQ(m().StretchEnd, (MediaTime{7000, PlayEngine::Backup}));
@@ -56,7 +62,7 @@ TEST_F(EngineSwitch, EitherSwitchPlaysTheSentenceInForceInTheNewEnginesUnit) {
     EXPECT_GT(Pauses()[0].position, 7000);
     EXPECT_LE(Pauses()[0].position, 7011);  // within a watcher tick
 
-    Choose(m().Option4);
+    Choose(m().engine.Option4);
     ASSERT_FALSE(m().audio.BackupEngine());
     EXPECT_EQ(m().StretchStart, (MediaTime{6.5, PlayEngine::Default}));
     EXPECT_EQ(m().StretchEnd, (MediaTime{7.0, PlayEngine::Default}));
@@ -73,7 +79,7 @@ TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
     OpenSentence(2.5, 4.0);
     LessonEndingAt("12.5");
     m().ModeIndex = modes::ModeSen;
-    Choose(m().Option3);
+    Choose(m().engine.Option3);
     EXPECT_EQ(m().audio.PlayEngine, 1);
     EXPECT_EQ(m().LessonPlayStart, (MediaTime{2500, PlayEngine::Backup}));
     EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10000, PlayEngine::Backup}));
@@ -84,15 +90,15 @@ TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
     m().reading.SenPlayCommand_Click();
     for (int again = 0; again < 2; ++again) {
         SCOPED_TRACE(again);
-        Choose(m().Option3);
+        Choose(m().engine.Option3);
         EXPECT_EQ(m().audio.MMControl2->Mode(), platform::MultimediaMode::Playing) << "the sentence plays on";
-        EXPECT_TRUE(m().EnginePicture.Visible()) << "the chooser stays open";
+        EXPECT_TRUE(m().engine.EnginePicture.Visible()) << "the chooser stays open";
         EXPECT_EQ(m().LessonPlayStart, (MediaTime{2500, PlayEngine::Backup}));
         EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10000, PlayEngine::Backup}));
         EXPECT_EQ(m().StretchStart, (MediaTime{2500, PlayEngine::Backup}));
     }
 
-    Choose(m().Option4);
+    Choose(m().engine.Option4);
     EXPECT_EQ(m().audio.PlayEngine, 2);
     EXPECT_TRUE(m().audio.videoForm.IsLoaded());
     EXPECT_TRUE(m().form2.PlayRate.Visible());
@@ -103,7 +109,7 @@ TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
     EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10, PlayEngine::Default}));
 
     m().reading.SenPlayCommand_Click();
-    Choose(m().Option4);
+    Choose(m().engine.Option4);
     EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing) << "the sentence plays on";
     EXPECT_EQ(m().LessonPlayStart, (MediaTime{2.5, PlayEngine::Default}));
     EXPECT_EQ(m().StretchStart, (MediaTime{2.5, PlayEngine::Default}));
@@ -114,21 +120,21 @@ TEST_F(EngineSwitch, TheDefaultEngineRefusedByAClickLeavesTheBackupEngineTicked)
     WindowUp();
     OpenSentence(1, 2, /*backup=*/true);
     const std::size_t boxesBefore = env_.services.boxes.size();
-    Choose(m().Option4);
-    EXPECT_TRUE(m().Option3.Value());
-    EXPECT_FALSE(m().Option4.Value());
+    Choose(m().engine.Option4);
+    EXPECT_TRUE(m().engine.Option3.Value());
+    EXPECT_FALSE(m().engine.Option4.Value());
     EXPECT_EQ(m().audio.PlayEngine, 1);
     EXPECT_EQ(env_.services.boxes.size(), boxesBefore + 1) << "the repair message";
 }
 
 TEST_F(EngineSwitch, DefaultEngineRefusedWhenThePlayerWindowCannotComeUp) {
-    m().Option3.SetValue(true);
+    m().engine.Option3.SetValue(true);
     m().audio.PlayEngine = 1;
     handles().media->playersUnavailable = true;
-    m().Option4.SetValue(true);
+    m().engine.Option4.SetValue(true);
     m().audio.Option4_MouseUp(1, 0, 0, 0);
-    EXPECT_TRUE(m().Option3.Value());
-    EXPECT_FALSE(m().Option4.Value());
+    EXPECT_TRUE(m().engine.Option3.Value());
+    EXPECT_FALSE(m().engine.Option4.Value());
     EXPECT_EQ(m().audio.PlayEngine, 1);
     ASSERT_EQ(env_.services.boxes.size(), 1u);
     EXPECT_EQ(env_.services.boxes[0].title, "提示");
@@ -158,15 +164,15 @@ TEST_F(EngineSwitch, VideoCourseOnTheBackupEngineDrawsIntoTheRightWindow) {
         bool floatingShown;
         const ui::Control* output;
     };
-    const Case cases[] = {{modes::ModeSen, true, &m().Picture12}, {modes::ModeVideo, false, &m().Picture9}};
+    const Case cases[] = {{modes::ModeSen, true, &m().videoOutputs.Picture12}, {modes::ModeVideo, false, &m().videoOutputs.Picture9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         OpenSentence(1, 2);
         m().CurrentBook = "走遍美国";
         m().ModeIndex = c.mode;
-        m().Option3.SetValue(true);
+        m().engine.Option3.SetValue(true);
         m().audio.ChangePlayMode();
-        EXPECT_EQ(m().Picture13.Visible(), c.floatingShown);
+        EXPECT_EQ(m().videoBar.Picture13.Visible(), c.floatingShown);
         // The picture box's native window, never the address of the control.
         const auto& windows = env_.services.nativeWindows;
         ASSERT_TRUE(windows.count(c.output));
@@ -262,7 +268,7 @@ protected:
         return p;
     }
     void Say(const std::string& word) {
-        m().WordEnglishTextLabel.SetCaption(word);
+        m().wordPanel.WordEnglishTextLabel.SetCaption(word);
         m().audio.ReadWord();
         env_.Advance(10);
     }
@@ -272,7 +278,7 @@ TEST_F(WordSounds, RecordingPlaysOnTheWordPlayer) {
     OpenSentence(1, 2);
     const fs::path apple = Recording("A", "Apple");
     Say("Apple");
-    EXPECT_FALSE(m().WordSoundTimer().Enabled());
+    EXPECT_FALSE(m().loaderTimers.WordSoundTimer().Enabled());
     EXPECT_EQ(m().audio.WordMediaPlayer()->Url(), apple.string());
     EXPECT_TRUE(handles().voices->spoken.empty());
 }
@@ -301,9 +307,9 @@ TEST_F(WordSounds, EndOfWordStartsTheWordRepeatInWordInSentenceStudy) {
     Recording("A", "Apple");
     m().ModeIndex = modes::ModeVoice;
     Say("Apple");
-    EXPECT_FALSE(m().RecordWordTimer().Enabled());
+    EXPECT_FALSE(m().loaderTimers.RecordWordTimer().Enabled());
     env_.Advance(600);  // the half-second recording ends
-    EXPECT_TRUE(m().RecordWordTimer().Enabled());
+    EXPECT_TRUE(m().loaderTimers.RecordWordTimer().Enabled());
 }
 
 class CustomBookVoice : public AudioFixture {
@@ -311,7 +317,7 @@ protected:
     void Untimed(int modeIndex) {
         OpenSentence(0, 0, false, "Hello there.#你好。#0#0####");
         m().CurrentBook = "[自建]课本1";
-        m().SenEnglishTextLabel.SetCaption("Hello there.");
+        m().spokenText.SenEnglishTextLabel.SetCaption("Hello there.");
         m().ModeIndex = modeIndex;
         m().modes.SenReadCount = 1;
         m().modes.RecordReadCount = 1;
@@ -321,13 +327,13 @@ protected:
 TEST_F(CustomBookVoice, SentenceWithoutRecordingIsSpokenNotPlayed) {
     Untimed(modes::ModeSen);
     m().audio.VoicePause();  // an earlier pause stopped the reading clock
-    const long colour = m().ABReadCommand.ForeColor();
+    const long colour = m().engine.ABReadCommand.ForeColor();
     m().audio.SenPlaySound();
     ASSERT_EQ(handles().voices->spoken.size(), 1u);
     EXPECT_EQ(handles().voices->spoken[0].text, "Hello there.");
     EXPECT_NE(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing);
-    EXPECT_FALSE(m().SpokenClockTimer().Enabled());
-    EXPECT_EQ(m().ABReadCommand.ForeColor(), colour);
+    EXPECT_FALSE(m().loaderTimers.SpokenClockTimer().Enabled());
+    EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), colour);
     EXPECT_EQ(m().audio.Form7.Top(), -8888);
 }
 

@@ -3,6 +3,7 @@
 // ticked, saved and playing, without the speed menu, and a repaired player is taken.
 #include <gtest/gtest.h>
 
+#include "app/controls/engine.h"
 #include "app/settings_file.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
@@ -55,21 +56,21 @@ TEST(EngineRefusal, TheBackupEngineStaysWhenThePlayersCannotBeMade) {
         EngineWindow w(!c.neverMade);
         app::MainForm& m = w.m;
         auto choose = [&](ui::OptionButton& engine) {
-            m.EnginePicture.SetVisible(true);
+            m.engine.EnginePicture.SetVisible(true);
             w.d.Click(engine);
         };
         if (!c.neverMade) {
             ASSERT_EQ(m.audio.PlayEngine, 2);
-            choose(m.Option3);
+            choose(m.engine.Option3);
             w.fx.platform.handles.media->playersUnavailable = true;
         }
         ASSERT_EQ(m.audio.PlayEngine, 1);
         const std::size_t boxes = w.fx.env.services.boxes.size();
 
-        choose(m.Option4);
+        choose(m.engine.Option4);
         EXPECT_EQ(m.audio.PlayEngine, 1);
-        EXPECT_TRUE(m.Option3.Value());
-        EXPECT_FALSE(m.Option4.Value());
+        EXPECT_TRUE(m.engine.Option3.Value());
+        EXPECT_FALSE(m.engine.Option4.Value());
         EXPECT_EQ(SavedEngine(w.fx), "1");
         EXPECT_FALSE(m.form2.PlayRate.Visible()) << "the backup engine has no speeds";
         EXPECT_EQ(w.fx.env.services.boxes.size(), boxes + 1) << "the repair message";
@@ -79,9 +80,9 @@ TEST(EngineRefusal, TheBackupEngineStaysWhenThePlayersCannotBeMade) {
 
         // Once the player is repaired the next choice is taken.
         w.fx.platform.handles.media->playersUnavailable = false;
-        choose(m.Option4);
+        choose(m.engine.Option4);
         EXPECT_EQ(m.audio.PlayEngine, 2);
-        EXPECT_TRUE(m.Option4.Value());
+        EXPECT_TRUE(m.engine.Option4.Value());
         EXPECT_EQ(SavedEngine(w.fx), "2");
         EXPECT_TRUE(m.form2.PlayRate.Visible());
         m.reading.SenPlayCommand_Click();

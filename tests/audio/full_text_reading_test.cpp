@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/pages.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -67,7 +70,7 @@ TEST_F(FullTextReading, EachEndActionAfterTheLastSentence) {
             EXPECT_EQ(m.CurrentSentence, 3);
         }
         if (c.endItem == 1) {
-            EXPECT_EQ(m.AllWordMainPicture.Top(), 0);
+            EXPECT_EQ(m.pages.AllWordMainPicture.Top(), 0);
         }
         if (m.audio.FullTextReading()) m.audio.AllReadCom();  // stop for the next case
     }
@@ -123,7 +126,7 @@ TEST_F(FullTextReading, ContinuingNeverPlaysPastTheSentenceEnd) {
         w.d.Advance(how == BetweenPlays ? 1000 : 400);  // past the first play's end, or inside it
         if (how == TabChange) {
             m.audio.VoicePause();
-            m.ReadTimer.SetEnabled(false);
+            m.audioTimers.ReadTimer.SetEnabled(false);
             m.modes.ModeSelect();
             ASSERT_EQ(Pause().Caption(), "继续朗读");
         } else {
@@ -151,18 +154,18 @@ TEST_F(FullTextReading, AutoScrollHalfAViewOrToTheEnd) {
         {10000, 0, 1000, 0, false},          // sentence in view: nothing
         {2000, 0, 3500, 1001, false},        // a page that fits: no thumb travel
     };
-    m.AllWordTextPicture.SetHeight(3001);  // rounded half: 1500
+    m.pages.AllWordTextPicture.SetHeight(3001);  // rounded half: 1500
     for (const auto& c : cases) {
         SCOPED_TRACE(c.labelTop);
-        m.AllWordMainPicture.SetHeight(c.pageHeight);
-        m.AllWordMainPicture.SetTop(c.top);
-        m.AllWordMoveImage.SetTop(255);
-        ui::Label& current = m.AllWordTextLabel[m.presenter.AllSenOffset];
+        m.pages.AllWordMainPicture.SetHeight(c.pageHeight);
+        m.pages.AllWordMainPicture.SetTop(c.top);
+        m.pages.AllWordMoveImage.SetTop(255);
+        ui::Label& current = m.fullTextWords.AllWordTextLabel[m.presenter.AllSenOffset];
         current.SetTop(c.labelTop);
         current.SetHeight(225);
         m.audio.AllNextSen();
-        EXPECT_EQ(m.AllWordMainPicture.Top(), c.newTop);
-        EXPECT_EQ(m.AllWordMoveImage.Top() != 255, c.thumbMoves);
+        EXPECT_EQ(m.pages.AllWordMainPicture.Top(), c.newTop);
+        EXPECT_EQ(m.pages.AllWordMoveImage.Top() != 255, c.thumbMoves);
     }
 }
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
 #include "platform/real/mpv_library.h"
 #include "real_engine_fixture.h"
 
@@ -23,11 +26,11 @@ protected:
     void SetUp() override {
         if (!platform::testing::MakeSpokenRecording(platform::testing::kLongText, folder.Path() / "lesson.wav", Mp3()))
             GTEST_SKIP() << "espeak-ng or lame not usable here";
-        m.Option4.SetValue(true);
+        m.engine.Option4.SetValue(true);
         m.audio.videoForm.Load();
         if (m.audio.WmpEnable != 1) GTEST_SKIP() << "libmpv not usable here";
-        m.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#1.8###");
-        m.SenCountLabel.SetCaption("1");  // a lesson of one sentence
+        m.records.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#1.8###");
+        m.course.SenCountLabel.SetCaption("1");  // a lesson of one sentence
         m.CurrentSentence = 1;
         m.StretchStart = {1.0, PlayEngine::Default};
         m.StretchEnd = {1.8, PlayEngine::Default};

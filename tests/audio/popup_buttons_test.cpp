@@ -2,6 +2,14 @@
 // sentence, and the presses on word-in-sentence study's current word.
 #include <gtest/gtest.h>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/word_panel.h"
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/content.h"
@@ -20,7 +28,7 @@ using testing_support::StudyWindow;
 
 class PopupButtons : public ::testing::Test {
 protected:
-    void Click(int element) { m.Command12.Click(element); }
+    void Click(int element) { m.popupButtons.Command12.Click(element); }
     StudyWindow w{3};
     app::MainForm& m = w.m;
 };
@@ -30,7 +38,7 @@ TEST_F(PopupButtons, ClosingButtonsHideTheirPanels) {
         int element;
         ui::Control& (*panel)(app::MainForm&);
     } cases[] = {
-        {M::kEngineCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.EnginePicture; }},
+        {M::kEngineCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; }},
         {M::kNoteImportCloseCommands[0], [](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); }},
         {M::kNoteImportCloseCommands[1], [](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); }},
         {M::kNoteCloseCommand, [](app::MainForm& m) -> ui::Control& { return m.NotePicture(); }},
@@ -45,43 +53,43 @@ TEST_F(PopupButtons, ClosingButtonsHideTheirPanels) {
         EXPECT_FALSE(c.panel(m).Visible());
     }
     // The statistics page's close starts both clocks again.
-    EXPECT_TRUE(m.StudyClockTimer().Enabled());
-    EXPECT_TRUE(m.SpokenClockTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.StudyClockTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.SpokenClockTimer().Enabled());
 }
 
 TEST_F(PopupButtons, EveryElementShowsAFaceSoNoButtonIsBlank) {
-    for (int k = 0; k <= m.Command12.UBound(); ++k) {
-        if (!m.Command12.Exists(k) || !m.Command12[k].Container()) continue;  // not a button of a panel
+    for (int k = 0; k <= m.popupButtons.Command12.UBound(); ++k) {
+        if (!m.popupButtons.Command12.Exists(k) || !m.popupButtons.Command12[k].Container()) continue;  // not a button of a panel
         SCOPED_TRACE(k);
-        EXPECT_FALSE(m.Command12[k].Caption().empty() && m.Command12[k].Picture().empty());
+        EXPECT_FALSE(m.popupButtons.Command12[k].Caption().empty() && m.popupButtons.Command12[k].Picture().empty());
     }
-    EXPECT_EQ(m.Command12[M::kMiniCloseCommand].Caption(), M::kCloseButtonFace);
-    EXPECT_EQ(m.Command12[M::kMiniMinCommand].Caption(), M::kMinimiseButtonFace);
+    EXPECT_EQ(m.popupButtons.Command12[M::kMiniCloseCommand].Caption(), M::kCloseButtonFace);
+    EXPECT_EQ(m.popupButtons.Command12[M::kMiniMinCommand].Caption(), M::kMinimiseButtonFace);
 }
 
 TEST_F(PopupButtons, ElementsWithoutAnActionDoNothing) {
-    const std::string before = m.StartTimeText.Text();
+    const std::string before = m.sentenceTools.StartTimeText.Text();
     const size_t boxes = w.fx.env.services.boxes.size();
     for (int element : {0, 5, 13, 14, 29, 99}) Click(element);
-    EXPECT_EQ(m.StartTimeText.Text(), before);
+    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), before);
     EXPECT_EQ(w.fx.env.services.boxes.size(), boxes);
 }
 
 TEST_F(PopupButtons, FloatingVideoWindowSlidesOutOfSight) {
-    m.Picture13.SetVisible(true);
-    m.Picture13.SetWidth(3000);
+    m.videoBar.Picture13.SetVisible(true);
+    m.videoBar.Picture13.SetWidth(3000);
     Click(M::kVideoWindowCloseCommand);
-    EXPECT_EQ(m.Picture13.Left(), -3000 - 60 * m.DpiRatio);
-    EXPECT_TRUE(m.Picture13.Visible());
+    EXPECT_EQ(m.videoBar.Picture13.Left(), -3000 - 60 * m.DpiRatio);
+    EXPECT_TRUE(m.videoBar.Picture13.Visible());
 }
 
 TEST_F(PopupButtons, MinimisingTheMiniPlayerStopsEverything) {
-    m.Timer12.SetEnabled(true);
+    m.audioTimers.Timer12.SetEnabled(true);
     m.reading.SenPlayCommand_Click();
     Click(M::kMiniMinCommand);
     EXPECT_EQ(m.WindowState(), ui::WindowState::Minimized);
-    EXPECT_FALSE(m.ReadTimer.Enabled());
-    EXPECT_FALSE(m.Timer12.Enabled());
+    EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
+    EXPECT_FALSE(m.audioTimers.Timer12.Enabled());
     EXPECT_FALSE(w.Playing());
 }
 
@@ -116,10 +124,10 @@ TEST_F(PopupButtons, OpenNotebookAtItsLastSentenceWithTheFilterOff) {
     EXPECT_EQ(m.content.KeySenOnly, 0);
     EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
     EXPECT_FALSE(m.NoteImportTip().Visible());
-    EXPECT_EQ(m.CurrentSentence, static_cast<int>(base::Val(m.SenCountLabel.Caption())));
-    EXPECT_TRUE(m.ReadTimer.Enabled());
-    ASSERT_NE(m.TreeView1.SelectedItem(), nullptr);
-    EXPECT_EQ(m.TreeView1.SelectedItem()->Index(), m.content.NoteNode + 1);
+    EXPECT_EQ(m.CurrentSentence, static_cast<int>(base::Val(m.course.SenCountLabel.Caption())));
+    EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
+    ASSERT_NE(m.course.TreeView1.SelectedItem(), nullptr);
+    EXPECT_EQ(m.course.TreeView1.SelectedItem()->Index(), m.content.NoteNode + 1);
 }
 
 TEST_F(PopupButtons, RecordCurrentWordPresses) {
@@ -134,7 +142,7 @@ TEST_F(PopupButtons, RecordCurrentWordPresses) {
     m.Label1.MouseDown(M::kRecordCurrentWordLabel, 1, 0, 10, 10);
     EXPECT_FALSE(m.form2.CutListWord.Visible());
     m.Label1.MouseDown(M::kRecordCurrentWordLabel, 2, 0, 10, 10);
-    EXPECT_TRUE(m.WordPicture.Visible());
+    EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "ui/environment.h"
 #include "ui/headless/fixed_text_metrics.h"
 #include "ui/headless/headless_services.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
 
 namespace audio::real_engine {
 
@@ -75,11 +78,11 @@ inline std::optional<std::vector<SentenceStop>> MeasureStops(double start, doubl
     platform::testing::StartWatch started;  // outlives the player that reports to it
     RealWindow w(folder.Path());
     app::MainForm& m = *w.m;
-    m.Option4.SetValue(true);
+    m.engine.Option4.SetValue(true);
     m.audio.videoForm.Load();
     if (m.audio.WmpEnable != 1) return std::nullopt;
-    m.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#2.5###");
-    m.SenCountLabel.SetCaption("1");  // a lesson of one sentence
+    m.records.BasicLabel.Load(1).SetCaption("This is a short recording.#这是一段录音。#1#2.5###");
+    m.course.SenCountLabel.SetCaption("1");  // a lesson of one sentence
     m.CurrentSentence = 1;
     m.StretchStart = {start, PlayEngine::Default};
     m.StretchEnd = {end, PlayEngine::Default};

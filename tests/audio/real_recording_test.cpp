@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/controls/sentence_tools.h"
 #include "app/settings_slots.h"
 #include "platform/wave_file.h"
 #include "real_engine_fixture.h"
@@ -83,11 +84,11 @@ TEST(RealRecording, BothEnginesCaptureTheToneAndPlayItBack) {
         m.audio.RecordCommand_Click();
         if (w.desktop.boxes.size() != boxes) {
             // No capture device after all: the notice and idle buttons, nothing more to hear.
-            EXPECT_TRUE(m.RecordCommand.Visible());
-            EXPECT_FALSE(m.RecordStopCommand.Visible());
+            EXPECT_TRUE(m.sentenceTools.RecordCommand.Visible());
+            EXPECT_FALSE(m.sentenceTools.RecordStopCommand.Visible());
             GTEST_SKIP() << "no capture device: " << w.desktop.boxes.back().prompt;
         }
-        ASSERT_TRUE(m.RecordStopCommand.Visible());
+        ASSERT_TRUE(m.sentenceTools.RecordStopCommand.Visible());
         w.RunUntil([] { return false; }, 700);
         m.audio.RecordStopCommand_Click();
         const fs::path saved = folder.Path() / ("capture" + std::to_string(engine) + ".wav");

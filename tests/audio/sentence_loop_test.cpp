@@ -1,5 +1,8 @@
 // The sentence loop on the virtual clock: plays from StretchStart, pauses just after StretchEnd, repeats by
 // the mode's read count with the mode's pause, then hands over.
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
 #include "audio/audio.h"
 #include "audio_fixture.h"
 #include "menus/menus.h"
@@ -42,8 +45,8 @@ TEST_F(SentenceLoop, DefaultEngineThreePlaysOneSecondApartThenChineseVoice) {
         }
     }
     EXPECT_EQ(m().CurrentReadCount, 3);
-    EXPECT_FALSE(m().ReadTimer.Enabled());
-    EXPECT_FALSE(m().Timer3.Enabled());
+    EXPECT_FALSE(m().audioTimers.ReadTimer.Enabled());
+    EXPECT_FALSE(m().audioTimers.Timer3.Enabled());
     // The hand-over: with Chinese reading on, the Chinese voice takes the sentence.
     EXPECT_TRUE(m().audio.Form16.IsLoaded());
 }
@@ -134,13 +137,13 @@ TEST_F(SentenceLoop, TheEndOfTheRecordingEndsASentenceThePlayerCannotFinish) {
             m().audio.SenPlaySound();
             env_.Advance(heard + 100);
             EXPECT_EQ(m().CurrentReadCount, 1) << "the end of the recording ended the first play";
-            EXPECT_FALSE(m().ReadTimer.Enabled());
+            EXPECT_FALSE(m().audioTimers.ReadTimer.Enabled());
             env_.Advance(900);
             EXPECT_EQ(m().CurrentReadCount, 1) << "the pause before the repeat still holds";
             env_.Advance(2 * (heard + 1100));
             EXPECT_EQ(m().CurrentReadCount, 3);
             EXPECT_TRUE(m().audio.Form16.IsLoaded()) << "the sentence was handed over after its last play";
-            EXPECT_FALSE(m().Timer3.Enabled());
+            EXPECT_FALSE(m().audioTimers.Timer3.Enabled());
         }
     }
 }
@@ -151,7 +154,7 @@ TEST_F(SentenceLoop, UntimedSentenceRepeatsWithAtLeastTenMilliseconds) {
     m().ModeIndex = modes::ModeSen;
     m().modes.SenReadCount = 3;
     m().audio.IntervalMenu_Click(modes::ModeSen, 13);  // "3.0句长"
-    EXPECT_GE(m().Timer3.Interval(), kMinTimerIntervalMs);
+    EXPECT_GE(m().audioTimers.Timer3.Interval(), kMinTimerIntervalMs);
     m().audio.SenPlaySound();
     env_.Advance(1000);
     const auto plays = Plays(), pauses = Pauses();
@@ -183,17 +186,17 @@ TEST_F(SentenceLoop, ReadCountZeroInEveryModeOfTheEntryTable) {
         for (const modes::ModeRow& row : modes::Rows())
             if (double* count = row.readCount(m())) *count = 0;
         m().ModeIndex = modeIndex;
-        m().Timer3.SetEnabled(true);  // a pending repeat of an earlier sentence
-        m().RecordWordTimer().SetEnabled(true);
+        m().audioTimers.Timer3.SetEnabled(true);  // a pending repeat of an earlier sentence
+        m().loaderTimers.RecordWordTimer().SetEnabled(true);
         m().audio.SenPlaySound();
         const bool plays = modeIndex == modes::ModeText || modeIndex == modes::ModeVideo;
         EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState() == platform::PlayState::Playing, plays);
-        EXPECT_EQ(m().ReadTimer.Enabled(), plays);
-        EXPECT_FALSE(m().Timer3.Enabled());  // pending repeats are cancelled all the same
-        EXPECT_FALSE(m().RecordWordTimer().Enabled());
+        EXPECT_EQ(m().audioTimers.ReadTimer.Enabled(), plays);
+        EXPECT_FALSE(m().audioTimers.Timer3.Enabled());  // pending repeats are cancelled all the same
+        EXPECT_FALSE(m().loaderTimers.RecordWordTimer().Enabled());
         EXPECT_EQ(m().CurrentReadCount, 0);
         m().audio.VoicePause();
-        m().ReadTimer.SetEnabled(false);
+        m().audioTimers.ReadTimer.SetEnabled(false);
     }
 }
 
@@ -226,23 +229,23 @@ TEST_F(SentenceLoop, Timer19CuesAtTheStartWithoutPlayingOn) {
     OpenSentence(4.0, 6.0);
     m().audio.LessonMediaPlayer()->SetCurrentPosition(9.0);
     m().ModeIndex = modes::ModeCurrentWord;
-    m().Timer19.SetEnabled(true);
+    m().loaderTimers.Timer19.SetEnabled(true);
     env_.Advance(50);
-    EXPECT_FALSE(m().Timer19.Enabled());
-    EXPECT_FALSE(m().ReadTimer.Enabled());
+    EXPECT_FALSE(m().loaderTimers.Timer19.Enabled());
+    EXPECT_FALSE(m().audioTimers.ReadTimer.Enabled());
     env_.Advance(5000);
     platform::MediaPlayer* p = m().audio.LessonMediaPlayer();
     EXPECT_NE(p->GetPlayState(), platform::PlayState::Playing);
     EXPECT_DOUBLE_EQ(p->CurrentPosition(), 4.0);
     EXPECT_EQ(m().CurrentReadCount, 0);
-    EXPECT_FALSE(m().Timer3.Enabled());
+    EXPECT_FALSE(m().audioTimers.Timer3.Enabled());
 }
 
 TEST_F(SentenceLoop, Timer11PausesOneSecondAfterOpening) {
     OpenSentence(1.0, 9.0);
     m().ModeIndex = modes::ModeCurrentWord;
     m().audio.LessonMediaPlayer()->Play();
-    m().Timer11.SetEnabled(true);
+    m().loaderTimers.Timer11.SetEnabled(true);
     env_.Advance(999);
     EXPECT_EQ(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing);
     env_.Advance(1);
@@ -262,19 +265,19 @@ TEST_F(SentenceLoop, TranslationPracticeReadsChineseAfterEveryPlay) {
 TEST_F(SentenceLoop, PlayAndPauseSetTheABButtonAndTheReadingClock) {
     OpenSentence(1.0, 2.0);
     m().audio.VoicePlay();
-    EXPECT_EQ(m().ABReadCommand.ForeColor(), 0);
-    EXPECT_TRUE(m().SpokenClockTimer().Enabled());
-    m().ABReadCommand.SetCaption("结束点");
+    EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), 0);
+    EXPECT_TRUE(m().loaderTimers.SpokenClockTimer().Enabled());
+    m().engine.ABReadCommand.SetCaption("结束点");
     m().audio.VoicePause();
-    EXPECT_EQ(m().ABReadCommand.ForeColor(), 10 + 256 * 10 + 65536 * 10);
-    EXPECT_EQ(m().ABReadCommand.Caption(), "A-B");
-    EXPECT_FALSE(m().SpokenClockTimer().Enabled());
+    EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), 10 + 256 * 10 + 65536 * 10);
+    EXPECT_EQ(m().engine.ABReadCommand.Caption(), "A-B");
+    EXPECT_FALSE(m().loaderTimers.SpokenClockTimer().Enabled());
     // With a loop set, the button keeps its look.
-    m().ABReadCommand.SetCaption("重置");
-    m().ABReadCommand.SetForeColor(0);
+    m().engine.ABReadCommand.SetCaption("重置");
+    m().engine.ABReadCommand.SetForeColor(0);
     m().audio.VoicePause();
-    EXPECT_EQ(m().ABReadCommand.Caption(), "重置");
-    EXPECT_EQ(m().ABReadCommand.ForeColor(), 0);
+    EXPECT_EQ(m().engine.ABReadCommand.Caption(), "重置");
+    EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Playback speed on both engines and the A-B repeat of sentence study, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/video_timer.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -25,8 +29,8 @@ protected:
         w.StopPlayback();
     }
     void UseBackupEngine() {
-        m.Option3.SetValue(true);
-        m.Option4.SetValue(false);
+        m.engine.Option3.SetValue(true);
+        m.engine.Option4.SetValue(false);
         m.audio.PlayEngine = 1;
         m.audio.VoiceOpen();
         m.presenter.ShowCurrentSen();
@@ -38,7 +42,7 @@ protected:
             if (menus::MenuArray* a = row.speedMenu(m)) ticks.push_back(a->TickedIndex());
         return ticks;
     }
-    void Press() { m.ABReadCommand.MouseDown(1, 0, 0, 0); }
+    void Press() { m.engine.ABReadCommand.MouseDown(1, 0, 0, 0); }
     double Position() const { return m.audio.LessonMediaPlayer()->CurrentPosition(); }
     size_t Boxes() const { return w.fx.env.services.boxes.size(); }
 
@@ -66,10 +70,10 @@ TEST_F(SpeedAndAB, SlowDuringTheSecondOfThreePlaysStartsAgainSlowly) {
 }
 
 TEST_F(SpeedAndAB, VideoStopsFollowingWhenTheSpeedChanges) {
-    m.VideoTimer.SetEnabled(true);
+    m.videoTimer.VideoTimer.SetEnabled(true);
     m.form2.VideoSpeedSet.Click(1);
-    EXPECT_FALSE(m.VideoTimer.Enabled());
-    EXPECT_TRUE(m.ReadTimer.Enabled());  // the sentence plays once under the watcher
+    EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
+    EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());  // the sentence plays once under the watcher
 }
 
 TEST_F(SpeedAndAB, BackupEngineRefusesTheSpeed) {
@@ -81,7 +85,7 @@ TEST_F(SpeedAndAB, BackupEngineRefusesTheSpeed) {
     EXPECT_EQ(m.form2.SenSpeedSet.TickedIndex(), 1);  // only the clicked menu
     EXPECT_EQ(m.form2.AllSpeedSet.TickedIndex(), 0);
     EXPECT_EQ(m.audio.LessonMediaPlayer()->Rate(), 1.0);
-    EXPECT_FALSE(m.ReadTimer.Enabled());  // nothing replays
+    EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());  // nothing replays
 }
 
 TEST_F(SpeedAndAB, PressesRefusedWhileNothingPlays) {
@@ -89,7 +93,7 @@ TEST_F(SpeedAndAB, PressesRefusedWhileNothingPlays) {
     Press();
     EXPECT_EQ(Boxes(), before + 1);
     EXPECT_EQ(m.presenter.ABStep, 0);
-    EXPECT_FALSE(m.ABTip.Visible());
+    EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
 }
 
 TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
@@ -101,24 +105,24 @@ TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
         m.reading.SenPlayCommand_Click();
         w.d.Advance(200);  // A at 1.4 s
         Press();
-        EXPECT_EQ(m.ABReadCommand.Caption(), "结束点");
-        EXPECT_EQ(m.ABTipLabel.Caption(), "点击选取朗读结束点");
+        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "结束点");
+        EXPECT_EQ(m.engine.ABTipLabel.Caption(), "点击选取朗读结束点");
         EXPECT_NEAR(m.StretchStart.value, 1.4 * unit, 0.02 * unit);
         w.d.Advance(300);  // B at 1.7 s
         Press();
-        EXPECT_EQ(m.ABReadCommand.Caption(), "重置");
-        EXPECT_TRUE(m.ABTip.Visible());
+        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "重置");
+        EXPECT_TRUE(m.modeSwitch.ABTip.Visible());
         EXPECT_NEAR(m.StretchEnd.value, 1.7 * unit, 0.02 * unit);
         // The running play ends at B; two more run from A to B, then the sentence is done.
         w.d.Advance(2000);
         EXPECT_EQ(m.CurrentReadCount, 3);
-        EXPECT_FALSE(m.ReadTimer.Enabled());
-        EXPECT_EQ(m.ABReadCommand.Caption(), "重置");
+        EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
+        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "重置");
         // The third press puts the sentence's own times back.
         m.reading.SenPlayCommand_Click();
         w.d.Advance(50);
         Press();
-        EXPECT_EQ(m.ABReadCommand.Caption(), "开始点");
+        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "开始点");
         EXPECT_EQ(m.presenter.ABStep, 0);
         EXPECT_EQ(m.StretchStart, MediaTime::FromSeconds(1.2, backup ? PlayEngine::Backup : PlayEngine::Default));
         EXPECT_EQ(m.StretchEnd, MediaTime::FromSeconds(2, backup ? PlayEngine::Backup : PlayEngine::Default));
@@ -126,20 +130,20 @@ TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
         Press();  // refused until the next play starts
         EXPECT_EQ(Boxes(), before + 1);
         m.presenter.ShowCurrentSen();
-        EXPECT_EQ(m.ABReadCommand.Caption(), "A-B");
-        EXPECT_FALSE(m.ABTip.Visible());
+        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "A-B");
+        EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
     }
 }
 
 TEST_F(SpeedAndAB, HoverShowsTheNextStepOnlyWhilePlaying) {
-    m.ABReadCommand.MouseMove(0, 0, 0, 0);
-    EXPECT_FALSE(m.ABTip.Visible());
+    m.engine.ABReadCommand.MouseMove(0, 0, 0, 0);
+    EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
     m.reading.SenPlayCommand_Click();
-    m.ABReadCommand.MouseMove(0, 0, 0, 0);
-    EXPECT_EQ(m.ABReadCommand.Caption(), "开始点");
-    EXPECT_EQ(m.ABTipLabel.Caption(), "点击选取朗读开始点");
-    EXPECT_TRUE(m.ABTip.Visible());
-    EXPECT_DOUBLE_EQ(m.ABTip.Width(), m.ABTipLabel.Width() + 150 * m.DpiRatio);
+    m.engine.ABReadCommand.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(m.engine.ABReadCommand.Caption(), "开始点");
+    EXPECT_EQ(m.engine.ABTipLabel.Caption(), "点击选取朗读开始点");
+    EXPECT_TRUE(m.modeSwitch.ABTip.Visible());
+    EXPECT_DOUBLE_EQ(m.modeSwitch.ABTip.Width(), m.engine.ABTipLabel.Width() + 150 * m.DpiRatio);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // lesson player cannot open. On the virtual clock, on both engines.
 #include <algorithm>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
 #include "audio/audio.h"
 #include "audio_fixture.h"
 #include "modes/modes.h"
@@ -38,7 +41,7 @@ TEST_F(UnplayableRecording, AStartPastEveryRecordingEndsAtOnceAtTheRecordingsEnd
             m().audio.SenPlaySound();
             env_.Advance(100);
             EXPECT_EQ(m().CurrentReadCount, 1) << "the play ended and was counted";
-            EXPECT_FALSE(m().ReadTimer.Enabled());
+            EXPECT_FALSE(m().audioTimers.ReadTimer.Enabled());
             EXPECT_DOUBLE_EQ(PlayerPositionMs(backup), 60'000) << "nothing of the recording was played";
         }
     }
@@ -52,16 +55,16 @@ TEST_F(UnplayableRecording, ARecordingThatCannotBeOpenedRunsNoClockAndNoWatcher)
         m().GetCurrentPath = "missing.mp3";  // no such file
         m().audio.VoiceOpen();
         EXPECT_FALSE(m().audio.LessonRecordingOpen());
-        m().ABReadCommand.SetForeColor(kPausedColour);
+        m().engine.ABReadCommand.SetForeColor(kPausedColour);
         WordDictation(3);
         m().audio.SenPlaySound();
-        EXPECT_NE(m().ABReadCommand.ForeColor(), kPlayingColour) << "A-B does not show a play that is not there";
-        EXPECT_FALSE(m().SpokenClockTimer().Enabled()) << "no reading time counted for silence";
+        EXPECT_NE(m().engine.ABReadCommand.ForeColor(), kPlayingColour) << "A-B does not show a play that is not there";
+        EXPECT_FALSE(m().loaderTimers.SpokenClockTimer().Enabled()) << "no reading time counted for silence";
         env_.Advance(20);
-        EXPECT_FALSE(m().ReadTimer.Enabled()) << "the watcher stopped at its first look";
+        EXPECT_FALSE(m().audioTimers.ReadTimer.Enabled()) << "the watcher stopped at its first look";
         env_.Advance(5000);
         EXPECT_EQ(m().CurrentReadCount, 0);
-        EXPECT_FALSE(m().Timer4.Enabled());
+        EXPECT_FALSE(m().audioTimers.Timer4.Enabled());
 
         // One notice names the file, however often it is asked for.
         m().audio.NoticeUnopenedRecording();
@@ -75,8 +78,8 @@ TEST_F(UnplayableRecording, ARecordingThatCannotBeOpenedRunsNoClockAndNoWatcher)
         m().audio.NoticeUnopenedRecording();
         EXPECT_EQ(env_.services.boxes.size(), 1u);
         m().audio.SenPlaySound();
-        EXPECT_EQ(m().ABReadCommand.ForeColor(), kPlayingColour);
-        EXPECT_TRUE(m().SpokenClockTimer().Enabled());
+        EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), kPlayingColour);
+        EXPECT_TRUE(m().loaderTimers.SpokenClockTimer().Enabled());
         env_.Advance(10'000);
         EXPECT_EQ(m().CurrentReadCount, 3);
 

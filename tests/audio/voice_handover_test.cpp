@@ -2,6 +2,10 @@
 // between the players and the electronic voices.
 #include <fstream>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/word_panel.h"
 #include "audio/audio.h"
 #include "audio_fixture.h"
 #include "reading/face.h"
@@ -18,12 +22,12 @@ TEST_F(Handover, StoppingAWordCountsAsItsEndInWordInSentenceStudy) {
     fs::create_directories(dir);
     std::ofstream(dir / "go.wav") << "RIFF";
     handles().media->SetLength((dir / "go.wav").string(), 5);
-    m().WordEnglishTextLabel.SetCaption("go");
+    m().wordPanel.WordEnglishTextLabel.SetCaption("go");
     m().audio.ReadWord();
     env_.Advance(10);
-    EXPECT_FALSE(m().RecordWordTimer().Enabled());
+    EXPECT_FALSE(m().loaderTimers.RecordWordTimer().Enabled());
     m().audio.WordSoundStop();
-    EXPECT_TRUE(m().RecordWordTimer().Enabled());
+    EXPECT_TRUE(m().loaderTimers.RecordWordTimer().Enabled());
 }
 
 TEST_F(Handover, BackupWordEndStartsTheWordRepeat) {
@@ -33,16 +37,16 @@ TEST_F(Handover, BackupWordEndStartsTheWordRepeat) {
     fs::create_directories(dir);
     std::ofstream(dir / "go.wav") << "RIFF";
     handles().media->SetLength((dir / "go.wav").string(), 0.3);
-    m().WordEnglishTextLabel.SetCaption("go");
+    m().wordPanel.WordEnglishTextLabel.SetCaption("go");
     m().audio.ReadWord();
     env_.Advance(10);
-    EXPECT_FALSE(m().RecordWordTimer().Enabled());
+    EXPECT_FALSE(m().loaderTimers.RecordWordTimer().Enabled());
     env_.Advance(400);
-    EXPECT_TRUE(m().RecordWordTimer().Enabled());
+    EXPECT_TRUE(m().loaderTimers.RecordWordTimer().Enabled());
 }
 
 TEST_F(Handover, FoldersForNewRecordingsOpenInTheFileBrowser) {
-    m().WordEnglishTextLabel.SetCaption("Apple");
+    m().wordPanel.WordEnglishTextLabel.SetCaption("Apple");
     m().audio.WordSoundDir();
     m().PickBook = "[自建]课本1";
     m().audio.SenSoundDir();
@@ -50,7 +54,7 @@ TEST_F(Handover, FoldersForNewRecordingsOpenInTheFileBrowser) {
     EXPECT_EQ(fs::path(handles().shell->opened[0]), m().programFolder.Root() / "Word" / "A");
     EXPECT_EQ(fs::path(handles().shell->opened[1]), m().programFolder.Root() / "Sound" / "[自建]课本1");
     // Names that would leave their folder open nothing.
-    m().WordEnglishTextLabel.SetCaption("../..");
+    m().wordPanel.WordEnglishTextLabel.SetCaption("../..");
     m().audio.WordSoundDir();
     m().PickBook = "..";
     m().audio.SenSoundDir();
@@ -60,7 +64,7 @@ TEST_F(Handover, FoldersForNewRecordingsOpenInTheFileBrowser) {
 TEST_F(Handover, NewUntimedSentenceCutsTheReadingInProgress) {
     OpenSentence(0, 0, false, "Hello there.#你好。#0#0####");
     m().CurrentBook = "[自建]课本2";
-    m().SenEnglishTextLabel.SetCaption("Hello there.");
+    m().spokenText.SenEnglishTextLabel.SetCaption("Hello there.");
     m().ModeIndex = modes::ModeSen;
     m().audio.VoicePlay();
     const platform::Voice* first = m().audio.Form7.voice.get();
@@ -89,7 +93,7 @@ TEST_F(Handover, PauseLeavesTheWatcherAndTheWordPlayerAlone) {
     OpenSentence(1, 5);
     m().reading.SenPlayCommand_Click();
     m().audio.VoicePause();
-    EXPECT_TRUE(m().ReadTimer.Enabled());
+    EXPECT_TRUE(m().audioTimers.ReadTimer.Enabled());
     env_.Advance(1000);  // paused: the watcher finds nothing to do
     EXPECT_EQ(m().CurrentReadCount, 0);
     m().audio.VoicePlay();  // continue without seeking

@@ -16,6 +16,10 @@
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "support/study_window.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/sentence_tools.h"
 
 namespace audio {
 namespace {
@@ -71,11 +75,11 @@ protected:
         m.CurrentSentence = f;
         m.presenter.ShowCurrentSen();
     }
-    void Click(int element) { m.Command12.Click(element); }
+    void Click(int element) { m.popupButtons.Command12.Click(element); }
     std::string LessonFile() const { return *w.fx.ReadDocument("\\Book\\英语口语8000句\\1.dat"); }
     void UseBackupEngine() {
-        m.Option3.SetValue(true);
-        m.Option4.SetValue(false);
+        m.engine.Option3.SetValue(true);
+        m.engine.Option4.SetValue(false);
         m.audio.PlayEngine = 1;
         m.audio.VoiceOpen();
     }
@@ -85,10 +89,10 @@ protected:
 };
 
 TEST_F(VoiceTiming, BoxesFilledByThePresenter) {
-    EXPECT_EQ(m.StartTimeText.Text(), "1.2");
-    EXPECT_EQ(m.EndTimeText.Text(), "2");
+    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.2");
+    EXPECT_EQ(m.sentenceTools.EndTimeText.Text(), "2");
     EXPECT_EQ(m.BatchShiftText().Text(), "+0.5");
-    EXPECT_EQ(m.Command12[M::kVoiceAdjustApplyCommand].Caption(), "朗读");
+    EXPECT_EQ(m.popupButtons.Command12[M::kVoiceAdjustApplyCommand].Caption(), "朗读");
 }
 
 TEST_F(VoiceTiming, StepsChangeTheBoxesOnlyAndSaveWritesBothTimes) {
@@ -96,26 +100,26 @@ TEST_F(VoiceTiming, StepsChangeTheBoxesOnlyAndSaveWritesBothTimes) {
     Click(M::kStartMinusCommand);
     Click(M::kEndPlusCommand);
     Click(M::kEndPlusCommand);
-    EXPECT_EQ(m.StartTimeText.Text(), "1.1");
-    EXPECT_EQ(m.EndTimeText.Text(), "2.2");
+    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.1");
+    EXPECT_EQ(m.sentenceTools.EndTimeText.Text(), "2.2");
     EXPECT_EQ(LessonFile(), before);  // nothing saved yet
     Click(M::kVoiceAdjustSaveCommand);
     std::string expected = before;
     const std::string old = "#第2句。#1.2#2#", now = "#第2句。#1.1#2.2#";
     expected.replace(expected.find(old), old.size(), now);
     EXPECT_EQ(LessonFile(), expected);
-    EXPECT_NE(m.BasicLabel[2].Caption().find(now), std::string::npos);
+    EXPECT_NE(m.records.BasicLabel[2].Caption().find(now), std::string::npos);
 }
 
 TEST_F(VoiceTiming, TypedTextWithoutANumberIsStoredAsZero) {
-    m.StartTimeText.SetText("abc");
-    m.EndTimeText.SetText("-0.1");
+    m.sentenceTools.StartTimeText.SetText("abc");
+    m.sentenceTools.EndTimeText.SetText("-0.1");
     Click(M::kVoiceAdjustSaveCommand);
     EXPECT_NE(LessonFile().find("#第2句。#0#-0.1#"), std::string::npos);
 }
 
 TEST_F(VoiceTiming, ApplyPlaysWithTheNewTimesThenSaves) {
-    m.StartTimeText.SetText("1.5");
+    m.sentenceTools.StartTimeText.SetText("1.5");
     Click(M::kVoiceAdjustApplyCommand);
     EXPECT_TRUE(w.Playing());
     EXPECT_NEAR(m.audio.LessonMediaPlayer()->CurrentPosition(), 1.5, 1e-9);
@@ -137,14 +141,14 @@ TEST_F(VoiceTiming, PlayerPositionTakenOnBothEngines) {
         double at = standsAt();
         EXPECT_GT(at, 1.2);
         m.Label1.MouseDown(M::kStartPointLabel, 2, 0, 0, 0);  // any button
-        const double start = base::Val(m.StartTimeText.Text());
+        const double start = base::Val(m.sentenceTools.StartTimeText.Text());
         EXPECT_DOUBLE_EQ(start, at);
         w.d.Advance(100);
         at = standsAt();
         Click(M::kEndHereCommand);
-        const double end = base::Val(m.EndTimeText.Text());
+        const double end = base::Val(m.sentenceTools.EndTimeText.Text());
         EXPECT_DOUBLE_EQ(end, at);
-        EXPECT_NE(LessonFile().find("#第2句。#" + m.StartTimeText.Text() + "#" + m.EndTimeText.Text() + "#"),
+        EXPECT_NE(LessonFile().find("#第2句。#" + m.sentenceTools.StartTimeText.Text() + "#" + m.sentenceTools.EndTimeText.Text() + "#"),
                   std::string::npos);
         if (backup) {
             EXPECT_EQ(base::NumText(end * 1000), base::NumText(std::round(end * 1000)));  // whole ms
@@ -155,8 +159,8 @@ TEST_F(VoiceTiming, PlayerPositionTakenOnBothEngines) {
 TEST_F(VoiceTiming, BackupEngineSavesSeconds) {
     UseBackupEngine();
     Show(2);
-    EXPECT_EQ(m.StartTimeText.Text(), "1.2");
-    m.StartTimeText.SetText("12.3");
+    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.2");
+    m.sentenceTools.StartTimeText.SetText("12.3");
     Click(M::kVoiceAdjustSaveCommand);
     EXPECT_NE(LessonFile().find("#12.3#2#"), std::string::npos);
 }
@@ -171,7 +175,7 @@ TEST_F(VoiceTiming, BatchShiftFromTheCurrentSentenceToTheLast) {
     ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "修改完成");
     EXPECT_EQ(m.CurrentSentence, 2);  // where it began, shown with its new times
-    EXPECT_EQ(m.StartTimeText.Text(), "1.7");
+    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.7");
     // A negative shift, read again for every sentence.
     m.BatchShiftText().SetText("-0.5");
     Show(3);
@@ -200,8 +204,8 @@ protected:
 };
 
 TEST_F(VoiceTimingFiltered, ASaveChangesTheWholeLessonsRecordOfTheShownSentence) {
-    m.StartTimeText.SetText("1.1");
-    m.EndTimeText.SetText("2.2");
+    m.sentenceTools.StartTimeText.SetText("1.1");
+    m.sentenceTools.EndTimeText.SetText("2.2");
     Click(M::kVoiceAdjustSaveCommand);
     const std::string file = LessonFile();
     EXPECT_EQ(Records(file), 4);
@@ -219,7 +223,7 @@ TEST_F(VoiceTimingFiltered, TheBatchShiftMovesTheShownSentencesOfTheWholeLessonO
     EXPECT_NE(file.find("#第3句。#1.2#2#"), std::string::npos) << "a sentence the filter hides was shifted";
     EXPECT_NE(file.find("#第4句。#3.7#4.5#####@#"), std::string::npos) << file;
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_EQ(m.StartTimeText.Text(), "1.7");
+    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.7");
 }
 
 TEST_F(VoiceTiming, CloseHidesThePanel) {

@@ -3,6 +3,9 @@
 // Chinese reading and its hand-back, and the settings dialog's own controls.
 #include <gtest/gtest.h>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/word_panel.h"
 #include "app/settings_slots.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
@@ -68,7 +71,7 @@ TEST_F(VoiceWindows, SentenceReadingCountsAndStartsTheModeRepeat) {
     EXPECT_EQ(m.audio.TsRead, 1);
     w.d.Advance(200);
     EXPECT_EQ(m.CurrentReadCount, 1);
-    EXPECT_TRUE(m.Timer3.Enabled());  // sentence study's repeat is due
+    EXPECT_TRUE(m.audioTimers.Timer3.Enabled());  // sentence study's repeat is due
     EXPECT_EQ(m.audio.TsRead, 0);
 }
 
@@ -94,11 +97,11 @@ TEST_F(VoiceWindows, WithoutASpeechEngineEveryReadingCountsAtTheNextTick) {
 TEST_F(VoiceWindows, WordReadingHandsTheWordOn) {
     m.ModeIndex = modes::ModeVoice;
     m.audio.Form7.Load();
-    m.WordEnglishTextLabel.SetCaption("go");
+    m.wordPanel.WordEnglishTextLabel.SetCaption("go");
     m.audio.Form7.Command1_Click();
     w.d.Advance(1100);
     EXPECT_EQ(voices().spoken.back().text, "go");
-    EXPECT_TRUE(m.RecordWordTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.RecordWordTimer().Enabled());
 }
 
 TEST_F(VoiceWindows, ChineseReadTm13TimesASecondApartThenHandsBack) {

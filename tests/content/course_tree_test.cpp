@@ -2,6 +2,10 @@
 // a node to its course and lesson, and the tree's own events.
 #include <gtest/gtest.h>
 
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/window_frame.h"
 #include "content/content.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -18,15 +22,15 @@ using testing_support::ProgramFixture;
 TEST(CourseTree, SkipsCoursesWithoutAListAndNumbersTheRest) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
-    EXPECT_EQ(m.TreeView1.NodeCount(), 4 + 3 + 2 + 11 + 3 * 101);
+    EXPECT_EQ(m.course.TreeView1.NodeCount(), 4 + 3 + 2 + 11 + 3 * 101);
     const struct {
         int node;
         const char* text;
     } cases[] = {{1, "英语口语8000句"}, {2, "问候"}, {4, "问路"}, {5, "英语900句"}, {7, "第二课"},
                  {8, "出国实用英语会话"}, {10, "我的笔记本"}, {20, "笔记本10"}, {21, "[自建]课本1"},
                  {122, "[自建]课本2"}, {223, "[自建]课本3"}, {323, "第100课"}};
-    for (const auto& c : cases) EXPECT_EQ(m.TreeView1.NodeAt(c.node).Text(), c.text) << c.node;
-    EXPECT_EQ(m.TreeView1.NodeAt(1).Key(), "英语口语8000句");
+    for (const auto& c : cases) EXPECT_EQ(m.course.TreeView1.NodeAt(c.node).Text(), c.text) << c.node;
+    EXPECT_EQ(m.course.TreeView1.NodeAt(1).Key(), "英语口语8000句");
 
     m.content.LoadNoteNode();
     m.content.LoadPickNode();
@@ -101,7 +105,7 @@ TEST(CourseTree, NodeToCourseAndLesson) {
         EXPECT_EQ(m.LessonIndex, c.lesson) << c.node;
     }
     // Outside the tree nothing changes.
-    for (int bad : {0, -1, m.TreeView1.NodeCount() + 1}) {
+    for (int bad : {0, -1, m.course.TreeView1.NodeCount() + 1}) {
         m.NodeIndex = bad;
         EXPECT_FALSE(m.content.GetNodeLesson());
         EXPECT_EQ(m.CurrentBook, "[自建]课本3");
@@ -122,7 +126,7 @@ TEST(CourseTree, ALessonTitledLikeACourseStillBelongsToItsCourse) {
     // So an edit of that lesson is saved into its own file and nowhere else.
     fx.OpenNode(7);
     ASSERT_EQ(m.AllSenCount, 1);
-    m.BasicLabel[1].SetCaption("^Hello$hello$$$$$^#你好#0#0#####");
+    m.records.BasicLabel[1].SetCaption("^Hello$hello$$$$$^#你好#0#0#####");
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(fx.ReadDocument("\\Book\\英语900句\\2.dat"), "*^Hello$hello$$$$$^#你好#0#0#####*");
     EXPECT_FALSE(fx.ReadDocument("\\Book\\英语口语8000句\\0.dat"));
@@ -135,11 +139,11 @@ TEST(CourseTree, DuplicateAndUnreadableListsAreSkipped) {
     std::filesystem::remove(fx.Path("\\SETTING\\BookList\\英语900句.dat"));
     std::filesystem::create_directories(fx.Root() / "SETTING" / "BookList" / "英语900句.dat");
     app::MainForm& m = fx.FormWithTree();
-    EXPECT_EQ(m.TreeView1.Node("英语900句"), nullptr);
-    ASSERT_NE(m.TreeView1.Node("出国实用英语会话"), nullptr);
-    EXPECT_EQ(m.TreeView1.Node("出国实用英语会话")->Index(), 5);
-    ASSERT_NE(m.TreeView1.Node("[自建]课本3"), nullptr);
-    EXPECT_EQ(m.TreeView1.Roots().size(), 5u);  // 8000句, 出国, notebook, books 1 and 3
+    EXPECT_EQ(m.course.TreeView1.Node("英语900句"), nullptr);
+    ASSERT_NE(m.course.TreeView1.Node("出国实用英语会话"), nullptr);
+    EXPECT_EQ(m.course.TreeView1.Node("出国实用英语会话")->Index(), 5);
+    ASSERT_NE(m.course.TreeView1.Node("[自建]课本3"), nullptr);
+    EXPECT_EQ(m.course.TreeView1.Roots().size(), 5u);  // 8000句, 出国, notebook, books 1 and 3
 }
 
 TEST(CourseTree, NodeClickOpensLessonsOnly) {
@@ -147,21 +151,21 @@ TEST(CourseTree, NodeClickOpensLessonsOnly) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
     m.NoteReadSen = false;
-    m.TreeView1.NodeClick(m.TreeView1.NodeAt(5));  // a course with lessons: only opens
+    m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(5));  // a course with lessons: only opens
     EXPECT_EQ(m.NodeIndex, 2);
     EXPECT_TRUE(m.NoteReadSen);
 
     m.CurrentSentence = 3;
-    m.TreeView1.NodeClick(m.TreeView1.NodeAt(9));
+    m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(9));
     EXPECT_EQ(m.CurrentBook, "出国实用英语会话");
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_EQ(m.BasicLabel[1].Caption(), "^See$see$$$$$^ ^you$you$$$$$^.^#再见。#0.3#1.2#####");
-    EXPECT_TRUE(m.SetFocusTimer.Enabled());
-    EXPECT_FALSE(m.Timer11.Enabled());
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^See$see$$$$$^ ^you$you$$$$$^.^#再见。#0.3#1.2#####");
+    EXPECT_TRUE(m.loaderTimers.SetFocusTimer.Enabled());
+    EXPECT_FALSE(m.loaderTimers.Timer11.Enabled());
 
     m.ModeIndex = modes::ModeCurrentWord;
-    m.TreeView1.NodeClick(m.TreeView1.NodeAt(2));
-    EXPECT_TRUE(m.Timer11.Enabled());
+    m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(2));
+    EXPECT_TRUE(m.loaderTimers.Timer11.Enabled());
 }
 
 TEST(CourseTree, ClickOnANotebookSwitchesTheKeyFilterOffWithoutReloading) {
@@ -170,7 +174,7 @@ TEST(CourseTree, ClickOnANotebookSwitchesTheKeyFilterOffWithoutReloading) {
     m.form2.PointSen.SetCaption("显示全文");
     m.form2.SetKeySen.SetVisible(false);
     m.content.KeySenOnly = 1;
-    m.TreeView1.NodeClick(m.TreeView1.NodeAt(11));
+    m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(11));
     EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
     EXPECT_TRUE(m.form2.SetKeySen.Visible());
     EXPECT_EQ(m.content.KeySenOnly, 0);
@@ -186,15 +190,15 @@ TEST(CourseTree, MouseMovesFocusTheTreeFourTimes) {
     m.content.TextMoveCount = 3;
     m.content.TreeMoveCount = 0;
     // Any other control that holds the focus: the exit button at the top right.
-    ui::Button& away = m.ExitCommand;
+    ui::Button& away = m.windowFrame.ExitCommand;
     for (int move = 1; move <= 4; ++move) {
         away.SetFocus();
-        m.TreeView1.RaiseMouseMove(0, 0, 10, 10);
-        EXPECT_TRUE(m.TreeView1.HasFocus()) << move;
+        m.course.TreeView1.RaiseMouseMove(0, 0, 10, 10);
+        EXPECT_TRUE(m.course.TreeView1.HasFocus()) << move;
     }
     away.SetFocus();
-    m.TreeView1.RaiseMouseMove(0, 0, 10, 10);
-    EXPECT_FALSE(m.TreeView1.HasFocus());
+    m.course.TreeView1.RaiseMouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(m.course.TreeView1.HasFocus());
     EXPECT_EQ(m.content.TreeMoveCount, 5);
     EXPECT_EQ(m.content.AllMoveCount, 0);
     EXPECT_EQ(m.content.TextMoveCount, 0);
@@ -238,15 +242,15 @@ TEST(CourseTree, DamagedCourseListsAndResultsFiles) {
         fx.WriteBytes("\\SETTING\\BookList\\英语口语8000句.dat", c.bytes);
         fx.WriteBytes("\\SETTING\\Results\\英语口语8000句.dat", c.bytes);
         app::MainForm& m = fx.FormWithTree();
-        ASSERT_NE(m.TreeView1.Node("英语口语8000句"), nullptr);
-        ASSERT_NE(m.TreeView1.Node("英语900句"), nullptr);  // the courses after it are there
-        const int lessons = m.TreeView1.Node("英语口语8000句")->ChildCount();
+        ASSERT_NE(m.course.TreeView1.Node("英语口语8000句"), nullptr);
+        ASSERT_NE(m.course.TreeView1.Node("英语900句"), nullptr);  // the courses after it are there
+        const int lessons = m.course.TreeView1.Node("英语口语8000句")->ChildCount();
         if (lessons > 0) {
             fx.OpenNode(2);
             EXPECT_EQ(m.CurrentBook, "英语口语8000句");
             EXPECT_EQ(m.AllSenCount, 3);
         }
-        const int first900 = m.TreeView1.Node("英语900句")->Index() + 1;
+        const int first900 = m.course.TreeView1.Node("英语900句")->Index() + 1;
         fx.OpenNode(first900);
         EXPECT_EQ(m.CurrentBook, "英语900句");
         EXPECT_EQ(m.AllSenCount, 1);

@@ -1,6 +1,7 @@
 // The custom-book lesson opened after a sentence was added, and the timing save.
 #include <gtest/gtest.h>
 
+#include "app/controls/course.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "editing/editing.h"
@@ -20,7 +21,7 @@ TEST(OpenPick, OpensTheLessonOfTheBookNamedAtItsLastSentence) {
     fx.WriteDocument(kPickLesson, "*^A$a$$$$$^#甲#0#0#######*^B$b$$$$$^#乙#0#0#######*");
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    m.TreeView1.NodeAt(1).SetExpanded(true);
+    m.course.TreeView1.NodeAt(1).SetExpanded(true);
     m.form2.PointSen.SetCaption("显示全文");
     m.ModeIndex = modes::ModeSen;
     m.PickBook = "[自建]课本2";
@@ -32,8 +33,8 @@ TEST(OpenPick, OpensTheLessonOfTheBookNamedAtItsLastSentence) {
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.ModeIndex, modes::ModeAll);
     EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
-    EXPECT_FALSE(m.TreeView1.NodeAt(1).Expanded());
-    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(m.NodeIndex));
+    EXPECT_FALSE(m.course.TreeView1.NodeAt(1).Expanded());
+    EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(m.NodeIndex));
 }
 
 TEST(OpenPick, ABookNotInTheTreeOpensNothing) {

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/authoring.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/notes.h"
+#include "app/controls/word_rows.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "fillin/fill_in.h"
@@ -62,8 +67,8 @@ struct KeyMarksFixture : ::testing::Test {
     std::vector<ui::Label*> SentenceLabels() const {
         std::vector<ui::Label*> out;
         for (int i = m.presenter.AllSenOffset + 1; i <= m.AllWordCount; ++i) {
-            out.push_back(&m.AllWordTextLabel[i]);
-            if (m.AllWordTextLabel[i].Caption().starts_with("#")) break;
+            out.push_back(&m.fullTextWords.AllWordTextLabel[i]);
+            if (m.fullTextWords.AllWordTextLabel[i].Caption().starts_with("#")) break;
         }
         return out;
     }
@@ -71,23 +76,23 @@ struct KeyMarksFixture : ::testing::Test {
 
 TEST_F(KeyMarksFixture, TheSentenceToggleMarksAndGivesTheRecordBackExactly) {
     const auto before = fx.ReadBytes(kLesson);
-    const std::string record3 = m.BasicLabel[3].Caption();
+    const std::string record3 = m.records.BasicLabel[3].Caption();
     Show(3);
     m.content.SetAllKeySen();  // not armed: nothing
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 
     CtrlClickSentence();
     EXPECT_EQ(FileRecords().at(2), record3 + "@#");
-    EXPECT_EQ(m.BasicLabel[3].Caption(), record3 + "@#");
+    EXPECT_EQ(m.records.BasicLabel[3].Caption(), record3 + "@#");
     EXPECT_TRUE(m.KeySenIcon().Visible());
     for (ui::Label* l : SentenceLabels()) {
         EXPECT_EQ(l->BackStyle(), 1) << l->Caption();
         EXPECT_EQ(l->BackColor(), m.content.SenColor);
     }
-    EXPECT_EQ(m.AllWordTextLabel[1].BackStyle(), 0);  // sentence 1 stays as it was
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].BackStyle(), 0);  // sentence 1 stays as it was
 
     CtrlClickSentence();
-    EXPECT_EQ(m.BasicLabel[3].Caption(), record3);
+    EXPECT_EQ(m.records.BasicLabel[3].Caption(), record3);
     EXPECT_FALSE(m.KeySenIcon().Visible());
     for (ui::Label* l : SentenceLabels()) EXPECT_EQ(l->BackStyle(), 0);
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
@@ -104,17 +109,17 @@ TEST_F(KeyMarksFixture, TheRecordNotTheBackgroundDecidesWhichWayTheSentenceGoes)
 TEST_F(KeyMarksFixture, TheWordToggleChangesOneTokenAndGivesItBack) {
     const auto before = fx.ReadBytes(kLesson);
     Show(3);
-    const long plain = m.SenWordLabel[0].ForeColor();
+    const long plain = m.wordRows.SenWordLabel[0].ForeColor();
     CtrlRightClickPanelWord(5);  // "fine"
     EXPECT_EQ(FileRecords().at(2), "^I$I$$$$$^ ^am$be$$$$$^ ^fine$fine$◆$$$$^.^#我很好。#3.9#5.2#a note#1#");
-    EXPECT_EQ(m.SenWordLabel[5].ForeColor(), m.WordColor);
-    EXPECT_EQ(m.AllWordTextLabel[m.presenter.AllSenOffset + 5].ForeColor(), m.WordColor);
-    EXPECT_EQ(m.SenWordLabel[1].ForeColor(), plain);
+    EXPECT_EQ(m.wordRows.SenWordLabel[5].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[m.presenter.AllSenOffset + 5].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.wordRows.SenWordLabel[1].ForeColor(), plain);
 
     // A label showing the plain colour over a marked token still unmarks it: the record decides.
-    m.SenWordLabel[5].SetForeColor(plain);
+    m.wordRows.SenWordLabel[5].SetForeColor(plain);
     CtrlRightClickPanelWord(5);
-    EXPECT_EQ(m.SenWordLabel[5].ForeColor(), plain);
+    EXPECT_EQ(m.wordRows.SenWordLabel[5].ForeColor(), plain);
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 
     // Not armed: nothing.
@@ -135,23 +140,23 @@ TEST_F(KeyMarksFixture, WithTheFilterOnEditsReachTheirOwnWholeLessonRecord) {
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 
     CtrlRightClickPanelWord(3);
-    m.SenNoteText.SetText("注");
-    m.SenNoteText.RaiseLostFocus();
+    m.notes.SenNoteText.SetText("注");
+    m.notes.SenNoteText.RaiseLostFocus();
     std::vector<std::string> expected = kFilterRecords;
     expected[3] = "^Four$four$$$$$^ ^words$word$◆$$$$^#四#0#0#注####@#";
     EXPECT_EQ(FileRecords(), expected);
-    EXPECT_EQ(m.BasicLabel[3].Caption(), expected[3]);
+    EXPECT_EQ(m.records.BasicLabel[3].Caption(), expected[3]);
 
     m.form2.PointSen.Click();
     ASSERT_EQ(m.AllSenCount, 5);
-    EXPECT_EQ(m.BasicLabel[4].Caption(), expected[3]);
-    EXPECT_EQ(m.BasicLabel[3].Caption(), kFilterRecords[2]);
+    EXPECT_EQ(m.records.BasicLabel[4].Caption(), expected[3]);
+    EXPECT_EQ(m.records.BasicLabel[3].Caption(), kFilterRecords[2]);
 }
 
 TEST_F(KeyMarksFixture, TheMenuCommandsToggleTheSentenceAndOnlyTheSettingsItemTells) {
     auto& boxes = fx.env.services.boxes;
     Show(3);
-    const std::string record3 = m.BasicLabel[3].Caption();
+    const std::string record3 = m.records.BasicLabel[3].Caption();
     const struct {
         const char* caption;
         const char* told;
@@ -180,35 +185,35 @@ TEST_F(KeyMarksFixture, TheMenuCommandsToggleTheSentenceAndOnlyTheSettingsItemTe
 }
 
 TEST_F(KeyMarksFixture, TheAuthoringBoxMarksTheFirstTokenOfAHeadwordAndLaterSavesKeepIt) {
-    m.Text4.SetText("the word  b e  here");
-    m.Text4.SetSelStart(9);
-    m.Text4.SetSelLength(6);  // "  b e ": blanks around and inside are dropped
+    m.authoring.Text4.SetText("the word  b e  here");
+    m.authoring.Text4.SetSelStart(9);
+    m.authoring.Text4.SetSelLength(6);  // "  b e ": blanks around and inside are dropped
     OpenRecords({"^Be$be$$$$$^#甲#1#2#####", "^be$be$$$$$^#乙#2#3#####"});
-    m.Text4.RaiseDblClick();
+    m.authoring.Text4.RaiseDblClick();
     EXPECT_EQ(FileRecords().at(0), "^Be$be$◆$$$$^#甲#1#2#####");
     EXPECT_EQ(FileRecords().at(1), "^be$be$$$$$^#乙#2#3#####");
-    EXPECT_EQ(m.Text3.Text(), "");
+    EXPECT_EQ(m.authoring.Text3.Text(), "");
 
     // A note saved afterwards writes the records from memory, with the mark.
     Show(2);
-    m.SenNoteText.SetText("n");
-    m.SenNoteText.RaiseLostFocus();
+    m.notes.SenNoteText.SetText("n");
+    m.notes.SenNoteText.RaiseLostFocus();
     EXPECT_EQ(FileRecords().at(0), "^Be$be$◆$$$$^#甲#1#2#####");
 }
 
 TEST_F(KeyMarksFixture, TheAuthoringBoxIgnoresAnEmptySelectionAndTheFilter) {
     OpenRecords({"^A$$$$$$^#甲#1#2#####@#", "^B$b$$$$$^#乙#2#3#####"});
     const auto before = fx.ReadBytes(kLesson);
-    m.Text4.SetText("b");
-    m.Text4.SetSelStart(0);
-    m.Text4.SetSelLength(0);  // "" would mark the empty headword "$$"
-    m.Text4.RaiseDblClick();
+    m.authoring.Text4.SetText("b");
+    m.authoring.Text4.SetSelStart(0);
+    m.authoring.Text4.SetSelLength(0);  // "" would mark the empty headword "$$"
+    m.authoring.Text4.RaiseDblClick();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 
     m.form2.PointSen.Click();
     ASSERT_EQ(m.form2.PointSen.Caption(), "显示全文");
-    m.Text4.SetSelLength(1);
-    m.Text4.RaiseDblClick();
+    m.authoring.Text4.SetSelLength(1);
+    m.authoring.Text4.RaiseDblClick();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 }
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "app/controls/course.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
@@ -37,10 +40,10 @@ TEST(LargeLesson, TwoThousandSentencesLoadWhole) {
     fx.OpenNode(6);
     EXPECT_EQ(m.NodeIndex, 6);
     EXPECT_EQ(m.AllSenCount, 2000);
-    EXPECT_EQ(m.SenCountLabel.Caption(), "2000");
+    EXPECT_EQ(m.course.SenCountLabel.Caption(), "2000");
     EXPECT_EQ(m.AllWordCount, 2000 * 20);
-    EXPECT_EQ(m.BasicLabel[2000].Caption(), RecordOf(10, 2000));
-    EXPECT_EQ(m.AllWordTextLabel[40000].Caption(), RecordTail(RecordOf(10, 2000)));
+    EXPECT_EQ(m.records.BasicLabel[2000].Caption(), RecordOf(10, 2000));
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[40000].Caption(), RecordTail(RecordOf(10, 2000)));
     EXPECT_TRUE(fx.env.services.boxes.empty());
 }
 
@@ -61,9 +64,9 @@ TEST(LargeLesson, ALessonTheWindowCannotHoldIsRefusedAndThePreviousOneStays) {
         app::MainForm& m = fx.FormWithTree();
         fx.OpenNode(2);
         m.CurrentSentence = 2;
-        const std::string record2 = m.BasicLabel[2].Caption();
+        const std::string record2 = m.records.BasicLabel[2].Caption();
         const int words = m.AllWordCount;
-        const int labelsMade = m.AllWordTextLabel.UBound();
+        const int labelsMade = m.fullTextWords.AllWordTextLabel.UBound();
 
         fx.OpenNode(6);
         ASSERT_EQ(fx.env.services.boxes.size(), 1u);
@@ -74,15 +77,15 @@ TEST(LargeLesson, ALessonTheWindowCannotHoldIsRefusedAndThePreviousOneStays) {
         EXPECT_EQ(m.NodeIndex, 2);
         EXPECT_EQ(m.CurrentBook, "英语口语8000句");
         EXPECT_EQ(m.LessonIndex, 1);
-        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+        EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(2));
         EXPECT_EQ(m.AllSenCount, 3);
         EXPECT_EQ(m.AllWordCount, words);
-        EXPECT_EQ(m.AllWordTextLabel.UBound(), labelsMade);
-        EXPECT_EQ(m.BasicLabel[2].Caption(), record2);
+        EXPECT_EQ(m.fullTextWords.AllWordTextLabel.UBound(), labelsMade);
+        EXPECT_EQ(m.records.BasicLabel[2].Caption(), record2);
         EXPECT_EQ(m.CurrentSentence, 2);
 
         // A save writes the lesson still loaded into its own file, never the refused one.
-        m.BasicLabel[2].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+        m.records.BasicLabel[2].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
         ASSERT_TRUE(m.content.SaveData());
         EXPECT_EQ(SplitRecords(*fx.ReadDocument(kLoadedPath))[1], "^Hi$hi$$$$$^#嗨#0#0#####");
         EXPECT_EQ(fx.ReadBytes(kLargePath), largeFile);

@@ -13,6 +13,16 @@
 #include "presenter/presenter.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
+#include "app/controls/book_count.h"
+#include "app/controls/course.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 
 namespace content {
 namespace {
@@ -25,52 +35,52 @@ constexpr std::string_view kLesson2Path = "\\Book\\英语口语8000句\\2.dat";
 TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
-    m.TreeView1.NodeClick(m.TreeView1.NodeAt(2));
+    m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(2));
 
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     EXPECT_EQ(m.LessonIndex, 1);
     EXPECT_EQ(m.AllSenCount, 3);
-    EXPECT_EQ(m.SenCountLabel.Caption(), "3");
-    EXPECT_EQ(m.WordCountLabel.Caption(), "1");   // one "◆"
-    EXPECT_EQ(m.WriteCountLabel.Caption(), "1");  // sentence 3 passed
-    EXPECT_EQ(m.BasicLabel[2].Caption(), "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#####@#");
-    EXPECT_EQ(m.EnglishTextLabel[2].Caption(), "How are you?");
-    EXPECT_EQ(m.Text2[2].Text(), "How are you?");
-    EXPECT_EQ(m.ChineseTextLabel[2].Caption(), "你好吗？");
-    EXPECT_EQ(m.AllChineseLabel[3].Caption(), "我很好。");
-    EXPECT_FALSE(m.NoteImage[1].Visible());
-    EXPECT_TRUE(m.NoteImage[3].Visible());
+    EXPECT_EQ(m.course.SenCountLabel.Caption(), "3");
+    EXPECT_EQ(m.course.WordCountLabel.Caption(), "1");   // one "◆"
+    EXPECT_EQ(m.course.WriteCountLabel.Caption(), "1");  // sentence 3 passed
+    EXPECT_EQ(m.records.BasicLabel[2].Caption(), "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#####@#");
+    EXPECT_EQ(m.lessonTexts.EnglishTextLabel[2].Caption(), "How are you?");
+    EXPECT_EQ(m.lessonTexts.Text2[2].Text(), "How are you?");
+    EXPECT_EQ(m.lessonTexts.ChineseTextLabel[2].Caption(), "你好吗？");
+    EXPECT_EQ(m.lessonTexts.AllChineseLabel[3].Caption(), "我很好。");
+    EXPECT_FALSE(m.lessonTexts.NoteImage[1].Visible());
+    EXPECT_TRUE(m.lessonTexts.NoteImage[3].Visible());
 
     // Tokens of 4, 6 and 6, each sentence closed by its end label.
     EXPECT_EQ(m.AllWordCount, 19);
     EXPECT_EQ(m.content.LongestSenTokenCount, 6);
-    EXPECT_GE(m.SenWordLabel.UBound(), 6);
+    EXPECT_GE(m.wordRows.SenWordLabel.UBound(), 6);
     const struct {
         int n;
         const char* caption;
     } labels[] = {{1, "Good"}, {2, " "}, {3, "morning"}, {4, "."}, {5, "#早上好。#0.5#1.8#####"},
                   {6, "How"}, {11, "?"}, {12, "#你好吗？#2.1#3.4#####@#"}, {19, "#我很好。#3.9#5.2#a note#1#"}};
-    for (const auto& l : labels) EXPECT_EQ(m.AllWordTextLabel[l.n].Caption(), l.caption) << l.n;
-    EXPECT_EQ(m.AllWordTextLabel[3].ForeColor(), m.WordColor);
-    EXPECT_EQ(m.AllWordTextLabel[1].ForeColor(), m.AllWordTextLabel[0].ForeColor());
-    EXPECT_DOUBLE_EQ(m.AllWordTextLabel[5].Width(), 15 * m.DpiRatio);
+    for (const auto& l : labels) EXPECT_EQ(m.fullTextWords.AllWordTextLabel[l.n].Caption(), l.caption) << l.n;
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[3].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].ForeColor(), m.fullTextWords.AllWordTextLabel[0].ForeColor());
+    EXPECT_DOUBLE_EQ(m.fullTextWords.AllWordTextLabel[5].Width(), 15 * m.DpiRatio);
     // Only the key sentence's token labels are opaque.
     for (int n = 1; n <= 19; ++n) {
         const bool keyToken = n >= 6 && n <= 11;
-        EXPECT_EQ(m.AllWordTextLabel[n].BackStyle(), keyToken ? ui::Opaque : ui::Transparent) << n;
+        EXPECT_EQ(m.fullTextWords.AllWordTextLabel[n].BackStyle(), keyToken ? ui::Opaque : ui::Transparent) << n;
     }
 
-    for (auto* title : {&m.TextLessonTitleLabel, &m.SenLessonTitleLabel, &m.AllLessonTitleLabel,
-                        &m.VideoLessonTitleLabel}) {
+    for (auto* title : {&m.course.TextLessonTitleLabel, &m.course.SenLessonTitleLabel, &m.course.AllLessonTitleLabel,
+                        &m.course.VideoLessonTitleLabel}) {
         EXPECT_EQ(title->Caption(), "问候");
     }
-    ASSERT_EQ(m.List3.ListCount(), 2);
-    EXPECT_EQ(m.List3.List(0), "★问候");
-    EXPECT_EQ(m.List3.List(1), "☆点餐");
+    ASSERT_EQ(m.course.List3.ListCount(), 2);
+    EXPECT_EQ(m.course.List3.List(0), "★问候");
+    EXPECT_EQ(m.course.List3.List(1), "☆点餐");
     EXPECT_EQ(m.WriteProgressLabel().Caption(), "1 / 3");
     // On sentence 1 the back buttons are off, the next ones on.
-    EXPECT_FALSE(m.SenBackCommand.Enabled());
-    EXPECT_TRUE(m.SenNextCommand.Enabled());
+    EXPECT_FALSE(m.navigation.SenBackCommand.Enabled());
+    EXPECT_TRUE(m.navigation.SenNextCommand.Enabled());
     EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\英语口语8000句\\1.mp3").string());
 }
 
@@ -79,11 +89,11 @@ TEST(LessonLoading, TheResultsListKeepsTheFirstLessonOfAFileWithoutItsOpeningMar
     ProgramFixture fx;
     fx.WriteDocument("\\SETTING\\Results\\英语口语8000句.dat", "★问候^☆点餐^");
     app::MainForm& m = fx.FormWithTree();
-    m.TreeView1.NodeClick(m.TreeView1.NodeAt(2));
-    ASSERT_EQ(m.List3.ListCount(), 2);
-    EXPECT_EQ(m.List3.List(0), "★问候");
-    EXPECT_EQ(m.List3.List(1), "☆点餐");
-    EXPECT_EQ(m.BookLessonCountLabel.Caption(), "2");
+    m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(2));
+    ASSERT_EQ(m.course.List3.ListCount(), 2);
+    EXPECT_EQ(m.course.List3.List(0), "★问候");
+    EXPECT_EQ(m.course.List3.List(1), "☆点餐");
+    EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "2");
 }
 
 TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
@@ -91,11 +101,11 @@ TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
     m.form2.PointSen.SetCaption("显示全文");
-    m.content.KeySenText = "*" + m.BasicLabel[2].Caption() + "*";
+    m.content.KeySenText = "*" + m.records.BasicLabel[2].Caption() + "*";
     m.content.LoadData();
     EXPECT_EQ(m.AllSenCount, 1);
-    EXPECT_EQ(m.BasicLabel[1].Caption(), m.content.KeySenText.substr(1, m.content.KeySenText.size() - 2));
-    for (int n = 1; n <= m.AllWordCount; ++n) EXPECT_EQ(m.AllWordTextLabel[n].BackStyle(), ui::Transparent);
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), m.content.KeySenText.substr(1, m.content.KeySenText.size() - 2));
+    for (int n = 1; n <= m.AllWordCount; ++n) EXPECT_EQ(m.fullTextWords.AllWordTextLabel[n].BackStyle(), ui::Transparent);
 }
 
 TEST(LessonLoading, AReloadKeepsTheCurrentSentenceAndTheButtonsFollowIt) {
@@ -105,26 +115,26 @@ TEST(LessonLoading, AReloadKeepsTheCurrentSentenceAndTheButtonsFollowIt) {
     m.CurrentSentence = 3;
     m.content.LoadData();
     EXPECT_EQ(m.CurrentSentence, 3);
-    EXPECT_TRUE(m.SenBackCommand.Enabled());
-    EXPECT_FALSE(m.SenNextCommand.Enabled());
-    EXPECT_FALSE(m.WordNextCommand.Enabled());
-    EXPECT_FALSE(m.WriteSenNextCommand.Enabled());
-    EXPECT_FALSE(m.WriteCommand[2].Enabled());
+    EXPECT_TRUE(m.navigation.SenBackCommand.Enabled());
+    EXPECT_FALSE(m.navigation.SenNextCommand.Enabled());
+    EXPECT_FALSE(m.navigation.WordNextCommand.Enabled());
+    EXPECT_FALSE(m.navigation.WriteSenNextCommand.Enabled());
+    EXPECT_FALSE(m.navigation.WriteCommand[2].Enabled());
 }
 
 TEST(LessonLoading, AMissingLessonGoesBackToTheLastOneThatLoaded) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    const std::string record1 = m.BasicLabel[1].Caption();
+    const std::string record1 = m.records.BasicLabel[1].Caption();
 
     fx.OpenNode(7);  // 英语900句 lesson 2 has no file: no message for a built-in course
     EXPECT_EQ(m.NodeIndex, 2);
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     EXPECT_EQ(m.LessonIndex, 1);
-    EXPECT_EQ(m.BasicLabel[1].Caption(), record1);
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), record1);
     EXPECT_EQ(m.AllSenCount, 3);
-    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+    EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(2));
     EXPECT_TRUE(fx.env.services.boxes.empty());
 
     // A notebook without a file says so; no dialog, same way back.
@@ -173,12 +183,12 @@ TEST(LessonLoading, ShorterLessonsReuseRowsAndHideTheRest) {
     EXPECT_EQ(m.AllSenCount, 3);
     EXPECT_EQ(m.content.LastSenCount, 50);
     EXPECT_EQ(m.content.LastWordCount, 50 * 4);
-    EXPECT_EQ(m.BasicLabel.UBound(), 50);
+    EXPECT_EQ(m.records.BasicLabel.UBound(), 50);
     for (int i = 4; i <= 50; ++i) {
-        EXPECT_FALSE(m.EnglishTextLabel[i].Visible()) << i;
-        EXPECT_FALSE(m.HornImage[i].Visible()) << i;
+        EXPECT_FALSE(m.lessonTexts.EnglishTextLabel[i].Visible()) << i;
+        EXPECT_FALSE(m.lessonTexts.HornImage[i].Visible()) << i;
     }
-    for (int n = 20; n <= 200; ++n) EXPECT_FALSE(m.AllWordTextLabel[n].Visible()) << n;
+    for (int n = 20; n <= 200; ++n) EXPECT_FALSE(m.fullTextWords.AllWordTextLabel[n].Visible()) << n;
 }
 
 // The arrays keep the sentences of the lesson before; an empty lesson shows and plays none
@@ -188,16 +198,16 @@ TEST(LessonLoading, AnEmptyLessonShowsAndPlaysNoSentenceOfTheLessonBefore) {
     app::MainForm& m = w.m;
     w.StopPlayback();
     ASSERT_EQ(m.AllSenCount, 3);
-    ASSERT_FALSE(m.SenEnglishTextLabel.Caption().empty());
-    ASSERT_FALSE(m.MiniChineseTextLabel.Caption().empty());
+    ASSERT_FALSE(m.spokenText.SenEnglishTextLabel.Caption().empty());
+    ASSERT_FALSE(m.sentenceChinese.MiniChineseTextLabel.Caption().empty());
     w.OpenLessonText("*", 2);
     ASSERT_EQ(m.AllSenCount, 0);
-    EXPECT_EQ(m.SenEnglishTextLabel.Caption(), "");
-    EXPECT_EQ(m.SenChineseLabel.Caption(), "");
-    EXPECT_EQ(m.MiniChineseTextLabel.Caption(), "");
+    EXPECT_EQ(m.spokenText.SenEnglishTextLabel.Caption(), "");
+    EXPECT_EQ(m.sentenceChinese.SenChineseLabel.Caption(), "");
+    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Caption(), "");
     EXPECT_EQ(m.presenter.SenWordCount, 0);
-    for (int i = 1; i <= m.SenWordLabel.UBound(); ++i) EXPECT_FALSE(m.SenWordLabel[i].Visible()) << i;
-    for (int i = 1; i <= m.MiniEnglishTextLabel.UBound(); ++i) EXPECT_FALSE(m.MiniEnglishTextLabel[i].Visible()) << i;
+    for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_FALSE(m.wordRows.SenWordLabel[i].Visible()) << i;
+    for (int i = 1; i <= m.wordListRows.MiniEnglishTextLabel.UBound(); ++i) EXPECT_FALSE(m.wordListRows.MiniEnglishTextLabel[i].Visible()) << i;
     EXPECT_FALSE(w.Playing());
     w.d.Advance(3000);
     EXPECT_FALSE(w.Playing());
@@ -207,8 +217,8 @@ TEST(LessonLoading, FullWidthMarksAreShownAtOnceAndReachTheFileWithTheNextSave) 
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(3);
-    EXPECT_EQ(m.BasicLabel[1].Caption(), "^Why$why$$$$$^?^#为什么？#0.2#1.0#####");
-    EXPECT_EQ(m.BasicLabel[2].Caption(), "^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####");
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^Why$why$$$$$^?^#为什么？#0.2#1.0#####");
+    EXPECT_EQ(m.records.BasicLabel[2].Caption(), "^Tea$tea$$$$$^,^ ^please$please$$$$$^.^#请来杯茶。#1.2#2.5#####");
     EXPECT_NE(fx.ReadDocument(kLesson2Path)->find("^？^"), std::string::npos);
     ASSERT_TRUE(m.content.SaveData());
     const auto saved = fx.ReadDocument(kLesson2Path);
@@ -221,13 +231,13 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
     const std::string original = *fx.ReadDocument(kLesson1Path);
-    m.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+    m.records.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
     m.CurrentBook = "英语900句";  // changed without NodeIndex
     m.LessonIndex = 2;
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     const auto saved = *fx.ReadDocument(kLesson1Path);
-    EXPECT_EQ(saved, JoinRecords({"^Hi$hi$$$$$^#嗨#0#0#####", m.BasicLabel[2].Caption(), m.BasicLabel[3].Caption()}));
+    EXPECT_EQ(saved, JoinRecords({"^Hi$hi$$$$$^#嗨#0#0#####", m.records.BasicLabel[2].Caption(), m.records.BasicLabel[3].Caption()}));
     EXPECT_EQ(m.LessonText, saved);
     EXPECT_FALSE(fx.ReadDocument("\\Book\\英语900句\\2.dat"));
 
@@ -236,8 +246,8 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
     fx.OpenNode(2);
     const auto records = SplitRecords(original);
     for (int i = 1; i <= 3; ++i) {
-        if (!m.Label2.Exists(i)) m.Label2.Load(i);
-        m.Label2[i].SetCaption(records[i - 1]);
+        if (!m.records.Label2.Exists(i)) m.records.Label2.Load(i);
+        m.records.Label2[i].SetCaption(records[i - 1]);
     }
     m.content.KeySenAllCount = 3;
     m.form2.PointSen.SetCaption("显示全文");
@@ -245,8 +255,8 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
     m.content.LoadData();
     ASSERT_EQ(m.AllSenCount, 1);
     const std::string changed = std::string(records[1]) + "x";
-    m.BasicLabel[1].SetCaption(changed);
-    m.Label2[2].SetCaption(changed);
+    m.records.BasicLabel[1].SetCaption(changed);
+    m.records.Label2[2].SetCaption(changed);
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(*fx.ReadDocument(kLesson1Path),
               JoinRecords({std::string(records[0]), changed, std::string(records[2])}));
@@ -257,14 +267,14 @@ TEST(SaveData, StaleFilterCopiesOfALongerLessonAreNotWritten) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(4);  // one sentence
     for (int i = 1; i <= 5; ++i) {
-        if (!m.Label2.Exists(i)) m.Label2.Load(i);
-        m.Label2[i].SetCaption("stale#" + std::to_string(i) + "#");
+        if (!m.records.Label2.Exists(i)) m.records.Label2.Load(i);
+        m.records.Label2[i].SetCaption("stale#" + std::to_string(i) + "#");
     }
-    m.Label2[1].SetCaption(m.BasicLabel[1].Caption());
+    m.records.Label2[1].SetCaption(m.records.BasicLabel[1].Caption());
     m.content.KeySenAllCount = 1;
     m.form2.PointSen.SetCaption("显示全文");
     ASSERT_TRUE(m.content.SaveData());
-    EXPECT_EQ(*fx.ReadDocument("\\Book\\英语口语8000句\\3.dat"), "*" + m.BasicLabel[1].Caption() + "*");
+    EXPECT_EQ(*fx.ReadDocument("\\Book\\英语口语8000句\\3.dat"), "*" + m.records.BasicLabel[1].Caption() + "*");
 }
 
 TEST(GetTokenWordOnForm, ReadsTheHeadwordOfTheCurrentSentence) {
@@ -275,7 +285,7 @@ TEST(GetTokenWordOnForm, ReadsTheHeadwordOfTheCurrentSentence) {
     m.content.TokenIndex = 3;  // "are"
     ASSERT_TRUE(m.content.GetTokenWord());
     EXPECT_EQ(m.content.TokenWord, "be");
-    EXPECT_EQ(m.BasicLabel[2].Caption()[m.content.TokenPos - 1], '^');
+    EXPECT_EQ(m.records.BasicLabel[2].Caption()[m.content.TokenPos - 1], '^');
     m.content.TokenIndex = 2;  // a blank: no headword, TokenWord kept
     EXPECT_FALSE(m.content.GetTokenWord());
     EXPECT_EQ(m.content.TokenWord, "be");
@@ -320,14 +330,14 @@ TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
             if (c.sentencesIfLoaded >= 0) {
                 EXPECT_EQ(m.AllSenCount, c.sentencesIfLoaded);
             }
-            EXPECT_EQ(m.AllSenCount, std::stoi(m.SenCountLabel.Caption()));
+            EXPECT_EQ(m.AllSenCount, std::stoi(m.course.SenCountLabel.Caption()));
         }
         EXPECT_EQ(fx.ReadBytes(kLesson2Path), c.bytes);
         EXPECT_EQ(fx.env.services.boxes.size(), c.sentencesIfLoaded == -1 ? 1u : 0u);
         // Still working: another lesson opens normally.
         fx.OpenNode(4);
         EXPECT_EQ(m.AllSenCount, 1);
-        EXPECT_EQ(m.BasicLabel[1].Caption(), "^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6#####");
+        EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6#####");
     }
 }
 
@@ -340,7 +350,7 @@ TEST(LessonRecording, MissingRecordingNoticeOnlyForCoursesOnTheMirrors) {
     EXPECT_TRUE(fx.env.services.boxes.empty());
     EXPECT_EQ(m.content.TM18, "0");
 
-    const int course = m.TreeView1.Node("英语900句经典版")->Index();
+    const int course = m.course.TreeView1.Node("英语900句经典版")->Index();
     fx.OpenNode(course + 1);
     EXPECT_EQ(m.content.DownLoadIndex, "yy900jdb");
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);

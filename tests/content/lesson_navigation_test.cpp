@@ -1,6 +1,11 @@
 // Next and previous lesson inside a course, and the captions of the automatic lesson change.
 #include <gtest/gtest.h>
 
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/navigation.h"
+#include "app/controls/video_bar.h"
 #include "content/content.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -25,8 +30,8 @@ TEST(LessonNavigation, NextLessonWrapsToLessonOneOfTheSameCourse) {
         EXPECT_EQ(m.LessonIndex, s.lesson);
         EXPECT_EQ(m.CurrentBook, "英语口语8000句");
         EXPECT_EQ(m.CurrentSentence, 1);
-        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(s.node));
-        EXPECT_TRUE(m.SetFocusTimer.Enabled());
+        EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(s.node));
+        EXPECT_TRUE(m.loaderTimers.SetFocusTimer.Enabled());
     }
 }
 
@@ -47,7 +52,7 @@ TEST(LessonNavigation, NotebooksAndCustomBooksWrapToo) {
     m.content.IntoNextLesson();
     EXPECT_EQ(m.NodeIndex, 123);
     EXPECT_EQ(m.CurrentBook, "[自建]课本2");
-    EXPECT_EQ(m.BasicLabel[1].Caption(), "^B$b$$$$$^#乙#0#0#######");
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^B$b$$$$$^#乙#0#0#######");
 }
 
 TEST(LessonNavigation, NextIntoAMissingLessonComesBack) {
@@ -57,7 +62,7 @@ TEST(LessonNavigation, NextIntoAMissingLessonComesBack) {
     m.content.IntoNextLesson();
     EXPECT_EQ(m.NodeIndex, 6);
     EXPECT_EQ(m.LessonIndex, 1);
-    EXPECT_EQ(m.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
 }
 
 TEST(LessonNavigation, PreviousLessonStopsAtLessonOne) {
@@ -70,23 +75,23 @@ TEST(LessonNavigation, PreviousLessonStopsAtLessonOne) {
     EXPECT_EQ(m.AllSenCount, 3);
     EXPECT_TRUE(fx.env.services.boxes.empty());
 
-    const std::string record = m.BasicLabel[1].Caption();
+    const std::string record = m.records.BasicLabel[1].Caption();
     m.content.IntoBackLesson();
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(fx.env.services.boxes[0].prompt, "当前已经是第1课");
     EXPECT_EQ(fx.env.services.boxes[0].title, "提示");
     EXPECT_EQ(m.NodeIndex, 2);
     EXPECT_EQ(m.LessonIndex, 1);
-    EXPECT_EQ(m.BasicLabel[1].Caption(), record);
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), record);
 }
 
 TEST(LessonNavigation, TheLessonButtonsOfTheFullTextPanel) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    m.NextLessonCommand.RaiseClick();
+    m.navigation.NextLessonCommand.RaiseClick();
     EXPECT_EQ(m.LessonIndex, 2);
-    m.BackLessonCommand.RaiseClick();
+    m.navigation.BackLessonCommand.RaiseClick();
     EXPECT_EQ(m.LessonIndex, 1);
 }
 
@@ -108,15 +113,15 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     m.form2.htm[1].SetChecked(true);
 
     auto firstButtons = [&m] {
-        return std::vector<std::string>{m.WriteModeCommand[3].Caption(), m.BackModeCommand[0].Caption(),
-                                        m.OrderModeCommand[0].Caption(), m.WordBegainCommand.Caption(),
-                                        m.SenBegainCommand.Caption(), m.WriteCommand[0].Caption()};
+        return std::vector<std::string>{m.navigation.WriteModeCommand[3].Caption(), m.navigation.BackModeCommand[0].Caption(),
+                                        m.navigation.OrderModeCommand[0].Caption(), m.navigation.WordBegainCommand.Caption(),
+                                        m.navigation.SenBegainCommand.Caption(), m.navigation.WriteCommand[0].Caption()};
     };
     m.form2.htm.Click(1);  // untick in the video menu
     EXPECT_FALSE(m.form2.AutoNextLesson.Checked());
     EXPECT_FALSE(m.form2.htm[1].Checked());
     EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "首句"));
-    EXPECT_EQ(m.VoiceModeCommand[0].Caption(), "首词");
+    EXPECT_EQ(m.navigation.VoiceModeCommand[0].Caption(), "首词");
     EXPECT_EQ(m.content.SenEndAction, "返回首句");
     EXPECT_EQ(m.content.WordEndAction, "返回首词");
     EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(), -4160 * m.DpiRatio);
@@ -128,12 +133,12 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     m.form2.AutoNextLesson.RaiseClick();  // tick again in the sentence menu
     EXPECT_TRUE(m.form2.htm[1].Checked());
     EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "下一课"));
-    EXPECT_EQ(m.VoiceModeCommand[0].Caption(), "下一课");
+    EXPECT_EQ(m.navigation.VoiceModeCommand[0].Caption(), "下一课");
     EXPECT_EQ(m.content.SenEndAction, "进入下一课");
     EXPECT_EQ(m.NextLessonTipLabel().Caption(), "继续点击将进入下一课，点击“■”返回首句");
     EXPECT_DOUBLE_EQ(m.BackToFirstTip().Top(), 2085 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(),
-                     m.VideoBegainCommand.Left() + m.Picture4.Left() + m.VideoModePicture.Left());
+                     m.videoBar.VideoBegainCommand.Left() + m.videoBar.Picture4.Left() + m.videoBar.VideoModePicture.Left());
 }
 
 }  // namespace

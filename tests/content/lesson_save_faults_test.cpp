@@ -2,6 +2,7 @@
 // the learner is told, for each fault of the disk.
 #include <gtest/gtest.h>
 
+#include "app/controls/lesson_records.h"
 #include "base/write_failure.h"
 #include "content/content.h"
 #include "support/disk_faults.h"
@@ -24,7 +25,7 @@ TEST(SaveDataFaults, TheFileStaysAsItWasAndTheLearnerIsTold) {
         const std::string oldText = m.LessonText;
         const auto folder = fx.Path(kLessonPath).parent_path();
         const size_t entries = testing_support::EntryCount(folder);
-        m.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+        m.records.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
         bool saved;
         {
             const auto fault = kind.start(folder);

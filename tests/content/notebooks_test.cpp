@@ -1,6 +1,9 @@
 // Notebook import, choice and deletion, and the notebooks that cannot take an import.
 #include <gtest/gtest.h>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/notebook.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
@@ -87,10 +90,10 @@ TEST_F(NoteBookFixture, AShiftClickDeletesTheSentenceClickedPastACutShortRecord)
     ASSERT_EQ(m.AllSenCount, 3);
     int label = 0;
     for (int k = 1; k <= m.AllWordCount && label == 0; ++k)
-        if (m.AllWordTextLabel[k].Caption() == "C") label = k;
+        if (m.fullTextWords.AllWordTextLabel[k].Caption() == "C") label = k;
     ASSERT_GT(label, 0);
     m.modes.ShiftDown = true;
-    m.AllWordTextLabel.MouseUp(label, 1, 0, 0, 0);
+    m.fullTextWords.AllWordTextLabel.MouseUp(label, 1, 0, 0, 0);
     const auto left = fx.ReadDocument(NoteBook(1));
     ASSERT_TRUE(left);
     EXPECT_EQ(*left, JoinRecords({first, cut}));
@@ -111,7 +114,7 @@ TEST_F(NoteBookFixture, ANotebookThatCannotBeReadIsNeverWrittenOver) {
         fx.WriteBytes(NoteBook(3), c.bytes);
         fx.env.services.boxes.clear();
         m.content.CurrentNoteIndex_Click(2);
-        EXPECT_EQ(m.RichTextBox1.Text(), "*") << c.name;
+        EXPECT_EQ(m.notebook.RichTextBox1.Text(), "*") << c.name;
         Open(2, 1);
         m.content.ToNote_Click();
         ASSERT_EQ(fx.env.services.boxes.size(), 1u) << c.name;
@@ -136,7 +139,7 @@ TEST_F(NoteBookFixture, EmptyAndCutNotebooksLoseNothing) {
         fx.WriteDocument(NoteBook(4), c.text);
         m.content.CurrentNoteIndex_Click(3);
         Open(2, 1);
-        m.BasicLabel[1].SetCaption("N#");  // a short record keeps the expected text small
+        m.records.BasicLabel[1].SetCaption("N#");  // a short record keeps the expected text small
         m.content.SetNote();
         const auto text = fx.ReadDocument(NoteBook(4));
         ASSERT_TRUE(text) << c.name;

@@ -1,6 +1,12 @@
 // The in-memory lesson's edge cases and the refresh after loading.
 #include <gtest/gtest.h>
 
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "menus/form2.h"
@@ -28,20 +34,20 @@ TEST(InMemoryLesson, WordLabelsAndCounters) {
     EXPECT_EQ(m.AllWordCount, 15);
     int endLabels = 0;
     for (int n = 1; n <= m.AllWordCount; ++n) {
-        if (m.AllWordTextLabel[n].Caption().starts_with("#")) {
+        if (m.fullTextWords.AllWordTextLabel[n].Caption().starts_with("#")) {
             ++endLabels;
             EXPECT_TRUE(n == 4 || n == 10 || n == 15) << n;
         }
     }
     EXPECT_EQ(endLabels, 3);
-    EXPECT_FALSE(m.NoteImage[2].Visible());  // a note of blanks only
-    EXPECT_TRUE(m.NoteImage[3].Visible());
+    EXPECT_FALSE(m.lessonTexts.NoteImage[2].Visible());  // a note of blanks only
+    EXPECT_TRUE(m.lessonTexts.NoteImage[3].Visible());
 
     text = "*";
     for (int i = 1; i <= 12; ++i) text += Record(1, i <= 7 ? "#中#0#0##1#*" : "#中#0#0## #*");
     fx.WriteDocument("\\Book\\英语900句\\1.dat", text);
     fx.OpenNode(6);
-    EXPECT_EQ(m.WriteCountLabel.Caption(), "7");
+    EXPECT_EQ(m.course.WriteCountLabel.Caption(), "7");
     EXPECT_EQ(m.WriteProgressLabel().Caption(), "7 / 12");
 }
 
@@ -52,11 +58,11 @@ TEST(InMemoryLesson, AnEmptyLessonLoadsWithNothingInUse) {
     fx.OpenNode(2);
     fx.OpenNode(6);
     EXPECT_EQ(m.NodeIndex, 6);
-    EXPECT_EQ(m.SenCountLabel.Caption(), "0");
+    EXPECT_EQ(m.course.SenCountLabel.Caption(), "0");
     EXPECT_EQ(m.AllSenCount, 0);
     EXPECT_EQ(m.AllWordCount, 0);
-    EXPECT_FALSE(m.BasicLabel[1].Visible());
-    EXPECT_FALSE(m.EnglishTextLabel[1].Visible());
+    EXPECT_FALSE(m.records.BasicLabel[1].Visible());
+    EXPECT_FALSE(m.lessonTexts.EnglishTextLabel[1].Visible());
 }
 
 TEST(PanelRefresh, EndOfContinuousPlaybackInThePlayersUnit) {
@@ -67,7 +73,7 @@ TEST(PanelRefresh, EndOfContinuousPlaybackInThePlayersUnit) {
     // Whatever StretchStart holds, the test "position - start > span" holds past 95.5 s.
     EXPECT_DOUBLE_EQ(m.LessonPlayStart.value + m.LessonPlaySpan.value, 95.5);
 
-    m.Option3.SetValue(true);  // the backup engine counts milliseconds
+    m.engine.Option3.SetValue(true);  // the backup engine counts milliseconds
     ASSERT_TRUE(m.audio.BackupEngine());
     m.content.LoadData();
     EXPECT_DOUBLE_EQ(m.LessonPlayStart.value + m.LessonPlaySpan.value, 95500);
@@ -79,14 +85,14 @@ TEST(PanelRefresh, SentenceNumbersReplaceTheSpeakers) {
     m.form2.ShowIndex.SetCaption("隐藏句子序号");
     fx.OpenNode(2);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_TRUE(m.SenNumLabel[i].Visible()) << i;
-        EXPECT_FALSE(m.AllVoiceImage[i].Visible()) << i;
+        EXPECT_TRUE(m.lessonTexts.SenNumLabel[i].Visible()) << i;
+        EXPECT_FALSE(m.lessonTexts.AllVoiceImage[i].Visible()) << i;
     }
     m.form2.ShowIndex.SetCaption("显示句子序号");
     m.content.LoadData();
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_FALSE(m.SenNumLabel[i].Visible()) << i;
-        EXPECT_TRUE(m.AllVoiceImage[i].Visible()) << i;
+        EXPECT_FALSE(m.lessonTexts.SenNumLabel[i].Visible()) << i;
+        EXPECT_TRUE(m.lessonTexts.AllVoiceImage[i].Visible()) << i;
     }
 }
 
@@ -105,13 +111,13 @@ TEST(PanelRefresh, TimersStartedAfterLoading) {
     app::MainForm& m = fx.FormWithTree();
     m.ModeIndex = modes::ModeWriteWord;
     fx.OpenNode(2);
-    EXPECT_TRUE(m.VideoPlaceTimer().Enabled());
-    EXPECT_TRUE(m.FullScreenTimer().Enabled());
-    EXPECT_TRUE(m.Timer18.Enabled());
+    EXPECT_TRUE(m.loaderTimers.VideoPlaceTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.FullScreenTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.Timer18.Enabled());
     fx.env.Advance(2100);
-    EXPECT_FALSE(m.VideoPlaceTimer().Enabled());  // one-shot
-    EXPECT_FALSE(m.FullScreenTimer().Enabled());
-    EXPECT_FALSE(m.Timer18.Enabled());
+    EXPECT_FALSE(m.loaderTimers.VideoPlaceTimer().Enabled());  // one-shot
+    EXPECT_FALSE(m.loaderTimers.FullScreenTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.Timer18.Enabled());
 }
 
 TEST(CourseFolders, ACustomBookTitleCannotLeaveTheBookFolder) {
@@ -120,7 +126,7 @@ TEST(CourseFolders, ACustomBookTitleCannotLeaveTheBookFolder) {
     app::MainForm& m = fx.Form();
     m.content.NewBook1 = "[自建]..\\..\\SETTING\\BookList\\x";
     m.content.FillCourseTree();
-    EXPECT_EQ(m.TreeView1.Node(m.content.NewBook1), nullptr);  // its list is never read
+    EXPECT_EQ(m.course.TreeView1.Node(m.content.NewBook1), nullptr);  // its list is never read
 
     fx.OpenNode(2);
     m.CurrentBook = m.content.NewBook1;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/controls/course.h"
 #include "content/content.h"
 #include "content/download_form.h"
 #include "platform/local_http_server.h"
@@ -48,8 +49,8 @@ protected:
                              "*^Hi$hi$$$$$^#嗨#0#1#####*");
         }
         m = &fx.FormWithTree();
-        for (int i = 1; i <= m->TreeView1.NodeCount(); ++i) {
-            if (m->TreeView1.NodeAt(i).Text() == kCourse) course = i;
+        for (int i = 1; i <= m->course.TreeView1.NodeCount(); ++i) {
+            if (m->course.TreeView1.NodeAt(i).Text() == kCourse) course = i;
         }
         ASSERT_GT(course, 0);
     }

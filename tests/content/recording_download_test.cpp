@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/controls/course.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "content/download_form.h"
@@ -40,8 +41,8 @@ struct DownloadFixture : ::testing::Test {
         m->audio.PlayEngine = 2;  // the media player, whose calls show what was opened
         m->ChooseSavedEngine();
         ASSERT_TRUE(m->audio.LessonMediaPlayer());
-        for (int i = 1; i <= m->TreeView1.NodeCount(); ++i) {
-            if (m->TreeView1.NodeAt(i).Text() == kCourse) course = i;
+        for (int i = 1; i <= m->course.TreeView1.NodeCount(); ++i) {
+            if (m->course.TreeView1.NodeAt(i).Text() == kCourse) course = i;
         }
         ASSERT_GT(course, 0);
         Mirrors("http://m1.test/", "http://m2.test/");

@@ -1,6 +1,8 @@
 // Merging neighbours and deleting sentences: the file after each edit, the sentence shown.
 #include <gtest/gtest.h>
 
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
@@ -68,7 +70,7 @@ TEST_F(EditFixture, DeletingShowsTheNextSentenceOrTheNewLast) {
     m.content.SenDel();
     EXPECT_EQ(File(), (std::vector<std::string>{kFive[0], kFive[2], kFive[3], kFive[4]}));
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_EQ(m.BasicLabel[2].Caption(), kFive[2]);
+    EXPECT_EQ(m.records.BasicLabel[2].Caption(), kFive[2]);
     EXPECT_EQ(LastBox(), "已将当前句从本课删除");
 
     m.CurrentSentence = 4;
@@ -89,7 +91,7 @@ TEST_F(EditFixture, DeletingTheOnlySentenceRemovesTheFileAndOpensTheFirstCourse)
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     EXPECT_EQ(m.LessonIndex, 1);
     EXPECT_EQ(m.ModeIndex, modes::ModeAll);
-    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+    EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(2));
     EXPECT_EQ(LastBox(), "已将当前句从本课删除");
 }
 

@@ -1,6 +1,10 @@
 // Notes stored from the two note boxes, and where the note pop-up opens.
 #include <gtest/gtest.h>
 
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/notes.h"
+#include "app/controls/word_panel.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
@@ -33,65 +37,65 @@ struct NotesFixture : ::testing::Test {
 };
 
 TEST_F(NotesFixture, EitherBoxLosingTheFocusStoresItsNoteAndKeepsTheRest) {
-    m.SenNoteText.SetText("新注释");
-    m.SenNoteText.RaiseLostFocus();
+    m.notes.SenNoteText.SetText("新注释");
+    m.notes.SenNoteText.RaiseLostFocus();
     // Sentence 3 holds "a note" and a passed dictation.
     EXPECT_EQ(FileRecord(3), "^I$I$$$$$^ ^am$be$$$$$^ ^fine$fine$$$$$^.^#我很好。#3.9#5.2#新注释#1#");
-    EXPECT_EQ(m.BasicLabel[3].Caption(), FileRecord(3));
-    EXPECT_TRUE(m.NoteImage[3].Visible());
+    EXPECT_EQ(m.records.BasicLabel[3].Caption(), FileRecord(3));
+    EXPECT_TRUE(m.lessonTexts.NoteImage[3].Visible());
 
     Show(2);  // a key sentence
-    m.AllNoteText.SetText("x");
-    m.AllNoteText.RaiseLostFocus();
+    m.notes.AllNoteText.SetText("x");
+    m.notes.AllNoteText.RaiseLostFocus();
     EXPECT_EQ(FileRecord(2), "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#x####@#");
     EXPECT_EQ(FileRecord(1), "^Good$good$$$$$^ ^morning$morning$◆$$$$^.^#早上好。#0.5#1.8#####");
 }
 
 TEST_F(NotesFixture, TheStoredDoneFieldIsTheRecordsOwnNotTheOneReadAtShowing) {
     // The dictation passes after the sentence was shown: the note must not take it back.
-    m.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note#1#");
+    m.records.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note#1#");
     Show(3);
-    m.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note##");
+    m.records.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note##");
     m.content.SenNoteText_LostFocus();
     EXPECT_EQ(FileRecord(3), "^I$I$$$$$^#我很好。#3.9#5.2#a note##");
 }
 
 TEST_F(NotesFixture, ReservedMarksAreReplacedAndAnEmptyNoteHidesTheIcon) {
-    m.SenNoteText.SetText("a#b*c~d@e");
+    m.notes.SenNoteText.SetText("a#b*c~d@e");
     m.content.SenNoteText_LostFocus();
     EXPECT_EQ(FileRecord(3), "^I$I$$$$$^ ^am$be$$$$$^ ^fine$fine$$$$$^.^#我很好。#3.9#5.2#a＃b＊c～d＠e#1#");
     EXPECT_EQ(CountSentences(*fx.ReadDocument(kLesson)), 3);
 
-    m.SenNoteText.SetText("");
+    m.notes.SenNoteText.SetText("");
     m.content.SenNoteText_LostFocus();
-    EXPECT_FALSE(m.NoteImage[3].Visible());
-    m.SenNoteText.SetText("  ");
+    EXPECT_FALSE(m.lessonTexts.NoteImage[3].Visible());
+    m.notes.SenNoteText.SetText("  ");
     m.content.SenNoteText_LostFocus();
-    EXPECT_TRUE(m.NoteImage[3].Visible());  // not trimmed here
+    EXPECT_TRUE(m.lessonTexts.NoteImage[3].Visible());  // not trimmed here
 }
 
 TEST_F(NotesFixture, ARecordWithUnderSixFieldsIsLeftAlone) {
     fx.WriteDocument(kLesson, "*^A$a$$$$$^#甲#0#1#n*");
     fx.OpenNode(2);
     Show(1);
-    m.SenNoteText.SetText("note");
+    m.notes.SenNoteText.SetText("note");
     m.content.SenNoteText_LostFocus();
     EXPECT_EQ(*fx.ReadDocument(kLesson), "*^A$a$$$$$^#甲#0#1#n*");
-    EXPECT_EQ(m.BasicLabel[1].Caption(), "^A$a$$$$$^#甲#0#1#n");
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^A$a$$$$$^#甲#0#1#n");
 }
 
 TEST_F(NotesFixture, TheBoxesCopyIntoEachOther) {
-    m.AllNoteText.SetText("abc");
+    m.notes.AllNoteText.SetText("abc");
     int key = 65;
-    m.AllNoteText.RaiseKeyUp(key, 0);
-    EXPECT_EQ(m.SenNoteText.Text(), "abc");
+    m.notes.AllNoteText.RaiseKeyUp(key, 0);
+    EXPECT_EQ(m.notes.SenNoteText.Text(), "abc");
 }
 
 TEST_F(NotesFixture, ThePopUpStaysInsideTheWindow) {
     ui::PictureBox& note = m.NotePicture();
     m.Move(0, 0, 12000, 9000);
     note.Move(0, 0, 3000, 2000);
-    m.WordPicture.Move(11000, 8500);
+    m.wordPanel.WordPicture.Move(11000, 8500);
     m.ModeIndex = modes::ModeSen;
     m.content.WordSetAll_Click();
     EXPECT_TRUE(note.Visible());
@@ -99,7 +103,7 @@ TEST_F(NotesFixture, ThePopUpStaysInsideTheWindow) {
     EXPECT_DOUBLE_EQ(note.Top(), 9000 - 2000 - 420 * m.DpiRatio);
 
     note.SetVisible(false);
-    m.WordPicture.Move(100, 200);
+    m.wordPanel.WordPicture.Move(100, 200);
     m.content.WordSetAll_Click();
     EXPECT_DOUBLE_EQ(note.Left(), 100);
     EXPECT_DOUBLE_EQ(note.Top(), 200);

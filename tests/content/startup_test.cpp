@@ -14,6 +14,9 @@
 #include "support/program_fixture.h"
 #include "support/recordings.h"
 #include "support/build_paths.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
 
 namespace content {
 namespace {
@@ -28,10 +31,10 @@ TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
         app::MainForm& m = fx.Form();
         fx.WriteSettings({{0, "9"}});
         m.Load();
-        EXPECT_EQ(m.TreeView1.NodeCount(), 323);
+        EXPECT_EQ(m.course.TreeView1.NodeCount(), 323);
         EXPECT_EQ(m.CurrentBook, "出国实用英语会话");
         EXPECT_EQ(m.AllSenCount, 1);
-        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(9));
+        EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(9));
         EXPECT_TRUE(fx.env.services.boxes.empty());
         // The menu window comes up styled before the settings tick its items.
         EXPECT_TRUE(m.form2.IsLoaded());
@@ -46,7 +49,7 @@ TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
         EXPECT_EQ(m.CurrentBook, "英语口语8000句");
         EXPECT_EQ(m.LessonIndex, 1);
         EXPECT_EQ(m.AllSenCount, 3);
-        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+        EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(2));
     }
 }
 
@@ -75,12 +78,12 @@ TEST(StartUp, FallsBackToLessonOneOfTheFirstCourseTheTreeHolds) {
         EXPECT_EQ(m.NodeIndex, c.lessonNode);
         EXPECT_EQ(m.CurrentBook, "英语900句");
         EXPECT_EQ(m.LessonIndex, 1);
-        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(c.lessonNode));
-        EXPECT_EQ(m.AllLessonTitleLabel.Caption(), "第一课");
+        EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(c.lessonNode));
+        EXPECT_EQ(m.course.AllLessonTitleLabel.Caption(), "第一课");
         ASSERT_EQ(m.AllSenCount, 1);
-        EXPECT_EQ(m.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
+        EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你。#0.3#1.1#####");
 
-        m.BasicLabel[1].SetCaption("^Thanks$thanks$$$$$^#谢谢#0#0#####");
+        m.records.BasicLabel[1].SetCaption("^Thanks$thanks$$$$$^#谢谢#0#0#####");
         ASSERT_TRUE(m.content.SaveData());
         EXPECT_EQ(fx.ReadDocument("\\Book\\英语900句\\1.dat"), "*^Thanks$thanks$$$$$^#谢谢#0#0#####*");
         EXPECT_EQ(fx.ReadDocument("\\Book\\英语口语8000句\\1.dat"), otherCourse);
@@ -103,7 +106,7 @@ TEST(StartUp, ASavedLessonTooLargeToLoadFallsBackLikeAMissingOne) {
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     EXPECT_EQ(m.LessonIndex, 1);
     EXPECT_EQ(m.AllSenCount, 3);
-    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
+    EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(2));
 }
 
 // Started on a folder without courses, the program says once where it looked, what it
@@ -128,7 +131,7 @@ TEST(StartUp, AFolderWithoutCoursesIsToldOnce) {
                                        std::string("\\Book\\"), std::string("--program-folder")}) {
             EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
         }
-        EXPECT_EQ(m.TreeView1.NodeCount(), 0);
+        EXPECT_EQ(m.course.TreeView1.NodeCount(), 0);
         EXPECT_EQ(m.AllSenCount, 0);
         // Still working: the timers of the start-up run, a lesson step says nothing more.
         fx.env.Advance(3000);
@@ -153,8 +156,8 @@ TEST(StartUp, TakesTheBackupEngineWhenThePlayerWindowCannotMakeItsPlayers) {
         EXPECT_EQ(m.AllSenCount, 3) << "the first lesson loads on either engine";
         // The engine in force is the one the option buttons show, and only the default one
         // offers its speeds.
-        EXPECT_EQ(m.Option3.Value(), unavailable);
-        EXPECT_EQ(m.Option4.Value(), !unavailable);
+        EXPECT_EQ(m.engine.Option3.Value(), unavailable);
+        EXPECT_EQ(m.engine.Option4.Value(), !unavailable);
         EXPECT_EQ(m.form2.PlayRate.Visible(), !unavailable);
         // The first sentence (0.5 to 1.8 s) plays on that engine and stops at its end.
         fx.env.Advance(1000);
@@ -180,11 +183,11 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     m.Load();
     // Courses of three and four lessons, a video course of two, ten notebooks, three custom
     // books of 100.
-    ASSERT_EQ(m.TreeView1.NodeCount(), 326);
+    ASSERT_EQ(m.course.TreeView1.NodeCount(), 326);
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     ASSERT_GE(m.AllSenCount, 3);
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        const std::string_view record = m.BasicLabel[i].Caption();
+        const std::string_view record = m.records.BasicLabel[i].Caption();
         EXPECT_NE(ChineseField(record).value_or(""), "") << i;
         if (std::filesystem::exists(demo / "Sound")) {
             EXPECT_LT(std::stod(std::string(*StartField(record))), std::stod(std::string(*EndField(record)))) << i;
@@ -202,7 +205,7 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     std::string lesson;
     int keySentences = 0, notes = 0;
     for (int i = 1; i <= m.AllSenCount; ++i) {
-        const std::string record = m.BasicLabel[i].Caption();
+        const std::string record = m.records.BasicLabel[i].Caption();
         lesson += record;
         keySentences += EndsWithKeySenMark(record);
         notes += !std::string(AnnoField(record).value_or("")).empty();
@@ -216,9 +219,9 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     fx.OpenNode(m.content.NoteNode + 1);
     EXPECT_EQ(m.CurrentBook, "我的笔记本");
     ASSERT_EQ(m.AllSenCount, 2);
-    EXPECT_EQ(NoteSourceOf(m.BasicLabel[1].Caption()), "英语口语8000句~1");
-    EXPECT_EQ(NoteSourceOf(m.BasicLabel[2].Caption()), "常用英语会话~4");
-    EXPECT_TRUE(EndsWithKeySenMark(m.BasicLabel[2].Caption()));
+    EXPECT_EQ(NoteSourceOf(m.records.BasicLabel[1].Caption()), "英语口语8000句~1");
+    EXPECT_EQ(NoteSourceOf(m.records.BasicLabel[2].Caption()), "常用英语会话~4");
+    EXPECT_TRUE(EndsWithKeySenMark(m.records.BasicLabel[2].Caption()));
 }
 
 }  // namespace

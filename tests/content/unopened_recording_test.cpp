@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "menus/form2.h"
@@ -35,8 +39,8 @@ struct UnopenedRecording : ::testing::TestWithParam<bool> {
         m->audio.PlayEngine = Backup() ? 1 : 2;
         m->ChooseSavedEngine();
         ASSERT_EQ(m->audio.BackupEngine(), Backup());
-        for (int i = 1; i <= m->TreeView1.NodeCount(); ++i) {
-            if (m->TreeView1.NodeAt(i).Text() == kCourse) course = i;
+        for (int i = 1; i <= m->course.TreeView1.NodeCount(); ++i) {
+            if (m->course.TreeView1.NodeAt(i).Text() == kCourse) course = i;
         }
         ASSERT_GT(course, 0);
         // Sentence recall: each new sentence read twice, then nothing moves on by itself.
@@ -55,9 +59,9 @@ struct UnopenedRecording : ::testing::TestWithParam<bool> {
     }
     void ExpectSilentAndIdle() {
         fx.env.Advance(20);
-        EXPECT_FALSE(m->ReadTimer.Enabled()) << "no watcher for a recording that is not open";
-        EXPECT_FALSE(m->SpokenClockTimer().Enabled()) << "no reading time for silence";
-        EXPECT_NE(m->ABReadCommand.ForeColor(), audio::kPlayingColour);
+        EXPECT_FALSE(m->audioTimers.ReadTimer.Enabled()) << "no watcher for a recording that is not open";
+        EXPECT_FALSE(m->loaderTimers.SpokenClockTimer().Enabled()) << "no reading time for silence";
+        EXPECT_NE(m->engine.ABReadCommand.ForeColor(), audio::kPlayingColour);
         fx.env.Advance(5000);
         EXPECT_EQ(m->CurrentReadCount, 0);
     }

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/mode_switch.h"
+#include "app/controls/spelling.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "base/number.h"
 #include "dictation_window.h"
 #include "fillin/fill_in_window.h"
@@ -63,8 +67,8 @@ public:
         m.presenter.ShowCurrentSen();
         w.ForgetSounds();
     }
-    int WrongWords() const override { return int(base::Val(m.WrongCountLabel.Caption())); }
-    int PointsLost() const override { return 100 - int(base::Val(m.SenFractionLabel.Caption())); }
+    int WrongWords() const override { return int(base::Val(m.wordEntry.WrongCountLabel.Caption())); }
+    int PointsLost() const override { return 100 - int(base::Val(m.wordEntry.SenFractionLabel.Caption())); }
     std::vector<std::string> Sounds() const override { return w.Sounds(); }
 
 protected:
@@ -82,16 +86,16 @@ public:
 class ReverseBox : public DictationBox {
 public:
     ReverseBox() : DictationBox(modes::ModeBack) {}
-    void Type(std::string_view text) override { w.w.d.Type(m.BackText, text); }
+    void Type(std::string_view text) override { w.w.d.Type(m.modeSwitch.BackText, text); }
     bool Taken(int target) const override {
-        return m.BackLabel[target].BackColor() != m.EnglishCoverColorLabel().BackColor();
+        return m.wordRows.BackLabel[target].BackColor() != m.EnglishCoverColorLabel().BackColor();
     }
 };
 
 class FreeSpellingBox : public DictationBox {
 public:
     FreeSpellingBox() : DictationBox(modes::ModeWrite) {}
-    void Type(std::string_view text) override { w.w.d.Type(m.WriteText, text); }
+    void Type(std::string_view text) override { w.w.d.Type(m.spelling.WriteText, text); }
     bool Taken(int) const override { return m.PenSenRightTip().Visible(); }
 };
 
@@ -123,7 +127,7 @@ protected:
 class FillInAnswerBox : public FillInBox {
 public:
     FillInAnswerBox() : FillInBox(modes::ModeCurrentWord) {}
-    void Type(std::string_view text) override { w.w.d.Type(m.CurrentWordWriteText, text); }
+    void Type(std::string_view text) override { w.w.d.Type(m.wordEntry.CurrentWordWriteText, text); }
     bool Taken(int target) const override { return GoneOnOrRight(target, m.CurrentWordRightTip()); }
 };
 

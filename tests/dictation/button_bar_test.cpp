@@ -3,6 +3,11 @@
 // both ends of the sentence, the restart, and the layouts of practice and test mode.
 #include <gtest/gtest.h>
 
+#include "app/controls/hold_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "dictation_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
@@ -26,8 +31,8 @@ class ButtonBar : public ::testing::Test {
 protected:
     DictationWindow w{{ElevenBlanks(), kFourBlanks}};
     app::MainForm& m = w.m;
-    ui::Button& Fill() { return m.WriteCommand[5]; }
-    ui::Button& Delete() { return m.WriteCommand[6]; }
+    ui::Button& Fill() { return m.navigation.WriteCommand[5]; }
+    ui::Button& Delete() { return m.navigation.WriteCommand[6]; }
     // Token index of blank n (1-based): blanks stand at 1, 3, 5, ...
     static int BlankAt(int n) { return 2 * n - 1; }
 };
@@ -65,11 +70,11 @@ TEST_F(ButtonBar, AHoldRepeatsFrom350msEvery50msAndOnceMoreAtTheRelease) {
 
 TEST_F(ButtonBar, AHoldPastTheLastBlankCompletesTheSentenceOnce) {
     w.TestMode(60);  // a second completion would judge twice
-    m.WriteCommand[8].SetVisible(false);  // the test layout covers "填写": reach it for the hold
+    m.navigation.WriteCommand[8].SetVisible(false);  // the test layout covers "填写": reach it for the hold
     w.w.d.MouseDown(Fill());
     w.w.d.Advance(350 + 50 * 12);
     EXPECT_TRUE(m.WriteSenDoneTip().Visible());
-    EXPECT_FALSE(m.Timer15.Enabled());
+    EXPECT_FALSE(m.holdTimers.Timer15.Enabled());
     EXPECT_FALSE(m.presenter.HoldRepeat);
     const std::string record = w.Record(1);
     w.ForgetSounds();
@@ -83,15 +88,15 @@ TEST_F(ButtonBar, HoldingDeleteStopsOnTheFirstBlankAndStartsTheAutomaticHint) {
     for (int i = 0; i < 4; ++i) w.Type(std::string(1, char('a' + i)) + " ");
     ASSERT_EQ(w.Blank(), BlankAt(5));
     ASSERT_TRUE(Delete().Enabled());
-    m.Timer20.SetInterval(60000);  // so that its start can be seen
+    m.modeSwitch.Timer20.SetInterval(60000);  // so that its start can be seen
     w.w.d.MouseDown(Delete());
     w.w.d.Advance(350 + 50 * 4);
     EXPECT_EQ(w.Blank(), BlankAt(1));
     EXPECT_FALSE(Delete().Enabled());
     w.w.d.Advance(50);
-    EXPECT_FALSE(m.Timer17.Enabled());
-    EXPECT_TRUE(m.Timer20.Enabled());
-    m.Timer20.SetEnabled(false);
+    EXPECT_FALSE(m.holdTimers.Timer17.Enabled());
+    EXPECT_TRUE(m.modeSwitch.Timer20.Enabled());
+    m.modeSwitch.Timer20.SetEnabled(false);
     // The release steps nowhere below the first blank.
     m.dictation.WriteCommand_MouseUp(6, ui::button::Left);
     EXPECT_EQ(w.Blank(), BlankAt(1));
@@ -104,9 +109,9 @@ TEST_F(ButtonBar, StepBackFromTheFinishedSentenceReopensTheLastBlank) {
     fresh.Press(key::Left);
     EXPECT_EQ(fresh.Blank(), 7);
     EXPECT_FALSE(fresh.m.WriteSenDoneTip().Visible());
-    EXPECT_TRUE(fresh.m.WriteWordLine[7].Visible());
-    EXPECT_TRUE(fresh.m.WriteWordText.Visible());
-    EXPECT_TRUE(fresh.m.WriteCommand[5].Enabled());
+    EXPECT_TRUE(fresh.m.wordRows.WriteWordLine[7].Visible());
+    EXPECT_TRUE(fresh.m.wordEntry.WriteWordText.Visible());
+    EXPECT_TRUE(fresh.m.navigation.WriteCommand[5].Enabled());
 }
 
 TEST_F(ButtonBar, InTestModeTheArrowsDoNothingAndTheBarShowsFiveButtons) {
@@ -115,26 +120,26 @@ TEST_F(ButtonBar, InTestModeTheArrowsDoNothingAndTheBarShowsFiveButtons) {
     w.Press(key::F8);
     EXPECT_EQ(w.Blank(), BlankAt(1));
     const double r = m.DpiRatio;
-    EXPECT_DOUBLE_EQ(m.WriteCommand[8].Left(), 4815 * r);  // over "填写"
-    EXPECT_DOUBLE_EQ(m.WriteCommand[7].Left(), 3630 * r);  // over "删除"
-    EXPECT_TRUE(m.WriteCommand[4].Visible());
+    EXPECT_DOUBLE_EQ(m.navigation.WriteCommand[8].Left(), 4815 * r);  // over "填写"
+    EXPECT_DOUBLE_EQ(m.navigation.WriteCommand[7].Left(), 3630 * r);  // over "删除"
+    EXPECT_TRUE(m.navigation.WriteCommand[4].Visible());
     // The bar in practice again.
     m.WriteTestMode = 0;
     m.dictation.SetModeCommand();
-    EXPECT_DOUBLE_EQ(m.WriteCommand[8].Left(), 7185 * r);
-    EXPECT_DOUBLE_EQ(m.WriteCommand[7].Left(), 6000 * r);
-    EXPECT_FALSE(m.WriteCommand[4].Visible());
+    EXPECT_DOUBLE_EQ(m.navigation.WriteCommand[8].Left(), 7185 * r);
+    EXPECT_DOUBLE_EQ(m.navigation.WriteCommand[7].Left(), 6000 * r);
+    EXPECT_FALSE(m.navigation.WriteCommand[4].Visible());
 }
 
 TEST_F(ButtonBar, ResetStartsTheSentenceAgainAndKeepsItsDoneFlag) {
     DictationWindow fresh({"^Hi$hi$$$$$^ ^you$you$$$$$^!^#嗨#2.2#3##1#", kFourBlanks});
     fresh.Type("hi ");
     fresh.Type("xyzw");
-    ASSERT_EQ(fresh.m.WrongCountLabel.Caption(), "1");
-    fresh.w.d.MouseDown(fresh.m.WriteCommand[8]);
-    fresh.w.d.MouseUp(fresh.m.WriteCommand[8]);
+    ASSERT_EQ(fresh.m.wordEntry.WrongCountLabel.Caption(), "1");
+    fresh.w.d.MouseDown(fresh.m.navigation.WriteCommand[8]);
+    fresh.w.d.MouseUp(fresh.m.navigation.WriteCommand[8]);
     EXPECT_EQ(fresh.Score(), "100");
-    EXPECT_EQ(fresh.m.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(fresh.m.wordEntry.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(fresh.Blank(), 1);
     EXPECT_FALSE(fresh.Revealed(1));
     EXPECT_EQ(fresh.m.presenter.DictationPassMark, "1");
@@ -142,9 +147,9 @@ TEST_F(ButtonBar, ResetStartsTheSentenceAgainAndKeepsItsDoneFlag) {
 
 TEST_F(ButtonBar, TheFirstSentencesBackButtonOnlyTellsSo) {
     ASSERT_EQ(m.CurrentSentence, 1);
-    EXPECT_TRUE(m.WriteCommand[9].Visible());
-    w.w.d.MouseDown(m.WriteCommand[9]);
-    w.w.d.MouseUp(m.WriteCommand[9]);
+    EXPECT_TRUE(m.navigation.WriteCommand[9].Visible());
+    w.w.d.MouseDown(m.navigation.WriteCommand[9]);
+    w.w.d.MouseUp(m.navigation.WriteCommand[9]);
     EXPECT_EQ(m.CurrentSentence, 1);
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/lesson_records.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
@@ -50,9 +53,9 @@ public:
         m.presenter.ShowCurrentSen();
     }
 
-    void Type(std::string_view text) { w.d.Type(m.WriteWordText, text); }
+    void Type(std::string_view text) { w.d.Type(m.wordEntry.WriteWordText, text); }
     void Press(int key, int shift = 0) { w.d.PressKey(m, key, shift); }
-    std::string Score() const { return m.SenFractionLabel.Caption(); }
+    std::string Score() const { return m.wordEntry.SenFractionLabel.Caption(); }
     int Blank() const { return m.presenter.WriteWordIndex; }
     std::vector<std::string> Sounds() const {
         std::vector<std::string> names;
@@ -60,8 +63,8 @@ public:
         return names;
     }
     void ForgetSounds() { w.fx.platform.handles.sounds->played.clear(); }
-    bool Revealed(int i) const { return !m.WriteWordLine[i].Visible() && m.WriteWordLabel[i].ForeColor() == ui::color::Black; }
-    std::string Record(int i) const { return m.BasicLabel[i].Caption(); }
+    bool Revealed(int i) const { return !m.wordRows.WriteWordLine[i].Visible() && m.wordRows.WriteWordLabel[i].ForeColor() == ui::color::Black; }
+    std::string Record(int i) const { return m.records.BasicLabel[i].Caption(); }
     std::string LessonFile() const { return w.fx.ReadDocument(kLessonPath).value_or("<none>"); }
     std::string ResultsFile() const { return w.fx.ReadDocument(kResultsPath).value_or("<none>"); }
 

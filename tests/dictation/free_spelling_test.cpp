@@ -3,6 +3,10 @@
 // steps, the English hint's cost, and the layout of the sentence in rows.
 #include <gtest/gtest.h>
 
+#include "app/controls/spelling.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_list_rows.h"
 #include "dictation/spelling_rules.h"
 #include "dictation_window.h"
 
@@ -75,79 +79,79 @@ protected:
 };
 
 TEST_F(FreeSpelling, ARightCheckShowsTheBannerAndTheNextEnterGoesOn) {
-    w.w.d.Type(m.WriteText, "im fine thanks");
+    w.w.d.Type(m.spelling.WriteText, "im fine thanks");
     Enter();
     EXPECT_TRUE(m.PenSenRightTip().Visible());
     EXPECT_EQ(m.PenSenRightText().Caption(), "句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子");
     EXPECT_EQ(w.Sounds().back(), "SenDone.wav");
-    EXPECT_EQ(m.WriteText.Text(), "im fine thanks");  // Enter never reaches the text
-    w.w.d.Type(m.WriteText, "x");
+    EXPECT_EQ(m.spelling.WriteText.Text(), "im fine thanks");  // Enter never reaches the text
+    w.w.d.Type(m.spelling.WriteText, "x");
     EXPECT_TRUE(m.PenSenRightTip().Visible());
     Enter();
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_EQ(m.WriteText.Text(), "");
+    EXPECT_EQ(m.spelling.WriteText.Text(), "");
 }
 
 TEST_F(FreeSpelling, AWrongCheckSelectsTheWrongLetterAndMarksItRedAndUnderlined) {
     m.presenter.WriteEnglishCheck = 1;
     m.presenter.ShowCurrentSen();
-    w.w.d.Type(m.WriteText, "im fime");
+    w.w.d.Type(m.spelling.WriteText, "im fime");
     Enter();
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");
-    EXPECT_EQ(m.WriteText.SelStart(), 5);
-    EXPECT_EQ(m.WriteText.SelLength(), 1);
+    EXPECT_EQ(m.spelling.WriteText.SelStart(), 5);
+    EXPECT_EQ(m.spelling.WriteText.SelLength(), 1);
     EXPECT_EQ(m.presenter.PenWrongPos, 7);  // the "n" of "fine"
-    const ui::CharFormat& wrong = m.RichTextBox2.FormatAt(6);
+    const ui::CharFormat& wrong = m.typingRows.RichTextBox2.FormatAt(6);
     EXPECT_EQ(wrong.color, 255);
     EXPECT_TRUE(wrong.font.Underline);
-    EXPECT_FALSE(m.RichTextBox2.FormatAt(5).font.Underline);
-    EXPECT_EQ(m.RichTextBox2.SelStart(), 0);
+    EXPECT_FALSE(m.typingRows.RichTextBox2.FormatAt(5).font.Underline);
+    EXPECT_EQ(m.typingRows.RichTextBox2.SelStart(), 0);
 }
 
 TEST_F(FreeSpelling, TheEnglishHintCostsTenEachTimeAndTheNextKeyMasksAgain) {
     ASSERT_EQ(m.presenter.WriteEnglishCheck, 0);
-    EXPECT_EQ(m.RichTextBox2.Text(), "_'_ ____, ______.");
+    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "_'_ ____, ______.");
     w.Press(key::F10);
     w.Press(key::F10);
     EXPECT_EQ(w.Score(), "80");
-    EXPECT_EQ(m.WordCueCountLabel.Caption(), "2");
-    EXPECT_EQ(m.RichTextBox2.Text(), "I'm fine, thanks.");
-    EXPECT_EQ(m.RichTextBox2.Font().Name, "Arial");
-    w.w.d.Type(m.WriteText, "i");
-    EXPECT_EQ(m.WriteSenEnglishLabel.Caption(), "_'_ ____, ______.");
-    EXPECT_EQ(m.RichTextBox2.Text(), "_'_ ____, ______.");
+    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "2");
+    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "I'm fine, thanks.");
+    EXPECT_EQ(m.typingRows.RichTextBox2.Font().Name, "Arial");
+    w.w.d.Type(m.spelling.WriteText, "i");
+    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Caption(), "_'_ ____, ______.");
+    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "_'_ ____, ______.");
 }
 
 TEST_F(FreeSpelling, NextLetterAndBackStepThroughTheSentence) {
-    w.w.d.Type(m.WriteText, "imx");
+    w.w.d.Type(m.spelling.WriteText, "imx");
     w.Press(key::F8);
-    EXPECT_EQ(m.WriteText.Text(), "I'm");
+    EXPECT_EQ(m.spelling.WriteText.Text(), "I'm");
     w.Press(key::F7);
-    EXPECT_EQ(m.WriteText.Text(), "I'");
-    m.WriteText.SetSelStart(1);
+    EXPECT_EQ(m.spelling.WriteText.Text(), "I'");
+    m.spelling.WriteText.SetSelStart(1);
     w.Press(key::F7);
-    EXPECT_EQ(m.WriteText.Text(), "");
+    EXPECT_EQ(m.spelling.WriteText.Text(), "");
 }
 
 TEST_F(FreeSpelling, TheSentenceIsLaidOutInRowsAtTheRowWidth) {
     // Headless metric: a character below U+0100 is half the font size in points x 20 wide.
-    m.RichTextBox2.SetFontName("Arial");
-    m.RichTextBox2.SetFontSize(10);
+    m.typingRows.RichTextBox2.SetFontName("Arial");
+    m.typingRows.RichTextBox2.SetFontSize(10);
     const double ch = 100;
-    m.presenter.PenRowWidth = m.Label4[0].Left() + m.Label4[0].Width() + ch * 10;
+    m.presenter.PenRowWidth = m.wordListRows.Label4[0].Left() + m.wordListRows.Label4[0].Width() + ch * 10;
     m.dictation.SetWriteSenLayout();
     // "I'm fine, thanks.": "I" "'" "m" " " "fine" ", " "thanks" "." -- "thanks" crosses.
-    EXPECT_EQ(m.Label4.UBound(), 8);
-    EXPECT_DOUBLE_EQ(m.Label4[7].Left(), m.Label4[1].Left());
-    EXPECT_GT(m.Label4[7].Top(), m.Label4[1].Top());
-    EXPECT_DOUBLE_EQ(m.WriteSenEnglishLabel.Width(), ch * 10);  // "I'm fine, " is the widest row
-    EXPECT_DOUBLE_EQ(m.RichTextBox2.Width(), m.WriteSenEnglishLabel.Width() + 60 * m.DpiRatio);
+    EXPECT_EQ(m.wordListRows.Label4.UBound(), 8);
+    EXPECT_DOUBLE_EQ(m.wordListRows.Label4[7].Left(), m.wordListRows.Label4[1].Left());
+    EXPECT_GT(m.wordListRows.Label4[7].Top(), m.wordListRows.Label4[1].Top());
+    EXPECT_DOUBLE_EQ(m.typingRows.WriteSenEnglishLabel.Width(), ch * 10);  // "I'm fine, " is the widest row
+    EXPECT_DOUBLE_EQ(m.typingRows.RichTextBox2.Width(), m.typingRows.WriteSenEnglishLabel.Width() + 60 * m.DpiRatio);
     // A second run loads its pieces anew.
     m.presenter.PenRowWidth = 100000;
     m.dictation.SetWriteSenLayout();
-    EXPECT_EQ(m.Label4.UBound(), 8);
-    EXPECT_DOUBLE_EQ(m.Label4[7].Top(), m.Label4[1].Top());
-    EXPECT_DOUBLE_EQ(m.WriteSenEnglishLabel.Width(), ch * 17);
+    EXPECT_EQ(m.wordListRows.Label4.UBound(), 8);
+    EXPECT_DOUBLE_EQ(m.wordListRows.Label4[7].Top(), m.wordListRows.Label4[1].Top());
+    EXPECT_DOUBLE_EQ(m.typingRows.WriteSenEnglishLabel.Width(), ch * 17);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/controls/engine.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "reading/face.h"
@@ -19,8 +20,8 @@ protected:
     bool Backup() const { return GetParam(); }
     void SetUp() override {
         if (Backup()) {
-            w.m.Option3.SetValue(true);
-            w.m.Option4.SetValue(false);
+            w.m.engine.Option3.SetValue(true);
+            w.m.engine.Option4.SetValue(false);
             w.m.audio.ChangePlayMode();
         }
         ASSERT_EQ(w.m.audio.BackupEngine(), Backup());

@@ -10,6 +10,10 @@
 
 #include "base/atomic_file.h"
 
+#include "app/controls/book_count.h"
+#include "app/controls/course.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/results_page.h"
 #include "content/content.h"
 #include "dictation_window.h"
 #include "support/disk_faults.h"
@@ -43,24 +47,24 @@ protected:
 TEST_F(Results, ListsTheLessonsSentencesAndTheCoursesLessons) {
     w.w.fx.WriteDocument(kResultsPath, "^☆第1课^★第2课^☆第3课^无星^");
     m.dictation.ShowResults();
-    EXPECT_TRUE(m.ResultsPicture.Visible());
-    EXPECT_EQ(Items(m.List2), (std::vector<std::string>{"1.Hi!", "3.Hi!"}));
-    EXPECT_EQ(Items(m.List1), (std::vector<std::string>{"2.Go!"}));
-    EXPECT_EQ(Items(m.List3), (std::vector<std::string>{"第2课"}));
-    EXPECT_EQ(Items(m.List4), (std::vector<std::string>{"第1课", "第3课"}));
+    EXPECT_TRUE(m.modeSwitch.ResultsPicture.Visible());
+    EXPECT_EQ(Items(m.resultsPage.List2), (std::vector<std::string>{"1.Hi!", "3.Hi!"}));
+    EXPECT_EQ(Items(m.resultsPage.List1), (std::vector<std::string>{"2.Go!"}));
+    EXPECT_EQ(Items(m.course.List3), (std::vector<std::string>{"第2课"}));
+    EXPECT_EQ(Items(m.resultsPage.List4), (std::vector<std::string>{"第1课", "第3课"}));
     EXPECT_EQ(m.BookResultsLabel().Caption(), "本册共有3课，已听写完成1课");
-    EXPECT_TRUE(m.Option2.Value());  // a sentence to go: the lesson view
+    EXPECT_TRUE(m.resultsPage.Option2.Value());  // a sentence to go: the lesson view
     EXPECT_FALSE(m.BookResultsPicture().Visible());
 }
 
 TEST_F(Results, AFinishedLessonOpensOnTheCourseView) {
     w.Open({kDone});
-    m.WriteCountLabel.SetCaption("1");
+    m.course.WriteCountLabel.SetCaption("1");
     w.w.fx.WriteDocument(kResultsPath, "^★问候^");
     m.dictation.ShowResults();
-    EXPECT_EQ(Items(m.List1), (std::vector<std::string>{"本课已听写完成"}));
-    EXPECT_EQ(Items(m.List4), (std::vector<std::string>{"本册已听写完成"}));
-    EXPECT_TRUE(m.Option1.Value());
+    EXPECT_EQ(Items(m.resultsPage.List1), (std::vector<std::string>{"本课已听写完成"}));
+    EXPECT_EQ(Items(m.resultsPage.List4), (std::vector<std::string>{"本册已听写完成"}));
+    EXPECT_TRUE(m.resultsPage.Option1.Value());
     EXPECT_TRUE(m.BookResultsPicture().Visible());
 }
 
@@ -75,29 +79,29 @@ TEST_F(Results, OddResultsFilesAreListedAsFarAsTheyGoAndNeverChanged) {
         SCOPED_TRACE(f.name);
         w.w.fx.WriteBytes(kResultsPath, f.text);
         m.dictation.ShowResults();
-        EXPECT_EQ(m.BookLessonCountLabel.Caption(), std::to_string(f.lessons));
+        EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), std::to_string(f.lessons));
         EXPECT_EQ(w.w.fx.ReadBytes(kResultsPath), f.text);
     }
     w.w.fx.Remove(kResultsPath);
     m.dictation.ShowResults();
-    EXPECT_EQ(m.BookLessonCountLabel.Caption(), "0");
+    EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "0");
     EXPECT_EQ(m.BookResultsLabel().Caption(), "本册共有0课，已听写完成0课");
-    EXPECT_DOUBLE_EQ(m.BookWidthPicture.Left(), -m.BookWidthPicture.Width());  // empty, no divide by 0
+    EXPECT_DOUBLE_EQ(m.resultsPage.BookWidthPicture.Left(), -m.resultsPage.BookWidthPicture.Width());  // empty, no divide by 0
 }
 
 TEST_F(Results, ALineGoesToItsSentenceAndTheEmptyListTextDoesNothing) {
     m.dictation.ShowResults();
-    m.List2.SetListIndex(1);  // "3.Hi!"
+    m.resultsPage.List2.SetListIndex(1);  // "3.Hi!"
     m.dictation.List2_MouseUp();
     EXPECT_EQ(m.CurrentSentence, 3);
-    EXPECT_FALSE(m.ResultsPicture.Visible());
+    EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
 
     w.Open({kUndone});
     m.dictation.ShowResults();
-    ASSERT_EQ(Items(m.List2), (std::vector<std::string>{"没有听写完成的句子"}));
-    m.List2.SetListIndex(0);
+    ASSERT_EQ(Items(m.resultsPage.List2), (std::vector<std::string>{"没有听写完成的句子"}));
+    m.resultsPage.List2.SetListIndex(0);
     m.dictation.List2_MouseUp();
-    EXPECT_TRUE(m.ResultsPicture.Visible());
+    EXPECT_TRUE(m.modeSwitch.ResultsPicture.Visible());
 }
 
 TEST_F(Results, ClearingTheLessonEmptiesEveryPassAndItsStarOnly) {
@@ -107,9 +111,9 @@ TEST_F(Results, ClearingTheLessonEmptiesEveryPassAndItsStarOnly) {
     m.dictation.ResultsSetCommand_Click(4);
     EXPECT_EQ(w.LessonFile(), std::string("*^Hi$hi$$$$$^!^#嗨#2.2#3###*") + kUndone + "*" + kShort + "*");
     EXPECT_EQ(w.ResultsFile(), "^☆问候^★问候1^☆点餐^");
-    EXPECT_EQ(m.WriteCountLabel.Caption(), "0");
+    EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
     EXPECT_EQ(m.presenter.DictationPassMark, "");
-    EXPECT_FALSE(m.ResultsPicture.Visible());
+    EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
     EXPECT_EQ(w.Score(), "100");
 }
 
@@ -129,8 +133,8 @@ TEST_F(Results, AFileWithoutItsOpeningMarkKeepsItsFirstLesson) {
         w.w.fx.WriteDocument(kResultsPath, f.text);
         m.dictation.ShowResults();
         EXPECT_EQ(m.BookResultsLabel().Caption(), f.caption);
-        EXPECT_EQ(Items(m.List3), f.done);
-        EXPECT_EQ(Items(m.List4), f.undone);
+        EXPECT_EQ(Items(m.course.List3), f.done);
+        EXPECT_EQ(Items(m.resultsPage.List4), f.undone);
     }
     w.Open({kDone, kUndone});
     w.w.fx.WriteDocument(kResultsPath, "★问候^★问候1^");
@@ -146,7 +150,7 @@ TEST_F(Results, ClearingALessonWithoutPassesLeavesItsFileUntouched) {
     m.dictation.ShowResults();
     m.dictation.ResultsSetCommand_Click(4);
     EXPECT_EQ(w.w.fx.ReadBytes(kLessonPath), plain);
-    EXPECT_FALSE(m.ResultsPicture.Visible());
+    EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
 }
 
 TEST_F(Results, BothClearsAreRefusedWhileOnlyKeySentencesShow) {
@@ -157,7 +161,7 @@ TEST_F(Results, BothClearsAreRefusedWhileOnlyKeySentencesShow) {
     m.dictation.ResultsSetCommand_Click(4);
     m.dictation.ResultsSetCommand_Click(3);
     EXPECT_EQ(w.LessonFile(), lesson);
-    EXPECT_TRUE(m.ResultsPicture.Visible());
+    EXPECT_TRUE(m.modeSwitch.ResultsPicture.Visible());
     ASSERT_EQ(w.w.fx.env.services.boxes.size(), 3u);
     EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, "请关闭本窗口并切换回“显示全文”模式后再进行清除。");
 }
@@ -183,7 +187,7 @@ TEST_F(Results, AClearTheLessonFileCannotTakeKeepsEveryPass) {
     for (const auto& kind : testing_support::DiskFaultKinds()) {
         SCOPED_TRACE(kind.name);
         w.Open({kDone, kUndone, kDone});
-        m.WriteCountLabel.SetCaption("2");
+        m.course.WriteCountLabel.SetCaption("2");
         w.w.fx.WriteDocument(kResultsPath, "^★问候^☆点餐^☆问路^");
         const std::string lesson = w.LessonFile();
         for (const int command : {4, 3}) {
@@ -199,7 +203,7 @@ TEST_F(Results, AClearTheLessonFileCannotTakeKeepsEveryPass) {
             EXPECT_NE(boxes.back().prompt.find("没有保存"), std::string::npos);
             EXPECT_EQ(w.Record(1), kDone);
             EXPECT_EQ(w.Record(3), kDone);
-            EXPECT_EQ(m.WriteCountLabel.Caption(), "2");
+            EXPECT_EQ(m.course.WriteCountLabel.Caption(), "2");
             EXPECT_EQ(w.LessonFile(), lesson);
             EXPECT_EQ(w.ResultsFile(), "^★问候^☆点餐^☆问路^");
         }

@@ -3,6 +3,9 @@
 // mouse designating a word, the restart and the test-mode verdict.
 #include <gtest/gtest.h>
 
+#include "app/controls/mode_switch.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "dictation_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
@@ -27,9 +30,9 @@ protected:
         m.modes.TabImage_Click(modes::ModeBack);
         m.presenter.ShowCurrentSen();
     }
-    void Type(std::string_view text) { w.w.d.Type(m.BackText, text); }
+    void Type(std::string_view text) { w.w.d.Type(m.modeSwitch.BackText, text); }
     int Target() const { return m.dictation.BackWordIndex; }
-    bool Covered(int i) const { return m.BackLabel[i].BackColor() == m.EnglishCoverColorLabel().BackColor(); }
+    bool Covered(int i) const { return m.wordRows.BackLabel[i].BackColor() == m.EnglishCoverColorLabel().BackColor(); }
 
     DictationWindow w;
     app::MainForm& m = w.m;
@@ -51,8 +54,8 @@ TEST_F(Reverse, TheTypedTextChoosesTheCoveredWordItSpells) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        m.BackText.SetText("");
-        m.BackText.SetText(c.typed);
+        m.modeSwitch.BackText.SetText("");
+        m.modeSwitch.BackText.SetText(c.typed);
         EXPECT_EQ(Target(), c.target);
         EXPECT_EQ(m.BackWordRightTip().Visible(), c.solved);
     }
@@ -62,7 +65,7 @@ TEST_F(Reverse, SpaceUncoversTheSolvedWordAndTheSameTypingThenSolvesTheNextOne) 
     Type("an ");
     EXPECT_FALSE(Covered(3));
     EXPECT_TRUE(Covered(11));
-    EXPECT_EQ(m.BackText.Text(), "");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
     EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
     Type("an");
     EXPECT_EQ(Target(), 11);
@@ -72,34 +75,34 @@ TEST_F(Reverse, SpaceUncoversTheSolvedWordAndTheSameTypingThenSolvesTheNextOne) 
 TEST_F(Reverse, ATerminatorAfterAWrongWordJudgesItAndSelectsTheWrongPart) {
     w.TestMode(60);
     Type("hex,");
-    EXPECT_EQ(m.BackText.Text(), "hex");
-    EXPECT_EQ(m.BackText.SelStart(), 2);
-    EXPECT_EQ(m.BackText.SelLength(), 1);
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "hex");
+    EXPECT_EQ(m.modeSwitch.BackText.SelStart(), 2);
+    EXPECT_EQ(m.modeSwitch.BackText.SelLength(), 1);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 2);
-    EXPECT_EQ(m.WrongCountLabel.Caption(), "1");
+    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "1");
     EXPECT_EQ(w.Score(), "95");  // six blanks: 5 a wrong word
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");
 }
 
 TEST_F(Reverse, ATerminatorAfterTheWholeTargetIsOnlyRemoved) {
     w.TestMode(60);
-    m.BackText.SetText("he");
-    m.BackText.SetText("he,");
-    EXPECT_EQ(m.BackText.Text(), "he");
-    EXPECT_EQ(m.WrongCountLabel.Caption(), "0");
+    m.modeSwitch.BackText.SetText("he");
+    m.modeSwitch.BackText.SetText("he,");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "he");
+    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(w.Score(), "100");
 }
 
 TEST_F(Reverse, AShortTextWithATerminatorIsNotJudged) {
-    m.BackText.SetText("hel");
-    m.BackText.SetText("hel ");
-    EXPECT_EQ(m.BackText.Text(), "hel ");
-    EXPECT_EQ(m.WrongCountLabel.Caption(), "0");
+    m.modeSwitch.BackText.SetText("hel");
+    m.modeSwitch.BackText.SetText("hel ");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "hel ");
+    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "0");
 }
 
 TEST_F(Reverse, ASpaceIntoTheEmptyBoxIsRemoved) {
     Type(" ");
-    EXPECT_EQ(m.BackText.Text(), "");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
 }
 
 TEST_F(Reverse, ALeftClickOnACoveredWordDesignatesItAndOnlyItIsAccepted) {
@@ -109,7 +112,7 @@ TEST_F(Reverse, ALeftClickOnACoveredWordDesignatesItAndOnlyItIsAccepted) {
     EXPECT_TRUE(m.BackTargetMarker().Visible());
     EXPECT_EQ(m.BackInputTipLabel().Caption(), "在此输入指定的单词：");
     EXPECT_EQ(m.BackTipLabel().Caption(), "请输入指定的单词，F6提示，F9复读");
-    m.BackText.SetText("he");
+    m.modeSwitch.BackText.SetText("he");
     EXPECT_EQ(Target(), 9);
     EXPECT_FALSE(m.BackWordRightTip().Visible());
 }
@@ -149,12 +152,12 @@ TEST_F(Reverse, ASentenceWithNoWordsIsFinishedAndSpaceGoesOn) {
 
 TEST_F(Reverse, ClicksInTheBoxWriteTheTargetAndThenUncoverIt) {
     Enter({kTwoWords, kWords});
-    w.w.d.Click(m.BackText);
-    EXPECT_EQ(m.BackText.Text(), "Hi");
+    w.w.d.Click(m.modeSwitch.BackText);
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "Hi");
     EXPECT_EQ(m.BackWordRightLabel().Caption(), "继续点击进入下一词，点击右侧图标可以重写");
-    w.w.d.Click(m.BackText);
-    w.w.d.Click(m.BackText);
-    w.w.d.Click(m.BackText);
+    w.w.d.Click(m.modeSwitch.BackText);
+    w.w.d.Click(m.modeSwitch.BackText);
+    w.w.d.Click(m.modeSwitch.BackText);
     EXPECT_TRUE(m.BackSenDoneTip().Visible());
     EXPECT_EQ(m.BackSenDoneText().Caption(), "句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子");
 }
@@ -163,11 +166,11 @@ TEST_F(Reverse, RestartCoversEveryWordAgainWithAFullScore) {
     w.TestMode(60);
     Type("another ");
     Type("hex.");
-    ASSERT_EQ(m.WrongCountLabel.Caption(), "1");
+    ASSERT_EQ(m.wordEntry.WrongCountLabel.Caption(), "1");
     w.Press(key::F12);
     for (int i : {1, 3, 5, 7, 9, 11}) EXPECT_TRUE(Covered(i)) << i;
     EXPECT_EQ(w.Score(), "100");
-    EXPECT_EQ(m.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "0");
 }
 
 TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {

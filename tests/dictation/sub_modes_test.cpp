@@ -5,6 +5,13 @@
 
 #include <vector>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/spelling.h"
+#include "app/controls/word_rows.h"
 #include "dictation_window.h"
 #include "menus/menus.h"
 #include "menus/shared_lists.h"
@@ -40,7 +47,7 @@ TEST_F(SubModes, EachItemOpensItsPanelAndMovesTheTickInAllThreeMenus) {
         }
         for (menus::MenuArray* menu : {&m.form2.LookWriteModeSet, &m.form2.PenWriteModeSet, &m.form2.BackWriteModeSet})
             EXPECT_TRUE((*menu)[item].Checked());
-        EXPECT_TRUE(m.SetFocusTimer.Enabled());
+        EXPECT_TRUE(m.loaderTimers.SetFocusTimer.Enabled());
     }
 }
 
@@ -72,8 +79,8 @@ TEST_F(SubModes, AnyDictationTabEndsOnThePanelOfTheSubMode) {
     m.ModeIndex = modes::ModeWriteWord;
     m.modes.ModeSelect();
     EXPECT_EQ(m.ModeIndex, modes::ModeWrite);
-    EXPECT_TRUE(m.WriteModePicture.Visible());
-    EXPECT_FALSE(m.WriteWordModePicture.Visible());
+    EXPECT_TRUE(m.spelling.WriteModePicture.Visible());
+    EXPECT_FALSE(m.modePanels.WriteWordModePicture.Visible());
 }
 
 TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
@@ -90,7 +97,7 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
         EXPECT_TRUE(item->Visible());
     EXPECT_FALSE(m.form2.OpenAutoCue.Visible());
     EXPECT_TRUE(m.TestProgressPicture().Visible());
-    EXPECT_FALSE(m.WriteSenPosLabel.Visible());
+    EXPECT_FALSE(m.positions.WriteSenPosLabel.Visible());
     m.form2.BackTestSet.Click(0);
     EXPECT_EQ(m.WriteTestMode, 0);
     EXPECT_FALSE(m.form2.LookResults.Visible());
@@ -100,11 +107,11 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
 TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
     m.dictation.WriteMode = modes::Row(modes::ModeBack).dictation.writeMode;
     m.modes.TabImage_Click(modes::ModeBack);
-    m.BackText.SetText("i");
+    m.modeSwitch.BackText.SetText("i");
     m.dictation.RevealBackWord();
-    ASSERT_FALSE(m.BackLabel[1].BackColor() == m.EnglishCoverColorLabel().BackColor());
+    ASSERT_FALSE(m.wordRows.BackLabel[1].BackColor() == m.EnglishCoverColorLabel().BackColor());
     m.form2.BackTestSet.Click(1);
-    EXPECT_EQ(m.BackLabel[1].BackColor(), m.EnglishCoverColorLabel().BackColor());
+    EXPECT_EQ(m.wordRows.BackLabel[1].BackColor(), m.EnglishCoverColorLabel().BackColor());
     EXPECT_EQ(w.Score(), "100");
 }
 
@@ -124,11 +131,11 @@ TEST_F(SubModes, TheChineseLinesSwitchAndTheirCaptionsNameTheNextClick) {
     m.dictation.SenSetChinese_Click();
     EXPECT_EQ(m.presenter.WordChineseCheck, 0);
     EXPECT_EQ(m.form2.SenSetChinese.Caption(), "显示中文");
-    EXPECT_FALSE(m.WriteWordChineseLabel.Visible());
+    EXPECT_FALSE(m.sentenceChinese.WriteWordChineseLabel.Visible());
     EXPECT_TRUE(m.WriteChineseCoverLabel().Visible());
     m.dictation.SenSetChinese_Click();
     EXPECT_EQ(m.form2.SenSetChinese.Caption(), "隐藏中文");
-    EXPECT_TRUE(m.WriteWordChineseLabel.Visible());
+    EXPECT_TRUE(m.sentenceChinese.WriteWordChineseLabel.Visible());
 }
 
 TEST_F(SubModes, ReadAfterSpellingMovesTheBannersOutOfView) {

@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <string>
 
+#include "app/controls/course.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/notes.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
 #include "content/content.h"
 #include "dictation_window.h"
 #include "fillin/fill_in.h"
@@ -63,8 +70,8 @@ TEST_F(WordDictation, EitherFormOfTheWordIsRightAndATerminatorMovesOn) {
         fresh.Type("I ");
         fresh.Type(c.typed);
         EXPECT_EQ(fresh.Blank(), c.blankAfter);
-        EXPECT_EQ(fresh.m.WriteWordText.Text(), c.inBox);
-        EXPECT_EQ(fresh.m.WrongCountLabel.Caption(), std::to_string(c.wrongSteps));
+        EXPECT_EQ(fresh.m.wordEntry.WriteWordText.Text(), c.inBox);
+        EXPECT_EQ(fresh.m.wordEntry.WrongCountLabel.Caption(), std::to_string(c.wrongSteps));
         EXPECT_EQ(fresh.m.WriteWordRightTip().Visible(), c.rightTip);
         EXPECT_EQ(fresh.m.WriteWordTickPicture().Visible(), c.rightTip);
         if (c.blankAfter == kTo) {
@@ -75,8 +82,8 @@ TEST_F(WordDictation, EitherFormOfTheWordIsRightAndATerminatorMovesOn) {
 
 TEST_F(WordDictation, AWrongWordSelectsItsWrongPartAndCostsTheBandsAmount) {
     w.Type("wenx");  // compared with "go": wrong from the first letter
-    EXPECT_EQ(m.WriteWordText.SelStart(), 0);
-    EXPECT_EQ(m.WriteWordText.SelLength(), 4);
+    EXPECT_EQ(m.wordEntry.WriteWordText.SelStart(), 0);
+    EXPECT_EQ(m.wordEntry.WriteWordText.SelLength(), 4);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
     EXPECT_EQ(m.dictation.TypeCheckPos, 1);
     EXPECT_EQ(w.Score(), "90");  // four blanks: 10 a wrong word
@@ -84,7 +91,7 @@ TEST_F(WordDictation, AWrongWordSelectsItsWrongPartAndCostsTheBandsAmount) {
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");
     // The next letter replaces the wrong part and the check starts again.
     w.Type("g");
-    EXPECT_EQ(m.WriteWordText.Text(), "g");
+    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "g");
     EXPECT_FALSE(m.WriteWrongTip().Visible());
 }
 
@@ -93,38 +100,38 @@ TEST_F(WordDictation, ALongerWrongWordKeepsItsRightLettersAndCountsThemForTheLet
     w.Type("to ");
     ASSERT_EQ(w.Blank(), kSchool);
     w.Type("schoolx");
-    EXPECT_EQ(m.WriteWordText.SelStart(), 6);
-    EXPECT_EQ(m.WriteWordText.SelLength(), 1);
+    EXPECT_EQ(m.wordEntry.WriteWordText.SelStart(), 6);
+    EXPECT_EQ(m.wordEntry.WriteWordText.SelLength(), 1);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 6);
 }
 
 TEST_F(WordDictation, TheRightWordIsReadAloudOnceWhenReadAfterSpellingIsTicked) {
     m.form2.WriteReadWord.SetChecked(true);
     w.Type("go");
-    EXPECT_TRUE(m.WordPicture.Visible());
+    EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
     EXPECT_EQ(m.presenter.ChosenWordIndex, kWent);
-    EXPECT_TRUE(m.WordSoundTimer().Enabled());
-    m.WordSoundTimer().SetEnabled(false);
+    EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled());
+    m.loaderTimers.WordSoundTimer().SetEnabled(false);
     w.Type("x");         // wrong for a moment, then right again
     w.Press(key::Back);
     EXPECT_EQ(m.dictation.WordRightCount, 2);
-    EXPECT_FALSE(m.WordSoundTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.WordSoundTimer().Enabled());
 }
 
 TEST_F(WordDictation, BackspaceOnTheRightTipEmptiesTheWholeBox) {
     w.Type("went");
     ASSERT_TRUE(m.WriteWordRightTip().Visible());
     w.Press(key::Back);
-    EXPECT_EQ(m.WriteWordText.Text(), "");
+    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
 }
 
 TEST_F(WordDictation, ALeftClickInTheBoxShowsTheWordAndASecondOneMovesOn) {
-    w.w.d.Click(m.WriteWordText);
-    EXPECT_EQ(m.WriteWordText.Text(), "went");
-    EXPECT_EQ(m.WriteWordText.SelStart(), 4);
+    w.w.d.Click(m.wordEntry.WriteWordText);
+    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "went");
+    EXPECT_EQ(m.wordEntry.WriteWordText.SelStart(), 4);
     EXPECT_EQ(w.Blank(), kWent);
-    w.w.d.Click(m.WriteWordText);
+    w.w.d.Click(m.wordEntry.WriteWordText);
     EXPECT_EQ(w.Blank(), kTo);
     EXPECT_TRUE(w.Revealed(kWent));
     EXPECT_EQ(m.fillin.FillSource, fillin::FillByWordClick);
@@ -134,10 +141,10 @@ TEST_F(WordDictation, ALeftClickInTheBoxShowsTheWordAndASecondOneMovesOn) {
 TEST_F(WordDictation, ALeftClickInTheBoxIsRefusedInTestMode) {
     w.TestMode(80);
     w.w.fx.env.services.boxes.clear();
-    w.w.d.Click(m.WriteWordText);
+    w.w.d.Click(m.wordEntry.WriteWordText);
     ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, "测试模式下请使用键盘进行输入");
-    EXPECT_EQ(m.WriteWordText.Text(), "");
+    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "");
 }
 
 TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
@@ -145,9 +152,9 @@ TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
     w.ForgetSounds();
     w.Type("hi ");
     EXPECT_TRUE(m.WriteSenDoneTip().Visible());
-    EXPECT_FALSE(m.WriteWordText.Visible());
-    EXPECT_FALSE(m.WriteCommand[5].Enabled());
-    EXPECT_TRUE(m.WriteCommand[4].Visible());  // practice: the go-on button over "填写"
+    EXPECT_FALSE(m.wordEntry.WriteWordText.Visible());
+    EXPECT_FALSE(m.navigation.WriteCommand[5].Enabled());
+    EXPECT_TRUE(m.navigation.WriteCommand[4].Visible());  // practice: the go-on button over "填写"
     EXPECT_TRUE(w.Revealed(1));
     EXPECT_EQ(m.WriteSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     EXPECT_EQ(w.Sounds(), (std::vector<std::string>{"type.wav", "type.wav", "type.wav", "WordRight.wav", "SenDone.wav"}));
@@ -170,7 +177,7 @@ TEST(WordDictationDictionaryForm, LongerThanTheSentencesWordItPassesAtFullMarks)
         w.TestMode(100);
         w.ForgetSounds();
         w.Type(c.typed);
-        EXPECT_EQ(w.m.WrongCountLabel.Caption(), "0");
+        EXPECT_EQ(w.m.wordEntry.WrongCountLabel.Caption(), "0");
         EXPECT_EQ(w.Score(), "100");
         const std::vector<std::string> sounds = w.Sounds();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "wrong.wav"), 0);
@@ -188,7 +195,7 @@ TEST(WordDictationWithoutBlanks, IsCompleteAtOnceAndSilentInAnotherMode) {
     w.m.modes.ModeSelect();
     w.ForgetSounds();
     w.m.presenter.ShowCurrentSen();
-    EXPECT_FALSE(w.m.WriteWordText.Visible());
+    EXPECT_FALSE(w.m.wordEntry.WriteWordText.Visible());
     EXPECT_TRUE(w.m.WriteSenDoneTip().Visible());
     EXPECT_TRUE(w.Sounds().empty());
 }
@@ -224,7 +231,7 @@ TEST_F(TestMode, EightySevenPassesAtEightyAndTheLessonFileKeepsTheDoneMark) {
     EXPECT_TRUE(m.WriteSenDonePicture().Visible());
     EXPECT_EQ(w.Record(1), "^I$i$$$$$^ ^went$go$$$$$^ ^to$to$$$$$^ ^school$school$$$$$^.^#我去上学了。#0.2#1#note#1#");
     EXPECT_EQ(w.LessonFile(), "*" + w.Record(1) + "*" + kOneBlank + "*");
-    EXPECT_EQ(m.WriteCountLabel.Caption(), "1");
+    EXPECT_EQ(m.course.WriteCountLabel.Caption(), "1");
     EXPECT_EQ(m.WriteProgressLabel().Caption(), "1 / 2");
     EXPECT_EQ(m.WriteSenDoneText().Caption(), "您的本句得分为87分，恭喜您已完成本句听写，请按空格键进入下一句");
     EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");  // one sentence still to go
@@ -253,7 +260,7 @@ TEST_F(TestMode, TheLessonsLastPassMarksItFinishedInTheResultsFile) {
     w.w.fx.WriteDocument(testing::kResultsPath, "^☆问候1^☆问候^★点餐^");
     PassTheLesson();
     EXPECT_EQ(m.WriteSenDoneText().Caption(), "您的本句得分为100分，恭喜您已完成本课听写");
-    EXPECT_EQ(m.WriteCountLabel.Caption(), "2");
+    EXPECT_EQ(m.course.WriteCountLabel.Caption(), "2");
     // Only the entry that is exactly the star and the title changes.
     EXPECT_EQ(w.ResultsFile(), "^☆问候1^★问候^★点餐^");
     EXPECT_EQ(m.content.LessonResultsData, "^☆问候1^★问候^★点餐^");
@@ -275,7 +282,7 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         w.Open({kOneBlank});
         w.TestMode(60);
         const std::string lesson = w.LessonFile();
-        m.SenNoteText.SetText("my note");
+        m.notes.SenNoteText.SetText("my note");
         w.w.fx.env.services.boxes.clear();
         {
             const auto fault = kind.start(w.w.fx.Path(testing::kLessonPath).parent_path());
@@ -286,8 +293,8 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         EXPECT_EQ(m.presenter.DictationPassMark, "");
         EXPECT_FALSE(m.WriteSenDonePicture().Visible());
         EXPECT_EQ(m.WriteSenDoneText().Caption().find("恭喜"), std::string::npos) << m.WriteSenDoneText().Caption();
-        EXPECT_EQ(m.WriteCountLabel.Caption(), "0");
-        EXPECT_FALSE(m.ResultsPicture.Visible());
+        EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
+        EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
         EXPECT_EQ(w.Record(1), "^Hi$hi$$$$$^!^#嗨！#2.2#3#my note##");
         EXPECT_EQ(w.LessonFile(), lesson);
         EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");
@@ -306,10 +313,10 @@ TEST_F(TestMode, AMissingResultsFileIsNotCreated) {
 TEST_F(TestMode, ANoteWithRecordMarksNeverSplitsTheRecord) {
     w.Open({kOneBlank, kFourBlanks});
     w.TestMode(60);
-    m.SenNoteText.SetText("a#b*c");
+    m.notes.SenNoteText.SetText("a#b*c");
     w.Type("hi!");
     EXPECT_EQ(w.Record(1), "^Hi$hi$$$$$^!^#嗨！#2.2#3#a＃b＊c#1#");
-    EXPECT_EQ(m.SenCountLabel.Caption(), "2");
+    EXPECT_EQ(m.course.SenCountLabel.Caption(), "2");
 }
 
 TEST_F(TestMode, APassedLastSentenceWithoutBlanksStaysOnItsBanner) {

@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
@@ -38,7 +42,7 @@ struct IconReleases : ::testing::Test {
         m.dictionary.CurrentWord = "get rid of";
         m.dictionary.FindCurrentWord();
         m.dictionary.WordPictureSet();
-        m.WordPicture.SetVisible(true);
+        m.wordPanel.WordPicture.SetVisible(true);
     }
     void Release(int index) { m.IconImage[index].RaiseMouseUp(1, 0, 0, 0); }
     std::string WordPlayerUrl() const {
@@ -71,24 +75,24 @@ TEST_F(IconReleases, APartWhoseNameCouldLeaveTheWordFolderIsNotPlayed) {
 }
 
 TEST_F(IconReleases, TheDictationIconsClearTheirAnswers) {
-    m.WriteWordText.SetText("wor");
+    m.wordEntry.WriteWordText.SetText("wor");
     m.dictation.WordRightCount = 2;
     m.WriteWordTickPicture().SetVisible(true);
     Release(M::kWriteWordTickIcon);
-    EXPECT_EQ(m.WriteWordText.Text(), "");
+    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
     EXPECT_FALSE(m.WriteWordTickPicture().Visible());
 
     // Reverse dictation's clear icon acts only while the word-correct banner shows.
-    m.BackText.SetText("it");
+    m.modeSwitch.BackText.SetText("it");
     m.BackTargetMarker().SetVisible(true);
     m.BackWordRightTip().SetVisible(false);
     Release(M::kBackClearIcon);
-    EXPECT_EQ(m.BackText.Text(), "it");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "it");
     EXPECT_TRUE(m.BackTargetMarker().Visible());
     m.BackWordRightTip().SetVisible(true);
     Release(M::kBackClearIcon);
-    EXPECT_EQ(m.BackText.Text(), "");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
     EXPECT_FALSE(m.BackTargetMarker().Visible());
 }
 
@@ -110,10 +114,10 @@ TEST_F(IconReleases, TheMoreIconOpensTheWordMenuAndTheSpeakerReadsTheWord) {
 
     w.fx.WriteBytes("\\Bitmap\\Read_0.gif", "GIF89a");
     m.IconImage[M::kRecordReadIcon].SetPicture("pressed");
-    m.WordSoundTimer().SetEnabled(false);
+    m.loaderTimers.WordSoundTimer().SetEnabled(false);
     Release(M::kRecordReadIcon);
     EXPECT_EQ(m.IconImage[M::kRecordReadIcon].Picture(), w.fx.Path("\\Bitmap\\Read_0.gif").string());
-    EXPECT_TRUE(m.WordSoundTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled());
 }
 
 }  // namespace

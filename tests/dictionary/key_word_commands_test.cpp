@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
@@ -47,7 +50,7 @@ struct KeyWordFixture : ::testing::Test {
     std::vector<std::string> FileRecords() const { return fx.ReadRecords(kLesson); }
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
-        for (int n = 1; n <= m->dictionary.WordListCount; ++n) rows.push_back(m->WordEnglishLabel[n].Caption());
+        for (int n = 1; n <= m->dictionary.WordListCount; ++n) rows.push_back(m->wordListRows.WordEnglishLabel[n].Caption());
         return rows;
     }
     // A press on word-list row n: its sentence shown, its word made current.
@@ -59,7 +62,7 @@ struct KeyWordFixture : ::testing::Test {
         m->CurrentSentence = sentence;
         m->presenter.ShowCurrentSen();
     }
-    ui::Label& FullTextWord(int token) const { return m->AllWordTextLabel[m->presenter.AllSenOffset + token]; }
+    ui::Label& FullTextWord(int token) const { return m->fullTextWords.AllWordTextLabel[m->presenter.AllSenOffset + token]; }
     void ExpectDisarmed() const {
         EXPECT_FALSE(m->modes.AllSetWord);
         EXPECT_FALSE(m->modes.SenSetWord);
@@ -76,7 +79,7 @@ TEST_F(KeyWordFixture, DeletingARowUnmarksTheFirstMarkedTokenOfItsHeadwordOnly) 
     std::vector<std::string> expected = kRecords;
     expected[0] = "^I$I$$$$$^ ^saw$see$◆$$$$^ ^a$a$$$$$^ ^saw$saw$◆$$$$^ ^books$book$$$$$^ ^book$book$◆$$$$^#甲#0#1#####";
     EXPECT_EQ(FileRecords(), expected);
-    EXPECT_EQ(FullTextWord(9).ForeColor(), m->AllWordTextLabel[0].ForeColor());
+    EXPECT_EQ(FullTextWord(9).ForeColor(), m->fullTextWords.AllWordTextLabel[0].ForeColor());
     EXPECT_EQ(FullTextWord(11).ForeColor(), m->WordColor);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"see", "see", "book", "book"}));
     ExpectDisarmed();
@@ -92,9 +95,9 @@ TEST_F(KeyWordFixture, TheSameWrittenFormUnderAnotherHeadwordKeepsItsMarkAndColo
     EXPECT_NE(record.find("^saw$see$◆$$$$^"), std::string::npos) << record;
     EXPECT_NE(record.find("^saw$saw$$$$$^"), std::string::npos) << record;
     EXPECT_EQ(FullTextWord(3).ForeColor(), m->WordColor);
-    EXPECT_EQ(m->SenWordLabel[3].ForeColor(), m->WordColor);
-    EXPECT_EQ(FullTextWord(7).ForeColor(), m->AllWordTextLabel[0].ForeColor());
-    EXPECT_EQ(m->SenWordLabel[7].ForeColor(), m->SenWordLabel[0].ForeColor());
+    EXPECT_EQ(m->wordRows.SenWordLabel[3].ForeColor(), m->WordColor);
+    EXPECT_EQ(FullTextWord(7).ForeColor(), m->fullTextWords.AllWordTextLabel[0].ForeColor());
+    EXPECT_EQ(m->wordRows.SenWordLabel[7].ForeColor(), m->wordRows.SenWordLabel[0].ForeColor());
     EXPECT_EQ(Rows(), (std::vector<std::string>{"see", "book", "book", "book"}));
     ExpectDisarmed();
 }
@@ -103,7 +106,7 @@ TEST_F(KeyWordFixture, AWordNotFoundChangesNothing) {
     m->ModeIndex = modes::ModeAll;
     const auto before = fx.ReadBytes(kLesson);
     PressRow(1);
-    m->WordEnglishLabel[1].SetCaption("nothing");
+    m->wordListRows.WordEnglishLabel[1].SetCaption("nothing");
     m->form2.ListDelWord.Click();
     m->practice.WordListRow = 99;
     m->form2.ListDelWord.Click();
@@ -133,13 +136,13 @@ TEST_F(KeyWordFixture, WordInSentenceStudyMarksAndUnmarksTheCurrentSentencesWord
     m->form2.ListDelWord.Click();
     EXPECT_EQ(FileRecords().at(1), "^A$a$$$$$^ ^book$book$$$$$^ ^book$book$$$$$^#乙#1#2#####");
     EXPECT_EQ(FileRecords().at(0), kRecords[0]);
-    EXPECT_EQ(m->SenWordLabel[3].ForeColor(), m->SenWordLabel[0].ForeColor());
+    EXPECT_EQ(m->wordRows.SenWordLabel[3].ForeColor(), m->wordRows.SenWordLabel[0].ForeColor());
 
     m->form2.ListDelWord.SetCaption("将该单词设为重点词");
     m->form2.ListDelWord.Click();
     EXPECT_EQ(FileRecords().at(1), "^A$a$$$$$^ ^book$book$◆$$$$^ ^book$book$$$$$^#乙#1#2#####");
     EXPECT_EQ(m->fillin.CurrentWriteIndex, 3);
-    EXPECT_EQ(m->SenWordLabel[3].ForeColor(), m->WordColor);
+    EXPECT_EQ(m->wordRows.SenWordLabel[3].ForeColor(), m->WordColor);
     EXPECT_EQ(FullTextWord(3).ForeColor(), m->WordColor);
     EXPECT_EQ(m->dictionary.WordListCount, 5);
     ExpectDisarmed();
@@ -166,8 +169,8 @@ TEST_F(KeyWordFixture, TheWordMenuItemTogglesTheClickedWordOnEveryPage) {
     m->content.GetTokenWord();
     m->form2.AddKeyWord.Click();
     EXPECT_EQ(FileRecords().at(1), "^A$a$$$$$^ ^book$book$◆$$$$^ ^book$book$◆$$$$^#乙#1#2#####");
-    EXPECT_EQ(m->SenWordLabel[5].ForeColor(), m->WordColor);
-    EXPECT_EQ(m->SenWordLabel[3].ForeColor(), m->WordColor);
+    EXPECT_EQ(m->wordRows.SenWordLabel[5].ForeColor(), m->WordColor);
+    EXPECT_EQ(m->wordRows.SenWordLabel[3].ForeColor(), m->WordColor);
     m->fillin.CurrentWriteIndex = 5;  // the command's GetWord made the first key word the practice word
     m->form2.AddKeyWord.Click();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);

@@ -5,6 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_tip.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
@@ -118,40 +127,40 @@ struct SenTip : ::testing::Test {
         ASSERT_EQ(m.dictionary.WordListCount, 2);
     }
     ui::PictureBox& Tip() const { return m.SenTipPicture(); }
-    int TipWords() const { return m.SenTipLabel.UBound(); }
+    int TipWords() const { return m.sentenceTip.SenTipLabel.UBound(); }
 };
 
 TEST_F(SenTip, ADoubleClickOnARowShowsItsSentenceHighlightsTheWordAndPlaysIt) {
     m.fillin.ToolColor = std::to_string(ui::RGB(0, 128, 255));
     m.CurrentSentence = 2;
-    w.d.DblClick(m.EnglishClickLabel[1]);
+    w.d.DblClick(m.wordListRows.EnglishClickLabel[1]);
     EXPECT_EQ(m.CurrentSentence, 1) << "the press chose the row's sentence";
     ASSERT_TRUE(Tip().Visible());
     ASSERT_EQ(TipWords(), m.presenter.SenWordCount);
     ASSERT_EQ(TipWords(), 6);
     const double d = m.DpiRatio;
-    EXPECT_DOUBLE_EQ(m.SenTipLabel[1].Left(), 137 * d);
+    EXPECT_DOUBLE_EQ(m.sentenceTip.SenTipLabel[1].Left(), 137 * d);
     for (int i = 1; i <= TipWords(); ++i) {
-        EXPECT_EQ(m.SenTipLabel[i].Caption(), m.SenWordLabel[i].Caption());
-        EXPECT_TRUE(m.SenTipLabel[i].Visible());
-        EXPECT_EQ(m.SenTipLabel[i].Font().Name, m.AllWordTextLabel[0].Font().Name);
+        EXPECT_EQ(m.sentenceTip.SenTipLabel[i].Caption(), m.wordRows.SenWordLabel[i].Caption());
+        EXPECT_TRUE(m.sentenceTip.SenTipLabel[i].Visible());
+        EXPECT_EQ(m.sentenceTip.SenTipLabel[i].Font().Name, m.fullTextWords.AllWordTextLabel[0].Font().Name);
     }
-    EXPECT_EQ(m.SenTipLabel[5].ForeColor(), ui::RGB(0, 128, 255)) << "books, the row's word";
-    EXPECT_EQ(m.SenTipLabel[1].ForeColor(), ui::color::Black);
-    EXPECT_EQ(m.SenTipLabel[5].MousePointer(), 99);
-    EXPECT_EQ(m.SenTipLabel[6].MousePointer(), 0) << "the full stop is no word";
+    EXPECT_EQ(m.sentenceTip.SenTipLabel[5].ForeColor(), ui::RGB(0, 128, 255)) << "books, the row's word";
+    EXPECT_EQ(m.sentenceTip.SenTipLabel[1].ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.sentenceTip.SenTipLabel[5].MousePointer(), 99);
+    EXPECT_EQ(m.sentenceTip.SenTipLabel[6].MousePointer(), 0) << "the full stop is no word";
     EXPECT_EQ(m.SenTipChineseLabel().Caption(), "我读书。");
-    const ui::Label& last = m.SenTipLabel[6];
+    const ui::Label& last = m.sentenceTip.SenTipLabel[6];
     EXPECT_DOUBLE_EQ(Tip().Width(), std::max(last.Left() + last.Width() + 180,
                                              m.SenTipChineseLabel().Left() + m.SenTipChineseLabel().Width()));
-    EXPECT_DOUBLE_EQ(Tip().Left(), m.WordListPicture.Left() + m.EnglishClickLabel[1].Left() +
-                                       m.AllWordModePicture.Left() + m.WordEnglishLabel[1].Width());
-    EXPECT_GT(Tip().Top(), m.EnglishClickLabel[1].Top());
+    EXPECT_DOUBLE_EQ(Tip().Left(), m.wordList.WordListPicture.Left() + m.wordListRows.EnglishClickLabel[1].Left() +
+                                       m.tabs.AllWordModePicture.Left() + m.wordListRows.WordEnglishLabel[1].Width());
+    EXPECT_GT(Tip().Top(), m.wordListRows.EnglishClickLabel[1].Top());
     EXPECT_TRUE(w.Playing()) << "the tip plays its sentence";
 
     // The next tip rebuilds its words.
     w.StopPlayback();
-    w.d.DblClick(m.WordReadImage[2]);
+    w.d.DblClick(m.hintBox.WordReadImage[2]);
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(TipWords(), m.presenter.SenWordCount);
     EXPECT_EQ(m.SenTipChineseLabel().Caption(), "照顾它。");
@@ -178,13 +187,13 @@ TEST_F(SenTip, ATokenlessSentenceShowsItsChineseAloneAndAMissingRowNothing) {
 
 TEST_F(SenTip, ANarrowPageWrapsTheWordsAndNeverDividesByTheRoom) {
     for (double pageWidth : {2600.0, 600.0, 10.0}) {
-        m.AllWordMainPicture.SetWidth(pageWidth);
+        m.pages.AllWordMainPicture.SetWidth(pageWidth);
         m.practice.WordListRow = 1;
         m.dictionary.WordInLesson();
         m.dictionary.WordSenTip();
         ASSERT_TRUE(Tip().Visible()) << pageWidth;
-        EXPECT_GT(m.SenTipLabel[TipWords()].Top(), m.SenTipLabel[1].Top()) << pageWidth;
-        const double room = pageWidth - m.WordEnglishLabel[1].Width() - 330 * m.DpiRatio;
+        EXPECT_GT(m.sentenceTip.SenTipLabel[TipWords()].Top(), m.sentenceTip.SenTipLabel[1].Top()) << pageWidth;
+        const double room = pageWidth - m.wordListRows.WordEnglishLabel[1].Width() - 330 * m.DpiRatio;
         EXPECT_DOUBLE_EQ(Tip().Width(), std::max(0.0, room)) << pageWidth;
         EXPECT_GT(Tip().Height(), m.SenTipChineseLabel().Top()) << pageWidth;
     }
@@ -193,11 +202,11 @@ TEST_F(SenTip, ANarrowPageWrapsTheWordsAndNeverDividesByTheRoom) {
 TEST_F(SenTip, ARowNearTheWindowBottomOpensItsTipAboveTheRow) {
     m.practice.WordListRow = 1;
     m.dictionary.WordInLesson();
-    m.WordListPicture.SetTop(m.Height());
+    m.wordList.WordListPicture.SetTop(m.Height());
     m.dictionary.WordSenTip();
     const double offset =
-        m.WordListPicture.Top() + m.AllWordMainPicture.Top() + m.AllWordTextPicture.Top() + m.AllWordModePicture.Top();
-    EXPECT_DOUBLE_EQ(Tip().Top(), m.EnglishClickLabel[1].Top() - Tip().Height() + offset);
+        m.wordList.WordListPicture.Top() + m.pages.AllWordMainPicture.Top() + m.pages.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
+    EXPECT_DOUBLE_EQ(Tip().Top(), m.wordListRows.EnglishClickLabel[1].Top() - Tip().Height() + offset);
 }
 
 TEST_F(SenTip, AClickOnATipWordLooksItUpWithTheHeldKeysActions) {
@@ -205,18 +214,18 @@ TEST_F(SenTip, AClickOnATipWordLooksItUpWithTheHeldKeysActions) {
     m.dictionary.WordInLesson();
     m.dictionary.WordSenTip();
     ASSERT_EQ(m.CurrentSentence, 2);
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
 
     // On the separator nothing happens.
-    m.SenTipLabel.Click(2);
-    EXPECT_FALSE(m.WordPicture.Visible());
+    m.sentenceTip.SenTipLabel.Click(2);
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
 
     // Ctrl armed: the sentence loses its key mark; the word is looked up.
     m.modes.AllSetWord = true;
-    m.SenTipLabel.Click(3);
+    m.sentenceTip.SenTipLabel.Click(3);
     m.modes.AllSetWord = false;
-    EXPECT_TRUE(m.WordPicture.Visible());
-    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "it");
+    EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "it");
     EXPECT_EQ(m.presenter.ChosenWordIndex, 3);
     const auto records = w.fx.ReadRecords("\\Book\\英语口语8000句\\1.dat");
     ASSERT_EQ(records.size(), 3u);
@@ -225,9 +234,9 @@ TEST_F(SenTip, AClickOnATipWordLooksItUpWithTheHeldKeysActions) {
     // Shift: the sentence goes into the notebook.
     const size_t before = w.fx.ReadRecords("\\Book\\我的笔记本\\1.dat").size();
     m.modes.ShiftDown = true;
-    m.SenTipLabel.Click(1);
+    m.sentenceTip.SenTipLabel.Click(1);
     m.modes.ShiftDown = false;
-    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "look after");
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "look after");
     EXPECT_EQ(w.fx.ReadRecords("\\Book\\我的笔记本\\1.dat").size(), before + 1);
 }
 
@@ -257,20 +266,20 @@ TEST_F(SenTip, RowEvents) {
     for (const auto& c : cases) {
         m.menus.WordStudyIndex = c.mode;
         m.CurrentSentence = 2;
-        m.WordReadImage[1].SetPicture(idle);
+        m.hintBox.WordReadImage[1].SetPicture(idle);
         w.fx.env.services.popups.clear();
         switch (c.part) {
-            case English: m.EnglishClickLabel.MouseDown(1, c.button, 0, 10, 10); break;
-            case Chinese: m.ChineseClickLabel.MouseDown(1, c.button, 0, 10, 10); break;
-            case Speaker: m.WordReadImage.MouseDown(1, c.button, 0, 10, 10); break;
-            case Settings: m.WordAddImage.Click(1); break;
+            case English: m.wordListRows.EnglishClickLabel.MouseDown(1, c.button, 0, 10, 10); break;
+            case Chinese: m.wordListRows.ChineseClickLabel.MouseDown(1, c.button, 0, 10, 10); break;
+            case Speaker: m.hintBox.WordReadImage.MouseDown(1, c.button, 0, 10, 10); break;
+            case Settings: m.wordList.WordAddImage.Click(1); break;
             case Pron: break;
         }
         if (c.part != Speaker) {
             EXPECT_EQ(m.practice.WordListRow, 1) << c.name;
             EXPECT_EQ(m.CurrentSentence, 1) << c.name << ": the row's sentence";
         }
-        EXPECT_EQ(m.WordReadImage[1].Picture(), c.speakerPressed ? pressed : idle) << c.name;
+        EXPECT_EQ(m.hintBox.WordReadImage[1].Picture(), c.speakerPressed ? pressed : idle) << c.name;
         ASSERT_EQ(w.fx.env.services.popups.size(), c.menu ? 1u : 0u) << c.name;
         if (c.menu) {
             EXPECT_EQ(m.form2.ListDelWord.Caption(), "删除当前单词") << c.name;
@@ -285,29 +294,29 @@ TEST_F(SenTip, RowEvents) {
     // The settings icon captions the key-sentence item for the row's sentence; a right click
     // leaves it as it was.
     m.form2.WordListSen.SetCaption("x");
-    m.EnglishClickLabel.MouseDown(2, 2, 0, 10, 10);
+    m.wordListRows.EnglishClickLabel.MouseDown(2, 2, 0, 10, 10);
     EXPECT_EQ(m.form2.WordListSen.Caption(), "x");
     EXPECT_TRUE(m.form2.CutListWord.Visible() && m.form2.LookWordFind.Visible()) << "look after is a phrase";
-    m.WordAddImage.Click(2);
+    m.wordList.WordAddImage.Click(2);
     EXPECT_EQ(m.form2.WordListSen.Caption(), "取消单词所在句为重点句");
     EXPECT_EQ(m.reading.PointKind, 2);
-    m.WordAddImage.Click(1);
+    m.wordList.WordAddImage.Click(1);
     EXPECT_EQ(m.form2.WordListSen.Caption(), "将单词所在句设为重点句");
 
     // The speaker's release reads the row's word and shows it at rest again.
-    m.WordReadImage[1].SetPicture(pressed);
+    m.hintBox.WordReadImage[1].SetPicture(pressed);
     m.CurrentSentence = 2;
-    m.WordReadImage.MouseUp(1, 1, 0, 10, 10);
-    EXPECT_EQ(m.WordReadImage[1].Picture(), idle);
+    m.hintBox.WordReadImage.MouseUp(1, 1, 0, 10, 10);
+    EXPECT_EQ(m.hintBox.WordReadImage[1].Picture(), idle);
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.RecordCurrentWordLabel().Caption(), "book");
 
     // The phonetic's own click hides it in the page colour and shows it again.
-    const long normal = m.WordPronLabel[0].ForeColor();
-    m.WordPronLabel.Click(1);
-    EXPECT_EQ(m.WordPronLabel[1].ForeColor(), m.AllWordTextPicture.BackColor());
-    m.WordPronLabel.Click(1);
-    EXPECT_EQ(m.WordPronLabel[1].ForeColor(), normal);
+    const long normal = m.wordListRows.WordPronLabel[0].ForeColor();
+    m.wordListRows.WordPronLabel.Click(1);
+    EXPECT_EQ(m.wordListRows.WordPronLabel[1].ForeColor(), m.pages.AllWordTextPicture.BackColor());
+    m.wordListRows.WordPronLabel.Click(1);
+    EXPECT_EQ(m.wordListRows.WordPronLabel[1].ForeColor(), normal);
 }
 
 }  // namespace

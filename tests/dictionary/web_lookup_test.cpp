@@ -7,6 +7,8 @@
 #include <iterator>
 #include <thread>
 
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
 #include "fillin/fill_in.h"
@@ -50,8 +52,8 @@ TEST(WebLookup, EachItemTakesItsWord) {
     app::MainForm& m = fx.Form();
     fx.platform.handles.settings->Set("Tavrilo", "WebDictionary", "Site1", "https://yd.test");
     m.menus.DicIndex = 1;
-    m.WordEnglishTextLabel.SetCaption("book");
-    m.SenWordLabel.LoadIfMissing(2).SetCaption("books");
+    m.wordPanel.WordEnglishTextLabel.SetCaption("book");
+    m.wordRows.SenWordLabel.LoadIfMissing(2).SetCaption("books");
     m.fillin.CurrentWriteIndex = 2;
     m.Label1[M::kPhraseWordLabels[1]].SetCaption("at");
     m.Label1.LoadIfMissing(M::kRecordCurrentWordLabel).SetCaption("look at");
@@ -88,7 +90,7 @@ TEST(WebLookup, TheRealOpenerGetsTheAddressAsOneArgument) {
     app::MainForm& m = fx.Form();
     m.menus.DicIndex = 0;
     fx.platform.handles.settings->Set("Tavrilo", "WebDictionary", "Site0", "https://cb.test/");
-    m.WordEnglishTextLabel.SetCaption("it's $(touch x) `id`; rm");
+    m.wordPanel.WordEnglishTextLabel.SetCaption("it's $(touch x) `id`; rm");
     m.dictionary.WebFindWord_Click(0);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::testing::kRealDeadlineMs);
     while (!std::filesystem::exists(log) && std::chrono::steady_clock::now() < end) {

@@ -1,6 +1,11 @@
 // The word list under the full text, and the phrase split of a sentence's token.
 #include <gtest/gtest.h>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_panel.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
@@ -34,8 +39,8 @@ struct ListFixture : ::testing::Test {
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
         for (int n = 1; n <= m->dictionary.WordListCount; ++n) {
-            rows.push_back(m->WordEnglishLabel[n].Caption() + " " + m->WordPronLabel[n].Caption() + " " +
-                           m->WordChineseLabel[n].Caption());
+            rows.push_back(m->wordListRows.WordEnglishLabel[n].Caption() + " " + m->wordListRows.WordPronLabel[n].Caption() + " " +
+                           m->wordListRows.WordChineseLabel[n].Caption());
         }
         return rows;
     }
@@ -48,11 +53,11 @@ TEST_F(ListFixture, OneRowPerKeyWordLabelInLessonOrder) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"book [buk] n. 书", "read []    v. 读", "zed []        暂无解释",
                                                 "book [buk] n. 书"}));
     for (int n = 2; n <= 4; ++n) {
-        EXPECT_GT(m->WordEnglishLabel[n].Top(), m->WordEnglishLabel[n - 1].Top());
-        EXPECT_DOUBLE_EQ(m->WordChineseLabel[n].Left(), m->WordChineseLabel[1].Left());
+        EXPECT_GT(m->wordListRows.WordEnglishLabel[n].Top(), m->wordListRows.WordEnglishLabel[n - 1].Top());
+        EXPECT_DOUBLE_EQ(m->wordListRows.WordChineseLabel[n].Left(), m->wordListRows.WordChineseLabel[1].Left());
     }
-    EXPECT_GT(m->WordChineseLabel[1].Left(), m->WordPronLabel[1].Left());
-    EXPECT_DOUBLE_EQ(m->WordListResetPicture().Left(), m->WordAddImage[1].Left() - 75 * m->DpiRatio);
+    EXPECT_GT(m->wordListRows.WordChineseLabel[1].Left(), m->wordListRows.WordPronLabel[1].Left());
+    EXPECT_DOUBLE_EQ(m->WordListResetPicture().Left(), m->wordList.WordAddImage[1].Left() - 75 * m->DpiRatio);
 
     // The row's sentence: the first that marks its headword, its first token of it.
     m->practice.WordListRow = 4;
@@ -68,49 +73,49 @@ TEST_F(ListFixture, TheHeaderNamesTheColumnsOverTheirRows) {
         int head;
         const char* caption;
         const ui::Control* column;
-    } heads[] = {{M::kWordListWordHead, "单词", &m->WordEnglishLabel[1]},
-                 {M::kWordListPronHead, "音标", &m->WordPronLabel[1]},
-                 {M::kWordListChineseHead, "释义", &m->WordChineseLabel[1]},
-                 {M::kWordListSetHead, "设置", &m->WordAddImage[1]}};
+    } heads[] = {{M::kWordListWordHead, "单词", &m->wordListRows.WordEnglishLabel[1]},
+                 {M::kWordListPronHead, "音标", &m->wordListRows.WordPronLabel[1]},
+                 {M::kWordListChineseHead, "释义", &m->wordListRows.WordChineseLabel[1]},
+                 {M::kWordListSetHead, "设置", &m->wordList.WordAddImage[1]}};
     const ui::Label& bar = m->WordListHeadLabel();
     for (const auto& h : heads) {
         const ui::Label& head = m->Label1[h.head];
         EXPECT_EQ(head.Caption(), h.caption);
-        EXPECT_EQ(head.Container(), &m->WordListPicture) << h.caption;
+        EXPECT_EQ(head.Container(), &m->wordList.WordListPicture) << h.caption;
         EXPECT_TRUE(head.Visible()) << h.caption;
         EXPECT_DOUBLE_EQ(head.Left(), h.column->Left()) << h.caption;
-        EXPECT_LT(head.Top() + head.Height(), m->EnglishClickLabel[1].Top() + 1) << h.caption << " above the rows";
+        EXPECT_LT(head.Top() + head.Height(), m->wordListRows.EnglishClickLabel[1].Top() + 1) << h.caption << " above the rows";
     }
-    EXPECT_EQ(bar.Container(), &m->WordListPicture);
-    EXPECT_DOUBLE_EQ(bar.Width(), m->WordListPicture.Width());
+    EXPECT_EQ(bar.Container(), &m->wordList.WordListPicture);
+    EXPECT_DOUBLE_EQ(bar.Width(), m->wordList.WordListPicture.Width());
     // The speaker stands left of the word, the word's hit area over the word.
-    EXPECT_LE(m->WordReadImage[1].Left() + m->WordReadImage[1].Width(), m->WordEnglishLabel[1].Left());
-    EXPECT_LE(m->EnglishClickLabel[1].Left(), m->WordEnglishLabel[1].Left());
+    EXPECT_LE(m->hintBox.WordReadImage[1].Left() + m->hintBox.WordReadImage[1].Width(), m->wordListRows.WordEnglishLabel[1].Left());
+    EXPECT_LE(m->wordListRows.EnglishClickLabel[1].Left(), m->wordListRows.WordEnglishLabel[1].Left());
     for (int id = M::kWordListFirstColumnLine; id <= M::kWordListRightLine; ++id)
-        EXPECT_DOUBLE_EQ(m->Label1[id].Height(), m->WordListPicture.Height()) << id;
+        EXPECT_DOUBLE_EQ(m->Label1[id].Height(), m->wordList.WordListPicture.Height()) << id;
 }
 
 TEST_F(ListFixture, NoKeyWordNoRowAndTheListCanBeHidden) {
     Open("*^Books$book$$$$$^#书#0#1#####*");
     EXPECT_EQ(m->dictionary.WordListCount, 0);
     EXPECT_DOUBLE_EQ(m->WordListResetPicture().Left(), -5888);
-    EXPECT_TRUE(m->WordListPicture.Visible());
-    const double withList = m->AllWordMainPicture.Height();
+    EXPECT_TRUE(m->wordList.WordListPicture.Visible());
+    const double withList = m->pages.AllWordMainPicture.Height();
     m->dictionary.CloseWordList_Click();
     EXPECT_EQ(m->dictionary.CloseWord, 1);
     EXPECT_EQ(m->form2.CloseWordList.Caption(), "显示单词列表");
     EXPECT_FALSE(m->form2.WordStudyMode.Enabled());
-    EXPECT_FALSE(m->WordListPicture.Visible());
-    EXPECT_DOUBLE_EQ(m->AllWordMainPicture.Height(), withList - m->WordListPicture.Height());
+    EXPECT_FALSE(m->wordList.WordListPicture.Visible());
+    EXPECT_DOUBLE_EQ(m->pages.AllWordMainPicture.Height(), withList - m->wordList.WordListPicture.Height());
     m->dictionary.CloseWordList_Click();
     EXPECT_EQ(m->form2.CloseWordList.Caption(), "隐藏单词列表");
-    EXPECT_TRUE(m->WordListPicture.Visible());
+    EXPECT_TRUE(m->wordList.WordListPicture.Visible());
 }
 
 TEST_F(ListFixture, ARowWithoutAMarkedSentenceChangesNothing) {
     Open("*^Books$book$◆$$$$^#书#0#1#####*^Go$go$$$$$^#走#1#2#####*");
     m->CurrentSentence = 2;
-    m->WordEnglishLabel[1].SetCaption("nothing");
+    m->wordListRows.WordEnglishLabel[1].SetCaption("nothing");
     m->practice.WordListRow = 1;
     m->dictionary.WordInLesson();
     EXPECT_EQ(m->CurrentSentence, 2);
@@ -130,15 +135,15 @@ std::vector<std::string> RowLooks(const app::MainForm& m) {
                         std::to_string(c.BackStyle()) + " " + std::to_string(c.Font().Size) + " " +
                         c.ToolTipText() + " " + std::to_string(bool(c.Click)) + std::to_string(bool(c.MouseDown)));
     };
-    for (const auto* rows : {&m.WordEnglishLabel, &m.WordPronLabel, &m.WordChineseLabel, &m.WordLineLabel,
-                             &m.EnglishClickLabel, &m.ChineseClickLabel}) {
+    for (const auto* rows : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel, &m.wordListRows.WordLineLabel,
+                             &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
         looks.push_back(rows->Name() + " up to " + std::to_string(rows->UBound()));
         for (const ui::Label& row : *rows) {
             look(row);
             looks.back() += " " + std::to_string(row.AutoSize());
         }
     }
-    for (const auto* icons : {&m.WordReadImage, &m.WordAddImage}) {
+    for (const auto* icons : {&m.hintBox.WordReadImage, &m.wordList.WordAddImage}) {
         looks.push_back(icons->Name() + " up to " + std::to_string(icons->UBound()));
         for (const ui::Image& icon : *icons) look(icon);
     }
@@ -157,15 +162,15 @@ TEST_F(ListFixture, AShorterListAfterALongerOneLooksAsIfMadeFirst) {
          "^Look$look after$◆$$$$^ ^books$book$◆$$$$^#乙#1#2#####*");
     ASSERT_EQ(m->dictionary.WordListCount, 5);
     for (int n = 1; n <= 5; ++n) {
-        m->WordEnglishLabel[n].SetForeColor(ui::RGB(255, 0, 0));
-        m->WordChineseLabel[n].SetVisible(false);
-        m->WordPronLabel[n].SetAutoSize(true);
-        m->EnglishClickLabel[n].SetToolTipText("old");
-        m->WordReadImage[n].Click = [] {};
+        m->wordListRows.WordEnglishLabel[n].SetForeColor(ui::RGB(255, 0, 0));
+        m->wordListRows.WordChineseLabel[n].SetVisible(false);
+        m->wordListRows.WordPronLabel[n].SetAutoSize(true);
+        m->wordListRows.EnglishClickLabel[n].SetToolTipText("old");
+        m->hintBox.WordReadImage[n].Click = [] {};
     }
     Open(shorter);
     EXPECT_EQ(RowLooks(*m), madeFirst);
-    EXPECT_FALSE(m->WordEnglishLabel.Exists(3));
+    EXPECT_FALSE(m->wordListRows.WordEnglishLabel.Exists(3));
 }
 
 // The phrase is label 2 of sentence 1, shown in the word panel.
@@ -218,10 +223,10 @@ TEST_F(SplitFixture, TheListsPhraseShowsItsWordsAndSplits) {
     m->practice.WordListRow = 1;
     m->dictionary.WordInLesson();
     ASSERT_EQ(m->CurrentSentence, 2);
-    m->WordPicture.SetVisible(false);
+    m->wordPanel.WordPicture.SetVisible(false);
     m->form2.LookWordFind.Click();
-    EXPECT_TRUE(m->WordPicture.Visible());
-    EXPECT_EQ(m->WordEnglishTextLabel.Caption(), "look after");
+    EXPECT_TRUE(m->wordPanel.WordPicture.Visible());
+    EXPECT_EQ(m->wordPanel.WordEnglishTextLabel.Caption(), "look after");
     EXPECT_EQ(m->Label1[M::kPhraseWordLabels[0]].Caption(), "look");
     EXPECT_EQ(m->Label1[M::kPhraseWordLabels[1]].Caption(), "after");
     EXPECT_EQ(m->Label1[M::kPhraseChineseLabels[1]].Caption(), "在…之后");

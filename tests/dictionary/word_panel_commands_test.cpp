@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/lesson_records.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
@@ -52,7 +56,7 @@ struct WordPanelCommands : ::testing::Test {
         m.dictionary.CurrentWord = word;
         m.dictionary.FindCurrentWord();
         m.dictionary.WordPictureSet();
-        m.WordPicture.SetVisible(true);
+        m.wordPanel.WordPicture.SetVisible(true);
     }
     std::string Dictionary() const { return w.fx.ReadDocument(kDictionary).value_or(""); }
     void PressEnter() { w.d.PressKey(m, 13); }
@@ -76,44 +80,44 @@ TEST_F(WordPanelCommands, ThePhoneticEditorStoresOnEnterWithTheKeypadAndReserved
     EXPECT_FALSE(editor.Visible());
     EXPECT_FALSE(m.PronKeypadPicture().Visible());
     EXPECT_EQ(editor.Text(), "wɜ:d$]");  // Enter added nothing
-    EXPECT_EQ(m.WordPronTextLabel.Caption(), "wɜ:d＄］");
+    EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "wɜ:d＄］");
     EXPECT_EQ(Dictionary(), "$word[wɜ:d＄］]n. 单词；字$look after[]照顾$get rid of[]摆脱$say[sei]v. 说$");
     EXPECT_DOUBLE_EQ(m.PronCloseLabel().Left(),
-                     m.WordPronTextLabel.Left() + m.WordPronTextLabel.Width() + 30 * m.DpiRatio);
+                     m.wordPanel.WordPronTextLabel.Left() + m.wordPanel.WordPronTextLabel.Width() + 30 * m.DpiRatio);
 
     // An emptied phonetic is stored as "[]"; the focus leaving stores as Enter does.
     m.dictionary.EditWordPron();
     editor.SetText("");
-    m.WordPicture.SetFocus();
+    m.wordPanel.WordPicture.SetFocus();
     EXPECT_NE(Dictionary().find("$word[]n. 单词；字$"), std::string::npos) << Dictionary();
-    EXPECT_EQ(m.WordPronTextLabel.Caption(), "");
+    EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "");
 }
 
 TEST_F(WordPanelCommands, TheMeaningEditorClosesUpItsSemicolonsAndJoinsItsLines) {
     OpenPanel(1, 3, "word");
-    m.Label5[1].RaiseClick();
+    m.wordPanel.Label5[1].RaiseClick();
     ui::TextBox& editor = m.WordChineseEditText();
     ASSERT_TRUE(editor.Visible());
     EXPECT_EQ(editor.Text(), "n. 单词；字");
     EXPECT_EQ(editor.SelLength(), 7);
-    EXPECT_DOUBLE_EQ(editor.Width(), m.WordPicture.Width() - editor.Left() - 45 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(editor.Width(), m.wordPanel.WordPicture.Width() - editor.Left() - 45 * m.DpiRatio);
 
     editor.SetText("n. 单词； 字\r\n词$");
     PressEnter();
     EXPECT_FALSE(editor.Visible());
-    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "n. 单词；字 词＄");
+    EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "n. 单词；字 词＄");
     EXPECT_NE(Dictionary().find("$word[wə:d]n. 单词；字 词＄$look after"), std::string::npos) << Dictionary();
 }
 
 TEST_F(WordPanelCommands, AnEntryNoLongerStoredLeavesTheDictionaryAsItWas) {
     OpenPanel(1, 3, "word");
     const std::string before = Dictionary();
-    m.WordPronTextLabel.SetCaption("other");  // the panel no longer shows the stored entry
+    m.wordPanel.WordPronTextLabel.SetCaption("other");  // the panel no longer shows the stored entry
     m.dictionary.EditWordPron();
     m.WordPronEditText().SetText("x");
     PressEnter();
     EXPECT_EQ(Dictionary(), before);
-    EXPECT_EQ(m.WordPronTextLabel.Caption(), "x");
+    EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "x");
 }
 
 TEST_F(WordPanelCommands, TheHeadwordEditorRewritesEveryTokenOfTheSentenceAndReloads) {
@@ -132,11 +136,11 @@ TEST_F(WordPanelCommands, TheHeadwordEditorRewritesEveryTokenOfTheSentenceAndRel
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], "^Say$say$$$$$^ ^words$w＾o［rd$$$$$^ ^word$w＾o［rd$$$$$^.^#说#0.2#1#####");
     EXPECT_EQ(records[1], kRecords[1]);
-    EXPECT_EQ(m.BasicLabel[1].Caption(), records[0]);  // reloaded
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), records[0]);  // reloaded
     EXPECT_FALSE(w.Playing());
     // The edit itself leaves the panel alone; the reload chooses the practice word again,
     // now under its new headword.
-    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "w＾o［rd");
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "w＾o［rd");
 }
 
 TEST_F(WordPanelCommands, AnEmptyHeadwordIsRefused) {
@@ -182,10 +186,10 @@ TEST_F(WordPanelCommands, FromTheMiniPlayerTheEditsGoToTheFullTextWithThePanelCe
     m.ModeIndex = modes::ModeMini;
     m.form2.EditSet[0].Click();
     EXPECT_EQ(m.ModeIndex, modes::ModeAll);
-    EXPECT_TRUE(m.WordPicture.Visible());
-    EXPECT_DOUBLE_EQ(m.WordPicture.Left(), m.Width() / 2 - m.WordPicture.Width() / 2);
-    EXPECT_DOUBLE_EQ(m.WordPicture.Top(), m.Height() / 2 - m.WordPicture.Height() / 2);
-    EXPECT_DOUBLE_EQ(m.TabMarkerIcon().Left(), m.TabImage[modes::ModeAll].Left());
+    EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordPicture.Left(), m.Width() / 2 - m.wordPanel.WordPicture.Width() / 2);
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordPicture.Top(), m.Height() / 2 - m.wordPanel.WordPicture.Height() / 2);
+    EXPECT_DOUBLE_EQ(m.TabMarkerIcon().Left(), m.tabs.TabImage[modes::ModeAll].Left());
     EXPECT_TRUE(m.WordChineseEditText().Visible());
 }
 
@@ -207,7 +211,7 @@ TEST_F(WordPanelCommands, TheMoreCommandPreparesTheWordMenuForWordsFormsAndPhras
     for (const auto& c : cases) {
         OpenPanel(c.sentence, c.token, c.word);
         w.fx.env.services.popups.clear();
-        m.WordMoreImage.RaiseClick();
+        m.wordPanel.WordMoreImage.RaiseClick();
         ASSERT_EQ(w.fx.env.services.popups.size(), 1u) << c.name;
         EXPECT_NE(w.fx.env.services.popups.back().menu.find("WordMenu"), std::string::npos) << c.name;
         menus::Form2& f = m.form2;
@@ -227,7 +231,7 @@ TEST_F(WordPanelCommands, TheMoreCommandPreparesTheWordMenuForWordsFormsAndPhras
 
     // A key word's item unmarks it.
     OpenPanel(1, 5, "word");
-    m.SenWordLabel[5].SetForeColor(m.WordColor);
+    m.wordRows.SenWordLabel[5].SetForeColor(m.WordColor);
     m.dictionary.WordMoreSet();
     EXPECT_EQ(m.form2.AddKeyWord.Caption(), "取消该单词为重点词");
 }
@@ -248,17 +252,17 @@ TEST_F(WordPanelCommands, InWordInSentenceStudyTheMoreCommandPopsUpTheWordListMe
 
 TEST_F(WordPanelCommands, ThePanelIsDraggedByItsBackgroundAndThePhoneticOpensTheChart) {
     OpenPanel(1, 3, "word");
-    const double left = m.WordPicture.Left(), top = m.WordPicture.Top();
-    m.WordPicture.RaiseMouseMove(1, 0, 300, 300);  // no press first: nothing
-    EXPECT_DOUBLE_EQ(m.WordPicture.Left(), left);
-    m.WordPicture.RaiseMouseDown(1, 0, 100, 100);
-    m.WordPicture.RaiseMouseMove(2, 0, 300, 300);  // the right button does not drag
-    EXPECT_DOUBLE_EQ(m.WordPicture.Left(), left);
-    m.WordPicture.RaiseMouseMove(1, 0, 150, 130);
-    EXPECT_DOUBLE_EQ(m.WordPicture.Left(), left + 50);
-    EXPECT_DOUBLE_EQ(m.WordPicture.Top(), top + 30);
+    const double left = m.wordPanel.WordPicture.Left(), top = m.wordPanel.WordPicture.Top();
+    m.wordPanel.WordPicture.RaiseMouseMove(1, 0, 300, 300);  // no press first: nothing
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordPicture.Left(), left);
+    m.wordPanel.WordPicture.RaiseMouseDown(1, 0, 100, 100);
+    m.wordPanel.WordPicture.RaiseMouseMove(2, 0, 300, 300);  // the right button does not drag
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordPicture.Left(), left);
+    m.wordPanel.WordPicture.RaiseMouseMove(1, 0, 150, 130);
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordPicture.Left(), left + 50);
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordPicture.Top(), top + 30);
 
-    m.WordPronTextLabel.RaiseClick();
+    m.wordPanel.WordPronTextLabel.RaiseClick();
     EXPECT_TRUE(m.tutorials.Form19.Visible());
 }
 

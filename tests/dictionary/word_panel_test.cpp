@@ -5,6 +5,8 @@
 #include <memory>
 #include <random>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
@@ -41,7 +43,7 @@ protected:
             env_.clock, [this](std::int64_t due, platform::Task t) { env_.loop.PostAt(due, std::move(t)); },
             root_ / "scratch"));
         form_ = std::make_unique<app::MainForm>(env_, set_->services, base::ProgramFolder(root_));
-        form_->AllWordTextLabel[0].SetFontSize(14.25);
+        form_->fullTextWords.AllWordTextLabel[0].SetFontSize(14.25);
         form_->dictionary.LoadWordData();
         return *form_;
     }
@@ -62,13 +64,13 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
 int VisibleChars(app::MainForm& m) {
     int n = 0;
-    for (int i = 1; i <= m.Label5.UBound(); ++i) n += m.Label5[i].Visible();
+    for (int i = 1; i <= m.wordPanel.Label5.UBound(); ++i) n += m.wordPanel.Label5[i].Visible();
     return n;
 }
 
 std::string LaidOutMeaning(app::MainForm& m) {
     std::string s;
-    for (int i = 1; i <= m.dictionary.WordChineseLength; ++i) s += m.Label5[i].Caption();
+    for (int i = 1; i <= m.dictionary.WordChineseLength; ++i) s += m.wordPanel.Label5[i].Caption();
     return s;
 }
 
@@ -89,9 +91,9 @@ TEST_F(WordPanelTest, FoundWordShowsTheDictionarySpellingPhoneticAndMeaning) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         Look(m, c.word);
-        EXPECT_EQ(m.WordEnglishTextLabel.Caption(), c.head);
-        EXPECT_EQ(m.WordPronTextLabel.Caption(), c.pron);
-        EXPECT_EQ(m.WordChineseTextLabel.Caption(), c.meaning);
+        EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), c.head);
+        EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), c.pron);
+        EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), c.meaning);
         EXPECT_EQ(m.WordChineseEditText().Text(), c.meaning);
         EXPECT_EQ(LaidOutMeaning(m), c.meaning);
         EXPECT_EQ(m.dictionary.LastLookupWord, c.word);
@@ -104,29 +106,29 @@ TEST_F(WordPanelTest, FoundWordShowsTheDictionarySpellingPhoneticAndMeaning) {
 TEST_F(WordPanelTest, UnknownWordIsAddedOnceSavedAndFoundLater) {
     app::MainForm& m = Open();
     Look(m, "zebra");
-    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "zebra");
-    EXPECT_EQ(m.WordPronTextLabel.Caption(), "");
-    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "zebra");
+    EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "");
+    EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
     EXPECT_EQ(m.WordChineseEditText().Text(), "暂无解释");
     EXPECT_EQ(m.dictionary.EntryStart, 0u);
-    EXPECT_DOUBLE_EQ(m.WordMoreImage.Left(), Right(m.WordEnglishTextLabel) + 90);
-    EXPECT_DOUBLE_EQ(Right(m.WordMoreIcon()), Right(m.WordMoreImage) + 60);
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordMoreImage.Left(), Right(m.wordPanel.WordEnglishTextLabel) + 90);
+    EXPECT_DOUBLE_EQ(Right(m.WordMoreIcon()), Right(m.wordPanel.WordMoreImage) + 60);
     // The closing bracket moved 30 twips right, then the meaning layout stacked the rows
     // again and put it back against the phonetic (the word panel moves it once more).
-    EXPECT_DOUBLE_EQ(m.PronCloseLabel().Left(), Right(m.WordPronTextLabel));
+    EXPECT_DOUBLE_EQ(m.PronCloseLabel().Left(), Right(m.wordPanel.WordPronTextLabel));
     const std::string added = std::string(kWords) + "zebra[]暂无解释$";
     EXPECT_EQ(m.dictionary.WordData.Text(), added);
     EXPECT_EQ(base::ReadDocumentText(LibPath()), added);
 
     // The same word again: no search, no append, the labels stay as they are.
-    m.WordEnglishTextLabel.SetCaption("untouched");
+    m.wordPanel.WordEnglishTextLabel.SetCaption("untouched");
     Look(m, "zebra");
-    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "untouched");
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "untouched");
     // Other capitals are looked up again and found through the found path.
     Look(m, "Zebra");
-    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "zebra");
-    EXPECT_EQ(m.WordPronTextLabel.Caption(), "");
-    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "zebra");
+    EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "");
+    EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
     Look(m, "what");
     Look(m, "zebra");
     EXPECT_GT(m.dictionary.EntryStart, 0u);
@@ -138,12 +140,12 @@ TEST_F(WordPanelTest, UnknownWordIsAddedOnceSavedAndFoundLater) {
 TEST_F(WordPanelTest, AWordLookedUpBeforeTheDictionaryIsReloadedIsLookedUpAgain) {
     app::MainForm& m = Open(nullptr);
     Look(m, "what");
-    ASSERT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    ASSERT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
     base::WriteDocumentText(LibPath(), kWords);
     m.dictionary.LoadWordData();
     Look(m, "what");
-    EXPECT_EQ(m.WordPronTextLabel.Caption(), "w8t");
-    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "什么");
+    EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "w8t");
+    EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "什么");
 }
 
 TEST_F(WordPanelTest, WordsThatWouldBreakTheFileAreShownButNotAdded) {
@@ -152,8 +154,8 @@ TEST_F(WordPanelTest, WordsThatWouldBreakTheFileAreShownButNotAdded) {
         SCOPED_TRACE(w);
         Look(m, "what");
         Look(m, w);
-        EXPECT_EQ(m.WordEnglishTextLabel.Caption(), w);
-        EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+        EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), w);
+        EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
     }
     EXPECT_EQ(m.dictionary.WordData.Text(), kWords);
     EXPECT_EQ(base::ReadDocumentText(LibPath()), kWords);
@@ -164,7 +166,7 @@ TEST_F(WordPanelTest, UnreadableDictionaryIsKeptAndTheLearnerToldOnce) {
     app::MainForm& m = Open(nullptr);
     Look(m, "apple");
     Look(m, "pear");
-    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
     EXPECT_EQ(m.dictionary.WordData.Text(), "");
     ASSERT_EQ(env_.services.boxes.size(), 1u);
     EXPECT_EQ(env_.services.boxes[0].title, "提示");
@@ -181,9 +183,9 @@ TEST_F(WordPanelTest, ADictionaryReadOnlyInPartIsNeverRewritten) {
     base::AtomicWriteFile(LibPath(), cut);
     app::MainForm& m = Open(nullptr);
     Look(m, "what");
-    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "什么");
+    EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "什么");
     Look(m, "zebra");
-    EXPECT_EQ(m.WordChineseTextLabel.Caption(), "暂无解释");
+    EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
     Look(m, "yak");
     EXPECT_FALSE(m.dictionary.WordData.Contains("zebra"));
     EXPECT_FALSE(m.dictionary.SaveWordData());
@@ -252,17 +254,17 @@ TEST_F(WordPanelTest, RowsFollowTheFullTextFont) {
     } cases[] = {{14.25, 0}, {20, 0}, {22, 15}, {26, 15}, {28, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        m.AllWordTextLabel[0].SetFontSize(c.size);
+        m.fullTextWords.AllWordTextLabel[0].SetFontSize(c.size);
         m.dictionary.StackWordPanelRows();
-        const ui::Label& head = m.WordEnglishTextLabel;
+        const ui::Label& head = m.wordPanel.WordEnglishTextLabel;
         EXPECT_DOUBLE_EQ(head.Font().Size, c.size);
-        EXPECT_DOUBLE_EQ(m.Label5[0].Font().Size, c.size * 0.63);
-        EXPECT_DOUBLE_EQ(m.WordMoreImage.Top(),
-                         head.Top() + head.Height() / 2 - m.WordMoreImage.Height() / 2 + c.offset);
-        EXPECT_DOUBLE_EQ(m.WordPronTextLabel.Top(), Bottom(head) + 30);
-        EXPECT_DOUBLE_EQ(m.PronOpenLabel().Top(), m.WordPronTextLabel.Top() + 30);
-        EXPECT_DOUBLE_EQ(m.WordPronTextLabel.Left(), Right(m.PronOpenLabel()));
-        EXPECT_DOUBLE_EQ(m.Label5[0].Top(), Bottom(m.WordPronTextLabel) + 60);
+        EXPECT_DOUBLE_EQ(m.wordPanel.Label5[0].Font().Size, c.size * 0.63);
+        EXPECT_DOUBLE_EQ(m.wordPanel.WordMoreImage.Top(),
+                         head.Top() + head.Height() / 2 - m.wordPanel.WordMoreImage.Height() / 2 + c.offset);
+        EXPECT_DOUBLE_EQ(m.wordPanel.WordPronTextLabel.Top(), Bottom(head) + 30);
+        EXPECT_DOUBLE_EQ(m.PronOpenLabel().Top(), m.wordPanel.WordPronTextLabel.Top() + 30);
+        EXPECT_DOUBLE_EQ(m.wordPanel.WordPronTextLabel.Left(), Right(m.PronOpenLabel()));
+        EXPECT_DOUBLE_EQ(m.wordPanel.Label5[0].Top(), Bottom(m.wordPanel.WordPronTextLabel) + 60);
         EXPECT_DOUBLE_EQ(m.Label1[153].Font().Size, c.size);
         EXPECT_DOUBLE_EQ(m.Label1[157].Font().Size, c.size * 0.63);
         EXPECT_DOUBLE_EQ(m.Label1[158].Top(), Bottom(m.Label1[157]) + 60);
@@ -277,50 +279,50 @@ TEST_F(WordPanelTest, RowsFollowTheFullTextFont) {
 TEST_F(WordPanelTest, LayoutScalesItsGapsByTheDpiFactor) {
     app::MainForm& m = Open();
     m.DpiRatio = 1.25;
-    m.AllWordTextLabel[0].SetFontSize(28);
+    m.fullTextWords.AllWordTextLabel[0].SetFontSize(28);
     m.dictionary.StackWordPanelRows();
-    const ui::Label& head = m.WordEnglishTextLabel;
-    EXPECT_DOUBLE_EQ(m.WordPronTextLabel.Top(), Bottom(head) + 37.5);
-    EXPECT_DOUBLE_EQ(m.WordMoreImage.Top(), head.Top() + head.Height() / 2 - m.WordMoreImage.Height() / 2 + 37.5);
+    const ui::Label& head = m.wordPanel.WordEnglishTextLabel;
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordPronTextLabel.Top(), Bottom(head) + 37.5);
+    EXPECT_DOUBLE_EQ(m.wordPanel.WordMoreImage.Top(), head.Top() + head.Height() / 2 - m.wordPanel.WordMoreImage.Height() / 2 + 37.5);
     Look(m, "what");
-    EXPECT_DOUBLE_EQ(m.dictionary.WordRowWidth, m.Label5[0].Width() * 22.39 * 1.25);
+    EXPECT_DOUBLE_EQ(m.dictionary.WordRowWidth, m.wordPanel.Label5[0].Width() * 22.39 * 1.25);
 }
 
 TEST_F(WordPanelTest, MeaningWrapsAtTheRowWidthOneCharacterPerLabel) {
     app::MainForm& m = Open();
     Look(m, "what");
     const std::string meaning = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";  // 30
-    m.WordChineseTextLabel.SetCaption(meaning);
-    m.dictionary.WordRowWidth = m.Label5[0].Width() * 22.39;
+    m.wordPanel.WordChineseTextLabel.SetCaption(meaning);
+    m.dictionary.WordRowWidth = m.wordPanel.Label5[0].Width() * 22.39;
     m.dictionary.LayOutWordMeaning();
     ASSERT_EQ(m.dictionary.WordChineseLength, 30);
-    const ui::Label& first = m.Label5[1];
-    EXPECT_DOUBLE_EQ(first.Left(), m.WordEnglishTextLabel.Left() + 30);
-    EXPECT_DOUBLE_EQ(first.Top(), m.Label5[0].Top());
+    const ui::Label& first = m.wordPanel.Label5[1];
+    EXPECT_DOUBLE_EQ(first.Left(), m.wordPanel.WordEnglishTextLabel.Left() + 30);
+    EXPECT_DOUBLE_EQ(first.Top(), m.wordPanel.Label5[0].Top());
     // With one full-width character as the unit, 21 characters fit on a row.
     for (int i = 2; i <= 21; ++i) {
-        EXPECT_DOUBLE_EQ(m.Label5[i].Left(), Right(m.Label5[i - 1])) << i;
-        EXPECT_DOUBLE_EQ(m.Label5[i].Top(), first.Top()) << i;
+        EXPECT_DOUBLE_EQ(m.wordPanel.Label5[i].Left(), Right(m.wordPanel.Label5[i - 1])) << i;
+        EXPECT_DOUBLE_EQ(m.wordPanel.Label5[i].Top(), first.Top()) << i;
     }
-    EXPECT_DOUBLE_EQ(m.Label5[22].Left(), first.Left());
-    EXPECT_DOUBLE_EQ(m.Label5[22].Top(), Bottom(m.Label5[21]));
-    EXPECT_DOUBLE_EQ(m.Label5[23].Top(), m.Label5[22].Top());
+    EXPECT_DOUBLE_EQ(m.wordPanel.Label5[22].Left(), first.Left());
+    EXPECT_DOUBLE_EQ(m.wordPanel.Label5[22].Top(), Bottom(m.wordPanel.Label5[21]));
+    EXPECT_DOUBLE_EQ(m.wordPanel.Label5[23].Top(), m.wordPanel.Label5[22].Top());
 
     // The window's width keeps the whole meaning on one line.
     m.dictionary.WordRowWidth = 40000;
     m.dictionary.LayOutWordMeaning();
-    EXPECT_DOUBLE_EQ(m.Label5[30].Top(), first.Top());
+    EXPECT_DOUBLE_EQ(m.wordPanel.Label5[30].Top(), first.Top());
 }
 
 TEST_F(WordPanelTest, ShorterMeaningHidesTheSurplusLabels) {
     app::MainForm& m = Open();
     Look(m, "what");
-    m.WordChineseTextLabel.SetCaption(std::string(40, 'x'));
+    m.wordPanel.WordChineseTextLabel.SetCaption(std::string(40, 'x'));
     m.dictionary.LayOutWordMeaning();
     EXPECT_EQ(VisibleChars(m), 40);
-    m.WordChineseTextLabel.SetCaption("abcd");
+    m.wordPanel.WordChineseTextLabel.SetCaption("abcd");
     m.dictionary.LayOutWordMeaning();
-    EXPECT_EQ(m.Label5.UBound(), 40);
+    EXPECT_EQ(m.wordPanel.Label5.UBound(), 40);
     EXPECT_EQ(VisibleChars(m), 4);
     EXPECT_EQ(LaidOutMeaning(m), "abcd");
 }
@@ -328,17 +330,17 @@ TEST_F(WordPanelTest, ShorterMeaningHidesTheSurplusLabels) {
 TEST_F(WordPanelTest, EmptyMeaningShowsNothingAndRowsStartUnderTheTemplate) {
     app::MainForm& m = Open();
     Look(m, "what");
-    m.WordChineseTextLabel.SetCaption("");
+    m.wordPanel.WordChineseTextLabel.SetCaption("");
     m.dictionary.LayOutWordMeaning();
     m.dictionary.StackWordPanelRows();
     EXPECT_EQ(m.dictionary.WordChineseLength, 0);
     EXPECT_EQ(VisibleChars(m), 0);
-    EXPECT_DOUBLE_EQ(m.Label1[153].Top(), Bottom(m.Label5[0]) + 60);
+    EXPECT_DOUBLE_EQ(m.Label1[153].Top(), Bottom(m.wordPanel.Label5[0]) + 60);
 }
 
 TEST_F(WordPanelTest, BeforeAnyMeaningTheEditorKeepsItsPlace) {
     app::MainForm& m = Open();
-    m.WordPicture.SetWidth(4000);
+    m.wordPanel.WordPicture.SetWidth(4000);
     ui::TextBox& editor = m.WordChineseEditText();
     editor.Move(333, 222, 100, 111);
     m.dictionary.StackWordPanelRows();  // Label5(1) does not exist yet
@@ -348,8 +350,8 @@ TEST_F(WordPanelTest, BeforeAnyMeaningTheEditorKeepsItsPlace) {
     EXPECT_DOUBLE_EQ(editor.Left(), 333);
     Look(m, "what");
     m.dictionary.StackWordPanelRows();
-    EXPECT_DOUBLE_EQ(editor.Left(), m.Label5[1].Left());
-    EXPECT_DOUBLE_EQ(editor.Top(), m.Label5[0].Top());
+    EXPECT_DOUBLE_EQ(editor.Left(), m.wordPanel.Label5[1].Left());
+    EXPECT_DOUBLE_EQ(editor.Top(), m.wordPanel.Label5[0].Top());
 }
 
 }  // namespace

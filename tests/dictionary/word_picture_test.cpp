@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
 #include "fillin/fill_in.h"
@@ -70,13 +74,13 @@ struct PanelFixture : ::testing::Test {
     void SetUp() override {
         fx.WriteDocument("\\SETTING\\lib.dll", kWords);
         m = &fx.Form();
-        m->AllWordTextLabel[0].SetFontSize(14.25);
+        m->fullTextWords.AllWordTextLabel[0].SetFontSize(14.25);
         m->dictionary.LoadWordData();
         m->Move(0, 0, 15000, 10000);
     }
     // The word clicked as label 1 of the sentence, with `headWord` looked up.
     void Click(const char* form, const char* headWord) {
-        m->SenWordLabel.LoadIfMissing(1).SetCaption(form);
+        m->wordRows.SenWordLabel.LoadIfMissing(1).SetCaption(form);
         m->fillin.CurrentWriteIndex = 1;
         m->dictionary.CurrentWord = headWord;
         m->dictionary.FindCurrentWord();
@@ -107,7 +111,7 @@ TEST_F(PanelFixture, APhraseShowsItsPartsEachLookedUp) {
         EXPECT_EQ(m->IconImage[M::kWordSoundIcons[2]].Visible(), c.words.size() == 3) << c.head;
         EXPECT_EQ(m->dictionary.PhrasePos2, c.pos2) << c.head;
         const ui::Label& last = m->Label1[M::kPhraseChineseLabels[c.words.size() - 1]];
-        EXPECT_DOUBLE_EQ(m->WordPicture.Height(), Bottom(last) + 127 * m->DpiRatio) << c.head;
+        EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Height(), Bottom(last) + 127 * m->DpiRatio) << c.head;
         EXPECT_FALSE(m->Picture7[M::kWordFormLinkPicture].Visible()) << c.head;
     }
     Click("zzz", "zzz");
@@ -133,8 +137,8 @@ TEST_F(PanelFixture, AnInflectedFormGetsItsLine) {
         if (!c.name) continue;
         EXPECT_EQ(Caption(M::kWordFormName), c.name) << c.form;
         EXPECT_EQ(Caption(M::kWordFormWord), c.form);
-        EXPECT_DOUBLE_EQ(m->WordPicture.Height(), Bottom(line) + 90 * m->DpiRatio) << c.form;
-        EXPECT_GE(m->WordPicture.Width(), line.Left() + line.Width());
+        EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Height(), Bottom(line) + 90 * m->DpiRatio) << c.form;
+        EXPECT_GE(m->wordPanel.WordPicture.Width(), line.Left() + line.Width());
         // One row of text: each label inside the line, the line no taller than its labels.
         double tallest = 0;
         for (int id : {M::kWordFormName, M::kWordFormWord, M::kWordFormClose}) {
@@ -150,22 +154,22 @@ TEST_F(PanelFixture, ThePanelStaysBesideThePointerInsideTheWindow) {
     const double d = m->DpiRatio;
     fx.env.services.cursor = {100, 100};
     Click("look", "look");
-    EXPECT_DOUBLE_EQ(m->WordPicture.Left(), 100 * 15 * d + 230 * d);
-    EXPECT_DOUBLE_EQ(m->WordPicture.Top(), 100 * 15 * d + 230 * d);
+    EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Left(), 100 * 15 * d + 230 * d);
+    EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Top(), 100 * 15 * d + 230 * d);
     // Near the right and bottom edges it goes left of and above the pointer.
     fx.env.services.cursor = {990, 660};
     Click("look", "look");
-    EXPECT_DOUBLE_EQ(m->WordPicture.Left(), 990 * 15 * d - m->WordPicture.Width());
-    EXPECT_DOUBLE_EQ(m->WordPicture.Top(), 660 * 15 * d - 210 * d - m->WordPicture.Height());
+    EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Left(), 990 * 15 * d - m->wordPanel.WordPicture.Width());
+    EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Top(), 660 * 15 * d - 210 * d - m->wordPanel.WordPicture.Height());
     m->ModeIndex = modes::ModeVideo;
     Click("look", "look");
-    EXPECT_DOUBLE_EQ(m->WordPicture.Top(), 660 * 15 * d + 230 * d);
+    EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Top(), 660 * 15 * d + 230 * d);
     // The frame always has the panel's size.
-    EXPECT_DOUBLE_EQ(m->ModeShape[M::kWordPictureShape].Width(), m->WordPicture.Width());
-    EXPECT_DOUBLE_EQ(m->ModeShape[M::kWordPictureShape].Height(), m->WordPicture.Height());
+    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[M::kWordPictureShape].Width(), m->wordPanel.WordPicture.Width());
+    EXPECT_DOUBLE_EQ(m->tabs.ModeShape[M::kWordPictureShape].Height(), m->wordPanel.WordPicture.Height());
     // And it is drawn: a loaded element starts hidden.
-    EXPECT_TRUE(m->ModeShape[M::kWordPictureShape].Visible());
-    EXPECT_EQ(m->ModeShape[M::kWordPictureShape].Container(), &m->WordPicture);
+    EXPECT_TRUE(m->tabs.ModeShape[M::kWordPictureShape].Visible());
+    EXPECT_EQ(m->tabs.ModeShape[M::kWordPictureShape].Container(), &m->wordPanel.WordPicture);
 }
 
 }  // namespace

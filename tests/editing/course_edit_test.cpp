@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/course.h"
 #include "app/settings_slots.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
@@ -64,8 +65,8 @@ TEST_F(CourseEdit, OnlyTheEntryOfTheLessonChangesInBothLists) {
                         std::string("^") + (c.lesson == 1 ? "★" : "☆") + c.title + "^");
         EXPECT_EQ(fx.ReadDocument(kList), list);
         EXPECT_EQ(fx.ReadDocument(kResults), results);
-        EXPECT_EQ(m.TreeView1.NodeAt(m.NodeIndex).Text(), c.title);
-        EXPECT_EQ(m.AllLessonTitleLabel.Caption(), c.title);
+        EXPECT_EQ(m.course.TreeView1.NodeAt(m.NodeIndex).Text(), c.title);
+        EXPECT_EQ(m.course.AllLessonTitleLabel.Caption(), c.title);
         EXPECT_FALSE(dialog.IsLoaded());
     }
 }
@@ -93,7 +94,7 @@ TEST_F(CourseEdit, ANewBookNameMovesTheListsAndFolders) {
     EXPECT_EQ(m.CurrentBook, book);
     EXPECT_EQ(m.content.NewBook1, book);
     EXPECT_EQ(app::settings::Slot(m, 6), book);
-    EXPECT_EQ(m.TreeView1.NodeAt(m.content.PickNode1).Text(), book);
+    EXPECT_EQ(m.course.TreeView1.NodeAt(m.content.PickNode1).Text(), book);
     EXPECT_EQ(m.content.NewBook2, "[自建]课本2");
     EXPECT_EQ(m.PickBook, book);
     EXPECT_EQ(m.AllSenCount, 1);
@@ -150,7 +151,7 @@ TEST_F(CourseEdit, TheTwoTitleListsChangeTogetherOrNotAtAll) {
     std::string newList = DaysAndReviews(false);
     newList.replace(newList.find("^Day 2^"), 7, "^Greetings^");
     ASSERT_LT(base::MakeRtf(newList).size(), base::MakeRtf(DaysAndReviews(true)).size());
-    const std::string node = m.TreeView1.NodeAt(m.NodeIndex).Text(), page = m.AllLessonTitleLabel.Caption();
+    const std::string node = m.course.TreeView1.NodeAt(m.NodeIndex).Text(), page = m.course.AllLessonTitleLabel.Caption();
     const size_t lists = testing_support::EntryCount(fx.Path(kList).parent_path());
     {
         const base::ScopedWriteFault full(base::ScopedWriteFault::Step::Write, ENOSPC, base::MakeRtf(newList).size());
@@ -158,8 +159,8 @@ TEST_F(CourseEdit, TheTwoTitleListsChangeTogetherOrNotAtAll) {
     }
     EXPECT_EQ(fx.ReadDocument(kList), DaysAndReviews(false));
     EXPECT_EQ(fx.ReadDocument(kResults), DaysAndReviews(true));
-    EXPECT_EQ(m.TreeView1.NodeAt(m.NodeIndex).Text(), node);
-    EXPECT_EQ(m.AllLessonTitleLabel.Caption(), page);
+    EXPECT_EQ(m.course.TreeView1.NodeAt(m.NodeIndex).Text(), node);
+    EXPECT_EQ(m.course.AllLessonTitleLabel.Caption(), page);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_NE(LastBox().find("Results"), std::string::npos) << LastBox();
     EXPECT_EQ(testing_support::EntryCount(fx.Path(kList).parent_path()), lists);  // no file left behind

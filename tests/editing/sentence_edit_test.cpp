@@ -11,6 +11,8 @@
 #include "menus/form2.h"
 #include "reading/face.h"
 #include "support/disk_faults.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_records.h"
 
 namespace editing::testing {
 namespace {
@@ -41,7 +43,7 @@ TEST_F(SentenceEdit, ThePresenterRefillsTheBoxesAtEverySentence) {
 TEST_F(SentenceEdit, OkReplacesEnglishAndChineseAndKeepsTheRestOfTheRecord) {
     Edit("New tea", "新茶");
     EXPECT_EQ(Records(kPlainLesson).at(0), "^New$New$$$$$^ ^tea$tea$$$$$^#新茶#1.2#3.9#note#1#@#");
-    EXPECT_EQ(m.BasicLabel[1].Caption(), "^New$New$$$$$^ ^tea$tea$$$$$^#新茶#1.2#3.9#note#1#@#");
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^New$New$$$$$^ ^tea$tea$$$$$^#新茶#1.2#3.9#note#1#@#");
     EXPECT_EQ(LastBox(), "句子修改完毕");
     EXPECT_FALSE(dialog.Visible());
     EXPECT_TRUE(dialog.IsLoaded());
@@ -76,14 +78,14 @@ TEST_F(SentenceEdit, AnEditTheLoaderCouldNotOpenIsRefusedAndTheFileKept) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_TRUE(LastBox().starts_with("这样修改后，课文太长，软件无法再载入这一课")) << LastBox();
     EXPECT_EQ(Records(kPlainLesson), kThree);
-    EXPECT_EQ(m.BasicLabel[1].Caption(), kThree[0]);
+    EXPECT_EQ(m.records.BasicLabel[1].Caption(), kThree[0]);
     EXPECT_EQ(m.AllSenCount, 3);
 
     // The same edit within the bound goes in, and the lesson opens again.
     fx.env.services.boxes.clear();
     Edit(Words(2500), "长");
     EXPECT_EQ(LastBox(), "句子修改完毕");
-    EXPECT_EQ(content::TokenCount(m.BasicLabel[1].Caption()), 4999);
+    EXPECT_EQ(content::TokenCount(m.records.BasicLabel[1].Caption()), 4999);
 }
 
 TEST_F(SentenceEdit, TheRecordSeparatorsAtAndTildeNeverReachTheRecord) {
@@ -114,7 +116,7 @@ TEST_F(SentenceEdit, AFailedWriteKeepsTheFileTheBoxesAndTheRecord) {
         EXPECT_NE(LastBox(), "句子修改完毕");
         EXPECT_EQ(dialog.Text2.Text(), "Changed");
         EXPECT_TRUE(dialog.Visible());
-        EXPECT_EQ(m.BasicLabel[1].Caption(), kThree[0]);
+        EXPECT_EQ(m.records.BasicLabel[1].Caption(), kThree[0]);
     }
     EXPECT_EQ(Records(kPlainLesson), kThree);
 }
@@ -154,12 +156,12 @@ TEST_F(EditingFixture, SentenceEditIsPlacedByHalfSizes) {
 
 TEST_F(EditingFixture, VolumeItemOnTheBackupEngineOnlyTellsWhy) {
     OpenPlain(kThree);
-    m.Option3.SetValue(true);
+    m.engine.Option3.SetValue(true);
     m.form2.ytg[1].RaiseClick();
     EXPECT_EQ(LastBox(),
               "您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
     EXPECT_FALSE(m.audio.Form17.IsLoaded());
-    m.Option3.SetValue(false);
+    m.engine.Option3.SetValue(false);
     m.form2.ytg[1].RaiseClick();
     EXPECT_TRUE(m.audio.Form17.Visible());
 }
@@ -174,7 +176,7 @@ TEST_F(EditingFixture, ElectronicVoiceSettingsAreCentredAndEngineChooserShown) {
     EXPECT_EQ(voice.Left(), desk.ScreenWidth() / 2 - voice.Width() / 2);
     EXPECT_EQ(voice.Top(), desk.ScreenHeight() / 2 - voice.Height() / 2);
     m.form2.ytg[2].RaiseClick();
-    EXPECT_TRUE(m.EnginePicture.Visible());
+    EXPECT_TRUE(m.engine.EnginePicture.Visible());
 }
 
 TEST_F(EditingFixture, TheCustomBookItemsShowOnlyInACustomBook) {

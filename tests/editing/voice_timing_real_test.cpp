@@ -11,6 +11,7 @@
 #include "editing/voice_timing_form.h"
 #include "audio/voice_windows.h"
 #include "platform/real/espeak_engine.h"
+#include "app/controls/lesson_records.h"
 
 namespace editing {
 namespace {
@@ -67,7 +68,7 @@ TEST(VoiceTimingReal, OpenPlaysAndTheTimesComeFromThePlayer) {
     EXPECT_GT(end, start + 0.7);
     EXPECT_NE(d.MMControl1->Mode(), platform::MultimediaMode::Playing);
     EXPECT_TRUE(d.Command6.Enabled());
-    const auto record = std::string(t.window->m->BasicLabel[1].Caption());
+    const auto record = std::string(t.window->m->records.BasicLabel[1].Caption());
     EXPECT_EQ(content::StartField(record), d.Text3.Text());
     EXPECT_EQ(content::EndField(record), d.Text4.Text());
 }

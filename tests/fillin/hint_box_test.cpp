@@ -4,6 +4,12 @@
 // the whole-sentence view and reverse dictation's ordered hint.
 #include <gtest/gtest.h>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/hint_rows.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "dictation/dictation_window.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
@@ -32,8 +38,8 @@ protected:
     }
     // The five value labels, meaning to word.
     std::vector<std::string> Rows() const {
-        return {m.CueChineseLabel.Caption(), m.CueFristLabel.Caption(), m.WordReadLabel.Caption(),
-                m.CuePronLabel.Caption(), m.CueWordTextLabel.Caption()};
+        return {m.hintBox.CueChineseLabel.Caption(), m.hintBox.CueFristLabel.Caption(), m.hintBox.WordReadLabel.Caption(),
+                m.hintBox.CuePronLabel.Caption(), m.hintBox.CueWordTextLabel.Caption()};
     }
     DictationWindow w;
     app::MainForm& m = w.m;
@@ -69,11 +75,11 @@ TEST_F(HintBox, F6RevealsOneKindAtATimeInEitherOrderAndTheSixthCompletesTheBlank
         fresh.m.fillin.WriteCueOrder();
         for (const Rows& rows : c.steps) {
             fresh.Press(key::F6);
-            EXPECT_EQ((Rows{fresh.m.CueChineseLabel.Caption(), fresh.m.CueFristLabel.Caption(),
-                            fresh.m.WordReadLabel.Caption(), fresh.m.CuePronLabel.Caption(),
-                            fresh.m.CueWordTextLabel.Caption()}),
+            EXPECT_EQ((Rows{fresh.m.hintBox.CueChineseLabel.Caption(), fresh.m.hintBox.CueFristLabel.Caption(),
+                            fresh.m.hintBox.WordReadLabel.Caption(), fresh.m.hintBox.CuePronLabel.Caption(),
+                            fresh.m.hintBox.CueWordTextLabel.Caption()}),
                       rows);
-            EXPECT_TRUE(fresh.m.WordCuePicture.Visible());
+            EXPECT_TRUE(fresh.m.wordEntry.WordCuePicture.Visible());
         }
         fresh.Press(key::F6);
         EXPECT_EQ(fresh.Blank(), 5) << "the sixth request completes the blank in practice";
@@ -85,8 +91,8 @@ TEST_F(HintBox, TheRowsStandInTheOrderAndMoveWithWhatTheyShow) {
     w.Press(key::F1);
     Order(2);
     const double rows[] = {1320, 480, 60, 900, 1745};  // meaning, letters, reading, phonetic, word
-    for (int k = 1; k <= 5; ++k) EXPECT_DOUBLE_EQ(m.CueOrderPicture[k].Top(), rows[k - 1]) << k;
-    EXPECT_EQ(m.CueChineseLabel.Caption(), "去");
+    for (int k = 1; k <= 5; ++k) EXPECT_DOUBLE_EQ(m.hintBox.CueOrderPicture[k].Top(), rows[k - 1]) << k;
+    EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "去");
     EXPECT_TRUE(m.form2.CueOrderNum[1].Checked());
     EXPECT_TRUE(m.form2.BackOrderNum[1].Checked());
 }
@@ -95,23 +101,23 @@ TEST_F(HintBox, ADirectLetterHintIsSkippedByTheOrderedHint) {
     Order(2);
     w.Press(key::F2);
     w.Press(key::F6);
-    EXPECT_EQ(m.WordReadLabel.Caption(), "复读");
+    EXPECT_EQ(m.hintBox.WordReadLabel.Caption(), "复读");
     w.Press(key::F6);
-    EXPECT_EQ(m.CuePronLabel.Caption(), "gəʊ");
-    EXPECT_EQ(m.CueChineseLabel.Caption(), "(F1)");
+    EXPECT_EQ(m.hintBox.CuePronLabel.Caption(), "gəʊ");
+    EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "(F1)");
 }
 
 TEST_F(HintBox, RowClicksWrapTheLettersAndTheWordRowCompletesOnTheSecondClick) {
-    m.WordCuePicture.SetVisible(true);  // the box open under the blank
+    m.wordEntry.WordCuePicture.SetVisible(true);  // the box open under the blank
     // "go" has two letters: 1, 2, then 1 again.
     for (const char* shown : {"g", "go", "g"}) {
-        w.w.d.MouseUp(m.WordCueImage[2]);
-        EXPECT_EQ(m.CueFristLabel.Caption(), shown);
+        w.w.d.MouseUp(m.hintRows.WordCueImage[2]);
+        EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), shown);
     }
-    w.w.d.MouseUp(m.WordCueImage[5]);
-    EXPECT_EQ(m.CueWordTextLabel.Caption(), "go");
+    w.w.d.MouseUp(m.hintRows.WordCueImage[5]);
+    EXPECT_EQ(m.hintBox.CueWordTextLabel.Caption(), "go");
     EXPECT_EQ(w.Blank(), kWent);
-    w.w.d.MouseUp(m.WordCueImage[5]);
+    w.w.d.MouseUp(m.hintRows.WordCueImage[5]);
     EXPECT_EQ(w.Blank(), 5);
     EXPECT_EQ(m.fillin.FillSource, FillByF10);
 }
@@ -122,16 +128,16 @@ TEST_F(HintBox, InTestModeEachRouteCostsWhatItsTableSays) {
     ASSERT_EQ(w.Blank(), kWent);
     const int small = 3, word = 15;  // four blanks: the first band
     int score = 100;
-    m.WordCuePicture.SetVisible(true);  // the box open under the blank
+    m.wordEntry.WordCuePicture.SetVisible(true);  // the box open under the blank
     auto expect = [&](int cost, const char* what) {
         score -= cost;
         EXPECT_EQ(w.Score(), std::to_string(score)) << what;
     };
-    w.w.d.Click(m.CueFristLabel);
+    w.w.d.Click(m.hintBox.CueFristLabel);
     expect(0, "a value label is free");
-    w.w.d.MouseUp(m.WordCueImage[1]);
+    w.w.d.MouseUp(m.hintRows.WordCueImage[1]);
     expect(small, "a row");
-    w.w.d.MouseUp(m.WordCueImage[5]);
+    w.w.d.MouseUp(m.hintRows.WordCueImage[5]);
     expect(word, "the first word-row click");
     m.fillin.CueReadClick();
     expect(small, "an automatic-hint option");
@@ -146,62 +152,62 @@ TEST_F(HintBox, InTestModeEachRouteCostsWhatItsTableSays) {
 
 TEST_F(HintBox, TheBoxGrowsToItsValuesStaysInsideTheWindowAndNarrowsForANewWord) {
     w.Press(key::F1);
-    const double narrow = m.WordCuePicture.Width();
+    const double narrow = m.wordEntry.WordCuePicture.Width();
     EXPECT_DOUBLE_EQ(narrow, 1860);
     w.w.fx.WriteDocument("\\SETTING\\lib.dll", "$go[gəʊgəʊgəʊgəʊgəʊgəʊgəʊgəʊ]去");
     m.dictionary.LoadWordData();
     w.Press(key::F4);
-    const ui::Label& pron = m.CuePronLabel;
+    const ui::Label& pron = m.hintBox.CuePronLabel;
     const double need = pron.Left() + pron.Width() + 185;
-    EXPECT_DOUBLE_EQ(m.CueOrderPicture[4].Width(), m.WordCuePicture.Width() - 525 - 15);
-    EXPECT_GE(m.CueOrderPicture[4].Width(), need);
-    EXPECT_DOUBLE_EQ(m.WordCuePicture.Width(), 525 + need + 15);
-    EXPECT_DOUBLE_EQ(m.Shape1.Width(), m.WordCuePicture.Width());
-    EXPECT_DOUBLE_EQ(m.CueBoxShape().Width(), m.WordCuePicture.Width() - 45);
-    EXPECT_LE(m.WordCuePicture.Left() + m.WordCuePicture.Width(), m.Width() - 180);
-    const double wide = m.WordCuePicture.Width();
+    EXPECT_DOUBLE_EQ(m.hintBox.CueOrderPicture[4].Width(), m.wordEntry.WordCuePicture.Width() - 525 - 15);
+    EXPECT_GE(m.hintBox.CueOrderPicture[4].Width(), need);
+    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Width(), 525 + need + 15);
+    EXPECT_DOUBLE_EQ(m.hintBox.Shape1.Width(), m.wordEntry.WordCuePicture.Width());
+    EXPECT_DOUBLE_EQ(m.tabs.CueBoxShape().Width(), m.wordEntry.WordCuePicture.Width() - 45);
+    EXPECT_LE(m.wordEntry.WordCuePicture.Left() + m.wordEntry.WordCuePicture.Width(), m.Width() - 180);
+    const double wide = m.wordEntry.WordCuePicture.Width();
     w.Press(key::F1);
-    EXPECT_DOUBLE_EQ(m.WordCuePicture.Width(), wide) << "the box only grows";
+    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Width(), wide) << "the box only grows";
     w.Type("go ");
-    EXPECT_DOUBLE_EQ(m.WordCuePicture.Width(), 1860) << "a new blank starts narrow";
-    EXPECT_EQ(m.CuePronLabel.Caption(), "(F4)");
+    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Width(), 1860) << "a new blank starts narrow";
+    EXPECT_EQ(m.hintBox.CuePronLabel.Caption(), "(F4)");
 }
 
 // The box is framed by its outline and its inner border, drawn inside it at its size.
 TEST_F(HintBox, TheBoxShowsItsFrame) {
     w.Press(key::F1);
-    ASSERT_TRUE(m.WordCuePicture.IsShown());
-    for (const ui::Shape* frame : {&m.Shape1, &m.CueBoxShape()}) {
+    ASSERT_TRUE(m.wordEntry.WordCuePicture.IsShown());
+    for (const ui::Shape* frame : {&m.hintBox.Shape1, &m.tabs.CueBoxShape()}) {
         EXPECT_TRUE(frame->IsShown()) << frame->Path();
-        EXPECT_EQ(frame->Container(), &m.WordCuePicture) << frame->Path();
-        EXPECT_DOUBLE_EQ(frame->Height(), m.WordCuePicture.Height()) << frame->Path();
+        EXPECT_EQ(frame->Container(), &m.wordEntry.WordCuePicture) << frame->Path();
+        EXPECT_DOUBLE_EQ(frame->Height(), m.wordEntry.WordCuePicture.Height()) << frame->Path();
     }
 }
 
 TEST_F(HintBox, TheBoxStandsUnderTheBlanksWord) {
     w.Press(key::F1);
-    const ui::Label& word = m.ClickWordLabel[kWent];
-    EXPECT_DOUBLE_EQ(m.WordCuePicture.Left(), m.BackModePicture.Left() + word.Left());
-    EXPECT_DOUBLE_EQ(m.WordCuePicture.Top(), word.Top() + word.Height() + 1700);
+    const ui::Label& word = m.wordRows.ClickWordLabel[kWent];
+    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Left(), m.modePanels.BackModePicture.Left() + word.Left());
+    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Top(), word.Top() + word.Height() + 1700);
 }
 
 TEST_F(HintBox, TheWholeSentenceViewShowsTheOpenBlanksInGrey) {
     m.fillin.WriteCueMode();
-    EXPECT_FALSE(m.WriteWordText.Visible());
+    EXPECT_FALSE(m.wordEntry.WriteWordText.Visible());
     EXPECT_TRUE(m.WriteWholeWordText().Visible());
-    EXPECT_EQ(m.WriteWholeWordText().Text(), m.WriteWordLabel[kWent].Caption());
-    EXPECT_EQ(m.WriteWordLabel[kWent].ForeColor(), ui::RGB(192, 192, 192));
-    EXPECT_EQ(m.WriteWordLabel[1].ForeColor(), ui::color::Black);  // "I" was written
-    EXPECT_EQ(m.WordCueCountLabel.Caption(), "1");
+    EXPECT_EQ(m.WriteWholeWordText().Text(), m.wordRows.WriteWordLabel[kWent].Caption());
+    EXPECT_EQ(m.wordRows.WriteWordLabel[kWent].ForeColor(), ui::RGB(192, 192, 192));
+    EXPECT_EQ(m.wordRows.WriteWordLabel[1].ForeColor(), ui::color::Black);  // "I" was written
+    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "1");
 }
 
 TEST_F(HintBox, ATokenThatIsNoDictionaryWordOnlyRecordsItsText) {
     m.fillin.CueWordIndex = 8;  // the full stop
-    m.WordCuePicture.SetVisible(false);
+    m.wordEntry.WordCuePicture.SetVisible(false);
     m.fillin.NextWordCue();
-    EXPECT_FALSE(m.WordCuePicture.Visible());
+    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
     EXPECT_EQ(m.presenter.LastWord, ".");
-    EXPECT_EQ(m.CueChineseLabel.Caption(), "(F1)");
+    EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "(F1)");
 }
 
 TEST_F(HintBox, TheFirstSentenceNoticeShowsForOneSecond) {
@@ -220,24 +226,24 @@ TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInP
     m.fillin.OpenAutoCue_Click();
     EXPECT_EQ(m.form2.OpenAutoCue.Caption(), "关闭自动提示");
     w.w.d.Advance(10);
-    EXPECT_EQ(m.CueFristLabel.Caption(), "g");
+    EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "g");
     w.Type("go ");
     ASSERT_EQ(w.Blank(), 5);
-    EXPECT_EQ(m.CueFristLabel.Caption(), "(F2)") << "a new blank starts with fresh rows";
+    EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "(F2)") << "a new blank starts with fresh rows";
     w.w.d.Advance(9);
-    EXPECT_EQ(m.CueFristLabel.Caption(), "(F2)");
+    EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "(F2)");
     w.w.d.Advance(1);
-    EXPECT_EQ(m.CueFristLabel.Caption(), "t");
-    EXPECT_TRUE(m.WordCuePicture.Visible());
+    EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "t");
+    EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
     EXPECT_EQ(w.Score(), "100") << "automatic hints cost nothing";
 
     w.TestMode(80);
     w.Type("I ");
     w.w.d.Advance(50);
-    EXPECT_EQ(m.CueFristLabel.Caption(), "(F2)") << "no automatic hint in test mode";
+    EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "(F2)") << "no automatic hint in test mode";
 
     m.fillin.OpenAutoCue_Click();
-    EXPECT_FALSE(m.WordCuePicture.Visible());
+    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
     EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Left(), m.WriteSenDoneTip().Left());
 }
 

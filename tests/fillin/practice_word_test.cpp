@@ -3,6 +3,11 @@
 // sentences and lessons without key words or without any word.
 #include <gtest/gtest.h>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "fill_in_window.h"
@@ -47,40 +52,40 @@ TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
     w.Show(1);
     EXPECT_EQ(m.content.TokenWord, "go");
     EXPECT_EQ(m.dictionary.CurrentWord, "go");
-    EXPECT_FALSE(m.CurrentWordSenLabel[3].Visible());
-    EXPECT_TRUE(m.CurrentWordSenLine[3].Visible());
-    EXPECT_TRUE(m.CurrentWordSenLabel[1].Visible());
-    EXPECT_FALSE(m.CurrentWordSenLine[1].Visible());
-    const ui::TextBox& box = m.CurrentWordWriteText;
+    EXPECT_FALSE(m.wordRows.CurrentWordSenLabel[3].Visible());
+    EXPECT_TRUE(m.wordRows.CurrentWordSenLine[3].Visible());
+    EXPECT_TRUE(m.wordRows.CurrentWordSenLabel[1].Visible());
+    EXPECT_FALSE(m.wordRows.CurrentWordSenLine[1].Visible());
+    const ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
     EXPECT_TRUE(box.Visible());
     EXPECT_EQ(box.Text(), "");
-    EXPECT_DOUBLE_EQ(box.Left(), m.SenWordLabel[3].Left());
-    EXPECT_DOUBLE_EQ(box.Top(), m.SenWordLabel[3].Top());
-    EXPECT_DOUBLE_EQ(box.Width(), std::max(m.SenWordLabel[3].Width(), m.MinInputWidthLabel().Width()));
+    EXPECT_DOUBLE_EQ(box.Left(), m.wordRows.SenWordLabel[3].Left());
+    EXPECT_DOUBLE_EQ(box.Top(), m.wordRows.SenWordLabel[3].Top());
+    EXPECT_DOUBLE_EQ(box.Width(), std::max(m.wordRows.SenWordLabel[3].Width(), m.MinInputWidthLabel().Width()));
     EXPECT_FALSE(m.CurrentWordRightTip().Visible());
 }
 
 TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
     w.Show(1);
-    EXPECT_TRUE(m.Command1.Enabled());
-    EXPECT_FALSE(m.Command5.Enabled());
+    EXPECT_TRUE(m.modeSwitch.Command1.Enabled());
+    EXPECT_FALSE(m.modeSwitch.Command5.Enabled());
     m.fillin.NextKeyWord();
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(w.Word(), 1);
     EXPECT_EQ(w.Counter(), "2 / 3");
-    EXPECT_TRUE(m.Command5.Enabled());
-    EXPECT_TRUE(m.Command5.Visible());
+    EXPECT_TRUE(m.modeSwitch.Command5.Enabled());
+    EXPECT_TRUE(m.modeSwitch.Command5.Visible());
     m.fillin.NextKeyWord();  // the second key word of the same sentence
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(w.Word(), 5);
     EXPECT_EQ(w.Counter(), "3 / 3");
-    EXPECT_FALSE(m.Command1.Enabled());
-    EXPECT_TRUE(m.Command6.Visible());
-    EXPECT_EQ(m.Command6.Caption(), "首词");
+    EXPECT_FALSE(m.modeSwitch.Command1.Enabled());
+    EXPECT_TRUE(m.modeSwitch.Command6.Visible());
+    EXPECT_EQ(m.modeSwitch.Command6.Caption(), "首词");
     EXPECT_TRUE(m.BackToFirstTip().Visible());
 
     // The colours changed since the count: the walk finds no key word and keeps the word.
-    m.Command1.SetEnabled(true);
+    m.modeSwitch.Command1.SetEnabled(true);
     const int cursor = m.fillin.KeyWordCursor;
     m.fillin.NextKeyWord();
     EXPECT_EQ(m.fillin.KeyWordCursor, cursor);
@@ -91,8 +96,8 @@ TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
     m.fillin.BackKeyWord();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
-    EXPECT_FALSE(m.Command5.Visible());
-    EXPECT_TRUE(m.Command7[3].Visible());  // the substitute of a disabled "上一词"
+    EXPECT_FALSE(m.modeSwitch.Command5.Visible());
+    EXPECT_TRUE(m.wordEntry.Command7[3].Visible());  // the substitute of a disabled "上一词"
     m.fillin.BackKeyWord();  // before the first key word nothing moves
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Counter(), "1 / 3");
@@ -100,7 +105,7 @@ TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
 
 TEST_F(PracticeWord, PastTheLastKeyWordComesTheFirstOrTheNextLesson) {
     w.Show(3, 5);
-    ASSERT_FALSE(m.Command1.Enabled());
+    ASSERT_FALSE(m.modeSwitch.Command1.Enabled());
     m.fillin.LastWordNext();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
@@ -113,15 +118,15 @@ TEST_F(PracticeWord, PastTheLastKeyWordComesTheFirstOrTheNextLesson) {
     m.form2.AutoNextLesson.SetChecked(true);
     w.Show(3, 5);
     m.fillin.SetCurrentNext();
-    EXPECT_EQ(m.Command6.Caption(), "下一课");
+    EXPECT_EQ(m.modeSwitch.Command6.Caption(), "下一课");
     m.fillin.LastWordNext();
     EXPECT_EQ(m.LessonIndex, 2);
 }
 
 TEST_F(PracticeWord, TheFirstWordSubstituteTellsItIsTheFirstForOneSecond) {
     w.Show(1);
-    w.w.d.Click(m.Command7[3]);
-    EXPECT_TRUE(m.CurrentWordFirstNotice.Visible());
+    w.w.d.Click(m.wordEntry.Command7[3]);
+    EXPECT_TRUE(m.modeSwitch.CurrentWordFirstNotice.Visible());
     EXPECT_TRUE(m.RecordFirstWordNotice().Visible());
     w.w.d.Advance(1000);
     EXPECT_FALSE(m.RecordFirstWordNotice().Visible());
@@ -133,18 +138,18 @@ TEST_F(PracticeWord, ASentenceWithoutWordsHasNoPracticeWordAndNoHints) {
     w.Show(4);
     EXPECT_FALSE(m.fillin.HasPracticeWord());
     EXPECT_EQ(m.content.TokenWord, before);  // never asked for a token that is no word
-    EXPECT_FALSE(m.CurrentWordWriteText.Visible());
-    EXPECT_FALSE(m.CurrentWordSenLine[1].Visible());
+    EXPECT_FALSE(m.wordEntry.CurrentWordWriteText.Visible());
+    EXPECT_FALSE(m.wordRows.CurrentWordSenLine[1].Visible());
     for (int key : {ui::key::F1, ui::key::F2, ui::key::F4}) w.w.d.PressKey(m, key);
-    for (int k = 0; k <= 4; ++k) EXPECT_EQ(m.CurrentWordTextLabel[k].Caption(), "") << k;
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(m.hintBox.CurrentWordTextLabel[k].Caption(), "") << k;
 }
 
 TEST_F(PracticeWord, ALessonWithoutKeyWordsDisablesEveryKeyWordButton) {
     w.Open({testing::kKeyWordLesson[1], testing::kKeyWordLesson[3]});
     w.Show(1);
     EXPECT_EQ(w.Counter(), "0 / 0");
-    for (ui::Button* b : {&m.Command1, &m.Command5, &m.Command6, &m.VoiceModeCommand[0], &m.VoiceModeCommand[1],
-                          &m.VoiceModeCommand[2], &m.Command7[3], &m.Command7[4]})
+    for (ui::Button* b : {&m.modeSwitch.Command1, &m.modeSwitch.Command5, &m.modeSwitch.Command6, &m.navigation.VoiceModeCommand[0], &m.navigation.VoiceModeCommand[1],
+                          &m.navigation.VoiceModeCommand[2], &m.wordEntry.Command7[3], &m.wordEntry.Command7[4]})
         EXPECT_FALSE(b->Enabled()) << b->Path();
     w.w.d.PressKey(m, ui::key::Home);
     w.w.d.PressKey(m, ui::key::PageDown);

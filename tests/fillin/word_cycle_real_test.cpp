@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
 #include "audio/audio.h"
 #include "audio/real_engine_fixture.h"
 #include "audio/voice_windows.h"
@@ -52,7 +54,7 @@ struct RealWordStudy {
                                 "*^Tom$tom$◆$$$$^ ^and$and$$$$$^ ^Ann$ann$◆$$$$^.^#汤姆和安。#2#3.2####*");
         window.emplace(root);
         app::MainForm& m = *window->m;
-        m.Option4.SetValue(true);
+        m.engine.Option4.SetValue(true);
         m.audio.videoForm.Load();
         if (m.audio.WmpEnable != 1) return false;
         m.dictionary.LoadWordData();
@@ -80,7 +82,7 @@ TEST(WordStudyReal, TheCycleGoesOnAtEachRealEndOfTheWordsAndTheSentences) {
     app::MainForm& m = t.m();
     // Each word read twice, 200 ms apart; each sentence once, then on in automatic mode.
     m.fillin.WordReadCount = 2;
-    m.RecordWordTimer().SetInterval(200);
+    m.loaderTimers.RecordWordTimer().SetInterval(200);
     m.modes.RecordReadCount = 1;
     m.fillin.WordAutoMode = true;
     m.form2.WordLate.SetChecked(false);

@@ -3,6 +3,11 @@
 // word; the ordered hint; Space on a solved word; and a lesson without key words.
 #include <gtest/gtest.h>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "fill_in_window.h"
@@ -66,7 +71,7 @@ protected:
         w.Enter(modes::ModeCurrentWord);
         w.Show(1);
     }
-    ui::TextBox& Box() { return m.CurrentWordWriteText; }
+    ui::TextBox& Box() { return m.wordEntry.CurrentWordWriteText; }
     void Type(std::string_view text) { w.w.d.Type(Box(), text); }
     FillInWindow w;
     app::MainForm& m = w.m;
@@ -114,7 +119,7 @@ TEST_F(WordFillIn, SpaceOnASolvedWordGoesToTheNextKeyWordAndEmptiesTheBox) {
 
 TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
     w.w.d.PressKey(m, ui::key::F5);  // "提示单词" unticked: the word is shown
-    EXPECT_EQ(m.CurrentWordTextLabel[0].Caption(), "go  ");
+    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[0].Caption(), "go  ");
     EXPECT_EQ(Box().Text(), "");
     w.w.d.PressKey(m, ui::key::F5);  // then written in
     EXPECT_EQ(Box().Text(), "went");
@@ -124,7 +129,7 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
 
     // At the last key word, "返回首词" names the end step.
     m.fillin.NextKeyWord();
-    ASSERT_FALSE(m.Command1.Enabled());
+    ASSERT_FALSE(m.modeSwitch.Command1.Enabled());
     Type("ann");
     EXPECT_EQ(m.CurrentWordRightText().Caption(), "拼写正确，当前单词为最后一词，按空格键将返回首词，按删除键可以重写。");
     Type(" ");
@@ -135,11 +140,11 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
 TEST_F(WordFillIn, F6ShowsEachMissingHintThenWritesTheAnswerThenGoesOn) {
     m.form2.CurrentWordChinese.SetChecked(true);
     w.Show(1);
-    ASSERT_EQ(m.CurrentWordTextLabel[1].Caption(), "去  ");
+    ASSERT_EQ(m.hintBox.CurrentWordTextLabel[1].Caption(), "去  ");
     const std::vector<std::pair<int, std::string>> steps = {{3, "g   "}, {4, "复读"}, {2, "gəʊ   "}, {0, "go  "}};
     for (const auto& [label, shown] : steps) {
         w.w.d.PressKey(m, ui::key::F6);
-        EXPECT_EQ(m.CurrentWordTextLabel[label].Caption(), shown) << label;
+        EXPECT_EQ(m.hintBox.CurrentWordTextLabel[label].Caption(), shown) << label;
         EXPECT_EQ(Box().Text(), "");
     }
     w.w.d.PressKey(m, ui::key::F6);
@@ -151,9 +156,9 @@ TEST_F(WordFillIn, F6ShowsEachMissingHintThenWritesTheAnswerThenGoesOn) {
 
 TEST_F(WordFillIn, TheHintRowStandsUnderTheChineseLineLeftToRight) {
     for (int key : {ui::key::F1, ui::key::F2, ui::key::F4}) w.w.d.PressKey(m, key);
-    const auto& row = m.CurrentWordTextLabel;
-    EXPECT_DOUBLE_EQ(row[1].Left(), m.SenWordLabel[1].Left() + 30);
-    EXPECT_DOUBLE_EQ(row[1].Top(), m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + 180);
+    const auto& row = m.hintBox.CurrentWordTextLabel;
+    EXPECT_DOUBLE_EQ(row[1].Left(), m.wordRows.SenWordLabel[1].Left() + 30);
+    EXPECT_DOUBLE_EQ(row[1].Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
     EXPECT_DOUBLE_EQ(row[3].Left(), row[1].Left() + row[1].Width());
     EXPECT_DOUBLE_EQ(row[2].Left(), row[3].Left() + row[3].Width());
     EXPECT_DOUBLE_EQ(row[0].Left(), row[2].Left() + row[2].Width());
@@ -172,10 +177,10 @@ TEST_F(WordFillIn, InALessonWithoutKeyWordsSpaceOnlyEmptiesTheBox) {
 
 TEST_F(WordFillIn, AClickOnAWordMakesItThePracticeWord) {
     w.Show(3);
-    w.w.d.MouseUp(m.CurrentWordSenLabel[5]);
+    w.w.d.MouseUp(m.wordRows.CurrentWordSenLabel[5]);
     EXPECT_EQ(w.Word(), 5);
     EXPECT_EQ(m.presenter.ChosenWordIndex, 5);
-    EXPECT_TRUE(m.CurrentWordSenLine[5].Visible());
+    EXPECT_TRUE(m.wordRows.CurrentWordSenLine[5].Visible());
     EXPECT_EQ(m.ModeIndex, modes::ModeCurrentWord);
 }
 

@@ -3,6 +3,13 @@
 // the automatic step after the sentence, and the menus that set the mode up.
 #include <gtest/gtest.h>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_rows.h"
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
 #include "dictation/dictation.h"
@@ -47,7 +54,7 @@ TEST_F(WordStudy, ThePanelShowsTheWordItsPhoneticMeaningAndWhyItWasChosen) {
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "去");
     EXPECT_EQ(m.RecordWordSourceLabel().Caption(), "重点词");
     EXPECT_EQ(m.RecordWordPosLabel().Caption(), "1 / 3");
-    EXPECT_TRUE(m.WordSoundTimer().Enabled()) << "the word is read in this mode";
+    EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled()) << "the word is read in this mode";
     w.Show(2);
     EXPECT_EQ(m.RecordWordSourceLabel().Caption(), "系统指定");
     w.Show(3, 3);
@@ -56,17 +63,17 @@ TEST_F(WordStudy, ThePanelShowsTheWordItsPhoneticMeaningAndWhyItWasChosen) {
 
 TEST_F(WordStudy, TheWordItsPhoneticAndMeaningStandInThePanelStackedAboveTheSentence) {
     const ui::Label* stack[] = {&m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel(),
-                                &m.RecordWordLabel[1]};
+                                &m.wordRows.RecordWordLabel[1]};
     for (const ui::Label* l : stack) {
         SCOPED_TRACE(l->Name() + "(" + std::to_string(l->Index()) + ")");
         EXPECT_TRUE(l->IsShown());
-        EXPECT_EQ(l->Container(), &m.VoiceModePicture);
+        EXPECT_EQ(l->Container(), &m.modePanels.VoiceModePicture);
         EXPECT_GT(l->Width(), 0);
     }
     for (std::size_t i = 1; i < std::size(stack); ++i)
         EXPECT_GE(stack[i]->Top(), stack[i - 1]->Top() + stack[i - 1]->Height()) << i;
     const ui::Image& speaker = m.RecordReadIcon();
-    EXPECT_EQ(speaker.Container(), &m.VoiceModePicture);
+    EXPECT_EQ(speaker.Container(), &m.modePanels.VoiceModePicture);
     EXPECT_GE(speaker.Left(), m.RecordCurrentWordLabel().Left() + m.RecordCurrentWordLabel().Width());
 }
 
@@ -108,12 +115,12 @@ TEST_F(WordStudy, TheMeaningFadeCoversUntilUncoveredAndAClickThenGoesOn) {
     EXPECT_TRUE(w.w.fx.env.services.boxes.empty());
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "■");
     EXPECT_TRUE(m.RecordChineseCoverLabel().Visible());
-    EXPECT_FALSE(m.VoiceChineseTextLabel.Visible());
-    w.w.d.MouseDown(m.VoiceModePicture);
+    EXPECT_FALSE(m.sentenceChinese.VoiceChineseTextLabel.Visible());
+    w.w.d.MouseDown(m.modePanels.VoiceModePicture);
     EXPECT_EQ(m.CurrentSentence, 1) << "covered: a click does not go on";
     w.w.d.PressKey(m, ui::key::F1);
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "去");
-    w.w.d.MouseDown(m.VoiceModePicture);
+    w.w.d.MouseDown(m.modePanels.VoiceModePicture);
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "■■") << "the next word is covered again";
 }
@@ -132,7 +139,7 @@ TEST_F(WordStudy, TheFadeAdvisesInAutomaticModeButSwitchesOnWhatever) {
     m.form2.WordLate.Click();
     EXPECT_FALSE(m.form2.WordLate.Checked());
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "去");
-    EXPECT_TRUE(m.VoiceChineseTextLabel.Visible());
+    EXPECT_TRUE(m.sentenceChinese.VoiceChineseTextLabel.Visible());
 }
 
 TEST_F(WordStudy, AfterTheSentencesPlaysOnlyAutomaticModeMovesOn) {
@@ -152,13 +159,13 @@ TEST_F(WordStudy, AfterTheSentencesPlaysOnlyAutomaticModeMovesOn) {
 
 TEST_F(WordStudy, StandardReadingPlaysTheSentenceAndTheFirstSentenceTwinOnlyGivesTheFocusBack) {
     m.CurrentReadCount = 5;
-    m.ReadTimer.SetEnabled(false);
-    m.VoiceModeCommand[3].RaiseClick();  // "标准读音", in sentence study's row
+    m.audioTimers.ReadTimer.SetEnabled(false);
+    m.navigation.VoiceModeCommand[3].RaiseClick();  // "标准读音", in sentence study's row
     EXPECT_EQ(m.CurrentReadCount, 0);
-    EXPECT_TRUE(m.ReadTimer.Enabled());
+    EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
     const int f = m.CurrentSentence;
-    m.VoiceModeCommand[4].SetFocus();
-    m.VoiceModeCommand[5].RaiseClick();
+    m.navigation.VoiceModeCommand[4].SetFocus();
+    m.navigation.VoiceModeCommand[5].RaiseClick();
     EXPECT_EQ(m.ActiveControl(), modes::Row(modes::ModeVoice).focus(m));
     EXPECT_EQ(m.CurrentSentence, f);
 }
@@ -188,28 +195,28 @@ TEST_F(WordStudy, TheColourDialogPaintsThePracticeWordAndACancelChangesNothing) 
     w.w.fx.env.services.colorAnswers.push_back(ui::RGB(0, 128, 0));
     m.fillin.WordToolColor_Click();
     EXPECT_EQ(m.fillin.ToolColor, std::to_string(ui::RGB(0, 128, 0)));
-    EXPECT_EQ(m.RecordWordLabel[3].ForeColor(), ui::RGB(0, 128, 0));
+    EXPECT_EQ(m.wordRows.RecordWordLabel[3].ForeColor(), ui::RGB(0, 128, 0));
 }
 
 TEST_F(WordStudy, ACtrlRightClickMakesAKeyWordAndTheCountersFollow) {
     w.Show(2);
     ASSERT_EQ(m.RecordWordPosLabel().Caption(), "1 / 3");
     m.modes.SenSetWord = true;  // Ctrl held
-    w.w.d.MouseUp(m.RecordWordLabel[3], ui::button::Right);  // "keys"
+    w.w.d.MouseUp(m.wordRows.RecordWordLabel[3], ui::button::Right);  // "keys"
     m.modes.SenSetWord = false;
-    EXPECT_NE(m.BasicLabel[2].Caption().find("keys$key$◆"), std::string::npos);
+    EXPECT_NE(m.records.BasicLabel[2].Caption().find("keys$key$◆"), std::string::npos);
     EXPECT_EQ(m.RecordWordPosLabel().Caption(), "2 / 4");
     EXPECT_EQ(m.RecordWordSourceLabel().Caption(), "用户指定");
 }
 
 TEST_F(WordStudy, ASentenceLengthIntervalIsSetAtOnceAndKeepsTenMillisecondsOnAnUntimedSentence) {
     m.form2.RecordReadTimeSet.Click(10);  // "1.0句长" on a sentence of 0.8 s
-    EXPECT_EQ(m.RecordSenTimer().Interval(), 800);
+    EXPECT_EQ(m.loaderTimers.RecordSenTimer().Interval(), 800);
     EXPECT_EQ(m.modes.RecordInterval, 80000);
     w.Open({"^No$no$$$$$^ ^time$time$$$$$^.^#无时间。#0#0#####"});
     w.Show(1);
     m.form2.RecordReadTimeSet.Click(10);
-    EXPECT_EQ(m.RecordSenTimer().Interval(), 10);
+    EXPECT_EQ(m.loaderTimers.RecordSenTimer().Interval(), 10);
 }
 
 }  // namespace

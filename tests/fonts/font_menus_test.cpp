@@ -6,6 +6,20 @@
 #include <functional>
 #include <vector>
 
+#include "app/controls/checks.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_timer.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "fonts/fonts_fixture.h"
@@ -50,101 +64,101 @@ Pick L1(int k) {
 const std::vector<MenuCase>& Cases() {
     static const std::vector<MenuCase> cases = {
         {"AllFontSize", 0,
-         {{"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Courier New", 20},
-          {"a page word", [](F& m) -> ui::Control& { return m.AllWordTextLabel[1]; }, "Courier New", 20},
-          {"row template", [](F& m) -> ui::Control& { return m.EnglishTextLabel[0]; }, "Courier New", 20},
-          {"a row", [](F& m) -> ui::Control& { return m.EnglishTextLabel[2]; }, "Courier New", 20},
-          {"a row box", [](F& m) -> ui::Control& { return m.Text2[2]; }, "Courier New", 20},
-          {"word column", [](F& m) -> ui::Control& { return m.WordEnglishLabel[0]; }, "Courier New", 20},
-          {"phonetic column", [](F& m) -> ui::Control& { return m.WordPronLabel[0]; }, "pron", 13.68},
-          {"meaning column", [](F& m) -> ui::Control& { return m.WordChineseLabel[0]; }, "新宋体", 14.8},
-          {"chinese master", [](F& m) -> ui::Control& { return m.AllChineseLabel[0]; }, "新宋体", 10.5}}},
+         {{"english master", [](F& m) -> ui::Control& { return m.fullTextWords.AllWordTextLabel[0]; }, "Courier New", 20},
+          {"a page word", [](F& m) -> ui::Control& { return m.fullTextWords.AllWordTextLabel[1]; }, "Courier New", 20},
+          {"row template", [](F& m) -> ui::Control& { return m.lessonTexts.EnglishTextLabel[0]; }, "Courier New", 20},
+          {"a row", [](F& m) -> ui::Control& { return m.lessonTexts.EnglishTextLabel[2]; }, "Courier New", 20},
+          {"a row box", [](F& m) -> ui::Control& { return m.lessonTexts.Text2[2]; }, "Courier New", 20},
+          {"word column", [](F& m) -> ui::Control& { return m.wordListRows.WordEnglishLabel[0]; }, "Courier New", 20},
+          {"phonetic column", [](F& m) -> ui::Control& { return m.wordListRows.WordPronLabel[0]; }, "pron", 13.68},
+          {"meaning column", [](F& m) -> ui::Control& { return m.wordListRows.WordChineseLabel[0]; }, "新宋体", 14.8},
+          {"chinese master", [](F& m) -> ui::Control& { return m.lessonTexts.AllChineseLabel[0]; }, "新宋体", 10.5}}},
         {"AllFontSize", 1,
-         {{"chinese master", [](F& m) -> ui::Control& { return m.AllChineseLabel[0]; }, "楷体", 12},
-          {"a chinese line", [](F& m) -> ui::Control& { return m.AllChineseLabel[3]; }, "楷体", 12},
-          {"row chinese", [](F& m) -> ui::Control& { return m.ChineseTextLabel[0]; }, "楷体", 12},
-          {"a row chinese", [](F& m) -> ui::Control& { return m.ChineseTextLabel[1]; }, "楷体", 12},
-          {"meaning column", [](F& m) -> ui::Control& { return m.WordChineseLabel[0]; }, "楷体", 10.545},
-          {"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Times New Roman", 14.25}}},
-        {"AllFontSize", 2, {{"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Times New Roman", 14.25}}},
+         {{"chinese master", [](F& m) -> ui::Control& { return m.lessonTexts.AllChineseLabel[0]; }, "楷体", 12},
+          {"a chinese line", [](F& m) -> ui::Control& { return m.lessonTexts.AllChineseLabel[3]; }, "楷体", 12},
+          {"row chinese", [](F& m) -> ui::Control& { return m.lessonTexts.ChineseTextLabel[0]; }, "楷体", 12},
+          {"a row chinese", [](F& m) -> ui::Control& { return m.lessonTexts.ChineseTextLabel[1]; }, "楷体", 12},
+          {"meaning column", [](F& m) -> ui::Control& { return m.wordListRows.WordChineseLabel[0]; }, "楷体", 10.545},
+          {"english master", [](F& m) -> ui::Control& { return m.fullTextWords.AllWordTextLabel[0]; }, "Times New Roman", 14.25}}},
+        {"AllFontSize", 2, {{"english master", [](F& m) -> ui::Control& { return m.fullTextWords.AllWordTextLabel[0]; }, "Times New Roman", 14.25}}},
         {"AllFontSize", 3,
-         {{"english master", [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }, "Times New Roman", 14.25},
-          {"a page word", [](F& m) -> ui::Control& { return m.AllWordTextLabel[4]; }, "Times New Roman", 14.25},
-          {"a row", [](F& m) -> ui::Control& { return m.EnglishTextLabel[1]; }, "Times New Roman", 14.25},
-          {"a row box", [](F& m) -> ui::Control& { return m.Text2[1]; }, "Times New Roman", 14.25},
-          {"chinese master", [](F& m) -> ui::Control& { return m.AllChineseLabel[0]; }, "新宋体", 10.5},
-          {"a row chinese", [](F& m) -> ui::Control& { return m.ChineseTextLabel[2]; }, "新宋体", 10.5},
-          {"meaning column", [](F& m) -> ui::Control& { return m.WordChineseLabel[0]; }, "新宋体", 10.5},
-          {"phonetic column", [](F& m) -> ui::Control& { return m.WordPronLabel[0]; }, "pron", 9.75}}},
+         {{"english master", [](F& m) -> ui::Control& { return m.fullTextWords.AllWordTextLabel[0]; }, "Times New Roman", 14.25},
+          {"a page word", [](F& m) -> ui::Control& { return m.fullTextWords.AllWordTextLabel[4]; }, "Times New Roman", 14.25},
+          {"a row", [](F& m) -> ui::Control& { return m.lessonTexts.EnglishTextLabel[1]; }, "Times New Roman", 14.25},
+          {"a row box", [](F& m) -> ui::Control& { return m.lessonTexts.Text2[1]; }, "Times New Roman", 14.25},
+          {"chinese master", [](F& m) -> ui::Control& { return m.lessonTexts.AllChineseLabel[0]; }, "新宋体", 10.5},
+          {"a row chinese", [](F& m) -> ui::Control& { return m.lessonTexts.ChineseTextLabel[2]; }, "新宋体", 10.5},
+          {"meaning column", [](F& m) -> ui::Control& { return m.wordListRows.WordChineseLabel[0]; }, "新宋体", 10.5},
+          {"phonetic column", [](F& m) -> ui::Control& { return m.wordListRows.WordPronLabel[0]; }, "pron", 9.75}}},
         {"SenSize", 0,
-         {{"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, "Courier New", 20},
-          {"a sentence word", [](F& m) -> ui::Control& { return m.SenWordLabel[1]; }, "Courier New", 20},
-          {"ordering slot", [](F& m) -> ui::Control& { return m.OrderLabel[0]; }, "Courier New", 20},
-          {"a recall word", [](F& m) -> ui::Control& { return m.ClickWordLabel[1]; }, "Courier New", 20},
-          {"a fill-in word", [](F& m) -> ui::Control& { return m.CurrentWordSenLabel[1]; }, "Courier New", 20},
-          {"word study row", [](F& m) -> ui::Control& { return m.RecordWordLabel[0]; }, "Courier New", 15.8},
-          {"a word study word", [](F& m) -> ui::Control& { return m.RecordWordLabel[1]; }, "Courier New", 15.8},
+         {{"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, "Courier New", 20},
+          {"a sentence word", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[1]; }, "Courier New", 20},
+          {"ordering slot", [](F& m) -> ui::Control& { return m.wordRows.OrderLabel[0]; }, "Courier New", 20},
+          {"a recall word", [](F& m) -> ui::Control& { return m.wordRows.ClickWordLabel[1]; }, "Courier New", 20},
+          {"a fill-in word", [](F& m) -> ui::Control& { return m.wordRows.CurrentWordSenLabel[1]; }, "Courier New", 20},
+          {"word study row", [](F& m) -> ui::Control& { return m.wordRows.RecordWordLabel[0]; }, "Courier New", 15.8},
+          {"a word study word", [](F& m) -> ui::Control& { return m.wordRows.RecordWordLabel[1]; }, "Courier New", 15.8},
           {"current word", [](F& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, "Courier New", 29.16},
           {"its phonetic", [](F& m) -> ui::Control& { return m.RecordWordPronLabel(); }, "pron", 11},
-          {"fill-in box", [](F& m) -> ui::Control& { return m.CurrentWordWriteText; }, "Courier New", 20},
-          {"dictation box", [](F& m) -> ui::Control& { return m.WriteWordText; }, "Courier New", 20},
-          {"spelling box", [](F& m) -> ui::Control& { return m.WriteText; }, "Courier New", 20},
-          {"spelling sentence", [](F& m) -> ui::Control& { return m.RichTextBox2; }, nullptr, 20},
-          {"spelling template", [](F& m) -> ui::Control& { return m.Label4[0]; }, "Courier New", 20},
+          {"fill-in box", [](F& m) -> ui::Control& { return m.wordEntry.CurrentWordWriteText; }, "Courier New", 20},
+          {"dictation box", [](F& m) -> ui::Control& { return m.wordEntry.WriteWordText; }, "Courier New", 20},
+          {"spelling box", [](F& m) -> ui::Control& { return m.spelling.WriteText; }, "Courier New", 20},
+          {"spelling sentence", [](F& m) -> ui::Control& { return m.typingRows.RichTextBox2; }, nullptr, 20},
+          {"spelling template", [](F& m) -> ui::Control& { return m.wordListRows.Label4[0]; }, "Courier New", 20},
           {"english measure", L1(57), "Courier New", 20},
           {"input measure", L1(59), "Courier New", 20},
           {"narrowest input", L1(60), "Courier New", 20},
-          {"dictation chinese", [](F& m) -> ui::Control& { return m.WriteWordChineseLabel; }, "新宋体", 10.5}}},
+          {"dictation chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, "新宋体", 10.5}}},
         {"SenSize", 1,
-         {{"chinese master", [](F& m) -> ui::Control& { return m.SenChineseLabel; }, "楷体", 12},
+         {{"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.SenChineseLabel; }, "楷体", 12},
           {"chinese measure", L1(53), "楷体", 12},
           {"english measure", L1(57), "楷体", 12},
           {"input measure", L1(59), "楷体", 12},
           {"narrowest input", L1(60), "楷体", 12},
           {"mini english measure", L1(75), "楷体", 12},
           {"mini chinese measure", L1(76), "楷体", 12},
-          {"spelling chinese", [](F& m) -> ui::Control& { return m.WriteSenChineseLabel; }, "楷体", 12},
-          {"recall chinese", [](F& m) -> ui::Control& { return m.ClickWordChineseLabel; }, "楷体", 12},
+          {"spelling chinese", [](F& m) -> ui::Control& { return m.typingRows.WriteSenChineseLabel; }, "楷体", 12},
+          {"recall chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.ClickWordChineseLabel; }, "楷体", 12},
           {"a cover", L1(114), "楷体", 12},
           {"ordering chinese", L1(120), "楷体", 12},
           {"recall cover", L1(122), "楷体", 12},
           {"word study cover", L1(151), "楷体", 12},
           {"word study meaning", L1(144), "楷体", 12},
-          {"word study chinese", [](F& m) -> ui::Control& { return m.VoiceChineseTextLabel; }, "楷体", 12},
-          {"dictation chinese", [](F& m) -> ui::Control& { return m.WriteWordChineseLabel; }, "新宋体", 12},
-          {"note box", [](F& m) -> ui::Control& { return m.SenNoteText; }, nullptr, 10.284},
-          {"meaning hint", [](F& m) -> ui::Control& { return m.CurrentWordTextLabel[1]; }, "楷体", 10.284},
-          {"phonetic hint", [](F& m) -> ui::Control& { return m.CurrentWordTextLabel[2]; }, nullptr, 11.148},
-          {"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, nullptr, 18}}},
-        {"SenSize", 2, {{"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, nullptr, 18}}},
+          {"word study chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.VoiceChineseTextLabel; }, "楷体", 12},
+          {"dictation chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, "新宋体", 12},
+          {"note box", [](F& m) -> ui::Control& { return m.notes.SenNoteText; }, nullptr, 10.284},
+          {"meaning hint", [](F& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[1]; }, "楷体", 10.284},
+          {"phonetic hint", [](F& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[2]; }, nullptr, 11.148},
+          {"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, nullptr, 18}}},
+        {"SenSize", 2, {{"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, nullptr, 18}}},
         {"SenSize", 3,
-         {{"english master", [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }, "Arial", 18},
-          {"a dictation word", [](F& m) -> ui::Control& { return m.WriteWordLabel[2]; }, "Arial", 18},
-          {"reverse template", [](F& m) -> ui::Control& { return m.BackLabel[0]; }, "Arial", 18},
-          {"word study row", [](F& m) -> ui::Control& { return m.RecordWordLabel[0]; }, "Arial", 14.22},
+         {{"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, "Arial", 18},
+          {"a dictation word", [](F& m) -> ui::Control& { return m.wordRows.WriteWordLabel[2]; }, "Arial", 18},
+          {"reverse template", [](F& m) -> ui::Control& { return m.wordRows.BackLabel[0]; }, "Arial", 18},
+          {"word study row", [](F& m) -> ui::Control& { return m.wordRows.RecordWordLabel[0]; }, "Arial", 14.22},
           {"current word", [](F& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, "Arial", 26.244},
-          {"fill-in box", [](F& m) -> ui::Control& { return m.CurrentWordWriteText; }, "Arial", 18},
-          {"spelling template", [](F& m) -> ui::Control& { return m.Label4[0]; }, "Arial", 18},
-          {"spelling box", [](F& m) -> ui::Control& { return m.WriteText; }, "Arial", 15},
-          {"chinese master", [](F& m) -> ui::Control& { return m.SenChineseLabel; }, "新宋体", 10.5},
+          {"fill-in box", [](F& m) -> ui::Control& { return m.wordEntry.CurrentWordWriteText; }, "Arial", 18},
+          {"spelling template", [](F& m) -> ui::Control& { return m.wordListRows.Label4[0]; }, "Arial", 18},
+          {"spelling box", [](F& m) -> ui::Control& { return m.spelling.WriteText; }, "Arial", 15},
+          {"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.SenChineseLabel; }, "新宋体", 10.5},
           {"english measure", L1(57), "新宋体", 10.5},
           {"mini chinese measure", L1(76), "新宋体", 10.5},
           {"word study meaning", L1(144), "新宋体", 10.5},
-          {"dictation chinese", [](F& m) -> ui::Control& { return m.WriteWordChineseLabel; }, "新宋体", 10.5},
-          {"note box", [](F& m) -> ui::Control& { return m.SenNoteText; }, nullptr, 8.9985},
-          {"whole-word hint", [](F& m) -> ui::Control& { return m.CurrentWordTextLabel[0]; }, "新宋体", 8.9985}}},
+          {"dictation chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, "新宋体", 10.5},
+          {"note box", [](F& m) -> ui::Control& { return m.notes.SenNoteText; }, nullptr, 8.9985},
+          {"whole-word hint", [](F& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[0]; }, "新宋体", 8.9985}}},
         {"MiniSize", 0,
-         {{"english master", [](F& m) -> ui::Control& { return m.MiniEnglishTextLabel[0]; }, "Courier New", 20},
+         {{"english master", [](F& m) -> ui::Control& { return m.wordListRows.MiniEnglishTextLabel[0]; }, "Courier New", 20},
           {"english measure", L1(75), "Courier New", 20},
-          {"chinese master", [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }, "新宋体", 10.5}}},
+          {"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "新宋体", 10.5}}},
         {"MiniSize", 1,
-         {{"chinese master", [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }, "楷体", 12},
+         {{"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "楷体", 12},
           {"chinese measure", L1(76), "楷体", 12}}},
-        {"MiniSize", 2, {{"chinese master", [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }, "新宋体", 10.5}}},
+        {"MiniSize", 2, {{"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "新宋体", 10.5}}},
         {"MiniSize", 3,
-         {{"english master", [](F& m) -> ui::Control& { return m.MiniEnglishTextLabel[0]; }, "Times New Roman", 14.25},
+         {{"english master", [](F& m) -> ui::Control& { return m.wordListRows.MiniEnglishTextLabel[0]; }, "Times New Roman", 14.25},
           {"english measure", L1(75), "Times New Roman", 14.25},
-          {"chinese master", [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }, "新宋体", 10.5},
+          {"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "新宋体", 10.5},
           {"chinese measure", L1(76), "新宋体", 10.5}}},
         {"VideoSize", 0,
          {{"english master", [](F& m) -> ui::Control& { return m.Form15.Label1[0]; }, "Courier New", 20},
@@ -201,12 +215,12 @@ TEST(FontMenus, TheDialogOpensOnTheMasterWithScreenFontsAndHelpAndNoEffects) {
         int index;
         Pick master;
     } cases[] = {
-        {"AllFontSize", 0, [](F& m) -> ui::Control& { return m.AllWordTextLabel[0]; }},
-        {"AllFontSize", 1, [](F& m) -> ui::Control& { return m.AllChineseLabel[0]; }},
-        {"SenSize", 0, [](F& m) -> ui::Control& { return m.SenWordLabel[0]; }},
-        {"SenSize", 1, [](F& m) -> ui::Control& { return m.SenChineseLabel; }},
-        {"MiniSize", 0, [](F& m) -> ui::Control& { return m.MiniEnglishTextLabel[0]; }},
-        {"MiniSize", 1, [](F& m) -> ui::Control& { return m.MiniChineseTextLabel; }},
+        {"AllFontSize", 0, [](F& m) -> ui::Control& { return m.fullTextWords.AllWordTextLabel[0]; }},
+        {"AllFontSize", 1, [](F& m) -> ui::Control& { return m.lessonTexts.AllChineseLabel[0]; }},
+        {"SenSize", 0, [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }},
+        {"SenSize", 1, [](F& m) -> ui::Control& { return m.sentenceChinese.SenChineseLabel; }},
+        {"MiniSize", 0, [](F& m) -> ui::Control& { return m.wordListRows.MiniEnglishTextLabel[0]; }},
+        {"MiniSize", 1, [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }},
         {"VideoSize", 0, [](F& m) -> ui::Control& { return m.Form15.Label1[0]; }},
         {"VideoSize", 1, [](F& m) -> ui::Control& { return m.Form15.Label2; }},
     };
@@ -251,8 +265,8 @@ TEST(FontMenus, AStyleOrAnEmptyFaceFromTheDialogChangesOnlyTheSizes) {
     bold.Italic = true;
     fw.Answer(bold);
     fw.Choose(m.form2.AllFontSize, 0);
-    EXPECT_FALSE(m.AllWordTextLabel[0].Font().Bold);
-    EXPECT_FALSE(m.AllWordTextLabel[1].Font().Italic);
+    EXPECT_FALSE(m.fullTextWords.AllWordTextLabel[0].Font().Bold);
+    EXPECT_FALSE(m.fullTextWords.AllWordTextLabel[1].Font().Italic);
     const bool subtitleBold = m.Form15.Label2.Font().Bold;
 
     for (const char* name : {"AllFontSize", "SenSize", "MiniSize", "VideoSize"}) {
@@ -263,11 +277,11 @@ TEST(FontMenus, AStyleOrAnEmptyFaceFromTheDialogChangesOnlyTheSizes) {
         fw.Choose(MenuOf(m, name), 1);
         EXPECT_TRUE(fw.w.Playing()) << "reloaded";
     }
-    ExpectFont(m.AllChineseLabel[0], "新宋体", 22);
-    ExpectFont(m.ChineseTextLabel[1], "新宋体", 22);
-    ExpectFont(m.SenChineseLabel, "新宋体", 22);
+    ExpectFont(m.lessonTexts.AllChineseLabel[0], "新宋体", 22);
+    ExpectFont(m.lessonTexts.ChineseTextLabel[1], "新宋体", 22);
+    ExpectFont(m.sentenceChinese.SenChineseLabel, "新宋体", 22);
     ExpectFont(m.Label1[53], "新宋体", 22);
-    ExpectFont(m.MiniChineseTextLabel, "新宋体", 22);
+    ExpectFont(m.sentenceChinese.MiniChineseTextLabel, "新宋体", 22);
     ExpectFont(m.Form15.Label2, "新宋体", 22);
     EXPECT_EQ(m.Form15.Label2.Font().Bold, subtitleBold) << "the subtitle keeps its style";
 }
@@ -277,14 +291,14 @@ TEST(FontMenus, TheFirstTranslationRowKeepsItsPlaceThroughChineseChoicesAndComes
         SCOPED_TRACE(dpi);
         FontWindow fw(dpi);
         F& m = fw.m();
-        ui::Label& tpl = m.ChineseTextLabel[0];
+        ui::Label& tpl = m.lessonTexts.ChineseTextLabel[0];
         const double bottom = tpl.Top() + tpl.Height();
-        const double row1 = m.EnglishTextLabel[1].Top();
+        const double row1 = m.lessonTexts.EnglishTextLabel[1].Top();
         for (double size : {20.0, 9.0}) {
             fw.Answer(ui::Font{"楷体", size});
             fw.Choose(m.form2.AllFontSize, 1);
             EXPECT_DOUBLE_EQ(tpl.Top() + tpl.Height(), bottom) << size;
-            EXPECT_DOUBLE_EQ(m.EnglishTextLabel[1].Top(), row1) << size;
+            EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[1].Top(), row1) << size;
         }
         fw.Choose(m.form2.AllFontSize, 3);
         EXPECT_FLOAT_EQ(tpl.Top(), float(-135 * m.DpiRatio));
@@ -295,28 +309,28 @@ TEST(FontMenus, ElementsLeftFromALongerLessonTakeTheNewFonts) {
     FontWindow fw;
     F& m = fw.m();
     fw.w.OpenLesson(6);
-    const int words = m.AllWordCount, wordLabels = m.SenWordLabel.UBound();
+    const int words = m.AllWordCount, wordLabels = m.wordRows.SenWordLabel.UBound();
     fw.w.OpenLesson(2);
-    ASSERT_GT(m.AllWordTextLabel.UBound(), m.AllWordCount);
-    ASSERT_EQ(m.SenWordLabel.UBound(), wordLabels);
+    ASSERT_GT(m.fullTextWords.AllWordTextLabel.UBound(), m.AllWordCount);
+    ASSERT_EQ(m.wordRows.SenWordLabel.UBound(), wordLabels);
     fw.Answer(kEnglish);
     fw.Choose(m.form2.AllFontSize, 0);
     fw.Answer(kEnglish);
     fw.Choose(m.form2.SenSize, 0);
     fw.Answer(kChinese);
     fw.Choose(m.form2.AllFontSize, 1);
-    ExpectFont(m.AllWordTextLabel[words], "Courier New", 20);
-    ExpectFont(m.EnglishTextLabel[6], "Courier New", 20);
-    ExpectFont(m.Text2[6], "Courier New", 20);
-    ExpectFont(m.AllChineseLabel[6], "楷体", 12);
-    ExpectFont(m.ChineseTextLabel[6], "楷体", 12);
-    ExpectFont(m.SenWordLabel[wordLabels], "Courier New", 20);
-    ExpectFont(m.ShowClickLabel[wordLabels], "Courier New", 20);
-    ExpectFont(m.RecordWordLabel[wordLabels], "Courier New", 15.8);
+    ExpectFont(m.fullTextWords.AllWordTextLabel[words], "Courier New", 20);
+    ExpectFont(m.lessonTexts.EnglishTextLabel[6], "Courier New", 20);
+    ExpectFont(m.lessonTexts.Text2[6], "Courier New", 20);
+    ExpectFont(m.lessonTexts.AllChineseLabel[6], "楷体", 12);
+    ExpectFont(m.lessonTexts.ChineseTextLabel[6], "楷体", 12);
+    ExpectFont(m.wordRows.SenWordLabel[wordLabels], "Courier New", 20);
+    ExpectFont(m.wordRows.ShowClickLabel[wordLabels], "Courier New", 20);
+    ExpectFont(m.wordRows.RecordWordLabel[wordLabels], "Courier New", 15.8);
     // A longer lesson then shows one font throughout.
     fw.w.OpenLesson(8);
-    for (int n : {1, m.AllWordCount}) ExpectFont(m.AllWordTextLabel[n], "Courier New", 20);
-    ExpectFont(m.SenWordLabel[m.SenWordLabel.UBound()], "Courier New", 20);
+    for (int n : {1, m.AllWordCount}) ExpectFont(m.fullTextWords.AllWordTextLabel[n], "Courier New", 20);
+    ExpectFont(m.wordRows.SenWordLabel[m.wordRows.SenWordLabel.UBound()], "Courier New", 20);
 }
 
 TEST(FontMenus, TheSentenceEnglishFontEndsTheWordRowsAtTheMarginInItsFace) {
@@ -328,14 +342,14 @@ TEST(FontMenus, TheSentenceEnglishFontEndsTheWordRowsAtTheMarginInItsFace) {
         fw.Answer(ui::Font{"楷体", 24});
         fw.Choose(m.form2.SenSize, 0);
         const double margin = float(390 * m.DpiRatio);
-        for (const ui::Label* tpl : {&m.SenWordLabel[0], &m.RecordWordLabel[0]})
+        for (const ui::Label* tpl : {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0]})
             EXPECT_NEAR(tpl->Left() + tpl->Width(), margin, 0.01) << tpl->Path();
-        for (const ui::Label* other : {&m.BackLabel[0], &m.OrderLabel[0], &m.CurrentWordSenLabel[0]})
-            EXPECT_DOUBLE_EQ(other->Left(), m.SenWordLabel[0].Left()) << other->Path();
-        EXPECT_NEAR(m.SenWordLabel[1].Left(), margin, 0.01) << "word 1 starts there";
+        for (const ui::Label* other : {&m.wordRows.BackLabel[0], &m.wordRows.OrderLabel[0], &m.wordRows.CurrentWordSenLabel[0]})
+            EXPECT_DOUBLE_EQ(other->Left(), m.wordRows.SenWordLabel[0].Left()) << other->Path();
+        EXPECT_NEAR(m.wordRows.SenWordLabel[1].Left(), margin, 0.01) << "word 1 starts there";
         fw.Choose(m.form2.SenSize, 3);
-        EXPECT_NEAR(m.SenWordLabel[0].Left() + m.SenWordLabel[0].Width(), margin, 0.01);
-        EXPECT_FLOAT_EQ(m.EnglishCheckImage.Top(), float(735 * m.DpiRatio));
+        EXPECT_NEAR(m.wordRows.SenWordLabel[0].Left() + m.wordRows.SenWordLabel[0].Width(), margin, 0.01);
+        EXPECT_FLOAT_EQ(m.checks.EnglishCheckImage.Top(), float(735 * m.DpiRatio));
     }
 }
 
@@ -346,13 +360,13 @@ TEST(FontMenus, TheSubtitleMenuLeavesFullScreenAndPausesEvenWhenCancelled) {
         F& m = fw.m();
         m.form2.AllScreen.SetCaption("退出全屏");
         m.video.VideoReadCommand_Click();
-        ASSERT_TRUE(m.VideoTimer.Enabled());
+        ASSERT_TRUE(m.videoTimer.VideoTimer.Enabled());
         if (cancel) fw.Answer(std::nullopt);
         else fw.Answer(kChinese);
         fw.Choose(m.form2.VideoSize, 1);
         EXPECT_EQ(m.form2.AllScreen.Caption(), "全屏播放") << "out of full screen";
-        EXPECT_FALSE(m.VideoTimer.Enabled()) << "paused";
-        if (cancel) EXPECT_TRUE(m.VideoReadCommand.Visible()) << "the play button back";
+        EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled()) << "paused";
+        if (cancel) EXPECT_TRUE(m.videoBar.VideoReadCommand.Visible()) << "the play button back";
         EXPECT_EQ(m.Form15.Label2.Font().Name, cancel ? "新宋体" : "楷体");
     }
 }
@@ -362,12 +376,12 @@ TEST(FontMenus, TheMiniMenuRebuildsTheMiniWindowInTheNewFont) {
     F& m = fw.m();
     m.ModeIndex = modes::ModeMini;
     m.reading.SetMiniMode();
-    const double widthBefore = m.MiniEnglishTextLabel[1].Width();
+    const double widthBefore = m.wordListRows.MiniEnglishTextLabel[1].Width();
     fw.Answer(ui::Font{"Courier New", 28.5});
     fw.Choose(m.form2.MiniSize, 0);
-    ASSERT_TRUE(m.MiniEnglishTextLabel.Exists(1));
-    ExpectFont(m.MiniEnglishTextLabel[1], "Courier New", 28.5);
-    EXPECT_GT(m.MiniEnglishTextLabel[1].Width(), widthBefore);
+    ASSERT_TRUE(m.wordListRows.MiniEnglishTextLabel.Exists(1));
+    ExpectFont(m.wordListRows.MiniEnglishTextLabel[1], "Courier New", 28.5);
+    EXPECT_GT(m.wordListRows.MiniEnglishTextLabel[1].Width(), widthBefore);
 }
 
 }  // namespace
@@ -383,21 +397,21 @@ TEST(FontMenus, TheSettingsMenusReachTheFontItems) {
     for (auto* item : {&m.form2.AllFontSize[0], &m.form2.SenSize[0]}) {
         fw.desktop().popupChoices.push_back(item);
         fw.Answer(kEnglish);
-        m.Image10.Click(4);
+        m.windowLayout.Image10.Click(4);
     }
-    ExpectFont(m.AllWordTextLabel[0], "Courier New", 20);
-    ExpectFont(m.SenWordLabel[0], "Courier New", 20);
+    ExpectFont(m.fullTextWords.AllWordTextLabel[0], "Courier New", 20);
+    ExpectFont(m.wordRows.SenWordLabel[0], "Courier New", 20);
     // The video menu from the video panel's icon, then "恢复默认".
     fw.desktop().popupChoices.push_back(&m.form2.VideoSize[1]);
     fw.Answer(kChinese);
-    m.Image10.Click(8);
+    m.windowLayout.Image10.Click(8);
     ExpectFont(m.Form15.Label2, "楷体", 12);
     fw.desktop().popupChoices.push_back(&m.form2.VideoSize[3]);
-    m.Image10.Click(8);
+    m.windowLayout.Image10.Click(8);
     ExpectFont(m.Form15.Label2, "新宋体", 21.75);
     fw.desktop().popupChoices.push_back(&m.form2.AllFontSize[3]);
-    m.Image10.Click(4);
-    ExpectFont(m.AllWordTextLabel[0], "Times New Roman", 14.25);
+    m.windowLayout.Image10.Click(4);
+    ExpectFont(m.fullTextWords.AllWordTextLabel[0], "Times New Roman", 14.25);
 }
 
 TEST(FontMenus, ChosenFontsSurviveTheSettingsAndANewStart) {
@@ -425,16 +439,16 @@ TEST(FontMenus, ChosenFontsSurviveTheSettingsAndANewStart) {
     F& n = again.Form();
     n.Load();
     const std::pair<const ui::Control*, const ui::Font*> masters[] = {
-        {&n.AllWordTextLabel[0], &choices[0].font},     {&n.AllChineseLabel[0], &choices[1].font},
-        {&n.SenWordLabel[0], &choices[2].font},         {&n.SenChineseLabel, &choices[3].font},
-        {&n.MiniEnglishTextLabel[0], &choices[4].font}, {&n.MiniChineseTextLabel, &choices[5].font},
+        {&n.fullTextWords.AllWordTextLabel[0], &choices[0].font},     {&n.lessonTexts.AllChineseLabel[0], &choices[1].font},
+        {&n.wordRows.SenWordLabel[0], &choices[2].font},         {&n.sentenceChinese.SenChineseLabel, &choices[3].font},
+        {&n.wordListRows.MiniEnglishTextLabel[0], &choices[4].font}, {&n.sentenceChinese.MiniChineseTextLabel, &choices[5].font},
         {&n.Form15.Label1[0], &choices[6].font},        {&n.Form15.Label2, &choices[7].font},
     };
     for (const auto& [control, font] : masters) ExpectFont(*control, font->Name, font->Size);
     // What start-up derives from them comes back with them.
     ExpectFont(n.Label1[76], "仿宋", 13.5);
     ExpectFont(n.Label1[55], "微软雅黑", 20.25);
-    EXPECT_FLOAT_EQ(n.WordPronLabel[0].Font().Size, 20 * 0.684);
+    EXPECT_FLOAT_EQ(n.wordListRows.WordPronLabel[0].Font().Size, 20 * 0.684);
 }
 
 }  // namespace

@@ -4,6 +4,17 @@
 
 #include <string>
 
+#include "app/controls/course.h"
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_rows.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "fonts/fonts_fixture.h"
@@ -31,9 +42,9 @@ TEST(FullTextRefresh, ARowWiderThanTheRowWidthWrapsByTheLayoutDivision) {
     app::MainForm& m = fw.m();
     fw.EnglishOnly();
     m.content.AllRowWidth = 5000;
-    m.EnglishTextLabel[0].SetAutoSize(true);
-    m.EnglishTextLabel[0].SetFontSize(12);  // one line 300 high in the test metric
-    ASSERT_DOUBLE_EQ(m.EnglishTextLabel[0].Height(), 300);
+    m.lessonTexts.EnglishTextLabel[0].SetAutoSize(true);
+    m.lessonTexts.EnglishTextLabel[0].SetFontSize(12);  // one line 300 high in the test metric
+    ASSERT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[0].Height(), 300);
     const struct {
         int row;
         double size;
@@ -45,31 +56,31 @@ TEST(FullTextRefresh, ARowWiderThanTheRowWidthWrapsByTheLayoutDivision) {
         {3, 12, 50, 600, 5045},   // 6000 wide: 2 lines
     };
     for (const auto& c : cases) {
-        m.EnglishTextLabel[c.row].SetFontSize(c.size);
-        m.EnglishTextLabel[c.row].SetCaption(std::string(std::size_t(c.chars), 'a'));
+        m.lessonTexts.EnglishTextLabel[c.row].SetFontSize(c.size);
+        m.lessonTexts.EnglishTextLabel[c.row].SetCaption(std::string(std::size_t(c.chars), 'a'));
     }
     m.fonts.AllFontRefresh();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        const ui::Label& e = m.EnglishTextLabel[c.row];
+        const ui::Label& e = m.lessonTexts.EnglishTextLabel[c.row];
         EXPECT_DOUBLE_EQ(e.Height(), c.height);
         EXPECT_DOUBLE_EQ(e.Width(), c.width);
-        EXPECT_DOUBLE_EQ(m.Text2[c.row].Width(), c.width + 30);
-        EXPECT_DOUBLE_EQ(m.Text2[c.row].Height(), c.height);
-        EXPECT_DOUBLE_EQ(m.Text2[c.row].Top(), e.Top());
-        const ui::Line& line = m.SenLine[c.row];
+        EXPECT_DOUBLE_EQ(m.lessonTexts.Text2[c.row].Width(), c.width + 30);
+        EXPECT_DOUBLE_EQ(m.lessonTexts.Text2[c.row].Height(), c.height);
+        EXPECT_DOUBLE_EQ(m.lessonTexts.Text2[c.row].Top(), e.Top());
+        const ui::Line& line = m.lessonTexts.SenLine[c.row];
         EXPECT_DOUBLE_EQ(line.Y1(), Bottom(e));
         EXPECT_DOUBLE_EQ(line.X2() - line.X1(), c.width);
-        const ui::Label& above = m.ChineseTextLabel[c.row - 1];
+        const ui::Label& above = m.lessonTexts.ChineseTextLabel[c.row - 1];
         EXPECT_DOUBLE_EQ(e.Top(), Bottom(above) + 60) << "each row under the Chinese block before it";
-        const ui::Label& chinese = m.ChineseTextLabel[c.row];
+        const ui::Label& chinese = m.lessonTexts.ChineseTextLabel[c.row];
         EXPECT_DOUBLE_EQ(chinese.Top(), Bottom(e) + 60);
-        EXPECT_DOUBLE_EQ(m.ChinesePointLabel[c.row].Top(), chinese.Top() - 45);
-        EXPECT_DOUBLE_EQ(m.ChinesePointLabel[c.row].Height(), chinese.Height() + 90);
-        EXPECT_DOUBLE_EQ(m.HornImage[c.row].Top(),
-                         e.Top() + double(base::LayoutIntDiv(300, 2) - base::LayoutIntDiv(m.HornImage[c.row].Height(), 2)));
+        EXPECT_DOUBLE_EQ(m.lessonTexts.ChinesePointLabel[c.row].Top(), chinese.Top() - 45);
+        EXPECT_DOUBLE_EQ(m.lessonTexts.ChinesePointLabel[c.row].Height(), chinese.Height() + 90);
+        EXPECT_DOUBLE_EQ(m.lessonTexts.HornImage[c.row].Top(),
+                         e.Top() + double(base::LayoutIntDiv(300, 2) - base::LayoutIntDiv(m.lessonTexts.HornImage[c.row].Height(), 2)));
     }
-    EXPECT_DOUBLE_EQ(m.MainPicture.Height(), Bottom(m.ChineseTextLabel[3]) + 180) << "the last row decides";
+    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Height(), Bottom(m.lessonTexts.ChineseTextLabel[3]) + 180) << "the last row decides";
 }
 
 TEST(FullTextRefresh, AChineseRowWrapsUnwidenedUnderACoverAndANonPositiveRowWidthWrapsNothing) {
@@ -79,9 +90,9 @@ TEST(FullTextRefresh, AChineseRowWrapsUnwidenedUnderACoverAndANonPositiveRowWidt
         app::MainForm& m = fw.m();
         fw.EnglishOnly();
         m.content.AllRowWidth = rowWidth;
-        m.ChineseTextLabel[0].SetAutoSize(true);
-        m.ChineseTextLabel[0].SetFontSize(9.6);  // 240 high
-        ui::Label& chinese = m.ChineseTextLabel[1];
+        m.lessonTexts.ChineseTextLabel[0].SetAutoSize(true);
+        m.lessonTexts.ChineseTextLabel[0].SetFontSize(9.6);  // 240 high
+        ui::Label& chinese = m.lessonTexts.ChineseTextLabel[1];
         chinese.SetFontSize(9.6);
         chinese.SetCaption(std::string(95, 'x'));  // 95 x 96 = 9120 wide on one line
         m.fonts.AllFontRefresh();
@@ -95,7 +106,7 @@ TEST(FullTextRefresh, AChineseRowWrapsUnwidenedUnderACoverAndANonPositiveRowWidt
             EXPECT_DOUBLE_EQ(oneLine, 95 * 96);
             EXPECT_DOUBLE_EQ(chinese.Height(), 240);
         }
-        EXPECT_DOUBLE_EQ(m.ChinesePointLabel[1].Width(), chinese.Width());
+        EXPECT_DOUBLE_EQ(m.lessonTexts.ChinesePointLabel[1].Width(), chinese.Width());
     }
 }
 
@@ -120,22 +131,22 @@ TEST(FullTextRefresh, TheCheckValueChoosesTheLayoutAndThePicture) {
         SCOPED_TRACE(std::string(c.check) + " " + c.course);
         RefreshWindow fw;
         app::MainForm& m = fw.m();
-        for (int i = 1; i <= 3; ++i) m.HornImage[i].SetVisible(false);
+        for (int i = 1; i <= 3; ++i) m.lessonTexts.HornImage[i].SetVisible(false);
         m.reading.AllChineseCheck = c.check;
         m.CurrentBook = c.course;
         m.fonts.AllFontRefresh();
         EXPECT_EQ(m.reading.AllChineseCheck, c.after);
-        EXPECT_NE(m.AllChineseCheckImage.Picture().find(c.picture), std::string::npos) << m.AllChineseCheckImage.Picture();
+        EXPECT_NE(m.modeSwitch.AllChineseCheckImage.Picture().find(c.picture), std::string::npos) << m.modeSwitch.AllChineseCheckImage.Picture();
         EXPECT_EQ(m.form2.ShowIndex.Enabled(), c.numbersItemEnabled);
-        EXPECT_EQ(m.AllChineseLabel[1].Visible(), c.chineseLines);
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.HornImage[i].Visible(), std::string(c.after) == "1") << i;
+        EXPECT_EQ(m.lessonTexts.AllChineseLabel[1].Visible(), c.chineseLines);
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.lessonTexts.HornImage[i].Visible(), std::string(c.after) == "1") << i;
     }
 }
 
 TEST(FullTextRefresh, ACourseTitleInAnotherLetterCaseIsNotRunningText) {
     RefreshWindow fw;
     app::MainForm& m = fw.m();
-    m.AllTextStyleBooksLabel.SetCaption("$New Concept 2$\r\n\r\n$新概念第三册美音版$");
+    m.fullTextPage.AllTextStyleBooksLabel.SetCaption("$New Concept 2$\r\n\r\n$新概念第三册美音版$");
     m.reading.AllChineseCheck = "0";
     for (const auto& [course, running] : {std::pair{"New Concept", true}, std::pair{"new concept", false}}) {
         m.CurrentBook = course;
@@ -150,22 +161,22 @@ TEST(FullTextRefresh, ALessonWithoutSentencesTouchesNoRow) {
     fw.w.OpenLessonText("*");
     ASSERT_EQ(m.AllSenCount, 0);
     for (const char* count : {"0", "-1"}) {
-        m.SenCountLabel.SetCaption(count);
-        m.MainPicture.SetHeight(4321);
-        const double rowTop = m.EnglishTextLabel[1].Top();
+        m.course.SenCountLabel.SetCaption(count);
+        m.pages.MainPicture.SetHeight(4321);
+        const double rowTop = m.lessonTexts.EnglishTextLabel[1].Top();
         m.fonts.AllFontRefresh();
-        EXPECT_DOUBLE_EQ(m.MainPicture.Height(), 4321) << count;
-        EXPECT_DOUBLE_EQ(m.EnglishTextLabel[1].Top(), rowTop) << count;
-        EXPECT_DOUBLE_EQ(m.MainPicture.Top(), 0) << "translation practice reset all the same";
+        EXPECT_DOUBLE_EQ(m.pages.MainPicture.Height(), 4321) << count;
+        EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[1].Top(), rowTop) << count;
+        EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0) << "translation practice reset all the same";
     }
 }
 
 TEST(FullTextRefresh, AGarbledSentenceCountStopsAtTheLoadedRows) {
     RefreshWindow fw;
     app::MainForm& m = fw.m();
-    m.SenCountLabel.SetCaption("1E+9");
+    m.course.SenCountLabel.SetCaption("1E+9");
     m.fonts.AllFontRefresh();  // returns at once: three rows, not a billion
-    EXPECT_DOUBLE_EQ(m.EnglishTextLabel[3].Top(), Bottom(m.ChineseTextLabel[2]) + 60);
+    EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[3].Top(), Bottom(m.lessonTexts.ChineseTextLabel[2]) + 60);
 }
 
 // --- Steps ---
@@ -174,9 +185,9 @@ struct Sizes {
     double word, row, box, chinese, rowChinese, listWord, listMeaning, pron, rowPron;
 };
 Sizes FullTextSizes(app::MainForm& m) {
-    return {m.AllWordTextLabel[1].Font().Size,  m.EnglishTextLabel[2].Font().Size, m.Text2[2].Font().Size,
-            m.AllChineseLabel[2].Font().Size,   m.ChineseTextLabel[2].Font().Size, m.WordEnglishLabel[1].Font().Size,
-            m.WordChineseLabel[2].Font().Size,  m.WordPronLabel[0].Font().Size,    m.WordPronLabel[2].Font().Size};
+    return {m.fullTextWords.AllWordTextLabel[1].Font().Size,  m.lessonTexts.EnglishTextLabel[2].Font().Size, m.lessonTexts.Text2[2].Font().Size,
+            m.lessonTexts.AllChineseLabel[2].Font().Size,   m.lessonTexts.ChineseTextLabel[2].Font().Size, m.wordListRows.WordEnglishLabel[1].Font().Size,
+            m.wordListRows.WordChineseLabel[2].Font().Size,  m.wordListRows.WordPronLabel[0].Font().Size,    m.wordListRows.WordPronLabel[2].Font().Size};
 }
 
 TEST(FullTextSteps, AStepMovesEveryFontOfTheGroupAndKeepsTheFirstRowsPlace) {
@@ -186,10 +197,10 @@ TEST(FullTextSteps, AStepMovesEveryFontOfTheGroupAndKeepsTheFirstRowsPlace) {
         app::MainForm& m = fw.m();
         ASSERT_EQ(m.dictionary.WordListCount, 2);
         const double s = 3 * m.DpiRatio, p = 2 * m.DpiRatio;
-        ui::Label& tpl = m.ChineseTextLabel[0];
+        ui::Label& tpl = m.lessonTexts.ChineseTextLabel[0];
         const double bottom = Bottom(tpl);
         const Sizes before = FullTextSizes(m);
-        const double master = m.AllWordTextLabel[0].Font().Size, chineseMaster = m.AllChineseLabel[0].Font().Size;
+        const double master = m.fullTextWords.AllWordTextLabel[0].Font().Size, chineseMaster = m.lessonTexts.AllChineseLabel[0].Font().Size;
         m.fonts.AllSetFontBig();
         const Sizes after = FullTextSizes(m);
         for (const auto& [was, now] : {std::pair{before.word, after.word}, {before.row, after.row}, {before.box, after.box},
@@ -198,10 +209,10 @@ TEST(FullTextSteps, AStepMovesEveryFontOfTheGroupAndKeepsTheFirstRowsPlace) {
             EXPECT_FLOAT_EQ(now, was + s);
         EXPECT_FLOAT_EQ(after.pron, before.pron + p);
         EXPECT_FLOAT_EQ(after.rowPron, after.pron) << "every row takes the template's phonetic size";
-        EXPECT_FLOAT_EQ(m.AllWordTextLabel[0].Font().Size, master + s);
-        EXPECT_FLOAT_EQ(m.AllChineseLabel[0].Font().Size, chineseMaster + s);
+        EXPECT_FLOAT_EQ(m.fullTextWords.AllWordTextLabel[0].Font().Size, master + s);
+        EXPECT_FLOAT_EQ(m.lessonTexts.AllChineseLabel[0].Font().Size, chineseMaster + s);
         EXPECT_NEAR(Bottom(tpl), bottom, 1e-3) << "row 1 starts where it did";
-        EXPECT_NEAR(m.EnglishTextLabel[1].Top(), Bottom(tpl) + 60 * m.DpiRatio, 1e-3);
+        EXPECT_NEAR(m.lessonTexts.EnglishTextLabel[1].Top(), Bottom(tpl) + 60 * m.DpiRatio, 1e-3);
         m.fonts.AllSetFontSmall();
         const Sizes back = FullTextSizes(m);
         EXPECT_FLOAT_EQ(back.word, before.word);
@@ -216,9 +227,9 @@ TEST(FullTextSteps, ReducingStopsWholeAtTheBoundAndEnlargingComesBack) {
     const Sizes start = FullTextSizes(m);
     int steps = 0;
     for (; steps < 20; ++steps) {
-        const double was = m.AllWordTextLabel[1].Font().Size;
+        const double was = m.fullTextWords.AllWordTextLabel[1].Font().Size;
         m.fonts.AllSetFontSmall();
-        if (m.AllWordTextLabel[1].Font().Size == was) break;
+        if (m.fullTextWords.AllWordTextLabel[1].Font().Size == was) break;
     }
     ASSERT_GT(steps, 0);
     ASSERT_LT(steps, 20);
@@ -244,23 +255,23 @@ TEST(FullTextSteps, TheWordListColumnsStartAfterTheirWidestCells) {
     m.fonts.AllSetFontBig();
     auto right = [](const ui::Control& c) { return c.Left() + c.Width(); };
     // "morning" is wider than "Good": row 2 sets the phonetic column.
-    ASSERT_GT(m.WordEnglishLabel[2].Width(), 0);
+    ASSERT_GT(m.wordListRows.WordEnglishLabel[2].Width(), 0);
     for (int i = 1; i <= 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_DOUBLE_EQ(m.WordPronLabel[i].Left(), right(m.WordEnglishLabel[2]) + 250 * d);
-        EXPECT_DOUBLE_EQ(m.ChineseClickLabel[i].Left(), m.WordChineseLabel[i].Left());
-        EXPECT_DOUBLE_EQ(m.WordEnglishLabel[i].Top(),
-                         Bottom(m.WordEnglishLabel[i - 1]) + 130 * d);
-        EXPECT_DOUBLE_EQ(m.WordLineLabel[i].Top(), Bottom(m.WordEnglishLabel[i]) + 60 * d);
-        EXPECT_FALSE(m.WordEnglishLabel[i].AutoSize());
-        EXPECT_DOUBLE_EQ(m.WordEnglishLabel[i].Width(), m.WordEnglishLabel[2].Width()) << "the column's width";
+        EXPECT_DOUBLE_EQ(m.wordListRows.WordPronLabel[i].Left(), right(m.wordListRows.WordEnglishLabel[2]) + 250 * d);
+        EXPECT_DOUBLE_EQ(m.wordListRows.ChineseClickLabel[i].Left(), m.wordListRows.WordChineseLabel[i].Left());
+        EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[i].Top(),
+                         Bottom(m.wordListRows.WordEnglishLabel[i - 1]) + 130 * d);
+        EXPECT_DOUBLE_EQ(m.wordListRows.WordLineLabel[i].Top(), Bottom(m.wordListRows.WordEnglishLabel[i]) + 60 * d);
+        EXPECT_FALSE(m.wordListRows.WordEnglishLabel[i].AutoSize());
+        EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[i].Width(), m.wordListRows.WordEnglishLabel[2].Width()) << "the column's width";
     }
-    EXPECT_DOUBLE_EQ(m.WordEnglishLabel[0].Top(), m.WordListMeasureLabel().Height() - m.WordEnglishLabel[0].Height());
-    EXPECT_DOUBLE_EQ(m.WordListPicture.Height(), Bottom(m.WordEnglishLabel[2]) + 135 * d);
-    EXPECT_DOUBLE_EQ(m.Label1[app::MainControls::kWordListPronHead].Left(), m.WordPronLabel[1].Left());
-    EXPECT_DOUBLE_EQ(m.Label1[137].Left(), m.WordPronLabel[1].Left() - 60 * d);
-    EXPECT_DOUBLE_EQ(m.Label1[136].Height(), m.WordListPicture.Height());
-    EXPECT_DOUBLE_EQ(m.WordListResetPicture().Left(), m.WordAddImage[1].Left() - 75 * d);
+    EXPECT_DOUBLE_EQ(m.wordListRows.WordEnglishLabel[0].Top(), m.WordListMeasureLabel().Height() - m.wordListRows.WordEnglishLabel[0].Height());
+    EXPECT_DOUBLE_EQ(m.wordList.WordListPicture.Height(), Bottom(m.wordListRows.WordEnglishLabel[2]) + 135 * d);
+    EXPECT_DOUBLE_EQ(m.Label1[app::MainControls::kWordListPronHead].Left(), m.wordListRows.WordPronLabel[1].Left());
+    EXPECT_DOUBLE_EQ(m.Label1[137].Left(), m.wordListRows.WordPronLabel[1].Left() - 60 * d);
+    EXPECT_DOUBLE_EQ(m.Label1[136].Height(), m.wordList.WordListPicture.Height());
+    EXPECT_DOUBLE_EQ(m.WordListResetPicture().Left(), m.wordList.WordAddImage[1].Left() - 75 * d);
 }
 
 TEST(FullTextSteps, WithoutAWordListTheHeadsStayAndTheResetButtonLeaves) {
@@ -270,11 +281,11 @@ TEST(FullTextSteps, WithoutAWordListTheHeadsStayAndTheResetButtonLeaves) {
     ASSERT_EQ(m.dictionary.WordListCount, 0);
     const double head = m.Label1[app::MainControls::kWordListPronHead].Left();
     const double line = m.Label1[137].Left();
-    const double listHeight = m.WordListPicture.Height();
+    const double listHeight = m.wordList.WordListPicture.Height();
     m.fonts.AllSetFontBig();
     EXPECT_DOUBLE_EQ(m.Label1[app::MainControls::kWordListPronHead].Left(), head);
     EXPECT_DOUBLE_EQ(m.Label1[137].Left(), line);
-    EXPECT_DOUBLE_EQ(m.WordListPicture.Height(), listHeight);
+    EXPECT_DOUBLE_EQ(m.wordList.WordListPicture.Height(), listHeight);
     EXPECT_DOUBLE_EQ(m.WordListResetPicture().Left(), -5888 * m.DpiRatio);
 }
 
@@ -284,29 +295,29 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
         FontWindow fw(dpi);
         app::MainForm& m = fw.m();
         const double s = 3 * m.DpiRatio, h = 2 * m.DpiRatio;
-        const double english = m.SenWordLabel[0].Font().Size, chinese = m.SenChineseLabel.Font().Size;
-        const double hint0 = m.CurrentWordTextLabel[0].Font().Size, hint3 = m.CurrentWordTextLabel[3].Font().Size;
+        const double english = m.wordRows.SenWordLabel[0].Font().Size, chinese = m.sentenceChinese.SenChineseLabel.Font().Size;
+        const double hint0 = m.hintBox.CurrentWordTextLabel[0].Font().Size, hint3 = m.hintBox.CurrentWordTextLabel[3].Font().Size;
         std::vector<double> measures;
         for (int k : {55, 53, 57, 59, 60, 75, 76}) measures.push_back(m.Label1[k].Font().Size);
-        const double miniWords = m.MiniEnglishTextLabel[0].Font().Size;
+        const double miniWords = m.wordListRows.MiniEnglishTextLabel[0].Font().Size;
         m.fonts.SenSetFontBig();
-        EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, english + s);
-        EXPECT_FLOAT_EQ(m.SenChineseLabel.Font().Size, chinese + s);
+        EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english + s);
+        EXPECT_FLOAT_EQ(m.sentenceChinese.SenChineseLabel.Font().Size, chinese + s);
         int i = 0;
         for (int k : {55, 53, 57, 59, 60, 75, 76}) EXPECT_FLOAT_EQ(m.Label1[k].Font().Size, measures[std::size_t(i++)] + s) << k;
-        EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[0].Font().Size, hint0 + h);
-        EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[3].Font().Size, hint3 + h);
-        EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[2].Font().Size, hint0 + h) << "the new size of hint 0";
-        for (const ui::Label* tpl : {&m.SenWordLabel[0], &m.RecordWordLabel[0]})
+        EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[0].Font().Size, hint0 + h);
+        EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[3].Font().Size, hint3 + h);
+        EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[2].Font().Size, hint0 + h) << "the new size of hint 0";
+        for (const ui::Label* tpl : {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0]})
             EXPECT_NEAR(tpl->Left() + tpl->Width(), float(390 * m.DpiRatio), 0.01) << tpl->Path();
-        EXPECT_NEAR(m.SenWordLabel[1].Left(), float(390 * m.DpiRatio), 0.01) << "word 1 starts at the margin";
-        for (int k = 1; k <= m.SenWordLabel.UBound(); ++k) {
-            EXPECT_FLOAT_EQ(m.WriteWordLabel[k].Font().Size, english + s) << k;
-            EXPECT_FLOAT_EQ(m.CurrentWordSenLabel[k].Font().Size, english + s) << k;
+        EXPECT_NEAR(m.wordRows.SenWordLabel[1].Left(), float(390 * m.DpiRatio), 0.01) << "word 1 starts at the margin";
+        for (int k = 1; k <= m.wordRows.SenWordLabel.UBound(); ++k) {
+            EXPECT_FLOAT_EQ(m.wordRows.WriteWordLabel[k].Font().Size, english + s) << k;
+            EXPECT_FLOAT_EQ(m.wordRows.CurrentWordSenLabel[k].Font().Size, english + s) << k;
         }
-        for (const ui::Label* line : {&m.Label1[114], &m.Label1[122], &m.VoiceChineseTextLabel})
+        for (const ui::Label* line : {&m.Label1[114], &m.Label1[122], &m.sentenceChinese.VoiceChineseTextLabel})
             EXPECT_FLOAT_EQ(line->Font().Size, chinese + s) << line->Path();
-        EXPECT_FLOAT_EQ(m.MiniEnglishTextLabel[0].Font().Size, miniWords) << "the mini window's labels keep theirs";
+        EXPECT_FLOAT_EQ(m.wordListRows.MiniEnglishTextLabel[0].Font().Size, miniWords) << "the mini window's labels keep theirs";
         // After the presenter and GetWord, the dictation tips stand where SetCue puts them.
         EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Left(), m.WriteSenDoneTip().Left());
     }
@@ -317,13 +328,13 @@ TEST(SentenceSteps, ReducingStopsWholeAtTheBound) {
     app::MainForm& m = fw.m();
     for (int i = 0; i < 12; ++i) m.fonts.SenSetFontSmall();
     // The hint labels bound it: one more step would take one of them to 0 or below.
-    for (int hint : {0, 1, 3}) EXPECT_GT(m.CurrentWordTextLabel[hint].Font().Size, 0) << hint;
-    const double english = m.SenWordLabel[0].Font().Size, chinese = m.SenChineseLabel.Font().Size;
+    for (int hint : {0, 1, 3}) EXPECT_GT(m.hintBox.CurrentWordTextLabel[hint].Font().Size, 0) << hint;
+    const double english = m.wordRows.SenWordLabel[0].Font().Size, chinese = m.sentenceChinese.SenChineseLabel.Font().Size;
     m.fonts.SenSetFontSmall();
-    EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, english) << "nothing moves at the bound";
-    EXPECT_FLOAT_EQ(m.SenChineseLabel.Font().Size, chinese);
+    EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english) << "nothing moves at the bound";
+    EXPECT_FLOAT_EQ(m.sentenceChinese.SenChineseLabel.Font().Size, chinese);
     m.fonts.SenSetFontBig();
-    EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, english + 3);
+    EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english + 3);
 }
 
 TEST(MiniSteps, OnlyTheTwoMeasuringLabelsMove) {
@@ -332,12 +343,12 @@ TEST(MiniSteps, OnlyTheTwoMeasuringLabelsMove) {
         app::MainForm& m = fw.m();
         const double s = 3 * m.DpiRatio;
         const double english = m.Label1[75].Font().Size, chinese = m.Label1[76].Font().Size;
-        const double master = m.MiniChineseTextLabel.Font().Size, sentence = m.SenWordLabel[0].Font().Size;
+        const double master = m.sentenceChinese.MiniChineseTextLabel.Font().Size, sentence = m.wordRows.SenWordLabel[0].Font().Size;
         m.fonts.MiniSetFontBig();
         EXPECT_FLOAT_EQ(m.Label1[75].Font().Size, english + s);
         EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese + s);
-        EXPECT_FLOAT_EQ(m.MiniChineseTextLabel.Font().Size, master);
-        EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, sentence);
+        EXPECT_FLOAT_EQ(m.sentenceChinese.MiniChineseTextLabel.Font().Size, master);
+        EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, sentence);
         m.fonts.MiniSetFontSmall();
         EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese);
     }

@@ -2,6 +2,9 @@
 // word-in-sentence study built again in the new heights.
 #include <gtest/gtest.h>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_rows.h"
 #include "fonts/fonts_fixture.h"
 #include "presenter/presenter.h"
 
@@ -22,21 +25,21 @@ TEST(SentenceMetrics, TheFactorsOfTheTwoMasters) {
         SCOPED_TRACE(c.english);
         FontWindow fw;
         app::MainForm& m = fw.m();
-        m.SenWordLabel[0].SetFont({"Courier New", c.english});
-        m.SenChineseLabel.SetFont({"楷体", c.chinese});
+        m.wordRows.SenWordLabel[0].SetFont({"Courier New", c.english});
+        m.sentenceChinese.SenChineseLabel.SetFont({"楷体", c.chinese});
         const std::string pronFace = m.RecordWordPronLabel().Font().Name;
-        const std::string hintPronFace = m.CurrentWordTextLabel[2].Font().Name;
+        const std::string hintPronFace = m.hintBox.CurrentWordTextLabel[2].Font().Name;
         m.fonts.FitSentencePanelLabels();
         ExpectFont(m.RecordCurrentWordLabel(), "Courier New", c.current);
         ExpectFont(m.RecordWordPronLabel(), pronFace, c.pron);
-        EXPECT_FLOAT_EQ(m.RecordWordLabel[0].Font().Size, c.row);
-        for (int i = 1; i <= m.SenWordLabel.UBound(); ++i)
-            EXPECT_EQ(m.RecordWordLabel[i].Font(), m.RecordWordLabel[0].Font()) << i;
-        for (int hint : {0, 1, 3}) ExpectFont(m.CurrentWordTextLabel[hint], "楷体", c.hint);
-        ExpectFont(m.CurrentWordTextLabel[2], hintPronFace, c.pronHint);
-        EXPECT_FLOAT_EQ(m.CurrentWordTextLabel[4].Font().Size, 9) << "the 复读 hint is not touched";
+        EXPECT_FLOAT_EQ(m.wordRows.RecordWordLabel[0].Font().Size, c.row);
+        for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i)
+            EXPECT_EQ(m.wordRows.RecordWordLabel[i].Font(), m.wordRows.RecordWordLabel[0].Font()) << i;
+        for (int hint : {0, 1, 3}) ExpectFont(m.hintBox.CurrentWordTextLabel[hint], "楷体", c.hint);
+        ExpectFont(m.hintBox.CurrentWordTextLabel[2], hintPronFace, c.pronHint);
+        EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[4].Font().Size, 9) << "the 复读 hint is not touched";
         for (int k : {114, 115, 116, 117, 118, 119, 120, 121, 122, 151, 144}) ExpectFont(m.Label1[k], "楷体", c.chinese);
-        EXPECT_FLOAT_EQ(m.VoiceChineseTextLabel.Font().Size, c.chinese);
+        EXPECT_FLOAT_EQ(m.sentenceChinese.VoiceChineseTextLabel.Font().Size, c.chinese);
     }
 }
 
@@ -44,30 +47,30 @@ TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
     FontWindow fw;
     app::MainForm& m = fw.m();
     const double d = m.DpiRatio;
-    m.SenWordLabel[0].SetFont({"Arial", 18});
+    m.wordRows.SenWordLabel[0].SetFont({"Arial", 18});
     m.fonts.FitSentencePanelLabels();
     const double pronTop = m.RecordWordPronLabel().Top(), meaningTop = m.RecordWordChineseLabel().Top();
-    const double rowTop = m.RecordWordLabel[0].Top(), chineseTop = m.VoiceChineseTextLabel.Top();
+    const double rowTop = m.wordRows.RecordWordLabel[0].Top(), chineseTop = m.sentenceChinese.VoiceChineseTextLabel.Top();
     const double currentGrowth = -m.RecordCurrentWordLabel().Height();
     const double pronGrowth = -m.RecordWordPronLabel().Height();
 
-    m.SenWordLabel[0].SetFont({"Arial", 30});
+    m.wordRows.SenWordLabel[0].SetFont({"Arial", 30});
     m.fonts.FitSentencePanelLabels();
     const double grown = currentGrowth + m.RecordCurrentWordLabel().Height();
     const double pronGrown = pronGrowth + m.RecordWordPronLabel().Height();
     ASSERT_GT(grown, 0);
     EXPECT_DOUBLE_EQ(m.RecordWordPronLabel().Top(), pronTop + grown);
     EXPECT_DOUBLE_EQ(m.RecordWordChineseLabel().Top(), meaningTop + grown + pronGrown);
-    EXPECT_DOUBLE_EQ(m.RecordWordLabel[0].Top(), rowTop + grown + pronGrown);
+    EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[0].Top(), rowTop + grown + pronGrown);
     EXPECT_DOUBLE_EQ(m.RecordWordPronLabel().Top(), Bottom(m.RecordCurrentWordLabel()) + 150 * d);
     EXPECT_DOUBLE_EQ(m.RecordWordChineseLabel().Top(), Bottom(m.RecordWordPronLabel()) + 150 * d);
-    EXPECT_DOUBLE_EQ(m.RecordWordLabel[0].Top(), Bottom(m.RecordWordChineseLabel()) + 230 * d);
-    EXPECT_NEAR(m.RecordWordLabel[0].Left() + m.RecordWordLabel[0].Width(), 390 * d, 1e-6);
-    for (int i = 1; i <= m.SenWordLabel.UBound(); ++i) EXPECT_DOUBLE_EQ(m.RecordWordLabel[i].Top(), m.RecordWordLabel[0].Top());
-    const ui::Label& last = m.RecordWordLabel[m.presenter.SenWordCount];
-    EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Top(), Bottom(last) + 90 * d);
-    EXPECT_GT(m.VoiceChineseTextLabel.Top(), chineseTop);
-    EXPECT_DOUBLE_EQ(m.CurrentWordSenLabel[0].Left(), m.SenWordLabel[0].Left());
+    EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[0].Top(), Bottom(m.RecordWordChineseLabel()) + 230 * d);
+    EXPECT_NEAR(m.wordRows.RecordWordLabel[0].Left() + m.wordRows.RecordWordLabel[0].Width(), 390 * d, 1e-6);
+    for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[i].Top(), m.wordRows.RecordWordLabel[0].Top());
+    const ui::Label& last = m.wordRows.RecordWordLabel[m.presenter.SenWordCount];
+    EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Top(), Bottom(last) + 90 * d);
+    EXPECT_GT(m.sentenceChinese.VoiceChineseTextLabel.Top(), chineseTop);
+    EXPECT_DOUBLE_EQ(m.wordRows.CurrentWordSenLabel[0].Left(), m.wordRows.SenWordLabel[0].Left());
 }
 
 TEST(SentenceMetrics, NoSentenceWordsYetLeavesTheChineseSentenceWhereItIs) {
@@ -75,7 +78,7 @@ TEST(SentenceMetrics, NoSentenceWordsYetLeavesTheChineseSentenceWhereItIs) {
     app::MainForm& m = fw.m();
     m.presenter.SenWordCount = 0;
     m.fonts.FitSentencePanelLabels();
-    EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Top(), Bottom(m.RecordWordLabel[0]) + 90 * m.DpiRatio)
+    EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Top(), Bottom(m.wordRows.RecordWordLabel[0]) + 90 * m.DpiRatio)
         << "placed under the template when the sentence has no tokens";
 }
 

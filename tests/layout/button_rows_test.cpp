@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/controls/course.h"
 #include "dictation/dictation.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
@@ -63,7 +64,7 @@ TEST(ButtonRows, EveryShownButtonOfAPanelIsCaptionedInsideItAndAlone) {
                 EXPECT_GE(b->Left(), 0);
                 EXPECT_LE(b->Left() + b->Width(), panel.Width());
                 for (const auto& other : m.Controls())
-                    if ((other->Name() == "Image10" || other.get() == &m.SenLessonTitleLabel) &&
+                    if ((other->Name() == "Image10" || other.get() == &m.course.SenLessonTitleLabel) &&
                         other->Container() == &panel && other->Visible() && overlap(*other, *b))
                         ADD_FAILURE() << "covers " << other->Name();
                 // The lesson-end button lies exactly over the disabled next button: by design.

@@ -2,6 +2,11 @@
 // states, minimising, and the icons and tips of the same mouse handlers.
 #include <gtest/gtest.h>
 
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "layout/layout.h"
@@ -26,8 +31,8 @@ protected:
         m.Move(3000, 2000);
     }
     void SetEngine(bool backup) {
-        m.Option3.SetValue(backup);
-        m.Option4.SetValue(!backup);
+        m.engine.Option3.SetValue(backup);
+        m.engine.Option4.SetValue(!backup);
     }
     StudyWindow w{3};
     app::MainForm& m;
@@ -38,8 +43,8 @@ TEST_F(Dragging, TheTitleBandTheIconAndTheSurfaceMoveTheNormalWindow) {
         const char* what;
         std::function<void(app::MainForm&, int button, double x, double y)> down, move;
     } handles[] = {
-        {"title band", [](app::MainForm& m, int b, double x, double y) { m.FaceImage.MouseDown(1, b, 0, x, y); },
-         [](app::MainForm& m, int b, double x, double y) { m.FaceImage.MouseMove(1, b, 0, x, y); }},
+        {"title band", [](app::MainForm& m, int b, double x, double y) { m.windowLayout.FaceImage.MouseDown(1, b, 0, x, y); },
+         [](app::MainForm& m, int b, double x, double y) { m.windowLayout.FaceImage.MouseMove(1, b, 0, x, y); }},
         {"title icon",
          [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseDown(M::kTitleIcon, b, 0, x, y); },
          [](app::MainForm& m, int b, double x, double y) { m.IconImage.MouseMove(M::kTitleIcon, b, 0, x, y); }},
@@ -67,8 +72,8 @@ TEST_F(Dragging, TheTitleBandTheIconAndTheSurfaceMoveTheNormalWindow) {
 
 TEST_F(Dragging, TheMaximisedWindowStoresNoOriginAndStays) {
     m.layout.MaxCommand_Click();
-    m.FaceImage.MouseDown(1, kLeft, 0, 100, 50);
-    m.FaceImage.MouseMove(1, kLeft, 0, 400, 250);
+    m.windowLayout.FaceImage.MouseDown(1, kLeft, 0, 100, 50);
+    m.windowLayout.FaceImage.MouseMove(1, kLeft, 0, 400, 250);
     m.MouseDown(kLeft, 0, 100, 50);
     m.MouseMove(kLeft, 0, 400, 250);
     EXPECT_DOUBLE_EQ(m.Left(), 0);
@@ -76,14 +81,14 @@ TEST_F(Dragging, TheMaximisedWindowStoresNoOriginAndStays) {
 }
 
 TEST_F(Dragging, ADoubleClickTogglesByTheMaximiseButtonAndLeavesNoOriginBehind) {
-    m.FaceImage.MouseDown(1, kLeft, 0, 100, 50);
-    m.FaceImage.DblClick(1);
+    m.windowLayout.FaceImage.MouseDown(1, kLeft, 0, 100, 50);
+    m.windowLayout.FaceImage.DblClick(1);
     EXPECT_EQ(m.WindowsMode, "1");
     m.IconImage.DblClick(M::kTitleIcon);
     EXPECT_EQ(m.WindowsMode, "0");
     const double left = m.Left(), top = m.Top();
     // The move after the restoring double-click has no press of its own: the window stays.
-    m.FaceImage.MouseMove(1, kLeft, 0, 4000, 3000);
+    m.windowLayout.FaceImage.MouseMove(1, kLeft, 0, 4000, 3000);
     EXPECT_DOUBLE_EQ(m.Left(), left);
     EXPECT_DOUBLE_EQ(m.Top(), top);
     m.DblClick();
@@ -114,7 +119,7 @@ TEST_F(Dragging, ThePlayerWindowFollowsByModeOnTheDefaultEngine) {
         m.MouseMove(kLeft, 0, 15, 30);
         EXPECT_EQ(player.Visible(), c.shown);
         if (!c.shown) continue;
-        const double left = c.left < 0 ? m.VideoModePicture.Left() + 75 : c.left;
+        const double left = c.left < 0 ? m.videoBar.VideoModePicture.Left() + 75 : c.left;
         EXPECT_DOUBLE_EQ(player.Left(), 3015 + left);
         EXPECT_DOUBLE_EQ(player.Top(), 2030 + c.top);
         if (c.mode == modes::ModeVideo) {
@@ -132,9 +137,9 @@ TEST_F(Dragging, TheBackupEngineMovesTheSubtitlesAndNoPlayer) {
     m.MouseDown(kLeft, 0, 0, 0);
     m.MouseMove(kLeft, 0, 15, 30);
     EXPECT_DOUBLE_EQ(player.Left(), playerLeft);
-    EXPECT_DOUBLE_EQ(m.Form15.Left(), m.Left() + m.VideoModePicture.Left() + m.Picture8.Left());
+    EXPECT_DOUBLE_EQ(m.Form15.Left(), m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left());
     EXPECT_DOUBLE_EQ(m.Form15.Top() + m.Form15.Height(),
-                     m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height());
+                     m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
 }
 
 // A panel follows the mouse up to the window's edges and no further, so that its close
@@ -210,12 +215,12 @@ TEST_F(Dragging, IconsAndTipsAnswerTheMouse) {
     m.Picture7.MouseDown(M::kBackInputPicture, kRight, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.BackSet.Path());
     // The tip of the first sentence stays while the mouse is over it.
-    m.TipHideTimer().Start();
+    m.loaderTimers.TipHideTimer().Start();
     m.Label1.MouseMove(M::kBackToFirstLink, 0, 0, 0, 0);
-    EXPECT_FALSE(m.TipHideTimer().Enabled());
-    m.TipHideTimer().Start();
+    EXPECT_FALSE(m.loaderTimers.TipHideTimer().Enabled());
+    m.loaderTimers.TipHideTimer().Start();
     m.Picture7.MouseMove(M::kBackToFirstTip, 0, 0, 0, 0);
-    EXPECT_FALSE(m.TipHideTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.TipHideTimer().Enabled());
     // The video sentence tip hides under the mouse.
     m.VideoSenTipPicture().SetVisible(true);
     m.Label1.MouseMove(M::kVideoSenTipLabel, 0, 0, 0, 0);

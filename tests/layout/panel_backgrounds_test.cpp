@@ -5,6 +5,10 @@
 
 #include <set>
 
+#include "app/controls/mode_panels.h"
+#include "app/controls/tabs.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_rows.h"
 #include "content/content.h"
 #include "presenter/presenter.h"
 #include "support/study_window.h"
@@ -21,7 +25,7 @@ TEST(PanelBackgrounds, EachPanelIsFilledWithThePageColourAndNoOtherShapeIs) {
                                std::end(app::MainControls::kModePanelShapes));
     for (int k : panels) {
         SCOPED_TRACE(k);
-        const ui::Shape& s = m.ModeShape[k];
+        const ui::Shape& s = m.tabs.ModeShape[k];
         EXPECT_EQ(s.FillStyle(), 0);
         EXPECT_EQ(s.FillColor(), StudyWindow::kPage);
         ASSERT_NE(s.Container(), nullptr);
@@ -29,17 +33,17 @@ TEST(PanelBackgrounds, EachPanelIsFilledWithThePageColourAndNoOtherShapeIs) {
         for (const auto& c : m.Controls())
             if (c.get() != &s && c->Container() == s.Container()) EXPECT_LE(s.ZKey(), c->ZKey()) << c->Name();
     }
-    for (int k = 0; k < m.ModeShape.Count(); ++k)
-        if (m.ModeShape.Exists(k) && !panels.count(k)) EXPECT_EQ(m.ModeShape[k].FillStyle(), 1) << "ModeShape " << k;
-    EXPECT_EQ(m.ModeShape[0].Container(), &m.CurrentWordModePicture);
+    for (int k = 0; k < m.tabs.ModeShape.Count(); ++k)
+        if (m.tabs.ModeShape.Exists(k) && !panels.count(k)) EXPECT_EQ(m.tabs.ModeShape[k].FillStyle(), 1) << "ModeShape " << k;
+    EXPECT_EQ(m.tabs.ModeShape[0].Container(), &m.modePanels.CurrentWordModePicture);
 }
 
 TEST(PanelBackgrounds, ABlankOfWordDictationIsThePageOnThePage) {
     StudyWindow w(3);
     app::MainForm& m = w.m;
     ASSERT_GE(m.presenter.SenWordCount, 1);
-    const ui::Label& blank = m.WriteWordLabel[1];  // "Say"
-    ASSERT_TRUE(m.WriteWordLine[1].Visible());
+    const ui::Label& blank = m.wordRows.WriteWordLabel[1];  // "Say"
+    ASSERT_TRUE(m.wordRows.WriteWordLine[1].Visible());
     EXPECT_EQ(blank.ForeColor(), StudyWindow::kPage);
     EXPECT_TRUE(blank.BackStyle() == ui::Transparent || blank.BackColor() == StudyWindow::kPage);
 }
@@ -47,8 +51,8 @@ TEST(PanelBackgrounds, ABlankOfWordDictationIsThePageOnThePage) {
 TEST(PanelBackgrounds, TheResultBannersStandInTheirPanelsWithTheirTexts) {
     StudyWindow w(3);
     app::MainForm& m = w.m;
-    EXPECT_EQ(m.CurrentWordRightTip().Container(), &m.CurrentWordModePicture);
-    EXPECT_EQ(m.RecordWordRightTip().Container(), &m.RecordCopyPicture);
+    EXPECT_EQ(m.CurrentWordRightTip().Container(), &m.modePanels.CurrentWordModePicture);
+    EXPECT_EQ(m.RecordWordRightTip().Container(), &m.typingRows.RecordCopyPicture);
     for (ui::Label* text : {&m.CurrentWordRightText(), &m.RecordWordRightText()}) {
         EXPECT_TRUE(text->Visible()) << text->Name();
         EXPECT_TRUE(text->AutoSize()) << text->Name();

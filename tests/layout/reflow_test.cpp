@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "app/controls/mode_panels.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"
@@ -82,34 +85,34 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
     for (auto state : {&layout::Layout::MaxCommand_Click, &layout::Layout::NormalCommand_Click}) {
         (m.layout.*state)();
         SCOPED_TRACE(m.WindowsMode);
-        const double limit = m.SenModePicture.Width() - 300;
+        const double limit = m.modePanels.SenModePicture.Width() - 300;
         int lines = 1;
         for (int i = 1; i <= Count(); ++i) {
-            const ui::Label& sen = m.SenWordLabel[i];
-            for (auto* copy : {&m.ClickWordLabel, &m.WriteWordLabel, &m.CurrentWordSenLabel, &m.OrderLabel,
-                               &m.BackLabel}) {
+            const ui::Label& sen = m.wordRows.SenWordLabel[i];
+            for (auto* copy : {&m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel, &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel,
+                               &m.wordRows.BackLabel}) {
                 ASSERT_DOUBLE_EQ((*copy)[i].Left(), sen.Left()) << copy->Name() << i;
                 ASSERT_DOUBLE_EQ((*copy)[i].Top(), sen.Top()) << copy->Name() << i;
             }
-            const ui::Line& line = m.ClickWordLine[i];
+            const ui::Line& line = m.wordRows.ClickWordLine[i];
             EXPECT_DOUBLE_EQ(line.X1(), sen.Left());
             EXPECT_DOUBLE_EQ(line.X2(), sen.Left() + sen.Width());
             EXPECT_DOUBLE_EQ(line.Y1(), sen.Top() + sen.Height());
-            EXPECT_DOUBLE_EQ(m.OrderLine[i].X2(), m.ClickWordLabel[i].Left() + m.ClickWordLabel[i].Width());
+            EXPECT_DOUBLE_EQ(m.wordRows.OrderLine[i].X2(), m.wordRows.ClickWordLabel[i].Left() + m.wordRows.ClickWordLabel[i].Width());
             if (i == 1) continue;
-            const ui::Label& prev = m.SenWordLabel[i - 1];
+            const ui::Label& prev = m.wordRows.SenWordLabel[i - 1];
             if (sen.Top() != prev.Top()) {
                 ++lines;
                 // The re-flow's line gap is 30, the presenter's 60.
                 EXPECT_DOUBLE_EQ(sen.Top(), prev.Top() + prev.Height() + 30);
-                EXPECT_DOUBLE_EQ(sen.Left(), m.SenWordLabel[1].Left());
+                EXPECT_DOUBLE_EQ(sen.Left(), m.wordRows.SenWordLabel[1].Left());
                 EXPECT_GT(prev.Left() + prev.Width() + sen.Width(), limit) << "it did not fit";
             } else if (i > 1) {
                 EXPECT_DOUBLE_EQ(sen.Left(), prev.Left() + prev.Width());
             }
             // Word-in-sentence study keeps breaks of its own, its lines touching.
-            const ui::Label& rec = m.RecordWordLabel[i];
-            const ui::Label& recPrev = m.RecordWordLabel[i - 1];
+            const ui::Label& rec = m.wordRows.RecordWordLabel[i];
+            const ui::Label& recPrev = m.wordRows.RecordWordLabel[i - 1];
             if (rec.Top() != recPrev.Top()) {
                 EXPECT_DOUBLE_EQ(rec.Top(), recPrev.Top() + recPrev.Height());
             }
@@ -118,12 +121,12 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
             EXPECT_GT(lines, 1) << "the normal panel wraps this sentence";
         }
         // The banners and the key-sentence icon after the last token, the first choice under the first slot.
-        const ui::Label& last = m.SenWordLabel[Count()];
+        const ui::Label& last = m.wordRows.SenWordLabel[Count()];
         EXPECT_DOUBLE_EQ(m.KeySenIcon().Left(), last.Left() + last.Width() + 30);
         EXPECT_DOUBLE_EQ(m.WriteSenDonePicture().Left(), m.KeySenIcon().Left());
-        EXPECT_DOUBLE_EQ(m.ShowClickLabel[1].Left(), m.OrderLabel[1].Left());
-        EXPECT_DOUBLE_EQ(m.ShowClickLabel[0].Top(),
-                         m.OrderLabel[Count()].Top() + m.OrderLabel[Count()].Height() + 140);
+        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[1].Left(), m.wordRows.OrderLabel[1].Left());
+        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[0].Top(),
+                         m.wordRows.OrderLabel[Count()].Top() + m.wordRows.OrderLabel[Count()].Height() + 140);
         EXPECT_EQ(m.presenter.WordLoopIndex, Count());
     }
 }
@@ -131,7 +134,7 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
 TEST_F(Reflow, TheCoversLieOverTheirChineseLines) {
     app::MainForm& m = this->m();
     m.layout.MaxCommand_Click();
-    const ui::Label& chinese = m.SenChineseLabel;
+    const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
     auto sameRect = [](const ui::Label& a, const ui::Label& b) {
         return a.Left() == b.Left() && a.Top() == b.Top() && a.Width() == b.Width() && a.Height() == b.Height();
     };
@@ -139,21 +142,21 @@ TEST_F(Reflow, TheCoversLieOverTheirChineseLines) {
                          &m.CurrentWordChineseLabel(), &m.CurrentWordChineseCoverLabel(),
                          &m.ClickChineseCoverLabel()})
         EXPECT_TRUE(sameRect(*l, chinese)) << l->Path();
-    EXPECT_DOUBLE_EQ(m.WriteChineseCoverLabel().Top(), m.WriteWordChineseLabel.Top());
+    EXPECT_DOUBLE_EQ(m.WriteChineseCoverLabel().Top(), m.sentenceChinese.WriteWordChineseLabel.Top());
     EXPECT_DOUBLE_EQ(m.WriteChineseCoverLabel().Width(), chinese.Width());
-    EXPECT_TRUE(sameRect(m.RecordChineseCoverLabel(), m.VoiceChineseTextLabel));
-    const ui::Label& lastChoice = m.ShowClickLabel[m.presenter.BlankCount];
+    EXPECT_TRUE(sameRect(m.RecordChineseCoverLabel(), m.sentenceChinese.VoiceChineseTextLabel));
+    const ui::Label& lastChoice = m.wordRows.ShowClickLabel[m.presenter.BlankCount];
     EXPECT_DOUBLE_EQ(m.OrderChineseCoverLabel().Top(), lastChoice.Top() + lastChoice.Height() + 150);
     EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), m.OrderChineseCoverLabel().Top());
 }
 
 TEST_F(Reflow, TheLayoutMovesNothingIntoOrOutOfSight) {
     app::MainForm& m = this->m();
-    const bool cover = m.SenChineseCoverLabel().Visible(), line = m.ClickWordLine[1].Visible();
+    const bool cover = m.SenChineseCoverLabel().Visible(), line = m.wordRows.ClickWordLine[1].Visible();
     m.layout.MaxCommand_Click();
     m.layout.NormalCommand_Click();
     EXPECT_EQ(m.SenChineseCoverLabel().Visible(), cover);
-    EXPECT_EQ(m.ClickWordLine[1].Visible(), line);
+    EXPECT_EQ(m.wordRows.ClickWordLine[1].Visible(), line);
 }
 
 TEST(ReflowEdges, OneTokenAndAWordWiderThanItsPanel) {
@@ -163,9 +166,9 @@ TEST(ReflowEdges, OneTokenAndAWordWiderThanItsPanel) {
     w.OpenLessonText("*^" + huge + "$" + huge + "$$$$$^#宽。#0.2#1#####*");
     ASSERT_EQ(m.presenter.SenWordCount, 1);
     m.layout.NormalCommand_Click();
-    const ui::Label& word = m.SenWordLabel[1];
-    EXPECT_GT(word.Width(), m.SenModePicture.Width());
-    EXPECT_DOUBLE_EQ(m.ClickWordLabel[1].Left(), word.Left());
+    const ui::Label& word = m.wordRows.SenWordLabel[1];
+    EXPECT_GT(word.Width(), m.modePanels.SenModePicture.Width());
+    EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLabel[1].Left(), word.Left());
     EXPECT_DOUBLE_EQ(m.KeySenIcon().Left(), word.Left() + word.Width() + 30);
 }
 

@@ -2,6 +2,11 @@
 // current sentence brought to the middle of the view with the thumb in step.
 #include <gtest/gtest.h>
 
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "presenter/presenter.h"
@@ -21,72 +26,72 @@ TEST(ScrollBars, ALongLessonCentresItsSentenceWithinThePagesEnds) {
     StudyWindow w(80);
     app::MainForm& m = w.m;
     m.layout.NormalCommand_Click();
-    const ui::PictureBox& view = m.AllWordTextPicture;
-    const ui::PictureBox& page = m.AllWordMainPicture;
+    const ui::PictureBox& view = m.pages.AllWordTextPicture;
+    const ui::PictureBox& page = m.pages.AllWordMainPicture;
     ASSERT_GT(page.Height(), view.Height()) << "the fixture's lesson overhangs the view";
     m.layout.SetVScroll();
-    EXPECT_TRUE(m.AllWordDownCommand.Visible());
-    EXPECT_TRUE(m.AllWordMoveImage.Visible());
+    EXPECT_TRUE(m.fullTextPage.AllWordDownCommand.Visible());
+    EXPECT_TRUE(m.pages.AllWordMoveImage.Visible());
     EXPECT_FALSE(m.IconImage[m.kAllWordIdleBarIcon].Visible());
 
     // The first sentence: the page at rest, the thumb at its top.
     Present(m, 1);
     m.layout.AllSen();
     EXPECT_DOUBLE_EQ(page.Top(), 0);
-    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Top(), 255);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255);
 
     // A middle sentence: its anchor at the middle of the view.
     Present(m, 40);
     m.layout.AllSen();
-    const ui::Label& anchor = m.AllWordTextLabel[m.presenter.AllSenOffset];
+    const ui::Label& anchor = m.fullTextWords.AllWordTextLabel[m.presenter.AllSenOffset];
     EXPECT_DOUBLE_EQ(page.Top() + anchor.Top(), view.Height() / 2);
-    const double thumb = m.AllWordMoveImage.Top();
+    const double thumb = m.pages.AllWordMoveImage.Top();
     EXPECT_GT(thumb, 255);
-    EXPECT_LT(thumb + m.AllWordMoveImage.Height(), m.AllWordDownCommand.Top());
+    EXPECT_LT(thumb + m.pages.AllWordMoveImage.Height(), m.fullTextPage.AllWordDownCommand.Top());
 
     // The last sentence: the page's bottom on the view's, the thumb's on the down button.
     Present(m, 80);
     m.layout.AllSen();
     EXPECT_DOUBLE_EQ(page.Top() + page.Height(), view.Height());
-    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Top() + m.AllWordMoveImage.Height(), m.AllWordDownCommand.Top());
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top() + m.pages.AllWordMoveImage.Height(), m.fullTextPage.AllWordDownCommand.Top());
 }
 
 TEST(ScrollBars, AShortLessonShowsTheIdleBarAndStaysAtRest) {
     StudyWindow w(1);
     app::MainForm& m = w.m;
     m.layout.NormalCommand_Click();
-    ASSERT_LE(m.AllWordMainPicture.Height(), m.AllWordTextPicture.Height());
+    ASSERT_LE(m.pages.AllWordMainPicture.Height(), m.pages.AllWordTextPicture.Height());
     m.layout.SetVScroll();
-    for (const ui::Control* c : {static_cast<const ui::Control*>(&m.AllWordUpCommand),
-                                 static_cast<const ui::Control*>(&m.AllWordDownCommand),
-                                 static_cast<const ui::Control*>(&m.AllWordMoveImage),
-                                 static_cast<const ui::Control*>(&m.AllWordVScrollImage),
-                                 static_cast<const ui::Control*>(&m.UpCommand),
-                                 static_cast<const ui::Control*>(&m.MoveImage)})
+    for (const ui::Control* c : {static_cast<const ui::Control*>(&m.fullTextPage.AllWordUpCommand),
+                                 static_cast<const ui::Control*>(&m.fullTextPage.AllWordDownCommand),
+                                 static_cast<const ui::Control*>(&m.pages.AllWordMoveImage),
+                                 static_cast<const ui::Control*>(&m.fullTextPage.AllWordVScrollImage),
+                                 static_cast<const ui::Control*>(&m.windowLayout.UpCommand),
+                                 static_cast<const ui::Control*>(&m.pages.MoveImage)})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_TRUE(m.IconImage[m.kAllWordIdleBarIcon].Visible());
     EXPECT_TRUE(m.IconImage[m.kAllWordIdleDownIcon].Visible());
     EXPECT_TRUE(m.IconImage[m.kIdleBarIcon].Visible());
-    m.AllWordMainPicture.SetTop(-50);
-    m.MainPicture.SetTop(-70);
+    m.pages.AllWordMainPicture.SetTop(-50);
+    m.pages.MainPicture.SetTop(-70);
     m.CurrentSentence = 1;
     m.layout.MainSen();
-    EXPECT_DOUBLE_EQ(m.MainPicture.Top(), -70) << "a page that fits is left where it is";
+    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), -70) << "a page that fits is left where it is";
     m.layout.AllSen();
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Top(), 0) << "but the full text is back at rest at sentence 1";
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), 0) << "but the full text is back at rest at sentence 1";
 }
 
 TEST(ScrollBars, ATranslationRowIsCentredLikeTheFullText) {
     StudyWindow w(80);
     app::MainForm& m = w.m;
     m.layout.NormalCommand_Click();
-    if (!(m.MainPicture.Height() > m.TextPicture.Height())) GTEST_SKIP() << "the rows fit their view";
+    if (!(m.pages.MainPicture.Height() > m.pages.TextPicture.Height())) GTEST_SKIP() << "the rows fit their view";
     m.CurrentSentence = 40;
     m.layout.MainSen();
-    EXPECT_DOUBLE_EQ(m.MainPicture.Top() + m.EnglishTextLabel[40].Top(), m.TextPicture.Height() / 2);
+    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[40].Top(), m.pages.TextPicture.Height() / 2);
     m.CurrentSentence = 80;
     m.layout.MainSen();
-    EXPECT_DOUBLE_EQ(m.MainPicture.Top() + m.MainPicture.Height(), m.TextPicture.Height());
+    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top() + m.pages.MainPicture.Height(), m.pages.TextPicture.Height());
 }
 
 }  // namespace

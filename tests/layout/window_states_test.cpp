@@ -4,6 +4,19 @@
 
 #include <vector>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/content.h"
 #include "layout/layout.h"
@@ -48,7 +61,7 @@ TEST(WindowStates, MaximiseRestoreMaximiseOnA1600By900Screen) {
     StudyWindow w(5, Screen(1600, 900, 30, 96));
     app::MainForm& m = w.m;
     ASSERT_EQ(m.layout.MaxDone, "0");
-    ASSERT_EQ(m.FaceImage.Count(), 1);
+    ASSERT_EQ(m.windowLayout.FaceImage.Count(), 1);
 
     // The study panels stand right of the video pane at its size step in force.
     m.content.VideoSizeIndex = 2;
@@ -58,36 +71,36 @@ TEST(WindowStates, MaximiseRestoreMaximiseOnA1600By900Screen) {
     EXPECT_DOUBLE_EQ(m.Top(), 0);
     EXPECT_DOUBLE_EQ(m.Width(), 24000);
     EXPECT_DOUBLE_EQ(m.Height(), 13050);
-    ExpectRect(m.SenModePicture, 4125, 1665, 19785, 10985);
-    ExpectRect(m.BackModePicture, 4125, 1665, 19785, 10985);
-    ExpectRect(m.VideoModePicture, 4080, 1665, 24000 - 90 - 4080, 10985);
-    EXPECT_FALSE(m.MaxCommand.Visible());
-    EXPECT_TRUE(m.NormalCommand.Visible());
+    ExpectRect(m.modePanels.SenModePicture, 4125, 1665, 19785, 10985);
+    ExpectRect(m.modePanels.BackModePicture, 4125, 1665, 19785, 10985);
+    ExpectRect(m.videoBar.VideoModePicture, 4080, 1665, 24000 - 90 - 4080, 10985);
+    EXPECT_FALSE(m.windowFrame.MaxCommand.Visible());
+    EXPECT_TRUE(m.windowFrame.NormalCommand.Visible());
     // The title band tiled to the right, each copy 60 over the one before, the last past the edge.
-    const int bandCopies = m.FaceImage.Count();
+    const int bandCopies = m.windowLayout.FaceImage.Count();
     ASSERT_GT(bandCopies, 2);
-    const ui::Image& lastBand = m.FaceImage[m.FaceImage.UBound()];
+    const ui::Image& lastBand = m.windowLayout.FaceImage[m.windowLayout.FaceImage.UBound()];
     EXPECT_GT(lastBand.Left(), m.Width());
-    EXPECT_LE(m.FaceImage[m.FaceImage.UBound() - 1].Left(), m.Width());
-    EXPECT_DOUBLE_EQ(m.FaceImage[2].Left() - m.FaceImage[1].Left(), m.FaceImage[0].Width() - 60);
-    EXPECT_FALSE(m.FaceImage[0].Visible());
-    EXPECT_TRUE(m.FaceImage[1].Visible());
-    EXPECT_GT(m.Image5.Count(), 1);
-    EXPECT_GT(m.Image8.Count(), 1);
-    EXPECT_EQ(m.Image8.Count(), m.Image14.Count());
+    EXPECT_LE(m.windowLayout.FaceImage[m.windowLayout.FaceImage.UBound() - 1].Left(), m.Width());
+    EXPECT_DOUBLE_EQ(m.windowLayout.FaceImage[2].Left() - m.windowLayout.FaceImage[1].Left(), m.windowLayout.FaceImage[0].Width() - 60);
+    EXPECT_FALSE(m.windowLayout.FaceImage[0].Visible());
+    EXPECT_TRUE(m.windowLayout.FaceImage[1].Visible());
+    EXPECT_GT(m.windowLayout.Image5.Count(), 1);
+    EXPECT_GT(m.windowLayout.Image8.Count(), 1);
+    EXPECT_EQ(m.windowLayout.Image8.Count(), m.windowFrame.Image14.Count());
     EXPECT_EQ(m.layout.MaxDone, "1");
-    const std::vector<double> bandLefts = Lefts(m.FaceImage);
+    const std::vector<double> bandLefts = Lefts(m.windowLayout.FaceImage);
 
     // The delayed video set-up fires once, 300 ms after the first maximise.
-    ASSERT_TRUE(m.VideoSetupTimer().Enabled());
+    ASSERT_TRUE(m.loaderTimers.VideoSetupTimer().Enabled());
     w.d.Advance(299);
-    EXPECT_TRUE(m.VideoSetupTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.VideoSetupTimer().Enabled());
     w.d.Advance(1);
-    EXPECT_FALSE(m.VideoSetupTimer().Enabled());
-    EXPECT_EQ(m.FaceImage.Count(), bandCopies) << "its second layout grows no skin";
+    EXPECT_FALSE(m.loaderTimers.VideoSetupTimer().Enabled());
+    EXPECT_EQ(m.windowLayout.FaceImage.Count(), bandCopies) << "its second layout grows no skin";
     // A course without video is laid out at the smallest step.
     EXPECT_EQ(m.content.VideoSizeIndex, 1);
-    ExpectRect(m.SenModePicture, 3625, 1665, 20285, 10985);
+    ExpectRect(m.modePanels.SenModePicture, 3625, 1665, 20285, 10985);
 
     m.layout.NormalCommand_Click();
     EXPECT_EQ(m.WindowsMode, "0");
@@ -95,32 +108,32 @@ TEST(WindowStates, MaximiseRestoreMaximiseOnA1600By900Screen) {
     EXPECT_DOUBLE_EQ(m.Top(), 13500 / 2 - 4275);
     EXPECT_DOUBLE_EQ(m.Width(), 12255);
     EXPECT_DOUBLE_EQ(m.Height(), 9115);
-    ExpectRect(m.SenModePicture, 3125, 1665, 8985, 7065);
-    ExpectRect(m.TextModePicture, 3110, 1665, 9045, 7065);
-    ExpectRect(m.AllWordModePicture, 3110, 1665, 9045, 7065);
-    ExpectRect(m.VideoModePicture, 3080, 1665, 9075, 7065);
-    ExpectRect(m.WriteModePicture, 3125, 1665, 8985, 6990);
-    EXPECT_DOUBLE_EQ(m.FaceImage[0].Left(), 10875);
-    EXPECT_TRUE(m.FaceImage[0].Visible());
-    EXPECT_FALSE(m.FaceImage[1].Visible());
-    EXPECT_FALSE(m.Image6[1].Visible());
+    ExpectRect(m.modePanels.SenModePicture, 3125, 1665, 8985, 7065);
+    ExpectRect(m.tabs.TextModePicture, 3110, 1665, 9045, 7065);
+    ExpectRect(m.tabs.AllWordModePicture, 3110, 1665, 9045, 7065);
+    ExpectRect(m.videoBar.VideoModePicture, 3080, 1665, 9075, 7065);
+    ExpectRect(m.spelling.WriteModePicture, 3125, 1665, 8985, 6990);
+    EXPECT_DOUBLE_EQ(m.windowLayout.FaceImage[0].Left(), 10875);
+    EXPECT_TRUE(m.windowLayout.FaceImage[0].Visible());
+    EXPECT_FALSE(m.windowLayout.FaceImage[1].Visible());
+    EXPECT_FALSE(m.windowLayout.Image6[1].Visible());
     // The caption buttons and the option strip where the window was made with them.
-    EXPECT_DOUBLE_EQ(m.ExitCommand.Left(), 11610);
-    EXPECT_DOUBLE_EQ(m.MaxCommand.Left(), 11145);
-    EXPECT_DOUBLE_EQ(m.NormalCommand.Left(), 11145);
-    EXPECT_DOUBLE_EQ(m.MiniCommand.Left(), 10680);
+    EXPECT_DOUBLE_EQ(m.windowFrame.ExitCommand.Left(), 11610);
+    EXPECT_DOUBLE_EQ(m.windowFrame.MaxCommand.Left(), 11145);
+    EXPECT_DOUBLE_EQ(m.windowFrame.NormalCommand.Left(), 11145);
+    EXPECT_DOUBLE_EQ(m.windowFrame.MiniCommand.Left(), 10680);
     EXPECT_DOUBLE_EQ(m.OptionPicture().Left(), 9255);
-    EXPECT_DOUBLE_EQ(m.VersionLabel.Top(), 8840);
-    EXPECT_TRUE(m.MaxCommand.Visible());
-    EXPECT_FALSE(m.NormalCommand.Visible());
+    EXPECT_DOUBLE_EQ(m.windowFrame.VersionLabel.Top(), 8840);
+    EXPECT_TRUE(m.windowFrame.MaxCommand.Visible());
+    EXPECT_FALSE(m.windowFrame.NormalCommand.Visible());
 
     m.layout.MaxCommand_Click();
-    EXPECT_EQ(m.FaceImage.Count(), bandCopies) << "the skin grows once";
-    EXPECT_EQ(Lefts(m.FaceImage), bandLefts) << "and its copies stay where the first maximise put them";
-    EXPECT_FALSE(m.FaceImage[0].Visible());
-    EXPECT_TRUE(m.FaceImage[1].Visible());
-    EXPECT_FALSE(m.VideoSetupTimer().Enabled()) << "only the first maximise starts the video set-up";
-    ExpectRect(m.SenModePicture, 3625, 1665, 20285, 10985);
+    EXPECT_EQ(m.windowLayout.FaceImage.Count(), bandCopies) << "the skin grows once";
+    EXPECT_EQ(Lefts(m.windowLayout.FaceImage), bandLefts) << "and its copies stay where the first maximise put them";
+    EXPECT_FALSE(m.windowLayout.FaceImage[0].Visible());
+    EXPECT_TRUE(m.windowLayout.FaceImage[1].Visible());
+    EXPECT_FALSE(m.loaderTimers.VideoSetupTimer().Enabled()) << "only the first maximise starts the video set-up";
+    ExpectRect(m.modePanels.SenModePicture, 3625, 1665, 20285, 10985);
 }
 
 // Whatever the screen, the window lies on the work area with its caption buttons and its
@@ -154,10 +167,10 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
             EXPECT_GE(m.Top(), -0.5);
             EXPECT_LE(m.Left() + m.Width(), workWidth + 0.5);
             EXPECT_LE(m.Top() + m.Height(), workHeight + 0.5);
-            const ui::Control& restore = m.MaxCommand.Visible() ? static_cast<const ui::Control&>(m.MaxCommand)
-                                                                : m.NormalCommand;
-            const std::vector<const ui::Control*> buttons = {&m.ExitCommand, &restore, &m.MiniCommand,
-                                                             &m.BackLessonCommand, &m.NextLessonCommand};
+            const ui::Control& restore = m.windowFrame.MaxCommand.Visible() ? static_cast<const ui::Control&>(m.windowFrame.MaxCommand)
+                                                                : m.windowFrame.NormalCommand;
+            const std::vector<const ui::Control*> buttons = {&m.windowFrame.ExitCommand, &restore, &m.windowFrame.MiniCommand,
+                                                             &m.navigation.BackLessonCommand, &m.navigation.NextLessonCommand};
             for (const ui::Control* b : buttons) {
                 SCOPED_TRACE(b->Path());
                 const layout::WindowRect r = OnWindow(*b);
@@ -171,21 +184,21 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
                 const ui::Control& box;
                 const ui::Control& text;
                 const ui::Control& panel;
-            } boxes[] = {{m.BackInputPicture(), m.BackText, m.BackModePicture},
-                         {m.RecordCopyPicture, m.RecordCopyText(), m.VoiceModePicture}};
+            } boxes[] = {{m.BackInputPicture(), m.modeSwitch.BackText, m.modePanels.BackModePicture},
+                         {m.typingRows.RecordCopyPicture, m.RecordCopyText(), m.modePanels.VoiceModePicture}};
             for (const auto& b : boxes) {
                 SCOPED_TRACE(b.box.Path());
                 EXPECT_LE(b.box.Left() + b.box.Width(), b.panel.Width());
                 EXPECT_LE(b.text.Left() + b.text.Width(), b.box.Width());
             }
             // Word dictation's bar stays whole inside its panel, left of the settings icon.
-            const ui::Control& icon = m.Image10[3];
-            for (int k = 0; k <= m.WriteCommand.UBound(); ++k) {
-                const ui::Button& b = m.WriteCommand[k];
+            const ui::Control& icon = m.windowLayout.Image10[3];
+            for (int k = 0; k <= m.navigation.WriteCommand.UBound(); ++k) {
+                const ui::Button& b = m.navigation.WriteCommand[k];
                 if (!b.Visible()) continue;
                 SCOPED_TRACE(b.Caption());
                 EXPECT_LE(b.Left() + b.Width(), icon.Left());
-                EXPECT_LE(icon.Left() + icon.Width(), m.WriteWordModePicture.Width());
+                EXPECT_LE(icon.Left() + icon.Width(), m.modePanels.WriteWordModePicture.Width());
             }
         }
     }
@@ -199,35 +212,35 @@ TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
     m.layout.MaxCommand_Click();
     ASSERT_DOUBLE_EQ(m.Width(), 28800);
     ASSERT_DOUBLE_EQ(m.Height(), 15600);
-    ExpectRect(m.SenModePicture, 3625, 1665, 25085, 13535);
-    ExpectRect(m.TextModePicture, 3610, 1665, 25100, 13535);
-    EXPECT_DOUBLE_EQ(m.ModeShape[3].Width(), 24995);
-    EXPECT_DOUBLE_EQ(m.ModeShape[3].Height(), 12575);
-    EXPECT_DOUBLE_EQ(m.TextPicture.Top(), 360);
-    EXPECT_DOUBLE_EQ(m.TextPicture.Width(), 24950);
-    EXPECT_DOUBLE_EQ(m.TextPicture.Height(), 12615);
-    EXPECT_DOUBLE_EQ(m.ModeShape[9].Width(), 24980);
-    EXPECT_DOUBLE_EQ(m.ModeShape[9].Height(), 12645);
-    EXPECT_DOUBLE_EQ(m.ModeShape[6].Width(), 24980);
-    EXPECT_DOUBLE_EQ(m.VScrollImage.Left(), 24680);
-    EXPECT_DOUBLE_EQ(m.UpCommand.Left(), 24695);
-    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Left(), 24695);
-    EXPECT_DOUBLE_EQ(m.DownCommand.Top(), 12615 - m.DownCommand.Height());
-    EXPECT_DOUBLE_EQ(m.Image10[2].Left(), 24460);
-    EXPECT_DOUBLE_EQ(m.Image10[3].Left(), 24460) << "all exercise icons on one edge";
-    EXPECT_DOUBLE_EQ(m.Image10[8].Left(), 24460 + 138);
+    ExpectRect(m.modePanels.SenModePicture, 3625, 1665, 25085, 13535);
+    ExpectRect(m.tabs.TextModePicture, 3610, 1665, 25100, 13535);
+    EXPECT_DOUBLE_EQ(m.tabs.ModeShape[3].Width(), 24995);
+    EXPECT_DOUBLE_EQ(m.tabs.ModeShape[3].Height(), 12575);
+    EXPECT_DOUBLE_EQ(m.pages.TextPicture.Top(), 360);
+    EXPECT_DOUBLE_EQ(m.pages.TextPicture.Width(), 24950);
+    EXPECT_DOUBLE_EQ(m.pages.TextPicture.Height(), 12615);
+    EXPECT_DOUBLE_EQ(m.tabs.ModeShape[9].Width(), 24980);
+    EXPECT_DOUBLE_EQ(m.tabs.ModeShape[9].Height(), 12645);
+    EXPECT_DOUBLE_EQ(m.tabs.ModeShape[6].Width(), 24980);
+    EXPECT_DOUBLE_EQ(m.windowLayout.VScrollImage.Left(), 24680);
+    EXPECT_DOUBLE_EQ(m.windowLayout.UpCommand.Left(), 24695);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Left(), 24695);
+    EXPECT_DOUBLE_EQ(m.windowLayout.DownCommand.Top(), 12615 - m.windowLayout.DownCommand.Height());
+    EXPECT_DOUBLE_EQ(m.windowLayout.Image10[2].Left(), 24460);
+    EXPECT_DOUBLE_EQ(m.windowLayout.Image10[3].Left(), 24460) << "all exercise icons on one edge";
+    EXPECT_DOUBLE_EQ(m.windowLayout.Image10[8].Left(), 24460 + 138);
     EXPECT_DOUBLE_EQ(m.Label1[38].Top(), 13165);
     EXPECT_DOUBLE_EQ(m.Label1[41].Top(), 13165);
-    EXPECT_DOUBLE_EQ(m.SenPosLabel.Left(), 25085 - m.SenPosLabel.Width() - 330);
+    EXPECT_DOUBLE_EQ(m.positions.SenPosLabel.Left(), 25085 - m.positions.SenPosLabel.Width() - 330);
     EXPECT_DOUBLE_EQ(m.TestProgressPicture().Top(), 15600 - 910);
-    EXPECT_DOUBLE_EQ(m.ExitCommand.Left(), 28800 - m.ExitCommand.Width());
+    EXPECT_DOUBLE_EQ(m.windowFrame.ExitCommand.Left(), 28800 - m.windowFrame.ExitCommand.Width());
     EXPECT_DOUBLE_EQ(m.OptionPicture().Left(), 28800 - 1170 - 1830);
     EXPECT_DOUBLE_EQ(m.TestProgressPicture().Left() + m.TestProgressPicture().Width(), 28800 - 180);
     // A second maximise on the same screen gives the same rectangles.
-    const double shapeHeight = m.ModeShape[9].Height(), iconLeft = m.Image10[4].Left();
+    const double shapeHeight = m.tabs.ModeShape[9].Height(), iconLeft = m.windowLayout.Image10[4].Left();
     m.layout.MaxCommand_Click();
-    EXPECT_DOUBLE_EQ(m.ModeShape[9].Height(), shapeHeight);
-    EXPECT_DOUBLE_EQ(m.Image10[4].Left(), iconLeft);
+    EXPECT_DOUBLE_EQ(m.tabs.ModeShape[9].Height(), shapeHeight);
+    EXPECT_DOUBLE_EQ(m.windowLayout.Image10[4].Left(), iconLeft);
 }
 
 TEST(WindowStates, RestoreScalesEveryFixedValueButThePlainOffsets) {
@@ -244,11 +257,11 @@ TEST(WindowStates, RestoreScalesEveryFixedValueButThePlainOffsets) {
         app::MainForm& m = w.m;
         m.layout.MaxCommand_Click();
         m.layout.NormalCommand_Click();
-        EXPECT_NEAR(m.BackModePicture.Left(), c.backLeft, 0.01);
-        EXPECT_NEAR(m.SenModePicture.Width(), c.senWidth, 0.01);
-        EXPECT_NEAR(m.SenModePicture.Height(), c.senHeight, 0.01);
-        EXPECT_NEAR(m.TextModePicture.Left(), c.textLeft, 0.01);
-        EXPECT_NEAR(m.VideoModePicture.Left(), c.videoLeft, 0.01);
+        EXPECT_NEAR(m.modePanels.BackModePicture.Left(), c.backLeft, 0.01);
+        EXPECT_NEAR(m.modePanels.SenModePicture.Width(), c.senWidth, 0.01);
+        EXPECT_NEAR(m.modePanels.SenModePicture.Height(), c.senHeight, 0.01);
+        EXPECT_NEAR(m.tabs.TextModePicture.Left(), c.textLeft, 0.01);
+        EXPECT_NEAR(m.videoBar.VideoModePicture.Left(), c.videoLeft, 0.01);
         EXPECT_NEAR(m.VideoPaneFrameLabel().Width(), c.paneFrameWidth, 0.01);
         EXPECT_NEAR(m.Width(), 12255 * m.DpiRatio, 0.01);
     }
@@ -267,7 +280,7 @@ TEST(WindowStates, ALayoutWithoutALessonOrADisplayStillCompletes) {
             << "without a screen to measure the window keeps its size";
         m.layout.NormalCommand_Click();
         EXPECT_EQ(m.WindowsMode, "0");
-        EXPECT_DOUBLE_EQ(m.SenModePicture.Width(), 8985);
+        EXPECT_DOUBLE_EQ(m.modePanels.SenModePicture.Width(), 8985);
         EXPECT_TRUE(fx.env.services.boxes.empty());
     }
 }
@@ -275,12 +288,12 @@ TEST(WindowStates, ALayoutWithoutALessonOrADisplayStillCompletes) {
 TEST(WindowStates, ASkinPictureOfNoLengthTilesNothing) {
     StudyWindow w(3);
     app::MainForm& m = w.m;
-    m.FaceImage[0].SetWidth(60);  // a step of 0
-    m.Image6[0].SetHeight(30);    // a step below 0
+    m.windowLayout.FaceImage[0].SetWidth(60);  // a step of 0
+    m.windowLayout.Image6[0].SetHeight(30);    // a step below 0
     m.layout.MaxCommand_Click();
-    EXPECT_EQ(m.FaceImage.Count(), 1);
-    EXPECT_EQ(m.Image6.Count(), 1);
-    EXPECT_GT(m.Image5.Count(), 1) << "the other arrays tile as ever";
+    EXPECT_EQ(m.windowLayout.FaceImage.Count(), 1);
+    EXPECT_EQ(m.windowLayout.Image6.Count(), 1);
+    EXPECT_GT(m.windowLayout.Image5.Count(), 1) << "the other arrays tile as ever";
 }
 
 TEST(WindowStates, MaximisingInVideoModeShowsTheSubtitlesAndMarksTheMode) {
@@ -301,14 +314,14 @@ TEST(WindowStates, ASavedMaximisedStateStartsMaximisedWithTheFullTextLaidOut) {
     fx.env.Advance(testing_support::StudyWindow::kStartUpTimersMs);
     EXPECT_EQ(m.WindowsMode, "1");
     EXPECT_DOUBLE_EQ(m.Width(), fx.env.services.ScreenWidth());
-    EXPECT_TRUE(m.NormalCommand.Visible());
-    ASSERT_GE(m.AllWordTextLabel.UBound(), 4);
+    EXPECT_TRUE(m.windowFrame.NormalCommand.Visible());
+    ASSERT_GE(m.fullTextWords.AllWordTextLabel.UBound(), 4);
     // The words of the first sentence stand one after the other on the page.
-    const ui::Label& first = m.AllWordTextLabel[1];
-    const ui::Label& second = m.AllWordTextLabel[3];
+    const ui::Label& first = m.fullTextWords.AllWordTextLabel[1];
+    const ui::Label& second = m.fullTextWords.AllWordTextLabel[3];
     EXPECT_TRUE(first.Visible());
     EXPECT_GT(second.Left(), first.Left());
-    EXPECT_GT(m.AllWordMainPicture.Height(), first.Top());
+    EXPECT_GT(m.pages.AllWordMainPicture.Height(), first.Top());
 }
 
 // Free spelling keeps its rows where they were after a maximise and a restore: the input
@@ -320,9 +333,9 @@ TEST(WindowStates, FreeSpellingComesBackFromTheMaximisedWindowAsItWas) {
         app::MainForm& m = w.m;
         m.form2.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
         ASSERT_EQ(m.ModeIndex, modes::ModeWrite);
-        const std::vector<const ui::Control*> rows = {&m.Label1[5],     &m.Label1[6],         &m.WriteText,
-                                                      &m.RichTextBox2,  &m.WriteSenChineseLabel, &m.Label1[14],
-                                                      &m.PenSenPosLabel, &m.ChineseCheckImage};
+        const std::vector<const ui::Control*> rows = {&m.Label1[5],     &m.Label1[6],         &m.spelling.WriteText,
+                                                      &m.typingRows.RichTextBox2,  &m.typingRows.WriteSenChineseLabel, &m.Label1[14],
+                                                      &m.positions.PenSenPosLabel, &m.typingRows.ChineseCheckImage};
         std::vector<ui::Rect> before;
         for (const ui::Control* c : rows) before.push_back({c->Left(), c->Top(), c->Width(), c->Height()});
         m.layout.MaxCommand_Click();

@@ -17,6 +17,7 @@
 #include "menus/radio_groups.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
+#include "app/controls/loader_timers.h"
 
 namespace menus {
 namespace {
@@ -171,8 +172,8 @@ TEST_F(MenusForm, ChoiceGroupClickMovesTheTickAndStoresTheValue) {
         {"RecordModeSet", 1, {}, [](auto& m) { return !m.fillin.WordAutoMode; }},
         {"RecordModeSet", 0, {}, [](auto& m) { return m.fillin.WordAutoMode; }},
         {"WordReadNumSet", 3, {}, [](auto& m) { return m.fillin.WordReadCount == 5; }},
-        {"WordIntTimeSet", 4, {}, [](auto& m) { return m.RecordWordTimer().Interval() == 5000; }},
-        {"WordIntTimeSet", 0, {}, [](auto& m) { return m.RecordWordTimer().Interval() == 10; }},
+        {"WordIntTimeSet", 4, {}, [](auto& m) { return m.loaderTimers.RecordWordTimer().Interval() == 5000; }},
+        {"WordIntTimeSet", 0, {}, [](auto& m) { return m.loaderTimers.RecordWordTimer().Interval() == 10; }},
         {"WriteFraSet", 2, {"SetPass"}, [](auto& m) { return m.menus.SetFraction == 80; }},
         {"SetPass", 4, {"WriteFraSet"}, [](auto& m) { return m.menus.SetFraction == 100; }},
         {"PenStudySet", 1, {"BackTestSet"}, [](auto& m) { return m.WriteTestMode == 1; }},

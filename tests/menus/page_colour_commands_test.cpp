@@ -1,6 +1,14 @@
 // The page colour schemes, the custom page colour and the two cover colours.
 #include <gtest/gtest.h>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
@@ -19,10 +27,10 @@ protected:
     ui::HeadlessServices& desktop() { return w.fx.env.services; }
     // Whether the lesson was loaded again: LoadData presents the sentence anew.
     bool Reloaded() {
-        const bool again = m.SenWordLabel[1].Caption() == "Say" && m.SenWordLabel[1].ForeColor() != marker;
+        const bool again = m.wordRows.SenWordLabel[1].Caption() == "Say" && m.wordRows.SenWordLabel[1].ForeColor() != marker;
         return again;
     }
-    void MarkSentence() { m.SenWordLabel[1].SetForeColor(marker); }
+    void MarkSentence() { m.wordRows.SenWordLabel[1].SetForeColor(marker); }
     StudyWindow w{3};
     app::MainForm& m;
     static constexpr long marker = RGB(1, 2, 3);
@@ -43,24 +51,24 @@ TEST_F(PageColours, ASchemeColoursEveryPanelAndReloadsTheLesson) {
         MarkSentence();
         w.d.ChooseMenu(m.form2.BackColorSet[c.item]);
         for (int k = 0; k <= 2; ++k) EXPECT_EQ(m.form2.BackColorSet[k].Checked(), k == c.item);
-        for (const ui::Control* page : {static_cast<const ui::Control*>(&m.AllWordTextPicture),
-                                        static_cast<const ui::Control*>(&m.AllWordMainPicture),
-                                        static_cast<const ui::Control*>(&m.WordListPicture),
-                                        static_cast<const ui::Control*>(&m.TextPicture),
-                                        static_cast<const ui::Control*>(&m.MainPicture),
-                                        static_cast<const ui::Control*>(&m.SenNoteText),
-                                        static_cast<const ui::Control*>(&m.WriteText)})
+        for (const ui::Control* page : {static_cast<const ui::Control*>(&m.pages.AllWordTextPicture),
+                                        static_cast<const ui::Control*>(&m.pages.AllWordMainPicture),
+                                        static_cast<const ui::Control*>(&m.wordList.WordListPicture),
+                                        static_cast<const ui::Control*>(&m.pages.TextPicture),
+                                        static_cast<const ui::Control*>(&m.pages.MainPicture),
+                                        static_cast<const ui::Control*>(&m.notes.SenNoteText),
+                                        static_cast<const ui::Control*>(&m.spelling.WriteText)})
             EXPECT_EQ(page->BackColor(), c.page) << page->Path();
-        EXPECT_EQ(m.ModeShape[3].FillColor(), c.page);
+        EXPECT_EQ(m.tabs.ModeShape[3].FillColor(), c.page);
         EXPECT_EQ(m.WordListHeadLabel().BackColor(), c.header);
         EXPECT_EQ(m.WordListResetPicture().BackColor(), c.header);
         EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), c.english);
         EXPECT_EQ(m.ChineseCoverColorLabel().BackColor(), c.chinese);
         for (const ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->ForeColor(), c.chinese);
-        for (int i = 0; i < m.ChineseTextLabel.Count(); ++i) {
-            EXPECT_EQ(m.ChinesePointLabel[i].BackColor(), c.chinese) << i;
-            EXPECT_EQ(m.ChineseTextLabel[i].BackColor(), c.chinese) << i;
-            EXPECT_EQ(m.ChineseTextLabel[i].BackStyle(), ui::Opaque) << i;
+        for (int i = 0; i < m.lessonTexts.ChineseTextLabel.Count(); ++i) {
+            EXPECT_EQ(m.lessonTexts.ChinesePointLabel[i].BackColor(), c.chinese) << i;
+            EXPECT_EQ(m.lessonTexts.ChineseTextLabel[i].BackColor(), c.chinese) << i;
+            EXPECT_EQ(m.lessonTexts.ChineseTextLabel[i].BackStyle(), ui::Opaque) << i;
         }
         EXPECT_TRUE(Reloaded());
     }
@@ -71,9 +79,9 @@ TEST_F(PageColours, ACustomPageColourKeepsTheHeaderAndCoversAndTicksNoScheme) {
     desktop().colorAnswers.push_back(RGB(0, 0, 0));
     MarkSentence();
     w.d.ChooseMenu(m.form2.BackColorSet[4]);
-    EXPECT_EQ(m.AllWordTextPicture.BackColor(), RGB(0, 0, 0)) << "a black page stays black";
-    EXPECT_EQ(m.MainPicture.BackColor(), RGB(0, 0, 0));
-    EXPECT_EQ(m.BackText.BackColor(), RGB(0, 0, 0));
+    EXPECT_EQ(m.pages.AllWordTextPicture.BackColor(), RGB(0, 0, 0)) << "a black page stays black";
+    EXPECT_EQ(m.pages.MainPicture.BackColor(), RGB(0, 0, 0));
+    EXPECT_EQ(m.modeSwitch.BackText.BackColor(), RGB(0, 0, 0));
     for (int k = 0; k <= 4; ++k) EXPECT_FALSE(m.form2.BackColorSet[k].Checked()) << k;
     EXPECT_EQ(m.WordListHeadLabel().BackColor(), RGB(238, 238, 238));
     EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), RGB(230, 230, 230));
@@ -82,14 +90,14 @@ TEST_F(PageColours, ACustomPageColourKeepsTheHeaderAndCoversAndTicksNoScheme) {
 
 TEST_F(PageColours, CancelChangesNothingAndReloadsNothing) {
     w.d.ChooseMenu(m.form2.BackColorSet[2]);
-    const long page = m.AllWordTextPicture.BackColor();
+    const long page = m.pages.AllWordTextPicture.BackColor();
     const long english = m.EnglishCoverColorLabel().BackColor(), chinese = m.ChineseCoverColorLabel().BackColor();
     for (ui::Menu* item : {&m.form2.BackColorSet[4], &m.form2.FaceColor[0], &m.form2.FaceColor[1]}) {
         SCOPED_TRACE(item->Path());
         desktop().colorAnswers.push_back(std::nullopt);
         MarkSentence();
         w.d.ChooseMenu(*item);
-        EXPECT_EQ(m.AllWordTextPicture.BackColor(), page);
+        EXPECT_EQ(m.pages.AllWordTextPicture.BackColor(), page);
         EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), english);
         EXPECT_EQ(m.ChineseCoverColorLabel().BackColor(), chinese);
         EXPECT_TRUE(m.form2.BackColorSet[2].Checked());
@@ -117,7 +125,7 @@ TEST_F(PageColours, CoverColoursKeepBlackOffPureBlack) {
         EXPECT_EQ(holder.BackColor(), c.stored);
         const long chinese = c.item == 1 ? c.stored : otherChinese;
         EXPECT_EQ(m.SenChineseCoverLabel().ForeColor(), chinese);
-        EXPECT_EQ(m.ChinesePointLabel[0].BackColor(), chinese);
+        EXPECT_EQ(m.lessonTexts.ChinesePointLabel[0].BackColor(), chinese);
         EXPECT_FALSE(m.form2.FaceColor[c.item].Checked()) << "never ticked";
         EXPECT_TRUE(Reloaded());
     }
@@ -126,11 +134,11 @@ TEST_F(PageColours, CoverColoursKeepBlackOffPureBlack) {
 TEST(PageColoursWithoutRows, TheChineseCoverStillReachesTheTemplates) {
     testing_support::ProgramFixture fx("");
     app::MainForm& m = fx.Form();
-    ASSERT_EQ(m.ChineseTextLabel.Count(), 1);
+    ASSERT_EQ(m.lessonTexts.ChineseTextLabel.Count(), 1);
     fx.env.services.colorAnswers.push_back(RGB(50, 60, 70));
     m.form2.FaceColor_Click(1);
-    EXPECT_EQ(m.ChinesePointLabel[0].BackColor(), RGB(50, 60, 70));
-    EXPECT_EQ(m.ChineseTextLabel[0].BackColor(), RGB(50, 60, 70));
+    EXPECT_EQ(m.lessonTexts.ChinesePointLabel[0].BackColor(), RGB(50, 60, 70));
+    EXPECT_EQ(m.lessonTexts.ChineseTextLabel[0].BackColor(), RGB(50, 60, 70));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The panels' settings icons and the title bar's link label.
 #include <gtest/gtest.h>
 
+#include "app/controls/engine.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
@@ -32,7 +35,7 @@ TEST(SettingsIcons, EachIconPopsUpItsModesMenuAndChangesNothingElse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         const int mode = m.ModeIndex, sentence = m.CurrentSentence;
-        m.Image10.Click(c.icon);  // the panels of the other modes are hidden: their icons are clicked as bound
+        m.windowLayout.Image10.Click(c.icon);  // the panels of the other modes are hidden: their icons are clicked as bound
         ASSERT_FALSE(popups.empty());
         EXPECT_EQ(popups.back().menu, c.menu.Path());
         EXPECT_EQ(c.menu.Caption(), c.caption);
@@ -49,10 +52,10 @@ TEST(SettingsIcons, TheFullTextIconWordsTheKeySentenceItemForTheCurrentSentence)
     StudyWindow w(3);
     app::MainForm& m = w.m;
     const int first = m.presenter.AllSenOffset + 1;
-    m.AllWordTextLabel[first].SetBackStyle(ui::Opaque);
+    m.fullTextWords.AllWordTextLabel[first].SetBackStyle(ui::Opaque);
     m.menus.Image10_Click(4);
     EXPECT_EQ(m.form2.SetKeySen.Caption(), "取消当前句为重点句");
-    m.AllWordTextLabel[first].SetBackStyle(ui::Transparent);
+    m.fullTextWords.AllWordTextLabel[first].SetBackStyle(ui::Transparent);
     m.menus.Image10_Click(4);
     EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
 }
@@ -71,7 +74,7 @@ TEST(LinkLabel, APressLooksPressedAndTheReleaseActsByTheCaption) {
         testing_support::ProgramFixture fx("");
         app::MainForm& m = fx.Form();
         m.DpiRatio = dpi;
-        ui::Label& link = m.RegLabel;
+        ui::Label& link = m.windowLayout.RegLabel;
         const double left = link.Left(), top = link.Top();
         ASSERT_EQ(link.Caption(), "语音") << "as the window is made";
         m.menus.RegLabel_MouseDown(2, 0, 0, 0);
@@ -82,20 +85,20 @@ TEST(LinkLabel, APressLooksPressedAndTheReleaseActsByTheCaption) {
         m.menus.RegLabel_MouseUp(2, 0, 5000, 5000);
         EXPECT_DOUBLE_EQ(link.Left(), left);
         EXPECT_DOUBLE_EQ(link.Top(), top);
-        EXPECT_TRUE(m.EnginePicture.Visible()) << "the right button acts like the left";
+        EXPECT_TRUE(m.engine.EnginePicture.Visible()) << "the right button acts like the left";
         m.menus.RegLabel_MouseDown(1, 0, 0, 0);
         m.menus.RegLabel_MouseUp(1, 0, 0, 0);
-        EXPECT_TRUE(m.EnginePicture.Visible());
+        EXPECT_TRUE(m.engine.EnginePicture.Visible());
         EXPECT_TRUE(fx.env.services.popups.empty());
 
         link.SetCaption("更多");
-        m.EnginePicture.SetVisible(false);
+        m.engine.EnginePicture.SetVisible(false);
         fx.env.services.popupChoices.push_back(nullptr);  // dismissed
         m.menus.RegLabel_MouseDown(1, 0, 0, 0);
         m.menus.RegLabel_MouseUp(1, 0, 0, 0);
         ASSERT_EQ(fx.env.services.popups.size(), 1u);
         EXPECT_EQ(fx.env.services.popups[0].menu, m.menus.Form4.MoreSoftware.Path());
-        EXPECT_FALSE(m.EnginePicture.Visible());
+        EXPECT_FALSE(m.engine.EnginePicture.Visible());
         EXPECT_DOUBLE_EQ(link.Left(), left);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/loader_timers.h"
 #include "menu_window_fixture.h"
 #include "menus/menus.h"
 #include "menus/shared_lists.h"
@@ -68,7 +69,7 @@ TEST_F(TickReset, ThenASavedReadCountLeavesExactlyItsTick) {
 }
 
 TEST_F(TickReset, RunsNoCommandAndTouchesNoVariable) {
-    int before = m().RecordWordTimer().Interval();
+    int before = m().loaderTimers.RecordWordTimer().Interval();
     auto mode = m().ModeIndex;
     menus().PlaySpeed = kSpeedNormal;
     int clicks = 0;
@@ -77,7 +78,7 @@ TEST_F(TickReset, RunsNoCommandAndTouchesNoVariable) {
     m().menus.ResetMenuTicks();
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(m().ModeIndex, mode);
-    EXPECT_EQ(m().RecordWordTimer().Interval(), before);
+    EXPECT_EQ(m().loaderTimers.RecordWordTimer().Interval(), before);
 }
 
 TEST_F(TickReset, AFailingStepEndsTheReset) {

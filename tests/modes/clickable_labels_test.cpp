@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/engine.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_panel.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
@@ -111,9 +116,9 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
     const struct {
         int cover;
         ui::Label* chinese;
-    } reveals[] = {{M::kWriteChineseCoverLabel, &m.WriteWordChineseLabel},
-                   {M::kClickChineseCoverLabel, &m.ClickWordChineseLabel},
-                   {M::kRecordChineseCoverLabel, &m.VoiceChineseTextLabel}};
+    } reveals[] = {{M::kWriteChineseCoverLabel, &m.sentenceChinese.WriteWordChineseLabel},
+                   {M::kClickChineseCoverLabel, &m.sentenceChinese.ClickWordChineseLabel},
+                   {M::kRecordChineseCoverLabel, &m.sentenceChinese.VoiceChineseTextLabel}};
     for (const auto& r : reveals) {
         SCOPED_TRACE(r.cover);
         m.Label1[r.cover].SetVisible(true);
@@ -128,14 +133,14 @@ TEST_F(Labels, SentenceStudysCoverShowsTheChineseWithTheNoteOrItsPlaceholder) {
     for (const std::string& note : {std::string(), std::string("a note")}) {
         SCOPED_TRACE(note);
         m.SenChineseCoverLabel().SetVisible(true);
-        m.SenChineseLabel.SetVisible(false);
-        m.SenNoteText.SetVisible(false);
-        m.SenNoteText.SetText(note);
+        m.sentenceChinese.SenChineseLabel.SetVisible(false);
+        m.notes.SenNoteText.SetVisible(false);
+        m.notes.SenNoteText.SetText(note);
         Click(M::kSenChineseCoverLabel);
         EXPECT_FALSE(m.SenChineseCoverLabel().Visible());
-        EXPECT_TRUE(m.SenChineseLabel.Visible());
-        EXPECT_TRUE(m.SenNoteText.Visible());
-        EXPECT_EQ(m.NoneNotePicture.Visible(), note.empty());
+        EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
+        EXPECT_TRUE(m.notes.SenNoteText.Visible());
+        EXPECT_EQ(m.notes.NoneNotePicture.Visible(), note.empty());
     }
 }
 
@@ -158,7 +163,7 @@ TEST_F(Labels, TheBackToFirstLinkGoesToTheFirstSentenceOrKeyWord) {
 
 TEST_F(Labels, TheMeaningOfWordInSentenceStudyAlternatesWithItsMask) {
     ui::Label& meaning = m.RecordWordChineseLabel();
-    m.WordChineseTextLabel.SetCaption("说");
+    m.wordPanel.WordChineseTextLabel.SetCaption("说");
     m.fillin.MaskedMeaning = "■";
     meaning.SetForeColor(StudyWindow::kChineseCover);
     for (int click = 1; click <= 3; ++click) {
@@ -183,11 +188,11 @@ TEST_F(Labels, TheKeypadTypesItsDigitAtTheCaretOrOverTheSelection) {
 }
 
 TEST_F(Labels, TheEngineLinkSwitchesToTheBackupEngineAndSaysSo) {
-    m.ChangeEngineTip.SetVisible(true);
+    m.modeSwitch.ChangeEngineTip.SetVisible(true);
     m.CurrentSentence = 3;
     Click(M::kChangeEngineLink);
-    EXPECT_FALSE(m.ChangeEngineTip.Visible());
-    EXPECT_TRUE(m.Option3.Value());
+    EXPECT_FALSE(m.modeSwitch.ChangeEngineTip.Visible());
+    EXPECT_TRUE(m.engine.Option3.Value());
     EXPECT_TRUE(m.audio.BackupEngine());
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(LastBox().prompt, "语音引擎更换完毕");
@@ -219,14 +224,14 @@ TEST_F(Labels, TheWordFormLinkOpensItsDocumentAndThePhoneticLinkTheChart) {
 }
 
 TEST_F(Labels, TheWordListsLabelsAndTheVoiceAdjustLink) {
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     m.SenTipPicture().SetVisible(true);
     Click(M::kWordListHeadLabel);
-    EXPECT_FALSE(m.WordPicture.Visible());
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
     EXPECT_FALSE(m.SenTipPicture().Visible());
-    m.WordPicture.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
     Click(M::kSenTipChinese);
-    EXPECT_FALSE(m.WordPicture.Visible());
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
     m.content.WordListHover = 4;
     Click(M::kWordListResetLink);
     EXPECT_EQ(m.content.WordListHover, 0);

@@ -5,6 +5,14 @@
 #include <map>
 #include <string>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "audio/audio.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
@@ -27,8 +35,8 @@ using testing_support::StudyWindow;
 class StepCounter {
 public:
     explicit StepCounter(app::MainForm& m) {
-        auto step = m.Timer25.Tick;
-        m.Timer25.Tick = [this, step](int i) {
+        auto step = m.loaderTimers.Timer25.Tick;
+        m.loaderTimers.Timer25.Tick = [this, step](int i) {
             ++steps[i];
             step(i);
         };
@@ -41,27 +49,27 @@ TEST(DelayTimerTable, HoldsTheTwentySixElementsWithTheirIntervalsAndKinds) {
     app::MainForm& m = fx.Form();
     const struct {
         int index;
-        ui::Timer& (M::*element)() const;
+        ui::Timer& (app::LoaderTimerControls::*element)() const;
         int interval;
         DelayKind kind;
     } named[] = {
-        {0, &M::WriteCueTimer, 300, DelayKind::OneShot},        {1, &M::ClickRestTimer, 200, DelayKind::OneShot},
-        {2, &M::BackResetTimer, 100, DelayKind::OneShot},       {3, &M::BackShowTimer, 300, DelayKind::OneShot},
-        {4, &M::FirstNoticeTimer, 1000, DelayKind::OneShot},    {5, &M::VideoPlaceTimer, 2000, DelayKind::OneShot},
-        {6, &M::WordSoundTimer, 10, DelayKind::OneShot},        {7, &M::TipHideTimer, 1500, DelayKind::OneShot},
-        {8, &M::WriteNextSenTimer, 150, DelayKind::OneShot},    {9, &M::WriteWordResetTimer, 300, DelayKind::OneShot},
-        {10, &M::ReadWordTimer, 250, DelayKind::OneShot},       {11, &M::RecordWordTimer, 2000, DelayKind::OneShot},
-        {12, &M::RecordSenTimer, 2000, DelayKind::OneShot},     {13, &M::WordReadIconTimer, 150, DelayKind::OneShot},
-        {14, &M::WordHoverReadTimer, 250, DelayKind::OneShot},  {15, &M::PenNextRepeatTimer, 30, DelayKind::Repeating},
-        {16, &M::PenBackRepeatTimer, 30, DelayKind::Repeating}, {17, &M::PenNextHoldTimer, 300, DelayKind::OneShot},
-        {18, &M::PenBackHoldTimer, 300, DelayKind::OneShot},    {20, &M::StudyClockTimer, 1000, DelayKind::Repeating},
-        {21, &M::SpokenClockTimer, 1000, DelayKind::Repeating}, {22, &M::VideoSetupTimer, 300, DelayKind::OneShot},
-        {23, &M::FullScreenTimer, 850, DelayKind::OneShot},
+        {0, &app::LoaderTimerControls::WriteCueTimer, 300, DelayKind::OneShot},        {1, &app::LoaderTimerControls::ClickRestTimer, 200, DelayKind::OneShot},
+        {2, &app::LoaderTimerControls::BackResetTimer, 100, DelayKind::OneShot},       {3, &app::LoaderTimerControls::BackShowTimer, 300, DelayKind::OneShot},
+        {4, &app::LoaderTimerControls::FirstNoticeTimer, 1000, DelayKind::OneShot},    {5, &app::LoaderTimerControls::VideoPlaceTimer, 2000, DelayKind::OneShot},
+        {6, &app::LoaderTimerControls::WordSoundTimer, 10, DelayKind::OneShot},        {7, &app::LoaderTimerControls::TipHideTimer, 1500, DelayKind::OneShot},
+        {8, &app::LoaderTimerControls::WriteNextSenTimer, 150, DelayKind::OneShot},    {9, &app::LoaderTimerControls::WriteWordResetTimer, 300, DelayKind::OneShot},
+        {10, &app::LoaderTimerControls::ReadWordTimer, 250, DelayKind::OneShot},       {11, &app::LoaderTimerControls::RecordWordTimer, 2000, DelayKind::OneShot},
+        {12, &app::LoaderTimerControls::RecordSenTimer, 2000, DelayKind::OneShot},     {13, &app::LoaderTimerControls::WordReadIconTimer, 150, DelayKind::OneShot},
+        {14, &app::LoaderTimerControls::WordHoverReadTimer, 250, DelayKind::OneShot},  {15, &app::LoaderTimerControls::PenNextRepeatTimer, 30, DelayKind::Repeating},
+        {16, &app::LoaderTimerControls::PenBackRepeatTimer, 30, DelayKind::Repeating}, {17, &app::LoaderTimerControls::PenNextHoldTimer, 300, DelayKind::OneShot},
+        {18, &app::LoaderTimerControls::PenBackHoldTimer, 300, DelayKind::OneShot},    {20, &app::LoaderTimerControls::StudyClockTimer, 1000, DelayKind::Repeating},
+        {21, &app::LoaderTimerControls::SpokenClockTimer, 1000, DelayKind::Repeating}, {22, &app::LoaderTimerControls::VideoSetupTimer, 300, DelayKind::OneShot},
+        {23, &app::LoaderTimerControls::FullScreenTimer, 850, DelayKind::OneShot},
     };
     ASSERT_EQ(DelayTimerRows().size(), 26u);
     for (const auto& e : named) {
         SCOPED_TRACE(e.index);
-        const ui::Timer& t = (m.*e.element)();
+        const ui::Timer& t = (m.loaderTimers.*e.element)();
         EXPECT_EQ(t.Index(), e.index);
         EXPECT_EQ(t.Interval(), e.interval);
         EXPECT_EQ(DelayTimer(e.index)->kind, e.kind);
@@ -69,9 +77,9 @@ TEST(DelayTimerTable, HoldsTheTwentySixElementsWithTheirIntervalsAndKinds) {
         EXPECT_EQ(t.Enabled(), e.index == 20) << "only the study clock runs at load";
     }
     for (const auto& [index, interval] : {std::pair{19, 50}, {24, 500}, {25, 1000}}) {
-        EXPECT_EQ(m.Timer25[index].Interval(), interval);
+        EXPECT_EQ(m.loaderTimers.Timer25[index].Interval(), interval);
         EXPECT_EQ(DelayTimer(index)->kind, DelayKind::NeverStarted);
-        EXPECT_FALSE(m.Timer25[index].Enabled());
+        EXPECT_FALSE(m.loaderTimers.Timer25[index].Enabled());
     }
     EXPECT_EQ(DelayTimer(26), nullptr);
     EXPECT_EQ(DelayTimer(-1), nullptr);
@@ -84,11 +92,11 @@ TEST(DelayTimerTable, TheStudyClockTicksEverySecondAndTheReadingClockAndTheSpare
     fx.env.Advance(3500);
     EXPECT_EQ(count.steps[M::kStudyClockTimer], 3);
     EXPECT_EQ(count.steps[M::kSpokenClockTimer], 0);
-    EXPECT_TRUE(m.StudyClockTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.StudyClockTimer().Enabled());
     for (int spare : {19, 24, 25}) {
         EXPECT_EQ(count.steps[spare], 0);
-        m.Timer25.Tick(spare);  // even a tick of its own does nothing and leaves it as it is
-        EXPECT_FALSE(m.Timer25[spare].Enabled());
+        m.loaderTimers.Timer25.Tick(spare);  // even a tick of its own does nothing and leaves it as it is
+        EXPECT_FALSE(m.loaderTimers.Timer25[spare].Enabled());
     }
 }
 
@@ -109,7 +117,7 @@ TEST_F(DelayTimers, EachOneShotActsOncePerStart) {
         if (row.kind != DelayKind::OneShot) continue;
         SCOPED_TRACE(row.name);
         count.steps.clear();
-        ui::Timer& t = m.Timer25[row.index];
+        ui::Timer& t = m.loaderTimers.Timer25[row.index];
         t.SetEnabled(true);
         w.d.Advance(row.intervalMs * 4);
         EXPECT_EQ(count.steps[row.index], 1);
@@ -125,61 +133,61 @@ TEST_F(DelayTimers, EachOneShotActsOncePerStart) {
 
 TEST_F(DelayTimers, AHeldFillButtonRepeatsEveryThirtyMillisecondsAfterItsHoldDelay) {
     StepCounter count(m);
-    m.PenNextHoldTimer().SetEnabled(true);  // mouse-down on "填写"
+    m.loaderTimers.PenNextHoldTimer().SetEnabled(true);  // mouse-down on "填写"
     w.d.Advance(299);
     EXPECT_EQ(count.steps[M::kPenNextRepeatTimer], 0);
     w.d.Advance(1);
-    EXPECT_TRUE(m.PenNextRepeatTimer().Enabled());
-    EXPECT_FALSE(m.PenNextHoldTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.PenNextRepeatTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.PenNextHoldTimer().Enabled());
     for (int tick = 1; tick <= 5; ++tick) {
         w.d.Advance(29);
         EXPECT_EQ(count.steps[M::kPenNextRepeatTimer], tick - 1);
         w.d.Advance(1);
         EXPECT_EQ(count.steps[M::kPenNextRepeatTimer], tick) << "at " << 300 + 30 * tick << " ms";
     }
-    m.PenNextRepeatTimer().SetEnabled(false);  // the release
+    m.loaderTimers.PenNextRepeatTimer().SetEnabled(false);  // the release
     w.d.Advance(300);
     EXPECT_EQ(count.steps[M::kPenNextRepeatTimer], 5);
     // "删除" the same way.
-    m.PenBackHoldTimer().SetEnabled(true);
+    m.loaderTimers.PenBackHoldTimer().SetEnabled(true);
     w.d.Advance(360);
     EXPECT_EQ(count.steps[M::kPenBackRepeatTimer], 2);
-    m.PenBackRepeatTimer().SetEnabled(false);
+    m.loaderTimers.PenBackRepeatTimer().SetEnabled(false);
 }
 
 TEST_F(DelayTimers, ModeStepsDoNothingInAnotherMode) {
     Enter(ModeSen);
     m.presenter.WriteWordIndex = 3;
     m.dictionary.CurrentWord = "kept";
-    m.WriteWordResetTimer().SetEnabled(true);
+    m.loaderTimers.WriteWordResetTimer().SetEnabled(true);
     w.d.Advance(300);
     EXPECT_EQ(m.dictionary.CurrentWord, "kept");
-    m.ClickWordLabel[1].SetBackColor(StudyWindow::kEnglishCover);
-    m.ClickRestTimer().SetEnabled(true);
+    m.wordRows.ClickWordLabel[1].SetBackColor(StudyWindow::kEnglishCover);
+    m.loaderTimers.ClickRestTimer().SetEnabled(true);
     w.d.Advance(200);
-    EXPECT_EQ(m.ClickWordLabel[1].BackColor(), StudyWindow::kEnglishCover);
+    EXPECT_EQ(m.wordRows.ClickWordLabel[1].BackColor(), StudyWindow::kEnglishCover);
 
     // In their own mode: the blank's headword, and the whole sentence uncovered.
     Enter(ModeWriteWord);
     m.presenter.WriteWordIndex = 3;
-    m.WriteWordResetTimer().SetEnabled(true);
+    m.loaderTimers.WriteWordResetTimer().SetEnabled(true);
     w.d.Advance(300);
     EXPECT_EQ(m.fillin.CueWordIndex, 3);
     EXPECT_EQ(m.dictionary.CurrentWord, "word");
     m.presenter.WriteWordIndex = 0;  // a sentence without blanks
     m.dictionary.CurrentWord = "kept";
-    m.WriteWordResetTimer().SetEnabled(true);
+    m.loaderTimers.WriteWordResetTimer().SetEnabled(true);
     w.d.Advance(300);
     EXPECT_EQ(m.dictionary.CurrentWord, "kept");
 
     Enter(ModeClick);
     m.practice.ClickAllShown = false;
-    m.ClickRestTimer().SetEnabled(true);
+    m.loaderTimers.ClickRestTimer().SetEnabled(true);
     w.d.Advance(200);
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        EXPECT_EQ(m.ClickWordLabel[i].BackColor(), StudyWindow::kPage) << i;
-        EXPECT_EQ(m.ClickWordLabel[i].ForeColor(), ui::color::Black) << i;
-        EXPECT_FALSE(m.ClickWordLine[i].Visible()) << i;
+        EXPECT_EQ(m.wordRows.ClickWordLabel[i].BackColor(), StudyWindow::kPage) << i;
+        EXPECT_EQ(m.wordRows.ClickWordLabel[i].ForeColor(), ui::color::Black) << i;
+        EXPECT_FALSE(m.wordRows.ClickWordLine[i].Visible()) << i;
     }
 }
 
@@ -187,52 +195,52 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
     Enter(ModeBack);
     // "Say word 1.": the digit and the blanks stay black on the page with the arrow.
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        m.BackLabel[i].SetForeColor(ui::color::Black);
-        m.BackLabel[i].SetBackColor(StudyWindow::kPage);
+        m.wordRows.BackLabel[i].SetForeColor(ui::color::Black);
+        m.wordRows.BackLabel[i].SetBackColor(StudyWindow::kPage);
     }
     m.BackSenDoneTip().SetVisible(true);
     m.BackWordRightTip().SetVisible(true);
-    m.BackText.SetText("word");
+    m.modeSwitch.BackText.SetText("word");
     m.presenter.LastBack = "word";
-    m.BackResetTimer().SetEnabled(true);
+    m.loaderTimers.BackResetTimer().SetEnabled(true);
     w.d.Advance(100);
     ASSERT_EQ(m.presenter.SenWordCount, 6);
     const bool masked[] = {true, false, true, false, false, false};
     for (int i = 1; i <= 6; ++i) {
-        SCOPED_TRACE(m.SenWordLabel[i].Caption());
+        SCOPED_TRACE(m.wordRows.SenWordLabel[i].Caption());
         const long expectBack = masked[i - 1] ? StudyWindow::kEnglishCover : StudyWindow::kPage;
-        EXPECT_EQ(m.BackLabel[i].BackColor(), expectBack);
-        EXPECT_EQ(m.BackLabel[i].ForeColor(), masked[i - 1] ? StudyWindow::kEnglishCover : ui::color::Black);
-        EXPECT_EQ(m.BackLabel[i].MousePointer(), masked[i - 1] ? 99 : 0);
+        EXPECT_EQ(m.wordRows.BackLabel[i].BackColor(), expectBack);
+        EXPECT_EQ(m.wordRows.BackLabel[i].ForeColor(), masked[i - 1] ? StudyWindow::kEnglishCover : ui::color::Black);
+        EXPECT_EQ(m.wordRows.BackLabel[i].MousePointer(), masked[i - 1] ? 99 : 0);
     }
     EXPECT_FALSE(m.BackSenDoneTip().Visible());
     EXPECT_FALSE(m.BackWordRightTip().Visible());
-    EXPECT_EQ(m.BackText.Text(), "");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
     EXPECT_EQ(m.presenter.LastBack, "");
 
     // Held on its hint button: the whole-sentence cost, the covered words readable.
-    m.BackShowTimer().SetEnabled(true);
+    m.loaderTimers.BackShowTimer().SetEnabled(true);
     w.d.Advance(300);
-    EXPECT_EQ(m.SenFractionLabel.Caption(), "30");
-    EXPECT_EQ(m.BackLabel[1].ForeColor(), ui::color::Black);
-    EXPECT_EQ(m.BackLabel[1].BackColor(), StudyWindow::kEnglishCover);
+    EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), "30");
+    EXPECT_EQ(m.wordRows.BackLabel[1].ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.wordRows.BackLabel[1].BackColor(), StudyWindow::kEnglishCover);
 }
 
 TEST_F(DelayTimers, TipsAndNoticesHideAndTheFinishedDictationGoesOn) {
     Enter(ModeWriteWord);
-    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.CurrentWordFirstNotice, &m.FirstSenNotice(),
+    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.FirstSenNotice(),
                               &m.BackToFirstTip(), &m.NextLessonTip()})
         p->SetVisible(true);
-    m.FirstNoticeTimer().SetEnabled(true);
-    m.TipHideTimer().SetEnabled(true);
+    m.loaderTimers.FirstNoticeTimer().SetEnabled(true);
+    m.loaderTimers.TipHideTimer().SetEnabled(true);
     w.d.Advance(1500);
-    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.CurrentWordFirstNotice, &m.FirstSenNotice(),
+    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.FirstSenNotice(),
                               &m.BackToFirstTip(), &m.NextLessonTip()})
         EXPECT_FALSE(p->Visible()) << p->Path();
-    m.WriteCommand[4].SetVisible(true);
-    m.WriteNextSenTimer().SetEnabled(true);
+    m.navigation.WriteCommand[4].SetVisible(true);
+    m.loaderTimers.WriteNextSenTimer().SetEnabled(true);
     w.d.Advance(150);
-    EXPECT_FALSE(m.WriteCommand[4].Visible());
+    EXPECT_FALSE(m.navigation.WriteCommand[4].Visible());
     EXPECT_EQ(m.CurrentSentence, 2);
 }
 
@@ -241,30 +249,30 @@ TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFol
     m.audio.VoicePause();
     m.fillin.WordReadCount = 3;
     for (int reading = 1; reading <= 2; ++reading) {
-        m.RecordWordTimer().SetEnabled(true);  // the end of a reading of the word
-        w.d.Advance(m.RecordWordTimer().Interval());
+        m.loaderTimers.RecordWordTimer().SetEnabled(true);  // the end of a reading of the word
+        w.d.Advance(m.loaderTimers.RecordWordTimer().Interval());
 
         EXPECT_EQ(m.audio.PlayStateNum, reading);
-        EXPECT_TRUE(m.WordSoundTimer().Enabled()) << "read again";
-        m.WordSoundTimer().SetEnabled(false);
+        EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled()) << "read again";
+        m.loaderTimers.WordSoundTimer().SetEnabled(false);
     }
     EXPECT_FALSE(w.Playing());
 
     m.fillin.WordAutoMode = true;
     m.modes.RecordReadCount = 2;
     m.NoteReadSen = false;
-    m.WordChineseTextLabel.SetCaption("词");
-    m.VoiceChineseTextLabel.SetVisible(false);
+    m.wordPanel.WordChineseTextLabel.SetCaption("词");
+    m.sentenceChinese.VoiceChineseTextLabel.SetVisible(false);
     m.RecordChineseCoverLabel().SetVisible(true);
-    m.RecordWordTimer().SetEnabled(true);
-    w.d.Advance(m.RecordWordTimer().Interval());
+    m.loaderTimers.RecordWordTimer().SetEnabled(true);
+    w.d.Advance(m.loaderTimers.RecordWordTimer().Interval());
     EXPECT_EQ(m.audio.PlayStateNum, 0);
     EXPECT_TRUE(m.NoteReadSen);
     EXPECT_TRUE(m.PickReadSen);
     EXPECT_TRUE(w.Playing()) << "the sentence plays after the word";
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "词");
     EXPECT_EQ(m.RecordWordChineseLabel().ForeColor(), ui::color::Black);
-    EXPECT_TRUE(m.VoiceChineseTextLabel.Visible());
+    EXPECT_TRUE(m.sentenceChinese.VoiceChineseTextLabel.Visible());
     EXPECT_FALSE(m.RecordChineseCoverLabel().Visible());
 
     // With one reading the first step already goes on; with "不朗读" and no automatic mode nothing follows.
@@ -272,8 +280,8 @@ TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFol
     m.fillin.WordReadCount = 1;
     m.fillin.WordAutoMode = false;
     m.modes.RecordReadCount = 0;
-    m.RecordWordTimer().SetEnabled(true);
-    w.d.Advance(m.RecordWordTimer().Interval());
+    m.loaderTimers.RecordWordTimer().SetEnabled(true);
+    w.d.Advance(m.loaderTimers.RecordWordTimer().Interval());
     EXPECT_EQ(m.audio.PlayStateNum, 0);
     EXPECT_FALSE(w.Playing());
 }
@@ -282,22 +290,22 @@ TEST_F(DelayTimers, TheSentenceOfWordInSentenceStudyHandsOverToTheChineseVoiceUn
     Enter(ModeVoice);
     m.modes.RecordReadCount = 0;
     m.audio.TM14 = "";  // no setting yet: only "0" switches it off
-    m.RecordSenTimer().SetEnabled(true);
-    w.d.Advance(m.RecordSenTimer().Interval());
+    m.loaderTimers.RecordSenTimer().SetEnabled(true);
+    w.d.Advance(m.loaderTimers.RecordSenTimer().Interval());
     EXPECT_TRUE(m.audio.Form16.IsLoaded());
-    EXPECT_FALSE(m.RecordSenTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.RecordSenTimer().Enabled());
 }
 
 TEST_F(DelayTimers, HoverReadingShowsTheSpeakerReadingForAMoment) {
-    m.WordReadImage.Load(2);
+    m.hintBox.WordReadImage.Load(2);
     m.practice.WordListRow = 2;
-    m.WordHoverReadTimer().SetEnabled(true);
+    m.loaderTimers.WordHoverReadTimer().SetEnabled(true);
     w.d.Advance(250);
-    EXPECT_EQ(std::filesystem::path(m.WordReadImage[2].Picture()).filename(), "Read_1.gif");
-    EXPECT_TRUE(m.WordReadIconTimer().Enabled());
-    EXPECT_TRUE(m.WordSoundTimer().Enabled()) << "the word is read";
+    EXPECT_EQ(std::filesystem::path(m.hintBox.WordReadImage[2].Picture()).filename(), "Read_1.gif");
+    EXPECT_TRUE(m.loaderTimers.WordReadIconTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled()) << "the word is read";
     w.d.Advance(150);
-    EXPECT_EQ(std::filesystem::path(m.WordReadImage[2].Picture()).filename(), "Read_0.gif");
+    EXPECT_EQ(std::filesystem::path(m.hintBox.WordReadImage[2].Picture()).filename(), "Read_0.gif");
 }
 
 }  // namespace

@@ -5,6 +5,13 @@
 
 #include <string>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
@@ -70,14 +77,14 @@ protected:
         m.WriteTestMode = 0;
         // What putting the placeholders back leaves for a new word.
         const char* placeholders[] = {"(F1)", "(F2)", "(F3)", "(F4)", "(F5)"};
-        ui::Label* labels[] = {&m.CueChineseLabel, &m.CueFristLabel, &m.WordReadLabel, &m.CuePronLabel,
-                               &m.CueWordTextLabel};
+        ui::Label* labels[] = {&m.hintBox.CueChineseLabel, &m.hintBox.CueFristLabel, &m.hintBox.WordReadLabel, &m.hintBox.CuePronLabel,
+                               &m.hintBox.CueWordTextLabel};
         for (int i = 0; i < 5; ++i) labels[i]->SetCaption(placeholders[i]);
-        for (int i = 0; i <= 4; ++i) m.CurrentWordTextLabel[i].SetCaption("");
-        m.WordCuePicture.SetVisible(false);
+        for (int i = 0; i <= 4; ++i) m.hintBox.CurrentWordTextLabel[i].SetCaption("");
+        m.wordEntry.WordCuePicture.SetVisible(false);
     }
     void Press(int keyCode, int shift = 0) { w.d.PressKey(m, keyCode, shift); }
-    std::string Score() const { return m.SenFractionLabel.Caption(); }
+    std::string Score() const { return m.wordEntry.SenFractionLabel.Caption(); }
 
     StudyWindow w{2};
     app::MainForm& m = w.m;
@@ -97,48 +104,48 @@ TEST_F(Hints, EachHintOfWordDictationCostsByTheBand) {
             Press(hint);
             score -= c.letterCost;
             EXPECT_EQ(Score(), std::to_string(score)) << "after F" << hint - key::F1 + 1;
-            EXPECT_EQ(m.NextCueCountLabel.Caption(), std::to_string(++hints));
+            EXPECT_EQ(m.wordEntry.NextCueCountLabel.Caption(), std::to_string(++hints));
         }
         Press(key::F5);
         EXPECT_EQ(Score(), std::to_string(score - c.wordCost));
-        EXPECT_EQ(m.WordCueCountLabel.Caption(), "1");
+        EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "1");
     }
 }
 
 TEST_F(Hints, TheHintBoxShowsEachValueOfTheWordsHeadword) {
     Press(key::F1);
-    EXPECT_EQ(m.CueChineseLabel.Caption(), "说");
-    EXPECT_TRUE(m.WordCuePicture.Visible());
+    EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "说");
+    EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
     Press(key::F3);
-    EXPECT_EQ(m.WordReadLabel.Caption(), "复读");
-    EXPECT_TRUE(m.WordSoundTimer().Enabled()) << "the word is read once the key is handled";
+    EXPECT_EQ(m.hintBox.WordReadLabel.Caption(), "复读");
+    EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled()) << "the word is read once the key is handled";
     Press(key::F4);
-    EXPECT_EQ(m.CuePronLabel.Caption(), "seɪ");
-    EXPECT_EQ(m.CuePronLabel.Font().Name, "pron");
-    EXPECT_TRUE(m.CuePronLabel.Font().Bold);
-    EXPECT_EQ(m.CuePronLabel.Font().Size, 9.75);
-    EXPECT_EQ(m.CuePronLabel.Top(), 75);
+    EXPECT_EQ(m.hintBox.CuePronLabel.Caption(), "seɪ");
+    EXPECT_EQ(m.hintBox.CuePronLabel.Font().Name, "pron");
+    EXPECT_TRUE(m.hintBox.CuePronLabel.Font().Bold);
+    EXPECT_EQ(m.hintBox.CuePronLabel.Font().Size, 9.75);
+    EXPECT_EQ(m.hintBox.CuePronLabel.Top(), 75);
     Press(key::F5);  // the dictionary form, not the sentence's "Said"
-    EXPECT_EQ(m.CueWordTextLabel.Caption(), "say");
-    EXPECT_EQ(m.CueWordTextLabel.Font().Name, "Arial");
-    EXPECT_EQ(m.CueWordTextLabel.Font().Size, 10.5);
+    EXPECT_EQ(m.hintBox.CueWordTextLabel.Caption(), "say");
+    EXPECT_EQ(m.hintBox.CueWordTextLabel.Font().Name, "Arial");
+    EXPECT_EQ(m.hintBox.CueWordTextLabel.Font().Size, 10.5);
     // The rest of the box keeps what it showed.
-    EXPECT_EQ(m.CueChineseLabel.Caption(), "说");
+    EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "说");
 }
 
 TEST_F(Hints, TheLetterHintAddsALetterAndStartsAgainAfterTheWholeWord) {
     for (const char* shown : {"s", "sa", "say", "s"}) {
         Press(key::F2);
-        EXPECT_EQ(m.CueFristLabel.Caption(), shown);
+        EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), shown);
     }
-    EXPECT_EQ(m.CueFristLabel.Font().Name, "Arial");
-    EXPECT_EQ(m.CueFristLabel.Top(), 90);
-    EXPECT_EQ(m.NextCueCountLabel.Caption(), "4");
+    EXPECT_EQ(m.hintBox.CueFristLabel.Font().Name, "Arial");
+    EXPECT_EQ(m.hintBox.CueFristLabel.Top(), 90);
+    EXPECT_EQ(m.wordEntry.NextCueCountLabel.Caption(), "4");
     EXPECT_EQ(Score(), "92");
     // After a wrong word the correct beginning is known: one letter more.
     m.dictation.HintBoxLetterCount = 2;
     Press(key::F2);
-    EXPECT_EQ(m.CueFristLabel.Caption(), "say");
+    EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "say");
 }
 
 TEST_F(Hints, ASecondF5InAWordDictationTestDoesNothing) {
@@ -149,7 +156,7 @@ TEST_F(Hints, ASecondF5InAWordDictationTestDoesNothing) {
     Press(key::F5);
     Press(key::F5);
     EXPECT_EQ(Score(), "90");
-    EXPECT_EQ(m.WordCueCountLabel.Caption(), "1");
+    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "1");
 }
 
 TEST_F(Hints, F5OnAFinishedPracticeSentenceShowsTheFirstWordOfTheNext) {
@@ -162,82 +169,82 @@ TEST_F(Hints, F5OnAFinishedPracticeSentenceShowsTheFirstWordOfTheNext) {
 
 TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     Open(8, ModeBack);
-    m.BackText.SetText("sa");
+    m.modeSwitch.BackText.SetText("sa");
     Press(key::F5);
-    ui::Label& target = m.BackLabel[1];
+    ui::Label& target = m.wordRows.BackLabel[1];
     EXPECT_EQ(target.ForeColor(), ui::color::Black);
     EXPECT_EQ(target.BackColor(), StudyWindow::kEnglishCover);
     EXPECT_EQ(target.MousePointer(), 0);
     EXPECT_TRUE(m.BackTargetMarker().Visible());
-    EXPECT_EQ(m.CueWordTextLabel.Caption(), "say");
-    EXPECT_TRUE(m.WordCuePicture.Visible());
+    EXPECT_EQ(m.hintBox.CueWordTextLabel.Caption(), "say");
+    EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
     EXPECT_EQ(Score(), "90");
     // Under the typing box: its place in the panel, 15 twips less, and 2160 under the input area.
-    EXPECT_EQ(m.WordCuePicture.Top(), m.BackInputPicture().Top() + 2160);
+    EXPECT_EQ(m.wordEntry.WordCuePicture.Top(), m.BackInputPicture().Top() + 2160);
 
     // A word shown through its cover by another first press is masked again by the second.
-    m.BackLabel[3].SetForeColor(ui::color::Black);
+    m.wordRows.BackLabel[3].SetForeColor(ui::color::Black);
     Press(key::F5);
     EXPECT_EQ(target.BackColor(), StudyWindow::kPage);
     EXPECT_EQ(target.ForeColor(), ui::color::Black);
-    EXPECT_EQ(m.BackText.Text(), "");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
     EXPECT_FALSE(m.BackTargetMarker().Visible());
-    EXPECT_EQ(m.BackLabel[3].ForeColor(), StudyWindow::kEnglishCover);
+    EXPECT_EQ(m.wordRows.BackLabel[3].ForeColor(), StudyWindow::kEnglishCover);
     ASSERT_FALSE(w.fx.platform.handles.sounds->played.empty());
     EXPECT_EQ(w.fx.platform.handles.sounds->played.back().filename(), "WordRight.wav");
 }
 
 TEST_F(Hints, ReverseDictationsReadingHintStaysWhereTheTypingBoxIsEvenOutsideTheWindow) {
     Open(8, ModeBack);
-    m.BackText.SetLeft(m.Width() + 3000);
+    m.modeSwitch.BackText.SetLeft(m.Width() + 3000);
     Press(key::F3);
-    const double under = m.BackText.Left() + m.BackInputPicture().Left() + m.BackModePicture.Left() - 15;
-    EXPECT_EQ(m.WordCuePicture.Left(), under);
+    const double under = m.modeSwitch.BackText.Left() + m.BackInputPicture().Left() + m.modePanels.BackModePicture.Left() - 15;
+    EXPECT_EQ(m.wordEntry.WordCuePicture.Left(), under);
     Press(key::F1);
-    EXPECT_EQ(m.WordCuePicture.Left(), m.Width() - m.WordCuePicture.Width() - 180) << "pulled back inside";
+    EXPECT_EQ(m.wordEntry.WordCuePicture.Left(), m.Width() - m.wordEntry.WordCuePicture.Width() - 180) << "pulled back inside";
 }
 
 TEST_F(Hints, SentenceRecallHintsAreFreeAndF5TwiceUncoversTheWord) {
     Open(8, ModeClick);
     Press(key::F1);
-    EXPECT_FALSE(m.WordCuePicture.Visible()) << "F1 writes into the box without opening it";
-    EXPECT_EQ(m.CueChineseLabel.Caption(), "说");
+    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible()) << "F1 writes into the box without opening it";
+    EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "说");
     Press(key::F2);
-    EXPECT_TRUE(m.WordCuePicture.Visible());
-    EXPECT_EQ(m.CueFristLabel.Caption(), "s");
+    EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "s");
     Press(key::F5);
     Press(key::F5);
-    EXPECT_FALSE(m.WordCuePicture.Visible());
-    EXPECT_EQ(m.ClickWordLabel[1].ForeColor(), ui::color::Black);
-    EXPECT_EQ(m.ClickWordLabel[1].BackColor(), StudyWindow::kPage);
-    EXPECT_FALSE(m.ClickWordLine[1].Visible());
+    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_EQ(m.wordRows.ClickWordLabel[1].ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.wordRows.ClickWordLabel[1].BackColor(), StudyWindow::kPage);
+    EXPECT_FALSE(m.wordRows.ClickWordLine[1].Visible());
     ASSERT_FALSE(w.fx.platform.handles.sounds->played.empty());
     EXPECT_EQ(w.fx.platform.handles.sounds->played.back().filename(), "MouUp.wav");
     EXPECT_EQ(Score(), "100");
-    EXPECT_EQ(m.NextCueCountLabel.Caption(), "0");
-    EXPECT_EQ(m.WordCueCountLabel.Caption(), "0");
+    EXPECT_EQ(m.wordEntry.NextCueCountLabel.Caption(), "0");
+    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "0");
 }
 
 TEST_F(Hints, WordFillInWritesIntoItsHintRow) {
     Open(8, ModeCurrentWord);
     m.form2.CurrentWordFrist.SetChecked(true);
     Press(key::F2);
-    EXPECT_EQ(m.CurrentWordTextLabel[3].Caption(), "sa   ") << "the first letter shows already";
+    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[3].Caption(), "sa   ") << "the first letter shows already";
     Press(key::F1);
-    EXPECT_EQ(m.CurrentWordTextLabel[1].Caption(), "说  ");
+    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[1].Caption(), "说  ");
     Press(key::F4);
-    EXPECT_EQ(m.CurrentWordTextLabel[2].Caption(), "seɪ   ");
+    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[2].Caption(), "seɪ   ");
     Press(key::F3);
-    EXPECT_EQ(m.CurrentWordTextLabel[4].Caption(), "复读");
+    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[4].Caption(), "复读");
     Press(key::F5);
-    EXPECT_EQ(m.CurrentWordTextLabel[0].Caption(), "say  ");
+    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[0].Caption(), "say  ");
     EXPECT_FALSE(m.NoteReadSen);
     EXPECT_EQ(Score(), "100");
 }
 
 TEST_F(Hints, WordInSentenceStudyUncoversTheMeaningAndFullTextLeavesTheOtherHints) {
     Open(8, ModeVoice);
-    m.WordChineseTextLabel.SetCaption("说");
+    m.wordPanel.WordChineseTextLabel.SetCaption("说");
     m.RecordWordChineseLabel().SetForeColor(StudyWindow::kChineseCover);
     Press(key::F1);
     EXPECT_EQ(m.RecordWordChineseLabel().ForeColor(), ui::color::Black);
@@ -254,7 +261,7 @@ TEST_F(Hints, F1InTheFullTextCopiesTheLessonsChineseAndTheOtherHintsNothing) {
     m.reading.CopyChinese();  // the copy command of the page
     EXPECT_EQ(copied, m.env.Desktop().ClipboardText());
     EXPECT_NE(copied.find("说"), std::string::npos) << copied;
-    EXPECT_FALSE(m.WordCuePicture.Visible());
+    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
     EXPECT_EQ(Score(), "100");
 }
 
@@ -265,9 +272,9 @@ TEST_F(Hints, ModesWithoutHintsChangeNothingButFillSource) {
         m.fillin.FillSource = 0;
         for (int hint : {key::F2, key::F3, key::F4, key::F5}) Press(hint);
         EXPECT_EQ(m.fillin.FillSource, fillin::FillByF5);
-        EXPECT_FALSE(m.WordCuePicture.Visible());
-        EXPECT_EQ(m.CueFristLabel.Caption(), "(F2)");
-        EXPECT_EQ(m.CueWordTextLabel.Caption(), "(F5)");
+        EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+        EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "(F2)");
+        EXPECT_EQ(m.hintBox.CueWordTextLabel.Caption(), "(F5)");
         EXPECT_EQ(Score(), "100");
         EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
     }
@@ -296,12 +303,12 @@ TEST_F(Hints, AWordNumberThatNamesNoWordOfTheSentenceGivesNoHint) {
         m.dictionary.CurrentWord = "before";
         for (int hint : {key::F1, key::F2, key::F3, key::F4, key::F5}) Press(hint);
         EXPECT_EQ(m.dictionary.CurrentWord, "before") << "a word was looked up";
-        EXPECT_FALSE(m.WordCuePicture.Visible());
+        EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
         EXPECT_EQ(Score(), "100");
-        EXPECT_EQ(m.NextCueCountLabel.Caption(), "0");
-        EXPECT_EQ(m.WordCueCountLabel.Caption(), "0");
-        EXPECT_EQ(m.CurrentWordTextLabel[0].Caption(), "");
-        EXPECT_FALSE(m.WordSoundTimer().Enabled());
+        EXPECT_EQ(m.wordEntry.NextCueCountLabel.Caption(), "0");
+        EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "0");
+        EXPECT_EQ(m.hintBox.CurrentWordTextLabel[0].Caption(), "");
+        EXPECT_FALSE(m.loaderTimers.WordSoundTimer().Enabled());
         EXPECT_EQ(*w.fx.ReadDocument("\\SETTING\\lib.dll"), dictionary) << "something was added to the dictionary";
     }
 }
@@ -312,7 +319,7 @@ TEST_F(Hints, ShiftOrCtrlHeldChangesNoHint) {
         Open(8);
         w.d.KeyDown(m, held);
         w.d.KeyDown(m, key::F2, held == key::Shift ? ui::shift::Shift : ui::shift::Ctrl);
-        EXPECT_EQ(m.CueFristLabel.Caption(), "s");
+        EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "s");
         EXPECT_EQ(Score(), "98");
         w.d.KeyUp(m, key::F2);
         w.d.KeyUp(m, held);

@@ -5,6 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
@@ -71,7 +84,7 @@ TEST_F(Keys, SentenceKeysStepThroughTheLessonByMode) {
         Enter(c.mode, c.from);
         Press(c.key);
         EXPECT_EQ(m.CurrentSentence, c.to);
-        EXPECT_EQ(m.SenEnglishTextLabel.Caption(), m.EnglishTextLabel[c.to].Caption());
+        EXPECT_EQ(m.spokenText.SenEnglishTextLabel.Caption(), m.lessonTexts.EnglishTextLabel[c.to].Caption());
     }
 }
 
@@ -85,16 +98,16 @@ TEST_F(Keys, PageDownAtTheLastSentenceOpensTheNextLessonWhenThatIsTicked) {
 
 TEST_F(Keys, AKeyStillReachesTheFocusedBoxAfterTheWindowHasActed) {
     Enter(ModeWrite, 2);
-    ASSERT_EQ(m.ActiveControl(), &m.WriteText);
-    m.WriteText.SetText("half typed");
+    ASSERT_EQ(m.ActiveControl(), &m.spelling.WriteText);
+    m.spelling.WriteText.SetText("half typed");
     std::vector<int> reached;
-    m.WriteText.KeyDown = [&](int& code, int) { reached.push_back(code); };
+    m.spelling.WriteText.KeyDown = [&](int& code, int) { reached.push_back(code); };
     Press(key::PageDown);
     EXPECT_EQ(m.CurrentSentence, 3);
-    EXPECT_EQ(m.WriteText.Text(), "") << "free spelling empties its box for the new sentence";
-    EXPECT_EQ(m.ActiveControl(), &m.WriteText);
+    EXPECT_EQ(m.spelling.WriteText.Text(), "") << "free spelling empties its box for the new sentence";
+    EXPECT_EQ(m.ActiveControl(), &m.spelling.WriteText);
     Press('A');
-    EXPECT_EQ(m.WriteText.Text(), "a");
+    EXPECT_EQ(m.spelling.WriteText.Text(), "a");
     EXPECT_EQ(reached, (std::vector<int>{key::PageDown, 'A'}));
     EXPECT_EQ(m.CurrentSentence, 3);
 }
@@ -130,19 +143,19 @@ TEST_F(Keys, WordDictationHoldsItsAutomaticHintWhileAWordStepKeyIsDown) {
     m.WriteTestMode = 0;
     for (int stepKey : {key::Left, key::Right, key::F7, key::F8}) {
         SCOPED_TRACE(stepKey);
-        m.Timer20.SetEnabled(false);
+        m.modeSwitch.Timer20.SetEnabled(false);
         w.d.KeyDown(m, stepKey);
         EXPECT_TRUE(m.presenter.HoldRepeat);
         w.d.KeyUp(m, stepKey);
         EXPECT_FALSE(m.presenter.HoldRepeat);
-        EXPECT_TRUE(m.Timer20.Enabled());
+        EXPECT_TRUE(m.modeSwitch.Timer20.Enabled());
     }
     // With the hint box open the key-up starts no automatic hint; in test mode nothing holds.
-    m.Timer20.SetEnabled(false);
-    m.WordCuePicture.SetVisible(true);
-    m.WriteCommand[6].SetEnabled(false);  // Left steps nowhere: the box stays open
+    m.modeSwitch.Timer20.SetEnabled(false);
+    m.wordEntry.WordCuePicture.SetVisible(true);
+    m.navigation.WriteCommand[6].SetEnabled(false);  // Left steps nowhere: the box stays open
     Press(key::Left);
-    EXPECT_FALSE(m.Timer20.Enabled());
+    EXPECT_FALSE(m.modeSwitch.Timer20.Enabled());
     m.WriteTestMode = 1;
     w.d.KeyDown(m, key::Right);
     EXPECT_FALSE(m.presenter.HoldRepeat);
@@ -158,9 +171,9 @@ TEST_F(Keys, TheWordPanelClosesOnEveryKeyOfWordDictationAndOnAllButCtrlInReverse
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " key " << c.key);
         Enter(c.mode);
-        m.WordPicture.SetVisible(true);
+        m.wordPanel.WordPicture.SetVisible(true);
         w.d.KeyDown(m, c.key);
-        EXPECT_EQ(m.WordPicture.Visible(), !c.closes);
+        EXPECT_EQ(m.wordPanel.WordPicture.Visible(), !c.closes);
         w.d.KeyUp(m, c.key);
     }
 }
@@ -168,46 +181,46 @@ TEST_F(Keys, TheWordPanelClosesOnEveryKeyOfWordDictationAndOnAllButCtrlInReverse
 TEST_F(Keys, BackspaceEmptiesTheRightWordOfEachExercise) {
     Enter(ModeCurrentWord);
     m.CurrentWordRightTip().SetVisible(true);
-    m.CurrentWordWriteText.SetText("word");
-    m.Command7[2].SetEnabled(true);
+    m.wordEntry.CurrentWordWriteText.SetText("word");
+    m.wordEntry.Command7[2].SetEnabled(true);
     w.d.KeyDown(m, key::Back);
-    EXPECT_EQ(m.CurrentWordWriteText.Text(), "");
-    EXPECT_FALSE(m.Command7[2].Enabled());
+    EXPECT_EQ(m.wordEntry.CurrentWordWriteText.Text(), "");
+    EXPECT_FALSE(m.wordEntry.Command7[2].Enabled());
     w.d.KeyUp(m, key::Back);
 
     Enter(ModeBack);
     m.BackWordRightTip().SetVisible(true);
-    m.BackText.SetText("word");
+    m.modeSwitch.BackText.SetText("word");
     m.BackTargetMarker().SetVisible(true);
     w.d.KeyDown(m, key::Back);
-    EXPECT_EQ(m.BackText.Text(), "");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
     EXPECT_FALSE(m.BackTargetMarker().Visible());
     w.d.KeyUp(m, key::Back);
 
     Enter(ModeWriteWord);
-    m.WriteWordText.SetText("word");
+    m.wordEntry.WriteWordText.SetText("word");
     m.WriteWordRightTip().SetVisible(true);
     m.dictation.WordRightCount = 2;
     w.d.KeyDown(m, key::Back);
-    EXPECT_EQ(m.WriteWordText.Text(), "");
+    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
     w.d.KeyUp(m, key::Back);
 
     // Without its banner a word is not touched.
     m.WriteWordRightTip().SetVisible(false);
-    m.WriteWordText.SetText("word");
+    m.wordEntry.WriteWordText.SetText("word");
     w.d.KeyDown(m, key::Back);
-    EXPECT_EQ(m.WriteWordText.Text(), "word");
+    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "word");
     w.d.KeyUp(m, key::Back);
 
     // Free spelling hides its banner even when it is not showing; the box then deletes as usual.
     Enter(ModeWrite);
-    m.WriteText.SetText("ab");
-    m.WriteText.SetSelStart(2);
+    m.spelling.WriteText.SetText("ab");
+    m.spelling.WriteText.SetSelStart(2);
     m.PenSenRightTip().SetVisible(true);
     Press(key::Back);
     EXPECT_FALSE(m.PenSenRightTip().Visible());
-    EXPECT_EQ(m.WriteText.Text(), "a");
+    EXPECT_EQ(m.spelling.WriteText.Text(), "a");
 }
 
 TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
@@ -230,16 +243,16 @@ TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
         ui::PictureBox& mark = c.mode == ModeBack ? m.BackSenDonePicture() : m.WriteSenDonePicture();
         banner.SetVisible(true);
         mark.SetVisible(c.passedMark);
-        m.SenFractionLabel.SetCaption(c.score);
-        m.BackText.SetText("typed");
-        m.Timer18.SetEnabled(false);
+        m.wordEntry.SenFractionLabel.SetCaption(c.score);
+        m.modeSwitch.BackText.SetText("typed");
+        m.loaderTimers.Timer18.SetEnabled(false);
         w.d.KeyDown(m, key::Space);  // the typing box then takes the blank as usual
         w.d.KeyUp(m, key::Space);
         EXPECT_EQ(m.CurrentSentence, c.to);
         if (c.mode == ModeBack) {
-            EXPECT_EQ(m.BackText.Text(), "");
+            EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
         } else {
-            EXPECT_EQ(m.Timer18.Enabled(), c.to == 3);
+            EXPECT_EQ(m.loaderTimers.Timer18.Enabled(), c.to == 3);
         }
         banner.SetVisible(false);
     }
@@ -253,22 +266,22 @@ TEST_F(Keys, RightAndF8AtAFinishedSentenceGoOnOnlyAfterTheKeyWasReleased) {
         SCOPED_TRACE(stepKey);
         Enter(ModeWriteWord, 2);
         m.WriteTestMode = 0;
-        m.WriteCommand[5].SetEnabled(false);  // no blank left
+        m.navigation.WriteCommand[5].SetEnabled(false);  // no blank left
         w.d.KeyUp(m, key::Shift);
         w.d.KeyDown(m, stepKey);  // the first press after a key-up
         EXPECT_EQ(m.CurrentSentence, 3);
-        m.WriteCommand[5].SetEnabled(false);
+        m.navigation.WriteCommand[5].SetEnabled(false);
         w.d.KeyDown(m, stepKey);  // auto-repeat of the held key
         EXPECT_EQ(m.CurrentSentence, 3);
         w.d.KeyUp(m, stepKey);
-        m.WriteCommand[5].SetEnabled(false);
+        m.navigation.WriteCommand[5].SetEnabled(false);
         w.d.KeyDown(m, stepKey);
         EXPECT_EQ(m.CurrentSentence, 4);
         w.d.KeyUp(m, stepKey);
     }
     Enter(ModeWriteWord, 2);
     m.WriteTestMode = 1;  // the word-step keys do nothing in a test
-    m.WriteCommand[5].SetEnabled(false);
+    m.navigation.WriteCommand[5].SetEnabled(false);
     Press(key::Right);
     EXPECT_EQ(m.CurrentSentence, 2);
 }
@@ -312,9 +325,9 @@ TEST_F(Keys, CtrlF9TogglesTheSpeedOfTheDefaultEngineAndReplays) {
 
 TEST_F(Keys, CtrlF9OnTheBackupEngineRefusesAndStillReplays) {
     Enter(ModeSen, 2);
-    m.Option3.SetValue(true);
+    m.engine.Option3.SetValue(true);
     m.audio.ChangePlayMode();
-    ASSERT_TRUE(m.Option3.Value());
+    ASSERT_TRUE(m.engine.Option3.Value());
     m.CurrentSentence = 2;
     m.presenter.ShowCurrentSen();
     m.form2.SenSpeedSet.TickOnly(0);
@@ -335,16 +348,16 @@ TEST_F(Keys, CtrlF9OnTheBackupEngineRefusesAndStillReplays) {
 TEST_F(Keys, F10InReverseDictationShowsTheCoveredWordsAndCostsAtEveryPress) {
     Enter(ModeBack, 2);
     ASSERT_EQ(m.presenter.BlankCount, 2);
-    ASSERT_EQ(m.BackLabel[1].BackColor(), StudyWindow::kEnglishCover);
-    ASSERT_EQ(m.BackLabel[1].ForeColor(), StudyWindow::kEnglishCover);
+    ASSERT_EQ(m.wordRows.BackLabel[1].BackColor(), StudyWindow::kEnglishCover);
+    ASSERT_EQ(m.wordRows.BackLabel[1].ForeColor(), StudyWindow::kEnglishCover);
     Press(key::F10);
-    for (int i : {1, 3}) EXPECT_EQ(m.BackLabel[i].ForeColor(), ui::color::Black) << i;
-    EXPECT_EQ(m.BackLabel[1].BackColor(), StudyWindow::kEnglishCover) << "still on its cover";
-    EXPECT_EQ(m.SenFractionLabel.Caption(), "30");
-    EXPECT_EQ(m.WordCueCountLabel.Caption(), "1");
+    for (int i : {1, 3}) EXPECT_EQ(m.wordRows.BackLabel[i].ForeColor(), ui::color::Black) << i;
+    EXPECT_EQ(m.wordRows.BackLabel[1].BackColor(), StudyWindow::kEnglishCover) << "still on its cover";
+    EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), "30");
+    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "1");
     Press(key::F10);
-    EXPECT_EQ(m.SenFractionLabel.Caption(), "-40");
-    EXPECT_EQ(m.WordCueCountLabel.Caption(), "2");
+    EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), "-40");
+    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "2");
 }
 
 TEST_F(Keys, F11UncoversTheChineseOfEachExercise) {
@@ -353,49 +366,49 @@ TEST_F(Keys, F11UncoversTheChineseOfEachExercise) {
         ui::Label* cover;
         ui::Label* chinese;
     } cases[] = {{ModeBack, &m.BackChineseCoverLabel(), &m.BackChineseLabel()},
-                 {ModeWriteWord, &m.WriteChineseCoverLabel(), &m.WriteWordChineseLabel},
+                 {ModeWriteWord, &m.WriteChineseCoverLabel(), &m.sentenceChinese.WriteWordChineseLabel},
                  {ModeCurrentWord, &m.CurrentWordChineseCoverLabel(), &m.CurrentWordChineseLabel()},
-                 {ModeVoice, &m.RecordChineseCoverLabel(), &m.VoiceChineseTextLabel}};
+                 {ModeVoice, &m.RecordChineseCoverLabel(), &m.sentenceChinese.VoiceChineseTextLabel}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Enter(c.mode);
         c.cover->SetVisible(true);
         c.chinese->SetVisible(false);
-        m.VoiceChineseTextLabel.SetMousePointer(99);
-        const std::string score = m.SenFractionLabel.Caption();
+        m.sentenceChinese.VoiceChineseTextLabel.SetMousePointer(99);
+        const std::string score = m.wordEntry.SenFractionLabel.Caption();
         Press(key::F11);
         EXPECT_FALSE(c.cover->Visible());
         EXPECT_TRUE(c.chinese->Visible());
-        EXPECT_EQ(m.SenFractionLabel.Caption(), score) << "no cost";
+        EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), score) << "no cost";
         if (c.mode == ModeVoice) {
-            EXPECT_EQ(m.VoiceChineseTextLabel.MousePointer(), 0);
+            EXPECT_EQ(m.sentenceChinese.VoiceChineseTextLabel.MousePointer(), 0);
         }
     }
 }
 
 TEST_F(Keys, F12StartsFreeSpellingAndWordFillInAgainAndDoesNothingInTheReadingModes) {
     Enter(ModeWrite, 3);
-    m.WriteText.SetText("typed");
+    m.spelling.WriteText.SetText("typed");
     m.PenSenRightTip().SetVisible(true);
     Press(key::F12);
-    EXPECT_EQ(m.WriteText.Text(), "");
+    EXPECT_EQ(m.spelling.WriteText.Text(), "");
     EXPECT_FALSE(m.PenSenRightTip().Visible());
 
     Enter(ModeCurrentWord, 3);
-    m.CurrentWordWriteText.SetText("typed");
+    m.wordEntry.CurrentWordWriteText.SetText("typed");
     Press(key::F12);
-    EXPECT_EQ(m.CurrentWordWriteText.Text(), "");
+    EXPECT_EQ(m.wordEntry.CurrentWordWriteText.Text(), "");
     EXPECT_FALSE(m.NoteReadSen);
 
     for (int mode : {ModeAll, ModeSen, ModeText, ModeVideo, ModeVoice, ModeOrder, ModeMini}) {
         SCOPED_TRACE(mode);
         Enter(mode, 3);
-        m.WriteText.SetText("kept");
-        m.CurrentWordWriteText.SetText("kept");
+        m.spelling.WriteText.SetText("kept");
+        m.wordEntry.CurrentWordWriteText.SetText("kept");
         Press(key::F12);
         EXPECT_EQ(m.CurrentSentence, 3);
-        EXPECT_EQ(m.WriteText.Text(), "kept");
-        EXPECT_EQ(m.CurrentWordWriteText.Text(), "kept");
+        EXPECT_EQ(m.spelling.WriteText.Text(), "kept");
+        EXPECT_EQ(m.wordEntry.CurrentWordWriteText.Text(), "kept");
     }
 }
 
@@ -404,9 +417,9 @@ TEST_F(Keys, F6AndF5GoOnFromAFinishedReverseDictationEvenInATest) {
         SCOPED_TRACE(goOnKey);
         Enter(ModeBack, 2);
         m.WriteTestMode = 1;
-        m.SenFractionLabel.SetCaption("10");
+        m.wordEntry.SenFractionLabel.SetCaption("10");
         m.BackSenDoneTip().SetVisible(true);
-        m.CueWordTextLabel.SetCaption("(F5)");  // the placeholder of a finished sentence
+        m.hintBox.CueWordTextLabel.SetCaption("(F5)");  // the placeholder of a finished sentence
         Press(goOnKey);
         EXPECT_EQ(m.CurrentSentence, 3);
         m.BackSenDoneTip().SetVisible(false);
@@ -434,14 +447,14 @@ TEST_F(Keys, KeysAndDelayedStepsWaitWhileALessonLoads) {
         w.d.KeyDown(m, key::PageDown);
         w.d.KeyUp(m, key::PageDown);
     });
-    m.WriteCommand[4].SetVisible(true);
-    m.WriteNextSenTimer().Restart();
-    w.fx.OpenNode(m.TreeView1.Node("[自建]课本1")->Index() + 1);
+    m.navigation.WriteCommand[4].SetVisible(true);
+    m.loaderTimers.WriteNextSenTimer().Restart();
+    w.fx.OpenNode(m.course.TreeView1.Node("[自建]课本1")->Index() + 1);
     ASSERT_TRUE(keyDuring) << "the notice did not hold the load open";
     EXPECT_FALSE(m.content.LessonLoadInProgress());
     EXPECT_EQ(m.CurrentSentence, 2) << "a key acted during the load";
-    EXPECT_TRUE(m.WriteCommand[4].Visible()) << "a delayed step acted during the load";
-    EXPECT_FALSE(m.WriteNextSenTimer().Enabled());
+    EXPECT_TRUE(m.navigation.WriteCommand[4].Visible()) << "a delayed step acted during the load";
+    EXPECT_FALSE(m.loaderTimers.WriteNextSenTimer().Enabled());
     w.fx.env.services.boxOpenMs = 0;
     Press(key::PageDown);  // afterwards keys work again
     EXPECT_EQ(m.CurrentSentence, 3);

@@ -5,6 +5,17 @@
 #include <map>
 #include <string>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/tabs.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
 #include "audio/audio.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
@@ -38,7 +49,7 @@ protected:
         }
         return shown;
     }
-    double MarkLeft() const { return m.ModeShape[app::MainControls::kOuterTabMark].Left(); }
+    double MarkLeft() const { return m.tabs.ModeShape[app::MainControls::kOuterTabMark].Left(); }
 
     StudyWindow w{3};
     app::MainForm& m = w.m;
@@ -53,7 +64,7 @@ TEST_F(ModeSelectTest, ShowsThePanelOfEachModeAndHidesTheOthers) {
         Select(row.mode);
         EXPECT_EQ(m.ModeIndex, row.mode);
         EXPECT_EQ(ShownPanel(), row.mode);
-        EXPECT_FALSE(m.MiniModePicture.Visible());
+        EXPECT_FALSE(m.tabs.MiniModePicture.Visible());
     }
 }
 
@@ -76,9 +87,9 @@ TEST_F(ModeSelectTest, VideoModeWithoutAVideoCourseIsFullTextWithItsTab) {
         Select(ModeVideo);
         EXPECT_EQ(m.ModeIndex, ModeAll);
         EXPECT_EQ(ShownPanel(), ModeAll);
-        EXPECT_EQ(MarkLeft(), m.TabImage[ModeAll].Left() - 30);
-        EXPECT_FALSE(m.TabImage[ModeVideo].Visible());
-        EXPECT_FALSE(m.VideoTabCaption.Visible());
+        EXPECT_EQ(MarkLeft(), m.tabs.TabImage[ModeAll].Left() - 30);
+        EXPECT_FALSE(m.tabs.TabImage[ModeVideo].Visible());
+        EXPECT_FALSE(m.tabs.VideoTabCaption.Visible());
         EXPECT_TRUE(m.TitleIcon().Visible());
         EXPECT_FALSE(m.audio.videoForm.Visible());
     }
@@ -86,9 +97,9 @@ TEST_F(ModeSelectTest, VideoModeWithoutAVideoCourseIsFullTextWithItsTab) {
     Select(ModeVideo);
     EXPECT_EQ(m.ModeIndex, ModeVideo);
     EXPECT_EQ(ShownPanel(), ModeVideo);
-    EXPECT_TRUE(m.TabImage[ModeVideo].Visible());
-    EXPECT_TRUE(m.VideoTabCaption.Visible());
-    EXPECT_EQ(m.VideoTabCaption.Caption(), "视频播放");
+    EXPECT_TRUE(m.tabs.TabImage[ModeVideo].Visible());
+    EXPECT_TRUE(m.tabs.VideoTabCaption.Visible());
+    EXPECT_EQ(m.tabs.VideoTabCaption.Caption(), "视频播放");
     EXPECT_FALSE(m.TitleIcon().Visible());
     EXPECT_TRUE(m.audio.videoForm.Visible());
     EXPECT_EQ(m.audio.videoForm.Owner(), &m);
@@ -107,7 +118,7 @@ TEST_F(ModeSelectTest, TheDictationTabOpensTheModeOfWriteMode) {
         EXPECT_EQ(ShownPanel(), c.shown);
         // Only the click area of the mode in force stays on the dictation tab.
         for (int area : {ModeWriteWord, ModeWrite, ModeBack})
-            EXPECT_EQ(m.TabImage[area].Visible(), area == c.shown) << "area " << area;
+            EXPECT_EQ(m.tabs.TabImage[area].Visible(), area == c.shown) << "area " << area;
     }
     // Other modes leave WriteMode's choice alone.
     m.dictation.WriteMode = 1;
@@ -124,9 +135,9 @@ TEST_F(ModeSelectTest, TheHighlightStandsAroundTheTabOfTheMode) {
         SCOPED_TRACE(mode);
         m.ModeIndex = mode;
         m.modes.MoveTabMarker();
-        EXPECT_EQ(m.TabImage[mode].Left(), left);
+        EXPECT_EQ(m.tabs.TabImage[mode].Left(), left);
         EXPECT_EQ(MarkLeft(), left - 30);
-        EXPECT_EQ(m.ModeShape[app::MainControls::kInnerTabMark].Left(), left - 15);
+        EXPECT_EQ(m.tabs.ModeShape[app::MainControls::kInnerTabMark].Left(), left - 15);
     }
     const double before = MarkLeft();
     m.ModeIndex = ModeMini;  // no tab: the highlight stays
@@ -135,58 +146,58 @@ TEST_F(ModeSelectTest, TheHighlightStandsAroundTheTabOfTheMode) {
 }
 
 TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
-    m.WordCuePicture.Move(100, 100, 4000, 900);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.WordCuePicture), static_cast<ui::Control*>(&m.WordPicture),
+    m.wordEntry.WordCuePicture.Move(100, 100, 4000, 900);
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.wordEntry.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.FirstSenNotice()),
                            static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
-                           static_cast<ui::Control*>(&m.CurrentWordFirstNotice),
+                           static_cast<ui::Control*>(&m.modeSwitch.CurrentWordFirstNotice),
                            static_cast<ui::Control*>(&m.BackToFirstTip()), static_cast<ui::Control*>(&m.CueAutoFillTip()),
                            static_cast<ui::Control*>(&m.PhraseCueTip()), static_cast<ui::Control*>(&m.SenTipPicture())})
         c->SetVisible(true);
     m.dictionary.Form3.Show();
-    m.Timer3.SetEnabled(true);
-    m.RecordSenTimer().SetEnabled(true);
+    m.audioTimers.Timer3.SetEnabled(true);
+    m.loaderTimers.RecordSenTimer().SetEnabled(true);
     m.fillin.FillInLetterCount = 3;
     m.dictation.HintBoxLetterCount = 2;
     m.form2.AllReadLesson.SetCaption("停止朗读");
     m.form2.PauseReadLesson.SetCaption("暂停朗读");
 
     Select(ModeText);
-    EXPECT_EQ(m.WordCuePicture.Width(), 1860);
-    EXPECT_EQ(m.Shape1.Width(), 1860);
-    EXPECT_EQ(m.CueBoxShape().Width(), 1815);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.WordCuePicture), static_cast<ui::Control*>(&m.WordPicture),
+    EXPECT_EQ(m.wordEntry.WordCuePicture.Width(), 1860);
+    EXPECT_EQ(m.hintBox.Shape1.Width(), 1860);
+    EXPECT_EQ(m.tabs.CueBoxShape().Width(), 1815);
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.wordEntry.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.FirstSenNotice()),
                            static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
-                           static_cast<ui::Control*>(&m.CurrentWordFirstNotice),
+                           static_cast<ui::Control*>(&m.modeSwitch.CurrentWordFirstNotice),
                            static_cast<ui::Control*>(&m.BackToFirstTip()), static_cast<ui::Control*>(&m.CueAutoFillTip()),
                            static_cast<ui::Control*>(&m.PhraseCueTip()), static_cast<ui::Control*>(&m.SenTipPicture())})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_FALSE(m.dictionary.Form3.Visible());
-    EXPECT_FALSE(m.Timer3.Enabled());
-    EXPECT_FALSE(m.RecordSenTimer().Enabled());
+    EXPECT_FALSE(m.audioTimers.Timer3.Enabled());
+    EXPECT_FALSE(m.loaderTimers.RecordSenTimer().Enabled());
     EXPECT_EQ(m.fillin.FillInLetterCount, 0);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
     EXPECT_EQ(m.form2.PauseReadLesson.Caption(), "继续朗读");
     // Translation practice has its reset button instead of the full text's buttons.
-    EXPECT_TRUE(m.ResetCommand.Visible());
-    EXPECT_FALSE(m.NextLessonCommand.Visible());
-    EXPECT_FALSE(m.AllChineseCheckLabel.Visible());
+    EXPECT_TRUE(m.modeSwitch.ResetCommand.Visible());
+    EXPECT_FALSE(m.navigation.NextLessonCommand.Visible());
+    EXPECT_FALSE(m.modeSwitch.AllChineseCheckLabel.Visible());
     Select(ModeAll);
-    EXPECT_FALSE(m.ResetCommand.Visible());
-    EXPECT_TRUE(m.NextLessonCommand.Visible());
-    EXPECT_TRUE(m.BackLessonCommand.Visible());
-    EXPECT_TRUE(m.AllChineseCheckImage.Visible());
+    EXPECT_FALSE(m.modeSwitch.ResetCommand.Visible());
+    EXPECT_TRUE(m.navigation.NextLessonCommand.Visible());
+    EXPECT_TRUE(m.navigation.BackLessonCommand.Visible());
+    EXPECT_TRUE(m.modeSwitch.AllChineseCheckImage.Visible());
 }
 
 TEST_F(ModeSelectTest, SentenceStudyStartsItsABRepeatAgain) {
-    m.ABReadCommand.SetCaption("B");
+    m.engine.ABReadCommand.SetCaption("B");
     m.presenter.ABStep = 2;
-    m.ABTip.SetVisible(true);
+    m.modeSwitch.ABTip.SetVisible(true);
     Select(ModeSen);
-    EXPECT_EQ(m.ABReadCommand.Caption(), "A-B");
+    EXPECT_EQ(m.engine.ABReadCommand.Caption(), "A-B");
     EXPECT_EQ(m.presenter.ABStep, 0);
-    EXPECT_FALSE(m.ABTip.Visible());
+    EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
 }
 
 TEST_F(ModeSelectTest, WordDictationStartsItsAutomaticHintUnlessTheSentenceIsDoneOrAKeyIsHeld) {
@@ -196,12 +207,12 @@ TEST_F(ModeSelectTest, WordDictationStartsItsAutomaticHintUnlessTheSentenceIsDon
     m.dictation.WriteMode = 2;
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "done " << c.done << " held " << c.held);
-        m.Timer20.SetEnabled(false);
+        m.modeSwitch.Timer20.SetEnabled(false);
         m.WriteSenDoneTip().SetVisible(c.done);
         m.presenter.HoldRepeat = c.held;
         Select(ModeWriteWord);
-        EXPECT_EQ(m.Timer20.Enabled(), c.started);
-        EXPECT_EQ(m.Timer20.Interval(), 10);
+        EXPECT_EQ(m.modeSwitch.Timer20.Enabled(), c.started);
+        EXPECT_EQ(m.modeSwitch.Timer20.Interval(), 10);
     }
 }
 
@@ -238,23 +249,23 @@ TEST_F(ModeSelectTest, TheTestProgressShowsInTestModeWithTheDoneMarksOfTheSenten
 }
 
 TEST_F(ModeSelectTest, TheBackupEngineDrawsAVideoLessonIntoThePanelOrTheFloatingWindow) {
-    m.Option3.SetValue(true);
-    m.Option4.SetValue(false);
+    m.engine.Option3.SetValue(true);
+    m.engine.Option4.SetValue(false);
     ASSERT_NE(m.audio.MMControl2, nullptr);
     m.CurrentBook = kVideoCourse;
     Select(ModeSen);
-    EXPECT_TRUE(m.Picture13.Visible());
+    EXPECT_TRUE(m.videoBar.Picture13.Visible());
     const auto& windows = w.fx.env.services.nativeWindows;
-    ASSERT_TRUE(windows.count(&m.Picture12));
-    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), windows.at(&m.Picture12));
+    ASSERT_TRUE(windows.count(&m.videoOutputs.Picture12));
+    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), windows.at(&m.videoOutputs.Picture12));
     Select(ModeVideo);
-    EXPECT_FALSE(m.Picture13.Visible());
-    ASSERT_TRUE(windows.count(&m.Picture9));
-    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), windows.at(&m.Picture9));
+    EXPECT_FALSE(m.videoBar.Picture13.Visible());
+    ASSERT_TRUE(windows.count(&m.videoOutputs.Picture9));
+    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), windows.at(&m.videoOutputs.Picture9));
     m.CurrentBook = StudyWindow::kCourse;
-    m.Picture13.SetVisible(true);
+    m.videoBar.Picture13.SetVisible(true);
     Select(ModeSen);
-    EXPECT_FALSE(m.Picture13.Visible());
+    EXPECT_FALSE(m.videoBar.Picture13.Visible());
 }
 
 // The state a switch leaves: every control's look and the variables the switch writes.

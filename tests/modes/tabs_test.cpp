@@ -2,6 +2,17 @@
 // box focused, stops what the old mode was playing or waiting for, and runs the entry steps.
 #include <gtest/gtest.h>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
+#include "app/controls/key_sinks.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_timer.h"
+#include "app/controls/word_entry.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "dictation/dictation.h"
@@ -40,33 +51,33 @@ TEST_F(Tabs, EachTabShowsItsPanelAndFocusesItsInputBox) {
         ui::Control* focus;  // nullptr: the focus stays where it was
         bool noteReadSen;
     } cases[] = {
-        {ModeAll, 2, ModeAll, &m.Combo2, true},
-        {ModeText, 2, ModeText, &m.Combo1, true},
+        {ModeAll, 2, ModeAll, &m.keySinks.Combo2, true},
+        {ModeText, 2, ModeText, &m.keySinks.Combo1, true},
         {ModeSen, 2, ModeSen, nullptr, true},
         {ModeOrder, 2, ModeOrder, nullptr, true},
         {ModeClick, 2, ModeClick, nullptr, true},
         {ModeVoice, 2, ModeVoice, &m.RecordCopyText(), true},
-        {ModeCurrentWord, 2, ModeCurrentWord, &m.CurrentWordWriteText, false},
-        {ModeWriteWord, 2, ModeWriteWord, &m.WriteWordText, true},
-        {ModeWriteWord, 1, ModeWrite, &m.WriteText, true},
-        {ModeWriteWord, 5, ModeBack, &m.BackText, true},
+        {ModeCurrentWord, 2, ModeCurrentWord, &m.wordEntry.CurrentWordWriteText, false},
+        {ModeWriteWord, 2, ModeWriteWord, &m.wordEntry.WriteWordText, true},
+        {ModeWriteWord, 1, ModeWrite, &m.spelling.WriteText, true},
+        {ModeWriteWord, 5, ModeBack, &m.modeSwitch.BackText, true},
         {ModeVideo, 2, ModeVideo, nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " WriteMode " << c.writeMode);
         m.dictation.WriteMode = c.writeMode;
-        m.TreeView1.SetFocus();
+        m.course.TreeView1.SetFocus();
         // The dictation tab's click is taken by whichever of its areas is shown.
         int area = c.tab;
         if (Row(c.tab).dictation.writeMode)
             for (int a : {ModeWriteWord, ModeWrite, ModeBack})
-                if (m.TabImage[a].Visible()) area = a;
-        w.d.Click(m.TabImage[area]);
+                if (m.tabs.TabImage[a].Visible()) area = a;
+        w.d.Click(m.tabs.TabImage[area]);
         EXPECT_EQ(m.ModeIndex, c.mode);
         EXPECT_EQ(ShownPanel(), c.mode);
-        EXPECT_EQ(m.ActiveControl(), c.focus ? c.focus : &m.TreeView1);
+        EXPECT_EQ(m.ActiveControl(), c.focus ? c.focus : &m.course.TreeView1);
         EXPECT_EQ(m.NoteReadSen, c.noteReadSen);
-        EXPECT_EQ(m.ModeShape[app::MainControls::kOuterTabMark].Left(), Row(c.mode).tab(m)->Left() - 30);
+        EXPECT_EQ(m.tabs.ModeShape[app::MainControls::kOuterTabMark].Left(), Row(c.mode).tab(m)->Left() - 30);
     }
 }
 
@@ -76,8 +87,8 @@ TEST_F(Tabs, TheDictationTabEntersTheModeOfWriteModeWhicheverAreaIsClicked) {
         SCOPED_TRACE(area);
         m.modes.TabImage_Click(area);
         EXPECT_EQ(m.ModeIndex, ModeBack);
-        EXPECT_EQ(m.ModeShape[app::MainControls::kOuterTabMark].Left(), 8070 - 30);
-        EXPECT_EQ(m.ActiveControl(), &m.BackText);
+        EXPECT_EQ(m.tabs.ModeShape[app::MainControls::kOuterTabMark].Left(), 8070 - 30);
+        EXPECT_EQ(m.ActiveControl(), &m.modeSwitch.BackText);
     }
 }
 
@@ -85,7 +96,7 @@ TEST_F(Tabs, APointOnATabsCaptionHitsTheClickAreaOfItsMode) {
     for (const TabPlace& place : TabPlaces()) {
         if (place.place == kVideoPlace) continue;  // shown for video courses only
         SCOPED_TRACE(place.caption);
-        const ui::Label& caption = m.TabCaptionLabel[place.place];
+        const ui::Label& caption = m.tabs.TabCaptionLabel[place.place];
         const ui::Point at = caption.FormPosition();
         const ui::Control* hit = m.ControlAt(at.X + caption.Width() / 2, at.Y + caption.Height() / 2);
         ASSERT_NE(hit, nullptr);
@@ -105,38 +116,38 @@ TEST_F(Tabs, AClickOnTheCurrentTabStopsPlaybackAndEveryPendingRepeat) {
     w.d.Advance(100);
     ASSERT_TRUE(w.Playing());
     m.CurrentReadCount = 2;
-    for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10, &m.Timer12,
-                         &m.RecordSenTimer(), &m.RecordWordTimer(), &m.VideoTimer})
+    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6, &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12,
+                         &m.loaderTimers.RecordSenTimer(), &m.loaderTimers.RecordWordTimer(), &m.videoTimer.VideoTimer})
         t->SetEnabled(true);
-    m.VideoReadCommand.SetVisible(false);
-    m.VideoPauseCommand.SetVisible(true);
-    w.d.Click(m.TabImage[ModeSen]);
+    m.videoBar.VideoReadCommand.SetVisible(false);
+    m.videoBar.VideoPauseCommand.SetVisible(true);
+    w.d.Click(m.tabs.TabImage[ModeSen]);
     EXPECT_FALSE(w.Playing());
     EXPECT_EQ(m.CurrentReadCount, 0);
-    for (ui::Timer* t : {&m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer9, &m.Timer10, &m.Timer12,
-                         &m.RecordSenTimer(), &m.RecordWordTimer(), &m.VideoTimer, &m.ReadTimer})
+    for (ui::Timer* t : {&m.audioTimers.Timer3, &m.audioTimers.Timer4, &m.audioTimers.Timer5, &m.audioTimers.Timer6, &m.audioTimers.Timer7, &m.audioTimers.Timer9, &m.audioTimers.Timer10, &m.audioTimers.Timer12,
+                         &m.loaderTimers.RecordSenTimer(), &m.loaderTimers.RecordWordTimer(), &m.videoTimer.VideoTimer, &m.audioTimers.ReadTimer})
         EXPECT_FALSE(t->Enabled()) << t->Path();
-    EXPECT_TRUE(m.VideoReadCommand.Visible());
-    EXPECT_FALSE(m.VideoPauseCommand.Visible());
+    EXPECT_TRUE(m.videoBar.VideoReadCommand.Visible());
+    EXPECT_FALSE(m.videoBar.VideoPauseCommand.Visible());
     w.d.Advance(3000);
     EXPECT_FALSE(w.Playing()) << "a repeat of the old mode played after the switch";
 }
 
 TEST_F(Tabs, FullTextAndSentenceStudyCarryTheNoteAcross) {
     m.modes.TabImage_Click(ModeSen);
-    m.SenNoteText.SetText("a note");
+    m.notes.SenNoteText.SetText("a note");
     m.modes.TabImage_Click(ModeAll);
-    EXPECT_EQ(m.AllNoteText.Text(), "a note");
-    m.AllNoteText.SetText("changed");
+    EXPECT_EQ(m.notes.AllNoteText.Text(), "a note");
+    m.notes.AllNoteText.SetText("changed");
     m.modes.TabImage_Click(ModeSen);
-    EXPECT_EQ(m.SenNoteText.Text(), "changed");
-    EXPECT_FALSE(m.NoneNotePicture.Visible());
-    m.AllNoteText.SetText("");
+    EXPECT_EQ(m.notes.SenNoteText.Text(), "changed");
+    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+    m.notes.AllNoteText.SetText("");
     m.modes.TabImage_Click(ModeSen);
-    EXPECT_TRUE(m.NoneNotePicture.Visible());  // the Chinese shows, the note is empty
+    EXPECT_TRUE(m.notes.NoneNotePicture.Visible());  // the Chinese shows, the note is empty
     m.presenter.SenChineseCheck = 0;
     m.modes.TabImage_Click(ModeSen);
-    EXPECT_FALSE(m.NoneNotePicture.Visible());
+    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
 }
 
 TEST_F(Tabs, WordDictationTakesTheHeadwordOfItsBlankOnlyWhenItIsAWord) {
@@ -168,40 +179,40 @@ TEST_F(Tabs, LeavingVideoModeLaysAMaximisedWindowOutOnceMore) {
 
 TEST_F(Tabs, NoFocusMovesWhileTheWindowIsMinimisedOrTheBoxCannotTakeIt) {
     m.modes.TabImage_Click(ModeAll);
-    m.TreeView1.SetFocus();
+    m.course.TreeView1.SetFocus();
     m.SetWindowState(ui::WindowState::Minimized);
     m.modes.SetModeFocus();
-    EXPECT_EQ(m.ActiveControl(), &m.TreeView1);
-    m.SetFocusTimer.Restart();
+    EXPECT_EQ(m.ActiveControl(), &m.course.TreeView1);
+    m.loaderTimers.SetFocusTimer.Restart();
     w.d.Advance(600);
-    EXPECT_EQ(m.ActiveControl(), &m.TreeView1);
+    EXPECT_EQ(m.ActiveControl(), &m.course.TreeView1);
     m.SetWindowState(ui::WindowState::Normal);
 
     // Word dictation while the whole-word box shows: its typing box is hidden.
     m.dictation.WriteMode = 2;
     m.modes.TabImage_Click(ModeWriteWord);
-    m.TreeView1.SetFocus();
-    m.WriteWordText.SetVisible(false);
+    m.course.TreeView1.SetFocus();
+    m.wordEntry.WriteWordText.SetVisible(false);
     m.modes.SetModeFocus();
-    EXPECT_EQ(m.ActiveControl(), &m.TreeView1);
+    EXPECT_EQ(m.ActiveControl(), &m.course.TreeView1);
 }
 
 TEST_F(Tabs, TheFocusTimerGivesOneTickHoweverOftenItIsArmed) {
     int ticks = 0;
-    auto tick = m.SetFocusTimer.Tick;
-    m.SetFocusTimer.Tick = [&] {
+    auto tick = m.loaderTimers.SetFocusTimer.Tick;
+    m.loaderTimers.SetFocusTimer.Tick = [&] {
         ++ticks;
         tick();
     };
     m.modes.TabImage_Click(ModeAll);
-    m.TreeView1.SetFocus();
+    m.course.TreeView1.SetFocus();
     m.content.IntoNextLesson();  // two lesson loads within 500 ms
     w.d.Advance(200);
     m.content.IntoNextLesson();
     w.d.Advance(2000);
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(m.ActiveControl(), &m.Combo2);
-    EXPECT_FALSE(m.SetFocusTimer.Enabled());
+    EXPECT_EQ(m.ActiveControl(), &m.keySinks.Combo2);
+    EXPECT_FALSE(m.loaderTimers.SetFocusTimer.Enabled());
 }
 
 }  // namespace

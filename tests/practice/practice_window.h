@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/engine.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -72,10 +73,10 @@ public:
         rightPress();
         ASSERT_EQ(popups.size(), before + 1);
         EXPECT_EQ(popups.back().menu, m.form2.RightMenu.Path());
-        m.Option3.SetValue(true);
+        m.engine.Option3.SetValue(true);
         rightPress();
         EXPECT_EQ(popups.size(), before + 1) << "no menu with the backup engine";
-        m.Option3.SetValue(false);
+        m.engine.Option3.SetValue(false);
     }
 
     StudyWindow w;

@@ -10,6 +10,14 @@
 #include "practice/practice.h"
 #include "practice_window.h"
 #include "presenter/presenter.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/navigation.h"
+#include "app/controls/practice_panel.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 
 namespace practice_test {
 namespace {
@@ -24,12 +32,12 @@ struct SentenceRecall : PracticeTest {
 
     bool Covered(int i) const {
         const long cover = m.EnglishCoverColorLabel().BackColor();
-        const ui::Label& l = m.ClickWordLabel[i];
-        return l.ForeColor() == cover && l.BackColor() == cover && m.ClickWordLine[i].Visible();
+        const ui::Label& l = m.wordRows.ClickWordLabel[i];
+        return l.ForeColor() == cover && l.BackColor() == cover && m.wordRows.ClickWordLine[i].Visible();
     }
     bool Shown(int i) const {
-        const ui::Label& l = m.ClickWordLabel[i];
-        return l.ForeColor() == ui::color::Black && l.BackColor() == StudyWindow::kPage && !m.ClickWordLine[i].Visible();
+        const ui::Label& l = m.wordRows.ClickWordLabel[i];
+        return l.ForeColor() == ui::color::Black && l.BackColor() == StudyWindow::kPage && !m.wordRows.ClickWordLine[i].Visible();
     }
     // Tokens 1 Tom, 3 don, 5 t, 7 see are words; 2 4 6 8 9 10 are not.
     static constexpr int kWords[] = {1, 3, 5, 7};
@@ -43,25 +51,25 @@ TEST_F(SentenceRecall, AFreshSentenceCoversItsWordsOnly) {
 }
 
 TEST_F(SentenceRecall, ALeftClickTogglesAWordAndTheLastOneShownMarksTheSentenceShown) {
-    d.Click(m.ClickWordLabel[3]);
+    d.Click(m.wordRows.ClickWordLabel[3]);
     EXPECT_TRUE(Shown(3));
     EXPECT_EQ(p.TakeSounds(), (std::vector<std::string>{"MouDown.wav", "MouUp.wav"}));
     EXPECT_EQ(m.fillin.CueWordIndex, 3);
-    d.Click(m.ClickWordLabel[3]);
+    d.Click(m.wordRows.ClickWordLabel[3]);
     EXPECT_TRUE(Covered(3));
     p.TakeSounds();
-    d.Click(m.ClickWordLabel[10]);  // the comma
+    d.Click(m.wordRows.ClickWordLabel[10]);  // the comma
     EXPECT_TRUE(p.TakeSounds().empty()) << "not a word: no sound";
     EXPECT_TRUE(Shown(10));
     for (int i : kWords) {
         EXPECT_FALSE(m.practice.ClickAllShown);
-        d.Click(m.ClickWordLabel[i]);
+        d.Click(m.wordRows.ClickWordLabel[i]);
     }
     EXPECT_TRUE(m.practice.ClickAllShown);
 }
 
 TEST_F(SentenceRecall, ADoubleClickShowsTheSentenceAfterTwoHundredMillisecondsAndCoversItWhenShown) {
-    d.DblClick(m.ClickWordLabel[7]);
+    d.DblClick(m.wordRows.ClickWordLabel[7]);
     EXPECT_TRUE(Covered(7)) << "the two releases toggle it back";
     d.Advance(199);
     EXPECT_TRUE(Covered(1));
@@ -69,7 +77,7 @@ TEST_F(SentenceRecall, ADoubleClickShowsTheSentenceAfterTwoHundredMillisecondsAn
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(Shown(i)) << i;
     EXPECT_FALSE(m.practice.ClickAllShown) << "left as it was";
     // On the fully shown sentence the second release leaves every word shown: the tick covers them.
-    d.DblClick(m.ClickWordLabel[1]);
+    d.DblClick(m.wordRows.ClickWordLabel[1]);
     EXPECT_TRUE(m.practice.ClickAllShown);
     d.Advance(200);
     for (int i : kWords) EXPECT_TRUE(Covered(i)) << i;
@@ -77,33 +85,33 @@ TEST_F(SentenceRecall, ADoubleClickShowsTheSentenceAfterTwoHundredMillisecondsAn
 }
 
 TEST_F(SentenceRecall, ARightClickWithinTheDoubleClicksTimeCancelsIt) {
-    d.DblClick(m.ClickWordLabel[7]);
+    d.DblClick(m.wordRows.ClickWordLabel[7]);
     d.Advance(100);
-    d.Click(m.ClickWordLabel[1], ui::button::Right);
+    d.Click(m.wordRows.ClickWordLabel[1], ui::button::Right);
     d.Advance(500);
     EXPECT_TRUE(Covered(7));
     EXPECT_TRUE(Covered(3));
 }
 
 TEST_F(SentenceRecall, TheFirstRightClickOpensTheHintBoxUnderTheWord) {
-    d.Click(m.ClickWordLabel[7], ui::button::Right);
-    const ui::PictureBox& box = m.WordCuePicture;
+    d.Click(m.wordRows.ClickWordLabel[7], ui::button::Right);
+    const ui::PictureBox& box = m.wordEntry.WordCuePicture;
     EXPECT_TRUE(box.Visible());
     EXPECT_DOUBLE_EQ(box.Width(), 1860 * m.DpiRatio);
-    const ui::Label& word = m.ClickWordLabel[7];
+    const ui::Label& word = m.wordRows.ClickWordLabel[7];
     EXPECT_DOUBLE_EQ(box.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(box.Left(), std::min(m.BackModePicture.Left() + word.Left(),
+    EXPECT_DOUBLE_EQ(box.Left(), std::min(m.modePanels.BackModePicture.Left() + word.Left(),
                                           m.Width() - box.Width() - 180 * m.DpiRatio));
     EXPECT_EQ(m.presenter.LastCueWord, "7");
     EXPECT_TRUE(Covered(7)) << "no hint yet";
-    d.Click(m.ClickWordLabel[1]);  // a left click closes the box
+    d.Click(m.wordRows.ClickWordLabel[1]);  // a left click closes the box
     EXPECT_FALSE(box.Visible());
 }
 
 // The five value rows, meaning to word.
 std::vector<std::string> HintRows(const app::MainForm& m) {
-    return {m.CueChineseLabel.Caption(), m.CueFristLabel.Caption(), m.WordReadLabel.Caption(),
-            m.CuePronLabel.Caption(), m.CueWordTextLabel.Caption()};
+    return {m.hintBox.CueChineseLabel.Caption(), m.hintBox.CueFristLabel.Caption(), m.hintBox.WordReadLabel.Caption(),
+            m.hintBox.CuePronLabel.Caption(), m.hintBox.CueWordTextLabel.Caption()};
 }
 
 TEST_F(SentenceRecall, EachFurtherRightClickGivesTheNextHintInTheOrderAndTheLastUncoversTheWord) {
@@ -128,7 +136,7 @@ TEST_F(SentenceRecall, EachFurtherRightClickGivesTheNextHintInTheOrderAndTheLast
     };
     p.w.fx.WriteDocument("\\SETTING\\lib.dll", "$see[siː]看见$tom[tɒm]汤姆");
     m.dictionary.LoadWordData();
-    ui::Label& see = m.ClickWordLabel[7];
+    ui::Label& see = m.wordRows.ClickWordLabel[7];
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
         m.menus.CueOrderMode = c.order;
@@ -139,17 +147,17 @@ TEST_F(SentenceRecall, EachFurtherRightClickGivesTheNextHintInTheOrderAndTheLast
         for (const Rows& rows : c.steps) {
             d.Click(see, ui::button::Right);
             EXPECT_EQ(HintRows(m), rows);
-            EXPECT_TRUE(m.WordCuePicture.Visible());
-            EXPECT_DOUBLE_EQ(m.WordCuePicture.Top(), see.Top() + see.Height() + 1700 * m.DpiRatio);
+            EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
+            EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Top(), see.Top() + see.Height() + 1700 * m.DpiRatio);
             EXPECT_TRUE(Covered(7)) << "a hint leaves the word covered";
         }
         d.Click(see, ui::button::Right);
         EXPECT_TRUE(Shown(7)) << "the right click after the fifth hint uncovers the word";
-        EXPECT_FALSE(m.WordCuePicture.Visible());
+        EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
         EXPECT_EQ(m.presenter.CueStep, 0);
         EXPECT_TRUE(Covered(1)) << "the other words stay covered";
         d.Click(see, ui::button::Right);
-        EXPECT_TRUE(m.WordCuePicture.Visible());
+        EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
         EXPECT_EQ(HintRows(m), placeholders) << "a closed box opens afresh";
     }
 }
@@ -159,15 +167,15 @@ TEST_F(SentenceRecall, ARightClickOnAnotherWordRestartsWithItsPlaceholdersUnderI
     m.dictionary.LoadWordData();
     m.menus.CueOrderMode = 1;
     m.fillin.WriteCueOrder();
-    d.Click(m.ClickWordLabel[7], ui::button::Right);
-    d.Click(m.ClickWordLabel[7], ui::button::Right);
-    d.Click(m.ClickWordLabel[7], ui::button::Right);
-    ASSERT_EQ(m.CueFristLabel.Caption(), "s");
-    ui::Label& tom = m.ClickWordLabel[1];
+    d.Click(m.wordRows.ClickWordLabel[7], ui::button::Right);
+    d.Click(m.wordRows.ClickWordLabel[7], ui::button::Right);
+    d.Click(m.wordRows.ClickWordLabel[7], ui::button::Right);
+    ASSERT_EQ(m.hintBox.CueFristLabel.Caption(), "s");
+    ui::Label& tom = m.wordRows.ClickWordLabel[1];
     d.Click(tom, ui::button::Right);
     EXPECT_EQ(HintRows(m), (std::vector<std::string>{"(F1)", "(F2)", "(F3)", "(F4)", "(F5)"}));
-    EXPECT_DOUBLE_EQ(m.WordCuePicture.Left(), std::min(m.BackModePicture.Left() + tom.Left(),
-                                                       m.Width() - m.WordCuePicture.Width() - 180 * m.DpiRatio));
+    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Left(), std::min(m.modePanels.BackModePicture.Left() + tom.Left(),
+                                                       m.Width() - m.wordEntry.WordCuePicture.Width() - 180 * m.DpiRatio));
     EXPECT_EQ(m.fillin.CueWordIndex, 1);
     d.Click(tom, ui::button::Right);
     d.Click(tom, ui::button::Right);
@@ -178,7 +186,7 @@ TEST_F(SentenceRecall, ARightClickOnAnotherWordRestartsWithItsPlaceholdersUnderI
 
 TEST_F(SentenceRecall, BackAtTheFirstSentenceShowsTheNoticeForOneSecondAndStays) {
     ASSERT_EQ(m.CurrentSentence, 1);
-    ui::Button& back = m.ClickWordModeCommand[1];
+    ui::Button& back = m.sentenceTools.ClickWordModeCommand[1];
     ASSERT_TRUE(back.Visible());
     EXPECT_EQ(back.Caption(), "上一句");
     d.Click(back);
@@ -197,14 +205,14 @@ TEST_F(SentenceRecall, BackAtTheFirstSentenceShowsTheNoticeForOneSecondAndStays)
 TEST_F(SentenceRecall, ShowAllRevealsTheWordsThenTheChineseThenGoesOn) {
     m.presenter.ClickChineseCheck = 0;
     m.presenter.ShowCurrentSen();
-    ASSERT_FALSE(m.ClickWordChineseLabel.Visible());
-    ui::Button& all = m.ClickWordModeCommand[2];
+    ASSERT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+    ui::Button& all = m.sentenceTools.ClickWordModeCommand[2];
     EXPECT_EQ(all.Caption(), "全显");
     d.Click(all);
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(Shown(i)) << i;
-    EXPECT_FALSE(m.ClickWordChineseLabel.Visible());
+    EXPECT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
     d.Click(all);
-    EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
+    EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
     EXPECT_FALSE(m.ClickChineseCoverLabel().Visible());
     EXPECT_EQ(m.CurrentSentence, 1);
     d.Click(all);
@@ -216,31 +224,31 @@ TEST_F(SentenceRecall, ASentenceWithoutWordsShowsItsChineseAtTheFirstPress) {
     m.presenter.ClickChineseCheck = 0;
     m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
-    d.Click(m.ClickWordModeCommand[2]);
-    EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
-    d.Click(m.ClickWordModeCommand[2]);
+    d.Click(m.sentenceTools.ClickWordModeCommand[2]);
+    EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+    d.Click(m.sentenceTools.ClickWordModeCommand[2]);
     EXPECT_EQ(m.CurrentSentence, 1) << "the last sentence goes on by the lesson-end action";
 }
 
 TEST_F(SentenceRecall, APanelClickClosesAnOpenBoxOnlyAndGoesOnOnceEveryWordShows) {
-    d.Click(m.ClickWordLabel[1], ui::button::Right);
+    d.Click(m.wordRows.ClickWordLabel[1], ui::button::Right);
     m.practice.ClickWordModeCommand_Click(2);  // every word shown, the box left open
-    d.Click(m.ClickWordModePicture);
-    EXPECT_FALSE(m.WordCuePicture.Visible());
+    d.Click(m.modePanels.ClickWordModePicture);
+    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
     EXPECT_EQ(m.CurrentSentence, 1) << "a click with the box open only closes it";
-    d.Click(m.ClickWordModePicture);
+    d.Click(m.modePanels.ClickWordModePicture);
     EXPECT_EQ(m.CurrentSentence, 2) << "with every word shown it goes on, the Chinese covered or not";
 }
 
 TEST_F(SentenceRecall, ResetCoversTheWordsAndTheChineseByItsCheck) {
     for (int check : {1, 0}) {
         m.presenter.ClickChineseCheck = check;
-        d.Click(m.ClickWordModeCommand[2]);
+        d.Click(m.sentenceTools.ClickWordModeCommand[2]);
         m.ClickChineseCoverLabel().RaiseClick();  // the Chinese revealed by a click
-        ASSERT_TRUE(m.ClickWordChineseLabel.Visible());
-        d.Click(m.WordRestCommand);
+        ASSERT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+        d.Click(m.practicePanel.WordRestCommand);
         for (int i : kWords) EXPECT_TRUE(Covered(i)) << i;
-        EXPECT_EQ(m.ClickWordChineseLabel.Visible(), check == 1) << check;
+        EXPECT_EQ(m.sentenceChinese.ClickWordChineseLabel.Visible(), check == 1) << check;
         EXPECT_TRUE(m.presenter.LastCueWord.empty());
     }
 }
@@ -250,44 +258,44 @@ TEST_F(SentenceRecall, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     m.form2.ClickSetChinese.RaiseClick();
     EXPECT_EQ(m.presenter.ClickChineseCheck, 0);
     EXPECT_EQ(m.form2.ClickSetChinese.Caption(), "显示中文");
-    EXPECT_FALSE(m.ClickWordChineseLabel.Visible());
+    EXPECT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
     EXPECT_TRUE(m.ClickChineseCoverLabel().Visible());
     d.Click(m.ClickChineseCoverLabel());
-    EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
-    d.Click(m.ClickWordChineseLabel);
-    EXPECT_FALSE(m.ClickWordChineseLabel.Visible());
+    EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+    d.Click(m.sentenceChinese.ClickWordChineseLabel);
+    EXPECT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
     m.form2.ClickSetChinese.RaiseClick();
     EXPECT_EQ(m.form2.ClickSetChinese.Caption(), "隐藏中文");
-    EXPECT_TRUE(m.ClickWordChineseLabel.Visible());
+    EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
 }
 
 TEST_F(SentenceRecall, TheButtonRowAndItsNavigation) {
     struct Place {
         ui::Button* button;
         double left;
-    } row[] = {{&m.WordBackCommand, 15},       {&m.ClickWordModeCommand[1], 15}, {&m.WordNextCommand, 1290},
-               {&m.WordBegainCommand, 1290},   {&m.ClickWordModeCommand[0], 2565},
-               {&m.ClickWordModeCommand[2], 3840}, {&m.WordRestCommand, 5115}};
+    } row[] = {{&m.navigation.WordBackCommand, 15},       {&m.sentenceTools.ClickWordModeCommand[1], 15}, {&m.navigation.WordNextCommand, 1290},
+               {&m.navigation.WordBegainCommand, 1290},   {&m.sentenceTools.ClickWordModeCommand[0], 2565},
+               {&m.sentenceTools.ClickWordModeCommand[2], 3840}, {&m.practicePanel.WordRestCommand, 5115}};
     for (const Place& b : row) {
-        EXPECT_EQ(b.button->Container(), &m.ClickWordModePicture) << b.button->Path();
+        EXPECT_EQ(b.button->Container(), &m.modePanels.ClickWordModePicture) << b.button->Path();
         EXPECT_DOUBLE_EQ(b.button->Left(), b.left * m.DpiRatio) << b.button->Path();
     }
-    EXPECT_TRUE(m.ClickWordModeCommand[1].Visible());
-    EXPECT_FALSE(m.WordBackCommand.Visible());
-    d.Click(m.WordNextCommand);
+    EXPECT_TRUE(m.sentenceTools.ClickWordModeCommand[1].Visible());
+    EXPECT_FALSE(m.navigation.WordBackCommand.Visible());
+    d.Click(m.navigation.WordNextCommand);
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_TRUE(m.WordBackCommand.Visible());
-    d.Click(m.WordBackCommand);
+    EXPECT_TRUE(m.navigation.WordBackCommand.Visible());
+    d.Click(m.navigation.WordBackCommand);
     EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_F(SentenceRecall, HoveringTheLessonEndButtonShowsItsTipUntilTheTimerHidesIt) {
     m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
-    ASSERT_TRUE(m.WordBegainCommand.Visible());
-    d.MouseMove(m.WordBegainCommand);
+    ASSERT_TRUE(m.navigation.WordBegainCommand.Visible());
+    d.MouseMove(m.navigation.WordBegainCommand);
     EXPECT_TRUE(m.BackToFirstTip().Visible());
-    d.MouseMove(m.ClickWordModePicture);
+    d.MouseMove(m.modePanels.ClickWordModePicture);
     EXPECT_TRUE(m.BackToFirstTip().Visible()) << "kept while the tip timer runs";
     d.Advance(1500);
     EXPECT_FALSE(m.BackToFirstTip().Visible());

@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+#include "app/controls/course.h"
+#include "app/controls/key_sinks.h"
+#include "app/controls/pages.h"
+#include "app/controls/tabs.h"
+#include "app/controls/window_layout.h"
 #include "content/content.h"
 #include "practice/practice.h"
 #include "practice_window.h"
@@ -20,13 +25,13 @@ struct RowsScroll : ::testing::Test {
     ui::Driver& d = p.w.d;
 
     void SetUp() override { p.Enter(modes::ModeText); }
-    double T() const { return m.MainPicture.Top(); }
-    double H() const { return m.MainPicture.Height(); }
-    double V() const { return m.TextPicture.Height(); }
+    double T() const { return m.pages.MainPicture.Top(); }
+    double H() const { return m.pages.MainPicture.Height(); }
+    double V() const { return m.pages.TextPicture.Height(); }
     double Step() const { return 500 * m.DpiRatio; }
     double Margin() const { return 255 * m.DpiRatio; }
     double Track() const {
-        return float(m.DownCommand.Top() - m.UpCommand.Top() - m.MoveImage.Height() - Margin());
+        return float(m.windowLayout.DownCommand.Top() - m.windowLayout.UpCommand.Top() - m.pages.MoveImage.Height() - Margin());
     }
     double ThumbFor(double top) const {
         const double p = std::floor(-top / (H() - V()) * 100);
@@ -36,47 +41,47 @@ struct RowsScroll : ::testing::Test {
 
 TEST_F(RowsScroll, ButtonsStepByFiveHundredAndStopExactlyAtBothEnds) {
     ASSERT_GT(H(), V() + 3 * Step());
-    ASSERT_TRUE(m.MoveImage.Visible());
-    d.Click(m.DownCommand);
+    ASSERT_TRUE(m.pages.MoveImage.Visible());
+    d.Click(m.windowLayout.DownCommand);
     EXPECT_DOUBLE_EQ(T(), -Step());
-    EXPECT_DOUBLE_EQ(m.MoveImage.Top(), ThumbFor(T()));
-    EXPECT_TRUE(m.Combo1.HasFocus());
-    m.MainPicture.SetTop(-300 * m.DpiRatio);
-    d.Click(m.UpCommand);
+    EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), ThumbFor(T()));
+    EXPECT_TRUE(m.keySinks.Combo1.HasFocus());
+    m.pages.MainPicture.SetTop(-300 * m.DpiRatio);
+    d.Click(m.windowLayout.UpCommand);
     EXPECT_DOUBLE_EQ(T(), 0) << "less than a step from the top: to the top";
-    EXPECT_DOUBLE_EQ(m.MoveImage.Top(), Margin());
-    d.Click(m.UpCommand);
+    EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), Margin());
+    d.Click(m.windowLayout.UpCommand);
     EXPECT_DOUBLE_EQ(T(), 0);
-    m.MainPicture.SetTop(V() - H() + 200);
-    d.Click(m.DownCommand);
+    m.pages.MainPicture.SetTop(V() - H() + 200);
+    d.Click(m.windowLayout.DownCommand);
     EXPECT_DOUBLE_EQ(T(), V() - H()) << "less than a step from the bottom: to the bottom";
-    d.Click(m.DownCommand);
+    d.Click(m.windowLayout.DownCommand);
     EXPECT_DOUBLE_EQ(T(), V() - H());
-    EXPECT_DOUBLE_EQ(m.MoveImage.Top(), ThumbFor(T()));
+    EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), ThumbFor(T()));
 }
 
 TEST_F(RowsScroll, ArrowKeysOnTheKeySinkScrollAndEveryKeyPlacesTheThumb) {
-    m.Combo1.SetFocus();
+    m.keySinks.Combo1.SetFocus();
     d.KeyDown(m, kDown);
     EXPECT_DOUBLE_EQ(T(), -Step());
     d.KeyDown(m, kDown);
     EXPECT_DOUBLE_EQ(T(), -2 * Step());
     d.KeyDown(m, kUp);
     EXPECT_DOUBLE_EQ(T(), -Step());
-    m.MoveImage.SetTop(2000);
+    m.pages.MoveImage.SetTop(2000);
     d.KeyDown(m, 'A');
     EXPECT_DOUBLE_EQ(T(), -Step()) << "a letter does not scroll";
-    EXPECT_DOUBLE_EQ(m.MoveImage.Top(), ThumbFor(T())) << "but places the thumb from the rows";
+    EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), ThumbFor(T())) << "but places the thumb from the rows";
 }
 
 TEST_F(RowsScroll, DraggingTheThumbPinsItToItsTrackAndTheRowsFollowInWholePercents) {
-    ui::Image& thumb = m.MoveImage;
+    ui::Image& thumb = m.pages.MoveImage;
     d.MouseDown(thumb, ui::button::Left, 0, 100, 100);
     d.MouseMove(thumb, ui::button::Left, 0, 100, 100 + Track() / 2 + 7);
     const double q = std::floor((thumb.Top() - Margin()) / Track() * 100);
     EXPECT_DOUBLE_EQ(T(), q * (V() - H()) / 100);
     d.MouseMove(thumb, ui::button::Left, 0, 100, 100 + 50000);
-    EXPECT_DOUBLE_EQ(thumb.Top() + thumb.Height(), m.DownCommand.Top()) << "pinned at the down button";
+    EXPECT_DOUBLE_EQ(thumb.Top() + thumb.Height(), m.windowLayout.DownCommand.Top()) << "pinned at the down button";
     // Grabbed at its foot and pulled up past the track's start (the driver's points lie in the thumb).
     d.MouseDown(thumb, ui::button::Left, 0, 100, thumb.Height() - 1);
     for (int pull = 0; pull < 100 && thumb.Top() > Margin(); ++pull) d.MouseMove(thumb, ui::button::Left, 0, 100, 0);
@@ -90,9 +95,9 @@ TEST_F(RowsScroll, DraggingTheThumbPinsItToItsTrackAndTheRowsFollowInWholePercen
 TEST_F(RowsScroll, TheFirstFourMovesAfterTheTreeTakeTheFocusToTheKeySink) {
     m.content.TextMoveCount = 0;
     for (int move = 1; move <= 6; ++move) {
-        m.TreeView1.SetFocus();
-        d.MouseMove(move % 2 ? static_cast<ui::Control&>(m.MainPicture) : m.TextModePicture);
-        EXPECT_EQ(m.Combo1.HasFocus(), move < 5) << move;
+        m.course.TreeView1.SetFocus();
+        d.MouseMove(move % 2 ? static_cast<ui::Control&>(m.pages.MainPicture) : m.tabs.TextModePicture);
+        EXPECT_EQ(m.keySinks.Combo1.HasFocus(), move < 5) << move;
         EXPECT_EQ(m.content.TreeMoveCount, 0);
     }
 }
@@ -102,22 +107,22 @@ TEST(RowsScrollFitting, WithTheBarHiddenNoKeyDoesAnything) {
     PracticeWindow p(2);
     app::MainForm& m = p.m;
     p.Enter(modes::ModeText);
-    ASSERT_LE(m.MainPicture.Height(), m.TextPicture.Height());
-    ASSERT_FALSE(m.MoveImage.Visible());
-    m.MoveImage.SetTop(999);
+    ASSERT_LE(m.pages.MainPicture.Height(), m.pages.TextPicture.Height());
+    ASSERT_FALSE(m.pages.MoveImage.Visible());
+    m.pages.MoveImage.SetTop(999);
     for (int key : {kUp, kDown, int('A')}) {
-        m.Combo1.SetFocus();
+        m.keySinks.Combo1.SetFocus();
         p.w.d.KeyDown(m, key);
-        EXPECT_DOUBLE_EQ(m.MainPicture.Top(), 0) << key;
-        EXPECT_DOUBLE_EQ(m.MoveImage.Top(), 999) << key;
+        EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0) << key;
+        EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), 999) << key;
     }
     // Reached another way (the buttons are hidden), a step still scrolls nothing.
     m.practice.DownCommand_Click();
-    EXPECT_DOUBLE_EQ(m.MainPicture.Top(), 0);
-    m.MoveImage.SetVisible(true);
+    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0);
+    m.pages.MoveImage.SetVisible(true);
     m.practice.MoveImage_MouseDown(0, 0);
     m.practice.MoveImage_MouseMove(ui::button::Left, 700);
-    EXPECT_DOUBLE_EQ(m.MainPicture.Top(), 0);
+    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // hidden and shown cells, the reset and the hover reading of the listening mode.
 #include <gtest/gtest.h>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/word_list_rows.h"
 #include "content/content.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
@@ -16,21 +18,21 @@ const std::string kLessonText = "*^Books$book$◆$$$$^ ^read$read$◆$$$$^.^#书
 
 struct WordListModes : PracticeTest {
     WordListModes() : PracticeTest(kLessonText, modes::ModeAll) {}
-    void SetUp() override { ASSERT_EQ(m.WordEnglishLabel.UBound(), 3); }
+    void SetUp() override { ASSERT_EQ(m.wordListRows.WordEnglishLabel.UBound(), 3); }
     void Choose(int mode) { m.form2.WordPoint[mode].RaiseClick(); }
     bool WordShown(int r) const {
-        return m.WordEnglishLabel[r].ForeColor() == ui::color::Black && m.WordPronLabel[r].ForeColor() == ui::color::Black;
+        return m.wordListRows.WordEnglishLabel[r].ForeColor() == ui::color::Black && m.wordListRows.WordPronLabel[r].ForeColor() == ui::color::Black;
     }
     bool WordHidden(int r) const {
-        return m.WordEnglishLabel[r].ForeColor() == StudyWindow::kPage &&
-               m.WordPronLabel[r].ForeColor() == StudyWindow::kPage;
+        return m.wordListRows.WordEnglishLabel[r].ForeColor() == StudyWindow::kPage &&
+               m.wordListRows.WordPronLabel[r].ForeColor() == StudyWindow::kPage;
     }
-    bool MeaningShown(int r) const { return m.WordChineseLabel[r].ForeColor() == ui::color::Black; }
+    bool MeaningShown(int r) const { return m.wordListRows.WordChineseLabel[r].ForeColor() == ui::color::Black; }
     // ReadWord starts the word-sound timer; whether a click read the word.
     bool Reads(ui::Label& cell) {
-        m.WordSoundTimer().SetEnabled(false);
+        m.loaderTimers.WordSoundTimer().SetEnabled(false);
         d.Click(cell);
-        return m.WordSoundTimer().Enabled();
+        return m.loaderTimers.WordSoundTimer().Enabled();
     }
 };
 
@@ -55,23 +57,23 @@ TEST_F(WordListModes, EachModeHidesItsColumnsAndShowsTheResetOutsideBrowsing) {
 
 TEST_F(WordListModes, CellsTheModeHidesToggleAndTheOthersReadTheWord) {
     Choose(0);
-    EXPECT_TRUE(Reads(m.EnglishClickLabel[1]));
-    EXPECT_TRUE(Reads(m.ChineseClickLabel[1]));
+    EXPECT_TRUE(Reads(m.wordListRows.EnglishClickLabel[1]));
+    EXPECT_TRUE(Reads(m.wordListRows.ChineseClickLabel[1]));
     Choose(1);
-    EXPECT_TRUE(Reads(m.EnglishClickLabel[2]));
-    EXPECT_FALSE(Reads(m.ChineseClickLabel[2]));
+    EXPECT_TRUE(Reads(m.wordListRows.EnglishClickLabel[2]));
+    EXPECT_FALSE(Reads(m.wordListRows.ChineseClickLabel[2]));
     EXPECT_TRUE(MeaningShown(2));
-    d.Click(m.ChineseClickLabel[2]);
+    d.Click(m.wordListRows.ChineseClickLabel[2]);
     EXPECT_FALSE(MeaningShown(2));
     Choose(2);
-    EXPECT_FALSE(Reads(m.EnglishClickLabel[3]));
+    EXPECT_FALSE(Reads(m.wordListRows.EnglishClickLabel[3]));
     EXPECT_TRUE(WordShown(3)) << "word and phonetic together";
-    EXPECT_TRUE(Reads(m.ChineseClickLabel[3]));
+    EXPECT_TRUE(Reads(m.wordListRows.ChineseClickLabel[3]));
     Choose(3);
-    d.Click(m.EnglishClickLabel[1]);
+    d.Click(m.wordListRows.EnglishClickLabel[1]);
     EXPECT_TRUE(WordShown(1));
     EXPECT_FALSE(MeaningShown(1));
-    d.Click(m.ChineseClickLabel[1]);
+    d.Click(m.wordListRows.ChineseClickLabel[1]);
     EXPECT_TRUE(MeaningShown(1));
     // The reset hides again what the mode hides.
     m.content.WordListHover = 2;
@@ -84,30 +86,30 @@ TEST_F(WordListModes, CellsTheModeHidesToggleAndTheOthersReadTheWord) {
 TEST_F(WordListModes, TheListeningModeReadsARowOnceAfterAQuarterSecond) {
     Choose(3);
     m.content.WordListHover = 0;
-    d.MouseMove(m.EnglishClickLabel[2]);
+    d.MouseMove(m.wordListRows.EnglishClickLabel[2]);
     EXPECT_EQ(m.practice.WordListRow, 2);
-    EXPECT_TRUE(m.WordHoverReadTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.WordHoverReadTimer().Enabled());
     d.Advance(260);
-    EXPECT_FALSE(m.WordHoverReadTimer().Enabled());
-    EXPECT_TRUE(m.WordReadIconTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.WordHoverReadTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.WordReadIconTimer().Enabled());
     d.Advance(200);
-    d.MouseMove(m.ChineseClickLabel[2]);
-    EXPECT_FALSE(m.WordHoverReadTimer().Enabled()) << "moving within the row reads nothing more";
-    d.MouseMove(m.EnglishClickLabel[3]);
+    d.MouseMove(m.wordListRows.ChineseClickLabel[2]);
+    EXPECT_FALSE(m.loaderTimers.WordHoverReadTimer().Enabled()) << "moving within the row reads nothing more";
+    d.MouseMove(m.wordListRows.EnglishClickLabel[3]);
     EXPECT_EQ(m.practice.WordListRow, 3);
-    EXPECT_TRUE(m.WordHoverReadTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.WordHoverReadTimer().Enabled());
     // A row whose word was shown by a click is not read on hover.
     d.Advance(500);
-    d.Click(m.EnglishClickLabel[1]);
-    d.MouseMove(m.EnglishClickLabel[1]);
-    EXPECT_FALSE(m.WordHoverReadTimer().Enabled());
+    d.Click(m.wordListRows.EnglishClickLabel[1]);
+    d.MouseMove(m.wordListRows.EnglishClickLabel[1]);
+    EXPECT_FALSE(m.loaderTimers.WordHoverReadTimer().Enabled());
     // Choosing the mode again keeps the row last armed.
     Choose(3);
-    d.MouseMove(m.EnglishClickLabel[3]);
-    EXPECT_FALSE(m.WordHoverReadTimer().Enabled());
+    d.MouseMove(m.wordListRows.EnglishClickLabel[3]);
+    EXPECT_FALSE(m.loaderTimers.WordHoverReadTimer().Enabled());
     Choose(2);
-    d.MouseMove(m.EnglishClickLabel[2]);
-    EXPECT_FALSE(m.WordHoverReadTimer().Enabled()) << "only the listening mode reads on hover";
+    d.MouseMove(m.wordListRows.EnglishClickLabel[2]);
+    EXPECT_FALSE(m.loaderTimers.WordHoverReadTimer().Enabled()) << "only the listening mode reads on hover";
 }
 
 }  // namespace

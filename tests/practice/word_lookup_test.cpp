@@ -3,6 +3,9 @@
 // only makes the row current.
 #include <gtest/gtest.h>
 
+#include "app/controls/key_sinks.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/word_panel.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "practice/practice.h"
@@ -23,9 +26,9 @@ struct WordLookUp : PracticeTest {
 
     // A right-button release on the middle of character `index` of row i's text.
     void RightClickAt(int row, int index, int shift = 0) {
-        const ui::TextBox& box = m.Text2[row];
+        const ui::TextBox& box = m.lessonTexts.Text2[row];
         const double em = box.Font().Size * 20;
-        d.MouseUp(m.Text2[row], ui::button::Right, shift, (index + 0.5) * em / 2, em * 0.6);
+        d.MouseUp(m.lessonTexts.Text2[row], ui::button::Right, shift, (index + 0.5) * em / 2, em * 0.6);
     }
     std::string SavedLesson() const {
         return p.w.fx.ReadDocument("\\Book\\" + std::string(StudyWindow::kCourse) + "\\1.dat").value_or("");
@@ -33,14 +36,14 @@ struct WordLookUp : PracticeTest {
 };
 
 TEST_F(WordLookUp, TheLetterUnderThePointerNamesTheWordLookedUp) {
-    ASSERT_EQ(m.Text2[2].Text(), "Can you see it?");
+    ASSERT_EQ(m.lessonTexts.Text2[2].Text(), "Can you see it?");
     RightClickAt(2, 8);  // the "s" of "see"
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.practice.InstrWordIndex, 5);
     EXPECT_EQ(m.dictionary.CurrentWord, "see");
-    EXPECT_EQ(m.WordEnglishTextLabel.Caption(), "see");
-    EXPECT_TRUE(m.WordPicture.Visible());
-    EXPECT_TRUE(m.Combo1.HasFocus());
+    EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "see");
+    EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
+    EXPECT_TRUE(m.keySinks.Combo1.HasFocus());
     EXPECT_EQ(SavedLesson(), kLessonText) << "without Ctrl no key-word mark";
     struct Case {
         int index;
@@ -66,7 +69,7 @@ TEST_F(WordLookUp, WithCtrlTheWordIsMarkedAsKeyWordAndTheLessonSaved) {
 // Nothing under the pointer to look up: the row is current and nothing else happens.
 TEST_F(WordLookUp, NoCharacterNoLetterOrNoLabelLooksNothingUp) {
     m.modes.SenSetWord = true;
-    const ui::TextBox& box = m.Text2[3];
+    const ui::TextBox& box = m.lessonTexts.Text2[3];
     struct Case {
         const char* what;
         double x, y;
@@ -76,17 +79,17 @@ TEST_F(WordLookUp, NoCharacterNoLetterOrNoLabelLooksNothingUp) {
         {"above the box", 20, -40},
     };
     for (const Case& c : cases) {
-        d.MouseUp(m.Text2[3], ui::button::Right, 0, c.x, c.y);
+        d.MouseUp(m.lessonTexts.Text2[3], ui::button::Right, 0, c.x, c.y);
         EXPECT_EQ(m.CurrentSentence, 3) << c.what;
         // Only the row's own practice word, chosen as it became current, not a looked-up one.
         EXPECT_EQ(m.dictionary.CurrentWord, "Hello") << c.what;
-        EXPECT_FALSE(m.WordPicture.Visible()) << c.what;
-        EXPECT_TRUE(m.Combo1.HasFocus()) << c.what;
+        EXPECT_FALSE(m.wordPanel.WordPicture.Visible()) << c.what;
+        EXPECT_TRUE(m.keySinks.Combo1.HasFocus()) << c.what;
     }
     EXPECT_EQ(SavedLesson().find("◆"), std::string::npos) << "no lesson rewrite";
     // An empty English row: no practice word, nothing looked up, no crash.
     m.dictionary.CurrentWord = "before";
-    d.MouseUp(m.Text2[4], ui::button::Right, 0, 10, 10);
+    d.MouseUp(m.lessonTexts.Text2[4], ui::button::Right, 0, 10, 10);
     EXPECT_EQ(m.CurrentSentence, 4);
     EXPECT_EQ(m.dictionary.CurrentWord, "before");
 }

@@ -3,6 +3,13 @@
 // a change of sort order.
 #include <gtest/gtest.h>
 
+#include "app/controls/mode_panels.h"
+#include "app/controls/navigation.h"
+#include "app/controls/practice_panel.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "practice_window.h"
@@ -21,13 +28,13 @@ struct WordOrdering : PracticeTest {
 
     std::vector<std::string> Choices() const {
         std::vector<std::string> out;
-        for (int k = 1; k <= m.presenter.BlankCount; ++k) out.push_back(m.ShowClickLabel[k].Caption());
+        for (int k = 1; k <= m.presenter.BlankCount; ++k) out.push_back(m.wordRows.ShowClickLabel[k].Caption());
         return out;
     }
     // The visible choice with this text that comes first.
     ui::Label& Choice(const std::string& text) const {
         for (int k = 1; k <= m.presenter.BlankCount; ++k)
-            if (m.ShowClickLabel[k].Visible() && m.ShowClickLabel[k].Caption() == text) return m.ShowClickLabel[k];
+            if (m.wordRows.ShowClickLabel[k].Visible() && m.wordRows.ShowClickLabel[k].Caption() == text) return m.wordRows.ShowClickLabel[k];
         throw std::runtime_error("no choice " + text);
     }
     void SortBy(int item) { m.form2.WordOrderTab[item].RaiseClick(); }
@@ -36,15 +43,15 @@ struct WordOrdering : PracticeTest {
 TEST_F(WordOrdering, ChoicesAreSortedStablyAndLaidOutInRowsUnderTheSlots) {
     SortBy(0);
     EXPECT_EQ(Choices(), (std::vector<std::string>{"cat", "dog", "saw", "the", "the"}));
-    const ui::Label& first = m.ShowClickLabel[1];
-    EXPECT_DOUBLE_EQ(first.Left(), m.OrderLabel[1].Left());
-    EXPECT_DOUBLE_EQ(first.Top(), m.ShowClickLabel[0].Top());
+    const ui::Label& first = m.wordRows.ShowClickLabel[1];
+    EXPECT_DOUBLE_EQ(first.Left(), m.wordRows.OrderLabel[1].Left());
+    EXPECT_DOUBLE_EQ(first.Top(), m.wordRows.ShowClickLabel[0].Top());
     for (int k = 2; k <= 5; ++k) {
-        const ui::Label& prev = m.ShowClickLabel[k - 1];
-        EXPECT_DOUBLE_EQ(m.ShowClickLabel[k].Left(), prev.Left() + prev.Width() + 180 * m.DpiRatio) << k;
-        EXPECT_DOUBLE_EQ(m.ShowClickLabel[k].Top(), prev.Top()) << k;
-        EXPECT_EQ(m.ShowClickLabel[k].Font().Size, m.SenWordLabel[1].Font().Size);
-        EXPECT_TRUE(m.ShowClickLabel[k].Visible());
+        const ui::Label& prev = m.wordRows.ShowClickLabel[k - 1];
+        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[k].Left(), prev.Left() + prev.Width() + 180 * m.DpiRatio) << k;
+        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[k].Top(), prev.Top()) << k;
+        EXPECT_EQ(m.wordRows.ShowClickLabel[k].Font().Size, m.wordRows.SenWordLabel[1].Font().Size);
+        EXPECT_TRUE(m.wordRows.ShowClickLabel[k].Visible());
     }
     SortBy(1);  // by length, from the present arrangement
     EXPECT_EQ(Choices(), (std::vector<std::string>{"cat", "dog", "saw", "the", "the"}));
@@ -59,20 +66,20 @@ TEST_F(WordOrdering, ChoicesAreSortedStablyAndLaidOutInRowsUnderTheSlots) {
 
 TEST_F(WordOrdering, AWideChoicePastTheMarginStartsANewRowAndOnlyAWordBreaksARow) {
     // A narrow panel: every later choice passes the margin.
-    m.OrderModePicture.SetWidth(m.OrderLabel[1].Left() + 1200);
+    m.modePanels.OrderModePicture.SetWidth(m.wordRows.OrderLabel[1].Left() + 1200);
     m.practice.ShowClickSet();
-    const ui::Label& first = m.ShowClickLabel[1];
+    const ui::Label& first = m.wordRows.ShowClickLabel[1];
     for (int k = 2; k <= m.presenter.BlankCount; ++k) {
-        const ui::Label& prev = m.ShowClickLabel[k - 1];
-        const ui::Label& c = m.ShowClickLabel[k];
+        const ui::Label& prev = m.wordRows.ShowClickLabel[k - 1];
+        const ui::Label& c = m.wordRows.ShowClickLabel[k];
         if (c.Left() == first.Left()) {
             EXPECT_DOUBLE_EQ(c.Top(), prev.Top() + prev.Height() + 60 * m.DpiRatio) << k;
         } else {
             EXPECT_DOUBLE_EQ(c.Top(), prev.Top()) << k;
-            EXPECT_LE(c.Left() + c.Width(), m.OrderModePicture.Width() - 300 * m.DpiRatio) << k;
+            EXPECT_LE(c.Left() + c.Width(), m.modePanels.OrderModePicture.Width() - 300 * m.DpiRatio) << k;
         }
     }
-    EXPECT_GT(m.ShowClickLabel[m.presenter.BlankCount].Top(), first.Top());
+    EXPECT_GT(m.wordRows.ShowClickLabel[m.presenter.BlankCount].Top(), first.Top());
 }
 
 // A five-word sentence finished with two wrong clicks shows 60 %.
@@ -85,31 +92,31 @@ TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy
     ui::Label& firstThe = Choice("the");
     d.Click(firstThe);
     EXPECT_FALSE(firstThe.Visible());
-    EXPECT_TRUE(m.OrderLabel[1].Visible());
-    EXPECT_FALSE(m.OrderLine[1].Visible());
+    EXPECT_TRUE(m.wordRows.OrderLabel[1].Visible());
+    EXPECT_FALSE(m.wordRows.OrderLine[1].Visible());
     EXPECT_EQ(m.practice.OrderNextWord, 3);
     EXPECT_EQ(p.TakeSounds(), std::vector<std::string>{"WordRight.wav"});
     for (const char* w : {"cat", "saw"}) d.Click(Choice(w));
     d.Click(Choice("dog"));  // wrong while "the" is next
     EXPECT_EQ(m.practice.OrderWrongCount, 2);
-    EXPECT_FALSE(m.OrderRightTip.Visible());
+    EXPECT_FALSE(m.sentenceTools.OrderRightTip.Visible());
     d.Click(Choice("the"));
     d.Click(Choice("dog"));
-    EXPECT_TRUE(m.OrderRightTip.Visible());
-    EXPECT_EQ(m.OrderRightTipLabel.Caption(), "本句排序完成，正确率：60%");
-    EXPECT_DOUBLE_EQ(m.OrderRightTip.Width(), m.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(m.OrderRightTip.Top(), m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + 138 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), m.SenChineseLabel.Top());
-    for (int i = 1; i <= m.presenter.SenWordCount; ++i) EXPECT_TRUE(m.OrderLabel[i].Visible()) << i;
+    EXPECT_TRUE(m.sentenceTools.OrderRightTip.Visible());
+    EXPECT_EQ(m.practicePanel.OrderRightTipLabel.Caption(), "本句排序完成，正确率：60%");
+    EXPECT_DOUBLE_EQ(m.sentenceTools.OrderRightTip.Width(), m.practicePanel.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.sentenceTools.OrderRightTip.Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 138 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), m.sentenceChinese.SenChineseLabel.Top());
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) EXPECT_TRUE(m.wordRows.OrderLabel[i].Visible()) << i;
 
     // A release on the panel goes on to the next sentence; with the word panel open it only closes it.
-    m.WordPicture.SetVisible(true);
-    d.MouseUp(m.OrderModePicture);
+    m.wordPanel.WordPicture.SetVisible(true);
+    d.MouseUp(m.modePanels.OrderModePicture);
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_FALSE(m.WordPicture.Visible());
-    d.MouseUp(m.OrderModePicture);
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
+    d.MouseUp(m.modePanels.OrderModePicture);
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_FALSE(m.OrderRightTip.Visible());
+    EXPECT_FALSE(m.sentenceTools.OrderRightTip.Visible());
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
 }
 
@@ -125,28 +132,28 @@ TEST_F(WordOrdering, TheCapitalisedSlotTakesOnlyItsOwnChoice) {
 
 TEST_F(WordOrdering, StartOverEmptiesTheSlotsAndKeepsTheChoicesWhereTheyWere) {
     std::vector<double> lefts;
-    for (int k = 1; k <= 5; ++k) lefts.push_back(m.ShowClickLabel[k].Left());
+    for (int k = 1; k <= 5; ++k) lefts.push_back(m.wordRows.ShowClickLabel[k].Left());
     const auto order = Choices();
     d.Click(Choice("saw"));
     d.Click(Choice("the"));
-    d.Click(m.OrderModeCommand[4]);
+    d.Click(m.navigation.OrderModeCommand[4]);
     EXPECT_EQ(Choices(), order);
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_TRUE(m.ShowClickLabel[k].Visible()) << k;
-        EXPECT_DOUBLE_EQ(m.ShowClickLabel[k].Left(), lefts[std::size_t(k - 1)]) << k;
-        EXPECT_EQ(m.ShowClickLabel[k].BackColor(), StudyWindow::kPage) << k;
+        EXPECT_TRUE(m.wordRows.ShowClickLabel[k].Visible()) << k;
+        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[k].Left(), lefts[std::size_t(k - 1)]) << k;
+        EXPECT_EQ(m.wordRows.ShowClickLabel[k].BackColor(), StudyWindow::kPage) << k;
     }
     EXPECT_EQ(m.practice.OrderNextWord, 1);
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
-    EXPECT_FALSE(m.OrderLabel[1].Visible());
-    EXPECT_TRUE(m.OrderLine[1].Visible());
-    EXPECT_TRUE(m.OrderLabel[2].Visible()) << "separators stay";
-    const ui::Label& last = m.ShowClickLabel[5];
+    EXPECT_FALSE(m.wordRows.OrderLabel[1].Visible());
+    EXPECT_TRUE(m.wordRows.OrderLine[1].Visible());
+    EXPECT_TRUE(m.wordRows.OrderLabel[2].Visible()) << "separators stay";
+    const ui::Label& last = m.wordRows.ShowClickLabel[5];
     EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), last.Top() + last.Height() + 150 * m.DpiRatio);
 }
 
 TEST_F(WordOrdering, APressedChoiceMovesFifteenTwipsAndTheHoverHighlightFollowsThePointer) {
-    ui::Label& c = m.ShowClickLabel[2];
+    ui::Label& c = m.wordRows.ShowClickLabel[2];
     const double left = c.Left(), top = c.Top();
     d.MouseDown(c, ui::button::Right);
     EXPECT_DOUBLE_EQ(c.Left(), left + 15);
@@ -155,15 +162,15 @@ TEST_F(WordOrdering, APressedChoiceMovesFifteenTwipsAndTheHoverHighlightFollowsT
     EXPECT_DOUBLE_EQ(c.Left(), left);
     EXPECT_DOUBLE_EQ(c.Top(), top);
     EXPECT_EQ(m.practice.OrderWrongCount, 0) << "a right-button release counts nothing";
-    EXPECT_TRUE(m.WordPicture.Visible()) << "it looks the word up";
+    EXPECT_TRUE(m.wordPanel.WordPicture.Visible()) << "it looks the word up";
     const long hover = m.EnglishCoverColorLabel().BackColor();
-    d.MouseMove(m.ShowClickLabel[3]);
-    EXPECT_EQ(m.ShowClickLabel[3].BackColor(), hover);
-    d.MouseMove(m.ShowClickLabel[4]);
-    EXPECT_EQ(m.ShowClickLabel[3].BackColor(), StudyWindow::kPage);
-    EXPECT_EQ(m.ShowClickLabel[4].BackColor(), hover);
-    d.MouseMove(m.OrderModePicture);
-    EXPECT_EQ(m.ShowClickLabel[4].BackColor(), StudyWindow::kPage);
+    d.MouseMove(m.wordRows.ShowClickLabel[3]);
+    EXPECT_EQ(m.wordRows.ShowClickLabel[3].BackColor(), hover);
+    d.MouseMove(m.wordRows.ShowClickLabel[4]);
+    EXPECT_EQ(m.wordRows.ShowClickLabel[3].BackColor(), StudyWindow::kPage);
+    EXPECT_EQ(m.wordRows.ShowClickLabel[4].BackColor(), hover);
+    d.MouseMove(m.modePanels.OrderModePicture);
+    EXPECT_EQ(m.wordRows.ShowClickLabel[4].BackColor(), StudyWindow::kPage);
     EXPECT_EQ(m.practice.OrderHoverIndex, 4);
 }
 
@@ -171,22 +178,22 @@ TEST_F(WordOrdering, ASentenceWithoutWordsHasNoSlotNoChoiceAndNoBanner) {
     m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
     EXPECT_EQ(m.presenter.BlankCount, 0);
-    EXPECT_FALSE(m.OrderRightTip.Visible());
-    d.Click(m.OrderModeCommand[4]);
+    EXPECT_FALSE(m.sentenceTools.OrderRightTip.Visible());
+    d.Click(m.navigation.OrderModeCommand[4]);
     SortBy(1);
-    EXPECT_FALSE(m.OrderRightTip.Visible());
-    d.MouseUp(m.OrderModePicture);
+    EXPECT_FALSE(m.sentenceTools.OrderRightTip.Visible());
+    d.MouseUp(m.modePanels.OrderModePicture);
     EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 TEST_F(WordOrdering, TheButtonsAndTheRightPressOnThePlayButton) {
-    p.ExpectSpeedMenuOnTheDefaultEngineOnly([&] { d.MouseDown(m.OrderModeCommand[3], ui::button::Right); });
-    d.Click(m.OrderModeCommand[2]);
+    p.ExpectSpeedMenuOnTheDefaultEngineOnly([&] { d.MouseDown(m.navigation.OrderModeCommand[3], ui::button::Right); });
+    d.Click(m.navigation.OrderModeCommand[2]);
     EXPECT_EQ(m.CurrentSentence, 2);
-    d.Click(m.OrderModeCommand[1]);
+    d.Click(m.navigation.OrderModeCommand[1]);
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_TRUE(m.OrderModeCommand[5].Visible());
-    EXPECT_FALSE(m.OrderModeCommand[1].Visible());
+    EXPECT_TRUE(m.navigation.OrderModeCommand[5].Visible());
+    EXPECT_FALSE(m.navigation.OrderModeCommand[1].Visible());
 }
 
 TEST_F(WordOrdering, TheChineseMenuItemSwitchesTheLineAndItsCaption) {

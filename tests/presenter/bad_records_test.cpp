@@ -12,6 +12,12 @@
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "support/media_time_print.h"
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/sentence_tools.h"
 
 namespace presenter_test {
 namespace {
@@ -41,11 +47,11 @@ TEST(BadRecords, ShownAsFarAsTheyGo) {
         lesson.Show(1);
         lesson.Show(2);
         EXPECT_EQ(m.presenter.SenWordCount, c.words);
-        EXPECT_EQ(m.SenPosLabel.Caption(), "2 / 3");  // the steps after the record still ran
-        EXPECT_TRUE(m.SenBackCommand.Enabled());
-        EXPECT_TRUE(m.SenNextCommand.Enabled());
+        EXPECT_EQ(m.positions.SenPosLabel.Caption(), "2 / 3");  // the steps after the record still ran
+        EXPECT_TRUE(m.navigation.SenBackCommand.Enabled());
+        EXPECT_TRUE(m.navigation.SenNextCommand.Enabled());
         EXPECT_NE(m.presenter.StoredNote, "note");  // never the note of the sentence before
-        EXPECT_EQ(m.SenChineseLabel.Caption(), c.chineseField);
+        EXPECT_EQ(m.sentenceChinese.SenChineseLabel.Caption(), c.chineseField);
     }
 }
 
@@ -68,7 +74,7 @@ TEST(BadRecords, TimesAreTheirLeadingNumbersOnBothEngines) {
                                             << "\" to \"" << c.end << "\"");
             LessonOnScreen lesson({Good(), Record(Field({Word("Hi")}), "嗨", c.start, c.end)});
             app::MainForm& m = lesson.m;
-            m.Option3.SetValue(backup);
+            m.engine.Option3.SetValue(backup);
             lesson.Show(1);
             lesson.Show(2);
             const auto engine = backup ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
@@ -76,7 +82,7 @@ TEST(BadRecords, TimesAreTheirLeadingNumbersOnBothEngines) {
             EXPECT_EQ(m.StretchEnd, audio::MediaTime::FromSeconds(c.s2, engine));
             EXPECT_DOUBLE_EQ(m.ReadInterval, std::min(20000.0, (c.s2 - c.s1) * 1000));
             // The voice-timing boxes show the record's own text on the default engine.
-            EXPECT_EQ(m.StartTimeText.Text(), backup ? base::NumText(c.s1) : std::string(c.start));
+            EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), backup ? base::NumText(c.s1) : std::string(c.start));
         }
     }
 }
@@ -93,10 +99,10 @@ TEST(BadRecords, ShortNeighbourIsNotOfferedForMerging) {
 TEST(BadRecords, LessonCountBeyondTheRecordsHeld) {
     LessonOnScreen lesson({Good()});
     app::MainForm& m = lesson.m;
-    m.SenCountLabel.SetCaption("5");  // says more sentences than were loaded
+    m.course.SenCountLabel.SetCaption("5");  // says more sentences than were loaded
     lesson.Show(4);
     EXPECT_EQ(m.presenter.SenWordCount, 0);
-    EXPECT_EQ(m.SenPosLabel.Caption(), "4 / 1");
+    EXPECT_EQ(m.positions.SenPosLabel.Caption(), "4 / 1");
 }
 
 }  // namespace

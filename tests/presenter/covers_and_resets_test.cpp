@@ -3,6 +3,12 @@
 // previews of the presenter's last steps, notebook sentences among them.
 #include <gtest/gtest.h>
 
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/typing_rows.h"
 #include "content/content.h"
 #include "content/record_edits.h"
 #include "menus/form2.h"
@@ -52,9 +58,9 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
         ui::Label* cover;
     };
     const Panel panels[] = {
-        {&p.ClickChineseCheck, &m.form2.ClickSetChinese, &m.ClickWordChineseLabel, &m.ClickChineseCoverLabel()},
-        {&p.WordChineseCheck, &m.form2.SenSetChinese, &m.WriteWordChineseLabel, &m.WriteChineseCoverLabel()},
-        {&p.SenChineseCheck, &m.form2.SenModeChinese, &m.SenChineseLabel, &m.SenChineseCoverLabel()},
+        {&p.ClickChineseCheck, &m.form2.ClickSetChinese, &m.sentenceChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel()},
+        {&p.WordChineseCheck, &m.form2.SenSetChinese, &m.sentenceChinese.WriteWordChineseLabel, &m.WriteChineseCoverLabel()},
+        {&p.SenChineseCheck, &m.form2.SenModeChinese, &m.sentenceChinese.SenChineseLabel, &m.SenChineseCoverLabel()},
         {&p.OrderChineseCheck, &m.form2.OrderSetChinese, &m.OrderChineseLabel(), &m.OrderChineseCoverLabel()},
         {&p.BackChineseCheck, &m.form2.BackSetChinese, &m.BackChineseLabel(), &m.BackChineseCoverLabel()},
     };
@@ -68,13 +74,13 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
             EXPECT_EQ(panel.cover->Visible(), setting == 0) << panel.cover->Path();
             EXPECT_EQ(panel.item->Caption(), setting == 0 ? "显示中文" : "隐藏中文");
         }
-        EXPECT_EQ(m.WriteSenChineseLabel.Caption(), setting == 0 ? "■■！" : "你来！");
+        EXPECT_EQ(m.typingRows.WriteSenChineseLabel.Caption(), setting == 0 ? "■■！" : "你来！");
         if (setting != 0) {
-            EXPECT_EQ(m.WriteSenChineseLabel.ForeColor(), 0);
+            EXPECT_EQ(m.typingRows.WriteSenChineseLabel.ForeColor(), 0);
         }
         EXPECT_EQ(m.form2.SetChineseText.Caption(), setting == 0 ? "显示中文" : "隐藏中文");
         // Sentence study's note goes with its Chinese.
-        EXPECT_EQ(m.SenNoteText.Visible(), setting != 0);
+        EXPECT_EQ(m.notes.SenNoteText.Visible(), setting != 0);
     }
     // Every cover holds the cover text, every copy the Chinese.
     for (ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->Caption(), "■■！") << cover->Path();
@@ -97,34 +103,34 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice, &m.CueAutoFillTip(),
-             &m.PhraseCueTip(), &m.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.ABTip,
+             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.CueAutoFillTip(),
+             &m.PhraseCueTip(), &m.sentenceTools.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.modeSwitch.ABTip,
              &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
         c->SetVisible(true);
     m.practice.OrderWrongCount = 4;
     m.practice.OrderHoverIndex = 2;
-    m.BackText.SetText("typed");
+    m.modeSwitch.BackText.SetText("typed");
     lesson.Show(2);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.CurrentWordFirstNotice, &m.CueAutoFillTip(),
-             &m.PhraseCueTip(), &m.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.ABTip,
+             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.CueAutoFillTip(),
+             &m.PhraseCueTip(), &m.sentenceTools.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.modeSwitch.ABTip,
              &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
     EXPECT_EQ(m.practice.OrderHoverIndex, 0);
-    EXPECT_EQ(m.BackText.Text(), "");
+    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
     EXPECT_EQ(m.form2.MiniPause.Caption(), "暂停");
-    EXPECT_DOUBLE_EQ(m.BackSenDoneTip().Width(), m.BackSenDoneLabel.Width() + 180);
+    EXPECT_DOUBLE_EQ(m.BackSenDoneTip().Width(), m.sentenceTools.BackSenDoneLabel.Width() + 180);
 }
 
 TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {
     LessonOnScreen lesson({Record(Field({"..."}), "……", "1", "2"), Record(Field({Word("Go")}), "走", "2", "3")});
     app::MainForm& m = lesson.m;
-    m.WriteCommand[5].SetEnabled(false);  // as word dictation leaves a sentence with nothing to fill
+    m.navigation.WriteCommand[5].SetEnabled(false);  // as word dictation leaves a sentence with nothing to fill
     lesson.Show(1);
-    EXPECT_FALSE(m.WriteCommand[5].Enabled());
+    EXPECT_FALSE(m.navigation.WriteCommand[5].Enabled());
     lesson.Show(2);
-    EXPECT_TRUE(m.WriteCommand[5].Enabled());
+    EXPECT_TRUE(m.navigation.WriteCommand[5].Enabled());
 }
 
 TEST(MergePreviews, CopiesAndTheTwoItems) {
@@ -133,7 +139,7 @@ TEST(MergePreviews, CopiesAndTheTwoItems) {
     m.CurrentWordPosLabel().SetCaption("1 / 5");
     lesson.Show(2);
     EXPECT_EQ(m.RecordWordPosLabel().Caption(), "1 / 5");
-    EXPECT_DOUBLE_EQ(m.WriteSenDoneTip().Top(), m.SenChineseLabel.Top() + m.SenChineseLabel.Height() + 180);
+    EXPECT_DOUBLE_EQ(m.WriteSenDoneTip().Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
     EXPECT_TRUE(m.form2.TwoSen[0].Enabled());
     EXPECT_TRUE(m.form2.TwoSen[1].Enabled());
     // With the key-sentence filter on nothing is offered.

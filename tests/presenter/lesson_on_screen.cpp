@@ -2,6 +2,17 @@
 
 #include <algorithm>
 
+#include "app/controls/course.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/spelling.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/word_rows.h"
 #include "content/lesson_record.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
@@ -35,32 +46,32 @@ T& Ensure(ui::ControlArray<T>& a, int i) {
 
 void SetPanels(app::MainForm& m) {
     m.DpiRatio = 1;
-    m.TextPicture.SetWidth(9800);  // SenRowWidth 9000, PenRowWidth 9040
-    m.SenModePicture.Move(0, 0, 6300, 6000);  // word rows wrap past 6000
-    m.VoiceModePicture.Move(0, 0, 6500, 6000);  // its own limit: 6000 too
-    m.VideoModePicture.SetHeight(5000);
-    m.Picture4.SetHeight(400);
-    m.Picture9.SetHeight(1000);
-    m.WriteModePicture.SetHeight(5000);
-    m.AllWordTextPicture.SetBackColor(ui::RGB(250, 250, 240));
+    m.pages.TextPicture.SetWidth(9800);  // SenRowWidth 9000, PenRowWidth 9040
+    m.modePanels.SenModePicture.Move(0, 0, 6300, 6000);  // word rows wrap past 6000
+    m.modePanels.VoiceModePicture.Move(0, 0, 6500, 6000);  // its own limit: 6000 too
+    m.videoBar.VideoModePicture.SetHeight(5000);
+    m.videoBar.Picture4.SetHeight(400);
+    m.videoOutputs.Picture9.SetHeight(1000);
+    m.spelling.WriteModePicture.SetHeight(5000);
+    m.pages.AllWordTextPicture.SetBackColor(ui::RGB(250, 250, 240));
     m.EnglishCoverColorLabel().SetBackColor(ui::RGB(200, 200, 200));
-    for (ui::Label* l : {&m.SenChineseMeasureLabel, &m.SenEnglishMeasureLabel}) {
+    for (ui::Label* l : {&m.sentenceChinese.SenChineseMeasureLabel, &m.sentenceChinese.SenEnglishMeasureLabel}) {
         l->SetAutoSize(true);
         l->SetCaption("中");
     }
     // The figures below are worked out in 9-point text; the window's design fonts are larger.
-    for (ui::Label* l : {&m.SenWordLabel[0], &m.RecordWordLabel[0], &m.Form15.Label1[0], &m.SenChineseLabel})
+    for (ui::Label* l : {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0], &m.Form15.Label1[0], &m.sentenceChinese.SenChineseLabel})
         l->SetFont({"宋体", 9});
     // Line 1 of the self-laying rows starts where element 0 ends: at 300.
-    for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.Form15.Label1}) {
+    for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.Form15.Label1}) {
         (*a)[0].Move(300, 500, 0, 225);
         (*a)[0].SetAutoSize(true);
     }
-    for (auto* a : {&m.ClickWordLabel, &m.WriteWordLabel, &m.CurrentWordSenLabel, &m.OrderLabel, &m.ShowClickLabel})
+    for (auto* a : {&m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel, &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.ShowClickLabel})
         (*a)[0].SetAutoSize(true);
-    m.SenWordLabel[0].SetForeColor(ui::RGB(1, 1, 1));
+    m.wordRows.SenWordLabel[0].SetForeColor(ui::RGB(1, 1, 1));
     m.WordColor = ui::RGB(0, 0, 255);
-    m.Label3[0].SetBackColor(ui::RGB(230, 230, 230));
+    m.lessonTexts.Label3[0].SetBackColor(ui::RGB(230, 230, 230));
 }
 
 }  // namespace
@@ -72,33 +83,33 @@ LessonOnScreen::LessonOnScreen(const std::vector<std::string>& records) : m(fx_.
     for (int i = 1; i <= n; ++i) {
         const std::string& r = records[i - 1];
         const auto fields = presenter::ParseSentenceRecord(r);
-        Ensure(m.BasicLabel, i).SetCaption(r);
-        Ensure(m.EnglishTextLabel, i).SetCaption(content::PlainEnglish(fields.english));
-        Ensure(m.ChineseTextLabel, i).SetCaption(content::ChineseField(r).value_or(""));
-        Ensure(m.SenLine, i);
-        Ensure(m.Label3, i);
+        Ensure(m.records.BasicLabel, i).SetCaption(r);
+        Ensure(m.lessonTexts.EnglishTextLabel, i).SetCaption(content::PlainEnglish(fields.english));
+        Ensure(m.lessonTexts.ChineseTextLabel, i).SetCaption(content::ChineseField(r).value_or(""));
+        Ensure(m.lessonTexts.SenLine, i);
+        Ensure(m.lessonTexts.Label3, i);
         const auto tokens = presenter::WalkTokens(fields.english);
         longest = std::max(longest, int(tokens.size()));
         // The full text marks a key sentence by opaque word labels.
         const int style = content::IsKeySentence(r) ? ui::Opaque : ui::Transparent;
         for (auto t : tokens) {
             ++word;
-            Ensure(m.AllWordTextLabel, word).SetCaption(presenter::TokenCaption(t));
-            m.AllWordTextLabel[word].SetBackStyle(style);
-            Ensure(m.AllWordLine, word);
+            Ensure(m.fullTextWords.AllWordTextLabel, word).SetCaption(presenter::TokenCaption(t));
+            m.fullTextWords.AllWordTextLabel[word].SetBackStyle(style);
+            Ensure(m.fullTextWords.AllWordLine, word);
         }
         ++word;  // the sentence's end label
-        Ensure(m.AllWordTextLabel, word).SetCaption("#" + std::to_string(i));
-        Ensure(m.AllWordLine, word);
+        Ensure(m.fullTextWords.AllWordTextLabel, word).SetCaption("#" + std::to_string(i));
+        Ensure(m.fullTextWords.AllWordLine, word);
     }
     m.AllSenCount = n;
     m.AllWordCount = word;
-    m.SenCountLabel.SetCaption(std::to_string(n));
+    m.course.SenCountLabel.SetCaption(std::to_string(n));
     for (int i = 1; i <= longest; ++i) {
-        for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
-                        &m.CurrentWordSenLabel, &m.OrderLabel, &m.BackLabel, &m.ShowClickLabel, &m.Form15.Label1})
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
+                        &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.BackLabel, &m.wordRows.ShowClickLabel, &m.Form15.Label1})
             Ensure(*a, i);
-        for (auto* a : {&m.ClickWordLine, &m.WriteWordLine, &m.CurrentWordSenLine, &m.OrderLine, &m.BackLine})
+        for (auto* a : {&m.wordRows.ClickWordLine, &m.wordRows.WriteWordLine, &m.wordRows.CurrentWordSenLine, &m.wordRows.OrderLine, &m.wordRows.BackLine})
             Ensure(*a, i);
     }
 }

@@ -2,6 +2,12 @@
 // the free-spelling font and its check reset.
 #include <gtest/gtest.h>
 
+#include "app/controls/engine.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/video_outputs.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -25,10 +31,10 @@ TEST(PanelStates, ZeroVolumeLiftedOnTheDefaultEngineOnly) {
     ASSERT_TRUE(lessonPlayer && wordPlayer);
     lessonPlayer->SetVolume(0);
     wordPlayer->SetVolume(40);
-    m.Option3.SetValue(true);
+    m.engine.Option3.SetValue(true);
     lesson.Show(1);
     EXPECT_EQ(lessonPlayer->Volume(), 0);
-    m.Option3.SetValue(false);
+    m.engine.Option3.SetValue(false);
     lesson.Show(1);
     EXPECT_EQ(lessonPlayer->Volume(), 100);
     EXPECT_EQ(wordPlayer->Volume(), 40);
@@ -37,7 +43,7 @@ TEST(PanelStates, ZeroVolumeLiftedOnTheDefaultEngineOnly) {
 TEST(PanelStates, FullScreenVideoGivesTheRowWidth) {
     LessonOnScreen lesson(TwoSentences());
     app::MainForm& m = lesson.m;
-    m.Picture8.SetWidth(15000);
+    m.videoOutputs.Picture8.SetWidth(15000);
     m.form2.AllScreen.SetCaption("退出全屏");
     lesson.Show(1);
     EXPECT_DOUBLE_EQ(m.presenter.SenRowWidth, 14200);
@@ -50,19 +56,19 @@ TEST(PanelStates, FullScreenVideoGivesTheRowWidth) {
 TEST(PanelStates, FreeSpellingFontFollowsTheEnglishSwitch) {
     LessonOnScreen lesson(TwoSentences());
     app::MainForm& m = lesson.m;
-    m.WriteSenEnglishLabel.SetFontName("Times New Roman");
-    m.RichTextBox2.SetFontName("Times New Roman");
+    m.typingRows.WriteSenEnglishLabel.SetFontName("Times New Roman");
+    m.typingRows.RichTextBox2.SetFontName("Times New Roman");
     m.presenter.WriteEnglishCheck = 0;
     lesson.Show(1);
-    EXPECT_EQ(m.WriteSenEnglishLabel.Font().Name, "Times New Roman");
+    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Font().Name, "Times New Roman");
     EXPECT_EQ(m.form2.SetEnglishText.Caption(), "显示英文");
     m.presenter.WriteEnglishCheck = 1;
     lesson.Show(1);
-    EXPECT_EQ(m.WriteSenEnglishLabel.Font().Name, "Arial");
-    EXPECT_EQ(m.RichTextBox2.Font().Name, "Arial");
+    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Font().Name, "Arial");
+    EXPECT_EQ(m.typingRows.RichTextBox2.Font().Name, "Arial");
     // The rich-text box lies over the label, a little wider.
-    EXPECT_DOUBLE_EQ(m.RichTextBox2.Width(), m.WriteSenEnglishLabel.Width() + 60);
-    EXPECT_DOUBLE_EQ(m.RichTextBox2.Top(), m.WriteSenEnglishLabel.Top());
+    EXPECT_DOUBLE_EQ(m.typingRows.RichTextBox2.Width(), m.typingRows.WriteSenEnglishLabel.Width() + 60);
+    EXPECT_DOUBLE_EQ(m.typingRows.RichTextBox2.Top(), m.typingRows.WriteSenEnglishLabel.Top());
 }
 
 TEST(PanelStates, FreeSpellingCheckResetOnlyInFreeSpelling) {
@@ -78,12 +84,12 @@ TEST(PanelStates, FreeSpellingCheckResetOnlyInFreeSpelling) {
     EXPECT_TRUE(m.presenter.PenWrongFound);
 
     m.ModeIndex = modes::ModeWrite;
-    m.RichTextBox2.SetText("x");
+    m.typingRows.RichTextBox2.SetText("x");
     lesson.Show(2);
     EXPECT_EQ(m.presenter.PenWrongPos, 1);
     EXPECT_EQ(m.presenter.PenTypedPos, 0);
     EXPECT_FALSE(m.presenter.PenWrongFound);
-    ui::RichTextBox& box = m.RichTextBox2;
+    ui::RichTextBox& box = m.typingRows.RichTextBox2;
     EXPECT_EQ(box.Text(), "Bye.");
     EXPECT_EQ(box.SelStart(), 0);
     EXPECT_EQ(box.SelLength(), 0);
@@ -100,12 +106,12 @@ TEST(PanelStates, OneSentenceLesson) {
     m.ModeIndex = modes::ModeSen;
     m.MiniNextLesson = 1;
     lesson.Show(1);
-    EXPECT_EQ(m.SenPosLabel.Caption(), "1 / 1");
-    EXPECT_FALSE(m.SenBackCommand.Enabled());
-    EXPECT_FALSE(m.SenNextCommand.Enabled());
-    EXPECT_TRUE(m.BackModeCommand[0].Visible());
-    EXPECT_TRUE(m.Command2.Visible());
-    EXPECT_TRUE(m.SenBegainCommand.Visible());
+    EXPECT_EQ(m.positions.SenPosLabel.Caption(), "1 / 1");
+    EXPECT_FALSE(m.navigation.SenBackCommand.Enabled());
+    EXPECT_FALSE(m.navigation.SenNextCommand.Enabled());
+    EXPECT_TRUE(m.navigation.BackModeCommand[0].Visible());
+    EXPECT_TRUE(m.sentenceTools.Command2.Visible());
+    EXPECT_TRUE(m.navigation.SenBegainCommand.Visible());
     EXPECT_EQ(m.form2.MiniNext.Caption(), "下一课");
     EXPECT_FALSE(m.form2.TwoSen[0].Enabled());
     EXPECT_FALSE(m.form2.TwoSen[1].Enabled());

@@ -1,6 +1,9 @@
 // Every mode's repeat interval and menu tick for the sentence shown.
 #include <gtest/gtest.h>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -32,7 +35,7 @@ TEST(RepeatIntervals, EveryModeUnderEveryCodeOnBothEngines) {
     LessonOnScreen lesson({Record(Field({Word("Hi")}), "嗨", "1", "5")});
     app::MainForm& m = lesson.m;
     for (bool backup : {false, true}) {
-        m.Option3.SetValue(backup);
+        m.engine.Option3.SetValue(backup);
         for (const auto& c : kFourSeconds) {
             SCOPED_TRACE(::testing::Message() << "code " << c.code << (backup ? " backup" : " default"));
             SetAllCodes(m, c.code);
@@ -66,19 +69,19 @@ TEST(RepeatIntervals, SentenceLengthRoundingAndCap) {
         SetAllCodes(lesson.m, c.code);
         app::MainForm& m = lesson.Show(1);
         EXPECT_DOUBLE_EQ(m.ReadInterval, c.readInterval);
-        EXPECT_EQ(m.Timer3.Interval(), c.pauseMs);
-        EXPECT_EQ(m.RecordSenTimer().Interval(), c.pauseMs);
+        EXPECT_EQ(m.audioTimers.Timer3.Interval(), c.pauseMs);
+        EXPECT_EQ(m.loaderTimers.RecordSenTimer().Interval(), c.pauseMs);
     }
 }
 
 TEST(RepeatIntervals, UnknownCodeLeavesTimerAndMenu) {
     LessonOnScreen lesson({Record(Field({Word("Hi")}), "嗨", "1", "5")});
     app::MainForm& m = lesson.m;
-    m.Timer12.SetInterval(777);
+    m.audioTimers.Timer12.SetInterval(777);
     m.modes.Timer12Interval = 0;
     m.form2.MiniReadTimeSet.TickOnly(-1);
     lesson.Show(1);
-    EXPECT_EQ(m.Timer12.Interval(), 777);
+    EXPECT_EQ(m.audioTimers.Timer12.Interval(), 777);
     EXPECT_EQ(m.form2.MiniReadTimeSet.TickCount(), 0);
 }
 
@@ -88,7 +91,7 @@ TEST(RepeatIntervals, UntimedSentenceNeverGivesAZeroPause) {
     app::MainForm& m = lesson.Show(1);
     EXPECT_DOUBLE_EQ(m.ReadInterval, -4000);
     EXPECT_TRUE(m.form2.SenReadTimeSet[10].Checked());
-    EXPECT_GE(m.Timer3.Interval(), 10);
+    EXPECT_GE(m.audioTimers.Timer3.Interval(), 10);
 }
 
 }  // namespace

@@ -4,6 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include "app/controls/engine.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/navigation.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_positions.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/spelling.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/word_entry.h"
 #include "audio/media_time.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -43,27 +60,27 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
         SCOPED_TRACE(p.f);
         lesson.Show(p.f);
         EXPECT_EQ(m.CurrentSentence, p.f);
-        for (ui::Label* l : {&m.SenPosLabel, &m.BackSenPosLabel, &m.PenSenPosLabel, &m.ClickSenPosLabel,
-                             &m.WriteSenPosLabel, &m.OrderSenPosLabel})
+        for (ui::Label* l : {&m.positions.SenPosLabel, &m.positions.BackSenPosLabel, &m.positions.PenSenPosLabel, &m.positions.ClickSenPosLabel,
+                             &m.positions.WriteSenPosLabel, &m.positions.OrderSenPosLabel})
             EXPECT_EQ(l->Caption(), p.caption);
-        for (ui::Button* b : {&m.SenBackCommand, &m.WriteSenBackCommand, &m.WordBackCommand, &m.WriteCommand[1],
-                              &m.VideoBackCommand, &m.OrderModeCommand[1], &m.BackModeCommand[1]})
+        for (ui::Button* b : {&m.navigation.SenBackCommand, &m.navigation.WriteSenBackCommand, &m.navigation.WordBackCommand, &m.navigation.WriteCommand[1],
+                              &m.sentenceTools.VideoBackCommand, &m.navigation.OrderModeCommand[1], &m.navigation.BackModeCommand[1]})
             EXPECT_EQ(b->Enabled(), p.back) << b->Path();
-        for (ui::Button* b : {&m.SenNextCommand, &m.WriteSenNextCommand, &m.WordNextCommand, &m.WriteCommand[2],
-                              &m.OrderModeCommand[2], &m.BackModeCommand[2]})
+        for (ui::Button* b : {&m.navigation.SenNextCommand, &m.navigation.WriteSenNextCommand, &m.navigation.WordNextCommand, &m.navigation.WriteCommand[2],
+                              &m.navigation.OrderModeCommand[2], &m.navigation.BackModeCommand[2]})
             EXPECT_EQ(b->Enabled(), p.next) << b->Path();
         EXPECT_EQ(m.form2.Entry("MiniBack").Enabled(), p.back);
         EXPECT_EQ(m.form2.MiniNext.Caption(), p.lessonEnd ? "首句" : "下一句");
-        EXPECT_EQ(m.BackModeCommand[0].Visible(), p.lessonEnd);
-        EXPECT_EQ(m.WriteCommand[0].Visible(), p.lessonEnd);
-        EXPECT_EQ(m.SenBegainCommand.Visible(), p.lessonEnd);
-        EXPECT_EQ(m.Command2.Visible(), !p.back);  // the twin of "上一句" at sentence 1
-        EXPECT_FALSE(m.UserVoiceCommand.Enabled());
+        EXPECT_EQ(m.navigation.BackModeCommand[0].Visible(), p.lessonEnd);
+        EXPECT_EQ(m.navigation.WriteCommand[0].Visible(), p.lessonEnd);
+        EXPECT_EQ(m.navigation.SenBegainCommand.Visible(), p.lessonEnd);
+        EXPECT_EQ(m.sentenceTools.Command2.Visible(), !p.back);  // the twin of "上一句" at sentence 1
+        EXPECT_FALSE(m.sentenceTools.UserVoiceCommand.Enabled());
         EXPECT_EQ(m.form2.TwoSen[0].Enabled(), p.back);
         EXPECT_EQ(m.form2.TwoSen[1].Enabled(), p.next);
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(m.Label3[i].BackColor(), i <= p.f ? kStrip : ui::RGB(230, 230, 230));
-            EXPECT_EQ(m.SenLine[i].Visible(), i == p.f);
+            EXPECT_EQ(m.lessonTexts.Label3[i].BackColor(), i <= p.f ? kStrip : ui::RGB(230, 230, 230));
+            EXPECT_EQ(m.lessonTexts.SenLine[i].Visible(), i == p.f);
         }
         EXPECT_EQ(m.BackToFirstTip().Visible(), p.lessonEnd);
         EXPECT_EQ(m.KeySenIcon().Visible(), p.f == 3);
@@ -112,18 +129,18 @@ TEST(ShowCurrentSen, TimesOnBothEngines) {
     EXPECT_EQ(m.StretchEnd, (audio::MediaTime{3.25, audio::PlayEngine::Default}));
     EXPECT_EQ(m.presenter.StoredNote, " good ");
     EXPECT_EQ(m.presenter.DictationPassMark, "1");
-    EXPECT_EQ(m.SenNoteText.Text(), "good");
-    EXPECT_EQ(m.AllNoteText.Text(), "good");
-    EXPECT_EQ(m.StartTimeText.Text(), "1.5");
+    EXPECT_EQ(m.notes.SenNoteText.Text(), "good");
+    EXPECT_EQ(m.notes.AllNoteText.Text(), "good");
+    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.5");
     EXPECT_EQ(m.presenter.OldSenEnd, "3.25");
     EXPECT_DOUBLE_EQ(m.ReadInterval, 1750);
 
-    m.Option3.SetValue(true);
+    m.engine.Option3.SetValue(true);
     lesson.Show(2);
     EXPECT_EQ(m.StretchStart, (audio::MediaTime{3250, audio::PlayEngine::Backup}));
     EXPECT_EQ(m.StretchEnd, (audio::MediaTime{5100, audio::PlayEngine::Backup}));
-    EXPECT_EQ(m.StartTimeText.Text(), "3.25");
-    EXPECT_EQ(m.EndTimeText.Text(), "5.1");
+    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "3.25");
+    EXPECT_EQ(m.sentenceTools.EndTimeText.Text(), "5.1");
     EXPECT_DOUBLE_EQ(m.ReadInterval, 1850);
 }
 
@@ -134,8 +151,8 @@ TEST(ShowCurrentSen, SentenceOutsideTheLessonShowsTheFirst) {
         lesson.Show(f);
         EXPECT_EQ(m.CurrentSentence, 1);
         EXPECT_EQ(m.CurrentSentence, 1);
-        EXPECT_EQ(m.SenEnglishTextLabel.Caption(), "I like it.");
-        EXPECT_EQ(m.Label3[2].BackColor(), ui::RGB(230, 230, 230));  // the strip follows the sentence shown
+        EXPECT_EQ(m.spokenText.SenEnglishTextLabel.Caption(), "I like it.");
+        EXPECT_EQ(m.lessonTexts.Label3[2].BackColor(), ui::RGB(230, 230, 230));  // the strip follows the sentence shown
     }
 }
 
@@ -144,20 +161,20 @@ TEST(ShowCurrentSen, TextsAndNoteOfEveryPanel) {
     app::MainForm& m = lesson.m;
     m.presenter.SenChineseCheck = 1;
     lesson.Show(2);
-    EXPECT_EQ(m.SenChineseLabel.Caption(), "汤姆跑。");
-    for (const ui::Label* l : {&m.VoiceChineseTextLabel, &m.MiniChineseTextLabel, &m.Form15.Label2,
-                               &m.WriteWordChineseLabel, &m.ClickWordChineseLabel})
+    EXPECT_EQ(m.sentenceChinese.SenChineseLabel.Caption(), "汤姆跑。");
+    for (const ui::Label* l : {&m.sentenceChinese.VoiceChineseTextLabel, &m.sentenceChinese.MiniChineseTextLabel, &m.Form15.Label2,
+                               &m.sentenceChinese.WriteWordChineseLabel, &m.sentenceChinese.ClickWordChineseLabel})
         EXPECT_EQ(l->Caption(), "汤姆跑。") << l->Path();
-    EXPECT_EQ(m.WriteSenEnglishLabel.Caption(), "Tom runs.");
-    EXPECT_EQ(m.RichTextBox2.Text(), "Tom runs.");
+    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Caption(), "Tom runs.");
+    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "Tom runs.");
     EXPECT_EQ(m.form2.SetEnglishText.Caption(), "隐藏英文");
-    EXPECT_TRUE(m.NoneNotePicture.Visible());  // empty note, Chinese shown
-    EXPECT_EQ(m.WrongCountLabel.Caption(), "0");
-    EXPECT_EQ(m.SenFractionLabel.Caption(), "100");
+    EXPECT_TRUE(m.notes.NoneNotePicture.Visible());  // empty note, Chinese shown
+    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), "100");
     m.presenter.SenChineseCheck = 0;
     lesson.Show(2);
-    EXPECT_FALSE(m.NoneNotePicture.Visible());
-    EXPECT_FALSE(m.SenChineseLabel.Visible());
+    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+    EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
 }
 
 TEST(ShowCurrentSen, DoneMarksOnlyInTestMode) {
@@ -180,10 +197,10 @@ TEST(ShowCurrentSen, FullTextUnderlineAndOffset) {
     // Labels: 1..6 sentence 1, 7 its end, 8..11 sentence 2, 12 its end, 13..14, 15.
     lesson.Show(1);
     EXPECT_EQ(m.presenter.AllSenOffset, 0);
-    for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.AllWordLine[i].Visible(), i <= 6) << i;
+    for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.fullTextWords.AllWordLine[i].Visible(), i <= 6) << i;
     lesson.Show(2);
     EXPECT_EQ(m.presenter.AllSenOffset, 7);
-    for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.AllWordLine[i].Visible(), i >= 8 && i <= 11) << i;
+    for (int i = 1; i <= m.AllWordCount; ++i) EXPECT_EQ(m.fullTextWords.AllWordLine[i].Visible(), i >= 8 && i <= 11) << i;
 }
 
 TEST(ShowCurrentSen, ChineseLineWrapsIntoRows) {
@@ -198,31 +215,31 @@ TEST(ShowCurrentSen, ChineseLineWrapsIntoRows) {
         LessonOnScreen lesson({Record(Field({Word("Hi")}), chinese, "0", "1")});
         app::MainForm& m = lesson.Show(1);
         EXPECT_DOUBLE_EQ(m.presenter.SenRowWidth, 9000);
-        EXPECT_DOUBLE_EQ(m.SenChineseLabel.Width(), c.width) << c.characters;
-        EXPECT_DOUBLE_EQ(m.SenChineseLabel.Height(), c.height) << c.characters;
-        EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Height(), c.height);
-        EXPECT_DOUBLE_EQ(m.WriteSenChineseLabel.Width(), c.width);
+        EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Width(), c.width) << c.characters;
+        EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Height(), c.height) << c.characters;
+        EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Height(), c.height);
+        EXPECT_DOUBLE_EQ(m.typingRows.WriteSenChineseLabel.Width(), c.width);
         // Under the last word (Top 500, 225 high) and the note box under it.
-        EXPECT_DOUBLE_EQ(m.SenChineseLabel.Top(), 500 + 225 + 135);
-        EXPECT_DOUBLE_EQ(m.SenNoteText.Top(), 860 + c.height + 185);
-        EXPECT_DOUBLE_EQ(m.WriteWordChineseLabel.Top(), 860 + 30);
+        EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Top(), 500 + 225 + 135);
+        EXPECT_DOUBLE_EQ(m.notes.SenNoteText.Top(), 860 + c.height + 185);
+        EXPECT_DOUBLE_EQ(m.sentenceChinese.WriteWordChineseLabel.Top(), 860 + 30);
     }
 }
 
 TEST(ShowCurrentSen, NarrowPanelsAndTokenlessSentence) {
     LessonOnScreen lesson({Record("", "中文", "0", "0")});
     app::MainForm& m = lesson.m;
-    m.TextPicture.SetWidth(300);     // no room: SenRowWidth and PenRowWidth below zero
-    m.SenModePicture.SetHeight(100);  // no room for the note box
-    m.WriteModePicture.SetHeight(0);
-    m.VideoModePicture.SetHeight(100);
+    m.pages.TextPicture.SetWidth(300);     // no room: SenRowWidth and PenRowWidth below zero
+    m.modePanels.SenModePicture.SetHeight(100);  // no room for the note box
+    m.spelling.WriteModePicture.SetHeight(0);
+    m.videoBar.VideoModePicture.SetHeight(100);
     lesson.Show(1);
     EXPECT_LT(m.presenter.SenRowWidth, 0);
-    EXPECT_DOUBLE_EQ(m.SenChineseLabel.Width(), 360);  // one line, as sized to its text
-    EXPECT_DOUBLE_EQ(m.SenNoteText.Height(), 0);
-    EXPECT_DOUBLE_EQ(m.WriteText.Width(), 0);
-    EXPECT_DOUBLE_EQ(m.WriteText.Height(), 0);
-    EXPECT_DOUBLE_EQ(m.Picture8.Height(), 0);
+    EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Width(), 360);  // one line, as sized to its text
+    EXPECT_DOUBLE_EQ(m.notes.SenNoteText.Height(), 0);
+    EXPECT_DOUBLE_EQ(m.spelling.WriteText.Width(), 0);
+    EXPECT_DOUBLE_EQ(m.spelling.WriteText.Height(), 0);
+    EXPECT_DOUBLE_EQ(m.videoOutputs.Picture8.Height(), 0);
     EXPECT_EQ(m.presenter.SenWordCount, 0);
     EXPECT_EQ(m.presenter.BlankCount, 0);
     EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 0);
@@ -231,8 +248,8 @@ TEST(ShowCurrentSen, NarrowPanelsAndTokenlessSentence) {
 TEST(ShowCurrentSen, VideoAreaCentresTheBackupPicture) {
     LessonOnScreen lesson(ThreeSentences());
     app::MainForm& m = lesson.Show(1);
-    EXPECT_DOUBLE_EQ(m.Picture8.Height(), 5000 - 400 - 520);  // 4080
-    EXPECT_DOUBLE_EQ(m.Picture9.Top(), 2040 - 500 + 60);
+    EXPECT_DOUBLE_EQ(m.videoOutputs.Picture8.Height(), 5000 - 400 - 520);  // 4080
+    EXPECT_DOUBLE_EQ(m.videoOutputs.Picture9.Top(), 2040 - 500 + 60);
 }
 
 }  // namespace
@@ -255,13 +272,13 @@ TEST(ShowCurrentSen, DelayedStepsOfTheModes) {
         m.ModeIndex = c.mode;
         m.presenter.AutoCueMode = c.autoCue;
         lesson.Show(2);
-        EXPECT_EQ(m.Timer19.Enabled(), c.waitAtStart);
-        EXPECT_EQ(m.WriteWordResetTimer().Enabled(), c.findBlank);
-        EXPECT_EQ(m.WriteWordResetTimer().Interval(), 300);
+        EXPECT_EQ(m.loaderTimers.Timer19.Enabled(), c.waitAtStart);
+        EXPECT_EQ(m.loaderTimers.WriteWordResetTimer().Enabled(), c.findBlank);
+        EXPECT_EQ(m.loaderTimers.WriteWordResetTimer().Interval(), 300);
         lesson.Advance(400);
-        EXPECT_FALSE(m.WriteWordResetTimer().Enabled());  // one-shot
+        EXPECT_FALSE(m.loaderTimers.WriteWordResetTimer().Enabled());  // one-shot
         EXPECT_EQ(m.form2.MiniPause.Caption(), "暂停");
-        EXPECT_EQ(m.ABReadCommand.Caption(), "A-B");
+        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "A-B");
     }
 }
 

@@ -1,6 +1,9 @@
 // The word labels of every panel built from the English field of the current sentence.
 #include <gtest/gtest.h>
 
+#include "app/controls/lesson_records.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_rows.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "video/subtitle_window.h"
@@ -26,46 +29,46 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
         const bool blank = i % 2 == 1;
-        for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
-                        &m.CurrentWordSenLabel, &m.OrderLabel, &m.BackLabel, &m.Form15.Label1})
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
+                        &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.BackLabel, &m.Form15.Label1})
             EXPECT_EQ((*a)[i].Caption(), captions[i - 1]) << a->Name();
-        EXPECT_EQ(m.SenWordLabel[i].MousePointer(), blank ? kCustomPointer : kArrowPointer);
+        EXPECT_EQ(m.wordRows.SenWordLabel[i].MousePointer(), blank ? kCustomPointer : kArrowPointer);
         // Recall: blanks covered with their underline; dictation: blanks in the page colour.
-        EXPECT_EQ(m.ClickWordLabel[i].BackColor(), blank ? kCover : kPage);
-        EXPECT_EQ(m.ClickWordLine[i].Visible(), blank);
-        EXPECT_EQ(m.WriteWordLabel[i].ForeColor(), blank ? kPage : 0);
-        EXPECT_EQ(m.WriteWordLine[i].Visible(), blank);
+        EXPECT_EQ(m.wordRows.ClickWordLabel[i].BackColor(), blank ? kCover : kPage);
+        EXPECT_EQ(m.wordRows.ClickWordLine[i].Visible(), blank);
+        EXPECT_EQ(m.wordRows.WriteWordLabel[i].ForeColor(), blank ? kPage : 0);
+        EXPECT_EQ(m.wordRows.WriteWordLine[i].Visible(), blank);
         // Ordering: blanks are empty slots, separators stay.
-        EXPECT_EQ(m.OrderLabel[i].Visible(), !blank);
-        EXPECT_EQ(m.OrderLine[i].Visible(), blank);
-        EXPECT_EQ(m.BackLabel[i].ForeColor(), blank ? kCover : 0);
-        EXPECT_FALSE(m.BackLine[i].Visible());
-        EXPECT_FALSE(m.CurrentWordSenLine[i].Visible());
+        EXPECT_EQ(m.wordRows.OrderLabel[i].Visible(), !blank);
+        EXPECT_EQ(m.wordRows.OrderLine[i].Visible(), blank);
+        EXPECT_EQ(m.wordRows.BackLabel[i].ForeColor(), blank ? kCover : 0);
+        EXPECT_FALSE(m.wordRows.BackLine[i].Visible());
+        EXPECT_FALSE(m.wordRows.CurrentWordSenLine[i].Visible());
         EXPECT_FALSE(m.Form15.Label1[i].Visible());
-        EXPECT_TRUE(m.SenWordLabel[i].Visible());
+        EXPECT_TRUE(m.wordRows.SenWordLabel[i].Visible());
     }
     // The key word in its colour only where the sentence is read, not in the exercises.
-    EXPECT_EQ(m.SenWordLabel[3].ForeColor(), m.WordColor);
-    EXPECT_EQ(m.RecordWordLabel[3].ForeColor(), m.WordColor);
-    EXPECT_EQ(m.SenWordLabel[1].ForeColor(), ui::RGB(1, 1, 1));
-    EXPECT_EQ(m.ClickWordLabel[3].ForeColor(), kCover);
+    EXPECT_EQ(m.wordRows.SenWordLabel[3].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.wordRows.RecordWordLabel[3].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.wordRows.SenWordLabel[1].ForeColor(), ui::RGB(1, 1, 1));
+    EXPECT_EQ(m.wordRows.ClickWordLabel[3].ForeColor(), kCover);
     // The choices, captioned in sentence order, then sorted (by letters and by length alike here).
-    EXPECT_EQ(m.ShowClickLabel[1].Caption(), "I");
-    EXPECT_EQ(m.ShowClickLabel[2].Caption(), "it");
-    EXPECT_EQ(m.ShowClickLabel[3].Caption(), "like");
+    EXPECT_EQ(m.wordRows.ShowClickLabel[1].Caption(), "I");
+    EXPECT_EQ(m.wordRows.ShowClickLabel[2].Caption(), "it");
+    EXPECT_EQ(m.wordRows.ShowClickLabel[3].Caption(), "like");
     // One line from 300: "I" 90, " " 90, "like" 360, " " 90, "it" 180, "." 90.
     EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 900);
-    EXPECT_DOUBLE_EQ(m.SenWordLabel[6].Left(), 300 + 810);
+    EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[6].Left(), 300 + 810);
     // Markers beside the last word, the choices under the slots.
     EXPECT_DOUBLE_EQ(m.WriteSenDonePicture().Left(), 1200 + 30);
     EXPECT_DOUBLE_EQ(m.KeySenIcon().Left(), 1230);
     EXPECT_DOUBLE_EQ(m.BackSenDonePicture().Top(), m.WriteSenDonePicture().Top());
-    EXPECT_DOUBLE_EQ(m.ShowClickLabel[0].Top(), 500 + 225 + 140);
+    EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[0].Top(), 500 + 225 + 140);
     // The underline along the bottom of the recall label.
-    EXPECT_DOUBLE_EQ(m.ClickWordLine[3].X1(), 480);
-    EXPECT_DOUBLE_EQ(m.ClickWordLine[3].X2(), 840);
-    EXPECT_DOUBLE_EQ(m.ClickWordLine[3].Y1(), 725);
-    EXPECT_EQ(m.ClickWordLine[3].BorderColor(), kCover);
+    EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLine[3].X1(), 480);
+    EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLine[3].X2(), 840);
+    EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLine[3].Y1(), 725);
+    EXPECT_EQ(m.wordRows.ClickWordLine[3].BorderColor(), kCover);
 }
 
 TEST(WordLabels, WrappedSentencePositions) {
@@ -89,20 +92,20 @@ TEST(WordLabels, WrappedSentencePositions) {
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.i);
-        EXPECT_DOUBLE_EQ(m.SenWordLabel[e.i].Left(), e.left);
-        EXPECT_DOUBLE_EQ(m.SenWordLabel[e.i].Top(), e.top);
-        EXPECT_DOUBLE_EQ(m.RecordWordLabel[e.i].Left(), e.left);
-        EXPECT_DOUBLE_EQ(m.RecordWordLabel[e.i].Top(), e.recordTop);
+        EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[e.i].Left(), e.left);
+        EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[e.i].Top(), e.top);
+        EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[e.i].Left(), e.left);
+        EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[e.i].Top(), e.recordTop);
         // The copies stand where the sentence panel stands its words.
-        EXPECT_DOUBLE_EQ(m.ClickWordLabel[e.i].Top(), e.top);
-        EXPECT_DOUBLE_EQ(m.BackLabel[e.i].Left(), e.left);
+        EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLabel[e.i].Top(), e.top);
+        EXPECT_DOUBLE_EQ(m.wordRows.BackLabel[e.i].Left(), e.left);
     }
     // The subtitle row never wraps.
     EXPECT_DOUBLE_EQ(m.Form15.Label1[14].Top(), 500);
     EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 5 * 990 + 720 + 90 + 90 + 180 + 90);
     // The Chinese line goes under the last line of words.
-    EXPECT_DOUBLE_EQ(m.SenChineseLabel.Top(), 785 + 225 + 135);
-    EXPECT_DOUBLE_EQ(m.VoiceChineseTextLabel.Top(), 725 + 225 + 90);
+    EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Top(), 785 + 225 + 135);
+    EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Top(), 725 + 225 + 90);
 }
 
 TEST(WordLabels, ShorterSentenceHidesTheRest) {
@@ -113,26 +116,26 @@ TEST(WordLabels, ShorterSentenceHidesTheRest) {
     EXPECT_EQ(m.presenter.SenWordCount, 2);
     EXPECT_EQ(m.presenter.BlankCount, 1);
     for (int i = 3; i <= 6; ++i) {
-        for (auto* a : {&m.SenWordLabel, &m.RecordWordLabel, &m.ClickWordLabel, &m.WriteWordLabel,
-                        &m.CurrentWordSenLabel, &m.OrderLabel, &m.BackLabel, &m.ShowClickLabel, &m.Form15.Label1})
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
+                        &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.BackLabel, &m.wordRows.ShowClickLabel, &m.Form15.Label1})
             EXPECT_FALSE((*a)[i].Visible()) << a->Name() << i;
-        for (auto* a : {&m.ClickWordLine, &m.WriteWordLine, &m.CurrentWordSenLine, &m.OrderLine, &m.BackLine})
+        for (auto* a : {&m.wordRows.ClickWordLine, &m.wordRows.WriteWordLine, &m.wordRows.CurrentWordSenLine, &m.wordRows.OrderLine, &m.wordRows.BackLine})
             EXPECT_FALSE((*a)[i].Visible()) << a->Name() << i;
     }
     // The key-word colour of the longer sentence does not stay on a reused label.
     lesson.Show(1);
     lesson.Show(2);
-    EXPECT_EQ(m.SenWordLabel[1].ForeColor(), ui::RGB(1, 1, 1));
+    EXPECT_EQ(m.wordRows.SenWordLabel[1].ForeColor(), ui::RGB(1, 1, 1));
 }
 
 TEST(WordLabels, LongerSentenceThanTheArraysIsShownWhole) {
     LessonOnScreen lesson({Record(Field({Word("Hi")}), "嗨", "0", "1")});
     app::MainForm& m = lesson.m;
-    m.BasicLabel[1].SetCaption(SixTokens());  // edited after the load grew the arrays
+    m.records.BasicLabel[1].SetCaption(SixTokens());  // edited after the load grew the arrays
     lesson.Show(1);
     EXPECT_EQ(m.presenter.SenWordCount, 6);
     EXPECT_EQ(m.presenter.BlankCount, 3);
-    EXPECT_EQ(m.OrderLabel[6].Caption(), ".");
+    EXPECT_EQ(m.wordRows.OrderLabel[6].Caption(), ".");
 }
 
 }  // namespace

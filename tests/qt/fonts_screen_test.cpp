@@ -12,6 +12,12 @@
 #include "presenter/presenter.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/pages.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/word_rows.h"
 
 namespace qt_test {
 namespace {
@@ -58,17 +64,17 @@ TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndD
     m.form2.SenSize.Click(0);  // as the menu item does
     ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();
-    ASSERT_TRUE(SettleUntil([&] { return m.SenWordLabel[0].Font().Name == "DejaVu Sans"; }))
-        << "the sentence words are in " << m.SenWordLabel[0].Font().Name;
-    EXPECT_EQ(m.SenWordLabel[0].Font().Name, "DejaVu Sans");
-    EXPECT_FLOAT_EQ(m.SenWordLabel[0].Font().Size, 30);
-    EXPECT_NEAR(m.SenWordLabel[0].Left() + m.SenWordLabel[0].Width(), 390 * m.DpiRatio, 1);
-    ExpectRowsLaidOut(m.SenWordLabel, m.presenter.SenWordCount, m.SenModePicture.Width(), m.SenChineseLabel);
+    ASSERT_TRUE(SettleUntil([&] { return m.wordRows.SenWordLabel[0].Font().Name == "DejaVu Sans"; }))
+        << "the sentence words are in " << m.wordRows.SenWordLabel[0].Font().Name;
+    EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Name, "DejaVu Sans");
+    EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, 30);
+    EXPECT_NEAR(m.wordRows.SenWordLabel[0].Left() + m.wordRows.SenWordLabel[0].Width(), 390 * m.DpiRatio, 1);
+    ExpectRowsLaidOut(m.wordRows.SenWordLabel, m.presenter.SenWordCount, m.modePanels.SenModePicture.Width(), m.sentenceChinese.SenChineseLabel);
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-sentence.png").string()));
 
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeWriteWord));
-    EXPECT_FLOAT_EQ(m.WriteWordLabel[1].Font().Size, 30);
-    ExpectRowsLaidOut(m.WriteWordLabel, m.presenter.SenWordCount, m.WriteWordModePicture.Width(), m.WriteWordChineseLabel);
+    EXPECT_FLOAT_EQ(m.wordRows.WriteWordLabel[1].Font().Size, 30);
+    ExpectRowsLaidOut(m.wordRows.WriteWordLabel, m.presenter.SenWordCount, m.modePanels.WriteWordModePicture.Width(), m.sentenceChinese.WriteWordChineseLabel);
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-dictation.png").string()));
 }
 
@@ -80,23 +86,23 @@ TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
     m.form2.AllFontSize.Click(0);
     ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();
-    ASSERT_TRUE(SettleUntil([&] { return m.AllWordTextLabel[1].Font().Size == 24; }))
-        << "the page's words are at " << m.AllWordTextLabel[1].Font().Size << " pt";
-    EXPECT_FLOAT_EQ(m.AllWordTextLabel[1].Font().Size, 24);
+    ASSERT_TRUE(SettleUntil([&] { return m.fullTextWords.AllWordTextLabel[1].Font().Size == 24; }))
+        << "the page's words are at " << m.fullTextWords.AllWordTextLabel[1].Font().Size << " pt";
+    EXPECT_FLOAT_EQ(m.fullTextWords.AllWordTextLabel[1].Font().Size, 24);
     // Each sentence's words: no overlap on a line, inside the page; its Chinese line under it.
     int first = 1;
     int sentence = 0;
     for (int n = 1; n <= m.AllWordCount; ++n) {
-        if (m.AllWordTextLabel[n].Caption().rfind("#", 0) != 0) continue;
+        if (m.fullTextWords.AllWordTextLabel[n].Caption().rfind("#", 0) != 0) continue;
         ++sentence;
-        const ui::Label& chinese = m.AllChineseLabel[sentence];
+        const ui::Label& chinese = m.lessonTexts.AllChineseLabel[sentence];
         double bottom = 0;
         for (int k = first; k < n; ++k) {
-            const ui::Label& b = m.AllWordTextLabel[k];
+            const ui::Label& b = m.fullTextWords.AllWordTextLabel[k];
             bottom = std::max(bottom, b.Top() + b.Height());
-            EXPECT_LE(b.Left() + b.Width(), m.AllWordMainPicture.Width() + 1) << k;
-            if (k > first && b.Top() == m.AllWordTextLabel[k - 1].Top())
-                EXPECT_GE(b.Left(), m.AllWordTextLabel[k - 1].Left() + m.AllWordTextLabel[k - 1].Width() - 1) << k;
+            EXPECT_LE(b.Left() + b.Width(), m.pages.AllWordMainPicture.Width() + 1) << k;
+            if (k > first && b.Top() == m.fullTextWords.AllWordTextLabel[k - 1].Top())
+                EXPECT_GE(b.Left(), m.fullTextWords.AllWordTextLabel[k - 1].Left() + m.fullTextWords.AllWordTextLabel[k - 1].Width() - 1) << k;
         }
         if (chinese.Visible()) EXPECT_GE(chinese.Top(), bottom) << sentence;
         first = n + 1;

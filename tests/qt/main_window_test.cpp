@@ -35,6 +35,20 @@
 #include "qt/qt_environment.h"
 #include "demo_window.h"
 #include "qt_test_app.h"
+#include "app/controls/course.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/navigation.h"
+#include "app/controls/pages.h"
+#include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 
 namespace qt_test {
 namespace {
@@ -49,16 +63,16 @@ const ui::Control& Outermost(const ui::Control& c) {
 // window's frame (caption buttons, option strip, skin, progress row), and
 // the only mode panel shown is the current mode's.
 void ExpectOnlyPlacedPanelsShow(app::MainForm& m) {
-    std::set<const ui::Control*> placed = {&m.TreeView1, &m.VideoTabCaption, &m.TitleIcon(), &m.ExitCommand,
-                                           &m.MaxCommand, &m.NormalCommand, &m.MiniCommand, &m.OptionPicture(),
-                                           &m.VersionLabel, &m.VideoPaneEdgeLabel(), &m.TestProgressPicture()};
+    std::set<const ui::Control*> placed = {&m.course.TreeView1, &m.tabs.VideoTabCaption, &m.TitleIcon(), &m.windowFrame.ExitCommand,
+                                           &m.windowFrame.MaxCommand, &m.windowFrame.NormalCommand, &m.windowFrame.MiniCommand, &m.OptionPicture(),
+                                           &m.windowFrame.VersionLabel, &m.VideoPaneEdgeLabel(), &m.TestProgressPicture()};
     // The skin of the frame.
-    for (const ui::ControlArrayBase* skin : {static_cast<const ui::ControlArrayBase*>(&m.FaceImage),
-                                             static_cast<const ui::ControlArrayBase*>(&m.Image5),
-                                             static_cast<const ui::ControlArrayBase*>(&m.Image6),
-                                             static_cast<const ui::ControlArrayBase*>(&m.Image8),
-                                             static_cast<const ui::ControlArrayBase*>(&m.Image14),
-                                             static_cast<const ui::ControlArrayBase*>(&m.Image9)})
+    for (const ui::ControlArrayBase* skin : {static_cast<const ui::ControlArrayBase*>(&m.windowLayout.FaceImage),
+                                             static_cast<const ui::ControlArrayBase*>(&m.windowLayout.Image5),
+                                             static_cast<const ui::ControlArrayBase*>(&m.windowLayout.Image6),
+                                             static_cast<const ui::ControlArrayBase*>(&m.windowLayout.Image8),
+                                             static_cast<const ui::ControlArrayBase*>(&m.windowFrame.Image14),
+                                             static_cast<const ui::ControlArrayBase*>(&m.windowFrame.Image9)})
         for (int k = 0; k <= skin->UBound(); ++k)
             if (const ui::Control* c = skin->ElementAt(k)) placed.insert(c);
     for (const modes::ModeRow& row : modes::Rows()) {
@@ -82,7 +96,7 @@ std::string ShownSentence(const app::MainForm& m, int sentence) {
     std::string text;
     int ends = 0;
     for (int i = 1; i <= m.AllWordCount; ++i) {
-        const ui::Label& l = m.AllWordTextLabel[i];
+        const ui::Label& l = m.fullTextWords.AllWordTextLabel[i];
         if (!l.Caption().empty() && l.Caption().front() == '#') {
             if (++ends > sentence) break;
             continue;
@@ -101,22 +115,22 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
 
     // Courses of three and four lessons, a video course of two, the ten notebooks and three
     // custom books of 100, the first lesson chosen.
-    ASSERT_EQ(m.TreeView1.NodeCount(), 326);
-    EXPECT_EQ(m.TreeView1.NodeAt(1).Text(), "英语口语8000句");
-    EXPECT_EQ(m.TreeView1.NodeAt(1).ChildCount(), 3);
-    EXPECT_EQ(m.TreeView1.NodeAt(5).ChildCount(), 4);
-    EXPECT_EQ(m.TreeView1.NodeAt(13).Text(), "我的笔记本");
-    EXPECT_EQ(m.TreeView1.NodeAt(13).ChildCount(), 10);
-    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
-    EXPECT_TRUE(m.TreeView1.NodeAt(1).Expanded()) << "the chosen lesson's course stays closed";
+    ASSERT_EQ(m.course.TreeView1.NodeCount(), 326);
+    EXPECT_EQ(m.course.TreeView1.NodeAt(1).Text(), "英语口语8000句");
+    EXPECT_EQ(m.course.TreeView1.NodeAt(1).ChildCount(), 3);
+    EXPECT_EQ(m.course.TreeView1.NodeAt(5).ChildCount(), 4);
+    EXPECT_EQ(m.course.TreeView1.NodeAt(13).Text(), "我的笔记本");
+    EXPECT_EQ(m.course.TreeView1.NodeAt(13).ChildCount(), 10);
+    EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(2));
+    EXPECT_TRUE(m.course.TreeView1.NodeAt(1).Expanded()) << "the chosen lesson's course stays closed";
 
     // The window fits the screen; the tree sits left of the page, both inside it.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.contains(w->frameGeometry())) << "window off the screen";
     const QRect client = w->rect();
-    const QRect tree = w->PixelRect(m.TreeView1);
+    const QRect tree = w->PixelRect(m.course.TreeView1);
     // The page lies on the full-text panel: its place in the window's client area.
-    const QRect page(w->ClientPosition(m.AllWordTextPicture), w->PixelRect(m.AllWordTextPicture).size());
+    const QRect page(w->ClientPosition(m.pages.AllWordTextPicture), w->PixelRect(m.pages.AllWordTextPicture).size());
     EXPECT_TRUE(client.contains(tree));
     EXPECT_TRUE(client.contains(page));
     EXPECT_LT(tree.right(), page.left());
@@ -126,17 +140,17 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     // The lesson's first sentence is on the page, underlined as the current one.
     ASSERT_GE(m.AllSenCount, 3);
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
+    EXPECT_EQ(ShownSentence(m, 1), m.lessonTexts.EnglishTextLabel[1].Caption());
     EXPECT_NE(ShownSentence(m, 1), "");
     for (int i = 1; i <= m.presenter.AllSenOffset + 1; ++i) {
-        const ui::Label& word = m.AllWordTextLabel[i];
+        const ui::Label& word = m.fullTextWords.AllWordTextLabel[i];
         if (!word.IsShown()) continue;
         const QPoint at = w->ClientPosition(word);
         EXPECT_TRUE(page.contains(at)) << i << " '" << word.Caption() << "' off the page";
     }
-    const ui::Label& first = m.AllWordTextLabel[1];
+    const ui::Label& first = m.fullTextWords.AllWordTextLabel[1];
     EXPECT_TRUE(first.IsShown());
-    EXPECT_TRUE(m.AllWordLine[1].IsShown()) << "the current sentence is not underlined";
+    EXPECT_TRUE(m.fullTextWords.AllWordLine[1].IsShown()) << "the current sentence is not underlined";
     ExpectOnlyPlacedPanelsShow(m);
 
     // ... and it is being played from the lesson's recording.
@@ -161,18 +175,18 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
 
     // Another lesson chosen in the tree takes the page, still tidy.
     const std::string firstSentence = ShownSentence(m, 1);
-    m.TreeView1.NodeClick(m.TreeView1.NodeAt(3));
+    m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(3));
     ASSERT_TRUE(SettleUntil([&] { return m.NodeIndex == 3 && ShownSentence(m, 1) != firstSentence; }))
         << "node " << m.NodeIndex << " shows '" << ShownSentence(m, 1) << "'";
     EXPECT_EQ(m.NodeIndex, 3);
     EXPECT_NE(ShownSentence(m, 1), firstSentence);
-    EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
-    EXPECT_TRUE(page.contains(w->ClientPosition(m.AllWordTextLabel[1])));
+    EXPECT_EQ(ShownSentence(m, 1), m.lessonTexts.EnglishTextLabel[1].Caption());
+    EXPECT_TRUE(page.contains(w->ClientPosition(m.fullTextWords.AllWordTextLabel[1])));
     ExpectOnlyPlacedPanelsShow(m);
 
     // The page's next-lesson button, clicked on the screen, opens the lesson after it.
     const std::string secondLesson = ShownSentence(m, 1);
-    QWidget* next = w->WidgetOf(m.NextLessonCommand);
+    QWidget* next = w->WidgetOf(m.navigation.NextLessonCommand);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(next->property("text").toString(), QString::fromUtf8("下一课"));
@@ -195,10 +209,10 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
 // selection moves with the arrow keys.
 TEST_F(MainWindow, ArrowKeysInTheCourseTreeOpenTheLessonTheySelect) {
     app::MainForm& m = session->Form();
-    auto* tree = qobject_cast<QTreeWidget*>(w->WidgetOf(m.TreeView1));
+    auto* tree = qobject_cast<QTreeWidget*>(w->WidgetOf(m.course.TreeView1));
     ASSERT_NE(tree, nullptr);
-    ASSERT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(2));
-    m.TreeView1.SetFocus();
+    ASSERT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(2));
+    m.course.TreeView1.SetFocus();
     ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == tree; }));
 
     struct Step { int key; int node; };
@@ -210,10 +224,10 @@ TEST_F(MainWindow, ArrowKeysInTheCourseTreeOpenTheLessonTheySelect) {
             QApplication::sendEvent(w->focusWidget(), &e);
         }
         EXPECT_TRUE(SettleUntil([&] { return m.NodeIndex == step.node; })) << "lesson of node " << m.NodeIndex;
-        EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(step.node));
-        EXPECT_EQ(m.TreeView1.NodeAt(step.node).Text(), m.AllLessonTitleLabel.Caption());
+        EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(step.node));
+        EXPECT_EQ(m.course.TreeView1.NodeAt(step.node).Text(), m.course.AllLessonTitleLabel.Caption());
         EXPECT_NE(ShownSentence(m, 1), shown);
-        EXPECT_EQ(ShownSentence(m, 1), m.EnglishTextLabel[1].Caption());
+        EXPECT_EQ(ShownSentence(m, 1), m.lessonTexts.EnglishTextLabel[1].Caption());
         shown = ShownSentence(m, 1);
     }
 }
@@ -249,13 +263,13 @@ TEST_F(MainWindow, ATabClickShowsItsPanelAndKeysReachTheWindowBeforeTheBox) {
     app::MainForm& m = session->Form();
     ASSERT_GE(m.AllSenCount, 3);
     m.dictation.WriteMode = 1;
-    const ui::Image& tab = m.TabImage[modes::ModeWriteWord];
+    const ui::Image& tab = m.tabs.TabImage[modes::ModeWriteWord];
     ASSERT_TRUE(tab.IsShown());
     ClickAt(*w, w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2));
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite; })) << "mode " << m.ModeIndex;
-    EXPECT_TRUE(m.WriteModePicture.IsShown());
-    EXPECT_FALSE(m.AllWordModePicture.IsShown());
-    QWidget* box = w->WidgetOf(m.WriteText);
+    EXPECT_TRUE(m.spelling.WriteModePicture.IsShown());
+    EXPECT_FALSE(m.tabs.AllWordModePicture.IsShown());
+    QWidget* box = w->WidgetOf(m.spelling.WriteText);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == box; })) << "the focus is not in the spelling box";
@@ -268,14 +282,14 @@ TEST_F(MainWindow, ATabClickShowsItsPanelAndKeysReachTheWindowBeforeTheBox) {
         arrived.push_back("window " + std::to_string(code));
         windowKeys(code, shift);
     };
-    m.WriteText.KeyDown = [&](int& code, int) { arrived.push_back("box " + std::to_string(code)); };
+    m.spelling.WriteText.KeyDown = [&](int& code, int) { arrived.push_back("box " + std::to_string(code)); };
 
     const int before = m.CurrentSentence;
     PressKey(*w, Qt::Key_PageDown);
     EXPECT_TRUE(SettleUntil([&] { return m.CurrentSentence == before + 1; })) << "sentence " << m.CurrentSentence;
     EXPECT_EQ(w->focusWidget(), box);
     PressKey(*w, Qt::Key_A, "a");
-    EXPECT_TRUE(SettleUntil([&] { return m.WriteText.Text() == "a"; })) << "'" << m.WriteText.Text() << "'";
+    EXPECT_TRUE(SettleUntil([&] { return m.spelling.WriteText.Text() == "a"; })) << "'" << m.spelling.WriteText.Text() << "'";
     EXPECT_EQ(arrived, (std::vector<std::string>{"window 34", "box 34", "window 65", "box 65"}));
     EXPECT_EQ(m.CurrentSentence, before + 1);
     m.KeyDown = windowKeys;
@@ -288,23 +302,23 @@ TEST_F(MainWindow, ATabClickShowsItsPanelAndKeysReachTheWindowBeforeTheBox) {
 TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter) {
     app::MainForm& m = session->Form();
     m.dictation.WriteMode = 2;
-    const ui::Image& tab = m.TabImage[modes::ModeWriteWord];
+    const ui::Image& tab = m.tabs.TabImage[modes::ModeWriteWord];
     ASSERT_TRUE(tab.IsShown());
     const QPoint tabCentre = w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2);
     ClickAt(*w, tabCentre);
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWriteWord; })) << "mode " << m.ModeIndex;
-    QWidget* box = w->WidgetOf(m.WriteWordText);
+    QWidget* box = w->WidgetOf(m.wordEntry.WriteWordText);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == box; })) << "the focus is not in the dictation box";
     const int first = m.presenter.WriteWordIndex;
     ASSERT_GE(first, 1);
     const QPoint before = box->pos();
-    for (char c : m.WriteWordLabel[first].Caption())
+    for (char c : m.wordRows.WriteWordLabel[first].Caption())
         PressKey(*w, std::toupper(static_cast<unsigned char>(c)), QString(QChar(c)));
     PressKey(*w, Qt::Key_Space, " ");
     ASSERT_TRUE(SettleUntil([&] { return m.presenter.WriteWordIndex != first || m.WriteSenDoneTip().Visible(); }));
-    EXPECT_EQ(m.WriteWordLabel[first].ForeColor(), ui::color::Black);
-    EXPECT_FALSE(m.WriteWordLine[first].Visible());
+    EXPECT_EQ(m.wordRows.WriteWordLabel[first].ForeColor(), ui::color::Black);
+    EXPECT_FALSE(m.wordRows.WriteWordLine[first].Visible());
     if (!m.WriteSenDoneTip().Visible()) {
         EXPECT_TRUE(SettleUntil([&] { return box->pos() != before; })) << "the box stayed on the word typed";
     }
@@ -316,7 +330,7 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     ClickAt(*w, tabCentre);
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite; })) << "mode " << m.ModeIndex;
     m.presenter.ShowCurrentSen();
-    QWidget* spell = w->WidgetOf(m.WriteText);
+    QWidget* spell = w->WidgetOf(m.spelling.WriteText);
     ASSERT_NE(spell, nullptr);
     m.modes.SetModeFocus();
     ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == spell; })) << "the focus is not in the spelling box";
@@ -324,9 +338,9 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     PressKey(*w, Qt::Key_Return, "\r");
     ASSERT_TRUE(SettleUntil([&] { return m.presenter.PenWrongFound; }));
     const int at = m.presenter.PenWrongPos - 1;
-    EXPECT_EQ(m.RichTextBox2.FormatAt(at).color, 255);
-    EXPECT_TRUE(m.RichTextBox2.FormatAt(at).font.Underline);
-    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.RichTextBox2));
+    EXPECT_EQ(m.typingRows.RichTextBox2.FormatAt(at).color, 255);
+    EXPECT_TRUE(m.typingRows.RichTextBox2.FormatAt(at).font.Underline);
+    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.typingRows.RichTextBox2));
     ASSERT_NE(edit, nullptr);
     auto shownAt = [&](int unit) {
         QTextCursor cur(edit->document());
@@ -347,15 +361,15 @@ TEST_F(MainWindow, ARightClickOnTheSpellingSentenceFindsTheWordUnderIt) {
     app::MainForm& m = session->Form();
     m.presenter.WriteEnglishCheck = 1;
     m.dictation.WriteMode = 1;
-    const ui::Image& tab = m.TabImage[modes::ModeWriteWord];
+    const ui::Image& tab = m.tabs.TabImage[modes::ModeWriteWord];
     ClickAt(*w, w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2));
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite; })) << "mode " << m.ModeIndex;
     m.presenter.ShowCurrentSen();
-    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.RichTextBox2));
+    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.typingRows.RichTextBox2));
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(m.RichTextBox2.CaretHidden());
+    EXPECT_TRUE(m.typingRows.RichTextBox2.CaretHidden());
     EXPECT_EQ(edit->cursorWidth(), 0);
-    const std::string text = m.RichTextBox2.Text();
+    const std::string text = m.typingRows.RichTextBox2.Text();
     ASSERT_TRUE(SettleUntil([&] { return edit->toPlainText() == QString::fromStdString(text); }));
 
     // The longest word of the box's first line on the screen, and the middle of its middle letter.
@@ -388,13 +402,13 @@ TEST_F(MainWindow, ARightClickOnTheSpellingSentenceFindsTheWordUnderIt) {
         QMouseEvent e(type, QPointF(local), QPointF(local), global, Qt::RightButton, held, Qt::NoModifier);
         QApplication::sendEvent(viewport, &e);
     }
-    ASSERT_TRUE(SettleUntil([&] { return m.WordPicture.Visible(); })) << "no word panel for \"" << word << "\"";
+    ASSERT_TRUE(SettleUntil([&] { return m.wordPanel.WordPicture.Visible(); })) << "no word panel for \"" << word << "\"";
     const int chosen = m.presenter.ChosenWordIndex;
     ASSERT_GE(chosen, 1);
-    EXPECT_EQ(m.SenWordLabel[chosen].Caption(), word);
+    EXPECT_EQ(m.wordRows.SenWordLabel[chosen].Caption(), word);
     Settle(100);
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-free-spelling-right-click.png").string()));
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 // The hint box on the screen under word dictation's blank: F1 opens it under the blank's
@@ -402,40 +416,40 @@ TEST_F(MainWindow, ARightClickOnTheSpellingSentenceFindsTheWordUnderIt) {
 TEST_F(MainWindow, TheHintBoxOpensUnderTheDictationBlankAndWidensAsRowsOpen) {
     app::MainForm& m = session->Form();
     m.dictation.WriteMode = 2;
-    const ui::Image& tab = m.TabImage[modes::ModeWriteWord];
+    const ui::Image& tab = m.tabs.TabImage[modes::ModeWriteWord];
     ClickAt(*w, w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2));
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWriteWord; })) << "mode " << m.ModeIndex;
-    QWidget* box = w->WidgetOf(m.WriteWordText);
+    QWidget* box = w->WidgetOf(m.wordEntry.WriteWordText);
     ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == box; })) << "the focus is not in the dictation box";
     const int blank = m.presenter.WriteWordIndex;
     ASSERT_GE(blank, 1);
     PressKey(*w, Qt::Key_F1);
-    ASSERT_TRUE(SettleUntil([&] { return m.WordCuePicture.IsShown(); })) << "no hint box";
-    const ui::Label& word = m.ClickWordLabel[blank];
-    EXPECT_DOUBLE_EQ(m.WordCuePicture.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
-    EXPECT_LE(m.WordCuePicture.Left() + m.WordCuePicture.Width(), m.Width() - 180 * m.DpiRatio + 1);
-    EXPECT_NE(m.CueChineseLabel.Caption(), "(F1)");
-    double width = m.WordCuePicture.Width();
+    ASSERT_TRUE(SettleUntil([&] { return m.wordEntry.WordCuePicture.IsShown(); })) << "no hint box";
+    const ui::Label& word = m.wordRows.ClickWordLabel[blank];
+    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
+    EXPECT_LE(m.wordEntry.WordCuePicture.Left() + m.wordEntry.WordCuePicture.Width(), m.Width() - 180 * m.DpiRatio + 1);
+    EXPECT_NE(m.hintBox.CueChineseLabel.Caption(), "(F1)");
+    double width = m.wordEntry.WordCuePicture.Width();
     EXPECT_GE(width, 1860 * m.DpiRatio - 1);
     for (int key : {Qt::Key_F4, Qt::Key_F5, Qt::Key_F2}) {
         PressKey(*w, key);
         Settle(50);
-        EXPECT_GE(m.WordCuePicture.Width(), width) << "the box narrowed on key " << key;
-        width = m.WordCuePicture.Width();
-        const ui::Label& pron = m.CuePronLabel;
+        EXPECT_GE(m.wordEntry.WordCuePicture.Width(), width) << "the box narrowed on key " << key;
+        width = m.wordEntry.WordCuePicture.Width();
+        const ui::Label& pron = m.hintBox.CuePronLabel;
         if (key == Qt::Key_F4) {
-            EXPECT_GE(m.CueOrderPicture[4].Width(), pron.Left() + pron.Width());
+            EXPECT_GE(m.hintBox.CueOrderPicture[4].Width(), pron.Left() + pron.Width());
         }
     }
     // Every revealed value fits inside its row on the screen.
-    for (const ui::Label* value : {&m.CueChineseLabel, &m.CuePronLabel, &m.CueWordTextLabel}) {
+    for (const ui::Label* value : {&m.hintBox.CueChineseLabel, &m.hintBox.CuePronLabel, &m.hintBox.CueWordTextLabel}) {
         const ui::Control* row = value->Container();
         ASSERT_NE(row, nullptr);
         EXPECT_LE(value->Left() + value->Width(), row->Width()) << value->Name();
     }
     Settle(100);
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-hint-box.png").string()));
-    m.WordCuePicture.SetVisible(false);
+    m.wordEntry.WordCuePicture.SetVisible(false);
 }
 
 
@@ -446,20 +460,20 @@ TEST_F(MainWindow, TheWordPanelsPhoneticSitsBetweenItsBrackets) {
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeSen));
     int word = 0;
     for (int k = 1; k <= m.presenter.SenWordCount && !word; ++k)
-        if (m.SenWordLabel[k].IsShown() && m.SenWordLabel[k].MousePointer() == 99) word = k;
+        if (m.wordRows.SenWordLabel[k].IsShown() && m.wordRows.SenWordLabel[k].MousePointer() == 99) word = k;
     ASSERT_GE(word, 1);
-    const ui::Label& label = m.SenWordLabel[word];
+    const ui::Label& label = m.wordRows.SenWordLabel[word];
     ClickAt(*w, w->ClientPosition(label) + QPoint(w->PixelRect(label).width() / 2, w->PixelRect(label).height() / 2));
-    ASSERT_TRUE(SettleUntil([&] { return m.WordPicture.IsShown(); })) << "no word panel";
-    ASSERT_FALSE(m.WordPronTextLabel.Caption().empty());
+    ASSERT_TRUE(SettleUntil([&] { return m.wordPanel.WordPicture.IsShown(); })) << "no word panel";
+    ASSERT_FALSE(m.wordPanel.WordPronTextLabel.Caption().empty());
     auto baseline = [&](const ui::Label& l) {
         return w->ClientPosition(l).y() + QFontMetrics(qt::QFontFor(l.Font())).ascent();
     };
     for (const ui::Label* bracket : {&m.PronOpenLabel(), &m.PronCloseLabel()})
-        EXPECT_NEAR(baseline(*bracket), baseline(m.WordPronTextLabel), 2) << bracket->Caption();
+        EXPECT_NEAR(baseline(*bracket), baseline(m.wordPanel.WordPronTextLabel), 2) << bracket->Caption();
     Settle(100);
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-word-panel.png").string()));
-    m.WordPicture.SetVisible(false);
+    m.wordPanel.WordPicture.SetVisible(false);
 }
 
 }  // namespace

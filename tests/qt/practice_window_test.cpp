@@ -11,6 +11,9 @@
 #include <QTextCursor>
 #include <QWidget>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "demo_window.h"
@@ -53,14 +56,14 @@ TEST_F(PracticeOnScreen, RowsShowTheirCoversAndARightClickLooksUpTheWordUnderThe
     ASSERT_GE(m.AllSenCount, 1);
     m.practice.PointEnglish();
     ASSERT_TRUE(SettleUntil([&] {
-        const QWidget* row = w->WidgetOf(m.Text2[1]);
+        const QWidget* row = w->WidgetOf(m.lessonTexts.Text2[1]);
         return row && row->isVisible();
     })) << "the first row's text box never showed";
-    auto* edit = qobject_cast<QPlainTextEdit*>(w->WidgetOf(m.Text2[1]));
+    auto* edit = qobject_cast<QPlainTextEdit*>(w->WidgetOf(m.lessonTexts.Text2[1]));
     ASSERT_NE(edit, nullptr);
     ASSERT_TRUE(edit->isVisible());
     const QImage covered = w->grab().toImage();
-    const QRect box(w->ClientPosition(m.Text2[1]), edit->size());
+    const QRect box(w->ClientPosition(m.lessonTexts.Text2[1]), edit->size());
     const QColor cover = qt::ToQColor(m.EnglishCoverColorLabel().BackColor());
     EXPECT_GT(PixelsOf(covered, box, cover), box.width() * box.height() * 9 / 10) << "the English is one solid block";
     covered.save(QString::fromStdString((ArtifactFolder() / "qt-translation-covered.png").string()));
@@ -72,12 +75,12 @@ TEST_F(PracticeOnScreen, RowsShowTheirCoversAndARightClickLooksUpTheWordUnderThe
     m.presenter.ShowCurrentSen();
     int token = 0;
     for (int k = 2; k <= m.presenter.SenWordCount && !token; ++k)
-        if (m.SenWordLabel[k].MousePointer() == 99) token = k;
+        if (m.wordRows.SenWordLabel[k].MousePointer() == 99) token = k;
     ASSERT_GT(token, 0) << "no second word in the first sentence";
-    const std::string word = m.SenWordLabel[token].Caption();
+    const std::string word = m.wordRows.SenWordLabel[token].Caption();
     const QString text = edit->toPlainText();
     int at = 0;
-    for (int k = 1; k < token; ++k) at += QString::fromStdString(m.SenWordLabel[k].Caption()).size();
+    for (int k = 1; k < token; ++k) at += QString::fromStdString(m.wordRows.SenWordLabel[k].Caption()).size();
     ASSERT_EQ(text.mid(at, int(QString::fromStdString(word).size())), QString::fromStdString(word));
     QTextCursor before(edit->document()), after(edit->document());
     before.setPosition(at);
@@ -89,7 +92,7 @@ TEST_F(PracticeOnScreen, RowsShowTheirCoversAndARightClickLooksUpTheWordUnderThe
     Send(viewport, QEvent::MouseButtonRelease, inLetter, Qt::RightButton);
     ASSERT_TRUE(SettleUntil([&] { return m.practice.InstrWordIndex == token; }))
         << "looked up label " << m.practice.InstrWordIndex << " for '" << word << "'";
-    EXPECT_TRUE(m.WordPicture.Visible());
+    EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
     Settle(100);
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-translation-lookup.png").string()));
 }
@@ -99,9 +102,9 @@ TEST_F(PracticeOnScreen, ARealDoubleClickInRecallShowsTheWholeSentence) {
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeClick));
     int word = 0;
     for (int k = 1; k <= m.presenter.SenWordCount && !word; ++k)
-        if (m.SenWordLabel[k].MousePointer() == 99) word = k;
+        if (m.wordRows.SenWordLabel[k].MousePointer() == 99) word = k;
     ASSERT_GT(word, 0);
-    const ui::Label& label = m.ClickWordLabel[word];
+    const ui::Label& label = m.wordRows.ClickWordLabel[word];
     ASSERT_EQ(label.ForeColor(), label.BackColor()) << "a fresh sentence starts covered";
     const QPoint centre = w->ClientPosition(label) + QPoint(w->PixelRect(label).width() / 2, w->PixelRect(label).height() / 2);
     QWidget* target = w->childAt(centre);
@@ -112,7 +115,7 @@ TEST_F(PracticeOnScreen, ARealDoubleClickInRecallShowsTheWholeSentence) {
         Send(target, type, local, Qt::LeftButton);
     ASSERT_TRUE(SettleUntil([&] {
         for (int k = 1; k <= m.presenter.SenWordCount; ++k)
-            if (m.ClickWordLabel[k].ForeColor() == m.ClickWordLabel[k].BackColor()) return false;
+            if (m.wordRows.ClickWordLabel[k].ForeColor() == m.wordRows.ClickWordLabel[k].BackColor()) return false;
         return true;
     })) << "the sentence never showed whole";
     Settle(100);

@@ -34,6 +34,10 @@
 #include "opener_stand_in.h"
 #include "qt_test_app.h"
 #include "support/build_paths.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/notes.h"
+#include "app/controls/spelling.h"
+#include "app/controls/window_frame.h"
 
 namespace qt_test {
 namespace {
@@ -283,17 +287,17 @@ protected:
 
 TEST_F(SessionOnDemo, AnAnswerBoxHasNoContextMenu) {
     app::MainForm& m = session->Form();
-    m.WriteText.SetVisible(true);
-    m.SenNoteText.SetVisible(true);
+    m.spelling.WriteText.SetVisible(true);
+    m.notes.SenNoteText.SetVisible(true);
     ASSERT_TRUE(SettleUntil([&] {
-        const QWidget* answer = w->WidgetOf(m.WriteText);
-        const QWidget* note = w->WidgetOf(m.SenNoteText);
+        const QWidget* answer = w->WidgetOf(m.spelling.WriteText);
+        const QWidget* note = w->WidgetOf(m.notes.SenNoteText);
         return answer && note;
     })) << "the boxes have no widgets";
-    QWidget* answer = w->WidgetOf(m.WriteText);
+    QWidget* answer = w->WidgetOf(m.spelling.WriteText);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->contextMenuPolicy(), Qt::NoContextMenu);
-    QWidget* note = w->WidgetOf(m.SenNoteText);
+    QWidget* note = w->WidgetOf(m.notes.SenNoteText);
     ASSERT_NE(note, nullptr);
     EXPECT_NE(note->contextMenuPolicy(), Qt::NoContextMenu) << "a box that is no answer box keeps its menu";
 }
@@ -301,7 +305,7 @@ TEST_F(SessionOnDemo, AnAnswerBoxHasNoContextMenu) {
 // The demo's own icons are pictures the front end reads, and start-up puts them in place.
 TEST_F(SessionOnDemo, TheDemoIconsAreLoadedAtStartUp) {
     app::MainForm& m = session->Form();
-    const std::string speaker = m.AllVoiceImage[0].Picture();
+    const std::string speaker = m.lessonTexts.AllVoiceImage[0].Picture();
     ASSERT_FALSE(speaker.empty());
     for (const char* name : {"Point.gif", "Pen.gif", "Read_0.gif", "WordAdd.gif", "SenRead.gif"}) {
         const QImage icon(QString::fromStdString((demo->Root() / "Bitmap" / name).string()));
@@ -338,7 +342,7 @@ TEST_F(SessionOnDemo, TheWordSpeakersShowTheirSoundWaves) {
 TEST_F(SessionOnDemo, TheMailLinkHandsTheOpenerOneArgument) {
     OpenerStandIn opener(demo->Root());
     const fs::path& record = opener.Record();
-    session->Form().mailLabel.Click();
+    session->Form().windowFrame.mailLabel.Click();
     opener.Restore();
     ASSERT_TRUE(WaitFor([&] { return fs::exists(record); })) << "the opener was not started";
     std::ifstream in(record);

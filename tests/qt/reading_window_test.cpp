@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "app/controls/lesson_texts.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "demo_window.h"
 #include "menus/form2.h"
@@ -47,8 +49,8 @@ protected:
 TEST_F(ReadingWindow, TheMiniStripIsATopmostWindowOfItsSizeAtItsPlaceUntilItIsLeft) {
     app::MainForm& m = session->Form();
     const QRect before = w->windowHandle()->geometry();
-    m.MiniLabel.MouseDown(1, 0, 0, 0);
-    m.MiniLabel.MouseUp(1, 0, 0, 0);
+    m.windowLayout.MiniLabel.MouseDown(1, 0, 0, 0);
+    m.windowLayout.MiniLabel.MouseUp(1, 0, 0, 0);
     ASSERT_EQ(m.ModeIndex, modes::ModeMini);
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const QRect strip = ModelRect();
@@ -82,8 +84,8 @@ TEST_F(ReadingWindow, TheFullTextCopyReachesTheDesktopClipboard) {
     m.form2.bms.Click(0);
     std::vector<reading::SentenceTexts> texts;
     for (int i = 1; i <= m.AllSenCount; ++i)
-        texts.push_back({m.SenNumLabel.Exists(i) ? m.SenNumLabel[i].Caption() : std::to_string(i) + ".",
-                         m.EnglishTextLabel[i].Caption(), m.ChineseTextLabel[i].Caption()});
+        texts.push_back({m.lessonTexts.SenNumLabel.Exists(i) ? m.lessonTexts.SenNumLabel[i].Caption() : std::to_string(i) + ".",
+                         m.lessonTexts.EnglishTextLabel[i].Caption(), m.lessonTexts.ChineseTextLabel[i].Caption()});
     ASSERT_FALSE(texts.empty());
     const bool numbers = m.form2.ShowIndex.Caption() == reading::kHideNumbersCaption;
     const std::string expected = reading::FullTextCopy(texts, m.reading.AllChineseCheck != "0", numbers);
@@ -99,18 +101,18 @@ TEST_F(ReadingWindow, ThePageShowsItsSentenceNumbersAndChineseLines) {
     ASSERT_EQ(m.form2.ShowIndex.Caption(), reading::kHideNumbersCaption);
     m.reading.SetEnglishMode();
     ASSERT_TRUE(SettleUntil([&] {
-        return m.SenNumLabel.Exists(1) && m.AllChineseLabel.Exists(1) && m.SenNumLabel[1].IsShown() &&
-               m.AllChineseLabel[1].IsShown();
+        return m.lessonTexts.SenNumLabel.Exists(1) && m.lessonTexts.AllChineseLabel.Exists(1) && m.lessonTexts.SenNumLabel[1].IsShown() &&
+               m.lessonTexts.AllChineseLabel[1].IsShown();
     })) << "the page never showed its numbers and Chinese lines";
-    ASSERT_TRUE(m.SenNumLabel.Exists(1));
-    ASSERT_TRUE(m.AllChineseLabel.Exists(1));
-    EXPECT_TRUE(m.SenNumLabel[1].IsShown());
-    EXPECT_FALSE(m.AllVoiceImage.Exists(1) && m.AllVoiceImage[1].IsShown()) << "the speaker stands where the number does";
-    EXPECT_TRUE(m.AllChineseLabel[1].IsShown());
+    ASSERT_TRUE(m.lessonTexts.SenNumLabel.Exists(1));
+    ASSERT_TRUE(m.lessonTexts.AllChineseLabel.Exists(1));
+    EXPECT_TRUE(m.lessonTexts.SenNumLabel[1].IsShown());
+    EXPECT_FALSE(m.lessonTexts.AllVoiceImage.Exists(1) && m.lessonTexts.AllVoiceImage[1].IsShown()) << "the speaker stands where the number does";
+    EXPECT_TRUE(m.lessonTexts.AllChineseLabel[1].IsShown());
     const QImage shot = w->grab().toImage();
     shot.save(QString::fromStdString((ArtifactFolder() / "qt-full-text-numbers.png").string()));
-    EXPECT_GT(InkIn(shot, m.SenNumLabel[1]), 3) << "no number drawn";
-    EXPECT_GT(InkIn(shot, m.AllChineseLabel[1]), 10) << "no Chinese line drawn";
+    EXPECT_GT(InkIn(shot, m.lessonTexts.SenNumLabel[1]), 3) << "no number drawn";
+    EXPECT_GT(InkIn(shot, m.lessonTexts.AllChineseLabel[1]), 10) << "no Chinese line drawn";
 }
 
 }  // namespace

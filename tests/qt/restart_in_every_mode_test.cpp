@@ -32,6 +32,10 @@
 #include "restart_runs.h"
 #include "reading/face.h"
 #include "video/subtitle_window.h"
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_rows.h"
 
 namespace qt_test {
 namespace {
@@ -44,7 +48,7 @@ constexpr int kEnteredMiniFrom = modes::ModeSen;
 
 // The first lesson of the demo's video course: video mode needs one.
 const ui::TreeNode* VideoLesson(app::MainForm& m) {
-    for (const ui::TreeNode* course : m.TreeView1.Roots())
+    for (const ui::TreeNode* course : m.course.TreeView1.Roots())
         if (course->Child() && content::IsVideoLesson(course->Text(), 1)) return course->Child();
     return nullptr;
 }
@@ -54,9 +58,9 @@ const ui::TreeNode* VideoLesson(app::MainForm& m) {
 std::vector<std::string> SentenceParts(app::MainForm& m) {
     std::vector<std::string> parts;
     for (int i = 1; i <= m.presenter.SenWordCount; ++i)
-        if (m.SenWordLabel.Exists(i) && m.SenWordLabel[i].Caption().size() >= 2) parts.push_back(m.SenWordLabel[i].Caption());
-    if (m.BasicLabel.Exists(m.CurrentSentence)) {
-        const std::string& record = m.BasicLabel[m.CurrentSentence].Caption();
+        if (m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].Caption().size() >= 2) parts.push_back(m.wordRows.SenWordLabel[i].Caption());
+    if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
+        const std::string& record = m.records.BasicLabel[m.CurrentSentence].Caption();
         const auto first = record.find('#');
         if (first != std::string::npos) {
             const std::string chinese = record.substr(first + 1, record.find('#', first + 1) - first - 1);
@@ -87,10 +91,10 @@ bool ShowsSentence(app::MainForm& m, const ui::Control& panel) {
 bool SubtitlesShowSentence(app::MainForm& m) {
     if (!m.Form15.Visible()) return false;
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        if (!m.SenWordLabel.Exists(i) || m.SenWordLabel[i].Caption().size() < 2) continue;
+        if (!m.wordRows.SenWordLabel.Exists(i) || m.wordRows.SenWordLabel[i].Caption().size() < 2) continue;
         for (const auto& c : m.Form15.Controls()) {
             const auto* label = dynamic_cast<const ui::Label*>(c.get());
-            if (label && label->IsShown() && label->Caption() == m.SenWordLabel[i].Caption()) return true;
+            if (label && label->IsShown() && label->Caption() == m.wordRows.SenWordLabel[i].Caption()) return true;
         }
     }
     return false;
@@ -109,7 +113,7 @@ TEST(LeftInModeFirstRun, EntersTheModeThenLeaves) {
     if (mode == modes::ModeVideo) {
         const ui::TreeNode* lesson = VideoLesson(m);
         ASSERT_NE(lesson, nullptr) << "the demo has no video course";
-        m.TreeView1.NodeClick(m.TreeView1.NodeAt(lesson->Index()));
+        m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(lesson->Index()));
         ASSERT_TRUE(SettleUntil([&] { return m.NodeIndex == lesson->Index(); }));
     }
     const int panelMode = mode == modes::ModeMini ? kEnteredMiniFrom : mode;
@@ -120,7 +124,7 @@ TEST(LeftInModeFirstRun, EntersTheModeThenLeaves) {
     ASSERT_TRUE(SettleUntil([&] { return modes::Row(panelMode).panel(m)->IsShown(); }));
     if (mode == modes::ModeMini) {
         m.reading.MiniLabel_MouseUp();
-        ASSERT_TRUE(SettleUntil([&] { return m.MiniModePicture.IsShown(); })) << "the mini player never showed";
+        ASSERT_TRUE(SettleUntil([&] { return m.tabs.MiniModePicture.IsShown(); })) << "the mini player never showed";
     }
     ASSERT_EQ(m.ModeIndex, mode);
     m.audio.VoicePause();

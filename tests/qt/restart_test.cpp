@@ -25,6 +25,12 @@
 #include "qt_test_app.h"
 #include "restart_runs.h"
 #include "reading/face.h"
+#include "app/controls/checks.h"
+#include "app/controls/course.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_rows.h"
 
 namespace qt_test {
 namespace {
@@ -45,20 +51,20 @@ TEST(RestartFirstRun, ChangesThePlaceAndTheFontThenLeaves) {
     RunningProgram r = StartProgram(folder);
     ASSERT_NE(r.session, nullptr);
     app::MainForm& m = r.session->Form();
-    m.TreeView1.NodeClick(m.TreeView1.NodeAt(kChosenNode));
+    m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(kChosenNode));
     ASSERT_TRUE(SettleUntil([&] { return m.NodeIndex == kChosenNode && m.LessonIndex == 2; }))
         << "node " << m.NodeIndex << ", lesson " << m.LessonIndex;
     m.reading.SenNextCommand_Click();
     // The full text's English font and the sentence font changed, as their menus change
     // them: the template first, then the lesson shown again in it.
-    m.AllWordTextLabel[0].SetFont({kChosenFace, kChosenSize});
-    m.SenWordLabel[0].SetFont({kChosenFace, kChosenSize});
+    m.fullTextWords.AllWordTextLabel[0].SetFont({kChosenFace, kChosenSize});
+    m.wordRows.SenWordLabel[0].SetFont({kChosenFace, kChosenSize});
     fonts::CopyFontsOf(m, fonts::FontMaster::SentenceEnglish);
     m.content.LoadData();
     m.ModeIndex = modes::ModeSen;
     m.modes.ModeSelect();
     m.modes.MoveTabMarker();
-    ASSERT_TRUE(SettleUntil([&] { return m.SenModePicture.IsShown(); })) << "sentence study never showed";
+    ASSERT_TRUE(SettleUntil([&] { return m.modePanels.SenModePicture.IsShown(); })) << "sentence study never showed";
     m.ExitCommand_Click();
 }
 
@@ -78,25 +84,25 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
     ASSERT_NE(r.session, nullptr);
     app::MainForm& m = r.session->Form();
     EXPECT_EQ(m.NodeIndex, kChosenNode);
-    EXPECT_EQ(m.TreeView1.SelectedItem(), &m.TreeView1.NodeAt(kChosenNode));
+    EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(kChosenNode));
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.ModeIndex, modes::ModeSen);
-    EXPECT_TRUE(m.SenModePicture.Visible());
-    EXPECT_EQ(m.TabMarkerIcon().Left(), m.TabImage[modes::ModeSen].Left());
-    EXPECT_EQ(m.SenWordLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
+    EXPECT_TRUE(m.modePanels.SenModePicture.Visible());
+    EXPECT_EQ(m.TabMarkerIcon().Left(), m.tabs.TabImage[modes::ModeSen].Left());
+    EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
     EXPECT_FLOAT_EQ(m.RecordCurrentWordLabel().Font().Size, kChosenSize * 1.458);
-    EXPECT_EQ(m.AllWordTextLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[0].Font(), (ui::Font{kChosenFace, kChosenSize}));
     ASSERT_GT(m.AllWordCount, 0);
-    EXPECT_EQ(m.AllWordTextLabel[1].Font(), (ui::Font{kChosenFace, kChosenSize})) << "the page's words in it";
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].Font(), (ui::Font{kChosenFace, kChosenSize})) << "the page's words in it";
 
     // On the full-text page the words are drawn in the font that came back.
     m.ModeIndex = modes::ModeAll;
     m.modes.ModeSelect();
     m.modes.MoveTabMarker();
-    const ui::Label& word = m.AllWordTextLabel[1];
+    const ui::Label& word = m.fullTextWords.AllWordTextLabel[1];
     ASSERT_TRUE(SettleUntil([&] {
-        const QWidget* page = r.window->WidgetOf(m.AllWordModePicture);
+        const QWidget* page = r.window->WidgetOf(m.tabs.AllWordModePicture);
         return word.IsShown() && page && page->isVisible();
     })) << "the full-text page never showed its first word";
     const QImage shot = r.window->grab().toImage();
@@ -118,8 +124,8 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
         ASSERT_FALSE(picture.isNull()) << name;
         EXPECT_EQ(picture.size(), QSize(16, 16)) << name;
     }
-    EXPECT_EQ(fs::path(m.SenChineseCheckImage.Picture()).filename(), "check_1.jpg") << "the Chinese is shown";
-    EXPECT_EQ(fs::path(m.Image12.Picture()).filename(), "EnglishCheck_1.jpg");
+    EXPECT_EQ(fs::path(m.checks.SenChineseCheckImage.Picture()).filename(), "check_1.jpg") << "the Chinese is shown";
+    EXPECT_EQ(fs::path(m.checks.Image12.Picture()).filename(), "EnglishCheck_1.jpg");
     r.session.reset();
     r.env.reset();
     fs::remove_all(folder);

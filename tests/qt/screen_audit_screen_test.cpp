@@ -16,6 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/spelling.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/tabs.h"
+#include "app/controls/typing_rows.h"
+#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "demo_window.h"
 #include "layout/layout.h"
@@ -132,14 +139,14 @@ TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
     for (int close : {app::MainControls::kStatCloseCommands[0], app::MainControls::kStatCloseCommands[1]}) {
         SCOPED_TRACE(close);
         ASSERT_TRUE(open()) << "the page never showed";
-        const QWidget* button = w->WidgetOf(m.Command12[close]);
+        const QWidget* button = w->WidgetOf(m.popupButtons.Command12[close]);
         ASSERT_TRUE(button && button->isVisible()) << "the close button is not on the screen";
         w->grab().toImage().save(
             QString::fromStdString((ArtifactFolder() / ("statistics-page-" + std::to_string(close) + ".png")).string()));
-        actor.Click(m.Command12[close], ui::button::Left);
+        actor.Click(m.popupButtons.Command12[close], ui::button::Left);
         EXPECT_TRUE(SettleUntil([&] { return !page.Visible() && !w->WidgetOf(page)->isVisible(); }))
             << "the page stayed open";
-        EXPECT_FALSE(m.SpokenClockTimer().Enabled()) << "nothing plays: no reading time";
+        EXPECT_FALSE(m.loaderTimers.SpokenClockTimer().Enabled()) << "nothing plays: no reading time";
     }
     ASSERT_TRUE(open());
     QString title;
@@ -147,11 +154,11 @@ TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
         title = box->windowTitle();
         box->close();
     });
-    actor.Click(m.Command12[app::MainControls::kScoreRuleCommand], ui::button::Left);
+    actor.Click(m.popupButtons.Command12[app::MainControls::kScoreRuleCommand], ui::button::Left);
     EXPECT_TRUE(SettleUntil([&] { return !title.isEmpty(); })) << "no points rule box";
     EXPECT_EQ(title.toStdString(), "计分标准");
     EXPECT_TRUE(page.Visible());
-    actor.Click(m.Command12[app::MainControls::kStatCloseCommands[0]], ui::button::Left);
+    actor.Click(m.popupButtons.Command12[app::MainControls::kStatCloseCommands[0]], ui::button::Left);
     EXPECT_TRUE(SettleUntil([&] { return !page.Visible(); }));
 }
 
@@ -160,9 +167,9 @@ TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
 TEST_F(AuditOnScreen, TypingGoesOnIntoTheAnswerBoxAfterTheKeyHelpBoxCloses) {
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
-    actor.Click(m.TabImage[modes::ModeCurrentWord], ui::button::Left);
+    actor.Click(m.tabs.TabImage[modes::ModeCurrentWord], ui::button::Left);
     ASSERT_TRUE(SettleUntil([&] {
-        return m.ModeIndex == modes::ModeCurrentWord && m.ActiveControl() == &m.CurrentWordWriteText;
+        return m.ModeIndex == modes::ModeCurrentWord && m.ActiveControl() == &m.wordEntry.CurrentWordWriteText;
     })) << "the answer box never took the focus";
     actor.Type("m");
     bool opened = false;
@@ -177,9 +184,9 @@ TEST_F(AuditOnScreen, TypingGoesOnIntoTheAnswerBoxAfterTheKeyHelpBoxCloses) {
         GTEST_SKIP() << "xdotool is not installed: no click through the X server";
     ASSERT_TRUE(SettleUntil([&] { return opened; })) << "no key help box";
     Settle(100);
-    EXPECT_EQ(m.ActiveControl(), &m.CurrentWordWriteText);
+    EXPECT_EQ(m.ActiveControl(), &m.wordEntry.CurrentWordWriteText);
     actor.Type("o");
-    EXPECT_EQ(m.CurrentWordWriteText.Text(), "mo");
+    EXPECT_EQ(m.wordEntry.CurrentWordWriteText.Text(), "mo");
 }
 
 // Free spelling checked right: the banner is drawn over the input box it lies on, and the
@@ -188,14 +195,14 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
     m.form2.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
-    ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite && w->WidgetOf(m.WriteText)->isVisible(); }));
-    const auto* sentence = qobject_cast<const QAbstractScrollArea*>(w->WidgetOf(m.RichTextBox2));
+    ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite && w->WidgetOf(m.spelling.WriteText)->isVisible(); }));
+    const auto* sentence = qobject_cast<const QAbstractScrollArea*>(w->WidgetOf(m.typingRows.RichTextBox2));
     ASSERT_NE(sentence, nullptr);
     EXPECT_FALSE(sentence->verticalScrollBar()->isVisible()) << "the masked sentence scrolls in its box";
     EXPECT_EQ(sentence->frameShape(), QFrame::NoFrame);
 
-    ASSERT_TRUE(SettleUntil([&] { return m.ActiveControl() == &m.WriteText; })) << "the input box never took the focus";
-    actor.Type(m.SenEnglishTextLabel.Caption());
+    ASSERT_TRUE(SettleUntil([&] { return m.ActiveControl() == &m.spelling.WriteText; })) << "the input box never took the focus";
+    actor.Type(m.spokenText.SenEnglishTextLabel.Caption());
     actor.Key(ui::key::Return);
     ui::PictureBox& banner = m.PenSenRightTip();
     ASSERT_TRUE(SettleUntil([&] { return banner.IsShown(); })) << "the check never found the sentence right";

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/video_bar.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "demo_window.h"
 #include "dictation/dictation.h"
@@ -60,8 +63,8 @@ protected:
         })) << "the window never took its place";
         EXPECT_TRUE(work.contains(w->windowHandle()->geometry()));
         const ui::Control& restore =
-            m.MaxCommand.Visible() ? static_cast<const ui::Control&>(m.MaxCommand) : m.NormalCommand;
-        const std::vector<const ui::Control*> buttons = {&m.ExitCommand, &restore, &m.MiniCommand};
+            m.windowFrame.MaxCommand.Visible() ? static_cast<const ui::Control&>(m.windowFrame.MaxCommand) : m.windowFrame.NormalCommand;
+        const std::vector<const ui::Control*> buttons = {&m.windowFrame.ExitCommand, &restore, &m.windowFrame.MiniCommand};
         for (const ui::Control* b : buttons) {
             const QRect r(w->mapToGlobal(w->ClientPosition(*b)), w->PixelRect(*b).size());
             EXPECT_TRUE(work.contains(r)) << b->Path() << " at " << r.x() << "," << r.y();
@@ -83,10 +86,10 @@ TEST_F(ScreenshotsOnThisScreen, EveryModeInBothStates) {
             if (mode == modes::ModeVideo) {
                 // The demo's courses have no video: the panel is shown as a video lesson shows it.
                 m.ModeIndex = mode;
-                m.VideoModePicture.SetVisible(true);
-                m.VideoModePicture.ZOrder(0);
+                m.videoBar.VideoModePicture.SetVisible(true);
+                m.videoBar.VideoModePicture.ZOrder(0);
                 Shot(state + "-mode-" + std::to_string(mode));
-                m.VideoModePicture.SetVisible(false);
+                m.videoBar.VideoModePicture.SetVisible(false);
                 continue;
             }
             // The dictation modes share a panel switch: the dictation mode in force picks one.
@@ -96,8 +99,8 @@ TEST_F(ScreenshotsOnThisScreen, EveryModeInBothStates) {
             ASSERT_NO_FATAL_FAILURE(Enter(mode));
             Shot(state + "-mode-" + std::to_string(mode));
         }
-        m.MiniLabel.MouseDown(1, 0, 0, 0);
-        m.MiniLabel.MouseUp(1, 0, 0, 0);
+        m.windowLayout.MiniLabel.MouseDown(1, 0, 0, 0);
+        m.windowLayout.MiniLabel.MouseUp(1, 0, 0, 0);
         if (m.ModeIndex == modes::ModeMini) {
             Shot(state + "-mini");
             m.form2.MiniExit[1].Click();

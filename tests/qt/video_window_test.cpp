@@ -37,6 +37,8 @@
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
 #include "support/program_fixture.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
 
 namespace qt_test {
 namespace {
@@ -152,8 +154,8 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(SettleUntil([&] { return player->windowHandle() && player->windowHandle()->isExposed(); }));
     // Over the video area of the main window.
-    EXPECT_EQ(form.Left(), m.Left() + m.VideoModePicture.Left() + 75 * m.DpiRatio);
-    EXPECT_EQ(form.Width(), m.Picture8.Width());
+    EXPECT_EQ(form.Left(), m.Left() + m.videoBar.VideoModePicture.Left() + 75 * m.DpiRatio);
+    EXPECT_EQ(form.Width(), m.videoOutputs.Picture8.Width());
     EXPECT_EQ(form.WindowsMediaPlayer1.Width(), form.Width());
 
     QImage shot;
@@ -175,12 +177,12 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     // The click goes to the X server at the pointer, over mpv's own window inside ours.
     const QRect r = player->geometry();
     const QPoint at(r.left() + r.width() / 2, r.top() + r.height() / 3);
-    ASSERT_FALSE(m.VideoReadCommand.Visible()) << "playing";
+    ASSERT_FALSE(m.videoBar.VideoReadCommand.Visible()) << "playing";
     const bool sent = platform::testing::detail::Run(
         {"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
     if (!sent) GTEST_SKIP() << "xdotool is not installed: no click through the X server";
-    EXPECT_TRUE(SettleUntil([&] { return m.VideoReadCommand.Visible(); })) << "the click did not pause";
-    EXPECT_FALSE(m.VideoPauseCommand.Visible());
+    EXPECT_TRUE(SettleUntil([&] { return m.videoBar.VideoReadCommand.Visible(); })) << "the click did not pause";
+    EXPECT_FALSE(m.videoBar.VideoPauseCommand.Visible());
     EXPECT_EQ(m.audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Paused);
 
     // In full screen the pointer's move brings the toolbar; resting a whole report interval,

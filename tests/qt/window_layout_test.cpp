@@ -22,6 +22,9 @@
 #include "qt/qt_environment.h"
 #include "demo_window.h"
 #include "qt_test_app.h"
+#include "app/controls/pages.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
 
 namespace qt_test {
 namespace {
@@ -91,15 +94,15 @@ TEST_F(WindowLayout, EveryModesPanelIsInPlaceInBothStates) {
                     << c->Path() << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
             }
             // The caption buttons at the top right.
-            const QRect exit(w->ClientPosition(m.ExitCommand), w->PixelRect(m.ExitCommand).size());
+            const QRect exit(w->ClientPosition(m.windowFrame.ExitCommand), w->PixelRect(m.windowFrame.ExitCommand).size());
             EXPECT_NEAR(exit.right() + 1, client.width(), 1);
             EXPECT_EQ(exit.top(), 0);
-            const ui::Button& toggle = maximised ? m.NormalCommand : m.MaxCommand;
+            const ui::Button& toggle = maximised ? m.windowFrame.NormalCommand : m.windowFrame.MaxCommand;
             EXPECT_TRUE(toggle.IsShown());
             EXPECT_NEAR(w->ClientPosition(toggle).x() + w->PixelRect(toggle).width(), exit.left(), 1);
             // The full text's scroll bar when its page overhangs the view.
-            if (mode == modes::ModeAll && m.AllWordMainPicture.Height() > m.AllWordTextPicture.Height()) {
-                EXPECT_TRUE(m.AllWordMoveImage.IsShown());
+            if (mode == modes::ModeAll && m.pages.AllWordMainPicture.Height() > m.pages.AllWordTextPicture.Height()) {
+                EXPECT_TRUE(m.pages.AllWordMoveImage.IsShown());
             }
             w->grab().toImage().save(QString::fromStdString(
                 (ArtifactFolder() / ("qt-layout-" + std::to_string(mode) + "-" + state + ".png")).string()));
@@ -111,7 +114,7 @@ TEST_F(WindowLayout, ADragOnTheTitleBandMovesTheWindowAndADoubleClickMaximisesIt
     app::MainForm& m = session->Form();
     m.layout.NormalCommand_Click();
     ASSERT_TRUE(SettleUntil([&] { return w->isVisible(); }));
-    const ui::Image& band = m.FaceImage[0];
+    const ui::Image& band = m.windowLayout.FaceImage[0];
     ASSERT_TRUE(band.IsShown());
     // Below the caption buttons, which stand over the band's top.
     const QPoint grab = w->ClientPosition(band) + QPoint(10, 60);
@@ -130,7 +133,7 @@ TEST_F(WindowLayout, ADragOnTheTitleBandMovesTheWindowAndADoubleClickMaximisesIt
     Send(QEvent::MouseButtonRelease, again, Qt::LeftButton, Qt::NoButton);
     EXPECT_TRUE(SettleUntil([&] { return m.WindowsMode == "1"; })) << "the double-click did not maximise";
     EXPECT_DOUBLE_EQ(m.Left(), 0);
-    EXPECT_TRUE(m.NormalCommand.IsShown());
+    EXPECT_TRUE(m.windowFrame.NormalCommand.IsShown());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/controls/video_bar.h"
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "demo_window.h"
@@ -107,7 +109,7 @@ TEST_F(UnderWindowManager, ThePlayerWindowLiesOnThePreviewPane) {
         player.Show(false, &m);
         const qt::FormWindow* shown = env->Front().WindowOf(player);
         ASSERT_NE(shown, nullptr);
-        const QPoint pane = OnScreen(m.Picture6).topLeft();
+        const QPoint pane = OnScreen(m.windowLayout.Picture6).topLeft();
         EXPECT_TRUE(SettleUntil([&] { return shown->isVisible() && OnServer(shown).topLeft() == pane; }))
             << "the player window is at " << OnServer(shown).x() << "," << OnServer(shown).y() << ", the pane at "
             << pane.x() << "," << pane.y();
@@ -121,8 +123,8 @@ TEST_F(UnderWindowManager, TheMiniPlayerGivesTheWindowBackItsSizeAndPlace) {
     m.layout.NormalCommand_Click();
     ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
     const QRect before = OnServer(w);
-    m.MiniLabel.MouseDown(1, 0, 0, 0);
-    m.MiniLabel.MouseUp(1, 0, 0, 0);
+    m.windowLayout.MiniLabel.MouseDown(1, 0, 0, 0);
+    m.windowLayout.MiniLabel.MouseUp(1, 0, 0, 0);
     ASSERT_EQ(m.ModeIndex, modes::ModeMini);
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << "the strip: " << Describe(w, m);
     EXPECT_LT(OnServer(w).height(), before.height() / 2);
@@ -139,7 +141,7 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
     m.layout.NormalCommand_Click();
     // The demo's courses have no video: the video panel is shown as a video lesson shows it.
     m.ModeIndex = modes::ModeVideo;
-    m.VideoModePicture.SetVisible(true);
+    m.videoBar.VideoModePicture.SetVisible(true);
     ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
     const QRect before = OnServer(w);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -150,9 +152,9 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
     player.Text1.SetText("显示工具栏");
     ASSERT_TRUE(player.ExitCommand.Visible());
     EXPECT_FALSE(player.ExitCommand.Caption().empty()) << "the exit button shows what it does";
-    EXPECT_TRUE(SettleUntil([&] { return screen.contains(OnScreen(m.Picture4)); }))
-        << "the toolbar reaches past the screen: " << OnScreen(m.Picture4).y() << " + "
-        << OnScreen(m.Picture4).height();
+    EXPECT_TRUE(SettleUntil([&] { return screen.contains(OnScreen(m.videoBar.Picture4)); }))
+        << "the toolbar reaches past the screen: " << OnScreen(m.videoBar.Picture4).y() << " + "
+        << OnScreen(m.videoBar.Picture4).height();
     Shot("openbox-full-screen-toolbar.png");
     m.video.ToggleFullScreen();
     EXPECT_EQ(m.form2.AllScreen.Caption(), "全屏播放");

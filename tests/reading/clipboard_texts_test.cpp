@@ -1,6 +1,7 @@
 // The texts of the copy commands, exactly, and the commands on the clipboard.
 #include <gtest/gtest.h>
 
+#include "app/controls/notes.h"
 #include "menus/form2.h"
 #include "presenter/presenter.h"
 #include "reading/clipboard_texts.h"
@@ -46,7 +47,7 @@ TEST(ClipboardCopy, TheCommandsPutTheLessonsTextsOnTheClipboard) {
     EXPECT_EQ(clipboard, "1.第1句。\r\n\r\n2.第2句。\r\n\r\n");
     m.CurrentSentence = 2;
     m.presenter.SenChineseCheck = 1;
-    m.SenNoteText.SetText("");
+    m.notes.SenNoteText.SetText("");
     m.form2.Entry("CopySen").Click();
     EXPECT_EQ(clipboard, "Say word 2.\r\n第2句。\r\n");
 }

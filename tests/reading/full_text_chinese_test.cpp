@@ -1,6 +1,11 @@
 // Sentence numbers, the Chinese lines check, the double-click pop-up and the note icons.
 #include <gtest/gtest.h>
 
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/pages.h"
 #include "content/content.h"
 #include "menus/form2.h"
 #include "reading/reading.h"
@@ -23,8 +28,8 @@ TEST(FullTextNumbers, TheMenuSwitchesNumbersAndSpeakersBackAndForth) {
         EXPECT_EQ(m.form2.ShowIndex.Caption(), numbers ? "隐藏句子序号" : "显示句子序号");
         EXPECT_EQ(m.reading.ShowSenNum, numbers ? 1 : 0);
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(m.SenNumLabel[i].Visible(), numbers) << i;
-            EXPECT_EQ(m.AllVoiceImage[i].Visible(), !numbers) << i;
+            EXPECT_EQ(m.lessonTexts.SenNumLabel[i].Visible(), numbers) << i;
+            EXPECT_EQ(m.lessonTexts.AllVoiceImage[i].Visible(), !numbers) << i;
         }
     }
 }
@@ -33,16 +38,16 @@ TEST(FullTextChinese, TheCheckHidesAndShowsTheLinesWithTheDoubleClickTip) {
     StudyWindow w{3};
     app::MainForm& m = w.m;
     m.reading.AllChineseCheck = "1";
-    m.AllChineseCheckLabel.Click();
+    m.modeSwitch.AllChineseCheckLabel.Click();
     EXPECT_EQ(m.reading.AllChineseCheck, "0");
-    EXPECT_TRUE(m.AllDblClickTip.Visible());
-    EXPECT_FALSE(m.AllChineseLabel[1].Visible());
-    EXPECT_NE(m.AllChineseCheckImage.Picture().find("check_0.jpg"), std::string::npos);
-    m.AllChineseCheckLabel.Click();
+    EXPECT_TRUE(m.fullTextPage.AllDblClickTip.Visible());
+    EXPECT_FALSE(m.lessonTexts.AllChineseLabel[1].Visible());
+    EXPECT_NE(m.modeSwitch.AllChineseCheckImage.Picture().find("check_0.jpg"), std::string::npos);
+    m.modeSwitch.AllChineseCheckLabel.Click();
     EXPECT_EQ(m.reading.AllChineseCheck, "1");
-    EXPECT_FALSE(m.AllDblClickTip.Visible());
-    EXPECT_TRUE(m.AllChineseLabel[1].Visible());
-    EXPECT_NE(m.AllChineseCheckImage.Picture().find("check_1.jpg"), std::string::npos);
+    EXPECT_FALSE(m.fullTextPage.AllDblClickTip.Visible());
+    EXPECT_TRUE(m.lessonTexts.AllChineseLabel[1].Visible());
+    EXPECT_NE(m.modeSwitch.AllChineseCheckImage.Picture().find("check_1.jpg"), std::string::npos);
 }
 
 class ChinesePopUp : public testing::Test {
@@ -50,8 +55,8 @@ protected:
     ChinesePopUp() { m.reading.AllChineseCheck = "0"; }
     // The double-click after the mouse-up of its first click.
     void DoubleClick(int n) {
-        m.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
-        m.AllWordTextLabel.DblClick(n);
+        m.fullTextWords.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
+        m.fullTextWords.AllWordTextLabel.DblClick(n);
     }
     StudyWindow w{3};
     app::MainForm& m = w.m;
@@ -59,39 +64,39 @@ protected:
 
 TEST_F(ChinesePopUp, ShowsTheSentencesChineseUnderItsLastLineOnlyWhileTheLinesAreHidden) {
     m.reading.AllChineseCheck = "1";
-    m.AllChineseTip.SetVisible(false);
+    m.fullTextPage.AllChineseTip.SetVisible(false);
     DoubleClick(kLabelsPerSentence + 1);
-    EXPECT_FALSE(m.AllChineseTip.Visible());
+    EXPECT_FALSE(m.fullTextPage.AllChineseTip.Visible());
 
     m.reading.AllChineseCheck = "0";
     const int n = kLabelsPerSentence + 3;
     DoubleClick(n);
-    ASSERT_TRUE(m.AllChineseTip.Visible());
-    EXPECT_EQ(m.AllChineseTipLabel.Caption(), "第2句。");
-    const ui::Label& end = m.AllWordTextLabel[2 * kLabelsPerSentence];
-    EXPECT_DOUBLE_EQ(m.AllChineseTip.Top(), end.Top() + m.AllWordTextLabel[n].Height() + 30);
-    EXPECT_DOUBLE_EQ(m.AllChineseTip.Left(), m.AllWordTextLabel[1].Left());
-    EXPECT_DOUBLE_EQ(m.AllChineseTip.Width(), m.AllChineseTipLabel.Width() + 60);
-    EXPECT_DOUBLE_EQ(m.AllChineseTip.Height(), m.AllChineseTipLabel.Height() + 90);
+    ASSERT_TRUE(m.fullTextPage.AllChineseTip.Visible());
+    EXPECT_EQ(m.fullTextPage.AllChineseTipLabel.Caption(), "第2句。");
+    const ui::Label& end = m.fullTextWords.AllWordTextLabel[2 * kLabelsPerSentence];
+    EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Top(), end.Top() + m.fullTextWords.AllWordTextLabel[n].Height() + 30);
+    EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Left(), m.fullTextWords.AllWordTextLabel[1].Left());
+    EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Width(), m.fullTextPage.AllChineseTipLabel.Width() + 60);
+    EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Height(), m.fullTextPage.AllChineseTipLabel.Height() + 90);
 }
 
 TEST_F(ChinesePopUp, AWideChineseWrapsAndAPopUpPastTheRightEdgeIsPulledBack) {
     std::string wide;
     for (int i = 0; i < 200; ++i) wide += "长";
-    m.ChineseTextLabel[1].SetCaption(wide);
+    m.lessonTexts.ChineseTextLabel[1].SetCaption(wide);
     m.content.AllRowWidth = 3000;
     DoubleClick(1);
-    const ui::Label& text = m.AllChineseTipLabel;
+    const ui::Label& text = m.fullTextPage.AllChineseTipLabel;
     EXPECT_DOUBLE_EQ(text.Width(), 3000);
     EXPECT_GT(text.Height(), 0);
-    const double viewport = m.AllWordTextPicture.Width();
-    if (m.AllWordTextLabel[1].Left() + text.Width() + 60 > viewport) {
-        EXPECT_DOUBLE_EQ(m.AllChineseTip.Left(), viewport - m.AllChineseTip.Width() - 485);
+    const double viewport = m.pages.AllWordTextPicture.Width();
+    if (m.fullTextWords.AllWordTextLabel[1].Left() + text.Width() + 60 > viewport) {
+        EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Left(), viewport - m.fullTextPage.AllChineseTip.Width() - 485);
     }
 
     m.content.AllRowWidth = 100000;  // now one line, far past the viewport
     DoubleClick(1);
-    EXPECT_DOUBLE_EQ(m.AllChineseTip.Left(), viewport - m.AllChineseTip.Width() - 485);
+    EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Left(), viewport - m.fullTextPage.AllChineseTip.Width() - 485);
 }
 
 TEST(FullTextChinese, ARightClickOnAChineseLineOpensThePageMenuForTheCurrentSentence) {
@@ -99,12 +104,12 @@ TEST(FullTextChinese, ARightClickOnAChineseLineOpensThePageMenuForTheCurrentSent
     app::MainForm& m = w.m;
     m.CurrentSentence = 1;
     const size_t popups = w.fx.env.services.popups.size();
-    m.AllChineseLabel.MouseDown(3, 2, 0, 0, 0);
+    m.lessonTexts.AllChineseLabel.MouseDown(3, 2, 0, 0, 0);
     ASSERT_EQ(w.fx.env.services.popups.size(), popups + 1);
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.AllModeSet.Path());
     EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
     EXPECT_EQ(m.CurrentSentence, 1);
-    m.AllChineseLabel.MouseDown(3, 1, 0, 0, 0);
+    m.lessonTexts.AllChineseLabel.MouseDown(3, 1, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.size(), popups + 1);
 }
 
@@ -113,7 +118,7 @@ TEST(FullTextNotes, ANoteIconMakesItsSentenceCurrentAndStopsPlayback) {
     app::MainForm& m = w.m;
     m.reading.SenPlayCommand_Click();
     ASSERT_TRUE(w.Playing());
-    m.NoteImage.Click(3);
+    m.lessonTexts.NoteImage.Click(3);
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_FALSE(w.Playing());
 }

@@ -3,6 +3,14 @@
 
 #include <string>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/pages.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/word_panel.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "dictionary/dictionary.h"
@@ -25,14 +33,14 @@ TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
     app::MainForm& m = w.m;
     m.reading.RunCount = 5;
     const int n = FirstLabelOf(2) + 2;
-    m.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
+    m.fullTextWords.AllWordTextLabel.MouseUp(n, 1, 0, 0, 0);
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.reading.PointKind, 1);
     EXPECT_TRUE(w.Playing());
     // The presenter, which shows the sentence after the click has found it, underlines
     // the sentence's tokens alone: the end labels before and after it stay bare.
     for (int k = 1; k <= m.AllWordCount; ++k) {
-        EXPECT_EQ(m.AllWordLine[k].Visible(), k >= FirstLabelOf(2) && k <= FirstLabelOf(3) - 2) << k;
+        EXPECT_EQ(m.fullTextWords.AllWordLine[k].Visible(), k >= FirstLabelOf(2) && k <= FirstLabelOf(3) - 2) << k;
     }
     EXPECT_EQ(m.form2.PauseReadLesson.Caption(), "暂停朗读");
     EXPECT_FALSE(m.AllRightClickTip().Visible());
@@ -40,7 +48,7 @@ TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
     // "不朗读": the sentence becomes current, but nothing plays.
     m.audio.VoicePause();
     m.modes.AllReadCount = 0;
-    m.AllWordTextLabel.MouseUp(FirstLabelOf(3), 1, 0, 0, 0);
+    m.fullTextWords.AllWordTextLabel.MouseUp(FirstLabelOf(3), 1, 0, 0, 0);
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_FALSE(w.Playing());
 }
@@ -48,7 +56,7 @@ TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
 // The full-text label showing `caption`, 0 when none does.
 int LabelShowing(const app::MainForm& m, std::string_view caption) {
     for (int k = 1; k <= m.AllWordCount; ++k)
-        if (m.AllWordTextLabel[k].Caption() == caption) return k;
+        if (m.fullTextWords.AllWordTextLabel[k].Caption() == caption) return k;
     return 0;
 }
 
@@ -67,17 +75,17 @@ TEST(FullTextClicks, ARecordWithoutAHashIsOneSentenceOfItsOwn) {
         w.OpenLessonText("*" + testing_support::SentenceRecord(1) + "*" + c.record + "*" +
                          testing_support::SentenceRecord(3) + "*");
         ASSERT_EQ(m.AllSenCount, 3);
-        EXPECT_EQ(m.EnglishTextLabel[2].Caption(), c.english);
+        EXPECT_EQ(m.lessonTexts.EnglishTextLabel[2].Caption(), c.english);
         int ends = 0;
-        for (int k = 1; k <= m.AllWordCount; ++k) ends += m.AllWordTextLabel[k].Caption().starts_with('#');
+        for (int k = 1; k <= m.AllWordCount; ++k) ends += m.fullTextWords.AllWordTextLabel[k].Caption().starts_with('#');
         EXPECT_EQ(ends, 3);
         if (*c.english) EXPECT_GT(LabelShowing(m, "there"), 0);
 
         const int three = LabelShowing(m, "3");
         ASSERT_GT(three, 0);
-        m.AllWordTextLabel.MouseUp(three, 1, 0, 0, 0);
+        m.fullTextWords.AllWordTextLabel.MouseUp(three, 1, 0, 0, 0);
         EXPECT_EQ(m.CurrentSentence, 3);
-        EXPECT_EQ(m.SenEnglishTextLabel.Caption(), "Say word 3.");
+        EXPECT_EQ(m.spokenText.SenEnglishTextLabel.Caption(), "Say word 3.");
         EXPECT_TRUE(w.Playing());
     }
 }
@@ -90,17 +98,17 @@ TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
         StudyWindow w{2};
         app::MainForm& m = w.m;
         m.reading.RunCount = c.runCount;
-        const ui::Label& word = m.AllWordTextLabel[1];
-        m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+        const ui::Label& word = m.fullTextWords.AllWordTextLabel[1];
+        m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
         EXPECT_EQ(m.AllRightClickTip().Visible(), c.rightTipFirst);
         EXPECT_DOUBLE_EQ(m.AllRightClickTip().Left(), word.Left() + word.Width() + 60);
         EXPECT_DOUBLE_EQ(m.AllRightClickTip().Top(), word.Top() + word.Height() + 30);
-        EXPECT_FALSE(m.ChangeEngineTip.Visible());
-        m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+        EXPECT_FALSE(m.modeSwitch.ChangeEngineTip.Visible());
+        m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
         EXPECT_FALSE(m.AllRightClickTip().Visible());
-        EXPECT_EQ(m.ChangeEngineTip.Visible(), c.engineTipSecond);
-        m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
-        EXPECT_FALSE(m.ChangeEngineTip.Visible());
+        EXPECT_EQ(m.modeSwitch.ChangeEngineTip.Visible(), c.engineTipSecond);
+        m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+        EXPECT_FALSE(m.modeSwitch.ChangeEngineTip.Visible());
     }
 }
 
@@ -110,17 +118,17 @@ TEST(FullTextClicks, TheEngineTipIsAsTallAsItsLineWithItsLinkBetweenTheWords) {
     StudyWindow w{2};
     app::MainForm& m = w.m;
     m.reading.RunCount = 1;
-    m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
-    m.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
-    ASSERT_TRUE(m.ChangeEngineTip.IsShown());
+    m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+    m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+    ASSERT_TRUE(m.modeSwitch.ChangeEngineTip.IsShown());
     const ui::Label& text = m.Label1[app::MainControls::kChangeEngineText];
     const ui::Label& link = m.Label1[app::MainControls::kChangeEngineLink];
-    EXPECT_DOUBLE_EQ(m.ChangeEngineTip.Height(), text.Height() + 2 * 90);
-    EXPECT_DOUBLE_EQ(m.ChangeEngineTip.Width(), text.Width() + 2 * 120);
+    EXPECT_DOUBLE_EQ(m.modeSwitch.ChangeEngineTip.Height(), text.Height() + 2 * 90);
+    EXPECT_DOUBLE_EQ(m.modeSwitch.ChangeEngineTip.Width(), text.Width() + 2 * 120);
     const ui::TextMetrics& metrics = m.Env().Metrics();
     EXPECT_GE(link.Left(), text.Left() + metrics.TextWidth(text.Font(), "如果不能朗读请点击"));
     EXPECT_LE(link.Left() + link.Width(), text.Left() + text.Width() - metrics.TextWidth(text.Font(), "更换发音引擎"));
-    EXPECT_EQ(link.Container(), &m.ChangeEngineTip);
+    EXPECT_EQ(link.Container(), &m.modeSwitch.ChangeEngineTip);
 }
 
 // Sentence 1: “Sit down,” (labels 1 to 6, end label 7); sentence 2: a lone "!" (8, end 9).
@@ -130,7 +138,7 @@ constexpr const char* kQuoteLesson =
 class RightClicks : public testing::Test {
 protected:
     RightClicks() { w.OpenLessonText(kQuoteLesson); }
-    void RightClick(int n) { w.m.AllWordTextLabel.MouseUp(n, 2, 0, 0, 0); }
+    void RightClick(int n) { w.m.fullTextWords.AllWordTextLabel.MouseUp(n, 2, 0, 0, 0); }
     StudyWindow w{3};
 };
 
@@ -144,10 +152,10 @@ TEST_F(RightClicks, ANonLetterLooksUpItsNeighbourWordAndHoldsThePlayerAtTheSente
         RightClick(c.label);
         EXPECT_EQ(m.CurrentSentence, 1);
         EXPECT_EQ(m.dictionary.CurrentWord, c.word);
-        EXPECT_TRUE(m.WordPicture.Visible());
+        EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
         EXPECT_FALSE(m.NoteReadSen);
         EXPECT_FALSE(w.Playing());
-        EXPECT_FALSE(m.ReadTimer.Enabled());
+        EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
     }
     EXPECT_EQ(m.reading.AllCurrentWord, 4);
 }
@@ -160,7 +168,7 @@ TEST_F(RightClicks, ALonePunctuationSentenceLooksNothingUpAndAddsNoWord) {
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.dictionary.CurrentWord, "before");
     EXPECT_EQ(m.dictionary.WordData.Text(), dictionary);
-    EXPECT_FALSE(m.WordPicture.Visible());
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
 }
 
 // Shift files the clicked sentence into the notebook and Ctrl marks it a key sentence only
@@ -191,7 +199,7 @@ TEST(FullTextClicks, AShiftOrCtrlLetGoInAnotherWindowActsOnNoLaterClick) {
             m.LostFocus();
             m.GotFocus();
         }
-        m.AllWordTextLabel.MouseUp(FirstLabelOf(2), 1, 0, 0, 0);
+        m.fullTextWords.AllWordTextLabel.MouseUp(FirstLabelOf(2), 1, 0, 0, 0);
         EXPECT_EQ(m.CurrentSentence, 2);
         EXPECT_EQ(w.fx.ReadRecords(notebook).size(), records + c.filed);
         const auto lesson = w.fx.ReadRecords("\\Book\\英语口语8000句\\1.dat");
@@ -204,7 +212,7 @@ TEST(FullTextClicks, AMiddleButtonOnlyMarksThePointing) {
     StudyWindow w{3};
     app::MainForm& m = w.m;
     m.reading.PointKind = 0;
-    m.AllWordTextLabel.MouseUp(FirstLabelOf(3), 4, 0, 0, 0);
+    m.fullTextWords.AllWordTextLabel.MouseUp(FirstLabelOf(3), 4, 0, 0, 0);
     EXPECT_EQ(m.reading.PointKind, 1);
     EXPECT_EQ(m.CurrentSentence, 1);
 }
@@ -216,7 +224,7 @@ TEST(FullTextClicks, ShiftInTheFilteredNotebookRefusesToDeleteButStillPlays) {
     m.form2.PointSen.SetCaption("显示全文");
     m.modes.ShiftDown = true;
     const size_t boxes = w.fx.env.services.boxes.size();
-    m.AllWordTextLabel.MouseUp(FirstLabelOf(2), 1, 0, 0, 0);
+    m.fullTextWords.AllWordTextLabel.MouseUp(FirstLabelOf(2), 1, 0, 0, 0);
     ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "请切换回“显示全文”模式再删除");
     EXPECT_EQ(w.fx.env.services.boxes.back().title, "提示");
@@ -230,8 +238,8 @@ TEST(FullTextClicks, AMouseMoveOverThePageClearsTheHeldKeysOnlyInTheNotebook) {
         StudyWindow w{2};
         app::MainForm& m = w.m;
         if (notebook) m.CurrentBook = "我的笔记本";
-        for (ui::Control* page : {static_cast<ui::Control*>(&m.AllWordMainPicture),
-                                  static_cast<ui::Control*>(&m.AllWordTextPicture)}) {
+        for (ui::Control* page : {static_cast<ui::Control*>(&m.pages.AllWordMainPicture),
+                                  static_cast<ui::Control*>(&m.pages.AllWordTextPicture)}) {
             m.modes.ShiftDown = m.modes.CtrlDown = m.modes.AllSetWord = m.modes.SenSetWord = true;
             page->MouseMove(0, 0, 0, 0);
             EXPECT_EQ(m.modes.ShiftDown, !notebook);
@@ -247,16 +255,16 @@ TEST(SpeakerIcons, APressPlaysTheSentenceWhateverTheReadCount) {
     app::MainForm& m = w.m;
     m.modes.AllReadCount = 0;
     m.CurrentReadCount = 1;
-    ui::Image& icon = m.AllVoiceImage[2];
+    ui::Image& icon = m.lessonTexts.AllVoiceImage[2];
     const double left = icon.Left(), top = icon.Top();
     for (const char* wav : {"\\SETTING\\Sound\\MouDown.wav", "\\SETTING\\Sound\\MouUp.wav"}) w.fx.WriteBytes(wav, "RIFF");
     auto& sounds = w.fx.platform.handles.sounds->played;
-    m.AllVoiceImage.MouseDown(2, 1, 0, 0, 0);
+    m.lessonTexts.AllVoiceImage.MouseDown(2, 1, 0, 0, 0);
     EXPECT_DOUBLE_EQ(icon.Left(), left + 15);
     EXPECT_DOUBLE_EQ(icon.Top(), top + 15);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back().filename(), "MouDown.wav");
-    m.AllVoiceImage.MouseUp(2, 1, 0, 0, 0);
+    m.lessonTexts.AllVoiceImage.MouseUp(2, 1, 0, 0, 0);
     EXPECT_DOUBLE_EQ(icon.Left(), left);
     EXPECT_DOUBLE_EQ(icon.Top(), top);
     EXPECT_EQ(sounds.back().filename(), "MouUp.wav");
@@ -265,7 +273,7 @@ TEST(SpeakerIcons, APressPlaysTheSentenceWhateverTheReadCount) {
     EXPECT_EQ(m.CurrentReadCount, 1);
     EXPECT_EQ(m.reading.PointKind, 1);
 
-    m.AllVoiceImage.MouseMove(2, 0, 0, 0, 0);
+    m.lessonTexts.AllVoiceImage.MouseMove(2, 0, 0, 0, 0);
     EXPECT_EQ(icon.ToolTipText(), "本课共有3句，当前是第2句");
 }
 
@@ -275,15 +283,15 @@ TEST(SpeakerIcons, TheEngineTipAndTheSpeedMenuOnlyOnTheDefaultEngine) {
         StudyWindow w{3};
         app::MainForm& m = w.m;
         m.reading.RunCount = 1;
-        if (backup) m.Option3.SetValue(true);
-        m.ChangeEngineTip.SetVisible(false);
+        if (backup) m.engine.Option3.SetValue(true);
+        m.modeSwitch.ChangeEngineTip.SetVisible(false);
         const size_t popups = w.fx.env.services.popups.size();
         for (int click = 1; click <= 4; ++click) {
-            m.AllVoiceImage.MouseUp(1, 2, 0, 0, 0);
-            EXPECT_EQ(m.ChangeEngineTip.Visible(), !backup && click <= 3) << click;
+            m.lessonTexts.AllVoiceImage.MouseUp(1, 2, 0, 0, 0);
+            EXPECT_EQ(m.modeSwitch.ChangeEngineTip.Visible(), !backup && click <= 3) << click;
         }
         if (!backup) {
-            EXPECT_DOUBLE_EQ(m.ChangeEngineTip.Top(), m.AllVoiceImage[1].Top() + 330);
+            EXPECT_DOUBLE_EQ(m.modeSwitch.ChangeEngineTip.Top(), m.lessonTexts.AllVoiceImage[1].Top() + 330);
             ASSERT_EQ(w.fx.env.services.popups.size(), popups + 4);
             EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.RightMenu.Path());
         } else {

@@ -13,6 +13,13 @@
 #include "menus/form2.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/key_sinks.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/pages.h"
+#include "app/controls/word_list.h"
+#include "app/controls/word_panel.h"
 
 namespace reading {
 namespace {
@@ -36,11 +43,11 @@ protected:
         std::string text = "*";
         for (const std::string& r : records) text += r + "*";
         w.fx.WriteDocument("\\Book\\英语口语8000句\\1.dat", text);
-        m.AllWordTextPicture.SetWidth(viewportWidth);
+        m.pages.AllWordTextPicture.SetWidth(viewportWidth);
         w.fx.OpenNode(2);
         ASSERT_EQ(m.AllSenCount, static_cast<int>(records.size()));
     }
-    ui::Label& Word(int n) { return m.AllWordTextLabel[n]; }
+    ui::Label& Word(int n) { return m.fullTextWords.AllWordTextLabel[n]; }
     // The label number of sentence i's first token.
     int FirstOf(int i) {
         int ends = 0;
@@ -72,22 +79,22 @@ TEST_F(FullTextLayout, SentencesStartUnderTheirChineseLinesAtTheMarginOfIconsOrN
             const int first = FirstOf(i), end = EndOf(i);
             EXPECT_DOUBLE_EQ(Word(first).Left(), start) << i;
             for (int n = first + 1; n < end; ++n) EXPECT_DOUBLE_EQ(Word(n).Left(), Right(Word(n - 1))) << n;
-            const ui::Label& chinese = m.AllChineseLabel[i];
+            const ui::Label& chinese = m.lessonTexts.AllChineseLabel[i];
             EXPECT_TRUE(chinese.Visible());
             EXPECT_DOUBLE_EQ(chinese.Left(), start);
             EXPECT_DOUBLE_EQ(chinese.Top(), Word(end - 1).Top() + Word(end - 1).Height() + 60);
             EXPECT_FALSE(Word(end).Visible());
-            const ui::Image& icon = m.AllVoiceImage[i];
+            const ui::Image& icon = m.lessonTexts.AllVoiceImage[i];
             EXPECT_DOUBLE_EQ(icon.Top(), Word(first).Top() + Word(first).Height() / 2 - icon.Height() / 2 - 15);
-            EXPECT_DOUBLE_EQ(m.SenNumLabel[i].Top(), icon.Top() - 15);
-            EXPECT_EQ(m.SenNumLabel[i].Caption(), std::to_string(i) + ".");
-            EXPECT_EQ(m.SenNumLabel[i].Visible(), numbers == 1);
+            EXPECT_DOUBLE_EQ(m.lessonTexts.SenNumLabel[i].Top(), icon.Top() - 15);
+            EXPECT_EQ(m.lessonTexts.SenNumLabel[i].Caption(), std::to_string(i) + ".");
+            EXPECT_EQ(m.lessonTexts.SenNumLabel[i].Visible(), numbers == 1);
             EXPECT_EQ(icon.Visible(), numbers == 0);
-            const ui::Line& line = m.AllWordLine[first];
+            const ui::Line& line = m.fullTextWords.AllWordLine[first];
             EXPECT_DOUBLE_EQ(line.X2(), Right(Word(first)));
             EXPECT_DOUBLE_EQ(line.Y1(), Word(first).Top() + Word(first).Height());
         }
-        const ui::Label& chinese1 = m.AllChineseLabel[1];
+        const ui::Label& chinese1 = m.lessonTexts.AllChineseLabel[1];
         EXPECT_DOUBLE_EQ(Word(FirstOf(2)).Top(), chinese1.Top() + chinese1.Height() + 60);
         EXPECT_TRUE(m.form2.ShowIndex.Enabled());
     }
@@ -102,7 +109,7 @@ TEST_F(FullTextLayout, OnlyAWordStartsALineAndAWordWiderThanThePageStillDoes) {
     tokens.push_back("Extraordinarilylongwordthatfillsmorethanthewholelineofthepage");
     tokens.push_back(".");
     Open({Record(tokens, "长句。")}, 3000);
-    const double limit = m.AllWordMainPicture.Width() - 300;
+    const double limit = m.pages.AllWordMainPicture.Width() - 300;
     int lines = 1;
     for (int n = 2; n < m.AllWordCount; ++n) {
         const ui::Label& word = Word(n);
@@ -129,12 +136,12 @@ TEST_F(FullTextLayout, NumbersStepLeftAtTenAndAtAHundred) {
     std::vector<std::string> records;
     for (int i = 1; i <= 101; ++i) records.push_back(Record({"Go", "."}, "走。"));
     Open(records);
-    const double base = m.SenNumLabel[0].Left();
+    const double base = m.lessonTexts.SenNumLabel[0].Left();
     struct Case { int sentence; double left; } cases[] = {
         {1, base}, {9, base}, {10, base - 120}, {99, base - 120}, {100, base - 210}, {101, base - 210}};
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(m.SenNumLabel[c.sentence].Left(), c.left) << c.sentence;
-        EXPECT_EQ(m.SenNumLabel[c.sentence].Caption(), std::to_string(c.sentence) + ".");
+        EXPECT_DOUBLE_EQ(m.lessonTexts.SenNumLabel[c.sentence].Left(), c.left) << c.sentence;
+        EXPECT_EQ(m.lessonTexts.SenNumLabel[c.sentence].Caption(), std::to_string(c.sentence) + ".");
     }
 }
 
@@ -144,18 +151,18 @@ TEST_F(FullTextLayout, AWideChineseLineWrapsInAFixedWidthAndPushesTheNextSentenc
     Open({Record({"Go", "."}, longChinese), Record({"Stop", "."}, "停。")}, 6000);
     const double row = m.content.AllRowWidth;
     ASSERT_GT(row, 0);
-    ui::Label& chinese = m.AllChineseLabel[1];
+    ui::Label& chinese = m.lessonTexts.AllChineseLabel[1];
     chinese.SetAutoSize(true);
     const double natural = chinese.Width();
     ASSERT_GT(natural, row);
     r.SetEnglishMode();
     const double lines = std::floor(std::round(natural + 45) / std::round(row)) + 1;
     EXPECT_DOUBLE_EQ(chinese.Width(), row);
-    EXPECT_DOUBLE_EQ(chinese.Height(), lines * m.AllChineseLabel[0].Height());
+    EXPECT_DOUBLE_EQ(chinese.Height(), lines * m.lessonTexts.AllChineseLabel[0].Height());
     EXPECT_DOUBLE_EQ(Word(FirstOf(2)).Top(), chinese.Top() + chinese.Height() + 60);
     // The translation row's Chinese wraps the same way.
-    EXPECT_DOUBLE_EQ(m.ChineseTextLabel[1].Width(), row);
-    EXPECT_DOUBLE_EQ(m.ChinesePointLabel[1].Height(), m.ChineseTextLabel[1].Height() + 90);
+    EXPECT_DOUBLE_EQ(m.lessonTexts.ChineseTextLabel[1].Width(), row);
+    EXPECT_DOUBLE_EQ(m.lessonTexts.ChinesePointLabel[1].Height(), m.lessonTexts.ChineseTextLabel[1].Height() + 90);
 }
 
 TEST_F(FullTextLayout, TheNoteIconSitsOverTheLastTokensTrailingSpaces) {
@@ -168,11 +175,11 @@ TEST_F(FullTextLayout, TheNoteIconSitsOverTheLastTokensTrailingSpaces) {
         r.SetEnglishMode();
         for (int i = 1; i <= 4; ++i) {
             const ui::Label& last = Word(EndOf(i) - 1);
-            EXPECT_DOUBLE_EQ(m.NoteImage[i].Left(), Right(last) + offsets[i - 1]) << i;
-            EXPECT_DOUBLE_EQ(m.NoteImage[i].Top(), last.Top()) << i;
+            EXPECT_DOUBLE_EQ(m.lessonTexts.NoteImage[i].Left(), Right(last) + offsets[i - 1]) << i;
+            EXPECT_DOUBLE_EQ(m.lessonTexts.NoteImage[i].Top(), last.Top()) << i;
         }
-        EXPECT_FALSE(m.NoteImage[3].Visible()) << "a sentence without a note keeps its icon hidden";
-        EXPECT_TRUE(m.NoteImage[4].Visible());
+        EXPECT_FALSE(m.lessonTexts.NoteImage[3].Visible()) << "a sentence without a note keeps its icon hidden";
+        EXPECT_TRUE(m.lessonTexts.NoteImage[4].Visible());
     }
 }
 
@@ -182,26 +189,26 @@ TEST_F(FullTextLayout, EnglishOnlyLeavesALinePlus165BetweenSentencesAndNoChinese
     r.SetEnglishMode();
     std::vector<double> rowWidths, rowHeights;
     for (int i = 1; i <= 3; ++i) {
-        rowWidths.push_back(m.EnglishTextLabel[i].Width());
-        rowHeights.push_back(m.EnglishTextLabel[i].Height());
+        rowWidths.push_back(m.lessonTexts.EnglishTextLabel[i].Width());
+        rowHeights.push_back(m.lessonTexts.EnglishTextLabel[i].Height());
     }
     r.AllChineseCheck = "0";
     r.SetEnglishMode();
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_FALSE(m.AllChineseLabel[i].Visible()) << i;
+        EXPECT_FALSE(m.lessonTexts.AllChineseLabel[i].Visible()) << i;
         if (i > 1) {
             const ui::Label& end = Word(EndOf(i - 1));
             EXPECT_DOUBLE_EQ(end.Top(), Word(EndOf(i - 1) - 1).Top()) << "the end label stays on its line";
             EXPECT_DOUBLE_EQ(Word(FirstOf(i)).Top(), end.Top() + Word(FirstOf(i)).Height() + 165) << i;
             EXPECT_DOUBLE_EQ(Word(FirstOf(i)).Left(), 510) << i;
         }
-        EXPECT_DOUBLE_EQ(m.EnglishTextLabel[i].Width(), rowWidths[i - 1]) << i;
-        EXPECT_DOUBLE_EQ(m.EnglishTextLabel[i].Height(), rowHeights[i - 1]) << i;
+        EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[i].Width(), rowWidths[i - 1]) << i;
+        EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[i].Height(), rowHeights[i - 1]) << i;
     }
     EXPECT_TRUE(m.form2.ShowIndex.Enabled());
     // The page ends one line under the last label, with the word list under it.
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Height(),
-                     Word(m.AllWordCount).Top() + Word(1).Height() + 90 + m.WordListPicture.Height());
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Height(),
+                     Word(m.AllWordCount).Top() + Word(1).Height() + 90 + m.wordList.WordListPicture.Height());
 }
 
 TEST_F(FullTextLayout, RunningTextFlowsInParagraphsWithoutIconsOrNumbers) {
@@ -236,10 +243,10 @@ TEST_F(FullTextLayout, RunningTextFlowsInParagraphsWithoutIconsOrNumbers) {
     EXPECT_GT(wrapped, 0);
     EXPECT_DOUBLE_EQ(Word(FirstOf(2)).Left(), indent) << "the sentence after a \"|\" starts a paragraph";
     for (int i = 1; i <= 2; ++i) {
-        EXPECT_FALSE(m.AllVoiceImage[i].Visible());
-        EXPECT_FALSE(m.SenNumLabel[i].Visible());
-        EXPECT_FALSE(m.AllChineseLabel[i].Visible());
-        EXPECT_LT(m.NoteImage[i].Left(), 0);
+        EXPECT_FALSE(m.lessonTexts.AllVoiceImage[i].Visible());
+        EXPECT_FALSE(m.lessonTexts.SenNumLabel[i].Visible());
+        EXPECT_FALSE(m.lessonTexts.AllChineseLabel[i].Visible());
+        EXPECT_LT(m.lessonTexts.NoteImage[i].Left(), 0);
     }
     // An empty course title names no running-text course.
     m.CurrentBook.clear();
@@ -253,11 +260,11 @@ TEST_F(FullTextLayout, TheSamePageTwice) {
         std::vector<double> v;
         for (int n = 0; n <= m.AllWordCount; ++n) v.insert(v.end(), {Word(n).Left(), Word(n).Top()});
         for (int i = 1; i <= m.AllSenCount; ++i) {
-            v.insert(v.end(), {m.AllChineseLabel[i].Top(), m.AllChineseLabel[i].Height(), m.NoteImage[i].Left(),
-                               m.EnglishTextLabel[i].Top(), m.ChineseTextLabel[i].Top(), m.HornImage[i].Top()});
+            v.insert(v.end(), {m.lessonTexts.AllChineseLabel[i].Top(), m.lessonTexts.AllChineseLabel[i].Height(), m.lessonTexts.NoteImage[i].Left(),
+                               m.lessonTexts.EnglishTextLabel[i].Top(), m.lessonTexts.ChineseTextLabel[i].Top(), m.lessonTexts.HornImage[i].Top()});
         }
-        v.push_back(m.AllWordMainPicture.Height());
-        v.push_back(m.MainPicture.Height());
+        v.push_back(m.pages.AllWordMainPicture.Height());
+        v.push_back(m.pages.MainPicture.Height());
         return v;
     };
     for (const char* chinese : {"1", "0"}) {
@@ -285,27 +292,27 @@ TEST_F(FullTextLayout, ARowIsAsWideAndAsManyLinesHighAsItsSentenceOnThePage) {
         if (n > first && Word(n).Top() != Word(n - 1).Top()) ++lines;
     }
     ASSERT_GT(lines, 1);
-    const ui::Label& row = m.EnglishTextLabel[2];
+    const ui::Label& row = m.lessonTexts.EnglishTextLabel[2];
     EXPECT_DOUBLE_EQ(row.Width(), widest);
     EXPECT_DOUBLE_EQ(row.Height(), lines * Word(0).Height());
-    EXPECT_DOUBLE_EQ(row.Top(), m.ChineseTextLabel[1].Top() + m.ChineseTextLabel[1].Height() + 60);
-    EXPECT_DOUBLE_EQ(m.Text2[2].Width(), widest + 30);
-    EXPECT_DOUBLE_EQ(m.ChineseTextLabel[2].Top(), row.Top() + row.Height() + 60);
-    EXPECT_DOUBLE_EQ(m.MainPicture.Height(), m.ChineseTextLabel[2].Top() + m.ChineseTextLabel[2].Height() + 180);
+    EXPECT_DOUBLE_EQ(row.Top(), m.lessonTexts.ChineseTextLabel[1].Top() + m.lessonTexts.ChineseTextLabel[1].Height() + 60);
+    EXPECT_DOUBLE_EQ(m.lessonTexts.Text2[2].Width(), widest + 30);
+    EXPECT_DOUBLE_EQ(m.lessonTexts.ChineseTextLabel[2].Top(), row.Top() + row.Height() + 60);
+    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Height(), m.lessonTexts.ChineseTextLabel[2].Top() + m.lessonTexts.ChineseTextLabel[2].Height() + 180);
 }
 
 TEST_F(FullTextLayout, TheRowsStartAtTheTemplatesLeftWithTheirSpeakersBesideThem) {
     Open({Record({"Go", "."}, "走。"), Record({"Come", " ", "here", "."}, "过来。")});
     for (int i = 1; i <= 2; ++i) {
         SCOPED_TRACE(i);
-        const double left = m.EnglishTextLabel[0].Left();
+        const double left = m.lessonTexts.EnglishTextLabel[0].Left();
         EXPECT_DOUBLE_EQ(left, 515);
-        EXPECT_DOUBLE_EQ(m.EnglishTextLabel[i].Left(), left);
-        EXPECT_DOUBLE_EQ(m.Text2[i].Left(), left);
-        EXPECT_DOUBLE_EQ(m.ChineseTextLabel[i].Left(), left);
+        EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[i].Left(), left);
+        EXPECT_DOUBLE_EQ(m.lessonTexts.Text2[i].Left(), left);
+        EXPECT_DOUBLE_EQ(m.lessonTexts.ChineseTextLabel[i].Left(), left);
         // The speaker starts left of the English, inside the page (its picture, 240 wide,
         // ends before the English).
-        const ui::Image& horn = m.HornImage[i];
+        const ui::Image& horn = m.lessonTexts.HornImage[i];
         EXPECT_GE(horn.Left(), 0);
         EXPECT_LE(horn.Left() + 240, left);
     }
@@ -324,13 +331,13 @@ using testing_support::StudyWindow;
 class FullTextScroll : public ::testing::Test {
 protected:
     void SetUp() override {
-        m.AllWordTextPicture.SetHeight(2000);
-        m.AllWordMainPicture.SetHeight(3500);
-        m.AllWordMainPicture.SetTop(0);
-        m.AllWordUpCommand.SetTop(0);
-        m.AllWordDownCommand.SetTop(1455);
-        m.AllWordMoveImage.SetHeight(200);
-        m.AllWordMoveImage.SetVisible(true);
+        m.pages.AllWordTextPicture.SetHeight(2000);
+        m.pages.AllWordMainPicture.SetHeight(3500);
+        m.pages.AllWordMainPicture.SetTop(0);
+        m.fullTextPage.AllWordUpCommand.SetTop(0);
+        m.fullTextPage.AllWordDownCommand.SetTop(1455);
+        m.pages.AllWordMoveImage.SetHeight(200);
+        m.pages.AllWordMoveImage.SetVisible(true);
     }
     StudyWindow w{1};
     app::MainForm& m = w.m;
@@ -340,41 +347,41 @@ protected:
 TEST_F(FullTextScroll, ButtonsAndArrowKeysStepThePageAndTheThumbFollows) {
     const double track = 1455 - 200 - 255;
     for (int k = 1; k <= 4; ++k) r.AllWordDownCommand_Click();
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Top(), -1500);
-    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Top(), 255 + track);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1500);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255 + track);
     int up = 38;
-    m.Combo2.RaiseKeyDown(up, 0);
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Top(), -1000);
-    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Top(), 255 + 66 * track / 100);
+    m.keySinks.Combo2.RaiseKeyDown(up, 0);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1000);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255 + 66 * track / 100);
     int other = 65;
-    m.Combo2.RaiseKeyDown(other, 0);
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Top(), -1000) << "other keys do not move the page";
+    m.keySinks.Combo2.RaiseKeyDown(other, 0);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1000) << "other keys do not move the page";
     // With the bar hidden the arrows change nothing.
-    m.AllWordMoveImage.SetVisible(false);
-    m.Combo2.RaiseKeyDown(up, 0);
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Top(), -1000);
+    m.pages.AllWordMoveImage.SetVisible(false);
+    m.keySinks.Combo2.RaiseKeyDown(up, 0);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1000);
     r.AllWordUpCommand_Click();
     r.AllWordUpCommand_Click();
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Top(), 0);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), 0);
 }
 
 TEST_F(FullTextScroll, DraggingTheThumbPinsItAndMovesThePage) {
-    m.AllWordMoveImage.SetTop(400);
+    m.pages.AllWordMoveImage.SetTop(400);
     r.AllWordMoveImage_MouseDown(0, 50);
     r.AllWordMoveImage_MouseMove(1, 5000);
-    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Top(), 1255);
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Top(), -1500);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 1255);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1500);
     r.AllWordMoveImage_MouseMove(2, -5000);
-    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Top(), 1255) << "only the left button drags";
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 1255) << "only the left button drags";
     r.AllWordMoveImage_MouseMove(1, -5000);
-    EXPECT_DOUBLE_EQ(m.AllWordMoveImage.Top(), 255);
-    EXPECT_DOUBLE_EQ(m.AllWordMainPicture.Top(), 0);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), 0);
 }
 
 TEST_F(FullTextScroll, TheRightButtonOffersToMarkOrUnmarkTheCurrentSentence) {
     m.presenter.AllSenOffset = 0;
     for (int style : {ui::Transparent, ui::Opaque}) {
-        m.AllWordTextLabel[1].SetBackStyle(style);
+        m.fullTextWords.AllWordTextLabel[1].SetBackStyle(style);
         r.AllWordMainPicture_MouseDown(2);
         EXPECT_EQ(m.form2.SetKeySen.Caption(), style ? "取消当前句为重点句" : "将当前句设为重点句");
     }
@@ -386,17 +393,17 @@ TEST_F(FullTextScroll, TheRightButtonOffersToMarkOrUnmarkTheCurrentSentence) {
 }
 
 TEST_F(FullTextScroll, ClicksOnThePageClosePopUpsAndMouseMovesTakeTheKeyboardFourTimes) {
-    m.WordPicture.SetVisible(true);
-    m.AllDblClickTip.SetVisible(true);
-    m.AllChineseTip.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
+    m.fullTextPage.AllDblClickTip.SetVisible(true);
+    m.fullTextPage.AllChineseTip.SetVisible(true);
     m.NoteReadSen = false;
     r.AllWordTextPicture_Click();
-    EXPECT_FALSE(m.WordPicture.Visible());
-    EXPECT_FALSE(m.AllChineseTip.Visible());
-    EXPECT_TRUE(m.AllDblClickTip.Visible()) << "the viewport leaves the double-click tip";
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
+    EXPECT_FALSE(m.fullTextPage.AllChineseTip.Visible());
+    EXPECT_TRUE(m.fullTextPage.AllDblClickTip.Visible()) << "the viewport leaves the double-click tip";
     EXPECT_TRUE(m.NoteReadSen);
     r.AllWordMainPicture_Click();
-    EXPECT_FALSE(m.AllDblClickTip.Visible());
+    EXPECT_FALSE(m.fullTextPage.AllDblClickTip.Visible());
 
     m.content.AllMoveCount = 0;
     m.content.TreeMoveCount = 3;

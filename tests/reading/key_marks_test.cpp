@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/full_text_words.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/word_rows.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
@@ -52,7 +56,7 @@ protected:
     // Ctrl held, a right click on word label n.
     void CtrlRightClick(int n) {
         w.m.modes.AllSetWord = true;
-        w.m.AllWordTextLabel.MouseUp(n, 2, 0, 0, 0);
+        w.m.fullTextWords.AllWordTextLabel.MouseUp(n, 2, 0, 0, 0);
         w.m.modes.AllSetWord = false;
     }
     std::string FileText() const { return w.fx.ReadDocument(kLessonFile).value_or(""); }
@@ -63,21 +67,21 @@ TEST_F(KeyMarks, CtrlRightClickMarksTheWordAndASecondOneGivesTheFileBackByteForB
     app::MainForm& m = w.m;
     const auto before = w.fx.ReadBytes(kLessonFile);
     const int word = 7 + 3;  // "word" of sentence 2
-    const long plain = m.AllWordTextLabel[0].ForeColor();
+    const long plain = m.fullTextWords.AllWordTextLabel[0].ForeColor();
 
-    m.AllWordTextLabel.MouseUp(word, 2, 0, 0, 0);  // no Ctrl: nothing changes
+    m.fullTextWords.AllWordTextLabel.MouseUp(word, 2, 0, 0, 0);  // no Ctrl: nothing changes
     EXPECT_EQ(w.fx.ReadBytes(kLessonFile), before);
-    EXPECT_EQ(m.AllWordTextLabel[word].ForeColor(), plain);
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[word].ForeColor(), plain);
 
     CtrlRightClick(word);
     EXPECT_NE(FileText().find("^word$word$◆$$$$^ ^2^"), std::string::npos) << FileText();
-    EXPECT_EQ(m.BasicLabel[2].Caption().find("◆"), m.BasicLabel[2].Caption().find("word$word$") + 10);
-    EXPECT_EQ(m.AllWordTextLabel[word].ForeColor(), m.WordColor);
-    EXPECT_EQ(m.SenWordLabel[3].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.records.BasicLabel[2].Caption().find("◆"), m.records.BasicLabel[2].Caption().find("word$word$") + 10);
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[word].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.wordRows.SenWordLabel[3].ForeColor(), m.WordColor);
 
     CtrlRightClick(word);
-    EXPECT_EQ(m.AllWordTextLabel[word].ForeColor(), plain);
-    EXPECT_EQ(m.SenWordLabel[3].ForeColor(), m.SenWordLabel[0].ForeColor());
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[word].ForeColor(), plain);
+    EXPECT_EQ(m.wordRows.SenWordLabel[3].ForeColor(), m.wordRows.SenWordLabel[0].ForeColor());
     EXPECT_EQ(w.fx.ReadBytes(kLessonFile), before);
 }
 
@@ -108,7 +112,7 @@ TEST_F(KeyMarks, TheFilterShowsKeySentencesAndEditsReachTheirOwnWholeLessonRecor
     EXPECT_EQ(m.content.KeySenOnly, 1);
     EXPECT_EQ(m.content.KeySenAllCount, 5);
     ASSERT_EQ(m.AllSenCount, 3);
-    EXPECT_EQ(m.EnglishTextLabel[3].Caption(), "Say word 4.");
+    EXPECT_EQ(m.lessonTexts.EnglishTextLabel[3].Caption(), "Say word 4.");
 
     // "word" of filtered sentence 3, that is record 4.
     CtrlRightClick(2 * 7 + 3);
@@ -124,39 +128,39 @@ TEST_F(KeyMarks, TheFilterShowsKeySentencesAndEditsReachTheirOwnWholeLessonRecor
     EXPECT_TRUE(m.form2.WordSetSen.Enabled());
     EXPECT_EQ(m.content.KeySenOnly, 0);
     ASSERT_EQ(m.AllSenCount, 5);
-    EXPECT_NE(m.BasicLabel[4].Caption().find("◆"), std::string::npos);
-    EXPECT_EQ(m.BasicLabel[3].Caption().find("◆"), std::string::npos);
+    EXPECT_NE(m.records.BasicLabel[4].Caption().find("◆"), std::string::npos);
+    EXPECT_EQ(m.records.BasicLabel[3].Caption().find("◆"), std::string::npos);
 }
 
 TEST_F(KeyMarks, TheColourDialogsRecolourTheMarksAndCancelChangesNothing) {
     app::MainForm& m = w.m;
     w.OpenLessonText(Lesson({Record(1, true), "^Say$say$◆$$$$^ ^word$word$$$$$^.^#说。#1#2#####"}));
     auto& colors = w.fx.env.services.colorAnswers;
-    const long plain = m.AllWordTextLabel[0].ForeColor();
+    const long plain = m.fullTextWords.AllWordTextLabel[0].ForeColor();
     const long keyColor = m.WordColor;
-    ASSERT_EQ(m.AllWordTextLabel[8].ForeColor(), keyColor);  // "Say" of sentence 2
-    ASSERT_NE(m.AllWordTextLabel[1].BackStyle(), 0);         // sentence 1 is a key sentence
+    ASSERT_EQ(m.fullTextWords.AllWordTextLabel[8].ForeColor(), keyColor);  // "Say" of sentence 2
+    ASSERT_NE(m.fullTextWords.AllWordTextLabel[1].BackStyle(), 0);         // sentence 1 is a key sentence
 
     colors.push_back(std::nullopt);
     reading::InsideOf(m.reading).KeyWordColor_Click();
     colors.push_back(std::nullopt);
     reading::InsideOf(m.reading).SetSenColor_Click();
     EXPECT_EQ(m.WordColor, keyColor);
-    EXPECT_EQ(m.AllWordTextLabel[8].ForeColor(), keyColor);
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[8].ForeColor(), keyColor);
 
     colors.push_back(ui::color::Black);
     reading::InsideOf(m.reading).KeyWordColor_Click();
     EXPECT_EQ(m.WordColor, ui::RGB(1, 1, 1));
-    EXPECT_EQ(m.AllWordTextLabel[8].ForeColor(), ui::RGB(1, 1, 1));
-    EXPECT_EQ(m.AllWordTextLabel[10].ForeColor(), plain);
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[8].ForeColor(), ui::RGB(1, 1, 1));
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[10].ForeColor(), plain);
 
     colors.push_back(ui::color::Black);
     reading::InsideOf(m.reading).SetSenColor_Click();
     EXPECT_EQ(m.content.SenColor, ui::color::Black);
-    EXPECT_EQ(m.AllWordTextLabel[1].BackColor(), ui::color::Black);
-    EXPECT_EQ(m.AllWordTextLabel[0].BackColor(), ui::color::Black);
-    EXPECT_EQ(m.AllWordTextLabel[0].BackStyle(), 0);
-    EXPECT_NE(m.AllWordTextLabel[8].BackColor(), ui::color::Black);
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[1].BackColor(), ui::color::Black);
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[0].BackColor(), ui::color::Black);
+    EXPECT_EQ(m.fullTextWords.AllWordTextLabel[0].BackStyle(), 0);
+    EXPECT_NE(m.fullTextWords.AllWordTextLabel[8].BackColor(), ui::color::Black);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The mini player's menu commands and its advance across sentences and lessons.
 #include <gtest/gtest.h>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/book_count.h"
 #include "content/content.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
@@ -15,7 +17,7 @@ using testing_support::StudyWindow;
 class MiniAdvance : public testing::Test {
 protected:
     MiniAdvance() {
-        m.BookLessonCountLabel.SetCaption("3");
+        m.bookCount.BookLessonCountLabel.SetCaption("3");
         m.modes.MiniReadCount = 2;
     }
     // The advance after the sentence's last reading.
@@ -75,11 +77,11 @@ TEST(MiniMenu, PauseAndGoOnByTheCaption) {
     m.form2.MiniPause.Click();
     EXPECT_EQ(m.form2.MiniPause.Caption(), "继续");
     EXPECT_FALSE(w.Playing());
-    EXPECT_FALSE(m.ReadTimer.Enabled());
+    EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
     m.form2.MiniPause.Click();
     EXPECT_EQ(m.form2.MiniPause.Caption(), "暂停");
     EXPECT_TRUE(w.Playing());
-    EXPECT_TRUE(m.ReadTimer.Enabled());
+    EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
 }
 
 TEST(MiniMenu, TheNextItemActsByItsCaption) {

@@ -6,6 +6,16 @@
 
 #include <string>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/mini_strip.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/tabs.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_list_rows.h"
+#include "app/controls/word_panel.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "layout/layout.h"
@@ -34,22 +44,22 @@ std::string WordsRecord(int words, const std::string& chinese) {
 class MiniStrip : public testing::Test {
 protected:
     MiniStrip() {
-        m.MiniEnglishTextLabel[0].SetFont({"宋体", 12});
-        for (ui::Label* l : {&m.MiniChineseTextLabel, &m.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
+        m.wordListRows.MiniEnglishTextLabel[0].SetFont({"宋体", 12});
+        for (ui::Label* l : {&m.sentenceChinese.MiniChineseTextLabel, &m.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
         m.MiniChineseMeasureLabel().SetAutoSize(true);
         m.MiniChineseMeasureLabel().SetCaption("中");
         m.form2.MiniChinese.SetCaption("隐藏中文");
     }
     void Enter() {
-        m.MiniLabel.MouseDown(1, 0, 0, 0);
-        m.MiniLabel.MouseUp(1, 0, 0, 0);
+        m.windowLayout.MiniLabel.MouseDown(1, 0, 0, 0);
+        m.windowLayout.MiniLabel.MouseUp(1, 0, 0, 0);
     }
     // A lesson of one sentence, opened, and the strip laid out for it.
     void ShowSentence(const std::string& record) {
         w.OpenLessonText("*" + record + "*");
         m.reading.SetMiniMode();
     }
-    ui::Label& Word(int i) { return m.MiniEnglishTextLabel[i]; }
+    ui::Label& Word(int i) { return m.wordListRows.MiniEnglishTextLabel[i]; }
     double Right(const ui::Control& c) { return c.Left() + c.Width(); }
 
     StudyWindow w{3};
@@ -57,15 +67,15 @@ protected:
 };
 
 TEST_F(MiniStrip, EnteringShrinksTheWindowToAOneLineStripAtTheCornerOnTop) {
-    const double labelLeft = m.MiniLabel.Left(), labelTop = m.MiniLabel.Top();
+    const double labelLeft = m.windowLayout.MiniLabel.Left(), labelTop = m.windowLayout.MiniLabel.Top();
     w.StopPlayback();
     Enter();
-    EXPECT_EQ(m.MiniLabel.Left(), labelLeft);
-    EXPECT_EQ(m.MiniLabel.Top(), labelTop);
+    EXPECT_EQ(m.windowLayout.MiniLabel.Left(), labelLeft);
+    EXPECT_EQ(m.windowLayout.MiniLabel.Top(), labelTop);
     EXPECT_EQ(m.ModeIndex, modes::ModeMini);
     EXPECT_EQ(m.reading.ModeBeforeMini, modes::ModeAll);
     EXPECT_TRUE(m.TopMost());
-    EXPECT_TRUE(m.MiniModePicture.IsShown());
+    EXPECT_TRUE(m.tabs.MiniModePicture.IsShown());
     EXPECT_TRUE(w.Playing());
     // "Say word 1." from 137: Say, space, word, space, 1, ".".
     const double lefts[] = {137, 497, 617, 1097, 1217, 1337};
@@ -73,24 +83,24 @@ TEST_F(MiniStrip, EnteringShrinksTheWindowToAOneLineStripAtTheCornerOnTop) {
         EXPECT_EQ(Word(i).Left(), lefts[i - 1]) << i;
         EXPECT_EQ(Word(i).Top(), 405) << i;
     }
-    EXPECT_FALSE(m.MiniEnglishTextLabel.Exists(7));
+    EXPECT_FALSE(m.wordListRows.MiniEnglishTextLabel.Exists(7));
     EXPECT_EQ(Word(1).MousePointer(), 99);
     EXPECT_EQ(Word(5).MousePointer(), 0) << "a number is no word";
     // The last right edge + 180 is below the least width.
     EXPECT_EQ(m.Left(), 90);
     EXPECT_EQ(m.Top(), 90);
     EXPECT_EQ(m.Width(), 2990);
-    EXPECT_EQ(m.MiniModePicture.Width(), 2990);
-    EXPECT_EQ(m.Image15.Width(), 2990);
+    EXPECT_EQ(m.tabs.MiniModePicture.Width(), 2990);
+    EXPECT_EQ(m.miniStrip.Image15.Width(), 2990);
     // The Chinese line under the words, the strip 90 below it.
-    EXPECT_EQ(m.MiniChineseTextLabel.Left(), 122);
-    EXPECT_EQ(m.MiniChineseTextLabel.Top(), 755);
-    EXPECT_TRUE(m.MiniChineseTextLabel.IsShown());
+    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Left(), 122);
+    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Top(), 755);
+    EXPECT_TRUE(m.sentenceChinese.MiniChineseTextLabel.IsShown());
     EXPECT_EQ(m.Height(), 1145);
-    EXPECT_EQ(m.MiniModePicture.Height(), 1145);
-    const ui::Button& close = m.Command12[app::MainControls::kMiniCloseCommand];
+    EXPECT_EQ(m.tabs.MiniModePicture.Height(), 1145);
+    const ui::Button& close = m.popupButtons.Command12[app::MainControls::kMiniCloseCommand];
     EXPECT_EQ(Right(close), 2990 - 15);
-    EXPECT_EQ(Right(m.Command12[app::MainControls::kMiniMinCommand]), close.Left());
+    EXPECT_EQ(Right(m.popupButtons.Command12[app::MainControls::kMiniMinCommand]), close.Left());
 }
 
 TEST_F(MiniStrip, ALongSentenceWrapsBeforeAWordOnlyAndTakesTheLineLimit) {
@@ -116,11 +126,11 @@ TEST_F(MiniStrip, ALongSentenceWrapsBeforeAWordOnlyAndTakesTheLineLimit) {
     EXPECT_EQ(lineStarts, 1);
     EXPECT_EQ(m.Left(), 60);
     EXPECT_EQ(m.Width(), kLineLimit);
-    EXPECT_EQ(m.MiniChineseTextLabel.Top(), 405 + 600 + 50);
+    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Top(), 405 + 600 + 50);
     // The next, shorter sentence leaves no label of the longer one loaded.
     ShowSentence(WordsRecord(2, "中文"));
     EXPECT_EQ(m.presenter.SenWordCount, 4);
-    EXPECT_FALSE(m.MiniEnglishTextLabel.Exists(5));
+    EXPECT_FALSE(m.wordListRows.MiniEnglishTextLabel.Exists(5));
 }
 
 TEST_F(MiniStrip, SeparatorsPastTheLimitStayOnTheirLine) {
@@ -149,7 +159,7 @@ TEST_F(MiniStrip, AChineseLineWiderThanTheLimitWrapsAndWidensTheStripUnclamped) 
     std::string chinese;
     for (int i = 0; i < 130; ++i) chinese += "中";
     ShowSentence(WordsRecord(1, chinese));
-    const ui::Label& line = m.MiniChineseTextLabel;
+    const ui::Label& line = m.sentenceChinese.MiniChineseTextLabel;
     const double row = kLineLimit - 122;
     EXPECT_EQ(line.Width(), row);
     EXPECT_EQ(line.Height(), ((31200 + 45) / static_cast<long long>(row) + 1) * 300);
@@ -163,8 +173,8 @@ TEST_F(MiniStrip, ASentenceWithoutTokensGivesTheLeastStripWithTheChineseAtTheFir
     ShowSentence("#请坐。#0.2#1#####");
     ASSERT_EQ(m.presenter.SenWordCount, 0);
     EXPECT_EQ(m.Width(), 2990);
-    EXPECT_EQ(m.MiniChineseTextLabel.Left(), 122);
-    EXPECT_EQ(m.MiniChineseTextLabel.Top(), 405 + 300 + 50);
+    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Left(), 122);
+    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Top(), 405 + 300 + 50);
 }
 
 TEST_F(MiniStrip, TheChineseItemEndsTheStripUnderTheWordsOrUnderTheChinese) {
@@ -172,7 +182,7 @@ TEST_F(MiniStrip, TheChineseItemEndsTheStripUnderTheWordsOrUnderTheChinese) {
     m.form2.MiniChinese.Click();
     EXPECT_EQ(m.form2.MiniChinese.Caption(), "显示中文");
     EXPECT_EQ(m.reading.MiniShowChinese, 1);
-    EXPECT_FALSE(m.MiniChineseTextLabel.Visible());
+    EXPECT_FALSE(m.sentenceChinese.MiniChineseTextLabel.Visible());
     EXPECT_EQ(m.Height(), 405 + 300 + 90);
     EXPECT_EQ(m.Width(), 2990);
     // The next sentence keeps the choice.
@@ -181,22 +191,22 @@ TEST_F(MiniStrip, TheChineseItemEndsTheStripUnderTheWordsOrUnderTheChinese) {
     m.form2.MiniChinese.Click();
     EXPECT_EQ(m.form2.MiniChinese.Caption(), "隐藏中文");
     EXPECT_EQ(m.reading.MiniShowChinese, 0);
-    EXPECT_TRUE(m.MiniChineseTextLabel.Visible());
+    EXPECT_TRUE(m.sentenceChinese.MiniChineseTextLabel.Visible());
     EXPECT_EQ(m.Height(), 755 + 300 + 90);
 }
 
 TEST_F(MiniStrip, TheGripDragsTheWindowAndAnotherButtonOpensTheMenu) {
     Enter();
     m.dictionary.Form3.SetTop(5000);
-    m.Image15.MouseDown(1, 0, 100, 50);
+    m.miniStrip.Image15.MouseDown(1, 0, 100, 50);
     EXPECT_EQ(m.dictionary.Form3.Top(), -480);
-    m.Image15.MouseMove(1, 0, 400, 80);
+    m.miniStrip.Image15.MouseMove(1, 0, 400, 80);
     EXPECT_EQ(m.Left(), 90 + 300);
     EXPECT_EQ(m.Top(), 90 + 30);
-    m.Image15.MouseMove(0, 0, 900, 900);  // no button held: no drag
+    m.miniStrip.Image15.MouseMove(0, 0, 900, 900);  // no button held: no drag
     EXPECT_EQ(m.Left(), 390);
     const std::size_t popups = w.fx.env.services.popups.size();
-    m.Image15.MouseDown(2, 0, 10, 10);
+    m.miniStrip.Image15.MouseDown(2, 0, 10, 10);
     ASSERT_EQ(w.fx.env.services.popups.size(), popups + 1);
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.MiniSet.Path());
 }
@@ -205,12 +215,12 @@ TEST_F(MiniStrip, ARightClickOnAWordShowsItsTipAtTheMouseKeptOnTheScreen) {
     Enter();
     dictionary::Form3& tip = m.dictionary.Form3;
     w.fx.env.services.cursor = {1000, 500};
-    m.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);  // "word"
+    m.wordListRows.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);  // "word"
     EXPECT_EQ(m.dictionary.CurrentWord, "word");
     EXPECT_TRUE(tip.Visible());
     EXPECT_EQ(tip.Owner(), &m);
-    EXPECT_EQ(tip.Label1.Caption(), m.WordEnglishTextLabel.Caption());
-    EXPECT_EQ(tip.Label2.Caption(), "[" + m.WordPronTextLabel.Caption() + "]");
+    EXPECT_EQ(tip.Label1.Caption(), m.wordPanel.WordEnglishTextLabel.Caption());
+    EXPECT_EQ(tip.Label2.Caption(), "[" + m.wordPanel.WordPronTextLabel.Caption() + "]");
     EXPECT_EQ(tip.Label2.Left(), Right(tip.Label1) + 60);
     EXPECT_EQ(tip.Label3.Left(), Right(tip.Label2) + 60);
     EXPECT_EQ(tip.Width(), Right(tip.Label3) + 60);
@@ -218,19 +228,19 @@ TEST_F(MiniStrip, ARightClickOnAWordShowsItsTipAtTheMouseKeptOnTheScreen) {
     EXPECT_EQ(tip.Top(), 500 * 15 + 150);
     // Near the right edge it ends at the edge; near the bottom it is not moved up.
     w.fx.env.services.cursor = {1915, 1075};
-    m.MiniEnglishTextLabel.MouseUp(1, 2, 0, 0, 0);
+    m.wordListRows.MiniEnglishTextLabel.MouseUp(1, 2, 0, 0, 0);
     EXPECT_EQ(tip.Left() + tip.Width(), kScreenWidth);
     EXPECT_EQ(tip.Top(), 1075 * 15 + 150);
     // A separator looks nothing up: the tip keeps its word and place.
     const double left = tip.Left();
     const std::string word = tip.Label1.Caption();
     w.fx.env.services.cursor = {10, 10};
-    m.MiniEnglishTextLabel.MouseUp(2, 2, 0, 0, 0);
+    m.wordListRows.MiniEnglishTextLabel.MouseUp(2, 2, 0, 0, 0);
     EXPECT_EQ(tip.Left(), left);
     EXPECT_EQ(tip.Label1.Caption(), word);
     EXPECT_TRUE(tip.Visible());
     // A left click opens the menu and puts the tip out of sight.
-    m.MiniEnglishTextLabel.MouseUp(1, 1, 0, 0, 0);
+    m.wordListRows.MiniEnglishTextLabel.MouseUp(1, 1, 0, 0, 0);
     EXPECT_EQ(tip.Top(), -480);
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.MiniSet.Path());
 }
@@ -238,10 +248,10 @@ TEST_F(MiniStrip, ARightClickOnAWordShowsItsTipAtTheMouseKeptOnTheScreen) {
 TEST_F(MiniStrip, CtrlAndARightClickMarksTheWordAsKeyWord) {
     Enter();
     m.modes.SenSetWord = true;
-    m.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
-    EXPECT_NE(m.BasicLabel[1].Caption().find("word$word$◆"), std::string::npos) << m.BasicLabel[1].Caption();
-    m.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
-    EXPECT_EQ(m.BasicLabel[1].Caption().find("◆"), std::string::npos);
+    m.wordListRows.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
+    EXPECT_NE(m.records.BasicLabel[1].Caption().find("word$word$◆"), std::string::npos) << m.records.BasicLabel[1].Caption();
+    m.wordListRows.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
+    EXPECT_EQ(m.records.BasicLabel[1].Caption().find("◆"), std::string::npos);
 }
 
 TEST_F(MiniStrip, LeavingGivesBackTheModeAndTheWindowStateItCameFrom) {
@@ -254,19 +264,19 @@ TEST_F(MiniStrip, LeavingGivesBackTheModeAndTheWindowStateItCameFrom) {
         m.modes.ModeSelect();
         Enter();
         m.WindowsMode = c.windowsMode;
-        m.Command12.Click(app::MainControls::kMiniCloseCommand);
+        m.popupButtons.Command12.Click(app::MainControls::kMiniCloseCommand);
         EXPECT_EQ(m.ModeIndex, modes::ModeSen);
-        EXPECT_FALSE(m.MiniModePicture.Visible());
+        EXPECT_FALSE(m.tabs.MiniModePicture.Visible());
         EXPECT_FALSE(m.TopMost());
-        EXPECT_FALSE(m.ReadTimer.Enabled());
-        EXPECT_FALSE(m.Timer12.Enabled());
+        EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
+        EXPECT_FALSE(m.audioTimers.Timer12.Enabled());
         EXPECT_FALSE(w.Playing());
         EXPECT_FALSE(m.dictionary.Form3.Visible());
         EXPECT_EQ(m.Left(), c.left);
         EXPECT_EQ(m.Top(), c.top);
         EXPECT_EQ(m.Width(), c.width);
         EXPECT_EQ(m.Height(), c.height);
-        EXPECT_TRUE(m.SenModePicture.IsShown());
+        EXPECT_TRUE(m.modePanels.SenModePicture.IsShown());
     }
 }
 

@@ -4,6 +4,14 @@
 
 #include <string>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/spelling.h"
+#include "app/controls/spoken_text.h"
 #include "audio/audio.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
@@ -29,8 +37,8 @@ Buttons ButtonsOf(const app::MainForm& m) {
         for (ui::Button* b : group) EXPECT_EQ(b->Enabled(), first) << b->Path() << " out of step";
         return first;
     };
-    return {all(m.PreviousSentenceButtons()), all(m.NextSentenceButtons()), m.SenBegainCommand.Visible(),
-            m.Command2.Visible()};
+    return {all(m.navigation.PreviousSentenceButtons()), all(m.navigation.NextSentenceButtons()), m.navigation.SenBegainCommand.Visible(),
+            m.sentenceTools.Command2.Visible()};
 }
 
 class Navigation : public ::testing::Test {
@@ -80,20 +88,20 @@ TEST_F(Navigation, StepsClampToTheLessonAndKeepTheButtonsInStep) {
         m.audio.VoicePause();
         (r.*c.step)();
         EXPECT_EQ(m.CurrentSentence, c.to);
-        EXPECT_EQ(m.SenEnglishTextLabel.Caption(), m.EnglishTextLabel[c.to].Caption());
+        EXPECT_EQ(m.spokenText.SenEnglishTextLabel.Caption(), m.lessonTexts.EnglishTextLabel[c.to].Caption());
         const Buttons b = ButtonsOf(m);
         EXPECT_EQ(b.previous, c.buttons.previous);
         EXPECT_EQ(b.next, c.buttons.next);
         EXPECT_EQ(b.lessonEnd, c.buttons.lessonEnd);
         EXPECT_EQ(b.previousTwin, c.buttons.previousTwin);
-        EXPECT_EQ(m.SenBackCommand.Visible(), !c.buttons.previousTwin);
+        EXPECT_EQ(m.navigation.SenBackCommand.Visible(), !c.buttons.previousTwin);
         ExpectPlaysFromItsStart();
     }
 }
 
 TEST_F(Navigation, ALessonOfOneSentenceHasNoSentenceToGoTo) {
     w.OpenLesson(1);
-    ASSERT_EQ(m.SenCountLabel.Caption(), "1");
+    ASSERT_EQ(m.course.SenCountLabel.Caption(), "1");
     for (auto step : {&Reading::SenNextCommand_Click, &Reading::SenBackCommand_Click}) {
         m.audio.VoicePause();
         (r.*step)();
@@ -110,10 +118,10 @@ TEST_F(Navigation, ACountThatIsNoNumberLeavesSentenceOne) {
     for (const std::string count : {"0", "", "x"}) {
         SCOPED_TRACE(count);
         StandAt(3);
-        m.SenCountLabel.SetCaption(count);
+        m.course.SenCountLabel.SetCaption(count);
         r.SenNextCommand_Click();
         EXPECT_EQ(m.CurrentSentence, 1);  // the presenter puts it back
-        m.SenCountLabel.SetCaption("5");
+        m.course.SenCountLabel.SetCaption("5");
     }
 }
 
@@ -143,10 +151,10 @@ TEST_F(Navigation, AWordDictationTestClosesItsResultsPageFirst) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " test " << c.test);
         m.ModeIndex = c.mode;
         m.WriteTestMode = c.test;
-        m.ResultsPicture.SetVisible(true);
+        m.modeSwitch.ResultsPicture.SetVisible(true);
         StandAt(5);
         r.SenBegainCommand_Click();
-        EXPECT_EQ(m.ResultsPicture.Visible(), !c.closed);
+        EXPECT_EQ(m.modeSwitch.ResultsPicture.Visible(), !c.closed);
         EXPECT_EQ(m.CurrentSentence, 1);
     }
 }
@@ -155,11 +163,11 @@ TEST_F(Navigation, FreeSpellingKeepsTheFocusInItsBoxAtSentenceOne) {
     m.dictation.WriteMode = 1;
     m.ModeIndex = modes::ModeWrite;
     m.modes.ModeSelect();
-    m.TreeView1.SetFocus();
+    m.course.TreeView1.SetFocus();
     StandAt(3);
     r.GoToFirstSentence();
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_EQ(m.ActiveControl(), &m.WriteText);
+    EXPECT_EQ(m.ActiveControl(), &m.spelling.WriteText);
 }
 
 // Sentence study playing on by itself: the plays of each sentence, counted as the player
@@ -235,9 +243,9 @@ TEST_F(AutomaticAdvance, AReplayCancelsAPendingRepeatAndCountsAfresh) {
     m.audio.VoicePause();
     r.GoToFirstSentence();
     PlaysBySentence(900);  // the first play has ended; its repeat waits
-    ASSERT_TRUE(m.Timer3.Enabled());
+    ASSERT_TRUE(m.audioTimers.Timer3.Enabled());
     r.SenPlayCommand_Click();
-    EXPECT_FALSE(m.Timer3.Enabled());
+    EXPECT_FALSE(m.audioTimers.Timer3.Enabled());
     EXPECT_EQ(m.CurrentReadCount, 0);
     EXPECT_EQ(PlaysBySentence(8000)[1], 2);  // the replay, then one repeat
 }

@@ -5,6 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/checks.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/navigation.h"
+#include "app/controls/notes.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "audio/audio.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
@@ -32,25 +43,25 @@ protected:
 
 TEST_F(SentencePanel, AWordClickLooksTheWordUpAndAPunctuationClickDoesNothing) {
     m.dictionary.CurrentWord = "before";
-    m.WordPicture.SetVisible(false);
-    m.SenWordLabel.MouseUp(6, 1, 0, 0, 0);  // "."
+    m.wordPanel.WordPicture.SetVisible(false);
+    m.wordRows.SenWordLabel.MouseUp(6, 1, 0, 0, 0);  // "."
     EXPECT_EQ(m.dictionary.CurrentWord, "before");
-    EXPECT_FALSE(m.WordPicture.Visible());
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
     for (const int button : {1, 2}) {
         m.dictionary.CurrentWord = "";
-        m.SenWordLabel.MouseUp(3, button, 0, 0, 0);  // "word"
+        m.wordRows.SenWordLabel.MouseUp(3, button, 0, 0, 0);  // "word"
         EXPECT_EQ(m.dictionary.CurrentWord, "word") << button;
-        EXPECT_TRUE(m.WordPicture.Visible());
+        EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
     }
 }
 
 TEST_F(SentencePanel, TheButtonsStepThroughTheSentences) {
-    m.SenNextCommand.Click();
+    m.navigation.SenNextCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 2);
-    m.SenBackCommand.Click();
+    m.navigation.SenBackCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 1);
     m.CurrentSentence = 3;
-    m.SenBegainCommand.Click();
+    m.navigation.SenBegainCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 1);
 }
 
@@ -59,92 +70,92 @@ TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         m.presenter.SenChineseCheck = 1;
-        m.SenNoteText.SetText(c.note);
+        m.notes.SenNoteText.SetText(c.note);
         m.form2.SenModeChinese.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 0);
         EXPECT_EQ(m.form2.SenModeChinese.Caption(), "显示中文");
-        EXPECT_FALSE(m.SenChineseLabel.Visible());
+        EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
         EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
-        EXPECT_FALSE(m.SenNoteText.Visible());
-        EXPECT_FALSE(m.NoneNotePicture.Visible());
-        m.SenChineseCheckImage.Click();
+        EXPECT_FALSE(m.notes.SenNoteText.Visible());
+        EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+        m.checks.SenChineseCheckImage.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 1);
         EXPECT_EQ(m.form2.SenModeChinese.Caption(), "隐藏中文");
-        EXPECT_TRUE(m.SenChineseLabel.Visible());
+        EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
         EXPECT_FALSE(m.SenChineseCoverLabel().Visible());
-        EXPECT_TRUE(m.SenNoteText.Visible());
-        EXPECT_EQ(m.NoneNotePicture.Visible(), c.placeholder);
+        EXPECT_TRUE(m.notes.SenNoteText.Visible());
+        EXPECT_EQ(m.notes.NoneNotePicture.Visible(), c.placeholder);
     }
 }
 
 TEST_F(SentencePanel, TheCaptionBesideTheCheckTogglesTheChineseAsTheCheckDoes) {
     m.presenter.SenChineseCheck = 1;
-    m.SenShowChineseLabel.Click();
+    m.windowLayout.SenShowChineseLabel.Click();
     EXPECT_EQ(m.presenter.SenChineseCheck, 0);
     EXPECT_EQ(m.form2.SenModeChinese.Caption(), "显示中文");
     EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
-    m.SenShowChineseLabel.Click();
+    m.windowLayout.SenShowChineseLabel.Click();
     EXPECT_EQ(m.presenter.SenChineseCheck, 1);
-    EXPECT_TRUE(m.SenChineseLabel.Visible());
+    EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
 }
 
 TEST_F(SentencePanel, AClickOnTheChineseMasksItForThisSentenceOnly) {
     m.presenter.SenChineseCheck = 1;
-    m.SenChineseLabel.Click();
-    EXPECT_FALSE(m.SenChineseLabel.Visible());
+    m.sentenceChinese.SenChineseLabel.Click();
+    EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
     EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
-    EXPECT_FALSE(m.SenNoteText.Visible());
+    EXPECT_FALSE(m.notes.SenNoteText.Visible());
     EXPECT_EQ(m.presenter.SenChineseCheck, 1);
-    m.SenNextCommand.Click();
-    EXPECT_TRUE(m.SenChineseLabel.Visible());
+    m.navigation.SenNextCommand.Click();
+    EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
 }
 
 TEST_F(SentencePanel, TheNoteOpensForTypingAndEveryKeyCopiesItToTheFullTextEditor) {
-    m.NoneNoteLabel.Click();
-    EXPECT_FALSE(m.NoneNotePicture.Visible());
-    m.SenNoteText.SetText("typed");
+    m.notes.NoneNoteLabel.Click();
+    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+    m.notes.SenNoteText.SetText("typed");
     int key = 'D';
-    m.SenNoteText.KeyUp(key, 0);
-    EXPECT_EQ(m.AllNoteText.Text(), "typed");
+    m.notes.SenNoteText.KeyUp(key, 0);
+    EXPECT_EQ(m.notes.AllNoteText.Text(), "typed");
 }
 
 TEST_F(SentencePanel, TheSpeedMenuOfThePlayButtonOnlyOnTheDefaultEngine) {
     for (const bool backup : {false, true}) {
-        m.Option3.SetValue(backup);
+        m.engine.Option3.SetValue(backup);
         const size_t popups = w.fx.env.services.popups.size();
-        m.SenPlayCommand.MouseDown(2, 0, 0, 0);
+        m.notes.SenPlayCommand.MouseDown(2, 0, 0, 0);
         EXPECT_EQ(w.fx.env.services.popups.size(), popups + (backup ? 0 : 1)) << backup;
     }
     const size_t popups = w.fx.env.services.popups.size();
-    m.SenModePicture.MouseDown(2, 0, 0, 0);
+    m.modePanels.SenModePicture.MouseDown(2, 0, 0, 0);
     ASSERT_EQ(w.fx.env.services.popups.size(), popups + 1);
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.SenModeSet.Path());
 }
 
 TEST_F(SentencePanel, TheBackToFirstTipStaysWhileItsTimerRunsThenAMoveHidesIt) {
-    m.SenBegainCommand.MouseMove(0, 0, 0, 0);
+    m.navigation.SenBegainCommand.MouseMove(0, 0, 0, 0);
     EXPECT_TRUE(m.BackToFirstTip().Visible());
-    EXPECT_TRUE(m.TipHideTimer().Enabled());
-    m.SenWordLabel.MouseMove(1, 0, 0, 0, 0);
+    EXPECT_TRUE(m.loaderTimers.TipHideTimer().Enabled());
+    m.wordRows.SenWordLabel.MouseMove(1, 0, 0, 0, 0);
     EXPECT_TRUE(m.BackToFirstTip().Visible());
-    m.TipHideTimer().SetEnabled(false);  // the mouse rested on the tip
+    m.loaderTimers.TipHideTimer().SetEnabled(false);  // the mouse rested on the tip
     m.BackToFirstTip().SetVisible(true);
-    m.SenModePicture.MouseMove(0, 0, 0, 0);
+    m.modePanels.SenModePicture.MouseMove(0, 0, 0, 0);
     EXPECT_FALSE(m.BackToFirstTip().Visible());
 }
 
 TEST_F(SentencePanel, TheIntervalBySentenceLengthFollowsEachSentence) {
     // Sentences last 0.8 s; "1.0句长" and "3.0句长".
     m.form2.SenReadTimeSet.Click(10);
-    EXPECT_EQ(m.Timer3.Interval(), 800);
+    EXPECT_EQ(m.audioTimers.Timer3.Interval(), 800);
     m.form2.SenReadTimeSet.Click(13);
-    EXPECT_EQ(m.Timer3.Interval(), 2400);
+    EXPECT_EQ(m.audioTimers.Timer3.Interval(), 2400);
     int ticked = 0;
     for (int i = 0; i <= 13; ++i) ticked += m.form2.SenReadTimeSet[i].Checked() ? 1 : 0;
     EXPECT_EQ(ticked, 1);
     EXPECT_TRUE(m.form2.SenReadTimeSet[13].Checked());
-    m.SenNextCommand.Click();
-    EXPECT_EQ(m.Timer3.Interval(), 2400);
+    m.navigation.SenNextCommand.Click();
+    EXPECT_EQ(m.audioTimers.Timer3.Interval(), 2400);
 }
 
 // A note typed in the panel belongs to the sentence it was typed for, however the panel
@@ -180,10 +191,10 @@ TEST_F(SentencePanel, ANoteTypedIsStoredWithItsSentenceWhateverMovesOn) {
         w.fx.OpenNode(2);
         m.CurrentSentence = c.from;
         m.presenter.ShowCurrentSen();
-        m.SenNoteText.SetFocus();
-        ASSERT_TRUE(m.SenNoteText.HasFocus());
+        m.notes.SenNoteText.SetFocus();
+        ASSERT_TRUE(m.notes.SenNoteText.HasFocus());
         const std::string note = std::string("typed before ") + c.what;
-        m.SenNoteText.SetText(note);
+        m.notes.SenNoteText.SetText(note);
         c.move();
         EXPECT_EQ(m.CurrentSentence, c.to);
         const auto records = w.fx.ReadRecords(lesson);
@@ -193,7 +204,7 @@ TEST_F(SentencePanel, ANoteTypedIsStoredWithItsSentenceWhateverMovesOn) {
             ASSERT_TRUE(field);
             EXPECT_EQ(*field, i == c.from ? note : "") << i;
         }
-        EXPECT_EQ(m.SenNoteText.Text(), "");
+        EXPECT_EQ(m.notes.SenNoteText.Text(), "");
     }
 }
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/stat_counters.h"
+#include "app/controls/stat_page.h"
 #include "dictionary/dictionary.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
@@ -24,10 +28,10 @@ class Statistics : public testing::Test {
 protected:
     Statistics() { w.StopPlayback(); }
     void SetCells(const char* newSen, const char* plays, const char* newWords, const char* sounds) {
-        m.StatNewSenTotal.SetCaption(newSen);
-        m.StatSenReadsTotal.SetCaption(plays);
-        m.StatNewWordsTotal.SetCaption(newWords);
-        m.StatWordReadsTotal.SetCaption(sounds);
+        m.statCounters.StatNewSenTotal.SetCaption(newSen);
+        m.statCounters.StatSenReadsTotal.SetCaption(plays);
+        m.statCounters.StatNewWordsTotal.SetCaption(newWords);
+        m.statCounters.StatWordReadsTotal.SetCaption(sounds);
     }
     void Open() { m.form2.HelpTool.Click(4); }
     bool EndsWith(const std::string& s, const std::string& end) {
@@ -44,17 +48,17 @@ TEST_F(Statistics, TheClocksTickEverySecondIntoTheirCells) {
     m.audio.VoicePlay();
     w.d.Advance(5000);
     EXPECT_EQ(m.StudyTime, 3725);
-    EXPECT_EQ(m.StatStudyTimeTotal.Caption(), "01:02:05");
-    EXPECT_EQ(m.StatStudyTimeToday.Caption(), "00:01:04");
-    EXPECT_EQ(m.StatSpokenTimeTotal.Caption(), "00:00:05");
+    EXPECT_EQ(m.statPage.StatStudyTimeTotal.Caption(), "01:02:05");
+    EXPECT_EQ(m.statPage.StatStudyTimeToday.Caption(), "00:01:04");
+    EXPECT_EQ(m.statPage.StatSpokenTimeTotal.Caption(), "00:00:05");
 }
 
 TEST_F(Statistics, TheReadingClockRunsFromAPlayOfTheRecordingToThePause) {
-    EXPECT_FALSE(m.SpokenClockTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.SpokenClockTimer().Enabled());
     m.audio.VoicePlay();
-    EXPECT_TRUE(m.SpokenClockTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.SpokenClockTimer().Enabled());
     m.audio.VoicePause();
-    EXPECT_FALSE(m.SpokenClockTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.SpokenClockTimer().Enabled());
 }
 
 // Start-up played sentence 1 for its first 600 ms before each of these begins: that time
@@ -105,20 +109,20 @@ TEST_F(Statistics, ASentencePlayedThriceCountsThreePlaysAndOneNewSentence) {
     m.CurrentSentence = 3;
     SetCells("5", "40", "0", "0");
     m.scores.SpokenNum = 40;
-    m.StatNewSenToday.SetCaption("1");
-    m.StatSenReadsToday.SetCaption("abc");
+    m.statCounters.StatNewSenToday.SetCaption("1");
+    m.statCounters.StatSenReadsToday.SetCaption("abc");
     for (int i = 0; i < 3; ++i) m.scores.SenStudyAdd();
     EXPECT_EQ(m.scores.SpokenNum, 43);
-    EXPECT_EQ(m.StatSenReadsTotal.Caption(), "43");
-    EXPECT_EQ(m.StatSenReadsToday.Caption(), "3") << "a cell that is no number counts from 0";
-    EXPECT_EQ(m.StatNewSenTotal.Caption(), "6");
-    EXPECT_EQ(m.StatNewSenToday.Caption(), "2");
+    EXPECT_EQ(m.statCounters.StatSenReadsTotal.Caption(), "43");
+    EXPECT_EQ(m.statCounters.StatSenReadsToday.Caption(), "3") << "a cell that is no number counts from 0";
+    EXPECT_EQ(m.statCounters.StatNewSenTotal.Caption(), "6");
+    EXPECT_EQ(m.statCounters.StatNewSenToday.Caption(), "2");
     EXPECT_EQ(m.scores.StudyDataText, "*123*");
     // Node 1, sentence 23 gives the same key: not new.
     m.NodeIndex = 1;
     m.CurrentSentence = 23;
     m.scores.SenStudyAdd();
-    EXPECT_EQ(m.StatNewSenTotal.Caption(), "6");
+    EXPECT_EQ(m.statCounters.StatNewSenTotal.Caption(), "6");
 }
 
 TEST_F(Statistics, AFinishedSentenceEndIsCountedByThePlayer) {
@@ -140,20 +144,20 @@ TEST_F(Statistics, WordsCountByTheirSpellingAndAnEmptyOrStarredWordIsOnlyHeard) 
     for (const auto& s : steps) {
         m.dictionary.CurrentWord = s.word;
         m.scores.WordStudyAdd();
-        EXPECT_EQ(m.StatNewWordsTotal.Caption(), s.newWords) << s.word;
-        EXPECT_EQ(m.StatWordReadsTotal.Caption(), s.sounds) << s.word;
+        EXPECT_EQ(m.statCounters.StatNewWordsTotal.Caption(), s.newWords) << s.word;
+        EXPECT_EQ(m.statCounters.StatWordReadsTotal.Caption(), s.sounds) << s.word;
     }
     EXPECT_EQ(m.scores.WordDataText, "*Word*word*");
 }
 
 TEST_F(Statistics, TheStudyClockStopsWhenTheWindowLosesTheFocusOutsideTheMiniPlayer) {
     m.LostFocus();
-    EXPECT_FALSE(m.StudyClockTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.StudyClockTimer().Enabled());
     m.GotFocus();
-    EXPECT_TRUE(m.StudyClockTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.StudyClockTimer().Enabled());
     m.ModeIndex = modes::ModeMini;
     m.LostFocus();
-    EXPECT_TRUE(m.StudyClockTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.StudyClockTimer().Enabled());
 }
 
 TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay) {
@@ -165,27 +169,27 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
     Open();
     EXPECT_EQ(m.StudyTime, 1234);
     EXPECT_EQ(m.scores.SpokenTime, 100);
-    EXPECT_FALSE(m.StudyClockTimer().Enabled());
-    EXPECT_FALSE(m.SpokenClockTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.StudyClockTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.SpokenClockTimer().Enabled());
     EXPECT_FALSE(w.Playing());
     ui::PictureBox& page = m.StatPicture();
     EXPECT_TRUE(page.Visible());
     EXPECT_EQ(page.Left(), static_cast<long long>(m.Width()) / 2 - 5250 / 2 + 760);
     EXPECT_EQ(page.Top(), static_cast<long long>(m.Height()) / 2 - 6420 / 2);
-    EXPECT_EQ(m.StatPointsTotal.Caption(), "218");
+    EXPECT_EQ(m.statPage.StatPointsTotal.Caption(), "218");
     // The first day: today and per day are the totals.
-    EXPECT_EQ(m.StatPointsToday.Caption(), "218");
-    EXPECT_EQ(m.StatPointsDaily.Caption(), "218");
-    EXPECT_EQ(m.StatNewSenToday.Caption(), "3");
-    EXPECT_EQ(m.StatDailyLabels[1].Caption(), "3");
-    EXPECT_EQ(m.StatStudyTimeToday.Caption(), "00:20:34");
-    EXPECT_EQ(m.StatDailyHead.Caption(), "平均每天");
+    EXPECT_EQ(m.statPage.StatPointsToday.Caption(), "218");
+    EXPECT_EQ(m.statPage.StatPointsDaily.Caption(), "218");
+    EXPECT_EQ(m.statCounters.StatNewSenToday.Caption(), "3");
+    EXPECT_EQ(m.statPage.StatDailyLabels[1].Caption(), "3");
+    EXPECT_EQ(m.statPage.StatStudyTimeToday.Caption(), "00:20:34");
+    EXPECT_EQ(m.statPage.StatDailyHead.Caption(), "平均每天");
     // The clocks stand still while the page is open; the close button starts them again.
     w.d.Advance(3000);
     EXPECT_EQ(m.StudyTime, 1234);
-    m.Command12.Click(M::kStatCloseCommands[0]);
+    m.popupButtons.Command12.Click(M::kStatCloseCommands[0]);
     EXPECT_FALSE(page.Visible());
-    EXPECT_TRUE(m.StudyClockTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.StudyClockTimer().Enabled());
     Open();
     Open();
     EXPECT_EQ(m.StudyTime, 1236) << "each opening ticks once";
@@ -204,12 +208,12 @@ TEST_F(Statistics, EachCloseButtonOfThePageClosesItAndOnlyASoundRestartsTheReadi
         ui::PictureBox& page = m.StatPicture();
         ASSERT_TRUE(page.IsShown());
         for (int b : {M::kStatCloseCommands[0], M::kStatCloseCommands[1], M::kScoreRuleCommand})
-            EXPECT_TRUE(m.Command12[b].IsShown()) << "button " << b << " is hidden";
+            EXPECT_TRUE(m.popupButtons.Command12[b].IsShown()) << "button " << b << " is hidden";
         if (c.playWhileOpen) m.reading.SenPlayCommand_Click();
-        w.d.Click(m.Command12[c.element]);
+        w.d.Click(m.popupButtons.Command12[c.element]);
         EXPECT_FALSE(page.Visible());
-        EXPECT_TRUE(m.StudyClockTimer().Enabled());
-        EXPECT_EQ(m.SpokenClockTimer().Enabled(), c.playWhileOpen);
+        EXPECT_TRUE(m.loaderTimers.StudyClockTimer().Enabled());
+        EXPECT_EQ(m.loaderTimers.SpokenClockTimer().Enabled(), c.playWhileOpen);
         if (c.playWhileOpen) {
             w.StopPlayback();
             continue;
@@ -224,7 +228,7 @@ TEST_F(Statistics, EachCloseButtonOfThePageClosesItAndOnlyASoundRestartsTheReadi
 TEST_F(Statistics, ThePointsRuleButtonShowsTheRuleAndLeavesThePageOpen) {
     Open();
     const std::size_t before = w.fx.env.services.boxes.size();
-    w.d.Click(m.Command12[M::kScoreRuleCommand]);
+    w.d.Click(m.popupButtons.Command12[M::kScoreRuleCommand]);
     ASSERT_EQ(w.fx.env.services.boxes.size(), before + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().title, "计分标准");
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt.rfind("学习积分=新学句子数×10+", 0), 0u);
@@ -237,36 +241,36 @@ TEST_F(Statistics, PerDayFiguresOnTheFourthDay) {
     m.scores.SpokenTime = 399;
     m.scores.TodayStudyTime = 599;
     SetCells("10", "41", "7", "9");
-    m.StatNewSenToday.SetCaption("2");
-    m.StatSenReadsToday.SetCaption("3");
-    m.StatNewWordsToday.SetCaption("1");
-    m.StatWordReadsToday.SetCaption("4");
+    m.statCounters.StatNewSenToday.SetCaption("2");
+    m.statCounters.StatSenReadsToday.SetCaption("3");
+    m.statCounters.StatNewWordsToday.SetCaption("1");
+    m.statCounters.StatWordReadsToday.SetCaption("4");
     Open();
-    EXPECT_EQ(m.StatDailyHead.Caption(), "4天平均");
-    EXPECT_EQ(m.StatDailyLabels[6].Caption(), "00:41:40");
-    EXPECT_EQ(m.StatDailyLabels[5].Caption(), "00:01:40");
-    EXPECT_EQ(m.StatDailyLabels[1].Caption(), "2");
-    EXPECT_EQ(m.StatDailyLabels[2].Caption(), "10");
-    EXPECT_EQ(m.StatPointsTotal.Caption(), "1328");  // 1000 + 100 + 205 + 14 + 9
-    EXPECT_EQ(m.StatPointsDaily.Caption(), "332");
-    EXPECT_EQ(m.StatPointsToday.Caption(), "101");  // 60 + 20 + 15 + 2 + 4
-    EXPECT_EQ(m.StatNewSenToday.Caption(), "2") << "not the first day: today keeps its own";
+    EXPECT_EQ(m.statPage.StatDailyHead.Caption(), "4天平均");
+    EXPECT_EQ(m.statPage.StatDailyLabels[6].Caption(), "00:41:40");
+    EXPECT_EQ(m.statPage.StatDailyLabels[5].Caption(), "00:01:40");
+    EXPECT_EQ(m.statPage.StatDailyLabels[1].Caption(), "2");
+    EXPECT_EQ(m.statPage.StatDailyLabels[2].Caption(), "10");
+    EXPECT_EQ(m.statPage.StatPointsTotal.Caption(), "1328");  // 1000 + 100 + 205 + 14 + 9
+    EXPECT_EQ(m.statPage.StatPointsDaily.Caption(), "332");
+    EXPECT_EQ(m.statPage.StatPointsToday.Caption(), "101");  // 60 + 20 + 15 + 2 + 4
+    EXPECT_EQ(m.statCounters.StatNewSenToday.Caption(), "2") << "not the first day: today keeps its own";
 }
 
 TEST_F(Statistics, ADayNumberBelowOneCountsAsTheFirstDay) {
     m.scores.StudyDate = 0;
     SetCells("8", "8", "8", "8");
     Open();
-    EXPECT_EQ(m.StatDailyLabels[1].Caption(), "8");
-    EXPECT_EQ(m.StatDailyHead.Caption(), "平均每天");
+    EXPECT_EQ(m.statPage.StatDailyLabels[1].Caption(), "8");
+    EXPECT_EQ(m.statPage.StatDailyHead.Caption(), "平均每天");
 }
 
 TEST_F(Statistics, TheStarsLightByTheirRowsThresholds) {
     w.fx.WriteBytes("\\Bitmap\\Star_0.jpg", "0");
     w.fx.WriteBytes("\\Bitmap\\Star_1.jpg", "1");
-    m.StatPointsDaily.SetCaption("3000");
-    m.StatPointsToday.SetCaption("2999");
-    m.StatPointsTotal.SetCaption("1000000");
+    m.statPage.StatPointsDaily.SetCaption("3000");
+    m.statPage.StatPointsToday.SetCaption("2999");
+    m.statPage.StatPointsTotal.SetCaption("1000000");
     m.scores.StudyStar();
     auto lit = [&](int icon) { return EndsWith(m.IconImage[icon].Picture(), "Star_1.jpg"); };
     const bool daily[] = {true, true, true, false, false}, today[] = {true, true, false, false, false};
@@ -278,7 +282,7 @@ TEST_F(Statistics, TheStarsLightByTheirRowsThresholds) {
     // Without the pictures the stars keep what they show; a negative value leaves its row.
     w.fx.Remove("\\Bitmap\\Star_0.jpg");
     w.fx.Remove("\\Bitmap\\Star_1.jpg");
-    m.StatPointsDaily.SetCaption("0");
+    m.statPage.StatPointsDaily.SetCaption("0");
     m.scores.StudyStar();
     EXPECT_TRUE(lit(39));
 }
@@ -290,11 +294,11 @@ TEST_F(Statistics, AStarShowsItsThresholdUnderItUntilTheMouseIsOnTheFrame) {
     EXPECT_TRUE(tip.Visible());
     EXPECT_EQ(m.StarTipLabel().Caption(), ">=3000分");
     EXPECT_EQ(tip.Left(), star.Left() + 150);
-    EXPECT_EQ(tip.Top(), star.Top() + star.Height() + 30 + m.Frame1[2].Top());
+    EXPECT_EQ(tip.Top(), star.Top() + star.Height() + 30 + m.statPage.Frame1[2].Top());
     EXPECT_EQ(tip.Width(), m.StarTipLabel().Width() + 138);
     m.IconImage.MouseMove(53, 0, 0, 10, 10);
     EXPECT_EQ(m.StarTipLabel().Caption(), ">=1000000分");
-    m.Frame1.MouseMove(2, 0, 0, 10, 10);
+    m.statPage.Frame1.MouseMove(2, 0, 0, 10, 10);
     EXPECT_FALSE(tip.Visible());
 }
 

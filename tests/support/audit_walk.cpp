@@ -2,6 +2,17 @@
 
 #include <cctype>
 
+#include "app/controls/course.h"
+#include "app/controls/full_text_page.h"
+#include "app/controls/full_text_words.h"
+#include "app/controls/hint_box.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/spoken_text.h"
+#include "app/controls/tabs.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "fillin/fill_in.h"
@@ -41,26 +52,26 @@ std::string Misspelt(std::string word) {
     return word;
 }
 
-int LastSentence(const app::MainForm& m) { return static_cast<int>(base::Val(m.SenCountLabel.Caption())); }
+int LastSentence(const app::MainForm& m) { return static_cast<int>(base::Val(m.course.SenCountLabel.Caption())); }
 
 class Steps {
 public:
     Steps(app::MainForm& form, AuditActor& actor) : m(form), a(actor) {}
 
     void Enter(int mode) {
-        if (mode == modes::ModeMini) a.Click(m.MiniLabel, ui::button::Left);
+        if (mode == modes::ModeMini) a.Click(m.windowLayout.MiniLabel, ui::button::Left);
         else if (const int subMode = DictationSubMode(mode); subMode >= 0) {
             // The one dictation tab opens the sub-mode last chosen; the panel's settings
             // menu chooses the others.
             for (int tab : {modes::ModeWriteWord, modes::ModeWrite, modes::ModeBack})
-                if (m.TabImage[tab].IsShown()) {
-                    a.Click(m.TabImage[tab], ui::button::Left);
+                if (m.tabs.TabImage[tab].IsShown()) {
+                    a.Click(m.tabs.TabImage[tab], ui::button::Left);
                     break;
                 }
             a.Wait(300);
             m.form2.PenWriteModeSet.Click(subMode);
         } else
-            a.Click(m.TabImage[mode], ui::button::Left);
+            a.Click(m.tabs.TabImage[mode], ui::button::Left);
         a.Wait(1200);
     }
 
@@ -70,8 +81,8 @@ public:
                 return {{"a wrong letter", Wrong()},
                         {"a wrong word",
                          [this] {
-                             Clear(m.WriteWordText);
-                             a.Type(Misspelt(CaptionAt(m.WriteWordLabel, m.presenter.WriteWordIndex)));
+                             Clear(m.wordEntry.WriteWordText);
+                             a.Type(Misspelt(CaptionAt(m.wordRows.WriteWordLabel, m.presenter.WriteWordIndex)));
                              a.Wait(300);
                          },
                          [this] {
@@ -80,8 +91,8 @@ public:
                          }},
                         {"a right word",
                          [this] {
-                             Clear(m.WriteWordText);
-                             a.Type(CaptionAt(m.WriteWordLabel, m.presenter.WriteWordIndex));
+                             Clear(m.wordEntry.WriteWordText);
+                             a.Type(CaptionAt(m.wordRows.WriteWordLabel, m.presenter.WriteWordIndex));
                          }},
                         {"a hint", Hint()},
                         {"the last sentence", Last()}};
@@ -90,7 +101,7 @@ public:
                         {"a right sentence",
                          [this] {
                              Key(ui::key::F12);
-                             a.Type(m.SenEnglishTextLabel.Caption());
+                             a.Type(m.spokenText.SenEnglishTextLabel.Caption());
                              Key(ui::key::Return);
                          },
                          [this] {
@@ -101,22 +112,22 @@ public:
                         {"the last sentence", Last()}};
             case modes::ModeBack:
                 return {{"a wrong word", Wrong()},
-                        {"a right word", [this] { a.Type(CaptionAt(m.SenWordLabel, 1) + " "); }},
+                        {"a right word", [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, 1) + " "); }},
                         {"a hint", Hint()},
                         {"the whole sentence",
                          [this] {
                              for (int k = 1; k <= m.presenter.SenWordCount; ++k)
-                                 if (m.SenWordLabel.Exists(k) && m.SenWordLabel[k].MousePointer() == 99)
-                                     a.Type(m.SenWordLabel[k].Caption() + " ");
+                                 if (m.wordRows.SenWordLabel.Exists(k) && m.wordRows.SenWordLabel[k].MousePointer() == 99)
+                                     a.Type(m.wordRows.SenWordLabel[k].Caption() + " ");
                              a.Wait(300);
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeCurrentWord:
                 return {{"a wrong word", Wrong()},
-                        {"a right word", [this] { a.Type(CaptionAt(m.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
+                        {"a right word", [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
                         {"a hint", Hint(),
                          [this] {
-                             return AnyShowsText(m.CurrentWordTextLabel) ? std::string()
+                             return AnyShowsText(m.hintBox.CurrentWordTextLabel) ? std::string()
                                                                          : std::string("the hint row shows no hint");
                          }},
                         {"the last sentence", Last()}};
@@ -133,19 +144,19 @@ public:
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeClick:
-                return {{"a hint", [this] { ClickFirstWord(m.ClickWordLabel, ui::button::Right); }},
+                return {{"a hint", [this] { ClickFirstWord(m.wordRows.ClickWordLabel, ui::button::Right); }},
                         {"the whole sentence", [this] {
-                             if (ui::Control* word = FirstWord(m.ClickWordLabel)) a.DblClick(*word);
+                             if (ui::Control* word = FirstWord(m.wordRows.ClickWordLabel)) a.DblClick(*word);
                              a.Wait(300);
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeSen:
                 return {{"the first-sentence notice",
                          [this] {
-                             if (m.Command2.IsShown()) a.Click(m.Command2, ui::button::Left);
+                             if (m.sentenceTools.Command2.IsShown()) a.Click(m.sentenceTools.Command2, ui::button::Left);
                              a.Wait(300);
                          }},
-                        {"a word looked up", [this] { ClickFirstWord(m.SenWordLabel, ui::button::Left); }},
+                        {"a word looked up", [this] { ClickFirstWord(m.wordRows.SenWordLabel, ui::button::Left); }},
                         {"the next sentence", [this] { Key(ui::key::PageDown); }},
                         {"the last sentence", Last()}};
             case modes::ModeAll:
@@ -154,7 +165,7 @@ public:
                         {"the Chinese lines hidden",
                          [this] {
                              // The check switches: a walk that finds them hidden leaves them so.
-                             if (base::Val(m.reading.AllChineseCheck) != 0) a.Click(m.AllChineseCheckLabel, ui::button::Left);
+                             if (base::Val(m.reading.AllChineseCheck) != 0) a.Click(m.modeSwitch.AllChineseCheckLabel, ui::button::Left);
                              a.Wait(300);
                          }},
                         {"a word double-clicked",
@@ -166,7 +177,7 @@ public:
                              a.Wait(300);
                          },
                          [this] {
-                             return m.AllChineseTip.IsShown() ? std::string()
+                             return m.fullTextPage.AllChineseTip.IsShown() ? std::string()
                                                               : std::string("no pop-up shows the sentence's Chinese");
                          }},
                         {"the next sentence", [this] { Key(ui::key::PageDown); }},
@@ -206,10 +217,10 @@ private:
     }
     // The page's first shown word (a token that begins with a letter).
     ui::Control* FirstPageWord() {
-        for (int k = 1; k <= m.AllWordTextLabel.UBound(); ++k) {
-            if (!m.AllWordTextLabel.Exists(k) || !m.AllWordTextLabel[k].IsShown()) continue;
-            const std::string& text = m.AllWordTextLabel[k].Caption();
-            if (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0]))) return &m.AllWordTextLabel[k];
+        for (int k = 1; k <= m.fullTextWords.AllWordTextLabel.UBound(); ++k) {
+            if (!m.fullTextWords.AllWordTextLabel.Exists(k) || !m.fullTextWords.AllWordTextLabel[k].IsShown()) continue;
+            const std::string& text = m.fullTextWords.AllWordTextLabel[k].Caption();
+            if (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0]))) return &m.fullTextWords.AllWordTextLabel[k];
         }
         return nullptr;
     }
@@ -228,9 +239,9 @@ private:
     }
     // Clicks the choice that fills the next slot (right) or another one; false when none.
     bool OrderChoice(bool right) {
-        const std::string next = CaptionAt(m.OrderLabel, m.practice.OrderNextWord);
+        const std::string next = CaptionAt(m.wordRows.OrderLabel, m.practice.OrderNextWord);
         for (int k = 1; k <= m.presenter.BlankCount; ++k) {
-            ui::Label& choice = m.ShowClickLabel[k];
+            ui::Label& choice = m.wordRows.ShowClickLabel[k];
             if (choice.IsShown() && (choice.Caption() == next) == right) {
                 a.Click(choice, ui::button::Left);
                 a.Wait(50);

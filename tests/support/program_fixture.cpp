@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/controls/course.h"
 #include "app/settings_fields.h"
 #include "base/document.h"
 #include "base/paths.h"
@@ -119,7 +120,7 @@ app::MainForm& ProgramFixture::Form() {
 
 app::MainForm& ProgramFixture::FormWithTree() {
     app::MainForm& m = Form();
-    if (m.TreeView1.NodeCount() == 0) m.content.FillCourseTree();
+    if (m.course.TreeView1.NodeCount() == 0) m.content.FillCourseTree();
     return m;
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "modes/mode_table.h"
 #include "ui/label.h"
@@ -235,7 +236,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     // The mini player shrinks the window to its strip and shows nothing else: the window's
     // own captions are then out of sight by design.
     const bool mini = m.ModeIndex == modes::ModeMini;
-    const Box window = mini ? FormBox(m.MiniModePicture) : Box{0, 0, m.ScaleWidth(), m.ScaleHeight()};
+    const Box window = mini ? FormBox(m.tabs.MiniModePicture) : Box{0, 0, m.ScaleWidth(), m.ScaleHeight()};
     auto outOfSight = [&](const Box& ink, const ui::Control& c) {
         // Wholly outside a container or the window, or what shows of it lies under an
         // opaque control drawn over it.
@@ -252,12 +253,12 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
         clip(window);
         for (const ui::Control* o : shown)
             if (o != &c && !Holds(*o, c) && Opaque(*o) && FormBox(*o).Contains(seen, 0) && Above(*o, c)) return true;
-        return mini && &c != &m.MiniModePicture && !Holds(m.MiniModePicture, c);
+        return mini && &c != &m.tabs.MiniModePicture && !Holds(m.tabs.MiniModePicture, c);
     };
 
     for (const GivenText& g : kGivenTexts) {
         const ui::Control* c = m.Find(g.name, g.index);
-        if (!c || !c->IsShown() || (mini && !Holds(m.MiniModePicture, *c))) continue;
+        if (!c || !c->IsShown() || (mini && !Holds(m.tabs.MiniModePicture, *c))) continue;
         if (!ShowsGiven(c->Caption(), g.text))
             findings.push_back(Where(*c) + " shows \"" + c->Caption() + "\" instead of \"" + g.text + "\"");
         else if (g.fixed && outOfSight(Measure(*c).ink, *c))

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "app/controls/audio_timers.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
@@ -78,7 +79,7 @@ public:
     // Stops what start-up played: the player paused, the watcher off.
     void StopPlayback() {
         m.audio.VoicePause();
-        m.ReadTimer.SetEnabled(false);
+        m.audioTimers.ReadTimer.SetEnabled(false);
     }
 
     // Whether the lesson player is playing now.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/controls/window_layout.h"
 #include "app/main_controls.h"
 #include "base/temp_folder.h"
 #include "editing/bulk_import_form.h"
@@ -271,10 +272,10 @@ namespace {
 TEST(MoreMenu, TheTitleBarLinkOpensItFromTheFirstLessonOn) {
     testing_support::ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
-    EXPECT_EQ(m.RegLabel.Caption(), "语音");
+    EXPECT_EQ(m.windowLayout.RegLabel.Caption(), "语音");
     fx.OpenNode(6);
     ASSERT_GT(m.AllSenCount, 0);
-    EXPECT_EQ(m.RegLabel.Caption(), "更多");
+    EXPECT_EQ(m.windowLayout.RegLabel.Caption(), "更多");
     fx.WriteBytes("\\SETTING\\question.htm", "<html></html>");
     fx.env.services.popupChoices.push_back(&m.menus.Form4.tsn);
     m.menus.RegLabel_MouseDown(1, 0, 0, 0);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/controls/engine.h"
 #include "audio/audio.h"
 #include "audio/real_engine_fixture.h"
 #include "platform/media_fixture.h"
@@ -23,7 +24,7 @@ TEST(PhoneticChartReal, ACellClickPlaysItsRecordingOnTheRealWordPlayer) {
         GTEST_SKIP() << "espeak-ng or lame is not available";
     audio::real_engine::RealWindow w(folder.Path());
     app::MainForm& m = *w.m;
-    m.Option4.SetValue(true);
+    m.engine.Option4.SetValue(true);
     m.audio.videoForm.Load();
     if (m.audio.WmpEnable != 1 || !m.audio.WordMediaPlayer()) GTEST_SKIP() << "libmpv is not available";
 

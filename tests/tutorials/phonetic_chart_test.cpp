@@ -2,6 +2,8 @@
 // through the word player of the engine in force at the click.
 #include <gtest/gtest.h>
 
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
 #include "audio/audio.h"
 #include "platform/headless/headless_media_player.h"
 #include "tutorials/phonetic_cells.h"
@@ -19,8 +21,8 @@ struct PhoneticChart : TutorialsFixture {
         UseBackupEngine(false);
     }
     void UseBackupEngine(bool backup) {
-        m.Option3.SetValue(backup);
-        m.Option4.SetValue(!backup);
+        m.engine.Option3.SetValue(backup);
+        m.engine.Option4.SetValue(!backup);
     }
     std::string Recording(const char* name) const { return fx.Path(std::string("\\SETTING\\Sound\\pron\\") + name + ".mp3").string(); }
 };
@@ -97,10 +99,10 @@ TEST_F(PhoneticChart, TheEndOfAChartSoundRunsTheWordPlayersEnd) {
     m.ModeIndex = 6;
     chart.Show(false, &m);
     d.Click(chart.Image1[1]);
-    EXPECT_FALSE(m.RecordWordTimer().Enabled());
+    EXPECT_FALSE(m.loaderTimers.RecordWordTimer().Enabled());
     fx.env.Advance(600);
     EXPECT_EQ(m.audio.WordMediaPlayer()->GetPlayState(), platform::PlayState::Stopped);
-    EXPECT_TRUE(m.RecordWordTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.RecordWordTimer().Enabled());
 }
 
 TEST_F(PhoneticChart, ShowingItAgainDoesNotLoadItAgainAndTheCloseButtonUnloads) {

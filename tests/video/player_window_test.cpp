@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "app/controls/engine.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/video_timer.h"
+#include "app/controls/window_frame.h"
 #include "audio/audio.h"
 #include "content/content.h"
 #include "dictionary/dictionary.h"
@@ -38,8 +46,8 @@ protected:
         m.ModeIndex = modes::ModeVideo;
         m.video.SetMovieSize();
         Show(1);
-        m.VideoReadCommand.SetVisible(true);
-        m.VideoPauseCommand.SetVisible(false);
+        m.videoBar.VideoReadCommand.SetVisible(true);
+        m.videoBar.VideoPauseCommand.SetVisible(false);
     }
     void Show(int f) {
         m.CurrentSentence = f;
@@ -65,7 +73,7 @@ protected:
         m.LessonIndex = n;
         m.content.LoadData();
     }
-    bool Paused() const { return m.VideoReadCommand.Visible() && !m.VideoPauseCommand.Visible(); }
+    bool Paused() const { return m.videoBar.VideoReadCommand.Visible() && !m.videoBar.VideoPauseCommand.Visible(); }
     std::size_t Popups(const std::string& menu) {
         std::size_t n = 0;
         for (const auto& p : desktop().popups) n += p.menu == menu;
@@ -152,7 +160,7 @@ TEST_F(PlayerWindow, AClickPlaysPausesOrPicksTheSubtitleWord) {
     video.RaiseClick();
     EXPECT_FALSE(Paused());
     EXPECT_TRUE(w.Playing());
-    EXPECT_TRUE(m.VideoTimer.Enabled());
+    EXPECT_TRUE(m.videoTimer.VideoTimer.Enabled());
     video.RaiseClick();
     EXPECT_TRUE(Paused());
     EXPECT_FALSE(w.Playing());
@@ -263,8 +271,8 @@ TEST_F(PlayerWindow, PlayStateChangesKeepTheWindowOverThePreviewOrTheVideo) {
         m.NoteReadSen = true;
         lesson->Play();
         lesson->Pause();
-        const double left = c.left < 0 ? 1500 + m.VideoModePicture.Left() + 75 : c.left;
-        const double width = c.width < 0 ? m.Picture8.Width() : c.width;
+        const double left = c.left < 0 ? 1500 + m.videoBar.VideoModePicture.Left() + 75 : c.left;
+        const double width = c.width < 0 ? m.videoOutputs.Picture8.Width() : c.width;
         EXPECT_EQ(player.Left(), left);
         EXPECT_EQ(player.Top(), c.top);
         EXPECT_EQ(player.Width(), width);
@@ -273,8 +281,8 @@ TEST_F(PlayerWindow, PlayStateChangesKeepTheWindowOverThePreviewOrTheVideo) {
 }
 
 TEST_F(PlayerWindow, TheBackupEngineRefusesFullScreenWithAMessage) {
-    m.Option3.SetValue(true);
-    m.Option4.SetValue(false);
+    m.engine.Option3.SetValue(true);
+    m.engine.Option4.SetValue(false);
     m.form2.AllScreen.RaiseClick();
     ASSERT_EQ(desktop().boxes.size(), 1u);
     EXPECT_EQ(desktop().boxes[0].prompt,
@@ -309,22 +317,22 @@ TEST_F(PlayerWindow, FullScreenFromTheNormalWindowAndBack) {
     EXPECT_EQ(m.WindowsMode, "1") << "a normal window is maximised first";
     EXPECT_EQ(m.Width(), screenW);
     EXPECT_EQ(m.Height(), screenH);
-    EXPECT_EQ(m.VideoModePicture.Left(), 0);
-    EXPECT_EQ(m.VideoModePicture.Top(), 0);
-    EXPECT_EQ(m.VideoModePicture.Width(), screenW);
-    EXPECT_EQ(m.VideoModePicture.Height(), screenH);
-    EXPECT_EQ(m.Picture8.Left(), 0);
-    EXPECT_EQ(m.Picture8.Top(), 0);
-    EXPECT_EQ(m.Picture8.Width(), screenW);
-    EXPECT_EQ(m.Picture8.Height(), screenH);
+    EXPECT_EQ(m.videoBar.VideoModePicture.Left(), 0);
+    EXPECT_EQ(m.videoBar.VideoModePicture.Top(), 0);
+    EXPECT_EQ(m.videoBar.VideoModePicture.Width(), screenW);
+    EXPECT_EQ(m.videoBar.VideoModePicture.Height(), screenH);
+    EXPECT_EQ(m.videoOutputs.Picture8.Left(), 0);
+    EXPECT_EQ(m.videoOutputs.Picture8.Top(), 0);
+    EXPECT_EQ(m.videoOutputs.Picture8.Width(), screenW);
+    EXPECT_EQ(m.videoOutputs.Picture8.Height(), screenH);
     EXPECT_EQ(player.Left(), 0);
     EXPECT_EQ(player.Top(), 0);
     EXPECT_EQ(player.Width(), screenW);
     EXPECT_EQ(player.Height(), screenH);
     EXPECT_EQ(video.Width(), screenW);
     EXPECT_EQ(video.Height(), screenH);
-    EXPECT_EQ(m.Picture4.Top(), screenH) << "the toolbar waits below the screen";
-    EXPECT_EQ(m.Label3[0].Left(), -120);
+    EXPECT_EQ(m.videoBar.Picture4.Top(), screenH) << "the toolbar waits below the screen";
+    EXPECT_EQ(m.lessonTexts.Label3[0].Left(), -120);
     EXPECT_EQ(m.Form15.Left(), 0);
     EXPECT_EQ(m.Form15.Width(), screenW);
     EXPECT_FALSE(player.ExitCommand.Visible());
@@ -338,8 +346,8 @@ TEST_F(PlayerWindow, FullScreenFromTheNormalWindowAndBack) {
     EXPECT_EQ(m.Top(), normalTop);
     EXPECT_EQ(m.Width(), 12255);
     EXPECT_EQ(m.Height(), 9115);
-    EXPECT_TRUE(m.MaxCommand.Visible());
-    EXPECT_FALSE(m.NormalCommand.Visible());
+    EXPECT_TRUE(m.windowFrame.MaxCommand.Visible());
+    EXPECT_FALSE(m.windowFrame.NormalCommand.Visible());
 }
 
 // Leaving full screen entered from the maximised window lays the video panel out again in
@@ -357,22 +365,22 @@ TEST_F(PlayerWindow, FullScreenFromTheMaximisedWindowAndBack) {
     EXPECT_EQ(m.Top(), 0);
     EXPECT_EQ(m.Width(), screenW);
     EXPECT_EQ(m.Height(), screenH - desktop().taskbarHeightPx * 15.0);
-    const ui::PictureBox& panel = m.VideoModePicture;
-    EXPECT_EQ(panel.Left(), m.BackModePicture.Left() - 45);
-    EXPECT_EQ(panel.Top(), m.BackModePicture.Top());
+    const ui::PictureBox& panel = m.videoBar.VideoModePicture;
+    EXPECT_EQ(panel.Left(), m.modePanels.BackModePicture.Left() - 45);
+    EXPECT_EQ(panel.Top(), m.modePanels.BackModePicture.Top());
     EXPECT_EQ(panel.Width(), m.Width() - 90 - panel.Left());
-    EXPECT_EQ(panel.Height(), m.BackModePicture.Height());
-    EXPECT_EQ(m.Picture8.Left(), 75);
-    EXPECT_EQ(m.Picture8.Top(), 360);
-    EXPECT_EQ(m.Picture8.Width(), panel.Width() - 120);
-    EXPECT_EQ(m.Picture8.Height(), panel.Height() - 515 - m.Picture4.Height());
+    EXPECT_EQ(panel.Height(), m.modePanels.BackModePicture.Height());
+    EXPECT_EQ(m.videoOutputs.Picture8.Left(), 75);
+    EXPECT_EQ(m.videoOutputs.Picture8.Top(), 360);
+    EXPECT_EQ(m.videoOutputs.Picture8.Width(), panel.Width() - 120);
+    EXPECT_EQ(m.videoOutputs.Picture8.Height(), panel.Height() - 515 - m.videoBar.Picture4.Height());
     EXPECT_EQ(player.Left(), panel.Left() + m.Left() + 75);
     EXPECT_EQ(player.Top(), m.Top() + 2030);
-    EXPECT_EQ(player.Width(), m.Picture8.Width());
+    EXPECT_EQ(player.Width(), m.videoOutputs.Picture8.Width());
     EXPECT_EQ(video.Height(), player.Height());
-    EXPECT_EQ(m.Picture4.Top(), panel.Height() - m.Picture4.Height() - 45);
-    EXPECT_EQ(m.Picture4.Left(), double(base::RoundHalfEven(panel.Width()) / 2 - base::RoundHalfEven(m.Picture4.Width()) / 2));
-    EXPECT_EQ(m.Label3[0].Left(), -45);
+    EXPECT_EQ(m.videoBar.Picture4.Top(), panel.Height() - m.videoBar.Picture4.Height() - 45);
+    EXPECT_EQ(m.videoBar.Picture4.Left(), double(base::RoundHalfEven(panel.Width()) / 2 - base::RoundHalfEven(m.videoBar.Picture4.Width()) / 2));
+    EXPECT_EQ(m.lessonTexts.Label3[0].Left(), -45);
     EXPECT_EQ(m.Form15.Left(), player.Left());
     EXPECT_EQ(m.Form15.Width(), player.Width());
 }
@@ -388,15 +396,15 @@ TEST_F(PlayerWindow, PointerReportsInFullScreenShowAndHideTheToolbar) {
     EXPECT_EQ(player.Text3.Text(), "3000 4500");
     EXPECT_EQ(player.Text1.Text(), "显示工具栏");
     EXPECT_TRUE(player.ExitCommand.Visible());
-    EXPECT_EQ(m.Picture8.Height(), screenH - 200 - m.Picture4.Height());
-    EXPECT_EQ(m.Picture4.Top(), screenH - m.Picture4.Height() - 45);
-    EXPECT_EQ(player.Height(), m.Picture8.Height());
+    EXPECT_EQ(m.videoOutputs.Picture8.Height(), screenH - 200 - m.videoBar.Picture4.Height());
+    EXPECT_EQ(m.videoBar.Picture4.Top(), screenH - m.videoBar.Picture4.Height() - 45);
+    EXPECT_EQ(player.Height(), m.videoOutputs.Picture8.Height());
 
     video.RaiseMouseMove(0, 0, 0, 0);  // the pointer rests: the player reports it again
     EXPECT_EQ(player.Text1.Text(), "全屏模式");
     EXPECT_FALSE(player.ExitCommand.Visible());
-    EXPECT_EQ(m.Picture8.Height(), screenH);
-    EXPECT_EQ(m.Picture4.Top(), screenH);
+    EXPECT_EQ(m.videoOutputs.Picture8.Height(), screenH);
+    EXPECT_EQ(m.videoBar.Picture4.Top(), screenH);
 
     // Over the subtitle words nothing changes.
     PointAtWord(1);
@@ -454,12 +462,12 @@ TEST_F(PlayerWindow, ALessonLoadInFullScreenComesBackToTheToolbarLayoutLater) {
     OpenVideoLesson(2);
     ASSERT_EQ(m.ModeIndex, modes::ModeVideo);
     EXPECT_FALSE(player.ExitCommand.Visible());
-    EXPECT_EQ(m.Picture4.Top(), m.VideoModePicture.Height());
+    EXPECT_EQ(m.videoBar.Picture4.Top(), m.videoBar.VideoModePicture.Height());
     w.d.Advance(840);
     EXPECT_FALSE(player.ExitCommand.Visible());
     w.d.Advance(20);
     EXPECT_TRUE(player.ExitCommand.Visible());
-    EXPECT_EQ(m.Picture4.Top(), m.VideoModePicture.Height() - m.Picture4.Height() - 45);
+    EXPECT_EQ(m.videoBar.Picture4.Top(), m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 45);
 }
 
 TEST_F(PlayerWindow, TheFullScreenTimerDoesNothingOnTheBackupEngineOrOutsideFullScreen) {
@@ -467,16 +475,16 @@ TEST_F(PlayerWindow, TheFullScreenTimerDoesNothingOnTheBackupEngineOrOutsideFull
     PointAt(3000, 4500);
     video.RaiseMouseMove(0, 0, 0, 0);  // the toolbar state: shown
     m.video.AllScr();
-    m.Option3.SetValue(true);
-    m.FullScreenTimer().Restart();
+    m.engine.Option3.SetValue(true);
+    m.loaderTimers.FullScreenTimer().Restart();
     w.d.Advance(900);
     EXPECT_FALSE(player.ExitCommand.Visible());
-    m.Option3.SetValue(false);
-    m.FullScreenTimer().Restart();
+    m.engine.Option3.SetValue(false);
+    m.loaderTimers.FullScreenTimer().Restart();
     w.d.Advance(900);
     EXPECT_TRUE(player.ExitCommand.Visible());
     m.video.ToggleFullScreen();
-    m.FullScreenTimer().Restart();
+    m.loaderTimers.FullScreenTimer().Restart();
     w.d.Advance(900);
     EXPECT_FALSE(player.ExitCommand.Visible());
 }

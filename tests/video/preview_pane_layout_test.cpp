@@ -5,6 +5,17 @@
 
 #include <memory>
 
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/popup_buttons.h"
+#include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/video_timer.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_panel.h"
 #include "app/special_fields.h"
 #include "audio/audio.h"
 #include "content/content.h"
@@ -59,8 +70,8 @@ protected:
         m.NoteLessonIndex = lesson;
     }
     void UseBackupEngine(bool backup) {
-        m.Option3.SetValue(backup);
-        m.Option4.SetValue(!backup);
+        m.engine.Option3.SetValue(backup);
+        m.engine.Option4.SetValue(!backup);
         m.audio.PlayEngine = backup ? 1 : 2;
     }
     void Maximised(int step) {
@@ -68,10 +79,10 @@ protected:
         m.content.VideoSizeIndex = step;
     }
     void ExpectPaneShown(bool shown) {
-        EXPECT_EQ(m.Picture6.Visible(), shown);
+        EXPECT_EQ(m.windowLayout.Picture6.Visible(), shown);
         EXPECT_EQ(m.VideoPaneFrameLabel().Visible(), shown);
         const double k = m.DpiRatio;
-        EXPECT_NEAR(m.TreeView1.Top(), shown ? m.Picture6.Top() + m.Picture6.Height() + 15 * k : 1665 * k, kTolerance);
+        EXPECT_NEAR(m.course.TreeView1.Top(), shown ? m.windowLayout.Picture6.Top() + m.windowLayout.Picture6.Height() + 15 * k : 1665 * k, kTolerance);
     }
     menus::Form4& form4() { return m.menus.Form4; }
     bool LargerEnabled() { return form4().VideoSize[menus::Form4::kLargerVideo].Enabled(); }
@@ -111,27 +122,27 @@ TEST(PreviewPaneSteps, TheMaximisedPaneByStepCourseAndResolution) {
         m.content.VideoSizeIndex = c.step;
         m.audio.videoForm.Hide();
         m.video.VideoSizeZoom();
-        EXPECT_NEAR(m.Picture6.Height(), c.paneHeight, kTolerance);
-        EXPECT_NEAR(m.Picture6.Width(), c.paneWidth, kTolerance);
+        EXPECT_NEAR(m.windowLayout.Picture6.Height(), c.paneHeight, kTolerance);
+        EXPECT_NEAR(m.windowLayout.Picture6.Width(), c.paneWidth, kTolerance);
         EXPECT_NEAR(m.VideoPaneFrameLabel().Width(), c.paneWidth + 15 * k, kTolerance);
-        EXPECT_NEAR(m.VideoPaneEdgeLabel().Left(), m.Picture6.Left() + c.paneWidth, kTolerance);
+        EXPECT_NEAR(m.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + c.paneWidth, kTolerance);
         Near(m.audio.videoForm.WindowsMediaPlayer1, c.cut);
         EXPECT_NEAR(m.audio.videoForm.Width(), c.paneWidth, kTolerance);
         EXPECT_NEAR(m.audio.videoForm.Height(), c.paneHeight, kTolerance);
-        EXPECT_NEAR(m.TreeView1.Width(), c.paneWidth, kTolerance);
+        EXPECT_NEAR(m.course.TreeView1.Width(), c.paneWidth, kTolerance);
         // The tree sizing ran: a video lesson shows the pane and its player over it.
-        EXPECT_TRUE(m.Picture6.Visible());
+        EXPECT_TRUE(m.windowLayout.Picture6.Visible());
         EXPECT_TRUE(m.audio.videoForm.Visible());
-        EXPECT_NEAR(m.TreeView1.Top(), m.Picture6.Top() + c.paneHeight + 15 * k, kTolerance);
-        EXPECT_NEAR(m.TreeView1.Height(), m.Height() - 400 * k - m.TreeView1.Top(), kTolerance);
-        EXPECT_NEAR(m.BackModePicture.Left(), c.panelsLeft, kTolerance);
-        for (const ui::Control* panel : {&m.OrderModePicture, &m.SenModePicture, &m.VoiceModePicture,
-                                         &m.WriteModePicture, &m.ClickWordModePicture, &m.WriteWordModePicture,
-                                         &m.CurrentWordModePicture})
+        EXPECT_NEAR(m.course.TreeView1.Top(), m.windowLayout.Picture6.Top() + c.paneHeight + 15 * k, kTolerance);
+        EXPECT_NEAR(m.course.TreeView1.Height(), m.Height() - 400 * k - m.course.TreeView1.Top(), kTolerance);
+        EXPECT_NEAR(m.modePanels.BackModePicture.Left(), c.panelsLeft, kTolerance);
+        for (const ui::Control* panel : {&m.modePanels.OrderModePicture, &m.modePanels.SenModePicture, &m.modePanels.VoiceModePicture,
+                                         &m.spelling.WriteModePicture, &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture,
+                                         &m.modePanels.CurrentWordModePicture})
             EXPECT_NEAR(panel->Left(), c.panelsLeft, kTolerance) << panel->Name();
-        EXPECT_NEAR(m.TextModePicture.Left(), c.panelsLeft - 15 * k, kTolerance);
-        EXPECT_NEAR(m.AllWordModePicture.Left(), c.panelsLeft - 15 * k, kTolerance);
-        EXPECT_NEAR(m.VideoModePicture.Left(), c.panelsLeft - 45 * k, kTolerance);
+        EXPECT_NEAR(m.tabs.TextModePicture.Left(), c.panelsLeft - 15 * k, kTolerance);
+        EXPECT_NEAR(m.tabs.AllWordModePicture.Left(), c.panelsLeft - 15 * k, kTolerance);
+        EXPECT_NEAR(m.videoBar.VideoModePicture.Left(), c.panelsLeft - 45 * k, kTolerance);
     }
 }
 
@@ -152,7 +163,7 @@ TEST_F(PreviewPane, NoStepVideoModeAndTheBackupEngineSizeNothing) {
     };
     const auto take = [&] {
         const auto rect = [](const ui::Control& c) { return ui::Rect{c.Left(), c.Top(), c.Width(), c.Height()}; };
-        return Snapshot{rect(m.Picture6), rect(area()), rect(m.TreeView1), m.BackModePicture.Left()};
+        return Snapshot{rect(m.windowLayout.Picture6), rect(area()), rect(m.course.TreeView1), m.modePanels.BackModePicture.Left()};
     };
     const Snapshot before = take();
     // A different lesson, so that a tree sizing would show in the tree's place.
@@ -172,7 +183,7 @@ TEST_F(PreviewPane, NoStepVideoModeAndTheBackupEngineSizeNothing) {
         m.content.VideoSizeIndex = c.step;
         m.video.VideoSizeZoom();
         EXPECT_TRUE(take() == before);
-        EXPECT_TRUE(m.Picture6.Visible()) << "the tree sizing did not run";
+        EXPECT_TRUE(m.windowLayout.Picture6.Visible()) << "the tree sizing did not run";
     }
 }
 
@@ -225,8 +236,8 @@ TEST_F(PreviewPane, TheTreeSizingByCourseModeEngineAndPointer) {
             m.reading.PointKind = c.pointKind;
             if (shownBefore) player().Show(false, &m);
             else player().Hide();
-            m.Picture6.SetVisible(!c.pane);
-            m.TreeView1.SetHeight(1000);
+            m.windowLayout.Picture6.SetVisible(!c.pane);
+            m.course.TreeView1.SetHeight(1000);
             m.video.SetBookTreeView();
             ExpectPaneShown(c.pane);
             const bool expected = c.player == Shown || (c.player == Unchanged && shownBefore);
@@ -236,10 +247,10 @@ TEST_F(PreviewPane, TheTreeSizingByCourseModeEngineAndPointer) {
             }
             const double k = m.DpiRatio;
             if (c.mode == modes::ModeMini) {
-                EXPECT_EQ(m.TreeView1.Height(), 1000) << "the mini player keeps the tree's height";
+                EXPECT_EQ(m.course.TreeView1.Height(), 1000) << "the mini player keeps the tree's height";
             } else {
-                EXPECT_NEAR(m.TreeView1.Height(), m.Height() - 400 * k - m.TreeView1.Top(), kTolerance);
-                EXPECT_NEAR(m.VideoPaneFrameLabel().Height(), m.Picture6.Height() + 30 * k, kTolerance);
+                EXPECT_NEAR(m.course.TreeView1.Height(), m.Height() - 400 * k - m.course.TreeView1.Top(), kTolerance);
+                EXPECT_NEAR(m.VideoPaneFrameLabel().Height(), m.windowLayout.Picture6.Height() + 30 * k, kTolerance);
             }
         }
     }
@@ -282,11 +293,11 @@ TEST(PreviewPaneNormal, TheNormalLayoutGivesThePaneItsOneSizeAndTheCutOut) {
     m.CurrentBook = "365天口语大全";
     m.LessonIndex = 2;
     m.layout.NormalCommand_Click();
-    EXPECT_NEAR(m.Picture6.Height(), 2310 * 0.8, kTolerance);
-    EXPECT_NEAR(m.Picture6.Width(), 2955 * 0.8, kTolerance);
+    EXPECT_NEAR(m.windowLayout.Picture6.Height(), 2310 * 0.8, kTolerance);
+    EXPECT_NEAR(m.windowLayout.Picture6.Width(), 2955 * 0.8, kTolerance);
     Near(m.audio.videoForm.WindowsMediaPlayer1, {-105 * 0.8, 0, 3170 * 0.8, 2355 * 0.8});
     EXPECT_NEAR(m.audio.videoForm.Width(), 2955 * 0.8, kTolerance);
-    EXPECT_TRUE(m.Picture6.Visible());
+    EXPECT_TRUE(m.windowLayout.Picture6.Visible());
     EXPECT_TRUE(m.audio.videoForm.Visible());
 }
 
@@ -320,21 +331,21 @@ TEST_F(PreviewPane, ThePlayerWindowAndTheSubtitlesAfterEachWindowLayout) {
         m.Form15.Hide();
         if (std::string(c.windowsMode) == "1") m.layout.MaxCommand_Click();
         else m.layout.NormalCommand_Click();
-        EXPECT_EQ(m.Picture6.Visible(), c.pane);
+        EXPECT_EQ(m.windowLayout.Picture6.Visible(), c.pane);
         EXPECT_EQ(player().Visible(), c.player);
         EXPECT_EQ(m.Form15.Visible(), c.subtitles);
         if (!c.player) continue;
         if (c.mode == modes::ModeVideo) {
-            EXPECT_EQ(player().Left(), m.Left() + m.VideoModePicture.Left() + 75);
+            EXPECT_EQ(player().Left(), m.Left() + m.videoBar.VideoModePicture.Left() + 75);
             EXPECT_EQ(player().Top(), m.Top() + 2030);
-            EXPECT_EQ(player().Width(), m.Picture8.Width());
+            EXPECT_EQ(player().Width(), m.videoOutputs.Picture8.Width());
         } else {
             EXPECT_EQ(player().Left(), m.Left() + 105);
             EXPECT_EQ(player().Top(), m.Top() + 1670);
-            EXPECT_EQ(player().Width(), m.Picture6.Width());
-            EXPECT_EQ(player().Height(), m.Picture6.Height());
-            EXPECT_EQ(m.Picture6.Width(), std::string(c.windowsMode) == "1" ? 4955 : 2955);
-            EXPECT_EQ(m.TreeView1.Top(), m.Picture6.Top() + m.Picture6.Height() + 15);
+            EXPECT_EQ(player().Width(), m.windowLayout.Picture6.Width());
+            EXPECT_EQ(player().Height(), m.windowLayout.Picture6.Height());
+            EXPECT_EQ(m.windowLayout.Picture6.Width(), std::string(c.windowsMode) == "1" ? 4955 : 2955);
+            EXPECT_EQ(m.course.TreeView1.Top(), m.windowLayout.Picture6.Top() + m.windowLayout.Picture6.Height() + 15);
         }
     }
 }
@@ -363,9 +374,9 @@ TEST_F(PreviewPane, TheSizeMenuStepsOneWayAndTheOtherAndTheLayoutFollows) {
         EXPECT_EQ(LargerEnabled(), s.larger);
         EXPECT_EQ(SmallerEnabled(), s.smaller);
         // The maximised layout ran again with the new step.
-        EXPECT_EQ(m.Picture6.Width(), PaneStepOf(s.step)->width);
-        EXPECT_EQ(m.SenModePicture.Left(), PaneStepOf(s.step)->panelsLeft);
-        EXPECT_TRUE(m.Picture6.Visible());
+        EXPECT_EQ(m.windowLayout.Picture6.Width(), PaneStepOf(s.step)->width);
+        EXPECT_EQ(m.modePanels.SenModePicture.Left(), PaneStepOf(s.step)->panelsLeft);
+        EXPECT_TRUE(m.windowLayout.Picture6.Visible());
     }
     EXPECT_EQ(form4().VideoSize[0].Caption(), "放大视频");
     EXPECT_EQ(form4().VideoSize[1].Caption(), "缩小视频");
@@ -492,17 +503,17 @@ TEST_F(PreviewPane, TheNotebooksPaneSizesByWindowState) {
     EXPECT_TRUE(player().Visible());
     EXPECT_EQ(player().Owner(), &m);
     Near(area(), {-150, -210, 3455 + 390, 2810 + 390});
-    EXPECT_EQ(m.Picture6.Width(), 3455);
+    EXPECT_EQ(m.windowLayout.Picture6.Width(), 3455);
     // Normal window: the one size, and the notebook's row of the normal cut-out.
     m.WindowsMode = "0";
     m.video.SetNoteVideo();
-    EXPECT_EQ(m.Picture6.Height(), 2310);
-    EXPECT_EQ(m.Picture6.Width(), 2955);
+    EXPECT_EQ(m.windowLayout.Picture6.Height(), 2310);
+    EXPECT_EQ(m.windowLayout.Picture6.Width(), 2955);
     EXPECT_EQ(m.VideoPaneFrameLabel().Width(), 2955 + 15);
-    EXPECT_EQ(m.VideoPaneEdgeLabel().Left(), m.Picture6.Left() + 2955);
+    EXPECT_EQ(m.VideoPaneEdgeLabel().Left(), m.windowLayout.Picture6.Left() + 2955);
     EXPECT_EQ(player().Width(), 2955);
     EXPECT_EQ(player().Height(), 2310);
-    EXPECT_EQ(m.TreeView1.Width(), 2955);
+    EXPECT_EQ(m.course.TreeView1.Width(), 2955);
     Near(area(), {-30, 0, 3120, 2350});
 }
 
@@ -510,12 +521,12 @@ TEST_F(PreviewPane, TheNotebooksVideoInTheMiniPlayerVideoModeAndOnTheBackupEngin
     OnNoteSentence("走遍美国", "1");
     m.ModeIndex = modes::ModeMini;
     player().Show(false, &m);
-    m.TreeView1.SetHeight(1000);
+    m.course.TreeView1.SetHeight(1000);
     m.video.SetNoteVideo();
     EXPECT_FALSE(player().Visible());
     m.video.SetNoteTreeView();
-    EXPECT_EQ(m.TreeView1.Height(), 1000);
-    EXPECT_TRUE(m.Picture6.Visible());
+    EXPECT_EQ(m.course.TreeView1.Height(), 1000);
+    EXPECT_TRUE(m.windowLayout.Picture6.Visible());
 
     m.ModeIndex = modes::ModeVideo;
     player().Show(false, &m);
@@ -529,7 +540,7 @@ TEST_F(PreviewPane, TheNotebooksVideoInTheMiniPlayerVideoModeAndOnTheBackupEngin
     player().Move(100, 100, 1234, 987);
     m.video.SetNoteVideo();
     EXPECT_EQ(player().Width(), 1234) << "nothing on the backup engine";
-    m.Picture6.SetVisible(true);
+    m.windowLayout.Picture6.SetVisible(true);
     m.video.SetNoteTreeView();
     ExpectPaneShown(false);
     EXPECT_TRUE(player().Visible()) << "the backup engine leaves the player window alone";
@@ -540,13 +551,13 @@ TEST_F(PreviewPane, OutsideTheNotebookItsRoutinesDoNothing) {
     m.NoteCurrentBook = "走遍美国";
     m.NoteLessonIndex = "1";
     player().Hide();
-    m.Picture6.SetVisible(false);
-    const double top = m.TreeView1.Top();
+    m.windowLayout.Picture6.SetVisible(false);
+    const double top = m.course.TreeView1.Top();
     m.video.SetNoteVideo();
     m.video.SetNoteTreeView();
     EXPECT_FALSE(player().Visible());
-    EXPECT_FALSE(m.Picture6.Visible());
-    EXPECT_EQ(m.TreeView1.Top(), top);
+    EXPECT_FALSE(m.windowLayout.Picture6.Visible());
+    EXPECT_EQ(m.course.TreeView1.Top(), top);
 }
 
 // Moving through a notebook whose sentences come from a video lesson and from an audio
@@ -566,7 +577,7 @@ TEST(NotebookVideo, ThePaneFollowsTheNotebookSentenceBySentence) {
         SCOPED_TRACE(f);
         m.CurrentSentence = f;
         m.presenter.ShowCurrentSen();
-        EXPECT_EQ(m.Picture6.Visible(), expected[f - 1]);
+        EXPECT_EQ(m.windowLayout.Picture6.Visible(), expected[f - 1]);
         EXPECT_EQ(m.audio.videoForm.Visible(), expected[f - 1]);
     }
 }
@@ -575,8 +586,8 @@ TEST(NotebookVideo, ThePaneFollowsTheNotebookSentenceBySentence) {
 
 TEST_F(PreviewPane, TheFloatingWindowDragsWithTheLeftButtonAlone) {
     UseBackupEngine(true);
-    m.Picture13.SetVisible(true);
-    m.Picture13.Move(5000, 2000);
+    m.videoBar.Picture13.SetVisible(true);
+    m.videoBar.Picture13.Move(5000, 2000);
     const struct {
         const char* what;
         int pressed, held;
@@ -589,57 +600,57 @@ TEST_F(PreviewPane, TheFloatingWindowDragsWithTheLeftButtonAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m.Picture13.Move(5000, 2000);
-        w->d.MouseDown(m.Picture13, c.pressed, 0, 100, 50);
-        w->d.MouseMove(m.Picture13, c.held, 0, 400, 350);
-        EXPECT_EQ(m.Picture13.Left(), c.left);
-        EXPECT_EQ(m.Picture13.Top(), c.top);
-        w->d.MouseUp(m.Picture13, c.pressed, 0, 400, 350);
+        m.videoBar.Picture13.Move(5000, 2000);
+        w->d.MouseDown(m.videoBar.Picture13, c.pressed, 0, 100, 50);
+        w->d.MouseMove(m.videoBar.Picture13, c.held, 0, 400, 350);
+        EXPECT_EQ(m.videoBar.Picture13.Left(), c.left);
+        EXPECT_EQ(m.videoBar.Picture13.Top(), c.top);
+        w->d.MouseUp(m.videoBar.Picture13, c.pressed, 0, 400, 350);
     }
     // Dragged past the window's corner it stops there, its close button within reach.
-    m.Picture13.Move(100, 100);
-    w->d.MouseDown(m.Picture13, ui::button::Left, 0, 2000, 1000);
-    w->d.MouseMove(m.Picture13, ui::button::Left, 0, 10, 10);
-    EXPECT_EQ(m.Picture13.Left(), 0);
-    EXPECT_EQ(m.Picture13.Top(), 0);
+    m.videoBar.Picture13.Move(100, 100);
+    w->d.MouseDown(m.videoBar.Picture13, ui::button::Left, 0, 2000, 1000);
+    w->d.MouseMove(m.videoBar.Picture13, ui::button::Left, 0, 10, 10);
+    EXPECT_EQ(m.videoBar.Picture13.Left(), 0);
+    EXPECT_EQ(m.videoBar.Picture13.Top(), 0);
 }
 
 TEST_F(PreviewPane, ADragStartedOnTheDrawingSurfaceOrTheCloseButtonDoesNotMoveTheWindow) {
     UseBackupEngine(true);
-    m.Picture13.SetVisible(true);
-    m.Picture13.Move(5000, 2000);
-    ui::Control& close = m.Command12[app::MainForm::kVideoWindowCloseCommand];
+    m.videoBar.Picture13.SetVisible(true);
+    m.videoBar.Picture13.Move(5000, 2000);
+    ui::Control& close = m.popupButtons.Command12[app::MainForm::kVideoWindowCloseCommand];
     close.SetVisible(true);
-    for (ui::Control* start : {static_cast<ui::Control*>(&m.Picture12), &close}) {
+    for (ui::Control* start : {static_cast<ui::Control*>(&m.videoOutputs.Picture12), &close}) {
         SCOPED_TRACE(start->Name());
         w->d.MouseDown(*start, ui::button::Left, 0, 10, 10);
         w->d.MouseMove(*start, ui::button::Left, 0, 500, 500);
-        EXPECT_EQ(m.Picture13.Left(), 5000);
-        EXPECT_EQ(m.Picture13.Top(), 2000);
+        EXPECT_EQ(m.videoBar.Picture13.Left(), 5000);
+        EXPECT_EQ(m.videoBar.Picture13.Top(), 2000);
         w->d.MouseUp(*start, ui::button::Left, 0, 500, 500);
     }
     w->d.Click(close);
-    EXPECT_EQ(m.Picture13.Left(), -m.Picture13.Width() - 60 * m.DpiRatio);
-    EXPECT_TRUE(m.Picture13.Visible()) << "out of sight, still shown";
+    EXPECT_EQ(m.videoBar.Picture13.Left(), -m.videoBar.Picture13.Width() - 60 * m.DpiRatio);
+    EXPECT_TRUE(m.videoBar.Picture13.Visible()) << "out of sight, still shown";
 }
 
 TEST_F(PreviewPane, AClickOnTheVideoPicturePlaysOrPausesAndClosesTheWordPanel) {
     UseBackupEngine(true);
     m.ModeIndex = modes::ModeVideo;
-    m.VideoModePicture.SetVisible(true);
-    m.Picture9.SetVisible(true);
-    m.VideoReadCommand.SetVisible(false);
-    m.VideoPauseCommand.SetVisible(true);
-    m.WordPicture.SetVisible(true);
-    w->d.Click(m.Picture9);
-    EXPECT_TRUE(m.VideoReadCommand.Visible()) << "playing: the click pauses";
-    EXPECT_FALSE(m.VideoPauseCommand.Visible());
-    EXPECT_FALSE(m.VideoTimer.Enabled());
-    EXPECT_FALSE(m.WordPicture.Visible());
-    w->d.Click(m.Picture9);
-    EXPECT_FALSE(m.VideoReadCommand.Visible()) << "paused: the click plays on";
-    EXPECT_TRUE(m.VideoPauseCommand.Visible());
-    EXPECT_TRUE(m.VideoTimer.Enabled());
+    m.videoBar.VideoModePicture.SetVisible(true);
+    m.videoOutputs.Picture9.SetVisible(true);
+    m.videoBar.VideoReadCommand.SetVisible(false);
+    m.videoBar.VideoPauseCommand.SetVisible(true);
+    m.wordPanel.WordPicture.SetVisible(true);
+    w->d.Click(m.videoOutputs.Picture9);
+    EXPECT_TRUE(m.videoBar.VideoReadCommand.Visible()) << "playing: the click pauses";
+    EXPECT_FALSE(m.videoBar.VideoPauseCommand.Visible());
+    EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
+    w->d.Click(m.videoOutputs.Picture9);
+    EXPECT_FALSE(m.videoBar.VideoReadCommand.Visible()) << "paused: the click plays on";
+    EXPECT_TRUE(m.videoBar.VideoPauseCommand.Visible());
+    EXPECT_TRUE(m.videoTimer.VideoTimer.Enabled());
 }
 
 }  // namespace

@@ -6,6 +6,16 @@
 #include <cmath>
 #include <string>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/checks.h"
+#include "app/controls/engine.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/video_timer.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "audio/audio.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
@@ -147,14 +157,14 @@ TEST_F(Subtitles, AWordClickShowsTheWordTipAtThePointer) {
     EXPECT_TRUE(Tip().Visible());
     EXPECT_EQ(Tip().Owner(), &m);
     EXPECT_EQ(Tip().Label1.Caption(), "word");
-    EXPECT_EQ(Tip().Label1.Caption(), m.WordEnglishTextLabel.Caption());
-    EXPECT_EQ(Tip().Label2.Caption(), "[" + m.WordPronTextLabel.Caption() + "]");
-    EXPECT_EQ(Tip().Label3.Caption(), m.WordChineseTextLabel.Caption());
+    EXPECT_EQ(Tip().Label1.Caption(), m.wordPanel.WordEnglishTextLabel.Caption());
+    EXPECT_EQ(Tip().Label2.Caption(), "[" + m.wordPanel.WordPronTextLabel.Caption() + "]");
+    EXPECT_EQ(Tip().Label3.Caption(), m.wordPanel.WordChineseTextLabel.Caption());
     EXPECT_DOUBLE_EQ(Tip().Left(), 3000 + 150);
     EXPECT_DOUBLE_EQ(Tip().Top(), 4500 + 150);
     EXPECT_EQ(m.dictionary.CurrentWord, "word");
     EXPECT_TRUE(w.Playing()) << "a word click does not pause";
-    EXPECT_FALSE(m.WordPicture.Visible()) << "the word panel stays closed in video mode";
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible()) << "the word panel stays closed in video mode";
 
     Tip().Hide();
     w.d.Click(Word(2));
@@ -191,13 +201,13 @@ TEST_F(Subtitles, AReleaseOnTheVideoReachesTheWordUnderThePointer) {
         m.Form15.VideoIndex = 0;
         if (c.word) PointAtWord(c.word);
         else PointAt(m.Form15.Left() + Word(1).Left() + c.x, m.Form15.Top() + Word(1).Top() + c.y);
-        m.Picture8.MouseUp(1, 0, 0, 0);
+        m.videoOutputs.Picture8.MouseUp(1, 0, 0, 0);
         EXPECT_EQ(m.Form15.VideoIndex, c.picked);
         EXPECT_EQ(Tip().Visible(), c.tip);
     }
     m.presenter.SenWordCount = 0;
     PointAtWord(3);
-    m.Picture8.MouseUp(1, 0, 0, 0);
+    m.videoOutputs.Picture8.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.Form15.VideoIndex, 0) << "no sentence: the release is outside the words";
     EXPECT_EQ(m.video.InSubtitleWordBox(m.video.PointerTwips()), std::nullopt);
 }
@@ -221,7 +231,7 @@ TEST_F(Subtitles, TheTipStaysOnlyWhileThePointerStaysByTheWords) {
         w.d.Click(Word(3));
         m.VideoSenTipPicture().SetVisible(true);
         PointAt(c.x, c.y);
-        m.Picture8.MouseMove(0, 0, 0, 0);
+        m.videoOutputs.Picture8.MouseMove(0, 0, 0, 0);
         EXPECT_EQ(Tip().Visible(), c.kept);
         EXPECT_FALSE(m.VideoSenTipPicture().Visible()) << "the strip's tip goes in any case";
     }
@@ -235,12 +245,12 @@ TEST_F(Subtitles, TheTipStaysOnlyWhileThePointerStaysByTheWords) {
 
 TEST_F(Subtitles, TheToolbarClosesTheTipsAndTheWordPanel) {
     w.d.Click(Word(3));
-    m.WordPicture.SetVisible(true);
-    m.Picture4.MouseDown(1, 0, 0, 0);
+    m.wordPanel.WordPicture.SetVisible(true);
+    m.videoBar.Picture4.MouseDown(1, 0, 0, 0);
     EXPECT_FALSE(Tip().Visible());
-    EXPECT_FALSE(m.WordPicture.Visible());
+    EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
     for (ui::PictureBox* tip : {&m.NextLessonTip(), &m.SubtitleTip(), &m.VideoSenTipPicture()}) tip->SetVisible(true);
-    m.Picture4.MouseMove(0, 0, 0, 0);
+    m.videoBar.Picture4.MouseMove(0, 0, 0, 0);
     for (ui::PictureBox* tip : {&m.NextLessonTip(), &m.SubtitleTip(), &m.VideoSenTipPicture()})
         EXPECT_FALSE(tip->Visible()) << tip->Path();
 }
@@ -256,9 +266,9 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     };
     const double wordsLeft = Word(1).Left();
 
-    m.Image12.MouseUp(1, 0, 0, 0);
+    m.checks.Image12.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoEnglishCheck, 0);
-    EXPECT_EQ(m.Image12.Picture(), Picture("EnglishCheck_0.jpg"));
+    EXPECT_EQ(m.checks.Image12.Picture(), Picture("EnglishCheck_0.jpg"));
     EXPECT_EQ(m.form2.VideoSetEnglish.Caption(), "显示英文字幕");
     EXPECT_FALSE(Word(1).Visible() || Word(6).Visible());
     EXPECT_DOUBLE_EQ(Word(1).Left(), wordsLeft) << "hidden words keep their places";
@@ -271,16 +281,16 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     EXPECT_EQ(m.video.VideoEnglishCheck, 1);
     EXPECT_EQ(m.form2.VideoSetEnglish.Caption(), "关闭英文字幕");
     EXPECT_TRUE(englishShown());
-    EXPECT_EQ(m.Image12.Picture(), Picture("EnglishCheck_0.jpg")) << "the menu leaves the icon";
-    m.Image12.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(m.checks.Image12.Picture(), Picture("EnglishCheck_0.jpg")) << "the menu leaves the icon";
+    m.checks.Image12.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoEnglishCheck, 0) << "the icon acts on the flag, not on its picture";
-    m.Image12.MouseUp(1, 0, 0, 0);
-    EXPECT_EQ(m.Image12.Picture(), Picture("EnglishCheck_1.jpg"));
+    m.checks.Image12.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(m.checks.Image12.Picture(), Picture("EnglishCheck_1.jpg"));
     EXPECT_TRUE(englishShown());
 
-    m.Image13.MouseUp(1, 0, 0, 0);
+    m.checks.Image13.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoChineseCheck, 0);
-    EXPECT_EQ(m.Image13.Picture(), Picture("ChineseCheck_0.jpg"));
+    EXPECT_EQ(m.checks.Image13.Picture(), Picture("ChineseCheck_0.jpg"));
     EXPECT_EQ(m.form2.VideoSetChinese.Caption(), "显示中文字幕");
     EXPECT_FALSE(chinese.Visible());
     EXPECT_DOUBLE_EQ(m.Form15.Height(), Bottom(Word(6)) + 235);
@@ -291,60 +301,60 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     EXPECT_EQ(m.form2.VideoSetChinese.Caption(), "关闭中文字幕");
     EXPECT_TRUE(chinese.Visible());
     EXPECT_DOUBLE_EQ(m.Form15.Height(), Bottom(chinese) + 160);
-    EXPECT_EQ(m.Image13.Picture(), Picture("ChineseCheck_0.jpg"));
-    m.Image13.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(m.checks.Image13.Picture(), Picture("ChineseCheck_0.jpg"));
+    m.checks.Image13.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoChineseCheck, 0);
-    m.Image13.MouseUp(1, 0, 0, 0);
-    EXPECT_EQ(m.Image13.Picture(), Picture("ChineseCheck_1.jpg"));
+    m.checks.Image13.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(m.checks.Image13.Picture(), Picture("ChineseCheck_1.jpg"));
 }
 
 TEST_F(Subtitles, TheBackupEngineStandsTheOverlayOnTheVideoArea) {
-    m.Option3.SetValue(true);
-    m.Option4.SetValue(false);
+    m.engine.Option3.SetValue(true);
+    m.engine.Option4.SetValue(false);
     m.audio.PlayEngine = 1;
     m.video.SetMovieSize();
-    EXPECT_DOUBLE_EQ(m.Form15.Left(), m.Left() + m.VideoModePicture.Left() + m.Picture8.Left());
-    EXPECT_DOUBLE_EQ(BarBottom(), m.Top() + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height());
-    EXPECT_DOUBLE_EQ(m.Form15.Width(), m.Picture8.Width());
+    EXPECT_DOUBLE_EQ(m.Form15.Left(), m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left());
+    EXPECT_DOUBLE_EQ(BarBottom(), m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
+    EXPECT_DOUBLE_EQ(m.Form15.Width(), m.videoOutputs.Picture8.Width());
 }
 
 // Clicking a segment plays on from its sentence; hovering shows its English, kept inside
 // the panel, rebuilt only for another segment.
 TEST_F(Subtitles, TheSentenceStripPlaysFromASentenceAndShowsItsEnglish) {
-    ASSERT_TRUE(m.Label3.Exists(3));
-    m.ReadTimer.SetEnabled(true);
-    m.Label3.Click(2);
+    ASSERT_TRUE(m.lessonTexts.Label3.Exists(3));
+    m.audioTimers.ReadTimer.SetEnabled(true);
+    m.lessonTexts.Label3.Click(2);
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_TRUE(w.Playing());
     EXPECT_NEAR(m.audio.LessonMediaPlayer()->CurrentPosition(), 1.2, 1e-9);
-    EXPECT_TRUE(m.VideoPauseCommand.Visible());
-    EXPECT_FALSE(m.VideoReadCommand.Visible());
-    EXPECT_TRUE(m.VideoTimer.Enabled());
-    EXPECT_FALSE(m.ReadTimer.Enabled());
+    EXPECT_TRUE(m.videoBar.VideoPauseCommand.Visible());
+    EXPECT_FALSE(m.videoBar.VideoReadCommand.Visible());
+    EXPECT_TRUE(m.videoTimer.VideoTimer.Enabled());
+    EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
     w.d.Advance(850);
     EXPECT_EQ(m.CurrentSentence, 3) << "the sentence follows the video";
 
     ui::PictureBox& tip = m.VideoSenTipPicture();
     ui::Label& text = m.VideoSenTipLabel();
-    const double panel = m.VideoModePicture.Width();
-    m.Label3.MouseMove(1, 0, 0, 0, 0);
+    const double panel = m.videoBar.VideoModePicture.Width();
+    m.lessonTexts.Label3.MouseMove(1, 0, 0, 0, 0);
     EXPECT_TRUE(tip.Visible());
-    EXPECT_EQ(text.Caption(), m.EnglishTextLabel[1].Caption());
+    EXPECT_EQ(text.Caption(), m.lessonTexts.EnglishTextLabel[1].Caption());
     EXPECT_DOUBLE_EQ(tip.Width(), text.Width() + 210);
-    EXPECT_DOUBLE_EQ(tip.Left(), m.Label3[1].Left());
-    m.EnglishTextLabel[3].SetCaption(std::string(60, 'w'));
-    m.Label3.MouseMove(3, 0, 0, 0, 0);
-    EXPECT_EQ(text.Caption(), m.EnglishTextLabel[3].Caption());
+    EXPECT_DOUBLE_EQ(tip.Left(), m.lessonTexts.Label3[1].Left());
+    m.lessonTexts.EnglishTextLabel[3].SetCaption(std::string(60, 'w'));
+    m.lessonTexts.Label3.MouseMove(3, 0, 0, 0, 0);
+    EXPECT_EQ(text.Caption(), m.lessonTexts.EnglishTextLabel[3].Caption());
     EXPECT_DOUBLE_EQ(tip.Left(), panel - tip.Width() - 60) << "pulled in at the panel's right edge";
     // Hovering the same segment again only shows the tip.
-    m.EnglishTextLabel[3].SetCaption("Changed.");
+    m.lessonTexts.EnglishTextLabel[3].SetCaption("Changed.");
     tip.SetVisible(false);
-    m.Label3.MouseMove(3, 0, 0, 0, 0);
+    m.lessonTexts.Label3.MouseMove(3, 0, 0, 0, 0);
     EXPECT_TRUE(tip.Visible());
     EXPECT_NE(text.Caption(), "Changed.");
     // A tip wider than the panel stands at its left edge.
-    m.EnglishTextLabel[2].SetCaption(std::string(400, 'w'));
-    m.Label3.MouseMove(2, 0, 0, 0, 0);
+    m.lessonTexts.EnglishTextLabel[2].SetCaption(std::string(400, 'w'));
+    m.lessonTexts.Label3.MouseMove(2, 0, 0, 0, 0);
     EXPECT_DOUBLE_EQ(tip.Left(), 0);
 }
 
@@ -355,17 +365,17 @@ TEST_F(Subtitles, TheWordsAreMadeAgainAfterTheEngineSwitch) {
     const Form15& bar = m.Form15;
     EXPECT_TRUE(bar.IsLoaded());
     EXPECT_FALSE(bar.Visible());
-    const int n = m.SenWordLabel.UBound();
+    const int n = m.wordRows.SenWordLabel.UBound();
     ASSERT_GE(n, 6);
     for (int i = 1; i <= n; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(bar.Label1.Exists(i));
-        EXPECT_EQ(Word(i).Caption(), m.SenWordLabel[i].Caption());
+        EXPECT_EQ(Word(i).Caption(), m.wordRows.SenWordLabel[i].Caption());
         EXPECT_FALSE(Word(i).Visible());
         EXPECT_DOUBLE_EQ(Word(i).Left(), Right(Word(i - 1)));
         EXPECT_DOUBLE_EQ(Word(i).Top(), Word(0).Top());
     }
-    EXPECT_EQ(bar.Label2.Caption(), m.SenChineseLabel.Caption());
+    EXPECT_EQ(bar.Label2.Caption(), m.sentenceChinese.SenChineseLabel.Caption());
 }
 
 // A lesson load makes as many words as the lesson's longest sentence has tokens.

@@ -2,6 +2,13 @@
 // full screen and course.
 #include <gtest/gtest.h>
 
+#include "app/controls/course.h"
+#include "app/controls/engine.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/window_frame.h"
+#include "app/controls/window_layout.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -25,8 +32,8 @@ protected:
     }
     video::VideoForm& player() { return m.audio.videoForm; }
     void UseBackupEngine() {
-        m.Option3.SetValue(true);
-        m.Option4.SetValue(false);
+        m.engine.Option3.SetValue(true);
+        m.engine.Option4.SetValue(false);
         m.audio.PlayEngine = 1;
     }
     // A lesson the video-course rule names: even lessons of this course below 297 are.
@@ -46,10 +53,10 @@ TEST_F(VideoPlacement, ThePlayerWindowStandsByTheMode) {
     EXPECT_EQ(player().Width(), 3000) << "the preview's size is not this procedure's";
     m.ModeIndex = modes::ModeVideo;
     m.video.SetVideoForm();
-    EXPECT_EQ(player().Left(), 1500 + m.VideoModePicture.Left() + 75);
+    EXPECT_EQ(player().Left(), 1500 + m.videoBar.VideoModePicture.Left() + 75);
     EXPECT_EQ(player().Top(), 1200 + 2030);
-    EXPECT_EQ(player().Width(), m.Picture8.Width());
-    EXPECT_EQ(player().Height(), m.Picture8.Height());
+    EXPECT_EQ(player().Width(), m.videoOutputs.Picture8.Width());
+    EXPECT_EQ(player().Height(), m.videoOutputs.Picture8.Height());
     EXPECT_TRUE(player().Visible()) << "never shown or hidden here but in the mini player";
     m.ModeIndex = modes::ModeMini;
     m.video.SetVideoForm();
@@ -63,7 +70,7 @@ TEST_F(VideoPlacement, FullScreenKeepsTheWindowWhereTheFullScreenLayoutPutIt) {
     EXPECT_EQ(player().Left(), 100);
     // The video mode's sizing places it over the video area all the same.
     m.video.SetMovieSize();
-    EXPECT_EQ(player().Left(), 1500 + m.VideoModePicture.Left() + 75);
+    EXPECT_EQ(player().Left(), 1500 + m.videoBar.VideoModePicture.Left() + 75);
 }
 
 TEST_F(VideoPlacement, TheBackupEngineLeavesThePlayerWindowAlone) {
@@ -78,12 +85,12 @@ TEST_F(VideoPlacement, TheBackupEngineLeavesThePlayerWindowAlone) {
     // In video mode the area is still sized and the bar placed over its bottom.
     m.ModeIndex = modes::ModeVideo;
     m.video.SetMovieSize();
-    EXPECT_EQ(m.Picture8.Width(), m.VideoModePicture.Width() - 120);
-    EXPECT_EQ(m.Picture8.Height(), m.VideoModePicture.Height() - m.Picture4.Height() - 520);
+    EXPECT_EQ(m.videoOutputs.Picture8.Width(), m.videoBar.VideoModePicture.Width() - 120);
+    EXPECT_EQ(m.videoOutputs.Picture8.Height(), m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520);
     EXPECT_TRUE(m.Form15.Visible());
     EXPECT_EQ(m.Form15.Owner(), &m);
-    EXPECT_EQ(m.Form15.Top() + m.Form15.Height(), 1200 + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height());
-    EXPECT_EQ(m.Form15.Width(), m.Picture8.Width());
+    EXPECT_EQ(m.Form15.Top() + m.Form15.Height(), 1200 + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
+    EXPECT_EQ(m.Form15.Width(), m.videoOutputs.Picture8.Width());
 }
 
 TEST_F(VideoPlacement, VideoModeShowsThePlayerAndTheBarAlongItsBottom) {
@@ -105,9 +112,9 @@ TEST_F(VideoPlacement, OtherModesInTheNormalWindowTakeThePreviewsSize) {
     m.Form15.Show();
     m.video.SetMovieSize();
     EXPECT_FALSE(m.Form15.Visible());
-    EXPECT_EQ(player().Width(), m.Picture6.Width());
-    EXPECT_EQ(player().Height(), m.Picture6.Height());
-    EXPECT_EQ(m.TreeView1.Width(), m.Picture6.Width());
+    EXPECT_EQ(player().Width(), m.windowLayout.Picture6.Width());
+    EXPECT_EQ(player().Height(), m.windowLayout.Picture6.Height());
+    EXPECT_EQ(m.course.TreeView1.Width(), m.windowLayout.Picture6.Width());
     EXPECT_EQ(player().Left(), 1500 + 105);
 }
 
@@ -140,9 +147,9 @@ TEST_F(VideoPlacement, AfterAResizeThePlayerWindowShowsForVideoLessonsOnly) {
         // The tick must change what it finds.
         if (c.shown) player().Hide();
         else player().Show(false, &m);
-        m.Timer8.SetEnabled(true);
+        m.windowFrame.Timer8.SetEnabled(true);
         w.d.Advance(100);
-        EXPECT_FALSE(m.Timer8.Enabled());
+        EXPECT_FALSE(m.windowFrame.Timer8.Enabled());
         EXPECT_EQ(player().Visible(), c.shown);
     }
 }
@@ -154,9 +161,9 @@ TEST_F(VideoPlacement, ClosingTheResultsPageShowsTheVideoAgainOnlyInTheNormalWin
         SCOPED_TRACE(windowsMode);
         m.WindowsMode = windowsMode;
         player().Hide();
-        m.ResultsPicture.SetVisible(true);
+        m.modeSwitch.ResultsPicture.SetVisible(true);
         m.video.CloseResultsPage();
-        EXPECT_FALSE(m.ResultsPicture.Visible());
+        EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
         EXPECT_EQ(player().Visible(), std::string(windowsMode) == "0");
     }
     m.ModeIndex = modes::ModeMini;
@@ -190,8 +197,8 @@ TEST_F(VideoPlacement, TheSubtitleBarByModeEngineWindowStateAndCourse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m.Option3.SetValue(c.backup);
-        m.Option4.SetValue(!c.backup);
+        m.engine.Option3.SetValue(c.backup);
+        m.engine.Option4.SetValue(!c.backup);
         m.audio.PlayEngine = c.backup ? 1 : 2;
         OnLesson(c.course, c.lesson);
         m.ModeIndex = c.mode;
@@ -206,16 +213,16 @@ TEST_F(VideoPlacement, TheSubtitleBarByModeEngineWindowStateAndCourse) {
         EXPECT_TRUE(bar.Label1[1].Visible()) << "the words are laid out and shown";
         if (c.backup) {
             EXPECT_EQ(bar.Owner(), &m);
-            EXPECT_EQ(bar.Left(), 1500 + m.VideoModePicture.Left() + m.Picture8.Left());
+            EXPECT_EQ(bar.Left(), 1500 + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left());
             EXPECT_EQ(bar.Top() + bar.Height(),
-                      1200 + m.VideoModePicture.Top() + m.Picture8.Top() + m.Picture8.Height());
-            EXPECT_EQ(bar.Width(), m.Picture8.Width());
+                      1200 + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height());
+            EXPECT_EQ(bar.Width(), m.videoOutputs.Picture8.Width());
         } else {
             EXPECT_EQ(bar.Owner(), &player());
             EXPECT_EQ(bar.Left(), player().Left());
             EXPECT_EQ(bar.Top() + bar.Height(), player().Top() + player().Height());
             EXPECT_EQ(bar.Width(), player().Width());
-            EXPECT_EQ(player().Left(), 1500 + m.VideoModePicture.Left() + 75) << "over the video area";
+            EXPECT_EQ(player().Left(), 1500 + m.videoBar.VideoModePicture.Left() + 75) << "over the video area";
         }
     }
 }

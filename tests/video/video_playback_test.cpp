@@ -2,6 +2,13 @@
 // follows the player, the lesson end stops or goes on, and the toolbar's buttons.
 #include <gtest/gtest.h>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/sentence_tools.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_timer.h"
+#include "app/controls/video_tools.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -22,8 +29,8 @@ protected:
         w.OpenLesson(3);
         w.StopPlayback();
         if (Backup()) {
-            m.Option3.SetValue(true);
-            m.Option4.SetValue(false);
+            m.engine.Option3.SetValue(true);
+            m.engine.Option4.SetValue(false);
             m.audio.PlayEngine = 1;
             m.audio.VoiceOpen();
         }
@@ -41,50 +48,50 @@ protected:
     double Seconds() const {
         return Backup() ? m.audio.MMControl2->Position() / 1000.0 : m.audio.LessonMediaPlayer()->CurrentPosition();
     }
-    bool PlayButtonShown() const { return m.VideoReadCommand.Visible() && !m.VideoPauseCommand.Visible(); }
+    bool PlayButtonShown() const { return m.videoBar.VideoReadCommand.Visible() && !m.videoBar.VideoPauseCommand.Visible(); }
 
     StudyWindow w{3};
     app::MainForm& m = w.m;
 };
 
 TEST_P(VideoPlayback, EveryToolbarButtonShowsAFaceWhollyInsideTheToolbar) {
-    for (const ui::Button* b : {&m.VideoBegainCommand, &m.VideoBackCommand, &m.VideoReadCommand, &m.VideoPauseCommand,
-                                &m.VideoNextCommand, &m.VideoPlayCommand}) {
+    for (const ui::Button* b : {&m.videoBar.VideoBegainCommand, &m.sentenceTools.VideoBackCommand, &m.videoBar.VideoReadCommand, &m.videoBar.VideoPauseCommand,
+                                &m.videoTools.VideoNextCommand, &m.videoTools.VideoPlayCommand}) {
         SCOPED_TRACE(b->Name());
-        EXPECT_EQ(b->Container(), &m.Picture4);
+        EXPECT_EQ(b->Container(), &m.videoBar.Picture4);
         EXPECT_FALSE(b->Caption().empty() && b->Picture().empty());
-        EXPECT_LE(b->Top() + b->Height(), m.Picture4.Height()) << "cut off by the toolbar";
-        EXPECT_LE(b->Left() + b->Width(), m.Picture4.Width()) << "cut off by the toolbar";
+        EXPECT_LE(b->Top() + b->Height(), m.videoBar.Picture4.Height()) << "cut off by the toolbar";
+        EXPECT_LE(b->Left() + b->Width(), m.videoBar.Picture4.Width()) << "cut off by the toolbar";
     }
-    EXPECT_EQ(m.VideoBegainCommand.Caption(), "■");  // the face the end-of-lesson tip names
+    EXPECT_EQ(m.videoBar.VideoBegainCommand.Caption(), "■");  // the face the end-of-lesson tip names
 }
 
 TEST_P(VideoPlayback, TheSentenceFollowsThePlayerAndTheLessonEndStops) {
     m.video.VideoReadCommand_Click();
     EXPECT_TRUE(w.Playing() || Backup());
-    EXPECT_TRUE(m.VideoTimer.Enabled());
-    EXPECT_FALSE(m.ReadTimer.Enabled());
-    EXPECT_TRUE(m.VideoPauseCommand.Visible());
+    EXPECT_TRUE(m.videoTimer.VideoTimer.Enabled());
+    EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
+    EXPECT_TRUE(m.videoBar.VideoPauseCommand.Visible());
     w.d.Advance(780);  // at 0.98 s
     EXPECT_EQ(m.CurrentSentence, 1);
     w.d.Advance(50);  // past 1 s
     EXPECT_EQ(m.CurrentSentence, 2);
     w.d.Advance(1000);  // past 2 s
     EXPECT_EQ(m.CurrentSentence, 3);
-    EXPECT_TRUE(m.VideoTimer.Enabled()) << "no pause at a sentence end";
+    EXPECT_TRUE(m.videoTimer.VideoTimer.Enabled()) << "no pause at a sentence end";
     w.d.Advance(1000);  // past the last sentence's end
     EXPECT_EQ(m.CurrentSentence, 3);
-    EXPECT_FALSE(m.VideoTimer.Enabled());
+    EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
     EXPECT_TRUE(PlayButtonShown());
     EXPECT_EQ(m.LessonIndex, 1);
     const double stoppedAt = Seconds();
     w.d.Advance(500);
     EXPECT_DOUBLE_EQ(Seconds(), stoppedAt) << "paused";
     // Play on after the end starts the lesson again at sentence 1.
-    m.VideoReadCommand.Click();
+    m.videoBar.VideoReadCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_NEAR(Seconds(), 0.2, 1e-9);
-    EXPECT_TRUE(m.VideoTimer.Enabled());
+    EXPECT_TRUE(m.videoTimer.VideoTimer.Enabled());
 }
 
 TEST_P(VideoPlayback, WithAutomaticLessonChangeTheNextLessonPlaysOn) {
@@ -93,19 +100,19 @@ TEST_P(VideoPlayback, WithAutomaticLessonChangeTheNextLessonPlaysOn) {
     w.d.Advance(2900);
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_TRUE(m.VideoTimer.Enabled());
-    EXPECT_TRUE(m.VideoPauseCommand.Visible());
+    EXPECT_TRUE(m.videoTimer.VideoTimer.Enabled());
+    EXPECT_TRUE(m.videoBar.VideoPauseCommand.Visible());
 }
 
 TEST_P(VideoPlayback, PauseAndPlayOnContinueWhereItStood) {
     m.video.VideoReadCommand_Click();
     w.d.Advance(500);
-    m.VideoPauseCommand.Click();
+    m.videoBar.VideoPauseCommand.Click();
     EXPECT_TRUE(PlayButtonShown());
-    EXPECT_FALSE(m.VideoTimer.Enabled());
+    EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
     const double at = Seconds();
     w.d.Advance(300);
-    m.VideoReadCommand.Click();
+    m.videoBar.VideoReadCommand.Click();
     EXPECT_DOUBLE_EQ(Seconds(), at) << "no seek";
     EXPECT_EQ(m.CurrentSentence, 1);
 }
@@ -128,49 +135,49 @@ TEST_P(VideoPlayback, TheSingleSentenceButtonsHandOverToTheSentencePath) {
     m.video.VideoReadCommand_Click();
     // First: paused at sentence 1.
     Show(2);
-    m.VideoBegainCommand.Click();
+    m.videoBar.VideoBegainCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(PlayButtonShown());
-    EXPECT_FALSE(m.VideoTimer.Enabled());
+    EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
     // Previous on sentence 1 plays nothing and keeps the play button.
-    m.VideoBackCommand.Click();
+    m.sentenceTools.VideoBackCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(PlayButtonShown());
     // Next plays the next sentence once, the watcher ending it.
-    m.VideoNextCommand.Click();
+    m.videoTools.VideoNextCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_TRUE(m.ReadTimer.Enabled());
-    EXPECT_FALSE(m.VideoTimer.Enabled());
+    EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
+    EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
     // At the last sentence: sentence 1 without automatic lesson change, else the next lesson.
     Show(3);
-    m.VideoNextCommand.Click();
+    m.videoTools.VideoNextCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.LessonIndex, 1);
     Show(3);
     m.form2.AutoNextLesson.SetChecked(true);
-    m.VideoNextCommand.Click();
+    m.videoTools.VideoNextCommand.Click();
     EXPECT_EQ(m.LessonIndex, 2);
 }
 
 TEST_P(VideoPlayback, ReplayAndTheLastSentenceTip) {
     m.video.VideoReadCommand_Click();
-    m.VideoPlayCommand.Click();
-    EXPECT_FALSE(m.VideoTimer.Enabled());
-    EXPECT_TRUE(m.ReadTimer.Enabled());
+    m.videoTools.VideoPlayCommand.Click();
+    EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
+    EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
     EXPECT_EQ(m.CurrentReadCount, 0);
     m.NextLessonTip().SetVisible(false);
-    m.VideoNextCommand.MouseMove(0, 0, 10, 10);
+    m.videoTools.VideoNextCommand.MouseMove(0, 0, 10, 10);
     EXPECT_FALSE(m.NextLessonTip().Visible()) << "not at the last sentence";
     Show(3);
-    m.VideoNextCommand.MouseMove(0, 0, 10, 10);
+    m.videoTools.VideoNextCommand.MouseMove(0, 0, 10, 10);
     EXPECT_TRUE(m.NextLessonTip().Visible());
-    EXPECT_TRUE(m.TipHideTimer().Enabled());
+    EXPECT_TRUE(m.loaderTimers.TipHideTimer().Enabled());
 }
 
 TEST_P(VideoPlayback, TheSpeedMenuOnlyForTheRightButtonOnTheDefaultEngine) {
     const std::size_t before = w.fx.env.services.popups.size();
-    m.VideoPlayCommand.MouseDown(1, 0, 0, 0);
-    m.VideoPlayCommand.MouseDown(2, 0, 0, 0);
+    m.videoTools.VideoPlayCommand.MouseDown(1, 0, 0, 0);
+    m.videoTools.VideoPlayCommand.MouseDown(2, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.size(), before + (Backup() ? 0 : 1));
 }
 
@@ -196,11 +203,11 @@ TEST_P(VideoPlayback, UnevenSentencesFollowAndTheLessonEndsPastTheLast) {
             now = s.atMs;
             EXPECT_EQ(m.CurrentSentence, s.f) << "at " << s.atMs << " ms";
             EXPECT_EQ(m.LessonIndex, 1) << "at " << s.atMs << " ms";
-            EXPECT_TRUE(m.VideoTimer.Enabled());
+            EXPECT_TRUE(m.videoTimer.VideoTimer.Enabled());
         }
         w.d.Advance(6520 - now);
         EXPECT_EQ(m.LessonIndex, autoNext ? 2 : 1);
-        EXPECT_EQ(m.VideoTimer.Enabled(), autoNext);
+        EXPECT_EQ(m.videoTimer.VideoTimer.Enabled(), autoNext);
         EXPECT_EQ(PlayButtonShown(), !autoNext);
         if (autoNext) {
             EXPECT_EQ(m.CurrentSentence, 1);
