@@ -7,7 +7,7 @@
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "bench_window.h"
-#include "content/content.h"
+#include "content/face.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "base/document.h"
 #include "bench_lesson.h"
 #include "study_lesson.h"
-#include "content/content.h"
 #include "dictation/dictation.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

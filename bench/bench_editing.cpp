@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "base/document.h"
 #include "bench_lesson.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/editing.h"

@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "base/document.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "platform/headless/headless_services.h"
 #include "reading/face.h"
 #include "ui/headless/headless_environment.h"

@@ -17,7 +17,7 @@
 #include "base/document.h"
 #include "base/number.h"
 #include "bench_figures.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "platform/media_fixture.h"
 
 namespace {

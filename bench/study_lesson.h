@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/document.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
 

@@ -4,7 +4,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/download_form.h"
 #include "dictionary/dictionary.h"
 #include "editing/add_sentence_form.h"

@@ -2,7 +2,7 @@
 // Where each settings field lives: one accessor per target, grouped as start-up restores
 // them. Only the field table (app/settings_fields.cpp) includes this.
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"

@@ -19,7 +19,7 @@
 #include "audio/audio.h"
 #include "base/document.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/recording_rule.h"
 #include "content/results_count.h"
 #include "dictation/dictation.h"

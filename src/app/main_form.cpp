@@ -4,7 +4,7 @@
 
 #include "app/controls/window_frame.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
@@ -30,13 +30,13 @@ namespace app {
 // controls and calls no other subsystem; handlers are bound once all exist.
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
-        : Form15(env), form2(env, m), content(m), dictionary(m), audio(m), presenter(m), modes(m),
+        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(m), presenter(m), modes(m),
           reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m), editing(m), dictation(m),
           scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
-    content::Content content;
+    std::unique_ptr<content::Content> content;
     dictionary::Dictionary dictionary;
     audio::Audio audio;
     presenter::Presenter presenter;
@@ -63,7 +63,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       parts_(std::make_unique<Parts>(*this, environment)),
       Form15(parts_->Form15),
       form2(parts_->form2),
-      content(parts_->content),
+      content(*parts_->content),
       dictionary(parts_->dictionary),
       audio(parts_->audio),
       presenter(parts_->presenter),

@@ -7,7 +7,7 @@
 #include "app/settings_slots.h"
 #include "app/startup.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

@@ -10,7 +10,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fonts/font_factors.h"
 #include "layout/layout.h"

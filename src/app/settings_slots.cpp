@@ -7,7 +7,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/paths.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "menus/menus.h"

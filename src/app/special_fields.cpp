@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "reading/face.h"
 #include "fillin/fill_in.h"
 #include "menus/menus.h"

@@ -7,7 +7,7 @@
 #include "app/startup_rules.h"
 #include "audio/audio.h"
 #include "base/document.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "modes/modes.h"

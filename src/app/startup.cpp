@@ -11,7 +11,6 @@
 #include "audio/audio.h"
 #include "base/calendar.h"
 #include "base/document.h"
-#include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "layout/layout.h"
 #include "menus/form2.h"

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "fillin/fill_in.h"
 #include "layout/thumb_rule.h"
 #include "menus/form2.h"

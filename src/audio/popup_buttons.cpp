@@ -13,7 +13,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "layout/layout.h"

@@ -9,7 +9,7 @@
 #include "audio/audio.h"
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "reading/face.h"

@@ -31,18 +31,20 @@ void OneShot(ui::Timer& timer, int intervalMs, std::function<void()> work) {
 
 }  // namespace
 
-Content::Content(app::MainForm& form) : m(form), downLoadForm_(std::make_unique<DownLoadForm>(form.env, form)) {}
+Inside::Inside(app::MainForm& form) : m(form), downLoadForm_(std::make_unique<DownLoadForm>(form.env, form)) {}
 
-Content::~Content() = default;
+Inside::~Inside() = default;
 
-void Content::TryFocus(ui::Control& control) {
+std::unique_ptr<Content> MakeContent(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::TryFocus(ui::Control& control) {
     try {
         control.SetFocus();
     } catch (const ui::Error&) {
     }
 }
 
-void Content::BindHandlers() {
+void Inside::BindHandlers() {
     m.Label1.LoadIfMissing(app::MainControls::kNextLessonTipLabel);
     for (int i : {app::MainControls::kCurrentWordWaitPicture, app::MainControls::kNextLessonTip,
                   app::MainControls::kAllRightClickTip, app::MainControls::kBackToFirstTip}) {

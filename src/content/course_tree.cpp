@@ -19,7 +19,7 @@ constexpr std::string_view kFilterOffCaption = "只显示重点句";
 
 }  // namespace
 
-void Content::FillCourseTree() {
+void Inside::FillCourseTree() {
     // A course whose list is missing or unreadable is left out; the courses after it,
     // the notebooks and the custom books are still added.
     for (const auto& title : CourseCatalogue(NewBook1, NewBook2, NewBook3)) {
@@ -28,7 +28,7 @@ void Content::FillCourseTree() {
     }
 }
 
-bool Content::AddBookNode() {
+bool Inside::AddBookNode() {
     const auto text = ReadDocument(BookListPath(BookName));
     if (!text) return false;
     if (m.course.TreeView1.Node(BookName) != nullptr) return false;  // two courses of one title
@@ -40,7 +40,7 @@ bool Content::AddBookNode() {
     return true;
 }
 
-bool Content::GetNodeLesson() {
+bool Inside::GetNodeLesson() {
     if (m.NodeIndex < 1 || m.NodeIndex > m.course.TreeView1.NodeCount()) return false;
     // The course is the top-level node above the lesson, whatever the lessons are titled.
     const ui::TreeNode* course = &m.course.TreeView1.NodeAt(m.NodeIndex);
@@ -51,7 +51,7 @@ bool Content::GetNodeLesson() {
     return true;
 }
 
-int Content::CourseNodeTitled(std::string_view title) const {
+int Inside::CourseNodeTitled(std::string_view title) const {
     // Course texts, not keys: a custom book keeps its key when it is renamed.
     for (const ui::TreeNode* course : m.course.TreeView1.Roots()) {
         if (course->Text() == title) return course->Index();
@@ -59,14 +59,14 @@ int Content::CourseNodeTitled(std::string_view title) const {
     return 0;
 }
 
-bool Content::LoadNoteNode() {
+bool Inside::LoadNoteNode() {
     const int node = CourseNodeTitled(kNoteBook);
     if (node == 0) return false;
     NoteNode = node;
     return true;
 }
 
-bool Content::LoadPickNode() {
+bool Inside::LoadPickNode() {
     bool all = true;
     for (auto [node, title] : {std::pair{&PickNode1, &NewBook1}, {&PickNode2, &NewBook2}, {&PickNode3, &NewBook3}}) {
         const int found = CourseNodeTitled(*title);
@@ -79,13 +79,13 @@ bool Content::LoadPickNode() {
     return all;
 }
 
-void Content::SelectNode(int node) {
+void Inside::SelectNode(int node) {
     if (node >= 1 && node <= m.course.TreeView1.NodeCount()) {
         m.course.TreeView1.SetSelectedItem(&m.course.TreeView1.NodeAt(node));
     }
 }
 
-void Content::SwitchKeySenFilterOffQuietly() {
+void Inside::SwitchKeySenFilterOffQuietly() {
     m.form2.PointSen.SetCaption(kFilterOffCaption);
     m.form2.SetKeySen.SetVisible(true);
     m.form2.SetSenColor.SetVisible(true);
@@ -93,7 +93,7 @@ void Content::SwitchKeySenFilterOffQuietly() {
     KeySenOnly = 0;
 }
 
-void Content::TreeView1_NodeClick(int node) {
+void Inside::TreeView1_NodeClick(int node) {
     const bool opensCourse = node >= 1 && node <= m.course.TreeView1.NodeCount() &&
                              m.course.TreeView1.NodeAt(node).ChildCount() > 0;
     if (!opensCourse) {
@@ -106,7 +106,7 @@ void Content::TreeView1_NodeClick(int node) {
     m.NoteReadSen = true;
 }
 
-void Content::TreeView1_MouseMove() {
+void Inside::TreeView1_MouseMove() {
     AllMoveCount = 0;
     TextMoveCount = 0;
     ++TreeMoveCount;

@@ -16,7 +16,7 @@
 
 namespace content {
 
-void Content::OpenPick() {
+void Inside::OpenPick() {
     LoadPickNode();
     // The book is found by its title in the tree, so a renamed or missing book never
     // opens a lesson of another course.
@@ -44,7 +44,7 @@ void Content::OpenPick() {
     ui::Guarded([&] { m.layout.AllSen(); });
 }
 
-void Content::SavePickSound() {
+void Inside::SavePickSound() {
     std::string& start = m.editing.Form9Text3;
     if (start == "0" && m.CurrentSentence == 1) start = "0.01";
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;

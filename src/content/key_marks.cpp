@@ -26,7 +26,7 @@ constexpr std::string_view kUnmarkedMessage = "已取消当前句子为重点句
 
 }  // namespace
 
-void Content::SetAllKeySen() {
+void Inside::SetAllKeySen() {
     if (!m.modes.AllSetWord || KeySenFilterOn()) return;
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     const std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
@@ -44,7 +44,7 @@ void Content::SetAllKeySen() {
     SaveData();
 }
 
-void Content::SetSenKeyWord() {
+void Inside::SetSenKeyWord() {
     if (!m.modes.SenSetWord || !m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     const std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
     // The record decides, so label, colour and record always change the same token.
@@ -63,7 +63,7 @@ void Content::SetSenKeyWord() {
     WordListHover = 0;
 }
 
-void Content::Text4_DblClick() {
+void Inside::Text4_DblClick() {
     if (KeySenFilterOn()) return;
     m.authoring.Text3.SetText(base::Replace(base::Trim(m.authoring.Text4.SelText()), " ", ""));
     const std::string w = m.authoring.Text3.Text();
@@ -79,18 +79,18 @@ void Content::Text4_DblClick() {
     LoadData();
 }
 
-void Content::SetKeySen_Click() {
+void Inside::SetKeySen_Click() {
     const bool wasMarking = m.form2.SetKeySen.Caption() == kMarkSentenceCaption;
     WordSetSen_Click();
     m.env.Desktop().MsgBox(wasMarking ? kMarkedMessage : kUnmarkedMessage, ui::mb::Information, "提示");
 }
 
-void Content::WordSetSen_Click() {
+void Inside::WordSetSen_Click() {
     m.modes.AllSetWord = true;
     SetAllKeySen();
     m.modes.AllSetWord = false;
 }
 
-void Content::WordListSen_Click() { WordSetSen_Click(); }
+void Inside::WordListSen_Click() { WordSetSen_Click(); }
 
 }  // namespace content

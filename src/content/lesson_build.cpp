@@ -63,7 +63,7 @@ void ResetWordLabel(app::MainForm& m, int n, long senColor) {
 
 }  // namespace
 
-void Content::BuildLesson() {
+void Inside::BuildLesson() {
     // The note boxes belong to a record of the lesson being replaced.
     noteSentence_ = 0;
     // Counters of the whole text: sentences and key words.
@@ -163,7 +163,7 @@ void Content::BuildLesson() {
     for (int k = n + 1; k <= oldWordLabels; ++k) ResetWordLabel(m, k, SenColor);
 }
 
-void Content::GrowPanelWordLabels() {
+void Inside::GrowPanelWordLabels() {
     GetLonggestSen();
     if (LongestSenTokenCount <= m.wordRows.SenWordLabel.UBound()) return;
     for (int k = 1; k <= LongestSenTokenCount; ++k) {

@@ -22,7 +22,7 @@ constexpr std::string_view kFilterOnCaption = "显示全文";
 
 }  // namespace
 
-std::optional<std::string> Content::ReadDocument(const std::optional<std::string>& relative) const {
+std::optional<std::string> Inside::ReadDocument(const std::optional<std::string>& relative) const {
     if (!relative) return std::nullopt;
     const auto path = m.programFolder.Resolve(*relative);
     if (path.empty()) return std::nullopt;
@@ -31,18 +31,18 @@ std::optional<std::string> Content::ReadDocument(const std::optional<std::string
     return base::ReadDocumentText(path);
 }
 
-bool Content::FileExists(const std::optional<std::string>& relative) const {
+bool Inside::FileExists(const std::optional<std::string>& relative) const {
     if (!relative) return false;
     const auto path = m.programFolder.Resolve(*relative);
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-bool Content::KeySenFilterOn() const {
+bool Inside::KeySenFilterOn() const {
     return m.form2.PointSen.Caption() == kFilterOnCaption;
 }
 
-bool Content::SaveData() {
+bool Inside::SaveData() {
     std::vector<std::string> records;
     if (KeySenFilterOn()) {
         // Label2 only grows: elements past the lesson's own records belong to an earlier one.
@@ -56,11 +56,11 @@ bool Content::SaveData() {
     return WriteLessonRecords(records);
 }
 
-bool Content::WriteLessonRecords(const std::vector<std::string>& records) {
+bool Inside::WriteLessonRecords(const std::vector<std::string>& records) {
     return WriteLessonText(JoinRecords(records));
 }
 
-bool Content::WriteLessonText(std::string text) {
+bool Inside::WriteLessonText(std::string text) {
     // The file written is always that of the lesson selected in the tree.
     if (!GetNodeLesson()) return false;
     const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
@@ -82,7 +82,7 @@ bool Content::WriteLessonText(std::string text) {
     return true;
 }
 
-bool Content::GetTokenWord() {
+bool Inside::GetTokenWord() {
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
     const TokenWordResult r = FindTokenWord(m.records.BasicLabel[m.CurrentSentence].Caption(), TokenIndex);
     if (r.tokenPos == 0) return false;
@@ -92,12 +92,12 @@ bool Content::GetTokenWord() {
     return true;
 }
 
-bool Content::IsSentenceWord(int tokenIndex) const {
+bool Inside::IsSentenceWord(int tokenIndex) const {
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
     return FindTokenWord(m.records.BasicLabel[m.CurrentSentence].Caption(), tokenIndex).tokenWord.has_value();
 }
 
-void Content::GetLonggestSen() {
+void Inside::GetLonggestSen() {
     std::vector<std::string_view> records;
     for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
         records.push_back(m.records.BasicLabel[i].Caption());

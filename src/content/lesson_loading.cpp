@@ -41,7 +41,7 @@ constexpr std::string_view kTipTitle = "提示";
 
 }  // namespace
 
-std::string Content::LessonName() const {
+std::string Inside::LessonName() const {
     std::string name = "“" + m.CurrentBook + "”第" + std::to_string(m.LessonIndex) + "课";
     if (m.NodeIndex >= 1 && m.NodeIndex <= m.course.TreeView1.NodeCount()) {
         name += "“" + m.course.TreeView1.NodeAt(m.NodeIndex).Text() + "”";
@@ -49,7 +49,7 @@ std::string Content::LessonName() const {
     return name;
 }
 
-Content::LessonToLoad Content::FindLessonToLoad() const {
+Inside::LessonToLoad Inside::FindLessonToLoad() const {
     LessonToLoad lesson;
     const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
     if (!FileExists(relative)) return lesson;
@@ -80,9 +80,9 @@ Content::LessonToLoad Content::FindLessonToLoad() const {
     return lesson;
 }
 
-void Content::LoadData() { LoadDataAt(m.CurrentSentence); }
+void Inside::LoadData() { LoadDataAt(m.CurrentSentence); }
 
-void Content::LoadDataAt(int sentence) {
+void Inside::LoadDataAt(int sentence) {
     struct InProgress {
         int& depth;
         explicit InProgress(int& d) : depth(++d) {}
@@ -142,7 +142,7 @@ void Content::LoadDataAt(int sentence) {
     RefreshAfterLoading();
 }
 
-void Content::MissingLessonSteps() {
+void Inside::MissingLessonSteps() {
     auto& desktop = m.env.Desktop();
     if (IsNoteBook(m.CurrentBook)) {
         desktop.MsgBox(kEmptyNoteBookMessage, ui::mb::Information, kTipTitle);
@@ -155,14 +155,14 @@ void Content::MissingLessonSteps() {
 
 // The lesson in memory is left exactly as it is, so nothing needs refreshing; the tree
 // and the current lesson go back to it, and a later save writes it into its own file.
-void Content::RefuseLesson(std::string_view why) {
+void Inside::RefuseLesson(std::string_view why) {
     std::string said(why);
     if (LessonLoaded()) said += "仍显示原来的课文。";
     m.env.Desktop().MsgBox(said, ui::mb::Information, kTipTitle);
     ReturnToLastLesson();
 }
 
-void Content::ReturnToLastLesson() {
+void Inside::ReturnToLastLesson() {
     // Before any lesson has loaded there is nothing to go back to.
     if (!LessonLoaded()) return;
     m.NodeIndex = OldNodeIndex;
@@ -171,7 +171,7 @@ void Content::ReturnToLastLesson() {
     SelectNode(m.NodeIndex);
 }
 
-void Content::ResetScrolling() {
+void Inside::ResetScrolling() {
     const double r = m.DpiRatio;
     m.pages.MainPicture.Move(0, 0);
     m.pages.MainPicture.SetWidth(std::max(0.0, m.pages.TextPicture.Width() - 300 * r));
@@ -182,7 +182,7 @@ void Content::ResetScrolling() {
     AllRowWidth = m.pages.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * r;
 }
 
-void Content::SetLessonTitles() {
+void Inside::SetLessonTitles() {
     std::string title;
     if (m.NodeIndex >= 1 && m.NodeIndex <= m.course.TreeView1.NodeCount()) {
         // The full path is "course\lesson"; the part after the first "\" is the lesson's caption.
@@ -198,7 +198,7 @@ void Content::SetLessonTitles() {
     m.course.VideoLessonTitleLabel.SetCaption(m.course.AllLessonTitleLabel.Caption());
 }
 
-void Content::ReadLessonResults() {
+void Inside::ReadLessonResults() {
     m.course.List3.Clear();
     LessonResultsData = ReadDocument(ResultsPath(m.CurrentBook)).value_or("");
     // Counted with every lesson, so that a lesson of another course brings its own count.
@@ -206,7 +206,7 @@ void Content::ReadLessonResults() {
     for (std::string_view entry : ResultsEntries(LessonResultsData)) m.course.List3.AddItem(entry);
 }
 
-void Content::SetSentenceButtons() {
+void Inside::SetSentenceButtons() {
     for (ui::Button* next : m.navigation.NextSentenceButtons()) next->SetEnabled(true);
     if (m.CurrentSentence == 1) {
         for (ui::Button* previous : m.navigation.PreviousSentenceButtons()) previous->SetEnabled(false);
@@ -216,7 +216,7 @@ void Content::SetSentenceButtons() {
     }
 }
 
-void Content::ShowTestProgress() {
+void Inside::ShowTestProgress() {
     m.WriteProgressLabel().SetCaption(m.course.WriteCountLabel.Caption() + " / " + m.course.SenCountLabel.Caption());
     m.layout.SetProgressPos();
     m.ResultsIcon().SetLeft(m.testProgress.ProgressPicture.Left() + m.testProgress.ProgressPicture.Width() + 120 * m.DpiRatio);

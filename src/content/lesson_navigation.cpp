@@ -24,18 +24,18 @@ constexpr std::string_view kNextLessonTipText = "继续点击将进入下一课�
 
 }  // namespace
 
-int Content::LessonCountOfCurrentCourse() const {
+int Inside::LessonCountOfCurrentCourse() const {
     const ui::TreeNode* course = m.course.TreeView1.Node(m.CurrentBook);
     return course ? course->ChildCount() : 0;
 }
 
-void Content::IntoNextLesson() {
+void Inside::IntoNextLesson() {
     StoreTypedNote();
     m.LessonIndex = m.LessonIndex + 1;
     OpenSteppedLesson();
 }
 
-void Content::OpenSteppedLesson() {
+void Inside::OpenSteppedLesson() {
     if (m.LessonIndex <= LessonCountOfCurrentCourse()) {
         m.NodeIndex = m.NodeIndex + 1;
     } else {
@@ -56,7 +56,7 @@ void Content::OpenSteppedLesson() {
     }
 }
 
-void Content::IntoBackLesson() {
+void Inside::IntoBackLesson() {
     StoreTypedNote();
     m.LessonIndex = m.LessonIndex - 1;
     if (m.LessonIndex <= 0) {
@@ -69,7 +69,7 @@ void Content::IntoBackLesson() {
     OpenNodeLesson(LessonEntry::LessonStep);
 }
 
-void Content::OpenNodeLesson(LessonEntry entry) {
+void Inside::OpenNodeLesson(LessonEntry entry) {
     GetNodeLesson();
     if (entry == LessonEntry::TreeClick && IsNoteBook(m.CurrentBook)) SwitchKeySenFilterOffQuietly();
     if (KeySenOnly == 1) m.reading.ToggleKeySentenceFilter();
@@ -82,7 +82,7 @@ void Content::OpenNodeLesson(LessonEntry entry) {
     m.loaderTimers.SetFocusTimer.Restart();
 }
 
-void Content::CommandCaption() {
+void Inside::CommandCaption() {
     const double r = m.DpiRatio;
     const bool autoNext = m.form2.AutoNextLesson.Checked();
     SenEndAction = autoNext ? "进入下一课" : "返回首句";
@@ -107,14 +107,14 @@ void Content::CommandCaption() {
     }
 }
 
-void Content::AutoNextLesson_Click() {
+void Inside::AutoNextLesson_Click() {
     const bool ticked = !m.form2.AutoNextLesson.Checked();
     m.form2.AutoNextLesson.SetChecked(ticked);
     m.form2.htm[1].SetChecked(ticked);
     CommandCaption();
 }
 
-void Content::htm_Click(int index) {
+void Inside::htm_Click(int index) {
     if (index != 1) return;  // items 0 and 2 are separator lines
     const bool ticked = !m.form2.htm[1].Checked();
     m.form2.htm[1].SetChecked(ticked);

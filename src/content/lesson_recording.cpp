@@ -24,18 +24,18 @@ constexpr std::string_view kNoSourceRecording =
 
 }  // namespace
 
-void Content::DownLoadBook() {
+void Inside::DownLoadBook() {
     // A course without an identifier has none: never the identifier of the course before.
     DownLoadIndex = std::string(DownloadIdFor(m.CurrentBook));
 }
 
-std::string Content::RecordingPathFor(std::string_view course, int lesson) const {
+std::string Inside::RecordingPathFor(std::string_view course, int lesson) const {
     const auto relative = LessonAudioPath(course, lesson);
     if (!relative) return {};
     return m.programFolder.Resolve(*relative).string();
 }
 
-void Content::MediaStep() {
+void Inside::MediaStep() {
     m.audio.VoiceSet();
     const RecordingName name = VideoCourseRule(m.CurrentBook, m.LessonIndex);
     if (name.kind == RecordingKind::NoteBook) return;
@@ -58,13 +58,13 @@ void Content::MediaStep() {
     StartRecordingDownload();
 }
 
-void Content::StartRecordingDownload() {
+void Inside::StartRecordingDownload() {
     const std::string destination = RecordingPathFor(m.CurrentBook, m.LessonIndex);
     if (destination.empty() || DownLoadIndex.empty()) return;
     downLoadForm_->Request({m.CurrentBook, m.LessonIndex, DownLoadIndex, destination});
 }
 
-void Content::OpenNoteSourceRecording(bool deferNotice) {
+void Inside::OpenNoteSourceRecording(bool deferNotice) {
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     const std::string_view record = m.records.BasicLabel[m.CurrentSentence].Caption();
     const size_t tilde = record.find('~');
@@ -98,7 +98,7 @@ void Content::OpenNoteSourceRecording(bool deferNotice) {
     LastSen = source;
 }
 
-void Content::ShowNoSourceNotice() {
+void Inside::ShowNoSourceNotice() {
     NoSourceNoticePending = false;
     m.env.Desktop().MsgBox(kNoSourceRecording, ui::mb::Information, "提示");
 }

@@ -34,11 +34,11 @@ constexpr std::uintmax_t kMaxNoteBookBytes = kMaxLessonFileBytes;
 
 }  // namespace
 
-int Content::NoteBookNumber() const {
+int Inside::NoteBookNumber() const {
     return m.NoteBookIndex >= 1 && m.NoteBookIndex <= kNotebookCount ? m.NoteBookIndex : 1;
 }
 
-void Content::ReadNoteBook() {
+void Inside::ReadNoteBook() {
     m.notebook.RichTextBox1.SetText(std::string(kEmptyLesson));
     noteBookState_ = NoteBookState::Ready;
     const auto relative = NoteFilePath(NoteBookNumber());
@@ -67,7 +67,7 @@ void Content::ReadNoteBook() {
     m.notebook.RichTextBox1.SetText(lesson);
 }
 
-void Content::SetNote() {
+void Inside::SetNote() {
     if (noteBookState_ != NoteBookState::Ready) {
         m.env.Desktop().MsgBox(noteBookState_ == NoteBookState::TooLarge ? kTooLargeNoteBook : kUnreadableNoteBook,
                                ui::mb::Information, kTipTitle);
@@ -93,7 +93,7 @@ void Content::SetNote() {
     m.services.sounds->PlaySound(m.programFolder.Resolve(kImportSound));
 }
 
-void Content::PlaceNoteImportTip() {
+void Inside::PlaceNoteImportTip() {
     ui::PictureBox& tip = m.NoteImportTip();
     tip.SetLeft(m.Width() / 2 - tip.Width() / 2 + 760 * m.DpiRatio);
     tip.SetTop(m.Height() / 2 - tip.Height() / 2);
@@ -101,14 +101,14 @@ void Content::PlaceNoteImportTip() {
     tip.ZOrder(0);
 }
 
-void Content::CurrentNoteIndex_Click(int index) {
+void Inside::CurrentNoteIndex_Click(int index) {
     if (index < 0 || index >= kNotebookCount) return;
     m.NoteBookIndex = index + 1;
     m.form2.CurrentNoteIndex.TickOnly(index);
     ReadNoteBook();
 }
 
-void Content::NoteCommand(bool inMiniPlayer) {
+void Inside::NoteCommand(bool inMiniPlayer) {
     if (m.CurrentBook != kNoteBook) {
         SetNote();
         if (inMiniPlayer) m.NoteImportTip().SetTop(-2999);
@@ -117,8 +117,8 @@ void Content::NoteCommand(bool inMiniPlayer) {
     ToDel();  // refused while the key-sentence filter is on
 }
 
-void Content::ToNote_Click() { NoteCommand(false); }
-void Content::WordSetNote_Click() { NoteCommand(m.ModeIndex == modes::ModeMini); }
-void Content::WordListNote_Click() { NoteCommand(false); }
+void Inside::ToNote_Click() { NoteCommand(false); }
+void Inside::WordSetNote_Click() { NoteCommand(m.ModeIndex == modes::ModeMini); }
+void Inside::WordListNote_Click() { NoteCommand(false); }
 
 }  // namespace content

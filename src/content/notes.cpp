@@ -28,20 +28,20 @@ constexpr std::string_view kFullScreenCaption = "退出全屏";
 
 }  // namespace
 
-void Content::SetRecord(int i, std::string text) {
+void Inside::SetRecord(int i, std::string text) {
     if (!m.records.BasicLabel.Exists(i)) return;
     m.records.BasicLabel[i].SetCaption(text);
     // The whole lesson is written from the unfiltered copy while the filter is on.
     if (ui::Label* copy = FilteredCopyOf(i)) copy->SetCaption(text);
 }
 
-ui::Label* Content::FilteredCopyOf(int sentence) const {
+ui::Label* Inside::FilteredCopyOf(int sentence) const {
     if (!KeySenFilterOn()) return nullptr;
     const int index = m.reading.KeySenCopyIndex(sentence);
     return index >= 1 && m.records.Label2.Exists(index) ? &m.records.Label2[index] : nullptr;
 }
 
-void Content::StoreNote(int sentence, const std::string& text) {
+void Inside::StoreNote(int sentence, const std::string& text) {
     // What the boxes hold now is stored (or refused for good): it is no longer pending.
     if (sentence == noteSentence_) noteShown_ = text;
     if (!m.records.BasicLabel.Exists(sentence)) return;
@@ -53,25 +53,25 @@ void Content::StoreNote(int sentence, const std::string& text) {
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Content::AllNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.notes.AllNoteText.Text()); }
-void Content::SenNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.notes.SenNoteText.Text()); }
+void Inside::AllNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.notes.AllNoteText.Text()); }
+void Inside::SenNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.notes.SenNoteText.Text()); }
 
-void Content::NoteShown(int sentence) {
+void Inside::NoteShown(int sentence) {
     noteSentence_ = sentence;
     noteShown_ = m.notes.SenNoteText.Text();
 }
 
-void Content::StoreTypedNote() {
+void Inside::StoreTypedNote() {
     if (noteSentence_ == 0) return;
     // The boxes copy into each other on every key; either may hold the newer text.
     const std::string& typed = m.notes.SenNoteText.Text() != noteShown_ ? m.notes.SenNoteText.Text() : m.notes.AllNoteText.Text();
     if (typed == noteShown_) return;
     StoreNote(noteSentence_, typed);
 }
-void Content::AllNoteText_KeyUp() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }
-void Content::AllNoteText_MouseDown() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }
+void Inside::AllNoteText_KeyUp() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }
+void Inside::AllNoteText_MouseDown() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }
 
-void Content::SetAnnoShow() {
+void Inside::SetAnnoShow() {
     if (!m.fullTextWords.AllWordTextLabel.Exists(m.presenter.AllSenOffset)) return;
     const ui::Label& l = m.fullTextWords.AllWordTextLabel[m.presenter.AllSenOffset];
     const double r = m.DpiRatio;
@@ -86,9 +86,9 @@ void Content::SetAnnoShow() {
     note.SetVisible(true);
 }
 
-void Content::SetAllAnno_Click() { SetAnnoShow(); }
+void Inside::SetAllAnno_Click() { SetAnnoShow(); }
 
-void Content::CenterNotePicture() {
+void Inside::CenterNotePicture() {
     ui::PictureBox& note = m.NotePicture();
     note.ZOrder(0);
     note.SetLeft(static_cast<long>(m.Width() / 2) - static_cast<long>(note.Width() / 2));
@@ -96,7 +96,7 @@ void Content::CenterNotePicture() {
     note.SetVisible(true);
 }
 
-void Content::WordSetAll_Click() {
+void Inside::WordSetAll_Click() {
     ui::PictureBox& note = m.NotePicture();
     const double r = m.DpiRatio;
     if (m.ModeIndex == modes::ModeVideo) {

@@ -33,7 +33,7 @@ constexpr std::string_view kHideNumbersCaption = "隐藏句子序号";
 
 }  // namespace
 
-void Content::RefreshAfterLoading() {
+void Inside::RefreshAfterLoading() {
     const double r = m.DpiRatio;
 
     // Where continuous playback of the lesson ends, in the player's unit.

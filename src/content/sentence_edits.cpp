@@ -27,13 +27,13 @@ constexpr std::string_view kDeletedFromNoteBook = "已将当前句从笔记本�
 
 }  // namespace
 
-bool Content::RefuseWhileFiltered(std::string_view message) {
+bool Inside::RefuseWhileFiltered(std::string_view message) {
     if (!KeySenFilterOn()) return false;
     m.env.Desktop().MsgBox(message, ui::mb::Information, kTipTitle);
     return true;
 }
 
-void Content::Merge(int earlier) {
+void Inside::Merge(int earlier) {
     if (RefuseWhileFiltered(kMergeWhileFiltered)) return;
     StoreTypedNote();
     if (earlier < 1 || earlier + 1 > m.AllSenCount || !m.records.BasicLabel.Exists(earlier + 1)) return;
@@ -53,15 +53,15 @@ void Content::Merge(int earlier) {
     m.env.Desktop().MsgBox(kMerged, ui::mb::Information, kTipTitle);
 }
 
-void Content::NextSaveAdd() { Merge(m.CurrentSentence); }
-void Content::LastSaveAdd() { Merge(m.CurrentSentence - 1); }
+void Inside::NextSaveAdd() { Merge(m.CurrentSentence); }
+void Inside::LastSaveAdd() { Merge(m.CurrentSentence - 1); }
 
-void Content::TwoSen_Click(int index) {
+void Inside::TwoSen_Click(int index) {
     if (index == 0) LastSaveAdd();
     if (index == 1) NextSaveAdd();
 }
 
-void Content::DeleteSentence(std::string_view message) {
+void Inside::DeleteSentence(std::string_view message) {
     if (RefuseWhileFiltered(kDeleteWhileFiltered)) return;
     StoreTypedNote();
     if (m.AllSenCount > 1) {
@@ -80,7 +80,7 @@ void Content::DeleteSentence(std::string_view message) {
     m.env.Desktop().MsgBox(message, ui::mb::Information, kTipTitle);
 }
 
-void Content::OpenFirstCourseAfterLastSentence() {
+void Inside::OpenFirstCourseAfterLastSentence() {
     ui::Guarded([&] {
         if (!GetNodeLesson()) return;
         const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
@@ -99,12 +99,12 @@ void Content::OpenFirstCourseAfterLastSentence() {
     SelectNode(m.NodeIndex);
 }
 
-void Content::MoveToFullTextTab() {
+void Inside::MoveToFullTextTab() {
     ui::Guarded([&] { m.modes.MoveTabMarker(); });
 }
 
-void Content::SenDel() { DeleteSentence(kDeletedFromLesson); }
-void Content::PickDel() { DeleteSentence(kDeletedFromCustomBook); }
-void Content::ToDel() { DeleteSentence(kDeletedFromNoteBook); }
+void Inside::SenDel() { DeleteSentence(kDeletedFromLesson); }
+void Inside::PickDel() { DeleteSentence(kDeletedFromCustomBook); }
+void Inside::ToDel() { DeleteSentence(kDeletedFromNoteBook); }
 
 }  // namespace content

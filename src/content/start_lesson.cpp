@@ -27,27 +27,27 @@ std::string MissingLessonMessage(const std::filesystem::path& file) {
 
 }  // namespace
 
-int Content::FirstLessonNode() const {
+int Inside::FirstLessonNode() const {
     for (const ui::TreeNode* course : m.course.TreeView1.Roots()) {
         if (course->Child() != nullptr) return course->Child()->Index();
     }
     return 0;
 }
 
-void Content::OpenTreeNode(int node) {
+void Inside::OpenTreeNode(int node) {
     m.NodeIndex = node;
     GetNodeLesson();
     SelectNode(node);
 }
 
-void Content::KeepStartSentenceInLesson() {
+void Inside::KeepStartSentenceInLesson() {
     const LessonToLoad lesson = FindLessonToLoad();
     if (lesson.kind != LessonToLoad::Ready) return;
     const int sentences = MeasureLesson(lesson.text).sentences;
     if (m.CurrentSentence < 1 || m.CurrentSentence > sentences) m.CurrentSentence = 1;
 }
 
-void Content::OpenStartLesson() {
+void Inside::OpenStartLesson() {
     if (m.course.TreeView1.Roots().empty()) {
         m.env.Desktop().MsgBox(NoCoursesMessage(m.programFolder.Root()), ui::mb::Information, "提示");
     }

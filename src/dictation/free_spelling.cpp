@@ -20,7 +20,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "base/text.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/spelling_rules.h"
 #include "dictionary/dictionary.h"

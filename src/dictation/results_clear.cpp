@@ -15,7 +15,7 @@
 #include "base/document.h"
 #include "base/number.h"
 #include "base/write_failure.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"

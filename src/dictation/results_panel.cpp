@@ -14,7 +14,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictation/results_rules.h"

@@ -12,7 +12,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/text.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"

@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/results_file.h"
 #include "dictation/results_rules.h"

@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/text.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"

@@ -8,7 +8,6 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "content/content.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "modes/mode_table.h"

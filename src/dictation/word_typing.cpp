@@ -12,7 +12,6 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/text.h"
-#include "content/content.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictation/typing_rules.h"

@@ -19,7 +19,7 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/catalogue.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sen_tip_layout.h"
 #include "fillin/fill_in.h"

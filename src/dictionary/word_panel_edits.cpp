@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/text.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
 #include "ui/guarded.h"

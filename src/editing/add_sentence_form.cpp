@@ -5,7 +5,7 @@
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
 #include "content/book_list.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
 #include "base/document.h"

@@ -9,7 +9,7 @@
 #include "audio/audio.h"
 #include "base/paths.h"
 #include "base/text.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
 #include "editing/book_list_rules.h"

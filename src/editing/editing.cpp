@@ -3,7 +3,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/recording_rule.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"

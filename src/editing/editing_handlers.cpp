@@ -1,7 +1,7 @@
 // The Click handlers of the tools and sentence-edit menus.
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "editing/editing.h"
 #include "editing/editing_texts.h"
 #include "editing/record_rules.h"

@@ -2,7 +2,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "editing/document_files.h"

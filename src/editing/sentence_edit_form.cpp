@@ -4,7 +4,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
 #include "editing/dialog_controls.h"

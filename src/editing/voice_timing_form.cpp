@@ -7,7 +7,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "editing/dialog_controls.h"

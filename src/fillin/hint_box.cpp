@@ -19,7 +19,7 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"

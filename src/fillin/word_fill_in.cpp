@@ -8,7 +8,7 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "dictation/typing_rules.h"
 #include "fillin/fill_in.h"

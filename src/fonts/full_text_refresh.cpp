@@ -11,7 +11,7 @@
 #include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "fonts/fonts.h"
 #include "layout/layout.h"
 #include "modes/modes.h"

@@ -6,7 +6,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
 #include "menus/form2.h"

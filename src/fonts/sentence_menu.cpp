@@ -13,7 +13,7 @@
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "fonts/font_factors.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"

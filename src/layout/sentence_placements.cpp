@@ -21,7 +21,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"

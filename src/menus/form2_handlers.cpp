@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"

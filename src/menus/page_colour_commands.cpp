@@ -3,7 +3,7 @@
 #include "app/controls/pages.h"
 #include "app/controls/word_list.h"
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
 #include "ui/guarded.h"

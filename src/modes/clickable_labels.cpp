@@ -11,7 +11,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "fillin/fill_in.h"
 #include "modes/help_texts.h"
 #include "modes/mode_table.h"

@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"

@@ -11,7 +11,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"

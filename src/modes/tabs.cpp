@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "layout/layout.h"

@@ -4,7 +4,7 @@
 #include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "layout/layout.h"
 #include "layout/page_bar.h"
 #include "practice/practice.h"

@@ -8,7 +8,7 @@
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "practice/practice.h"

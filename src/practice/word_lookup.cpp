@@ -9,7 +9,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "practice/practice.h"

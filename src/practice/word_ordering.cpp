@@ -13,7 +13,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "fillin/fill_in.h"
 #include "layout/layout.h"
 #include "menus/form2.h"

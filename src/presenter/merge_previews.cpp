@@ -7,7 +7,7 @@
 #include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "content/catalogue.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/record_edits.h"
 #include "editing/editing.h"
 #include "menus/form2.h"

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/catalogue.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"

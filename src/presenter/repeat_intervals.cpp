@@ -6,7 +6,7 @@
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
 #include "base/text.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"

@@ -11,7 +11,7 @@
 #include "audio/playback_rules.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"

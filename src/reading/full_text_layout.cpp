@@ -10,7 +10,7 @@
 #include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
 #include "practice/practice.h"

@@ -3,7 +3,7 @@
 // menu, and the first moves after the course tree give the keyboard to the page.
 #include "app/main_form.h"
 #include "content/catalogue.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "layout/page_bar.h"

@@ -1,7 +1,7 @@
 // Key words and key sentences on the full-text page: the key-word toggle of the word
 // last right-clicked, and the two colours the learner chooses for them.
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "modes/modes.h"
 #include "practice/practice.h"

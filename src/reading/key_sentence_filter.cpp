@@ -4,7 +4,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
 #include "reading/reading.h"

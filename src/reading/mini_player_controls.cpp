@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/recording_rule.h"
 #include "menus/form2.h"
 #include "modes/modes.h"

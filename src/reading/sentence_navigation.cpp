@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"

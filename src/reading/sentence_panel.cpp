@@ -11,7 +11,7 @@
 #include "app/shown_states.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"

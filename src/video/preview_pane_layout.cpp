@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "content/catalogue.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/recording_rule.h"
 #include "layout/layout.h"
 #include "menus/form4.h"

@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"

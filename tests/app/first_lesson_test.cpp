@@ -7,7 +7,7 @@
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/download_ids.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"

@@ -12,7 +12,7 @@
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"

@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

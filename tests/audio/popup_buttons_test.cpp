@@ -12,7 +12,7 @@
 #include "app/controls/word_panel.h"
 #include "audio/audio.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

@@ -9,7 +9,7 @@
 #include "audio/audio.h"
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "reading/face.h"
 #include "modes/mode_table.h"

@@ -209,13 +209,13 @@ TEST(DownLoadBookOnForm, ACourseWithoutIdentifierHasNone) {
     app::MainForm& m = fx.Form();
     EXPECT_EQ(m.content.DownLoadIndex, "");
     m.CurrentBook = "新概念第一册美音版";
-    m.content.DownLoadBook();
+    InsideOf(m.content).DownLoadBook();
     EXPECT_EQ(m.content.DownLoadIndex, "xgnyy1myb");
     for (const char* without : {"英语900句", "走遍美国", "我的笔记本"}) {
         m.CurrentBook = "新概念第一册美音版";
-        m.content.DownLoadBook();
+        InsideOf(m.content).DownLoadBook();
         m.CurrentBook = without;
-        m.content.DownLoadBook();
+        InsideOf(m.content).DownLoadBook();
         EXPECT_EQ(m.content.DownLoadIndex, "") << without;
     }
 }

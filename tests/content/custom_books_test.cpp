@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/course.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "editing/editing.h"
 #include "menus/form2.h"

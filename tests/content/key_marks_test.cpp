@@ -10,7 +10,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/notes.h"
 #include "app/controls/word_rows.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"

@@ -7,7 +7,7 @@
 #include "app/controls/course.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "support/program_fixture.h"

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "base/document.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "audio/audio.h"
 #include "menus/form2.h"

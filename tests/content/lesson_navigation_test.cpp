@@ -6,7 +6,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/navigation.h"
 #include "app/controls/video_bar.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "support/program_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "base/write_failure.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "support/disk_faults.h"
 #include "support/program_fixture.h"
 

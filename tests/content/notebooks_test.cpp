@@ -36,7 +36,7 @@ TEST_F(NoteBookFixture, ImportAppendsTheSentenceWithItsSource) {
     EXPECT_TRUE(m.form2.CurrentNoteIndex[1].Checked());
     EXPECT_FALSE(m.form2.CurrentNoteIndex[0].Checked());
     Open(4, 1);  // lesson 3
-    m.content.ToNote_Click();
+    InsideOf(m.content).ToNote_Click();
     EXPECT_EQ(fx.ReadDocument(NoteBook(2)), "*^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6######英语口语8000句~3#*");
     EXPECT_TRUE(m.NoteImportTip().Visible());
     ASSERT_EQ(fx.platform.handles.sounds->played.size(), 1u);
@@ -44,7 +44,7 @@ TEST_F(NoteBookFixture, ImportAppendsTheSentenceWithItsSource) {
 
     // A key sentence takes its mark behind the source; a second import appends.
     Open(2, 2);
-    m.content.WordSetNote_Click();
+    InsideOf(m.content).WordSetNote_Click();
     const auto text = fx.ReadDocument(NoteBook(2));
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->ends_with("#2.1#3.4######英语口语8000句~1#@#*")) << *text;
@@ -54,7 +54,7 @@ TEST_F(NoteBookFixture, ImportAppendsTheSentenceWithItsSource) {
 TEST_F(NoteBookFixture, InTheMiniPlayerTheNoticeStaysOutOfSight) {
     Open(2, 1);
     m.ModeIndex = modes::ModeMini;
-    m.content.WordSetNote_Click();
+    InsideOf(m.content).WordSetNote_Click();
     EXPECT_EQ(CountSentences(*fx.ReadDocument(NoteBook(1))), 2);
     EXPECT_DOUBLE_EQ(m.NoteImportTip().Top(), -2999);
 }
@@ -64,13 +64,13 @@ TEST_F(NoteBookFixture, InsideTheNotebookTheCommandDeletes) {
     ASSERT_EQ(m.CurrentBook, "我的笔记本");
     fx.env.services.boxes.clear();  // the notice that its source recording is not installed
     m.form2.PointSen.SetCaption("显示全文");
-    m.content.ToNote_Click();
+    InsideOf(m.content).ToNote_Click();
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(fx.env.services.boxes[0].prompt, "请切换回“显示全文”模式再删除");
     EXPECT_TRUE(fx.ReadDocument(NoteBook(1)));
 
     m.form2.PointSen.SetCaption("只显示重点句");
-    m.content.WordListNote_Click();
+    InsideOf(m.content).WordListNote_Click();
     EXPECT_FALSE(fx.ReadDocument(NoteBook(1)));
     EXPECT_EQ(m.NodeIndex, 2);
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
@@ -116,7 +116,7 @@ TEST_F(NoteBookFixture, ANotebookThatCannotBeReadIsNeverWrittenOver) {
         m.content.CurrentNoteIndex_Click(2);
         EXPECT_EQ(m.notebook.RichTextBox1.Text(), "*") << c.name;
         Open(2, 1);
-        m.content.ToNote_Click();
+        InsideOf(m.content).ToNote_Click();
         ASSERT_EQ(fx.env.services.boxes.size(), 1u) << c.name;
         EXPECT_EQ(fx.env.services.boxes[0].prompt, c.message);
         EXPECT_EQ(fx.env.services.boxes[0].title, "提示");

@@ -8,7 +8,7 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "support/program_fixture.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "app/controls/course.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/download_form.h"
 #include "platform/local_http_server.h"
 #include "platform/media_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "app/controls/course.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/download_form.h"
 #include "content/download_rules.h"
 #include "support/program_fixture.h"

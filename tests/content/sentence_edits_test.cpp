@@ -48,7 +48,7 @@ TEST_F(EditFixture, MergeWithTheNextKeepsTheOthersEvenWhenEqual) {
 TEST_F(EditFixture, MergeTheLastWithThePreviousShowsTheNewLast) {
     m.CurrentSentence = 5;
     m.CurrentSentence = 5;
-    m.content.TwoSen_Click(0);
+    InsideOf(m.content).TwoSen_Click(0);
     const std::vector<std::string> want = {kFive[0], kFive[1], kFive[2], "^B$B$$$$$^.^E$E$$$$$^.^#乙 戊#1#5#n2#####"};
     EXPECT_EQ(File(), want);
     EXPECT_EQ(m.CurrentSentence, 4);
@@ -58,7 +58,7 @@ TEST_F(EditFixture, MergeTheLastWithThePreviousShowsTheNewLast) {
 TEST_F(EditFixture, EditsOfTheWholeLessonAreRefusedWhileFiltered) {
     m.form2.PointSen.SetCaption("显示全文");
     m.CurrentSentence = 2;
-    m.content.NextSaveAdd();
+    InsideOf(m.content).NextSaveAdd();
     EXPECT_EQ(LastBox(), "请切换回“显示全文”模式再合并");
     m.content.SenDel();
     EXPECT_EQ(LastBox(), "请切换回“显示全文”模式再删除");
@@ -102,7 +102,7 @@ TEST(NoteBookMerge, KeepsTheEarlierSentencesSource) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(11);
     m.CurrentSentence = 1;
-    m.content.NextSaveAdd();
+    InsideOf(m.content).NextSaveAdd();
     EXPECT_EQ(fx.ReadDocument("\\Book\\我的笔记本\\1.dat"), "*^A$a$$$$$^ ^B$b$$$$$^#甲 乙#0#4#######英语900句~2#*");
 }
 

@@ -56,21 +56,21 @@ TEST_F(NotesFixture, TheStoredDoneFieldIsTheRecordsOwnNotTheOneReadAtShowing) {
     m.records.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note#1#");
     Show(3);
     m.records.BasicLabel[3].SetCaption("^I$I$$$$$^#我很好。#3.9#5.2#a note##");
-    m.content.SenNoteText_LostFocus();
+    InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_EQ(FileRecord(3), "^I$I$$$$$^#我很好。#3.9#5.2#a note##");
 }
 
 TEST_F(NotesFixture, ReservedMarksAreReplacedAndAnEmptyNoteHidesTheIcon) {
     m.notes.SenNoteText.SetText("a#b*c~d@e");
-    m.content.SenNoteText_LostFocus();
+    InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_EQ(FileRecord(3), "^I$I$$$$$^ ^am$be$$$$$^ ^fine$fine$$$$$^.^#我很好。#3.9#5.2#a＃b＊c～d＠e#1#");
     EXPECT_EQ(CountSentences(*fx.ReadDocument(kLesson)), 3);
 
     m.notes.SenNoteText.SetText("");
-    m.content.SenNoteText_LostFocus();
+    InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_FALSE(m.lessonTexts.NoteImage[3].Visible());
     m.notes.SenNoteText.SetText("  ");
-    m.content.SenNoteText_LostFocus();
+    InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_TRUE(m.lessonTexts.NoteImage[3].Visible());  // not trimmed here
 }
 
@@ -79,7 +79,7 @@ TEST_F(NotesFixture, ARecordWithUnderSixFieldsIsLeftAlone) {
     fx.OpenNode(2);
     Show(1);
     m.notes.SenNoteText.SetText("note");
-    m.content.SenNoteText_LostFocus();
+    InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_EQ(*fx.ReadDocument(kLesson), "*^A$a$$$$$^#甲#0#1#n*");
     EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^A$a$$$$$^#甲#0#1#n");
 }
@@ -97,26 +97,26 @@ TEST_F(NotesFixture, ThePopUpStaysInsideTheWindow) {
     note.Move(0, 0, 3000, 2000);
     m.wordPanel.WordPicture.Move(11000, 8500);
     m.ModeIndex = modes::ModeSen;
-    m.content.WordSetAll_Click();
+    InsideOf(m.content).WordSetAll_Click();
     EXPECT_TRUE(note.Visible());
     EXPECT_DOUBLE_EQ(note.Left(), 12000 - 3000 - 170 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(note.Top(), 9000 - 2000 - 420 * m.DpiRatio);
 
     note.SetVisible(false);
     m.wordPanel.WordPicture.Move(100, 200);
-    m.content.WordSetAll_Click();
+    InsideOf(m.content).WordSetAll_Click();
     EXPECT_DOUBLE_EQ(note.Left(), 100);
     EXPECT_DOUBLE_EQ(note.Top(), 200);
 
     // The mini player is left first: the note stands in the middle of the normal window
     // it gives back (12255 x 9115 at DpiRatio 1).
     m.ModeIndex = modes::ModeMini;
-    m.content.WordSetAll_Click();
+    InsideOf(m.content).WordSetAll_Click();
     EXPECT_DOUBLE_EQ(note.Left(), 12255 / 2 - 1500);
     EXPECT_DOUBLE_EQ(note.Top(), 9115 / 2 - 1000);
 
     m.ModeIndex = modes::ModeAll;
-    m.content.SetAllAnno_Click();
+    InsideOf(m.content).SetAllAnno_Click();
     EXPECT_TRUE(note.Visible());
     EXPECT_LE(note.Left() + note.Width(), m.Width());
     EXPECT_LE(note.Top() + note.Height(), m.Height());

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
 #include "content/record_edits.h"

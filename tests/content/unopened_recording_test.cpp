@@ -9,7 +9,7 @@
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

@@ -14,7 +14,6 @@
 #include "app/controls/course.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/results_page.h"
-#include "content/content.h"
 #include "dictation_window.h"
 #include "support/disk_faults.h"
 

@@ -13,7 +13,7 @@
 #include "app/controls/notes.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"

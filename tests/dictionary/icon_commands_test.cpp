@@ -8,7 +8,6 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "audio/audio.h"
-#include "content/content.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"

@@ -14,7 +14,6 @@
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
-#include "content/content.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sen_tip_layout.h"

@@ -6,7 +6,7 @@
 #include "app/controls/word_list.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"

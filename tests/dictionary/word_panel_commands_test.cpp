@@ -10,7 +10,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "support/program_fixture.h"
 

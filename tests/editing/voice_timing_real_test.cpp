@@ -5,7 +5,7 @@
 #include "audio/real_engine_fixture.h"
 #include "base/document.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "editing/editing.h"
 #include "editing/voice_timing_form.h"

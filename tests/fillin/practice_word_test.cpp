@@ -8,7 +8,7 @@
 #include "app/controls/navigation.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fill_in_window.h"
 

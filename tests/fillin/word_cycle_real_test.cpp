@@ -13,7 +13,7 @@
 #include "audio/real_engine_fixture.h"
 #include "audio/voice_windows.h"
 #include "base/document.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"

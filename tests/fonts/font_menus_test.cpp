@@ -21,7 +21,6 @@
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "audio/audio.h"
-#include "content/content.h"
 #include "fonts/fonts_fixture.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"

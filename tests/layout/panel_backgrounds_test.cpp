@@ -9,7 +9,6 @@
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/word_rows.h"
-#include "content/content.h"
 #include "presenter/presenter.h"
 #include "support/study_window.h"
 

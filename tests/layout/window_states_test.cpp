@@ -18,7 +18,7 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "layout/layout.h"
 #include "layout/layout_window.h"
 #include "menus/form2.h"

@@ -11,7 +11,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_panel.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "modes/help_texts.h"

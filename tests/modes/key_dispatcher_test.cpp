@@ -19,7 +19,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"

@@ -14,7 +14,7 @@
 #include "app/controls/video_timer.h"
 #include "app/controls/word_entry.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"

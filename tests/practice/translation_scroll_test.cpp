@@ -9,7 +9,7 @@
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "practice/practice.h"
 #include "practice_window.h"
 #include "ui/headless/driver.h"

@@ -4,7 +4,7 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/word_list_rows.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "practice/practice.h"

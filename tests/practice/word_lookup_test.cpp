@@ -6,7 +6,6 @@
 #include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_panel.h"
-#include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "practice/practice.h"
 #include "practice_window.h"

@@ -9,7 +9,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/typing_rows.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/record_edits.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"

@@ -14,7 +14,7 @@
 
 #include "app/main_form.h"
 #include "base/document.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "main/program_session.h"

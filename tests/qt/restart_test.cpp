@@ -16,7 +16,7 @@
 #include <sys/wait.h>  // WIFEXITED
 
 #include "app/main_form.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "fonts/sentence_fonts.h"
 #include "main/program_session.h"
 #include "modes/modes.h"

@@ -27,7 +27,7 @@
 #include "audio/audio.h"
 #include "video/video_form.h"
 #include "base/number.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "main/program_session.h"
 #include "modes/mode_table.h"
 #include "video/video.h"

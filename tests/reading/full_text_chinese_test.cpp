@@ -6,7 +6,7 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "reading/reading.h"
 #include "support/study_window.h"

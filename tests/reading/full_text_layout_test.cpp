@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/content.h"
+#include "content/face.h"
 #include "presenter/presenter.h"
 #include "menus/form2.h"
 #include "reading/reading.h"

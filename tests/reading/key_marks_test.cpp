@@ -8,7 +8,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_rows.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
 #include "modes/modes.h"

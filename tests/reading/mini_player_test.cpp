@@ -3,7 +3,7 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/book_count.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
 #include "reading/reading.h"

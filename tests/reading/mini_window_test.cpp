@@ -16,7 +16,6 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
-#include "content/content.h"
 #include "dictionary/dictionary.h"
 #include "layout/layout.h"
 #include "menus/form2.h"

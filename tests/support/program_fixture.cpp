@@ -11,7 +11,7 @@
 #include "app/settings_fields.h"
 #include "base/document.h"
 #include "base/paths.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "content/lesson_record.h"
 
 namespace testing_support {

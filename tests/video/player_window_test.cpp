@@ -14,7 +14,7 @@
 #include "app/controls/video_timer.h"
 #include "app/controls/window_frame.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
 #include "layout/layout.h"

@@ -18,7 +18,7 @@
 #include "app/controls/word_panel.h"
 #include "app/special_fields.h"
 #include "audio/audio.h"
-#include "content/content.h"
+#include "content/face.h"
 #include "layout/layout.h"
 #include "menus/form4.h"
 #include "menus/menus.h"
