@@ -221,6 +221,7 @@ function(tavrilo_tests)
     add_executable(tests_${name} ${srcs})
     target_link_libraries(tests_${name} PRIVATE ${deps} tavrilo_build_paths GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(tests_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    tavrilo_sanitized_test_launcher(tests_${name})
     gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${name})
   endforeach()
@@ -269,6 +270,7 @@ function(tavrilo_fuzz_target name)
   set_property(GLOBAL APPEND PROPERTY TAVRILO_FUZZ_NAMES ${name})
   add_executable(${name}_fuzz_replay ${entry} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
   target_link_libraries(${name}_fuzz_replay PRIVATE ${A_LIBS} tavrilo_base)
+  tavrilo_sanitized_test_launcher(${name}_fuzz_replay)
   add_test(NAME ${name}_fuzz_replay COMMAND ${name}_fuzz_replay ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
   set_tests_properties(${name}_fuzz_replay PROPERTIES LABELS "fuzz" TIMEOUT 120)
   if(TAVRILO_FUZZ)
@@ -329,6 +331,10 @@ function(tavrilo_script_checks)
     PASS_REGULAR_EXPRESSION "Solo: only alpha/ uses it.*Gone is no longer a MainForm variable.*5 MainForm variables, 2 used by one subsystem folder")
   set_tests_properties(SingleOwnerState SingleOwnerStateFlagsNewAndStaleNames PROPERTIES
     LABELS scripts TIMEOUT 60)
+  # The sanitized suite's launcher runs a program again only after the sanitizer runtime's crash.
+  add_test(NAME SanitizedRunAgainOnlyOnTracerCrash
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/sanitizers/run-again-on-tracer-crash_test.sh)
+  set_tests_properties(SanitizedRunAgainOnlyOnTracerCrash PROPERTIES LABELS scripts TIMEOUT 60)
   # The phonetic font's table and the fonts made from it.
   get_property(font GLOBAL PROPERTY TAVRILO_PRON_FONT)
   if(font)

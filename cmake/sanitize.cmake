@@ -10,3 +10,13 @@ if(TAVRILO_SANITIZE)
   add_compile_options(${TAVRILO_SANITIZE_FLAGS})
   add_link_options(${TAVRILO_SANITIZE_FLAGS})
 endif()
+
+# LeakSanitizer's own tracer now and then crashes at a busy process's exit: in the sanitizer build
+# a test program (and its test discovery) runs through a launcher that runs it once more then,
+# and only then.
+function(tavrilo_sanitized_test_launcher target)
+  if(TAVRILO_SANITIZE)
+    set_target_properties(${target} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/sanitizers/run-again-on-tracer-crash.sh)
+  endif()
+endfunction()
