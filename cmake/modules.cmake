@@ -41,13 +41,11 @@ function(tavrilo_real_platform)
   pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
   pkg_check_modules(PORTAUDIO REQUIRED IMPORTED_TARGET portaudio-2.0)
   find_path(ESPEAK_INCLUDE espeak-ng/speak_lib.h REQUIRED)
-  find_library(ESPEAK_LIB espeak-ng REQUIRED)
   tavrilo_glob(srcs ${TAVRILO_SRC}/platform/real)
-  # The media engine's library is opened at run time (mpv_library.h): only its headers here.
-  tavrilo_add_lib(tavrilo_platform_real SOURCES ${srcs}
-    DEPS tavrilo_platform PkgConfig::CURL PkgConfig::PORTAUDIO ${ESPEAK_LIB} ${CMAKE_DL_LIBS})
+  # The engines' libraries are opened at run time (run_time_library.h): only their headers here.
+  tavrilo_add_lib(tavrilo_platform_real SOURCES ${srcs} DEPS tavrilo_platform ${CMAKE_DL_LIBS})
   if(srcs)
-    target_include_directories(tavrilo_platform_real PRIVATE ${ESPEAK_INCLUDE})
+    target_include_directories(tavrilo_platform_real PRIVATE ${ESPEAK_INCLUDE} ${CURL_INCLUDE_DIRS} ${PORTAUDIO_INCLUDE_DIRS})
     target_include_directories(tavrilo_platform_real PUBLIC ${MPV_INCLUDE_DIRS})
   endif()
 endfunction()

@@ -5,15 +5,39 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "base/atomic_file.h"
 #include "platform/download_commit.h"
+#include "platform/real/run_time_library.h"
 
 namespace platform::real {
 
 namespace {
+
+struct CurlApi {
+    decltype(&::curl_global_init) global_init;
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_perform) easy_perform;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_easy_strerror) easy_strerror;
+
+    // libcurl wants its global set-up once, before any transfer.
+    static bool Bind(const LibraryEntries& library, CurlApi& api) {
+        const bool complete = library.Find("curl_global_init", api.global_init) &&
+                              library.Find("curl_easy_init", api.easy_init) &&
+                              library.Find("curl_easy_setopt", api.easy_setopt) &&
+                              library.Find("curl_easy_perform", api.easy_perform) &&
+                              library.Find("curl_easy_getinfo", api.easy_getinfo) &&
+                              library.Find("curl_easy_cleanup", api.easy_cleanup) &&
+                              library.Find("curl_easy_strerror", api.easy_strerror);
+        if (complete) api.global_init(CURL_GLOBAL_DEFAULT);
+        return complete;
+    }
+};
 
 constexpr const char* kNoRoom = "not enough free space for the file";
 
@@ -91,10 +115,8 @@ std::int64_t RoomFor(const std::filesystem::path& destination, const DownloadLim
 
 }  // namespace
 
-CurlDownloader::CurlDownloader(DownloadLimits limits) : limits_(limits) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+CurlDownloader::CurlDownloader(DownloadLimits limits, std::string library)
+    : limits_(std::move(limits)), library_(std::move(library)) {}
 
 DownloadResult CurlDownloader::Download(const std::string& url, const std::filesystem::path& destination,
                                         const DownloadProgressFn& progress, const DownloadCheckFn& check) {
@@ -122,38 +144,40 @@ DownloadResult CurlDownloader::Download(const std::string& url, const std::files
     if (progress && !progress({0, 0, DownloadStatus::Connecting, "Connecting to " + url}))
         return {false, 0, "aborted"};
 
-    CURL* curl = curl_easy_init();
+    const CurlApi* api = RunTimeLibrary<CurlApi>::Open(library_);
+    CURL* curl = api ? api->easy_init() : nullptr;
     if (!curl) return {false, 0, "the download engine could not be started"};
+    auto set = [api, curl](CURLoption option, auto value) { api->easy_setopt(curl, option, value); };
     Transfer t{&file, &progress, &abort_, &limits_, room};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_URL, url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
     // A secure address is never followed to a plain one.
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, IsSecureAddress(url) ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecureAddress(url) ? "https" : "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_FAILONERROR, 1L);
     if (!limits_.trustedCertificates.empty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, limits_.trustedCertificates.c_str());
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(room));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits_.lowSpeedBytesPerSecond));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.lowSpeedSeconds));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(limits_.totalSeconds));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.connectSeconds));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+        set(CURLOPT_CAINFO, limits_.trustedCertificates.c_str());
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(room));
+    set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits_.lowSpeedBytesPerSecond));
+    set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.lowSpeedSeconds));
+    set(CURLOPT_TIMEOUT, static_cast<long>(limits_.totalSeconds));
+    set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.connectSeconds));
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_WRITEFUNCTION, OnData);
+    set(CURLOPT_WRITEDATA, &t);
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, OnProgress);
+    set(CURLOPT_XFERINFODATA, &t);
     char errorText[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    set(CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = api->easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api->easy_cleanup(curl);
     result.httpStatus = static_cast<int>(status);
 
     if (code != CURLE_OK) {
@@ -168,7 +192,7 @@ DownloadResult CurlDownloader::Download(const std::string& url, const std::files
                                ? "the transfer was too slow"
                                : "the transfer took longer than allowed";
         else if (code == CURLE_HTTP_RETURNED_ERROR) result.error = "HTTP status " + std::to_string(status);
-        else result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        else result.error = errorText[0] ? errorText : api->easy_strerror(code);
         return result;
     }
     if (std::string error = CommitDownload(file, check); !error.empty()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Download over HTTP and HTTPS with libcurl: certificates verified, redirects followed up
 // to a limit and never from HTTPS to plain HTTP, a size limit within the free space, an
-// overall deadline, a low-speed limit and a stall timeout.
+// overall deadline, a low-speed limit and a stall timeout. libcurl is opened at the first
+// download (run_time_library.h).
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,9 @@
 #include "platform/downloader.h"
 
 namespace platform::real {
+
+// The transfer engine's library as the system names it.
+inline constexpr const char* kCurlLibraryFile = "libcurl.so.4";
 
 // Fitted to one lesson recording: an hour of speech is well under the size, and the
 // slowest mirror still worth waiting for brings it within the deadline.
@@ -27,7 +31,7 @@ struct DownloadLimits {
 
 class CurlDownloader final : public Downloader {
 public:
-    explicit CurlDownloader(DownloadLimits limits = {});
+    explicit CurlDownloader(DownloadLimits limits = {}, std::string library = kCurlLibraryFile);
     using Downloader::Download;
     DownloadResult Download(const std::string& url, const std::filesystem::path& destination,
                             const DownloadProgressFn& progress, const DownloadCheckFn& check) override;
@@ -36,6 +40,7 @@ public:
 
 private:
     DownloadLimits limits_;
+    std::string library_;
     std::atomic<bool> abort_{false};
     std::atomic<bool> busy_{false};
 };

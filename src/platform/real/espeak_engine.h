@@ -1,5 +1,6 @@
 #pragma once
 // espeak-ng keeps one global state per process; this guards it and turns text into samples.
+// Its library is opened when the first voice is made (run_time_library.h).
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -8,6 +9,11 @@
 
 namespace platform::real {
 
+// The speech engine's library as the system names it.
+inline constexpr const char* kEspeakLibraryFile = "libespeak-ng.so.1";
+
+struct EspeakApi;
+
 struct SpeechVoiceInfo {
     std::string description;  // shown to the learner
     std::string name;         // what espeak-ng selects it by
@@ -15,8 +21,8 @@ struct SpeechVoiceInfo {
 
 class EspeakEngine {
 public:
-    // The process's engine; Ok() is false when espeak-ng or its data is missing.
-    static EspeakEngine& Instance();
+    // The process's engine on `library`; Ok() is false when espeak-ng or its data is missing.
+    static EspeakEngine& Instance(const std::string& library = kEspeakLibraryFile);
 
     bool Ok() const { return sampleRate_ > 0; }
     int SampleRate() const { return sampleRate_; }
@@ -28,8 +34,9 @@ public:
     std::vector<std::int16_t> Synthesize(std::string_view text, const std::string& voiceName, int rate, int volume);
 
 private:
-    EspeakEngine();
+    explicit EspeakEngine(const std::string& library);
 
+    const EspeakApi* api_ = nullptr;
     std::mutex mutex_;
     int sampleRate_ = 0;
     std::vector<SpeechVoiceInfo> voices_;

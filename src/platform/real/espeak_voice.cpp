@@ -3,26 +3,27 @@
 #include <atomic>
 #include <cstring>
 
-#include "platform/real/espeak_engine.h"
 #include "platform/wave_file.h"
 
 namespace platform::real {
 
 std::unique_ptr<EspeakVoice> EspeakVoice::Create(int defaultVoice, const MpvOptions& output,
-                                                 const std::filesystem::path& scratchFolder) {
-    EspeakEngine& engine = EspeakEngine::Instance();
+                                                 const std::filesystem::path& scratchFolder,
+                                                 const std::string& library) {
+    EspeakEngine& engine = EspeakEngine::Instance(library);
     if (!engine.Ok() || engine.Voices().empty()) return nullptr;
     auto core = std::make_unique<MpvCore>(output);
     if (!core->Ok()) return nullptr;
     // Each utterance ends its file, which the worker sees as the end of the file.
     core->SetString("keep-open", "no");
     core->SetFlag("pause", false);
-    return std::unique_ptr<EspeakVoice>(new EspeakVoice(defaultVoice, std::move(core), scratchFolder));
+    return std::unique_ptr<EspeakVoice>(new EspeakVoice(engine, defaultVoice, std::move(core), scratchFolder));
 }
 
-EspeakVoice::EspeakVoice(int defaultVoice, std::unique_ptr<MpvCore> output, std::filesystem::path scratchFolder)
-    : VoiceBase(defaultVoice), output_(std::move(output)) {
-    if (selected_ < 0 || selected_ >= static_cast<int>(EspeakEngine::Instance().Voices().size())) selected_ = 0;
+EspeakVoice::EspeakVoice(EspeakEngine& engine, int defaultVoice, std::unique_ptr<MpvCore> output,
+                         std::filesystem::path scratchFolder)
+    : VoiceBase(defaultVoice), engine_(engine), output_(std::move(output)) {
+    if (selected_ < 0 || selected_ >= static_cast<int>(engine_.Voices().size())) selected_ = 0;
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     std::filesystem::create_directories(scratchFolder, ec);
@@ -45,14 +46,14 @@ EspeakVoice::~EspeakVoice() {
 
 std::vector<std::string> EspeakVoice::VoiceDescriptions() const {
     std::vector<std::string> out;
-    for (const auto& v : EspeakEngine::Instance().Voices()) out.push_back(v.description);
+    for (const auto& v : engine_.Voices()) out.push_back(v.description);
     return out;
 }
 
 bool EspeakVoice::Speak(std::string_view text) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back({std::string(text), EspeakEngine::Instance().Voices()[selected_].name, rate_, volume_});
+        queue_.push_back({std::string(text), engine_.Voices()[selected_].name, rate_, volume_});
         busy_ = true;
     }
     wake_.notify_all();
@@ -77,7 +78,6 @@ VoiceRunningState EspeakVoice::RunningState() const {
 }
 
 void EspeakVoice::Work() {
-    EspeakEngine& engine = EspeakEngine::Instance();
     for (;;) {
         Utterance u;
         {
@@ -87,9 +87,9 @@ void EspeakVoice::Work() {
             u = std::move(queue_.front());
             queue_.pop_front();
         }
-        const auto samples = engine.Synthesize(u.text, u.voiceName, u.rate, u.volume);
+        const auto samples = engine_.Synthesize(u.text, u.voiceName, u.rate, u.volume);
         if (!samples.empty()) {
-            WaveFormat format{engine.SampleRate(), 1, 16};
+            WaveFormat format{engine_.SampleRate(), 1, 16};
             std::vector<std::uint8_t> bytes(samples.size() * 2);
             std::memcpy(bytes.data(), samples.data(), bytes.size());
             if (WriteWavFile(scratchFile_, format, bytes)) PlayToEnd(scratchFile_);

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/real/espeak_engine.h"
 #include "platform/real/mpv_core.h"
 #include "platform/voice_base.h"
 
@@ -20,7 +21,8 @@ class EspeakVoice final : public VoiceBase {
 public:
     // nullptr when espeak-ng is not usable. `defaultVoice` indexes VoiceDescriptions().
     static std::unique_ptr<EspeakVoice> Create(int defaultVoice, const MpvOptions& output,
-                                               const std::filesystem::path& scratchFolder);
+                                               const std::filesystem::path& scratchFolder,
+                                               const std::string& library = kEspeakLibraryFile);
     ~EspeakVoice() override;
 
     std::vector<std::string> VoiceDescriptions() const override;
@@ -36,10 +38,12 @@ private:
         int rate;
         int volume;
     };
-    EspeakVoice(int defaultVoice, std::unique_ptr<MpvCore> output, std::filesystem::path scratchFolder);
+    EspeakVoice(EspeakEngine& engine, int defaultVoice, std::unique_ptr<MpvCore> output,
+                std::filesystem::path scratchFolder);
     void Work();
     void PlayToEnd(const std::filesystem::path& wav);
 
+    EspeakEngine& engine_;
     std::unique_ptr<MpvCore> output_;
     std::filesystem::path scratchFile_;
 

@@ -1,7 +1,5 @@
 #include "platform/real/mpv_core.h"
 
-#include "platform/real/quiet_sound_system.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -36,7 +34,6 @@ const std::string& MpvCore::Error() const {
 
 void MpvCore::Make() {
     const MpvOptions& options = options_;
-    QuietSoundSystemMessages();
     api_ = OpenMpvLibrary(options.library);
     mpv_handle* h = api_ ? api_->create() : nullptr;
     if (!h) {

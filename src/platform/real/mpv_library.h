@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/real/run_time_library.h"
+
 namespace platform::real {
 
 // The engine's entry points that the program calls.
@@ -25,6 +27,7 @@ struct MpvApi {
     decltype(&::mpv_observe_property) observe_property;
     decltype(&::mpv_request_event) request_event;
     decltype(&::mpv_wait_event) wait_event;
+    static bool Bind(const LibraryEntries& library, MpvApi& api);
 };
 
 // The engine's library as the system names it.

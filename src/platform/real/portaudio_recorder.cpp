@@ -3,18 +3,43 @@
 #include <portaudio.h>
 
 #include "platform/real/quiet_sound_system.h"
+#include "platform/real/run_time_library.h"
 
 namespace platform::real {
 
+struct PortAudioApi {
+    decltype(&::Pa_Initialize) initialize;
+    decltype(&::Pa_Terminate) terminate;
+    decltype(&::Pa_GetDefaultInputDevice) get_default_input_device;
+    decltype(&::Pa_GetDeviceInfo) get_device_info;
+    decltype(&::Pa_OpenStream) open_stream;
+    decltype(&::Pa_StartStream) start_stream;
+    decltype(&::Pa_StopStream) stop_stream;
+    decltype(&::Pa_CloseStream) close_stream;
+    decltype(&::Pa_GetErrorText) get_error_text;
 
-PortAudioRecorder::PortAudioRecorder() {
-    QuietSoundSystemMessages();
-    initialised_ = Pa_Initialize() == paNoError;
+    static bool Bind(const LibraryEntries& library, PortAudioApi& api) {
+        const bool complete = library.Find("Pa_Initialize", api.initialize) &&
+                              library.Find("Pa_Terminate", api.terminate) &&
+                              library.Find("Pa_GetDefaultInputDevice", api.get_default_input_device) &&
+                              library.Find("Pa_GetDeviceInfo", api.get_device_info) &&
+                              library.Find("Pa_OpenStream", api.open_stream) &&
+                              library.Find("Pa_StartStream", api.start_stream) &&
+                              library.Find("Pa_StopStream", api.stop_stream) &&
+                              library.Find("Pa_CloseStream", api.close_stream) &&
+                              library.Find("Pa_GetErrorText", api.get_error_text);
+        if (complete) QuietSoundSystemMessages(library);
+        return complete;
+    }
+};
+
+PortAudioRecorder::PortAudioRecorder(const std::string& library) : api_(RunTimeLibrary<PortAudioApi>::Open(library)) {
+    initialised_ = api_ && api_->initialize() == paNoError;
 }
 
 PortAudioRecorder::~PortAudioRecorder() {
     Stop();
-    if (initialised_) Pa_Terminate();
+    if (initialised_) api_->terminate();
 }
 
 struct PortAudioInput {
@@ -46,22 +71,22 @@ bool PortAudioRecorder::Start(const WaveFormat& format, std::string* error) {
     if ((format.bitsPerSample != 8 && format.bitsPerSample != 16) || (format.channels != 1 && format.channels != 2) ||
         format.samplesPerSecond <= 0)
         return fail("unsupported recording format");
-    const PaDeviceIndex device = Pa_GetDefaultInputDevice();
+    const PaDeviceIndex device = api_->get_default_input_device();
     if (device == paNoDevice) return fail("no capture device");
     format_ = format;
     PaStreamParameters in{};
     in.device = device;
     in.channelCount = format.channels;
     in.sampleFormat = format.bitsPerSample == 8 ? paUInt8 : paInt16;
-    in.suggestedLatency = Pa_GetDeviceInfo(device)->defaultLowInputLatency;
+    in.suggestedLatency = api_->get_device_info(device)->defaultLowInputLatency;
     PaStream* stream = nullptr;
-    PaError e = Pa_OpenStream(&stream, &in, nullptr, format.samplesPerSecond, paFramesPerBufferUnspecified,
-                              paNoFlag, &PortAudioInput::Callback, this);
-    if (e != paNoError) return fail(std::string("the capture device refused: ") + Pa_GetErrorText(e));
-    e = Pa_StartStream(stream);
+    PaError e = api_->open_stream(&stream, &in, nullptr, format.samplesPerSecond, paFramesPerBufferUnspecified,
+                                   paNoFlag, &PortAudioInput::Callback, this);
+    if (e != paNoError) return fail(std::string("the capture device refused: ") + api_->get_error_text(e));
+    e = api_->start_stream(stream);
     if (e != paNoError) {
-        Pa_CloseStream(stream);
-        return fail(std::string("the capture device refused: ") + Pa_GetErrorText(e));
+        api_->close_stream(stream);
+        return fail(std::string("the capture device refused: ") + api_->get_error_text(e));
     }
     stream_ = stream;
     return true;
@@ -69,8 +94,8 @@ bool PortAudioRecorder::Start(const WaveFormat& format, std::string* error) {
 
 void PortAudioRecorder::Stop() {
     if (!stream_) return;
-    Pa_StopStream(static_cast<PaStream*>(stream_));
-    Pa_CloseStream(static_cast<PaStream*>(stream_));
+    api_->stop_stream(static_cast<PaStream*>(stream_));
+    api_->close_stream(static_cast<PaStream*>(stream_));
     stream_ = nullptr;
 }
 

@@ -1,0 +1,60 @@
+#include "platform/real/run_time_library.h"
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <future>
+#include <map>
+#include <mutex>
+
+namespace platform::real {
+
+void* LibraryEntries::Address(const char* name) const { return ::dlsym(library_, name); }
+
+namespace detail {
+
+namespace {
+
+using Table = std::shared_ptr<const void>;
+
+Table OpenNow(const std::string& file, TableMaker make) {
+    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    Table table = make(LibraryEntries(library));
+    if (!table) ::dlclose(library);
+    return table;
+}
+
+std::mutex openingsMutex;
+std::map<std::string, std::shared_future<Table>> openings;
+
+// One opening per file name, shared by every thread that asks for it.
+std::shared_future<Table> Opening(const std::string& file, TableMaker make, std::launch how) {
+    std::lock_guard<std::mutex> lock(openingsMutex);
+    auto it = openings.find(file);
+    if (it == openings.end()) it = openings.emplace(file, std::async(how, OpenNow, file, make).share()).first;
+    return it->second;
+}
+
+}  // namespace
+
+const void* OpenLibrary(const std::string& file, TableMaker make) {
+    return Opening(file, make, std::launch::deferred).get().get();
+}
+
+void OpenLibraryAhead(const std::string& file, TableMaker make) { Opening(file, make, std::launch::async); }
+
+bool LibraryOpened(const std::string& file) {
+    std::shared_future<Table> opening;
+    {
+        std::lock_guard<std::mutex> lock(openingsMutex);
+        auto it = openings.find(file);
+        if (it == openings.end()) return false;
+        opening = it->second;
+    }
+    return opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace detail
+
+}  // namespace platform::real

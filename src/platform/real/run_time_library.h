@@ -1,0 +1,60 @@
+#pragma once
+// The engines' libraries are opened at run time rather than by the loader before `main`:
+// what they bring of their own would hold back the first window, and a learner who never
+// records or downloads never waits for them. Each file is opened once, by whichever thread
+// asks first, and stays open for the rest of the run (what was made from it may live until
+// exit); its entry points are found into a table of the caller's type, kept with it.
+#include <memory>
+#include <string>
+
+namespace platform::real {
+
+// A library just opened, for finding its entry points.
+class LibraryEntries {
+public:
+    explicit LibraryEntries(void* library) : library_(library) {}
+    // Sets `entry` to the library's `name`, looked for among the libraries it brought too;
+    // false when there is none.
+    template <class F>
+    bool Find(const char* name, F& entry) const {
+        entry = reinterpret_cast<F>(Address(name));
+        return entry != nullptr;
+    }
+
+private:
+    void* Address(const char* name) const;
+    void* library_;
+};
+
+namespace detail {
+// Makes a library's table of entry points; nullptr when the library is not usable.
+using TableMaker = std::shared_ptr<const void> (*)(const LibraryEntries&);
+const void* OpenLibrary(const std::string& file, TableMaker make);
+void OpenLibraryAhead(const std::string& file, TableMaker make);
+bool LibraryOpened(const std::string& file);
+}  // namespace detail
+
+// `Api` is a table of entry points with `static bool Bind(const LibraryEntries&, Api&)`,
+// which finds each of them, readies the library if it must be, and answers whether it is
+// usable. A file is opened for one kind of table only.
+template <class Api>
+struct RunTimeLibrary {
+    // The library's table; nullptr when the file or one of its entry points is missing.
+    // Waits while an opening of `file` started by `OpenAhead` is still running.
+    static const Api* Open(const std::string& file) {
+        return static_cast<const Api*>(detail::OpenLibrary(file, &Make));
+    }
+    // Starts opening `file` on a thread of its own and returns at once.
+    static void OpenAhead(const std::string& file) { detail::OpenLibraryAhead(file, &Make); }
+    // Whether an opening of `file` has ended (whatever its outcome), so that `Open` does not wait.
+    static bool Opened(const std::string& file) { return detail::LibraryOpened(file); }
+
+private:
+    static std::shared_ptr<const void> Make(const LibraryEntries& library) {
+        auto api = std::make_shared<Api>();
+        if (!Api::Bind(library, *api)) return nullptr;
+        return api;
+    }
+};
+
+}  // namespace platform::real
