@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -291,12 +292,17 @@ class KeyedTreeWidget final : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
     bool InKeyPress() const { return inKeyPress_; }
+    std::function<void()> OnShow;  // runs as the tree comes on screen, before it is drawn
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         inKeyPress_ = true;
         QTreeWidget::keyPressEvent(e);
         inKeyPress_ = false;
+    }
+    void showEvent(QShowEvent* e) override {
+        if (OnShow) OnShow();
+        QTreeWidget::showEvent(e);
     }
 
 private:
@@ -345,24 +351,36 @@ public:
                          [expand](QTreeWidgetItem* i) { expand(i, true); });
         QObject::connect(widget_, &QTreeWidget::itemCollapsed, widget_,
                          [expand](QTreeWidgetItem* i) { expand(i, false); });
+        widget_->OnShow = [this] { SyncDue(true); };
     }
     QWidget* Widget() override { return widget_; }
     void Sync(ui::Prop p) override {
-        syncing_ = true;
-        if (p == ui::Prop::Items || p == ui::Prop::Format) Rebuild();
-        if (p == ui::Prop::Items || p == ui::Prop::Selection) {
-            auto it = items_.find(tree_.SelectedItem());
-            widget_->setCurrentItem(it == items_.end() ? nullptr : it->second);
-        }
         if (p == ui::Prop::Appearance) {
             widget_->setIndentation(w_.Scale().ToPixels(tree_.Indentation()));
             widget_->setRootIsDecorated(tree_.HasLines() || tree_.LineStyle() == 1);
-            Rebuild();
         }
-        syncing_ = false;
+        rebuildDue_ = rebuildDue_ || p == ui::Prop::Items || p == ui::Prop::Format || p == ui::Prop::Appearance;
+        selectionDue_ = selectionDue_ || p == ui::Prop::Items || p == ui::Prop::Selection;
+        // A tree off screen follows its nodes once it comes on: a long course list filled one
+        // node at a time before the window is first shown would otherwise be gone over for each.
+        if (widget_->isVisible()) SyncDue(false);
     }
 
 private:
+    // Coming on screen, the tree scrolls to a current item chosen off screen and opens the
+    // nodes above it, as Qt does; the model hears of those it opens.
+    void SyncDue(bool comingOnScreen) {
+        if (!rebuildDue_ && !selectionDue_) return;
+        syncing_ = true;
+        if (rebuildDue_) Rebuild();
+        if (selectionDue_) {
+            auto it = items_.find(tree_.SelectedItem());
+            syncing_ = !comingOnScreen;
+            widget_->setCurrentItem(it == items_.end() ? nullptr : it->second);
+        }
+        rebuildDue_ = selectionDue_ = false;
+        syncing_ = false;
+    }
     // A node reached with the keyboard is chosen as a click chooses it. NodeClick may
     // rebuild the items, so it runs once the widget has finished with the key.
     void ChooseByKey(ui::TreeNode* node) {
@@ -449,6 +467,8 @@ private:
     std::unordered_map<const ui::TreeNode*, QTreeWidgetItem*> items_;
     std::unordered_map<const QTreeWidgetItem*, ui::TreeNode*> nodes_;
     bool syncing_ = false;
+    bool rebuildDue_ = false;    // the nodes changed while the tree was off screen
+    bool selectionDue_ = false;  // so did the selection
 };
 
 // A click on an item: a new item selects it (which raises Click), the current

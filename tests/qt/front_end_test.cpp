@@ -339,6 +339,26 @@ TEST_F(FrontEndTest, TheTreeKeepsTheItemsOfItsNodesAndShowsEachChangeAtOnce) {
     }
 }
 
+// What changed while the tree was off screen shows as it comes back, the chosen node current.
+TEST_F(FrontEndTest, ATreeChangedWhileHiddenShowsItsNodesOnceShown) {
+    auto* tree = qobject_cast<QTreeWidget*>(Window(*form).WidgetOf(form->BookTree));
+    ASSERT_NE(tree, nullptr);
+    ui::TreeView& model = form->BookTree;
+    model.SetVisible(false);
+    ASSERT_FALSE(tree->isVisible());
+    model.Add("more", ui::tvw::Child, "m1", "第一单元");
+    model.Node("l2")->SetText("第二课 改名");
+    model.Node("book")->SetBold(true);
+    model.SetSelectedItem(model.Node("m1"));
+    model.SetVisible(true);
+    ASSERT_TRUE(tree->isVisible());
+    // Qt opens the chosen node's parent to show it; the model hears of it from the event loop.
+    EXPECT_TRUE(SettleUntil([&] { return model.Node("more")->Expanded(); }));
+    EXPECT_EQ(ShownTree(*tree), ModelTree(model));
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("第一单元"));
+}
+
 // Moving the selection with the arrow keys chooses the node as a click does.
 TEST_F(FrontEndTest, ArrowKeysInTheTreeChooseTheNode) {
     auto* tree = qobject_cast<QTreeWidget*>(Window(*form).WidgetOf(form->BookTree));
