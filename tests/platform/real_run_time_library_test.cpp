@@ -44,8 +44,11 @@ TEST(RunTimeLibraryTest, ALibraryIsOpenedOnceAndFoundWhole) {
     EXPECT_DOUBLE_EQ(api->cosine(0.0), 1.0);
     EXPECT_DOUBLE_EQ(api->cosine(M_PI), -1.0);
 
-    EXPECT_EQ(RunTimeLibrary<MathsAndMore>::Open("libc.so.6"), nullptr) << "an entry point is missing";
-    EXPECT_TRUE(RunTimeLibrary<MathsAndMore>::Opened("libc.so.6"));
+    EXPECT_FALSE(RunTimeLibrary<MathsAndMore>::Opened(maths)) << "each kind of table is its own opening";
+    EXPECT_EQ(RunTimeLibrary<MathsAndMore>::Open(maths), nullptr) << "an entry point is missing";
+    EXPECT_TRUE(RunTimeLibrary<MathsAndMore>::Opened(maths));
+    EXPECT_EQ(RunTimeLibrary<Maths>::Open(maths), api) << "the library stays open for the table that has it";
+    EXPECT_DOUBLE_EQ(api->cosine(0.0), 1.0);
     EXPECT_EQ(RunTimeLibrary<Maths>::Open(kMissingLibrary), nullptr);
 }
 

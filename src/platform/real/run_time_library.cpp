@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace platform::real {
 
@@ -25,30 +26,33 @@ Table OpenNow(const std::string& file, TableMaker make) {
     return table;
 }
 
+using Key = std::pair<std::string, std::type_index>;
 std::mutex openingsMutex;
-std::map<std::string, std::shared_future<Table>> openings;
+std::map<Key, std::shared_future<Table>> openings;
 
-// One opening per file name, shared by every thread that asks for it.
-std::shared_future<Table> Opening(const std::string& file, TableMaker make, std::launch how) {
+// One opening per file name and kind of table, shared by every thread that asks for it.
+std::shared_future<Table> Opening(const Key& key, TableMaker make, std::launch how) {
     std::lock_guard<std::mutex> lock(openingsMutex);
-    auto it = openings.find(file);
-    if (it == openings.end()) it = openings.emplace(file, std::async(how, OpenNow, file, make).share()).first;
+    auto it = openings.find(key);
+    if (it == openings.end()) it = openings.emplace(key, std::async(how, OpenNow, key.first, make).share()).first;
     return it->second;
 }
 
 }  // namespace
 
-const void* OpenLibrary(const std::string& file, TableMaker make) {
-    return Opening(file, make, std::launch::deferred).get().get();
+const void* OpenLibrary(const std::string& file, std::type_index table, TableMaker make) {
+    return Opening({file, table}, make, std::launch::deferred).get().get();
 }
 
-void OpenLibraryAhead(const std::string& file, TableMaker make) { Opening(file, make, std::launch::async); }
+void OpenLibraryAhead(const std::string& file, std::type_index table, TableMaker make) {
+    Opening({file, table}, make, std::launch::async);
+}
 
-bool LibraryOpened(const std::string& file) {
+bool LibraryOpened(const std::string& file, std::type_index table) {
     std::shared_future<Table> opening;
     {
         std::lock_guard<std::mutex> lock(openingsMutex);
-        auto it = openings.find(file);
+        auto it = openings.find({file, table});
         if (it == openings.end()) return false;
         opening = it->second;
     }

@@ -6,6 +6,8 @@
 // exit); its entry points are found into a table of the caller's type, kept with it.
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 namespace platform::real {
 
@@ -29,25 +31,26 @@ private:
 namespace detail {
 // Makes a library's table of entry points; nullptr when the library is not usable.
 using TableMaker = std::shared_ptr<const void> (*)(const LibraryEntries&);
-const void* OpenLibrary(const std::string& file, TableMaker make);
-void OpenLibraryAhead(const std::string& file, TableMaker make);
-bool LibraryOpened(const std::string& file);
+// The table of kind `table` for `file`, opened once for each.
+const void* OpenLibrary(const std::string& file, std::type_index table, TableMaker make);
+void OpenLibraryAhead(const std::string& file, std::type_index table, TableMaker make);
+bool LibraryOpened(const std::string& file, std::type_index table);
 }  // namespace detail
 
 // `Api` is a table of entry points with `static bool Bind(const LibraryEntries&, Api&)`,
 // which finds each of them, readies the library if it must be, and answers whether it is
-// usable. A file is opened for one kind of table only.
+// usable.
 template <class Api>
 struct RunTimeLibrary {
     // The library's table; nullptr when the file or one of its entry points is missing.
     // Waits while an opening of `file` started by `OpenAhead` is still running.
     static const Api* Open(const std::string& file) {
-        return static_cast<const Api*>(detail::OpenLibrary(file, &Make));
+        return static_cast<const Api*>(detail::OpenLibrary(file, typeid(Api), &Make));
     }
     // Starts opening `file` on a thread of its own and returns at once.
-    static void OpenAhead(const std::string& file) { detail::OpenLibraryAhead(file, &Make); }
+    static void OpenAhead(const std::string& file) { detail::OpenLibraryAhead(file, typeid(Api), &Make); }
     // Whether an opening of `file` has ended (whatever its outcome), so that `Open` does not wait.
-    static bool Opened(const std::string& file) { return detail::LibraryOpened(file); }
+    static bool Opened(const std::string& file) { return detail::LibraryOpened(file, typeid(Api)); }
 
 private:
     static std::shared_ptr<const void> Make(const LibraryEntries& library) {
