@@ -4,25 +4,18 @@
 #include <utility>
 #include <vector>
 
-#include "platform/real/quiet_sound_system.h"
-
 namespace platform::real {
 
 bool MpvApi::Bind(const LibraryEntries& library, MpvApi& api) {
-    const bool complete = library.Find("mpv_create", api.create) && library.Find("mpv_initialize", api.initialize) &&
-                          library.Find("mpv_terminate_destroy", api.terminate_destroy) &&
-                          library.Find("mpv_set_option_string", api.set_option_string) &&
-                          library.Find("mpv_command", api.command) &&
-                          library.Find("mpv_set_property", api.set_property) &&
-                          library.Find("mpv_set_property_string", api.set_property_string) &&
-                          library.Find("mpv_get_property", api.get_property) &&
-                          library.Find("mpv_get_property_string", api.get_property_string) &&
-                          library.Find("mpv_free", api.free) &&
-                          library.Find("mpv_observe_property", api.observe_property) &&
-                          library.Find("mpv_request_event", api.request_event) &&
-                          library.Find("mpv_wait_event", api.wait_event);
-    if (complete) QuietSoundSystemMessages(library);
-    return complete;
+    return library.Find("mpv_create", api.create) && library.Find("mpv_initialize", api.initialize) &&
+           library.Find("mpv_terminate_destroy", api.terminate_destroy) &&
+           library.Find("mpv_set_option_string", api.set_option_string) && library.Find("mpv_command", api.command) &&
+           library.Find("mpv_set_property", api.set_property) &&
+           library.Find("mpv_set_property_string", api.set_property_string) &&
+           library.Find("mpv_get_property", api.get_property) &&
+           library.Find("mpv_get_property_string", api.get_property_string) && library.Find("mpv_free", api.free) &&
+           library.Find("mpv_observe_property", api.observe_property) &&
+           library.Find("mpv_request_event", api.request_event) && library.Find("mpv_wait_event", api.wait_event);
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <portaudio.h>
 
-#include "platform/real/quiet_sound_system.h"
 #include "platform/real/run_time_library.h"
 
 namespace platform::real {
@@ -19,17 +18,12 @@ struct PortAudioApi {
     decltype(&::Pa_GetErrorText) get_error_text;
 
     static bool Bind(const LibraryEntries& library, PortAudioApi& api) {
-        const bool complete = library.Find("Pa_Initialize", api.initialize) &&
-                              library.Find("Pa_Terminate", api.terminate) &&
-                              library.Find("Pa_GetDefaultInputDevice", api.get_default_input_device) &&
-                              library.Find("Pa_GetDeviceInfo", api.get_device_info) &&
-                              library.Find("Pa_OpenStream", api.open_stream) &&
-                              library.Find("Pa_StartStream", api.start_stream) &&
-                              library.Find("Pa_StopStream", api.stop_stream) &&
-                              library.Find("Pa_CloseStream", api.close_stream) &&
-                              library.Find("Pa_GetErrorText", api.get_error_text);
-        if (complete) QuietSoundSystemMessages(library);
-        return complete;
+        return library.Find("Pa_Initialize", api.initialize) && library.Find("Pa_Terminate", api.terminate) &&
+               library.Find("Pa_GetDefaultInputDevice", api.get_default_input_device) &&
+               library.Find("Pa_GetDeviceInfo", api.get_device_info) &&
+               library.Find("Pa_OpenStream", api.open_stream) && library.Find("Pa_StartStream", api.start_stream) &&
+               library.Find("Pa_StopStream", api.stop_stream) && library.Find("Pa_CloseStream", api.close_stream) &&
+               library.Find("Pa_GetErrorText", api.get_error_text);
     }
 };
 

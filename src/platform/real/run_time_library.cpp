@@ -8,6 +8,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/real/quiet_sound_system.h"
+
 namespace platform::real {
 
 void* LibraryEntries::Address(const char* name) const { return ::dlsym(library_, name); }
@@ -21,8 +23,14 @@ using Table = std::shared_ptr<const void>;
 Table OpenNow(const std::string& file, TableMaker make) {
     void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) return nullptr;
-    Table table = make(LibraryEntries(library));
-    if (!table) ::dlclose(library);
+    const LibraryEntries entries(library);
+    Table table = make(entries);
+    if (!table) {
+        ::dlclose(library);
+        return nullptr;
+    }
+    // An engine may bring the sound system, which would complain at each device it looks for.
+    QuietSoundSystemMessages(entries);
     return table;
 }
 

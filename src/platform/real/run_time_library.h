@@ -1,9 +1,10 @@
 #pragma once
 // The engines' libraries are opened at run time rather than by the loader before `main`:
 // what they bring of their own would hold back the first window, and a learner who never
-// records or downloads never waits for them. Each file is opened once, by whichever thread
-// asks first, and stays open for the rest of the run (what was made from it may live until
-// exit); its entry points are found into a table of the caller's type, kept with it.
+// records or downloads never waits for them. Each file is opened once for each kind of table
+// made from it, by whichever thread asks first, and stays open for the rest of the run (what
+// was made from it may live until exit); its entry points are found into that table, kept with
+// it. The sound system an engine brings is quieted as it comes (quiet_sound_system.h).
 #include <memory>
 #include <string>
 #include <typeindex>
