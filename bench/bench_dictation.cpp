@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
 #include "base/document.h"
 #include "bench_lesson.h"
 #include "study_lesson.h"

@@ -5,7 +5,7 @@
 
 #include "app/controls/popup_buttons.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "bench_lesson.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"

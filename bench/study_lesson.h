@@ -9,11 +9,12 @@
 #include <unistd.h>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/document.h"
 #include "content/face.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
+#include "video/video_form.h"
 
 namespace bench {
 

@@ -2,7 +2,8 @@
 // order, then the end. However the exit is asked for, it runs once, and every window is
 // unloaded before the program ends.
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/audio_recorder.h"
+#include "audio/face.h"
 #include "audio/voice_windows.h"
 #include "content/face.h"
 #include "content/download_form.h"

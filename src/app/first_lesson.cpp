@@ -16,7 +16,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/document.h"
 #include "base/number.h"
 #include "content/face.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/controls/window_frame.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
@@ -30,15 +30,15 @@ namespace app {
 // controls and calls no other subsystem; handlers are bound once all exist.
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
-        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(m), presenter(m), modes(m),
-          reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m), editing(m), dictation(m),
-          scores(m), fonts(m), menus(m), tutorials(m) {}
+        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(audio::MakeAudio(m)),
+          presenter(m), modes(m), reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m),
+          editing(m), dictation(m), scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
     std::unique_ptr<content::Content> content;
     dictionary::Dictionary dictionary;
-    audio::Audio audio;
+    std::unique_ptr<audio::Audio> audio;
     presenter::Presenter presenter;
     modes::Modes modes;
     std::unique_ptr<reading::Reading> reading;
@@ -65,7 +65,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       form2(parts_->form2),
       content(*parts_->content),
       dictionary(parts_->dictionary),
-      audio(parts_->audio),
+      audio(*parts_->audio),
       presenter(parts_->presenter),
       modes(parts_->modes),
       reading(*parts_->reading),

@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "app/startup.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"

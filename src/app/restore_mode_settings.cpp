@@ -13,7 +13,7 @@
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "app/startup.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"

@@ -5,7 +5,7 @@
 
 #include "app/custom_book_titles.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/paths.h"
 #include "content/face.h"
 #include "editing/add_sentence_form.h"

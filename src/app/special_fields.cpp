@@ -7,7 +7,7 @@
 
 #include "app/field_kinds.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "reading/face.h"

@@ -5,7 +5,7 @@
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/document.h"
 #include "content/face.h"
 #include "dictation/dictation.h"

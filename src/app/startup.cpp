@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "app/startup_rules.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/calendar.h"
 #include "base/document.h"
 #include "dictionary/dictionary.h"
@@ -18,6 +18,7 @@
 #include "platform/services.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
+#include "video/video_form.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "app/settings_file.h"
 #include "app/startup_rules.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/recording_rule.h"
 #include "layout/layout.h"

@@ -1,5 +1,7 @@
 #include "audio/audio.h"
 
+#include <utility>
+
 #include "app/controls/audio_timers.h"
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
@@ -7,9 +9,14 @@
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
+#include "audio/audio_recorder.h"
+#include "audio/playback_rules.h"
+#include "audio/voice_windows.h"
+#include "audio/volume_dialog.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
+#include "video/video_form.h"
 
 namespace audio {
 
@@ -18,8 +25,32 @@ constexpr int kWatcherMs = 10;
 constexpr int kTimer11Ms = 1000, kTimer19Ms = 50;
 }  // namespace
 
-Audio::Audio(app::MainForm& form)
-    : videoForm(form.env, form), Form7(form.env, form), Form16(form.env, form), Form17(form.env, form), audioRecorder(form.env, form), m(form) {
+Audio::Audio(video::VideoForm& playerWindow, EnglishVoiceForm& form7, ChineseVoiceForm& form16,
+             VolumeDialog& form17, AudioRecorder& recorder)
+    : videoForm(playerWindow), Form7(form7), Form16(form16), Form17(form17), audioRecorder(recorder) {}
+
+Audio::~Audio() = default;
+
+std::unique_ptr<Audio> MakeAudio(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+// Built before the face, which names them, so its references bind to whole windows.
+struct Inside::Windows {
+    explicit Windows(app::MainForm& form)
+        : videoForm(form.env, form), Form7(form.env, form), Form16(form.env, form), Form17(form.env, form),
+          audioRecorder(form.env, form) {}
+
+    video::VideoForm videoForm;
+    EnglishVoiceForm Form7;
+    ChineseVoiceForm Form16;
+    VolumeDialog Form17;
+    AudioRecorder audioRecorder;
+};
+
+Inside::Inside(app::MainForm& form) : Inside(form, std::make_unique<Windows>(form)) {}
+
+Inside::Inside(app::MainForm& form, std::unique_ptr<Windows> windows)
+    : Audio(windows->videoForm, windows->Form7, windows->Form16, windows->Form17, windows->audioRecorder),
+      windows_(std::move(windows)), m(form) {
     if (m.services.createMultimediaControl) {
         MMControl2 = m.services.createMultimediaControl();
         MMControl3 = m.services.createMultimediaControl();
@@ -31,7 +62,7 @@ Audio::Audio(app::MainForm& form)
     BuildPopupButtons();
 }
 
-void Audio::BuildEngineChooser() {
+void Inside::BuildEngineChooser() {
     m.engine.EngineFrame.SetContainer(&m.engine.EnginePicture);
     m.engine.EngineFrame.SetCaption("发音引擎");
     m.engine.Option4.SetContainer(&m.engine.EngineFrame);
@@ -44,9 +75,12 @@ void Audio::BuildEngineChooser() {
     m.engine.ABTipLabel.SetContainer(&m.modeSwitch.ABTip);
 }
 
-Audio::~Audio() = default;
+Inside::~Inside() = default;
 
-bool Audio::OpenRecordingDevice() {
+platform::MediaPlayer* Inside::LessonMediaPlayer() const { return videoForm.LessonPlayer.get(); }
+platform::MediaPlayer* Inside::WordMediaPlayer() const { return videoForm.WindowsMediaPlayer2.get(); }
+
+bool Inside::OpenRecordingDevice() {
     if (!MMControl1) return false;
     platform::MultimediaControl& device = *MMControl1;
     device.Notify = false;
@@ -58,7 +92,7 @@ bool Audio::OpenRecordingDevice() {
     return device.Command("open");
 }
 
-void Audio::LoadDelayTimers() {
+void Inside::LoadDelayTimers() {
     // The elements of the delay-timer array are the study modes' (Timer25_Timer).
     m.audioTimers.ReadTimer.SetEnabled(false);
     m.audioTimers.ReadTimer.SetInterval(kWatcherMs);
@@ -72,7 +106,7 @@ void Audio::LoadDelayTimers() {
     m.loaderTimers.Timer19.SetInterval(kTimer19Ms);
 }
 
-void Audio::BindHandlers() {
+void Inside::BindHandlers() {
     m.audioTimers.ReadTimer.Tick = [this] { ReadTimer_Timer(); };
     // The repeat timers; word-in-sentence study's is an element of the delay-timer array,
     // whose one handler runs it.

@@ -1,164 +1,106 @@
 #pragma once
-// The audio subsystem: the sentence player on either engine, the lesson media set-up and
-// volumes, word sounds, the engine switch, the sentence-end watcher and the repeat timers.
-// Procedures take no arguments; callers set the main window's state (above all CurrentSentence, StretchStart, StretchEnd,
-// GetCurrentPath) first. The engine in force is read from Option3 at every call.
+// The inside of the audio subsystem: its handlers, private procedures and own state, for
+// audio's own files and tests. Other subsystems call it through audio/face.h.
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "audio/audio_recorder.h"
-#include "audio/playback_rules.h"
-#include "audio/voice_windows.h"
-#include "audio/volume_dialog.h"
-#include "platform/multimedia_control.h"
-#include "video/video_form.h"
+#include "audio/face.h"
 
-namespace app {
-class MainForm;
-}
 namespace ui {
 class TextBox;
 }
+
 namespace audio {
 
-class Audio {
+class Inside final : public Audio {
 public:
-    explicit Audio(app::MainForm& form);
-    ~Audio();
-    Audio(const Audio&) = delete;
-    Audio& operator=(const Audio&) = delete;
+    explicit Inside(app::MainForm& form);
+    ~Inside() override;
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
-    void BindHandlers();
+    // The face's procedures.
+    void BindHandlers() override;
+    bool BackupEngine() const override;
+    void VoiceOpen() override;
+    void VoiceClose() override;
+    void VoiceSetPosition() override;
+    void VoiceGetPosition() override;
+    void VoicePlay() override;
+    void VoicePause() override;
+    void CloseTimer() override;
+    void SenPlaySound() override;
+    void NoticeUnopenedRecording() override;
+    void NoteLateOpenFailure(const std::string& url) override;
+    void VoiceSet() override;
+    void NoteVoiceSet() override;
+    void ShowVolumeDialog(ui::Form* owner) override;
+    void PlayUiSound(std::string_view file) override;
+    void ReadWord() override;
+    void WordSoundOpen() override;
+    void WordSoundStop() override;
+    void PlayWordFile(const std::string& file) override;
+    void WordSoundDir() override;
+    void SenSoundDir() override;
+    void WindowsMediaPlayer2_PlayStateChange() override;
+    void ChangePlayMode() override;
+    void ShowBackupVideoWindow() override;
+    void RepeatTimer_Timer(int modeIndex) override;
+    void ReadCountMenu_Click(int modeIndex, int item) override;
+    void IntervalMenu_Click(int modeIndex, int item) override;
+    void LoadAudioRecorder() override;
+    void StopRecordingEngine() override;
+    bool OpenRecordingDevice() override;
+    void AllReadCom() override;
+    void AllNextSen() override;
+    void SetRateMenu() override;
+    void Label1_MouseDown(int index, int button, int shift, double x, double y) override;
+    platform::MediaPlayer* LessonMediaPlayer() const override;
+    platform::MediaPlayer* WordMediaPlayer() const override;
 
     // --- Sentence player ---
-    bool BackupEngine() const;  // Option3 ticked
-    void VoiceOpen();
-    void VoiceClose();
-    void VoiceSetPosition();
-    void VoiceGetPosition();
-    void VoicePlay();
-    void VoicePause();
-    void CloseTimer();
-    void SenPlaySound();
     // The lesson player of the engine in force holds a recording: the last VoiceOpen worked.
     bool LessonRecordingOpen() const;
-    // Tells the learner, once, which recording the last VoiceOpen could not open; nothing
-    // when it opened, or when the learner was told of that file already.
-    void NoticeUnopenedRecording();
-    // The lesson player could not open, after all, a recording it had taken on before it
-    // could open it: the learner is told, as when the open fails at once.
-    void NoteLateOpenFailure(const std::string& url);
-
-    // --- Lesson media set-up and volumes ---
-    void VoiceSet();
-    void NoteVoiceSet();
-    // Shows the volume dialog, not modal (the tools-menu path refuses under the backup engine).
-    void ShowVolumeDialog(ui::Form* owner);
 
     // --- Word sounds ---
-    // An interface sound of the program folder ("\SETTING\Sound\..."), played without waiting.
-    void PlayUiSound(std::string_view file);
-    void ReadWord();
-    void WordSoundOpen();
-    void WordSoundStop();
-    // A word recording restarted in the word player of the engine in force; a missing file
-    // plays nothing.
-    void PlayWordFile(const std::string& file);
-    void WordSoundDir();
-    void SenSoundDir();
-    void WindowsMediaPlayer2_PlayStateChange();
     void MMControl3_Done();
 
     // --- Engine switch ---
     void Option3_MouseUp(int button, int shift, double x, double y);
-    void ChangePlayMode();
-    // The backup engine draws a video lesson into the video panel in video mode and into
-    // the floating window Picture13 in every other mode.
-    void ShowBackupVideoWindow();
     void Option4_MouseUp(int button, int shift, double x, double y);
 
     // --- Sentence-end watcher and repeat timers ---
     void ReadTimer_Timer();
-    // The one rule of the nine repeat timers; the timer, read count and end action are
-    // the mode's row (modes/mode_table.h).
-    void RepeatTimer_Timer(int modeIndex);
     void Timer11_Timer();
     void Timer19_Timer();
-    // A click on item k of a mode's read-count or interval menu (the menu window ticks).
-    void ReadCountMenu_Click(int modeIndex, int item);
-    void IntervalMenu_Click(int modeIndex, int item);
 
     // --- The learner's recording (recording.cpp) ---
-    void LoadAudioRecorder();  // the hidden recorder window, the second recording engine
     void RecordCommand_Click();
     void RecordStopCommand_Click();
     void UserVoiceCommand_Click();
     void SenRecSet_Click(int index);
-    // The engine in use stops recording and the buttons go back to idle (the lesson plays on).
-    void StopRecordingEngine();
 
     // --- Full-text reading (full_text_reading.cpp) ---
     void AllReadLesson_Click() { AllReadCom(); }
     void PauseReadLesson_Click() { PauseReadCom(); }
-    void AllReadCom();    // starts full-text reading from sentence 1, or stops it there
     void PauseReadCom();  // pauses, or continues where the reading stood
-    // The full-text advance rule after a sentence's plays, then the page's auto-scroll.
-    void AllNextSen();
     void bjk_Click(int index);  // 2: Chinese reading after the repeats on or off; 3: its settings
     void ReadThisWord_Click() { ReadWord(); }
     bool FullTextReading() const;  // the caption of AllReadLesson says reading is on
 
     // --- Playback speed and A-B repeat (speed_and_ab.cpp) ---
-    // Applies the menu window's PlaySpeed: every speed menu ticked alike, the lesson
-    // player's rate, the current sentence again from its start. Refused on the backup engine.
-    void SetRateMenu();
     void ABReadCommand_MouseDown(int button, int shift, double x, double y);
     void ABReadCommand_MouseMove(int button, int shift, double x, double y);
 
     // --- Voice-timing panel and the pop-up panels' buttons (voice_timing.cpp, popup_buttons.cpp) ---
     void Command12_Click(int element);
-    // Presses on Label1's elements 123, 124 (the panel's two point labels) and 142.
-    void Label1_MouseDown(int index, int button, int shift, double x, double y);
     // The two time boxes into the current record (and its whole-lesson copy), then the lesson saved.
     void WriteSenTimes();
 
-    // The backup engine's players on the main window, and the windows of this subsystem.
-    std::unique_ptr<platform::MultimediaControl> MMControl2;  // lesson player
-    std::unique_ptr<platform::MultimediaControl> MMControl3;  // word player
-    // Recording engine 1 of record-and-compare, on the learner's "\Recorder.wav".
-    std::unique_ptr<platform::MultimediaControl> MMControl1;
-    // Opens MMControl1 on "\Recorder.wav" as a wave device (before each recording too):
-    // the open reads the file when it is there and never creates or changes it. False when
-    // it could not be opened.
-    bool OpenRecordingDevice();
-    video::VideoForm videoForm;
-    EnglishVoiceForm Form7;
-    ChineseVoiceForm Form16;
-    VolumeDialog Form17;
-    AudioRecorder audioRecorder;
-
-    platform::MediaPlayer* LessonMediaPlayer() const { return videoForm.LessonPlayer.get(); }
-    platform::MediaPlayer* WordMediaPlayer() const { return videoForm.WindowsMediaPlayer2.get(); }
-
-    // --- Playback variables that the audio subsystem alone reads and writes ---
-    // Settings value of the engine: 1 backup, 2 default (the option buttons decide at run time).
-    int PlayEngine = 2;
-    int WmpEnable = 0;  // 1 once the player window could make its media players
-    // The lesson player's position as last read, in the unit of the engine read.
-    MediaTime GetCurrentPosition;
-    int PlayStateNum = 0;      // readings of the word so far in word-in-sentence study
-    std::string TM13 = "1";    // readings of the Chinese sentence
-    std::string TM14 = "0";    // "1": the Chinese voice reads after the repeats
-    std::string TM15 = "0";    // volume mode: "0" automatic, "1" manual
-    std::string TM16 = "100";  // manual sentence volume
-    std::string TM17 = "100";  // manual word volume
-    int TsRead = 0;     // 1 while the English voice speaks
-    int InputLoad = 0;  // 1: no electronic voice for sentences without recording
-
 private:
+    // The windows the face names, built before it (audio.cpp).
+    struct Windows;
+    Inside(app::MainForm& form, std::unique_ptr<Windows> windows);
+
     // The current sentence is spoken by the English voice instead of played from the recording.
     bool SpokenWithoutRecording() const;
     void NoteOpened(bool opened);
@@ -197,10 +139,14 @@ private:
     void KeepTimesIn(audio::PlayEngine engine);
     void SetVolumesFor(const std::string& course, double lesson);
 
+    std::unique_ptr<Windows> windows_;
     std::string unopenedRecording_;  // the file the last VoiceOpen could not open
     std::string noticedRecording_;   // the unopened file the learner was last told of
 
     app::MainForm& m;
 };
+
+// The inside of `audio`, which MakeAudio built (for audio's own tests).
+inline Inside& InsideOf(Audio& audio) { return static_cast<Inside&>(audio); }
 
 }  // namespace audio

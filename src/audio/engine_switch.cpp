@@ -16,6 +16,7 @@
 #include "reading/face.h"
 #include "ui/environment.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace audio {
 
@@ -41,9 +42,9 @@ double LastRecordEndSeconds(const std::string& lessonText) {
 
 }  // namespace
 
-void Audio::Option3_MouseUp(int, int, double, double) { ChangePlayMode(); }
+void Inside::Option3_MouseUp(int, int, double, double) { ChangePlayMode(); }
 
-void Audio::ChangePlayMode() {
+void Inside::ChangePlayMode() {
     // PlayEngine still names the engine in force before this choice: choosing that one
     // again changes nothing.
     if (PlayEngine == kBackupSetting) return;
@@ -65,7 +66,7 @@ void Audio::ChangePlayMode() {
     m.video.RebuildSubtitleWords();
 }
 
-void Audio::ShowBackupVideoWindow() {
+void Inside::ShowBackupVideoWindow() {
     if (!MMControl2) return;
     if (m.ModeIndex == modes::ModeVideo) {
         m.videoBar.Picture13.SetVisible(false);
@@ -76,7 +77,7 @@ void Audio::ShowBackupVideoWindow() {
     }
 }
 
-void Audio::Option4_MouseUp(int, int, double, double) {
+void Inside::Option4_MouseUp(int, int, double, double) {
     if (PlayEngine == kDefaultSetting) return;  // already in force
     // A player window left without its players by an earlier load is made again: the
     // learner may have repaired the player since.
@@ -120,7 +121,7 @@ void Audio::Option4_MouseUp(int, int, double, double) {
 // Until the first-sentence step shows sentence 1 again in the new unit, the sentence in
 // force goes on: its times, the last position read and the lesson's stretch are kept in
 // the unit of the engine now in force, as if they had been set under it.
-void Audio::KeepTimesIn(audio::PlayEngine engine) {
+void Inside::KeepTimesIn(audio::PlayEngine engine) {
     for (MediaTime* t : {&m.StretchStart, &m.StretchEnd, &GetCurrentPosition, &m.LessonPlayStart, &m.LessonPlaySpan})
         *t = t->In(engine);
 }

@@ -11,6 +11,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/voice_windows.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "fillin/fill_in.h"
@@ -35,9 +36,9 @@ constexpr std::string_view kChineseReadingNotice =
 
 }  // namespace
 
-bool Audio::FullTextReading() const { return m.form2.AllReadLesson.Caption() == kReadingOn; }
+bool Inside::FullTextReading() const { return m.form2.AllReadLesson.Caption() == kReadingOn; }
 
-void Audio::FullTextPageToTop() {
+void Inside::FullTextPageToTop() {
     const double top = kThumbMargin * m.DpiRatio;
     m.pages.AllWordMainPicture.SetTop(0);
     m.pages.MainPicture.SetTop(0);
@@ -45,7 +46,7 @@ void Audio::FullTextPageToTop() {
     m.pages.MoveImage.SetTop(top);
 }
 
-void Audio::AllReadCom() {
+void Inside::AllReadCom() {
     ui::Menu& pause = m.form2.PauseReadLesson;
     if (!FullTextReading()) {
         m.form2.AllReadLesson.SetCaption(std::string(kReadingOn));
@@ -72,7 +73,7 @@ void Audio::AllReadCom() {
     ui::Guarded([&] { m.keySinks.Combo2.SetFocus(); });
 }
 
-void Audio::PauseReadCom() {
+void Inside::PauseReadCom() {
     ui::Menu& pause = m.form2.PauseReadLesson;
     if (pause.Caption() == kPauseCaption) {
         VoicePause();
@@ -94,7 +95,7 @@ void Audio::PauseReadCom() {
     ui::Guarded([&] { m.keySinks.Combo2.SetFocus(); });
 }
 
-void Audio::AllNextSen() {
+void Inside::AllNextSen() {
     const int last = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     const double readCount = m.modes.AllReadCount;
     if (FullTextReading() && m.CurrentReadCount == readCount) {
@@ -124,7 +125,7 @@ void Audio::AllNextSen() {
     FullTextAutoScroll();
 }
 
-void Audio::FullTextAutoScroll() {
+void Inside::FullTextAutoScroll() {
     const int offset = m.presenter.AllSenOffset;
     if (!m.fullTextWords.AllWordTextLabel.Exists(offset)) return;
     const ui::Label& current = m.fullTextWords.AllWordTextLabel[offset];
@@ -143,7 +144,7 @@ void Audio::FullTextAutoScroll() {
         m.pages.AllWordMoveImage.SetTop(layout::ThumbTop(top, {page, view, 0, kThumbMargin * r, track}));
 }
 
-void Audio::bjk_Click(int index) {
+void Inside::bjk_Click(int index) {
     if (index == kChineseSwitch) {
         ui::Menu& item = m.form2.bjk[kChineseSwitch];
         if (TM14 == "0") {

@@ -2,20 +2,23 @@
 #include "app/controls/video_outputs.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/volume_dialog.h"
 #include "audio/volume_rules.h"
 #include "base/number.h"
+#include "platform/media_player.h"
+#include "platform/multimedia_control.h"
 #include "video/video.h"
 
 namespace audio {
 
-void Audio::PrepareMultimediaControl(platform::MultimediaControl& c) {
+void Inside::PrepareMultimediaControl(platform::MultimediaControl& c) {
     c.Command("close");
     c.Notify = true;
     c.Shareable = false;
     c.TimeFormat = 0;  // milliseconds; positions and From points rely on it
 }
 
-void Audio::SetVolumesFor(const std::string& course, double lesson) {
+void Inside::SetVolumesFor(const std::string& course, double lesson) {
     platform::MediaPlayer* sentence = LessonMediaPlayer();
     platform::MediaPlayer* word = WordMediaPlayer();
     if (sentence) sentence->SetAutoStart(false);
@@ -31,7 +34,7 @@ void Audio::SetVolumesFor(const std::string& course, double lesson) {
     if (word) word->SetVolume(wordVolume);
 }
 
-void Audio::VoiceSet() {
+void Inside::VoiceSet() {
     if (BackupEngine()) {
         if (MMControl2) {
             PrepareMultimediaControl(*MMControl2);
@@ -43,7 +46,7 @@ void Audio::VoiceSet() {
     SetVolumesFor(m.CurrentBook, m.LessonIndex);
 }
 
-void Audio::NoteVoiceSet() {
+void Inside::NoteVoiceSet() {
     if (BackupEngine()) {
         VoiceSet();
         return;
@@ -52,7 +55,7 @@ void Audio::NoteVoiceSet() {
     if (m.WindowsMode == "1") m.video.VideoSizeZoom();
 }
 
-void Audio::ShowVolumeDialog(ui::Form* owner) {
+void Inside::ShowVolumeDialog(ui::Form* owner) {
     if (!Form17.IsLoaded()) Form17.Load();
     Form17.Show(false, owner);
 }

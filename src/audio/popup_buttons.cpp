@@ -26,6 +26,7 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
+#include "video/video_form.h"
 
 namespace audio {
 namespace {
@@ -63,7 +64,7 @@ bool LessonPlaying(const Audio& audio) {
 
 }  // namespace
 
-void Audio::BuildPopupButtons() {
+void Inside::BuildPopupButtons() {
     for (const PanelCaption& c : kPanelButtons) m.popupButtons.Command12.LoadIfMissing(c.element).SetCaption(c.text);
     for (int p : {M::kNotePicture, M::kNoteImportTip, M::kStatPicture}) m.Picture7.LoadIfMissing(p);
     auto place = [this](int element, ui::Control& panel) { m.popupButtons.Command12[element].SetContainer(&panel); };
@@ -79,7 +80,7 @@ void Audio::BuildPopupButtons() {
     for (int e : {M::kStatCloseCommands[0], M::kStatCloseCommands[1], M::kScoreRuleCommand}) place(e, m.StatPicture());
 }
 
-void Audio::Command12_Click(int element) {
+void Inside::Command12_Click(int element) {
     const double r = m.DpiRatio;
     const bool videoMode = m.ModeIndex == modes::ModeVideo;
     switch (element) {
@@ -124,7 +125,7 @@ void Audio::Command12_Click(int element) {
     }
 }
 
-void Audio::OpenNotebookAtImportedSentence() {
+void Inside::OpenNotebookAtImportedSentence() {
     const double r = m.DpiRatio;
     m.NoteReadSen = true;
     ui::Guarded([&] {
@@ -159,7 +160,7 @@ void Audio::OpenNotebookAtImportedSentence() {
     });
 }
 
-void Audio::Label1_MouseDown(int index, int button, int, double x, double y) {
+void Inside::Label1_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
         case M::kStartPointLabel: TakePlayerPositionInto(m.sentenceTools.StartTimeText); break;
         case M::kEndPointLabel: TakePlayerPositionInto(m.sentenceTools.EndTimeText); break;
@@ -168,7 +169,7 @@ void Audio::Label1_MouseDown(int index, int button, int, double x, double y) {
     }
 }
 
-void Audio::RecordCurrentWordPress(int button, double x, double y) {
+void Inside::RecordCurrentWordPress(int button, double x, double y) {
     menus::Form2& menu = m.form2;
     ui::Guarded([&] {
         const ui::Label& word = m.wordRows.SenWordLabel[m.fillin.CurrentWriteIndex];

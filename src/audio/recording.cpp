@@ -5,8 +5,10 @@
 #include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/audio_recorder.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
+#include "platform/multimedia_control.h"
 #include "ui/environment.h"
 
 namespace audio {
@@ -17,18 +19,18 @@ constexpr int kEngine1 = 0, kEngine2 = 1;  // items of SenRecSet
 
 }  // namespace
 
-bool Audio::FirstRecordingEngine() const { return m.menus.RecordMode == 1; }
+bool Inside::FirstRecordingEngine() const { return m.menus.RecordMode == 1; }
 
-void Audio::LoadAudioRecorder() {
+void Inside::LoadAudioRecorder() {
     if (!audioRecorder.IsLoaded()) audioRecorder.Load();
 }
 
-void Audio::ShowRecordButtons(bool recording) {
+void Inside::ShowRecordButtons(bool recording) {
     m.sentenceTools.RecordCommand.SetVisible(!recording);
     m.sentenceTools.RecordStopCommand.SetVisible(recording);
 }
 
-void Audio::RecordCommand_Click() {
+void Inside::RecordCommand_Click() {
     ShowRecordButtons(true);
     bool recording = false;
     if (FirstRecordingEngine()) {
@@ -46,7 +48,7 @@ void Audio::RecordCommand_Click() {
     m.env.Desktop().MsgBox(kCannotRecord, ui::mb::Information, "提示");
 }
 
-void Audio::StopRecordingEngine() {
+void Inside::StopRecordingEngine() {
     ShowRecordButtons(false);
     if (FirstRecordingEngine()) {
         if (MMControl1) MMControl1->Command("stop");
@@ -56,14 +58,14 @@ void Audio::StopRecordingEngine() {
     }
 }
 
-void Audio::RecordStopCommand_Click() {
+void Inside::RecordStopCommand_Click() {
     StopRecordingEngine();
     m.audioTimers.ReadTimer.SetEnabled(false);
     VoicePause();
     m.sentenceTools.UserVoiceCommand.SetEnabled(true);
 }
 
-void Audio::UserVoiceCommand_Click() {
+void Inside::UserVoiceCommand_Click() {
     if (FirstRecordingEngine()) {
         if (!MMControl1) return;
         MMControl1->SetFrom(0);
@@ -74,7 +76,7 @@ void Audio::UserVoiceCommand_Click() {
     }
 }
 
-void Audio::SenRecSet_Click(int index) {
+void Inside::SenRecSet_Click(int index) {
     if (index == kEngine2) LoadAudioRecorder();
     m.form2.SenRecSet.TickOnly(index == kEngine2 ? kEngine2 : kEngine1);
     m.menus.RecordMode = index == kEngine2 ? 2 : 1;

@@ -6,6 +6,8 @@
 #include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/playback_rules.h"
+#include "audio/voice_windows.h"
 #include "fillin/fill_in.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
@@ -14,7 +16,7 @@
 
 namespace audio {
 
-void Audio::ReadTimer_Timer() {
+void Inside::ReadTimer_Timer() {
     // A recording that could not be opened plays nothing, so nothing ends: no watching.
     if (!SpokenWithoutRecording() && !LessonRecordingOpen()) {
         m.audioTimers.ReadTimer.SetEnabled(false);
@@ -40,12 +42,12 @@ void Audio::ReadTimer_Timer() {
     if (mode.chineseAfterEveryPlay) ChineseStep();
 }
 
-void Audio::ChineseStep() {
+void Inside::ChineseStep() {
     if (!Form16.IsLoaded()) Form16.Load();
     Form16.Command1_Click();
 }
 
-void Audio::RepeatTimer_Timer(int modeIndex) {
+void Inside::RepeatTimer_Timer(int modeIndex) {
     const modes::ModeRow& mode = modes::Row(modeIndex);
     if (ui::Timer* t = mode.repeatTimer(m)) t->SetEnabled(false);
     const double* readCount = mode.readCount(m);
@@ -69,24 +71,24 @@ void Audio::RepeatTimer_Timer(int modeIndex) {
     }
 }
 
-void Audio::Timer11_Timer() {
+void Inside::Timer11_Timer() {
     m.loaderTimers.Timer11.SetEnabled(false);
     VoicePause();
 }
 
-void Audio::Timer19_Timer() {
+void Inside::Timer19_Timer() {
     m.loaderTimers.Timer19.SetEnabled(false);
     m.reading.SenPlayCommand_Click();
     m.audioTimers.ReadTimer.SetEnabled(false);
     VoicePause();
 }
 
-void Audio::ReadCountMenu_Click(int modeIndex, int item) {
+void Inside::ReadCountMenu_Click(int modeIndex, int item) {
     if (item < 0 || item >= static_cast<int>(kReadCountValues.size())) return;
     if (double* count = modes::Row(modeIndex).readCount(m)) *count = kReadCountValues[item];
 }
 
-void Audio::IntervalMenu_Click(int modeIndex, int item) {
+void Inside::IntervalMenu_Click(int modeIndex, int item) {
     if (item < 0 || item >= static_cast<int>(kIntervalItems.size())) return;
     const int code = kIntervalItems[item].code;
     const modes::ModeRow& mode = modes::Row(modeIndex);

@@ -10,6 +10,8 @@
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/playback_rules.h"
+#include "audio/voice_windows.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
@@ -26,9 +28,9 @@ constexpr double kLongestMarkMs = 1e12;  // beyond any recording; keeps the coun
 constexpr std::string_view kUnopenedRecordingNotice = "无法打开本课的语音文件，本课的文字照常可用，但没有语音：";
 }  // namespace
 
-bool Audio::BackupEngine() const { return m.engine.Option3.Value(); }
+bool Inside::BackupEngine() const { return m.engine.Option3.Value(); }
 
-void Audio::VoiceOpen() {
+void Inside::VoiceOpen() {
     // Without a player there is no file to name: the engine's own failure is told elsewhere.
     unopenedRecording_.clear();
     if (BackupEngine()) {
@@ -46,31 +48,31 @@ void Audio::VoiceOpen() {
     p->SetRate(normalSpeed ? 1.0 : 0.5);
 }
 
-void Audio::NoteOpened(bool opened) {
+void Inside::NoteOpened(bool opened) {
     unopenedRecording_ = opened ? std::string() : m.GetCurrentPath;
     if (opened) noticedRecording_.clear();
 }
 
-bool Audio::LessonRecordingOpen() const {
+bool Inside::LessonRecordingOpen() const {
     if (BackupEngine()) return MMControl2 && MMControl2->Mode() != platform::MultimediaMode::NotOpen;
     const platform::MediaPlayer* p = LessonMediaPlayer();
     return p && !p->Url().empty();
 }
 
-void Audio::NoticeUnopenedRecording() {
+void Inside::NoticeUnopenedRecording() {
     if (unopenedRecording_.empty() || unopenedRecording_ == noticedRecording_) return;
     noticedRecording_ = unopenedRecording_;
     m.env.Desktop().MsgBox(std::string(kUnopenedRecordingNotice) + "\r\n" + unopenedRecording_, ui::mb::Information,
                            "提示");
 }
 
-void Audio::NoteLateOpenFailure(const std::string& url) {
+void Inside::NoteLateOpenFailure(const std::string& url) {
     if (BackupEngine() || url != m.GetCurrentPath) return;  // another recording is in use by now
     NoteOpened(false);
     NoticeUnopenedRecording();
 }
 
-void Audio::VoiceClose() {
+void Inside::VoiceClose() {
     if (BackupEngine()) {
         if (!MMControl2) return;
         MMControl2->FileName.clear();
@@ -80,7 +82,7 @@ void Audio::VoiceClose() {
     if (platform::MediaPlayer* p = LessonMediaPlayer()) p->SetUrl("");
 }
 
-void Audio::VoiceSetPosition() {
+void Inside::VoiceSetPosition() {
     if (BackupEngine()) {
         const double from = m.StretchStart.Milliseconds();
         // Bounded before the conversion: a start past the 64-bit range has no whole-number form,
@@ -93,7 +95,7 @@ void Audio::VoiceSetPosition() {
     if (platform::MediaPlayer* p = LessonMediaPlayer(); p && std::isfinite(at)) p->SetCurrentPosition(at);
 }
 
-void Audio::VoiceGetPosition() {
+void Inside::VoiceGetPosition() {
     if (BackupEngine()) {
         if (MMControl2) GetCurrentPosition = {static_cast<double>(MMControl2->Position()), PlayEngine::Backup};
         return;
@@ -101,7 +103,7 @@ void Audio::VoiceGetPosition() {
     if (platform::MediaPlayer* p = LessonMediaPlayer()) GetCurrentPosition = {p->CurrentPosition(), PlayEngine::Default};
 }
 
-bool Audio::LessonPlayerAtEnd() const {
+bool Inside::LessonPlayerAtEnd() const {
     if (BackupEngine()) {
         return MMControl2 && MMControl2->Mode() == platform::MultimediaMode::Stopped &&
                MMControl2->Position() >= MMControl2->Length();
@@ -111,13 +113,13 @@ bool Audio::LessonPlayerAtEnd() const {
            p->CurrentPosition() >= p->Duration();
 }
 
-bool Audio::LessonPlayerAtEndMark() const {
+bool Inside::LessonPlayerAtEndMark() const {
     if (BackupEngine()) return MMControl2 && MMControl2->EndMarkReached();
     const platform::MediaPlayer* p = LessonMediaPlayer();
     return p && p->EndMarkReached();
 }
 
-void Audio::KeepEndMarkOnS2() {
+void Inside::KeepEndMarkOnS2() {
     if (BackupEngine()) {
         if (!MMControl2) return;
         const double end = m.StretchEnd.Milliseconds();
@@ -137,7 +139,7 @@ void Audio::KeepEndMarkOnS2() {
     if (p->EndMark() != mark) p->SetEndMark(mark);
 }
 
-void Audio::DropEndMark() {
+void Inside::DropEndMark() {
     if (BackupEngine()) {
         if (MMControl2 && MMControl2->EndMark()) MMControl2->SetEndMark(std::nullopt);
     } else if (platform::MediaPlayer* p = LessonMediaPlayer(); p && p->EndMark()) {
@@ -145,22 +147,22 @@ void Audio::DropEndMark() {
     }
 }
 
-void Audio::LoadEnglishVoiceOffScreen() {
+void Inside::LoadEnglishVoiceOffScreen() {
     if (!Form7.IsLoaded()) Form7.Load();
     Form7.SetTop(-8888);
 }
 
-void Audio::StopEnglishReading() {
+void Inside::StopEnglishReading() {
     // Pausing and unloading ends the reading; the next load makes a fresh voice.
     Form7.TsPause();
     Form7.Unload();
 }
 
-bool Audio::SpokenWithoutRecording() const {
+bool Inside::SpokenWithoutRecording() const {
     return m.records.BasicLabel.Exists(m.CurrentSentence) && SentenceHasNoRecording(m.records.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.NoteCurrentBook);
 }
 
-void Audio::VoicePlay() {
+void Inside::VoicePlay() {
     if (SpokenWithoutRecording()) {
         if (InputLoad == 0) {
             if (TsRead == 1) StopEnglishReading();
@@ -188,7 +190,7 @@ void Audio::VoicePlay() {
     }
 }
 
-void Audio::VoicePause() {
+void Inside::VoicePause() {
     if (BackupEngine()) {
         if (MMControl2) MMControl2->Command("stop");
     } else if (platform::MediaPlayer* p = LessonMediaPlayer()) {
@@ -202,25 +204,25 @@ void Audio::VoicePause() {
     m.scores.SpokenClockOff();
 }
 
-void Audio::CloseTimer() {
+void Inside::CloseTimer() {
     for (const modes::ModeRow& row : modes::Rows())
         if (ui::Timer* t = row.repeatTimer(m)) t->SetEnabled(false);
     m.loaderTimers.RecordWordTimer().SetEnabled(false);
 }
 
-void Audio::StartSentence() {
+void Inside::StartSentence() {
     VoiceSetPosition();
     VoicePlay();
     m.audioTimers.ReadTimer.SetEnabled(true);
     KeepEndMarkOnS2();  // at once: the watcher's first look comes only 10 ms later
 }
 
-void Audio::PlayFromStart() {
+void Inside::PlayFromStart() {
     StartSentence();
     CloseTimer();
 }
 
-void Audio::SenPlaySound() {
+void Inside::SenPlaySound() {
     m.CurrentReadCount = 0;
     bool plays = false;
     const modes::ModeRow& mode = modes::Row(m.ModeIndex);

@@ -8,9 +8,11 @@
 #include "app/controls/video_timer.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/playback_rules.h"
 #include "base/number.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
+#include "platform/media_player.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
@@ -30,7 +32,7 @@ constexpr double kSlowRate = 0.5, kNormalRate = 1.0;
 
 }  // namespace
 
-void Audio::SetRateMenu() {
+void Inside::SetRateMenu() {
     if (BackupEngine()) {
         m.env.Desktop().MsgBox(kNoSpeedOnBackup, ui::mb::Information, "提示");
         return;
@@ -44,18 +46,18 @@ void Audio::SetRateMenu() {
     m.reading.SenPlayCommand_Click();
 }
 
-void Audio::ShowABTip(std::string_view text) {
+void Inside::ShowABTip(std::string_view text) {
     m.engine.ABTipLabel.SetCaption(std::string(text));
     ShowABTip();
 }
 
-void Audio::ShowABTip() {
+void Inside::ShowABTip() {
     m.engine.ABTipLabel.SetAutoSize(true);
     m.modeSwitch.ABTip.SetWidth(m.engine.ABTipLabel.Width() + kTipMargin * m.DpiRatio);
     m.modeSwitch.ABTip.SetVisible(true);
 }
 
-void Audio::ABReadCommand_MouseDown(int, int, double, double) {
+void Inside::ABReadCommand_MouseDown(int, int, double, double) {
     ui::Button& button = m.engine.ABReadCommand;
     if (button.ForeColor() == kPausedColour) {
         m.env.Desktop().MsgBox(kABOnlyWhilePlaying, ui::mb::Information, "提示");
@@ -86,7 +88,7 @@ void Audio::ABReadCommand_MouseDown(int, int, double, double) {
     }
 }
 
-void Audio::ABReadCommand_MouseMove(int, int, double, double) {
+void Inside::ABReadCommand_MouseMove(int, int, double, double) {
     ui::Button& button = m.engine.ABReadCommand;
     if (button.ForeColor() != kPlayingColour) return;
     if (button.Caption() == "A-B") button.SetCaption("开始点");

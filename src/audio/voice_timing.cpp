@@ -41,7 +41,7 @@ constexpr Caption kLabels[] = {
 
 }  // namespace
 
-void Audio::BuildVoiceAdjustPanel() {
+void Inside::BuildVoiceAdjustPanel() {
     ui::PictureBox& panel = m.Picture7.LoadIfMissing(M::kVoiceAdjustPicture);
     panel.SetVisible(false);
     panel.SetWidth(kPanelWidth);
@@ -67,12 +67,12 @@ void Audio::BuildVoiceAdjustPanel() {
 }
 
 // The player's position in seconds, whatever the engine.
-double Audio::PlayerSeconds() {
+double Inside::PlayerSeconds() {
     VoiceGetPosition();
     return GetCurrentPosition.Seconds();
 }
 
-bool Audio::WriteTimesIntoRecord(int sentence, const std::string& start, const std::string& end) {
+bool Inside::WriteTimesIntoRecord(int sentence, const std::string& start, const std::string& end) {
     if (!m.records.BasicLabel.Exists(sentence)) return false;
     ui::Label& record = m.records.BasicLabel[sentence];
     const std::string before = record.Caption();
@@ -87,7 +87,7 @@ bool Audio::WriteTimesIntoRecord(int sentence, const std::string& start, const s
     return true;
 }
 
-void Audio::WriteSenTimes() {
+void Inside::WriteSenTimes() {
     const std::string start = NormalTime(m.sentenceTools.StartTimeText.Text());
     const std::string end = NormalTime(m.sentenceTools.EndTimeText.Text());
     WriteTimesIntoRecord(m.CurrentSentence, start, end);
@@ -95,7 +95,7 @@ void Audio::WriteSenTimes() {
     m.modes.SetModeFocus();
 }
 
-void Audio::VoiceAdjustBatch() {
+void Inside::VoiceAdjustBatch() {
     const int last = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     const int first = m.CurrentSentence;
     for (int i = first; i <= last; ++i) {
@@ -116,7 +116,7 @@ void Audio::VoiceAdjustBatch() {
     m.env.Desktop().MsgBox("修改完成", ui::mb::Information, "提示");
 }
 
-void Audio::VoiceTimingCommand(int element) {
+void Inside::VoiceTimingCommand(int element) {
     ui::TextBox& start = m.sentenceTools.StartTimeText;
     ui::TextBox& end = m.sentenceTools.EndTimeText;
     switch (element) {
@@ -144,7 +144,7 @@ void Audio::VoiceTimingCommand(int element) {
     }
 }
 
-void Audio::TakePlayerPositionInto(ui::TextBox& box) {
+void Inside::TakePlayerPositionInto(ui::TextBox& box) {
     box.SetText(base::NumText(PlayerSeconds()));
     WriteSenTimes();
 }

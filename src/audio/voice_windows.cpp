@@ -8,7 +8,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"

@@ -1,9 +1,10 @@
 #include "audio/volume_dialog.h"
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/volume_rules.h"
 #include "base/number.h"
+#include "platform/media_player.h"
 #include "ui/environment.h"
 
 namespace audio {

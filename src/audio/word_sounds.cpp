@@ -6,6 +6,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/voice_windows.h"
 #include "audio/word_audio_path.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -15,13 +16,13 @@
 
 namespace audio {
 
-void Audio::PlayUiSound(std::string_view file) {
+void Inside::PlayUiSound(std::string_view file) {
     if (m.services.sounds) m.services.sounds->PlaySound(m.programFolder.Resolve(file));
 }
 
-void Audio::ReadWord() { m.loaderTimers.WordSoundTimer().SetEnabled(true); }
+void Inside::ReadWord() { m.loaderTimers.WordSoundTimer().SetEnabled(true); }
 
-void Audio::WordSoundOpen() {
+void Inside::WordSoundOpen() {
     const std::string word = m.wordPanel.WordEnglishTextLabel.Caption();
     const auto path = WordAudioFile(m.programFolder, word);
     std::error_code ec;
@@ -36,7 +37,7 @@ void Audio::WordSoundOpen() {
     Form7.Command1_Click();
 }
 
-void Audio::PlayWordFile(const std::string& file) {
+void Inside::PlayWordFile(const std::string& file) {
     if (BackupEngine()) {
         if (!MMControl3) return;
         MMControl3->Command("close");
@@ -49,7 +50,7 @@ void Audio::PlayWordFile(const std::string& file) {
     }
 }
 
-void Audio::WordSoundStop() {
+void Inside::WordSoundStop() {
     if (BackupEngine()) {
         if (MMControl3) MMControl3->Command("stop");
     } else if (platform::MediaPlayer* p = WordMediaPlayer()) {
@@ -57,18 +58,18 @@ void Audio::WordSoundStop() {
     }
 }
 
-void Audio::WordSoundDir() {
+void Inside::WordSoundDir() {
     const auto folder = WordAudioFolder(m.programFolder, m.wordPanel.WordEnglishTextLabel.Caption());
     if (folder && !folder->empty() && m.services.shell) m.services.shell->Open(folder->string());
 }
 
-void Audio::SenSoundDir() {
+void Inside::SenSoundDir() {
     if (!base::IsSafeFileName(m.PickBook) || !m.services.shell) return;
     const auto folder = m.programFolder.Resolve("\\Sound\\" + m.PickBook);
     if (!folder.empty()) m.services.shell->Open(folder.string());
 }
 
-void Audio::WindowsMediaPlayer2_PlayStateChange() {
+void Inside::WindowsMediaPlayer2_PlayStateChange() {
     const platform::MediaPlayer* p = WordMediaPlayer();
     auto stopped = [&] { return p && p->GetPlayState() == platform::PlayState::Stopped; };
     if (stopped() && m.ModeIndex == modes::ModeVoice) m.loaderTimers.RecordWordTimer().SetEnabled(true);
@@ -79,7 +80,7 @@ void Audio::WindowsMediaPlayer2_PlayStateChange() {
     if (stopped()) m.scores.WordStudyAdd();
 }
 
-void Audio::MMControl3_Done() {
+void Inside::MMControl3_Done() {
     if (m.ModeIndex == modes::ModeVoice) m.loaderTimers.RecordWordTimer().SetEnabled(true);
     m.scores.WordStudyAdd();
 }

@@ -3,7 +3,7 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/content.h"
 #include "content/record_edits.h"
 #include "editing/editing.h"

@@ -1,7 +1,7 @@
 #include "content/download_form.h"
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/download_rules.h"
 #include "platform/services.h"
 #include "reading/face.h"

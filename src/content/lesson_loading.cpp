@@ -12,7 +12,7 @@
 #include "app/controls/test_progress.h"
 #include "app/controls/video_bar.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/document.h"
 #include "base/number.h"
 #include "content/catalogue.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/document.h"
 #include "base/text.h"
 #include "platform/services.h"

@@ -10,7 +10,7 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/content.h"
 #include "content/record_edits.h"
 #include "menus/form2.h"
@@ -19,6 +19,7 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace content {
 

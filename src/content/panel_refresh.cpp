@@ -8,7 +8,7 @@
 #include "app/controls/video_timer.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/media_time.h"
 #include "base/number.h"
 #include "content/catalogue.h"

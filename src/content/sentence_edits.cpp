@@ -4,7 +4,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/record_edits.h"

@@ -5,7 +5,6 @@
 
 #include "app/main_form.h"
 #include "base/number.h"
-#include "audio/audio.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"

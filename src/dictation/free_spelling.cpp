@@ -2,7 +2,7 @@
 // Enter; the next-letter and back steps, the English and Chinese hints and their check
 // images, and the word look-up by a right click on the revealed sentence.
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include <algorithm>
 
 #include "app/controls/checks.h"

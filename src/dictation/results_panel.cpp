@@ -12,7 +12,7 @@
 #include "app/controls/results_page.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/lesson_record.h"

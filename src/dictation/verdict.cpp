@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "dictation/dictation.h"

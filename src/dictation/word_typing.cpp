@@ -10,7 +10,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/text.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"

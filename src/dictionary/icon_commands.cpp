@@ -6,7 +6,7 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/word_entry.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/word_audio_path.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"

@@ -2,7 +2,7 @@
 // headword rules.
 #include "app/main_form.h"
 #include "base/write_failure.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/headword_rules.h"
 #include "ui/environment.h"

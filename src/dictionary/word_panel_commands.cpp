@@ -5,7 +5,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
 #include "fillin/fill_in.h"

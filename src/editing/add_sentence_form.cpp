@@ -2,7 +2,6 @@
 
 #include "app/main_form.h"
 #include "app/settings_slots.h"
-#include "audio/audio.h"
 #include "audio/voice_windows.h"
 #include "content/book_list.h"
 #include "content/face.h"

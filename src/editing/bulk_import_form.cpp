@@ -5,7 +5,7 @@
 
 #include "app/main_form.h"
 #include "app/settings_slots.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_rules.h"

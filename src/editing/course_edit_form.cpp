@@ -6,7 +6,7 @@
 #include "app/controls/course.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "content/face.h"

@@ -1,7 +1,7 @@
 #include "editing/editing.h"
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/voice_windows.h"
 #include "content/face.h"
 #include "content/recording_rule.h"

@@ -1,6 +1,6 @@
 // The Click handlers of the tools and sentence-edit menus.
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "editing/editing.h"
 #include "editing/editing_texts.h"

@@ -3,7 +3,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/lesson_record.h"
 #include "content/record_edits.h"

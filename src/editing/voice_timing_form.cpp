@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/lesson_record.h"

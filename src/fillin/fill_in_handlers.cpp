@@ -5,7 +5,7 @@
 #include "presenter/presenter.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "app/controls/engine.h"
 #include "app/controls/fill_in_buttons.h"
 #include "app/controls/hint_box.h"

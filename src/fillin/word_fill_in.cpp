@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"

@@ -11,7 +11,7 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictionary/dictionary.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"

@@ -22,7 +22,7 @@
 #include "app/controls/word_list.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictionary/dictionary.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"

@@ -10,7 +10,7 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "content/face.h"
 #include "dictation/dictation.h"

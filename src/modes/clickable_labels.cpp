@@ -10,7 +10,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "fillin/fill_in.h"
 #include "modes/help_texts.h"

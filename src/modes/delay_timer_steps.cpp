@@ -9,7 +9,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
@@ -27,6 +27,7 @@
 #include "scores/scores.h"
 #include "ui/guarded.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace modes {
 namespace {

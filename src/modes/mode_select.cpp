@@ -7,7 +7,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
@@ -20,6 +20,7 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace modes {
 namespace {

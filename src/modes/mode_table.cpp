@@ -13,7 +13,7 @@
 #include "app/controls/video_bar.h"
 #include "app/controls/word_entry.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"

@@ -6,7 +6,7 @@
 #include "app/controls/video_bar.h"
 #include "app/controls/video_timer.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
@@ -17,6 +17,7 @@
 #include "presenter/presenter.h"
 #include "ui/guarded.h"
 #include "video/video.h"
+#include "video/video_form.h"
 
 namespace modes {
 

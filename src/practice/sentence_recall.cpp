@@ -10,7 +10,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"

@@ -7,7 +7,7 @@
 #include "app/controls/pages.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/held_keys.h"

@@ -7,7 +7,7 @@
 #include "app/controls/pages.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

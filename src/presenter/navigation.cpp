@@ -10,7 +10,7 @@
 #include "app/controls/sentence_tools.h"
 #include "app/controls/spelling.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "fillin/fill_in.h"
 #include "layout/layout.h"

@@ -10,7 +10,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -18,6 +18,7 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "reading/face.h"
+#include "video/video_form.h"
 
 namespace presenter {
 

@@ -3,7 +3,7 @@
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "base/text.h"
 #include "content/face.h"

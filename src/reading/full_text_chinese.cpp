@@ -7,7 +7,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"

@@ -9,7 +9,7 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/lesson_record.h"

@@ -6,7 +6,7 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/recording_rule.h"

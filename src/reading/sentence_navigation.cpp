@@ -9,7 +9,7 @@
 #include "app/controls/navigation.h"
 #include "app/controls/spelling.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "fillin/fill_in.h"

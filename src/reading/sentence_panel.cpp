@@ -9,7 +9,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"

@@ -8,7 +8,7 @@
 #include "app/controls/stat_counters.h"
 #include "app/controls/stat_page.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"

@@ -1,7 +1,7 @@
 #include "tutorials/phonetic_chart.h"
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "tutorials/phonetic_cells.h"
 #include "ui/guarded.h"
 

@@ -9,7 +9,7 @@
 #include "app/controls/video_bar.h"
 #include "app/controls/video_outputs.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "layout/layout.h"
 #include "menus/form2.h"

@@ -1,7 +1,7 @@
 // The notebook's video: a notebook sentence from a video lesson shows its picture in the
 // preview pane, as an ordinary video course does, on the default engine only.
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"

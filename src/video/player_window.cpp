@@ -2,7 +2,7 @@
 // pointer moves, button release and play-state changes, and the full-screen exit button.
 #include "app/controls/video_bar.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"

@@ -8,7 +8,7 @@
 #include "app/controls/video_bar.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/recording_rule.h"

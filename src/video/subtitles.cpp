@@ -5,7 +5,7 @@
 
 #include "app/main_form.h"
 #include "app/shown_states.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"

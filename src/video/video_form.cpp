@@ -1,7 +1,7 @@
 #include "video/video_form.h"
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "platform/services.h"
 #include "ui/guarded.h"
 #include "video/video.h"

@@ -7,7 +7,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
 #include "menus/form2.h"

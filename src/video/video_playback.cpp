@@ -9,7 +9,7 @@
 #include "app/controls/video_timer.h"
 #include "app/controls/video_tools.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"

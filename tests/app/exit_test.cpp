@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "video/video_form.h"
 #include "audio/voice_windows.h"
 #include "menus/form2.h"

@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "content/download_ids.h"
 #include "dictionary/dictionary.h"

@@ -11,7 +11,7 @@
 #include "app/settings_slots.h"
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "editing/add_sentence_form.h"
@@ -47,6 +47,7 @@
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/loader_timers.h"
+#include "video/video_form.h"
 
 namespace app_test {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
-#include "audio/audio.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/modes.h"

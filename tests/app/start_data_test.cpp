@@ -15,7 +15,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_list.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictionary/dictionary.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"

@@ -6,7 +6,7 @@
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "modes/mode_table.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "audio/playback_rules.h"
 #include "support/media_time_print.h"
 #include "audio/audio.h"
 #include "modes/mode_table.h"
@@ -18,6 +19,7 @@
 #include "app/controls/course.h"
 #include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
+#include "video/video_form.h"
 
 namespace audio::loop_tests {
 

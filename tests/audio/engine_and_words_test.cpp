@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "audio/audio.h"
+#include "audio/voice_windows.h"
+#include "audio/volume_dialog.h"
 #include "editing/dialog_frame.h"
 #include "audio_fixture.h"
 #include "menus/form2.h"
@@ -14,6 +16,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/loader_timers.h"
+#include "video/video_form.h"
 
 namespace audio::loop_tests {
 namespace {
@@ -132,7 +135,7 @@ TEST_F(EngineSwitch, DefaultEngineRefusedWhenThePlayerWindowCannotComeUp) {
     m().audio.PlayEngine = 1;
     handles().media->playersUnavailable = true;
     m().engine.Option4.SetValue(true);
-    m().audio.Option4_MouseUp(1, 0, 0, 0);
+    audio::InsideOf(m().audio).Option4_MouseUp(1, 0, 0, 0);
     EXPECT_TRUE(m().engine.Option3.Value());
     EXPECT_FALSE(m().engine.Option4.Value());
     EXPECT_EQ(m().audio.PlayEngine, 1);

@@ -10,6 +10,7 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/pages.h"
 #include "audio/audio.h"
+#include "audio/voice_windows.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
@@ -72,7 +73,7 @@ TEST_F(FullTextReading, EachEndActionAfterTheLastSentence) {
         if (c.endItem == 1) {
             EXPECT_EQ(m.pages.AllWordMainPicture.Top(), 0);
         }
-        if (m.audio.FullTextReading()) m.audio.AllReadCom();  // stop for the next case
+        if (audio::InsideOf(m.audio).FullTextReading()) m.audio.AllReadCom();  // stop for the next case
     }
 }
 
@@ -130,12 +131,12 @@ TEST_F(FullTextReading, ContinuingNeverPlaysPastTheSentenceEnd) {
             m.modes.ModeSelect();
             ASSERT_EQ(Pause().Caption(), "继续朗读");
         } else {
-            m.audio.PauseReadCom();
+            audio::InsideOf(m.audio).PauseReadCom();
             ASSERT_EQ(Pause().Caption(), "继续朗读");
         }
         w.d.Advance(3000);
         EXPECT_FALSE(w.Playing());
-        m.audio.PauseReadCom();
+        audio::InsideOf(m.audio).PauseReadCom();
         EXPECT_EQ(Pause().Caption(), "暂停朗读");
         w.d.Advance(4000);  // the rest of sentence 1's plays, a second apart, then sentence 2
         EXPECT_EQ(m.CurrentSentence, 2);

@@ -9,8 +9,10 @@
 #include "app/controls/course.h"
 #include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
+#include "audio/audio.h"
 #include "platform/real/mpv_library.h"
 #include "real_engine_fixture.h"
+#include "video/video_form.h"
 
 namespace audio::real_engine {
 namespace {
@@ -56,7 +58,7 @@ protected:
 TEST_F(HeldRecordingOpen, ASentencePlayedBeforeTheRecordingOpensPlaysOnceItHasWithinItsEnds) {
     m.GetCurrentPath = Mp3();
     m.audio.VoiceOpen();
-    EXPECT_TRUE(m.audio.LessonRecordingOpen());
+    EXPECT_TRUE(audio::InsideOf(m.audio).LessonRecordingOpen());
     ASSERT_TRUE(Player().OpenPending());
     m.audio.SenPlaySound();
     EXPECT_EQ(Player().GetPlayState(), platform::PlayState::Playing);
@@ -82,7 +84,7 @@ TEST_F(HeldRecordingOpen, ARecordingThatCannotBeOpenedIsToldWhenItsOpenFails) {
     ASSERT_TRUE(w.RunUntil([&] { return !w.desktop.boxes.empty(); }, platform::testing::kRealDeadlineMs))
         << "the learner was never told";
     EXPECT_EQ(BoxesNaming(broken), 1);
-    EXPECT_FALSE(m.audio.LessonRecordingOpen());
+    EXPECT_FALSE(audio::InsideOf(m.audio).LessonRecordingOpen());
     m.audio.NoticeUnopenedRecording();
     EXPECT_EQ(BoxesNaming(broken), 1) << "told once";
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "menus/menus.h"
 #include "reading/face.h"
 #include "modes/mode_table.h"
@@ -23,6 +23,7 @@
 #include "app/controls/course.h"
 #include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
+#include "video/video_form.h"
 
 namespace audio::real_engine {
 

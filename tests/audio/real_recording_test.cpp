@@ -11,6 +11,8 @@
 
 #include "app/controls/sentence_tools.h"
 #include "app/settings_slots.h"
+#include "audio/audio.h"
+#include "audio/audio_recorder.h"
 #include "platform/wave_file.h"
 #include "real_engine_fixture.h"
 
@@ -81,7 +83,7 @@ TEST(RealRecording, BothEnginesCaptureTheToneAndPlayItBack) {
         SCOPED_TRACE(engine);
         m.menus.RecordMode = engine;
         const size_t boxes = w.desktop.boxes.size();
-        m.audio.RecordCommand_Click();
+        audio::InsideOf(m.audio).RecordCommand_Click();
         if (w.desktop.boxes.size() != boxes) {
             // No capture device after all: the notice and idle buttons, nothing more to hear.
             EXPECT_TRUE(m.sentenceTools.RecordCommand.Visible());
@@ -90,7 +92,7 @@ TEST(RealRecording, BothEnginesCaptureTheToneAndPlayItBack) {
         }
         ASSERT_TRUE(m.sentenceTools.RecordStopCommand.Visible());
         w.RunUntil([] { return false; }, 700);
-        m.audio.RecordStopCommand_Click();
+        audio::InsideOf(m.audio).RecordStopCommand_Click();
         const fs::path saved = folder.Path() / ("capture" + std::to_string(engine) + ".wav");
         if (engine == 1) {
             m.audio.MMControl1->FileName = saved.string();
@@ -105,7 +107,7 @@ TEST(RealRecording, BothEnginesCaptureTheToneAndPlayItBack) {
         EXPECT_GT(heard.rms, 1000) << "silence";
         EXPECT_NEAR(heard.frequency, kTone, kTone * 0.15);
 
-        m.audio.UserVoiceCommand_Click();
+        audio::InsideOf(m.audio).UserVoiceCommand_Click();
         const bool playing = w.RunUntil(
             [&] {
                 if (engine == 1) return m.audio.MMControl1->Mode() == platform::MultimediaMode::Playing;

@@ -7,6 +7,7 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/sentence_tools.h"
 #include "audio/audio.h"
+#include "audio/audio_recorder.h"
 #include "audio/wave_module.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

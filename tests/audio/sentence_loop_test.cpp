@@ -4,6 +4,8 @@
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "audio/audio.h"
+#include "audio/playback_rules.h"
+#include "audio/voice_windows.h"
 #include "audio_fixture.h"
 #include "menus/menus.h"
 #include "modes/modes.h"

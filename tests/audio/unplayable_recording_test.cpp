@@ -6,6 +6,7 @@
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "audio/audio.h"
+#include "audio/playback_rules.h"
 #include "audio_fixture.h"
 #include "modes/modes.h"
 
@@ -54,7 +55,7 @@ TEST_F(UnplayableRecording, ARecordingThatCannotBeOpenedRunsNoClockAndNoWatcher)
         OpenSentence(1.0, 2.0, backup);
         m().GetCurrentPath = "missing.mp3";  // no such file
         m().audio.VoiceOpen();
-        EXPECT_FALSE(m().audio.LessonRecordingOpen());
+        EXPECT_FALSE(audio::InsideOf(m().audio).LessonRecordingOpen());
         m().engine.ABReadCommand.SetForeColor(kPausedColour);
         WordDictation(3);
         m().audio.SenPlaySound();

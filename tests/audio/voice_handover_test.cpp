@@ -7,6 +7,7 @@
 #include "app/controls/spoken_text.h"
 #include "app/controls/word_panel.h"
 #include "audio/audio.h"
+#include "audio/voice_windows.h"
 #include "audio_fixture.h"
 #include "reading/face.h"
 

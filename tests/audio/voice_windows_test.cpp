@@ -8,6 +8,7 @@
 #include "app/controls/word_panel.h"
 #include "app/settings_slots.h"
 #include "audio/audio.h"
+#include "audio/voice_windows.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

@@ -7,7 +7,6 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
-#include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"

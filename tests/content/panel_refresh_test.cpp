@@ -7,7 +7,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/controls/course.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "content/download_form.h"
 #include "content/download_rules.h"

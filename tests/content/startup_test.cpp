@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"

@@ -7,7 +7,7 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"

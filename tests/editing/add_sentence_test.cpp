@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "app/settings_slots.h"
-#include "audio/audio.h"
+#include "audio/face.h"
+#include "audio/voice_windows.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
 #include "content/lesson_record.h"

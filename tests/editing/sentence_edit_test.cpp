@@ -1,7 +1,8 @@
 // The sentence edit dialog and the tools and sentence-edit menus.
 #include <gtest/gtest.h>
 
-#include "audio/audio.h"
+#include "audio/face.h"
+#include "audio/volume_dialog.h"
 #include "content/lesson_record.h"
 #include "content/record_edits.h"
 #include "audio/voice_windows.h"

@@ -2,7 +2,7 @@
 // binding to the sentence they opened on.
 #include <gtest/gtest.h>
 
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "editing/editing.h"
 #include "editing/phrase_form.h"
 #include "editing/split_form.h"

@@ -1,7 +1,7 @@
 // The voice timing dialog on the headless multimedia control (milliseconds on the virtual clock).
 #include <gtest/gtest.h>
 
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "editing/editing.h"
 #include "editing/voice_timing_form.h"
 #include "editing_fixture.h"

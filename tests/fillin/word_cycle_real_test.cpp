@@ -9,7 +9,7 @@
 
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/real_engine_fixture.h"
 #include "audio/voice_windows.h"
 #include "base/document.h"
@@ -21,6 +21,7 @@
 #include "modes/modes.h"
 #include "platform/media_fixture.h"
 #include "presenter/presenter.h"
+#include "video/video_form.h"
 
 namespace fillin {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/audio_recorder.h"
 #include "dictation/dictation.h"
 #include "dictation/typing_rules.h"

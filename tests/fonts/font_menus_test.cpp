@@ -20,7 +20,6 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
-#include "audio/audio.h"
 #include "fonts/fonts_fixture.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"

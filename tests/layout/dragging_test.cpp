@@ -8,7 +8,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"

@@ -10,7 +10,7 @@
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_panel.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"

@@ -18,7 +18,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"

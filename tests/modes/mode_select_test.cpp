@@ -16,7 +16,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
@@ -25,6 +25,7 @@
 #include "modes/modes.h"
 #include "presenter/presenter.h"
 #include "support/study_window.h"
+#include "video/video_form.h"
 
 namespace modes {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/controls/video_bar.h"
 #include "app/controls/video_timer.h"
 #include "app/controls/word_entry.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"

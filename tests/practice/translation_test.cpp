@@ -8,7 +8,6 @@
 #include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_panel.h"
-#include "audio/audio.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "practice_window.h"

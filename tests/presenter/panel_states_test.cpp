@@ -8,11 +8,12 @@
 #include "app/controls/sentence_tools.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/video_outputs.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
+#include "video/video_form.h"
 
 namespace presenter_test {
 namespace {

@@ -4,7 +4,6 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
-#include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

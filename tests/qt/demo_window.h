@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "main/program_session.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

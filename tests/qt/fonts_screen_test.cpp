@@ -6,7 +6,7 @@
 #include <QFontDialog>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "demo_window.h"
 #include "menus/form2.h"
 #include "presenter/presenter.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictation/dictation.h"
 #include "modes/modes.h"
 #include "main/program_session.h"

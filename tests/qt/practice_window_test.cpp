@@ -15,7 +15,6 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
 #include "demo_window.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

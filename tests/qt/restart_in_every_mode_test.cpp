@@ -19,7 +19,7 @@
 #include <sys/wait.h>  // WIFEXITED
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
 #include "main/program_session.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "video/video_form.h"
 #include "base/number.h"
 #include "content/face.h"

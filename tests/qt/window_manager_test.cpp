@@ -15,7 +15,7 @@
 #include "app/controls/video_bar.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "demo_window.h"
 #include "layout/layout.h"
 #include "menus/form2.h"

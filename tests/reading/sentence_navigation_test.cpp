@@ -12,7 +12,7 @@
 #include "app/controls/sentence_tools.h"
 #include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"

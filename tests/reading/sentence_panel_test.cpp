@@ -16,7 +16,7 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"

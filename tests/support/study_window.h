@@ -14,7 +14,7 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/main_form.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "layout/layout.h"
 #include "modes/modes.h"

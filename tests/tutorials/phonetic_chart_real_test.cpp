@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/controls/engine.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "audio/real_engine_fixture.h"
 #include "platform/media_fixture.h"
 #include "tutorials/tutorials.h"

@@ -4,7 +4,7 @@
 
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "platform/headless/headless_media_player.h"
 #include "tutorials/phonetic_cells.h"
 #include "tutorials_fixture.h"

@@ -13,7 +13,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/video_timer.h"
 #include "app/controls/window_frame.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"

@@ -17,7 +17,7 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_panel.h"
 #include "app/special_fields.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "content/face.h"
 #include "layout/layout.h"
 #include "menus/form4.h"

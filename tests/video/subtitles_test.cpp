@@ -16,7 +16,7 @@
 #include "app/controls/video_timer.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"

@@ -9,7 +9,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "support/study_window.h"

@@ -9,7 +9,7 @@
 #include "app/controls/video_bar.h"
 #include "app/controls/video_timer.h"
 #include "app/controls/video_tools.h"
-#include "audio/audio.h"
+#include "audio/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/presenter.h"
