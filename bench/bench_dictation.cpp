@@ -14,7 +14,7 @@
 #include "dictation/dictation.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 

@@ -10,7 +10,7 @@
 #include "fillin/fill_in.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "study_lesson.h"
 
 namespace {

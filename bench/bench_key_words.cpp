@@ -8,7 +8,7 @@
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "study_lesson.h"
 

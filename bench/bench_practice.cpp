@@ -11,7 +11,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "study_lesson.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
 #include "reading/face.h"
 #include "study_lesson.h"
 

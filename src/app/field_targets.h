@@ -9,7 +9,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "tutorials/tutorials.h"
 #include "reading/face.h"
 #include "video/subtitle_window.h"

@@ -29,7 +29,7 @@
 #include "layout/layout.h"
 #include "layout/thumb_rule.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"

@@ -16,7 +16,7 @@
 #include "modes/modes.h"
 #include "platform/services.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "tutorials/tutorials.h"
@@ -30,16 +30,17 @@ namespace app {
 // controls and calls no other subsystem; handlers are bound once all exist.
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
-        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(m), presenter(m), modes(m),
-          reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m), editing(m), dictation(m),
-          scores(m), fonts(m), menus(m), tutorials(m) {}
+        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(m),
+          presenter(presenter::MakePresenter(m)), modes(m), reading(reading::MakeReading(m)), fillin(m),
+          practice(m), video(m), layout(m), editing(m), dictation(m), scores(m), fonts(m), menus(m),
+          tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
     std::unique_ptr<content::Content> content;
     dictionary::Dictionary dictionary;
     audio::Audio audio;
-    presenter::Presenter presenter;
+    std::unique_ptr<presenter::Presenter> presenter;
     modes::Modes modes;
     std::unique_ptr<reading::Reading> reading;
     fillin::FillIn fillin;
@@ -66,7 +67,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       content(*parts_->content),
       dictionary(parts_->dictionary),
       audio(parts_->audio),
-      presenter(parts_->presenter),
+      presenter(*parts_->presenter),
       modes(parts_->modes),
       reading(*parts_->reading),
       fillin(parts_->fillin),

@@ -20,7 +20,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"

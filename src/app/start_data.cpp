@@ -12,7 +12,7 @@
 #include "fillin/fill_in.h"
 #include "modes/modes.h"
 #include "fonts/fonts.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"

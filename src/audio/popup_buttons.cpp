@@ -22,7 +22,7 @@
 #include "modes/modes.h"
 #include "platform/media_player.h"
 #include "platform/multimedia_control.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"

@@ -8,7 +8,7 @@
 #include "audio/audio.h"
 #include "fillin/fill_in.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 

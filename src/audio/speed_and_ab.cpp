@@ -11,7 +11,7 @@
 #include "base/number.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
 

@@ -11,7 +11,7 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

@@ -10,7 +10,7 @@
 #include "modes/modes.h"
 #include "fillin/fill_in.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "app/controls/authoring.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"

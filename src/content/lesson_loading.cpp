@@ -24,7 +24,7 @@
 #include "editing/editing.h"
 #include "layout/layout.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 
 namespace content {

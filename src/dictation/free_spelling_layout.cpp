@@ -13,7 +13,7 @@
 #include "dictation/spelling_rules.h"
 #include "layout/layout.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace dictation {

@@ -23,7 +23,7 @@
 #include "dictation/results_rules.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace dictation {

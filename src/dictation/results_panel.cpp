@@ -21,7 +21,7 @@
 #include "fillin/fill_in.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"
 #include "video/video_form.h"

@@ -26,7 +26,7 @@
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace dictation {

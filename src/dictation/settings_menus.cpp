@@ -9,7 +9,7 @@
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace dictation {

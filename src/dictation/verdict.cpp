@@ -16,7 +16,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "app/controls/course.h"

@@ -11,7 +11,7 @@
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

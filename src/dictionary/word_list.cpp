@@ -15,7 +15,7 @@
 #include "practice/practice.h"
 #include "modes/held_keys.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "app/controls/full_text_words.h"

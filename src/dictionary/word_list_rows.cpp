@@ -27,7 +27,7 @@
 #include "menus/menus.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

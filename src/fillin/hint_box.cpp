@@ -29,7 +29,7 @@
 #include "menus/menus.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"

@@ -17,7 +17,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 #include "app/controls/course.h"
 #include "app/controls/fill_in_buttons.h"

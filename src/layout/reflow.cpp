@@ -10,7 +10,7 @@
 #include "layout/layout.h"
 #include "layout/word_flow.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "ui/guarded.h"
 

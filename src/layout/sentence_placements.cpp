@@ -30,7 +30,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
 

@@ -17,7 +17,6 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
 #include "reading/face.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"

@@ -14,7 +14,7 @@
 #include "layout/layout.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"
 

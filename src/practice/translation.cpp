@@ -14,7 +14,7 @@
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

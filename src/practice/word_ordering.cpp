@@ -20,7 +20,7 @@
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

@@ -21,7 +21,7 @@
 
 namespace presenter {
 
-void Presenter::PlaceVideoWindow() {
+void Inside::PlaceVideoWindow() {
     if (BackupEngine() || m.form2.AllScreen.Caption() != "全屏播放" || m.ModeIndex != modes::ModeVideo) return;
     const double r = m.DpiRatio;
     Guarded([&] {
@@ -30,12 +30,12 @@ void Presenter::PlaceVideoWindow() {
     });
 }
 
-void Presenter::CentreEnglishCheckImage() {
+void Inside::CentreEnglishCheckImage() {
     ui::Image& check = m.checks.EnglishCheckImage;
     check.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 - check.Height() / 2);
 }
 
-void Presenter::ResetOrderingAndReverse() {
+void Inside::ResetOrderingAndReverse() {
     practice::Practice& order = m.practice;
     order.OrderNextWord = 0;
     Guarded([&] { order.OrderNextSlot(); });
@@ -53,7 +53,7 @@ void Presenter::ResetOrderingAndReverse() {
     m.modeSwitch.BackText.SetText("");
 }
 
-void Presenter::PrepareBanners() {
+void Inside::PrepareBanners() {
     Guarded([&] { m.dictation.SetWritePicture(); });
     Guarded([&] {
         ui::PictureBox& banner = m.BackSenDoneTip();
@@ -62,7 +62,7 @@ void Presenter::PrepareBanners() {
     });
 }
 
-void Presenter::ResetMiniWindow() {
+void Inside::ResetMiniWindow() {
     Guarded([&] { m.reading.SetMiniMode(); });
     m.form2.MiniPause.SetCaption("暂停");
 }

@@ -16,7 +16,7 @@
 #include "menus/menus.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/clicked_sentence.h"
 #include "reading/reading.h"
 #include "reading/row_wrap.h"

@@ -19,7 +19,7 @@
 #include "menus/menus.h"
 #include "modes/held_keys.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/clicked_sentence.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"

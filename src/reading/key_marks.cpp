@@ -5,7 +5,7 @@
 #include "dictionary/dictionary.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "content/record_edits.h"
 #include "reading/reading.h"
 #include "app/controls/full_text_words.h"

@@ -20,7 +20,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/reading.h"
 #include "reading/row_wrap.h"
 #include "ui/guarded.h"

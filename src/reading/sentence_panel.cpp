@@ -16,7 +16,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
 

@@ -12,7 +12,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

@@ -22,7 +22,7 @@
 #include "menus/menus.h"
 #include "menus/page_colours.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"

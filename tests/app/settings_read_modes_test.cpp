@@ -11,7 +11,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "tutorials/tutorials.h"
 #include "reading/face.h"
 #include "app/controls/audio_timers.h"

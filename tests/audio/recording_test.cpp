@@ -13,7 +13,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "platform/wave_file.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 

@@ -14,7 +14,7 @@
 #include "reading/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 #include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"

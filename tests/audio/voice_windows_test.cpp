@@ -11,7 +11,6 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 

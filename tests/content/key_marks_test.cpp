@@ -15,7 +15,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/program_fixture.h"
 
 namespace content {

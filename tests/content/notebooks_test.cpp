@@ -9,7 +9,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/program_fixture.h"
 
 namespace content {

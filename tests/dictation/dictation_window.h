@@ -14,7 +14,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "platform/headless/headless_small_services.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace dictation::testing {

@@ -16,7 +16,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "support/program_fixture.h"
 

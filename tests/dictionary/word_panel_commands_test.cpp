@@ -18,7 +18,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"

@@ -14,7 +14,7 @@
 #include "platform/headless/headless_small_services.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace fillin::testing {

@@ -20,7 +20,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "platform/media_fixture.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 
 namespace fillin {
 namespace {

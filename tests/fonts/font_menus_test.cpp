@@ -23,7 +23,6 @@
 #include "audio/audio.h"
 #include "fonts/fonts_fixture.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
 #include "reading/face.h"
 #include "video/video.h"
 

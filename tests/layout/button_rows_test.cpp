@@ -9,7 +9,7 @@
 #include "dictation/dictation.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 #include "ui/button.h"
 

@@ -17,7 +17,7 @@
 #include "modes/help_texts.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"

@@ -27,7 +27,7 @@
 #include "menus/menus.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace modes {

@@ -22,7 +22,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "modes/tab_strip.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace modes {

@@ -11,8 +11,8 @@
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "presenter/face.h"
 #include "presenter/lesson_on_screen.h"
-#include "presenter/presenter.h"
 
 namespace presenter_test {
 namespace {

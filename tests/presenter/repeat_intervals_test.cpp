@@ -9,7 +9,6 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/lesson_on_screen.h"
-#include "presenter/presenter.h"
 
 namespace presenter_test {
 namespace {

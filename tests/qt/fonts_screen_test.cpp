@@ -9,7 +9,7 @@
 #include "audio/audio.h"
 #include "demo_window.h"
 #include "menus/form2.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "app/controls/full_text_words.h"

@@ -29,7 +29,7 @@
 #include "modes/modes.h"
 #include "main/program_session.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "qt/fonts.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"

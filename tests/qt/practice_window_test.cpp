@@ -20,7 +20,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "qt/colors.h"
 
 namespace qt_test {

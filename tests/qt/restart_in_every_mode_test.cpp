@@ -25,7 +25,7 @@
 #include "main/program_session.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"

@@ -12,7 +12,6 @@
 #include "content/lesson_record.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
 #include "reading/filter_index_map.h"
 #include "reading/reading.h"
 #include "support/study_window.h"

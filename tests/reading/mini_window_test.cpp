@@ -20,7 +20,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"

@@ -22,7 +22,7 @@
 #include "menus/menus.h"
 #include "modes/mode_table.h"
 #include "platform/headless/headless_media_player.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"

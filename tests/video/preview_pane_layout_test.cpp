@@ -23,7 +23,7 @@
 #include "menus/form4.h"
 #include "menus/menus.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 #include "video/preview_pane.h"

@@ -21,7 +21,7 @@
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"

@@ -12,7 +12,7 @@
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/video.h"
 
