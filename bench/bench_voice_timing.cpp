@@ -8,8 +8,8 @@
 #include "audio/audio.h"
 #include "bench_lesson.h"
 #include "menus/form2.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "reading/face.h"
 #include "study_lesson.h"
 

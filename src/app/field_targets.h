@@ -8,7 +8,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "presenter/face.h"
 #include "tutorials/tutorials.h"
 #include "reading/face.h"

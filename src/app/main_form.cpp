@@ -13,7 +13,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "platform/services.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
@@ -31,9 +31,9 @@ namespace app {
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
         : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(m),
-          presenter(presenter::MakePresenter(m)), modes(m), reading(reading::MakeReading(m)), fillin(m),
-          practice(m), video(m), layout(m), editing(m), dictation(m), scores(m), fonts(m), menus(m),
-          tutorials(m) {}
+          presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
+          reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m), editing(m),
+          dictation(m), scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
@@ -41,7 +41,7 @@ struct MainForm::Parts {
     dictionary::Dictionary dictionary;
     audio::Audio audio;
     std::unique_ptr<presenter::Presenter> presenter;
-    modes::Modes modes;
+    std::unique_ptr<modes::Modes> modes;
     std::unique_ptr<reading::Reading> reading;
     fillin::FillIn fillin;
     practice::Practice practice;
@@ -68,7 +68,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       dictionary(parts_->dictionary),
       audio(parts_->audio),
       presenter(*parts_->presenter),
-      modes(parts_->modes),
+      modes(*parts_->modes),
       reading(*parts_->reading),
       fillin(parts_->fillin),
       practice(parts_->practice),

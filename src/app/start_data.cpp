@@ -10,7 +10,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "fonts/fonts.h"
 #include "presenter/face.h"
 #include "reading/face.h"

@@ -16,7 +16,7 @@
 #include "fillin/fill_in.h"
 #include "layout/thumb_rule.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

@@ -10,7 +10,7 @@
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

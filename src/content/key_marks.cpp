@@ -7,7 +7,7 @@
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "fillin/fill_in.h"
 #include "practice/practice.h"
 #include "presenter/face.h"

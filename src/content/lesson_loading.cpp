@@ -23,7 +23,7 @@
 #include "content/results_count.h"
 #include "editing/editing.h"
 #include "layout/layout.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 

@@ -20,8 +20,8 @@
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
 

@@ -32,7 +32,7 @@ constexpr int kArrowPointer = 0;
 
 }  // namespace
 
-void Modes::F6Key() {
+void Inside::F6Key() {
     m.fillin.FillSource = fillin::FillByF6;
     switch (m.ModeIndex) {
         case ModeWriteWord:
@@ -60,13 +60,13 @@ void Modes::F6Key() {
 }
 
 // F7 and the left arrow: in practice, the word before the blank is taken back.
-void Modes::WordDictationBack() {
+void Inside::WordDictationBack() {
     if (!Practice() || !m.navigation.WriteCommand[6].Enabled()) return;
     ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
     m.dictation.WritWordBack();
 }
 
-void Modes::F7Key() {
+void Inside::F7Key() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
             WordDictationBack();
@@ -81,7 +81,7 @@ void Modes::F7Key() {
     }
 }
 
-void Modes::F8Key() {
+void Inside::F8Key() {
     m.fillin.FillSource = fillin::FillByF8;
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
@@ -100,7 +100,7 @@ void Modes::F8Key() {
     if (m.ModeIndex == ModeBack) m.dictation.OrderPointNext();
 }
 
-void Modes::F9Key() {
+void Inside::F9Key() {
     if (CtrlDown) ToggleSpeed();
     if (m.ModeIndex == ModeCurrentWord) m.fillin.ReadCurrentSen();
     else m.audio.SenPlaySound();
@@ -112,7 +112,7 @@ void Modes::F9Key() {
 }
 
 // Ctrl+F9: slow becomes normal, any other rate slow; every speed menu ticks the same.
-void Modes::ToggleSpeed() {
+void Inside::ToggleSpeed() {
     if (m.engine.Option3.Value()) {
         m.env.Desktop().MsgBox(kNoSpeedOnBackupEngine, ui::mb::Information, "提示");
         return;
@@ -124,7 +124,7 @@ void Modes::ToggleSpeed() {
     player->SetRate(slow ? kNormalRate : kSlowRate);
 }
 
-void Modes::F10Key() {
+void Inside::F10Key() {
     switch (m.ModeIndex) {
         case ModeBack: {
             // The words still covered become readable on their cover colour.
@@ -145,7 +145,7 @@ void Modes::F10Key() {
     }
 }
 
-void Modes::F11Key() {
+void Inside::F11Key() {
     switch (m.ModeIndex) {
         case ModeWrite: m.dictation.WriteChineseCue(); break;
         case ModeBack:
@@ -170,7 +170,7 @@ void Modes::F11Key() {
     }
 }
 
-void Modes::F12Key() {
+void Inside::F12Key() {
     switch (m.ModeIndex) {
         case ModeWriteWord: m.dictation.WriteToRest(); break;
         case ModeClick: m.practice.ClickToRest(); break;

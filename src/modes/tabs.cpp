@@ -20,7 +20,7 @@
 
 namespace modes {
 
-void Modes::TabImage_Click(int index) {
+void Inside::TabImage_Click(int index) {
     m.ModeIndex = index;
     m.NoteReadSen = m.ModeIndex != ModeCurrentWord;
     MoveTabMarker();
@@ -53,7 +53,7 @@ void Modes::TabImage_Click(int index) {
 }
 
 // The entry steps of a mode: word dictation by the mode in force, the others by the tab.
-void Modes::EnterMode(int index) {
+void Inside::EnterMode(int index) {
     if (m.ModeIndex == ModeWriteWord) {
         m.fillin.SetCueStart();
         m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
@@ -73,13 +73,13 @@ void Modes::EnterMode(int index) {
     }
 }
 
-void Modes::SetModeFocus() {
+void Inside::SetModeFocus() {
     if (m.WindowState() == ui::WindowState::Minimized) return;
     // A control that cannot take the focus now (hidden, disabled, in a hidden panel) is passed over.
     if (ui::Control* input = Row(m.ModeIndex).focus(m)) ui::Guarded([&] { input->SetFocus(); });
 }
 
-void Modes::SetFocusTimer_Timer() {
+void Inside::SetFocusTimer_Timer() {
     m.loaderTimers.SetFocusTimer.SetEnabled(false);
     ui::Guarded([&] { SetModeFocus(); });
     ui::Guarded([&] { m.video.SetMovieSize(); });

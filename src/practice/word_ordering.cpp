@@ -17,7 +17,7 @@
 #include "fillin/fill_in.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
 #include "presenter/face.h"

@@ -14,7 +14,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/clicked_sentence.h"

@@ -3,7 +3,7 @@
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "content/record_edits.h"

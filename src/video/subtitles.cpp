@@ -11,7 +11,7 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"

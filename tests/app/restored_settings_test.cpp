@@ -21,7 +21,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "menus/page_colours.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"

@@ -10,7 +10,7 @@
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "presenter/face.h"
 #include "tutorials/tutorials.h"
 #include "reading/face.h"

@@ -15,7 +15,6 @@
 #include "content/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 

@@ -7,7 +7,7 @@
 #include "app/controls/loader_timers.h"
 #include "audio/audio.h"
 #include "audio_fixture.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 
 namespace audio::loop_tests {
 namespace {

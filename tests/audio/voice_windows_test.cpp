@@ -9,8 +9,8 @@
 #include "app/settings_slots.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 

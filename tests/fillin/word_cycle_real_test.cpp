@@ -17,8 +17,8 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "platform/media_fixture.h"
 #include "presenter/face.h"
 

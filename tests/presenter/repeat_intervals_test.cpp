@@ -6,8 +6,8 @@
 #include "app/controls/loader_timers.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "presenter/lesson_on_screen.h"
 
 namespace presenter_test {

@@ -26,7 +26,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "dictation/dictation.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "main/program_session.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"

@@ -18,7 +18,6 @@
 #include "audio/audio.h"
 #include "demo_window.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "qt/colors.h"

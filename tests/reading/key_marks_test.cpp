@@ -11,7 +11,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "reading/filter_index_map.h"
 #include "reading/reading.h"
 #include "support/study_window.h"

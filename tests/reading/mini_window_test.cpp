@@ -19,7 +19,7 @@
 #include "dictionary/dictionary.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
