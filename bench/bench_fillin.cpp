@@ -9,7 +9,7 @@
 #include "bench_lesson.h"
 #include "fillin/fill_in.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "study_lesson.h"
 

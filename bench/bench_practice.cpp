@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "study_lesson.h"

@@ -9,7 +9,7 @@
 #include "bench_lesson.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 #include "study_lesson.h"
 

@@ -28,7 +28,7 @@
 #include "fillin/fill_in.h"
 #include "layout/layout.h"
 #include "layout/thumb_rule.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

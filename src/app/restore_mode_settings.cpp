@@ -19,7 +19,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"

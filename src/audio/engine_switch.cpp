@@ -11,7 +11,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"
 #include "ui/environment.h"

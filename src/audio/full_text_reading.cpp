@@ -17,6 +17,7 @@
 #include "layout/thumb_rule.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

@@ -19,7 +19,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/media_player.h"
 #include "platform/multimedia_control.h"
 #include "presenter/face.h"

@@ -8,7 +8,7 @@
 #include "audio/audio.h"
 #include "audio/word_audio_path.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"
 #include "scores/scores.h"

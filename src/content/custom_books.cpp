@@ -9,7 +9,7 @@
 #include "editing/editing.h"
 #include "layout/layout.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

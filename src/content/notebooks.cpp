@@ -16,7 +16,7 @@
 #include "content/recording_rule.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "ui/guarded.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/notebook.h"

@@ -14,7 +14,7 @@
 #include "content/content.h"
 #include "content/record_edits.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

@@ -20,7 +20,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "reading/face.h"
 #include "video/video.h"

@@ -10,7 +10,7 @@
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "ui/guarded.h"
 
 namespace content {

@@ -12,7 +12,7 @@
 #include "dictation/dictation.h"
 #include "dictation/spelling_rules.h"
 #include "layout/layout.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
 

@@ -20,7 +20,7 @@
 #include "dictation/results_rules.h"
 #include "fillin/fill_in.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"

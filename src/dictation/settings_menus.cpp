@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
 

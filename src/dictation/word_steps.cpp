@@ -10,7 +10,7 @@
 #include "audio/audio.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

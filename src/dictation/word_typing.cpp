@@ -21,7 +21,7 @@
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
 

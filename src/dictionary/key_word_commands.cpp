@@ -13,7 +13,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"

@@ -12,7 +12,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "tutorials/tutorials.h"

@@ -28,7 +28,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "tutorials/tutorials.h"

@@ -29,7 +29,7 @@
 #include "fillin/practice_word_rules.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

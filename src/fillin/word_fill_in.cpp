@@ -16,7 +16,7 @@
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
 #include "app/controls/course.h"

@@ -17,7 +17,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"

@@ -9,7 +9,7 @@
 #include "fillin/fill_in.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "ui/guarded.h"

@@ -15,7 +15,7 @@
 #include "layout/layout.h"
 #include "layout/window_rect.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "reading/face.h"
 #include "video/subtitle_window.h"

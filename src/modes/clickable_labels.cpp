@@ -14,7 +14,7 @@
 #include "content/face.h"
 #include "fillin/fill_in.h"
 #include "modes/help_texts.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "reading/face.h"

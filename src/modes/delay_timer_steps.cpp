@@ -19,7 +19,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/delay_timers.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/face.h"

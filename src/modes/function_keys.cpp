@@ -15,7 +15,7 @@
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "presenter/face.h"

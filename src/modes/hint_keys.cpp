@@ -23,7 +23,7 @@
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "presenter/face.h"
 #include "reading/face.h"

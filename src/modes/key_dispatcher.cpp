@@ -17,7 +17,7 @@
 #include "fillin/fill_source.h"
 #include "menus/menus.h"
 #include "modes/held_keys.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "presenter/face.h"
 #include "reading/face.h"

@@ -13,7 +13,7 @@
 #include "audio/audio.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"

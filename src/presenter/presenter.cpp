@@ -17,7 +17,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/guarded.h"
 #include "reading/face.h"
 #include "video/video.h"

@@ -15,7 +15,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"

@@ -3,7 +3,7 @@
 #include "dictionary/dictionary.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"
 #include "app/controls/stat_counters.h"

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "support/media_time_print.h"
 #include "audio/audio.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
 #include "app/controls/course.h"

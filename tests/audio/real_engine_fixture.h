@@ -12,7 +12,7 @@
 #include "menus/menus.h"
 #include "reading/face.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/media_fixture.h"
 #include "platform/real_loop.h"
 #include "platform/real/mpv_player.h"

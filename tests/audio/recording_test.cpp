@@ -11,7 +11,7 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/wave_file.h"
 #include "presenter/face.h"
 #include "reading/face.h"

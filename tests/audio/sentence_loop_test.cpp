@@ -7,6 +7,7 @@
 #include "audio_fixture.h"
 #include "menus/menus.h"
 #include "modes/face.h"
+#include "modes/mode_table.h"
 #include "reading/face.h"
 
 namespace audio::loop_tests {

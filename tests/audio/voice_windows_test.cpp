@@ -10,7 +10,7 @@
 #include "audio/audio.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 

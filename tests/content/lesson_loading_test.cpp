@@ -9,7 +9,7 @@
 #include "content/lesson_record.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"

@@ -8,7 +8,7 @@
 #include "content/lesson_record.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "support/program_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "content/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 #include "support/program_fixture.h"
 #include "support/recordings.h"

@@ -17,7 +17,7 @@
 #include "editing/phrase_form.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"

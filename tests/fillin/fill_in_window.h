@@ -13,7 +13,7 @@
 #include "menus/form2.h"
 #include "platform/headless/headless_small_services.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
 

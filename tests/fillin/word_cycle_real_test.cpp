@@ -18,7 +18,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/media_fixture.h"
 #include "presenter/face.h"
 

@@ -22,7 +22,7 @@
 #include "app/controls/word_rows.h"
 #include "audio/audio.h"
 #include "fonts/fonts_fixture.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 #include "video/video.h"
 

@@ -16,7 +16,7 @@
 #include "reading/face.h"
 #include "menus/radio_groups.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "app/controls/loader_timers.h"
 
 namespace menus {

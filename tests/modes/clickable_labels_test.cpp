@@ -16,7 +16,7 @@
 #include "fillin/fill_in.h"
 #include "modes/face.h"
 #include "modes/help_texts.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"

@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "support/study_window.h"
 
 namespace practice_test {

@@ -12,7 +12,7 @@
 #include "content/face.h"
 #include "content/record_edits.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"

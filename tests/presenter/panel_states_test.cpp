@@ -10,7 +10,7 @@
 #include "app/controls/video_outputs.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "presenter/lesson_on_screen.h"
 

@@ -23,7 +23,7 @@
 #include "app/controls/word_entry.h"
 #include "audio/media_time.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "support/media_time_print.h"

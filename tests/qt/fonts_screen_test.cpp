@@ -10,7 +10,7 @@
 #include "demo_window.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"

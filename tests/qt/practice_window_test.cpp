@@ -17,7 +17,7 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "demo_window.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "qt/colors.h"

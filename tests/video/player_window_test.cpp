@@ -20,7 +20,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/headless/headless_media_player.h"
 #include "presenter/face.h"
 #include "support/study_window.h"

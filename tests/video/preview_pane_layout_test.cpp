@@ -22,7 +22,7 @@
 #include "layout/layout.h"
 #include "menus/form4.h"
 #include "menus/menus.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"

@@ -20,7 +20,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"

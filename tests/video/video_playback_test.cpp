@@ -11,7 +11,7 @@
 #include "app/controls/video_tools.h"
 #include "audio/audio.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/video.h"
