@@ -11,9 +11,9 @@
 #include "bench_lesson.h"
 #include "study_lesson.h"
 #include "dictation/dictation.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 

@@ -8,9 +8,9 @@
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "fillin/fill_in.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "study_lesson.h"
 
 namespace {

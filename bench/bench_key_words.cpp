@@ -7,8 +7,8 @@
 #include "bench_lesson.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "study_lesson.h"
 

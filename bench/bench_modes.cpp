@@ -8,8 +8,8 @@
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "dictation/dictation.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "reading/face.h"
 #include "study_lesson.h"
 

@@ -8,10 +8,10 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "bench_lesson.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "study_lesson.h"
 
 namespace {

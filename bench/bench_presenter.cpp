@@ -16,7 +16,7 @@
 #include "app/main_form.h"
 #include "content/lesson_record.h"
 #include "platform/headless/headless_services.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "ui/headless/headless_environment.h"
 #include "video/subtitle_window.h"

@@ -8,9 +8,8 @@
 #include "audio/face.h"
 #include "bench_lesson.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 #include "study_lesson.h"
 

@@ -11,7 +11,7 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "generated_dictionary.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "study_lesson.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "platform/services.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "tutorials/tutorials.h"
@@ -31,16 +31,17 @@ namespace app {
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
         : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(audio::MakeAudio(m)),
-          presenter(m), modes(m), reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m),
-          editing(m), dictation(m), scores(m), fonts(m), menus(m), tutorials(m) {}
+          presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
+          reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m), editing(m),
+          dictation(m), scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
     std::unique_ptr<content::Content> content;
     dictionary::Dictionary dictionary;
     std::unique_ptr<audio::Audio> audio;
-    presenter::Presenter presenter;
-    modes::Modes modes;
+    std::unique_ptr<presenter::Presenter> presenter;
+    std::unique_ptr<modes::Modes> modes;
     std::unique_ptr<reading::Reading> reading;
     fillin::FillIn fillin;
     practice::Practice practice;
@@ -66,8 +67,8 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       content(*parts_->content),
       dictionary(parts_->dictionary),
       audio(*parts_->audio),
-      presenter(parts_->presenter),
-      modes(parts_->modes),
+      presenter(*parts_->presenter),
+      modes(*parts_->modes),
       reading(*parts_->reading),
       fillin(parts_->fillin),
       practice(parts_->practice),

@@ -13,7 +13,7 @@
 #include "app/settings_slots.h"
 #include "audio/media_time.h"
 #include "base/paths.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 
 namespace platform {
 struct Services;
@@ -98,7 +98,7 @@ public:
     // 1-based number of the current sentence; a lesson loaded opens at it (content::LoadDataAt
     // opens another), and the settings keep it for the next start.
     int CurrentSentence = 1;
-    int ModeIndex = modes::ModeAll;  // study mode shown (values and facts: modes/mode_table.h)
+    int ModeIndex = modes::ModeAll;  // study mode shown (values: modes/mode_index.h)
     int DPI = 0;              // the screen's pixels per logical inch, read once at start-up
     // 1440 / DPI / 15 (96 / DPI) in single precision; layout constants in twips are
     // multiplied by it. 1 until start-up has read the screen, and when it reads no DPI.

@@ -11,7 +11,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"

@@ -17,8 +17,8 @@
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "menus/page_colours.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "ui/guarded.h"
 
 namespace app {

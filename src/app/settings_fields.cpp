@@ -6,7 +6,7 @@
 #include "app/field_targets.h"
 #include "app/main_form.h"
 #include "app/special_fields.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "base/calendar.h"
 #include "platform/services.h"
 #include "scores/scores.h"

@@ -13,7 +13,7 @@
 #include "reading/face.h"
 #include "fillin/fill_in.h"
 #include "menus/menus.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "scores/scores.h"
 #include "video/preview_pane.h"
 #include "app/controls/loader_timers.h"

@@ -14,7 +14,7 @@
 #include "base/number.h"
 #include "content/recording_rule.h"
 #include "layout/layout.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

@@ -17,8 +17,9 @@
 #include "fillin/fill_in.h"
 #include "layout/thumb_rule.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "modes/mode_table.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "modes/mode_table.h"
+
 namespace audio {
 
 namespace {

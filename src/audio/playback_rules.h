@@ -8,7 +8,12 @@
 #include <string_view>
 
 #include "audio/media_time.h"
-#include "modes/mode_table.h"
+
+namespace modes {
+// A column of the modes' table (modes/mode_table.h), declared only: the table's rows stay
+// out of every file that knows the audio subsystem.
+enum class UntimedSpeech;
+}  // namespace modes
 
 namespace audio {
 

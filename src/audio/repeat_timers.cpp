@@ -10,7 +10,7 @@
 #include "audio/voice_windows.h"
 #include "fillin/fill_in.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 

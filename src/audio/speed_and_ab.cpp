@@ -13,7 +13,7 @@
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "platform/media_player.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
 

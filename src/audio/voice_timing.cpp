@@ -10,8 +10,8 @@
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

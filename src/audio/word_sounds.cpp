@@ -9,7 +9,7 @@
 #include "audio/voice_windows.h"
 #include "audio/word_audio_path.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"
 #include "scores/scores.h"

@@ -9,7 +9,6 @@
 #include "content/content.h"
 #include "content/download_form.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
 #include "ui/error.h"
 #include "video/video.h"
 

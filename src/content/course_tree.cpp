@@ -8,7 +8,7 @@
 #include "content/content.h"
 #include "content/recording_rule.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 
 namespace content {

@@ -8,9 +8,9 @@
 #include "content/record_edits.h"
 #include "editing/editing.h"
 #include "layout/layout.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

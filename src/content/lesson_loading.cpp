@@ -23,8 +23,8 @@
 #include "content/results_count.h"
 #include "editing/editing.h"
 #include "layout/layout.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 
 namespace content {

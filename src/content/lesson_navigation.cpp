@@ -12,7 +12,7 @@
 #include "content/content.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 
 namespace content {

@@ -9,8 +9,8 @@
 #include "content/content.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "ui/guarded.h"
 
 namespace content {

@@ -12,8 +12,8 @@
 #include "dictation/dictation.h"
 #include "dictation/spelling_rules.h"
 #include "layout/layout.h"
-#include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace dictation {

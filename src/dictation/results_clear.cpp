@@ -22,8 +22,8 @@
 #include "dictation/results_file.h"
 #include "dictation/results_rules.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace dictation {

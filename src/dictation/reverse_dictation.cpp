@@ -25,8 +25,8 @@
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace dictation {

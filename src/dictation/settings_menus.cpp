@@ -8,8 +8,8 @@
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace dictation {

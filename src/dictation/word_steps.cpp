@@ -10,8 +10,8 @@
 #include "audio/face.h"
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
-#include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

@@ -8,8 +8,8 @@
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 
 namespace dictation {
 namespace {

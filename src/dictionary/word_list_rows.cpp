@@ -25,9 +25,9 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

@@ -9,7 +9,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
 #include "fillin/fill_in.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "ui/environment.h"
 
 namespace dictionary {

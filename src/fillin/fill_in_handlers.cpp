@@ -2,7 +2,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "fillin/hint_costs.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "audio/face.h"

@@ -14,7 +14,7 @@
 #include "content/face.h"
 #include "fonts/fonts.h"
 #include "layout/layout.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "practice/practice.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

@@ -12,7 +12,7 @@
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 
 namespace fonts {
 

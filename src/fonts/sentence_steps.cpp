@@ -19,7 +19,7 @@
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
 #include "fonts/step_rules.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace fonts {

@@ -9,8 +9,8 @@
 #include "fillin/fill_in.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"
-#include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "ui/guarded.h"
 

@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "layout/page_bar.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 
 namespace layout {

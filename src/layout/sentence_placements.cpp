@@ -28,9 +28,9 @@
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
 

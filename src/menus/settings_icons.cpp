@@ -8,7 +8,7 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 
 namespace menus {
 

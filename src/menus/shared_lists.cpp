@@ -3,7 +3,7 @@
 #include <array>
 
 #include "audio/playback_rules.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 
 namespace menus {
 namespace {

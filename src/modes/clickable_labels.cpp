@@ -14,10 +14,9 @@
 #include "content/face.h"
 #include "fillin/fill_in.h"
 #include "modes/help_texts.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
 #include "reading/face.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
@@ -80,7 +79,7 @@ std::string KeypadDigit(int label) {
 
 }  // namespace
 
-void Modes::LoadClickableLabels() {
+void Inside::LoadClickableLabels() {
     auto load = [this](int index, const std::string& caption = {}) {
         ui::Label& label = m.Label1.LoadIfMissing(index);
         if (label.Caption().empty() && !caption.empty()) label.SetCaption(caption);
@@ -94,7 +93,7 @@ void Modes::LoadClickableLabels() {
     for (int i = M::kPronKeyFirst; i <= M::kPronKeyLast; ++i) load(i, KeypadDigit(i));
 }
 
-void Modes::Label1_Click(int index) {
+void Inside::Label1_Click(int index) {
     for (const Swap& s : kSwaps) {
         if (s.clicked != index) continue;
         s.hidden(m).SetVisible(false);
@@ -137,7 +136,7 @@ void Modes::Label1_Click(int index) {
     }
 }
 
-void Modes::ShowHelp(int label) {
+void Inside::ShowHelp(int label) {
     m.audio.VoicePause();
     HelpText text = HelpText::FreeSpelling;
     if (label == M::kMoreHelpLabels[0])
@@ -148,19 +147,19 @@ void Modes::ShowHelp(int label) {
 }
 
 // The link tests nothing: on the backup engine already it switches and says so again.
-void Modes::SwitchToBackupEngine() {
+void Inside::SwitchToBackupEngine() {
     m.modeSwitch.ChangeEngineTip.SetVisible(false);
     m.engine.Option3.SetValue(true);
     m.audio.ChangePlayMode();
     m.env.Desktop().MsgBox("语音引擎更换完毕", ui::mb::Information, "提示");
 }
 
-void Modes::RevealSentenceChinese() {
+void Inside::RevealSentenceChinese() {
     m.notes.SenNoteText.SetVisible(true);
     m.notes.NoneNotePicture.SetVisible(m.notes.SenNoteText.Text().empty());
 }
 
-void Modes::ToggleRecordMeaning() {
+void Inside::ToggleRecordMeaning() {
     ui::Label& meaning = m.RecordWordChineseLabel();
     const long cover = m.ChineseCoverColorLabel().BackColor();
     if (meaning.ForeColor() == cover) {
@@ -172,8 +171,8 @@ void Modes::ToggleRecordMeaning() {
     }
 }
 
-void Modes::ShowWordFormHelp() { m.tutorials.Form11.ShowPage("单词词形变化说明", "\\SETTING\\word.rtf"); }
+void Inside::ShowWordFormHelp() { m.tutorials.Form11.ShowPage("单词词形变化说明", "\\SETTING\\word.rtf"); }
 
-void Modes::TypePronDigit(int label) { m.WordPronEditText().SetSelText(KeypadDigit(label)); }
+void Inside::TypePronDigit(int label) { m.WordPronEditText().SetSelText(KeypadDigit(label)); }
 
 }  // namespace modes

@@ -19,10 +19,10 @@
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/delay_timers.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
@@ -36,7 +36,7 @@ using M = app::MainControls;
 
 }  // namespace
 
-void Modes::LoadDelayTimers() {
+void Inside::LoadDelayTimers() {
     for (const DelayTimerRow& row : DelayTimerRows()) {
         ui::Timer& timer = m.loaderTimers.Timer25.LoadIfMissing(row.index);
         timer.SetEnabled(false);
@@ -45,7 +45,7 @@ void Modes::LoadDelayTimers() {
     }
 }
 
-void Modes::Timer25_Timer(int index) {
+void Inside::Timer25_Timer(int index) {
     const DelayTimerRow* row = DelayTimer(index);
     if (!row || row->kind == DelayKind::NeverStarted) return;
     ui::Timer& timer = m.loaderTimers.Timer25[index];
@@ -108,7 +108,7 @@ void Modes::Timer25_Timer(int index) {
     }
 }
 
-void Modes::BackResetStep() {
+void Inside::BackResetStep() {
     m.presenter.LastBack.clear();
     m.dictation.CoverByTokenRule();
     m.BackSenDoneTip().SetVisible(false);
@@ -119,7 +119,7 @@ void Modes::BackResetStep() {
 
 // Word-in-sentence study: the word read WordReadCount times, then the sentence (and in
 // automatic mode the word's meaning and the sentence's Chinese), or on to the next word.
-void Modes::RecordWordStep() {
+void Inside::RecordWordStep() {
     int& reads = m.audio.PlayStateNum;
     reads += 1;
     if (reads < m.fillin.WordReadCount) {
@@ -146,13 +146,13 @@ void Modes::RecordWordStep() {
 }
 
 // The picture may be missing: the icon is then left empty and the step goes on.
-void Modes::SetWordReadIcon(const char* picture) {
+void Inside::SetWordReadIcon(const char* picture) {
     const int row = m.practice.WordListRow;
     if (!m.hintBox.WordReadImage.Exists(row)) return;
     m.hintBox.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
 }
 
-void Modes::VideoSetupSteps() {
+void Inside::VideoSetupSteps() {
     if (m.WindowsMode == "1") {
         content::Content& c = m.content;
         c.VideoSizeIndex = content::IsVideoLesson(m.CurrentBook, m.LessonIndex) ? c.CurrentVideoSize : 1;
@@ -174,12 +174,12 @@ void Modes::VideoSetupSteps() {
     m.video.SetMovieSize();
 }
 
-void Modes::VideoSetupStep() {
+void Inside::VideoSetupStep() {
     if (m.engine.Option3.Value()) return;
     VideoSetupSteps();
 }
 
-void Modes::FullScreenStep() {
+void Inside::FullScreenStep() {
     if (m.engine.Option3.Value()) return;
     if (m.ModeIndex != ModeVideo || m.form2.AllScreen.Caption() != "退出全屏") return;
     if (m.audio.videoForm.Text1.Text() == "显示工具栏") m.video.AllBar();

@@ -15,11 +15,11 @@
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "platform/media_player.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 
@@ -33,7 +33,7 @@ constexpr int kArrowPointer = 0;
 
 }  // namespace
 
-void Modes::F6Key() {
+void Inside::F6Key() {
     m.fillin.FillSource = fillin::FillByF6;
     switch (m.ModeIndex) {
         case ModeWriteWord:
@@ -61,13 +61,13 @@ void Modes::F6Key() {
 }
 
 // F7 and the left arrow: in practice, the word before the blank is taken back.
-void Modes::WordDictationBack() {
+void Inside::WordDictationBack() {
     if (!Practice() || !m.navigation.WriteCommand[6].Enabled()) return;
     ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
     m.dictation.WritWordBack();
 }
 
-void Modes::F7Key() {
+void Inside::F7Key() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
             WordDictationBack();
@@ -82,7 +82,7 @@ void Modes::F7Key() {
     }
 }
 
-void Modes::F8Key() {
+void Inside::F8Key() {
     m.fillin.FillSource = fillin::FillByF8;
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
@@ -101,7 +101,7 @@ void Modes::F8Key() {
     if (m.ModeIndex == ModeBack) m.dictation.OrderPointNext();
 }
 
-void Modes::F9Key() {
+void Inside::F9Key() {
     if (CtrlDown) ToggleSpeed();
     if (m.ModeIndex == ModeCurrentWord) m.fillin.ReadCurrentSen();
     else m.audio.SenPlaySound();
@@ -113,7 +113,7 @@ void Modes::F9Key() {
 }
 
 // Ctrl+F9: slow becomes normal, any other rate slow; every speed menu ticks the same.
-void Modes::ToggleSpeed() {
+void Inside::ToggleSpeed() {
     if (m.engine.Option3.Value()) {
         m.env.Desktop().MsgBox(kNoSpeedOnBackupEngine, ui::mb::Information, "提示");
         return;
@@ -125,7 +125,7 @@ void Modes::ToggleSpeed() {
     player->SetRate(slow ? kNormalRate : kSlowRate);
 }
 
-void Modes::F10Key() {
+void Inside::F10Key() {
     switch (m.ModeIndex) {
         case ModeBack: {
             // The words still covered become readable on their cover colour.
@@ -146,7 +146,7 @@ void Modes::F10Key() {
     }
 }
 
-void Modes::F11Key() {
+void Inside::F11Key() {
     switch (m.ModeIndex) {
         case ModeWrite: m.dictation.WriteChineseCue(); break;
         case ModeBack:
@@ -171,7 +171,7 @@ void Modes::F11Key() {
     }
 }
 
-void Modes::F12Key() {
+void Inside::F12Key() {
     switch (m.ModeIndex) {
         case ModeWriteWord: m.dictation.WriteToRest(); break;
         case ModeClick: m.practice.ClickToRest(); break;

@@ -23,9 +23,9 @@
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 
@@ -63,7 +63,7 @@ bool IsHintBoxMode(int mode) { return mode == ModeWriteWord || mode == ModeBack 
 
 // --- The hinted word ---
 
-int Modes::CueToken() const {
+int Inside::CueToken() const {
     switch (m.ModeIndex) {
         case ModeWriteWord: return m.presenter.WriteWordIndex;
         case ModeBack: return m.dictation.BackWordIndex;
@@ -75,48 +75,48 @@ int Modes::CueToken() const {
 
 // A finished reverse dictation, a recall before any click or a sentence without blanks
 // names no word: then the key does nothing at all.
-bool Modes::CueTokenIsWord() const { return m.content.IsSentenceWord(CueToken()); }
+bool Inside::CueTokenIsWord() const { return m.content.IsSentenceWord(CueToken()); }
 
-void Modes::LookUpCueWord(int index) {
+void Inside::LookUpCueWord(int index) {
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
     m.dictionary.CurrentWord = m.content.TokenWord;
     m.dictionary.FindCurrentWord();
 }
 
-void Modes::OpenDictationCue() {
+void Inside::OpenDictationCue() {
     m.fillin.GetWord();
     m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
     LookUpCueWord(m.fillin.CueWordIndex);
     m.fillin.SetCuePos();
 }
 
-void Modes::OpenBackCue() {
+void Inside::OpenBackCue() {
     m.BackTargetMarker().SetVisible(true);
     m.fillin.GetWord();
     m.fillin.CueWordIndex = m.dictation.BackWordIndex;
     LookUpCueWord(m.fillin.CueWordIndex);
 }
 
-void Modes::OpenCueOfMode() {
+void Inside::OpenCueOfMode() {
     if (m.ModeIndex == ModeWriteWord) OpenDictationCue();
     else if (m.ModeIndex == ModeBack) OpenBackCue();
     else OpenRecallCue();
 }
 
-void Modes::OpenRecallCue() {
+void Inside::OpenRecallCue() {
     m.fillin.GetWord();
     LookUpCueWord(m.fillin.CueWordIndex);
 }
 
-void Modes::OpenFillInCue() {
+void Inside::OpenFillInCue() {
     m.NoteReadSen = false;
     LookUpCueWord(m.fillin.KeyWordCursor - m.presenter.AllSenOffset);
 }
 
 // --- The hint box ---
 
-void Modes::WriteCueValue(int key) {
+void Inside::WriteCueValue(int key) {
     const double r = m.DpiRatio;
     auto font = [r](ui::Label& label, const char* name, double size, double top, bool bold) {
         label.SetFontName(name);
@@ -143,14 +143,14 @@ void Modes::WriteCueValue(int key) {
     }
 }
 
-void Modes::LetterStep() {
+void Inside::LetterStep() {
     int& HintBoxLetterCount = m.dictation.HintBoxLetterCount;
     HintBoxLetterCount += 1;
     if (HintBoxLetterCount > base::Len(m.wordPanel.WordEnglishTextLabel.Caption())) HintBoxLetterCount = 1;
     WriteCueValue(ui::key::F2);
 }
 
-void Modes::FillInLetterStep() {
+void Inside::FillInLetterStep() {
     int& FillInLetterCount = m.fillin.FillInLetterCount;
     if (FillInLetterCount == 0 && m.form2.CurrentWordFrist.Checked()) FillInLetterCount = 1;
     FillInLetterCount += 1;
@@ -159,25 +159,25 @@ void Modes::FillInLetterStep() {
     m.hintBox.CurrentWordTextLabel[3].SetCaption(base::Left(word, FillInLetterCount) + "   ");
 }
 
-void Modes::ShowCueBox() { m.wordEntry.WordCuePicture.SetVisible(true); }
+void Inside::ShowCueBox() { m.wordEntry.WordCuePicture.SetVisible(true); }
 
-void Modes::PlaceCueBoxUnderBackText() {
+void Inside::PlaceCueBoxUnderBackText() {
     const ui::PictureBox& input = m.BackInputPicture();
     m.wordEntry.WordCuePicture.SetLeft(m.modeSwitch.BackText.Left() + input.Left() + m.modePanels.BackModePicture.Left() - 15);
     m.wordEntry.WordCuePicture.SetTop(input.Top() + kBackTextBoxGap * m.DpiRatio);
 }
 
-void Modes::KeepCueBoxInside() {
+void Inside::KeepCueBoxInside() {
     ui::PictureBox& box = m.wordEntry.WordCuePicture;
     const double margin = kWindowEdgeMargin * m.DpiRatio;
     if (m.Width() - margin < box.Left() + box.Width()) box.SetLeft(m.Width() - box.Width() - margin);
 }
 
-void Modes::TakeWordCuePenalty() { m.fillin.Deduct(fillin::HintCost::Word); }
+void Inside::TakeWordCuePenalty() { m.fillin.Deduct(fillin::HintCost::Word); }
 
 // --- The keys ---
 
-void Modes::CueKeyDown(int keyCode) {
+void Inside::CueKeyDown(int keyCode) {
     if (keyCode == ui::key::F5) {
         F5Key();
         return;
@@ -194,7 +194,7 @@ const Steps& StepsOf(const HintSteps& row, int mode) {
 
 }  // namespace
 
-void Modes::HintBoxKey(int key) {
+void Inside::HintBoxKey(int key) {
     if (key < ui::key::F1 || key > ui::key::F4 || !CueTokenIsWord()) return;
     for (Step step : StepsOf(kHintSteps[static_cast<std::size_t>(key - ui::key::F1)], m.ModeIndex)) {
         switch (step) {
@@ -213,7 +213,7 @@ void Modes::HintBoxKey(int key) {
     }
 }
 
-void Modes::OtherModeKey(int key) {
+void Inside::OtherModeKey(int key) {
     switch (m.ModeIndex) {
         case ModeCurrentWord: {
             if (!CueTokenIsWord()) return;
@@ -255,7 +255,7 @@ void Modes::OtherModeKey(int key) {
     }
 }
 
-void Modes::F5Key() {
+void Inside::F5Key() {
     m.fillin.FillSource = fillin::FillByF5;
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
@@ -273,7 +273,7 @@ void Modes::F5Key() {
     else F5SecondPress();
 }
 
-void Modes::F5FirstPress() {
+void Inside::F5FirstPress() {
     if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
         GoOn();
         return;
@@ -301,7 +301,7 @@ void Modes::F5FirstPress() {
     }
 }
 
-void Modes::F5SecondPress() {
+void Inside::F5SecondPress() {
     const long page = m.pages.AllWordTextPicture.BackColor();
     switch (m.ModeIndex) {
         case ModeWriteWord:

@@ -17,30 +17,30 @@
 #include "fillin/fill_source.h"
 #include "menus/menus.h"
 #include "modes/held_keys.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 
 namespace modes {
 
-bool Modes::LessonLoading() const { return m.content.LessonLoadInProgress(); }
+bool Inside::LessonLoading() const { return m.content.LessonLoadInProgress(); }
 
-bool Modes::Practice() const { return m.WriteTestMode == 0; }
+bool Inside::Practice() const { return m.WriteTestMode == 0; }
 
-void Modes::GoOn() {
+void Inside::GoOn() {
     if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
-void Modes::RefocusFreeSpelling() {
+void Inside::RefocusFreeSpelling() {
     if (m.ModeIndex != ModeWrite) return;
     ui::Guarded([&] { m.spelling.WriteModePicture.SetFocus(); });
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
-void Modes::EmptyFillInBox() {
+void Inside::EmptyFillInBox() {
     m.wordEntry.CurrentWordWriteText.SetText("");
     ui::Guarded([&] { m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty()); });
 }
@@ -53,7 +53,7 @@ bool IsWordStepKey(int key) {
 
 }  // namespace
 
-void Modes::Form_KeyDown(int& keyCode, int) {
+void Inside::Form_KeyDown(int& keyCode, int) {
     if (LessonLoading()) return;
     const int key = keyCode;  // read, never changed
     m.fillin.BackCueAtText = 1;
@@ -93,14 +93,14 @@ void Modes::Form_KeyDown(int& keyCode, int) {
 }
 
 
-void Modes::KeyDownTail(int key) {
+void Inside::KeyDownTail(int key) {
     const bool keepsWholeWord = key == ui::key::F9 || key == ui::key::F10 || key == ui::key::F11;
     if (m.ModeIndex == ModeWriteWord && m.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
     if (m.ModeIndex == ModeWriteWord || (m.ModeIndex == ModeBack && key != ui::key::Control))
         m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Modes::Form_KeyUp(int& keyCode, int) {
+void Inside::Form_KeyUp(int& keyCode, int) {
     if (LessonLoading()) return;
     ReleaseHeldKeys(*this);
     KeyReleased = 1;
@@ -112,7 +112,7 @@ void Modes::Form_KeyUp(int& keyCode, int) {
 
 void ReleaseHeldKeys(Modes& keys) { keys.SenSetWord = keys.AllSetWord = keys.CtrlDown = keys.ShiftDown = false; }
 
-void Modes::BackspaceKey() {
+void Inside::BackspaceKey() {
     switch (m.ModeIndex) {
         case ModeCurrentWord:
             if (m.CurrentWordRightTip().Visible()) EmptyFillInBox();
@@ -137,7 +137,7 @@ void Modes::BackspaceKey() {
     }
 }
 
-void Modes::SpaceKey() {
+void Inside::SpaceKey() {
     const double score = base::Val(m.wordEntry.SenFractionLabel.Caption());
     const bool belowPass = score < m.menus.SetFraction;
     if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
@@ -160,7 +160,7 @@ void Modes::SpaceKey() {
     }
 }
 
-void Modes::PageUpKey() {
+void Inside::PageUpKey() {
     if (m.ModeIndex == ModeCurrentWord) {
         if (m.modeSwitch.Command5.Enabled()) m.fillin.BackKeyWord();
         return;
@@ -172,7 +172,7 @@ void Modes::PageUpKey() {
     RefocusFreeSpelling();
 }
 
-void Modes::PageDownKey() {
+void Inside::PageDownKey() {
     if (m.ModeIndex == ModeCurrentWord || m.ModeIndex == ModeVoice) {
         if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
         else if (m.modeSwitch.Command6.Enabled()) m.fillin.LastWordNext();
@@ -187,7 +187,7 @@ void Modes::PageDownKey() {
     RefocusFreeSpelling();
 }
 
-void Modes::HomeKey() {
+void Inside::HomeKey() {
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
         if (m.modeSwitch.Command6.Enabled()) m.fillin.WordFrist();
@@ -196,7 +196,7 @@ void Modes::HomeKey() {
     m.reading.GoToFirstSentence();
 }
 
-void Modes::LeftKey() {
+void Inside::LeftKey() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
             WordDictationBack();
@@ -207,7 +207,7 @@ void Modes::LeftKey() {
     }
 }
 
-void Modes::UpKey() {
+void Inside::UpKey() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
         case ModeWrite:
@@ -223,7 +223,7 @@ void Modes::UpKey() {
     }
 }
 
-void Modes::RightKey() {
+void Inside::RightKey() {
     m.fillin.FillSource = fillin::FillByArrow;
     switch (m.ModeIndex) {
         case ModeWriteWord:
@@ -242,7 +242,7 @@ void Modes::RightKey() {
     KeyReleased = 0;
 }
 
-void Modes::DownKey() {
+void Inside::DownKey() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
         case ModeWrite:

@@ -16,7 +16,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"
@@ -29,7 +29,7 @@ constexpr double kHintBoxWidth = 1860, kHintBorderInset = 45;
 
 }  // namespace
 
-void Modes::ModeSelect() {
+void Inside::ModeSelect() {
     using ui::Guarded;
     const bool videoCourse = content::IsVideoLesson(m.CurrentBook, m.LessonIndex);
     if (videoCourse) Guarded([&] { m.tabs.VideoTabCaption.SetCaption("视频播放"); });
@@ -71,7 +71,7 @@ void Modes::ModeSelect() {
 }
 
 // The mini player's panel is shown by its own entry: in mode 12 the panels stay as they are.
-void Modes::ShowModePanel() {
+void Inside::ShowModePanel() {
     const ModeRow& shown = Row(m.ModeIndex);
     if (!shown.panel || m.ModeIndex == ModeMini) return;
     ui::Guarded([&] { shown.beforePanel(m); });
@@ -82,7 +82,7 @@ void Modes::ShowModePanel() {
     ui::Guarded([&] { shown.afterPanel(m); });
 }
 
-void Modes::PlaceVideoOutput(bool videoCourse) {
+void Inside::PlaceVideoOutput(bool videoCourse) {
     if (m.engine.Option3.Value()) {
         ui::Guarded([&] {
             if (videoCourse) m.audio.ShowBackupVideoWindow();
@@ -98,7 +98,7 @@ void Modes::PlaceVideoOutput(bool videoCourse) {
     });
 }
 
-void Modes::ResetHintBox() {
+void Inside::ResetHintBox() {
     const double r = m.DpiRatio;
     ui::Guarded([&] {
         m.wordEntry.WordCuePicture.SetWidth(kHintBoxWidth * r);
@@ -109,7 +109,7 @@ void Modes::ResetHintBox() {
     ui::Guarded([&] { m.fillin.SetCueStart(); });
 }
 
-void Modes::ShowTestProgress() {
+void Inside::ShowTestProgress() {
     const bool test = (m.ModeIndex == ModeWriteWord && m.WriteTestMode == 1) ||
                       (m.ModeIndex == ModeBack && m.form2.BackTestSet.Exists(1) && m.form2.BackTestSet[1].Checked());
     ui::Guarded([&] {

@@ -17,7 +17,7 @@
 #include "dictation/dictation.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "modes/panel_steps.h"
 #include "reading/face.h"
 

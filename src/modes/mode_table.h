@@ -1,14 +1,16 @@
 #pragma once
-// The study modes: the values of ModeIndex and one row of facts per mode (its panel, its
-// repeat timer with read count, interval code and menus, its entry, end and advance rules,
-// its tips and captions). Code that acts by mode reads the row of ModeIndex instead of
-// testing mode numbers, so each fact of a mode is written down once.
+// The study modes: one row of facts per mode (its panel, its repeat timer with read count,
+// interval code and menus, its entry, end and advance rules, its tips and captions), found by
+// the values of ModeIndex (modes/mode_index.h). Code that acts by mode reads the row of
+// ModeIndex instead of testing mode numbers, so each fact of a mode is written down once.
 //
 // A row names the main window's controls and variables through accessors, which stay
 // empty where a mode has no such thing. Every column has a default, so a new column is
 // added by filling it in the rows that have it; the others are left alone.
 #include <concepts>
 #include <span>
+
+#include "modes/mode_index.h"
 
 namespace app {
 class MainForm;
@@ -26,20 +28,6 @@ class Timer;
 }  // namespace ui
 
 namespace modes {
-
-// The values of ModeIndex.
-inline constexpr int ModeAll = 1;           // full-text browse
-inline constexpr int ModeSen = 2;           // sentence study
-inline constexpr int ModeText = 3;          // translation practice
-inline constexpr int ModeWriteWord = 4;     // word dictation
-inline constexpr int ModeVideo = 5;         // video lesson
-inline constexpr int ModeVoice = 6;         // word-in-sentence study
-inline constexpr int ModeWrite = 7;         // free spelling
-inline constexpr int ModeClick = 8;         // sentence recall
-inline constexpr int ModeCurrentWord = 9;   // word fill-in
-inline constexpr int ModeOrder = 10;        // word ordering
-inline constexpr int ModeBack = 11;         // reverse dictation
-inline constexpr int ModeMini = 12;         // mini player
 
 // Whether a new sentence plays by itself when it is entered (SenPlaySound).
 enum class EntryPlay { Never, Always, ByReadCount };

@@ -1,6 +1,8 @@
 // The elements of the shared arrays this subsystem works with, made when the window is built.
 #include "modes/modes.h"
 
+#include <memory>
+
 #include "app/controls/hint_box.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
@@ -15,7 +17,9 @@ using M = app::MainControls;
 constexpr int kAutoCueMs = 10, kSetFocusMs = 500;
 }  // namespace
 
-Modes::Modes(app::MainForm& form) : m(form) {
+std::unique_ptr<Modes> MakeModes(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+Inside::Inside(app::MainForm& form) : m(form) {
     LoadOwnElements();
     LoadDelayTimers();
     LoadClickableLabels();
@@ -27,7 +31,7 @@ Modes::Modes(app::MainForm& form) : m(form) {
     m.loaderTimers.SetFocusTimer.SetInterval(kSetFocusMs);
 }
 
-void Modes::BindHandlers() {
+void Inside::BindHandlers() {
     // The window sees every key first: the one keyboard map.
     m.SetKeyPreview(true);
     m.KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
@@ -42,7 +46,7 @@ void Modes::BindHandlers() {
     };
 }
 
-void Modes::LoadOwnElements() {
+void Inside::LoadOwnElements() {
     for (int i : {M::kBackSenDoneTip, M::kBackInputPicture, M::kWriteSenDoneTip, M::kBackWordRightTip,
                   M::kRecordWordRightTip, M::kRecordFirstWordNotice, M::kVoiceAdjustPicture, M::kBackTargetMarker,
                   M::kCueAutoFillTip, M::kTestProgressPicture, M::kFirstSenNotice, M::kPenSenRightTip,

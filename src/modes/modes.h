@@ -1,88 +1,48 @@
 #pragma once
-// The modes subsystem: the study-mode switch and the tab strip, focus routing, the key
-// dispatcher with its function and hint keys, the delay timers shared by the modes and
-// the clickable labels.
-namespace app {
-class MainForm;
-}
+// The inside of the modes subsystem: the key dispatcher with its function and hint keys, the
+// delay timers' steps, the clickable labels and the steps of the mode switch, for the modes'
+// own files and tests. Other subsystems call it through modes/face.h.
+#include "modes/face.h"
 
 namespace modes {
 
-class Modes {
+class Inside final : public Modes {
 public:
-    explicit Modes(app::MainForm& form);
-    Modes(const Modes&) = delete;
-    Modes& operator=(const Modes&) = delete;
+    explicit Inside(app::MainForm& form);
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
-    void BindHandlers();
+    // The face's procedures.
+    void BindHandlers() override;
+    void ModeSelect() override;
+    void MoveTabMarker() override;
+    void TabImage_Click(int index) override;
+    void SetModeFocus() override;
+    void CueKeyDown(int keyCode) override;
+    void LookUpCueWord(int index) override;
+    void PlaceCueBoxUnderBackText() override;
+    void KeepCueBoxInside() override;
+    void TakeWordCuePenalty() override;
+    void ResetHintBox() override;
+    void WriteCueValue(int key) override;
+    void LetterStep() override;
+    void GoOn() override;
+    void VideoSetupSteps() override;
 
-    // --- Mode switch (mode_select.cpp) ---
-    // Makes the window agree with ModeIndex: the mode's panel shown and the others hidden,
-    // pop-ups of other modes hidden, the video output chosen, the hint box and the
-    // per-mode state reset, every pending repeat stopped. A dictation mode becomes the one
-    // of WriteMode, and the video mode on a course without video becomes full-text browse.
-    void ModeSelect();
-    // Puts the tab highlight around the tab of ModeIndex.
-    void MoveTabMarker();
-
-    // --- Tabs and focus (tabs.cpp) ---
-    // The learner's way into a mode: the tab of mode `index` clicked.
-    void TabImage_Click(int index);
-    // The keyboard focus to the input control of ModeIndex; nothing while the window is
-    // minimised or when the control cannot take it.
-    void SetModeFocus();
+    // --- Focus (tabs.cpp) ---
     void SetFocusTimer_Timer();
 
-    // --- Keys (key_dispatcher.cpp, function_keys.cpp, hint_keys.cpp) ---
+    // --- Keys (key_dispatcher.cpp, function_keys.cpp) ---
     // The window sees every key before its focused control and never changes or consumes it.
     void Form_KeyDown(int& keyCode, int shift);
     void Form_KeyUp(int& keyCode, int shift);
-    // The hint keys F1 (112) to F5 (116).
-    void CueKeyDown(int keyCode);
-    // The word of token `index` of the current sentence looked up into the word panel's labels.
-    void LookUpCueWord(int index);
-    void PlaceCueBoxUnderBackText();
-    void KeepCueBoxInside();
-    // The first F5 on a word: a word hint counted and its cost taken from the score.
-    void TakeWordCuePenalty();
-    // The hint box at its width for a new word, every row back to its placeholder.
-    void ResetHintBox();
-    // The hint box's value of key F1 to F5 written from the word panel (the letters: the
-    // first HintBoxLetterCount); the direct letter step adds one letter, back to one after the whole word.
-    void WriteCueValue(int key);
-    void LetterStep();
-    // The exercises' go-on step: the next sentence while there is one, else the lesson-end action.
-    void GoOn();
+    // 1 after every key-up, 0 after Right and F8: a held key's repeats stop at a finished sentence.
+    int KeyReleased = 0;
 
     // --- Delay timers (delay_timer_steps.cpp) ---
     // The step of element `index` of Timer25.
     void Timer25_Timer(int index);
-    // The video set-up a lesson load and the first maximise end with: the video size of a
-    // maximised window, the course tree, the option strip and the video output.
-    void VideoSetupSteps();
 
     // --- Clickable labels (clickable_labels.cpp) ---
     void Label1_Click(int index);
-
-    // Read counts (ReadCountMenu values) and interval codes (IntervalCode values) of the
-    // modes with a repeat timer; each mode's row names its pair. A saved count keeps its
-    // fraction, as the settings file holds it.
-    double AllReadCount = 1, SenReadCount = 1, WriteReadCount = 1, RecordReadCount = 1,
-        PenReadCount = 1, ClickReadCount = 1, OrderReadCount = 1, BackReadCount = 1,
-        MiniReadCount = 1;
-    double Timer5Interval = 10, Timer3Interval = 10, Timer4Interval = 10, RecordInterval = 2000,
-           Timer7Interval = 10, Timer6Interval = 10, Timer9Interval = 10, Timer10Interval = 10,
-           Timer12Interval = 10;
-
-    // Held-key flags: set by the key-down of Shift or Ctrl, cleared by the key-up of any key.
-    bool ShiftDown = false;   // a click files the sentence in the notebook
-    bool CtrlDown = false;    // F9 toggles the playback speed
-    bool SenSetWord = false;  // key-word marking in the sentence panels
-    bool AllSetWord = false;  // key-sentence and key-word marking in the full text
-    // 1 after every key-up, 0 after Right and F8: a held key's repeats stop at a finished sentence.
-    int KeyReleased = 0;
 
 private:
     void LoadOwnElements();
@@ -153,5 +113,8 @@ private:
 
     app::MainForm& m;
 };
+
+// The inside of `modes`, which MakeModes built (for the modes' own tests).
+inline Inside& InsideOf(Modes& modes) { return static_cast<Inside&>(modes); }
 
 }  // namespace modes

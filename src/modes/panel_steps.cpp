@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "base/text.h"
 #include "fillin/fill_in.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 
 namespace modes::panel_steps {
 

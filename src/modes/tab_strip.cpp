@@ -35,7 +35,7 @@ const TabPlace* TabPlaceAt(int place) {
     return &kPlaces[static_cast<std::size_t>(place - 1)];
 }
 
-void Modes::BuildTabStrip() {
+void Inside::BuildTabStrip() {
     const double r = m.DpiRatio;
     for (const ModeRow& row : Rows()) {
         const TabPlace* place = TabPlaceAt(row.tabPlace);
@@ -85,7 +85,7 @@ void Modes::BuildTabStrip() {
     MoveTabMarker();
 }
 
-void Modes::MoveTabMarker() {
+void Inside::MoveTabMarker() {
     // The mini player has no tab: the highlight stays where it is.
     ui::Image* tab = Row(m.ModeIndex).tab ? Row(m.ModeIndex).tab(m) : nullptr;
     if (!tab) return;

@@ -14,14 +14,14 @@
 #include "layout/layout.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/guarded.h"
 #include "video/video.h"
 #include "video/video_form.h"
 
 namespace modes {
 
-void Modes::TabImage_Click(int index) {
+void Inside::TabImage_Click(int index) {
     m.ModeIndex = index;
     m.NoteReadSen = m.ModeIndex != ModeCurrentWord;
     MoveTabMarker();
@@ -54,7 +54,7 @@ void Modes::TabImage_Click(int index) {
 }
 
 // The entry steps of a mode: word dictation by the mode in force, the others by the tab.
-void Modes::EnterMode(int index) {
+void Inside::EnterMode(int index) {
     if (m.ModeIndex == ModeWriteWord) {
         m.fillin.SetCueStart();
         m.fillin.CueWordIndex = m.presenter.WriteWordIndex;
@@ -74,13 +74,13 @@ void Modes::EnterMode(int index) {
     }
 }
 
-void Modes::SetModeFocus() {
+void Inside::SetModeFocus() {
     if (m.WindowState() == ui::WindowState::Minimized) return;
     // A control that cannot take the focus now (hidden, disabled, in a hidden panel) is passed over.
     if (ui::Control* input = Row(m.ModeIndex).focus(m)) ui::Guarded([&] { input->SetFocus(); });
 }
 
-void Modes::SetFocusTimer_Timer() {
+void Inside::SetFocusTimer_Timer() {
     m.loaderTimers.SetFocusTimer.SetEnabled(false);
     ui::Guarded([&] { SetModeFocus(); });
     ui::Guarded([&] { m.video.SetMovieSize(); });

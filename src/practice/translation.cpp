@@ -10,11 +10,11 @@
 #include "audio/face.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
+#include "modes/face.h"
 #include "modes/held_keys.h"
-#include "modes/modes.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
 

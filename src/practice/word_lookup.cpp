@@ -14,7 +14,7 @@
 #include "fillin/fill_in.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "ui/environment.h"
 #include "ui/guarded.h"
 

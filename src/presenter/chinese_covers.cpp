@@ -26,7 +26,7 @@ void ApplySetting(int setting, ui::Menu& item, ui::Label& translation, ui::Label
 
 }  // namespace
 
-void Presenter::ShowChineseCovers() {
+void Inside::ShowChineseCovers() {
     const std::string chinese = m.sentenceChinese.SenChineseLabel.Caption();
     Guarded([&] {
         for (ui::Label* copy : {&m.BackChineseLabel(), &m.CurrentWordChineseLabel(), &m.OrderChineseLabel()})

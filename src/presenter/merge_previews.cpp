@@ -27,7 +27,7 @@ std::string RecordOf(const app::MainForm& m, int i) {
 
 }  // namespace
 
-void Presenter::CopyToOtherPanels() {
+void Inside::CopyToOtherPanels() {
     m.RecordWordPosLabel().SetCaption(m.CurrentWordPosLabel().Caption());
     Guarded([&] { m.editing.SetForm6Texts(m.spokenText.SenEnglishTextLabel.Caption(), m.sentenceChinese.SenChineseLabel.Caption()); });
     const double r = m.DpiRatio;
@@ -37,7 +37,7 @@ void Presenter::CopyToOtherPanels() {
     Guarded([&] { m.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.typingRows.WriteSenEnglishLabel.Height() + 140 * r); });
 }
 
-void Presenter::PrepareMergePreviews() {
+void Inside::PrepareMergePreviews() {
     // While the key-sentence filter is on the neighbours are other key sentences and the
     // lesson text holds only those: nothing is offered for merging.
     const bool filtered = m.content.KeySenOnly == 1;

@@ -26,7 +26,7 @@ constexpr int kTipHideMs = 1500;
 
 }  // namespace
 
-void Presenter::SetNavigationButtons() {
+void Inside::SetNavigationButtons() {
     const bool hasPrevious = m.CurrentSentence > 1;
     const bool hasNext = m.CurrentSentence != LastSentence();
     Guarded([&] {
@@ -54,7 +54,7 @@ void Presenter::SetNavigationButtons() {
     });
 }
 
-void Presenter::ResetPanels() {
+void Inside::ResetPanels() {
     const double dpi = m.DpiRatio;
     // A sentence without blanks keeps word dictation's finished state (fill button off).
     const bool hasBlanks = BlankCount > 0;
@@ -139,7 +139,7 @@ void Presenter::ResetPanels() {
     m.sentenceTools.EndTimeText.SetText(OldSenEnd);
 }
 
-void Presenter::ShowEndOfLessonTip() {
+void Inside::ShowEndOfLessonTip() {
     Guarded([&] { m.WriteWholeWordText().SetVisible(false); });
     if (m.navigation.SenNextCommand.Enabled()) return;
     ui::PictureBox* tip = nullptr;

@@ -32,14 +32,14 @@ bool IsSentenceEnd(const ui::Label& l) { return !l.Caption().empty() && l.Captio
 
 }  // namespace
 
-void Presenter::SetRowWidths() {
+void Inside::SetRowWidths() {
     const double dpi = m.DpiRatio;
     const bool fullScreen = m.form2.AllScreen.Caption() != "全屏播放";
     SenRowWidth = (fullScreen ? m.videoOutputs.Picture8.Width() : m.pages.TextPicture.Width()) - 800 * dpi;
     PenRowWidth = m.pages.TextPicture.Width() - 760 * dpi;
 }
 
-void Presenter::PlaceFreeSpellingSentence() {
+void Inside::PlaceFreeSpellingSentence() {
     m.dictation.SetWriteSenLayout();
     if (WriteEnglishCheck == 1 && m.typingRows.WriteSenEnglishLabel.Font().Name == "Times New Roman") {
         m.typingRows.WriteSenEnglishLabel.SetFontName("Arial");
@@ -49,7 +49,7 @@ void Presenter::PlaceFreeSpellingSentence() {
     m.typingRows.RichTextBox2.Move(label.Left(), label.Top(), label.Width() + 60 * m.DpiRatio, label.Height());
 }
 
-void Presenter::PlaceSentenceChinese() {
+void Inside::PlaceSentenceChinese() {
     const double dpi = m.DpiRatio;
     ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
     Guarded([&] { chinese.SetTop(Bottom(m.wordRows.SenWordLabel[SenWordCount]) + 135 * dpi); });
@@ -87,13 +87,13 @@ void Presenter::PlaceSentenceChinese() {
     m.layout.FollowPenInputTop();
 }
 
-void Presenter::SetPositionCaptions() {
+void Inside::SetPositionCaptions() {
     const std::string caption = base::NumText(m.CurrentSentence) + " / " + base::NumText(m.AllSenCount);
     for (const modes::ModeRow& mode : modes::Rows())
         if (ui::Label* l = mode.positionLabel(m)) l->SetCaption(caption);
 }
 
-void Presenter::ResetCounters() {
+void Inside::ResetCounters() {
     m.wordEntry.WrongCountLabel.SetCaption("0");
     m.wordEntry.NextCueCountLabel.SetCaption("0");
     m.wordEntry.WordCueCountLabel.SetCaption("0");
@@ -101,7 +101,7 @@ void Presenter::ResetCounters() {
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Presenter::PlaceChineseFollowers() {
+void Inside::PlaceChineseFollowers() {
     const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
     for (ui::Label* l : {&m.sentenceChinese.WriteWordChineseLabel, &m.sentenceChinese.ClickWordChineseLabel}) {
         l->SetCaption(chinese.Caption());
@@ -112,7 +112,7 @@ void Presenter::PlaceChineseFollowers() {
     m.sentenceChinese.ClickWordChineseLabel.SetTop(chinese.Top());
 }
 
-void Presenter::UnderlineFullTextSentence() {
+void Inside::UnderlineFullTextSentence() {
     for (int i = 1; i <= m.AllWordCount; ++i)
         if (ui::Line* line = At(m.fullTextWords.AllWordLine, i)) line->SetVisible(false);
     int ends = 0;
@@ -131,12 +131,12 @@ void Presenter::UnderlineFullTextSentence() {
     }
 }
 
-void Presenter::ScrollViews() {
+void Inside::ScrollViews() {
     if (m.ModeIndex != modes::ModeText) m.layout.MainSen();
     if (m.ModeIndex != modes::ModeAll) m.layout.AllSen();
 }
 
-void Presenter::SizeVideoArea() {
+void Inside::SizeVideoArea() {
     const double dpi = m.DpiRatio;
     m.videoOutputs.Picture8.SetHeight(Room(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - 520 * dpi));
     const long long half8 = base::IntDiv(base::RoundHalfEven(m.videoOutputs.Picture8.Height()), 2);

@@ -13,7 +13,7 @@
 #include "audio/face.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
@@ -22,7 +22,7 @@
 
 namespace presenter {
 
-void Presenter::PlaceVideoWindow() {
+void Inside::PlaceVideoWindow() {
     if (BackupEngine() || m.form2.AllScreen.Caption() != "全屏播放" || m.ModeIndex != modes::ModeVideo) return;
     const double r = m.DpiRatio;
     Guarded([&] {
@@ -31,12 +31,12 @@ void Presenter::PlaceVideoWindow() {
     });
 }
 
-void Presenter::CentreEnglishCheckImage() {
+void Inside::CentreEnglishCheckImage() {
     ui::Image& check = m.checks.EnglishCheckImage;
     check.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 - check.Height() / 2);
 }
 
-void Presenter::ResetOrderingAndReverse() {
+void Inside::ResetOrderingAndReverse() {
     practice::Practice& order = m.practice;
     order.OrderNextWord = 0;
     Guarded([&] { order.OrderNextSlot(); });
@@ -54,7 +54,7 @@ void Presenter::ResetOrderingAndReverse() {
     m.modeSwitch.BackText.SetText("");
 }
 
-void Presenter::PrepareBanners() {
+void Inside::PrepareBanners() {
     Guarded([&] { m.dictation.SetWritePicture(); });
     Guarded([&] {
         ui::PictureBox& banner = m.BackSenDoneTip();
@@ -63,7 +63,7 @@ void Presenter::PrepareBanners() {
     });
 }
 
-void Presenter::ResetMiniWindow() {
+void Inside::ResetMiniWindow() {
     Guarded([&] { m.reading.SetMiniMode(); });
     m.form2.MiniPause.SetCaption("暂停");
 }

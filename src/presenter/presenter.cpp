@@ -1,6 +1,8 @@
 // The frame of ShowCurrentSen: every step in its order, once per call.
 #include "presenter/presenter.h"
 
+#include <memory>
+
 #include "app/controls/course.h"
 #include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
@@ -15,7 +17,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/guarded.h"
 #include "reading/face.h"
 #include "video/video.h"
@@ -30,7 +32,9 @@ void Ensure(ui::ControlArray<T>& array, std::initializer_list<int> indices) {
 
 }  // namespace
 
-Presenter::Presenter(app::MainForm& form) : m(form) {
+std::unique_ptr<Presenter> MakePresenter(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+Inside::Inside(app::MainForm& form) : m(form) {
     // Elements of the shared arrays and of the panels' button arrays that showing a
     // sentence writes; their panels fill in the rest of their look.
     Ensure(m.Picture7, {app::MainControls::kWriteSenDonePicture, app::MainControls::kBackSenDonePicture});
@@ -53,15 +57,15 @@ Presenter::Presenter(app::MainForm& form) : m(form) {
     Ensure(m.navigation.VoiceModeCommand, {5});
 }
 
-bool Presenter::BackupEngine() const { return m.engine.Option3.Value(); }
+bool Inside::BackupEngine() const { return m.engine.Option3.Value(); }
 
-int Presenter::LastSentence() const { return int(base::Val(m.course.SenCountLabel.Caption())); }
+int Inside::LastSentence() const { return int(base::Val(m.course.SenCountLabel.Caption())); }
 
-const ui::Label* Presenter::CurrentRecord() const {
+const ui::Label* Inside::CurrentRecord() const {
     return m.CurrentSentence >= 1 && m.CurrentSentence <= LastSentence() ? At(m.records.BasicLabel, m.CurrentSentence) : nullptr;
 }
 
-void Presenter::ShowCurrentSen() {
+void Inside::ShowCurrentSen() {
     // A note typed for the sentence on screen is stored before the boxes take another's.
     m.content.StoreTypedNote();
     // The current sentence is bounded first, so that no step (the strip, the record, the buttons) ever
@@ -118,7 +122,7 @@ void Presenter::ShowCurrentSen() {
     if (m.content.NoSourceNoticePending) m.content.ShowNoSourceNotice();
 }
 
-void Presenter::OpenNotebookSource() {
+void Inside::OpenNotebookSource() {
     if (!content::IsNoteBook(m.CurrentBook)) return;
     Guarded([&] { m.content.OpenNoteSourceRecording(/*deferNotice=*/true); });
     if (m.reading.PointKind == 1) {

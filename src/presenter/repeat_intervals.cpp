@@ -14,7 +14,7 @@
 
 namespace presenter {
 
-void Presenter::SetRepeatIntervals() {
+void Inside::SetRepeatIntervals() {
     m.content.CommandCaption();
 
     if (m.ModeIndex == modes::ModeWrite) {

@@ -28,24 +28,24 @@ constexpr long kStripColour = ui::RGB(1, 76, 182);
 
 }  // namespace
 
-void Presenter::BoundSentence() {
+void Inside::BoundSentence() {
     if (m.CurrentSentence < 1 || m.CurrentSentence > LastSentence()) m.CurrentSentence = 1;
 }
 
-void Presenter::SetPlayerVolumes() {
+void Inside::SetPlayerVolumes() {
     if (BackupEngine()) return;
     // A volume set to 0 by hand is lifted back at the next sentence; others are kept.
     for (platform::MediaPlayer* p : {m.audio.LessonMediaPlayer(), m.audio.WordMediaPlayer()})
         if (p && p->Volume() == 0) p->SetVolume(100);
 }
 
-void Presenter::ResetInputState() {
+void Inside::ResetInputState() {
     HoldRepeat = false;
     ChosenWordIndex = 0;
     Guarded([&] { m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty()); });
 }
 
-void Presenter::ColourSentenceStrip() {
+void Inside::ColourSentenceStrip() {
     const ui::Label* base = At(m.lessonTexts.Label3, 0);
     if (!base) return;
     const long baseColour = base->BackColor();
@@ -56,13 +56,13 @@ void Presenter::ColourSentenceStrip() {
     }
 }
 
-void Presenter::ShowTranslationUnderline() {
+void Inside::ShowTranslationUnderline() {
     for (int i = 1; i <= m.AllSenCount; ++i)
         if (ui::Line* line = At(m.lessonTexts.SenLine, i)) line->SetVisible(false);
     if (ui::Line* line = At(m.lessonTexts.SenLine, m.CurrentSentence)) line->SetVisible(true);
 }
 
-void Presenter::ParseRecord() {
+void Inside::ParseRecord() {
     const ui::Label* basic = CurrentRecord();
     const std::string record = basic ? basic->Caption() : std::string();
     const SentenceRecord r = ParseSentenceRecord(record);
@@ -83,7 +83,7 @@ void Presenter::ParseRecord() {
     DictationPassMark = std::string(r.done);
 }
 
-void Presenter::FillTexts() {
+void Inside::FillTexts() {
     const bool inLesson = CurrentRecord() != nullptr;
     Guarded([&] { m.spokenText.SenEnglishTextLabel.SetCaption(inLesson ? m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption() : ""); });
     SetSenWordLabels();
@@ -95,7 +95,7 @@ void Presenter::FillTexts() {
     m.sentenceChinese.VoiceChineseTextLabel.SetCaption(chinese);
 }
 
-void Presenter::FillFreeSpellingEnglish() {
+void Inside::FillFreeSpellingEnglish() {
     if (WriteEnglishCheck == 0) {
         m.dictation.SetWriteSenEnglishLabel();
         m.form2.SetEnglishText.SetCaption("显示英文");
@@ -106,21 +106,21 @@ void Presenter::FillFreeSpellingEnglish() {
     }
 }
 
-void Presenter::ShowNote() {
+void Inside::ShowNote() {
     m.notes.SenNoteText.SetText(base::Trim(StoredNote));
     m.notes.NoneNotePicture.SetVisible(SenChineseCheck == 1 && m.notes.SenNoteText.Text().empty());
     m.notes.AllNoteText.SetText(m.notes.SenNoteText.Text());
     m.content.NoteShown(m.CurrentSentence);
 }
 
-void Presenter::ResetDictationInput() {
+void Inside::ResetDictationInput() {
     m.wordEntry.WriteWordText.SetText("");
     m.wordEntry.WordCuePicture.SetVisible(false);
     CueStep = 0;
     m.fillin.SetCueStart();
 }
 
-void Presenter::ShowDoneMarks() {
+void Inside::ShowDoneMarks() {
     const bool passed = DictationPassMark == "1";
     if (m.WriteTestMode == 1) m.WriteSenDonePicture().SetVisible(passed);
     Guarded([&] {

@@ -34,7 +34,7 @@ void Underline(ui::Line& line, const ui::Label& word) {
 
 }  // namespace
 
-void Presenter::HideWordLabels() {
+void Inside::HideWordLabels() {
     const ui::Label& tpl = m.wordRows.SenWordLabel[0];
     for (WordLoopIndex2 = 1; WordLoopIndex2 <= m.wordRows.SenWordLabel.UBound(); ++WordLoopIndex2) {
         const int i = WordLoopIndex2;
@@ -63,7 +63,7 @@ void Presenter::HideWordLabels() {
 
 // Labels the lesson's longest sentence did not reach (a record edited since the load) are
 // loaded here, so a long sentence is shown whole.
-void Presenter::BuildToken(int i, std::string_view token) {
+void Inside::BuildToken(int i, std::string_view token) {
     const double dpi = m.DpiRatio;
     // Sentence study: the row that the other panels copy.
     ui::Label& sen = m.wordRows.SenWordLabel.LoadIfMissing(i);
@@ -114,7 +114,7 @@ void Presenter::BuildToken(int i, std::string_view token) {
     SetExerciseStates(i);
 }
 
-void Presenter::SetExerciseStates(int i) {
+void Inside::SetExerciseStates(int i) {
     const bool blank = IsBlankCaption(m.wordRows.SenWordLabel[i].Caption());
     const int pointer = blank ? kCustomPointer : kArrowPointer;
     const long page = m.pages.AllWordTextPicture.BackColor();
@@ -155,7 +155,7 @@ void Presenter::SetExerciseStates(int i) {
     }
 }
 
-void Presenter::PlaceMarkersAfterLastWord() {
+void Inside::PlaceMarkersAfterLastWord() {
     const ui::Label& last = m.wordRows.SenWordLabel[SenWordCount];
     ui::PictureBox& writeDone = m.WriteSenDonePicture();
     ui::PictureBox& backDone = m.BackSenDonePicture();
@@ -169,7 +169,7 @@ void Presenter::PlaceMarkersAfterLastWord() {
     keyIcon.SetLeft(writeDone.Left());
 }
 
-void Presenter::SetWordLabel() {
+void Inside::SetWordLabel() {
     ShowClickCount = 0;
     CaretEndPos = 1;
     WordLoopIndex = 0;

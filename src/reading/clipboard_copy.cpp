@@ -6,7 +6,7 @@
 #include "app/controls/notes.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/clipboard_texts.h"
 #include "reading/reading.h"
 

@@ -8,7 +8,6 @@
 #include "menus/menus.h"
 #include "layout/page_bar.h"
 #include "reading/reading.h"
-#include "presenter/presenter.h"
 #include "ui/guarded.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/key_sinks.h"

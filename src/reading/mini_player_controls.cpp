@@ -11,7 +11,7 @@
 #include "content/face.h"
 #include "content/recording_rule.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
 

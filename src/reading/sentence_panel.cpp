@@ -15,8 +15,8 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "presenter/face.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
 

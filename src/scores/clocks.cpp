@@ -1,9 +1,9 @@
 // The study and reading clocks and the counters of studied sentences and words.
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
-#include "modes/mode_table.h"
+#include "modes/face.h"
 #include "modes/held_keys.h"
-#include "modes/modes.h"
+#include "modes/mode_index.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"
 #include "app/controls/stat_counters.h"

@@ -6,7 +6,7 @@
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
 #include "layout/layout.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "ui/guarded.h"
 #include "video/video.h"
 #include "video/video_form.h"

@@ -8,7 +8,7 @@
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"

@@ -15,7 +15,7 @@
 #include "layout/layout.h"
 #include "menus/form4.h"
 #include "menus/menus.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 #include "video/preview_pane.h"
 #include "video/video.h"

@@ -15,7 +15,7 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "video/video.h"
 

@@ -11,7 +11,7 @@
 #include "content/download_ids.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"

@@ -17,7 +17,7 @@
 #include "app/settings_fields.h"
 #include "app/settings_file.h"
 #include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/program_fixture.h"
 
 namespace app_test {

@@ -7,7 +7,7 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "audio/face.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 

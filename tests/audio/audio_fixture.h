@@ -13,7 +13,7 @@
 #include "audio/playback_rules.h"
 #include "support/media_time_print.h"
 #include "audio/audio.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
 #include "app/controls/course.h"

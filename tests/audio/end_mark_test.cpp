@@ -6,7 +6,7 @@
 #include "audio/audio.h"
 #include "audio_fixture.h"
 #include "menus/menus.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "reading/face.h"
 
 namespace audio::loop_tests {

@@ -7,7 +7,7 @@
 #include "editing/dialog_frame.h"
 #include "audio_fixture.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "reading/face.h"
 #include "ui/headless/driver.h"
 #include "app/controls/engine.h"

@@ -12,9 +12,9 @@
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 

@@ -14,9 +14,7 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 

@@ -8,7 +8,8 @@
 #include "audio/voice_windows.h"
 #include "audio_fixture.h"
 #include "menus/menus.h"
-#include "modes/modes.h"
+#include "modes/face.h"
+#include "modes/mode_table.h"
 #include "reading/face.h"
 
 namespace audio::loop_tests {

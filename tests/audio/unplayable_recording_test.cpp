@@ -8,7 +8,7 @@
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
 #include "audio_fixture.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 
 namespace audio::loop_tests {
 namespace {

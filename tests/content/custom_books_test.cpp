@@ -6,7 +6,7 @@
 #include "content/lesson_record.h"
 #include "editing/editing.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "support/program_fixture.h"
 
 namespace content {

@@ -14,8 +14,8 @@
 #include "content/lesson_record.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "presenter/face.h"
 #include "support/program_fixture.h"
 
 namespace content {

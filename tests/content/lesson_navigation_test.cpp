@@ -8,7 +8,7 @@
 #include "app/controls/video_bar.h"
 #include "content/face.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "support/program_fixture.h"
 
 namespace content {

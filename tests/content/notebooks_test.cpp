@@ -7,9 +7,9 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "support/program_fixture.h"
 
 namespace content {

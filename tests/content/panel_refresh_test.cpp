@@ -10,7 +10,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "support/program_fixture.h"
 
 namespace content {

@@ -8,8 +8,8 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "support/program_fixture.h"
 
 namespace content {

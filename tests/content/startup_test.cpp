@@ -10,7 +10,7 @@
 #include "content/lesson_size.h"
 #include "content/record_edits.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "support/program_fixture.h"
 #include "support/recordings.h"
 #include "support/build_paths.h"

@@ -11,10 +11,10 @@
 #include "dictation/dictation.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "platform/headless/headless_small_services.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace dictation::testing {

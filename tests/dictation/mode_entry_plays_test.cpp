@@ -8,6 +8,7 @@
 #include "app/controls/engine.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
+#include "modes/mode_table.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 

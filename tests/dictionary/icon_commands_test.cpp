@@ -13,7 +13,7 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "platform/media_player.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace dictionary {

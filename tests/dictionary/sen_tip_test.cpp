@@ -20,10 +20,10 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
 

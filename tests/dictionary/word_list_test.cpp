@@ -12,7 +12,7 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/program_fixture.h"
 
 namespace dictionary {

@@ -6,7 +6,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "support/program_fixture.h"
 
 namespace dictionary {

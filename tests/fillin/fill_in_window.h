@@ -12,9 +12,9 @@
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "platform/headless/headless_small_services.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace fillin::testing {

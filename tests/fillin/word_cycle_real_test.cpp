@@ -17,10 +17,10 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "platform/media_fixture.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "video/video_form.h"
 
 namespace fillin {

@@ -21,8 +21,7 @@
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "fonts/fonts_fixture.h"
-#include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 #include "video/video.h"
 

@@ -6,7 +6,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "fonts/fonts_fixture.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 
 namespace fonts_test {
 namespace {

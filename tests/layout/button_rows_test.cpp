@@ -7,9 +7,9 @@
 
 #include "app/controls/course.h"
 #include "dictation/dictation.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 #include "ui/button.h"
 

@@ -11,7 +11,7 @@
 #include "audio/face.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"

@@ -9,7 +9,7 @@
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/word_rows.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace layout_test {

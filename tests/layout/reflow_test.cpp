@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 #include "ui/form.h"
 #include "ui/headless/headless_environment.h"

@@ -9,7 +9,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace layout_test {

@@ -22,7 +22,7 @@
 #include "layout/layout.h"
 #include "layout/layout_window.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "support/audit_walk.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"

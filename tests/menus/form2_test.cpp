@@ -15,8 +15,8 @@
 #include "menus/menus.h"
 #include "reading/face.h"
 #include "menus/radio_groups.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "app/controls/loader_timers.h"
 
 namespace menus {

@@ -12,7 +12,6 @@
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
-#include "presenter/presenter.h"
 #include "support/study_window.h"
 
 namespace menus {

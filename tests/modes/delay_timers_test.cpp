@@ -19,10 +19,10 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "modes/delay_timers.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
 

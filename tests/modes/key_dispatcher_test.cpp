@@ -27,7 +27,7 @@
 #include "menus/menus.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace modes {
@@ -114,7 +114,7 @@ TEST_F(Keys, AKeyStillReachesTheFocusedBoxAfterTheWindowHasActed) {
 
 TEST_F(Keys, HeldFlagsLastUntilTheKeyUpOfAnyKey) {
     Enter(ModeSen);
-    modes::Modes& k = m.modes;
+    modes::Inside& k = modes::InsideOf(m.modes);
     w.d.KeyDown(m, key::Shift, ui::shift::Shift);
     EXPECT_TRUE(k.ShiftDown);
     w.d.KeyDown(m, key::F3, ui::shift::Shift);

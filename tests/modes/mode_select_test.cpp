@@ -21,9 +21,9 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/video_form.h"
 

@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "support/program_fixture.h"
 
 namespace modes {

@@ -19,10 +19,10 @@
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
 #include "layout/layout.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "modes/tab_strip.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 
 namespace modes {

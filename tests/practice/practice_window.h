@@ -10,8 +10,8 @@
 #include "app/controls/engine.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "support/study_window.h"
 
 namespace practice_test {

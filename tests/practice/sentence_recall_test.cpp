@@ -9,7 +9,7 @@
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "practice_window.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "app/controls/hint_box.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/navigation.h"

@@ -11,7 +11,7 @@
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "practice_window.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 
 namespace practice_test {

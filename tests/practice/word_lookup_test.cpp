@@ -9,7 +9,7 @@
 #include "dictionary/dictionary.h"
 #include "practice/practice.h"
 #include "practice_window.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 
 namespace practice_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "base/number.h"
 #include "audio/media_time.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "support/media_time_print.h"
@@ -50,7 +50,7 @@ TEST(BadRecords, ShownAsFarAsTheyGo) {
         EXPECT_EQ(m.positions.SenPosLabel.Caption(), "2 / 3");  // the steps after the record still ran
         EXPECT_TRUE(m.navigation.SenBackCommand.Enabled());
         EXPECT_TRUE(m.navigation.SenNextCommand.Enabled());
-        EXPECT_NE(m.presenter.StoredNote, "note");  // never the note of the sentence before
+        EXPECT_NE(presenter::InsideOf(m.presenter).StoredNote, "note");  // never the note of the sentence before
         EXPECT_EQ(m.sentenceChinese.SenChineseLabel.Caption(), c.chineseField);
     }
 }
@@ -90,10 +90,10 @@ TEST(BadRecords, TimesAreTheirLeadingNumbersOnBothEngines) {
 TEST(BadRecords, ShortNeighbourIsNotOfferedForMerging) {
     LessonOnScreen lesson({Good(), Field({Word("Hi")}) + "#嗨#1"});
     app::MainForm& m = lesson.m;
-    m.presenter.NextSaveRec = "old";
+    presenter::InsideOf(m.presenter).NextSaveRec = "old";
     lesson.Show(1);
     EXPECT_FALSE(m.form2.TwoSen[1].Enabled());
-    EXPECT_EQ(m.presenter.NextSaveRec, "old");
+    EXPECT_EQ(presenter::InsideOf(m.presenter).NextSaveRec, "old");
 }
 
 TEST(BadRecords, LessonCountBeyondTheRecordsHeld) {

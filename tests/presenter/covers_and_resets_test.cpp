@@ -12,7 +12,7 @@
 #include "content/face.h"
 #include "content/record_edits.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
@@ -159,11 +159,11 @@ TEST(MergePreviews, AreTheRecordsTheMergeWrites) {
     // A word at the end gets one blank token before the next sentence's first token, a
     // full stop is followed directly; the key mark and the done flag do not survive; nine
     // "#" in all.
-    EXPECT_EQ(m.presenter.LastSaveRec,
+    EXPECT_EQ(presenter::InsideOf(m.presenter).LastSaveRec,
               Field({Word("I"), " ", Word("see"), " ", Word("you"), "."}) + "#我看见 你#1#3.5#n1n2#####");
-    EXPECT_EQ(m.presenter.NextSaveRec, Field({Word("you"), ".", Word("Go"), "!"}) + "#你 走#2#5#n2#####");
-    EXPECT_EQ(m.presenter.LastSaveRec, content::MergedRecord(a, b));
-    EXPECT_EQ(m.presenter.NextSaveRec, content::MergedRecord(b, c));
+    EXPECT_EQ(presenter::InsideOf(m.presenter).NextSaveRec, Field({Word("you"), ".", Word("Go"), "!"}) + "#你 走#2#5#n2#####");
+    EXPECT_EQ(presenter::InsideOf(m.presenter).LastSaveRec, content::MergedRecord(a, b));
+    EXPECT_EQ(presenter::InsideOf(m.presenter).NextSaveRec, content::MergedRecord(b, c));
 }
 
 TEST(MergePreviews, NotebookKeepsTheEarlierSourceAndNeverMergesTwoLessons) {
@@ -176,7 +176,7 @@ TEST(MergePreviews, NotebookKeepsTheEarlierSourceAndNeverMergesTwoLessons) {
     lesson.Show(2);
     EXPECT_TRUE(m.form2.TwoSen[0].Enabled());   // a and b: one source lesson
     EXPECT_FALSE(m.form2.TwoSen[1].Enabled());  // b and c: two
-    const std::string& merged = m.presenter.LastSaveRec;
+    const std::string& merged = presenter::InsideOf(m.presenter).LastSaveRec;
     EXPECT_EQ(merged.substr(merged.size() - std::string("#####英语口语8000句~1#").size()), "#####英语口语8000句~1#");
 }
 

@@ -14,7 +14,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/word_rows.h"
 #include "content/lesson_record.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "video/subtitle_window.h"
 

@@ -10,9 +10,9 @@
 #include "app/controls/video_outputs.h"
 #include "audio/face.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "presenter/lesson_on_screen.h"
-#include "presenter/presenter.h"
 #include "video/video_form.h"
 
 namespace presenter_test {

@@ -5,10 +5,9 @@
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "menus/form2.h"
+#include "modes/face.h"
 #include "modes/mode_table.h"
-#include "modes/modes.h"
 #include "presenter/lesson_on_screen.h"
-#include "presenter/presenter.h"
 
 namespace presenter_test {
 namespace {

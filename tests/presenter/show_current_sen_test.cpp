@@ -23,7 +23,7 @@
 #include "app/controls/word_entry.h"
 #include "audio/media_time.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "support/media_time_print.h"
@@ -88,8 +88,8 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
     // Sentence 2 with the next and sentence 3 with the previous give the same record;
     // the last sentence leaves the merge with the next as sentence 2 made it.
     const std::string merged = Field({Word("Tom"), " ", Word("runs"), ".", Word("Go"), "!"}) + "#汤姆跑。 走！#3.25#7######";
-    EXPECT_EQ(m.presenter.LastSaveRec, merged);
-    EXPECT_EQ(m.presenter.NextSaveRec, merged);
+    EXPECT_EQ(presenter::InsideOf(m.presenter).LastSaveRec, merged);
+    EXPECT_EQ(presenter::InsideOf(m.presenter).NextSaveRec, merged);
 }
 
 TEST(ShowCurrentSen, EndOfLessonTipHidesAfter1500ms) {
@@ -127,12 +127,12 @@ TEST(ShowCurrentSen, TimesOnBothEngines) {
     lesson.Show(1);
     EXPECT_EQ(m.StretchStart, (audio::MediaTime{1.5, audio::PlayEngine::Default}));
     EXPECT_EQ(m.StretchEnd, (audio::MediaTime{3.25, audio::PlayEngine::Default}));
-    EXPECT_EQ(m.presenter.StoredNote, " good ");
+    EXPECT_EQ(presenter::InsideOf(m.presenter).StoredNote, " good ");
     EXPECT_EQ(m.presenter.DictationPassMark, "1");
     EXPECT_EQ(m.notes.SenNoteText.Text(), "good");
     EXPECT_EQ(m.notes.AllNoteText.Text(), "good");
     EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.5");
-    EXPECT_EQ(m.presenter.OldSenEnd, "3.25");
+    EXPECT_EQ(presenter::InsideOf(m.presenter).OldSenEnd, "3.25");
     EXPECT_DOUBLE_EQ(m.ReadInterval, 1750);
 
     m.engine.Option3.SetValue(true);

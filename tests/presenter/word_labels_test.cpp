@@ -24,7 +24,7 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     const char* captions[] = {"I", " ", "like", " ", "it", "."};
     ASSERT_EQ(m.presenter.SenWordCount, 6);
     EXPECT_EQ(m.presenter.BlankCount, 3);
-    EXPECT_EQ(m.presenter.ShowClickCount, 3);
+    EXPECT_EQ(presenter::InsideOf(m.presenter).ShowClickCount, 3);
     EXPECT_EQ(m.presenter.WordLoopIndex, 6);
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);

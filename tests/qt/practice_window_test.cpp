@@ -16,10 +16,9 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "demo_window.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
+#include "modes/mode_index.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "qt/colors.h"
 
 namespace qt_test {

@@ -15,7 +15,7 @@
 #include "app/main_form.h"
 #include "demo_window.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "reading/clipboard_texts.h"
 #include "reading/clipboard_texts.h"
 #include "reading/face.h"

@@ -19,7 +19,7 @@
 #include "content/face.h"
 #include "fonts/sentence_fonts.h"
 #include "main/program_session.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"

@@ -27,7 +27,7 @@
 #include "demo_window.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "platform/media_fixture.h"
 #include "qt/key_codes.h"
 #include "support/audit_walk.h"

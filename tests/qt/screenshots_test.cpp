@@ -24,7 +24,7 @@
 #include "dictation/dictation.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "qt/qt_environment.h"
 #include "support/window_manager.h"
 #include "support/xvfb_server.h"

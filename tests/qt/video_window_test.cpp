@@ -29,7 +29,7 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "main/program_session.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "video/video.h"
 #include "video/subtitle_window.h"
 #include "platform/media_fixture.h"

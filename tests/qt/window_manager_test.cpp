@@ -19,7 +19,7 @@
 #include "demo_window.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
 #include "tutorials/grammar_form.h"

@@ -3,7 +3,7 @@
 
 #include "app/controls/notes.h"
 #include "menus/form2.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/clipboard_texts.h"
 #include "reading/reading.h"
 #include "support/study_window.h"

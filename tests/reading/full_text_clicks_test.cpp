@@ -15,7 +15,7 @@
 #include "content/recording_rule.h"
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 #include "ui/text_metrics.h"

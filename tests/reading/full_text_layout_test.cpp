@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/face.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "menus/form2.h"
 #include "reading/reading.h"
 #include "support/study_window.h"

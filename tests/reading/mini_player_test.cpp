@@ -5,7 +5,7 @@
 #include "app/controls/book_count.h"
 #include "content/face.h"
 #include "menus/form2.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 

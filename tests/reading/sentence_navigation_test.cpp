@@ -15,9 +15,9 @@
 #include "audio/face.h"
 #include "dictation/dictation.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "modes/modes.h"
-#include "presenter/presenter.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 

@@ -12,7 +12,7 @@
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "support/study_window.h"

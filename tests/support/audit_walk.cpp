@@ -20,7 +20,7 @@
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"
-#include "presenter/presenter.h"
+#include "presenter/face.h"
 #include "reading/face.h"
 #include "support/screen_audit.h"
 #include "ui/types.h"

@@ -6,7 +6,7 @@
 
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
-#include "modes/mode_table.h"
+#include "modes/mode_index.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 #include "ui/text_metrics.h"

@@ -17,7 +17,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "layout/layout.h"
-#include "modes/modes.h"
+#include "modes/face.h"
 #include "support/program_fixture.h"
 #include "ui/headless/driver.h"
 

@@ -11,8 +11,8 @@
 #include "app/controls/video_tools.h"
 #include "audio/face.h"
 #include "menus/form2.h"
-#include "modes/mode_table.h"
-#include "presenter/presenter.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/video.h"
 
