@@ -30,8 +30,8 @@ namespace app {
 // controls and calls no other subsystem; handlers are bound once all exist.
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
-        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(audio::MakeAudio(m)),
-          presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
+        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m),
+          audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
           reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m), editing(m),
           dictation(m), scores(m), fonts(m), menus(m), tutorials(m) {}
 

@@ -10,8 +10,8 @@
 #include "audio/media_time.h"
 
 namespace modes {
-// A column of the modes' table (modes/mode_table.h), declared only: the table's rows stay
-// out of every file that knows the audio subsystem.
+// A column of the modes' table (modes/mode_table.h), declared only: the rules do not bring
+// the table's rows to every file that includes them.
 enum class UntimedSpeech;
 }  // namespace modes
 
