@@ -26,7 +26,7 @@
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
 #include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "layout/thumb_rule.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"

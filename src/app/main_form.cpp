@@ -10,7 +10,7 @@
 #include "editing/editing.h"
 #include "fillin/fill_in.h"
 #include "fonts/fonts.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/face.h"
@@ -30,10 +30,9 @@ namespace app {
 // controls and calls no other subsystem; handlers are bound once all exist.
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
-        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(audio::MakeAudio(m)),
-          presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
-          reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m), editing(m),
-          dictation(m), scores(m), fonts(m), menus(m), tutorials(m) {}
+        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
+          reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(layout::MakeLayout(m)), editing(m), dictation(m),
+          scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
@@ -46,7 +45,7 @@ struct MainForm::Parts {
     fillin::FillIn fillin;
     practice::Practice practice;
     video::Video video;
-    layout::Layout layout;
+    std::unique_ptr<layout::Layout> layout;
     editing::Editing editing;
     dictation::Dictation dictation;
     scores::Scores scores;
@@ -73,7 +72,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       fillin(parts_->fillin),
       practice(parts_->practice),
       video(parts_->video),
-      layout(parts_->layout),
+      layout(*parts_->layout),
       editing(parts_->editing),
       dictation(parts_->dictation),
       scores(parts_->scores),

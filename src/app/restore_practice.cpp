@@ -13,7 +13,7 @@
 #include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fonts/font_factors.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "menus/page_colours.h"

@@ -12,7 +12,7 @@
 #include "base/calendar.h"
 #include "base/document.h"
 #include "dictionary/dictionary.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "platform/services.h"

@@ -13,7 +13,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/recording_rule.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"

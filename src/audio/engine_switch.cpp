@@ -8,7 +8,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/recording_rule.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

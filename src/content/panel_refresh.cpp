@@ -17,7 +17,7 @@
 #include "content/recording_rule.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

@@ -11,7 +11,7 @@
 #include "base/text.h"
 #include "dictation/dictation.h"
 #include "dictation/spelling_rules.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"

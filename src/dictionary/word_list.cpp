@@ -9,7 +9,7 @@
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "practice/practice.h"

@@ -9,7 +9,7 @@
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
 #include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

@@ -16,7 +16,7 @@
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/delay_timers.h"
 #include "modes/mode_index.h"

@@ -11,7 +11,7 @@
 #include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/face.h"

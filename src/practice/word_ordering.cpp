@@ -15,7 +15,7 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "practice/practice.h"

@@ -13,7 +13,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"

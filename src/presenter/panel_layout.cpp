@@ -16,7 +16,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/dictation.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"

@@ -4,7 +4,7 @@
 #include "app/controls/video_bar.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "video/video.h"
 
 namespace video {

@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"

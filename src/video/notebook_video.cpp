@@ -5,7 +5,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
 #include "video/video.h"

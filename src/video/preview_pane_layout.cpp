@@ -12,7 +12,7 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form4.h"
 #include "menus/menus.h"
 #include "modes/mode_index.h"

@@ -19,7 +19,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/face.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "layout/layout_window.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"

@@ -18,7 +18,7 @@
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "modes/tab_strip.h"

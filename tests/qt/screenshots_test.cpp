@@ -22,7 +22,7 @@
 #include "app/main_form.h"
 #include "demo_window.h"
 #include "dictation/dictation.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "qt/qt_environment.h"

@@ -14,7 +14,7 @@
 
 #include "app/main_form.h"
 #include "dictation/dictation.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "main/program_session.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"

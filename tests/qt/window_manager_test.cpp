@@ -17,7 +17,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "demo_window.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "support/build_paths.h"

@@ -17,7 +17,7 @@
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
 #include "dictionary/dictionary.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"

@@ -17,7 +17,7 @@
 #include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_tip_form.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/mode_index.h"

@@ -19,7 +19,7 @@
 #include "app/special_fields.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form4.h"
 #include "menus/menus.h"
 #include "modes/mode_index.h"
