@@ -9,7 +9,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "generated_dictionary.h"
 #include "presenter/face.h"
 #include "study_lesson.h"

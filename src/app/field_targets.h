@@ -5,7 +5,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/face.h"

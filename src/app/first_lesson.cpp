@@ -25,7 +25,7 @@
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "layout/thumb_rule.h"
 #include "modes/mode_index.h"

@@ -8,7 +8,7 @@
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fonts/fonts.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -31,7 +31,7 @@ namespace app {
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
         : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
-          reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(layout::MakeLayout(m)), editing(m), dictation(m),
+          reading(reading::MakeReading(m)), fillin(fillin::MakeFillIn(m)), practice(m), video(m), layout(layout::MakeLayout(m)), editing(m), dictation(m),
           scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
@@ -42,7 +42,7 @@ struct MainForm::Parts {
     std::unique_ptr<presenter::Presenter> presenter;
     std::unique_ptr<modes::Modes> modes;
     std::unique_ptr<reading::Reading> reading;
-    fillin::FillIn fillin;
+    std::unique_ptr<fillin::FillIn> fillin;
     practice::Practice practice;
     video::Video video;
     std::unique_ptr<layout::Layout> layout;
@@ -69,7 +69,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       presenter(*parts_->presenter),
       modes(*parts_->modes),
       reading(*parts_->reading),
-      fillin(parts_->fillin),
+      fillin(*parts_->fillin),
       practice(parts_->practice),
       video(parts_->video),
       layout(*parts_->layout),

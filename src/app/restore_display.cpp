@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "app/startup.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "presenter/face.h"

@@ -16,7 +16,7 @@
 #include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/mode_index.h"

@@ -11,7 +11,7 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "reading/face.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/menus.h"
 #include "presenter/face.h"
 #include "scores/scores.h"

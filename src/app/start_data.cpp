@@ -9,7 +9,7 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/face.h"
 #include "fonts/fonts.h"
 #include "presenter/face.h"

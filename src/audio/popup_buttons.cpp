@@ -15,7 +15,7 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"

@@ -8,7 +8,7 @@
 #include "dictionary/dictionary.h"
 #include "menus/form2.h"
 #include "modes/face.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "app/controls/authoring.h"

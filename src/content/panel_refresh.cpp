@@ -16,7 +16,7 @@
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"

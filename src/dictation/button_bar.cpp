@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"

@@ -24,7 +24,7 @@
 #include "dictation/dictation.h"
 #include "dictation/spelling_rules.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
 #include "modes/face.h"

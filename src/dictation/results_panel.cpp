@@ -18,7 +18,7 @@
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictation/results_rules.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"

@@ -14,7 +14,7 @@
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
 #include "modes/face.h"

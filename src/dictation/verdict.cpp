@@ -12,7 +12,7 @@
 #include "dictation/results_rules.h"
 #include "dictation/verdict_rules.h"
 #include "content/record_edits.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/mode_index.h"

@@ -15,7 +15,7 @@
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

@@ -16,7 +16,7 @@
 #include "dictation/dictation.h"
 #include "dictation/typing_rules.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"

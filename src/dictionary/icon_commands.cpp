@@ -10,7 +10,7 @@
 #include "audio/word_audio_path.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "ui/guarded.h"
 
 namespace dictionary {

@@ -10,7 +10,7 @@
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "ui/guarded.h"
 
 namespace dictionary {

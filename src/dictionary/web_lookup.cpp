@@ -5,7 +5,7 @@
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/menus.h"
 #include "platform/services.h"
 

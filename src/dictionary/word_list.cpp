@@ -8,7 +8,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

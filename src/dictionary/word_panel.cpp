@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/mode_index.h"
 #include "ui/environment.h"
 

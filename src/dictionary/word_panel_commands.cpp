@@ -8,7 +8,7 @@
 #include "audio/face.h"
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"

@@ -6,7 +6,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"
 #include "modes/mode_index.h"

@@ -24,7 +24,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"

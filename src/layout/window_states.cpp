@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "layout/window_rect.h"

@@ -16,7 +16,7 @@
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fonts/fonts.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"

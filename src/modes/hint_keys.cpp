@@ -19,7 +19,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"

@@ -13,7 +13,7 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "menus/menus.h"
 #include "modes/held_keys.h"

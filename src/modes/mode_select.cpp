@@ -12,7 +12,7 @@
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

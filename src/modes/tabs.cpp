@@ -10,7 +10,7 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"

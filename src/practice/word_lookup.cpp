@@ -11,7 +11,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
 #include "presenter/face.h"

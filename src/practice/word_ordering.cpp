@@ -14,7 +14,7 @@
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"

@@ -13,7 +13,7 @@
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "platform/media_player.h"
 #include "presenter/guarded.h"

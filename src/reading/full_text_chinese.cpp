@@ -10,7 +10,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

@@ -12,7 +12,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

@@ -13,7 +13,7 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"

@@ -13,7 +13,7 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/face.h"

@@ -16,7 +16,7 @@
 #include "dictionary/dictionary.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

@@ -7,7 +7,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "dictation_window.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 
 namespace dictation {

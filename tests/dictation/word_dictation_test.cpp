@@ -15,7 +15,7 @@
 #include "app/controls/word_panel.h"
 #include "content/face.h"
 #include "dictation_window.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "reading/face.h"
 #include "support/disk_faults.h"

@@ -11,7 +11,7 @@
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "platform/media_player.h"
 #include "presenter/face.h"
 #include "support/study_window.h"

@@ -17,7 +17,7 @@
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sen_tip_layout.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/face.h"

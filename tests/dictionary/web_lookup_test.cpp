@@ -11,7 +11,7 @@
 #include "app/controls/word_rows.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/menus.h"
 #include "platform/media_fixture.h"
 #include "platform/real/xdg_shell.h"

@@ -15,7 +15,7 @@
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
 #include "editing/phrase_form.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"

@@ -9,7 +9,7 @@
 #include "app/controls/word_rows.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/mode_index.h"
 #include "support/program_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "menu_window_fixture.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/menus.h"
 #include "reading/face.h"
 #include "menus/radio_groups.h"

@@ -13,7 +13,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/face.h"
 #include "modes/help_texts.h"
 #include "modes/mode_index.h"

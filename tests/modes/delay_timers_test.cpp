@@ -17,7 +17,7 @@
 #include "audio/voice_windows.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/delay_timers.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"

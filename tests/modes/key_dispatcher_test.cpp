@@ -21,7 +21,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

@@ -19,7 +19,7 @@
 #include "audio/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"

@@ -17,7 +17,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"

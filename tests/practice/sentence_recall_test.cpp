@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/menus.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
