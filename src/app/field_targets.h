@@ -4,7 +4,7 @@
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

@@ -23,7 +23,7 @@
 #include "content/recording_rule.h"
 #include "content/results_count.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
 #include "layout/face.h"

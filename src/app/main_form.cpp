@@ -6,7 +6,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
 #include "fonts/fonts.h"
@@ -30,14 +30,14 @@ namespace app {
 // controls and calls no other subsystem; handlers are bound once all exist.
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
-        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m), audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
+        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(dictionary::MakeDictionary(m)), audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
           reading(reading::MakeReading(m)), fillin(fillin::MakeFillIn(m)), practice(m), video(m), layout(layout::MakeLayout(m)), editing(m), dictation(m),
           scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
     std::unique_ptr<content::Content> content;
-    dictionary::Dictionary dictionary;
+    std::unique_ptr<dictionary::Dictionary> dictionary;
     std::unique_ptr<audio::Audio> audio;
     std::unique_ptr<presenter::Presenter> presenter;
     std::unique_ptr<modes::Modes> modes;
@@ -64,7 +64,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       Form15(parts_->Form15),
       form2(parts_->form2),
       content(*parts_->content),
-      dictionary(parts_->dictionary),
+      dictionary(*parts_->dictionary),
       audio(*parts_->audio),
       presenter(*parts_->presenter),
       modes(*parts_->modes),

@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fonts/font_factors.h"
 #include "layout/face.h"
 #include "menus/form2.h"

@@ -11,7 +11,7 @@
 #include "audio/face.h"
 #include "base/calendar.h"
 #include "base/document.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

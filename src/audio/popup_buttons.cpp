@@ -14,7 +14,7 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"

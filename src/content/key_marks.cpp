@@ -5,7 +5,7 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/record_edits.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "fillin/face.h"

@@ -15,7 +15,7 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"

@@ -14,7 +14,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"

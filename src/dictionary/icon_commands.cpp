@@ -21,7 +21,7 @@ using M = app::MainControls;
 
 }  // namespace
 
-void Dictionary::IconImage_MouseUp(int index) {
+void Inside::IconImage_MouseUp(int index) {
     switch (index) {
         case M::kWordHelpIcon:
             ui::Guarded([&] { m.audio.VoicePause(); });

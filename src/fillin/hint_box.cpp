@@ -21,7 +21,7 @@
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_order.h"

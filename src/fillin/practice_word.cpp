@@ -24,7 +24,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/practice_word_rules.h"
 #include "menus/form2.h"

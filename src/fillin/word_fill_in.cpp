@@ -9,7 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "dictation/typing_rules.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"

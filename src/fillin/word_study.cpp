@@ -19,7 +19,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/typing_rules.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "menus/form2.h"

@@ -13,7 +13,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"

@@ -23,7 +23,7 @@
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "video/video_form.h"

@@ -23,7 +23,7 @@
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"

@@ -9,7 +9,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"

@@ -14,7 +14,7 @@
 #include "audio/playback_rules.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
 #include "fonts/fonts.h"

@@ -14,7 +14,7 @@
 #include "content/face.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"

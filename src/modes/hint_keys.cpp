@@ -18,7 +18,7 @@
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"

@@ -9,7 +9,7 @@
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "modes/mode_table.h"

@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"

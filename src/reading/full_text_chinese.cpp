@@ -9,7 +9,7 @@
 #include "app/shown_states.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"

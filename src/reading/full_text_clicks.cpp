@@ -13,7 +13,7 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

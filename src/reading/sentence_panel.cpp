@@ -12,7 +12,7 @@
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"

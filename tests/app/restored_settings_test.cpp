@@ -13,7 +13,7 @@
 #include "support/recordings.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "fillin/face.h"

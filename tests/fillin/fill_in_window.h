@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "platform/headless/headless_small_services.h"

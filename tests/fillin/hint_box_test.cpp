@@ -11,7 +11,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "dictation/dictation_window.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
 #include "menus/menus.h"

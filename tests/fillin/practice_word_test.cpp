@@ -9,7 +9,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in.h"
 

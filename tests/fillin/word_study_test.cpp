@@ -14,7 +14,7 @@
 #include "audio/face.h"
 #include "dictation/dictation.h"
 #include "dictation/typing_rules.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"

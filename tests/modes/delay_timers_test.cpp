@@ -16,7 +16,7 @@
 #include "audio/face.h"
 #include "audio/voice_windows.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "modes/delay_timers.h"
 #include "modes/face.h"

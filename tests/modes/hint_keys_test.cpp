@@ -13,7 +13,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"

@@ -3,7 +3,7 @@
 // "全显" in its steps, the panel click, the reset, the Chinese line and the first sentence.
 #include <gtest/gtest.h>
 
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/menus.h"
 #include "menus/form2.h"

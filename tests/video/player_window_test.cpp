@@ -15,7 +15,7 @@
 #include "app/controls/window_frame.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "layout/face.h"
 #include "menus/form2.h"

@@ -17,7 +17,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
