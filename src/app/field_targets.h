@@ -3,7 +3,7 @@
 // them. Only the field table (app/settings_fields.cpp) includes this.
 #include "app/main_form.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"

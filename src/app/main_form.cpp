@@ -5,7 +5,7 @@
 #include "app/controls/window_frame.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
@@ -31,7 +31,7 @@ namespace app {
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
         : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(dictionary::MakeDictionary(m)), audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
-          reading(reading::MakeReading(m)), fillin(fillin::MakeFillIn(m)), practice(m), video(m), layout(layout::MakeLayout(m)), editing(m), dictation(m),
+          reading(reading::MakeReading(m)), fillin(fillin::MakeFillIn(m)), practice(m), video(m), layout(layout::MakeLayout(m)), editing(m), dictation(dictation::MakeDictation(m)),
           scores(m), fonts(m), menus(m), tutorials(m) {}
 
     video::Form15 Form15;
@@ -47,7 +47,7 @@ struct MainForm::Parts {
     video::Video video;
     std::unique_ptr<layout::Layout> layout;
     editing::Editing editing;
-    dictation::Dictation dictation;
+    std::unique_ptr<dictation::Dictation> dictation;
     scores::Scores scores;
     fonts::Fonts fonts;
     menus::Menus menus;
@@ -74,7 +74,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       video(parts_->video),
       layout(*parts_->layout),
       editing(parts_->editing),
-      dictation(parts_->dictation),
+      dictation(*parts_->dictation),
       scores(parts_->scores),
       fonts(parts_->fonts),
       menus(parts_->menus),

@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "audio/face.h"
 #include "audio/playback_rules.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"

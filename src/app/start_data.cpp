@@ -8,7 +8,7 @@
 #include "audio/face.h"
 #include "base/document.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "fillin/face.h"
 #include "modes/face.h"
 #include "fonts/fonts.h"

@@ -26,7 +26,7 @@ bool EndsWithLetter(std::u16string_view piece) { return !piece.empty() && IsSpel
 
 }  // namespace
 
-void Dictation::MeasureSentenceRows() {
+void Inside::MeasureSentenceRows() {
     ui::ControlArray<ui::Label>& measure = m.wordListRows.Label4;
     for (int i = measure.UBound(); i >= 1; --i)
         if (measure.Exists(i)) measure.Unload(i);
@@ -67,7 +67,7 @@ void Dictation::MeasureSentenceRows() {
     m.typingRows.RichTextBox2.SetHeight(height);
 }
 
-void Dictation::SetWriteSenLayout() {
+void Inside::SetWriteSenLayout() {
     if (m.ModeIndex == modes::ModeWrite) MeasureSentenceRows();
     const double r = m.DpiRatio;
     ui::Label& chinese = m.typingRows.WriteSenChineseLabel;

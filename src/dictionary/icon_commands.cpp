@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/word_audio_path.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/dictionary.h"
 #include "fillin/face.h"
 #include "ui/guarded.h"

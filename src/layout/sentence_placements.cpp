@@ -22,7 +22,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/geometry.h"

@@ -8,7 +8,7 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/geometry.h"

@@ -13,7 +13,7 @@
 #include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "editing/editing.h"
 #include "fillin/face.h"

@@ -13,7 +13,7 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"

@@ -17,7 +17,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "menus/menus.h"

@@ -10,7 +10,7 @@
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"

@@ -15,7 +15,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"

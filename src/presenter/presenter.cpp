@@ -15,7 +15,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/guarded.h"

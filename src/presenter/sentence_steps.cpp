@@ -12,7 +12,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "platform/media_player.h"

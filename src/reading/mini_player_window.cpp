@@ -14,7 +14,7 @@
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"

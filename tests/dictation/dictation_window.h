@@ -8,7 +8,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "modes/face.h"

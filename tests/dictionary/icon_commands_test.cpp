@@ -9,7 +9,7 @@
 #include "app/controls/word_panel.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/dictionary.h"
 #include "fillin/face.h"
 #include "platform/media_player.h"

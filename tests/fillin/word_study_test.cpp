@@ -12,7 +12,7 @@
 #include "app/controls/word_rows.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictation/typing_rules.h"
 #include "dictionary/face.h"
 #include "fill_in_window.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "menu_window_fixture.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"

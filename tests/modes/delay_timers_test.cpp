@@ -15,7 +15,7 @@
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "audio/voice_windows.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "modes/delay_timers.h"

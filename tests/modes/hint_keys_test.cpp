@@ -12,7 +12,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"

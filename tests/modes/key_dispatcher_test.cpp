@@ -20,7 +20,7 @@
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "menus/form2.h"

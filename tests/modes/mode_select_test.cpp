@@ -17,7 +17,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "audio/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"

@@ -15,7 +15,7 @@
 #include "app/controls/word_entry.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"

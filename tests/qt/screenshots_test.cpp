@@ -21,7 +21,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "demo_window.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"

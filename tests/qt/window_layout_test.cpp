@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "layout/face.h"
 #include "main/program_session.h"
 #include "modes/face.h"
