@@ -7,7 +7,7 @@
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "tutorials/tutorials.h"

@@ -12,7 +12,7 @@
 #include "fonts/fonts.h"
 #include "layout/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/face.h"
 #include "platform/services.h"
 #include "practice/practice.h"
@@ -32,7 +32,7 @@ struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
         : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(dictionary::MakeDictionary(m)), audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
           reading(reading::MakeReading(m)), fillin(fillin::MakeFillIn(m)), practice(m), video(m), layout(layout::MakeLayout(m)), editing(m), dictation(dictation::MakeDictation(m)),
-          scores(m), fonts(m), menus(m), tutorials(m) {}
+          scores(m), fonts(m), menus(menus::MakeMenus(m)), tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
@@ -50,7 +50,7 @@ struct MainForm::Parts {
     std::unique_ptr<dictation::Dictation> dictation;
     scores::Scores scores;
     fonts::Fonts fonts;
-    menus::Menus menus;
+    std::unique_ptr<menus::Menus> menus;
     tutorials::Tutorials tutorials;
 };
 
@@ -77,7 +77,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       dictation(*parts_->dictation),
       scores(parts_->scores),
       fonts(parts_->fonts),
-      menus(parts_->menus),
+      menus(*parts_->menus),
       tutorials(parts_->tutorials) {
     // The window draws its own title band and caption buttons: the system's frame would
     // stand over them and shift the client area under the windows placed over it.

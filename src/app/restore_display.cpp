@@ -10,7 +10,7 @@
 #include "app/startup.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

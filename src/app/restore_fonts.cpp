@@ -10,7 +10,7 @@
 #include "content/face.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 

@@ -18,7 +18,7 @@
 #include "dictation/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"

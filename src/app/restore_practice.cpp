@@ -15,7 +15,7 @@
 #include "fonts/font_factors.h"
 #include "layout/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "menus/page_colours.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"

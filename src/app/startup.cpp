@@ -14,7 +14,7 @@
 #include "dictionary/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "platform/services.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"

@@ -7,7 +7,7 @@
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "platform/multimedia_control.h"
 #include "ui/environment.h"
 

@@ -6,7 +6,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
 #include "fillin/face.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "platform/services.h"
 
 namespace dictionary {

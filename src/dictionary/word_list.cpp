@@ -11,7 +11,7 @@
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "practice/practice.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"

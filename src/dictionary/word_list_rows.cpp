@@ -24,7 +24,7 @@
 #include "dictionary/sen_tip_layout.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"

@@ -26,7 +26,7 @@
 #include "fillin/fill_source.h"
 #include "fillin/hint_order.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"

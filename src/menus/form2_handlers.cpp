@@ -19,7 +19,7 @@
 #include "fillin/face.h"
 #include "fonts/fonts.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"

@@ -15,7 +15,7 @@
 #include "dictation/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/held_keys.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"

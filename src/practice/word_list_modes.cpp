@@ -10,7 +10,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "practice/practice.h"
 #include "reading/face.h"
 #include "ui/guarded.h"

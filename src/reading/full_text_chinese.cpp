@@ -13,7 +13,7 @@
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"

@@ -16,7 +16,7 @@
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
 #include "presenter/face.h"

@@ -14,7 +14,7 @@
 #include "content/recording_rule.h"
 #include "layout/face.h"
 #include "menus/form4.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
 #include "video/preview_pane.h"

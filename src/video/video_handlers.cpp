@@ -5,7 +5,7 @@
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "video/video.h"
 
 namespace video {

@@ -19,7 +19,7 @@
 #include "fillin/face.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "menus/page_colours.h"
 #include "modes/face.h"
 #include "presenter/face.h"

@@ -10,7 +10,7 @@
 #include "audio/audio_recorder.h"
 #include "audio/wave_module.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "platform/wave_file.h"

@@ -10,7 +10,7 @@
 #include "app/controls/word_rows.h"
 #include "dictation/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "platform/headless/headless_small_services.h"

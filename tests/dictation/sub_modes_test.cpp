@@ -14,7 +14,7 @@
 #include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "menus/shared_lists.h"
 
 namespace dictation {

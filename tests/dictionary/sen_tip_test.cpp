@@ -19,7 +19,7 @@
 #include "dictionary/sen_tip_layout.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/practice.h"

@@ -12,7 +12,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
 #include "fillin/face.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "platform/media_fixture.h"
 #include "platform/real/xdg_shell.h"
 #include "platform/real_loop.h"

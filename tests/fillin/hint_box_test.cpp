@@ -14,7 +14,7 @@
 #include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 
 namespace fillin {
 namespace {

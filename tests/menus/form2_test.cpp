@@ -12,7 +12,7 @@
 #include "menus/form2.h"
 #include "menus/menu_table.h"
 #include "fillin/face.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "reading/face.h"
 #include "menus/radio_groups.h"
 #include "modes/face.h"

@@ -24,7 +24,7 @@
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/face.h"

@@ -5,7 +5,7 @@
 
 #include "dictionary/face.h"
 #include "fillin/face.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "practice_window.h"

@@ -6,7 +6,7 @@
 #include "app/controls/word_list_rows.h"
 #include "content/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "practice/practice.h"
 #include "practice_window.h"
 

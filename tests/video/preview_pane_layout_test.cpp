@@ -21,7 +21,7 @@
 #include "content/face.h"
 #include "layout/face.h"
 #include "menus/form4.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
