@@ -13,7 +13,7 @@
 #include "tutorials/tutorials.h"
 #include "reading/face.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"

@@ -32,7 +32,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace app {
 

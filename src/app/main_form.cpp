@@ -21,7 +21,7 @@
 #include "scores/scores.h"
 #include "tutorials/tutorials.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace app {
 
@@ -31,7 +31,7 @@ namespace app {
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
         : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(dictionary::MakeDictionary(m)), audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
-          reading(reading::MakeReading(m)), fillin(fillin::MakeFillIn(m)), practice(m), video(m), layout(layout::MakeLayout(m)), editing(m), dictation(dictation::MakeDictation(m)),
+          reading(reading::MakeReading(m)), fillin(fillin::MakeFillIn(m)), practice(m), video(video::MakeVideo(m)), layout(layout::MakeLayout(m)), editing(m), dictation(dictation::MakeDictation(m)),
           scores(m), fonts(m), menus(menus::MakeMenus(m)), tutorials(m) {}
 
     video::Form15 Form15;
@@ -44,7 +44,7 @@ struct MainForm::Parts {
     std::unique_ptr<reading::Reading> reading;
     std::unique_ptr<fillin::FillIn> fillin;
     practice::Practice practice;
-    video::Video video;
+    std::unique_ptr<video::Video> video;
     std::unique_ptr<layout::Layout> layout;
     editing::Editing editing;
     std::unique_ptr<dictation::Dictation> dictation;
@@ -71,7 +71,7 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       reading(*parts_->reading),
       fillin(*parts_->fillin),
       practice(parts_->practice),
-      video(parts_->video),
+      video(*parts_->video),
       layout(*parts_->layout),
       editing(parts_->editing),
       dictation(*parts_->dictation),

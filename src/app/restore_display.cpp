@@ -15,7 +15,7 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace app {
 

@@ -19,7 +19,7 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace app {

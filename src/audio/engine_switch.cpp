@@ -15,7 +15,7 @@
 #include "platform/services.h"
 #include "reading/face.h"
 #include "ui/environment.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace audio {

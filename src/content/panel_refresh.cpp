@@ -23,7 +23,7 @@
 #include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "reading/face.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace content {
 

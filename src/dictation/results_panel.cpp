@@ -23,7 +23,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace dictation {

@@ -16,7 +16,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "ui/guarded.h"
 #include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"

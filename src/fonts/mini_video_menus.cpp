@@ -12,7 +12,7 @@
 #include "menus/form2.h"
 #include "reading/face.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace fonts {
 

@@ -19,7 +19,7 @@
 #include "practice/practice.h"
 #include "reading/face.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace layout {
 

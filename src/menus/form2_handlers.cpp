@@ -25,7 +25,7 @@
 #include "practice/practice.h"
 #include "reading/face.h"
 #include "scores/scores.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace menus {
 namespace {

@@ -26,7 +26,7 @@
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace modes {

@@ -16,7 +16,7 @@
 #include "modes/modes.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace modes {

@@ -20,7 +20,7 @@
 #include "modes/mode_index.h"
 #include "presenter/guarded.h"
 #include "reading/face.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace presenter {
 namespace {

@@ -26,7 +26,7 @@
 #include "reading/row_wrap.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace reading {
 

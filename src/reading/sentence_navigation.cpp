@@ -19,7 +19,7 @@
 #include "presenter/face.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace reading {
 namespace {

@@ -13,11 +13,11 @@
 
 namespace video {
 
-bool Video::NoteSentenceHasVideo() const {
+bool Inside::NoteSentenceHasVideo() const {
     return content::IsVideoLesson(m.NoteCurrentBook, int(base::Val(m.NoteLessonIndex)));
 }
 
-void Video::SetNoteVideo() {
+void Inside::SetNoteVideo() {
     if (!content::IsNoteBook(m.CurrentBook) || m.audio.BackupEngine()) return;
     if (m.ModeIndex == modes::ModeMini) {
         ui::Guarded([&] { HidePlayerWindow(); });
@@ -34,7 +34,7 @@ void Video::SetNoteVideo() {
     }
 }
 
-void Video::SetNoteTreeView() {
+void Inside::SetNoteTreeView() {
     if (!content::IsNoteBook(m.CurrentBook)) return;
     const bool defaultEngine = !m.audio.BackupEngine();
     FitTreeUnderPane(defaultEngine && NoteSentenceHasVideo(), defaultEngine);

@@ -1,4 +1,6 @@
 // The Click handlers of the video menu and the video timers.
+#include <memory>
+
 #include "app/controls/video_bar.h"
 #include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
@@ -10,7 +12,9 @@
 
 namespace video {
 
-void Video::BindHandlers() {
+std::unique_ptr<Video> MakeVideo(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::BindHandlers() {
     BindToolbar();
     BindSubtitles();
     BindPlayerWindow();

@@ -26,7 +26,7 @@
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "app/controls/audio_timers.h"
 #include "app/controls/checks.h"
 #include "app/controls/engine.h"

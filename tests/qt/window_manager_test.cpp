@@ -24,7 +24,7 @@
 #include "support/window_manager.h"
 #include "tutorials/grammar_form.h"
 #include "tutorials/tutorials.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace qt_test {
