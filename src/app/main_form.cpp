@@ -30,9 +30,24 @@ namespace app {
 // controls and calls no other subsystem; handlers are bound once all exist.
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
-        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(dictionary::MakeDictionary(m)), audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
-          reading(reading::MakeReading(m)), fillin(fillin::MakeFillIn(m)), practice(m), video(video::MakeVideo(m)), layout(layout::MakeLayout(m)), editing(m), dictation(dictation::MakeDictation(m)),
-          scores(m), fonts(m), menus(menus::MakeMenus(m)), tutorials(m) {}
+        : Form15(env),
+          form2(env, m),
+          content(content::MakeContent(m)),
+          dictionary(dictionary::MakeDictionary(m)),
+          audio(audio::MakeAudio(m)),
+          presenter(presenter::MakePresenter(m)),
+          modes(modes::MakeModes(m)),
+          reading(reading::MakeReading(m)),
+          fillin(fillin::MakeFillIn(m)),
+          practice(m),
+          video(video::MakeVideo(m)),
+          layout(layout::MakeLayout(m)),
+          editing(m),
+          dictation(dictation::MakeDictation(m)),
+          scores(m),
+          fonts(m),
+          menus(menus::MakeMenus(m)),
+          tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
