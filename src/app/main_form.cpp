@@ -11,8 +11,8 @@
 #include "fillin/face.h"
 #include "fonts/fonts.h"
 #include "layout/face.h"
-#include "menus/form2.h"
 #include "menus/face.h"
+#include "menus/form2.h"
 #include "modes/face.h"
 #include "platform/services.h"
 #include "practice/practice.h"
@@ -20,8 +20,8 @@
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "tutorials/tutorials.h"
-#include "video/subtitle_window.h"
 #include "video/face.h"
+#include "video/subtitle_window.h"
 
 namespace app {
 

@@ -9,13 +9,13 @@
 #include "app/shown_states.h"
 #include "app/startup.h"
 #include "fillin/face.h"
-#include "menus/form2.h"
 #include "menus/face.h"
+#include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
-#include "video/subtitle_window.h"
 #include "video/face.h"
+#include "video/subtitle_window.h"
 
 namespace app {
 

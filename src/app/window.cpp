@@ -18,8 +18,8 @@
 #include "platform/services.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
-#include "video/subtitle_window.h"
 #include "video/face.h"
+#include "video/subtitle_window.h"
 #include "video/video_form.h"
 
 namespace app {

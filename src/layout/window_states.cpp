@@ -18,8 +18,8 @@
 #include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "reading/face.h"
-#include "video/subtitle_window.h"
 #include "video/face.h"
+#include "video/subtitle_window.h"
 
 namespace layout {
 

@@ -25,8 +25,8 @@
 #include "reading/reading.h"
 #include "reading/row_wrap.h"
 #include "ui/guarded.h"
-#include "video/subtitle_window.h"
 #include "video/face.h"
+#include "video/subtitle_window.h"
 
 namespace reading {
 

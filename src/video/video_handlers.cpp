@@ -5,9 +5,9 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
+#include "menus/face.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
-#include "menus/face.h"
 #include "video/video.h"
 
 namespace video {
