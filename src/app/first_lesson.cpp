@@ -22,7 +22,6 @@
 #include "content/face.h"
 #include "content/recording_rule.h"
 #include "content/results_count.h"
-#include "dictation/face.h"
 #include "dictionary/face.h"
 #include "editing/editing.h"
 #include "fillin/face.h"

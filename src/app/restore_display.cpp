@@ -9,7 +9,6 @@
 #include "app/shown_states.h"
 #include "app/startup.h"
 #include "fillin/face.h"
-#include "menus/face.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/face.h"

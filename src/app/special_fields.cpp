@@ -12,7 +12,6 @@
 #include "content/face.h"
 #include "reading/face.h"
 #include "fillin/face.h"
-#include "menus/face.h"
 #include "presenter/face.h"
 #include "scores/scores.h"
 #include "video/preview_pane.h"

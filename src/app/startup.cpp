@@ -12,7 +12,6 @@
 #include "base/calendar.h"
 #include "base/document.h"
 #include "dictionary/face.h"
-#include "layout/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "platform/services.h"

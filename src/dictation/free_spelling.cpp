@@ -23,7 +23,6 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/spelling_rules.h"
-#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"

@@ -20,7 +20,6 @@
 #include "dictation/dictation.h"
 #include "dictation/typing_rules.h"
 #include "dictation/verdict_rules.h"
-#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"

@@ -15,7 +15,6 @@
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictation/typing_rules.h"
-#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"

@@ -5,7 +5,6 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "dictation/face.h"
 #include "fillin/face.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"

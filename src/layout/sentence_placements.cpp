@@ -23,7 +23,6 @@
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/face.h"
-#include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"

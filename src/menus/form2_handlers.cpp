@@ -14,7 +14,6 @@
 #include "audio/playback_rules.h"
 #include "content/face.h"
 #include "dictation/face.h"
-#include "dictionary/face.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
 #include "fonts/fonts.h"

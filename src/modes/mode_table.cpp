@@ -14,7 +14,6 @@
 #include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "dictation/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"

@@ -8,7 +8,6 @@
 #include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
-#include "fillin/face.h"
 #include "fillin/fill_source.h"
 
 namespace dictation {

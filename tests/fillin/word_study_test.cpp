@@ -14,7 +14,6 @@
 #include "audio/face.h"
 #include "dictation/face.h"
 #include "dictation/typing_rules.h"
-#include "dictionary/face.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"

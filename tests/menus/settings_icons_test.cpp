@@ -5,7 +5,6 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "presenter/face.h"

@@ -12,7 +12,6 @@
 #include "app/controls/word_panel.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "dictation/face.h"
 #include "fillin/face.h"
 #include "modes/face.h"
 #include "modes/help_texts.h"

@@ -18,7 +18,6 @@
 #include "app/controls/word_panel.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
-#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
