@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "layout/window_rect.h"
-
 namespace app {
 class MainForm;
 }
@@ -16,6 +14,8 @@ class Control;
 }
 
 namespace layout {
+
+struct WindowRect;  // layout/window_rect.h
 
 // Pressed looks that always come back to their rest place: a press moves the control by
 // an offset from where it rests, a release puts it at its rest place, so presses without

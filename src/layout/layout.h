@@ -4,6 +4,7 @@
 // mouse on the window frame and its icons, for layout's own files and tests. Other
 // subsystems call it through layout/face.h.
 #include "layout/face.h"
+#include "layout/window_rect.h"
 
 namespace layout {
 

@@ -19,6 +19,7 @@
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
 #include "layout/face.h"
+#include "layout/window_rect.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"

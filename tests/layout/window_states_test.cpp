@@ -21,6 +21,7 @@
 #include "content/face.h"
 #include "layout/face.h"
 #include "layout/layout_window.h"
+#include "layout/window_rect.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "support/audit_walk.h"
