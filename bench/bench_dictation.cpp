@@ -60,7 +60,7 @@ void BM_ClearCourseResults(benchmark::State& state) {
         state.PauseTiming();
         for (int k = 1; k <= kLessons; ++k) base::WriteDocumentText(book / (std::to_string(k) + ".dat"), passed);
         state.ResumeTiming();
-        m.dictation.ClearBookResults();
+        dictation::InsideOf(m.dictation).ClearBookResults();
         state.PauseTiming();
         const auto last = base::ReadDocumentText(book / (std::to_string(kLessons) + ".dat"));
         if (!last || last->find("##1#") != std::string::npos) state.SkipWithError("a lesson kept its passes");

@@ -7,7 +7,7 @@
 
 #include "app/main_form.h"
 #include "bench_lesson.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"

@@ -5,7 +5,7 @@
 
 #include "app/main_form.h"
 #include "bench_lesson.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"

@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "bench_window.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/main_form.h"
 #include "bench_lesson.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "reading/face.h"

@@ -9,7 +9,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "generated_dictionary.h"
 #include "presenter/face.h"
 #include "study_lesson.h"
@@ -28,12 +28,12 @@ void BM_WordPanelOpen(benchmark::State& state) {
     m.presenter.ShowCurrentSen();
     m.fillin.CurrentWriteIndex = 3;
     for (auto _ : state) {
-        m.dictionary.LastLookupWord.clear();  // looked up afresh every time
+        dictionary::InsideOf(m.dictionary).LastLookupWord.clear();  // looked up afresh every time
         m.dictionary.CurrentWord = "look after";
         m.dictionary.FindCurrentWord();
         m.dictionary.WordPictureSet();
     }
-    if (m.wordPanel.WordEnglishTextLabel.Caption() != "look after" || m.dictionary.PhrasePos1 == 0) {
+    if (m.wordPanel.WordEnglishTextLabel.Caption() != "look after" || dictionary::InsideOf(m.dictionary).PhrasePos1 == 0) {
         state.SkipWithError("the panel did not show the phrase");
     }
 }

@@ -22,17 +22,16 @@
 #include "content/face.h"
 #include "content/recording_rule.h"
 #include "content/results_count.h"
-#include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/editing.h"
-#include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "fillin/face.h"
+#include "layout/face.h"
 #include "layout/thumb_rule.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace app {
 

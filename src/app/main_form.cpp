@@ -5,14 +5,14 @@
 #include "app/controls/window_frame.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictation/face.h"
+#include "dictionary/face.h"
 #include "editing/editing.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fonts/fonts.h"
-#include "layout/layout.h"
+#include "layout/face.h"
+#include "menus/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "modes/face.h"
 #include "platform/services.h"
 #include "practice/practice.h"
@@ -20,8 +20,8 @@
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "tutorials/tutorials.h"
+#include "video/face.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
 
 namespace app {
 
@@ -30,28 +30,42 @@ namespace app {
 // controls and calls no other subsystem; handlers are bound once all exist.
 struct MainForm::Parts {
     Parts(MainForm& m, ui::Environment& env)
-        : Form15(env), form2(env, m), content(content::MakeContent(m)), dictionary(m),
-          audio(audio::MakeAudio(m)), presenter(presenter::MakePresenter(m)), modes(modes::MakeModes(m)),
-          reading(reading::MakeReading(m)), fillin(m), practice(m), video(m), layout(m), editing(m),
-          dictation(m), scores(m), fonts(m), menus(m), tutorials(m) {}
+        : Form15(env),
+          form2(env, m),
+          content(content::MakeContent(m)),
+          dictionary(dictionary::MakeDictionary(m)),
+          audio(audio::MakeAudio(m)),
+          presenter(presenter::MakePresenter(m)),
+          modes(modes::MakeModes(m)),
+          reading(reading::MakeReading(m)),
+          fillin(fillin::MakeFillIn(m)),
+          practice(m),
+          video(video::MakeVideo(m)),
+          layout(layout::MakeLayout(m)),
+          editing(m),
+          dictation(dictation::MakeDictation(m)),
+          scores(m),
+          fonts(m),
+          menus(menus::MakeMenus(m)),
+          tutorials(m) {}
 
     video::Form15 Form15;
     menus::Form2 form2;
     std::unique_ptr<content::Content> content;
-    dictionary::Dictionary dictionary;
+    std::unique_ptr<dictionary::Dictionary> dictionary;
     std::unique_ptr<audio::Audio> audio;
     std::unique_ptr<presenter::Presenter> presenter;
     std::unique_ptr<modes::Modes> modes;
     std::unique_ptr<reading::Reading> reading;
-    fillin::FillIn fillin;
+    std::unique_ptr<fillin::FillIn> fillin;
     practice::Practice practice;
-    video::Video video;
-    layout::Layout layout;
+    std::unique_ptr<video::Video> video;
+    std::unique_ptr<layout::Layout> layout;
     editing::Editing editing;
-    dictation::Dictation dictation;
+    std::unique_ptr<dictation::Dictation> dictation;
     scores::Scores scores;
     fonts::Fonts fonts;
-    menus::Menus menus;
+    std::unique_ptr<menus::Menus> menus;
     tutorials::Tutorials tutorials;
 };
 
@@ -65,20 +79,20 @@ MainForm::MainForm(ui::Environment& environment, platform::Services& platformSer
       Form15(parts_->Form15),
       form2(parts_->form2),
       content(*parts_->content),
-      dictionary(parts_->dictionary),
+      dictionary(*parts_->dictionary),
       audio(*parts_->audio),
       presenter(*parts_->presenter),
       modes(*parts_->modes),
       reading(*parts_->reading),
-      fillin(parts_->fillin),
+      fillin(*parts_->fillin),
       practice(parts_->practice),
-      video(parts_->video),
-      layout(parts_->layout),
+      video(*parts_->video),
+      layout(*parts_->layout),
       editing(parts_->editing),
-      dictation(parts_->dictation),
+      dictation(*parts_->dictation),
       scores(parts_->scores),
       fonts(parts_->fonts),
-      menus(parts_->menus),
+      menus(*parts_->menus),
       tutorials(parts_->tutorials) {
     // The window draws its own title band and caption buttons: the system's frame would
     // stand over them and shift the client area under the windows placed over it.

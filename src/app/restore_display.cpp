@@ -8,14 +8,13 @@
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "app/startup.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
+#include "video/face.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
 
 namespace app {
 

@@ -9,8 +9,8 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "fonts/sentence_fonts.h"
+#include "menus/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 

@@ -10,7 +10,7 @@
 #include "content/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 
 namespace app::settings {
 

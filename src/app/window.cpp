@@ -13,13 +13,13 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/recording_rule.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
+#include "video/face.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
 #include "video/video_form.h"
 
 namespace app {

@@ -8,14 +8,14 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/recording_rule.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "platform/services.h"
 #include "reading/face.h"
 #include "ui/environment.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace audio {

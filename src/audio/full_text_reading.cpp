@@ -14,7 +14,7 @@
 #include "audio/voice_windows.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/thumb_rule.h"
 #include "menus/form2.h"
 #include "modes/face.h"

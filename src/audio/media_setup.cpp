@@ -7,7 +7,7 @@
 #include "base/number.h"
 #include "platform/media_player.h"
 #include "platform/multimedia_control.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace audio {
 

@@ -6,8 +6,8 @@
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
+#include "menus/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "platform/multimedia_control.h"
 #include "ui/environment.h"
 

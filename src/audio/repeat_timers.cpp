@@ -8,7 +8,7 @@
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
 #include "audio/voice_windows.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "reading/face.h"

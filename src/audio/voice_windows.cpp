@@ -10,7 +10,7 @@
 #include "app/settings_slots.h"
 #include "audio/face.h"
 #include "base/number.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"

@@ -10,7 +10,6 @@
 #include "content/download_form.h"
 #include "menus/form2.h"
 #include "ui/error.h"
-#include "video/video.h"
 
 namespace content {
 

@@ -7,7 +7,7 @@
 #include "content/content.h"
 #include "content/record_edits.h"
 #include "editing/editing.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"

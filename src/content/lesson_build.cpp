@@ -12,7 +12,7 @@
 #include "base/number.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace content {
 

@@ -22,7 +22,7 @@
 #include "content/recording_rule.h"
 #include "content/results_count.h"
 #include "editing/editing.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"

@@ -10,7 +10,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"

@@ -18,7 +18,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace content {

@@ -15,15 +15,15 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "dictionary/face.h"
+#include "fillin/face.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "reading/face.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
@@ -83,7 +83,7 @@ const RowButton kBackRow[] = {
 
 }  // namespace
 
-void Dictation::BuildButtonBar() {
+void Inside::BuildButtonBar() {
     layout::BuildButtonRow(m, kPenRow, m.spelling.WriteModePicture, kPenButtonWidth);
     layout::BuildButtonRow(m, kBackRow, m.modePanels.BackModePicture);
     for (const BarButton& b : kBar) {
@@ -101,7 +101,7 @@ void Dictation::BuildButtonBar() {
     for (ui::Timer* t : {&m.holdTimers.Timer14, &m.holdTimers.Timer15, &m.holdTimers.Timer16, &m.holdTimers.Timer17}) t->SetEnabled(false);
 }
 
-void Dictation::SetModeCommand() {
+void Inside::SetModeCommand() {
     const double r = m.DpiRatio;
     // A panel narrowed by a small screen narrows the bar alike, so that its last button
     // stays whole and clear of the settings icon.
@@ -129,7 +129,7 @@ void Dictation::SetModeCommand() {
     }
 }
 
-void Dictation::WriteCommand_MouseDown(int index, int button) {
+void Inside::WriteCommand_MouseDown(int index, int button) {
     m.wordPanel.WordPicture.SetVisible(false);
     m.presenter.HoldRepeat = false;
     switch (index) {
@@ -150,13 +150,13 @@ void Dictation::WriteCommand_MouseDown(int index, int button) {
     }
 }
 
-void Dictation::WriteCommand_MouseMove(int index) {
+void Inside::WriteCommand_MouseMove(int index) {
     if (index != 0) return;
     m.BackToFirstTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().Restart();
 }
 
-void Dictation::WriteCommand_MouseUp(int index, int button) {
+void Inside::WriteCommand_MouseUp(int index, int button) {
     if (m.WriteWholeWordText().Visible()) ReturnWrite();
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
@@ -188,7 +188,7 @@ void Dictation::WriteCommand_MouseUp(int index, int button) {
     if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
 }
 
-bool Dictation::SentenceButtonStep(int index) {
+bool Inside::SentenceButtonStep(int index) {
     switch (index) {
         case 1:
             if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
@@ -201,7 +201,7 @@ bool Dictation::SentenceButtonStep(int index) {
     }
 }
 
-void Dictation::CueButtonUp(int button) {
+void Inside::CueButtonUp(int button) {
     m.loaderTimers.WriteCueTimer().SetEnabled(false);
     const double r = m.DpiRatio;
     ui::Button& cue = m.navigation.WriteCommand[7];
@@ -234,12 +234,12 @@ void Dictation::CueButtonUp(int button) {
 }
 
 // Hold to repeat: 300 ms after the press, a step every 50 ms until the release.
-void Dictation::Timer14_Timer() {
+void Inside::Timer14_Timer() {
     m.holdTimers.Timer14.SetEnabled(false);
     m.holdTimers.Timer15.SetEnabled(true);
 }
 
-void Dictation::Timer15_Timer() {
+void Inside::Timer15_Timer() {
     if (!m.navigation.WriteCommand[5].Enabled()) {
         m.presenter.HoldRepeat = false;
         m.holdTimers.Timer15.SetEnabled(false);
@@ -250,12 +250,12 @@ void Dictation::Timer15_Timer() {
     WritWordNext();
 }
 
-void Dictation::Timer16_Timer() {
+void Inside::Timer16_Timer() {
     m.holdTimers.Timer16.SetEnabled(false);
     m.holdTimers.Timer17.SetEnabled(true);
 }
 
-void Dictation::Timer17_Timer() {
+void Inside::Timer17_Timer() {
     if (!m.navigation.WriteCommand[6].Enabled()) {
         m.presenter.HoldRepeat = false;
         m.holdTimers.Timer17.SetEnabled(false);
@@ -267,7 +267,7 @@ void Dictation::Timer17_Timer() {
     WritWordBack();
 }
 
-int Dictation::Return_Offset(const ui::RichTextBox& box, float x, float y) const {
+int Inside::Return_Offset(const ui::RichTextBox& box, float x, float y) const {
     // The platform asks for the character at a point in whole pixels.
     const double perPixel = std::round(m.env.Desktop().TwipsPerPixel());
     const long long px = base::IntDiv(std::llround(x), (long long)perPixel);

@@ -2,6 +2,7 @@
 #include "dictation/dictation.h"
 
 #include <initializer_list>
+#include <memory>
 
 #include "app/controls/checks.h"
 #include "app/controls/course.h"
@@ -39,13 +40,15 @@ void PutInto(ui::Control& control, ui::Control& container, bool shown) {
 
 }  // namespace
 
-Dictation::Dictation(app::MainForm& form) : m(form) {
+std::unique_ptr<Dictation> MakeDictation(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+Inside::Inside(app::MainForm& form) : m(form) {
     LoadOwnElements();
     BuildResultsPage();
     PlaceOwnControls();
 }
 
-void Dictation::LoadOwnElements() {
+void Inside::LoadOwnElements() {
     for (int k : {M::kWriteWordRightTipText, M::kWriteWrongTipText, M::kWriteWordClickTipText, M::kWriteCueOrderTipText,
                   M::kWriteSenDoneText, M::kBackSenDoneText, M::kWriteProgressLabel, M::kInputMeasureLabel,
                   M::kMinInputWidthLabel, M::kWriteChineseCoverLabel})
@@ -94,7 +97,7 @@ void Dictation::LoadOwnElements() {
     m.loaderTimers.Timer18.SetInterval(100);
 }
 
-void Dictation::PlaceOwnControls() {
+void Inside::PlaceOwnControls() {
     ui::PictureBox& words = m.modePanels.WriteWordModePicture;
     for (int i = 0; i <= 9; ++i) PutInto(m.navigation.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
     for (ui::Control* c : Controls{&m.dictationBar.WriteSetLabel, &m.WriteWholeWordText()}) PutInto(*c, words, false);
@@ -147,7 +150,7 @@ void Dictation::PlaceOwnControls() {
     for (int k : {M::kDoneLessonsCaption, M::kUndoneLessonsCaption}) PutInto(m.Label1[k], book, true);
 }
 
-void Dictation::BindHandlers() {
+void Inside::BindHandlers() {
     // After the designed layout, which places only the rows' templates.
     BuildButtonBar();
     m.form2.LookTip.Click = [this] { LookTip_Click(); };

@@ -1,13 +1,14 @@
 #pragma once
-// The dictation subsystem: word dictation, free spelling and reverse dictation, the score
-// of a sentence with its verdict, and the results of a lesson and a course.
+// The inside of the dictation subsystem: word dictation, free spelling and reverse
+// dictation, the score of a sentence with its verdict, and the results of a lesson and a
+// course, with their handlers, helpers and own state, for dictation's own files and tests.
+// Other subsystems call it through dictation/face.h.
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace app {
-class MainForm;
-}
+#include "dictation/face.h"
+
 namespace ui {
 class Image;
 class Label;
@@ -18,20 +19,41 @@ class RichTextBox;
 
 namespace dictation {
 
-class Dictation {
+class Inside final : public Dictation {
 public:
-    explicit Dictation(app::MainForm& form);
-    Dictation(const Dictation&) = delete;
-    Dictation& operator=(const Dictation&) = delete;
+    explicit Inside(app::MainForm& form);
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
-    void BindHandlers();
+    // The face's procedures.
+    void BindHandlers() override;
+    void FindNextWrite() override;
+    void SetWritePicture() override;
+    void SetModeCommand() override;
+    void WritWordNext() override;
+    void WritWordBack() override;
+    void WriteToRest() override;
+    void ReturnWrite() override;
+    void SetUseNum() override;
+    void FindNextBack() override;
+    void RevealBackWord() override;
+    void BackToRest() override;
+    void BackCaption() override;
+    void OrderPointBack() override;
+    void OrderPointNext() override;
+    void CoverByTokenRule() override;
+    void SetWriteSenEnglishLabel() override;
+    void WriteNextText() override;
+    void WriteBackText() override;
+    void WriteEnglishCue() override;
+    void WriteChineseCue() override;
+    void SetWriteSenLayout() override;
+    void ShowResults() override;
+    void ShowTestModeEntries() override;
+    void WriteReadWord_Click() override;
+    void BackReadWord_Click() override;
+    void WriteModeLoad() override;
+    void SetWriteMode() override;
 
     // --- Word dictation (word_dictation.cpp, word_typing.cpp) ---
-    // Walks the typing box to the next open blank of the current sentence; with none left the
-    // sentence is complete (banner, sound and, in test mode, the verdict).
-    void FindNextWrite();
     void WriteWordText_KeyPress(int& keyAscii);
     // The typing check, after every change of the box's text, typed or set by the program.
     void WriteWordText_Change();
@@ -48,15 +70,11 @@ public:
     void Timer18_Timer();
 
     // --- Score and verdict (verdict.cpp) ---
-    void WriteResults();  // word dictation's verdict in test mode
-    void BackResults();   // reverse dictation's verdict
-    // Word dictation's banner text by how the last word was completed.
-    void SetWritePicture();
+    void WriteResults();   // word dictation's verdict in test mode
+    void BackResults();    // reverse dictation's verdict
     void LookTip_Click();  // the scoring rules
 
     // --- The button bar and the steps between blanks (button_bar.cpp, word_steps.cpp) ---
-    // Lays the bar out by DpiRatio for practice or test mode.
-    void SetModeCommand();
     void WriteCommand_MouseDown(int index, int button);
     void WriteCommand_MouseMove(int index);
     void WriteCommand_MouseUp(int index, int button);
@@ -64,26 +82,12 @@ public:
     void Timer15_Timer();
     void Timer16_Timer();
     void Timer17_Timer();
-    void WritWordNext();   // fills the current blank and goes to the next
-    void WritWordBack();   // back to the previous blank
-    void WriteToRest();    // the sentence again from its first blank, the score back at 100
-    void ReturnWrite();    // leaves the whole-word box for the typing box
-    void SetUseNum();      // the beginner tips' places by their use counters
     // The zero-based index of the character of `box` nearest to (x, y), twips in its client area.
     int Return_Offset(const ui::RichTextBox& box, float x, float y) const;
 
     // --- Reverse dictation (reverse_dictation.cpp, reverse_mouse.cpp) ---
-    // The first covered word becomes the target; with none left the sentence is complete.
-    void FindNextBack();
     void BackText_Change();  // the target chosen by the typed text, the wrong and the right word
     void BackText_KeyPress(int& keyAscii);
-    void RevealBackWord();   // the target uncovered, on to the next
-    void BackToRest();       // every word covered again, the score back at 100
-    void BackCaption();      // the prompts of the sub-mode
-    void OrderPointBack();   // the marker to the previous covered word
-    void OrderPointNext();   // the marker to the next covered word
-    // Every word of the sentence covered again, the other tokens plain.
-    void CoverByTokenRule();
     void BackLabel_MouseUp(int index, int button);
     void BackLabel_MouseMove();
     void BackText_MouseUp(int button);
@@ -92,16 +96,9 @@ public:
     void BackModeCommand_MouseDown(int index, int button);
     void BackModeCommand_MouseMove(int index);
     void BackModeCommand_MouseUp(int index, int button);
-    bool BackTargetFixed = false;  // the target was designated, not chosen by the typing
-    int BackCueWord = 0;           // the word last right-clicked for a hint
 
     // --- Free spelling (free_spelling.cpp, free_spelling_layout.cpp) ---
-    void SetWriteSenEnglishLabel();  // the masked sentence: every letter "_"
     void WriteText_KeyPress(int& keyAscii);  // Enter checks the letters, or goes on after a right check
-    void WriteNextText();    // the typed text up to its first wrong letter, and one character more
-    void WriteBackText();    // the character before the caret and all after it gone
-    void WriteEnglishCue();  // the English sentence shown, at its cost
-    void WriteChineseCue();  // the Chinese sentence shown
     void WriteSenChineseLabel_Click();
     void SetEnglishText_Click();
     void SetChineseText_Click();
@@ -119,14 +116,9 @@ public:
     // The one click handler of the banner array; the copy area of word-in-sentence study.
     void Picture7_Click(int index);
     void RecordCopyPicture_Click();
-    // Lays free spelling's sentence out in rows at PenRowWidth and stacks the panel under it.
-    void SetWriteSenLayout();
     int PenMouseCharOffset = 0;  // the character of the sentence box under the mouse
 
     // --- Results page (results_panel.cpp, results_clear.cpp) ---
-    // Fills the lists of the lesson's passed and unpassed sentences and of the course's
-    // finished and unfinished lessons, places the page and shows it.
-    void ShowResults();
     void List1_MouseUp();  // the sentences not passed: go to the one clicked
     void List2_MouseUp();  // the sentences passed
     void Option1_Click();  // the course view
@@ -140,25 +132,10 @@ public:
     void ResultsPicture_MouseMove(int button, double x, double y);
 
     // --- Settings menus (settings_menus.cpp) ---
-    // After a practice or test choice: the items, panels and banners of that mode; test
-    // mode restarts the sentence.
-    void ShowTestModeEntries();
     void SenSetChinese_Click();
     void BackSetChinese_Click();
-    void WriteReadWord_Click();  // after its tick flipped: where the word-correct banner stands
-    void BackReadWord_Click();
 
-    // Applies the dictation sub-mode chosen in the menus (Form2's WriteSubMode).
-    void WriteModeLoad();
-    // In a dictation mode: ModeIndex becomes the mode of WriteMode and only that mode's
-    // click area of the dictation tab stays shown; nothing in other modes.
-    void SetWriteMode();
-
-    int WriteMode = 2;  // dictation sub-mode code of the panel
-    int HintBoxLetterCount = 0;        // letters the hint box's letter hint shows
-    int BackWordIndex = 0;   // reverse dictation's target word (token number)
-    int WordRightCount = 0;  // how often the current dictation word was found typed right
-    int TypeCheckPos = 0;    // where the last wrong word first went wrong
+    int TypeCheckPos = 0;  // where the last wrong word first went wrong
     // Words completed right and wrong-word steps since start-up (never saved): beginners'
     // tips show until they reach their limits.
     int SpellRightCount = 0, SpellWrongCount = 0;
@@ -237,5 +214,8 @@ private:
     bool wrongCheckedThisKeystroke_ = false;
     int changeDepth_ = 0;
 };
+
+// The inside of `dictation`, which MakeDictation built (for dictation's own tests).
+inline Inside& InsideOf(Dictation& dictation) { return static_cast<Inside&>(dictation); }
 
 }  // namespace dictation

@@ -23,8 +23,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/spelling_rules.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -46,18 +45,18 @@ constexpr double kBoxExtraWidth = 60, kBannerPadding = 180, kBannerGap = 140;
 
 }  // namespace
 
-void Dictation::FocusWriteText() {
+void Inside::FocusWriteText() {
     ui::Guarded([&] { m.spelling.WriteModePicture.SetFocus(); });
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
-void Dictation::SizeSentenceBoxToLabel() {
+void Inside::SizeSentenceBoxToLabel() {
     const ui::Label& label = m.typingRows.WriteSenEnglishLabel;
     m.typingRows.RichTextBox2.SetHeight(label.Height());
     m.typingRows.RichTextBox2.SetWidth(label.Width() + kBoxExtraWidth * m.DpiRatio);
 }
 
-void Dictation::SetWriteSenEnglishLabel() {
+void Inside::SetWriteSenEnglishLabel() {
     const std::string english = m.lessonTexts.EnglishTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption() : std::string();
     const std::string masked = MaskedSentence(english);
     m.typingRows.WriteSenEnglishLabel.SetCaption("");
@@ -68,7 +67,7 @@ void Dictation::SetWriteSenEnglishLabel() {
     SizeSentenceBoxToLabel();
 }
 
-void Dictation::MarkWrongLetter() {
+void Inside::MarkWrongLetter() {
     ui::RichTextBox& box = m.typingRows.RichTextBox2;
     box.SetSelStart(0);
     box.SetSelLength(box.TextLength());
@@ -82,9 +81,9 @@ void Dictation::MarkWrongLetter() {
     box.SetSelLength(0);
 }
 
-int Dictation::PenWrongPosIndex() const { return m.presenter.PenWrongPos; }
+int Inside::PenWrongPosIndex() const { return m.presenter.PenWrongPos; }
 
-void Dictation::WriteText_KeyPress(int& keyAscii) {
+void Inside::WriteText_KeyPress(int& keyAscii) {
     const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
     if (m.typingRows.WriteSenEnglishLabel.Caption() == english && m.presenter.WriteEnglishCheck == 0) SetWriteSenEnglishLabel();
     const bool enter = keyAscii == ui::key::Return;
@@ -102,7 +101,7 @@ void Dictation::WriteText_KeyPress(int& keyAscii) {
     CheckFreeSpelling();
 }
 
-void Dictation::CheckFreeSpelling() {
+void Inside::CheckFreeSpelling() {
     const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
     m.presenter.PenWrongFound = true;
     const SpellingCheck check = CheckSpelling(m.spelling.WriteText.Text(), english);
@@ -129,20 +128,20 @@ void Dictation::CheckFreeSpelling() {
     m.audio.PlayUiSound(kSenDoneSound);
 }
 
-void Dictation::WriteNextText() {
+void Inside::WriteNextText() {
     const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
     FocusWriteText();
     m.spelling.WriteText.SetText(NextLetterText(m.spelling.WriteText.Text(), english));
     m.spelling.WriteText.SetSelStart(base::Len(m.spelling.WriteText.Text()));
 }
 
-void Dictation::WriteBackText() {
+void Inside::WriteBackText() {
     const int k = std::max(m.spelling.WriteText.SelStart() - 1, 0);
     m.spelling.WriteText.SetText(base::Left(m.spelling.WriteText.Text(), k));
     m.spelling.WriteText.SetSelStart(base::Len(m.spelling.WriteText.Text()));
 }
 
-void Dictation::ShowEnglishInBox() {
+void Inside::ShowEnglishInBox() {
     const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
     m.typingRows.WriteSenEnglishLabel.SetCaption(english);
     m.typingRows.WriteSenEnglishLabel.SetFontName("Arial");
@@ -151,7 +150,7 @@ void Dictation::ShowEnglishInBox() {
     SizeSentenceBoxToLabel();
 }
 
-void Dictation::WriteEnglishCue() {
+void Inside::WriteEnglishCue() {
     m.typingRows.WriteSenEnglishLabel.SetCaption(m.spokenText.SenEnglishTextLabel.Caption());
     m.fillin.Deduct(fillin::HintCost::EnglishSentence);
     ShowEnglishInBox();
@@ -159,27 +158,27 @@ void Dictation::WriteEnglishCue() {
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
-void Dictation::WriteChineseCue() {
+void Inside::WriteChineseCue() {
     m.typingRows.WriteSenChineseLabel.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
     m.typingRows.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
-void Dictation::CoverFreeSpellingChinese() {
+void Inside::CoverFreeSpellingChinese() {
     m.typingRows.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
     m.typingRows.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
 }
 
-void Dictation::WriteSenChineseLabel_Click() {
+void Inside::WriteSenChineseLabel_Click() {
     if (m.typingRows.WriteSenChineseLabel.Caption() != m.sentenceChinese.SenChineseLabel.Caption()) WriteChineseCue();
     else CoverFreeSpellingChinese();
 }
 
-void Dictation::ShowCheckPicture(ui::Image& image, bool on) {
+void Inside::ShowCheckPicture(ui::Image& image, bool on) {
     image.SetPicture(m.programFolder.Resolve(on ? kCheckOn : kCheckOff).string());
 }
 
-void Dictation::SwitchEnglish(bool byImage) {
+void Inside::SwitchEnglish(bool byImage) {
     int& check = m.presenter.WriteEnglishCheck;
     check = check == 1 ? 0 : 1;
     ShowCheckPicture(m.checks.EnglishCheckImage, check == 1);
@@ -193,7 +192,7 @@ void Dictation::SwitchEnglish(bool byImage) {
     if (byImage) WriteEnglishCue();
 }
 
-void Dictation::SwitchChinese(bool byImage) {
+void Inside::SwitchChinese(bool byImage) {
     int& check = m.presenter.WriteChineseCheck;
     check = check != 0 ? 0 : 1;
     ShowCheckPicture(m.typingRows.ChineseCheckImage, check != 0);
@@ -209,15 +208,15 @@ void Dictation::SwitchChinese(bool byImage) {
     m.form2.SetChineseText.SetCaption("隐藏中文");
 }
 
-void Dictation::SetEnglishText_Click() { SwitchEnglish(false); }
-void Dictation::SetChineseText_Click() { SwitchChinese(false); }
+void Inside::SetEnglishText_Click() { SwitchEnglish(false); }
+void Inside::SetChineseText_Click() { SwitchChinese(false); }
 
-void Dictation::RichTextBox2_MouseMove(double x, double y) {
+void Inside::RichTextBox2_MouseMove(double x, double y) {
     PenMouseCharOffset = Return_Offset(m.typingRows.RichTextBox2, float(x), float(y));
     HideBackToFirstTip();
 }
 
-void Dictation::RichTextBox2_MouseUp(int button) {
+void Inside::RichTextBox2_MouseUp(int button) {
     if (button == ui::button::Left) {
         if (m.typingRows.RichTextBox2.Text() != m.spokenText.SenEnglishTextLabel.Caption()) WriteEnglishCue();
         else SetWriteSenEnglishLabel();
@@ -227,7 +226,7 @@ void Dictation::RichTextBox2_MouseUp(int button) {
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
-void Dictation::LookUpWordUnderMouse() {
+void Inside::LookUpWordUnderMouse() {
     m.fillin.GetWord();
     const std::string text = m.typingRows.RichTextBox2.Text();
     const int pos = LetterAtOrBefore(text, std::max(PenMouseCharOffset + 1, 1));
@@ -248,7 +247,7 @@ void Dictation::LookUpWordUnderMouse() {
     m.fillin.EnableWordCommand();
 }
 
-void Dictation::WriteModePicture_MouseUp(int button) {
+void Inside::WriteModePicture_MouseUp(int button) {
     if (button != ui::button::Left) return;
     if (m.presenter.WriteEnglishCheck == 0) {
         if (!m.wordPanel.WordPicture.Visible() && m.typingRows.RichTextBox2.Text() == m.spokenText.SenEnglishTextLabel.Caption()) m.modes.GoOn();
@@ -257,28 +256,28 @@ void Dictation::WriteModePicture_MouseUp(int button) {
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Dictation::WriteModePicture_MouseDown(int button) {
+void Inside::WriteModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.PenModeSet);
     m.modes.SetModeFocus();
 }
 
-void Dictation::WriteText_MouseDown(int button) {
+void Inside::WriteText_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.PenModeSet);
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Dictation::WriteSenBackCommand_Click() {
+void Inside::WriteSenBackCommand_Click() {
     if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
-void Dictation::WriteSenNextCommand_Click() {
+void Inside::WriteSenNextCommand_Click() {
     if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     m.spelling.WriteText.SetText("");
     FocusWriteText();
 }
 
-void Dictation::WriteModeCommand_Click(int index) {
+void Inside::WriteModeCommand_Click(int index) {
     switch (index) {
         case 0: m.reading.SenPlayCommand_Click(); break;
         case 1:
@@ -295,19 +294,19 @@ void Dictation::WriteModeCommand_Click(int index) {
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
-void Dictation::WriteModeCommand_MouseDown(int index, int button) {
+void Inside::WriteModeCommand_MouseDown(int index, int button) {
     if (index == 0 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
     if (index == 4) m.loaderTimers.PenBackHoldTimer().Restart();
     if (index == 5) m.loaderTimers.PenNextHoldTimer().Restart();
 }
 
-void Dictation::WriteModeCommand_MouseMove(int index) {
+void Inside::WriteModeCommand_MouseMove(int index) {
     if (index != 3) return;
     m.BackToFirstTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().Restart();
 }
 
-void Dictation::WriteModeCommand_MouseUp(int index) {
+void Inside::WriteModeCommand_MouseUp(int index) {
     if (index == 4) {
         WriteBackText();
         m.loaderTimers.PenBackRepeatTimer().SetEnabled(false);
@@ -319,7 +318,7 @@ void Dictation::WriteModeCommand_MouseUp(int index) {
     }
 }
 
-void Dictation::Picture7_Click(int index) {
+void Inside::Picture7_Click(int index) {
     using M = app::MainControls;
     switch (index) {
         case M::kWriteSenDonePicture:
@@ -340,7 +339,7 @@ void Dictation::Picture7_Click(int index) {
     }
 }
 
-void Dictation::RecordCopyPicture_Click() {
+void Inside::RecordCopyPicture_Click() {
     m.modes.SetModeFocus();
     if (m.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.WordLate.Checked()) {
         if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();

@@ -11,7 +11,7 @@
 #include "base/text.h"
 #include "dictation/dictation.h"
 #include "dictation/spelling_rules.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
@@ -26,7 +26,7 @@ bool EndsWithLetter(std::u16string_view piece) { return !piece.empty() && IsSpel
 
 }  // namespace
 
-void Dictation::MeasureSentenceRows() {
+void Inside::MeasureSentenceRows() {
     ui::ControlArray<ui::Label>& measure = m.wordListRows.Label4;
     for (int i = measure.UBound(); i >= 1; --i)
         if (measure.Exists(i)) measure.Unload(i);
@@ -67,7 +67,7 @@ void Dictation::MeasureSentenceRows() {
     m.typingRows.RichTextBox2.SetHeight(height);
 }
 
-void Dictation::SetWriteSenLayout() {
+void Inside::SetWriteSenLayout() {
     if (m.ModeIndex == modes::ModeWrite) MeasureSentenceRows();
     const double r = m.DpiRatio;
     ui::Label& chinese = m.typingRows.WriteSenChineseLabel;

@@ -51,14 +51,14 @@ std::string LessonTitleOfCourse(const app::MainForm& m, int lesson) {
 
 }  // namespace
 
-bool Dictation::RefuseClearWhileFiltered() {
+bool Inside::RefuseClearWhileFiltered() {
     // While only key sentences are loaded the other records are not in memory to clear.
     if (m.form2.PointSen.Caption() != kFullTextCaption) return false;
     m.env.Desktop().MsgBox(kFilterNotice, ui::mb::Information, "提示");
     return true;
 }
 
-void Dictation::FinishClear() {
+void Inside::FinishClear() {
     m.content.ShowTestProgress();
     m.WriteSenDonePicture().SetVisible(false);
     m.BackSenDonePicture().SetVisible(false);
@@ -66,7 +66,7 @@ void Dictation::FinishClear() {
     if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
 }
 
-bool Dictation::ClearToResults() {
+bool Inside::ClearToResults() {
     if (RefuseClearWhileFiltered()) return false;
     std::vector<std::pair<int, std::string>> before;  // each record cleared, as it was
     for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
@@ -95,7 +95,7 @@ bool Dictation::ClearToResults() {
     return true;
 }
 
-void Dictation::ClearBookResults() {
+void Inside::ClearBookResults() {
     auto& desktop = m.env.Desktop();
     desktop.MsgBox("如果当前教材内的课程过多，清除成绩可能需要较长时间", ui::mb::Information, "提示");
     if (!ClearToResults()) return;

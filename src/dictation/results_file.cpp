@@ -11,7 +11,7 @@
 
 namespace dictation {
 
-std::optional<std::string> Dictation::ReadResultsFile() const {
+std::optional<std::string> Inside::ReadResultsFile() const {
     const auto relative = content::ResultsPath(m.CurrentBook);
     if (!relative) return std::nullopt;
     const auto path = m.programFolder.Resolve(*relative);
@@ -32,6 +32,6 @@ std::string UnsavedResultsNotice(const app::MainForm& m, int error) {
     return base::UnsavedFileNotice(content::ResultsPath(m.CurrentBook).value_or(""), error);
 }
 
-bool Dictation::WriteResultsFile(const std::string& text) { return WriteCourseResults(m, text); }
+bool Inside::WriteResultsFile(const std::string& text) { return WriteCourseResults(m, text); }
 
 }  // namespace dictation

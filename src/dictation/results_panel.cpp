@@ -18,12 +18,12 @@
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictation/results_rules.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace dictation {
@@ -35,7 +35,7 @@ constexpr double kMaximisedShift = 980;
 
 }  // namespace
 
-void Dictation::BuildResultsPage() {
+void Inside::BuildResultsPage() {
     using M = app::MainControls;
     struct Caption {
         int label;
@@ -55,7 +55,7 @@ void Dictation::BuildResultsPage() {
     m.modeSwitch.ResultsPicture.SetVisible(false);
 }
 
-void Dictation::ShowResults() {
+void Inside::ShowResults() {
     if (!m.engine.Option3.Value() && m.WindowsMode == "0") ui::Guarded([&] { m.audio.videoForm.Hide(); });
     m.resultsPage.List1.Clear();
     m.resultsPage.List2.Clear();
@@ -106,10 +106,10 @@ void Dictation::ShowResults() {
     }
 }
 
-void Dictation::Option1_Click() { m.BookResultsPicture().SetVisible(true); }
-void Dictation::Option2_Click() { m.BookResultsPicture().SetVisible(false); }
+void Inside::Option1_Click() { m.BookResultsPicture().SetVisible(true); }
+void Inside::Option2_Click() { m.BookResultsPicture().SetVisible(false); }
 
-void Dictation::GoToListedSentence(const ui::ListBox& list, std::string_view emptyText) {
+void Inside::GoToListedSentence(const ui::ListBox& list, std::string_view emptyText) {
     const int selected = list.ListIndex();
     if (selected < 0 || selected >= list.ListCount()) return;
     const std::string& line = list.List(selected);
@@ -132,10 +132,10 @@ void Dictation::GoToListedSentence(const ui::ListBox& list, std::string_view emp
     FocusTypingBox();
 }
 
-void Dictation::List1_MouseUp() { GoToListedSentence(m.resultsPage.List1, kAllPassed); }
-void Dictation::List2_MouseUp() { GoToListedSentence(m.resultsPage.List2, kNonePassed); }
+void Inside::List1_MouseUp() { GoToListedSentence(m.resultsPage.List1, kAllPassed); }
+void Inside::List2_MouseUp() { GoToListedSentence(m.resultsPage.List2, kNonePassed); }
 
-void Dictation::ResultsSetCommand_Click(int index) {
+void Inside::ResultsSetCommand_Click(int index) {
     switch (index) {
         case 0:
         case 1:
@@ -155,12 +155,12 @@ void Dictation::ResultsSetCommand_Click(int index) {
     }
 }
 
-void Dictation::ResultsPicture_MouseDown(double x, double y) {
+void Inside::ResultsPicture_MouseDown(double x, double y) {
     DragX = x;
     DragY = y;
 }
 
-void Dictation::ResultsPicture_MouseMove(int button, double x, double y) {
+void Inside::ResultsPicture_MouseMove(int button, double x, double y) {
     if (button != ui::button::Left) return;
     ui::PictureBox& page = m.modeSwitch.ResultsPicture;
     page.Move(page.Left() - DragX + x, page.Top() - DragY + y);

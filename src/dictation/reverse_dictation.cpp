@@ -20,8 +20,7 @@
 #include "dictation/dictation.h"
 #include "dictation/typing_rules.h"
 #include "dictation/verdict_rules.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
@@ -47,15 +46,15 @@ bool CoveredToken(std::string_view caption) {
 
 }  // namespace
 
-bool Dictation::Covered(int index) const {
+bool Inside::Covered(int index) const {
     return m.wordRows.BackLabel.Exists(index) && m.wordRows.BackLabel[index].BackColor() == m.EnglishCoverColorLabel().BackColor();
 }
 
-bool Dictation::HasBackTarget() const {
+bool Inside::HasBackTarget() const {
     return BackWordIndex >= 1 && BackWordIndex <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(BackWordIndex);
 }
 
-void Dictation::PlaceMarkerUnder(int index, double gap) {
+void Inside::PlaceMarkerUnder(int index, double gap) {
     if (!m.wordRows.BackLabel.Exists(index)) return;
     const ui::Label& word = m.wordRows.BackLabel[index];
     ui::PictureBox& marker = m.BackTargetMarker();
@@ -63,7 +62,7 @@ void Dictation::PlaceMarkerUnder(int index, double gap) {
     marker.SetTop(word.Top() + word.Height() + gap);
 }
 
-void Dictation::CoverByTokenRule() {
+void Inside::CoverByTokenRule() {
     const long cover = m.EnglishCoverColorLabel().BackColor();
     const long page = m.pages.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i) {
@@ -75,7 +74,7 @@ void Dictation::CoverByTokenRule() {
     }
 }
 
-void Dictation::BackText_Change() {
+void Inside::BackText_Change() {
     ui::TextBox& box = m.modeSwitch.BackText;
     if (!box.Text().empty() && FoldTyped(base::Left(box.Text(), 1)) == " ") {
         box.SetText("");
@@ -104,7 +103,7 @@ void Dictation::BackText_Change() {
     }
 }
 
-void Dictation::BackWrongWord(const std::string& typed, const std::string& target) {
+void Inside::BackWrongWord(const std::string& typed, const std::string& target) {
     ui::TextBox& box = m.modeSwitch.BackText;
     TypeCheckPos = FirstWrongPosition(typed, target);
     box.SetSelStart(TypeCheckPos - 1);
@@ -119,7 +118,7 @@ void Dictation::BackWrongWord(const std::string& typed, const std::string& targe
     }
 }
 
-void Dictation::ChooseBackTargetByText(const std::string& typed) {
+void Inside::ChooseBackTargetByText(const std::string& typed) {
     const int count = m.presenter.SenWordCount;
     for (int i = 1; i <= count; ++i) {
         if (!Covered(i) || !BeginsWord(typed, m.wordRows.BackLabel[i].Caption())) continue;
@@ -135,7 +134,7 @@ void Dictation::ChooseBackTargetByText(const std::string& typed) {
     }
 }
 
-void Dictation::ShowBackWordPanel() {
+void Inside::ShowBackWordPanel() {
     ShowWordOf(BackWordIndex);
     const ui::PictureBox& input = m.BackInputPicture();
     m.wordPanel.WordPicture.SetLeft(m.modePanels.BackModePicture.Left() + input.Left() + m.modeSwitch.BackText.Left() - 15);
@@ -145,14 +144,14 @@ void Dictation::ShowBackWordPanel() {
     m.fillin.EnableWordCommand();
 }
 
-void Dictation::SetBackRightTipText(const char* text) {
+void Inside::SetBackRightTipText(const char* text) {
     ui::Label& label = m.BackWordRightLabel();
     label.SetCaption(text);
     m.BackWordRightTip().SetWidth(label.Width() + kTipPadding * m.DpiRatio);
     ui::Guarded([&] { m.tabs.BackWordRightBorder().SetWidth(m.BackWordRightTip().Width()); });
 }
 
-void Dictation::BackText_KeyPress(int& keyAscii) {
+void Inside::BackText_KeyPress(int& keyAscii) {
     SetBackRightTipText("拼写正确，请按空格键继续，或按删除键重写");
     m.fillin.FillSource = fillin::FillByTyping;
     m.fillin.BackCueAtText = 1;
@@ -164,7 +163,7 @@ void Dictation::BackText_KeyPress(int& keyAscii) {
     if (m.BackSenDoneTip().Visible()) m.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
 }
 
-void Dictation::RevealBackWord() {
+void Inside::RevealBackWord() {
     if (HasBackTarget()) {
         ui::Label& word = m.wordRows.BackLabel[BackWordIndex];
         word.SetBackColor(m.pages.AllWordTextPicture.BackColor());
@@ -181,7 +180,7 @@ void Dictation::RevealBackWord() {
         if (Covered(i)) m.wordRows.BackLabel[i].SetForeColor(cover);
 }
 
-void Dictation::FindNextBack() {
+void Inside::FindNextBack() {
     const int count = m.presenter.SenWordCount;
     BackWordIndex = count + 1;
     for (int i = 1; i <= count; ++i) {
@@ -213,14 +212,14 @@ void Dictation::FindNextBack() {
     m.fillin.SetCueStart();
 }
 
-void Dictation::BackCaption() {
+void Inside::BackCaption() {
     m.BackInputTipLabel().SetCaption(BackTargetFixed ? "在此输入指定的单词：" : "在此输入听到的单词：");
     ui::Label& tip = m.BackTipLabel();
     tip.SetCaption(BackTargetFixed ? "请输入指定的单词，F6提示，F9复读" : "请输入听到的单词，无需按句子顺序，F6提示，F9复读");
     m.Label1[app::MainControls::kMoreHelpLabels[2]].SetLeft(tip.Left() + tip.Width() + 30 * m.DpiRatio);
 }
 
-void Dictation::DesignateBackTarget() {
+void Inside::DesignateBackTarget() {
     m.presenter.CueStep = 0;
     HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
@@ -230,7 +229,7 @@ void Dictation::DesignateBackTarget() {
     m.modeSwitch.BackText.SetText("");
 }
 
-void Dictation::OrderPointBack() {
+void Inside::OrderPointBack() {
     DesignateBackTarget();
     if (m.BackTargetMarker().Visible() && HasBackTarget()) {
         int to = 0;
@@ -244,7 +243,7 @@ void Dictation::OrderPointBack() {
     m.BackTargetMarker().SetVisible(true);
 }
 
-void Dictation::OrderPointNext() {
+void Inside::OrderPointNext() {
     DesignateBackTarget();
     if (m.BackTargetMarker().Visible() && HasBackTarget()) {
         int to = 0;
@@ -258,7 +257,7 @@ void Dictation::OrderPointNext() {
     m.BackTargetMarker().SetVisible(true);
 }
 
-void Dictation::BackToRest() {
+void Inside::BackToRest() {
     m.wordPanel.WordPicture.SetVisible(false);
     m.presenter.LastBack.clear();
     CoverByTokenRule();

@@ -14,7 +14,7 @@
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -32,7 +32,7 @@ constexpr double kMarkerGap = 15, kUnderWordGap = 1760, kUnderBoxGap = 2160, kWi
 
 }  // namespace
 
-void Dictation::DesignateWord(int index) {
+void Inside::DesignateWord(int index) {
     BackTargetFixed = true;
     BackCaption();
     BackWordIndex = index;
@@ -41,7 +41,7 @@ void Dictation::DesignateWord(int index) {
     m.modeSwitch.BackText.SetText("");
 }
 
-void Dictation::OpenBackCueBox(double left, double top) {
+void Inside::OpenBackCueBox(double left, double top) {
     m.fillin.CueWordIndex = BackWordIndex;
     m.presenter.CueStep = 0;
     HintBoxLetterCount = 0;
@@ -54,7 +54,7 @@ void Dictation::OpenBackCueBox(double left, double top) {
     box.SetVisible(true);
 }
 
-void Dictation::BackLabel_MouseUp(int index, int button) {
+void Inside::BackLabel_MouseUp(int index, int button) {
     if (!m.wordRows.BackLabel.Exists(index)) return;
     const ui::Label& label = m.wordRows.BackLabel[index];
     const bool isWord = IsBlankToken(index);
@@ -105,13 +105,13 @@ void Dictation::BackLabel_MouseUp(int index, int button) {
     m.fillin.EnableWordCommand();
 }
 
-void Dictation::HideBackToFirstTip() {
+void Inside::HideBackToFirstTip() {
     if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
 }
 
-void Dictation::BackLabel_MouseMove() { HideBackToFirstTip(); }
+void Inside::BackLabel_MouseMove() { HideBackToFirstTip(); }
 
-void Dictation::BackText_MouseUp(int button) {
+void Inside::BackText_MouseUp(int button) {
     SetBackRightTipText("继续点击进入下一词，点击右侧图标可以重写");
     m.wordPanel.WordPicture.SetVisible(false);
     m.fillin.FillSource = fillin::FillByWordClick;
@@ -146,20 +146,20 @@ void Dictation::BackText_MouseUp(int button) {
                    input.Top() + kUnderBoxGap * m.DpiRatio);
 }
 
-void Dictation::BackModePicture_MouseDown(int button) {
+void Inside::BackModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.BackSet);
     m.modes.SetModeFocus();
     m.wordEntry.WordCuePicture.SetVisible(false);
 }
 
-void Dictation::BackModePicture_MouseUp(int button) {
+void Inside::BackModePicture_MouseUp(int button) {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
     if (button == ui::button::Left && !m.wordPanel.WordPicture.Visible() && m.BackSenDoneTip().Visible()) m.modes.GoOn();
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Dictation::BackModeCommand_MouseDown(int index, int button) {
+void Inside::BackModeCommand_MouseDown(int index, int button) {
     if (index == 3 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
     if (index != 4) return;
     m.wordPanel.WordPicture.SetVisible(false);
@@ -167,13 +167,13 @@ void Dictation::BackModeCommand_MouseDown(int index, int button) {
     m.loaderTimers.BackShowTimer().Restart();
 }
 
-void Dictation::BackModeCommand_MouseMove(int index) {
+void Inside::BackModeCommand_MouseMove(int index) {
     if (index != 0) return;
     m.BackToFirstTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().Restart();
 }
 
-void Dictation::BackModeCommand_MouseUp(int index, int) {
+void Inside::BackModeCommand_MouseUp(int index, int) {
     if (m.modeSwitch.BackText.IsShown()) ui::Guarded([&] { m.modeSwitch.BackText.SetFocus(); });
     HideBackToFirstTip();
     if (SentenceButtonStep(index)) return;

@@ -21,7 +21,7 @@ constexpr double kRightTipParkedLeft = -2930, kWriteTipParkedTop = -380, kBackTi
 
 }  // namespace
 
-void Dictation::ShowTestModeEntries() {
+void Inside::ShowTestModeEntries() {
     menus::Form2& menu = m.form2;
     const bool test = m.WriteTestMode == 1;
     if (test) {
@@ -72,21 +72,21 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
 
 }  // namespace
 
-void Dictation::SenSetChinese_Click() {
+void Inside::SenSetChinese_Click() {
     SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.SenSetChinese, m.sentenceChinese.WriteWordChineseLabel,
                       m.WriteChineseCoverLabel());
 }
 
-void Dictation::BackSetChinese_Click() {
+void Inside::BackSetChinese_Click() {
     SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.BackSetChinese, m.BackChineseLabel(),
                       m.BackChineseCoverLabel());
 }
 
-void Dictation::WriteReadWord_Click() {
+void Inside::WriteReadWord_Click() {
     if (m.form2.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
 }
 
-void Dictation::BackReadWord_Click() {
+void Inside::BackReadWord_Click() {
     const bool ticked = m.form2.BackReadWord.Checked();
     m.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
 }

@@ -12,9 +12,9 @@
 #include "dictation/results_rules.h"
 #include "dictation/verdict_rules.h"
 #include "content/record_edits.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -34,7 +34,7 @@ constexpr double kBannerPadding = 180;
 
 }  // namespace
 
-void Dictation::ShowBanner(int textIndex, int banner, int border, const std::string& text) {
+void Inside::ShowBanner(int textIndex, int banner, int border, const std::string& text) {
     ui::Label& label = m.Label1[textIndex];
     label.SetCaption(text);
     ui::PictureBox& box = m.Picture7[banner];
@@ -43,7 +43,7 @@ void Dictation::ShowBanner(int textIndex, int banner, int border, const std::str
     box.SetVisible(true);
 }
 
-void Dictation::SetWritePicture() {
+void Inside::SetWritePicture() {
     const bool last = !m.navigation.SenNextCommand.Enabled();
     if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.AutoNextLesson.Checked()));
     ui::Label& label = m.WriteSenDoneText();
@@ -53,7 +53,7 @@ void Dictation::SetWritePicture() {
     m.tabs.WriteSenDoneBorder().SetWidth(banner.Width());
 }
 
-void Dictation::WriteResults() {
+void Inside::WriteResults() {
     if (!m.presenter.DictationPassMark.empty()) {
         // A sentence passed before moves on at once. The last sentence would move on to
         // itself again and again: there the banner stays and Space goes on.
@@ -77,7 +77,7 @@ void Dictation::WriteResults() {
     if (lessonDone) MarkLessonFinished();
 }
 
-void Dictation::BackResults() {
+void Inside::BackResults() {
     if (!m.form2.BackTestSet.Exists(1) || !m.form2.BackTestSet[1].Checked()) return;
     // Only a sentence dictated in reverse dictation is judged: one merely shown in another
     // mode is neither passed nor written into its lesson file.
@@ -100,7 +100,7 @@ void Dictation::BackResults() {
 
 // A pass the lesson file cannot take is none: DictationPassMark stays empty and the record as it was,
 // with the note kept for the next save; saving told the learner.
-void Dictation::PassSentence() {
+void Inside::PassSentence() {
     std::optional<std::string> before;  // the record as it was, when the pass changed it
     std::string note;
     if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
@@ -125,7 +125,7 @@ void Dictation::PassSentence() {
     m.content.ShowTestProgress();
 }
 
-void Dictation::MarkLessonFinished() {
+void Inside::MarkLessonFinished() {
     const std::string title = m.course.SenLessonTitleLabel.Caption();
     // Read again rather than taken from memory: the file may have changed since the lesson
     // was loaded (a lesson renamed), and a file that cannot be read is left alone.
@@ -138,7 +138,7 @@ void Dictation::MarkLessonFinished() {
     ShowResults();
 }
 
-void Dictation::LookTip_Click() {
+void Inside::LookTip_Click() {
     m.audio.VoicePause();
     m.env.Desktop().MsgBox(kScoringRules, ui::mb::Information, kScoringTitle);
 }

@@ -14,8 +14,8 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "dictionary/face.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -34,27 +34,27 @@ constexpr std::string_view kNoteBook = "我的笔记本";
 
 // --- The walk ---
 
-void Dictation::RevealWord(int index) {
+void Inside::RevealWord(int index) {
     if (index <= 0) return;
     ui::Guarded([&] { m.wordRows.WriteWordLabel[index].SetForeColor(ui::color::Black); });
     ui::Guarded([&] { m.wordRows.WriteWordLine[index].SetVisible(false); });
 }
 
-void Dictation::PlaceBoxOn(int index) {
+void Inside::PlaceBoxOn(int index) {
     const ui::Label& word = m.wordRows.WriteWordLabel[index];
     ui::TextBox& box = m.wordEntry.WriteWordText;
     box.Move(word.Left(), word.Top(), std::max(word.Width(), m.MinInputWidthLabel().Width()), word.Height());
 }
 
-bool Dictation::SentenceComplete() const { return m.WriteSenDoneTip().Visible(); }
+bool Inside::SentenceComplete() const { return m.WriteSenDoneTip().Visible(); }
 
-void Dictation::TakeTokenWord(int index) {
+void Inside::TakeTokenWord(int index) {
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
     m.dictionary.CurrentWord = m.content.TokenWord;
 }
 
-void Dictation::FindNextWrite() {
+void Inside::FindNextWrite() {
     int& current = m.presenter.WriteWordIndex;
     m.WriteSenDoneTip().SetVisible(false);
     m.WriteWordRightTip().SetVisible(false);
@@ -104,18 +104,18 @@ void Dictation::FindNextWrite() {
     m.navigation.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.navigation.WriteCommand[5].Enabled());
 }
 
-void Dictation::FocusTypingBox() {
+void Inside::FocusTypingBox() {
     if (m.wordEntry.WriteWordText.IsShown()) ui::Guarded([&] { m.wordEntry.WriteWordText.SetFocus(); });
 }
 
-void Dictation::Timer18_Timer() {
+void Inside::Timer18_Timer() {
     m.loaderTimers.Timer18.SetEnabled(false);
     FocusTypingBox();
 }
 
 // --- The mouse ---
 
-void Dictation::ShowWordOf(int index) {
+void Inside::ShowWordOf(int index) {
     m.presenter.ChosenWordIndex = index;
     m.fillin.GetWord();
     TakeTokenWord(index);
@@ -124,7 +124,7 @@ void Dictation::ShowWordOf(int index) {
     m.dictionary.WordPictureSet();
 }
 
-void Dictation::WriteWordLabel_MouseUp(int index, int button) {
+void Inside::WriteWordLabel_MouseUp(int index, int button) {
     m.wordEntry.WordCuePicture.SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(false);
     // Only a revealed word answers: an open blank or a separator ends the click here.
@@ -144,11 +144,11 @@ void Dictation::WriteWordLabel_MouseUp(int index, int button) {
     m.fillin.EnableWordCommand();
 }
 
-void Dictation::WriteWordLabel_MouseMove() {
+void Inside::WriteWordLabel_MouseMove() {
     if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
 }
 
-void Dictation::WriteWordModePicture_Click() {
+void Inside::WriteWordModePicture_Click() {
     if (!m.wordPanel.WordPicture.Visible() && SentenceComplete()) m.modes.GoOn();
     m.wordEntry.WordCuePicture.SetVisible(false);
     m.CueAutoFillTip().SetVisible(false);
@@ -157,17 +157,17 @@ void Dictation::WriteWordModePicture_Click() {
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Dictation::WriteWordModePicture_MouseDown(int button) {
+void Inside::WriteWordModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.WriteSet);
     m.modes.SetModeFocus();
 }
 
-void Dictation::WriteWordModePicture_MouseMove() {
+void Inside::WriteWordModePicture_MouseMove() {
     if (m.WriteCueOrderTip().Visible()) m.WriteCueOrderTip().SetVisible(false);
     WriteWordLabel_MouseMove();
 }
 
-void Dictation::WriteWordChineseLabel_Click() {
+void Inside::WriteWordChineseLabel_Click() {
     m.sentenceChinese.WriteWordChineseLabel.SetVisible(false);
     m.WriteChineseCoverLabel().SetVisible(true);
 }

@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -25,17 +25,17 @@ constexpr int kRightTipUses = 30, kWrongTipUses = 10, kClickTipUses = 15, kBegin
 
 }  // namespace
 
-bool Dictation::IsBlankToken(int index) const {
+bool Inside::IsBlankToken(int index) const {
     return m.wordRows.SenWordLabel.Exists(index) && m.wordRows.SenWordLabel[index].MousePointer() == kWordPointer;
 }
 
-int Dictation::FirstBlank() const {
+int Inside::FirstBlank() const {
     for (int i = 1; i <= m.presenter.SenWordCount; ++i)
         if (IsBlankToken(i)) return i;
     return 0;
 }
 
-void Dictation::WritWordNext() {
+void Inside::WritWordNext() {
     // A finished sentence has no blank left to fill: stepping on would judge it twice.
     if (SentenceComplete()) return;
     m.wordEntry.WordCuePicture.SetVisible(false);
@@ -45,7 +45,7 @@ void Dictation::WritWordNext() {
     m.wordEntry.WriteWordText.SetText("");
 }
 
-void Dictation::WritWordBack() {
+void Inside::WritWordBack() {
     int& current = m.presenter.WriteWordIndex;
     const int first = FirstBlank();
     // There is a blank to step back to only from a finished sentence or past the first one.
@@ -78,12 +78,12 @@ void Dictation::WritWordBack() {
     m.navigation.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.navigation.WriteCommand[5].Enabled());
 }
 
-void Dictation::ResetScore() {
+void Inside::ResetScore() {
     for (ui::Label* tally : {&m.wordEntry.WrongCountLabel, &m.wordEntry.NextCueCountLabel, &m.wordEntry.WordCueCountLabel}) tally->SetCaption("0");
     m.wordEntry.SenFractionLabel.SetCaption("100");
 }
 
-void Dictation::WriteToRest() {
+void Inside::WriteToRest() {
     const long page = m.pages.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.WriteWordLabel.Exists(i); ++i) {
         const bool blank = m.wordRows.WriteWordLabel[i].MousePointer() == kWordPointer;
@@ -107,7 +107,7 @@ void Dictation::WriteToRest() {
     m.WriteWholeWordText().SetVisible(false);
 }
 
-void Dictation::ReturnWrite() {
+void Inside::ReturnWrite() {
     m.WriteWholeWordText().SetVisible(false);
     m.wordEntry.WriteWordText.SetVisible(true);
     FocusTypingBox();
@@ -119,7 +119,7 @@ void Dictation::ReturnWrite() {
     }
 }
 
-void Dictation::SetUseNum() {
+void Inside::SetUseNum() {
     const double r = m.DpiRatio;
     const bool seasoned = m.reading.RunCount >= kBeginnerRuns;
     const double shown = m.WriteSenDoneTip().Top();

@@ -15,8 +15,7 @@
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictation/typing_rules.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
@@ -39,27 +38,27 @@ constexpr double kRightTipPadding = 145, kTickGap = 15, kTickMinWidth = 315, kTi
 
 }  // namespace
 
-std::string Dictation::SurfaceForm(int index) const {
+std::string Inside::SurfaceForm(int index) const {
     return m.wordRows.WriteWordLabel.Exists(index) ? m.wordRows.WriteWordLabel[index].Caption() : std::string();
 }
 
-std::string Dictation::HeadwordForm(int index) const {
+std::string Inside::HeadwordForm(int index) const {
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return {};
     return content::FindTokenWord(m.records.BasicLabel[m.CurrentSentence].Caption(), index).tokenWord.value_or("");
 }
 
-void Dictation::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {
+void Inside::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {
     tip.SetWidth(text.Width() + kRightTipPadding * m.DpiRatio);
 }
 
-void Dictation::SetRightTipText(const char* text) {
+void Inside::SetRightTipText(const char* text) {
     ui::Label& label = m.WriteWordRightTipText();
     label.SetCaption(text);
     FitTipToText(m.WriteWordRightTip(), label);
     m.tabs.WriteWordRightBorder().SetWidth(m.WriteWordRightTip().Width());
 }
 
-void Dictation::WriteWordText_KeyPress(int& keyAscii) {
+void Inside::WriteWordText_KeyPress(int& keyAscii) {
     // A space never begins a word: the one that went on to this blank's sentence, or
     // restarted it, reaches the emptied box and is dropped there.
     if (FoldTypedKey(keyAscii) == ' ' && m.wordEntry.WriteWordText.Text().empty()) {
@@ -71,7 +70,7 @@ void Dictation::WriteWordText_KeyPress(int& keyAscii) {
     SetRightTipText(kKeyRightTip);
 }
 
-void Dictation::WriteWordText_Change() {
+void Inside::WriteWordText_Change() {
     // The handling of a text the check itself sets (a terminator cut, the box emptied)
     // belongs to the keystroke that caused it: one keystroke, at most one wrong word.
     if (changeDepth_ == 0) wrongCheckedThisKeystroke_ = false;
@@ -80,7 +79,7 @@ void Dictation::WriteWordText_Change() {
     --changeDepth_;
 }
 
-void Dictation::TypingCheck() {
+void Inside::TypingCheck() {
     const std::string typed = m.wordEntry.WriteWordText.Text();
     if (!typed.empty()) {
         ui::Label& measure = m.InputMeasureLabel();
@@ -113,7 +112,7 @@ void Dictation::TypingCheck() {
     m.WriteWrongTip().SetLeft(left);
 }
 
-void Dictation::CheckTerminator(const std::string& typed, const std::string& surface, const std::string& headword) {
+void Inside::CheckTerminator(const std::string& typed, const std::string& surface, const std::string& headword) {
     const std::string shortened(DropLastCharacter(typed));
     m.wordEntry.WriteWordText.SetText(shortened);  // checked at once, as a change of its own
     m.wordEntry.WordCuePicture.SetVisible(false);
@@ -122,7 +121,7 @@ void Dictation::CheckTerminator(const std::string& typed, const std::string& sur
     else if (!wrongCheckedThisKeystroke_) WordCheck();
 }
 
-void Dictation::AcceptTypedWord() {
+void Inside::AcceptTypedWord() {
     m.navigation.WriteCommand[6].SetEnabled(true);
     // The word's sound first: the sentence's own sound, when this was its last word, replaces it.
     m.audio.PlayUiSound(kWordRightSound);
@@ -131,7 +130,7 @@ void Dictation::AcceptTypedWord() {
     ++SpellRightCount;
 }
 
-void Dictation::WordCheck() {
+void Inside::WordCheck() {
     wrongCheckedThisKeystroke_ = true;
     ui::TextBox& box = m.wordEntry.WriteWordText;
     const std::string typed = box.Text();
@@ -147,7 +146,7 @@ void Dictation::WordCheck() {
     ++SpellWrongCount;
 }
 
-void Dictation::ShowRightState() {
+void Inside::ShowRightState() {
     ++WordRightCount;
     m.WriteWordRightTip().SetVisible(true);
     m.WriteWordTickPicture().SetVisible(true);
@@ -156,7 +155,7 @@ void Dictation::ShowRightState() {
     PlaceTick();
 }
 
-void Dictation::PlaceTick() {
+void Inside::PlaceTick() {
     const int i = m.presenter.WriteWordIndex;
     if (!m.wordRows.WriteWordLabel.Exists(i)) return;
     const double r = m.DpiRatio;
@@ -176,7 +175,7 @@ void Dictation::PlaceTick() {
     icon.SetTop((word.Height() - icon.Height()) / 2);
 }
 
-void Dictation::ReadAfterSpelling() {
+void Inside::ReadAfterSpelling() {
     const double r = m.DpiRatio;
     m.WriteWordRightTip().SetTop(kReadTipTop * r);
     const int i = m.presenter.WriteWordIndex;
@@ -190,7 +189,7 @@ void Dictation::ReadAfterSpelling() {
     m.fillin.EnableWordCommand();
 }
 
-void Dictation::WriteWordText_MouseUp(int button) {
+void Inside::WriteWordText_MouseUp(int button) {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(false);

@@ -34,7 +34,7 @@ void TickSpellingPairs(app::MainForm& m, int mode, bool untickOthers) {
 
 }  // namespace
 
-void Dictation::WriteModeLoad() {
+void Inside::WriteModeLoad() {
     // The sub-mode menu's item names the mode; the mode's row names its WriteMode.
     const int modeIndex = menus::ValueAt(menus::SharedList::SubModes, m.form2.WriteSubMode);
     const modes::DictationFacts& facts = modes::Row(modeIndex).dictation;
@@ -54,7 +54,7 @@ void Dictation::WriteModeLoad() {
     m.loaderTimers.SetFocusTimer.SetEnabled(true);
 }
 
-void Dictation::SetWriteMode() {
+void Inside::SetWriteMode() {
     if (modes::Row(m.ModeIndex).dictation.writeMode != 0) {
         for (const modes::ModeRow& row : modes::Rows()) {
             if (row.dictation.writeMode != WriteMode) continue;

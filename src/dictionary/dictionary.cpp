@@ -1,5 +1,7 @@
 #include "dictionary/dictionary.h"
 
+#include <memory>
+
 #include "app/controls/tabs.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
@@ -22,10 +24,12 @@ void Style(ui::Label& l, ui::Control& panel, const char* face, double size, bool
 
 }  // namespace
 
-Dictionary::Dictionary(app::MainForm& form) : Form3(form.env), m(form) { BuildWordPanel(); }
+std::unique_ptr<Dictionary> MakeDictionary(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+Inside::Inside(app::MainForm& form) : Dictionary(wordTip_, wordData_), m(form), wordTip_(form.env) { BuildWordPanel(); }
 
 // The word panel as designed; positions are design twips (start-up scales them).
-void Dictionary::BuildWordPanel() {
+void Inside::BuildWordPanel() {
     ui::PictureBox& panel = m.wordPanel.WordPicture;
     panel.SetBackColor(ui::color::White);
     panel.SetBorderStyle(0);

@@ -1,16 +1,15 @@
 #pragma once
-// The dictionary subsystem's procedures, run against the main window's state:
-// the dictionary text in memory, the word panel's lookup and its meaning layout.
+// The inside of the dictionary subsystem: the dictionary text in memory and its file, the
+// word panel's lookup, its meaning layout, edits and commands, the word list's rows and the
+// sentence tip, for dictionary's own files and tests. Other subsystems call it through
+// dictionary/face.h.
 #include <cstddef>
 #include <string>
 
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_text.h"
+#include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
-
-namespace app {
-class MainForm;
-}
 
 namespace dictionary {
 
@@ -18,33 +17,24 @@ namespace dictionary {
 // the reserved marks replaced.
 std::string CleanMeaning(std::string_view typed);
 
-class Dictionary {
+class Inside final : public Dictionary {
 public:
-    explicit Dictionary(app::MainForm& form);
-    Dictionary(const Dictionary&) = delete;
-    Dictionary& operator=(const Dictionary&) = delete;
+    explicit Inside(app::MainForm& form);
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
-    void BindHandlers();
+    // The face's procedures.
+    void BindHandlers() override;
+    void LoadWordData() override;
+    void FindCurrentWord() override;
+    void LoadWordList() override;
+    void SetWordTop() override;
+    void WordInLesson() override;
+    void WordPictureSet() override;
+    void IconImage_MouseUp(int index) override;
+    void StackWordPanelRows() override;
 
-    // --- Dictionary file and lookup ---
-    // Start-up: reads "\SETTING\lib.dll" into WordData.
-    void LoadWordData();
-    // Looks CurrentWord up and fills the word panel's headword, phonetic and meaning;
-    // a word the dictionary lacks is added with "暂无解释".
-    void FindCurrentWord();
     // --- Word list (word_list.cpp) ---
-    // Rebuilds the rows from the key-word colours of the full-text labels.
-    void LoadWordList();
-    // Places the list under the text (or hides it) and sizes the page for it.
-    void SetWordTop();
-    // Shows the first sentence where the headword of row WordListRow is a key word, and
-    // makes that word current.
-    void WordInLesson();
     void WordListPicture_Click();
     void WordListPicture_MouseMove();
-    int WordListCount = 0;  // rows of the word list
 
     // --- Key-word commands of the word menus (key_word_commands.cpp) ---
     // Marks or unmarks the clicked word: the full-text word on the full-text page, the
@@ -78,7 +68,6 @@ public:
     void WebFindWord_Click(int index);
     // The word list of the full text hidden or shown, the caption switched.
     void CloseWordList_Click();
-    int CloseWord = 0;  // 1: the full text's word list is hidden
     void LookWordFind_Click();
     // 0 web look-up of the word-list word, 2 shows and reads its sentence.
     void WebListWord_Click(int index);
@@ -113,8 +102,6 @@ public:
     void FindWinWord();
 
     // --- Word panel (word_panel.cpp) ---
-    // Completes the panel after FindCurrentWord: size, phrase rows, inflection line, place.
-    void WordPictureSet();
     int PhrasePos1 = 0, PhrasePos2 = 0;  // separators of the phrase last split or shown
 
     // --- Word panel commands and edits (word_panel_commands.cpp, word_panel_edits.cpp) ---
@@ -134,18 +121,11 @@ public:
     void Text1_KeyDown(int index, int& keyCode);
 
     // --- Icon commands (icon_commands.cpp) ---
-    // The release of the mouse over IconImage element `index`, wherever the pointer is now.
-    void IconImage_MouseUp(int index);
 
     // --- Word panel layout ---
-    // Stacks the panel's rows under one another, sized from the full-text font.
-    void StackWordPanelRows();
     // Lays the meaning out, one character per Label5 element, wrapping at WordRowWidth.
     void LayOutWordMeaning();
 
-    dictionary::Form3 Form3;     // the word tip window
-    DictionaryText WordData;     // the whole dictionary text
-    std::string CurrentWord;     // the word to look up; set by the caller
     std::string WordMid;         // entry text found by the last lookup
     std::size_t EntryStart = 0;  // position of its "$"; 0 = not found
     std::size_t EntryEnd = 0;    // position of the next "$"
@@ -182,6 +162,12 @@ private:
 
     app::MainForm& m;
     DictionaryFile file_;
+    // What the face's Form3 and WordData refer to.
+    dictionary::Form3 wordTip_;
+    DictionaryText wordData_;
 };
+
+// The inside of `dictionary`, which MakeDictionary built (for dictionary's own tests).
+inline Inside& InsideOf(Dictionary& dictionary) { return static_cast<Inside&>(dictionary); }
 
 }  // namespace dictionary

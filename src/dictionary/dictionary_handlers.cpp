@@ -22,7 +22,7 @@ constexpr long kLineColour = ui::RGB(215, 215, 215);
 
 }  // namespace
 
-void Dictionary::BindHandlers() {
+void Inside::BindHandlers() {
     m.form2.AddKeyWord.Click = [this] { AddKeyWord_Click(); };
     m.form2.CutThisWord.Click = [this] { CutThisWord_Click(); };
     m.form2.CutListWord.Click = [this] { CutListWord_Click(); };
@@ -44,7 +44,7 @@ void Dictionary::BindHandlers() {
 }
 
 // The row templates of the word list (element 0 of each array, never a row).
-void Dictionary::BuildWordList() {
+void Inside::BuildWordList() {
     ui::PictureBox& list = m.wordList.WordListPicture;
     for (auto* a : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel, &m.wordListRows.WordLineLabel,
                     &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {

@@ -8,9 +8,9 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/word_audio_path.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "ui/guarded.h"
 
 namespace dictionary {
@@ -21,7 +21,7 @@ using M = app::MainControls;
 
 }  // namespace
 
-void Dictionary::IconImage_MouseUp(int index) {
+void Inside::IconImage_MouseUp(int index) {
     switch (index) {
         case M::kWordHelpIcon:
             ui::Guarded([&] { m.audio.VoicePause(); });

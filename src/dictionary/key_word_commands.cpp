@@ -10,7 +10,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -51,7 +51,7 @@ private:
 
 }  // namespace
 
-void Dictionary::AddKeyWord_Click() {
+void Inside::AddKeyWord_Click() {
     {
         ArmedToggles armed(m.modes);
         if (m.ModeIndex == modes::ModeAll) {
@@ -65,7 +65,7 @@ void Dictionary::AddKeyWord_Click() {
     }
 }
 
-void Dictionary::ListDelWord_Click() {
+void Inside::ListDelWord_Click() {
     if (m.ModeIndex == modes::ModeVoice) {
         if (m.form2.ListDelWord.Caption() == kUnmarkWordCaption) {
             DelKeyWord();
@@ -80,11 +80,11 @@ void Dictionary::ListDelWord_Click() {
     ui::Guarded([&] { m.fillin.GetWord(); });
 }
 
-void Dictionary::ListAddWord_Click() { m.env.Desktop().MsgBox(kListAddWordHelp, ui::mb::Information, "提示"); }
+void Inside::ListAddWord_Click() { m.env.Desktop().MsgBox(kListAddWordHelp, ui::mb::Information, "提示"); }
 
-void Dictionary::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb::Information, "提示"); }
+void Inside::SetKeyWord_Click() { m.env.Desktop().MsgBox(kSetKeyWordHelp, ui::mb::Information, "提示"); }
 
-bool Dictionary::AddKeyWord() {
+bool Inside::AddKeyWord() {
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
     const int token =
         content::FirstTokenWithHeadWord(m.records.BasicLabel[m.CurrentSentence].Caption(), m.RecordCurrentWordLabel().Caption(), false);
@@ -94,7 +94,7 @@ bool Dictionary::AddKeyWord() {
     return m.content.GetTokenWord();
 }
 
-void Dictionary::DelKeyWord() {
+void Inside::DelKeyWord() {
     const int row = m.practice.WordListRow;
     std::string word;
     if (m.ModeIndex == modes::ModeAll) {

@@ -10,7 +10,7 @@
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "ui/guarded.h"
 
 namespace dictionary {
@@ -25,7 +25,7 @@ std::string WordToken(std::string_view surface, std::string_view headWord) {
 
 }  // namespace
 
-void Dictionary::CutWord() {
+void Inside::CutWord() {
     const int index = m.fillin.CurrentWriteIndex;
     const std::string s = index >= 1 && m.wordRows.SenWordLabel.Exists(index) ? m.wordRows.SenWordLabel[index].Caption() : "";
     const auto phrase = SplitPhrase(s);
@@ -51,7 +51,7 @@ void Dictionary::CutWord() {
     m.env.Desktop().MsgBox("词组拆分完毕", ui::mb::Information, "提示");
 }
 
-void Dictionary::CutListSet() {
+void Inside::CutListSet() {
     CurrentWord = m.content.TokenWord;
     FindCurrentWord();
     WordPictureSet();
@@ -59,7 +59,7 @@ void Dictionary::CutListSet() {
     CutWord();
 }
 
-void Dictionary::LookChinese() {
+void Inside::LookChinese() {
     CurrentWord = m.content.TokenWord;
     FindCurrentWord();
     WordPictureSet();
@@ -67,8 +67,8 @@ void Dictionary::LookChinese() {
     ui::Guarded([&] { m.fillin.EnableWordCommand(); });
 }
 
-void Dictionary::CutThisWord_Click() { CutWord(); }
-void Dictionary::CutListWord_Click() { CutListSet(); }
-void Dictionary::LookWordFind_Click() { LookChinese(); }
+void Inside::CutThisWord_Click() { CutWord(); }
+void Inside::CutListWord_Click() { CutListSet(); }
+void Inside::LookWordFind_Click() { LookChinese(); }
 
 }  // namespace dictionary

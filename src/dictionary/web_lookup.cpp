@@ -5,8 +5,8 @@
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
-#include "fillin/fill_in.h"
-#include "menus/menus.h"
+#include "fillin/face.h"
+#include "menus/face.h"
 #include "platform/services.h"
 
 namespace dictionary {
@@ -19,7 +19,7 @@ constexpr std::string_view kSentenceHint = "双击单词可以查看并朗读句
 
 }  // namespace
 
-void Dictionary::OpenWebDictionary(const std::string& word) {
+void Inside::OpenWebDictionary(const std::string& word) {
     const int dic = m.menus.DicIndex;
     if (dic < 0 || dic >= kWebDictionaryCount) return;
     const std::string site = m.services.settings
@@ -31,7 +31,7 @@ void Dictionary::OpenWebDictionary(const std::string& word) {
     m.services.shell->Open(address);
 }
 
-void Dictionary::WebFindWord_Click(int index) {
+void Inside::WebFindWord_Click(int index) {
     std::string word;
     switch (index) {
         case 0: word = m.wordPanel.WordEnglishTextLabel.Caption(); break;
@@ -49,7 +49,7 @@ void Dictionary::WebFindWord_Click(int index) {
     OpenWebDictionary(word);
 }
 
-void Dictionary::WebListWord_Click(int index) {
+void Inside::WebListWord_Click(int index) {
     if (index == 0) {
         OpenWebDictionary(m.RecordCurrentWordLabel().Caption());
     } else if (index == 2) {

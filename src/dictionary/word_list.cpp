@@ -8,10 +8,10 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "fillin/face.h"
+#include "layout/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "practice/practice.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
@@ -65,7 +65,7 @@ const ui::Label& Widest(const ui::ControlArray<ui::Label>& labels, int count) {
 
 }  // namespace
 
-void Dictionary::LoadWordList() {
+void Inside::LoadWordList() {
     const double r = m.DpiRatio;
     ui::Label& rightLine = m.Label1.LoadIfMissing(M::kWordListRightLine);
     rightLine.SetLeft(m.pages.AllWordMainPicture.Width());
@@ -125,7 +125,7 @@ void Dictionary::LoadWordList() {
 }
 
 // One row per key-word label of the full text, from row 1 on (WordListCount counts them).
-void Dictionary::FillWordListRows(double listWidth) {
+void Inside::FillWordListRows(double listWidth) {
     const double r = m.DpiRatio;
     const std::string& lesson = m.LessonText;
     for (int i = 1; i <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(i); ++i) {
@@ -176,7 +176,7 @@ void Dictionary::FillWordListRows(double listWidth) {
     }
 }
 
-void Dictionary::UnloadWordListRowsAfter(int count) {
+void Inside::UnloadWordListRowsAfter(int count) {
     for (auto* rows : {&m.wordListRows.WordEnglishLabel, &m.wordListRows.WordPronLabel, &m.wordListRows.WordChineseLabel, &m.wordListRows.WordLineLabel,
                        &m.wordListRows.EnglishClickLabel, &m.wordListRows.ChineseClickLabel}) {
         for (int n = rows->UBound(); n > count; --n) {
@@ -190,7 +190,7 @@ void Dictionary::UnloadWordListRowsAfter(int count) {
     }
 }
 
-void Dictionary::SetWordTop() {
+void Inside::SetWordTop() {
     const double r = m.DpiRatio;
     double bottom = 0;
     if (base::Val(m.reading.AllChineseCheck) == 0) {
@@ -212,7 +212,7 @@ void Dictionary::SetWordTop() {
     ui::Guarded([&] { m.layout.AllSen(); });
 }
 
-void Dictionary::WordInLesson() {
+void Inside::WordInLesson() {
     const int row = m.practice.WordListRow;
     if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row)) return;
     const std::string w = m.wordListRows.WordEnglishLabel[row].Caption();
@@ -236,18 +236,18 @@ void Dictionary::WordInLesson() {
     ui::Guarded([&] { m.audio.VoicePause(); });
 }
 
-void Dictionary::WordListPicture_Click() {
+void Inside::WordListPicture_Click() {
     ui::Guarded([&] { m.modes.SetModeFocus(); });
     m.wordPanel.WordPicture.SetVisible(false);
     m.SenTipPicture().SetVisible(false);
 }
 
-void Dictionary::WordListPicture_MouseMove() {
+void Inside::WordListPicture_MouseMove() {
     if (m.menus.WordStudyIndex == 3) m.loaderTimers.WordHoverReadTimer().SetEnabled(false);
     if (m.CurrentBook == content::kNoteBook) modes::ReleaseHeldKeys(m.modes);
 }
 
-void Dictionary::CloseWordList_Click() {
+void Inside::CloseWordList_Click() {
     const bool show = CloseWord == 1;
     CloseWord = show ? 0 : 1;
     m.form2.CloseWordList.SetCaption(show ? "隐藏单词列表" : "显示单词列表");

@@ -22,9 +22,9 @@
 #include "content/face.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sen_tip_layout.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
+#include "menus/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "modes/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
@@ -50,7 +50,7 @@ void ShowSpeaker(app::MainForm& m, int row, const char* picture) {
 
 }  // namespace
 
-void Dictionary::BindWordListRows() {
+void Inside::BindWordListRows() {
     ui::Label& tpl = m.sentenceTip.SenTipLabel[0];
     tpl.SetContainer(&m.Picture7.LoadIfMissing(M::kSenTipPicture));
     tpl.SetVisible(false);
@@ -77,7 +77,7 @@ void Dictionary::BindWordListRows() {
     m.wordListRows.WordPronLabel.Click = [this](int i) { WordPronLabel_Click(i); };
 }
 
-void Dictionary::RowPressed(int index, int button, bool englishArea) {
+void Inside::RowPressed(int index, int button, bool englishArea) {
     m.practice.WordListRow = index;
     WordInLesson();
     if (button == kLeftButton) {
@@ -89,10 +89,10 @@ void Dictionary::RowPressed(int index, int button, bool englishArea) {
     }
 }
 
-void Dictionary::EnglishClickLabel_MouseDown(int index, int button) { RowPressed(index, button, true); }
-void Dictionary::ChineseClickLabel_MouseDown(int index, int button) { RowPressed(index, button, false); }
+void Inside::EnglishClickLabel_MouseDown(int index, int button) { RowPressed(index, button, true); }
+void Inside::ChineseClickLabel_MouseDown(int index, int button) { RowPressed(index, button, false); }
 
-void Dictionary::PopUpWordListMenu() {
+void Inside::PopUpWordListMenu() {
     menus::Form2& menu = m.form2;
     menu.ListDelWord.SetCaption("删除当前单词");
     for (ui::Menu* item : {&menu.ListAddWord, &menu.WebListWord[2], &menu.ToRecordMode}) item->SetVisible(true);
@@ -102,7 +102,7 @@ void Dictionary::PopUpWordListMenu() {
     ui::Guarded([&] { m.PopupMenu(menu.WordListSet); });
 }
 
-void Dictionary::WordAddImage_Click(int index) {
+void Inside::WordAddImage_Click(int index) {
     m.reading.PointKind = 2;
     m.practice.WordListRow = index;
     WordInLesson();
@@ -112,9 +112,9 @@ void Dictionary::WordAddImage_Click(int index) {
     PopUpWordListMenu();
 }
 
-void Dictionary::WordReadImage_MouseDown(int index) { ShowSpeaker(m, index, kPressedSpeaker); }
+void Inside::WordReadImage_MouseDown(int index) { ShowSpeaker(m, index, kPressedSpeaker); }
 
-void Dictionary::WordReadImage_MouseUp(int index) {
+void Inside::WordReadImage_MouseUp(int index) {
     m.reading.PointKind = 2;
     ShowSpeaker(m, index, kIdleSpeaker);
     m.practice.WordListRow = index;
@@ -122,7 +122,7 @@ void Dictionary::WordReadImage_MouseUp(int index) {
     ui::Guarded([&] { m.audio.ReadWord(); });
 }
 
-void Dictionary::WordPronLabel_Click(int index) {
+void Inside::WordPronLabel_Click(int index) {
     m.practice.WordListRow = index;
     WordInLesson();
     if (!m.wordListRows.WordPronLabel.Exists(index)) return;
@@ -131,7 +131,7 @@ void Dictionary::WordPronLabel_Click(int index) {
     pron.SetForeColor(pron.ForeColor() == normal ? m.pages.AllWordTextPicture.BackColor() : normal);
 }
 
-void Dictionary::WordSenTip() {
+void Inside::WordSenTip() {
     const int row = m.practice.WordListRow;
     if (row < 1 || !m.wordListRows.WordEnglishLabel.Exists(row) || !m.wordListRows.EnglishClickLabel.Exists(row)) return;
     const double d = m.DpiRatio;
@@ -204,7 +204,7 @@ void Dictionary::WordSenTip() {
     ui::Guarded([&] { m.reading.SenPlayCommand_Click(); });
 }
 
-void Dictionary::SenTipLabel_Click(int index) {
+void Inside::SenTipLabel_Click(int index) {
     if (!m.wordRows.SenWordLabel.Exists(index) || m.wordRows.SenWordLabel[index].MousePointer() != kWordPointer) return;
     ui::Guarded([&] { m.content.SetAllKeySen(); });
     if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });

@@ -16,19 +16,19 @@ double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 
 }  // namespace
 
-void Dictionary::LoadWordData() {
+void Inside::LoadWordData() {
     file_.Load(m.programFolder.Resolve(kDictionaryPath), WordData);
     // A word looked up in the previous data must be looked up again in the new.
     LastLookupWord.clear();
 }
 
-bool Dictionary::SaveWordData() {
+bool Inside::SaveWordData() {
     if (file_.Save(WordData)) return true;
     TellNotSaved();
     return false;
 }
 
-void Dictionary::TellNotSaved() {
+void Inside::TellNotSaved() {
     if (file_.CanWrite()) {
         m.env.Desktop().MsgBox(base::UnsavedFileNotice(kDictionaryPath, file_.SaveError()),
                                ui::mb::OkOnly | ui::mb::Exclamation, "提示");
@@ -37,15 +37,15 @@ void Dictionary::TellNotSaved() {
     }
 }
 
-void Dictionary::Lookup(std::string_view word) {
+void Inside::Lookup(std::string_view word) {
     EntrySpan span = WordData.Find(word);
     EntryStart = span.start;
     EntryEnd = span.end;
 }
 
-void Dictionary::SetStandardRowWidth() { WordRowWidth = m.wordPanel.Label5[0].Width() * 22.39 * m.DpiRatio; }
+void Inside::SetStandardRowWidth() { WordRowWidth = m.wordPanel.Label5[0].Width() * 22.39 * m.DpiRatio; }
 
-void Dictionary::FindCurrentWord() {
+void Inside::FindCurrentWord() {
     if (CurrentWord != LastLookupWord) {
         const double d = m.DpiRatio;
         Lookup(CurrentWord);
@@ -83,7 +83,7 @@ void Dictionary::FindCurrentWord() {
     LastLookupWord = CurrentWord;
 }
 
-void Dictionary::LookUpStemWord() {
+void Inside::LookUpStemWord() {
     Lookup(StemWord);
     if (EntryStart == 0) return;
     WordMid = WordData.EntryText({EntryStart, EntryEnd});
@@ -93,7 +93,7 @@ void Dictionary::LookUpStemWord() {
     StemMeaning = fields.meaning;
 }
 
-void Dictionary::FindWinWord() {
+void Inside::FindWinWord() {
     for (const std::string& candidate : StemCandidates(InflectedWord, StemOrder::WordPanel)) {
         StemWord = candidate;
         LookUpStemWord();

@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/mode_index.h"
 #include "ui/environment.h"
 
@@ -23,7 +23,7 @@ using M = app::MainControls;
 
 }  // namespace
 
-void Dictionary::LookUpPart(const std::string& part, int k) {
+void Inside::LookUpPart(const std::string& part, int k) {
     ui::Label& word = m.Label1[M::kPhraseWordLabels[k]];
     ui::Label& pron = m.Label1[M::kPhrasePronLabels[k]];
     ui::Label& meaning = m.Label1[M::kPhraseChineseLabels[k]];
@@ -49,7 +49,7 @@ void Dictionary::LookUpPart(const std::string& part, int k) {
     sound.SetLeft(RightOf(word) - 80 * m.DpiRatio);
 }
 
-void Dictionary::WordPictureSet() {
+void Inside::WordPictureSet() {
     const double d = m.DpiRatio;
     ui::PictureBox& panel = m.wordPanel.WordPicture;
     ui::Shape& frame = m.tabs.ModeShape[M::kWordPictureShape];

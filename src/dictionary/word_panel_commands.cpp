@@ -8,8 +8,8 @@
 #include "audio/face.h"
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
-#include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "fillin/face.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -36,7 +36,7 @@ bool InPlainColour(const ui::ControlArray<ui::Label>& labels, int i) {
 
 }  // namespace
 
-void Dictionary::BindWordPanel() {
+void Inside::BindWordPanel() {
     m.wordPanel.WordPicture.MouseDown = [this](int, int, double x, double y) { m.layout.StoreOrigin(&m.wordPanel.WordPicture, x, y); };
     m.wordPanel.WordPicture.MouseMove = [this](int button, int, double x, double y) {
         m.layout.MovePanelBy(m.wordPanel.WordPicture, &m.wordPanel.WordPicture, button, x, y);
@@ -53,7 +53,7 @@ void Dictionary::BindWordPanel() {
     m.WordChineseEditText().LostFocus = [this] { WordChineseEditText_LostFocus(); };
 }
 
-void Dictionary::EditSet_Click(int index) {
+void Inside::EditSet_Click(int index) {
     const bool video = m.ModeIndex == modes::ModeVideo, mini = m.ModeIndex == modes::ModeMini;
     if (video && m.form2.AllScreen.Caption() == "退出全屏") ui::Guarded([&] { m.form2.ToggleFullScreen(); });
     if (mini) ui::Guarded([&] { m.reading.MiniClose(); });
@@ -85,7 +85,7 @@ void Dictionary::EditSet_Click(int index) {
     }
 }
 
-void Dictionary::WordMoreSet() {
+void Inside::WordMoreSet() {
     menus::Form2& menu = m.form2;
     if (m.ModeIndex == modes::ModeVoice) {
         const bool phrase = IsPhrase(m.RecordCurrentWordLabel().Caption());

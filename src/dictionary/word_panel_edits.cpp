@@ -36,11 +36,11 @@ std::string CleanMeaning(std::string_view typed) {
     return content::CleanFieldText(s, content::FieldUse::Dictionary);
 }
 
-std::string Dictionary::ShownEntry(std::string_view phonetic, std::string_view meaning) const {
+std::string Inside::ShownEntry(std::string_view phonetic, std::string_view meaning) const {
     return "$" + m.wordPanel.WordEnglishTextLabel.Caption() + "[" + std::string(phonetic) + "]" + std::string(meaning) + "$";
 }
 
-void Dictionary::ReplaceShownEntry(const std::string& with) {
+void Inside::ReplaceShownEntry(const std::string& with) {
     const std::string old = ShownEntry(m.wordPanel.WordPronTextLabel.Caption(), m.wordPanel.WordChineseTextLabel.Caption());
     for (size_t at = WordData.Text().find(old); at != std::string::npos;
          at = WordData.Text().find(old, at + with.size())) {
@@ -50,20 +50,20 @@ void Dictionary::ReplaceShownEntry(const std::string& with) {
     SaveWordData();
 }
 
-void Dictionary::EditWordPron() {
+void Inside::EditWordPron() {
     ui::TextBox& editor = m.WordPronEditText();
     editor.SetText(m.wordPanel.WordPronTextLabel.Caption());
     OpenEditor(editor);
     m.PronKeypadPicture().SetVisible(true);
 }
 
-void Dictionary::EditWordEnglish() {
+void Inside::EditWordEnglish() {
     ui::TextBox& editor = m.WordEditText();
     editor.SetText(m.wordPanel.WordEnglishTextLabel.Caption());
     OpenEditor(editor);
 }
 
-void Dictionary::EditWordChinese() {
+void Inside::EditWordChinese() {
     const double d = m.DpiRatio;
     ui::TextBox& editor = m.WordChineseEditText();
     editor.SetWidth(std::max(0.0, m.wordPanel.WordPicture.Width() - editor.Left() - 45 * d));
@@ -76,7 +76,7 @@ void Dictionary::EditWordChinese() {
     editor.SetSelLength(base::Len(m.wordPanel.WordChineseTextLabel.Caption()));
 }
 
-void Dictionary::WordPronEditText_LostFocus() {
+void Inside::WordPronEditText_LostFocus() {
     ui::TextBox& editor = m.WordPronEditText();
     if (!editor.Visible()) return;
     const std::string pron = content::CleanFieldText(editor.Text(), content::FieldUse::Dictionary);
@@ -87,7 +87,7 @@ void Dictionary::WordPronEditText_LostFocus() {
     m.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * m.DpiRatio);
 }
 
-void Dictionary::WordChineseEditText_LostFocus() {
+void Inside::WordChineseEditText_LostFocus() {
     ui::TextBox& editor = m.WordChineseEditText();
     if (!editor.Visible()) return;
     const std::string meaning = CleanMeaning(editor.Text());
@@ -98,7 +98,7 @@ void Dictionary::WordChineseEditText_LostFocus() {
     LayOutWordMeaning();
 }
 
-void Dictionary::WordEditText_LostFocus() {
+void Inside::WordEditText_LostFocus() {
     ui::TextBox& editor = m.WordEditText();
     if (!editor.Visible()) return;
     editor.SetVisible(false);
@@ -112,7 +112,7 @@ void Dictionary::WordEditText_LostFocus() {
     ui::Guarded([&] { m.audio.VoicePause(); });
 }
 
-void Dictionary::Text1_KeyDown(int index, int& keyCode) {
+void Inside::Text1_KeyDown(int index, int& keyCode) {
     if (keyCode != 13) return;
     if (index != app::MainControls::kWordPronEditText && index != app::MainControls::kWordEditText &&
         index != app::MainControls::kWordChineseEditText) {

@@ -20,7 +20,7 @@ void CentreOn(ui::Control& c, const ui::Control& on, double offset) {
 
 }  // namespace
 
-void Dictionary::StackWordPanelRows() {
+void Inside::StackWordPanelRows() {
     const double d = m.DpiRatio;
     // The first step the windowing layer refuses ends the layout (Label5(1) does not
     // exist before a meaning was first laid out).
@@ -90,7 +90,7 @@ void Dictionary::StackWordPanelRows() {
     }
 }
 
-void Dictionary::LayOutWordMeaning() {
+void Inside::LayOutWordMeaning() {
     StackWordPanelRows();
     const std::u16string meaning = base::ToUtf16(m.wordPanel.WordChineseTextLabel.Caption());
     WordChineseLength = static_cast<int>(meaning.size());

@@ -8,7 +8,7 @@
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
 #include "base/document.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/dialog_controls.h"
 #include "editing/document_files.h"
 #include "editing/editing.h"

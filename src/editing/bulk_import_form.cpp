@@ -13,7 +13,7 @@
 #include "editing/editing.h"
 #include "editing/editing_texts.h"
 #include "editing/settings_write_hold.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "editing/document_files.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"

@@ -4,7 +4,7 @@
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "content/record_edits.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/dialog_controls.h"
 #include "editing/editing_texts.h"
 #include "editing/phrase_rules.h"

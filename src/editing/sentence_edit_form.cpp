@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "content/face.h"
 #include "content/record_edits.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/dialog_controls.h"
 #include "editing/editing_texts.h"
 #include "editing/record_rules.h"

@@ -7,7 +7,7 @@
 #include "base/number.h"
 #include "content/lesson_record.h"
 #include "content/record_edits.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/dialog_controls.h"
 #include "editing/editing_texts.h"
 #include "editing/record_rules.h"

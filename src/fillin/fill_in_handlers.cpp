@@ -1,4 +1,6 @@
 // The Click handlers of the fill-in and word-in-sentence menus, and the costs of hints.
+#include <memory>
+
 #include "app/main_form.h"
 #include "base/number.h"
 #include "fillin/hint_costs.h"
@@ -37,7 +39,7 @@ void Place(ui::Button& b, ui::Control& panel, int column, std::string_view capti
 
 }  // namespace
 
-void FillIn::PlaceWordButtons() {
+void Inside::PlaceWordButtons() {
     using M = app::MainControls;
     ui::PictureBox& fillIn = m.modePanels.CurrentWordModePicture;
     Place(m.wordEntry.Command7[0], fillIn, 0, "读词");
@@ -79,7 +81,9 @@ void FillIn::PlaceWordButtons() {
     m.RecordCurrentWordLabel().SetTop(kWordStudyWordTop);
 }
 
-void FillIn::BindHandlers() {
+std::unique_ptr<FillIn> MakeFillIn(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::BindHandlers() {
     using M = app::MainControls;
     // Every element of the shared arrays these panels reach, so none is missing when a
     // sentence is shown in any mode.
@@ -166,7 +170,7 @@ void FillIn::BindHandlers() {
     BindMenuEffects();
 }
 
-void FillIn::Deduct(HintCost kind) {
+void Inside::Deduct(HintCost kind) {
     ui::Label& tally = kind == HintCost::Letter      ? m.wordEntry.NextCueCountLabel
                        : kind == HintCost::WrongWord ? m.wordEntry.WrongCountLabel
                                                      : m.wordEntry.WordCueCountLabel;
@@ -175,8 +179,8 @@ void FillIn::Deduct(HintCost kind) {
     m.wordEntry.SenFractionLabel.SetCaption(base::NumText(base::Val(m.wordEntry.SenFractionLabel.Caption()) - cost));
 }
 
-void FillIn::SetCueFraction() { Deduct(HintCost::Letter); }
+void Inside::SetCueFraction() { Deduct(HintCost::Letter); }
 
-void FillIn::SetShowEnglish() { Deduct(HintCost::Sentence); }
+void Inside::SetShowEnglish() { Deduct(HintCost::Sentence); }
 
 }  // namespace fillin

@@ -20,13 +20,13 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictation/face.h"
+#include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_order.h"
+#include "menus/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -57,7 +57,7 @@ int KeyOf(CueKind kind) { return ui::key::F1 + static_cast<int>(kind); }
 
 // --- The rows ---
 
-ui::Label& FillIn::CueValueLabel(CueKind kind) const {
+ui::Label& Inside::CueValueLabel(CueKind kind) const {
     switch (kind) {
         case CueKind::Chinese: return m.hintBox.CueChineseLabel;
         case CueKind::Frist: return m.hintBox.CueFristLabel;
@@ -68,11 +68,11 @@ ui::Label& FillIn::CueValueLabel(CueKind kind) const {
     return m.hintBox.CueChineseLabel;
 }
 
-bool FillIn::CueRevealed(CueKind kind) const {
+bool Inside::CueRevealed(CueKind kind) const {
     return CueValueLabel(kind).Caption() != kCuePlaceholders[size_t(kind)];
 }
 
-void FillIn::BuildHintBox() {
+void Inside::BuildHintBox() {
     ui::PictureBox& box = m.wordEntry.WordCuePicture;
     box.Move(box.Left(), box.Top(), kBoxWidth, kBoxHeight);
     // Its outline is drawn by its shapes; a border of its own would clip the last row.
@@ -118,7 +118,7 @@ void FillIn::BuildHintBox() {
     box.SetVisible(false);
 }
 
-void FillIn::SetCueStart() {
+void Inside::SetCueStart() {
     const double r = m.DpiRatio;
     auto placeholder = [&](ui::Label& label, CueKind kind, double top, bool resetBold) {
         if (top > 0) {
@@ -136,7 +136,7 @@ void FillIn::SetCueStart() {
     placeholder(m.hintBox.CueWordTextLabel, CueKind::Word, 120, false);
 }
 
-void FillIn::ResetCueRow(CueKind kind) {
+void Inside::ResetCueRow(CueKind kind) {
     // One row back to its placeholder, as SetCueStart leaves it.
     const std::array<std::string, kCueKinds> keep = {m.hintBox.CueChineseLabel.Caption(), m.hintBox.CueFristLabel.Caption(),
                                                      m.hintBox.WordReadLabel.Caption(), m.hintBox.CuePronLabel.Caption(),
@@ -146,7 +146,7 @@ void FillIn::ResetCueRow(CueKind kind) {
         if (k != static_cast<int>(kind)) CueValueLabel(static_cast<CueKind>(k)).SetCaption(keep[size_t(k)]);
 }
 
-void FillIn::SetOrderWidth() {
+void Inside::SetOrderWidth() {
     const double width = m.wordEntry.WordCuePicture.Width();
     for (int k = 1; k <= kCueKinds; ++k) {
         ui::Guarded([&] { m.hintBox.CueOrderPicture[k].SetWidth(width - kRowInset * m.DpiRatio); });
@@ -154,7 +154,7 @@ void FillIn::SetOrderWidth() {
     }
 }
 
-void FillIn::SetCueWidth() {
+void Inside::SetCueWidth() {
     const double r = m.DpiRatio;
     ui::PictureBox& box = m.wordEntry.WordCuePicture;
     const double rowLeft = m.hintBox.CueOrderPicture[1].Left();
@@ -175,7 +175,7 @@ void FillIn::SetCueWidth() {
 
 // --- Placement ---
 
-void FillIn::PlaceCueBoxUnderWord(int index, double gap) {
+void Inside::PlaceCueBoxUnderWord(int index, double gap) {
     if (!m.wordRows.ClickWordLabel.Exists(index)) return;
     const ui::Label& word = m.wordRows.ClickWordLabel[index];
     m.wordEntry.WordCuePicture.SetLeft(m.modePanels.BackModePicture.Left() + word.Left());
@@ -183,14 +183,14 @@ void FillIn::PlaceCueBoxUnderWord(int index, double gap) {
     m.modes.KeepCueBoxInside();
 }
 
-void FillIn::SetCuePos() {
+void Inside::SetCuePos() {
     PlaceCueBoxUnderWord(CueWordIndex, kUnderWordGap);
     if (!m.WriteSenDoneTip().Visible()) m.wordEntry.WordCuePicture.SetVisible(true);
 }
 
 // --- Revealing one kind ---
 
-bool FillIn::ResolveCueWord() {
+bool Inside::ResolveCueWord() {
     // Index 0 or past the tokens (no blank, or a route used before the first blank) names
     // no word: then nothing is shown.
     if (!m.content.IsSentenceWord(CueWordIndex)) return false;
@@ -198,7 +198,7 @@ bool FillIn::ResolveCueWord() {
     return true;
 }
 
-void FillIn::RevealCue(CueKind kind, bool letterWrap) {
+void Inside::RevealCue(CueKind kind, bool letterWrap) {
     switch (kind) {
         case CueKind::Frist:
             if (letterWrap) {
@@ -217,14 +217,14 @@ void FillIn::RevealCue(CueKind kind, bool letterWrap) {
     if (kind != CueKind::Read) SetCueWidth();
 }
 
-bool FillIn::TestMode() const { return m.WriteTestMode == 1; }
+bool Inside::TestMode() const { return m.WriteTestMode == 1; }
 
-bool FillIn::HasBackTarget() const {
+bool Inside::HasBackTarget() const {
     const int target = m.dictation.BackWordIndex;
     return target >= 1 && target <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(target);
 }
 
-void FillIn::DirectCue(CueKind kind) {
+void Inside::DirectCue(CueKind kind) {
     CueWordIndex = m.presenter.WriteWordIndex;
     if (!ResolveCueWord()) return;
     RevealCue(kind, true);
@@ -236,15 +236,15 @@ void FillIn::DirectCue(CueKind kind) {
     m.wordEntry.WordCuePicture.SetVisible(true);
 }
 
-void FillIn::CueChineseClick() { DirectCue(CueKind::Chinese); }
-void FillIn::CueFristClick() { DirectCue(CueKind::Frist); }
-void FillIn::CueReadClick() { DirectCue(CueKind::Read); }
-void FillIn::CuePronClick() { DirectCue(CueKind::Pron); }
-void FillIn::CueWordClick() { DirectCue(CueKind::Word); }
+void Inside::CueChineseClick() { DirectCue(CueKind::Chinese); }
+void Inside::CueFristClick() { DirectCue(CueKind::Frist); }
+void Inside::CueReadClick() { DirectCue(CueKind::Read); }
+void Inside::CuePronClick() { DirectCue(CueKind::Pron); }
+void Inside::CueWordClick() { DirectCue(CueKind::Word); }
 
 // --- The rows clicked ---
 
-void FillIn::WordCueImage_MouseUp(int index, int button) {
+void Inside::WordCueImage_MouseUp(int index, int button) {
     if (m.ModeIndex == modes::ModeWriteWord && m.WriteWholeWordText().Visible()) m.dictation.ReturnWrite();
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
@@ -267,14 +267,14 @@ void FillIn::WordCueImage_MouseUp(int index, int button) {
     if (TestMode()) SetCueFraction();
 }
 
-void FillIn::WordRowRightClick() {
+void Inside::WordRowRightClick() {
     m.dictionary.CurrentWord = m.content.TokenWord;
     m.dictionary.FindCurrentWord();
     m.audio.ReadWord();
     m.dictionary.WordPictureSet();
 }
 
-void FillIn::WordRowLeftClick() {
+void Inside::WordRowLeftClick() {
     FillSource = FillByF10;
     ++CueFillTipCount;
     if (m.hintBox.CueWordTextLabel.Caption() == m.wordPanel.WordEnglishTextLabel.Caption()) {
@@ -305,7 +305,7 @@ void FillIn::WordRowLeftClick() {
     if (mode == modes::ModeWriteWord && TestMode()) m.modes.TakeWordCuePenalty();
 }
 
-void FillIn::FinishCueWordByRow() {
+void Inside::FinishCueWordByRow() {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
     switch (m.ModeIndex) {
@@ -324,7 +324,7 @@ void FillIn::FinishCueWordByRow() {
     }
 }
 
-void FillIn::UncoverRecallWord() {
+void Inside::UncoverRecallWord() {
     const int k = CueWordIndex;
     ui::Guarded([&] {
         m.wordRows.ClickWordLabel[k].SetForeColor(ui::color::Black);
@@ -334,7 +334,7 @@ void FillIn::UncoverRecallWord() {
 }
 
 // Value labels reveal from the word panel as it stands, at no cost and without widening.
-void FillIn::CueValueLabel_Click(CueKind kind) {
+void Inside::CueValueLabel_Click(CueKind kind) {
     switch (kind) {
         case CueKind::Frist: {
             const int keep = m.dictation.HintBoxLetterCount;
@@ -355,23 +355,23 @@ void FillIn::CueValueLabel_Click(CueKind kind) {
 
 // --- The ordered hint ---
 
-std::array<bool, kCueKinds> FillIn::RevealedRows() const {
+std::array<bool, kCueKinds> Inside::RevealedRows() const {
     std::array<bool, kCueKinds> revealed{};
     for (int k = 0; k < kCueKinds; ++k) revealed[size_t(k)] = CueRevealed(static_cast<CueKind>(k));
     return revealed;
 }
 
-void FillIn::SetCueNum() {
+void Inside::SetCueNum() {
     if (const auto step = NextCueStep(m.menus.CueOrderMode, RevealedRows())) m.presenter.CueStep = *step;
 }
 
-void FillIn::ChooseOrderedStep() {
+void Inside::ChooseOrderedStep() {
     SetCueNum();
     const auto revealed = RevealedRows();
     if (std::all_of(revealed.begin(), revealed.end(), [](bool b) { return b; })) m.presenter.CueStep = 6;
 }
 
-void FillIn::NextWordCue() {
+void Inside::NextWordCue() {
     const int i = CueWordIndex;
     const std::string text = m.wordRows.ClickWordLabel.Exists(i) ? m.wordRows.ClickWordLabel[i].Caption() : std::string();
     if (m.presenter.LastWord != text) {
@@ -388,7 +388,7 @@ void FillIn::NextWordCue() {
     m.presenter.LastWord = text;
 }
 
-void FillIn::SetBackLabel() {
+void Inside::SetBackLabel() {
     m.BackTargetMarker().SetVisible(true);
     const int target = m.dictation.BackWordIndex;
     const std::string text = m.wordRows.BackLabel.Exists(target) ? m.wordRows.BackLabel[target].Caption() : std::string();
@@ -408,7 +408,7 @@ void FillIn::SetBackLabel() {
     m.presenter.LastBack = text;
 }
 
-void FillIn::PerformCueStep() {
+void Inside::PerformCueStep() {
     const auto numbers = CueOrderNumbers(m.menus.CueOrderMode);
     int& step = m.presenter.CueStep;
     if (numbers) {
@@ -441,7 +441,7 @@ void FillIn::PerformCueStep() {
     }
 }
 
-void FillIn::WriteCueOrder() {
+void Inside::WriteCueOrder() {
     const auto numbers = CueOrderNumbers(m.menus.CueOrderMode);
     if (!numbers) return;
     // Rows move with whatever they show; nothing is reset or revealed.
@@ -454,7 +454,7 @@ void FillIn::WriteCueOrder() {
 
 // --- Automatic hints ---
 
-void FillIn::AutoCue() {
+void Inside::AutoCue() {
     if (m.form2.OpenAutoCue.Caption() != kAutoCueOnCaption || m.ModeIndex != modes::ModeWriteWord || TestMode())
         return;
     const struct {
@@ -483,7 +483,7 @@ void FillIn::AutoCue() {
 
 // --- The whole sentence of word dictation, and the first-sentence notice ---
 
-void FillIn::WriteCueMode() {
+void Inside::WriteCueMode() {
     SetShowEnglish();
     const long page = m.pages.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
@@ -507,7 +507,7 @@ void FillIn::WriteCueMode() {
     whole.SetSelStart(0);
 }
 
-void FillIn::SetFristCue() {
+void Inside::SetFristCue() {
     m.FirstSenNotice().SetVisible(true);
     m.loaderTimers.FirstNoticeTimer().Restart();
 }

@@ -24,7 +24,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/practice_word_rules.h"
 #include "menus/form2.h"
@@ -51,11 +51,11 @@ bool StartsWithLetter(std::string_view caption) {
 
 // --- Counting ---
 
-bool FillIn::IsKeyWordLabel(int i) const {
+bool Inside::IsKeyWordLabel(int i) const {
     return m.fullTextWords.AllWordTextLabel.Exists(i) && m.fullTextWords.AllWordTextLabel[i].ForeColor() == m.WordColor;
 }
 
-int FillIn::KeyWordsUpTo(int last) const {
+int Inside::KeyWordsUpTo(int last) const {
     if (!m.fullTextWords.AllWordTextLabel.Exists(0)) return 0;
     const long plain = m.fullTextWords.AllWordTextLabel[0].ForeColor();
     int count = 0;
@@ -64,16 +64,16 @@ int FillIn::KeyWordsUpTo(int last) const {
     return count;
 }
 
-int FillIn::KeyRank() const { return int(base::Val(m.fillInIndex.CurrentWordIndex.Caption())); }
-int FillIn::KeyTotal() const { return int(base::Val(m.course.WordCountLabel.Caption())); }
+int Inside::KeyRank() const { return int(base::Val(m.fillInIndex.CurrentWordIndex.Caption())); }
+int Inside::KeyTotal() const { return int(base::Val(m.course.WordCountLabel.Caption())); }
 
-void FillIn::ShowKeyWordPosition() {
+void Inside::ShowKeyWordPosition() {
     const std::string text = m.fillInIndex.CurrentWordIndex.Caption() + " / " + m.course.WordCountLabel.Caption();
     m.CurrentWordPosLabel().SetCaption(text);
     m.RecordWordPosLabel().SetCaption(text);
 }
 
-void FillIn::SetStepButtons() {
+void Inside::SetStepButtons() {
     const bool next = m.fillInIndex.CurrentWordIndex.Caption() != m.course.WordCountLabel.Caption();
     const bool back = KeyRank() > 1;
     m.modeSwitch.Command1.SetEnabled(next);
@@ -82,14 +82,14 @@ void FillIn::SetStepButtons() {
     m.navigation.VoiceModeCommand[1].SetEnabled(back);
 }
 
-void FillIn::HideFirstWordNotices() {
+void Inside::HideFirstWordNotices() {
     m.RecordFirstWordNotice().SetVisible(false);
     m.modeSwitch.CurrentWordFirstNotice.SetVisible(false);
 }
 
 // --- The choice ---
 
-void FillIn::GetWord() {
+void Inside::GetWord() {
     const int count = m.presenter.SenWordCount;
     std::vector<WordLabelFacts> words;
     words.reserve(size_t(count) + 1);
@@ -119,9 +119,9 @@ void FillIn::GetWord() {
     HideFirstWordNotices();
 }
 
-bool FillIn::HasPracticeWord() const { return m.content.IsSentenceWord(CurrentWriteIndex); }
+bool Inside::HasPracticeWord() const { return m.content.IsSentenceWord(CurrentWriteIndex); }
 
-void FillIn::SetCurrentWord() {
+void Inside::SetCurrentWord() {
     // A sentence without any word token has no practice word: nothing to look up or hint.
     const bool word = HasPracticeWord();
     if (word) {
@@ -152,7 +152,7 @@ void FillIn::SetCurrentWord() {
     WordView();
 }
 
-void FillIn::ShowHintOptions() {
+void Inside::ShowHintOptions() {
     auto& hints = m.hintBox.CurrentWordTextLabel;
     const std::string& headword = m.content.TokenWord;
     // Without a practice word the word panel still holds an earlier word: nothing is shown.
@@ -175,7 +175,7 @@ void FillIn::ShowHintOptions() {
 
 // --- Key words ---
 
-void FillIn::ShowKeyWordSen() {
+void Inside::ShowKeyWordSen() {
     m.CurrentWordRightTip().SetVisible(false);
     auto endsSentence = [&](int i) { return m.fullTextWords.AllWordTextLabel[i].Caption().starts_with('#'); };
     int end = KeyWordCursor;
@@ -213,11 +213,11 @@ void FillIn::ShowKeyWordSen() {
     }
 }
 
-void FillIn::FocusAnswerBox() {
+void Inside::FocusAnswerBox() {
     if (m.ModeIndex == modes::ModeCurrentWord) ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
 }
 
-bool FillIn::StepToKeyWord(std::optional<int> next) {
+bool Inside::StepToKeyWord(std::optional<int> next) {
     // The enabling rules promise a key word that way; when the colours changed since the
     // count, the walk stops at the end and the practice word stays.
     if (!next) return false;
@@ -229,7 +229,7 @@ bool FillIn::StepToKeyWord(std::optional<int> next) {
     return true;
 }
 
-void FillIn::NextKeyWord() {
+void Inside::NextKeyWord() {
     m.NoteReadSen = false;
     if (!StepToKeyWord(NextKeyWordAfter(KeyWordCursor, m.AllWordCount, [&](int i) { return IsKeyWordLabel(i); })))
         return;
@@ -240,18 +240,18 @@ void FillIn::NextKeyWord() {
     }
 }
 
-void FillIn::BackKeyWord() {
+void Inside::BackKeyWord() {
     m.NoteReadSen = false;
     StepToKeyWord(KeyWordBefore(KeyWordCursor, [&](int i) { return IsKeyWordLabel(i); }));
 }
 
-void FillIn::LastWordNext() {
+void Inside::LastWordNext() {
     m.NoteReadSen = false;
     if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else if (m.course.WordCountLabel.Caption() != "0") WordFrist();
 }
 
-void FillIn::WordFrist() {
+void Inside::WordFrist() {
     m.NoteReadSen = false;
     KeyWordCursor = 0;
     m.fillInIndex.CurrentWordIndex.SetCaption("0");
@@ -260,7 +260,7 @@ void FillIn::WordFrist() {
     HideFirstWordNotices();
 }
 
-void FillIn::FirstWordSubstitute_MouseUp() {
+void Inside::FirstWordSubstitute_MouseUp() {
     m.NoteReadSen = false;
     m.RecordFirstWordNotice().SetVisible(true);
     m.modeSwitch.CurrentWordFirstNotice.SetVisible(true);
@@ -271,7 +271,7 @@ void FillIn::FirstWordSubstitute_MouseUp() {
 
 // --- Buttons ---
 
-void FillIn::EnableWordCommand() {
+void Inside::EnableWordCommand() {
     const bool any = m.course.WordCountLabel.Caption() != "0";
     for (ui::Button* b : {&m.modeSwitch.Command6, &m.navigation.VoiceModeCommand[0], &m.wordEntry.Command7[3], &m.wordEntry.Command7[4]}) b->SetEnabled(any);
     if (any) {
@@ -281,7 +281,7 @@ void FillIn::EnableWordCommand() {
     for (ui::Button* b : {&m.modeSwitch.Command1, &m.navigation.VoiceModeCommand[2], &m.modeSwitch.Command5, &m.navigation.VoiceModeCommand[1]}) b->SetEnabled(false);
 }
 
-void FillIn::SetCurrentNext() {
+void Inside::SetCurrentNext() {
     const bool next = m.modeSwitch.Command1.Enabled();
     m.modeSwitch.Command6.SetVisible(!next);
     m.navigation.VoiceModeCommand[0].SetVisible(!next);
@@ -292,7 +292,7 @@ void FillIn::SetCurrentNext() {
     m.wordEntry.Command7[4].SetVisible(!back);
 }
 
-void FillIn::IntoWordMode() {
+void Inside::IntoWordMode() {
     m.content.TokenIndex = KeyWordCursor - m.presenter.AllSenOffset;
     if (!m.content.IsSentenceWord(m.content.TokenIndex)) return;
     m.content.GetTokenWord();
@@ -301,7 +301,7 @@ void FillIn::IntoWordMode() {
     if (m.form2.CurrentWordRead.Checked()) m.audio.ReadWord();
 }
 
-void FillIn::ReadCurrentSen() {
+void Inside::ReadCurrentSen() {
     m.NoteReadSen = true;
     m.PickReadSen = true;
     ui::Menu& readSentence = m.form2.ReadWordSen;
@@ -312,11 +312,11 @@ void FillIn::ReadCurrentSen() {
     if (m.wordEntry.CurrentWordWriteText.Visible()) ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
 }
 
-void FillIn::Command8_MouseDown(int button) {
+void Inside::Command8_MouseDown(int button) {
     if (button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
 }
 
-void FillIn::WordHelp() {
+void Inside::WordHelp() {
     static constexpr std::string_view kLines[] = {
         "“词句联动”和“句子填空”模块中的单词类型：",
         "★重点词：",

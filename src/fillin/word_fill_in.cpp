@@ -9,7 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "dictation/typing_rules.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
@@ -49,24 +49,24 @@ enum HintLabel { kWordLabel = 0, kMeaningLabel = 1, kPronLabel = 2, kLettersLabe
 
 // --- The typing check ---
 
-std::string FillIn::SentenceFormOfWord() const {
+std::string Inside::SentenceFormOfWord() const {
     return m.wordRows.CurrentWordSenLabel.Exists(CurrentWriteIndex) ? m.wordRows.CurrentWordSenLabel[CurrentWriteIndex].Caption()
                                                            : std::string();
 }
 
-bool FillIn::HintRowShowsText() const {
+bool Inside::HintRowShowsText() const {
     for (int k : {kWordLabel, kMeaningLabel, kPronLabel, kLettersLabel})
         if (!m.hintBox.CurrentWordTextLabel[k].Caption().empty()) return true;
     return false;
 }
 
-double FillIn::BannerTop() const {
+double Inside::BannerTop() const {
     if (!HintRowShowsText()) return m.sentenceChinese.SenChineseLabel.Top();
     const ui::Label& meaning = m.hintBox.CurrentWordTextLabel[kMeaningLabel];
     return meaning.Top() + meaning.Height() + kBannerGap * m.DpiRatio;
 }
 
-void FillIn::ShowFillInBanner() {
+void Inside::ShowFillInBanner() {
     const bool next = m.modeSwitch.Command1.Enabled();
     const bool keyWords = m.course.WordCountLabel.Caption() != "0";
     const std::string_view endAction = m.form2.AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
@@ -79,7 +79,7 @@ void FillIn::ShowFillInBanner() {
     banner.SetVisible(true);
 }
 
-void FillIn::CurrentWordWriteText_Change() {
+void Inside::CurrentWordWriteText_Change() {
     m.NoteReadSen = false;
     ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
     const std::string typed = box.Text();
@@ -110,12 +110,12 @@ void FillIn::CurrentWordWriteText_Change() {
     m.wordEntry.Command7[2].SetEnabled(!box.Text().empty());
 }
 
-void FillIn::GoOnToNextWord() {
+void Inside::GoOnToNextWord() {
     if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
     else if (m.modeSwitch.Command6.Enabled()) LastWordNext();
 }
 
-void FillIn::CurrentWordWriteText_KeyPress(int& keyAscii) {
+void Inside::CurrentWordWriteText_KeyPress(int& keyAscii) {
     m.NoteReadSen = false;
     FillSource = FillByTyping;
     const bool space = dictation::FoldTypedKey(keyAscii) == ' ';
@@ -132,7 +132,7 @@ void FillIn::CurrentWordWriteText_KeyPress(int& keyAscii) {
 
 // --- The answer written in ---
 
-void FillIn::WriteAnswer() {
+void Inside::WriteAnswer() {
     m.fillInButtons.Command9.SetEnabled(true);
     ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
     const std::string answer = SentenceFormOfWord();
@@ -140,14 +140,14 @@ void FillIn::WriteAnswer() {
     box.SetSelStart(base::Len(answer));
 }
 
-void FillIn::AnswerOrGoOn() {
+void Inside::AnswerOrGoOn() {
     if (m.CurrentWordRightTip().Visible()) GoOnToNextWord();
     else if (HasPracticeWord()) WriteAnswer();
     m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty());
     ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
 }
 
-void FillIn::Command9_Click() {
+void Inside::Command9_Click() {
     FillSource = FillByButton;
     m.NoteReadSen = false;
     AnswerOrGoOn();
@@ -155,9 +155,9 @@ void FillIn::Command9_Click() {
 
 // --- Hints of the row ---
 
-void FillIn::LookUpPracticeWord() { m.modes.LookUpCueWord(KeyWordCursor - m.presenter.AllSenOffset); }
+void Inside::LookUpPracticeWord() { m.modes.LookUpCueWord(KeyWordCursor - m.presenter.AllSenOffset); }
 
-void FillIn::TextCueOrder() {
+void Inside::TextCueOrder() {
     if (!HasPracticeWord()) return;
     if (OrderedHintStep == 0) FillInLetterCount = 0;
     auto& labels = m.hintBox.CurrentWordTextLabel;
@@ -195,7 +195,7 @@ void FillIn::TextCueOrder() {
     SetCue();
 }
 
-void FillIn::TextWordMenu() {
+void Inside::TextWordMenu() {
     m.NoteReadSen = false;
     if (ChosenHintKind == 4) {
         // The menu names no source of its own: the banner keeps the action that opened it.
@@ -213,7 +213,7 @@ void FillIn::TextWordMenu() {
 
 // --- The row's layout ---
 
-void FillIn::SetCue() {
+void Inside::SetCue() {
     const double r = m.DpiRatio;
     auto& labels = m.hintBox.CurrentWordTextLabel;
     ui::Label& meaning = labels[kMeaningLabel];
@@ -241,7 +241,7 @@ void FillIn::SetCue() {
 
 // --- The mouse ---
 
-void FillIn::Command7_MouseUp(int index, int button) {
+void Inside::Command7_MouseUp(int index, int button) {
     m.NoteReadSen = false;
     switch (index) {
         case 0: m.audio.ReadWord(); break;
@@ -261,12 +261,12 @@ void FillIn::Command7_MouseUp(int index, int button) {
     FocusAnswerBox();
 }
 
-void FillIn::PopUpHintMenuUnder(const ui::Control& c, double gap) {
+void Inside::PopUpHintMenuUnder(const ui::Control& c, double gap) {
     const ui::PictureBox& panel = m.modePanels.CurrentWordModePicture;
     m.PopupMenu(m.form2.WordCueMenu, 0, c.Left() + panel.Left(), c.Top() + c.Height() + panel.Top() + gap);
 }
 
-void FillIn::CurrentWordWriteText_MouseUp(int button) {
+void Inside::CurrentWordWriteText_MouseUp(int button) {
     m.NoteReadSen = false;
     FillSource = FillByWordClick;
     m.wordPanel.WordPicture.SetVisible(false);
@@ -278,7 +278,7 @@ void FillIn::CurrentWordWriteText_MouseUp(int button) {
     }
 }
 
-void FillIn::CurrentWordSenLabel_MouseUp(int index) {
+void Inside::CurrentWordSenLabel_MouseUp(int index) {
     m.wordPanel.WordPicture.SetVisible(false);
     if (m.wordRows.SenWordLabel.Exists(index) && m.wordRows.SenWordLabel[index].MousePointer() == kDictionaryWordPointer &&
         m.content.IsSentenceWord(index)) {
@@ -296,7 +296,7 @@ void FillIn::CurrentWordSenLabel_MouseUp(int index) {
     m.modes.MoveTabMarker();
 }
 
-void FillIn::CurrentWordTextLabel_Click() {
+void Inside::CurrentWordTextLabel_Click() {
     m.dictionary.CurrentWord = m.content.TokenWord;
     m.dictionary.FindCurrentWord();
     m.audio.ReadWord();
@@ -305,13 +305,13 @@ void FillIn::CurrentWordTextLabel_Click() {
     EnableWordCommand();
 }
 
-void FillIn::CurrentWordModePicture_MouseDown(int button) {
+void Inside::CurrentWordModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.CurrentWordModeSet);
     m.modes.SetModeFocus();
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void FillIn::HideBackToFirstTipOnMove() {
+void Inside::HideBackToFirstTipOnMove() {
     if (m.BackToFirstTip().Visible() && !m.loaderTimers.TipHideTimer().Enabled()) m.BackToFirstTip().SetVisible(false);
 }
 

@@ -16,7 +16,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "ui/guarded.h"
 #include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"
@@ -42,7 +42,7 @@ void Then(ui::Menu& item, std::function<void()> after) {
 
 }  // namespace
 
-void FillIn::BindMenuEffects() {
+void Inside::BindMenuEffects() {
     auto& f = m.form2;
     f.WordLate.Click = [this] { WordLate_Click(); };
     // The fill-in's hint options: the label follows the new tick, and the row is laid out.
@@ -91,7 +91,7 @@ void FillIn::BindMenuEffects() {
 
 // --- Word-in-sentence study ---
 
-void FillIn::WordToolColor_Click() {
+void Inside::WordToolColor_Click() {
     m.audio.VoicePause();
     const auto chosen = m.env.Desktop().ChooseColor(long(base::Val(ToolColor)));
     if (!chosen) return;
@@ -99,7 +99,7 @@ void FillIn::WordToolColor_Click() {
     ui::Guarded([&] { m.wordRows.RecordWordLabel[CurrentWriteIndex].SetForeColor(*chosen); });
 }
 
-void FillIn::WordLate_Click() {
+void Inside::WordLate_Click() {
     auto& f = m.form2;
     m.audio.VoicePause();
     if (f.WordLate.Checked()) {
@@ -121,11 +121,11 @@ void FillIn::WordLate_Click() {
 
 // --- Word fill-in ---
 
-void FillIn::SetTheWord_Click(int index) {
+void Inside::SetTheWord_Click(int index) {
     if (index == 0) WordHelp();
 }
 
-void FillIn::GetChinese_Click() {
+void Inside::GetChinese_Click() {
     const bool show = GetChineseCheck == 0;
     GetChineseCheck = show ? 1 : 0;
     m.form2.GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
@@ -134,14 +134,14 @@ void FillIn::GetChinese_Click() {
     m.CurrentWordChineseCoverLabel().SetVisible(!show);
 }
 
-void FillIn::WordCueMenuSet_Click(int index) {
+void Inside::WordCueMenuSet_Click(int index) {
     ChosenHintKind = index;
     TextWordMenu();
 }
 
 // --- Automatic hints ---
 
-void FillIn::OpenAutoCue_Click() {
+void Inside::OpenAutoCue_Click() {
     auto& f = m.form2;
     const bool on = f.OpenAutoCue.Caption() == kAutoCueOff;
     f.OpenAutoCue.SetCaption(on ? kAutoCueOn : kAutoCueOff);
@@ -157,7 +157,7 @@ void FillIn::OpenAutoCue_Click() {
 
 // --- Switching to a word mode ---
 
-void FillIn::SelectWordMode(int mode) {
+void Inside::SelectWordMode(int mode) {
     m.ModeIndex = mode;
     m.modes.ModeSelect();
     if (mode == modes::ModeCurrentWord) FocusAnswerBox();
@@ -165,18 +165,18 @@ void FillIn::SelectWordMode(int mode) {
     m.modes.MoveTabMarker();
 }
 
-void FillIn::ToRecordMode_Click() {
+void Inside::ToRecordMode_Click() {
     SelectWordMode(modes::ModeVoice);
     IntoRecord();
 }
 
-void FillIn::ListToWrite_Click() {
+void Inside::ListToWrite_Click() {
     if (m.form2.CurrentWordPron.Checked()) m.audio.ReadWord();
     SelectWordMode(modes::ModeCurrentWord);
     IntoWordMode();
 }
 
-void FillIn::WriteThisWord_Click() {
+void Inside::WriteThisWord_Click() {
     if (m.ModeIndex == modes::ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") m.video.ToggleFullScreen();
     if (m.ModeIndex == modes::ModeMini) m.reading.MiniClose();
     if (m.form2.CurrentWordPron.Checked()) m.audio.ReadWord();

@@ -17,9 +17,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictation/typing_rules.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "menus/form2.h"
@@ -45,7 +45,7 @@ constexpr int kStandardReadingButton = 3, kReadWordButton = 4, kFirstSentenceTwi
 
 // --- The word shown ---
 
-void FillIn::WordView() {
+void Inside::WordView() {
     const double r = m.DpiRatio;
     ui::Guarded([&] { m.wordRows.RecordWordLabel[CurrentWriteIndex].SetForeColor(long(base::Val(ToolColor))); });
     ui::Label& word = m.RecordCurrentWordLabel();
@@ -67,14 +67,14 @@ void FillIn::WordView() {
     WordChineseSet();
 }
 
-std::string FillIn::PracticeWordSource() const {
+std::string Inside::PracticeWordSource() const {
     if (m.presenter.ChosenWordIndex > 0) return "用户指定";
     const int k = m.content.TokenIndex;
     if (m.wordRows.SenWordLabel.Exists(k) && m.wordRows.SenWordLabel[k].ForeColor() == m.WordColor) return "重点词";
     return "系统指定";
 }
 
-void FillIn::WordChineseSet() {
+void Inside::WordChineseSet() {
     const bool fade = m.form2.WordLate.Checked();
     ui::Label& meaning = m.RecordWordChineseLabel();
     meaning.SetForeColor(fade ? m.ChineseCoverColorLabel().BackColor() : ui::color::Black);
@@ -85,13 +85,13 @@ void FillIn::WordChineseSet() {
     m.RecordChineseCoverLabel().SetVisible(fade);
 }
 
-bool FillIn::MeaningUncovered() const {
+bool Inside::MeaningUncovered() const {
     return m.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption();
 }
 
 // --- Entering and moving on ---
 
-void FillIn::IntoRecord() {
+void Inside::IntoRecord() {
     m.RecordCopyText().SetText("");
     ui::Guarded([&] { m.RecordCopyText().SetFocus(); });
     m.content.TokenIndex = KeyWordCursor - m.presenter.AllSenOffset;
@@ -102,21 +102,21 @@ void FillIn::IntoRecord() {
     m.audio.ReadWord();
 }
 
-void FillIn::WordNextSen() {
+void Inside::WordNextSen() {
     if (double(m.CurrentReadCount) != m.modes.RecordReadCount || !WordAutoMode) return;
     GoOnToNextWordOrPast();
     WordView();
     ui::Guarded([&] { m.RecordCopyText().SetFocus(); });
 }
 
-void FillIn::GoOnToNextWordOrPast() {
+void Inside::GoOnToNextWordOrPast() {
     if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
     else LastWordNext();
 }
 
 // --- The copy box ---
 
-void FillIn::RecordCopyText_Change() {
+void Inside::RecordCopyText_Change() {
     ui::TextBox& box = m.RecordCopyText();
     const std::string word = m.RecordCurrentWordLabel().Caption();
     std::string text = box.Text();
@@ -148,7 +148,7 @@ void FillIn::RecordCopyText_Change() {
     }
 }
 
-void FillIn::RecordCopyText_KeyPress(int& keyAscii) {
+void Inside::RecordCopyText_KeyPress(int& keyAscii) {
     const bool space = dictation::FoldTypedKey(keyAscii) == ' ';
     // A space never begins a copy: one typed after the Space that went on is dropped.
     if (space && m.RecordCopyText().Text().empty()) {
@@ -167,7 +167,7 @@ void FillIn::RecordCopyText_KeyPress(int& keyAscii) {
 
 // --- The mouse ---
 
-void FillIn::RecordWordLabel_MouseUp(int index, int button) {
+void Inside::RecordWordLabel_MouseUp(int index, int button) {
     if (!m.wordRows.SenWordLabel.Exists(index) || m.wordRows.SenWordLabel[index].MousePointer() != kDictionaryWordPointer) return;
     if (!m.content.IsSentenceWord(index)) return;
     m.content.TokenIndex = index;
@@ -187,7 +187,7 @@ void FillIn::RecordWordLabel_MouseUp(int index, int button) {
     EnableWordCommand();
 }
 
-void FillIn::VoiceModeCommand_Click(int index) {
+void Inside::VoiceModeCommand_Click(int index) {
     switch (index) {
         case 0:
             if (m.modeSwitch.Command6.Enabled()) LastWordNext();
@@ -219,25 +219,25 @@ void FillIn::VoiceModeCommand_Click(int index) {
     m.modes.SetModeFocus();
 }
 
-void FillIn::VoiceModePicture_MouseDown(int button) {
+void Inside::VoiceModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.RecordSet);
     m.wordPanel.WordPicture.SetVisible(false);
     GoOnFromUncoveredMeaning();
 }
 
-void FillIn::GoOnFromUncoveredMeaning() {
+void Inside::GoOnFromUncoveredMeaning() {
     m.modes.SetModeFocus();
     if (!MeaningUncovered() || !m.form2.WordLate.Checked()) return;
     if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
     else if (m.modeSwitch.Command6.Enabled()) LastWordNext();
 }
 
-void FillIn::VoiceChineseTextLabel_Click() {
+void Inside::VoiceChineseTextLabel_Click() {
     m.RecordChineseCoverLabel().SetVisible(true);
     m.sentenceChinese.VoiceChineseTextLabel.SetVisible(false);
 }
 
-void FillIn::RecordReadIcon_MouseUp() {
+void Inside::RecordReadIcon_MouseUp() {
     const std::filesystem::path released = m.programFolder.Resolve("\\Bitmap\\Read_0.gif");
     std::error_code ec;
     if (std::filesystem::is_regular_file(released, ec)) ui::Guarded([&] { m.RecordReadIcon().SetPicture(released.string()); });

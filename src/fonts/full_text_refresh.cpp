@@ -13,7 +13,7 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "fonts/fonts.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/face.h"
 #include "practice/practice.h"
 #include "reading/face.h"

@@ -9,7 +9,7 @@
 #include "app/controls/word_list.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fonts/fonts.h"
 #include "fonts/step_rules.h"
 #include "ui/guarded.h"

@@ -11,8 +11,8 @@
 #include "fonts/fonts.h"
 #include "menus/form2.h"
 #include "reading/face.h"
+#include "video/face.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
 
 namespace fonts {
 

@@ -15,7 +15,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
 #include "fonts/step_rules.h"

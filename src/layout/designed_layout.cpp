@@ -334,7 +334,7 @@ constexpr struct {
 
 }  // namespace
 
-void Layout::ApplyDesignedLayout() {
+void Inside::ApplyDesignedLayout() {
     // Elements of arrays the table names are loaded as they are reached. Element 0 of the
     // arrays that several subsystems load from stays on the window, so that their copies do.
     const std::map<std::string_view, std::function<ui::Control&(int)>, std::less<>> arrays = {

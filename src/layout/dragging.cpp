@@ -3,6 +3,7 @@
 // between the two states, minimising, dragging the floating panels, and what the same
 // handlers do for the icons and tips of their other indices.
 #include <filesystem>
+#include <memory>
 
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
@@ -12,7 +13,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
@@ -56,7 +57,9 @@ void PressedLooks::Release(ui::Control& c) {
     rest_.erase(it);
 }
 
-void Layout::BindHandlers() {
+std::unique_ptr<Layout> MakeLayout(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::BindHandlers() {
     FillTipTexts();
     m.windowFrame.MaxCommand.Click = [this] { MaxCommand_Click(); };
     m.windowFrame.NormalCommand.Click = [this] { NormalCommand_Click(); };
@@ -79,7 +82,7 @@ void Layout::BindHandlers() {
     m.Label1.MouseMove = [this](int i, int b, int s, double x, double y) { Label1_MouseMove(i, b, s, x, y); };
 }
 
-void Layout::StoreOrigin(const void* handle, double x, double y) {
+void Inside::StoreOrigin(const void* handle, double x, double y) {
     DragX = x;
     DragY = y;
     dragOrigin = handle;
@@ -87,11 +90,11 @@ void Layout::StoreOrigin(const void* handle, double x, double y) {
 
 // A move drags only with the left button alone, from an origin its own handle took: a
 // stray move after a double-click restored the window finds no origin of its own.
-bool Layout::Dragging(const void* handle, int button) const {
+bool Inside::Dragging(const void* handle, int button) const {
     return button == kLeftButton && dragOrigin == handle;
 }
 
-void Layout::MoveWindowBy(double x, double y, bool bySurface) {
+void Inside::MoveWindowBy(double x, double y, bool bySurface) {
     const double d = m.DpiRatio;
     // The borderless window has no frame of the system's to drag it back by: it stays on
     // the work area.
@@ -122,11 +125,11 @@ void Layout::MoveWindowBy(double x, double y, bool bySurface) {
     });
 }
 
-void Layout::DragWindow(const void* handle, int button, double x, double y) {
+void Inside::DragWindow(const void* handle, int button, double x, double y) {
     if (Dragging(handle, button)) MoveWindowBy(x, y, false);
 }
 
-void Layout::MovePanelBy(ui::Control& panel, const void* handle, int button, double x, double y) {
+void Inside::MovePanelBy(ui::Control& panel, const void* handle, int button, double x, double y) {
     if (!Dragging(handle, button)) return;
     // A panel stays inside the window, so that its close button can still be reached.
     const ui::Control* box = panel.Container();
@@ -138,19 +141,19 @@ void Layout::MovePanelBy(ui::Control& panel, const void* handle, int button, dou
     panel.Move(to.left, to.top);
 }
 
-void Layout::FaceImage_MouseDown(int, int, double x, double y) {
+void Inside::FaceImage_MouseDown(int, int, double x, double y) {
     if (m.WindowsMode == "0") StoreOrigin(&m.windowLayout.FaceImage, x, y);
 }
 
-void Layout::FaceImage_MouseMove(int button, int, double x, double y) {
+void Inside::FaceImage_MouseMove(int button, int, double x, double y) {
     if (m.WindowsMode == "0" && Dragging(&m.windowLayout.FaceImage, button)) MoveWindowBy(x, y, false);
 }
 
-void Layout::Form_MouseDown(int, int, double x, double y) {
+void Inside::Form_MouseDown(int, int, double x, double y) {
     if (m.WindowsMode == "0") StoreOrigin(&m, x, y);
 }
 
-void Layout::Form_MouseMove(int button, int, double x, double y) {
+void Inside::Form_MouseMove(int button, int, double x, double y) {
     if (m.WindowsMode == "0" && Dragging(&m, button)) MoveWindowBy(x, y, true);
     if (m.ModeIndex == modes::ModeVideo) {
         Try([&] {
@@ -162,7 +165,7 @@ void Layout::Form_MouseMove(int button, int, double x, double y) {
     }
 }
 
-void Layout::ToggleWindowState() {
+void Inside::ToggleWindowState() {
     if (m.windowFrame.MaxCommand.Visible()) {
         MaxCommand_Click();
     } else {
@@ -172,12 +175,12 @@ void Layout::ToggleWindowState() {
     dragOrigin = nullptr;
 }
 
-void Layout::MiniCommand_Click() {
+void Inside::MiniCommand_Click() {
     m.SetWindowState(ui::WindowState::Minimized);
     if (!m.engine.Option3.Value() && m.audio.videoForm.IsLoaded()) m.audio.videoForm.Hide();
 }
 
-void Layout::IconImage_MouseDown(int index, int button, int, double x, double y) {
+void Inside::IconImage_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
     case M::kMiniMenuIcon:
         m.PopupMenu(m.form2.MiniSet);
@@ -205,7 +208,7 @@ void Layout::IconImage_MouseDown(int index, int button, int, double x, double y)
     (void)button;
 }
 
-void Layout::IconImage_MouseMove(int index, int button, int, double x, double y) {
+void Inside::IconImage_MouseMove(int index, int button, int, double x, double y) {
     // The array has one binding: the statistics page's stars show their tips.
     if (scores::Scores::IsStarIcon(index)) {
         m.scores.StarIcon_MouseMove(index);
@@ -215,13 +218,13 @@ void Layout::IconImage_MouseMove(int index, int button, int, double x, double y)
         MoveWindowBy(x, y, false);
 }
 
-void Layout::IconImage_MouseUp(int index, int, int, double, double) {
+void Inside::IconImage_MouseUp(int index, int, int, double, double) {
     m.dictionary.IconImage_MouseUp(index);
     for (int k : kWordSoundIcons)
         if (index == k) Try([&] { pressedLooks.Release(m.IconImage[index]); });
 }
 
-void Layout::Picture7_MouseDown(int index, int button, int, double x, double y) {
+void Inside::Picture7_MouseDown(int index, int button, int, double x, double y) {
     if (index == M::kBackInputPicture) {
         if (button == kRightButton) m.PopupMenu(m.form2.BackSet);
         Try([&] { m.modes.SetModeFocus(); });
@@ -230,7 +233,7 @@ void Layout::Picture7_MouseDown(int index, int button, int, double x, double y) 
     if (IsDraggablePanel(index)) StoreOrigin(&m.Picture7[index], x, y);
 }
 
-void Layout::Picture7_MouseMove(int index, int button, int, double x, double y) {
+void Inside::Picture7_MouseMove(int index, int button, int, double x, double y) {
     if (index == M::kBackToFirstTip) {
         m.loaderTimers.TipHideTimer().Stop();
         return;
@@ -238,13 +241,13 @@ void Layout::Picture7_MouseMove(int index, int button, int, double x, double y) 
     if (IsDraggablePanel(index)) MovePanelBy(m.Picture7[index], &m.Picture7[index], button, x, y);
 }
 
-void Layout::Label1_MouseDown(int index, int button, int shift, double x, double y) {
+void Inside::Label1_MouseDown(int index, int button, int shift, double x, double y) {
     if (index == M::kSenTipChinese) StoreOrigin(&m.Label1[index], x, y);
     // The array has one binding: the presses that belong to the pop-up panels go on to audio.
     m.audio.Label1_MouseDown(index, button, shift, x, y);
 }
 
-void Layout::Label1_MouseMove(int index, int button, int, double x, double y) {
+void Inside::Label1_MouseMove(int index, int button, int, double x, double y) {
     switch (index) {
     case M::kVideoSenTipLabel:
         Try([&] {

@@ -23,7 +23,7 @@
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "video/video_form.h"
@@ -55,7 +55,7 @@ void SizeLike(ui::Control& c, const ui::Control& source) {
 
 }  // namespace
 
-void Layout::PlaceCaptionButtons() {
+void Inside::PlaceCaptionButtons() {
     Try([&] { m.windowFrame.ExitCommand.SetLeft(m.Width() - m.windowFrame.ExitCommand.Width()); });
     Try([&] { m.windowFrame.MaxCommand.SetLeft(m.windowFrame.ExitCommand.Left() - m.windowFrame.MaxCommand.Width()); });
     Try([&] { m.windowFrame.NormalCommand.SetLeft(m.windowFrame.MaxCommand.Left()); });
@@ -65,7 +65,7 @@ void Layout::PlaceCaptionButtons() {
     Try([&] { m.windowFrame.mailLabel.SetTop(m.WindowsMode == "1" ? m.windowFrame.VersionLabel.Top() : 8280 * m.DpiRatio); });
 }
 
-void Layout::PlaceVideoPaneNormal() {
+void Inside::PlaceVideoPaneNormal() {
     const double d = m.DpiRatio;
     ui::PictureBox& pane = m.windowLayout.Picture6;
     pane.SetHeight(2310 * d);
@@ -82,7 +82,7 @@ void Layout::PlaceVideoPaneNormal() {
     }
 }
 
-void Layout::PlaceNormalPanels() {
+void Inside::PlaceNormalPanels() {
     const double d = m.DpiRatio;
     ui::PictureBox& sen = m.modePanels.SenModePicture;
     sen.SetWidth(8985 * d);
@@ -124,7 +124,7 @@ void Layout::PlaceNormalPanels() {
     });
 }
 
-void Layout::PlaceMaxPanels() {
+void Inside::PlaceMaxPanels() {
     const double d = m.DpiRatio;
     const double w = m.Width(), h = m.Height();
     auto stretch = [&](ui::PictureBox& p) {
@@ -175,10 +175,10 @@ static void FollowPageBars(app::MainForm& m) {
     back.SetLeft(next.Left() - back.Width() - 45 * d);
     m.modeSwitch.ResetCommand.Move(next.Left(), next.Top());
     m.windowLayout.OptionCommand.Move(back.Left(), back.Top());
-    m.layout.PlaceDblClickTip();
+    InsideOf(m.layout).PlaceDblClickTip();
 }
 
-void Layout::PlaceDblClickTip() {
+void Inside::PlaceDblClickTip() {
     const double d = m.DpiRatio;
     // Beside the check, raised as far as the page's panel needs to hold the whole tip
     // inside its border (two pixels at each edge, the children placed inside it).
@@ -186,7 +186,7 @@ void Layout::PlaceDblClickTip() {
     m.fullTextPage.AllDblClickTip.SetTop(std::min(m.modeSwitch.AllChineseCheckLabel.Top() - 45 * d, room - m.fullTextPage.AllDblClickTip.Height()));
 }
 
-void Layout::PlaceNormalPageBars() {
+void Inside::PlaceNormalPageBars() {
     const double d = m.DpiRatio;
     m.pages.TextPicture.SetWidth(8865 * d);
     m.pages.TextPicture.SetHeight(6210 * d);
@@ -202,7 +202,7 @@ void Layout::PlaceNormalPageBars() {
     FollowPageBars(m);
 }
 
-void Layout::PlaceMaxPageBars() {
+void Inside::PlaceMaxPageBars() {
     const double d = m.DpiRatio;
     ui::PictureBox& view = m.pages.TextPicture;
     view.SetWidth(m.tabs.TextModePicture.Width() - 150 * d);
@@ -258,7 +258,7 @@ static void FollowBottomRows(app::MainForm& m) {
     m.dictationBar.WriteSetLabel.Move(posLeft - m.dictationBar.WriteSetLabel.Width() - 60 * d, lineTop);
 }
 
-void Layout::PlaceNormalBottomRows() {
+void Inside::PlaceNormalBottomRows() {
     const double d = m.DpiRatio;
     Try([&] { m.Label1[kHelpLine].SetTop(6780 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(6735 * d); });
@@ -273,7 +273,7 @@ void Layout::PlaceNormalBottomRows() {
     Try([&] { FollowBottomRows(m); });
 }
 
-void Layout::PlaceMaxBottomRows() {
+void Inside::PlaceMaxBottomRows() {
     const double d = m.DpiRatio;
     Try([&] { m.Label1[kHelpLine].SetTop(m.modePanels.SenModePicture.Height() - 370 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(m.Label1[kHelpLine].Top() - 45 * d); });
@@ -296,19 +296,19 @@ static void FollowIcons(app::MainForm& m) {
     Try([&] { m.windowLayout.Image10[kFillInIcon].SetLeft(m.windowLayout.Image10[kWriteWordIcon].Left()); });
 }
 
-void Layout::PlaceNormalIcons() {
+void Inside::PlaceNormalIcons() {
     Try([&] { m.windowLayout.Image10[kSenIcon].SetLeft(8355 * m.DpiRatio); });
     Try([&] { m.windowLayout.Image10[kWriteWordIcon].SetLeft(8475 * m.DpiRatio); });
     Try([&] { FollowIcons(m); });
 }
 
-void Layout::PlaceMaxIcons() {
+void Inside::PlaceMaxIcons() {
     Try([&] { m.windowLayout.Image10[kSenIcon].SetLeft(m.modePanels.SenModePicture.Width() - 625 * m.DpiRatio); });
     Try([&] { m.windowLayout.Image10[kWriteWordIcon].SetLeft(m.windowLayout.Image10[kSenIcon].Left()); });
     Try([&] { FollowIcons(m); });
 }
 
-void Layout::PlaceTips(bool maximised) {
+void Inside::PlaceTips(bool maximised) {
     const double d = m.DpiRatio;
     const double w = m.Width(), h = m.Height();
     Try([&] { m.TestProgressPicture().SetTop(maximised ? h - 910 * d : 8295 * d); });
@@ -319,7 +319,7 @@ void Layout::PlaceTips(bool maximised) {
     m.videoBar.Picture13.Move(w - m.videoBar.Picture13.Width() - 700 * d, 2175 * d);
 }
 
-void Layout::PlaceWordListWidths() {
+void Inside::PlaceWordListWidths() {
     const double d = m.DpiRatio;
     Try([&] {
         ui::Label& edge = m.Label1[M::kWordListEdgeLabel];

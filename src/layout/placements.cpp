@@ -21,7 +21,7 @@ double Right(const ui::Control& c) { return c.Left() + c.Width(); }
 
 }  // namespace
 
-void Layout::SetPos() {
+void Inside::SetPos() {
     const double dpi = m.DpiRatio;
     const ui::PictureBox& video = m.videoOutputs.Picture8;
     const int n = m.AllSenCount;
@@ -46,7 +46,7 @@ void Layout::SetPos() {
     ui::Guarded([&] { m.Picture7.LoadIfMissing(m.kVideoSenTipPicture).SetTop(anchor.Top() + 230 * dpi); });
 }
 
-void Layout::SetOptionPicture() {
+void Inside::SetOptionPicture() {
     const double dpi = m.DpiRatio;
     ui::PictureBox& strip = m.Picture7.LoadIfMissing(m.kOptionPicture);
     strip.SetWidth(1170 * dpi);
@@ -54,7 +54,7 @@ void Layout::SetOptionPicture() {
     m.windowLayout.MiniLabel.SetCaption("迷你");
 }
 
-void Layout::SetProgressPos() {
+void Inside::SetProgressPos() {
     const double dpi = m.DpiRatio;
     const double countEnd = Right(m.WriteProgressLabel());
     m.windowLayout.ProgressImage.SetLeft(countEnd + 150 * dpi);
@@ -64,7 +64,7 @@ void Layout::SetProgressPos() {
     row.SetLeft(m.Width() - row.Width() - 180 * dpi);
 }
 
-void Layout::SetAllOptionPos() {
+void Inside::SetAllOptionPos() {
     const ui::Shape& frame = m.tabs.ModeShape.LoadIfMissing(kTranslationFrame);
     m.windowLayout.Image10.LoadIfMissing(kFullTextIcon).SetLeft(Right(frame) - 685 * m.DpiRatio);
 }

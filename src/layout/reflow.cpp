@@ -5,8 +5,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "dictation/dictation.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"
 #include "modes/mode_index.h"
@@ -55,7 +54,7 @@ void PlaceHintBoxOnWord(app::MainForm& m) {
 
 }  // namespace
 
-void Layout::ReflowSenWords() {
+void Inside::ReflowSenWords() {
     presenter::Presenter& p = m.presenter;
     const int n = p.SenWordCount;
     // A label that does not exist ends the re-flow where it stands.
@@ -76,7 +75,7 @@ void Layout::ReflowSenWords() {
 // The ordering choices in their own rows under the slots, in index order: each 180
 // twips right of the one before, a choice ending in a letter past the panel's margin
 // starting a new row 60 twips below.
-void Layout::PlaceChoices(int n) {
+void Inside::PlaceChoices(int n) {
     const double dpi = m.DpiRatio;
     const double limit = m.modePanels.OrderModePicture.Width() - 300 * dpi;
     const double rowLeft = m.wordRows.OrderLabel[1].Left();
@@ -95,7 +94,7 @@ void Layout::PlaceChoices(int n) {
     }
 }
 
-void Layout::SetChineseLabel() {
+void Inside::SetChineseLabel() {
     ui::Guarded([&] {
         const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
         auto coverAll = [&](ui::Label& l) {

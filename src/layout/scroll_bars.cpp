@@ -69,12 +69,12 @@ bool Centre(const Bar& b, const ui::Control& anchor, double dpi) {
 
 }  // namespace
 
-void Layout::SetVScroll() {
+void Inside::SetVScroll() {
     ui::Guarded([&] { ShowBar(FullTextBar(m)); });
     ui::Guarded([&] { ShowBar(TranslationBar(m)); });
 }
 
-void Layout::AllSen() {
+void Inside::AllSen() {
     ui::Guarded([&] {
         const int anchor = m.presenter.AllSenOffset;
         if (m.fullTextWords.AllWordTextLabel.Exists(anchor)) Centre(FullTextBar(m), m.fullTextWords.AllWordTextLabel[anchor], m.DpiRatio);
@@ -82,7 +82,7 @@ void Layout::AllSen() {
     if (m.CurrentSentence == 1) m.pages.AllWordMainPicture.SetTop(0);
 }
 
-void Layout::MainSen() {
+void Inside::MainSen() {
     ui::Guarded([&] {
         if (m.lessonTexts.EnglishTextLabel.Exists(m.CurrentSentence)) Centre(TranslationBar(m), m.lessonTexts.EnglishTextLabel[m.CurrentSentence], m.DpiRatio);
     });

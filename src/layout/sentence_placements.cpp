@@ -22,9 +22,8 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "dictation/face.h"
+#include "fillin/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
@@ -55,28 +54,28 @@ void SizeLike(ui::Control& c, const ui::Control& source) {
 
 }  // namespace
 
-void Layout::PlacePageWidths() {
+void Inside::PlacePageWidths() {
     const double d = m.DpiRatio;
     m.pages.MainPicture.SetWidth(m.pages.TextPicture.Width() - 300 * d);
     m.pages.MainPicture.SetTop(0);
     Try([&] { m.content.AllRowWidth = m.pages.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * d; });
 }
 
-void Layout::PlaceVideoWidth() {
+void Inside::PlaceVideoWidth() {
     const double d = m.DpiRatio;
     m.videoOutputs.Picture8.SetWidth(m.videoBar.VideoModePicture.Width() - 120 * d);
     m.videoOutputs.Picture9.SetLeft(WholeHalf(m.videoOutputs.Picture8.Width()) - WholeHalf(m.videoOutputs.Picture9.Width()));
     Try([&] { m.Label1.LoadIfMissing(app::MainControls::kVideoAreaLine).SetWidth(m.videoOutputs.Picture8.Width()); });
 }
 
-void Layout::WrapSentenceLabels() {
+void Inside::WrapSentenceLabels() {
     m.presenter.SetRowWidths();
     const double row = m.presenter.SenRowWidth;
     WrapToRow(m.spokenText.SenEnglishTextLabel, row, m.sentenceChinese.SenEnglishMeasureLabel.Height(), m.DpiRatio);
     SizeLike(m.windowLayout.VoiceEnglishTextLabel, m.spokenText.SenEnglishTextLabel);
 }
 
-void Layout::PlaceSentenceChinese() {
+void Inside::PlaceSentenceChinese() {
     Try([&] {
         m.sentenceChinese.SenChineseLabel.SetTop(Bottom(m.wordRows.SenWordLabel[m.presenter.WordLoopIndex]) + 135 * m.DpiRatio);
     });
@@ -84,7 +83,7 @@ void Layout::PlaceSentenceChinese() {
 
 // The Chinese line wrapped, the note box under it, word-in-sentence study's rows and the
 // Chinese lines of the other panels.
-void Layout::PlaceVoiceRows() {
+void Inside::PlaceVoiceRows() {
     const double d = m.DpiRatio;
     ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
     WrapToRow(chinese, m.presenter.SenRowWidth, m.sentenceChinese.SenChineseMeasureLabel.Height(), d);
@@ -103,20 +102,20 @@ void Layout::PlaceVoiceRows() {
     m.notes.SenNoteText.SetHeight(m.modePanels.SenModePicture.Height() - m.notes.SenNoteText.Top() - 690 * d);
 }
 
-void Layout::PlaceChineseFollowers() {
+void Inside::PlaceChineseFollowers() {
     m.presenter.PlaceChineseFollowers();
     SizeLike(m.typingRows.WriteSenChineseLabel, m.sentenceChinese.SenChineseLabel);
 }
 
 // "拼写：" centred on the input box's first line, "A:" 15 twips above it.
-void Layout::FollowPenInputTop() {
+void Inside::FollowPenInputTop() {
     m.spelling.WriteText.SetHeight(std::max(0.0, m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - kPenInputFoot * m.DpiRatio));
     ui::Label& head = m.Label1.LoadIfMissing(kPenInputHead);
     head.SetTop(m.spelling.WriteText.Top() + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 - head.Height() / 2);
     m.Label1.LoadIfMissing(kPenInputMark).SetTop(head.Top() - 15 * m.DpiRatio);
 }
 
-void Layout::PlaceFreeSpellingRows() {
+void Inside::PlaceFreeSpellingRows() {
     const double d = m.DpiRatio;
     const ui::Label& chinese = m.typingRows.WriteSenChineseLabel;
     Try([&] { m.Label1.LoadIfMissing(app::MainControls::kChineseHead).SetTop(chinese.Top()); });
@@ -126,13 +125,13 @@ void Layout::PlaceFreeSpellingRows() {
     FollowPenInputTop();
 }
 
-void Layout::PlaceVideoHeight(bool maximised) {
+void Inside::PlaceVideoHeight(bool maximised) {
     m.presenter.SizeVideoArea();
     const double margin = (maximised ? 45 : 15) * m.DpiRatio;
     m.videoBar.Picture4.SetTop(m.videoBar.VideoModePicture.Height() - m.videoBar.Picture4.Height() - margin);
 }
 
-void Layout::PlaceFillInRow() {
+void Inside::PlaceFillInRow() {
     const double d = m.DpiRatio;
     bool anyHint = false;
     for (int k = 0; k <= 3; ++k)
@@ -156,19 +155,19 @@ void Layout::PlaceFillInRow() {
     underline.SetY2(source.Y2());
 }
 
-void Layout::PlaceEnglishCheck() {
+void Inside::PlaceEnglishCheck() {
     m.typingRows.RichTextBox2.Move(m.typingRows.WriteSenEnglishLabel.Left(), m.typingRows.WriteSenEnglishLabel.Top());
     m.checks.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 -
                                m.checks.EnglishCheckImage.Height() / 2);
     Try([&] { m.Label1.LoadIfMissing(app::MainControls::kEnglishHead).SetTop(m.checks.EnglishCheckImage.Top()); });
 }
 
-void Layout::PlaceFreeSpellingBox() {
+void Inside::PlaceFreeSpellingBox() {
     m.spelling.WriteText.SetWidth(m.presenter.PenRowWidth - 60 * m.DpiRatio);
     m.spelling.WriteText.SetHeight(m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - kPenInputFoot * m.DpiRatio);
 }
 
-void Layout::PlaceBackHintBox() {
+void Inside::PlaceBackHintBox() {
     if (m.ModeIndex != modes::ModeBack) return;
     const double d = m.DpiRatio;
     ui::PictureBox& box = m.wordEntry.WordCuePicture;
@@ -178,7 +177,7 @@ void Layout::PlaceBackHintBox() {
     if (Right(box) > edge) box.SetLeft(edge - box.Width());
 }
 
-void Layout::PlaceMarkers() {
+void Inside::PlaceMarkers() {
     const double d = m.DpiRatio;
     Try([&] {
         const ui::Label& target = m.wordRows.BackLabel[m.dictation.BackWordIndex];
@@ -196,11 +195,11 @@ void Layout::PlaceMarkers() {
     });
 }
 
-void Layout::PlaceBackInput() {
+void Inside::PlaceBackInput() {
     m.BackInputPicture().SetTop(Bottom(m.BackChineseLabel()) + 45 * m.DpiRatio);
 }
 
-void Layout::FitInputBoxesToPanels() {
+void Inside::FitInputBoxesToPanels() {
     // Designed 8300 twips wide in panels designed wider; a panel narrowed by a small screen
     // keeps the box's right margin as wide as its left one, the text box inside its own.
     constexpr double kDesignedWidth = 8300;
@@ -223,15 +222,15 @@ void Layout::FitInputBoxesToPanels() {
     }
 }
 
-void Layout::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }
+void Inside::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }
 
-void Layout::PlaceResultBanners() {
+void Inside::PlaceResultBanners() {
     const double d = m.DpiRatio;
     Try([&] { m.WriteSenDoneTip().SetTop(Bottom(m.sentenceChinese.SenChineseLabel) + 180 * d); });
     Try([&] { m.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.typingRows.WriteSenEnglishLabel.Height() + 140 * d); });
 }
 
-void Layout::CentreVideoToolbar() {
+void Inside::CentreVideoToolbar() {
     m.videoBar.Picture4.SetLeft(WholeHalf(m.videoBar.VideoModePicture.Width()) - WholeHalf(m.videoBar.Picture4.Width()));
 }
 

@@ -37,7 +37,7 @@ int Last(const Images& images) { return images.UBound(); }
 
 }  // namespace
 
-void Layout::TileSkin() {
+void Inside::TileSkin() {
     const double d = m.DpiRatio;
     const double w = m.Width(), h = m.Height();
     const double overlap = 60 * d;
@@ -115,7 +115,7 @@ void Layout::TileSkin() {
     });
 }
 
-void Layout::NormalSkin() {
+void Inside::NormalSkin() {
     ui::Image& band = m.windowLayout.FaceImage[0];
     band.SetLeft(10875 * m.DpiRatio);
     band.SetVisible(true);

@@ -137,7 +137,7 @@ void PlaceLink(app::MainForm& m, const GapLink& g, ui::Label& link) {
 
 }  // namespace
 
-void Layout::FillTipTexts() {
+void Inside::FillTipTexts() {
     for (const FixedCaption& c : kFixedCaptions) {
         ui::Control* control = m.Find(c.name, c.index);
         if (!control) control = c.index >= 0 && std::string_view(c.name) == "Label1" ? &m.Label1.LoadIfMissing(c.index) : nullptr;

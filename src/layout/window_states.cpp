@@ -8,9 +8,9 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "dictation/face.h"
+#include "dictionary/face.h"
+#include "fillin/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "layout/window_rect.h"
@@ -18,8 +18,8 @@
 #include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "reading/face.h"
+#include "video/face.h"
 #include "video/subtitle_window.h"
-#include "video/video.h"
 
 namespace layout {
 
@@ -31,7 +31,7 @@ constexpr int kRightEdge = 0;                 // Image14
 
 }  // namespace
 
-void Layout::MaxCommand_Click() {
+void Inside::MaxCommand_Click() {
     const double d = m.DpiRatio;
     m.WindowsMode = "1";
     m.windowFrame.MaxCommand.SetVisible(false);
@@ -93,20 +93,20 @@ void Layout::MaxCommand_Click() {
     if (m.CurrentBook == kNoteBook) Try([&] { m.video.SetNoteTreeView(); });
 }
 
-WindowRect Layout::WorkArea() const {
+WindowRect Inside::WorkArea() const {
     const ui::Services& desktop = m.env.Desktop();
     const ui::Rect area = desktop.WorkArea();
     const double t = desktop.TwipsPerPixel();
     return {area.Left * t, area.Top * t, area.Width * t, area.Height * t};
 }
 
-bool Layout::NormalWindowFits() const {
+bool Inside::NormalWindowFits() const {
     const ui::Services& desktop = m.env.Desktop();
     if (!UsableScreen(desktop.ScreenWidth(), desktop.ScreenHeight())) return true;
     return FitsWorkArea(NormalWindowRect(desktop.ScreenWidth(), desktop.ScreenHeight(), m.DpiRatio), WorkArea());
 }
 
-void Layout::NormalCommand_Click() {
+void Inside::NormalCommand_Click() {
     // A fixed-size window larger than the work area would put its caption buttons or its
     // bottom rows off the screen; the window that stretches to the screen takes its place.
     if (!NormalWindowFits()) {
@@ -162,7 +162,7 @@ void Layout::NormalCommand_Click() {
 // The steps both states take alike, in the places of their order.
 
 // The video area, the re-flow, the wrap of the sentence and the Chinese line under it.
-void Layout::SentenceSteps() {
+void Inside::SentenceSteps() {
     Try([&] { PlacePageWidths(); });
     Try([&] { PlaceVideoWidth(); });
     Try([&] { ReflowSenWords(); });
@@ -177,7 +177,7 @@ void Layout::SentenceSteps() {
 }
 
 // The full text laid out, the Chinese wrapped and copied, the rows under it.
-void Layout::ChineseSteps() {
+void Inside::ChineseSteps() {
     Try([&] { m.reading.SetEnglishMode(); });
     Try([&] { PlaceVoiceRows(); });
     Try([&] { PlaceChineseFollowers(); });
@@ -186,7 +186,7 @@ void Layout::ChineseSteps() {
 }
 
 // Fill-in's row, the scroll bars, the focus and the strip, the input boxes, the timer.
-void Layout::FocusSteps() {
+void Inside::FocusSteps() {
     Try([&] { m.fillin.SetCue(); });
     Try([&] { PlaceFillInRow(); });
     Try([&] { SetVScroll(); });
@@ -205,7 +205,7 @@ void Layout::FocusSteps() {
 
 // The hint box, the markers, the covers, the reverse-dictation input, the first full-text
 // row and the result banners.
-void Layout::PlacementSteps() {
+void Inside::PlacementSteps() {
     Try([&] { PlaceBackHintBox(); });
     Try([&] { PlaceMarkers(); });
     Try([&] { SetChineseLabel(); });
@@ -216,7 +216,7 @@ void Layout::PlacementSteps() {
 }
 
 // The option strip, the video toolbar and the video output.
-void Layout::ToolbarSteps() {
+void Inside::ToolbarSteps() {
     Try([&] { SetOptionPicture(); });
     Try([&] { CentreVideoToolbar(); });
     Try([&] { m.video.SetMovieSize(); });

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/main_form.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "layout/window_rect.h"
 #include "platform/real/real_services.h"
 #include "ui/environment.h"

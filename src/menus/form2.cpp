@@ -1,5 +1,6 @@
 #include "menus/form2.h"
 
+#include "menus/menu_table.h"
 #include "menus/radio_groups.h"
 #include "ui/error.h"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "menus/entry_index.h"
 #include "menus/menu_array.h"
-#include "menus/menu_table.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 

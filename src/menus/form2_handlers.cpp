@@ -13,19 +13,18 @@
 #include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
+#include "dictation/face.h"
 #include "editing/editing.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fonts/fonts.h"
+#include "menus/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"
 #include "reading/face.h"
 #include "scores/scores.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace menus {
 namespace {

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "menus/entry_index.h"
+
 namespace menus {
 
-inline constexpr int kNoIndex = -1;  // an entry that is no member of an item array
 inline constexpr int kTopLevelMenuCount = 17;
 
 struct MenuEntryDef {

@@ -1,5 +1,7 @@
 #include "menus/menus.h"
 
+#include <memory>
+
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
@@ -8,9 +10,11 @@
 
 namespace menus {
 
-Menus::Menus(app::MainForm& form) : Form4(form.env), m(form) {}
+std::unique_ptr<Menus> MakeMenus(app::MainForm& form) { return std::make_unique<Inside>(form); }
 
-void Menus::BindHandlers() {
+Inside::Inside(app::MainForm& form) : Menus(moreMenus_), m(form), moreMenus_(form.env) {}
+
+void Inside::BindHandlers() {
     m.windowLayout.Image10.Click = [this](int i) { Image10_Click(i); };
     m.windowLayout.RegLabel.MouseDown = [this](int b, int s, double x, double y) { RegLabel_MouseDown(b, s, x, y); };
     m.windowLayout.RegLabel.MouseUp = [this](int b, int s, double x, double y) { RegLabel_MouseUp(b, s, x, y); };
@@ -19,7 +23,7 @@ void Menus::BindHandlers() {
     Form4.WebSite.Click = [this] { m.tutorials.WebSite_Click(); };
 }
 
-void Menus::ResetMenuTicks() {
+void Inside::ResetMenuTicks() {
     Form2& menuWindow = m.form2;
     menuWindow.EnsureLoaded();
     for (const TickStep& step : TickResetSteps()) {

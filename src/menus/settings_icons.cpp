@@ -5,7 +5,7 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "presenter/face.h"
@@ -32,18 +32,18 @@ void SetKeySenCaption(app::MainForm& m) {
     m.form2.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
 }
 
-void Menus::Image10_Click(int index) {
+void Inside::Image10_Click(int index) {
     ui::Menu* menu = MenuOfIcon(m.form2, index);
     if (!menu) return;
     if (index == kFullTextIcon) SetKeySenCaption(m);
     m.PopupMenu(*menu);
 }
 
-void Menus::RegLabel_MouseDown(int, int, double, double) {
+void Inside::RegLabel_MouseDown(int, int, double, double) {
     m.layout.pressedLooks.Press(m.windowLayout.RegLabel, 15 * m.DpiRatio);
 }
 
-void Menus::RegLabel_MouseUp(int, int, double, double) {
+void Inside::RegLabel_MouseUp(int, int, double, double) {
     m.layout.pressedLooks.Release(m.windowLayout.RegLabel);
     if (m.windowLayout.RegLabel.Caption() == "更多") m.PopupMenu(Form4.MoreSoftware);
     if (m.windowLayout.RegLabel.Caption() == "语音") m.engine.EnginePicture.SetVisible(true);

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/face.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/help_texts.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"

@@ -13,10 +13,10 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
-#include "dictation/dictation.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "dictation/face.h"
+#include "dictionary/face.h"
+#include "fillin/face.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/delay_timers.h"
 #include "modes/mode_index.h"
@@ -26,7 +26,7 @@
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace modes {

@@ -8,7 +8,7 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 
 namespace modes {
 

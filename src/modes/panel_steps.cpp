@@ -8,7 +8,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/text.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "presenter/face.h"
 
 namespace modes::panel_steps {

@@ -9,14 +9,14 @@
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
-#include "layout/layout.h"
+#include "dictionary/face.h"
+#include "fillin/face.h"
+#include "layout/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace modes {

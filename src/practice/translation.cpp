@@ -8,7 +8,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"

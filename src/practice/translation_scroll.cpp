@@ -5,7 +5,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/face.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "layout/page_bar.h"
 #include "practice/practice.h"
 #include "ui/guarded.h"

@@ -4,7 +4,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/typing_rows.h"
 #include "app/main_form.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"

@@ -11,7 +11,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/practice.h"

@@ -15,12 +15,12 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/guarded.h"
 #include "reading/face.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace presenter {
 namespace {

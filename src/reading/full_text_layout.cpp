@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "reading/reading.h"

@@ -5,7 +5,7 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "layout/page_bar.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"

@@ -2,7 +2,7 @@
 // last right-clicked, and the two colours the learner chooses for them.
 #include "app/main_form.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "modes/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"

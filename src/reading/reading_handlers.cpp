@@ -21,7 +21,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/catalogue.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
 #include "reading/reading.h"

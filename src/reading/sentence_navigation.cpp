@@ -12,14 +12,14 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace reading {
 namespace {

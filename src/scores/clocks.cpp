@@ -1,6 +1,6 @@
 // The study and reading clocks and the counters of studied sentences and words.
 #include "app/main_form.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
 #include "modes/mode_index.h"

@@ -4,18 +4,18 @@
 #include "app/controls/video_bar.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "video/video.h"
 
 namespace video {
 
-void Video::Picture13_MouseDown(double x, double y) { m.layout.StoreOrigin(&m.videoBar.Picture13, x, y); }
+void Inside::Picture13_MouseDown(double x, double y) { m.layout.StoreOrigin(&m.videoBar.Picture13, x, y); }
 
-void Video::Picture13_MouseMove(int button, double x, double y) {
+void Inside::Picture13_MouseMove(int button, double x, double y) {
     m.layout.MovePanelBy(m.videoBar.Picture13, &m.videoBar.Picture13, button, x, y);
 }
 
-void Video::Picture9_Click() {
+void Inside::Picture9_Click() {
     if (m.videoBar.VideoReadCommand.Visible()) VideoReadCommand_Click();
     else VideoPauseCommand_Click();
     m.wordPanel.WordPicture.SetVisible(false);

@@ -11,7 +11,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
@@ -31,7 +31,7 @@ double HalfOf(double twips) { return double(base::RoundHalfEven(twips) / 2); }
 
 }  // namespace
 
-void Video::AllScreen_Click() {
+void Inside::AllScreen_Click() {
     if (m.audio.BackupEngine()) {
         m.env.Desktop().MsgBox(kNoFullScreenOnBackup, ui::mb::Information, "提示");
         return;
@@ -39,11 +39,11 @@ void Video::AllScreen_Click() {
     ToggleFullScreen();
 }
 
-void Video::CentreToolbar() {
+void Inside::CentreToolbar() {
     m.videoBar.Picture4.SetLeft(HalfOf(m.videoBar.VideoModePicture.Width()) - HalfOf(m.videoBar.Picture4.Width()));
 }
 
-void Video::ToggleFullScreen() {
+void Inside::ToggleFullScreen() {
     // Full screen starts from the maximised layout; leaving it, the window goes back to the
     // state it was in.
     const bool normal = m.WindowsMode == "0";
@@ -85,7 +85,7 @@ void Video::ToggleFullScreen() {
     if (std::exchange(normalBeforeFullScreen_, false)) m.layout.NormalCommand_Click();
 }
 
-void Video::FullScreenLayout(bool toolbar) {
+void Inside::FullScreenLayout(bool toolbar) {
     const double k = m.DpiRatio;
     const ui::Services& desktop = m.env.Desktop();
     video::VideoForm& player = m.audio.videoForm;
@@ -107,8 +107,8 @@ void Video::FullScreenLayout(bool toolbar) {
     m.layout.SetPos();
 }
 
-void Video::AllScr() { FullScreenLayout(false); }
+void Inside::AllScr() { FullScreenLayout(false); }
 
-void Video::AllBar() { FullScreenLayout(true); }
+void Inside::AllBar() { FullScreenLayout(true); }
 
 }  // namespace video

@@ -5,7 +5,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
 #include "video/video.h"
@@ -13,11 +13,11 @@
 
 namespace video {
 
-bool Video::NoteSentenceHasVideo() const {
+bool Inside::NoteSentenceHasVideo() const {
     return content::IsVideoLesson(m.NoteCurrentBook, int(base::Val(m.NoteLessonIndex)));
 }
 
-void Video::SetNoteVideo() {
+void Inside::SetNoteVideo() {
     if (!content::IsNoteBook(m.CurrentBook) || m.audio.BackupEngine()) return;
     if (m.ModeIndex == modes::ModeMini) {
         ui::Guarded([&] { HidePlayerWindow(); });
@@ -34,7 +34,7 @@ void Video::SetNoteVideo() {
     }
 }
 
-void Video::SetNoteTreeView() {
+void Inside::SetNoteTreeView() {
     if (!content::IsNoteBook(m.CurrentBook)) return;
     const bool defaultEngine = !m.audio.BackupEngine();
     FitTreeUnderPane(defaultEngine && NoteSentenceHasVideo(), defaultEngine);

@@ -5,9 +5,11 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
+#include "dictionary/word_tip_form.h"
+#include "menus/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
+#include "menus/form4.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
@@ -25,7 +27,7 @@ constexpr double kTipBelowWords = 90;  // twips, the same at every resolution
 
 }  // namespace
 
-void Video::BindPlayerWindow() {
+void Inside::BindPlayerWindow() {
     video::VideoForm& w = m.audio.videoForm;
     w.OnResize = [this] { VideoForm_Resize(); };
     w.ExitCommand.Click = [this] { ExitCommand_Click(); };
@@ -38,18 +40,18 @@ void Video::BindPlayerWindow() {
     player.MouseUp = [this](int button, int, double, double) { WindowsMediaPlayer1_MouseUp(button); };
 }
 
-void Video::SizePlayerToWindow() {
+void Inside::SizePlayerToWindow() {
     video::VideoForm& w = m.audio.videoForm;
     ui::PictureBox& player = w.WindowsMediaPlayer1;
     player.Move(player.Left(), player.Top(), w.Width(), w.Height());
 }
 
-void Video::FillPlayerWindow() {
+void Inside::FillPlayerWindow() {
     video::VideoForm& w = m.audio.videoForm;
     w.WindowsMediaPlayer1.Move(0, 0, w.Width(), w.Height());
 }
 
-void Video::VideoForm_Resize() {
+void Inside::VideoForm_Resize() {
     video::VideoForm& w = m.audio.videoForm;
     // Outside full screen the player fills the window in video mode; the full-screen layouts
     // size it there, and in the other modes the preview's cut-out does (a resize would undo it).
@@ -57,18 +59,18 @@ void Video::VideoForm_Resize() {
     w.ExitCommand.SetLeft(w.Width() - w.ExitCommand.Width() - 90 * m.DpiRatio);
 }
 
-void Video::ExitCommand_Click() {
+void Inside::ExitCommand_Click() {
     ToggleFullScreen();
     VideoReadCommand_Click();
 }
 
-void Video::Text1_Change() {
+void Inside::Text1_Change() {
     if (m.audio.videoForm.Text1.Text() == kToolbarShown) AllBar();
     else AllScr();
     LayOutSubtitles();
 }
 
-void Video::WindowsMediaPlayer1_Click(int button) {
+void Inside::WindowsMediaPlayer1_Click(int button) {
     if (button != 1 || m.ModeIndex != modes::ModeVideo) return;
     const ui::Point at = PointerTwips();
     // Without subtitle words to measure the point lies outside them.
@@ -90,14 +92,14 @@ void Video::WindowsMediaPlayer1_Click(int button) {
     ui::Guarded([&] { LayOutSubtitles(); });
 }
 
-void Video::WindowsMediaPlayer1_DoubleClick() {
+void Inside::WindowsMediaPlayer1_DoubleClick() {
     platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
     if (player && player->FullScreen()) player->SetFullScreen(false);
     ToggleFullScreen();
     VideoReadCommand_Click();
 }
 
-void Video::WindowsMediaPlayer1_MouseMove() {
+void Inside::WindowsMediaPlayer1_MouseMove() {
     const ui::Point at = PointerTwips();
     ui::Guarded([&] {
         if (!FullScreen() || InSubtitleWordBox(at).value_or(false)) return;
@@ -114,7 +116,7 @@ void Video::WindowsMediaPlayer1_MouseMove() {
     ui::Guarded([&] { m.VideoSenTipPicture().SetVisible(false); });
 }
 
-void Video::WindowsMediaPlayer1_MouseUp(int button) {
+void Inside::WindowsMediaPlayer1_MouseUp(int button) {
     if (m.ModeIndex == modes::ModeVideo) {
         if (button == kRightButton) m.PopupMenu(m.form2.VideoModeSet);
         return;
@@ -122,9 +124,9 @@ void Video::WindowsMediaPlayer1_MouseUp(int button) {
     if (m.WindowsMode == "1") PopUpVideoWindowMenu();
 }
 
-void Video::PopUpVideoWindowMenu() { m.PopupMenu(m.menus.Form4.VideoWin); }
+void Inside::PopUpVideoWindowMenu() { m.PopupMenu(m.menus.Form4.VideoWin); }
 
-void Video::WindowsMediaPlayer1_PlayStateChange() {
+void Inside::WindowsMediaPlayer1_PlayStateChange() {
     platform::MediaPlayer* player = m.audio.LessonMediaPlayer();
     const bool playing = player && player->GetPlayState() == platform::PlayState::Playing;
     // Lesson playback nobody asked for in these two modes or in the notebook stops at once.

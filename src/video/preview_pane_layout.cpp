@@ -12,9 +12,9 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
-#include "layout/layout.h"
+#include "layout/face.h"
+#include "menus/face.h"
 #include "menus/form4.h"
-#include "menus/menus.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
 #include "video/preview_pane.h"
@@ -23,7 +23,7 @@
 
 namespace video {
 
-void Video::VideoSizeZoom() {
+void Inside::VideoSizeZoom() {
     if (m.ModeIndex == modes::ModeVideo || m.audio.BackupEngine()) return;
     const std::optional<PaneStep> step = PaneStepOf(m.content.VideoSizeIndex);
     if (!step) return;
@@ -53,7 +53,7 @@ void Video::VideoSizeZoom() {
     m.videoBar.VideoModePicture.SetLeft(left - 45 * k);
 }
 
-void Video::FitTreeUnderPane(bool video, bool hidePlayerWithoutVideo) {
+void Inside::FitTreeUnderPane(bool video, bool hidePlayerWithoutVideo) {
     const double k = m.DpiRatio;
     // In video mode the video shows in the video panel instead.
     const bool paneShown = video && m.ModeIndex != modes::ModeVideo;
@@ -68,28 +68,28 @@ void Video::FitTreeUnderPane(bool video, bool hidePlayerWithoutVideo) {
     m.VideoPaneFrameLabel().SetHeight(pane.Height() + 30 * k);
 }
 
-void Video::SetBookTreeView() {
+void Inside::SetBookTreeView() {
     const bool defaultEngine = !m.audio.BackupEngine();
     const bool video = defaultEngine && content::IsVideoLesson(m.CurrentBook, m.LessonIndex);
     // Pointing at the word list last puts the player away on a lesson without video.
     FitTreeUnderPane(video, defaultEngine && m.reading.PointKind == 2);
 }
 
-void Video::PlacePlayerInNormalWindow() {
+void Inside::PlacePlayerInNormalWindow() {
     if (m.audio.BackupEngine()) return;
     if (platform::MediaPlayer* player = m.audio.LessonMediaPlayer()) player->SetAutoStart(false);
     const ui::Rect cut = NormalCutOut(m.CurrentBook, m.LessonIndex, m.DpiRatio);
     m.audio.videoForm.WindowsMediaPlayer1.Move(cut.Left, cut.Top, cut.Width, cut.Height);
 }
 
-void Video::EnableVideoSizeMenu() {
+void Inside::EnableVideoSizeMenu() {
     const int step = m.content.VideoSizeIndex;
     menus::Form4& form4 = m.menus.Form4;
     form4.VideoSize[menus::Form4::kLargerVideo].SetEnabled(step < kLargestVideoSize);
     form4.VideoSize[menus::Form4::kSmallerVideo].SetEnabled(step > kSmallestVideoSize);
 }
 
-void Video::VideoSize_Click(int index) {
+void Inside::VideoSize_Click(int index) {
     content::Content& c = m.content;
     menus::Form4& form4 = m.menus.Form4;
     if (index == menus::Form4::kLargerVideo) {

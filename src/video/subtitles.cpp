@@ -8,8 +8,9 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "content/catalogue.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "dictionary/face.h"
+#include "dictionary/word_tip_form.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
@@ -41,7 +42,7 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
 }  // namespace
 
-void Video::BindSubtitles() {
+void Inside::BindSubtitles() {
     Form15& bar = m.Form15;
     bar.Label1.Click = [this](int i) { SubtitleLabel_Click(i); };
     bar.Label1.MouseMove = [this](int i, int, int, double, double) { SubtitleLabel_MouseMove(i); };
@@ -57,7 +58,7 @@ void Video::BindSubtitles() {
 
 // --- Layout ---
 
-void Video::LayOutSubtitles() {
+void Inside::LayOutSubtitles() {
     Form15& bar = m.Form15;
     const double k = m.DpiRatio;
     const double w = bar.Width();
@@ -92,7 +93,7 @@ void Video::LayOutSubtitles() {
 
 // One line as wide as its text; a line wider than the bar wraps into as many lines as it
 // spans, each a "点击" wider than its share, centred either way.
-void Video::LayOutChineseLine(double barWidth) {
+void Inside::LayOutChineseLine(double barWidth) {
     ui::Label& chinese = m.Form15.Label2;
     chinese.SetWordWrap(false);
     chinese.SetAutoSize(true);
@@ -110,13 +111,13 @@ void Video::LayOutChineseLine(double barWidth) {
 
 // --- Hitting the words ---
 
-ui::Point Video::PointerTwips() const {
+ui::Point Inside::PointerTwips() const {
     const ui::Point p = m.env.Desktop().CursorPosition();
     const double scale = 15 * m.DpiRatio;
     return {p.X * scale, p.Y * scale};
 }
 
-int Video::SubtitleWordAt(ui::Point screen) const {
+int Inside::SubtitleWordAt(ui::Point screen) const {
     const Form15& bar = m.Form15;
     for (int i = 1; i <= m.presenter.SenWordCount && bar.Label1.Exists(i); ++i) {
         const ui::Label& l = bar.Label1[i];
@@ -126,7 +127,7 @@ int Video::SubtitleWordAt(ui::Point screen) const {
     return 0;
 }
 
-std::optional<bool> Video::InSubtitleWordBox(ui::Point screen, double below) const {
+std::optional<bool> Inside::InSubtitleWordBox(ui::Point screen, double below) const {
     const Form15& bar = m.Form15;
     const int n = m.presenter.SenWordCount;
     if (n < 1 || !bar.Label1.Exists(1) || !bar.Label1.Exists(n)) return std::nullopt;
@@ -139,13 +140,13 @@ std::optional<bool> Video::InSubtitleWordBox(ui::Point screen, double below) con
 
 // --- The word click ---
 
-void Video::SubtitleLabel_Click(int i) {
+void Inside::SubtitleLabel_Click(int i) {
     if (m.Form15.Label1[i].MousePointer() != kHandPointer) return;
     m.Form15.VideoIndex = i;
     VideoWord();
 }
 
-void Video::VideoWord() {
+void Inside::VideoWord() {
     const int i = m.Form15.VideoIndex;
     if (!m.wordRows.SenWordLabel.Exists(i) || m.wordRows.SenWordLabel[i].MousePointer() != kHandPointer) return;
     m.content.TokenIndex = i;
@@ -159,20 +160,20 @@ void Video::VideoWord() {
 }
 
 // Moving onto another word hides the tip of the clicked one.
-void Video::SubtitleLabel_MouseMove(int i) {
+void Inside::SubtitleLabel_MouseMove(int i) {
     if (i != m.Form15.VideoIndex) m.dictionary.Form3.Hide();
 }
 
 // A click that fell through the see-through parts of the overlay picks the word whose
 // right and bottom edges lie beyond it.
-void Video::Picture8_MouseUp() {
+void Inside::Picture8_MouseUp() {
     const int i = SubtitleWordAt(PointerTwips());
     if (i == 0) return;
     m.Form15.VideoIndex = i;
     VideoWord();
 }
 
-void Video::Picture8_MouseMove() {
+void Inside::Picture8_MouseMove() {
     m.VideoSenTipPicture().SetVisible(false);
     const std::optional<bool> inside = InSubtitleWordBox(PointerTwips(), kTipBelowWords);
     if (inside.value_or(true)) return;
@@ -180,19 +181,19 @@ void Video::Picture8_MouseMove() {
     m.VideoSenTipPicture().SetVisible(false);
 }
 
-void Video::Picture4_MouseDown() {
+void Inside::Picture4_MouseDown() {
     m.wordPanel.WordPicture.SetVisible(false);
     m.dictionary.Form3.Hide();
 }
 
-void Video::Picture4_MouseMove() {
+void Inside::Picture4_MouseMove() {
     for (ui::PictureBox* tip : {&m.NextLessonTip(), &m.SubtitleTip(), &m.VideoSenTipPicture()})
         if (tip->Visible()) tip->SetVisible(false);
 }
 
 // --- The switches ---
 
-void Video::ShowEnglishSubtitles(bool shown) {
+void Inside::ShowEnglishSubtitles(bool shown) {
     VideoEnglishCheck = shown ? 1 : 0;
     m.form2.VideoSetEnglish.SetCaption(shown ? "关闭英文字幕" : "显示英文字幕");
     Form15& bar = m.Form15;
@@ -200,7 +201,7 @@ void Video::ShowEnglishSubtitles(bool shown) {
     for (int i = 1; i <= m.presenter.SenWordCount && bar.Label1.Exists(i); ++i) bar.Label1[i].SetVisible(shown);
 }
 
-void Video::ShowChineseSubtitles(bool shown) {
+void Inside::ShowChineseSubtitles(bool shown) {
     VideoChineseCheck = shown ? 1 : 0;
     m.form2.VideoSetChinese.SetCaption(shown ? "关闭中文字幕" : "显示中文字幕");
     m.Form15.Label2.SetVisible(shown);
@@ -208,26 +209,26 @@ void Video::ShowChineseSubtitles(bool shown) {
     LayOutSubtitles();
 }
 
-void Video::Image12_MouseUp() {
+void Inside::Image12_MouseUp() {
     const bool shown = VideoEnglishCheck != 1;
     app::ShowPictureFile(m, m.checks.Image12, shown ? app::kEnglishSubtitlesShown : app::kEnglishSubtitlesHidden);
     ShowEnglishSubtitles(shown);
 }
 
-void Video::Image13_MouseUp() {
+void Inside::Image13_MouseUp() {
     const bool shown = VideoChineseCheck != 1;
     app::ShowPictureFile(m, m.checks.Image13, shown ? app::kChineseSubtitlesShown : app::kChineseSubtitlesHidden);
     ShowChineseSubtitles(shown);
 }
 
-void Video::VideoSetEnglish_Click() { ShowEnglishSubtitles(VideoEnglishCheck == 0); }
+void Inside::VideoSetEnglish_Click() { ShowEnglishSubtitles(VideoEnglishCheck == 0); }
 
-void Video::VideoSetChinese_Click() { ShowChineseSubtitles(VideoChineseCheck == 0); }
+void Inside::VideoSetChinese_Click() { ShowChineseSubtitles(VideoChineseCheck == 0); }
 
 // --- The sentence strip ---
 
 // Plays on from sentence i, the sentence following the video.
-void Video::Label3_Click(int i) {
+void Inside::Label3_Click(int i) {
     ShowPlaying(true);
     m.audioTimers.ReadTimer.SetEnabled(false);
     m.CurrentSentence = i;
@@ -238,7 +239,7 @@ void Video::Label3_Click(int i) {
 }
 
 // The English of sentence i in a tip over the strip, kept inside the panel.
-void Video::Label3_MouseMove(int i) {
+void Inside::Label3_MouseMove(int i) {
     ui::PictureBox& tip = m.VideoSenTipPicture();
     tip.SetVisible(true);
     if (i == VideoSenTipIndex) return;
@@ -255,7 +256,7 @@ void Video::Label3_MouseMove(int i) {
 
 // --- The overlay's words after the engine switch and the lesson load ---
 
-void Video::RebuildSubtitleWords() {
+void Inside::RebuildSubtitleWords() {
     Form15& bar = m.Form15;
     if (!bar.IsLoaded()) bar.Load();
     bar.Hide();
@@ -271,7 +272,7 @@ void Video::RebuildSubtitleWords() {
     bar.Label2.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
 }
 
-void Video::GrowSubtitleWordLabels() {
+void Inside::GrowSubtitleWordLabels() {
     for (int i = 1; i <= m.content.LongestSenTokenCount; ++i) m.Form15.Label1.LoadIfMissing(i);
 }
 

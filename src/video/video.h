@@ -1,46 +1,44 @@
 #pragma once
-// The video subsystem: video lessons.
+// The inside of the video subsystem: video lessons' player window, preview pane, subtitle
+// overlay, toolbar and full screen, with their handlers, helpers and own state, for video's
+// own files and tests. Other subsystems call it through video/face.h.
 #include <optional>
 
 #include "ui/types.h"
-
-namespace app {
-class MainForm;
-}
+#include "video/face.h"
 
 namespace video {
 
-class Video {
+class Inside final : public Video {
 public:
-    explicit Video(app::MainForm& form) : m(form) {}
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
+    explicit Inside(app::MainForm& form) : m(form) {}
 
-    // Binds the events whose handlers are this subsystem's procedures (called once the
-    // main window and every subsystem exist).
-    void BindHandlers();
+    // The face's procedures.
+    void BindHandlers() override;
+    void SetVideoForm() override;
+    void SetMovieSize() override;
+    void CloseResultsPage() override;
+    double SubtitleBarTop() const override;
+    void VideoReadCommand_Click() override;
+    void VideoPauseCommand_Click() override;
+    void VideoSizeZoom() override;
+    void SetBookTreeView() override;
+    void PlacePlayerInNormalWindow() override;
+    void EnableVideoSizeMenu() override;
+    void SetNoteVideo() override;
+    void SetNoteTreeView() override;
+    void LayOutSubtitles() override;
+    void RebuildSubtitleWords() override;
+    void GrowSubtitleWordLabels() override;
+    void ToggleFullScreen() override;
+    void AllScr() override;
+    void AllBar() override;
 
     // --- Placing the player window and the subtitle bar (video_placement.cpp) ---
-    // The player window over the video area in video mode, over the preview pane in the
-    // others (left where the full-screen layout put it), hidden in the mini player.
-    void SetVideoForm();
-    // The video area sized, and in video mode the player and the subtitle bar shown over
-    // it; in the other modes the preview's size and the course tree.
-    void SetMovieSize();
-    // Closes the dictation results page, the focus back in the mode's input box and the
-    // player window shown again for a video lesson in the normal window.
-    void CloseResultsPage();
     // 100 ms after a resize: the player window shown for a video lesson, else hidden.
     void Timer8_Timer();
-    // The subtitle bar's top along the bottom of the video, by engine.
-    double SubtitleBarTop() const;
 
     // --- Continuous playback (video_playback.cpp) ---
-    // Plays on from the current sentence (from sentence 1 once the lesson has played out),
-    // the follower on.
-    void VideoReadCommand_Click();
-    // Pauses, the follower off, the play button shown.
-    void VideoPauseCommand_Click();
     // The follower's tick: the current sentence moves on once the player passes its end;
     // past the lesson's last sentence, the next lesson or a stop.
     void VideoTimer_Timer();
@@ -53,27 +51,9 @@ public:
     void VideoPlayCommand_MouseDown(int button);
 
     // --- The preview pane beside the course tree and its sizes (preview_pane_layout.cpp) ---
-    // The maximised window's pane, the player's cut-out and window, the course tree and the
-    // study panels for size step VideoSizeIndex; nothing in video mode, on the backup
-    // engine or for a step outside 1 to 4.
-    void VideoSizeZoom();
-    // The pane shown for a video lesson on the default engine outside video mode, the
-    // player window with it, and the course tree fitted under it.
-    void SetBookTreeView();
-    // The normal window's cut-out on the lesson player, its automatic start off.
-    void PlacePlayerInNormalWindow();
-    // "放大视频" enabled exactly below the largest step, "缩小视频" exactly above the smallest.
-    void EnableVideoSizeMenu();
     // Form4's size menu: item 0 one step larger, item 1 one step smaller; the maximised
     // layout then applies the step.
     void VideoSize_Click(int index);
-
-    // --- The notebook's video (notebook_video.cpp) ---
-    // The player window shown and the pane sized for a notebook sentence from a video lesson.
-    void SetNoteVideo();
-    // The pane and the player window shown or hidden for the notebook sentence, the course
-    // tree fitted under the pane.
-    void SetNoteTreeView();
 
     // --- The backup engine's video windows (backup_video_windows.cpp) ---
     // The floating window is dragged by its bare parts with the left button.
@@ -82,11 +62,7 @@ public:
     // A click on the video area's picture plays or pauses and closes the word panel.
     void Picture9_Click();
 
-
     // --- The subtitle overlay (subtitles.cpp) ---
-    // Lays the current sentence's subtitle words out in lines, the Chinese line under them,
-    // and stands the overlay on the bottom edge of the video.
-    void LayOutSubtitles();
     // The word of subtitle label Form15.VideoIndex looked up, read aloud and shown in the
     // word tip at the pointer; nothing for a label that is no dictionary word.
     void VideoWord();
@@ -96,11 +72,6 @@ public:
     void Image13_MouseUp();
     void VideoSetEnglish_Click();
     void VideoSetChinese_Click();
-    // The overlay's words made again from the sentence panel's, hidden, in one row, and
-    // its Chinese line (the engine switches).
-    void RebuildSubtitleWords();
-    // Form15's word labels 1 to LongestSenTokenCount exist.
-    void GrowSubtitleWordLabels();
     // The first subtitle label with the hand pointer whose right and bottom edges lie
     // beyond the screen point (twips); 0 when none does.
     int SubtitleWordAt(ui::Point screen) const;
@@ -113,13 +84,6 @@ public:
     // --- Full screen (full_screen.cpp) ---
     // The menu command: refused with a message on the backup engine, else ToggleFullScreen.
     void AllScreen_Click();
-    // Enters full screen (from the maximised layout) or leaves it for the window state it
-    // was entered from.
-    void ToggleFullScreen();
-    // The full-screen layouts: the video over the whole screen, or with the toolbar under it
-    // and the exit button in its corner.
-    void AllScr();
-    void AllBar();
 
     // --- The player window's events (player_window.cpp) ---
     void VideoForm_Resize();
@@ -137,9 +101,7 @@ public:
     // Form4's video-window menu at the pointer.
     void PopUpVideoWindowMenu();
 
-    int VideoEnglishCheck = 1;  // the English subtitle words are shown only when 1
-    int VideoChineseCheck = 1;  // the Chinese subtitle line is shown when not 0
-    int VideoSenTipIndex = 0;   // the strip segment whose English the tip holds; 0 none yet
+    int VideoSenTipIndex = 0;  // the strip segment whose English the tip holds; 0 none yet
 
 private:
     void BindPlayerWindow();
@@ -183,5 +145,8 @@ private:
 
     app::MainForm& m;
 };
+
+// The inside of `video`, which MakeVideo built (for video's own tests).
+inline Inside& InsideOf(Video& video) { return static_cast<Inside&>(video); }
 
 }  // namespace video

@@ -1,16 +1,20 @@
 // The Click handlers of the video menu and the video timers.
+#include <memory>
+
 #include "app/controls/video_bar.h"
 #include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
+#include "menus/face.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
-#include "menus/menus.h"
 #include "video/video.h"
 
 namespace video {
 
-void Video::BindHandlers() {
+std::unique_ptr<Video> MakeVideo(app::MainForm& form) { return std::make_unique<Inside>(form); }
+
+void Inside::BindHandlers() {
     BindToolbar();
     BindSubtitles();
     BindPlayerWindow();

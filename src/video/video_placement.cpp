@@ -26,23 +26,23 @@ constexpr std::string_view kNotFullScreenCaption = "全屏播放";
 
 }  // namespace
 
-bool Video::FullScreen() const { return m.form2.AllScreen.Caption() != kNotFullScreenCaption; }
+bool Inside::FullScreen() const { return m.form2.AllScreen.Caption() != kNotFullScreenCaption; }
 
-bool Video::VideoLessonShown() const { return content::IsVideoLesson(m.CurrentBook, m.LessonIndex); }
+bool Inside::VideoLessonShown() const { return content::IsVideoLesson(m.CurrentBook, m.LessonIndex); }
 
-void Video::HidePlayerWindow() {
+void Inside::HidePlayerWindow() {
     // Hiding a window that was never loaded would load it.
     video::VideoForm& player = m.audio.videoForm;
     if (player.IsLoaded()) player.Hide();
 }
 
-void Video::PlacePlayerOverVideoArea() {
+void Inside::PlacePlayerOverVideoArea() {
     const double k = m.DpiRatio;
     m.audio.videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * k, m.Top() + 2030 * k, m.videoOutputs.Picture8.Width(),
                            m.videoOutputs.Picture8.Height());
 }
 
-double Video::SubtitleBarTop() const {
+double Inside::SubtitleBarTop() const {
     const ui::Form& bar = m.Form15;
     if (m.audio.BackupEngine())
         return m.Top() + m.videoBar.VideoModePicture.Top() + m.videoOutputs.Picture8.Top() + m.videoOutputs.Picture8.Height() - bar.Height();
@@ -50,17 +50,17 @@ double Video::SubtitleBarTop() const {
     return player.Top() + player.Height() - bar.Height();
 }
 
-double Video::SubtitleBarLeft() const {
+double Inside::SubtitleBarLeft() const {
     if (m.audio.BackupEngine()) return m.Left() + m.videoBar.VideoModePicture.Left() + m.videoOutputs.Picture8.Left();
     return m.audio.videoForm.Left();
 }
 
-void Video::PlaceSubtitleBar() {
+void Inside::PlaceSubtitleBar() {
     const double width = m.audio.BackupEngine() ? m.videoOutputs.Picture8.Width() : m.audio.videoForm.Width();
     m.Form15.Move(SubtitleBarLeft(), SubtitleBarTop(), width);
 }
 
-void Video::SetVideoForm() {
+void Inside::SetVideoForm() {
     if (m.audio.BackupEngine()) return;
     if (m.ModeIndex == modes::ModeMini) {
         ui::Guarded([&] { HidePlayerWindow(); });
@@ -77,7 +77,7 @@ void Video::SetVideoForm() {
     });
 }
 
-void Video::SetMovieSize() {
+void Inside::SetMovieSize() {
     if (content::IsNoteBook(m.CurrentBook)) return;
     const bool backup = m.audio.BackupEngine();
     video::VideoForm& player = m.audio.videoForm;
@@ -111,7 +111,7 @@ void Video::SetMovieSize() {
     LayOutSubtitles();
 }
 
-void Video::CloseResultsPage() {
+void Inside::CloseResultsPage() {
     m.modeSwitch.ResultsPicture.SetVisible(false);
     m.modes.SetModeFocus();
     if (m.audio.BackupEngine()) return;
@@ -123,7 +123,7 @@ void Video::CloseResultsPage() {
     if (VideoLessonShown() && m.WindowsMode == "0") m.audio.videoForm.Show(false, &m);
 }
 
-void Video::Timer8_Timer() {
+void Inside::Timer8_Timer() {
     if (m.audio.BackupEngine()) return;
     if (m.ModeIndex == modes::ModeMini) {
         ui::Guarded([&] { HidePlayerWindow(); });

@@ -12,8 +12,9 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "dictionary/face.h"
+#include "dictionary/word_tip_form.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -27,7 +28,7 @@ constexpr int kRightButton = 2;
 
 }  // namespace
 
-void Video::BindToolbar() {
+void Inside::BindToolbar() {
     m.videoTimer.VideoTimer.SetEnabled(false);
     m.videoTimer.VideoTimer.SetInterval(10);
     m.videoTimer.VideoTimer.Tick = [this] { VideoTimer_Timer(); };
@@ -65,23 +66,23 @@ void Video::BindToolbar() {
     }
 }
 
-int Video::SentenceCount() const { return static_cast<int>(base::Val(m.course.SenCountLabel.Caption())); }
+int Inside::SentenceCount() const { return static_cast<int>(base::Val(m.course.SenCountLabel.Caption())); }
 
-bool Video::LessonPlayedOut() const {
+bool Inside::LessonPlayedOut() const {
     return audio::HasPassed(m.audio.GetCurrentPosition - m.LessonPlayStart, m.LessonPlaySpan);
 }
 
-void Video::ShowPlaying(bool playing) {
+void Inside::ShowPlaying(bool playing) {
     m.videoBar.VideoReadCommand.SetVisible(!playing);
     m.videoBar.VideoPauseCommand.SetVisible(playing);
 }
 
-void Video::ShowSentence() {
+void Inside::ShowSentence() {
     m.presenter.ShowCurrentSen();
     m.fillin.GetWord();
 }
 
-void Video::VideoTimer_Timer() {
+void Inside::VideoTimer_Timer() {
     m.audio.VoiceGetPosition();
     const audio::MediaTime p = m.audio.GetCurrentPosition;
     // One sentence a tick at most: a jump forward is caught up tick by tick.
@@ -100,7 +101,7 @@ void Video::VideoTimer_Timer() {
     ShowPlaying(false);
 }
 
-void Video::VideoReadCommand_Click() {
+void Inside::VideoReadCommand_Click() {
     ShowPlaying(true);
     m.audioTimers.ReadTimer.SetEnabled(false);
     // The position is read afresh: one last read before a pause or a seek would tell an
@@ -117,21 +118,21 @@ void Video::VideoReadCommand_Click() {
     m.SubtitleTip().SetVisible(false);
 }
 
-void Video::VideoPauseCommand_Click() {
+void Inside::VideoPauseCommand_Click() {
     ShowPlaying(false);
     m.audio.VoicePause();
     m.videoTimer.VideoTimer.SetEnabled(false);
     m.SubtitleTip().SetVisible(false);
 }
 
-void Video::StopForOneSentence() {
+void Inside::StopForOneSentence() {
     m.audioTimers.ReadTimer.SetEnabled(false);
     m.videoTimer.VideoTimer.SetEnabled(false);
     m.audio.VoicePause();
     ShowPlaying(true);
 }
 
-void Video::VideoToFirst() {
+void Inside::VideoToFirst() {
     StopForOneSentence();
     m.reading.GoToFirstSentence();
     m.audio.VoicePause();
@@ -139,14 +140,14 @@ void Video::VideoToFirst() {
     m.SubtitleTip().SetVisible(false);
 }
 
-void Video::VideoBackCommand_Click() {
+void Inside::VideoBackCommand_Click() {
     StopForOneSentence();
     if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
     else ShowPlaying(false);  // on sentence 1 nothing plays: the play button stays
     m.SubtitleTip().SetVisible(false);
 }
 
-void Video::VideoNextCommand_Click() {
+void Inside::VideoNextCommand_Click() {
     StopForOneSentence();
     if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
@@ -154,20 +155,20 @@ void Video::VideoNextCommand_Click() {
     m.SubtitleTip().SetVisible(false);
 }
 
-void Video::VideoNextCommand_MouseMove() {
+void Inside::VideoNextCommand_MouseMove() {
     if (m.CurrentSentence != SentenceCount()) return;
     m.NextLessonTip().SetVisible(true);
     m.loaderTimers.TipHideTimer().SetEnabled(true);
 }
 
-void Video::VideoPlayCommand_Click() {
+void Inside::VideoPlayCommand_Click() {
     m.audioTimers.ReadTimer.SetEnabled(false);
     m.videoTimer.VideoTimer.SetEnabled(false);
     m.reading.SenPlayCommand_Click();
     m.SubtitleTip().SetVisible(false);
 }
 
-void Video::VideoPlayCommand_MouseDown(int button) {
+void Inside::VideoPlayCommand_MouseDown(int button) {
     if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
 }
 

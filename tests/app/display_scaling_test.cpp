@@ -1,7 +1,7 @@
 // Off 96 dpi the window and every control keep their designed size in pixels.
 #include <gtest/gtest.h>
 
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/sentence_tools.h"

@@ -9,7 +9,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "content/download_ids.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "app/controls/book_count.h"

@@ -8,7 +8,6 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "tutorials/tutorials.h"

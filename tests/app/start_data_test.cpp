@@ -16,7 +16,7 @@
 #include "app/controls/word_list.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"
 #include "support/program_fixture.h"

@@ -8,7 +8,8 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/dictionary_text.h"
+#include "dictionary/face.h"
 #include "menus/form2.h"
 #include "support/program_fixture.h"
 

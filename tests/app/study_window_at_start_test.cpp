@@ -10,7 +10,7 @@
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
 #include "content/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "reading/face.h"

@@ -5,7 +5,6 @@
 #include "app/controls/audio_timers.h"
 #include "audio/audio.h"
 #include "audio_fixture.h"
-#include "menus/menus.h"
 #include "modes/face.h"
 #include "reading/face.h"
 

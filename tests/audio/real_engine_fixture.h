@@ -9,7 +9,6 @@
 
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "menus/menus.h"
 #include "reading/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

@@ -13,6 +13,7 @@
 #include "app/settings_slots.h"
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
+#include "menus/face.h"
 #include "platform/wave_file.h"
 #include "real_engine_fixture.h"
 

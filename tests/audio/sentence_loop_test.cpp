@@ -7,7 +7,6 @@
 #include "audio/playback_rules.h"
 #include "audio/voice_windows.h"
 #include "audio_fixture.h"
-#include "menus/menus.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "reading/face.h"

@@ -12,7 +12,7 @@
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"

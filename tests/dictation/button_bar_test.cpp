@@ -8,8 +8,9 @@
 #include "app/controls/navigation.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
+#include "dictation/dictation.h"
 #include "dictation_window.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "reading/face.h"
 
@@ -79,7 +80,7 @@ TEST_F(ButtonBar, AHoldPastTheLastBlankCompletesTheSentenceOnce) {
     const std::string record = w.Record(1);
     w.ForgetSounds();
     // The button is disabled now; where the button control still delivers the release:
-    m.dictation.WriteCommand_MouseUp(5, ui::button::Left);
+    InsideOf(m.dictation).WriteCommand_MouseUp(5, ui::button::Left);
     EXPECT_TRUE(w.Sounds().empty());  // no step, no second verdict
     EXPECT_EQ(w.Record(1), record);
 }
@@ -98,7 +99,7 @@ TEST_F(ButtonBar, HoldingDeleteStopsOnTheFirstBlankAndStartsTheAutomaticHint) {
     EXPECT_TRUE(m.modeSwitch.Timer20.Enabled());
     m.modeSwitch.Timer20.SetEnabled(false);
     // The release steps nowhere below the first blank.
-    m.dictation.WriteCommand_MouseUp(6, ui::button::Left);
+    InsideOf(m.dictation).WriteCommand_MouseUp(6, ui::button::Left);
     EXPECT_EQ(w.Blank(), BlankAt(1));
 }
 
@@ -157,13 +158,13 @@ TEST(BeginnerTips, GoAboveThePanelOnceTheirCountersAreReached) {
     DictationWindow w;
     const double r = w.m.DpiRatio;
     w.m.reading.RunCount = 1;
-    w.m.dictation.SpellRightCount = 29;
-    w.m.dictation.SpellWrongCount = 10;
+    InsideOf(w.m.dictation).SpellRightCount = 29;
+    InsideOf(w.m.dictation).SpellWrongCount = 10;
     w.m.dictation.SetUseNum();
     EXPECT_DOUBLE_EQ(w.m.WriteWordRightTip().Top(), w.m.WriteSenDoneTip().Top());
     EXPECT_DOUBLE_EQ(w.m.WriteWrongTip().Top(), -880 * r);
     EXPECT_DOUBLE_EQ(w.m.WriteWordClickTip().Top(), -880);
-    w.m.dictation.SpellRightCount = 30;
+    InsideOf(w.m.dictation).SpellRightCount = 30;
     w.m.dictation.SetUseNum();
     EXPECT_DOUBLE_EQ(w.m.WriteWordRightTip().Top(), -880 * r);
 }

@@ -14,6 +14,7 @@
 #include "app/controls/course.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/results_page.h"
+#include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "support/disk_faults.h"
 
@@ -91,7 +92,7 @@ TEST_F(Results, OddResultsFilesAreListedAsFarAsTheyGoAndNeverChanged) {
 TEST_F(Results, ALineGoesToItsSentenceAndTheEmptyListTextDoesNothing) {
     m.dictation.ShowResults();
     m.resultsPage.List2.SetListIndex(1);  // "3.Hi!"
-    m.dictation.List2_MouseUp();
+    InsideOf(m.dictation).List2_MouseUp();
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
 
@@ -99,7 +100,7 @@ TEST_F(Results, ALineGoesToItsSentenceAndTheEmptyListTextDoesNothing) {
     m.dictation.ShowResults();
     ASSERT_EQ(Items(m.resultsPage.List2), (std::vector<std::string>{"没有听写完成的句子"}));
     m.resultsPage.List2.SetListIndex(0);
-    m.dictation.List2_MouseUp();
+    InsideOf(m.dictation).List2_MouseUp();
     EXPECT_TRUE(m.modeSwitch.ResultsPicture.Visible());
 }
 
@@ -107,7 +108,7 @@ TEST_F(Results, ClearingTheLessonEmptiesEveryPassAndItsStarOnly) {
     w.Open({kDone, kUndone, kShort});
     w.w.fx.WriteDocument(kResultsPath, "^★问候^★问候1^☆点餐^");
     m.dictation.ShowResults();
-    m.dictation.ResultsSetCommand_Click(4);
+    InsideOf(m.dictation).ResultsSetCommand_Click(4);
     EXPECT_EQ(w.LessonFile(), std::string("*^Hi$hi$$$$$^!^#嗨#2.2#3###*") + kUndone + "*" + kShort + "*");
     EXPECT_EQ(w.ResultsFile(), "^☆问候^★问候1^☆点餐^");
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
@@ -138,7 +139,7 @@ TEST_F(Results, AFileWithoutItsOpeningMarkKeepsItsFirstLesson) {
     w.Open({kDone, kUndone});
     w.w.fx.WriteDocument(kResultsPath, "★问候^★问候1^");
     m.dictation.ShowResults();
-    m.dictation.ResultsSetCommand_Click(4);
+    InsideOf(m.dictation).ResultsSetCommand_Click(4);
     EXPECT_EQ(w.ResultsFile(), "☆问候^★问候1^");
 }
 
@@ -147,7 +148,7 @@ TEST_F(Results, ClearingALessonWithoutPassesLeavesItsFileUntouched) {
     const std::string plain = std::string("*") + kUndone + "*" + kShort + "*";
     w.w.fx.WriteBytes(kLessonPath, plain);  // plain text: any rewrite would store a document
     m.dictation.ShowResults();
-    m.dictation.ResultsSetCommand_Click(4);
+    InsideOf(m.dictation).ResultsSetCommand_Click(4);
     EXPECT_EQ(w.w.fx.ReadBytes(kLessonPath), plain);
     EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
 }
@@ -157,8 +158,8 @@ TEST_F(Results, BothClearsAreRefusedWhileOnlyKeySentencesShow) {
     const std::string lesson = w.LessonFile();
     m.dictation.ShowResults();
     w.w.fx.env.services.boxes.clear();
-    m.dictation.ResultsSetCommand_Click(4);
-    m.dictation.ResultsSetCommand_Click(3);
+    InsideOf(m.dictation).ResultsSetCommand_Click(4);
+    InsideOf(m.dictation).ResultsSetCommand_Click(3);
     EXPECT_EQ(w.LessonFile(), lesson);
     EXPECT_TRUE(m.modeSwitch.ResultsPicture.Visible());
     ASSERT_EQ(w.w.fx.env.services.boxes.size(), 3u);
@@ -171,7 +172,7 @@ TEST_F(Results, TheCourseClearSkipsALessonItCannotReadAndWritesNothingForIt) {
     std::filesystem::remove(w.w.fx.Path(course + "2.dat"));
     std::filesystem::create_directory(w.w.fx.Path(course + "2.dat"));  // "2.dat" cannot be read
     w.w.fx.WriteDocument(kResultsPath, "^★问候^★点餐^☆问路^");
-    m.dictation.ClearBookResults();
+    InsideOf(m.dictation).ClearBookResults();
     EXPECT_EQ(w.LessonFile().find("##1#"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(w.w.fx.Path(course + "2.dat")));
     EXPECT_EQ(w.w.fx.ReadDocument(course + "3.dat").value_or(""),
@@ -195,7 +196,7 @@ TEST_F(Results, AClearTheLessonFileCannotTakeKeepsEveryPass) {
             w.w.fx.env.services.boxes.clear();
             {
                 const auto fault = kind.start(w.w.fx.Path(kLessonPath).parent_path());
-                m.dictation.ResultsSetCommand_Click(command);
+                InsideOf(m.dictation).ResultsSetCommand_Click(command);
             }
             const auto& boxes = w.w.fx.env.services.boxes;
             ASSERT_EQ(boxes.size(), command == 4 ? 1u : 2u);
@@ -241,7 +242,7 @@ TEST_F(Results, TheCourseClearNamesTheLessonsItCouldNotWrite) {
         w.w.fx.env.services.boxes.clear();
         {
             const base::ScopedWriteFault fault(c.step, c.error, c.bytesFirst);
-            m.dictation.ClearBookResults();
+            InsideOf(m.dictation).ClearBookResults();
         }
         EXPECT_EQ(w.w.fx.ReadDocument(course + "2.dat"), c.lesson2 ? c.lesson2 : small);
         EXPECT_EQ(w.w.fx.ReadDocument(course + "3.dat"), big);
@@ -253,7 +254,7 @@ TEST_F(Results, TheCourseClearNamesTheLessonsItCouldNotWrite) {
 
 TEST_F(Results, TheCourseClearLeavesAMissingResultsFileMissing) {
     w.w.fx.Remove(kResultsPath);
-    m.dictation.ClearBookResults();
+    InsideOf(m.dictation).ClearBookResults();
     EXPECT_EQ(w.ResultsFile(), "<none>");
     EXPECT_EQ(w.LessonFile().find("##1#"), std::string::npos);
 }

@@ -6,8 +6,8 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
+#include "dictation/dictation.h"
 #include "dictation_window.h"
-#include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
 
 namespace dictation {
@@ -106,7 +106,7 @@ TEST_F(Reverse, ASpaceIntoTheEmptyBoxIsRemoved) {
 }
 
 TEST_F(Reverse, ALeftClickOnACoveredWordDesignatesItAndOnlyItIsAccepted) {
-    m.dictation.BackLabel_MouseUp(9, ui::button::Left);
+    InsideOf(m.dictation).BackLabel_MouseUp(9, ui::button::Left);
     EXPECT_TRUE(m.dictation.BackTargetFixed);
     EXPECT_EQ(Target(), 9);
     EXPECT_TRUE(m.BackTargetMarker().Visible());

@@ -12,8 +12,9 @@
 #include "app/controls/sentence_positions.h"
 #include "app/controls/spelling.h"
 #include "app/controls/word_rows.h"
+#include "dictation/dictation.h"
 #include "dictation_window.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "menus/shared_lists.h"
 
 namespace dictation {
@@ -128,12 +129,12 @@ TEST_F(SubModes, ThePassMarkOfOneMenuIsTheVerdictsAndTickedInBoth) {
 
 TEST_F(SubModes, TheChineseLinesSwitchAndTheirCaptionsNameTheNextClick) {
     m.presenter.WordChineseCheck = 1;
-    m.dictation.SenSetChinese_Click();
+    InsideOf(m.dictation).SenSetChinese_Click();
     EXPECT_EQ(m.presenter.WordChineseCheck, 0);
     EXPECT_EQ(m.form2.SenSetChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.sentenceChinese.WriteWordChineseLabel.Visible());
     EXPECT_TRUE(m.WriteChineseCoverLabel().Visible());
-    m.dictation.SenSetChinese_Click();
+    InsideOf(m.dictation).SenSetChinese_Click();
     EXPECT_EQ(m.form2.SenSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(m.sentenceChinese.WriteWordChineseLabel.Visible());
 }

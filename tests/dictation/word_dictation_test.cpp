@@ -14,8 +14,9 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "content/face.h"
+#include "dictation/dictation.h"
 #include "dictation_window.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "reading/face.h"
 #include "support/disk_faults.h"
@@ -85,7 +86,7 @@ TEST_F(WordDictation, AWrongWordSelectsItsWrongPartAndCostsTheBandsAmount) {
     EXPECT_EQ(m.wordEntry.WriteWordText.SelStart(), 0);
     EXPECT_EQ(m.wordEntry.WriteWordText.SelLength(), 4);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
-    EXPECT_EQ(m.dictation.TypeCheckPos, 1);
+    EXPECT_EQ(InsideOf(m.dictation).TypeCheckPos, 1);
     EXPECT_EQ(w.Score(), "90");  // four blanks: 10 a wrong word
     EXPECT_TRUE(m.WriteWrongTip().Visible());
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");

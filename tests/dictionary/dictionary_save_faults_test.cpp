@@ -33,7 +33,7 @@ TEST(DictionarySaveFaults, TheFileStaysAsItWasAndTheLearnerIsTold) {
         {"an edited entry saved",
          [](app::MainForm& m) {
              m.dictionary.WordData.Replace(m.dictionary.WordData.Text().find("希望") + 1, 6, "盼望");
-             m.dictionary.SaveWordData();
+             InsideOf(m.dictionary).SaveWordData();
          },
          "$hope[h3up]盼望$"},
     };

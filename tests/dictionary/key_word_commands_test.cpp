@@ -11,7 +11,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"

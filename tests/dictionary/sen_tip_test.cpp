@@ -17,9 +17,9 @@
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sen_tip_layout.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
+#include "menus/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/practice.h"
@@ -170,7 +170,7 @@ TEST_F(SenTip, ATokenlessSentenceShowsItsChineseAloneAndAMissingRowNothing) {
     m.presenter.ShowCurrentSen();
     ASSERT_EQ(m.presenter.SenWordCount, 0);
     m.practice.WordListRow = 1;
-    m.dictionary.WordSenTip();
+    InsideOf(m.dictionary).WordSenTip();
     ASSERT_TRUE(Tip().Visible());
     EXPECT_EQ(TipWords(), 0);
     EXPECT_EQ(m.SenTipChineseLabel().Caption(), "只有中文。");
@@ -179,7 +179,7 @@ TEST_F(SenTip, ATokenlessSentenceShowsItsChineseAloneAndAMissingRowNothing) {
     Tip().SetVisible(false);
     for (int row : {0, 3, -1}) {
         m.practice.WordListRow = row;
-        m.dictionary.WordSenTip();
+        InsideOf(m.dictionary).WordSenTip();
         EXPECT_FALSE(Tip().Visible()) << row;
     }
 }
@@ -189,7 +189,7 @@ TEST_F(SenTip, ANarrowPageWrapsTheWordsAndNeverDividesByTheRoom) {
         m.pages.AllWordMainPicture.SetWidth(pageWidth);
         m.practice.WordListRow = 1;
         m.dictionary.WordInLesson();
-        m.dictionary.WordSenTip();
+        InsideOf(m.dictionary).WordSenTip();
         ASSERT_TRUE(Tip().Visible()) << pageWidth;
         EXPECT_GT(m.sentenceTip.SenTipLabel[TipWords()].Top(), m.sentenceTip.SenTipLabel[1].Top()) << pageWidth;
         const double room = pageWidth - m.wordListRows.WordEnglishLabel[1].Width() - 330 * m.DpiRatio;
@@ -202,7 +202,7 @@ TEST_F(SenTip, ARowNearTheWindowBottomOpensItsTipAboveTheRow) {
     m.practice.WordListRow = 1;
     m.dictionary.WordInLesson();
     m.wordList.WordListPicture.SetTop(m.Height());
-    m.dictionary.WordSenTip();
+    InsideOf(m.dictionary).WordSenTip();
     const double offset =
         m.wordList.WordListPicture.Top() + m.pages.AllWordMainPicture.Top() + m.pages.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
     EXPECT_DOUBLE_EQ(Tip().Top(), m.wordListRows.EnglishClickLabel[1].Top() - Tip().Height() + offset);
@@ -211,7 +211,7 @@ TEST_F(SenTip, ARowNearTheWindowBottomOpensItsTipAboveTheRow) {
 TEST_F(SenTip, AClickOnATipWordLooksItUpWithTheHeldKeysActions) {
     m.practice.WordListRow = 2;
     m.dictionary.WordInLesson();
-    m.dictionary.WordSenTip();
+    InsideOf(m.dictionary).WordSenTip();
     ASSERT_EQ(m.CurrentSentence, 2);
     m.wordPanel.WordPicture.SetVisible(false);
 

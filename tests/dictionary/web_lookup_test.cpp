@@ -11,8 +11,8 @@
 #include "app/controls/word_rows.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
-#include "fillin/fill_in.h"
-#include "menus/menus.h"
+#include "fillin/face.h"
+#include "menus/face.h"
 #include "platform/media_fixture.h"
 #include "platform/real/xdg_shell.h"
 #include "platform/real_loop.h"
@@ -57,23 +57,23 @@ TEST(WebLookup, EachItemTakesItsWord) {
     m.fillin.CurrentWriteIndex = 2;
     m.Label1[M::kPhraseWordLabels[1]].SetCaption("at");
     m.Label1.LoadIfMissing(M::kRecordCurrentWordLabel).SetCaption("look at");
-    m.dictionary.WebFindWord_Click(0);
-    m.dictionary.WebFindWord_Click(1);
-    m.dictionary.WebFindWord_Click(3);
-    m.dictionary.WebFindWord_Click(5);  // the separator opens nothing
-    m.dictionary.WebListWord_Click(0);
+    InsideOf(m.dictionary).WebFindWord_Click(0);
+    InsideOf(m.dictionary).WebFindWord_Click(1);
+    InsideOf(m.dictionary).WebFindWord_Click(3);
+    InsideOf(m.dictionary).WebFindWord_Click(5);  // the separator opens nothing
+    InsideOf(m.dictionary).WebListWord_Click(0);
     const std::string q = "https://yd.test/search?q=", tail = "&keyfrom=dict.index";
     EXPECT_EQ(fx.platform.handles.shell->opened,
               (std::vector<std::string>{q + "book" + tail, q + "books" + tail, q + "at" + tail, q + "look%20at" + tail}));
     m.menus.DicIndex = 7;
-    m.dictionary.WebFindWord_Click(0);
+    InsideOf(m.dictionary).WebFindWord_Click(0);
     EXPECT_EQ(fx.platform.handles.shell->opened.size(), 4u);
 }
 
 TEST(WebLookup, TheSentenceHintShowsOnTheFirstUseOnly) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
-    for (int i = 0; i < 3; ++i) m.dictionary.WebListWord_Click(2);
+    for (int i = 0; i < 3; ++i) InsideOf(m.dictionary).WebListWord_Click(2);
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(fx.env.services.boxes[0].prompt, "双击单词可以查看并朗读句子");
 }
@@ -91,7 +91,7 @@ TEST(WebLookup, TheRealOpenerGetsTheAddressAsOneArgument) {
     m.menus.DicIndex = 0;
     fx.platform.handles.settings->Set("Tavrilo", "WebDictionary", "Site0", "https://cb.test/");
     m.wordPanel.WordEnglishTextLabel.SetCaption("it's $(touch x) `id`; rm");
-    m.dictionary.WebFindWord_Click(0);
+    InsideOf(m.dictionary).WebFindWord_Click(0);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::testing::kRealDeadlineMs);
     while (!std::filesystem::exists(log) && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -9,7 +9,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
@@ -101,13 +101,13 @@ TEST_F(ListFixture, NoKeyWordNoRowAndTheListCanBeHidden) {
     EXPECT_DOUBLE_EQ(m->WordListResetPicture().Left(), -5888);
     EXPECT_TRUE(m->wordList.WordListPicture.Visible());
     const double withList = m->pages.AllWordMainPicture.Height();
-    m->dictionary.CloseWordList_Click();
+    InsideOf(m->dictionary).CloseWordList_Click();
     EXPECT_EQ(m->dictionary.CloseWord, 1);
     EXPECT_EQ(m->form2.CloseWordList.Caption(), "显示单词列表");
     EXPECT_FALSE(m->form2.WordStudyMode.Enabled());
     EXPECT_FALSE(m->wordList.WordListPicture.Visible());
     EXPECT_DOUBLE_EQ(m->pages.AllWordMainPicture.Height(), withList - m->wordList.WordListPicture.Height());
-    m->dictionary.CloseWordList_Click();
+    InsideOf(m->dictionary).CloseWordList_Click();
     EXPECT_EQ(m->form2.CloseWordList.Caption(), "隐藏单词列表");
     EXPECT_TRUE(m->wordList.WordListPicture.Visible());
 }
@@ -183,7 +183,7 @@ struct SplitFixture : ListFixture {
         m->dictionary.CurrentWord = head;
         m->dictionary.FindCurrentWord();
         m->dictionary.WordPictureSet();
-        m->dictionary.CutWord();
+        InsideOf(m->dictionary).CutWord();
     }
     std::string FirstRecord() const { return std::string(content::SplitRecords(*fx.ReadDocument(kLesson)).at(0)); }
 };
@@ -255,7 +255,7 @@ TEST_F(SplitFixture, UnderTheFilterTheShownRecordOfTheWholeLessonIsSplit) {
     m->dictionary.CurrentWord = "look after";
     m->dictionary.FindCurrentWord();
     m->dictionary.WordPictureSet();
-    m->dictionary.CutWord();
+    InsideOf(m->dictionary).CutWord();
     const std::string file = fx.ReadDocument(kLesson).value_or("");
     const auto records = content::SplitRecords(file);
     ASSERT_EQ(records.size(), 3u);

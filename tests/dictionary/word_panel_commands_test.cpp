@@ -15,7 +15,7 @@
 #include "dictionary/dictionary.h"
 #include "editing/editing.h"
 #include "editing/phrase_form.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -86,7 +86,7 @@ TEST_F(WordPanelCommands, ThePhoneticEditorStoresOnEnterWithTheKeypadAndReserved
                      m.wordPanel.WordPronTextLabel.Left() + m.wordPanel.WordPronTextLabel.Width() + 30 * m.DpiRatio);
 
     // An emptied phonetic is stored as "[]"; the focus leaving stores as Enter does.
-    m.dictionary.EditWordPron();
+    InsideOf(m.dictionary).EditWordPron();
     editor.SetText("");
     m.wordPanel.WordPicture.SetFocus();
     EXPECT_NE(Dictionary().find("$word[]n. 单词；字$"), std::string::npos) << Dictionary();
@@ -113,7 +113,7 @@ TEST_F(WordPanelCommands, AnEntryNoLongerStoredLeavesTheDictionaryAsItWas) {
     OpenPanel(1, 3, "word");
     const std::string before = Dictionary();
     m.wordPanel.WordPronTextLabel.SetCaption("other");  // the panel no longer shows the stored entry
-    m.dictionary.EditWordPron();
+    InsideOf(m.dictionary).EditWordPron();
     m.WordPronEditText().SetText("x");
     PressEnter();
     EXPECT_EQ(Dictionary(), before);
@@ -146,7 +146,7 @@ TEST_F(WordPanelCommands, TheHeadwordEditorRewritesEveryTokenOfTheSentenceAndRel
 TEST_F(WordPanelCommands, AnEmptyHeadwordIsRefused) {
     OpenPanel(1, 3, "word");
     const auto before = w.fx.ReadBytes(kLesson);
-    m.dictionary.EditWordEnglish();
+    InsideOf(m.dictionary).EditWordEnglish();
     m.WordEditText().SetText("  ");
     PressEnter();
     EXPECT_FALSE(m.WordEditText().Visible());
@@ -157,7 +157,7 @@ TEST_F(WordPanelCommands, WithTheFilterOnTheHeadwordEditReachesTheWholeLessonRec
     m.form2.PointSen.Click();
     ASSERT_EQ(m.AllSenCount, 1);
     OpenPanel(1, 3, "it");
-    m.dictionary.EditWordEnglish();
+    InsideOf(m.dictionary).EditWordEnglish();
     m.WordEditText().SetText("its");
     PressEnter();
     const auto records = w.fx.ReadRecords(kLesson);
@@ -232,7 +232,7 @@ TEST_F(WordPanelCommands, TheMoreCommandPreparesTheWordMenuForWordsFormsAndPhras
     // A key word's item unmarks it.
     OpenPanel(1, 5, "word");
     m.wordRows.SenWordLabel[5].SetForeColor(m.WordColor);
-    m.dictionary.WordMoreSet();
+    InsideOf(m.dictionary).WordMoreSet();
     EXPECT_EQ(m.form2.AddKeyWord.Caption(), "取消该单词为重点词");
 }
 
@@ -242,7 +242,7 @@ TEST_F(WordPanelCommands, InWordInSentenceStudyTheMoreCommandPopsUpTheWordListMe
     for (const auto& [word, phrase] : {std::pair{"look after", true}, std::pair{"it", false}}) {
         m.RecordCurrentWordLabel().SetCaption(word);
         w.fx.env.services.popups.clear();
-        m.dictionary.WordMoreSet();
+        InsideOf(m.dictionary).WordMoreSet();
         ASSERT_EQ(w.fx.env.services.popups.size(), 1u);
         EXPECT_NE(w.fx.env.services.popups.back().menu.find("WordListSet"), std::string::npos);
         EXPECT_EQ(m.form2.LookWordFind.Visible(), phrase) << word;

@@ -70,7 +70,7 @@ int VisibleChars(app::MainForm& m) {
 
 std::string LaidOutMeaning(app::MainForm& m) {
     std::string s;
-    for (int i = 1; i <= m.dictionary.WordChineseLength; ++i) s += m.wordPanel.Label5[i].Caption();
+    for (int i = 1; i <= InsideOf(m.dictionary).WordChineseLength; ++i) s += m.wordPanel.Label5[i].Caption();
     return s;
 }
 
@@ -96,11 +96,11 @@ TEST_F(WordPanelTest, FoundWordShowsTheDictionarySpellingPhoneticAndMeaning) {
         EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), c.meaning);
         EXPECT_EQ(m.WordChineseEditText().Text(), c.meaning);
         EXPECT_EQ(LaidOutMeaning(m), c.meaning);
-        EXPECT_EQ(m.dictionary.LastLookupWord, c.word);
-        EXPECT_EQ(m.dictionary.WordMid, std::string("$") + c.head + "[" + c.pron + "]" + c.meaning);
+        EXPECT_EQ(InsideOf(m.dictionary).LastLookupWord, c.word);
+        EXPECT_EQ(InsideOf(m.dictionary).WordMid, std::string("$") + c.head + "[" + c.pron + "]" + c.meaning);
     }
     Look(m, "china");
-    EXPECT_EQ(m.dictionary.EntryStart, 1u);
+    EXPECT_EQ(InsideOf(m.dictionary).EntryStart, 1u);
 }
 
 TEST_F(WordPanelTest, UnknownWordIsAddedOnceSavedAndFoundLater) {
@@ -110,7 +110,7 @@ TEST_F(WordPanelTest, UnknownWordIsAddedOnceSavedAndFoundLater) {
     EXPECT_EQ(m.wordPanel.WordPronTextLabel.Caption(), "");
     EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
     EXPECT_EQ(m.WordChineseEditText().Text(), "暂无解释");
-    EXPECT_EQ(m.dictionary.EntryStart, 0u);
+    EXPECT_EQ(InsideOf(m.dictionary).EntryStart, 0u);
     EXPECT_DOUBLE_EQ(m.wordPanel.WordMoreImage.Left(), Right(m.wordPanel.WordEnglishTextLabel) + 90);
     EXPECT_DOUBLE_EQ(Right(m.WordMoreIcon()), Right(m.wordPanel.WordMoreImage) + 60);
     // The closing bracket moved 30 twips right, then the meaning layout stacked the rows
@@ -131,7 +131,7 @@ TEST_F(WordPanelTest, UnknownWordIsAddedOnceSavedAndFoundLater) {
     EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
     Look(m, "what");
     Look(m, "zebra");
-    EXPECT_GT(m.dictionary.EntryStart, 0u);
+    EXPECT_GT(InsideOf(m.dictionary).EntryStart, 0u);
     EXPECT_EQ(m.dictionary.WordData.Text(), added);
     EXPECT_TRUE(env_.services.boxes.empty());
 }
@@ -188,7 +188,7 @@ TEST_F(WordPanelTest, ADictionaryReadOnlyInPartIsNeverRewritten) {
     EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "暂无解释");
     Look(m, "yak");
     EXPECT_FALSE(m.dictionary.WordData.Contains("zebra"));
-    EXPECT_FALSE(m.dictionary.SaveWordData());
+    EXPECT_FALSE(InsideOf(m.dictionary).SaveWordData());
     EXPECT_EQ(base::ReadWholeFile(LibPath()), cut);
     EXPECT_FALSE(fs::exists(dictionary::BackupPath(LibPath())));
     ASSERT_EQ(env_.services.boxes.size(), 1u);
@@ -199,9 +199,9 @@ TEST_F(WordPanelTest, ADictionaryReadOnlyInPartIsNeverRewritten) {
 TEST_F(WordPanelTest, EditedEntriesAreSavedButNeverOverAnUnreadableFile) {
     app::MainForm& m = Open();
     Look(m, "what");
-    const EntrySpan what{m.dictionary.EntryStart, m.dictionary.EntryEnd};
+    const EntrySpan what{InsideOf(m.dictionary).EntryStart, InsideOf(m.dictionary).EntryEnd};
     m.dictionary.WordData.Replace(what.end - 6, 6, "代词：什么");  // the meaning "什么"
-    ASSERT_TRUE(m.dictionary.SaveWordData());
+    ASSERT_TRUE(InsideOf(m.dictionary).SaveWordData());
     const std::string saved = base::ReadDocumentText(LibPath()).value_or("");
     EXPECT_NE(saved.find("$what[w8t]代词：什么$"), std::string::npos);
     EXPECT_EQ(saved, m.dictionary.WordData.Text());
@@ -209,7 +209,7 @@ TEST_F(WordPanelTest, EditedEntriesAreSavedButNeverOverAnUnreadableFile) {
     fs::remove(LibPath());
     fs::create_directories(LibPath());
     m.dictionary.LoadWordData();
-    EXPECT_FALSE(m.dictionary.SaveWordData());
+    EXPECT_FALSE(InsideOf(m.dictionary).SaveWordData());
     EXPECT_TRUE(fs::is_directory(LibPath()));
 }
 
@@ -236,13 +236,13 @@ TEST_F(WordPanelTest, PanelHeadwordRulesUseThePanelOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inflected);
-        m.dictionary.EntryStart = 0;
-        m.dictionary.StemPron.clear();
-        m.dictionary.InflectedWord = c.inflected;
-        m.dictionary.FindWinWord();
-        EXPECT_EQ(m.dictionary.StemWord, c.stem);
-        EXPECT_EQ(m.dictionary.EntryStart > 0, c.found);
-        EXPECT_EQ(m.dictionary.StemPron, c.pron);
+        InsideOf(m.dictionary).EntryStart = 0;
+        InsideOf(m.dictionary).StemPron.clear();
+        InsideOf(m.dictionary).InflectedWord = c.inflected;
+        InsideOf(m.dictionary).FindWinWord();
+        EXPECT_EQ(InsideOf(m.dictionary).StemWord, c.stem);
+        EXPECT_EQ(InsideOf(m.dictionary).EntryStart > 0, c.found);
+        EXPECT_EQ(InsideOf(m.dictionary).StemPron, c.pron);
     }
 }
 
@@ -285,7 +285,7 @@ TEST_F(WordPanelTest, LayoutScalesItsGapsByTheDpiFactor) {
     EXPECT_DOUBLE_EQ(m.wordPanel.WordPronTextLabel.Top(), Bottom(head) + 37.5);
     EXPECT_DOUBLE_EQ(m.wordPanel.WordMoreImage.Top(), head.Top() + head.Height() / 2 - m.wordPanel.WordMoreImage.Height() / 2 + 37.5);
     Look(m, "what");
-    EXPECT_DOUBLE_EQ(m.dictionary.WordRowWidth, m.wordPanel.Label5[0].Width() * 22.39 * 1.25);
+    EXPECT_DOUBLE_EQ(InsideOf(m.dictionary).WordRowWidth, m.wordPanel.Label5[0].Width() * 22.39 * 1.25);
 }
 
 TEST_F(WordPanelTest, MeaningWrapsAtTheRowWidthOneCharacterPerLabel) {
@@ -293,9 +293,9 @@ TEST_F(WordPanelTest, MeaningWrapsAtTheRowWidthOneCharacterPerLabel) {
     Look(m, "what");
     const std::string meaning = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";  // 30
     m.wordPanel.WordChineseTextLabel.SetCaption(meaning);
-    m.dictionary.WordRowWidth = m.wordPanel.Label5[0].Width() * 22.39;
-    m.dictionary.LayOutWordMeaning();
-    ASSERT_EQ(m.dictionary.WordChineseLength, 30);
+    InsideOf(m.dictionary).WordRowWidth = m.wordPanel.Label5[0].Width() * 22.39;
+    InsideOf(m.dictionary).LayOutWordMeaning();
+    ASSERT_EQ(InsideOf(m.dictionary).WordChineseLength, 30);
     const ui::Label& first = m.wordPanel.Label5[1];
     EXPECT_DOUBLE_EQ(first.Left(), m.wordPanel.WordEnglishTextLabel.Left() + 30);
     EXPECT_DOUBLE_EQ(first.Top(), m.wordPanel.Label5[0].Top());
@@ -309,8 +309,8 @@ TEST_F(WordPanelTest, MeaningWrapsAtTheRowWidthOneCharacterPerLabel) {
     EXPECT_DOUBLE_EQ(m.wordPanel.Label5[23].Top(), m.wordPanel.Label5[22].Top());
 
     // The window's width keeps the whole meaning on one line.
-    m.dictionary.WordRowWidth = 40000;
-    m.dictionary.LayOutWordMeaning();
+    InsideOf(m.dictionary).WordRowWidth = 40000;
+    InsideOf(m.dictionary).LayOutWordMeaning();
     EXPECT_DOUBLE_EQ(m.wordPanel.Label5[30].Top(), first.Top());
 }
 
@@ -318,10 +318,10 @@ TEST_F(WordPanelTest, ShorterMeaningHidesTheSurplusLabels) {
     app::MainForm& m = Open();
     Look(m, "what");
     m.wordPanel.WordChineseTextLabel.SetCaption(std::string(40, 'x'));
-    m.dictionary.LayOutWordMeaning();
+    InsideOf(m.dictionary).LayOutWordMeaning();
     EXPECT_EQ(VisibleChars(m), 40);
     m.wordPanel.WordChineseTextLabel.SetCaption("abcd");
-    m.dictionary.LayOutWordMeaning();
+    InsideOf(m.dictionary).LayOutWordMeaning();
     EXPECT_EQ(m.wordPanel.Label5.UBound(), 40);
     EXPECT_EQ(VisibleChars(m), 4);
     EXPECT_EQ(LaidOutMeaning(m), "abcd");
@@ -331,9 +331,9 @@ TEST_F(WordPanelTest, EmptyMeaningShowsNothingAndRowsStartUnderTheTemplate) {
     app::MainForm& m = Open();
     Look(m, "what");
     m.wordPanel.WordChineseTextLabel.SetCaption("");
-    m.dictionary.LayOutWordMeaning();
+    InsideOf(m.dictionary).LayOutWordMeaning();
     m.dictionary.StackWordPanelRows();
-    EXPECT_EQ(m.dictionary.WordChineseLength, 0);
+    EXPECT_EQ(InsideOf(m.dictionary).WordChineseLength, 0);
     EXPECT_EQ(VisibleChars(m), 0);
     EXPECT_DOUBLE_EQ(m.Label1[153].Top(), Bottom(m.wordPanel.Label5[0]) + 60);
 }

@@ -9,7 +9,7 @@
 #include "app/controls/word_rows.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_rules.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "modes/mode_index.h"
 #include "support/program_fixture.h"
 
@@ -109,7 +109,7 @@ TEST_F(PanelFixture, APhraseShowsItsPartsEachLookedUp) {
             EXPECT_TRUE(m->IconImage[M::kWordSoundIcons[k]].Visible()) << c.head;
         }
         EXPECT_EQ(m->IconImage[M::kWordSoundIcons[2]].Visible(), c.words.size() == 3) << c.head;
-        EXPECT_EQ(m->dictionary.PhrasePos2, c.pos2) << c.head;
+        EXPECT_EQ(InsideOf(m->dictionary).PhrasePos2, c.pos2) << c.head;
         const ui::Label& last = m->Label1[M::kPhraseChineseLabels[c.words.size() - 1]];
         EXPECT_DOUBLE_EQ(m->wordPanel.WordPicture.Height(), Bottom(last) + 127 * m->DpiRatio) << c.head;
         EXPECT_FALSE(m->Picture7[M::kWordFormLinkPicture].Visible()) << c.head;

@@ -17,7 +17,7 @@
 #include "editing/bulk_import_form.h"
 #include "editing/editing.h"
 #include "editing_fixture.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "support/disk_faults.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
+#include "dictionary/face.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "platform/headless/headless_small_services.h"
 #include "modes/face.h"

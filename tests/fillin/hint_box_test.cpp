@@ -11,10 +11,10 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "dictation/dictation_window.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 
 namespace fillin {
 namespace {
@@ -139,9 +139,9 @@ TEST_F(HintBox, InTestModeEachRouteCostsWhatItsTableSays) {
     expect(small, "a row");
     w.w.d.MouseUp(m.hintRows.WordCueImage[5]);
     expect(word, "the first word-row click");
-    m.fillin.CueReadClick();
+    InsideOf(m.fillin).CueReadClick();
     expect(small, "an automatic-hint option");
-    m.fillin.CueWordClick();
+    InsideOf(m.fillin).CueWordClick();
     expect(word, "the word by its option");
     m.fillin.SetCueStart();
     w.Press(key::F6);  // order 1: the meaning
@@ -223,7 +223,7 @@ TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInP
         option->SetChecked(false);
     m.form2.CueFrist.SetChecked(true);
     m.form2.OpenAutoCue.SetCaption("开启自动提示");
-    m.fillin.OpenAutoCue_Click();
+    InsideOf(m.fillin).OpenAutoCue_Click();
     EXPECT_EQ(m.form2.OpenAutoCue.Caption(), "关闭自动提示");
     w.w.d.Advance(10);
     EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "g");
@@ -242,7 +242,7 @@ TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInP
     w.w.d.Advance(50);
     EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "(F2)") << "no automatic hint in test mode";
 
-    m.fillin.OpenAutoCue_Click();
+    InsideOf(m.fillin).OpenAutoCue_Click();
     EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
     EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Left(), m.WriteSenDoneTip().Left());
 }

@@ -9,8 +9,9 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fill_in_window.h"
+#include "fillin/fill_in.h"
 
 namespace fillin {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(PracticeWord, ASentenceWithoutWordsHasNoPracticeWordAndNoHints) {
     w.Show(2);
     const std::string before = m.content.TokenWord;  // "key"
     w.Show(4);
-    EXPECT_FALSE(m.fillin.HasPracticeWord());
+    EXPECT_FALSE(InsideOf(m.fillin).HasPracticeWord());
     EXPECT_EQ(m.content.TokenWord, before);  // never asked for a token that is no word
     EXPECT_FALSE(m.wordEntry.CurrentWordWriteText.Visible());
     EXPECT_FALSE(m.wordRows.CurrentWordSenLine[1].Visible());

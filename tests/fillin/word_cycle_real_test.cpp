@@ -14,7 +14,7 @@
 #include "audio/voice_windows.h"
 #include "base/document.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "modes/face.h"

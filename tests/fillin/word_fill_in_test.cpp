@@ -8,7 +8,6 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
-#include "dictionary/dictionary.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"

@@ -12,10 +12,10 @@
 #include "app/controls/word_rows.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "dictation/typing_rules.h"
-#include "dictionary/dictionary.h"
 #include "fill_in_window.h"
+#include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "modes/mode_table.h"
 
@@ -190,10 +190,10 @@ TEST_F(WordStudy, ManualModeLoadsTheHiddenRecorderWindowFirst) {
 TEST_F(WordStudy, TheColourDialogPaintsThePracticeWordAndACancelChangesNothing) {
     const std::string before = m.fillin.ToolColor;
     w.w.fx.env.services.colorAnswers.push_back(std::nullopt);
-    m.fillin.WordToolColor_Click();
+    InsideOf(m.fillin).WordToolColor_Click();
     EXPECT_EQ(m.fillin.ToolColor, before);
     w.w.fx.env.services.colorAnswers.push_back(ui::RGB(0, 128, 0));
-    m.fillin.WordToolColor_Click();
+    InsideOf(m.fillin).WordToolColor_Click();
     EXPECT_EQ(m.fillin.ToolColor, std::to_string(ui::RGB(0, 128, 0)));
     EXPECT_EQ(m.wordRows.RecordWordLabel[3].ForeColor(), ui::RGB(0, 128, 0));
 }

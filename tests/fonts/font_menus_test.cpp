@@ -23,7 +23,7 @@
 #include "fonts/fonts_fixture.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
-#include "video/video.h"
+#include "video/face.h"
 
 namespace fonts_test {
 namespace {

@@ -16,7 +16,7 @@
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "fonts/fonts_fixture.h"
 #include "reading/face.h"
 

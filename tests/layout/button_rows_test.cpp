@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/controls/course.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"

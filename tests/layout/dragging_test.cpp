@@ -9,7 +9,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "support/study_window.h"

@@ -8,7 +8,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "support/program_fixture.h"
 
 namespace layout_test {

@@ -8,7 +8,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "layout/word_flow.h"
 #include "presenter/face.h"
 #include "support/study_window.h"

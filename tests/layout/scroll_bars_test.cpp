@@ -8,7 +8,7 @@
 #include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "menu_window_fixture.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"
-#include "fillin/fill_in.h"
-#include "menus/menus.h"
+#include "fillin/face.h"
+#include "menus/face.h"
 #include "reading/face.h"
 #include "menus/radio_groups.h"
 #include "modes/face.h"

@@ -5,7 +5,6 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
-#include "layout/layout.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
 #include "presenter/face.h"
@@ -43,8 +42,8 @@ TEST(SettingsIcons, EachIconPopsUpItsModesMenuAndChangesNothingElse) {
         EXPECT_EQ(m.CurrentSentence, sentence);
     }
     const size_t shown = popups.size();
-    m.menus.Image10_Click(10);
-    m.menus.Image10_Click(-1);
+    InsideOf(m.menus).Image10_Click(10);
+    InsideOf(m.menus).Image10_Click(-1);
     EXPECT_EQ(popups.size(), shown) << "no icon, no menu";
 }
 
@@ -53,10 +52,10 @@ TEST(SettingsIcons, TheFullTextIconWordsTheKeySentenceItemForTheCurrentSentence)
     app::MainForm& m = w.m;
     const int first = m.presenter.AllSenOffset + 1;
     m.fullTextWords.AllWordTextLabel[first].SetBackStyle(ui::Opaque);
-    m.menus.Image10_Click(4);
+    InsideOf(m.menus).Image10_Click(4);
     EXPECT_EQ(m.form2.SetKeySen.Caption(), "取消当前句为重点句");
     m.fullTextWords.AllWordTextLabel[first].SetBackStyle(ui::Transparent);
-    m.menus.Image10_Click(4);
+    InsideOf(m.menus).Image10_Click(4);
     EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
 }
 
@@ -64,7 +63,7 @@ TEST(SettingsIcons, WithNoSentenceLoadedThereIsNoKeySentence) {
     testing_support::ProgramFixture fx("");
     app::MainForm& m = fx.Form();
     m.presenter.AllSenOffset = 40;
-    m.menus.Image10_Click(4);
+    InsideOf(m.menus).Image10_Click(4);
     EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/controls/loader_timers.h"
 #include "menu_window_fixture.h"
-#include "menus/menus.h"
+#include "menus/face.h"
 #include "menus/shared_lists.h"
 
 namespace menus {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "support/program_fixture.h"

@@ -8,7 +8,7 @@
 
 #include "app/main_form.h"
 #include "base/number.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
 #include "support/study_window.h"

@@ -3,9 +3,9 @@
 // "全显" in its steps, the panel click, the reset, the Chinese line and the first sentence.
 #include <gtest/gtest.h>
 
-#include "dictionary/dictionary.h"
-#include "fillin/fill_in.h"
-#include "menus/menus.h"
+#include "dictionary/face.h"
+#include "fillin/face.h"
+#include "menus/face.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "practice_window.h"

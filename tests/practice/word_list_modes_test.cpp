@@ -5,8 +5,8 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/word_list_rows.h"
 #include "content/face.h"
+#include "menus/face.h"
 #include "menus/form2.h"
-#include "menus/menus.h"
 #include "practice/practice.h"
 #include "practice_window.h"
 

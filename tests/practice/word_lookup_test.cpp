@@ -6,7 +6,7 @@
 #include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_panel.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "practice/practice.h"
 #include "practice_window.h"
 #include "presenter/face.h"

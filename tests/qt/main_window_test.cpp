@@ -25,7 +25,7 @@
 
 #include "app/main_form.h"
 #include "audio/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "modes/face.h"
 #include "main/program_session.h"
 #include "modes/mode_table.h"

@@ -21,7 +21,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/recording_rule.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "main/program_session.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"

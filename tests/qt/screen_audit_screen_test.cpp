@@ -25,7 +25,7 @@
 #include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "demo_window.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"

@@ -30,7 +30,7 @@
 #include "content/face.h"
 #include "main/program_session.h"
 #include "modes/mode_index.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/subtitle_window.h"
 #include "platform/media_fixture.h"
 #include "qt/form_window.h"

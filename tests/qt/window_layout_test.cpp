@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "dictation/dictation.h"
-#include "layout/layout.h"
+#include "dictation/face.h"
+#include "layout/face.h"
 #include "main/program_session.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"

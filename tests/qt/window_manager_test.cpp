@@ -17,14 +17,14 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "demo_window.h"
-#include "layout/layout.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
 #include "tutorials/grammar_form.h"
 #include "tutorials/tutorials.h"
-#include "video/video.h"
+#include "video/face.h"
 #include "video/video_form.h"
 
 namespace qt_test {

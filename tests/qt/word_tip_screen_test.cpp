@@ -9,7 +9,8 @@
 
 #include "app/main_form.h"
 #include "demo_window.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
+#include "dictionary/word_tip_form.h"
 #include "qt/colors.h"
 #include "reading/face.h"
 

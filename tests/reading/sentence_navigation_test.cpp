@@ -13,7 +13,7 @@
 #include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "audio/face.h"
-#include "dictation/dictation.h"
+#include "dictation/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

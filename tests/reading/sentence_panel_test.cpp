@@ -18,7 +18,7 @@
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

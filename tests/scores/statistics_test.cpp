@@ -8,7 +8,7 @@
 #include "app/controls/popup_buttons.h"
 #include "app/controls/stat_counters.h"
 #include "app/controls/stat_page.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "menus/form2.h"

@@ -15,7 +15,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
-#include "fillin/fill_in.h"
+#include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"

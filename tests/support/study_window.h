@@ -16,7 +16,6 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
-#include "layout/layout.h"
 #include "modes/face.h"
 #include "support/program_fixture.h"
 #include "ui/headless/driver.h"

@@ -11,7 +11,8 @@
 #include "editing/bulk_import_form.h"
 #include "editing/editing.h"
 #include "editing/voice_timing_form.h"
-#include "menus/menus.h"
+#include "menus/face.h"
+#include "menus/form4.h"
 #include "tutorials/help_links.h"
 #include "tutorials_fixture.h"
 

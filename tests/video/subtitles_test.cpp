@@ -17,7 +17,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -209,7 +209,7 @@ TEST_F(Subtitles, AReleaseOnTheVideoReachesTheWordUnderThePointer) {
     PointAtWord(3);
     m.videoOutputs.Picture8.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.Form15.VideoIndex, 0) << "no sentence: the release is outside the words";
-    EXPECT_EQ(m.video.InSubtitleWordBox(m.video.PointerTwips()), std::nullopt);
+    EXPECT_EQ(InsideOf(m.video).InSubtitleWordBox(InsideOf(m.video).PointerTwips()), std::nullopt);
 }
 
 TEST_F(Subtitles, TheTipStaysOnlyWhileThePointerStaysByTheWords) {

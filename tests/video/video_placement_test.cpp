@@ -78,7 +78,7 @@ TEST_F(VideoPlacement, TheBackupEngineLeavesThePlayerWindowAlone) {
     for (int mode : {modes::ModeSen, modes::ModeVideo, modes::ModeMini}) {
         m.ModeIndex = mode;
         m.video.SetVideoForm();
-        m.video.Timer8_Timer();
+        InsideOf(m.video).Timer8_Timer();
         EXPECT_EQ(player().Left(), 100) << mode;
         EXPECT_TRUE(player().Visible()) << mode;
     }
@@ -125,7 +125,7 @@ TEST_F(VideoPlacement, TheNotebookIsLeftToItsOwnRoutines) {
     m.video.SetMovieSize();
     EXPECT_TRUE(m.Form15.Visible());
     EXPECT_EQ(player().Width(), 3000);
-    m.video.Timer8_Timer();
+    InsideOf(m.video).Timer8_Timer();
     EXPECT_TRUE(player().Visible()) << "never hidden for the notebook";
 }
 
