@@ -11,7 +11,7 @@
 #include "support/program_fixture.h"
 
 namespace app_test {
-namespace {
+namespace display_scaling_test {
 
 using testing_support::ProgramFixture;
 
@@ -101,5 +101,5 @@ TEST(DisplayScaling, At96DpiNothingIsScaledAndTheWindowShowsOnlyAfterStartUp) {
     EXPECT_DOUBLE_EQ(m.Height(), 9115);
 }
 
-}  // namespace
+}  // namespace display_scaling_test
 }  // namespace app_test

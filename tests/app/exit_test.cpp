@@ -20,7 +20,7 @@
 #include "app/controls/window_frame.h"
 
 namespace app_test {
-namespace {
+namespace exit_test {
 
 using testing_support::ProgramFixture;
 
@@ -189,5 +189,5 @@ TEST(Exit, TheNextStartReadsWhatTheExitWrote) {
     EXPECT_EQ(next.scores.StudyDate, 2);
 }
 
-}  // namespace
+}  // namespace exit_test
 }  // namespace app_test

@@ -20,7 +20,7 @@
 #include "app/controls/sentence_positions.h"
 
 namespace app_test {
-namespace {
+namespace first_lesson_test {
 
 using testing_support::ProgramFixture;
 
@@ -174,5 +174,5 @@ TEST(FirstLesson, TheCourseLessonCountFollowsTheCourseOfTheLessonLoaded) {
     EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "0");
 }
 
-}  // namespace
+}  // namespace first_lesson_test
 }  // namespace app_test

@@ -26,7 +26,7 @@ inline void PrintTo(const Font& f, std::ostream* os) {
 }  // namespace ui
 
 namespace app_test {
-namespace {
+namespace fonts_restored_test {
 
 // A size that is a product is kept in single precision: it compares as the product does to that precision.
 void ExpectFont(const ui::Control& c, std::string_view name, double size, bool bold = false) {
@@ -180,5 +180,5 @@ TEST(FontsRestored, WordStudyPanelStacksInItsFonts) {
     }
 }
 
-}  // namespace
+}  // namespace fonts_restored_test
 }  // namespace app_test

@@ -48,7 +48,7 @@
 #include "video/video_form.h"
 
 namespace app_test {
-namespace {
+namespace restored_settings_test {
 
 using app::settings::Slot;
 
@@ -576,5 +576,5 @@ TEST(ModeSettingsRestored, FreeSpellingShowsItsEnglishInArialOrMasked) {
     EXPECT_EQ(m.typingRows.WriteSenChineseLabel.ForeColor(), ui::color::Black);
 }
 
-}  // namespace
+}  // namespace restored_settings_test
 }  // namespace app_test

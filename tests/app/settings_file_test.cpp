@@ -8,7 +8,7 @@
 #include "app/settings_fields.h"
 
 namespace app::settings {
-namespace {
+namespace settings_file_test {
 
 std::string Repeat(std::string_view s, int n) {
     std::string out;
@@ -144,5 +144,5 @@ TEST(SettingsLine, RoundTripsAwkwardValues) {
     }
 }
 
-}  // namespace
+}  // namespace settings_file_test
 }  // namespace app::settings

@@ -15,7 +15,7 @@
 #include "modes/mode_table.h"
 
 namespace app_test {
-namespace {
+namespace settings_property_test {
 
 using app::settings::kFieldCount;
 using app::settings::NumberText;
@@ -148,5 +148,5 @@ TEST(SettingsProperty, StoredValuesComeBackAsStoredOrAsTheirDefaultAndEveryStart
     }
 }
 
-}  // namespace
+}  // namespace settings_property_test
 }  // namespace app_test

@@ -19,7 +19,7 @@
 #include "app/controls/word_rows.h"
 
 namespace app_test {
-namespace {
+namespace settings_read_modes_test {
 
 using testing_support::ProgramFixture;
 
@@ -120,5 +120,5 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
     }
 }
 
-}  // namespace
+}  // namespace settings_read_modes_test
 }  // namespace app_test

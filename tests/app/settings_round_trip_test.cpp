@@ -22,7 +22,7 @@
 #include "video/subtitle_window.h"
 
 namespace app_test {
-namespace {
+namespace settings_round_trip_test {
 
 using app::settings::kFieldCount;
 using testing_support::ProgramFixture;
@@ -147,5 +147,5 @@ TEST(SettingsRoundTrip, EveryFieldComesBackAsSavedAndTheWindowAsItWas) {
     for (const auto& [what, value] : before) EXPECT_EQ(after[what], value) << what;
 }
 
-}  // namespace
+}  // namespace settings_round_trip_test
 }  // namespace app_test

@@ -16,7 +16,7 @@
 #include "support/disk_faults.h"
 
 namespace app_test {
-namespace {
+namespace settings_start_test {
 
 using app::settings::kFieldCount;
 using testing_support::ProgramFixture;
@@ -203,5 +203,5 @@ TEST(SetDat, NoSettingFolderIsToldOnceAndNothingIsMade) {
     EXPECT_NE(fx.env.services.boxes[0].prompt.find("文件所在的文件夹不存在"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace settings_start_test
 }  // namespace app_test

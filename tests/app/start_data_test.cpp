@@ -22,7 +22,7 @@
 #include "support/program_fixture.h"
 
 namespace app_test {
-namespace {
+namespace start_data_test {
 
 using testing_support::ProgramFixture;
 
@@ -183,5 +183,5 @@ TEST(StartData, TheRecordingDeviceOpensWithoutCreatingOrChangingTheRecording) {
     }
 }
 
-}  // namespace
+}  // namespace start_data_test
 }  // namespace app_test

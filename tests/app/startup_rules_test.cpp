@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace app {
-namespace {
+namespace startup_rules_test {
 
 TEST(StartUpRules, DpiRatio) {
     const struct {
@@ -45,5 +45,5 @@ TEST(StartUpRules, TaskbarHeightIsTheStripBelowTheWorkArea) {
     EXPECT_EQ(TaskbarHeight(1080 * 12, 12, {0, 0, 1920, 1000}), 80) << "at 120 dpi";
 }
 
-}  // namespace
+}  // namespace startup_rules_test
 }  // namespace app

@@ -14,7 +14,7 @@
 #include "support/program_fixture.h"
 
 namespace app_test {
-namespace {
+namespace startup_steps_test {
 
 using testing_support::ProgramFixture;
 
@@ -117,5 +117,5 @@ TEST(StartUpSteps, TimersTickingWhileAStartUpBoxWaitsCopeWithTheUnfinishedStart)
     EXPECT_EQ(*focus, 2) << "step 34 switched it on again after the box";
 }
 
-}  // namespace
+}  // namespace startup_steps_test
 }  // namespace app_test

@@ -8,7 +8,7 @@
 #include "scores/scores.h"
 
 namespace app_test {
-namespace {
+namespace statistics_start_test {
 
 using testing_support::ProgramFixture;
 
@@ -112,5 +112,5 @@ TEST(StatisticsAtStartUp, AreWrittenBackByTheNextSave) {
     EXPECT_EQ(m.FirstDay, "2024-5-6") << "the writer stores the first day with \"-\" in the variable too";
 }
 
-}  // namespace
+}  // namespace statistics_start_test
 }  // namespace app_test

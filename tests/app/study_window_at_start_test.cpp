@@ -20,7 +20,7 @@
 #include "app/controls/word_rows.h"
 
 namespace app_test {
-namespace {
+namespace study_window_at_start_test {
 
 using testing_support::ProgramFixture;
 using namespace modes;
@@ -199,5 +199,5 @@ TEST(StudyWindowAtStart, WithoutTheFirstLessonTheLearnerIsToldAndAnotherLessonOp
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-}  // namespace
+}  // namespace study_window_at_start_test
 }  // namespace app_test

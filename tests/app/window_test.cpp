@@ -12,7 +12,7 @@
 #include "video/video_form.h"
 
 namespace app_test {
-namespace {
+namespace window_test {
 
 using testing_support::ProgramFixture;
 
@@ -172,5 +172,5 @@ TEST(MailLink, OpensOneFixedMailAddress) {
     EXPECT_TRUE(fx.env.services.boxes.empty());
 }
 
-}  // namespace
+}  // namespace window_test
 }  // namespace app_test

@@ -9,7 +9,7 @@
 #include "reading/face.h"
 
 namespace audio::loop_tests {
-namespace {
+namespace end_mark_test {
 
 constexpr double kMicrosecond = 1e-6;
 
@@ -171,5 +171,5 @@ TEST_F(EndMark, AnEndMovedLaterJustAfterThePlayerStoppedStillEndsThePlay) {
     EXPECT_TRUE(m().audioTimers.Timer3.Enabled()) << "and the repeat follows";
 }
 
-}  // namespace
+}  // namespace end_mark_test
 }  // namespace audio::loop_tests

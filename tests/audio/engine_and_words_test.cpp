@@ -19,7 +19,7 @@
 #include "video/video_form.h"
 
 namespace audio::loop_tests {
-namespace {
+namespace engine_and_words_test {
 
 class EngineSwitch : public AudioFixture {
 protected:
@@ -371,11 +371,11 @@ TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
     EXPECT_EQ(handles().voices->spoken.size(), 2u);
 }
 
-}  // namespace
+}  // namespace engine_and_words_test
 }  // namespace audio::loop_tests
 
 namespace audio::loop_tests {
-namespace {
+namespace engine_and_words_test {
 
 class DialogScaling : public AudioFixture {};
 
@@ -413,5 +413,5 @@ TEST_F(DialogScaling, NothingChangesAt96Dpi) {
     EXPECT_DOUBLE_EQ(d.Slider1.Left(), 1125);
 }
 
-}  // namespace
+}  // namespace engine_and_words_test
 }  // namespace audio::loop_tests

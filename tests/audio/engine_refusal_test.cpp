@@ -13,7 +13,7 @@
 #include "ui/headless/driver.h"
 
 namespace audio {
-namespace {
+namespace engine_refusal_test {
 
 using testing_support::StudyWindow;
 
@@ -90,5 +90,5 @@ TEST(EngineRefusal, TheBackupEngineStaysWhenThePlayersCannotBeMade) {
     }
 }
 
-}  // namespace
+}  // namespace engine_refusal_test
 }  // namespace audio

@@ -19,7 +19,7 @@
 #include "support/study_window.h"
 
 namespace audio {
-namespace {
+namespace full_text_reading_test {
 
 using testing_support::StudyWindow;
 
@@ -188,5 +188,5 @@ TEST_F(FullTextReading, ChineseSwitchNoticeEveryTimeItTurnsOn) {
     EXPECT_TRUE(m.audio.Form16.Visible());
 }
 
-}  // namespace
+}  // namespace full_text_reading_test
 }  // namespace audio

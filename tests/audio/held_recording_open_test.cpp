@@ -15,7 +15,7 @@
 #include "video/video_form.h"
 
 namespace audio::real_engine {
-namespace {
+namespace held_recording_open_test {
 
 // Opens are held back for the scope's length, and released at its end whatever happened.
 struct HeldOpens {
@@ -89,5 +89,5 @@ TEST_F(HeldRecordingOpen, ARecordingThatCannotBeOpenedIsToldWhenItsOpenFails) {
     EXPECT_EQ(BoxesNaming(broken), 1) << "told once";
 }
 
-}  // namespace
+}  // namespace held_recording_open_test
 }  // namespace audio::real_engine

@@ -9,7 +9,7 @@
 #include "support/media_time_print.h"
 
 namespace audio {
-namespace {
+namespace playback_rules_test {
 
 TEST(IntervalCodes, MillisecondCodesArePausesAndNoIntervalIsTenMs) {
     const int codes[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
@@ -138,5 +138,5 @@ TEST(NoRecordingRule, WhichModesSpeak) {
 }
 
 
-}  // namespace
+}  // namespace playback_rules_test
 }  // namespace audio

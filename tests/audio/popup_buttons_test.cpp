@@ -19,7 +19,7 @@
 #include "support/study_window.h"
 
 namespace audio {
-namespace {
+namespace popup_buttons_test {
 
 using M = app::MainControls;
 using testing_support::StudyWindow;
@@ -143,5 +143,5 @@ TEST_F(PopupButtons, RecordCurrentWordPresses) {
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
 }
 
-}  // namespace
+}  // namespace popup_buttons_test
 }  // namespace audio

@@ -5,7 +5,7 @@
 #include "real_engine_fixture.h"
 
 namespace audio::real_engine {
-namespace {
+namespace real_engine_test {
 
 // Within 50 ms on an idle machine: the 10 ms watcher tick and the engine's position step.
 // On a loaded one the watcher may look late by a turn of the loop, and the engine plays on.
@@ -31,5 +31,5 @@ TEST(RealEngine, TenPlaysStopWithinFiveMillisecondsOfTheEndAndNeverAMillisecondB
     }
 }
 
-}  // namespace
+}  // namespace real_engine_test
 }  // namespace audio::real_engine

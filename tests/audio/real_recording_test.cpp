@@ -18,7 +18,7 @@
 #include "real_engine_fixture.h"
 
 namespace audio::real_engine {
-namespace {
+namespace real_recording_test {
 
 namespace fs = std::filesystem;
 
@@ -120,5 +120,5 @@ TEST(RealRecording, BothEnginesCaptureTheToneAndPlayItBack) {
     }
 }
 
-}  // namespace
+}  // namespace real_recording_test
 }  // namespace audio::real_engine

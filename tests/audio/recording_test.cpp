@@ -19,7 +19,7 @@
 #include "support/study_window.h"
 
 namespace audio {
-namespace {
+namespace recording_test {
 
 using testing_support::StudyWindow;
 
@@ -236,5 +236,5 @@ TEST_F(LearnerRecording, ProgrammedRecordingSavesItselfInTheProgramFolder) {
     EXPECT_TRUE(r.modWave.RecordImmediate);  // back to manual recording
 }
 
-}  // namespace
+}  // namespace recording_test
 }  // namespace audio

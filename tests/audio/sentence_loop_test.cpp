@@ -12,7 +12,7 @@
 #include "reading/face.h"
 
 namespace audio::loop_tests {
-namespace {
+namespace sentence_loop_test {
 
 class SentenceLoop : public AudioFixture {
 protected:
@@ -282,5 +282,5 @@ TEST_F(SentenceLoop, PlayAndPauseSetTheABButtonAndTheReadingClock) {
     EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), 0);
 }
 
-}  // namespace
+}  // namespace sentence_loop_test
 }  // namespace audio::loop_tests

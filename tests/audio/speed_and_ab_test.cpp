@@ -14,7 +14,7 @@
 #include "support/study_window.h"
 
 namespace audio {
-namespace {
+namespace speed_and_ab_test {
 
 using testing_support::StudyWindow;
 
@@ -146,5 +146,5 @@ TEST_F(SpeedAndAB, HoverShowsTheNextStepOnlyWhilePlaying) {
     EXPECT_DOUBLE_EQ(m.modeSwitch.ABTip.Width(), m.engine.ABTipLabel.Width() + 150 * m.DpiRatio);
 }
 
-}  // namespace
+}  // namespace speed_and_ab_test
 }  // namespace audio

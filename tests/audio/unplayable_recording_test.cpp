@@ -11,7 +11,7 @@
 #include "modes/face.h"
 
 namespace audio::loop_tests {
-namespace {
+namespace unplayable_recording_test {
 
 class UnplayableRecording : public AudioFixture {
 protected:
@@ -92,5 +92,5 @@ TEST_F(UnplayableRecording, ARecordingThatCannotBeOpenedRunsNoClockAndNoWatcher)
     }
 }
 
-}  // namespace
+}  // namespace unplayable_recording_test
 }  // namespace audio::loop_tests

@@ -12,7 +12,7 @@
 #include "reading/face.h"
 
 namespace audio::loop_tests {
-namespace {
+namespace voice_handover_test {
 
 class Handover : public AudioFixture {};
 
@@ -102,5 +102,5 @@ TEST_F(Handover, PauseLeavesTheWatcherAndTheWordPlayerAlone) {
     EXPECT_EQ(m().CurrentReadCount, 1);
 }
 
-}  // namespace
+}  // namespace voice_handover_test
 }  // namespace audio::loop_tests

@@ -22,7 +22,7 @@
 #include "app/controls/sentence_tools.h"
 
 namespace audio {
-namespace {
+namespace voice_timing_test {
 
 using M = app::MainControls;
 using testing_support::StudyWindow;
@@ -231,5 +231,5 @@ TEST_F(VoiceTiming, CloseHidesThePanel) {
     EXPECT_FALSE(m.VoiceAdjustPicture().Visible());
 }
 
-}  // namespace
+}  // namespace voice_timing_test
 }  // namespace audio

@@ -16,7 +16,7 @@
 #include "support/study_window.h"
 
 namespace audio {
-namespace {
+namespace voice_windows_test {
 
 using testing_support::StudyWindow;
 
@@ -157,5 +157,5 @@ TEST_F(VoiceWindows, ChineseDialogCountListAndButtons) {
     EXPECT_EQ(voices().spoken[0].text, f.Text1.Text());
 }
 
-}  // namespace
+}  // namespace voice_windows_test
 }  // namespace audio

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace audio {
-namespace {
+namespace volume_rules_test {
 
 TEST(AutoVolume, ByCourseTable) {
     struct Case {
@@ -35,5 +35,5 @@ TEST(AutoVolume, SettingValuesRoundedIntoRange) {
     EXPECT_EQ(VolumeFromSetting(250), 100);
 }
 
-}  // namespace
+}  // namespace volume_rules_test
 }  // namespace audio

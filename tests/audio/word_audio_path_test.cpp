@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace audio {
-namespace {
+namespace word_audio_path_test {
 
 TEST(WordAudioPath, FolderByFirstCharacterCaseKept) {
     EXPECT_EQ(WordAudioRelativePath("Apple"), "\\Word\\A\\Apple.wav");
@@ -19,5 +19,5 @@ TEST(WordAudioPath, WordsThatCouldLeaveTheFolderGiveNoPath) {
         EXPECT_FALSE(WordAudioRelativePath(bad).has_value()) << bad;
 }
 
-}  // namespace
+}  // namespace word_audio_path_test
 }  // namespace audio

@@ -9,7 +9,7 @@
 
 #include "base/temp_folder.h"
 
-namespace {
+namespace atomic_file_test {
 
 using namespace base;
 namespace fs = std::filesystem;
@@ -178,4 +178,4 @@ TEST(AtomicFileTest, FailuresAreReported) {
     EXPECT_FALSE(ReadWholeFile(dir.path()).has_value());
 }
 
-}  // namespace
+}  // namespace atomic_file_test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace base {
-namespace {
+namespace calendar_test {
 
 TEST(Calendar, ShortDateHasNoLeadingZeros) {
     EXPECT_EQ(ShortDateText({2024, 5, 6}), "2024/5/6");
@@ -38,5 +38,5 @@ TEST(Calendar, DayNumbersCountCalendarDays) {
     EXPECT_EQ(DayNumber({2024, 5, 6}), 19849);
 }
 
-}  // namespace
+}  // namespace calendar_test
 }  // namespace base

@@ -10,7 +10,7 @@
 #include "base/temp_folder.h"
 #include "support/build_paths.h"
 
-namespace {
+namespace document_test {
 
 using namespace base;
 namespace fs = std::filesystem;
@@ -323,4 +323,4 @@ TEST(DocumentFileTest, FailuresAreReported) {
     EXPECT_FALSE(fs::exists(dir.path() / "no"));
 }
 
-}  // namespace
+}  // namespace document_test

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <random>
 
-namespace {
+namespace encoding_test {
 
 using namespace base;
 
@@ -88,4 +88,4 @@ TEST(EncodingTest, LargeBinaryInputDecodesWithoutStopping) {
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(120));
 }
 
-}  // namespace
+}  // namespace encoding_test

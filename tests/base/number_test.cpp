@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace {
+namespace number_test {
 
 using namespace base;
 
@@ -97,4 +97,4 @@ TEST(NumberTest, IntAndFix) {
     EXPECT_EQ(Int(-0.1), -1);
 }
 
-}  // namespace
+}  // namespace number_test

@@ -4,7 +4,7 @@
 
 #include "base/temp_folder.h"
 
-namespace {
+namespace paths_test {
 
 using namespace base;
 namespace fs = std::filesystem;
@@ -117,4 +117,4 @@ TEST_F(PathsTest, IsInside) {
     EXPECT_FALSE(IsInside(root / "Book", root / "Book/link/x"));
 }
 
-}  // namespace
+}  // namespace paths_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace text_test {
 
 using namespace base;
 
@@ -137,4 +137,4 @@ TEST(TextTest, CharacterHelpersAndUtf16) {
     EXPECT_EQ(FromUtf16(std::u16string(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
 }
 
-}  // namespace
+}  // namespace text_test

@@ -9,7 +9,7 @@
 #include "content/recording_rule.h"
 
 namespace content {
-namespace {
+namespace catalogue_test {
 
 TEST(Catalogue, HoldsEightyEightPositionsInTreeOrder) {
     const auto all = CourseCatalogue("[自建]课本1", "[自建]甲", "[自建]课本3");
@@ -158,5 +158,5 @@ TEST(BookList, CutsCharactersNotBytes) {
     for (const auto& c : cases) EXPECT_EQ(ParseBookList(c.text), c.titles) << c.text;
 }
 
-}  // namespace
+}  // namespace catalogue_test
 }  // namespace content

@@ -12,7 +12,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace course_tree_test {
 
 using testing_support::ProgramFixture;
 
@@ -220,11 +220,11 @@ TEST(DownLoadBookOnForm, ACourseWithoutIdentifierHasNone) {
     }
 }
 
-}  // namespace
+}  // namespace course_tree_test
 }  // namespace content
 
 namespace content {
-namespace {
+namespace course_tree_test {
 
 // Damaged course lists and results files: the tree and the lesson still come up.
 TEST(CourseTree, DamagedCourseListsAndResultsFiles) {
@@ -258,5 +258,5 @@ TEST(CourseTree, DamagedCourseListsAndResultsFiles) {
     }
 }
 
-}  // namespace
+}  // namespace course_tree_test
 }  // namespace content

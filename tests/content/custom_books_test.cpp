@@ -10,7 +10,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace custom_books_test {
 
 using testing_support::ProgramFixture;
 
@@ -83,5 +83,5 @@ TEST(SavePickSound, StoresTheTimesByPositionAndKeepsEverythingElse) {
     }
 }
 
-}  // namespace
+}  // namespace custom_books_test
 }  // namespace content

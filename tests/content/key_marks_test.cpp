@@ -19,7 +19,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace key_marks_test {
 
 using testing_support::ProgramFixture;
 
@@ -217,5 +217,5 @@ TEST_F(KeyMarksFixture, TheAuthoringBoxIgnoresAnEmptySelectionAndTheFilter) {
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 }
 
-}  // namespace
+}  // namespace key_marks_test
 }  // namespace content

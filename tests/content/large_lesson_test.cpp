@@ -13,7 +13,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace large_lesson_test {
 
 using testing_support::ProgramFixture;
 
@@ -92,5 +92,5 @@ TEST(LargeLesson, ALessonTheWindowCannotHoldIsRefusedAndThePreviousOneStays) {
     }
 }
 
-}  // namespace
+}  // namespace large_lesson_test
 }  // namespace content

@@ -24,7 +24,7 @@
 #include "app/controls/word_rows.h"
 
 namespace content {
-namespace {
+namespace lesson_loading_test {
 
 using testing_support::ProgramFixture;
 
@@ -382,5 +382,5 @@ TEST(LessonRecording, ANotebookSentenceOpensItsSourceRecordingOnce) {
     EXPECT_EQ(fx.env.services.boxes.size(), 2u);
 }
 
-}  // namespace
+}  // namespace lesson_loading_test
 }  // namespace content

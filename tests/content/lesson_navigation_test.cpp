@@ -12,7 +12,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace lesson_navigation_test {
 
 using testing_support::ProgramFixture;
 
@@ -141,5 +141,5 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
                      m.videoBar.VideoBegainCommand.Left() + m.videoBar.Picture4.Left() + m.videoBar.VideoModePicture.Left());
 }
 
-}  // namespace
+}  // namespace lesson_navigation_test
 }  // namespace content

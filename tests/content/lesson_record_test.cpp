@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace content {
-namespace {
+namespace lesson_record_test {
 
 // "Hello, Tom's friends." as the editing dialogs encode it.
 constexpr std::string_view kEnglish =
@@ -209,11 +209,11 @@ TEST(GetLonggestSenRule, TakesTheGreatestTokenCount) {
     EXPECT_EQ(LongestTokenCount({}), 0);
 }
 
-}  // namespace
+}  // namespace lesson_record_test
 }  // namespace content
 
 namespace content {
-namespace {
+namespace lesson_record_test {
 
 // Random texts made of the format's markers and a few letters: the readers never fail and
 // their answers agree with one another.
@@ -248,5 +248,5 @@ TEST(LessonRecordReaders, HoldTogetherOnRandomText) {
     }
 }
 
-}  // namespace
+}  // namespace lesson_record_test
 }  // namespace content

@@ -9,7 +9,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace lesson_save_faults_test {
 
 using testing_support::ProgramFixture;
 
@@ -47,5 +47,5 @@ TEST(SaveDataFaults, TheFileStaysAsItWasAndTheLearnerIsTold) {
     }
 }
 
-}  // namespace
+}  // namespace lesson_save_faults_test
 }  // namespace content

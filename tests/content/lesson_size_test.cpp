@@ -6,7 +6,7 @@
 #include "content/lesson_size.h"
 
 namespace content {
-namespace {
+namespace lesson_size_test {
 
 // A record whose English field has the given number of tokens.
 std::string RecordOf(int tokens) {
@@ -87,5 +87,5 @@ TEST(LessonSize, AnEditIsRefusedExactlyWhenTheLoaderWouldRefuseItsLesson) {
     }
 }
 
-}  // namespace
+}  // namespace lesson_size_test
 }  // namespace content

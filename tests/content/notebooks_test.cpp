@@ -13,7 +13,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace notebooks_test {
 
 using testing_support::ProgramFixture;
 
@@ -161,5 +161,5 @@ TEST_F(NoteBookFixture, ANotebookNumberOutsideOneToTenUsesNotebookOne) {
     EXPECT_EQ(m.NoteBookIndex, 1);
 }
 
-}  // namespace
+}  // namespace notebooks_test
 }  // namespace content

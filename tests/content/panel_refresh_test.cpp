@@ -14,7 +14,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace panel_refresh_test {
 
 using testing_support::ProgramFixture;
 
@@ -137,5 +137,5 @@ TEST(CourseFolders, ACustomBookTitleCannotLeaveTheBookFolder) {
     EXPECT_EQ(*fx.ReadDocument("\\SETTING\\BookList\\x.dat"), "^第1课^");
 }
 
-}  // namespace
+}  // namespace panel_refresh_test
 }  // namespace content

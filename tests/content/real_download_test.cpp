@@ -16,7 +16,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace real_download_test {
 
 using platform::testing::LocalHttpServer;
 using platform::testing::kRealDeadlineMs;
@@ -175,5 +175,5 @@ TEST_F(RealDownload, ARecordingThatAppearsDuringASlowTransferIsKept) {
     EXPECT_EQ(FailureBoxes(), 0);
 }
 
-}  // namespace
+}  // namespace real_download_test
 }  // namespace content

@@ -7,7 +7,7 @@
 #include "content/lesson_record.h"
 
 namespace content {
-namespace {
+namespace record_edits_test {
 
 // "Good morning." with a note, a passed dictation and a key-sentence mark.
 const std::string kKeyRecord = "^Good$good$$$$$^ ^morning$morning$$$$$^.^#早上好。#0.5#1.8#old#1#x#@#";
@@ -118,5 +118,5 @@ TEST(MergedRecord, ANotebookMergeKeepsTheEarlierSource) {
     EXPECT_EQ(NoteSourceOf(*merged), "英语900句~2");
 }
 
-}  // namespace
+}  // namespace record_edits_test
 }  // namespace content

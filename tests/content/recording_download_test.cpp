@@ -12,7 +12,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace recording_download_test {
 
 using testing_support::ProgramFixture;
 using platform::headless::ScriptedDownload;
@@ -225,5 +225,5 @@ TEST_F(DownloadFixture, ProgressShowsWholePercents) {
     EXPECT_LE(w.txtStatusText.Text().size(), 16u * 1024);
 }
 
-}  // namespace
+}  // namespace recording_download_test
 }  // namespace content

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace content {
-namespace {
+namespace results_count_test {
 
 TEST(ResultsEntries, TheTextsUpToEachMarkTheFirstWholeWithoutAnOpeningMark) {
     using Entries = std::vector<std::string_view>;
@@ -48,5 +48,5 @@ TEST(ResultsLessonCount, ALongListIsCountedWhole) {
     EXPECT_EQ(ResultsLessonCount(text), 3334);
 }
 
-}  // namespace
+}  // namespace results_count_test
 }  // namespace content

@@ -10,7 +10,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace sentence_edits_test {
 
 using testing_support::ProgramFixture;
 
@@ -106,5 +106,5 @@ TEST(NoteBookMerge, KeepsTheEarlierSentencesSource) {
     EXPECT_EQ(fx.ReadDocument("\\Book\\我的笔记本\\1.dat"), "*^A$a$$$$$^ ^B$b$$$$$^#甲 乙#0#4#######英语900句~2#*");
 }
 
-}  // namespace
+}  // namespace sentence_edits_test
 }  // namespace content

@@ -13,7 +13,7 @@
 #include "support/program_fixture.h"
 
 namespace content {
-namespace {
+namespace sentence_notes_test {
 
 using testing_support::ProgramFixture;
 
@@ -122,5 +122,5 @@ TEST_F(NotesFixture, ThePopUpStaysInsideTheWindow) {
     EXPECT_LE(note.Top() + note.Height(), m.Height());
 }
 
-}  // namespace
+}  // namespace sentence_notes_test
 }  // namespace content

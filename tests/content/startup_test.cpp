@@ -19,7 +19,7 @@
 #include "app/controls/lesson_records.h"
 
 namespace content {
-namespace {
+namespace startup_test {
 
 using testing_support::InstallRecording;
 using testing_support::ProgramFixture;
@@ -224,5 +224,5 @@ TEST(DemoFolder, StartsOnItsFirstLessonWithTimedSentencesAndRecordings) {
     EXPECT_TRUE(EndsWithKeySenMark(m.records.BasicLabel[2].Caption()));
 }
 
-}  // namespace
+}  // namespace startup_test
 }  // namespace content

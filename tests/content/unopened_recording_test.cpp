@@ -19,7 +19,7 @@
 #include "support/recordings.h"
 
 namespace content {
-namespace {
+namespace unopened_recording_test {
 
 using testing_support::ProgramFixture;
 
@@ -114,5 +114,5 @@ TEST_P(UnopenedRecording, ACustomBookNeedsNoRecordingAndIsNotNoticed) {
 INSTANTIATE_TEST_SUITE_P(BothEngines, UnopenedRecording, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Backup" : "Default"; });
 
-}  // namespace
+}  // namespace unopened_recording_test
 }  // namespace content

@@ -19,7 +19,7 @@
 #include "reading/face.h"
 
 namespace dictation {
-namespace {
+namespace answer_boxes_test {
 
 // "mice don't." with the dictionary forms "mouse" and "don't": tokens 1 and 3.
 constexpr const char* kMice = "^mice$mouse$$$$$^ ^don't$don't$$$$$^.^#老鼠不要。#0.2#1###";
@@ -250,5 +250,5 @@ TEST(AnswerBoxes, EachAnswerHasItsVerdictCostAndSounds) {
     }
 }
 
-}  // namespace
+}  // namespace answer_boxes_test
 }  // namespace dictation

@@ -15,7 +15,7 @@
 #include "reading/face.h"
 
 namespace dictation {
-namespace {
+namespace button_bar_test {
 
 using testing::DictationWindow;
 using testing::kFourBlanks;
@@ -169,5 +169,5 @@ TEST(BeginnerTips, GoAboveThePanelOnceTheirCountersAreReached) {
     EXPECT_DOUBLE_EQ(w.m.WriteWordRightTip().Top(), -880 * r);
 }
 
-}  // namespace
+}  // namespace button_bar_test
 }  // namespace dictation

@@ -11,7 +11,7 @@
 #include "dictation_window.h"
 
 namespace dictation {
-namespace {
+namespace free_spelling_test {
 
 using testing::DictationWindow;
 namespace key = ui::key;
@@ -154,5 +154,5 @@ TEST_F(FreeSpelling, TheSentenceIsLaidOutInRowsAtTheRowWidth) {
     EXPECT_DOUBLE_EQ(m.typingRows.WriteSenEnglishLabel.Width(), ch * 17);
 }
 
-}  // namespace
+}  // namespace free_spelling_test
 }  // namespace dictation

@@ -12,7 +12,7 @@
 #include "reading/face.h"
 #include "support/study_window.h"
 
-namespace {
+namespace mode_entry_plays_test {
 
 using testing_support::StudyWindow;
 
@@ -97,4 +97,4 @@ TEST_P(ModeEntryPlays, FillInPlaysTheSentenceOnlyAfterItsWordAndOnlyWhenAskedTo)
 INSTANTIATE_TEST_SUITE_P(BothEngines, ModeEntryPlays, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Backup" : "Default"; });
 
-}  // namespace
+}  // namespace mode_entry_plays_test

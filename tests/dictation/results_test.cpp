@@ -19,7 +19,7 @@
 #include "support/disk_faults.h"
 
 namespace dictation {
-namespace {
+namespace results_test {
 
 using testing::DictationWindow;
 using testing::kLessonPath;
@@ -259,5 +259,5 @@ TEST_F(Results, TheCourseClearLeavesAMissingResultsFileMissing) {
     EXPECT_EQ(w.LessonFile().find("##1#"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace results_test
 }  // namespace dictation

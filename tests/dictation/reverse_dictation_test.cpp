@@ -11,7 +11,7 @@
 #include "fillin/fill_source.h"
 
 namespace dictation {
-namespace {
+namespace reverse_dictation_test {
 
 using testing::DictationWindow;
 namespace key = ui::key;
@@ -191,5 +191,5 @@ TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {
     EXPECT_TRUE(m.BackSenDoneTip().Visible());
 }
 
-}  // namespace
+}  // namespace reverse_dictation_test
 }  // namespace dictation

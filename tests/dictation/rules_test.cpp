@@ -14,7 +14,7 @@
 #include "ui/types.h"
 
 namespace dictation {
-namespace {
+namespace rules_test {
 
 TEST(TypingRules, EveryTerminatorEndsAWordAndNothingElseDoes) {
     for (char c : std::string(" ,.?!")) EXPECT_TRUE(IsTerminator(c)) << c;
@@ -239,5 +239,5 @@ TEST(ResultsText, TheSentenceNumberIsWhatStandsBeforeTheFirstPoint) {
     EXPECT_EQ(SentenceNumberOfLine(""), 0);
 }
 
-}  // namespace
+}  // namespace rules_test
 }  // namespace dictation

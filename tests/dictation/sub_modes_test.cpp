@@ -18,7 +18,7 @@
 #include "menus/shared_lists.h"
 
 namespace dictation {
-namespace {
+namespace sub_modes_test {
 
 using testing::DictationWindow;
 
@@ -151,5 +151,5 @@ TEST_F(SubModes, ReadAfterSpellingMovesTheBannersOutOfView) {
     EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Top(), -380 * r);
 }
 
-}  // namespace
+}  // namespace sub_modes_test
 }  // namespace dictation

@@ -22,7 +22,7 @@
 #include "support/disk_faults.h"
 
 namespace dictation {
-namespace {
+namespace word_dictation_test {
 
 using testing::DictationWindow;
 using testing::kFourBlanks;
@@ -342,5 +342,5 @@ TEST_F(TestMode, APassedSentenceMovesOnAtOnce) {
     EXPECT_EQ(m.CurrentSentence, 2);
 }
 
-}  // namespace
+}  // namespace word_dictation_test
 }  // namespace dictation

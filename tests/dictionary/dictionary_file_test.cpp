@@ -11,7 +11,7 @@
 #include "base/document.h"
 
 namespace dictionary {
-namespace {
+namespace dictionary_file_test {
 
 namespace fs = std::filesystem;
 
@@ -225,5 +225,5 @@ TEST_F(DictionaryFileTest, BadTextsAreReadAndAppendedToWithoutLosingEntries) {
     }
 }
 
-}  // namespace
+}  // namespace dictionary_file_test
 }  // namespace dictionary

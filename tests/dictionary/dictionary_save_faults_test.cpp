@@ -11,7 +11,7 @@
 #include "support/program_fixture.h"
 
 namespace dictionary {
-namespace {
+namespace dictionary_save_faults_test {
 
 using testing_support::ProgramFixture;
 
@@ -70,5 +70,5 @@ TEST(DictionarySaveFaults, TheFileStaysAsItWasAndTheLearnerIsTold) {
     }
 }
 
-}  // namespace
+}  // namespace dictionary_save_faults_test
 }  // namespace dictionary

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace dictionary {
-namespace {
+namespace dictionary_text_test {
 
 const char* const kSmall =
     "$the[ðə]这，那$then[ðen]然后$bathe[beið]洗澡$China[tʃainə]中国$china[tʃainə]瓷器"
@@ -248,5 +248,5 @@ TEST(DictionaryBadInput, ThirtyMegabytesAreReadSearchedAndAppendedTo) {
     EXPECT_EQ(d.Find("word" + std::to_string(count / 3)), d.FindLinear("word" + std::to_string(count / 3)));
 }
 
-}  // namespace
+}  // namespace dictionary_text_test
 }  // namespace dictionary

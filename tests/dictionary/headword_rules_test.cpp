@@ -5,7 +5,7 @@
 #include "editing/head_word_finder.h"
 
 namespace dictionary {
-namespace {
+namespace headword_rules_test {
 
 using Candidates = std::vector<std::string>;
 
@@ -112,5 +112,5 @@ TEST(HeadwordRules, LookHeadWordGivesTheEntrySpellingOrNothing) {
     EXPECT_EQ(editing::LookHeadWord("looks", Words()), std::nullopt);
 }
 
-}  // namespace
+}  // namespace headword_rules_test
 }  // namespace dictionary

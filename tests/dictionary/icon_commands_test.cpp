@@ -17,7 +17,7 @@
 #include "support/study_window.h"
 
 namespace dictionary {
-namespace {
+namespace icon_commands_test {
 
 using M = app::MainControls;
 using testing_support::StudyWindow;
@@ -119,5 +119,5 @@ TEST_F(IconReleases, TheMoreIconOpensTheWordMenuAndTheSpeakerReadsTheWord) {
     EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled());
 }
 
-}  // namespace
+}  // namespace icon_commands_test
 }  // namespace dictionary

@@ -21,7 +21,7 @@
 #include "support/program_fixture.h"
 
 namespace dictionary {
-namespace {
+namespace key_word_commands_test {
 
 using testing_support::ProgramFixture;
 
@@ -219,5 +219,5 @@ TEST(FirstTokenWithHeadWord, FindsTheTokenByItsHeadwordNotItsWrittenForm) {
     EXPECT_EQ(content::FirstTokenWithHeadWord("no fields", "saw", false), 0);
 }
 
-}  // namespace
+}  // namespace key_word_commands_test
 }  // namespace dictionary

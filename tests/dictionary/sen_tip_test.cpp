@@ -28,7 +28,7 @@
 #include "support/study_window.h"
 
 namespace dictionary {
-namespace {
+namespace sen_tip_test {
 
 using testing_support::StudyWindow;
 
@@ -318,5 +318,5 @@ TEST_F(SenTip, RowEvents) {
     EXPECT_EQ(m.wordListRows.WordPronLabel[1].ForeColor(), normal);
 }
 
-}  // namespace
+}  // namespace sen_tip_test
 }  // namespace dictionary

@@ -19,7 +19,7 @@
 #include "support/program_fixture.h"
 
 namespace dictionary {
-namespace {
+namespace web_lookup_test {
 
 using M = app::MainControls;
 using testing_support::ProgramFixture;
@@ -101,5 +101,5 @@ TEST(WebLookup, TheRealOpenerGetsTheAddressAsOneArgument) {
     EXPECT_EQ(args, std::string("https://cb.test/it%27s%20%24%28touch%20x%29%20%60id%60%3B%20rm") + '\0');
 }
 
-}  // namespace
+}  // namespace web_lookup_test
 }  // namespace dictionary

@@ -16,7 +16,7 @@
 #include "support/program_fixture.h"
 
 namespace dictionary {
-namespace {
+namespace word_list_test {
 
 using M = app::MainControls;
 using testing_support::ProgramFixture;
@@ -264,5 +264,5 @@ TEST_F(SplitFixture, UnderTheFilterTheShownRecordOfTheWholeLessonIsSplit) {
     EXPECT_EQ(records[2], "^I$I$$$$$^ ^look$look$$$$$^ ^after$after$$$$$^.^#照顾#1#2#####@#");
 }
 
-}  // namespace
+}  // namespace word_list_test
 }  // namespace dictionary

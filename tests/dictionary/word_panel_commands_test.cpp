@@ -24,7 +24,7 @@
 #include "tutorials/tutorials.h"
 
 namespace dictionary {
-namespace {
+namespace word_panel_commands_test {
 
 using testing_support::StudyWindow;
 
@@ -266,5 +266,5 @@ TEST_F(WordPanelCommands, ThePanelIsDraggedByItsBackgroundAndThePhoneticOpensThe
     EXPECT_TRUE(m.tutorials.Form19.Visible());
 }
 
-}  // namespace
+}  // namespace word_panel_commands_test
 }  // namespace dictionary

@@ -16,7 +16,7 @@
 #include "ui/headless/headless_environment.h"
 
 namespace dictionary {
-namespace {
+namespace word_panel_test {
 
 namespace fs = std::filesystem;
 
@@ -354,5 +354,5 @@ TEST_F(WordPanelTest, BeforeAnyMeaningTheEditorKeepsItsPlace) {
     EXPECT_DOUBLE_EQ(editor.Top(), m.wordPanel.Label5[0].Top());
 }
 
-}  // namespace
+}  // namespace word_panel_test
 }  // namespace dictionary

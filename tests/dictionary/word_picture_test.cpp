@@ -14,7 +14,7 @@
 #include "support/program_fixture.h"
 
 namespace dictionary {
-namespace {
+namespace word_picture_test {
 
 using M = app::MainControls;
 using testing_support::ProgramFixture;
@@ -172,5 +172,5 @@ TEST_F(PanelFixture, ThePanelStaysBesideThePointerInsideTheWindow) {
     EXPECT_EQ(m->tabs.ModeShape[M::kWordPictureShape].Container(), &m->wordPanel.WordPicture);
 }
 
-}  // namespace
+}  // namespace word_picture_test
 }  // namespace dictionary

@@ -10,7 +10,7 @@
 #include "support/program_fixture.h"
 
 namespace dictionary {
-namespace {
+namespace word_tip_form_test {
 
 using testing_support::ProgramFixture;
 
@@ -71,5 +71,5 @@ TEST(WordTipForm, AClickAnywhereOnTheTipOpensTheWordMenu) {
     }
 }
 
-}  // namespace
+}  // namespace word_tip_form_test
 }  // namespace dictionary

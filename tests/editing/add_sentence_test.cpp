@@ -22,7 +22,7 @@
 #include "support/disk_faults.h"
 
 namespace editing::testing {
-namespace {
+namespace add_sentence_test {
 
 struct AddSentence : EditingFixture {
     AddSentenceForm& add = m.editing.Form8();
@@ -451,5 +451,5 @@ TEST(BulkImportFiles, AreThoseOfThePairsAddedOneByOne) {
     }
 }
 
-}  // namespace
+}  // namespace add_sentence_test
 }  // namespace editing::testing

@@ -17,7 +17,7 @@
 #include "support/disk_faults.h"
 
 namespace editing::testing {
-namespace {
+namespace course_edit_test {
 
 constexpr const char* kList = "\\SETTING\\BookList\\[自建]课本1.dat";
 constexpr const char* kResults = "\\SETTING\\Results\\[自建]课本1.dat";
@@ -191,5 +191,5 @@ TEST_F(CourseEdit, AListUnreadableAtOpeningIsNeverWritten) {
     EXPECT_EQ(fx.ReadDocument(kResults), DaysAndReviews(true));
 }
 
-}  // namespace
+}  // namespace course_edit_test
 }  // namespace editing::testing

@@ -16,7 +16,7 @@
 #include "ui/shapes.h"
 
 namespace editing {
-namespace {
+namespace dialog_frame_test {
 
 std::string PngHeader(unsigned w, unsigned h) {
     std::string b = "\x89PNG\r\n\x1a\n";
@@ -218,5 +218,5 @@ TEST_F(DialogFrameTest, BackgroundPictureAndCentring) {
     EXPECT_EQ(d->Top(), (desk.ScreenHeight() - 6585) / 2);
 }
 
-}  // namespace
+}  // namespace dialog_frame_test
 }  // namespace editing

@@ -9,7 +9,7 @@
 #include "editing/lesson_growth.h"
 
 namespace editing::testing {
-namespace {
+namespace lesson_growth_test {
 
 // A record of `tokens` tokens whose Chinese is `fill` letters long.
 std::string RecordOf(int tokens, size_t fill = 1) {
@@ -73,5 +73,5 @@ TEST(LessonGrowth, KeepsUpWithTheGrowingText) {
     FAIL() << "the lesson never reached 4 MB";
 }
 
-}  // namespace
+}  // namespace lesson_growth_test
 }  // namespace editing::testing

@@ -7,7 +7,7 @@
 #include "editing/phrase_rules.h"
 
 namespace editing {
-namespace {
+namespace list_rules_test {
 
 TEST(BookList, WriterAndReaderAgree) {
     const std::vector<std::vector<std::string>> lists = {{}, {""}, {"Unit 1", "Unit 10"}, {"", "a", ""}, {"第1课"}};
@@ -126,5 +126,5 @@ TEST(PhraseMarking, ThePartsAroundThePhrase) {
     EXPECT_EQ(PhraseToken("look after"), "look after$look after$$$$$");
 }
 
-}  // namespace
+}  // namespace list_rules_test
 }  // namespace editing

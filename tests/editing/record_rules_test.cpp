@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace editing {
-namespace {
+namespace record_rules_test {
 
 TEST(RecordRules, AddedRecordCarriesTheNoAudioMark) {
     EXPECT_EQ(AddedRecord("^Hi$hi$$$$$^", "你好"), "^Hi$hi$$$$$^#你好#0#0#######");
@@ -69,5 +69,5 @@ TEST(RecordRules, SecondsAsTextAndMilliseconds) {
     EXPECT_EQ(SecondsToMilliseconds(2.4), 2400);
 }
 
-}  // namespace
+}  // namespace record_rules_test
 }  // namespace editing

@@ -16,7 +16,7 @@
 #include "app/controls/lesson_records.h"
 
 namespace editing::testing {
-namespace {
+namespace sentence_edit_test {
 
 const std::vector<std::string> kThree = {"^Old$old$◆$$$$^.^#旧#1.2#3.9#note#1#@#", Rec("B", "乙#4#5#n2#1#"),
                                          Rec("C", "丙#5#6###")};
@@ -188,11 +188,11 @@ TEST_F(EditingFixture, TheCustomBookItemsShowOnlyInACustomBook) {
     for (int i = 5; i <= 11; ++i) EXPECT_TRUE(m.form2.ytg[i].Visible()) << i;
 }
 
-}  // namespace
+}  // namespace sentence_edit_test
 }  // namespace editing::testing
 
 namespace editing::testing {
-namespace {
+namespace sentence_edit_test {
 
 TEST_F(EditingFixture, VoiceSettingsReadQueuedAndHideWithoutUnloading) {
     OpenPlain(kThree);
@@ -222,5 +222,5 @@ TEST_F(EditingFixture, VoiceSettingsReadQueuedAndHideWithoutUnloading) {
     EXPECT_EQ(voice.Left(), left + 100);
 }
 
-}  // namespace
+}  // namespace sentence_edit_test
 }  // namespace editing::testing

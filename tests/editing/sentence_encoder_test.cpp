@@ -8,7 +8,7 @@
 #include "dictionary/dictionary_text.h"
 
 namespace editing {
-namespace {
+namespace sentence_encoder_test {
 
 using dictionary::DictionaryText;
 
@@ -125,5 +125,5 @@ TEST(SentenceEncoder, ReservedMarksBecomeLookAlikesThatSeparate) {
               "^tom$tom$$$$$^＠^example$example$$$$$^.^org$org$$$$$^ 3～5^");
 }
 
-}  // namespace
+}  // namespace sentence_encoder_test
 }  // namespace editing

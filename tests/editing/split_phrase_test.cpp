@@ -13,7 +13,7 @@
 #include "video/video_form.h"
 
 namespace editing::testing {
-namespace {
+namespace split_phrase_test {
 
 const std::string kTea = "^I$i$◆$$$$^ ^like$like$$$$$^ ^tea$tea$$$$$^ ^and$and$$$$$^ ^coffee$coffee$$$$$^.^#我喜欢茶和咖啡。#1.2#3.9#a note#1#@#";
 const std::vector<std::string> kLesson = {Rec("Before", "前#0.2#1.2###"), kTea, Rec("After", "后#3.9#5###")};
@@ -152,5 +152,5 @@ TEST_F(Phrase, RefusedMarkingsAndAChangedSentenceChangeNothing) {
     EXPECT_EQ(Records(kPlainLesson), kLesson);
 }
 
-}  // namespace
+}  // namespace split_phrase_test
 }  // namespace editing::testing

@@ -8,7 +8,7 @@
 #include "menus/form2.h"
 
 namespace editing::testing {
-namespace {
+namespace voice_timing_dialog_test {
 
 constexpr const char* kRecording = "\\Sound\\[自建]课本1\\2.mp3";
 
@@ -140,5 +140,5 @@ TEST_F(VoiceTiming, ClosingReleasesTheRecordingAndSaves) {
     EXPECT_EQ(dialog.MMControl1->Mode(), platform::MultimediaMode::NotOpen);
 }
 
-}  // namespace
+}  // namespace voice_timing_dialog_test
 }  // namespace editing::testing

@@ -14,7 +14,7 @@
 #include "app/controls/lesson_records.h"
 
 namespace editing {
-namespace {
+namespace voice_timing_real_test {
 
 namespace fs = std::filesystem;
 constexpr const char* kBook = "[自建]课本1";
@@ -88,11 +88,11 @@ TEST(VoiceTimingReal, ReadingTheSentenceStopsAtItsEndAndItsDoneEnablesTheButtons
     EXPECT_NEAR(static_cast<double>(t.Position()), 1700, 50);
 }
 
-}  // namespace
+}  // namespace voice_timing_real_test
 }  // namespace editing
 
 namespace editing {
-namespace {
+namespace voice_timing_real_test {
 
 // "朗读" twice on the real espeak-ng voice: the second reading follows the first.
 TEST(VoiceSettingsReal, TheSecondReadingIsQueuedBehindTheFirst) {
@@ -113,5 +113,5 @@ TEST(VoiceSettingsReal, TheSecondReadingIsQueuedBehindTheFirst) {
     EXPECT_GT(tookMs, 1.8 * onceMs);  // both readings, neither cut short
 }
 
-}  // namespace
+}  // namespace voice_timing_real_test
 }  // namespace editing

@@ -17,7 +17,7 @@
 #include "menus/face.h"
 
 namespace fillin {
-namespace {
+namespace hint_box_test {
 
 using dictation::testing::DictationWindow;
 namespace key = ui::key;
@@ -247,5 +247,5 @@ TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInP
     EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Left(), m.WriteSenDoneTip().Left());
 }
 
-}  // namespace
+}  // namespace hint_box_test
 }  // namespace fillin

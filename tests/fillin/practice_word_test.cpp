@@ -14,7 +14,7 @@
 #include "fillin/fill_in.h"
 
 namespace fillin {
-namespace {
+namespace practice_word_test {
 
 using testing::FillInWindow;
 
@@ -167,5 +167,5 @@ TEST_F(PracticeWord, TheHelpBoxExplainsTheThreeKinds) {
     EXPECT_NE(box.prompt.find("\r\n★系统指定：\r\n"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace practice_word_test
 }  // namespace fillin

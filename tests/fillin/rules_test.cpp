@@ -5,7 +5,7 @@
 #include "fillin/practice_word_rules.h"
 
 namespace fillin {
-namespace {
+namespace rules_test {
 
 // Word facts: 'k' a key word, 'w' a word (starting with a letter), '-' a separator or
 // number; the width is the number after it. Element 0 is the template "w" (width 1).
@@ -76,5 +76,5 @@ TEST(HintOrder, TheNextStepIsTheFirstKindInTheOrderNotYetRevealed) {
     }
 }
 
-}  // namespace
+}  // namespace rules_test
 }  // namespace fillin

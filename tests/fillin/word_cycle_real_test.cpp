@@ -24,7 +24,7 @@
 #include "video/video_form.h"
 
 namespace fillin {
-namespace {
+namespace word_cycle_real_test {
 
 namespace fs = std::filesystem;
 constexpr const char* kCourse = "英语口语8000句";
@@ -122,5 +122,5 @@ TEST(WordStudyReal, TheCycleGoesOnAtEachRealEndOfTheWordsAndTheSentences) {
     t.window->RunUntil(nullptr, 200);
 }
 
-}  // namespace
+}  // namespace word_cycle_real_test
 }  // namespace fillin

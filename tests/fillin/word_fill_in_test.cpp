@@ -13,7 +13,7 @@
 #include "fillin/fill_source.h"
 
 namespace fillin {
-namespace {
+namespace word_fill_in_test {
 
 using testing::FillInWindow;
 
@@ -182,5 +182,5 @@ TEST_F(WordFillIn, AClickOnAWordMakesItThePracticeWord) {
     EXPECT_EQ(m.ModeIndex, modes::ModeCurrentWord);
 }
 
-}  // namespace
+}  // namespace word_fill_in_test
 }  // namespace fillin

@@ -20,7 +20,7 @@
 #include "modes/mode_table.h"
 
 namespace fillin {
-namespace {
+namespace word_study_test {
 
 using testing::FillInWindow;
 
@@ -219,5 +219,5 @@ TEST_F(WordStudy, ASentenceLengthIntervalIsSetAtOnceAndKeepsTenMillisecondsOnAnU
     EXPECT_EQ(m.loaderTimers.RecordSenTimer().Interval(), 10);
 }
 
-}  // namespace
+}  // namespace word_study_test
 }  // namespace fillin

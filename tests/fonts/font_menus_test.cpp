@@ -26,7 +26,7 @@
 #include "video/face.h"
 
 namespace fonts_test {
-namespace {
+namespace font_menus_test {
 
 using F = app::MainForm;
 using Pick = std::function<ui::Control&(F&)>;
@@ -381,11 +381,11 @@ TEST(FontMenus, TheMiniMenuRebuildsTheMiniWindowInTheNewFont) {
     EXPECT_GT(m.wordListRows.MiniEnglishTextLabel[1].Width(), widthBefore);
 }
 
-}  // namespace
+}  // namespace font_menus_test
 }  // namespace fonts_test
 
 namespace fonts_test {
-namespace {
+namespace font_menus_test {
 
 TEST(FontMenus, TheSettingsMenusReachTheFontItems) {
     FontWindow fw;
@@ -448,5 +448,5 @@ TEST(FontMenus, ChosenFontsSurviveTheSettingsAndANewStart) {
     EXPECT_FLOAT_EQ(n.wordListRows.WordPronLabel[0].Font().Size, 20 * 0.684);
 }
 
-}  // namespace
+}  // namespace font_menus_test
 }  // namespace fonts_test

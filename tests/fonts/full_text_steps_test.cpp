@@ -21,7 +21,7 @@
 #include "reading/face.h"
 
 namespace fonts_test {
-namespace {
+namespace full_text_steps_test {
 
 double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
@@ -354,5 +354,5 @@ TEST(MiniSteps, OnlyTheTwoMeasuringLabelsMove) {
     }
 }
 
-}  // namespace
+}  // namespace full_text_steps_test
 }  // namespace fonts_test

@@ -9,7 +9,7 @@
 #include "presenter/face.h"
 
 namespace fonts_test {
-namespace {
+namespace sentence_metrics_test {
 
 double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
@@ -82,5 +82,5 @@ TEST(SentenceMetrics, NoSentenceWordsYetLeavesTheChineseSentenceWhereItIs) {
         << "placed under the template when the sentence has no tokens";
 }
 
-}  // namespace
+}  // namespace sentence_metrics_test
 }  // namespace fonts_test

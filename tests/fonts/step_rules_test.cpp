@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace fonts {
-namespace {
+namespace step_rules_test {
 
 TEST(StepRules, WidestRowTakesTheFirstOfTheWidestAndRowOneWhenNoneIsWiderThanTheTemplate) {
     const struct {
@@ -40,5 +40,5 @@ TEST(StepRules, AStepIsTakenOnlyWhenEverySizeStaysAboveZero) {
         EXPECT_EQ(StepKeepsPositive(c.sizes, c.step), c.taken) << ::testing::PrintToString(c.sizes) << " " << c.step;
 }
 
-}  // namespace
+}  // namespace step_rules_test
 }  // namespace fonts

@@ -14,7 +14,7 @@
 #include "ui/button.h"
 
 namespace layout {
-namespace {
+namespace button_rows_test {
 
 using testing_support::StudyWindow;
 
@@ -76,5 +76,5 @@ TEST(ButtonRows, EveryShownButtonOfAPanelIsCaptionedInsideItAndAlone) {
     }
 }
 
-}  // namespace
+}  // namespace button_rows_test
 }  // namespace layout

@@ -17,7 +17,7 @@
 #include "video/video_form.h"
 
 namespace layout_test {
-namespace {
+namespace dragging_test {
 
 using M = app::MainControls;
 using testing_support::StudyWindow;
@@ -253,5 +253,5 @@ TEST_F(Dragging, TheSpeakersPressedLookAlwaysComesBackToItsRestPlace) {
     EXPECT_DOUBLE_EQ(speaker.Top(), 300);
 }
 
-}  // namespace
+}  // namespace dragging_test
 }  // namespace layout_test

@@ -13,7 +13,7 @@
 #include "support/study_window.h"
 
 namespace layout_test {
-namespace {
+namespace panel_backgrounds_test {
 
 using testing_support::StudyWindow;
 
@@ -60,5 +60,5 @@ TEST(PanelBackgrounds, TheResultBannersStandInTheirPanelsWithTheirTexts) {
     EXPECT_EQ(m.RecordWordRightText().Container(), &m.RecordWordRightTip());
 }
 
-}  // namespace
+}  // namespace panel_backgrounds_test
 }  // namespace layout_test

@@ -12,7 +12,7 @@
 #include "support/program_fixture.h"
 
 namespace layout_test {
-namespace {
+namespace placements_test {
 
 class Placements : public ::testing::Test {
 protected:
@@ -106,5 +106,5 @@ TEST_F(Placements, TheFullTextIconStands685LeftOfTheFramesRightEdge) {
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[4].Left(), 45 + 8895 - 685);
 }
 
-}  // namespace
+}  // namespace placements_test
 }  // namespace layout_test

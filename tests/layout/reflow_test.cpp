@@ -17,7 +17,7 @@
 #include "ui/label.h"
 
 namespace layout_test {
-namespace {
+namespace reflow_test {
 
 using testing_support::StudyWindow;
 
@@ -172,5 +172,5 @@ TEST(ReflowEdges, OneTokenAndAWordWiderThanItsPanel) {
     EXPECT_DOUBLE_EQ(m.KeySenIcon().Left(), word.Left() + word.Width() + 30);
 }
 
-}  // namespace
+}  // namespace reflow_test
 }  // namespace layout_test

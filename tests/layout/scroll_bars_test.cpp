@@ -13,7 +13,7 @@
 #include "support/study_window.h"
 
 namespace layout_test {
-namespace {
+namespace scroll_bars_test {
 
 using testing_support::StudyWindow;
 
@@ -94,5 +94,5 @@ TEST(ScrollBars, ATranslationRowIsCentredLikeTheFullText) {
     EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top() + m.pages.MainPicture.Height(), m.pages.TextPicture.Height());
 }
 
-}  // namespace
+}  // namespace scroll_bars_test
 }  // namespace layout_test

@@ -4,7 +4,7 @@
 #include "layout/thumb_rule.h"
 
 namespace layout {
-namespace {
+namespace thumb_rule_test {
 
 // A page three steps of 500 taller than its 2000-high viewport; thumb margin 255, track 1000.
 constexpr PageScroll kThreeSteps{3500, 2000, 500, 255, 1000};
@@ -130,5 +130,5 @@ TEST(ThumbRule, AtAnyResolutionADragToEitherEndReachesThatEndOfThePage) {
     }
 }
 
-}  // namespace
+}  // namespace thumb_rule_test
 }  // namespace layout

@@ -4,7 +4,7 @@
 #include "layout/window_rect.h"
 
 namespace layout {
-namespace {
+namespace window_rect_test {
 
 void ExpectRect(const WindowRect& got, const WindowRect& want, const char* what) {
     EXPECT_NEAR(got.left, want.left, 1e-3) << what;
@@ -52,5 +52,5 @@ TEST(WindowRect, NormalSitsALittleBelowAndRightOfTheCentre) {
     for (const auto& c : cases) ExpectRect(NormalWindowRect(c.screenWidth, c.screenHeight, c.dpi), c.expected, c.what);
 }
 
-}  // namespace
+}  // namespace window_rect_test
 }  // namespace layout

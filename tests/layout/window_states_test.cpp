@@ -29,7 +29,7 @@
 #include "support/study_window.h"
 
 namespace layout_test {
-namespace {
+namespace window_states_test {
 
 using testing_support::StudyWindow;
 
@@ -346,5 +346,5 @@ TEST(WindowStates, FreeSpellingComesBackFromTheMaximisedWindowAsItWas) {
     }
 }
 
-}  // namespace
+}  // namespace window_states_test
 }  // namespace layout_test

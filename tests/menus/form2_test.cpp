@@ -20,7 +20,7 @@
 #include "app/controls/loader_timers.h"
 
 namespace menus {
-namespace {
+namespace form2_test {
 
 std::vector<std::string> VisibleCaptions(const ui::Menu& menu) {
     std::vector<std::string> captions;
@@ -312,5 +312,5 @@ TEST_F(MenusForm, HiddenEntriesNeverShowAndTakeNoPosition) {
     EXPECT_EQ(menus().SenModeSet.VisibleChildren()[7]->Name(), "SetPlayMode");
 }
 
-}  // namespace
+}  // namespace form2_test
 }  // namespace menus

@@ -12,7 +12,7 @@
 #include "menus/shared_lists.h"
 
 namespace menus {
-namespace {
+namespace menu_table_test {
 
 std::vector<std::string> CaptionsOf(std::string_view name) {
     std::vector<std::string> captions;
@@ -393,5 +393,5 @@ TEST(RadioGroups, SubModeGroupsStyleItemsTwoAndOneAtEachOthersPlace) {
     EXPECT_EQ(seen, 9);
 }
 
-}  // namespace
+}  // namespace menu_table_test
 }  // namespace menus

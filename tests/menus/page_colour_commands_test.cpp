@@ -15,7 +15,7 @@
 #include "support/study_window.h"
 
 namespace menus {
-namespace {
+namespace page_colour_commands_test {
 
 using testing_support::StudyWindow;
 using ui::RGB;
@@ -140,5 +140,5 @@ TEST(PageColoursWithoutRows, TheChineseCoverStillReachesTheTemplates) {
     EXPECT_EQ(m.lessonTexts.ChineseTextLabel[0].BackColor(), RGB(50, 60, 70));
 }
 
-}  // namespace
+}  // namespace page_colour_commands_test
 }  // namespace menus

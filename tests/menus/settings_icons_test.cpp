@@ -11,7 +11,7 @@
 #include "support/study_window.h"
 
 namespace menus {
-namespace {
+namespace settings_icons_test {
 
 using testing_support::StudyWindow;
 
@@ -111,5 +111,5 @@ TEST(LinkLabel, TheMoreMenuHoldsItsThreeItems) {
     EXPECT_EQ(form4.WebSite.Caption(), "访问主页");
 }
 
-}  // namespace
+}  // namespace settings_icons_test
 }  // namespace menus

@@ -10,7 +10,7 @@
 #include "menus/shared_lists.h"
 
 namespace menus {
-namespace {
+namespace tick_reset_test {
 
 using TickReset = MenuWindowTest;
 
@@ -92,5 +92,5 @@ TEST_F(TickReset, AFailingStepEndsTheReset) {
     EXPECT_FALSE(menus().RecordSpeedSet[0].Checked());
 }
 
-}  // namespace
+}  // namespace tick_reset_test
 }  // namespace menus

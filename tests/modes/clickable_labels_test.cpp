@@ -22,7 +22,7 @@
 #include "tutorials/tutorials.h"
 
 namespace modes {
-namespace {
+namespace clickable_labels_test {
 
 using M = app::MainControls;
 using testing_support::StudyWindow;
@@ -258,5 +258,5 @@ TEST_F(Labels, AnElementThatIsNoLinkDoesNothing) {
     EXPECT_EQ(w.fx.env.services.boxes.size(), boxes);
 }
 
-}  // namespace
+}  // namespace clickable_labels_test
 }  // namespace modes

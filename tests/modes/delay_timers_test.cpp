@@ -27,7 +27,7 @@
 #include "support/study_window.h"
 
 namespace modes {
-namespace {
+namespace delay_timers_test {
 
 using M = app::MainControls;
 using testing_support::StudyWindow;
@@ -309,5 +309,5 @@ TEST_F(DelayTimers, HoverReadingShowsTheSpeakerReadingForAMoment) {
     EXPECT_EQ(std::filesystem::path(m.hintBox.WordReadImage[2].Picture()).filename(), "Read_0.gif");
 }
 
-}  // namespace
+}  // namespace delay_timers_test
 }  // namespace modes

@@ -25,7 +25,7 @@
 #include "support/study_window.h"
 
 namespace modes {
-namespace {
+namespace hint_keys_test {
 
 using fillin::HintCost;
 using fillin::HintCostPoints;
@@ -326,5 +326,5 @@ TEST_F(Hints, ShiftOrCtrlHeldChangesNoHint) {
     }
 }
 
-}  // namespace
+}  // namespace hint_keys_test
 }  // namespace modes

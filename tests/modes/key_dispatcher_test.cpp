@@ -31,7 +31,7 @@
 #include "support/study_window.h"
 
 namespace modes {
-namespace {
+namespace key_dispatcher_test {
 
 using testing_support::StudyWindow;
 namespace key = ui::key;
@@ -460,5 +460,5 @@ TEST_F(Keys, KeysAndDelayedStepsWaitWhileALessonLoads) {
     EXPECT_EQ(m.CurrentSentence, 3);
 }
 
-}  // namespace
+}  // namespace key_dispatcher_test
 }  // namespace modes

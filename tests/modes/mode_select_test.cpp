@@ -29,7 +29,7 @@
 #include "video/video_form.h"
 
 namespace modes {
-namespace {
+namespace mode_select_test {
 
 using testing_support::StudyWindow;
 constexpr const char* kVideoCourse = "走遍美国";
@@ -296,5 +296,5 @@ TEST_F(ModeSelectTest, ASecondSwitchToTheSameModeLeavesTheSameWindow) {
     }
 }
 
-}  // namespace
+}  // namespace mode_select_test
 }  // namespace modes

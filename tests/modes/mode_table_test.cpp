@@ -14,7 +14,7 @@
 #include "support/program_fixture.h"
 
 namespace modes {
-namespace {
+namespace mode_table_test {
 
 TEST(ModeValues, AreTheNumbersHeldInModeIndex) {
     const int values[] = {ModeAll,   ModeSen,   ModeText,        ModeWriteWord, ModeVideo, ModeVoice,
@@ -213,5 +213,5 @@ TEST_F(ModeTable, RepeatPartsComeTogetherAndNoTwoModesShareOne) {
     EXPECT_EQ(seen.count(&m.form2.PlaySpeedSet), 0u) << "the play buttons' speed menu is no mode's";
 }
 
-}  // namespace
+}  // namespace mode_table_test
 }  // namespace modes

@@ -14,7 +14,7 @@
 #include "support/study_window.h"
 
 namespace modes {
-namespace {
+namespace screen_audit_test {
 
 using testing_support::StudyWindow;
 
@@ -79,5 +79,5 @@ TEST(ScreenAudit, EveryModeShowsItsTextsWholeAndApartInBothWindowStates) {
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << testing_support::AuditReport(findings);
 }
 
-}  // namespace
+}  // namespace screen_audit_test
 }  // namespace modes

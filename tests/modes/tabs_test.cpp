@@ -26,7 +26,7 @@
 #include "support/study_window.h"
 
 namespace modes {
-namespace {
+namespace tabs_test {
 
 using testing_support::StudyWindow;
 
@@ -215,5 +215,5 @@ TEST_F(Tabs, TheFocusTimerGivesOneTickHoweverOftenItIsArmed) {
     EXPECT_FALSE(m.loaderTimers.SetFocusTimer.Enabled());
 }
 
-}  // namespace
+}  // namespace tabs_test
 }  // namespace modes

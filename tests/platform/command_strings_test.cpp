@@ -10,7 +10,7 @@
 #include "platform/range_player.h"
 
 namespace platform::headless {
-namespace {
+namespace command_strings_test {
 
 constexpr const char* kLargestNumber = "9223372036854775807";
 
@@ -73,5 +73,5 @@ TEST_F(CommandPositionTest, AStretchEndingPastEveryCountPlaysToTheEndWatchedCalm
     EXPECT_LE(scheduled, 5) << "the stretch's end is looked at every 10 s, not every ms";
 }
 
-}  // namespace
+}  // namespace command_strings_test
 }  // namespace platform::headless

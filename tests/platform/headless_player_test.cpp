@@ -7,7 +7,7 @@
 #include "platform/headless/task_queue.h"
 
 namespace platform::headless {
-namespace {
+namespace headless_player_test {
 
 class HeadlessPlayerTest : public ::testing::Test {
 protected:
@@ -205,5 +205,5 @@ TEST_F(HeadlessPlayerTest, MultimediaControlHaltsAtItsEndMarkWithoutANotice) {
     EXPECT_EQ(mm->Position(), 3000);
 }
 
-}  // namespace
+}  // namespace headless_player_test
 }  // namespace platform::headless

@@ -11,7 +11,7 @@
 #include "platform/wave_file.h"
 
 namespace platform::headless {
-namespace {
+namespace headless_services_test {
 
 class HeadlessServicesTest : public ::testing::Test {
 protected:
@@ -240,5 +240,5 @@ TEST(CommandSplitTest, QuotedWordsKeepBlanksAndCase) {
     EXPECT_FALSE(SplitCommand("   ", nullptr));
 }
 
-}  // namespace
+}  // namespace headless_services_test
 }  // namespace platform::headless

@@ -18,7 +18,7 @@
 #include "real_loop.h"
 
 namespace platform::real {
-namespace {
+namespace real_download_test {
 
 using platform::testing::LocalHttpServer;
 
@@ -343,5 +343,5 @@ TEST_F(DownloadTest, TheFreeSpaceIsLookedAtFirst) {
     }
 }
 
-}  // namespace
+}  // namespace real_download_test
 }  // namespace platform::real

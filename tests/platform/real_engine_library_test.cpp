@@ -12,7 +12,7 @@
 #include "real_loop.h"
 
 namespace platform::real {
-namespace {
+namespace real_engine_library_test {
 
 using platform::testing::kRealDeadlineMs;
 using platform::testing::RealLoop;
@@ -121,5 +121,5 @@ TEST_F(EngineLibraryPlayTest, APlayerMadeWhileTheLibraryOpensOpensAndPlaysAtOnce
     EXPECT_TRUE(loop.RunUntil([&] { return p->CurrentPosition() > 1.3; }, kRealDeadlineMs)) << "playback did not advance";
 }
 
-}  // namespace
+}  // namespace real_engine_library_test
 }  // namespace platform::real

@@ -14,7 +14,7 @@
 #include "real_loop.h"
 
 namespace platform::real {
-namespace {
+namespace real_held_open_test {
 
 using platform::testing::kRealDeadlineMs;
 using platform::testing::RealLoop;
@@ -138,5 +138,5 @@ TEST_F(HeldOpenTest, AFileThatCannotBeOpenedFailsAtOnceOrIsToldAtTheRelease) {
     EXPECT_EQ(player->Duration(), 0);
 }
 
-}  // namespace
+}  // namespace real_held_open_test
 }  // namespace platform::real

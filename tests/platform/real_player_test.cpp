@@ -12,7 +12,7 @@
 #include "real_loop.h"
 
 namespace platform::real {
-namespace {
+namespace real_player_test {
 
 using platform::testing::kPositionStepSeconds;
 using platform::testing::kRealDeadlineMs;
@@ -259,5 +259,5 @@ TEST_F(RealPlayerTest, MultimediaControlPlaysFromAndToInMilliseconds) {
     EXPECT_EQ(done, 1);
 }
 
-}  // namespace
+}  // namespace real_player_test
 }  // namespace platform::real

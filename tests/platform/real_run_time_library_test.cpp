@@ -14,7 +14,7 @@
 #include "platform/real/run_time_library.h"
 
 namespace platform::real {
-namespace {
+namespace real_run_time_library_test {
 
 namespace fs = std::filesystem;
 
@@ -111,5 +111,5 @@ INSTANTIATE_TEST_SUITE_P(EachEngine, MissingEngineLibrary,
                                                       "the sound system could not be started"}),
                          [](const ::testing::TestParamInfo<EngineCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace real_run_time_library_test
 }  // namespace platform::real

@@ -16,7 +16,7 @@
 #include "real_loop.h"
 
 namespace platform::real {
-namespace {
+namespace real_small_services_test {
 
 std::string ReadFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -162,5 +162,5 @@ TEST(RealServicesTest, EveryServiceComesUpWithSilentOutput) {
     EXPECT_TRUE(s.commandStrings->Send("close all").Ok());
 }
 
-}  // namespace
+}  // namespace real_small_services_test
 }  // namespace platform::real

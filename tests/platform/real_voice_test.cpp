@@ -13,7 +13,7 @@
 #include "real_loop.h"
 
 namespace platform::real {
-namespace {
+namespace real_voice_test {
 
 double Rms(const std::vector<std::int16_t>& s) {
     double sum = 0;
@@ -123,5 +123,5 @@ TEST(EspeakVoiceTest, DestroyingASpeakingVoiceStopsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, SpokenLength(platform::testing::kLongText, "cmn") / 4);
 }
 
-}  // namespace
+}  // namespace real_voice_test
 }  // namespace platform::real

@@ -9,7 +9,7 @@
 #include "twins.h"
 
 namespace platform::twins {
-namespace {
+namespace twin_media_player_test {
 
 template <class Twin>
 class MediaPlayerTwin : public ::testing::Test {
@@ -240,5 +240,5 @@ TYPED_TEST(MediaPlayerTwin, AMarkHoldsThroughAPauseAndOnePastTheEndIsNeverReache
     EXPECT_NEAR(p.CurrentPosition(), p.Duration(), 0.05);
 }
 
-}  // namespace
+}  // namespace twin_media_player_test
 }  // namespace platform::twins

@@ -7,7 +7,7 @@
 #include "twins.h"
 
 namespace platform::twins {
-namespace {
+namespace twin_small_services_test {
 
 template <class Twin>
 class SmallServicesTwin : public ::testing::Test {
@@ -65,5 +65,5 @@ TYPED_TEST(SmallServicesTwin, TheSettingsStoreKeepsValuesAndIgnoresTheLetterCase
     EXPECT_EQ(store.Get("Other", "StartUp", "Rate", "none"), "none");
 }
 
-}  // namespace
+}  // namespace twin_small_services_test
 }  // namespace platform::twins

@@ -8,7 +8,7 @@
 #include "platform/wave_file.h"
 
 namespace platform {
-namespace {
+namespace wave_file_test {
 
 // A PCM file with the given format fields and four sample bytes.
 std::string WavWithFormat(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
@@ -47,5 +47,5 @@ TEST(WaveFileTest, AFormatWhoseByteRateCannotBeCountedIsNoRecording) {
     }
 }
 
-}  // namespace
+}  // namespace wave_file_test
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "practice/practice_rules.h"
 
 namespace practice {
-namespace {
+namespace practice_rules_test {
 
 TEST(PointModes, EachModeCoversItsCellsAndNoOtherValueCoversAny) {
     struct Case {
@@ -152,5 +152,5 @@ TEST(OrderAccuracy, WholePercentRoundedDownNeverBelowZero) {
     EXPECT_EQ(OrderBannerText(60), "本句排序完成，正确率：60%");
 }
 
-}  // namespace
+}  // namespace practice_rules_test
 }  // namespace practice

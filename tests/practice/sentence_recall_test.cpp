@@ -20,7 +20,7 @@
 #include "app/controls/word_rows.h"
 
 namespace practice_test {
-namespace {
+namespace sentence_recall_test {
 
 const std::string kLessonText =
     Lesson({Record({"Tom", " ", "don", "'", "t", " ", "see", " ", "3rd", ","}, "汤姆看不见。", 0.2, 1),
@@ -301,5 +301,5 @@ TEST_F(SentenceRecall, HoveringTheLessonEndButtonShowsItsTipUntilTheTimerHidesIt
     EXPECT_FALSE(m.BackToFirstTip().Visible());
 }
 
-}  // namespace
+}  // namespace sentence_recall_test
 }  // namespace practice_test

@@ -15,7 +15,7 @@
 #include "ui/headless/driver.h"
 
 namespace practice_test {
-namespace {
+namespace translation_scroll_test {
 
 constexpr int kUp = 38, kDown = 40;
 
@@ -125,5 +125,5 @@ TEST(RowsScrollFitting, WithTheBarHiddenNoKeyDoesAnything) {
     EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0);
 }
 
-}  // namespace
+}  // namespace translation_scroll_test
 }  // namespace practice_test

@@ -15,7 +15,7 @@
 #include "reading/face.h"
 
 namespace practice_test {
-namespace {
+namespace translation_test {
 
 constexpr int kHand = 99;
 
@@ -242,5 +242,5 @@ TEST_F(TranslationPractice, TheRightButtonOnThePageOpensTheSettingsAndClicksHide
     EXPECT_TRUE(m.keySinks.Combo1.HasFocus());
 }
 
-}  // namespace
+}  // namespace translation_test
 }  // namespace practice_test

@@ -11,7 +11,7 @@
 #include "practice_window.h"
 
 namespace practice_test {
-namespace {
+namespace word_list_modes_test {
 
 const std::string kLessonText = "*^Books$book$◆$$$$^ ^read$read$◆$$$$^.^#书。#0.2#1#####*"
                                 "^Zed$zed$◆$$$$^ ^go$go$$$$$^#乙。#1.2#2#####*";
@@ -112,5 +112,5 @@ TEST_F(WordListModes, TheListeningModeReadsARowOnceAfterAQuarterSecond) {
     EXPECT_FALSE(m.loaderTimers.WordHoverReadTimer().Enabled()) << "only the listening mode reads on hover";
 }
 
-}  // namespace
+}  // namespace word_list_modes_test
 }  // namespace practice_test

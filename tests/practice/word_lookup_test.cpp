@@ -12,7 +12,7 @@
 #include "presenter/face.h"
 
 namespace practice_test {
-namespace {
+namespace word_lookup_test {
 
 const std::string kLessonText =
     Lesson({Record({"Say", " ", "hello", "."}, "说你好。", 0.2, 1),
@@ -93,5 +93,5 @@ TEST_F(WordLookUp, NoCharacterNoLetterOrNoLabelLooksNothingUp) {
     EXPECT_EQ(m.dictionary.CurrentWord, "before");
 }
 
-}  // namespace
+}  // namespace word_lookup_test
 }  // namespace practice_test

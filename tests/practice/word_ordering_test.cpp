@@ -16,7 +16,7 @@
 #include "presenter/face.h"
 
 namespace practice_test {
-namespace {
+namespace word_ordering_test {
 
 const std::string kLessonText =
     Lesson({Record({"the", " ", "cat", " ", "saw", " ", "the", " ", "dog", "."}, "猫看见了狗。", 0.2, 1),
@@ -209,5 +209,5 @@ TEST_F(WordOrdering, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     EXPECT_TRUE(m.OrderChineseLabel().Visible());
 }
 
-}  // namespace
+}  // namespace word_ordering_test
 }  // namespace practice_test

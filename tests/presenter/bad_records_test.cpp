@@ -20,7 +20,7 @@
 #include "app/controls/sentence_tools.h"
 
 namespace presenter_test {
-namespace {
+namespace bad_records_test {
 
 std::string Good() { return Record(Field({Word("Go"), "!"}), "走！", "2", "3.5", "note"); }
 
@@ -105,5 +105,5 @@ TEST(BadRecords, LessonCountBeyondTheRecordsHeld) {
     EXPECT_EQ(m.positions.SenPosLabel.Caption(), "4 / 1");
 }
 
-}  // namespace
+}  // namespace bad_records_test
 }  // namespace presenter_test

@@ -19,7 +19,7 @@
 #include "presenter/sentence_rules.h"
 
 namespace presenter_test {
-namespace {
+namespace covers_and_resets_test {
 
 using presenter::CoverText;
 
@@ -180,11 +180,11 @@ TEST(MergePreviews, NotebookKeepsTheEarlierSourceAndNeverMergesTwoLessons) {
     EXPECT_EQ(merged.substr(merged.size() - std::string("#####英语口语8000句~1#").size()), "#####英语口语8000句~1#");
 }
 
-}  // namespace
+}  // namespace covers_and_resets_test
 }  // namespace presenter_test
 
 namespace presenter_test {
-namespace {
+namespace covers_and_resets_test {
 
 TEST(NotebookSource, OneOpeningPerSourceLessonAndOnlyValidSources) {
     const struct {
@@ -217,5 +217,5 @@ TEST(NotebookSource, OneOpeningPerSourceLessonAndOnlyValidSources) {
     EXPECT_FALSE(m.content.NoSourceNoticePending);
 }
 
-}  // namespace
+}  // namespace covers_and_resets_test
 }  // namespace presenter_test

@@ -16,7 +16,7 @@
 #include "video/video_form.h"
 
 namespace presenter_test {
-namespace {
+namespace panel_states_test {
 
 std::vector<std::string> TwoSentences() {
     return {Record(Field({Word("Good"), " ", Word("day"), "."}), "你好。", "0", "1.5"),
@@ -119,5 +119,5 @@ TEST(PanelStates, OneSentenceLesson) {
     EXPECT_TRUE(m.BackToFirstTip().Visible());
 }
 
-}  // namespace
+}  // namespace panel_states_test
 }  // namespace presenter_test

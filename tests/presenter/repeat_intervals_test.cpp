@@ -10,7 +10,7 @@
 #include "presenter/lesson_on_screen.h"
 
 namespace presenter_test {
-namespace {
+namespace repeat_intervals_test {
 
 constexpr int kRepeatModes[] = {12, 6, 11, 10, 4, 8, 2, 1, 7};
 
@@ -92,5 +92,5 @@ TEST(RepeatIntervals, UntimedSentenceNeverGivesAZeroPause) {
     EXPECT_GE(m.audioTimers.Timer3.Interval(), 10);
 }
 
-}  // namespace
+}  // namespace repeat_intervals_test
 }  // namespace presenter_test

@@ -5,7 +5,7 @@
 #include "presenter/lesson_on_screen.h"
 
 namespace presenter {
-namespace {
+namespace sentence_rules_test {
 
 using presenter_test::Field;
 using presenter_test::Record;
@@ -83,5 +83,5 @@ TEST(ParseSentenceRecord, FieldsAndShortRecords) {
     EXPECT_EQ(none.hashPos[0], 0);
 }
 
-}  // namespace
+}  // namespace sentence_rules_test
 }  // namespace presenter

@@ -30,7 +30,7 @@
 #include "video/subtitle_window.h"
 
 namespace presenter_test {
-namespace {
+namespace show_current_sen_test {
 
 constexpr long kStrip = ui::RGB(1, 76, 182);
 
@@ -252,11 +252,11 @@ TEST(ShowCurrentSen, VideoAreaCentresTheBackupPicture) {
     EXPECT_DOUBLE_EQ(m.videoOutputs.Picture9.Top(), 2040 - 500 + 60);
 }
 
-}  // namespace
+}  // namespace show_current_sen_test
 }  // namespace presenter_test
 
 namespace presenter_test {
-namespace {
+namespace show_current_sen_test {
 
 TEST(ShowCurrentSen, DelayedStepsOfTheModes) {
     struct Case {
@@ -282,5 +282,5 @@ TEST(ShowCurrentSen, DelayedStepsOfTheModes) {
     }
 }
 
-}  // namespace
+}  // namespace show_current_sen_test
 }  // namespace presenter_test

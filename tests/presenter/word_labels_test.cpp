@@ -9,7 +9,7 @@
 #include "video/subtitle_window.h"
 
 namespace presenter_test {
-namespace {
+namespace word_labels_test {
 
 constexpr int kCustomPointer = 99, kArrowPointer = 1;
 const long kCover = ui::RGB(200, 200, 200), kPage = ui::RGB(250, 250, 240);
@@ -138,5 +138,5 @@ TEST(WordLabels, LongerSentenceThanTheArraysIsShownWhole) {
     EXPECT_EQ(m.wordRows.OrderLabel[6].Caption(), ".");
 }
 
-}  // namespace
+}  // namespace word_labels_test
 }  // namespace presenter_test

@@ -24,7 +24,7 @@
 #include "support/build_paths.h"
 
 namespace qt_test {
-namespace {
+namespace add_sentence_screen_test {
 
 namespace fs = std::filesystem;
 
@@ -92,5 +92,5 @@ TEST(AddSentenceOnScreen, TypedAndComposedTextIsAdded) {
     fs::remove_all(root);
 }
 
-}  // namespace
+}  // namespace add_sentence_screen_test
 }  // namespace qt_test

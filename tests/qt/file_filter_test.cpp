@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace file_filter_test {
 
 TEST(FileFilter, ClassicPairsBecomeQtFilters) {
     EXPECT_EQ(qt::QtFileFilter("Text (*.txt)|*.txt|All (*.*)|*.*").toStdString(),
@@ -12,4 +12,4 @@ TEST(FileFilter, ClassicPairsBecomeQtFilters) {
     EXPECT_EQ(qt::QtFileFilter("odd|").toStdString(), "odd ()");
 }
 
-}  // namespace
+}  // namespace file_filter_test

@@ -19,7 +19,7 @@
 #include "app/controls/word_rows.h"
 
 namespace qt_test {
-namespace {
+namespace fonts_screen_test {
 
 using FontsOnScreen = DemoWindow;
 
@@ -110,5 +110,5 @@ TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-fulltext.png").string()));
 }
 
-}  // namespace
+}  // namespace fonts_screen_test
 }  // namespace qt_test

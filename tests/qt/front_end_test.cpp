@@ -22,7 +22,7 @@
 #include "qt/surface.h"
 
 namespace qt_test {
-namespace {
+namespace front_end_test {
 
 // Pixels of a region that differ clearly from its background colour.
 int InkPixels(const QImage& img, const QRect& r, const QColor& background) {
@@ -528,11 +528,11 @@ TEST_F(FrontEndTest, LabelsMeasureWithTheFontsThatDrawThem) {
     EXPECT_NE(qt::ResolveFamily(QStringLiteral("新宋体")).indexOf(QStringLiteral("CJK")), -1);
 }
 
-}  // namespace
+}  // namespace front_end_test
 }  // namespace qt_test
 
 namespace qt_test {
-namespace {
+namespace front_end_test {
 
 // The subtitle overlay: a borderless topmost window whose blue background is a
 // colour key, so only the white words are on screen and catch the mouse.
@@ -592,11 +592,11 @@ TEST_F(FrontEndTest, AColourKeyedOverlayKeepsOnlyItsTextOnScreen) {
     (void)shot;
 }
 
-}  // namespace
+}  // namespace front_end_test
 }  // namespace qt_test
 
 namespace qt_test {
-namespace {
+namespace front_end_test {
 
 class MenuWindow : public ui::Form {
 public:
@@ -703,5 +703,5 @@ TEST_F(FrontEndTest, HiddenWindowBuildsItsMenuBarWhenShown) {
     EXPECT_EQ(w.Root()->height(), env->scale.ToPixels(win.ScaleHeight()));
 }
 
-}  // namespace
+}  // namespace front_end_test
 }  // namespace qt_test

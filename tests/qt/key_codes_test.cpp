@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace key_codes_test {
 
 struct KeyCase {
     int qtKey;
@@ -59,4 +59,4 @@ TEST(KeyCodes, ShiftBitsAndMouseButtons) {
     EXPECT_EQ(qt::MouseButtonsCode(Qt::LeftButton | Qt::MiddleButton), 5);
 }
 
-}  // namespace
+}  // namespace key_codes_test

@@ -51,7 +51,7 @@
 #include "app/controls/word_rows.h"
 
 namespace qt_test {
-namespace {
+namespace main_window_test {
 
 const ui::Control& Outermost(const ui::Control& c) {
     const ui::Control* top = &c;
@@ -476,5 +476,5 @@ TEST_F(MainWindow, TheWordPanelsPhoneticSitsBetweenItsBrackets) {
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
-}  // namespace
+}  // namespace main_window_test
 }  // namespace qt_test

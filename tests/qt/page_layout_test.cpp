@@ -13,7 +13,7 @@
 #include "qt/surface.h"
 
 namespace qt_test {
-namespace {
+namespace page_layout_test {
 
 TEST(PageLayout, FiveThousandWordsLayOutAgainAndStayEdgeToEdge) {
     App();
@@ -61,5 +61,5 @@ TEST(PageLayout, FiveThousandWordsLayOutAgainAndStayEdgeToEdge) {
     (void)s;
 }
 
-}  // namespace
+}  // namespace page_layout_test
 }  // namespace qt_test

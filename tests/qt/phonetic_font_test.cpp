@@ -23,7 +23,7 @@
 #include "support/build_paths.h"
 
 namespace qt_test {
-namespace {
+namespace phonetic_font_test {
 
 class PhoneticFontTest : public ::testing::Test {
 protected:
@@ -154,5 +154,5 @@ TEST(PhoneticFontInstalled, AnInstalledPronWinsOverTheEmbeddedOne) {
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
-}  // namespace
+}  // namespace phonetic_font_test
 }  // namespace qt_test

@@ -22,7 +22,7 @@
 #include "qt/colors.h"
 
 namespace qt_test {
-namespace {
+namespace practice_window_test {
 
 using PracticeOnScreen = DemoWindow;
 
@@ -120,5 +120,5 @@ TEST_F(PracticeOnScreen, ARealDoubleClickInRecallShowsTheWholeSentence) {
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-recall-double-click.png").string()));
 }
 
-}  // namespace
+}  // namespace practice_window_test
 }  // namespace qt_test

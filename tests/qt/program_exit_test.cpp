@@ -40,7 +40,7 @@
 #include "app/controls/window_frame.h"
 
 namespace qt_test {
-namespace {
+namespace program_exit_test {
 
 namespace fs = std::filesystem;
 
@@ -354,5 +354,5 @@ TEST_F(SessionOnDemo, TheMailLinkHandsTheOpenerOneArgument) {
     EXPECT_FALSE(std::getline(in, more)) << "nothing after the address";
 }
 
-}  // namespace
+}  // namespace program_exit_test
 }  // namespace qt_test

@@ -11,7 +11,7 @@
 #include "platform/real/portaudio_recorder.h"
 #include "support/build_paths.h"
 
-namespace {
+namespace program_libraries_test {
 
 // What the dynamic loader would load for `program`, as `ldd` lists it.
 std::string LoadedBefore(const std::string& program) {
@@ -33,4 +33,4 @@ TEST(ProgramLibraries, NoEnginesLibraryIsLoadedBeforeMain) {
         EXPECT_EQ(listed.find(engine), std::string::npos) << engine << " is loaded before main:\n" << listed;
 }
 
-}  // namespace
+}  // namespace program_libraries_test

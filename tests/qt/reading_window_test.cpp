@@ -21,7 +21,7 @@
 #include "reading/face.h"
 
 namespace qt_test {
-namespace {
+namespace reading_window_test {
 
 class ReadingWindow : public DemoWindow {
 protected:
@@ -115,5 +115,5 @@ TEST_F(ReadingWindow, ThePageShowsItsSentenceNumbersAndChineseLines) {
     EXPECT_GT(InkIn(shot, m.lessonTexts.AllChineseLabel[1]), 10) << "no Chinese line drawn";
 }
 
-}  // namespace
+}  // namespace reading_window_test
 }  // namespace qt_test

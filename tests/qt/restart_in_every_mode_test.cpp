@@ -38,7 +38,7 @@
 #include "app/controls/word_rows.h"
 
 namespace qt_test {
-namespace {
+namespace restart_in_every_mode_test {
 
 namespace fs = std::filesystem;
 
@@ -169,5 +169,5 @@ TEST_P(WindowLeftInMode, StartsAgainOnThatModesPanelWithItsSentence) {
 INSTANTIATE_TEST_SUITE_P(EveryMode, WindowLeftInMode, ::testing::Range(modes::ModeAll, modes::ModeMini + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Mode" + std::to_string(info.param); });
 
-}  // namespace
+}  // namespace restart_in_every_mode_test
 }  // namespace qt_test

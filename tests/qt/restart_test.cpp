@@ -33,7 +33,7 @@
 #include "app/controls/word_rows.h"
 
 namespace qt_test {
-namespace {
+namespace restart_test {
 
 namespace fs = std::filesystem;
 
@@ -131,5 +131,5 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
     fs::remove_all(folder);
 }
 
-}  // namespace
+}  // namespace restart_test
 }  // namespace qt_test

@@ -34,7 +34,7 @@
 #include "support/screen_audit.h"
 
 namespace qt_test {
-namespace {
+namespace screen_audit_screen_test {
 
 quint64 stamp = 90'000;
 
@@ -214,5 +214,5 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "free-spelling-right.png").string()));
 }
 
-}  // namespace
+}  // namespace screen_audit_screen_test
 }  // namespace qt_test

@@ -30,7 +30,7 @@
 #include "support/xvfb_server.h"
 
 namespace qt_test {
-namespace {
+namespace screenshots_test {
 
 // Set in the process that draws on one screen: the screen's name, which names its folder.
 constexpr const char* kScreenName = "TAVRILO_SCREENSHOT_SCREEN";
@@ -167,5 +167,5 @@ TEST(Screenshots, EveryModeOnEachScreen) {
     }
 }
 
-}  // namespace
+}  // namespace screenshots_test
 }  // namespace qt_test

@@ -23,7 +23,7 @@
 #include "ui/ui.h"
 
 namespace qt_test {
-namespace {
+namespace services_test {
 
 class ServicesTest : public ::testing::Test {
 protected:
@@ -205,5 +205,5 @@ TEST_F(ServicesTest, ScreenFactsClipboardAndCursor) {
     EXPECT_EQ(p.Y, 150);
 }
 
-}  // namespace
+}  // namespace services_test
 }  // namespace qt_test

@@ -8,7 +8,7 @@
 #include "front_end_fixture.h"
 
 namespace qt_test {
-namespace {
+namespace text_box_room_test {
 
 class TextBoxRoom : public FrontEndTest {
 protected:
@@ -59,5 +59,5 @@ TEST_F(TextBoxRoom, AWordAsWideAsItsBoxIsShownWhole) {
     }
 }
 
-}  // namespace
+}  // namespace text_box_room_test
 }  // namespace qt_test

@@ -31,7 +31,7 @@
 #include "support/build_paths.h"
 
 namespace qt_test {
-namespace {
+namespace tutorials_screen_test {
 
 namespace fs = std::filesystem;
 
@@ -204,5 +204,5 @@ TEST_F(TutorialsOnScreen, ThePhoneticChartShowsItsPicture) {
     Save(w, "qt-phonetics.png");
 }
 
-}  // namespace
+}  // namespace tutorials_screen_test
 }  // namespace qt_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace twips_test {
 
 TEST(TwipScale, FifteenTwipsPerPixelAt96Dpi) {
     qt::TwipScale s(96);
@@ -30,4 +30,4 @@ TEST(TwipScale, EdgeToEdgeRectsStayEdgeToEdge) {
     EXPECT_EQ(s.ToPixelRect(10, 10, -50, -5).size(), QSize(0, 0));
 }
 
-}  // namespace
+}  // namespace twips_test

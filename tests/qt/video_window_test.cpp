@@ -41,7 +41,7 @@
 #include "app/controls/video_outputs.h"
 
 namespace qt_test {
-namespace {
+namespace video_window_test {
 
 constexpr const char* kCourse = "实用英语情景会话";
 // Long enough that a loaded machine, slow to open the video output and to grab the screen, still
@@ -226,5 +226,5 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     EXPECT_FALSE(form.ExitCommand.Visible());
 }
 
-}  // namespace
+}  // namespace video_window_test
 }  // namespace qt_test

@@ -27,7 +27,7 @@
 #include "app/controls/window_layout.h"
 
 namespace qt_test {
-namespace {
+namespace window_layout_test {
 
 class WindowLayout : public DemoWindow {
 protected:
@@ -136,5 +136,5 @@ TEST_F(WindowLayout, ADragOnTheTitleBandMovesTheWindowAndADoubleClickMaximisesIt
     EXPECT_TRUE(m.windowFrame.NormalCommand.IsShown());
 }
 
-}  // namespace
+}  // namespace window_layout_test
 }  // namespace qt_test

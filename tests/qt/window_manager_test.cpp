@@ -28,7 +28,7 @@
 #include "video/video_form.h"
 
 namespace qt_test {
-namespace {
+namespace window_manager_test {
 
 class UnderWindowManager : public DemoWindow {
 protected:
@@ -196,5 +196,5 @@ TEST_F(UnderWindowManager, TheMissingGrammarTextBoxShowsTheProgramsTitle) {
     EXPECT_GE(titleRoom, 100) << "the title bar is too short for the title";
 }
 
-}  // namespace
+}  // namespace window_manager_test
 }  // namespace qt_test

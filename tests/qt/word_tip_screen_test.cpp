@@ -15,7 +15,7 @@
 #include "reading/face.h"
 
 namespace qt_test {
-namespace {
+namespace word_tip_screen_test {
 
 class WordTipScreen : public DemoWindow {};
 
@@ -59,5 +59,5 @@ TEST_F(WordTipScreen, TheTipShowsOnTopOfTheMainWindowWithTheWord) {
     tip.Hide();
 }
 
-}  // namespace
+}  // namespace word_tip_screen_test
 }  // namespace qt_test

@@ -7,7 +7,7 @@
 #include "reading/clicked_sentence.h"
 
 namespace reading {
-namespace {
+namespace clicked_sentence_test {
 
 ClickedSentence Find(const std::vector<std::string>& labels, int n) {
     return FindClickedSentence([&](int k) { return std::string_view(labels[k - 1]); },
@@ -35,11 +35,11 @@ TEST(ClickedSentence, ARecordWithoutItsClosingHashStillCountsAsOneSentence) {
     EXPECT_EQ(Find(page, 7).previousEnd, 6);
 }
 
-}  // namespace
+}  // namespace clicked_sentence_test
 }  // namespace reading
 
 namespace reading {
-namespace {
+namespace clicked_sentence_test {
 
 TEST(ClickedSentence, ARightClickOnANonLetterMovesOneLabel) {
     // “Sit down,” he said. / ! (a sentence of a lone punctuation token)
@@ -57,5 +57,5 @@ TEST(ClickedSentence, ARightClickOnANonLetterMovesOneLabel) {
     for (const Case& c : cases) EXPECT_EQ(lookUp(c.n), c.label) << c.why;
 }
 
-}  // namespace
+}  // namespace clicked_sentence_test
 }  // namespace reading

@@ -9,7 +9,7 @@
 #include "support/study_window.h"
 
 namespace reading {
-namespace {
+namespace clipboard_texts_test {
 
 const std::vector<SentenceTexts> kTwo = {{"1.", "Sit down.", "请坐。"}, {"2.", "Thank you.", "谢谢。"}};
 
@@ -52,5 +52,5 @@ TEST(ClipboardCopy, TheCommandsPutTheLessonsTextsOnTheClipboard) {
     EXPECT_EQ(clipboard, "Say word 2.\r\n第2句。\r\n");
 }
 
-}  // namespace
+}  // namespace clipboard_texts_test
 }  // namespace reading

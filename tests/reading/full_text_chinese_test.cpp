@@ -12,7 +12,7 @@
 #include "support/study_window.h"
 
 namespace reading {
-namespace {
+namespace full_text_chinese_test {
 
 using testing_support::StudyWindow;
 
@@ -123,5 +123,5 @@ TEST(FullTextNotes, ANoteIconMakesItsSentenceCurrentAndStopsPlayback) {
     EXPECT_FALSE(w.Playing());
 }
 
-}  // namespace
+}  // namespace full_text_chinese_test
 }  // namespace reading

@@ -22,7 +22,7 @@
 #include "ui/text_metrics.h"
 
 namespace reading {
-namespace {
+namespace full_text_clicks_test {
 
 using testing_support::StudyWindow;
 
@@ -301,5 +301,5 @@ TEST(SpeakerIcons, TheEngineTipAndTheSpeedMenuOnlyOnTheDefaultEngine) {
     }
 }
 
-}  // namespace
+}  // namespace full_text_clicks_test
 }  // namespace reading

@@ -22,7 +22,7 @@
 #include "app/controls/word_panel.h"
 
 namespace reading {
-namespace {
+namespace full_text_layout_test {
 
 using testing_support::StudyWindow;
 
@@ -318,11 +318,11 @@ TEST_F(FullTextLayout, TheRowsStartAtTheTemplatesLeftWithTheirSpeakersBesideThem
     }
 }
 
-}  // namespace
+}  // namespace full_text_layout_test
 }  // namespace reading
 
 namespace reading {
-namespace {
+namespace full_text_layout_test {
 
 using testing_support::StudyWindow;
 
@@ -412,5 +412,5 @@ TEST_F(FullTextScroll, ClicksOnThePageClosePopUpsAndMouseMovesTakeTheKeyboardFou
     EXPECT_EQ(m.content.TreeMoveCount, 0);
 }
 
-}  // namespace
+}  // namespace full_text_layout_test
 }  // namespace reading

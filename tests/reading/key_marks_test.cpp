@@ -17,7 +17,7 @@
 #include "support/study_window.h"
 
 namespace reading {
-namespace {
+namespace key_marks_test {
 
 using testing_support::StudyWindow;
 
@@ -162,5 +162,5 @@ TEST_F(KeyMarks, TheColourDialogsRecolourTheMarksAndCancelChangesNothing) {
     EXPECT_NE(m.fullTextWords.AllWordTextLabel[8].BackColor(), ui::color::Black);
 }
 
-}  // namespace
+}  // namespace key_marks_test
 }  // namespace reading

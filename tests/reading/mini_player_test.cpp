@@ -10,7 +10,7 @@
 #include "support/study_window.h"
 
 namespace reading {
-namespace {
+namespace mini_player_test {
 
 using testing_support::StudyWindow;
 
@@ -96,5 +96,5 @@ TEST(MiniMenu, TheNextItemActsByItsCaption) {
     }
 }
 
-}  // namespace
+}  // namespace mini_player_test
 }  // namespace reading

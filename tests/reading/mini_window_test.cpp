@@ -26,7 +26,7 @@
 #include "video/subtitle_window.h"
 
 namespace reading {
-namespace {
+namespace mini_window_test {
 
 using testing_support::StudyWindow;
 
@@ -287,5 +287,5 @@ TEST_F(MiniStrip, TheExitItemLeavesAndOnlyTheVideoModeShowsTheSubtitleBar) {
     EXPECT_FALSE(m.TopMost());
 }
 
-}  // namespace
+}  // namespace mini_window_test
 }  // namespace reading

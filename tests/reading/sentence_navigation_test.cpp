@@ -22,7 +22,7 @@
 #include "support/study_window.h"
 
 namespace reading {
-namespace {
+namespace sentence_navigation_test {
 
 using testing_support::StudyWindow;
 
@@ -250,5 +250,5 @@ TEST_F(AutomaticAdvance, AReplayCancelsAPendingRepeatAndCountsAfresh) {
     EXPECT_EQ(PlaysBySentence(8000)[1], 2);  // the replay, then one repeat
 }
 
-}  // namespace
+}  // namespace sentence_navigation_test
 }  // namespace reading

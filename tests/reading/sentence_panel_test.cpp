@@ -27,7 +27,7 @@
 #include "support/study_window.h"
 
 namespace reading {
-namespace {
+namespace sentence_panel_test {
 
 using testing_support::StudyWindow;
 
@@ -208,5 +208,5 @@ TEST_F(SentencePanel, ANoteTypedIsStoredWithItsSentenceWhateverMovesOn) {
     }
 }
 
-}  // namespace
+}  // namespace sentence_panel_test
 }  // namespace reading

@@ -19,7 +19,7 @@
 #include "tutorials/tutorials.h"
 
 namespace scores {
-namespace {
+namespace statistics_test {
 
 using M = app::MainControls;
 using testing_support::StudyWindow;
@@ -314,5 +314,5 @@ TEST_F(Statistics, TheToolsMenuOpensThePanelsItNames) {
     EXPECT_EQ(m.editing.Form8().Owner(), &m);
 }
 
-}  // namespace
+}  // namespace statistics_test
 }  // namespace scores

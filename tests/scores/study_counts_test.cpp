@@ -6,7 +6,7 @@
 #include <string>
 
 namespace scores {
-namespace {
+namespace study_counts_test {
 
 TEST(ClockText, HoursMinutesSecondsOfTwoDigitsAtLeast) {
     const struct {
@@ -129,5 +129,5 @@ TEST(Stars, EachStarLitFromItsThreshold) {
     EXPECT_EQ(LitStars(999999, kTotalStars), (Lit{true, true, true, true, false}));
 }
 
-}  // namespace
+}  // namespace study_counts_test
 }  // namespace scores

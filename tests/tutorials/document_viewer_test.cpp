@@ -17,7 +17,7 @@
 #include "tutorials_fixture.h"
 
 namespace tutorials::testing {
-namespace {
+namespace document_viewer_test {
 
 using M = app::MainControls;
 
@@ -262,11 +262,11 @@ TEST_F(DocumentViewer, TheFrameAt120Dpi) {
     EXPECT_TRUE(v.Visible());
 }
 
-}  // namespace
+}  // namespace document_viewer_test
 }  // namespace tutorials::testing
 
 namespace tutorials::testing {
-namespace {
+namespace document_viewer_test {
 
 // From the first lesson on, the title-bar link reads "更多" and its release pops up the more
 // menu, whose commands then run.
@@ -289,5 +289,5 @@ TEST(MoreMenu, TheTitleBarLinkOpensItFromTheFirstLessonOn) {
     EXPECT_EQ(fx.platform.handles.shell->opened[1], DefaultWebPage(WebPage::Home));
 }
 
-}  // namespace
+}  // namespace document_viewer_test
 }  // namespace tutorials::testing

@@ -11,7 +11,7 @@
 #include "tutorials_fixture.h"
 
 namespace tutorials::testing {
-namespace {
+namespace grammar_form_test {
 
 struct GrammarForm : TutorialsFixture {
     Form5& g = m.tutorials.Form5;
@@ -233,5 +233,5 @@ TEST_F(GrammarForm, ScalesAt120Dpi) {
     EXPECT_TRUE(g.Visible());
 }
 
-}  // namespace
+}  // namespace grammar_form_test
 }  // namespace tutorials::testing

@@ -12,7 +12,7 @@
 #include "video/video_form.h"
 
 namespace tutorials {
-namespace {
+namespace phonetic_chart_real_test {
 
 namespace fs = std::filesystem;
 
@@ -47,5 +47,5 @@ TEST(PhoneticChartReal, ACellClickPlaysItsRecordingOnTheRealWordPlayer) {
     chart.Unload();
 }
 
-}  // namespace
+}  // namespace phonetic_chart_real_test
 }  // namespace tutorials

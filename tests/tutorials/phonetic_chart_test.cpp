@@ -11,7 +11,7 @@
 #include "video/video_form.h"
 
 namespace tutorials::testing {
-namespace {
+namespace phonetic_chart_test {
 
 struct PhoneticChart : TutorialsFixture {
     Form19& chart = m.tutorials.Form19;
@@ -131,5 +131,5 @@ TEST_F(PhoneticChart, ScalesAt120DpiWithTheMarkerOnThePressedCell) {
     EXPECT_FALSE(chart.Picture().empty());
 }
 
-}  // namespace
+}  // namespace phonetic_chart_test
 }  // namespace tutorials::testing

@@ -12,7 +12,7 @@
 #include "tutorials/phonetic_cells.h"
 
 namespace tutorials {
-namespace {
+namespace tutorial_data_test {
 
 TEST(GrammarTree, TwentyOneTopicsWithTheirItemsAtTheirNodeIndexes) {
     struct Topic {
@@ -176,5 +176,5 @@ TEST(HelpLinks, FileAddressesAreOneArgumentWhateverTheFolderHolds) {
     EXPECT_EQ(FileAddress("/-x/q.htm"), "file:///-x/q.htm");
 }
 
-}  // namespace
+}  // namespace tutorial_data_test
 }  // namespace tutorials

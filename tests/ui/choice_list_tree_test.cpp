@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace {
+namespace choice_list_tree_test {
 
 using uitest::Log;
 using uitest::SampleForm;
@@ -212,4 +212,4 @@ TEST_F(KindsTest, ShapesAndLinesTakeNoMouseAndCheckTheirValues) {
     EXPECT_EQ(l.BorderWidth(), 1);
 }
 
-}  // namespace
+}  // namespace choice_list_tree_test

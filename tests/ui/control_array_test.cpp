@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace {
+namespace control_array_test {
 
 using uitest::SampleForm;
 
@@ -342,4 +342,4 @@ TEST_F(ArrayTest, IndicesPastSixteenBitsLoad) {
     EXPECT_EQ(f.Find("Words", 100000), &far);
 }
 
-}  // namespace
+}  // namespace control_array_test

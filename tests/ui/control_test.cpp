@@ -4,7 +4,7 @@
 
 #include "fixture.h"
 
-namespace {
+namespace control_test {
 
 using uitest::Log;
 using uitest::SampleForm;
@@ -248,4 +248,4 @@ TEST_F(ControlTest, ObserverHearsCreationChangesAndDestruction) {
     f.SetObserver(nullptr);
 }
 
-}  // namespace
+}  // namespace control_test

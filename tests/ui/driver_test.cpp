@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace {
+namespace driver_test {
 
 using uitest::Log;
 using uitest::SampleForm;
@@ -129,4 +129,4 @@ TEST_F(DriverTest, AdvanceMovesTheVirtualClock) {
     EXPECT_THROW(d.Advance(-1), ui::Error);
 }
 
-}  // namespace
+}  // namespace driver_test

@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace {
+namespace event_loop_test {
 
 using uitest::Log;
 using uitest::SampleForm;
@@ -206,4 +206,4 @@ TEST_F(TimerTest, DoEventsInsideAHandlerRunsPostedWorkButNotFutureTicks) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"posted@10", "after DoEvents"}));
 }
 
-}  // namespace
+}  // namespace event_loop_test

@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace {
+namespace form_test {
 
 using uitest::Log;
 using uitest::SampleForm;
@@ -403,4 +403,4 @@ TEST_F(FormTest, EnvironmentKnowsItsForms) {
     EXPECT_EQ(env.Forms().size(), 1u);
 }
 
-}  // namespace
+}  // namespace form_test

@@ -5,7 +5,7 @@
 
 #include "fixture.h"
 
-namespace {
+namespace text_controls_test {
 
 using uitest::SampleForm;
 
@@ -194,4 +194,4 @@ TEST_F(RichTest, LoadAndSaveDocumentFiles) {
     std::filesystem::remove_all(dir);
 }
 
-}  // namespace
+}  // namespace text_controls_test

@@ -30,7 +30,7 @@
 #include "video/video_form.h"
 
 namespace video {
-namespace {
+namespace player_window_test {
 
 using testing_support::StudyWindow;
 
@@ -490,5 +490,5 @@ TEST_F(PlayerWindow, TheFullScreenTimerDoesNothingOnTheBackupEngineOrOutsideFull
     EXPECT_FALSE(player.ExitCommand.Visible());
 }
 
-}  // namespace
+}  // namespace player_window_test
 }  // namespace video

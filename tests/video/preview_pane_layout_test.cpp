@@ -32,7 +32,7 @@
 #include "video/video_form.h"
 
 namespace video {
-namespace {
+namespace preview_pane_layout_test {
 
 using testing_support::StudyWindow;
 
@@ -653,5 +653,5 @@ TEST_F(PreviewPane, AClickOnTheVideoPicturePlaysOrPausesAndClosesTheWordPanel) {
     EXPECT_TRUE(m.videoTimer.VideoTimer.Enabled());
 }
 
-}  // namespace
+}  // namespace preview_pane_layout_test
 }  // namespace video

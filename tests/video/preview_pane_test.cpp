@@ -5,7 +5,7 @@
 #include "video/preview_pane.h"
 
 namespace video {
-namespace {
+namespace preview_pane_test {
 
 TEST(PaneSteps, FourStepsAndNothingElse) {
     const struct {
@@ -102,5 +102,5 @@ TEST(PaneSteps, TheNormalWindowsCutOutByCourseAndLesson) {
     }
 }
 
-}  // namespace
+}  // namespace preview_pane_test
 }  // namespace video

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace video {
-namespace {
+namespace subtitle_layout_test {
 
 // Words of the given widths, 100 high, on one row from 0 at top -15 as the presenter
 // leaves them; a width written negative is a separator (a space or punctuation).
@@ -109,5 +109,5 @@ TEST(ChineseSubtitleLine, AWiderLineWrapsIntoTheLinesItSpans) {
     }
 }
 
-}  // namespace
+}  // namespace subtitle_layout_test
 }  // namespace video

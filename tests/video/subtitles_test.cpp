@@ -28,7 +28,7 @@
 #include "video/video_form.h"
 
 namespace video {
-namespace {
+namespace subtitles_test {
 
 using testing_support::StudyWindow;
 
@@ -389,5 +389,5 @@ TEST_F(Subtitles, ALessonLoadGrowsTheWordsToTheLongestSentence) {
     EXPECT_TRUE(m.Form15.Label1.Exists(25));
 }
 
-}  // namespace
+}  // namespace subtitles_test
 }  // namespace video

@@ -18,7 +18,7 @@
 #include "video/video_form.h"
 
 namespace video {
-namespace {
+namespace video_placement_test {
 
 using testing_support::StudyWindow;
 
@@ -227,5 +227,5 @@ TEST_F(VideoPlacement, TheSubtitleBarByModeEngineWindowStateAndCourse) {
     }
 }
 
-}  // namespace
+}  // namespace video_placement_test
 }  // namespace video

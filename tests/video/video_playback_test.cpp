@@ -17,7 +17,7 @@
 #include "video/video.h"
 
 namespace video {
-namespace {
+namespace video_playback_test {
 
 using testing_support::StudyWindow;
 
@@ -218,5 +218,5 @@ TEST_P(VideoPlayback, UnevenSentencesFollowAndTheLessonEndsPastTheLast) {
 INSTANTIATE_TEST_SUITE_P(BothEngines, VideoPlayback, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& p) { return p.param ? "Backup" : "Default"; });
 
-}  // namespace
+}  // namespace video_playback_test
 }  // namespace video
