@@ -8,7 +8,7 @@
 
 #include "audio/real_engine_fixture.h"
 
-namespace {
+namespace bench_audio {
 
 void BM_VoicePlayStopOvershoot(benchmark::State& state) {
     constexpr int kPlays = 8;
@@ -39,4 +39,4 @@ void BM_VoicePlayStopOvershoot(benchmark::State& state) {
 }
 BENCHMARK(BM_VoicePlayStopOvershoot)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_audio

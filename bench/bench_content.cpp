@@ -9,7 +9,7 @@
 #include "bench_window.h"
 #include "content/face.h"
 
-namespace {
+namespace bench_content {
 
 void LessonLoad(benchmark::State& state, int sentences) {
     bench::LessonWindow w("content", bench::LessonOf(sentences, true));  // the first load creates the rows and labels
@@ -26,4 +26,4 @@ void BM_LessonLoad5000(benchmark::State& state) { LessonLoad(state, 5000); }
 BENCHMARK(BM_LessonLoad1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LessonLoad5000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_content

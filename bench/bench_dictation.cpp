@@ -17,7 +17,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 
-namespace {
+namespace bench_dictation {
 
 namespace fs = std::filesystem;
 
@@ -70,4 +70,4 @@ void BM_ClearCourseResults(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearCourseResults)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+}  // namespace bench_dictation

@@ -11,7 +11,7 @@
 #include "dictionary/dictionary_text.h"
 #include "generated_dictionary.h"
 
-namespace {
+namespace bench_dictionary {
 
 using dictionary::DictionaryText;
 using dictionary::EntrySpan;
@@ -74,4 +74,4 @@ void BM_DictionaryLookupLinear(benchmark::State& state) {
 }
 BENCHMARK(BM_DictionaryLookupLinear)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_dictionary

@@ -8,7 +8,7 @@
 #include "base/document.h"
 #include "base/encoding.h"
 
-namespace {
+namespace bench_document {
 
 // A lesson text of about `bytes` bytes of RTF: English tokens, Chinese,
 // timings and the marks of a real lesson.
@@ -68,4 +68,4 @@ void BM_GbkToUtf8_1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_GbkToUtf8_1MB)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_document

@@ -14,7 +14,7 @@
 #include "editing/editing.h"
 #include "study_lesson.h"
 
-namespace {
+namespace bench_editing {
 
 constexpr const char* kBook = "[自建]课本1";
 
@@ -52,4 +52,4 @@ void BM_BulkImport10000(benchmark::State& state) { BulkImport(state, 5000); }  /
 BENCHMARK(BM_BulkImport200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulkImport10000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_editing

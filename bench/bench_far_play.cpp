@@ -19,7 +19,7 @@
 #include "platform/real/mpv_player.h"
 #include "platform/real_loop.h"
 
-namespace {
+namespace bench_far_play {
 
 using bench::Median;
 
@@ -111,4 +111,4 @@ void BM_FarSentenceFirstPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_FarSentenceFirstPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_far_play

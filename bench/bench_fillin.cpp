@@ -13,7 +13,7 @@
 #include "presenter/face.h"
 #include "study_lesson.h"
 
-namespace {
+namespace bench_fillin {
 
 void BM_GetWord(benchmark::State& state) {
     bench::StudyLesson lesson("getword", bench::LongSentenceLessonOf(2, 60), 100);
@@ -55,4 +55,4 @@ void BM_NextKeyWord1000(benchmark::State& state) {
 }
 BENCHMARK(BM_NextKeyWord1000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_fillin

@@ -11,7 +11,7 @@
 #include "fonts/fonts.h"
 #include "ui/headless/headless_services.h"
 
-namespace {
+namespace bench_fonts {
 
 void BM_FullTextFontChange1000(benchmark::State& state) {
     bench::LessonWindow w("fonts", bench::LessonOf(1000, true));
@@ -31,4 +31,4 @@ void BM_FullTextFontChange1000(benchmark::State& state) {
 }
 BENCHMARK(BM_FullTextFontChange1000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_fonts

@@ -12,7 +12,7 @@
 #include "reading/face.h"
 #include "study_lesson.h"
 
-namespace {
+namespace bench_key_words {
 
 constexpr int kSentences = 1000, kKeyWords = 300;
 constexpr int kSentence = 500, kToken = 7;  // "me"
@@ -38,4 +38,4 @@ void BM_KeyWordToggle1000(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyWordToggle1000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_key_words

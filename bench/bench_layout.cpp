@@ -11,7 +11,7 @@
 #include "bench_window.h"
 #include "layout/face.h"
 
-namespace {
+namespace bench_layout {
 
 // Sentence 1 with 30 words and the spaces between them, the full stop making 60 tokens.
 std::string LongSentence() {
@@ -49,4 +49,4 @@ void Relayout(benchmark::State& state, bool maximise) {
 void BM_WindowRelayout1000(benchmark::State& state) { Relayout(state, state.range(0) == 1); }
 BENCHMARK(BM_WindowRelayout1000)->ArgName("maximise")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_layout

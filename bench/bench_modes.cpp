@@ -13,7 +13,7 @@
 #include "reading/face.h"
 #include "study_lesson.h"
 
-namespace {
+namespace bench_modes {
 
 constexpr int kSentences = 1000, kTokens = 60;
 
@@ -58,4 +58,4 @@ void BM_TabCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_TabCycle)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_modes

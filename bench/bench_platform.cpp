@@ -9,7 +9,7 @@
 #include "platform/real/mpv_player.h"
 #include "platform/real_loop.h"
 
-namespace {
+namespace bench_platform {
 
 using platform::testing::RealLoop;
 
@@ -63,4 +63,4 @@ void BM_SentenceStopOvershoot(benchmark::State& state) {
 }
 BENCHMARK(BM_SentenceStopOvershoot)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_platform

@@ -14,7 +14,7 @@
 #include "presenter/face.h"
 #include "study_lesson.h"
 
-namespace {
+namespace bench_practice {
 
 // PointToRest on a 1,000-sentence lesson in the listening mode, every row uncovered before:
 // both cells of every row covered again.
@@ -64,4 +64,4 @@ void BM_ShowClickSet60(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowClickSet60)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace bench_practice

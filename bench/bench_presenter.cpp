@@ -21,7 +21,7 @@
 #include "ui/headless/headless_environment.h"
 #include "video/subtitle_window.h"
 
-namespace {
+namespace bench_presenter {
 
 constexpr int kSentences = 1000;
 constexpr int kLongSentence = 500;
@@ -98,4 +98,4 @@ void BM_ShowCurrentSen(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowCurrentSen)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace bench_presenter

@@ -16,7 +16,7 @@
 #include "ui/headless/headless_environment.h"
 #include "app/controls/pages.h"
 
-namespace {
+namespace bench_reading {
 
 namespace fs = std::filesystem;
 
@@ -48,4 +48,4 @@ void BM_FullTextLayout1000(benchmark::State& state) {
 }
 BENCHMARK(BM_FullTextLayout1000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_reading

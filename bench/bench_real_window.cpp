@@ -17,7 +17,7 @@
 #include "modes/tab_strip.h"
 #include "real_window.h"
 
-namespace {
+namespace bench_real_window {
 
 using bench::Median;
 
@@ -215,4 +215,4 @@ void BM_RealWindowStartUpToFirstSentence(benchmark::State& state) {
 }
 BENCHMARK(BM_RealWindowStartUpToFirstSentence)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-}  // namespace
+}  // namespace bench_real_window

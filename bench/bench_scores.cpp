@@ -12,7 +12,7 @@
 #include "scores/scores.h"
 #include "ui/headless/headless_environment.h"
 
-namespace {
+namespace bench_scores {
 
 namespace fs = std::filesystem;
 
@@ -41,4 +41,4 @@ void BM_SenStudyAdd100k(benchmark::State& state) {
 }
 BENCHMARK(BM_SenStudyAdd100k)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace bench_scores

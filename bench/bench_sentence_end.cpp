@@ -22,7 +22,7 @@
 #include "platform/real/mpv_player.h"
 #include "platform/real_loop.h"
 
-namespace {
+namespace bench_sentence_end {
 
 using bench::Median;
 
@@ -140,4 +140,4 @@ void BM_SentenceEndThreeWays(benchmark::State& state) {
 }
 BENCHMARK(BM_SentenceEndThreeWays)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_sentence_end

@@ -18,7 +18,7 @@
 #include "scores/scores.h"
 #include "ui/headless/headless_environment.h"
 
-namespace {
+namespace bench_startup {
 
 namespace fs = std::filesystem;
 
@@ -87,4 +87,4 @@ void BM_SetDatWithOneMegabyteOfStudyData(benchmark::State& state) {
 }
 BENCHMARK(BM_SetDatWithOneMegabyteOfStudyData)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_startup

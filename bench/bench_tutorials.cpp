@@ -8,7 +8,7 @@
 #include "bench_window.h"
 #include "tutorials/tutorials.h"
 
-namespace {
+namespace bench_tutorials {
 
 void BM_GrammarTutorialOpen(benchmark::State& state) {
     bench::LessonWindow w("grammar", bench::LessonOf(3, false));
@@ -32,4 +32,4 @@ void BM_GrammarTutorialOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_GrammarTutorialOpen)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_tutorials

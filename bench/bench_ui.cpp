@@ -4,7 +4,7 @@
 #include "ui/headless/headless_environment.h"
 #include "ui/ui.h"
 
-namespace {
+namespace bench_ui {
 
 class LessonForm : public ui::Form {
 public:
@@ -55,4 +55,4 @@ void BM_VirtualTimerTicks(benchmark::State& state) {
 }
 BENCHMARK(BM_VirtualTimerTicks)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_ui

@@ -20,7 +20,7 @@
 #include "content/face.h"
 #include "platform/media_fixture.h"
 
-namespace {
+namespace bench_video {
 
 using bench::Median;
 
@@ -104,4 +104,4 @@ void BM_VideoFollowLag(benchmark::State& state) {
 }
 BENCHMARK(BM_VideoFollowLag)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench_video

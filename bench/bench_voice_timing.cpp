@@ -13,7 +13,7 @@
 #include "reading/face.h"
 #include "study_lesson.h"
 
-namespace {
+namespace bench_voice_timing {
 
 constexpr int kSentences = 1000;
 
@@ -51,4 +51,4 @@ void BM_FullTextAdvance(benchmark::State& state) {
 }
 BENCHMARK(BM_FullTextAdvance)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace bench_voice_timing

@@ -14,7 +14,7 @@
 #include "presenter/face.h"
 #include "study_lesson.h"
 
-namespace {
+namespace bench_word_panel {
 
 void BM_WordPanelOpen(benchmark::State& state) {
     bench::StudyLesson lesson("word-panel", "*^I$I$$$$$^ ^look after$look after$$$$$^ ^it$it$$$$$^.^#我照顾它。#0.2#1#####*", 10);
@@ -39,4 +39,4 @@ void BM_WordPanelOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_WordPanelOpen)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace bench_word_panel
