@@ -2,6 +2,9 @@
 # make test-sanitize: the same suite built with clang under AddressSanitizer and UBSan.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Most tests wait on a real window, player or voice rather than compute, so two run beside
+# each other on each core: the real-engine tests are made to hold on a core kept busy beside them.
+TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build test test-sanitize run bench clean
@@ -18,7 +21,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS) --timeout 600
 
 run: build
 	@scripts/run-demo.sh $(BUILD)
@@ -41,7 +44,7 @@ test-sanitize: deps
 	  -DTAVRILO_SANITIZE=ON $(CMAKE_FLAGS) > $(SANITIZE_BUILD).configure.log 2>&1 \
 	  || (cat $(SANITIZE_BUILD).configure.log; exit 1)
 	@$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) --timeout 600
+	@$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) --timeout 600
 
 clean:
 	@rm -rf $(BUILD) $(BUILD).configure.log $(SANITIZE_BUILD) $(SANITIZE_BUILD).configure.log

@@ -190,6 +190,9 @@ function(tavrilo_tests)
     if(NOT srcs)
       continue()
     endif()
+    # CTest starts the dearer tests first, so that short ones fill the end of a parallel run:
+    # the real window's take seconds each, one over a minute (a fresh build has no timings yet).
+    set(cost 0)
     if(name STREQUAL "base")
       set(deps tavrilo_base)
     elseif(name STREQUAL "ui")
@@ -213,15 +216,17 @@ function(tavrilo_tests)
       # on a program folder of its own.
       pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
       set(deps tavrilo_qt tavrilo_session PkgConfig::XCB ${support_lib})
+      set(cost 10)
     else()
       set(deps tavrilo_program ${support_lib})
     endif()
     add_executable(tests_${name} ${srcs})
+    tavrilo_test_build(tests_${name} ${srcs})
     target_link_libraries(tests_${name} PRIVATE ${deps} tavrilo_build_paths GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(tests_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     tavrilo_sanitized_test_launcher(tests_${name})
     gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${name})
+      PROPERTIES LABELS ${name} COST ${cost})
   endforeach()
 endfunction()
 
@@ -232,6 +237,7 @@ function(tavrilo_benchmarks)
     return()
   endif()
   add_executable(tavrilo_bench ${srcs})
+  tavrilo_batched(tavrilo_bench ${srcs})
   # The real-window benchmarks start the tavrilo executable on a copy of the demo folder
   # and read its window back from the X server (xcb). bench/bench_main.cpp is the main.
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
@@ -358,5 +364,5 @@ function(tavrilo_random_input_test)
   add_test(NAME RandomInputOnTheRealWindow
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/random_input.py
             --program $<TARGET_FILE:tavrilo> --demo ${CMAKE_BINARY_DIR}/demo --seconds 40 --seed 7)
-  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 400)
+  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 400 COST 20)
 endfunction()
