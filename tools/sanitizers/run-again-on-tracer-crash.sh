@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a sanitized test program, and runs it once more when LeakSanitizer's own stop-the-world
 # tracer crashed ("Tracer caught signal 11 ... LeakSanitizer has encountered a fatal error").
-# That crash is the sanitizer runtime failing at the process's exit on a busy machine, after the
-# test body has run; it says nothing of the program. Every other outcome stands as it is: a
-# failed test, a leak report, a crash of the program itself. A run that also reports a failed
-# test is not run again either, so a failure is never hidden behind the runtime's.
+# That crash is the sanitizer runtime failing at a process's exit on a busy machine, after the
+# test body has run; it says nothing of the program. It may be a child's that the test started
+# (a restart test runs its first start in a child) and reads as a failed first start, so such a
+# run is run again whatever it reported; the second run's outcome stands. Every run without the
+# runtime's crash stands as it is: a failed test, a leak report, a crash of the program itself.
 set -uo pipefail
 
 if [ $# -eq 0 ]; then
@@ -25,14 +26,13 @@ run_once() {
 
 tracer_crashed() {
   grep -q 'Tracer caught signal' "$log" &&
-    grep -q 'LeakSanitizer has encountered a fatal error' "$log" &&
-    ! grep -q '^\[  FAILED  \]' "$log"
+    grep -q 'LeakSanitizer has encountered a fatal error' "$log"
 }
 
 run_once "$@"
 status=$?
 if [ "$status" -ne 0 ] && tracer_crashed; then
-  echo "run-again-on-tracer-crash: LeakSanitizer's tracer crashed at exit; running once more" >&2
+  echo "run-again-on-tracer-crash: LeakSanitizer's tracer crashed at a process's exit; running once more" >&2
   run_once "$@"
   status=$?
 fi

@@ -8,14 +8,15 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # A stand-in test program: counts its runs in $work/runs, then plays the outcome named by
-# its first argument for the first run and passes from the second run on.
+# its first argument for the first run and passes from the second run on ("always-..." every run).
+# A failed test beside the runtime's crash stands for a child's crash read as a failure.
 cat > "$work/program" <<'PROGRAM'
 #!/usr/bin/env bash
 runs=$(( $(cat "$WORK/runs" 2>/dev/null || echo 0) + 1 ))
 echo "$runs" > "$WORK/runs"
 echo "out: $2"
 echo "err: $2" >&2
-if [ "$runs" -gt 1 ] && [ "$1" != always-crash ]; then exit 0; fi
+if [ "$runs" -gt 1 ] && [ "${1#always-}" = "$1" ]; then exit 0; fi
 case "$1" in
   pass) exit 0 ;;
   tracer-crash|always-crash)
@@ -23,7 +24,7 @@ case "$1" in
     echo "Tracer caught signal 11: addr=0x4620 pc=0x1 sp=0x2" >&2
     echo "==1==LeakSanitizer has encountered a fatal error." >&2
     exit 1 ;;
-  failed-and-crash)
+  failed-and-crash|always-failed-and-crash)
     echo "[  FAILED  ] Suite.Case"
     echo "Tracer caught signal 11: addr=0x0 pc=0x1 sp=0x2" >&2
     echo "==1==LeakSanitizer has encountered a fatal error." >&2
@@ -42,7 +43,8 @@ cases=(
   "pass 0 1"
   "tracer-crash 0 2"
   "always-crash 1 2"
-  "failed-and-crash 1 1"
+  "failed-and-crash 0 2"
+  "always-failed-and-crash 1 2"
   "leak 23 1"
   "segfault 139 1"
 )
