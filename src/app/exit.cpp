@@ -60,6 +60,8 @@ std::vector<MainForm::ExitWindow> MainForm::ExitOrder() {
 void MainForm::ExitCommand_Click() {
     if (exiting_) return;
     exiting_ = true;
+    // A note still in its box when the window closes is kept.
+    ui::Guarded([&] { content.StorePendingNote(); });
     SetDat();
     for (const ExitWindow& w : ExitOrder()) {
         if (w.window->IsLoaded()) ui::Guarded([&] { w.window->Unload(); });

@@ -13,6 +13,7 @@
 namespace ui {
 class Control;
 class Label;
+class TextBox;
 }
 
 namespace content {
@@ -40,7 +41,7 @@ public:
     void IntoBackLesson() override;
     void CommandCaption() override;
     void NoteShown(int sentence) override;
-    void StoreTypedNote() override;
+    void StorePendingNote() override;
     void SetAnnoShow() override;
     void SetAllKeySen() override;
     void SetSenKeyWord() override;
@@ -84,6 +85,8 @@ public:
     // Each box's text becomes the note of the current sentence when it loses the focus.
     void AllNoteText_LostFocus();
     void SenNoteText_LostFocus();
+    // A change of either box, however it came, is copied into the other.
+    void NoteBox_Change(ui::TextBox& changed, ui::TextBox& other);
     // The note pop-up's box copied into the sentence panel's.
     void AllNoteText_KeyUp();
     void AllNoteText_MouseDown();
@@ -175,6 +178,17 @@ private:
     // Record edits: the copy among every record of the lesson while the filter is on.
     ui::Label* FilteredCopyOf(int sentence) const;
     void StoreNote(int sentence, const std::string& text);
+    // Whether the boxes still show a sentence of the lesson in memory, as it was shown then.
+    bool NoteBoxesOfLoadedLesson() const;
+    bool NotePending() const;
+    // `text` stored as the note of the sentence the boxes show, while it is in memory.
+    void StoreNoteOfBoxes(const std::string& text);
+    // Every record of the lesson in memory, in the order of its file (from Label2 while the
+    // filter is on).
+    std::vector<std::string> WholeLessonRecords() const;
+    // Whether the lesson's file still holds those records: no other edit has rewritten it
+    // behind them.
+    bool FileHoldsLessonInMemory() const;
     // The whole lesson rewritten as `records`; false when the file was not written.
     bool WriteLessonRecords(const std::vector<std::string>& records);
     bool WriteLessonText(std::string text);
@@ -193,10 +207,12 @@ private:
     // appended to or written over.
     enum class NoteBookState { Ready, Unreadable, TooLarge };
     NoteBookState noteBookState_ = NoteBookState::Ready;
-    // The sentence whose note the boxes show (0 when none of the loaded lesson's) and the
-    // text they were given.
+    // The sentence whose note the boxes show (0 when none of the loaded lesson's), the text
+    // they were given, the tree node of its lesson and whether the filter was on then.
     int noteSentence_ = 0;
     std::string noteShown_;
+    int noteNode_ = 0;
+    bool noteFiltered_ = false;
 
     app::MainForm& m;
     int loadDepth_ = 0;

@@ -86,6 +86,7 @@ void Inside::SelectNode(int node) {
 }
 
 void Inside::SwitchKeySenFilterOffQuietly() {
+    StorePendingNote();
     m.form2.PointSen.SetCaption(kFilterOffCaption);
     m.form2.SetKeySen.SetVisible(true);
     m.form2.SetSenColor.SetVisible(true);
@@ -94,6 +95,7 @@ void Inside::SwitchKeySenFilterOffQuietly() {
 }
 
 void Inside::TreeView1_NodeClick(int node) {
+    StorePendingNote();
     const bool opensCourse = node >= 1 && node <= m.course.TreeView1.NodeCount() &&
                              m.course.TreeView1.NodeAt(node).ChildCount() > 0;
     if (!opensCourse) {

@@ -70,11 +70,13 @@ public:
     virtual void CommandCaption() = 0;
 
     // --- Sentence notes ---
-    // The note boxes were just filled with the note of `sentence`. A text typed into them
-    // afterwards is stored with that sentence by StoreTypedNote, before any other sentence
-    // or lesson is shown, whether or not a box ever loses the focus.
+    // The note boxes were just filled with the note of `sentence`. Whatever text reaches them
+    // afterwards (typed, pasted, dropped, from an input method or the program) is stored with
+    // that sentence by StorePendingNote, which every step that shows another sentence, loads
+    // a lesson, changes the filter or closes the window calls first, whether or not a box
+    // ever loses the focus.
     virtual void NoteShown(int sentence) = 0;
-    virtual void StoreTypedNote() = 0;
+    virtual void StorePendingNote() = 0;
     // The note pop-up opened beside the current sentence of the full text.
     virtual void SetAnnoShow() = 0;
 

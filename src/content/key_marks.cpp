@@ -65,6 +65,7 @@ void Inside::SetSenKeyWord() {
 
 void Inside::Text4_DblClick() {
     if (KeySenFilterOn()) return;
+    StorePendingNote();  // the lesson is rewritten from its text below, then reloaded
     m.authoring.Text3.SetText(base::Replace(base::Trim(m.authoring.Text4.SelText()), " ", ""));
     const std::string w = m.authoring.Text3.Text();
     m.authoring.Text3.SetText("");

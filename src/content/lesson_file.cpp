@@ -42,7 +42,7 @@ bool Inside::KeySenFilterOn() const {
     return m.form2.PointSen.Caption() == kFilterOnCaption;
 }
 
-bool Inside::SaveData() {
+std::vector<std::string> Inside::WholeLessonRecords() const {
     std::vector<std::string> records;
     if (KeySenFilterOn()) {
         // Label2 only grows: elements past the lesson's own records belong to an earlier one.
@@ -53,7 +53,27 @@ bool Inside::SaveData() {
             records.push_back(m.records.BasicLabel[i].Caption());
         }
     }
-    return WriteLessonRecords(records);
+    return records;
+}
+
+bool Inside::SaveData() {
+    if (!WriteLessonRecords(WholeLessonRecords())) return false;
+    if (KeySenFilterOn()) {
+        // A reload under the filter (a font, a colour) reads the key sentences as saved.
+        std::vector<std::string> shown;
+        for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) shown.push_back(m.records.BasicLabel[i].Caption());
+        KeySenText = JoinRecords(shown);
+    }
+    return true;
+}
+
+bool Inside::FileHoldsLessonInMemory() const {
+    const auto text = ReadDocument(LessonFilePath(m.CurrentBook, m.LessonIndex));
+    if (!text) return false;
+    const std::string lesson = NormaliseLessonText(*text);
+    const std::vector<std::string_view> onDisk = SplitRecords(lesson);
+    const std::vector<std::string> inMemory = WholeLessonRecords();
+    return std::equal(onDisk.begin(), onDisk.end(), inMemory.begin(), inMemory.end());
 }
 
 bool Inside::WriteLessonRecords(const std::vector<std::string>& records) {

@@ -88,6 +88,9 @@ void Inside::LoadDataAt(int sentence) {
         explicit InProgress(int& d) : depth(++d) {}
         ~InProgress() { --depth; }
     } inProgress(loadDepth_);
+    // A reload of the lesson in memory (the filter, a font) keeps a note still in the boxes,
+    // unless another edit has just rewritten the file: its records would be written over.
+    if (NotePending() && FileHoldsLessonInMemory()) StorePendingNote();
     // The lesson is read and measured before anything changes: one that cannot be loaded
     // whole is not loaded at all.
     LessonToLoad lesson = FindLessonToLoad();

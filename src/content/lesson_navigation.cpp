@@ -30,7 +30,7 @@ int Inside::LessonCountOfCurrentCourse() const {
 }
 
 void Inside::IntoNextLesson() {
-    StoreTypedNote();
+    StorePendingNote();
     m.LessonIndex = m.LessonIndex + 1;
     OpenSteppedLesson();
 }
@@ -57,7 +57,7 @@ void Inside::OpenSteppedLesson() {
 }
 
 void Inside::IntoBackLesson() {
-    StoreTypedNote();
+    StorePendingNote();
     m.LessonIndex = m.LessonIndex - 1;
     if (m.LessonIndex <= 0) {
         m.LessonIndex = 1;

@@ -54,20 +54,36 @@ void Inside::StoreNote(int sentence, const std::string& text) {
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
-void Inside::AllNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.notes.AllNoteText.Text()); }
-void Inside::SenNoteText_LostFocus() { StoreNote(m.CurrentSentence, m.notes.SenNoteText.Text()); }
+bool Inside::NoteBoxesOfLoadedLesson() const {
+    // Once the tree has moved to another lesson, or the filter has changed which records are
+    // in memory, a save would write the boxes' text into another record or another file.
+    return noteSentence_ != 0 && m.NodeIndex == noteNode_ && KeySenFilterOn() == noteFiltered_;
+}
+
+void Inside::StoreNoteOfBoxes(const std::string& text) {
+    if (NoteBoxesOfLoadedLesson()) StoreNote(noteSentence_, text);
+}
+
+void Inside::AllNoteText_LostFocus() { StoreNoteOfBoxes(m.notes.AllNoteText.Text()); }
+void Inside::SenNoteText_LostFocus() { StoreNoteOfBoxes(m.notes.SenNoteText.Text()); }
 
 void Inside::NoteShown(int sentence) {
     noteSentence_ = sentence;
     noteShown_ = m.notes.SenNoteText.Text();
+    noteNode_ = m.NodeIndex;
+    noteFiltered_ = KeySenFilterOn();
 }
 
-void Inside::StoreTypedNote() {
-    if (noteSentence_ == 0) return;
-    // The boxes copy into each other on every key; either may hold the newer text.
-    const std::string& typed = m.notes.SenNoteText.Text() != noteShown_ ? m.notes.SenNoteText.Text() : m.notes.AllNoteText.Text();
-    if (typed == noteShown_) return;
-    StoreNote(noteSentence_, typed);
+void Inside::NoteBox_Change(ui::TextBox& changed, ui::TextBox& other) {
+    // Whatever put the text there (a key, a paste, a drop, an input method, the program),
+    // both boxes hold it, so the note is the same whichever box is left.
+    other.SetText(changed.Text());
+}
+
+bool Inside::NotePending() const { return NoteBoxesOfLoadedLesson() && m.notes.SenNoteText.Text() != noteShown_; }
+
+void Inside::StorePendingNote() {
+    if (NotePending()) StoreNote(noteSentence_, m.notes.SenNoteText.Text());
 }
 void Inside::AllNoteText_KeyUp() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }
 void Inside::AllNoteText_MouseDown() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }

@@ -35,7 +35,7 @@ bool Inside::RefuseWhileFiltered(std::string_view message) {
 
 void Inside::Merge(int earlier) {
     if (RefuseWhileFiltered(kMergeWhileFiltered)) return;
-    StoreTypedNote();
+    StorePendingNote();
     if (earlier < 1 || earlier + 1 > m.AllSenCount || !m.records.BasicLabel.Exists(earlier + 1)) return;
     const std::string a = m.records.BasicLabel[earlier].Caption();
     const std::string b = m.records.BasicLabel[earlier + 1].Caption();
@@ -63,7 +63,7 @@ void Inside::TwoSen_Click(int index) {
 
 void Inside::DeleteSentence(std::string_view message) {
     if (RefuseWhileFiltered(kDeleteWhileFiltered)) return;
-    StoreTypedNote();
+    StorePendingNote();
     if (m.AllSenCount > 1) {
         if (m.CurrentSentence < 1 || m.CurrentSentence > m.AllSenCount) return;
         std::vector<std::string> records;

@@ -306,6 +306,10 @@ constexpr Designed kDesigned[] = {
     {"Picture7", 18, nullptr, -1, 3125, 8550, 3600, 400, Hide},
     {"Picture7", 17, nullptr, -1, 3125, 7000, 3600, 400, Hide},
     {"Picture7", 29, nullptr, -1, 3125, 2500, 3600, 400, Hide},
+    // The note pop-up, placed where it opens: its box under the close button.
+    {"Picture7", 22, nullptr, -1, K, K, 4200, 2400, Hide},
+    {"Command12", 12, "Picture7", 22, 3840, 30, 315, 315, Show},
+    {"AllNoteText", -1, "Picture7", 22, 120, 390, 3960, 1890, Show},
     // The backup engine's floating video window, its drawing surface under the top strip.
     {"Picture13", -1, nullptr, -1, 8555, 2175, 4710, 3975, Hide},
     {"Picture12", -1, "Picture13", -1, -45, 405, 4740, 3555, Show},

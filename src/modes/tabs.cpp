@@ -22,6 +22,7 @@
 namespace modes {
 
 void Inside::TabImage_Click(int index) {
+    m.content.StorePendingNote();
     m.ModeIndex = index;
     m.NoteReadSen = m.ModeIndex != ModeCurrentWord;
     MoveTabMarker();

@@ -67,7 +67,7 @@ const ui::Label* Inside::CurrentRecord() const {
 
 void Inside::ShowCurrentSen() {
     // A note typed for the sentence on screen is stored before the boxes take another's.
-    m.content.StoreTypedNote();
+    m.content.StorePendingNote();
     // The current sentence is bounded first, so that no step (the strip, the record, the buttons) ever
     // reads a sentence outside the lesson.
     BoundSentence();

@@ -19,6 +19,8 @@ constexpr std::string_view kNoKeySentenceNotice =
 }  // namespace
 
 void Inside::ToggleKeySentenceFilter() {
+    // The records change below: a note still in the boxes goes into the lesson first.
+    m.content.StorePendingNote();
     const std::vector<std::string_view> records = content::SplitRecords(m.LessonText);
     const FilterIndexMap keySentences = FilterIndexMap::FromRecords(records);
     if (keySentences.Count() == 0) {

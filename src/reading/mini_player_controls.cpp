@@ -48,6 +48,7 @@ void Inside::MiniNextSen() {
         GoToFirstSentence();
         return;
     }
+    m.content.StorePendingNote();
     m.LessonIndex += 1;
     if (NextLessonExists()) m.NodeIndex += 1;
     else m.NodeIndex = m.NodeIndex - m.LessonIndex + 2;  // lesson 1 of the same course

@@ -1,0 +1,168 @@
+// Notes of a lesson's sentences reach their own record, however the text came into a note
+// box and whatever step left it: the pop-up's box and a paste, the next button, the
+// key-sentence filter in a custom book, a reload of the same lesson.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/controls/course.h"
+#include "app/controls/lesson_records.h"
+#include "app/controls/navigation.h"
+#include "app/controls/notes.h"
+#include "content/content.h"
+#include "menus/form2.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "presenter/face.h"
+#include "support/note_lesson.h"
+
+namespace content {
+namespace lesson_notes_test {
+
+using testing_support::kNoteLessonPath;
+using testing_support::NotesOf;
+using testing_support::StudyWindow;
+
+class LessonNotes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.OpenLessonText(testing_support::NoteLessonText());
+        InMode(modes::ModeSen);
+    }
+    void InMode(int mode) {
+        m.ModeIndex = mode;
+        m.modes.ModeSelect();
+        w.StopPlayback();
+    }
+    void StandAt(int sentence) {
+        m.CurrentSentence = sentence;
+        m.presenter.ShowCurrentSen();
+        w.StopPlayback();
+    }
+    // Text that arrives without a key: a paste or a drop over the whole box.
+    static void PasteOver(ui::TextBox& box, const std::string& text) {
+        box.SetSelStart(0);
+        box.SetSelLength(static_cast<int>(box.Text().size()));
+        box.SetSelText(text);
+    }
+    // The focus moves on to the course tree, as a click there moves it.
+    void LeaveTheBox() { m.course.TreeView1.SetFocus(); }
+    std::vector<std::string> FileNotes() const { return NotesOf(w.fx.ReadRecords(kNoteLessonPath)); }
+    std::vector<std::string> Expected(int sentence, const std::string& note) const {
+        std::vector<std::string> notes = testing_support::NoteLessonNotes();
+        notes[static_cast<size_t>(sentence)] = note;
+        return notes;
+    }
+
+    StudyWindow w{testing_support::kNoteLessonSentences};
+    app::MainForm& m = w.m;
+};
+
+// A note put into the pop-up's box without a key, the focus gone, then the next sentence:
+// the sentence panel's box had never heard of it and its old text came back.
+TEST_F(LessonNotes, TextPastedIntoThePopUpsBoxStaysAfterTheNextStep) {
+    InMode(modes::ModeAll);
+    StandAt(2);
+    m.form2.Entry("SetAllAnno").RaiseClick();
+    ASSERT_TRUE(m.NotePicture().Visible());
+    w.d.Click(m.notes.AllNoteText);
+    PasteOver(m.notes.AllNoteText, "粘贴的注释");
+    EXPECT_EQ(m.notes.SenNoteText.Text(), "粘贴的注释") << "the two boxes show one note";
+    LeaveTheBox();
+    w.d.PressKey(m, ui::key::PageDown);
+    ASSERT_EQ(m.CurrentSentence, 3);
+    EXPECT_EQ(FileNotes(), Expected(2, "粘贴的注释"));
+    StandAt(2);
+    EXPECT_EQ(m.notes.SenNoteText.Text(), "粘贴的注释");
+}
+
+// Typed, stored, then a paste over it and the focus gone again: the paste is the note.
+TEST_F(LessonNotes, APasteOverATypedNoteIsTheNote) {
+    StandAt(2);
+    w.d.Click(m.notes.SenNoteText);
+    for (const int key : {'A', 'B'}) w.d.PressKey(m, key);
+    LeaveTheBox();
+    ASSERT_EQ(FileNotes(), Expected(2, "ab"));
+    w.d.Click(m.notes.SenNoteText);
+    PasteOver(m.notes.SenNoteText, "pasted");
+    LeaveTheBox();
+    w.d.Click(m.navigation.SenNextCommand);
+    ASSERT_EQ(m.CurrentSentence, 3);
+    EXPECT_EQ(FileNotes(), Expected(2, "pasted"));
+}
+
+// An input method commits its characters as key presses alone, with no key coming up.
+TEST_F(LessonNotes, ANoteCommittedByAnInputMethodIsKeptByTheNextButton) {
+    StandAt(4);
+    w.d.Type(m.notes.SenNoteText, "输入法");
+    w.d.Click(m.navigation.SenNextCommand);
+    ASSERT_EQ(m.CurrentSentence, 5);
+    EXPECT_EQ(FileNotes(), Expected(4, "输入法"));
+    StandAt(4);
+    EXPECT_EQ(m.notes.SenNoteText.Text(), "输入法");
+}
+
+// A note still in its box while the same lesson is loaded again.
+TEST_F(LessonNotes, ANoteInItsBoxSurvivesAReloadOfTheLesson) {
+    const struct {
+        const char* what;
+        void (*reload)(app::MainForm&);
+        int shownAfter;  // the sentence number of record 4 afterwards
+    } cases[] = {
+        {"the filter switched on", [](app::MainForm& m) { m.form2.PointSen.RaiseClick(); }, 2},
+        {"the sentence fonts reset", [](app::MainForm& m) { m.form2.SenSize[3].RaiseClick(); }, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.OpenLessonText(testing_support::NoteLessonText());
+        InMode(modes::ModeSen);
+        StandAt(4);
+        w.d.Type(m.notes.SenNoteText, "重新载入");
+        c.reload(m);
+        EXPECT_EQ(FileNotes(), Expected(4, "重新载入"));
+        StandAt(c.shownAfter);
+        EXPECT_EQ(m.notes.SenNoteText.Text(), "重新载入");
+        if (m.form2.PointSen.Caption() == "显示全文") m.form2.PointSen.RaiseClick();
+    }
+}
+
+// A custom book under the key-sentence filter: two notes saved one after the other, then a
+// merge, which the filter refuses.
+TEST_F(LessonNotes, UnderTheFilterInACustomBookEveryNoteStays) {
+    constexpr const char* kPickLesson = "\\Book\\[自建]课本2\\4.dat";
+    // Untimed records, as sentences added to a custom book are; 2 and 4 are key sentences.
+    std::vector<std::string> records;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        records.push_back("^S" + n + "$s" + n + "$$$$$^#句" + n + "#0#0#####" + (i % 2 == 0 ? "@#" : ""));
+    }
+    w.fx.WriteDocument(kPickLesson, JoinRecords(records));
+    ASSERT_TRUE(m.content.LoadPickNode());
+    w.fx.OpenNode(m.content.PickNode2 + 4);
+    InMode(modes::ModeSen);
+    m.form2.PointSen.RaiseClick();
+    ASSERT_EQ(m.AllSenCount, 2);
+
+    StandAt(2);  // record 4
+    w.d.Click(m.notes.SenNoteText);
+    m.notes.SenNoteText.SetText("四的注释");
+    LeaveTheBox();
+    StandAt(1);  // record 2
+    w.d.Click(m.notes.SenNoteText);
+    m.notes.SenNoteText.SetText("二的注释");
+    LeaveTheBox();
+    m.form2.TwoSen[1].RaiseClick();  // refused under the filter
+
+    const std::vector<std::string> expected = {"", "", "二的注释", "", "四的注释", ""};
+    EXPECT_EQ(NotesOf(w.fx.ReadRecords(kPickLesson)), expected);
+    EXPECT_EQ(AnnoField(m.records.BasicLabel[1].Caption()), "二的注释");
+    EXPECT_EQ(AnnoField(m.records.BasicLabel[2].Caption()), "四的注释");
+    m.form2.PointSen.RaiseClick();
+    ASSERT_EQ(m.AllSenCount, 5);
+    EXPECT_EQ(NotesOf(w.fx.ReadRecords(kPickLesson)), expected);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(AnnoField(m.records.BasicLabel[i].Caption()), expected[static_cast<size_t>(i)]) << i;
+}
+
+}  // namespace lesson_notes_test
+}  // namespace content

@@ -1,0 +1,189 @@
+// The sentence-study note box in the real window under openbox: a note typed through the X
+// server, pasted from the X clipboard (by Ctrl+V and by the middle button) and committed by
+// an input method each reach the box's text, raise its change, and end in the lesson file
+// once the learner pages on. Screenshots go to test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/controls/notes.h"
+#include "app/main_form.h"
+#include "audio/face.h"
+#include "base/document.h"
+#include "content/face.h"
+#include "content/lesson_record.h"
+#include "main/program_session.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "platform/media_fixture.h"
+#include "presenter/face.h"
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+#include "support/build_paths.h"
+#include "support/window_manager.h"
+
+namespace qt_test {
+namespace note_box_screen_test {
+
+namespace fs = std::filesystem;
+using platform::testing::detail::Run;
+
+class NoteBoxOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path demo = testing_support::BinaryDir() / "demo";
+        if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
+        if (!Run({"xdotool", "version"})) GTEST_SKIP() << "xdotool is not installed";
+        App();
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_TRUE(display && *display);
+        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display";
+        // A copy, so the demo's own lessons stay as they were built.
+        root = fs::temp_directory_path() / ("tavrilo-note-box-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::copy(demo, root, fs::copy_options::recursive);
+        setenv("TAVRILO_NULL_MEDIA", "1", 1);
+        env = std::make_unique<qt::QtEnvironment>();
+        std::string error;
+        session = program::Session::Start(*env, root, error);
+        ASSERT_NE(session, nullptr) << error;
+        w = env->Front().WindowOf(session->Form());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+        app::MainForm& m = session->Form();
+        m.ModeIndex = modes::ModeSen;
+        m.modes.ModeSelect();
+        m.audio.VoicePause();
+        ASSERT_GE(m.AllSenCount, 4);
+        lesson = root / "Book" / m.CurrentBook / (std::to_string(m.LessonIndex) + ".dat");
+        ASSERT_TRUE(fs::exists(lesson)) << lesson;
+        m.notes.SenNoteText.Change = [this, bound = m.notes.SenNoteText.Change] {
+            ++changes;
+            if (bound) bound();
+        };
+    }
+    void TearDown() override {
+        session.reset();
+        env.reset();
+        wm.Stop();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    app::MainForm& M() { return session->Form(); }
+    // Sentence `sentence` shown, the note box focused on the X server and in Qt.
+    QWidget* FocusTheNoteBoxAt(int sentence) {
+        app::MainForm& m = M();
+        m.CurrentSentence = sentence;
+        m.presenter.ShowCurrentSen();
+        m.audio.VoicePause();
+        m.notes.NoneNotePicture.SetVisible(false);
+        m.notes.SenNoteText.SetFocus();
+        Run({"xdotool", "windowactivate", "--sync", std::to_string(w->winId())});
+        EXPECT_TRUE(SettleUntil([&] {
+            QWidget* box = w->WidgetOf(m.notes.SenNoteText);
+            return box && box->isVisible() && QApplication::focusWidget() == box && w->isActiveWindow();
+        })) << "the note box never took the focus";
+        changes = 0;
+        return w->WidgetOf(m.notes.SenNoteText);
+    }
+    std::string NoteInFile(int sentence) const {
+        const auto text = base::ReadDocumentText(lesson);
+        if (!text) return "(unreadable)";
+        const auto records = content::SplitRecords(*text);
+        if (sentence > static_cast<int>(records.size())) return "(no record)";
+        return std::string(content::AnnoField(records[static_cast<size_t>(sentence - 1)]).value_or("?"));
+    }
+    // Page Down through the X server, then the note of `sentence` in the file.
+    void PageOnAndExpectInFile(int sentence, const std::string& note) {
+        ASSERT_TRUE(Run({"xdotool", "key", "--clearmodifiers", "Next"}));
+        EXPECT_TRUE(SettleUntil([&] { return M().CurrentSentence == sentence + 1; })) << "Page Down did not page on";
+        EXPECT_TRUE(SettleUntil([&] { return NoteInFile(sentence) == note; }))
+            << "sentence " << sentence << " holds '" << NoteInFile(sentence) << "'";
+    }
+    void Shot(const char* name) const {
+        Settle(100);
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromStdString((ArtifactFolder() / name).string()));
+    }
+
+    support::WindowManager wm;
+    fs::path root, lesson;
+    std::unique_ptr<qt::QtEnvironment> env;
+    std::unique_ptr<program::Session> session;
+    qt::FormWindow* w = nullptr;
+    int changes = 0;
+};
+
+TEST_F(NoteBoxOnScreen, ANoteTypedThroughTheXServerIsStored) {
+    FocusTheNoteBoxAt(1);
+    ASSERT_TRUE(Run({"xdotool", "type", "--delay", "30", "typed note"}));
+    EXPECT_TRUE(SettleUntil([&] { return M().notes.SenNoteText.Text() == "typed note"; }))
+        << "'" << M().notes.SenNoteText.Text() << "'";
+    EXPECT_GE(changes, 1);
+    Shot("note-typed.png");
+    PageOnAndExpectInFile(1, "typed note");
+}
+
+TEST_F(NoteBoxOnScreen, ANotePastedFromTheXClipboardIsStored) {
+    const struct {
+        const char* what;
+        QClipboard::Mode mode;
+        std::function<bool(QWidget*)> paste;
+    } cases[] = {
+        {"Ctrl+V", QClipboard::Clipboard, [](QWidget*) { return Run({"xdotool", "key", "--clearmodifiers", "ctrl+v"}); }},
+        {"the middle button", QClipboard::Selection,
+         [](QWidget* box) {
+             const QPoint at = box->mapToGlobal(box->rect().center());
+             return Run({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "2"});
+         }},
+    };
+    int sentence = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string note = std::string("粘贴的注释 ") + c.what;
+        QWidget* box = FocusTheNoteBoxAt(sentence);
+        ASSERT_NE(box, nullptr);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(note), c.mode);
+        ASSERT_TRUE(SettleUntil([&] { return QGuiApplication::clipboard()->text(c.mode).toStdString() == note; }));
+        ASSERT_TRUE(c.paste(box));
+        EXPECT_TRUE(SettleUntil([&] { return M().notes.SenNoteText.Text() == note; }))
+            << "'" << M().notes.SenNoteText.Text() << "'";
+        EXPECT_GE(changes, 1) << "the paste raised no change";
+        EXPECT_EQ(M().notes.AllNoteText.Text(), note);
+        Shot(sentence == 1 ? "note-pasted-ctrl-v.png" : "note-pasted-middle-button.png");
+        PageOnAndExpectInFile(sentence, note);
+        ++sentence;
+    }
+}
+
+TEST_F(NoteBoxOnScreen, ANoteCommittedByAnInputMethodIsStored) {
+    QWidget* box = FocusTheNoteBoxAt(3);
+    ASSERT_NE(box, nullptr);
+    QInputMethodEvent composing(QStringLiteral("zhushi"), {});
+    QApplication::sendEvent(box, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("输入法的注释"));
+    QApplication::sendEvent(box, &commit);
+    EXPECT_TRUE(SettleUntil([&] { return M().notes.SenNoteText.Text() == "输入法的注释"; }))
+        << "'" << M().notes.SenNoteText.Text() << "'";
+    EXPECT_GE(changes, 1);
+    Shot("note-input-method.png");
+    PageOnAndExpectInFile(3, "输入法的注释");
+}
+
+}  // namespace note_box_screen_test
+}  // namespace qt_test
