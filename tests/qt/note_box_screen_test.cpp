@@ -16,16 +16,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "app/controls/notes.h"
+#include "app/controls/popup_buttons.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/document.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "main/program_session.h"
+#include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
@@ -40,14 +43,15 @@ namespace qt_test {
 namespace note_box_screen_test {
 
 namespace fs = std::filesystem;
-using platform::testing::detail::Run;
+// A tool run to its end; whether it succeeded.
+bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
 
 class NoteBoxOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path demo = testing_support::BinaryDir() / "demo";
         if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
-        if (!Run({"xdotool", "version"})) GTEST_SKIP() << "xdotool is not installed";
+        if (!Tool({"sh", "-c", "command -v xdotool >/dev/null"})) GTEST_SKIP() << "xdotool is not installed";
         App();
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display);
@@ -93,7 +97,7 @@ protected:
         m.audio.VoicePause();
         m.notes.NoneNotePicture.SetVisible(false);
         m.notes.SenNoteText.SetFocus();
-        Run({"xdotool", "windowactivate", "--sync", std::to_string(w->winId())});
+        Tool({"xdotool", "windowactivate", "--sync", std::to_string(w->winId())});
         EXPECT_TRUE(SettleUntil([&] {
             QWidget* box = w->WidgetOf(m.notes.SenNoteText);
             return box && box->isVisible() && QApplication::focusWidget() == box && w->isActiveWindow();
@@ -110,7 +114,7 @@ protected:
     }
     // Page Down through the X server, then the note of `sentence` in the file.
     void PageOnAndExpectInFile(int sentence, const std::string& note) {
-        ASSERT_TRUE(Run({"xdotool", "key", "--clearmodifiers", "Next"}));
+        ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "Next"}));
         EXPECT_TRUE(SettleUntil([&] { return M().CurrentSentence == sentence + 1; })) << "Page Down did not page on";
         EXPECT_TRUE(SettleUntil([&] { return NoteInFile(sentence) == note; }))
             << "sentence " << sentence << " holds '" << NoteInFile(sentence) << "'";
@@ -130,7 +134,7 @@ protected:
 
 TEST_F(NoteBoxOnScreen, ANoteTypedThroughTheXServerIsStored) {
     FocusTheNoteBoxAt(1);
-    ASSERT_TRUE(Run({"xdotool", "type", "--delay", "30", "typed note"}));
+    ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", "typed note"}));
     EXPECT_TRUE(SettleUntil([&] { return M().notes.SenNoteText.Text() == "typed note"; }))
         << "'" << M().notes.SenNoteText.Text() << "'";
     EXPECT_GE(changes, 1);
@@ -144,11 +148,11 @@ TEST_F(NoteBoxOnScreen, ANotePastedFromTheXClipboardIsStored) {
         QClipboard::Mode mode;
         std::function<bool(QWidget*)> paste;
     } cases[] = {
-        {"Ctrl+V", QClipboard::Clipboard, [](QWidget*) { return Run({"xdotool", "key", "--clearmodifiers", "ctrl+v"}); }},
+        {"Ctrl+V", QClipboard::Clipboard, [](QWidget*) { return Tool({"xdotool", "key", "--clearmodifiers", "ctrl+v"}); }},
         {"the middle button", QClipboard::Selection,
          [](QWidget* box) {
              const QPoint at = box->mapToGlobal(box->rect().center());
-             return Run({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "2"});
+             return Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "2"});
          }},
     };
     int sentence = 1;
@@ -183,6 +187,30 @@ TEST_F(NoteBoxOnScreen, ANoteCommittedByAnInputMethodIsStored) {
     EXPECT_GE(changes, 1);
     Shot("note-input-method.png");
     PageOnAndExpectInFile(3, "输入法的注释");
+}
+
+// The note pop-up over the sentence panel: its box takes the commit, and the panel's box
+// shows the same note.
+TEST_F(NoteBoxOnScreen, TheNotePopUpsBoxTakesACommitAndThePanelShowsIt) {
+    app::MainForm& m = M();
+    FocusTheNoteBoxAt(2);
+    m.form2.Entry("WordSetAll").RaiseClick();
+    m.notes.AllNoteText.SetFocus();
+    QWidget* box = nullptr;
+    ASSERT_TRUE(SettleUntil([&] {
+        box = w->WidgetOf(m.notes.AllNoteText);
+        return box && box->isVisible() && QApplication::focusWidget() == box;
+    })) << "the pop-up's box never showed with the focus";
+    const QRect inWindow(box->mapTo(w, QPoint(0, 0)), box->size());
+    EXPECT_TRUE(w->rect().contains(inWindow)) << "the pop-up's box lies outside the window";
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("弹出框的注释"));
+    QApplication::sendEvent(box, &commit);
+    EXPECT_TRUE(SettleUntil([&] { return m.notes.SenNoteText.Text() == "弹出框的注释"; }))
+        << "'" << m.notes.SenNoteText.Text() << "'";
+    Shot("note-pop-up.png");
+    m.popupButtons.Command12[app::MainControls::kNoteCloseCommand].RaiseClick();
+    PageOnAndExpectInFile(2, "弹出框的注释");
 }
 
 }  // namespace note_box_screen_test
