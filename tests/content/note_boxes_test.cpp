@@ -70,18 +70,8 @@ class NoteWindow {
 public:
     explicit NoteWindow(const std::vector<std::string>& notes) {
         w.fx.WriteDocument("\\Book\\英语口语8000句\\2.dat", testing_support::LessonText(2));
-        w.OpenLessonText(LessonWith(notes));
+        w.OpenLessonText(testing_support::NoteLessonText(notes));
         w.StopPlayback();
-    }
-    static std::string LessonWith(const std::vector<std::string>& notes) {
-        std::vector<std::string> records;
-        for (int i = 1; i <= kNoteLessonSentences; ++i) {
-            std::string r = testing_support::SentenceRecord(i);
-            r.replace(r.find("####"), 4, "#" + notes[static_cast<size_t>(i)] + "###");
-            if (testing_support::IsNoteLessonKeySentence(i)) r += "@#";
-            records.push_back(r);
-        }
-        return JoinRecords(records);
     }
     bool Filtered() const { return m.form2.PointSen.Caption() == kFilterOn; }
     void SetFilter(bool on) {

@@ -17,22 +17,22 @@ inline constexpr const char* kNoteLessonPath = "\\Book\\英语口语8000句\\1.d
 // Six sentences of one second each; 2, 4 and 5 are key sentences, 3 has the note "旧".
 inline constexpr int kNoteLessonSentences = 6;
 inline bool IsNoteLessonKeySentence(int i) { return i == 2 || i == 4 || i == 5; }
-inline std::string NoteLessonRecord(int i) {
-    std::string record = SentenceRecord(i);
-    if (i == 3) record.replace(record.find("####"), 4, "#旧###");
-    if (IsNoteLessonKeySentence(i)) record += "@#";
-    return record;
-}
-inline std::string NoteLessonText() {
-    std::vector<std::string> records;
-    for (int i = 1; i <= kNoteLessonSentences; ++i) records.push_back(NoteLessonRecord(i));
-    return content::JoinRecords(records);
-}
 // The notes the lesson starts with, by record (element 0 unused).
 inline std::vector<std::string> NoteLessonNotes() {
     std::vector<std::string> notes(kNoteLessonSentences + 1);
     notes[3] = "旧";
     return notes;
+}
+// The lesson with `notes` as its records' notes.
+inline std::string NoteLessonText(const std::vector<std::string>& notes = NoteLessonNotes()) {
+    std::vector<std::string> records;
+    for (int i = 1; i <= kNoteLessonSentences; ++i) {
+        std::string record = SentenceRecord(i);
+        record.replace(record.find("####"), 4, "#" + notes[static_cast<size_t>(i)] + "###");
+        if (IsNoteLessonKeySentence(i)) record += "@#";
+        records.push_back(record);
+    }
+    return content::JoinRecords(records);
 }
 
 // The note of each record (element 0 unused; "?" for a record without its note field).
