@@ -25,6 +25,7 @@ public:
     // The face's procedures.
     void BindHandlers() override;
     bool SaveData() override;
+    std::vector<std::string> WholeLessonRecords() const override;
     bool GetTokenWord() override;
     bool IsSentenceWord(int tokenIndex) const override;
     void LoadData() override;

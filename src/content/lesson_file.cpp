@@ -42,7 +42,7 @@ bool Inside::KeySenFilterOn() const {
     return m.form2.PointSen.Caption() == kFilterOnCaption;
 }
 
-bool Inside::SaveData() {
+std::vector<std::string> Inside::WholeLessonRecords() const {
     std::vector<std::string> records;
     if (KeySenFilterOn()) {
         // Label2 only grows: elements past the lesson's own records belong to an earlier one.
@@ -53,8 +53,10 @@ bool Inside::SaveData() {
             records.push_back(m.records.BasicLabel[i].Caption());
         }
     }
-    return WriteLessonRecords(records);
+    return records;
 }
+
+bool Inside::SaveData() { return WriteLessonRecords(WholeLessonRecords()); }
 
 bool Inside::WriteLessonRecords(const std::vector<std::string>& records) {
     return WriteLessonText(JoinRecords(records));
