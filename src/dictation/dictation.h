@@ -213,9 +213,9 @@ private:
     // The title that addresses the loaded lesson's results entry: its tree node's, which a
     // retitle keeps in step with the file.
     std::string LessonEntryTitle() const;
-    // The loaded lesson's entry in the results file given the star of `done`; a file that
-    // cannot be saved is told.
-    void WriteLessonMark(bool done);
+    // The loaded lesson's entry in the results file gets its "★"; a file that cannot be
+    // saved is told.
+    void StarLessonEntry();
     void ShowBanner(int textIndex, int banner, int border, const std::string& text);
     // The results file of the current course: nullopt when it is missing or unreadable.
     std::optional<std::string> ReadResultsFile() const;

@@ -130,14 +130,14 @@ bool Inside::LessonAllPassed() const { return AllRecordsDone(m.content.WholeLess
 
 std::string Inside::LessonEntryTitle() const { return content::LessonTitleOfNode(m.course.TreeView1, m.NodeIndex); }
 
-void Inside::WriteLessonMark(bool done) {
+void Inside::StarLessonEntry() {
     const std::string title = LessonEntryTitle();
     if (title.empty()) return;  // no lesson of the tree is loaded
     // Read again rather than taken from memory: the file may have changed since the lesson
     // was loaded (a lesson renamed), and a file that cannot be read is left alone.
     const auto text = ReadResultsFile();
     if (!text) return;
-    const std::string marked = MarkLessonEntry(*text, m.LessonIndex, title, done);
+    const std::string marked = MarkLessonEntry(*text, m.LessonIndex, title, true);
     m.content.LessonResultsData = marked;
     if (marked == *text) return;
     int error = 0;
@@ -146,12 +146,12 @@ void Inside::WriteLessonMark(bool done) {
 }
 
 void Inside::MarkLessonFinished() {
-    WriteLessonMark(true);
+    StarLessonEntry();
     ShowResults();
 }
 
 void Inside::MarkLessonIfAllPassed() {
-    if (LessonAllPassed()) WriteLessonMark(true);
+    if (LessonAllPassed()) StarLessonEntry();
 }
 
 void Inside::LookTip_Click() {
