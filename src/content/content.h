@@ -26,6 +26,7 @@ public:
     // The face's procedures.
     void BindHandlers() override;
     bool SaveData() override;
+    std::vector<std::string> WholeLessonRecords() const override;
     bool GetTokenWord() override;
     bool IsSentenceWord(int tokenIndex) const override;
     void LoadData() override;
@@ -183,9 +184,6 @@ private:
     bool NotePending() const;
     // `text` stored as the note of the sentence the boxes show, while it is in memory.
     void StoreNoteOfBoxes(const std::string& text);
-    // Every record of the lesson in memory, in the order of its file (from Label2 while the
-    // filter is on).
-    std::vector<std::string> WholeLessonRecords() const;
     // Whether the lesson's file still holds those records: no other edit has rewritten it
     // behind them.
     bool FileHoldsLessonInMemory() const;

@@ -6,6 +6,7 @@
 #include "content/book_list.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "content/lesson_title.h"
 #include "content/recording_rule.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -41,10 +42,9 @@ bool Inside::AddBookNode() {
 }
 
 bool Inside::GetNodeLesson() {
-    if (m.NodeIndex < 1 || m.NodeIndex > m.course.TreeView1.NodeCount()) return false;
     // The course is the top-level node above the lesson, whatever the lessons are titled.
-    const ui::TreeNode* course = &m.course.TreeView1.NodeAt(m.NodeIndex);
-    while (course->Parent() != nullptr) course = course->Parent();
+    const ui::TreeNode* course = CourseNodeOf(m.course.TreeView1, m.NodeIndex);
+    if (!course) return false;
     m.LessonIndex = m.NodeIndex - course->Index();
     m.CurrentBook = course->Text();
     DownLoadBook();

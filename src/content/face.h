@@ -6,6 +6,7 @@
 // recording_rule.h, download_ids.h and book_list.h.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 class MainForm;
@@ -30,6 +31,9 @@ public:
     // Writes the loaded lesson to the file of tree node NodeIndex. False when the file
     // could not be written; the old file is then unchanged and the learner is told.
     virtual bool SaveData() = 0;
+    // Every record of the loaded lesson, as SaveData writes them: while the key-sentence
+    // filter is on, those it hides too.
+    virtual std::vector<std::string> WholeLessonRecords() const = 0;
     // TokenWord and TokenPos of token TokenIndex of the current sentence; false (TokenWord kept)
     // for a separator or a token that does not exist.
     virtual bool GetTokenWord() = 0;

@@ -19,6 +19,7 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
+#include "content/lesson_title.h"
 #include "content/recording_rule.h"
 #include "content/results_count.h"
 #include "editing/editing.h"
@@ -186,15 +187,7 @@ void Inside::ResetScrolling() {
 }
 
 void Inside::SetLessonTitles() {
-    std::string title;
-    if (m.NodeIndex >= 1 && m.NodeIndex <= m.course.TreeView1.NodeCount()) {
-        // The full path is "course\lesson"; the part after the first "\" is the lesson's caption.
-        const ui::TreeNode& node = m.course.TreeView1.NodeAt(m.NodeIndex);
-        title = node.Text();
-        for (const ui::TreeNode* p = node.Parent(); p && p->Parent(); p = p->Parent()) {
-            title = p->Text() + "\\" + title;
-        }
-    }
+    const std::string title = LessonTitleOfNode(m.course.TreeView1, m.NodeIndex);
     m.course.TextLessonTitleLabel.SetCaption(title);
     m.course.SenLessonTitleLabel.SetCaption(title);
     m.course.AllLessonTitleLabel.SetCaption(title);

@@ -9,6 +9,7 @@
 #include "content/content.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
+#include "dictation/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
@@ -73,6 +74,9 @@ void Inside::DeleteSentence(std::string_view message) {
         if (!WriteLessonRecords(records)) return;
         if (m.CurrentSentence == m.AllSenCount) m.CurrentSentence -= 1;
         LoadData();
+        // The sentence gone may have been the lesson's last one still to pass, and no
+        // verdict comes for the passed ones left.
+        ui::Guarded([&] { m.dictation.MarkLessonIfAllPassed(); });
     } else {
         OpenFirstCourseAfterLastSentence();
     }

@@ -47,6 +47,7 @@ public:
     void WriteChineseCue() override;
     void SetWriteSenLayout() override;
     void ShowResults() override;
+    void MarkLessonIfAllPassed() override;
     void ShowTestModeEntries() override;
     void WriteReadWord_Click() override;
     void BackReadWord_Click() override;
@@ -204,7 +205,17 @@ private:
     void FocusTypingBox();
     // The verdicts' common pass: the record marked, the lesson saved, the progress shown.
     void PassSentence();
+    // Every sentence of the loaded lesson has passed, those the key-sentence filter hides
+    // included.
+    bool LessonAllPassed() const;
+    // The loaded lesson's entry in the results file gets its "★"; then the page shows.
     void MarkLessonFinished();
+    // The title that addresses the loaded lesson's results entry: its tree node's, which a
+    // retitle keeps in step with the file.
+    std::string LessonEntryTitle() const;
+    // The loaded lesson's entry in the results file gets its "★"; a file that cannot be
+    // saved is told.
+    void StarLessonEntry();
     void ShowBanner(int textIndex, int banner, int border, const std::string& text);
     // The results file of the current course: nullopt when it is missing or unreadable.
     std::optional<std::string> ReadResultsFile() const;

@@ -66,6 +66,9 @@ public:
     // Fills the lists of the lesson's passed and unpassed sentences and of the course's
     // finished and unfinished lessons, places the page and shows it.
     virtual void ShowResults() = 0;
+    // After an edit of the loaded lesson (a sentence deleted): when every sentence left has
+    // passed, the lesson's results entry gets its "★", as the last pass would have given it.
+    virtual void MarkLessonIfAllPassed() = 0;
 
     // --- Settings menus (settings_menus.cpp) ---
     // After a practice or test choice: the items, panels and banners of that mode; test

@@ -1,6 +1,5 @@
 // The results page's two clear commands: the passes of the current lesson, and those of
 // every lesson of the course with the course's finished marks.
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "base/write_failure.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "content/lesson_title.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
 #include "dictation/results_file.h"
@@ -33,18 +33,32 @@ constexpr std::string_view kFullTextCaption = "显示全文";  // PointSen's cap
 constexpr std::string_view kFilterNotice = "请关闭本窗口并切换回“显示全文”模式后再进行清除。";
 constexpr std::string_view kBookCleared = "本册成绩清除完毕";
 
+// A lesson of the course, by its number and its title as the tree shows it.
+struct CourseLesson {
+    int number;
+    std::string title;
+};
+
 // Every finished mark cleared but those of the lessons whose file kept its passes.
-std::string ClearedResults(const std::string& text, const std::vector<std::string>& notCleared) {
+std::string ClearedResults(const std::string& text, const std::vector<CourseLesson>& notCleared) {
     std::string cleared = ClearAllLessons(text);
-    const std::vector<std::string> done = ReadResults(text).done;
-    for (const std::string& title : notCleared)
-        if (std::find(done.begin(), done.end(), title) != done.end()) cleared = MarkLesson(cleared, title, true);
+    for (const CourseLesson& lesson : notCleared) {
+        const bool wasDone = MarkLessonEntry(text, lesson.number, lesson.title, false) != text;
+        if (wasDone) cleared = MarkLessonEntry(cleared, lesson.number, lesson.title, true);
+    }
     return cleared;
+}
+
+// The lessons the course list names, as the tree holds them (0 when the loaded lesson has no
+// course node).
+int ListedLessonCount(const app::MainForm& m) {
+    const ui::TreeNode* course = content::CourseNodeOf(m.course.TreeView1, m.NodeIndex);
+    return course ? course->ChildCount() : 0;
 }
 
 // Lesson `lesson` of the current course as the tree shows it ("第n课" when it has none).
 std::string LessonTitleOfCourse(const app::MainForm& m, int lesson) {
-    const ui::TreeNode* course = m.course.TreeView1.Node(m.CurrentBook);
+    const ui::TreeNode* course = content::CourseNodeOf(m.course.TreeView1, m.NodeIndex);
     if (course && lesson >= 1 && lesson <= course->ChildCount()) return course->Children()[size_t(lesson - 1)]->Text();
     return "第" + std::to_string(lesson) + "课";
 }
@@ -82,7 +96,7 @@ bool Inside::ClearToResults() {
         return false;
     }
     if (const auto text = ReadResultsFile()) {
-        m.content.LessonResultsData = MarkLesson(*text, m.course.SenLessonTitleLabel.Caption(), false);
+        m.content.LessonResultsData = MarkLessonEntry(*text, m.LessonIndex, LessonEntryTitle(), false);
         WriteResultsFile(m.content.LessonResultsData);
     }
     ShowResults();
@@ -100,9 +114,12 @@ void Inside::ClearBookResults() {
     desktop.MsgBox("如果当前教材内的课程过多，清除成绩可能需要较长时间", ui::mb::Information, "提示");
     if (!ClearToResults()) return;
     m.content.GetNodeLesson();
-    std::vector<std::string> notCleared;  // titles of the lessons whose file kept its passes
+    std::vector<CourseLesson> notCleared;  // the lessons whose file kept its passes
     int error = 0;
     std::error_code ec;
+    // Every lesson the course list names, past the ones without a file (a custom book's
+    // lessons are made one by one, in any order), then any that follow them one after another.
+    const int listed = ListedLessonCount(m);
     for (int lesson = 1;; ++lesson) {
         const auto relative = content::LessonFilePath(m.CurrentBook, lesson);
         if (!relative) break;
@@ -112,9 +129,10 @@ void Inside::ClearBookResults() {
             if (const auto text = base::ReadDocumentText(path)) {
                 const std::string cleared = ClearedLessonText(*text);
                 if (cleared != *text && !base::WriteDocumentText(path, cleared, &error))
-                    notCleared.push_back(LessonTitleOfCourse(m, lesson));
+                    notCleared.push_back({lesson, LessonTitleOfCourse(m, lesson)});
             }
         }
+        if (lesson < listed) continue;
         const auto next = content::LessonFilePath(m.CurrentBook, lesson + 1);
         if (!next) break;
         const std::filesystem::path nextPath = m.programFolder.Resolve(*next);
@@ -126,7 +144,7 @@ void Inside::ClearBookResults() {
     std::string notice;
     if (!notCleared.empty()) {
         std::string titles;
-        for (const std::string& title : notCleared) titles += (titles.empty() ? "“" : "、“") + title + "”";
+        for (const CourseLesson& lesson : notCleared) titles += (titles.empty() ? "“" : "、“") + lesson.title + "”";
         notice = "本册成绩没有全部清除：" + titles + "的课文文件没有保存（" + base::WriteFailureReason(error) +
                  "），这些课的成绩保持原样。";
     }

@@ -12,9 +12,9 @@ inline constexpr std::string_view kDoneStar = "★";
 inline constexpr std::string_view kUndoneStar = "☆";
 
 // The lesson titles of the finished and of the unfinished lessons, in file order, without
-// their stars. The entries are content::ResultsEntries (a text that lost its opening "^"
-// keeps its first lesson); an entry that begins with neither star is neither listed nor
-// counted.
+// their opening stars (a star inside a title is the title's own). The entries are
+// content::ResultsEntries (a text that lost its opening "^" keeps its first lesson); an
+// entry that begins with neither star is neither listed nor counted.
 struct ResultsLists {
     std::vector<std::string> done, undone;
     int LessonCount() const { return int(done.size() + undone.size()); }
@@ -25,7 +25,13 @@ ResultsLists ReadResults(std::string_view text);
 // title only begins with `title` changes. The entries are those ReadResults lists; text
 // outside them (anything after the last "^") is kept as it is.
 std::string MarkLesson(std::string_view text, std::string_view title, bool done);
-// Every "★" becomes "☆".
+// The entry of lesson `lesson` (the lesson-th entry of the text) gets the star of `done`
+// when it holds `title`, and no other entry changes: two lessons of one title keep their own
+// marks. When that entry holds another title (a file not in lesson order), every entry of
+// `title` changes, as MarkLesson.
+std::string MarkLessonEntry(std::string_view text, int lesson, std::string_view title, bool done);
+// Every entry that opens with "★" opens with "☆" instead; nothing else changes, a "★"
+// inside a title or outside the entries included.
 std::string ClearAllLessons(std::string_view text);
 
 // The record with its done field emptied; a record with fewer than six "#" stays unchanged.

@@ -7,6 +7,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
+#include "content/lesson_title.h"
 #include "dictation/dictation.h"
 #include "dictation/results_file.h"
 #include "dictation/results_rules.h"
@@ -70,7 +71,7 @@ void Inside::WriteResults() {
     PassSentence();
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
     m.WriteSenDonePicture().SetVisible(true);
-    const bool lessonDone = m.course.WriteCountLabel.Caption() == m.course.SenCountLabel.Caption();
+    const bool lessonDone = LessonAllPassed();
     const std::string text = lessonDone ? LessonDoneText(score)
                                         : PassedText(score, !m.navigation.SenNextCommand.Enabled(), m.content.SenEndAction);
     ShowBanner(M::kWriteSenDoneText, M::kWriteSenDoneTip, M::kWriteSenDoneBorder, text);
@@ -92,7 +93,7 @@ void Inside::BackResults() {
     PassSentence();
     if (m.presenter.DictationPassMark.empty()) return;  // not saved, so not passed (the learner was told)
     m.BackSenDonePicture().SetVisible(true);
-    const bool lessonDone = m.course.WriteCountLabel.Caption() == m.course.SenCountLabel.Caption();
+    const bool lessonDone = LessonAllPassed();
     m.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
                                               : PassedText(score, !m.navigation.SenNextCommand.Enabled(), m.content.SenEndAction));
     if (lessonDone) MarkLessonFinished();
@@ -125,17 +126,32 @@ void Inside::PassSentence() {
     m.content.ShowTestProgress();
 }
 
-void Inside::MarkLessonFinished() {
-    const std::string title = m.course.SenLessonTitleLabel.Caption();
+bool Inside::LessonAllPassed() const { return AllRecordsDone(m.content.WholeLessonRecords()); }
+
+std::string Inside::LessonEntryTitle() const { return content::LessonTitleOfNode(m.course.TreeView1, m.NodeIndex); }
+
+void Inside::StarLessonEntry() {
+    const std::string title = LessonEntryTitle();
+    if (title.empty()) return;  // no lesson of the tree is loaded
     // Read again rather than taken from memory: the file may have changed since the lesson
     // was loaded (a lesson renamed), and a file that cannot be read is left alone.
-    if (const auto text = ReadResultsFile()) {
-        m.content.LessonResultsData = MarkLesson(*text, title, true);
-        int error = 0;
-        if (!WriteCourseResults(m, m.content.LessonResultsData, &error))
-            m.env.Desktop().MsgBox(UnsavedResultsNotice(m, error), ui::mb::OkOnly | ui::mb::Exclamation, "提示");
-    }
+    const auto text = ReadResultsFile();
+    if (!text) return;
+    const std::string marked = MarkLessonEntry(*text, m.LessonIndex, title, true);
+    m.content.LessonResultsData = marked;
+    if (marked == *text) return;
+    int error = 0;
+    if (!WriteCourseResults(m, marked, &error))
+        m.env.Desktop().MsgBox(UnsavedResultsNotice(m, error), ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+}
+
+void Inside::MarkLessonFinished() {
+    StarLessonEntry();
     ShowResults();
+}
+
+void Inside::MarkLessonIfAllPassed() {
+    if (LessonAllPassed()) StarLessonEntry();
 }
 
 void Inside::LookTip_Click() {

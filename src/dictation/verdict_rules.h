@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dictation {
 
@@ -15,6 +16,8 @@ std::optional<std::string> PassedRecord(std::string_view record, std::string_vie
 
 // The done field ("1" passed) of each record counts; records without six "#" never.
 bool RecordDone(std::string_view record);
+// A lesson of these records is finished: it has some, and every one is done.
+bool AllRecordsDone(const std::vector<std::string>& records);
 
 // Word dictation's banner at the end of a sentence, by how its last word was completed.
 // On the lesson's last sentence the text ends with what going on will do (endAction).

@@ -232,6 +232,46 @@ TEST(ResultsText, MarksAndClearsOnlyTheWholeTitle) {
     EXPECT_EQ(ClearAllLessons("^★A^☆B^★C^"), "^☆A^☆B^☆C^");
 }
 
+// A star inside a title is the title's own: listing, clearing and marking keep it.
+TEST(ResultsText, AStarInsideATitleIsPartOfTheTitle) {
+    const std::string text = "^★Top★Ten^☆Mid☆Star^★☆^★^tail★";
+    const ResultsLists lists = ReadResults(text);
+    EXPECT_EQ(lists.done, (std::vector<std::string>{"Top★Ten", "☆", ""}));
+    EXPECT_EQ(lists.undone, (std::vector<std::string>{"Mid☆Star"}));
+    // Only the opening mark of each entry changes; text after the last "^" stays.
+    EXPECT_EQ(ClearAllLessons(text), "^☆Top★Ten^☆Mid☆Star^☆☆^☆^tail★");
+    EXPECT_EQ(ClearAllLessons("★A^garbled ★"), "☆A^garbled ★");
+    EXPECT_EQ(ClearAllLessons("no ★ marks"), "no ★ marks");
+    EXPECT_EQ(MarkLesson(ClearAllLessons(text), "Top★Ten", true), "^★Top★Ten^☆Mid☆Star^☆☆^☆^tail★");
+}
+
+// A lesson's own entry is the one in its place, so that two lessons of one title keep
+// their own marks; a file whose entry there holds another title is marked by the title.
+TEST(ResultsText, ALessonsEntryIsTheOneInItsPlaceWhenItHoldsItsTitle) {
+    const std::string text = "^☆Review^☆Day 2^☆Review^";
+    const struct {
+        int lesson;
+        const char* title;
+        bool done;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {1, "Review", true, "^☆Review^☆Day 2^☆Review^", "^★Review^☆Day 2^☆Review^"},
+        {3, "Review", true, "^☆Review^☆Day 2^☆Review^", "^☆Review^☆Day 2^★Review^"},
+        {3, "Review", false, "^★Review^☆Day 2^★Review^", "^★Review^☆Day 2^☆Review^"},
+        {3, "Review", true, "^☆Review^☆Day 2^★Review^", "^☆Review^☆Day 2^★Review^"},  // already done
+        {2, "Review", true, "^☆Review^☆Day 2^☆Review^", "^★Review^☆Day 2^★Review^"},  // not in its place
+        {9, "Day 2", true, "^☆Review^☆Day 2^☆Review^", "^☆Review^★Day 2^☆Review^"},   // past the end
+        {2, "Day 2", true, "☆Review^☆Day 2^tail", "☆Review^★Day 2^tail"},              // no opening "^"
+        {1, "Top★Ten", false, "^★Top★Ten^★Top★Ten^", "^☆Top★Ten^★Top★Ten^"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " lesson " + std::to_string(c.lesson));
+        EXPECT_EQ(MarkLessonEntry(c.from, c.lesson, c.title, c.done), c.to);
+    }
+    EXPECT_EQ(MarkLessonEntry(text, 1, "Rev", true), text);
+}
+
 TEST(ResultsText, TheSentenceNumberIsWhatStandsBeforeTheFirstPoint) {
     EXPECT_EQ(SentenceNumberOfLine("12.Hello. World."), 12);
     EXPECT_EQ(SentenceNumberOfLine("3.1.4"), 3);
