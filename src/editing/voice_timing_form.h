@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editing/dialog_frame.h"
+#include "editing/sentence_binding.h"
 #include "platform/multimedia_control.h"
 #include "ui/button.h"
 #include "ui/containers.h"
@@ -100,6 +101,9 @@ private:
 
     app::MainForm& m;
     DialogFrame frame_;
+    // The times go only into the lesson the dialog opened on, and into the sentence it shows.
+    LessonBinding openedOn_;
+    SentenceBinding shown_;
 };
 
 }  // namespace editing
