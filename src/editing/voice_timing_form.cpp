@@ -175,8 +175,12 @@ void VoiceTimingForm::Form_Unload() {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     m.audio.InputLoad = 0;
-    ui::Guarded([&] { m.content.SaveData(); });
+    SaveOpenedLesson();
     if (m.engine.Option3.Value()) ui::Guarded([&] { m.audio.VoiceOpen(); });
+}
+
+void VoiceTimingForm::SaveOpenedLesson() {
+    if (openedOn_.StillLoaded(m)) ui::Guarded([&] { m.content.SaveData(); });
 }
 
 void VoiceTimingForm::ShowCurrentSentence() {
@@ -244,7 +248,7 @@ void VoiceTimingForm::Command5_Click() {
 
 void VoiceTimingForm::Command6_Click() {
     Play(SecondsToMilliseconds(base::Val(Text3.Text())), SecondsToMilliseconds(base::Val(Text4.Text())));
-    ui::Guarded([&] { m.content.SaveData(); });
+    SaveOpenedLesson();
 }
 
 void VoiceTimingForm::Command7_Click() {

@@ -98,6 +98,8 @@ private:
     std::string PositionText() const;
     void EnableReading();
     void EnableTaking();
+    // The lesson written from the main window's records, while it is the one opened on.
+    void SaveOpenedLesson();
 
     app::MainForm& m;
     DialogFrame frame_;

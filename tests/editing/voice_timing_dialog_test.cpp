@@ -105,16 +105,22 @@ TEST_F(VoiceTiming, StepsStopAtZeroAndOnlyNumbersAreSaved) {
 TEST_F(VoiceTiming, TimesAreNeverSavedIntoALessonOpenedSinceTheDialog) {
     Open();
     const std::vector<std::string> plain = {Rec("P1", "一#1#2#######"), Rec("P2", "二#2#3#######")};
-    OpenPlain(plain);
+    // Stored as plain text: any rewrite of the file, even of the same records, shows.
+    const std::string plainBytes = content::JoinRecords(plain);
+    fx.WriteBytes(kPlainLesson, plainBytes);
+    fx.OpenNode(kPlainLessonNode);
     m.reading.SenNextCommand_Click();
     ASSERT_EQ(m.CurrentSentence, 2);
     Save("12.5", "13.75");
     EXPECT_EQ(LastBox(), "当前课文已经改变，开始点和结束点没有保存，请关闭本窗口后重新打开。");
     EXPECT_EQ(Records(kPlainLesson), plain);
     EXPECT_EQ(Records(CustomLesson(2)).at(0), Rec("One", "一#0#0#######"));
-    // Nor through the end-point button, which saves as "保存" does.
+    // Nor through the end-point button, which saves as "保存" does; and neither a check of
+    // the times nor closing the dialog writes the lesson opened since.
     dialog.Command5.RaiseClick();
-    EXPECT_EQ(Records(kPlainLesson), plain);
+    dialog.Command6.RaiseClick();
+    dialog.ExitCommand.RaiseClick();
+    EXPECT_EQ(fx.ReadBytes(kPlainLesson), plainBytes);
 }
 
 // The main window moved to another sentence of the same lesson: the times the dialog shows
