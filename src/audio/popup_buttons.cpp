@@ -138,7 +138,7 @@ void Inside::OpenNotebookAtImportedSentence() {
     m.NoteImportTip().SetVisible(false);
     VoicePause();
     m.content.LoadNoteNode();
-    m.NodeIndex = m.content.NoteNode + m.NoteBookIndex;
+    m.NodeIndex = m.content.NoteNode + m.content.NoteBookImportedInto;
     m.content.GetNodeLesson();
     m.ModeIndex = modes::ModeAll;
     ui::Guarded([&] {

@@ -51,6 +51,7 @@ public:
     void ToDel() override;
     void SetNote() override;
     void CurrentNoteIndex_Click(int index) override;
+    void RenameNoteSources(const std::string& from, const std::string& to) override;
     void OpenPick() override;
     void SavePickSound() override;
     void SetRecord(int i, std::string text) override;
@@ -205,6 +206,14 @@ private:
     // appended to or written over.
     enum class NoteBookState { Ready, Unreadable, TooLarge };
     NoteBookState noteBookState_ = NoteBookState::Ready;
+    struct NoteBookText {
+        NoteBookState state = NoteBookState::Ready;
+        std::string text;  // the notebook's lesson text, "*" when it has no file
+    };
+    NoteBookText ReadNoteBookFile(int notebook) const;
+    // Notebook `notebook` := `text`; false, the learner told (`refused` leading the reason
+    // a notebook the loader would refuse is not written), when it was not written.
+    bool WriteNoteBook(int notebook, const std::string& text, std::string_view refused);
     // The sentence whose note the boxes show (0 when none of the loaded lesson's), the text
     // they were given, the tree node of its lesson and whether the filter was on then.
     int noteSentence_ = 0;

@@ -95,6 +95,12 @@ public:
 
     // --- Notebooks ---
     virtual void SetNote() = 0;
+    // The notebook the last import went to: the import notice opens it at that sentence,
+    // whichever notebook was chosen since.
+    int NoteBookImportedInto = 1;
+    // A book renamed from `from` to `to`: the sentences filed from it name it by its new
+    // title in every notebook, so they keep their recording.
+    virtual void RenameNoteSources(const std::string& from, const std::string& to) = 0;
     virtual void CurrentNoteIndex_Click(int index) = 0;
 
     // --- Custom books ---
@@ -144,7 +150,7 @@ public:
     int PickIndex = 1;
     // Recordings.
     std::string DownLoadIndex;        // download identifier of the current course ("" for none)
-    std::string LastSen;              // source (course & lesson) of the open notebook recording
+    std::string LastSen;              // source (course "~" lesson) of the open notebook recording
     std::string TM18 = "0";           // "1" once the missing-recording notice was shown
     // Display state read by the loader.
     long SenColor = 0xFFFFFF;         // key-sentence background

@@ -74,7 +74,8 @@ void Inside::OpenNoteSourceRecording(bool deferNotice) {
     if (hashBefore == std::string_view::npos || hashAfter == std::string_view::npos) return;
     m.NoteCurrentBook = std::string(record.substr(hashBefore + 1, tilde - hashBefore - 1));
     m.NoteLessonIndex = std::string(record.substr(tilde + 1, hashAfter - tilde - 1));
-    const std::string source = m.NoteCurrentBook + m.NoteLessonIndex;
+    // The "~" that separates them in the record keeps "[自建]Book" 12 apart from "[自建]Book1" 2.
+    const std::string source = m.NoteCurrentBook + "~" + m.NoteLessonIndex;
     if (source == LastSen) return;
 
     // Only a lesson number that is a positive whole number, and a course whose recordings

@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "base/atomic_file.h"
 #include "base/document.h"
 #include "base/text.h"
 #include "platform/services.h"
@@ -38,33 +39,48 @@ int Inside::NoteBookNumber() const {
     return m.NoteBookIndex >= 1 && m.NoteBookIndex <= kNotebookCount ? m.NoteBookIndex : 1;
 }
 
-void Inside::ReadNoteBook() {
-    m.notebook.RichTextBox1.SetText(std::string(kEmptyLesson));
-    noteBookState_ = NoteBookState::Ready;
-    const auto relative = NoteFilePath(NoteBookNumber());
-    if (!FileExists(relative)) return;  // a notebook without a file is empty
+Inside::NoteBookText Inside::ReadNoteBookFile(int notebook) const {
+    const auto relative = NoteFilePath(notebook);
+    if (!FileExists(relative)) return {NoteBookState::Ready, std::string(kEmptyLesson)};  // no file: empty
     std::error_code ec;
     const auto path = m.programFolder.Resolve(relative);
     const auto bytes = std::filesystem::file_size(path, ec);
-    if (ec || bytes > kMaxNoteBookBytes) {
-        noteBookState_ = NoteBookState::TooLarge;
-        return;
-    }
+    if (ec || bytes > kMaxNoteBookBytes) return {NoteBookState::TooLarge, std::string(kEmptyLesson)};
     auto text = base::ReadDocumentText(path);
     // What is not a lesson text ("*" records "*") is never appended to or written over.
-    if (!text) {
-        noteBookState_ = NoteBookState::Unreadable;
-        return;
-    }
+    if (!text) return {NoteBookState::Unreadable, std::string(kEmptyLesson)};
     std::string lesson = NormaliseLessonText(base::Trim(*text));
     if (lesson.empty()) lesson = kEmptyLesson;
-    if (!lesson.starts_with(kRecordMark)) {
-        noteBookState_ = NoteBookState::Unreadable;
-        return;
-    }
+    if (!lesson.starts_with(kRecordMark)) return {NoteBookState::Unreadable, std::string(kEmptyLesson)};
     // A cut notebook keeps its cut record as a record of its own.
     if (!lesson.ends_with(kRecordMark)) lesson += kRecordMark;
-    m.notebook.RichTextBox1.SetText(lesson);
+    return {NoteBookState::Ready, std::move(lesson)};
+}
+
+void Inside::ReadNoteBook() {
+    NoteBookText book = ReadNoteBookFile(NoteBookNumber());
+    noteBookState_ = book.state;
+    m.notebook.RichTextBox1.SetText(std::move(book.text));
+}
+
+bool Inside::WriteNoteBook(int notebook, const std::string& text, std::string_view refused) {
+    const std::string document = base::MakeRtf(text);
+    // A notebook the loader would refuse puts every sentence in it out of reach.
+    if (const auto notice = UnloadableEditNotice(text, document.size())) {
+        m.env.Desktop().MsgBox(std::string(refused) + *notice, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+        return false;
+    }
+    const std::string relative = NoteFilePath(notebook);
+    const auto path = m.programFolder.Resolve(relative);
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    int error = 0;
+    if (!base::AtomicWriteFile(path, document, &error)) {
+        m.env.Desktop().MsgBox(base::UnsavedFileNotice(relative, error), ui::mb::OkOnly | ui::mb::Exclamation,
+                               kTipTitle);
+        return false;
+    }
+    return true;
 }
 
 void Inside::SetNote() {
@@ -76,21 +92,31 @@ void Inside::SetNote() {
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     const std::string note = NoteRecordOf(m.records.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
     std::string text = m.notebook.RichTextBox1.Text() + note + std::string(kRecordMark);
-    const std::string relative = NoteFilePath(NoteBookNumber());
-    const auto path = m.programFolder.Resolve(relative);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    int error = 0;
-    if (!base::WriteDocumentText(path, text, &error)) {
-        m.env.Desktop().MsgBox(base::UnsavedFileNotice(relative, error), ui::mb::OkOnly | ui::mb::Exclamation,
-                               kTipTitle);
-        return;
-    }
+    const int notebook = NoteBookNumber();
+    if (!WriteNoteBook(notebook, text, "本句没有导入到第" + std::to_string(notebook) + "笔记本：")) return;
     m.notebook.RichTextBox1.SetText(text);
+    NoteBookImportedInto = notebook;
     PlaceNoteImportTip();
     ui::Guarded([&] { m.audio.VoicePause(); });
     m.modes.ShiftDown = false;
     m.services.sounds->PlaySound(m.programFolder.Resolve(kImportSound));
+}
+
+void Inside::RenameNoteSources(const std::string& from, const std::string& to) {
+    for (int notebook = 1; notebook <= kNotebookCount; ++notebook) {
+        const NoteBookText book = ReadNoteBookFile(notebook);
+        if (book.state != NoteBookState::Ready) continue;  // never written over
+        std::vector<std::string> records;
+        bool renamed = false;
+        for (const std::string_view record : SplitRecords(book.text)) {
+            auto moved = WithNoteSourceCourse(record, from, to);
+            renamed = renamed || moved.has_value();
+            records.push_back(moved ? std::move(*moved) : std::string(record));
+        }
+        if (!renamed) continue;
+        WriteNoteBook(notebook, JoinRecords(records), "第" + std::to_string(notebook) + "笔记本中的句子没有改用新的课本名称：");
+    }
+    ReadNoteBook();  // the next import appends to the notebook as it now is
 }
 
 void Inside::PlaceNoteImportTip() {

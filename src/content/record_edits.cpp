@@ -97,6 +97,14 @@ std::string NoteRecordOf(std::string_view record, std::string_view course, int l
     return out;
 }
 
+std::optional<std::string> WithNoteSourceCourse(std::string_view record, std::string_view from, std::string_view to) {
+    const size_t tilde = record.find('~');
+    if (tilde == std::string_view::npos) return std::nullopt;
+    const size_t before = record.rfind('#', tilde);
+    if (before == std::string_view::npos || record.substr(before + 1, tilde - before - 1) != from) return std::nullopt;
+    return std::string(record.substr(0, before + 1)).append(to).append(record.substr(tilde));
+}
+
 std::optional<std::string> NoteSourceOf(std::string_view record) {
     const size_t tilde = record.find('~');
     if (tilde == std::string_view::npos) return std::nullopt;

@@ -41,6 +41,9 @@ bool TokenIsMarked(std::string_view record, int tokenPos);
 // The notebook copy: the record without "@#", "#", course "~" lesson, then "#@#" for a
 // key sentence or "#".
 std::string NoteRecordOf(std::string_view record, std::string_view course, int lesson);
+// A notebook record whose source course is `from`, with `to` as its source course;
+// nothing for a record of another source, or of none.
+std::optional<std::string> WithNoteSourceCourse(std::string_view record, std::string_view from, std::string_view to);
 
 // The source field of a notebook record ("course~lesson"), found by its first "~";
 // nothing when the record has none.

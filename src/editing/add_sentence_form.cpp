@@ -27,6 +27,9 @@ constexpr std::string_view kVoiceNotice =
     "“自建课本”中的句子默认使用电子发音，如果您需要使用真人发音，请在句子添加完成后，点击“全文浏览”界面右上角“设置”，在弹出的菜单中点击“添加真人语音”。";
 constexpr double kLinkPress = 15;
 
+// The lesson the add action goes to in the main window's state.
+LessonBinding PickOf(const app::MainForm& m) { return {m.PickBook, m.content.PickIndex}; }
+
 // Line breaks in any of their forms, as an edit box may give them, taken out.
 std::string WithoutLineBreaks(std::string_view text) {
     std::string out;
@@ -85,6 +88,7 @@ void AddSentenceForm::Form_Load() {
     Combo2.Clear();
     for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3}) Combo2.AddItem(*book);
     Combo2.SetText(m.PickBook);
+    shown_ = PickOf(m);
     TellRefusedBookTitles();
 }
 
@@ -111,6 +115,7 @@ void AddSentenceForm::FillLessonList(const std::string& book) {
 void AddSentenceForm::Combo1_Click() {
     if (!Visible() || Combo1.ListIndex() < 0) return;
     m.content.PickIndex = Combo1.ListIndex() + 1;
+    shown_ = PickOf(m);
 }
 
 void AddSentenceForm::Combo2_Click() {
@@ -122,6 +127,7 @@ void AddSentenceForm::Combo2_Click() {
     FillLessonList(book);
     m.PickBook = book;
     m.content.PickIndex = 1;
+    shown_ = PickOf(m);
     if (Combo1.ListCount() > 0) ui::Guarded([&] { Combo1.SetListIndex(0); });
 }
 
@@ -134,6 +140,7 @@ void AddSentenceForm::PreselectPick() {
     const int position = m.content.PickIndex - 1;
     if (position >= 0 && position < Combo1.ListCount()) ui::Guarded([&] { Combo1.SetListIndex(position); });
     Combo2.SetText(m.PickBook);
+    shown_ = PickOf(m);
     Timer1.SetEnabled(false);
     Timer1.SetEnabled(true);
 }
@@ -152,6 +159,11 @@ void AddSentenceForm::Label7_Click() {
 }
 
 void AddSentenceForm::Command2_Click() { m.editing.ShowBulkImport(); }
+
+void AddSentenceForm::AimAt(const LessonBinding& target) {
+    m.PickBook = target.book;
+    m.content.PickIndex = target.lesson;
+}
 
 void AddSentenceForm::Command1_Click() { AddPair(); }
 
@@ -191,6 +203,7 @@ AddSentenceForm::AddResult AddSentenceForm::AddPair(SizeNotice sizeNotice) {
         Env().Desktop().MsgBox(kNoEnglish, ui::mb::Information, kTipTitle);
         return AddResult::Refused;
     }
+    AimAt(shown_);
     if (!CheckPickTarget(m)) return AddResult::Refused;
     Label1.SetCaption(kWorking);
     const std::string record = RecordOfBoxes();
@@ -225,10 +238,12 @@ AddSentenceForm::AddResult AddSentenceForm::AddPairTo(std::optional<Batch>& batc
         return AddResult::Refused;
     }
     if (!batch) {
+        AimAt(shown_);
         if (!CheckPickTarget(m)) return AddResult::Refused;
         auto lesson = CurrentLessonText();
         if (!lesson) return AddResult::NotSaved;
-        batch.emplace(Batch{*content::LessonFilePath(m.PickBook, m.content.PickIndex), *lesson, *lesson, LessonGrowth(*lesson)});
+        batch.emplace(
+            Batch{shown_, *content::LessonFilePath(m.PickBook, m.content.PickIndex), *lesson, *lesson, LessonGrowth(*lesson)});
     }
     Label1.SetCaption(kWorking);
     const std::string record = RecordOfBoxes();
@@ -249,6 +264,7 @@ bool AddSentenceForm::SaveBatch(const Batch& batch) {
     if (LessonToGrow(ReadStored(m, batch.lessonPath)) != batch.before) return false;
     const auto path = m.programFolder.Resolve(batch.lessonPath);
     if (path.empty() || !base::WriteDocumentText(path, batch.grown)) return false;
+    AimAt(batch.target);
     ui::Guarded([&] { m.content.OpenPick(); });
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "editing/dialog_frame.h"
 #include "editing/lesson_growth.h"
+#include "editing/sentence_binding.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -28,7 +29,8 @@ public:
     AddSentenceForm(ui::Environment& env, app::MainForm& main);
 
     void Form_Load();
-    // "确定": the boxes' pair added to lesson PickIndex of PickBook.
+    // "确定": the boxes' pair added to the lesson the dialog's lists show, whatever lesson the
+    // main window has opened since.
     void Command1_Click();
     void Command2_Click();  // "批量添加"
     void Combo1_Click();    // a lesson chosen
@@ -88,13 +90,19 @@ private:
     std::optional<std::string> CurrentLessonText();
     void PressLink(bool down);
     void TellRefusedBookTitles();
+    // PickBook and PickIndex := `target`, the lesson the add action writes into and opens.
+    void AimAt(const LessonBinding& target);
 
     app::MainForm& m;
     DialogFrame frame_;
     bool linkPressed_ = false;
+    // The book and lesson the lists show: PickBook and PickIndex when they were last shown
+    // or chosen.
+    LessonBinding shown_;
 };
 
 struct AddSentenceForm::Batch {
+    LessonBinding target;
     std::string lessonPath;
     std::string before;  // the lesson's text when the batch began
     std::string grown;

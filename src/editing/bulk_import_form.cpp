@@ -118,8 +118,10 @@ BulkTally BulkImportForm::AddPairs(const std::vector<std::string>& lines) {
 BulkTally BulkImportForm::EachPair(const std::vector<std::string>& lines, const std::function<AddResult()>& addBoxes) {
     AddSentenceForm& add = m.editing.Form8();
     BulkTally tally;
-    ImportProgress.SetMax(double(std::max<size_t>(1, lines.size() / 2)));
+    // The bar starts again from 0 before it takes this run's length: a run stopped part way
+    // leaves its value, which may pass a shorter run's length.
     ImportProgress.SetValue(0);
+    ImportProgress.SetMax(double(std::max<size_t>(1, lines.size() / 2)));
     ImportProgress.SetVisible(true);
     for (tally.stoppedAt = 0; tally.stoppedAt + 1 < lines.size(); tally.stoppedAt += 2) {
         const size_t i = tally.stoppedAt;

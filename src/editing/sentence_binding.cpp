@@ -9,14 +9,18 @@
 
 namespace editing {
 
+LessonBinding LessonBinding::Current(const app::MainForm& m) { return {m.CurrentBook, m.LessonIndex}; }
+
+bool LessonBinding::StillLoaded(const app::MainForm& m) const { return m.CurrentBook == book && m.LessonIndex == lesson; }
+
 SentenceBinding SentenceBinding::Current(const app::MainForm& m) {
-    SentenceBinding b{m.CurrentBook, m.LessonIndex, m.CurrentSentence, ""};
+    SentenceBinding b{LessonBinding::Current(m), m.CurrentSentence, ""};
     if (m.records.BasicLabel.Exists(m.CurrentSentence)) b.record = m.records.BasicLabel[m.CurrentSentence].Caption();
     return b;
 }
 
 bool SentenceBinding::StillCurrent(const app::MainForm& m) const {
-    return m.CurrentBook == book && m.LessonIndex == lesson && m.CurrentSentence == sentence && m.records.BasicLabel.Exists(sentence) &&
+    return lesson.StillLoaded(m) && m.CurrentSentence == sentence && m.records.BasicLabel.Exists(sentence) &&
            m.records.BasicLabel[sentence].Caption() == record;
 }
 

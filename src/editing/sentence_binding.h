@@ -1,7 +1,8 @@
 #pragma once
-// What the split and phrase dialogs stay bound to: the lesson and the sentence current when
-// they opened, with its record as it stood then. Once any of these changed, their action
-// is refused, so one sentence's texts never combine with another sentence's record.
+// What the editing dialogs stay bound to while the main window goes on: the lesson loaded
+// when they opened, and for the split and phrase dialogs the sentence current then, with
+// its record as it stood. Once any of these changed, their action is refused, so a dialog
+// never writes into a lesson or sentence other than the one it shows.
 #include <string>
 #include <vector>
 
@@ -11,9 +12,16 @@ class MainForm;
 
 namespace editing {
 
-struct SentenceBinding {
+struct LessonBinding {
     std::string book;
     int lesson = 0;
+
+    static LessonBinding Current(const app::MainForm& m);
+    bool StillLoaded(const app::MainForm& m) const;
+};
+
+struct SentenceBinding {
+    LessonBinding lesson;
     int sentence = 0;
     std::string record;
 

@@ -32,6 +32,7 @@ constexpr double kStep = 0.1;
 constexpr double kTrackInset = 105;  // the slider's track lies this far inside each end
 constexpr long kFrameBack = ui::RGB(240, 247, 255);
 constexpr std::string_view kTimesNotNumbers = "开始点和结束点需要是秒数（例如 12.5），请修改后再保存。";
+constexpr std::string_view kLessonChanged = "当前课文已经改变，开始点和结束点没有保存，请关闭本窗口后重新打开。";
 
 }  // namespace
 
@@ -157,6 +158,7 @@ void VoiceTimingForm::Form_Load() {
     frame_.ScaleForScreen();
     frame_.CentreOnScreen();
     Command9.SetCaption("播放");
+    openedOn_ = LessonBinding::Current(m);
     if (RecordingExists()) {
         OpenRecording();
         Timer1.SetEnabled(true);
@@ -173,11 +175,16 @@ void VoiceTimingForm::Form_Unload() {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     m.audio.InputLoad = 0;
-    ui::Guarded([&] { m.content.SaveData(); });
+    SaveOpenedLesson();
     if (m.engine.Option3.Value()) ui::Guarded([&] { m.audio.VoiceOpen(); });
 }
 
+void VoiceTimingForm::SaveOpenedLesson() {
+    if (openedOn_.StillLoaded(m)) ui::Guarded([&] { m.content.SaveData(); });
+}
+
 void VoiceTimingForm::ShowCurrentSentence() {
+    shown_ = SentenceBinding::Current(m);
     Text1.SetText(m.spokenText.SenEnglishTextLabel.Caption());
     Text2.SetText(m.sentenceChinese.SenChineseLabel.Caption());
     if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
@@ -241,16 +248,20 @@ void VoiceTimingForm::Command5_Click() {
 
 void VoiceTimingForm::Command6_Click() {
     Play(SecondsToMilliseconds(base::Val(Text3.Text())), SecondsToMilliseconds(base::Val(Text4.Text())));
-    ui::Guarded([&] { m.content.SaveData(); });
+    SaveOpenedLesson();
 }
 
 void VoiceTimingForm::Command7_Click() {
     // Only numbers reach the record, in the form a record stores them.
     const auto start = ParseSeconds(Text3.Text()), end = ParseSeconds(Text4.Text());
-    if (!start || !end) return void(Env().Desktop().MsgBox(kTimesNotNumbers, ui::mb::Information, kTipTitle));
+    ui::Services& desk = Env().Desktop();
+    if (!start || !end) return void(desk.MsgBox(kTimesNotNumbers, ui::mb::Information, kTipTitle));
+    if (!openedOn_.StillLoaded(m)) return void(desk.MsgBox(kLessonChanged, ui::mb::Information, kTipTitle));
+    if (!shown_.StillCurrent(m)) return void(desk.MsgBox(kSentenceChanged, ui::mb::Information, kTipTitle));
     m.editing.Form9Text3 = SecondsText(*start);
     m.editing.Form9Text4 = SecondsText(*end);
     ui::Guarded([&] { m.content.SavePickSound(); });
+    shown_ = SentenceBinding::Current(m);
     Text3.SetText(m.editing.Form9Text3);
     Text4.SetText(m.editing.Form9Text4);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editing/dialog_frame.h"
+#include "editing/sentence_binding.h"
 #include "platform/multimedia_control.h"
 #include "ui/button.h"
 #include "ui/containers.h"
@@ -97,9 +98,14 @@ private:
     std::string PositionText() const;
     void EnableReading();
     void EnableTaking();
+    // The lesson written from the main window's records, while it is the one opened on.
+    void SaveOpenedLesson();
 
     app::MainForm& m;
     DialogFrame frame_;
+    // The times go only into the lesson the dialog opened on, and into the sentence it shows.
+    LessonBinding openedOn_;
+    SentenceBinding shown_;
 };
 
 }  // namespace editing

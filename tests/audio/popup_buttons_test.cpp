@@ -128,6 +128,22 @@ TEST_F(PopupButtons, OpenNotebookAtItsLastSentenceWithTheFilterOff) {
     EXPECT_EQ(m.course.TreeView1.SelectedItem()->Index(), m.content.NoteNode + 1);
 }
 
+// Another notebook picked while the notice stands: the notice still opens the notebook the
+// sentence went into, at that sentence.
+TEST_F(PopupButtons, OpenNotebookOpensTheNotebookJustImportedInto) {
+    m.content.CurrentNoteIndex_Click(1);  // "第2笔记本"
+    m.CurrentSentence = 3;
+    m.content.SetNote();
+    ASSERT_TRUE(m.NoteImportTip().Visible());
+    m.content.CurrentNoteIndex_Click(4);  // "第5笔记本"
+    Click(M::kNoteImportOpenCommand);
+    EXPECT_EQ(m.CurrentBook, "我的笔记本");
+    EXPECT_EQ(m.LessonIndex, 2);
+    EXPECT_EQ(m.CurrentSentence, 1);
+    EXPECT_EQ(m.AllSenCount, 1);
+    EXPECT_EQ(m.NoteBookIndex, 5);  // the choice for the next import stays
+}
+
 TEST_F(PopupButtons, RecordCurrentWordPresses) {
     ui::Label& word = m.RecordCurrentWordLabel();
     word.SetCaption("look-up");

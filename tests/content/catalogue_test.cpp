@@ -139,21 +139,21 @@ TEST(BookList, TitlesBetweenMarks) {
     for (const auto& c : cases) EXPECT_EQ(ParseBookList(c.text), c.titles) << c.text;
 }
 
-// The opening mark is the text's first character, whatever it is, so a list that does
-// not begin with "^" loses its first character, never part of one. Counting is in
-// UTF-16 units: a character above U+FFFF is two, and the half left over reads U+FFFD.
-TEST(BookList, CutsCharactersNotBytes) {
+// A list that lost its opening "^" keeps its first title whole, whatever character it
+// begins with; every later mark is a "^" found by byte search.
+TEST(BookList, AListWithoutItsOpeningMarkKeepsItsFirstTitleWhole) {
     const struct {
         const char* text;
         std::vector<std::string> titles;
     } cases[] = {
-        {"第一课^第二课^", {"一课", "第二课"}},
-        {"＾第一课^第二课^", {"第一课", "第二课"}},          // a full-width mark is not "^"
+        {"第一课^第二课^", {"第一课", "第二课"}},
+        {"Lesson 1^Lesson 2^", {"Lesson 1", "Lesson 2"}},
+        {"＾第一课^第二课^", {"＾第一课", "第二课"}},  // a full-width mark is not "^"
         {"^ＡＢＣ会话^（一）^", {"ＡＢＣ会话", "（一）"}},
-        {"Ａ^Ｂ^", {"", "Ｂ"}},
+        {"Ａ^Ｂ^", {"Ａ", "Ｂ"}},
         {"^𠀀课^😀^", {"𠀀课", "😀"}},
-        {"😀第一课^第二课^", {"\uFFFD第一课", "第二课"}},
-        {"\xE7^a^", {"", "a"}},                           // a stray byte is one unit
+        {"😀第一课^第二课^", {"😀第一课", "第二课"}},
+        {"a", {}},  // no mark: no entry
     };
     for (const auto& c : cases) EXPECT_EQ(ParseBookList(c.text), c.titles) << c.text;
 }

@@ -113,6 +113,14 @@ TEST(CourseTree, NodeToCourseAndLesson) {
     }
 }
 
+TEST(CourseTree, AListWithoutItsOpeningMarkShowsItsFirstTitleWhole) {
+    ProgramFixture fx;
+    fx.WriteDocument("\\SETTING\\BookList\\英语900句.dat", "第一课^第二课^");
+    app::MainForm& m = fx.FormWithTree();
+    EXPECT_EQ(m.course.TreeView1.NodeAt(6).Text(), "第一课");
+    EXPECT_EQ(m.course.TreeView1.NodeAt(7).Text(), "第二课");
+}
+
 TEST(CourseTree, ALessonTitledLikeACourseStillBelongsToItsCourse) {
     ProgramFixture fx;
     fx.WriteDocument("\\SETTING\\BookList\\英语900句.dat", "^第一课^英语口语8000句^");

@@ -371,7 +371,7 @@ TEST(LessonRecording, ANotebookSentenceOpensItsSourceRecordingOnce) {
     fx.OpenNode(11);  // the load shows sentence 1, which opens its source
     EXPECT_EQ(m.NoteCurrentBook, "英语口语8000句");
     EXPECT_EQ(m.NoteLessonIndex, "1");
-    EXPECT_EQ(m.content.LastSen, "英语口语8000句1");
+    EXPECT_EQ(m.content.LastSen, "英语口语8000句~1");
     EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\英语口语8000句\\1.mp3").string());
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);  // that recording is not installed
     m.CurrentSentence = 1;

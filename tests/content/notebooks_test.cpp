@@ -6,6 +6,8 @@
 #include "app/controls/notebook.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "content/lesson_size.h"
+#include "base/document.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -145,6 +147,55 @@ TEST_F(NoteBookFixture, EmptyAndCutNotebooksLoseNothing) {
         ASSERT_TRUE(text) << c.name;
         EXPECT_EQ(*text, c.after) << c.name;
     }
+}
+
+// A notebook at the loader's bounds: a filing that would take it past them is refused with
+// a message naming the notebook, so that every sentence in it stays in reach.
+TEST_F(NoteBookFixture, AFilingThatWouldMakeTheNotebookUnopenableIsRefused) {
+    const std::string source = "#甲#0#0######英语口语8000句~1#";
+    // 40 sentences of 4,999 tokens fill the word labels a lesson may have, exactly.
+    std::string longEnglish = "^";
+    for (int k = 0; k < 4999; ++k) longEnglish += "a^";
+    const std::vector<std::string> atTheLabelBound(40, longEnglish + source);
+    // One sentence whose document falls a few bytes short of the file-size bound.
+    auto fillerOf = [&](size_t bytes) { return std::vector<std::string>{"^a^" + source + std::string(bytes, 'x') + "#"}; };
+    auto documentBytes = [](const std::vector<std::string>& records) { return base::MakeRtf(JoinRecords(records)).size(); };
+    const size_t target = kMaxLessonFileBytes - 16;
+    size_t filler = target - documentBytes(fillerOf(0));
+    while (documentBytes(fillerOf(filler)) > target) filler -= documentBytes(fillerOf(filler)) - target;
+    const struct {
+        const char* what;
+        std::vector<std::string> records;
+    } cases[] = {{"word labels", atTheLabelBound}, {"file size", fillerOf(filler)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string notebook = JoinRecords(c.records);
+        ASSERT_FALSE(UnloadableEditNotice(notebook, base::MakeRtf(notebook).size()));
+        fx.WriteDocument(NoteBook(4), notebook);
+        m.content.CurrentNoteIndex_Click(3);
+        Open(2, 1);
+        fx.env.services.boxes.clear();
+        InsideOf(m.content).ToNote_Click();
+        ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+        const std::string& told = fx.env.services.boxes[0].prompt;
+        EXPECT_TRUE(told.starts_with("本句没有导入到第4笔记本：这样修改后，")) << told;
+        EXPECT_NE(told.find("软件无法再载入这一课"), std::string::npos) << told;
+        EXPECT_EQ(fx.ReadDocument(NoteBook(4)), notebook);
+        EXPECT_EQ(m.notebook.RichTextBox1.Text(), notebook);
+        EXPECT_FALSE(m.NoteImportTip().Visible());
+    }
+}
+
+// Two sources whose course and lesson run together into the same text are two recordings:
+// "[自建]Book" lesson 12, then "[自建]Book1" lesson 2.
+TEST_F(NoteBookFixture, EachSourceOpensItsOwnRecording) {
+    fx.WriteDocument(NoteBook(1), JoinRecords({"^A^#甲#0#1######[自建]Book~12#", "^B^#乙#0#1######[自建]Book1~2#"}));
+    Open(11, 1);
+    ASSERT_EQ(m.CurrentBook, "我的笔记本");
+    EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\[自建]Book\\12.mp3").string());
+    m.CurrentSentence = 2;
+    m.presenter.ShowCurrentSen();
+    EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\[自建]Book1\\2.mp3").string());
 }
 
 TEST_F(NoteBookFixture, ANotebookNumberOutsideOneToTenUsesNotebookOne) {

@@ -35,6 +35,12 @@ struct AddSentence : EditingFixture {
         add.Text3.SetText(chinese);
         add.Command1.RaiseClick();
     }
+    // The dialog opened afresh on PickBook and PickIndex as they stand (a target kept in
+    // the settings reaches the dialog so).
+    void Reopen() {
+        add.Unload();
+        m.form2.ytg[6].RaiseClick();
+    }
 };
 
 TEST_F(AddSentence, OpensOnTheCustomLessonWithItsBooksAndTitles) {
@@ -158,6 +164,7 @@ TEST_F(AddSentence, ATargetOutsideTheCustomBooksIsRefused) {
     for (const Case& c : {Case{"英语900句", 1}, Case{"[自建]课本1", 0}, Case{"[自建]课本1", 101}, Case{"../x", 1}}) {
         m.PickBook = c.book;
         m.content.PickIndex = c.lesson;
+        Reopen();
         Add("Hello", "你好");
         EXPECT_EQ(LastBox(), "请在“添加至”中选择一本自建课本（第1至100课）。") << c.book;
         EXPECT_EQ(add.Text2.Text(), "Hello");
@@ -165,11 +172,26 @@ TEST_F(AddSentence, ATargetOutsideTheCustomBooksIsRefused) {
     EXPECT_EQ(Records(CustomLesson(2)).size(), 1u);
 }
 
+// The main window opens another custom lesson while the dialog stands: the pair goes into
+// the lesson the dialog shows, which then opens at it; the other lesson is left alone.
+TEST_F(AddSentence, APairGoesIntoTheLessonTheDialogShows) {
+    const std::vector<std::string> third = {Rec("C", "丙#0#0#######")};
+    fx.WriteDocument(CustomLesson(3), content::JoinRecords(third));
+    fx.OpenNode(m.content.PickNode1 + 3);
+    ASSERT_EQ(add.Combo1.ListIndex(), 1);  // still lesson 2
+    Add("Hello", "你好");
+    EXPECT_EQ(Records(CustomLesson(2)), (std::vector<std::string>{Rec("A", "甲#0#0#######"), "^Hello$Hello$$$$$^#你好#0#0#######"}));
+    EXPECT_EQ(Records(CustomLesson(3)), third);
+    EXPECT_EQ(m.LessonIndex, 2);
+    EXPECT_EQ(m.CurrentSentence, 2);
+}
+
 // A custom book whose title cannot name its folder takes no sentence, and says why.
 TEST_F(AddSentence, ABookWhoseTitleCannotNameItsFolderIsRefusedWithTheReason) {
     for (const char* title : {"", "[自建]a/b", "[自建]..\\..\\x"}) {
         m.content.NewBook2 = m.PickBook = title;
         m.content.PickIndex = 1;
+        Reopen();
         fx.env.services.boxes.clear();
         Add("Hello", "你好");
         EXPECT_EQ(Boxes(), std::vector<std::string>{"这本自建课本的名称不能用作文件夹名，无法添加句子。"}) << title;
@@ -371,6 +393,30 @@ TEST_F(BulkImport, ALongImportShowsItsProgressAndTheWindowsAnswer) {
     EXPECT_EQ(Records(CustomLesson(2)).size(), 121u);  // each pair once
     EXPECT_EQ(LastBox(), "批量添加句子完成！");
     EXPECT_EQ(m.AllSenCount, 121);
+}
+
+// The disk fills part way through a long import, after the bar has moved; once there is
+// room again the pairs left in the box go in as a run of their own, shorter than the bar
+// had come, and the learner is told.
+TEST_F(BulkImport, AnImportRetriedAfterAFullDiskAddsTheRestAndTells) {
+    std::vector<std::string> records = {Rec("A", "甲#0#0#######")};
+    for (int k = 1; k <= 110; ++k)
+        records.push_back("^Pair$Pair$$$$$^ " + std::to_string(k) + "^#第" + std::to_string(k) + "对#0#0#######");
+    const std::vector<std::string> first110(records.begin(), records.end());
+    {
+        const base::ScopedWriteFault full(base::ScopedWriteFault::Step::Write, ENOSPC,
+                                          base::MakeRtf(content::JoinRecords(first110)).size());
+        Import(NumberedPairs(120));
+    }
+    ASSERT_EQ(Records(CustomLesson(2)), first110);
+    ASSERT_EQ(bulk.ImportProgress.Value(), 100.0);  // where the stopped run left the bar
+    bulk.Command1.RaiseClick();
+    EXPECT_EQ(LastBox(), "批量添加句子完成！");
+    const auto file = Records(CustomLesson(2));
+    ASSERT_EQ(file.size(), 121u);
+    EXPECT_EQ(file[111], "^Pair$Pair$$$$$^ 111^#第111对#0#0#######");
+    EXPECT_EQ(file[120], "^Pair$Pair$$$$$^ 120^#第120对#0#0#######");
+    EXPECT_FALSE(bulk.IsLoaded());
 }
 
 // A sentence added by hand in the add-sentence dialog while the import runs stays in the

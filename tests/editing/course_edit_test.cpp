@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/controls/course.h"
+#include "app/controls/notebook.h"
 #include "app/settings_slots.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
@@ -82,6 +83,17 @@ TEST_F(CourseEdit, ATitleWithACaretOrAChangedLessonIsRefused) {
     EXPECT_EQ(fx.ReadDocument(kList), DaysAndReviews(false));
 }
 
+// A course list that lost its opening "^" is written back with it, and its first title
+// keeps every character.
+TEST_F(CourseEdit, AListWithoutItsOpeningMarkKeepsItsFirstTitleWhole) {
+    Open(2);
+    fx.WriteDocument(kList, DaysAndReviews(false).substr(1));
+    Ok("Day two");
+    std::string list = DaysAndReviews(false);
+    list.replace(list.find("^Day 2^"), 7, "^Day two^");
+    EXPECT_EQ(fx.ReadDocument(kList), list);
+}
+
 TEST_F(CourseEdit, ANewBookNameMovesTheListsAndFolders) {
     Open(2);
     Ok("Day two", "English");
@@ -99,6 +111,28 @@ TEST_F(CourseEdit, ANewBookNameMovesTheListsAndFolders) {
     EXPECT_EQ(m.PickBook, book);
     EXPECT_EQ(m.AllSenCount, 1);
     EXPECT_EQ(fx.ReadDocument("\\SETTING\\BookList\\" + book + ".dat")->substr(0, 15), "^Day 1^Day two^");
+}
+
+// The sentences filed from the book name it by its new title in every notebook, so they
+// keep their recording; sentences of other sources, a title that only begins like the
+// book's among them, keep theirs.
+TEST_F(CourseEdit, ARenamedBooksNotebookSentencesKeepTheirRecording) {
+    const auto noteBook = [](int n) { return "\\Book\\我的笔记本\\" + std::to_string(n) + ".dat"; };
+    const auto filed = [](const std::string& source) { return Rec("N", "记#0.5#1#######" + source + "#"); };
+    fx.WriteDocument(noteBook(3), content::JoinRecords({filed("[自建]课本1~2"), filed("英语口语8000句~1"), filed("[自建]课本12~2")}));
+    fx.WriteDocument(noteBook(7), content::JoinRecords({filed("[自建]课本1~5")}));
+    m.content.CurrentNoteIndex_Click(2);
+    Open(2);
+    Ok("Day 2", "English");
+    const std::vector<std::string> renamed = {filed("[自建]English~2"), filed("英语口语8000句~1"), filed("[自建]课本12~2")};
+    EXPECT_EQ(Records(noteBook(3)), renamed);
+    EXPECT_EQ(Records(noteBook(7)), std::vector<std::string>{filed("[自建]English~5")});
+    // The next filing appends to the notebook as it now stands.
+    EXPECT_EQ(m.notebook.RichTextBox1.Text(), content::JoinRecords(renamed));
+    ASSERT_TRUE(m.content.LoadNoteNode());
+    fx.OpenNode(m.content.NoteNode + 3);
+    ASSERT_EQ(m.CurrentBook, "我的笔记本");
+    EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\[自建]English\\2.mp3").string());
 }
 
 TEST_F(CourseEdit, BadOrTakenNamesAreRefusedBeforeAnythingChanges) {

@@ -6,6 +6,7 @@
 #include "editing/voice_timing_form.h"
 #include "editing_fixture.h"
 #include "menus/form2.h"
+#include "reading/face.h"
 
 namespace editing::testing {
 namespace voice_timing_dialog_test {
@@ -18,6 +19,12 @@ struct VoiceTiming : EditingFixture {
         if (withRecording) AddRecording();
         OpenCustom(2, {Rec("One", "一#0#0#######"), Rec("Two", "二#1.5#3#n#1#@#"), Rec("Three", "三#0#0#######")});
         m.form2.ytg[8].RaiseClick();
+    }
+    // "保存" with these times in the boxes.
+    void Save(const std::string& start, const std::string& end) {
+        dialog.Text3.SetText(start);
+        dialog.Text4.SetText(end);
+        dialog.Command7.RaiseClick();
     }
     void AddRecording() {
         fx.WriteBytes(kRecording, "ID3 fake");
@@ -91,6 +98,49 @@ TEST_F(VoiceTiming, StepsStopAtZeroAndOnlyNumbersAreSaved) {
     dialog.Text4.SetText(" 2.50 ");
     dialog.Command7.RaiseClick();
     EXPECT_EQ(Records(CustomLesson(2)).at(0), Rec("One", "一#0.3#2.5#######"));
+}
+
+// The dialog stays open while the learner opens a lesson of a built-in course: its times
+// never reach that lesson, nor the custom one, and the learner is told why.
+TEST_F(VoiceTiming, TimesAreNeverSavedIntoALessonOpenedSinceTheDialog) {
+    Open();
+    const std::vector<std::string> plain = {Rec("P1", "一#1#2#######"), Rec("P2", "二#2#3#######")};
+    // Stored as plain text: any rewrite of the file, even of the same records, shows.
+    const std::string plainBytes = content::JoinRecords(plain);
+    fx.WriteBytes(kPlainLesson, plainBytes);
+    fx.OpenNode(kPlainLessonNode);
+    m.reading.SenNextCommand_Click();
+    ASSERT_EQ(m.CurrentSentence, 2);
+    Save("12.5", "13.75");
+    EXPECT_EQ(LastBox(), "当前课文已经改变，开始点和结束点没有保存，请关闭本窗口后重新打开。");
+    EXPECT_EQ(Records(kPlainLesson), plain);
+    EXPECT_EQ(Records(CustomLesson(2)).at(0), Rec("One", "一#0#0#######"));
+    // Nor through the end-point button, which saves as "保存" does; and neither a check of
+    // the times nor closing the dialog writes the lesson opened since.
+    dialog.Command5.RaiseClick();
+    dialog.Command6.RaiseClick();
+    dialog.ExitCommand.RaiseClick();
+    EXPECT_EQ(fx.ReadBytes(kPlainLesson), plainBytes);
+}
+
+// The main window moved to another sentence of the same lesson: the times the dialog shows
+// belong to the sentence it showed, so they go into no other.
+TEST_F(VoiceTiming, TimesAreNeverSavedIntoASentenceTheDialogDoesNotShow) {
+    Open();
+    m.reading.SenNextCommand_Click();
+    ASSERT_EQ(m.CurrentSentence, 2);
+    Save("0.5", "1");
+    EXPECT_EQ(LastBox(), "当前句子已经改变，请关闭本窗口后重新打开。");
+    EXPECT_EQ(Records(CustomLesson(2)).at(1), Rec("Two", "二#1.5#3#n#1#@#"));
+    // The dialog's own steps show the sentence they reach, and the times go into it.
+    dialog.Command1.RaiseClick();
+    ASSERT_EQ(m.CurrentSentence, 3);
+    Save("4", "5");
+    EXPECT_EQ(Records(CustomLesson(2)).at(2), Rec("Three", "三#4#5#######"));
+    dialog.Command2.RaiseClick();
+    ASSERT_EQ(m.CurrentSentence, 2);
+    Save("1.5", "3.25");
+    EXPECT_EQ(Records(CustomLesson(2)).at(1), Rec("Two", "二#1.5#3.25#n#1#@#"));
 }
 
 TEST_F(VoiceTiming, AMissingRecordingAndOneOfLengthZero) {
