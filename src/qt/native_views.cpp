@@ -228,11 +228,9 @@ public:
         if (p == ui::Prop::Appearance) {
             edit_->setReadOnly(box_.Locked());
             edit_->setLineWrapMode(box_.ScrollBars() & 1 ? Edit::NoWrap : Edit::WidgetWidth);
-            // The right button reaches the document's viewport, which would open the menu.
             if constexpr (requires { box_.ContextMenuSuppressed(); })
-                for (QWidget* menuOwner : {static_cast<QWidget*>(edit_), edit_->viewport()})
-                    menuOwner->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::PreventContextMenu
-                                                                                 : Qt::DefaultContextMenu);
+                edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu
+                                                                         : Qt::DefaultContextMenu);
             if constexpr (requires { box_.BorderStyle(); }) {
                 edit_->setFrameShape(box_.BorderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
                 // A borderless box is a bare text surface: its text laid out from its corner,

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/lesson_texts.h"
 #include "app/controls/notes.h"
 #include "app/controls/spelling.h"
 #include "app/main_form.h"
@@ -263,31 +264,42 @@ TEST_F(TextBoxesOnScreen, TypedPastedAndComposedTextReachesTheModelAndRaisesItsC
     }
 }
 
-// The answer boxes keep every behaviour but their standard menu.
+// The answer boxes keep every behaviour but their standard menu: free spelling's and a
+// translation row's, whose menu would open on the document's viewport.
 TEST_F(TextBoxesOnScreen, AnAnswerBoxOpensNoMenuOfItsOwn) {
     app::MainForm& m = session->Form();
-    InMode(m, modes::ModeWrite);
-    ui::TextBox& box = m.spelling.WriteText;
-    ASSERT_TRUE(box.ContextMenuSuppressed());
-    ASSERT_TRUE(SettleUntil([&] { return w->WidgetOf(box) && w->WidgetOf(box)->isVisible(); }));
-    auto* edit = qobject_cast<QPlainTextEdit*>(w->WidgetOf(box));
-    ASSERT_NE(edit, nullptr);
-    bool menuOpened = false;
-    // A menu that opens is closed again, so the test goes on either way.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) {
-                menuOpened = true;
-                menu->close();
-            }
-    });
-    poll.start(10);
-    const QPoint inside = edit->viewport()->rect().center();
-    QContextMenuEvent ask(QContextMenuEvent::Mouse, inside, edit->viewport()->mapToGlobal(inside));
-    QApplication::sendEvent(edit->viewport(), &ask);
-    Settle(200);
-    EXPECT_FALSE(menuOpened) << "the edit menu opened over the answer box";
+    struct Answer {
+        int mode;
+        std::function<ui::TextBox&()> box;
+    } answers[] = {
+        {modes::ModeWrite, [&]() -> ui::TextBox& { return m.spelling.WriteText; }},
+        {modes::ModeText, [&]() -> ui::TextBox& { return m.lessonTexts.Text2[1]; }},
+    };
+    for (const Answer& a : answers) {
+        InMode(m, a.mode);
+        ui::TextBox& box = a.box();
+        SCOPED_TRACE(box.Path());
+        ASSERT_TRUE(box.ContextMenuSuppressed());
+        ASSERT_TRUE(SettleUntil([&] { return w->WidgetOf(box) && w->WidgetOf(box)->isVisible(); }));
+        auto* edit = qobject_cast<QPlainTextEdit*>(w->WidgetOf(box));
+        ASSERT_NE(edit, nullptr);
+        bool menuOpened = false;
+        // A menu that opens is closed again, so the test goes on either way.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) {
+                    menuOpened = true;
+                    menu->close();
+                }
+        });
+        poll.start(10);
+        const QPoint inside = edit->viewport()->rect().center();
+        QContextMenuEvent ask(QContextMenuEvent::Mouse, inside, edit->viewport()->mapToGlobal(inside));
+        QApplication::sendEvent(edit->viewport(), &ask);
+        Settle(200);
+        EXPECT_FALSE(menuOpened) << "the edit menu opened over the answer box";
+    }
 }
 
 // Two pairs typed into the bulk add, Return between the lines, come in as two sentences.
