@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <functional>
 #include <string>
 
 #include "app/controls/full_text_page.h"
@@ -23,42 +24,6 @@
 
 namespace qt_test {
 namespace page_wheel_screen_test {
-
-class PageWheelOnScreen : public DemoWindow {
-protected:
-    PageWheelOnScreen() { onCopy = true; }
-
-    // The lesson shown made long enough to overhang both views.
-    void LongLesson() {
-        app::MainForm& m = session->Form();
-        const auto file = folder / "Book" / m.CurrentBook / (std::to_string(m.LessonIndex) + ".dat");
-        ASSERT_TRUE(base::WriteDocumentText(file, testing_support::LessonText(80)));
-        m.content.LoadData();
-        ASSERT_EQ(m.AllSenCount, 80);
-    }
-
-    quint64 stamp = 90'000;
-    // One notch turned at the middle of `view`'s widget, as the window system sends it.
-    void Notch(ui::Control& view, int notches) {
-        QWidget* target = w->WidgetOf(view);
-        ASSERT_NE(target, nullptr);
-        // The event goes to the innermost widget at that point, a control on the page.
-        const QPoint middle = target->rect().center();
-        QWidget* under = target->childAt(middle);
-        QWidget* to = under ? under : target;
-        const QPointF local = QPointF(to->mapFrom(target, middle));
-        QWheelEvent e(local, QPointF(to->mapToGlobal(local.toPoint())), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        e.setTimestamp(++stamp);
-        QApplication::sendEvent(to, &e);
-    }
-    void Mouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        const QPointF local(at);
-        QMouseEvent e(type, local, local, QPointF(to->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-        e.setTimestamp(++stamp);
-        QApplication::sendEvent(to, &e);
-    }
-};
 
 struct Page {
     const char* name;
@@ -90,15 +55,61 @@ const Page kPages[] = {
      [](app::MainForm& m) -> ui::Image& { return m.pages.MoveImage; }},
 };
 
-TEST_F(PageWheelOnScreen, WheelNotchesStepThePageToItsEndsAsTheArrowDoes) {
+class PageWheelOnScreen : public DemoWindow {
+protected:
+    PageWheelOnScreen() { onCopy = true; }
+
+    // The lesson shown made long enough to overhang both views.
+    void LongLesson() {
+        app::MainForm& m = session->Form();
+        const auto file = folder / "Book" / m.CurrentBook / (std::to_string(m.LessonIndex) + ".dat");
+        ASSERT_TRUE(base::WriteDocumentText(file, testing_support::LessonText(80)));
+        m.content.LoadData();
+        ASSERT_EQ(m.AllSenCount, 80);
+    }
+
+    quint64 stamp = 90'000;
+    // One notch turned at the middle of `view`'s widget, as the window system sends it.
+    void Notch(ui::Control& view, int notches) {
+        QWidget* target = w->WidgetOf(view);
+        ASSERT_NE(target, nullptr);
+        // The event goes to the innermost widget at that point, a control on the page.
+        const QPoint middle = target->rect().center();
+        QWidget* under = target->childAt(middle);
+        QWidget* to = under ? under : target;
+        const QPointF local = QPointF(to->mapFrom(target, middle));
+        QWheelEvent e(local, QPointF(to->mapToGlobal(local.toPoint())), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        e.setTimestamp(++stamp);
+        QApplication::sendEvent(to, &e);
+    }
+    void EachPage(const std::function<void(const Page&, const OnPage&)>& body);
+    void Mouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        const QPointF local(at);
+        QMouseEvent e(type, local, local, QPointF(to->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+        e.setTimestamp(++stamp);
+        QApplication::sendEvent(to, &e);
+    }
+};
+
+// The body for each page on a long lesson, its mode entered, the page at rest.
+void PageWheelOnScreen::EachPage(const std::function<void(const Page&, const OnPage&)>& body) {
     ASSERT_NO_FATAL_FAILURE(LongLesson());
     app::MainForm& m = session->Form();
     for (const Page& p : kPages) {
         SCOPED_TRACE(p.name);
         ASSERT_NO_FATAL_FAILURE(Enter(p.mode));
-        const auto [view, page, down, thumb] = Resolve(p, m);
-        ASSERT_TRUE(down.IsShown()) << "the page overhangs its view";
-        page.SetTop(0);
+        const OnPage on = Resolve(p, m);
+        ASSERT_TRUE(on.down.IsShown()) << "the page overhangs its view";
+        on.page.SetTop(0);
+        body(p, on);
+    }
+}
+
+TEST_F(PageWheelOnScreen, WheelNotchesStepThePageToItsEndsAsTheArrowDoes) {
+    app::MainForm& m = session->Form();
+    EachPage([&](const Page& p, const OnPage& on) {
+        const auto& [view, page, down, thumb] = on;
         // Three presses of the down arrow, then one notch from the same place.
         for (int i = 0; i < 3; ++i) down.RaiseClick();
         const double pressed = page.Top();
@@ -114,18 +125,13 @@ TEST_F(PageWheelOnScreen, WheelNotchesStepThePageToItsEndsAsTheArrowDoes) {
         for (int i = 0; i < 500 && page.Top() < 0; ++i) Notch(view, 1);
         EXPECT_DOUBLE_EQ(page.Top(), 0) << "the first row";
         EXPECT_DOUBLE_EQ(thumb.Top(), 255 * m.DpiRatio);
-    }
+    });
 }
 
 TEST_F(PageWheelOnScreen, TheThumbDraggedTakesThePageToEitherEnd) {
-    ASSERT_NO_FATAL_FAILURE(LongLesson());
-    app::MainForm& m = session->Form();
-    for (const Page& p : kPages) {
-        SCOPED_TRACE(p.name);
-        ASSERT_NO_FATAL_FAILURE(Enter(p.mode));
-        const auto [view, page, down, thumb] = Resolve(p, m);
+    EachPage([&](const Page&, const OnPage& on) {
+        const auto& [view, page, down, thumb] = on;
         ASSERT_TRUE(thumb.IsShown());
-        page.SetTop(0);
         down.RaiseClick();  // the thumb in step with the page
         QWidget* surface = w->WidgetOf(view);
         ASSERT_NE(surface, nullptr);
@@ -144,7 +150,7 @@ TEST_F(PageWheelOnScreen, TheThumbDraggedTakesThePageToEitherEnd) {
         for (int y = surface->height() + 40; y >= -40; y -= 20) Mouse(surface, QEvent::MouseMove, QPoint(grab.x(), y), Qt::LeftButton);
         EXPECT_DOUBLE_EQ(page.Top(), 0) << "dragged to the top";
         Mouse(surface, QEvent::MouseButtonRelease, QPoint(grab.x(), -40), Qt::NoButton);
-    }
+    });
 }
 
 }  // namespace page_wheel_screen_test
