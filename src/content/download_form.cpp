@@ -55,6 +55,7 @@ DownLoadForm::DownLoadForm(ui::Environment& env, app::MainForm& main) : ui::Form
     cmdStart.SetCaption("开始下载");
     cmdStop.Move(1300, 1500, 1200, 375);
     cmdStop.SetCaption("停止下载");
+    txtStatusText.SetMultiLine(true);  // one status text a line
     txtStatusText.Move(0, 2000, 4800, 1200);
     Arm(Timer1, 300, [this] { cmdStart_Click(); });
     Arm(Timer2, 1000, [this] { Timer2_Timer(); });

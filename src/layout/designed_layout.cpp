@@ -12,6 +12,7 @@
 
 #include "app/controls/mini_strip.h"
 #include "app/controls/navigation.h"
+#include "app/controls/pages.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
@@ -387,6 +388,8 @@ void Inside::ApplyDesignedLayout() {
         m.tabs.ModeShape[k].SetFillStyle(0);
         m.tabs.ModeShape[k].ZOrder(1);
     }
+    // Each bar's thumb lies over its track, so that the mouse takes the thumb to drag it.
+    for (ui::Image* thumb : {&m.pages.AllWordMoveImage, &m.pages.MoveImage}) thumb->ZOrder(0);
     // The panels' Chinese lines and the studied word's lines show the page through them.
     using M = app::MainControls;
     for (ui::Label* l : {&m.sentenceChinese.SenChineseLabel, &m.sentenceChinese.VoiceChineseTextLabel, &m.sentenceChinese.WriteWordChineseLabel,

@@ -61,6 +61,7 @@ std::unique_ptr<Layout> MakeLayout(app::MainForm& form) { return std::make_uniqu
 
 void Inside::BindHandlers() {
     FillTipTexts();
+    BindWheelScrolling();
     m.windowFrame.MaxCommand.Click = [this] { MaxCommand_Click(); };
     m.windowFrame.NormalCommand.Click = [this] { NormalCommand_Click(); };
     m.windowFrame.MiniCommand.Click = [this] { MiniCommand_Click(); };

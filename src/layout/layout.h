@@ -37,6 +37,8 @@ public:
 
     // The fixed captions, and each tip's text in its tip with the tip sized to it.
     void FillTipTexts();
+    // The mouse wheel over either scrolled page steps it as its bar's arrow buttons do.
+    void BindWheelScrolling();
     // The full text's double-click tip beside the "show Chinese" check, inside the page's panel.
     void PlaceDblClickTip();
     void ReflowSenWords();   // the current sentence's word labels wrapped again in every panel

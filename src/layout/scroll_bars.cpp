@@ -11,6 +11,8 @@
 #include "presenter/face.h"
 #include "ui/guarded.h"
 
+#include <cstdlib>
+
 namespace layout {
 
 namespace {
@@ -67,7 +69,29 @@ bool Centre(const Bar& b, const ui::Control& anchor, double dpi) {
     return true;
 }
 
+// Lines a desktop scrolls for one notch of the wheel, each an arrow button's step here.
+constexpr int kStepsPerNotch = 3;
+
+// The notches press the arrow button of their way, by the button's own click; a page whose
+// bar is not shown (it fits its view) stays where it is, as its hidden buttons cannot be pressed.
+void PressArrows(ui::Button& up, ui::Button& down, int notches) {
+    ui::Button& arrow = notches > 0 ? up : down;
+    for (int i = 0; i < kStepsPerNotch * std::abs(notches); ++i) {
+        if (!arrow.IsShown() || !arrow.IsEffectivelyEnabled()) return;
+        arrow.RaiseClick();
+    }
+}
+
 }  // namespace
+
+void Inside::BindWheelScrolling() {
+    ui::Button& allUp = m.fullTextPage.AllWordUpCommand;
+    ui::Button& allDown = m.fullTextPage.AllWordDownCommand;
+    m.pages.AllWordTextPicture.MouseWheel = [&allUp, &allDown](int notches) { PressArrows(allUp, allDown, notches); };
+    ui::Button& rowsUp = m.windowLayout.UpCommand;
+    ui::Button& rowsDown = m.windowLayout.DownCommand;
+    m.pages.TextPicture.MouseWheel = [&rowsUp, &rowsDown](int notches) { PressArrows(rowsUp, rowsDown, notches); };
+}
 
 void Inside::SetVScroll() {
     ui::Guarded([&] { ShowBar(FullTextBar(m)); });

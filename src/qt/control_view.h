@@ -27,6 +27,9 @@ public:
     virtual void Sync(ui::Prop p) {}
     // Colours go to the palette roles the kind uses for its text and background.
     virtual bool UsesBaseColors() const { return true; }
+    // Whether this widget still fits the model: a text box the program makes multi-line
+    // (or one-line) after its widget was made needs the other kind of widget.
+    virtual bool FitsModel() const { return true; }
 };
 
 }  // namespace qt

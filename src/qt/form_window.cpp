@@ -1,9 +1,11 @@
 #include "qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QToolTip>
 #include <QBitmap>
 #include <QImage>
@@ -377,6 +379,24 @@ void FormWindow::ApplyCommon(ui::Control& c, View& v, ui::Prop p) {
     }
     if (v.native) v.native->Sync(p);
     if (v.surface && p == ui::Prop::Geometry) v.surface->update();
+    if (v.native && p == ui::Prop::Appearance && !v.native->FitsModel()) RemakeNativeView(c, v);
+}
+
+void FormWindow::RemakeNativeView(ui::Control& c, View& v) {
+    QWidget* old = v.Widget();
+    const bool hadFocus = old->hasFocus() || old->isAncestorOf(QApplication::focusWidget());
+    for (auto b = byWidget_.begin(); b != byWidget_.end();) {
+        if (b->second == &c) b = byWidget_.erase(b);
+        else ++b;
+    }
+    // The old widget may be the one whose signal is running now: it goes later, and its
+    // view with it.
+    old->blockSignals(true);
+    old->hide();
+    old->deleteLater();
+    QTimer::singleShot(0, this, [gone = std::shared_ptr<ControlView>(std::move(v.native))] {});
+    BuildView(c);
+    if (hadFocus) ApplyFocus();
 }
 
 QRect FormWindow::PixelRect(const ui::Control& c) const {
@@ -755,6 +775,18 @@ bool FormWindow::InputMethod(QInputMethodEvent* e, QWidget* receiver) {
     QInputMethodEvent rest(e->preeditString(), e->attributes());
     front_.Forward(receiver, &rest);
     return true;
+}
+
+bool FormWindow::Wheel(QWheelEvent* e, ui::Control* target) {
+    if (!form_ || !target) return false;
+    constexpr int kNotch = 120;  // eighths of a degree: one notch of a common wheel
+    wheelRest_ += e->angleDelta().y();
+    const int notches = wheelRest_ / kNotch;
+    wheelRest_ -= notches * kNotch;
+    bool taken = false;
+    Guarded([&] { taken = target->RaiseMouseWheel(notches); });
+    if (!taken) wheelRest_ = 0;  // the widget under the pointer scrolls itself
+    return taken;
 }
 
 bool FormWindow::ConsumesMouse(const ui::Control& c) const {

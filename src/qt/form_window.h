@@ -61,6 +61,9 @@ public:
     // Keys of any widget in this window. Returns true when the key was used up.
     bool Key(QKeyEvent* e, QWidget* receiver);
     bool InputMethod(QInputMethodEvent* e, QWidget* receiver);
+    // A turn of the mouse wheel over `target` (nullptr: the form): the control or the first
+    // container around it that takes the wheel scrolls. Returns true when one did.
+    bool Wheel(QWheelEvent* e, ui::Control* target);
     void WidgetFocused(QWidget* w);
     // Whether the model, not the widget, handles the mouse on this control.
     bool ConsumesMouse(const ui::Control& c) const;
@@ -91,6 +94,8 @@ private:
 
     void BuildView(ui::Control& c);
     void PlaceView(ui::Control& c, View& v);
+    // A windowed control's widget made again as the model now asks (a box made multi-line).
+    void RemakeNativeView(ui::Control& c, View& v);
     void ApplyCommon(ui::Control& c, View& v, ui::Prop p);
     void ApplyWindowFlags();
     void ApplyGeometry();
@@ -125,6 +130,7 @@ private:
     bool applying_ = false;  // model -> window in progress: no echo back
     bool shapePending_ = false;
     bool menuBarPending_ = false;
+    int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
     // What the last build put on the bar: clearing the bar does not delete it.
     std::vector<QObject*> menuEntries_;

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "qt/control_view.h"
 #include "qt/form_window.h"
@@ -81,6 +82,18 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::InputMethod:
             if (widget != window->focusWidget()) return false;
             return window->InputMethod(static_cast<QInputMethodEvent*>(e), widget);
+        case QEvent::Wheel: {
+            // A page the program scrolls itself takes the wheel before any widget on it.
+            auto* wheel = static_cast<QWheelEvent*>(e);
+            ui::Control* c = nullptr;
+            if (auto* s = qobject_cast<Surface*>(widget)) {
+                c = s->DrawnAt(wheel->position().toPoint());
+                if (!c) c = s->Owner();
+            } else {
+                c = window->ControlOfWidget(widget);
+            }
+            return window->Wheel(wheel, c);
+        }
         case QEvent::FocusIn:
             window->WidgetFocused(widget);
             return false;

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -116,6 +117,7 @@ public:
         QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, [this] { TakeSelection(); });
     }
     QWidget* Widget() override { return edit_; }
+    bool FitsModel() const override { return !box_.MultiLine(); }
     void Sync(ui::Prop p) override {
         syncing_ = true;
         if (p == ui::Prop::Text && edit_->text() != Q(box_.Text())) edit_->setText(Q(box_.Text()));
@@ -126,7 +128,8 @@ public:
         if (p == ui::Prop::Appearance) {
             edit_->setReadOnly(box_.Locked());
             edit_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
-            edit_->setAlignment(AlignOf(box_.Alignment()) | Qt::AlignVCenter);
+            // The text stands on the box's first line, however tall the box.
+            edit_->setAlignment(AlignOf(box_.Alignment()) | Qt::AlignTop);
             edit_->setFrame(box_.BorderStyle() != 0);
             edit_->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
             edit_->setContextMenuPolicy(box_.ContextMenuSuppressed() ? Qt::NoContextMenu
@@ -203,6 +206,10 @@ public:
         QObject::connect(edit_, &Edit::cursorPositionChanged, edit_, [this] { TakeSelection(); });
     }
     QWidget* Widget() override { return edit_; }
+    bool FitsModel() const override {
+        if constexpr (std::is_same_v<Box, ui::TextBox>) return box_.MultiLine();
+        return true;
+    }
     void Sync(ui::Prop p) override {
         syncing_ = true;
         const QString model = Q(box_.Text());

@@ -130,6 +130,7 @@ public:
     // The note box opened for typing.
     void NoneNotePicture_Click();
     void SenNoteText_KeyUp();
+    void SenNoteText_GotFocus();
     void SenPlayCommand_MouseDown(int button);
     void SenBegainCommand_MouseMove();
     // The back-to-first tip hidden unless the mouse rests on it.

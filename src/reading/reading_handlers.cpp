@@ -80,6 +80,8 @@ void Inside::BindHandlers() {
     m.pages.AllWordTextPicture.MouseMove = [this](int, int, double, double) { AllWordTextPicture_MouseMove(); };
     m.fullTextWords.AllWordTextLabel.DblClick = [this](int n) { AllWordTextLabel_DblClick(n); };
     m.modeSwitch.AllChineseCheckLabel.Click = [this] { AllChineseCheckLabel_Click(); };
+    // The check's picture answers a click as its caption does.
+    m.modeSwitch.AllChineseCheckImage.Click = [this] { AllChineseCheckLabel_Click(); };
     m.lessonTexts.AllChineseLabel.Click = [this](int) { AllChineseLabel_Click(); };
     m.lessonTexts.AllChineseLabel.MouseDown = [this](int, int button, int, double, double) { AllChineseLabel_MouseDown(button); };
     m.lessonTexts.NoteImage.Click = [this](int i) { NoteImage_Click(i); };
@@ -119,6 +121,7 @@ void Inside::BindSentencePanel() {
     m.notes.NoneNoteLabel.Click = [this] { NoneNotePicture_Click(); };
     m.notes.SenNoteText.KeyUp = [this](int&, int) { SenNoteText_KeyUp(); };
     m.notes.SenNoteText.MouseDown = [this](int, int, double, double) { SenNoteText_KeyUp(); };
+    m.notes.SenNoteText.GotFocus = [this] { SenNoteText_GotFocus(); };
     m.notes.SenNoteText.Click = [this] { m.wordPanel.WordPicture.SetVisible(false); };
 }
 

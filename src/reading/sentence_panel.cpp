@@ -101,6 +101,10 @@ void Inside::NoneNotePicture_Click() {
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
+// The placeholder lies over the empty box: once the learner is in the box, by a click on the
+// placeholder or into the box itself, it gives way to what is typed.
+void Inside::SenNoteText_GotFocus() { m.notes.NoneNotePicture.SetVisible(false); }
+
 void Inside::SenNoteText_KeyUp() { m.notes.AllNoteText.SetText(m.notes.SenNoteText.Text()); }
 
 void Inside::SenPlayCommand_MouseDown(int button) {

@@ -251,6 +251,17 @@ void Control::RaiseMouseUp(int b, int s, double x, double y) {
     if (MouseUp) MouseUp(b, s, x, y);
     if (arrayEvents_ && arrayEvents_->MouseUp) arrayEvents_->MouseUp(index_, b, s, x, y);
 }
+bool Control::RaiseMouseWheel(int notches) {
+    for (Control* c = this; c; c = c->container_) {
+        if (!c->MouseWheel) continue;
+        if (notches != 0) {
+            Busy busy(*c);
+            c->MouseWheel(notches);
+        }
+        return true;
+    }
+    return false;
+}
 void Control::RaiseKeyDown(int& k, int s) {
     Busy busy(*this);
     if (KeyDown) KeyDown(k, s);

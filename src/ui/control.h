@@ -143,6 +143,10 @@ public:
     void RaiseKeyDown(int& keyCode, int shift);
     void RaiseKeyUp(int& keyCode, int shift);
     void RaiseKeyPress(int& keyAscii);
+    // A turn of the mouse wheel over the control, in notches (positive: away from the
+    // learner). It goes to the control or the nearest container around it that takes the
+    // wheel; whether one does.
+    bool RaiseMouseWheel(int notches);
     // A handler that sets Text again gets a nested Change, as on the platform
     // (the program relies on it, e.g. a handler that trims what was typed runs
     // again on the trimmed text). Nesting stops at kMaxChangeDepth: deeper
@@ -235,6 +239,8 @@ public:
     std::function<void()> Change;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
+    // The mouse wheel, which a desktop has and the classic events lack (see RaiseMouseWheel).
+    std::function<void(int notches)> MouseWheel;
 };
 
 // Events of a whole control array, receiving the element's index first. An

@@ -2,6 +2,8 @@
 // current sentence brought to the middle of the view with the thumb in step.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
@@ -9,6 +11,8 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/face.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
 
@@ -92,6 +96,79 @@ TEST(ScrollBars, ATranslationRowIsCentredLikeTheFullText) {
     m.CurrentSentence = 80;
     m.layout.MainSen();
     EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top() + m.pages.MainPicture.Height(), m.pages.TextPicture.Height());
+}
+
+// A notch of the wheel over a page, or over anything on it, steps the page as three
+// presses of its bar's arrow do; a page that fits its view does not move.
+TEST(ScrollBars, AWheelNotchStepsThePageAsThreeArrowPressesDo) {
+    StudyWindow w(80);
+    app::MainForm& m = w.m;
+    m.layout.NormalCommand_Click();
+    m.layout.SetVScroll();
+    struct Page {
+        const char* name;
+        int mode;
+        ui::PictureBox& page;
+        ui::Button& down;
+        ui::Button& up;
+        ui::Image& thumb;
+        ui::Control& under;  // what the pointer is over
+    };
+    const Page pages[] = {
+        {"full text", modes::ModeAll, m.pages.AllWordMainPicture, m.fullTextPage.AllWordDownCommand, m.fullTextPage.AllWordUpCommand,
+         m.pages.AllWordMoveImage, m.fullTextWords.AllWordTextLabel[3]},
+        {"translation rows", modes::ModeText, m.pages.MainPicture, m.windowLayout.DownCommand, m.windowLayout.UpCommand, m.pages.MoveImage,
+         m.lessonTexts.Text2[2]},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.name);
+        m.ModeIndex = p.mode;
+        m.modes.ModeSelect();
+        ASSERT_TRUE(p.down.IsShown()) << "the fixture's lesson overhangs the view";
+        p.page.SetTop(0);
+        // Where three presses of the down arrow take the page and its thumb.
+        for (int i = 0; i < 3; ++i) p.down.RaiseClick();
+        const double pressedTop = p.page.Top(), pressedThumb = p.thumb.Top();
+        ASSERT_LT(pressedTop, 0);
+        p.page.SetTop(0);
+        w.d.Wheel(p.under, -1);
+        EXPECT_DOUBLE_EQ(p.page.Top(), pressedTop);
+        EXPECT_DOUBLE_EQ(p.thumb.Top(), pressedThumb);
+        // Down to the last row and back to the first.
+        for (int i = 0; i < 400 && p.page.Top() + p.page.Height() > p.page.Container()->Height(); ++i) w.d.Wheel(p.under, -1);
+        EXPECT_DOUBLE_EQ(p.page.Top() + p.page.Height(), p.page.Container()->Height()) << "the last row";
+        EXPECT_DOUBLE_EQ(p.thumb.Top() + p.thumb.Height(), p.down.Top());
+        w.d.Wheel(p.under, 400);
+        EXPECT_DOUBLE_EQ(p.page.Top(), 0) << "the first row";
+        EXPECT_DOUBLE_EQ(p.thumb.Top(), 255);
+    }
+    // A lesson that fits: the bar is hidden and the wheel leaves the page at rest.
+    // (The thumbs' own test below: what lies under the pointer at a thumb is the thumb.)
+    m.ModeIndex = modes::ModeAll;
+    m.modes.ModeSelect();
+    w.OpenLesson(1);
+    m.layout.SetVScroll();
+    ASSERT_FALSE(m.fullTextPage.AllWordDownCommand.Visible());
+    m.pages.AllWordMainPicture.SetTop(0);
+    w.d.Wheel(m.pages.AllWordMainPicture, -1);
+    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), 0);
+}
+
+// The thumb lies over its track: a press on it reaches the thumb, which is dragged.
+TEST(ScrollBars, APressOnAThumbReachesTheThumbNotTheTrackBehindIt) {
+    StudyWindow w(80);
+    app::MainForm& m = w.m;
+    m.layout.NormalCommand_Click();
+    for (const auto& [mode, thumb] : {std::pair<int, ui::Image*>{modes::ModeAll, &m.pages.AllWordMoveImage},
+                                      std::pair<int, ui::Image*>{modes::ModeText, &m.pages.MoveImage}}) {
+        SCOPED_TRACE(thumb->Name());
+        m.ModeIndex = mode;
+        m.modes.ModeSelect();
+        m.layout.SetVScroll();
+        ASSERT_TRUE(thumb->IsShown());
+        const ui::Point at = thumb->FormPosition();
+        EXPECT_EQ(m.ControlAt(at.X + thumb->Width() / 2, at.Y + thumb->Height() / 2), thumb);
+    }
 }
 
 }  // namespace scroll_bars_test

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "main/program_session.h"
@@ -26,11 +28,17 @@ protected:
     void SetUp() override {
         const std::filesystem::path demo = testing_support::BinaryDir() / "demo";
         if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
+        folder = demo;
+        if (onCopy) {
+            folder = std::filesystem::temp_directory_path() / ("tavrilo-demo-copy-" + std::to_string(getpid()));
+            std::filesystem::remove_all(folder);
+            std::filesystem::copy(demo, folder, std::filesystem::copy_options::recursive);
+        }
         setenv("TAVRILO_NULL_MEDIA", "1", 1);
         App();
         env = std::make_unique<qt::QtEnvironment>();
         std::string error;
-        session = program::Session::Start(*env, demo, error);
+        session = program::Session::Start(*env, folder, error);
         ASSERT_NE(session, nullptr) << error;
         w = env->Front().WindowOf(session->Form());
         ASSERT_NE(w, nullptr);
@@ -53,6 +61,16 @@ protected:
         })) << "the panel of mode " << mode << " never showed";
     }
 
+    void TearDown() override {
+        session.reset();
+        env.reset();
+        if (onCopy && !folder.empty()) std::filesystem::remove_all(folder);
+    }
+
+    // Set by a test that writes into the program folder (before SetUp): the program then
+    // runs on a copy of the demo folder, removed afterwards.
+    bool onCopy = false;
+    std::filesystem::path folder;
     std::unique_ptr<qt::QtEnvironment> env;
     std::unique_ptr<program::Session> session;
     qt::FormWindow* w = nullptr;

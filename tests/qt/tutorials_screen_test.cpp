@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -189,6 +190,23 @@ TEST_F(TutorialsOnScreen, TheGrammarTreeShowsEveryNameWhole) {
     if (widest > tree->viewport()->width())
         EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0) << "the widest name cannot be scrolled to";
     Save(w, "qt-grammar-tree.png");
+}
+
+// The wheel over the grammar tree scrolls it as a tree list scrolls (the program's pages
+// take the wheel themselves; this window leaves it to the tree).
+TEST_F(TutorialsOnScreen, TheWheelScrollsTheGrammarTree) {
+    qt::FormWindow* w = nullptr;
+    QTreeWidget* tree = ShowGrammarTree(w);
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    ASSERT_TRUE(SettleUntil([&] { return tree->verticalScrollBar()->maximum() > 0; })) << "the tree fits: nothing to scroll";
+    tree->verticalScrollBar()->setValue(0);
+    QWidget* under = tree->viewport();
+    const QPointF middle = QPointF(under->rect().center());
+    QWheelEvent notch(middle, QPointF(under->mapToGlobal(middle.toPoint())), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &notch);
+    EXPECT_TRUE(SettleUntil([&] { return tree->verticalScrollBar()->value() > 0; })) << "the tree did not scroll";
 }
 
 TEST_F(TutorialsOnScreen, ThePhoneticChartShowsItsPicture) {

@@ -8,6 +8,8 @@
 #include "app/controls/pages.h"
 #include "content/face.h"
 #include "menus/form2.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 
@@ -48,6 +50,26 @@ TEST(FullTextChinese, TheCheckHidesAndShowsTheLinesWithTheDoubleClickTip) {
     EXPECT_FALSE(m.fullTextPage.AllDblClickTip.Visible());
     EXPECT_TRUE(m.lessonTexts.AllChineseLabel[1].Visible());
     EXPECT_NE(m.modeSwitch.AllChineseCheckImage.Picture().find("check_1.jpg"), std::string::npos);
+}
+
+// The check is its picture and its caption: a click on either switches the lines.
+TEST(FullTextChinese, TheCheckPictureSwitchesTheLinesAsItsCaptionDoes) {
+    StudyWindow w{3};
+    app::MainForm& m = w.m;
+    m.ModeIndex = modes::ModeAll;
+    m.modes.ModeSelect();
+    m.reading.AllChineseCheck = "1";
+    for (ui::Control* part : {static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckImage),
+                              static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckLabel)}) {
+        SCOPED_TRACE(part->Name());
+        ASSERT_TRUE(part->IsShown());
+        w.d.Click(*part);
+        EXPECT_EQ(m.reading.AllChineseCheck, "0");
+        EXPECT_FALSE(m.lessonTexts.AllChineseLabel[1].Visible());
+        w.d.Click(*part);
+        EXPECT_EQ(m.reading.AllChineseCheck, "1");
+        EXPECT_TRUE(m.lessonTexts.AllChineseLabel[1].Visible());
+    }
 }
 
 class ChinesePopUp : public testing::Test {

@@ -119,6 +119,22 @@ TEST_F(SentencePanel, TheNoteOpensForTypingAndEveryKeyCopiesItToTheFullTextEdito
     EXPECT_EQ(m.notes.AllNoteText.Text(), "typed");
 }
 
+// The placeholder lies over the empty box's left edge: a click into the box beside it
+// opens the box for typing as a click on the placeholder does.
+TEST_F(SentencePanel, AClickIntoTheEmptyNoteBoxHidesThePlaceholder) {
+    m.presenter.SenChineseCheck = 1;
+    m.notes.SenNoteText.SetText("");
+    m.presenter.ShowCurrentSen();
+    ASSERT_TRUE(m.notes.NoneNotePicture.Visible());
+    ASSERT_TRUE(m.notes.SenNoteText.IsShown());
+    w.d.Click(m.notes.SenNoteText, ui::button::Left, 0, m.notes.SenNoteText.Width() - 100, 60);
+    EXPECT_EQ(m.ActiveControl(), &m.notes.SenNoteText);
+    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+    w.d.Type(m, "typed");
+    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+    EXPECT_EQ(m.notes.SenNoteText.Text(), "typed");
+}
+
 TEST_F(SentencePanel, TheSpeedMenuOfThePlayButtonOnlyOnTheDefaultEngine) {
     for (const bool backup : {false, true}) {
         m.engine.Option3.SetValue(backup);

@@ -11,7 +11,7 @@ class AuthoringControls {
     ui::Form& window_;
 
 public:
-    explicit AuthoringControls(ui::Form& window) : window_(window) {}
+    explicit AuthoringControls(ui::Form& window) : window_(window) { Text4.SetMultiLine(true); }
     AuthoringControls(const AuthoringControls&) = delete;
     AuthoringControls& operator=(const AuthoringControls&) = delete;
 

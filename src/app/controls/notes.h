@@ -14,7 +14,11 @@ class NoteControls {
     ui::Form& window_;
 
 public:
-    explicit NoteControls(ui::Form& window) : window_(window) {}
+    // Notes run over several lines, wrapped at the box's width.
+    explicit NoteControls(ui::Form& window) : window_(window) {
+        SenNoteText.SetMultiLine(true);
+        AllNoteText.SetMultiLine(true);
+    }
     NoteControls(const NoteControls&) = delete;
     NoteControls& operator=(const NoteControls&) = delete;
 

@@ -44,6 +44,11 @@ void Driver::MouseMove(Control& c, int button, int shift, double x, double y) {
     c.RaiseMouseMove(button, shift, p.X, p.Y);
 }
 
+void Driver::Wheel(Control& c, int notches) {
+    CheckReachable(c, "turn the mouse wheel over");
+    c.RaiseMouseWheel(notches);
+}
+
 void Driver::MouseUp(Control& c, int button, int shift, double x, double y) {
     CheckReachable(c, "release the mouse on");
     Point p = Centre(c, x, y);

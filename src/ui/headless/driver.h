@@ -36,6 +36,8 @@ public:
     void MouseDown(Control& c, int button = button::Left, int shift = 0, double x = -1, double y = -1);
     void MouseMove(Control& c, int button = 0, int shift = 0, double x = -1, double y = -1);
     void MouseUp(Control& c, int button = button::Left, int shift = 0, double x = -1, double y = -1);
+    // The mouse wheel turned over a control by `notches` (positive: away from the learner).
+    void Wheel(Control& c, int notches);
     // Mouse at a point of the form's client area: the topmost control there, or the form.
     void ClickAt(Form& f, double x, double y, int button = button::Left, int shift = 0);
 
