@@ -351,11 +351,13 @@ constexpr struct {
 void NamePictures(app::MainForm& m) {
     for (const auto& p : kPicturedControls)
         if (ui::Control* c = m.Find(p.name, p.index)) c->SetPicture(m.programFolder.Resolve(p.file).string());
-    // Each tab's picture by its place in the strip; the dictation modes share theirs.
+    // Each tab's picture by its place in the strip; the dictation modes share theirs. A tab is
+    // a click area over its caption: without its picture the caption is its face.
     for (const modes::ModeRow& row : modes::Rows()) {
         if (!modes::TabPlaceAt(row.tabPlace) || !m.tabs.TabImage.Exists(row.mode)) continue;
-        const std::string file = "\\Bitmap\\Tab" + std::to_string(row.tabPlace) + ".gif";
-        m.tabs.TabImage[row.mode].SetPicture(m.programFolder.Resolve(file).string());
+        const auto file = m.programFolder.Resolve("\\Bitmap\\Tab" + std::to_string(row.tabPlace) + ".gif");
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) m.tabs.TabImage[row.mode].SetPicture(file.string());
     }
 }
 
