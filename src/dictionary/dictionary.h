@@ -117,6 +117,7 @@ public:
     void WordPronEditText_LostFocus();
     void WordEditText_LostFocus();
     void WordChineseEditText_LostFocus();
+    void ShowEditInWordList();
     // Enter in an editor (Text1 element `index`) ends the edit.
     void Text1_KeyDown(int index, int& keyCode);
 

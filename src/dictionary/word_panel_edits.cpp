@@ -85,6 +85,7 @@ void Inside::WordPronEditText_LostFocus() {
     m.wordPanel.WordPronTextLabel.SetCaption(pron);
     m.PronKeypadPicture().SetVisible(false);
     m.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * m.DpiRatio);
+    ShowEditInWordList();
 }
 
 void Inside::WordChineseEditText_LostFocus() {
@@ -96,6 +97,13 @@ void Inside::WordChineseEditText_LostFocus() {
     m.wordPanel.WordChineseTextLabel.SetCaption(meaning);
     SetStandardRowWidth();
     LayOutWordMeaning();
+    ShowEditInWordList();
+}
+
+// The lesson's word list reads its rows from the dictionary: made again, its rows of the edited
+// word show the new entry and its columns make room for it.
+void Inside::ShowEditInWordList() {
+    if (WordListCount > 0) ui::Guarded([&] { LoadWordList(); });
 }
 
 void Inside::WordEditText_LostFocus() {

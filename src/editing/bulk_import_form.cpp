@@ -97,9 +97,14 @@ void BulkImportForm::Option2_Click() {
 
 void BulkImportForm::Label7_Click() { m.tutorials.Form11.ShowPage("示例文本", EnglishFirst() ? "\\SETTING\\1.txt" : "\\SETTING\\2.txt"); }
 
-void BulkImportForm::RestoreMainWindow() {
+// The window comes back in the layout it had before it was minimised: a learner who works in
+// the normal window is not handed a maximised one.
+void BulkImportForm::RestoreMainWindow(bool wasMaximised) {
     ui::Guarded([&] { m.SetWindowState(ui::WindowState::Normal); });
-    ui::Guarded([&] { m.layout.MaxCommand_Click(); });
+    ui::Guarded([&] {
+        if (wasMaximised) m.layout.MaxCommand_Click();
+        else m.layout.NormalCommand_Click();
+    });
 }
 
 // The pairs go into the lesson in memory and the lesson is written and opened once, at the
@@ -164,6 +169,7 @@ void BulkImportForm::Command1_Click() {
     }
     if (!CheckPickTarget(m)) return;
     desk.MsgBox(kPleaseWait, ui::mb::Information, kTipTitle);
+    const bool wasMaximised = m.WindowsMode == "1";
     ui::Guarded([&] { m.layout.MiniCommand_Click(); });
     Text1.SetText(normalised);
     SenCountLabel.SetCaption(std::to_string(lines.size()));
@@ -181,12 +187,12 @@ void BulkImportForm::Command1_Click() {
         // is not; the box keeps the lines not added, one a line, to be added later.
         Text1.SetText(JoinBulkLines(lines, tally.stoppedAt));
         desk.MsgBox(BulkStoppedText(tally, (lines.size() - tally.stoppedAt) / 2), ui::mb::Information, kTipTitle);
-        RestoreMainWindow();
+        RestoreMainWindow(wasMaximised);
         return;
     }
     Text1.SetText("");
     desk.MsgBox(BulkDoneText(tally), ui::mb::Information, kTipTitle);
-    RestoreMainWindow();
+    RestoreMainWindow(wasMaximised);
     Unload();
     add.Unload();
 }

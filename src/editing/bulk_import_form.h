@@ -52,8 +52,8 @@ public:
 private:
     bool EnglishFirst() const { return Option1.Value(); }
     void ShowOrder();
-    // Restores the main window from its minimised state into the maximised layout.
-    void RestoreMainWindow();
+    // Restores the main window from its minimised state into the layout it had before.
+    void RestoreMainWindow(bool wasMaximised);
     // Adds the pairs of lines through the add action, counting what it added and refused;
     // it stops at a pair that could not be saved (the pairs before it stay in the lesson).
     BulkTally AddPairs(const std::vector<std::string>& lines);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "app/controls/mini_strip.h"
@@ -23,6 +24,8 @@
 #include "app/main_form.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "modes/mode_table.h"
+#include "modes/tab_strip.h"
 
 namespace layout {
 
@@ -337,6 +340,32 @@ constexpr struct {
     {"Image10", 8, "\\Bitmap\\Setting.gif"},          {"Image10", 9, "\\Bitmap\\Setting.gif"},
 };
 
+// Controls that are seen as their picture: each names its file even when the folder lacks
+// it, so that the front end draws a plain face in its place rather than nothing.
+constexpr struct {
+    const char* name;
+    int index;
+    const char* file;
+} kPicturedControls[] = {
+    {"AllWordMoveImage", -1, "\\Bitmap\\ScrollThumb.gif"}, {"MoveImage", -1, "\\Bitmap\\ScrollThumb.gif"},
+    {"AllWordUpCommand", -1, "\\Bitmap\\ScrollUp.gif"},    {"UpCommand", -1, "\\Bitmap\\ScrollUp.gif"},
+    {"AllWordDownCommand", -1, "\\Bitmap\\ScrollDown.gif"}, {"DownCommand", -1, "\\Bitmap\\ScrollDown.gif"},
+    {"WordMoreImage", -1, "\\Bitmap\\WordMore.gif"},       {"IconImage", app::MainControls::kWriteWordTickIcon, "\\Bitmap\\RightTick.gif"},
+};
+
+void NamePictures(app::MainForm& m) {
+    for (const auto& p : kPicturedControls)
+        if (ui::Control* c = m.Find(p.name, p.index)) c->SetPicture(m.programFolder.Resolve(p.file).string());
+    // Each tab's picture by its place in the strip; the dictation modes share theirs. A tab is
+    // a click area over its caption: without its picture the caption is its face.
+    for (const modes::ModeRow& row : modes::Rows()) {
+        if (!modes::TabPlaceAt(row.tabPlace) || !m.tabs.TabImage.Exists(row.mode)) continue;
+        const auto file = m.programFolder.Resolve("\\Bitmap\\Tab" + std::to_string(row.tabPlace) + ".gif");
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) m.tabs.TabImage[row.mode].SetPicture(file.string());
+    }
+}
+
 }  // namespace
 
 void Inside::ApplyDesignedLayout() {
@@ -406,6 +435,7 @@ void Inside::ApplyDesignedLayout() {
         std::error_code ec;
         if (c && std::filesystem::is_regular_file(file, ec)) c->SetPicture(file.string());
     }
+    NamePictures(m);
     // The exercises' button rows: every element made so far stands where its template does.
     for (ui::ControlArray<ui::Button>* row : {&m.navigation.WriteCommand, &m.navigation.WriteModeCommand, &m.navigation.BackModeCommand,
                                               &m.navigation.OrderModeCommand, &m.sentenceTools.ClickWordModeCommand, &m.navigation.VoiceModeCommand})

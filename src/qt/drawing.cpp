@@ -62,8 +62,22 @@ void DrawLabel(QPainter& p, const ui::Label& l, const QRect& r, const TwipScale&
     }
 }
 
+// A picture whose file is missing or unreadable: a plain raised face where it would stand,
+// so that a thumb, an icon or a tick is still seen and found.
+void DrawMissingPicture(QPainter& p, const QRect& r) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    p.fillRect(r, QColor(212, 208, 200));
+    DrawFlatBorder(p, r, QColor(128, 128, 128));
+    if (r.width() > 4 && r.height() > 4) {
+        p.setPen(Qt::white);
+        p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    }
+}
+
 void DrawImage(QPainter& p, const ui::Image& img, const QRect& r) {
     const QPixmap& pm = PictureFor(img.Picture());
+    if (pm.isNull() && !img.Picture().empty()) DrawMissingPicture(p, r);
     if (!pm.isNull()) {
         if (img.Stretch())
             p.drawPixmap(r, pm);

@@ -192,6 +192,7 @@ void FormWindow::ControlDestroyed(ui::Control& c) {
 
 void FormWindow::PropertyChanged(ui::Control& c, ui::Prop p) {
     if (c.kind() == ui::Kind::Menu) {
+        front_.MenuItemChanged(static_cast<const ui::Menu&>(c));
         ScheduleMenuBar();
         return;
     }

@@ -6,10 +6,13 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "qt/control_view.h"
 #include "qt/form_window.h"
 #include "qt/surface.h"
 #include "ui/form.h"
+#include "ui/menu.h"
 
 namespace qt {
 
@@ -31,6 +34,16 @@ FrontEnd::~FrontEnd() {
 FormWindow* FrontEnd::WindowOf(const ui::Form& f) const {
     auto it = windows_.find(&f);
     return it == windows_.end() ? nullptr : it->second;
+}
+
+void FrontEnd::PopupOpened(const MenuItems& items) { openPopups_.push_back(&items); }
+
+void FrontEnd::PopupClosed(const MenuItems& items) { std::erase(openPopups_, &items); }
+
+void FrontEnd::MenuItemChanged(const ui::Menu& item) {
+    for (const MenuItems* items : openPopups_)
+        for (const auto& [action, shown] : *items)
+            if (shown == &item) ShowItemState(*action, item);
 }
 
 void FrontEnd::FormCreated(ui::Form& f) {

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "qt/menu_builder.h"
 #include "qt/twips.h"
 #include "ui/environment.h"
 
@@ -35,6 +37,12 @@ public:
     // offered to its parents again, and must not reach the model twice.
     bool FirstTime(const QMouseEvent* e);
 
+    // The items of a popup menu while it is open: the program goes on meanwhile (a sentence
+    // ends, the next one comes), and what it changes in the menu shows in the open popup.
+    void PopupOpened(const MenuItems& items);
+    void PopupClosed(const MenuItems& items);
+    void MenuItemChanged(const ui::Menu& item);
+
     void FormCreated(ui::Form& f) override;
     void FormDestroyed(ui::Form& f) override;
 
@@ -53,6 +61,7 @@ private:
         QPointF global;
     } lastInput_;
     bool forwarding_ = false;
+    std::vector<const MenuItems*> openPopups_;
 };
 
 }  // namespace qt

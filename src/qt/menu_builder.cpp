@@ -10,10 +10,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QAction* MakeItem(QObject* owner, ui::Menu& item, MenuItems& items) {
-    auto* action = new QAction(Q(item.Caption()), owner);
-    action->setEnabled(item.Enabled());
-    action->setCheckable(item.Checked() || item.RadioLook());
-    action->setChecked(item.Checked());
+    auto* action = new QAction(owner);
+    ShowItemState(*action, item);
     if (item.RadioLook()) {
         // A group of its own gives the bullet look without Qt unticking
         // anything: the program ticks and unticks the items itself.
@@ -26,6 +24,13 @@ QAction* MakeItem(QObject* owner, ui::Menu& item, MenuItems& items) {
 }
 
 }  // namespace
+
+void ShowItemState(QAction& action, const ui::Menu& item) {
+    action.setText(Q(item.Caption()));
+    action.setEnabled(item.Enabled());
+    action.setCheckable(item.Checked() || item.RadioLook());
+    action.setChecked(item.Checked());
+}
 
 QObject* AddEntry(QWidget& parent, ui::Menu& entry, MenuItems& items) {
     if (entry.IsSeparator()) {

@@ -18,5 +18,7 @@ void FillMenu(QMenu& qmenu, const ui::Menu& menu, MenuItems& items);
 // What it made is owned by `bar` as a child object, which removing the entry from `bar`
 // does not delete; the caller deletes it when the entry goes.
 QObject* AddEntry(QWidget& bar, ui::Menu& entry, MenuItems& items);
+// Gives an item's action the item's caption, enabled state and tick.
+void ShowItemState(QAction& action, const ui::Menu& item);
 
 }  // namespace qt

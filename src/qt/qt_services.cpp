@@ -183,7 +183,9 @@ ui::Menu* QtServices::ShowPopupMenu(ui::Form& owner, ui::Menu& menu, double x, d
     FormWindow* window = front_ ? front_->WindowOf(owner) : nullptr;
     if (window && x >= 0 && y >= 0)
         at = window->mapToGlobal(QPoint(scale_.ToPixels(x), scale_.ToPixels(y)));
+    if (front_) front_->PopupOpened(items);
     QAction* chosen = popup.exec(at);
+    if (front_) front_->PopupClosed(items);
     auto it = items.find(chosen);
     return it == items.end() ? nullptr : it->second;
 }

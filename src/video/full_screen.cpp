@@ -105,6 +105,9 @@ void Inside::FullScreenLayout(bool toolbar) {
     CentreToolbar();
     m.lessonTexts.Label3[0].SetLeft(-120 * k);
     m.layout.SetPos();
+    // The subtitles span the screen, also after the video was put back over the video area
+    // meanwhile; the layout of the subtitles that follows stands them on the video's edge.
+    m.Form15.SetWidth(desktop.ScreenWidth());
 }
 
 void Inside::AllScr() { FullScreenLayout(false); }

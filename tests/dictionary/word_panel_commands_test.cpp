@@ -7,6 +7,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/controls/tabs.h"
+#include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
@@ -107,6 +108,34 @@ TEST_F(WordPanelCommands, TheMeaningEditorClosesUpItsSemicolonsAndJoinsItsLines)
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(m.wordPanel.WordChineseTextLabel.Caption(), "n. 单词；字 词＄");
     EXPECT_NE(Dictionary().find("$word[wə:d]n. 单词；字 词＄$look after"), std::string::npos) << Dictionary();
+}
+
+// The lesson's word list shows a meaning or phonetic edited in the panel at once, in every
+// row of that headword, and keeps the other rows as they were.
+TEST_F(WordPanelCommands, AnEditedMeaningOrPhoneticShowsInTheWordListAtOnce) {
+    w.OpenLessonText(content::JoinRecords({"^Say$say$◆$$$$^ ^words$word$◆$$$$^ ^word$word$◆$$$$^.^#说#0.2#1#####@#"}));
+    w.StopPlayback();
+    ASSERT_EQ(m.dictionary.WordListCount, 3);
+    auto row = [&](int n) {
+        return m.wordListRows.WordEnglishLabel[n].Caption() + " " + m.wordListRows.WordPronLabel[n].Caption() + " " +
+               m.wordListRows.WordChineseLabel[n].Caption();
+    };
+    OpenPanel(1, 3, "word");
+    m.form2.EditSet[0].Click();
+    ASSERT_TRUE(m.WordChineseEditText().Visible());
+    m.WordChineseEditText().SetText("n. 单词；字；话语");
+    PressEnter();
+    EXPECT_EQ(row(1), "say [sei] v. 说");
+    EXPECT_EQ(row(2), "word [wə:d] n. 单词；字；话语");
+    EXPECT_EQ(row(3), "word [wə:d] n. 单词；字；话语");
+    EXPECT_GE(m.wordListRows.WordChineseLabel[2].Width(), m.env.Metrics().TextWidth(m.wordListRows.WordChineseLabel[2].Font(), "n. 单词；字；话语"));
+
+    m.form2.EditSet[1].Click();
+    ASSERT_TRUE(m.WordPronEditText().Visible());
+    m.WordPronEditText().SetText("wɜ:d");
+    PressEnter();
+    EXPECT_EQ(row(2), "word [wɜ:d] n. 单词；字；话语");
+    EXPECT_EQ(row(1), "say [sei] v. 说");
 }
 
 TEST_F(WordPanelCommands, AnEntryNoLongerStoredLeavesTheDictionaryAsItWas) {

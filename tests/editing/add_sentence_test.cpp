@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/controls/window_frame.h"
 #include "app/settings_slots.h"
 #include "audio/face.h"
 #include "audio/voice_windows.h"
@@ -306,6 +307,32 @@ TEST_F(BulkImport, PairsGoThroughTheAddActionInTheChosenOrder) {
     EXPECT_FALSE(add.IsLoaded());
     EXPECT_EQ(m.audio.InputLoad, 0);
     EXPECT_EQ(m.WindowState(), ui::WindowState::Normal);
+}
+
+// The window is minimised while the pairs go in and comes back in the state it was in,
+// whether the import ends or stops part way.
+TEST_F(BulkImport, TheWindowComesBackInTheStateItWasIn) {
+    struct Case {
+        bool maximised;
+        bool diskFull;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "maximised " << c.maximised << ", disk full " << c.diskFull);
+        if (c.maximised) m.layout.MaxCommand_Click();
+        else m.layout.NormalCommand_Click();
+        const double width = m.Width(), height = m.Height();
+        {
+            std::optional<base::ScopedWriteFault> full;
+            if (c.diskFull) full.emplace(base::ScopedWriteFault::Step::Write, ENOSPC, 0);
+            Import("Hello\r\n你好\r\n");
+        }
+        EXPECT_EQ(m.WindowState(), ui::WindowState::Normal);
+        EXPECT_EQ(m.WindowsMode, c.maximised ? "1" : "0");
+        EXPECT_EQ(m.windowFrame.MaxCommand.Visible(), !c.maximised);
+        EXPECT_EQ(m.Width(), width);
+        EXPECT_EQ(m.Height(), height);
+        if (!bulk.IsLoaded()) add.Command2.RaiseClick();
+    }
 }
 
 TEST_F(BulkImport, ChineseFirstIsTakenFromTheOption) {

@@ -188,6 +188,28 @@ TEST_F(FrontEndTest, APictureOnlyButtonShowsItsPictureAndReportsItsMouse) {
     std::filesystem::remove(file);
 }
 
+// An image whose picture file is missing is still seen: a plain face where it stands. One
+// that names no picture stays a bare click area.
+TEST_F(FrontEndTest, AnImageWhosePictureFileIsMissingShowsAFace) {
+    const auto missing = std::filesystem::temp_directory_path() / "tavrilo_no_such_picture.gif";
+    std::filesystem::remove(missing);
+    ASSERT_TRUE(SettleUntil([&] { return Exposed(*form); }));
+    Settle(50);
+    const QImage before = Grab(*form);
+    auto& lost = form->Add<ui::Image>("LostPicture");
+    lost.Move(150, 150, 240, 555);
+    lost.SetPicture(missing.string());
+    auto& bare = form->Add<ui::Image>("ClickArea");
+    bare.Move(600, 150, 240, 555);
+    Settle(50);
+    const QImage shot = Grab(*form);
+    const QRect lostArea(CentreOf(lost) - QPoint(8, 18), QSize(16, 37));
+    const QRect bareArea(CentreOf(bare) - QPoint(8, 18), QSize(16, 37));
+    EXPECT_NE(shot.pixelColor(lostArea.center()), before.pixelColor(lostArea.center())) << "nothing stands where the picture is missing";
+    EXPECT_GT(InkPixels(shot, lostArea, shot.pixelColor(lostArea.center())), 0) << "the face has no edge";
+    EXPECT_EQ(shot.copy(bareArea), before.copy(bareArea)) << "a bare click area is drawn";
+}
+
 TEST_F(FrontEndTest, WordsMovedByTheModelAreHitAtTheirNewPlace) {
     // The drawn word a click at the centre of `c` reaches: the one its page has there.
     auto drawnUnder = [&](const ui::Control& c) -> const ui::Control* {

@@ -23,7 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/loader_timers.h"
+#include "app/controls/window_frame.h"
 #include "app/main_form.h"
+#include "layout/face.h"
 #include "audio/face.h"
 #include "video/video_form.h"
 #include "base/number.h"
@@ -224,6 +227,61 @@ TEST_F(VideoScreen, TheVideoPlaysInThePlayerWindowAndTheSentenceFollowsItsColour
     // delays as well (by 250 ms on a loaded machine).
     EXPECT_GE(gone->ms - movedBy, 400) << "the fresh move was taken for a resting pointer";
     EXPECT_FALSE(form.ExitCommand.Visible());
+}
+
+// The subtitles stand over the playing video in the maximised window and in full screen as in
+// the normal one: white text along the video's bottom edge, the overlay as wide as the video
+// (the screen in full screen), seen in the X server's own picture of the screen.
+TEST_F(VideoScreen, TheSubtitlesStayOverTheVideoMaximisedAndInFullScreen) {
+    app::MainForm& m = session->Form();
+    m.CurrentBook = kCourse;
+    m.LessonIndex = 1;
+    m.ModeIndex = modes::ModeVideo;
+    m.content.LoadData();
+    video::VideoForm& form = m.audio.videoForm;
+    player = env->Front().WindowOf(form);
+    qt::FormWindow* bar = env->Front().WindowOf(m.Form15);
+    ASSERT_TRUE(player && bar);
+    const double twips = 15 * m.DpiRatio;
+    auto subtitlesShown = [&](const char* state, QImage& shot) {
+        SCOPED_TRACE(state);
+        // The layouts' one-shot video set-up has run: what stands now stays.
+        ASSERT_TRUE(SettleUntil([&] { return !m.loaderTimers.VideoSetupTimer().Enabled(); }));
+        Settle(200);
+        const bool shown = SettleUntil([&] {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return bar->isVisible() && WhitePixels(shot, bar->geometry()) > 50;
+        });
+        Save(shot, (std::string("qt-video-subtitles-") + state + ".png").c_str());
+        EXPECT_TRUE(shown) << "no white subtitles over the video; the overlay " << (bar->isVisible() ? "shown" : "hidden")
+                           << " at " << bar->geometry().x() << "," << bar->geometry().y() << " "
+                           << bar->geometry().width() << "x" << bar->geometry().height() << ", the player at "
+                           << player->geometry().x() << "," << player->geometry().y() << " "
+                           << player->geometry().width() << "x" << player->geometry().height();
+        EXPECT_EQ(m.Form15.Left(), form.Left());
+        EXPECT_EQ(m.Form15.Top() + m.Form15.Height(), form.Top() + form.Height());
+        EXPECT_EQ(m.Form15.Width(), form.Width());
+    };
+    QImage shot;
+    ASSERT_TRUE(SettleUntil([&] { return player->windowHandle() && player->windowHandle()->isExposed(); }));
+    subtitlesShown("normal", shot);
+    // "□" clicked through the X server, as the learner maximises.
+    qt::FormWindow* main = env->Front().WindowOf(m);
+    const ui::Control& max = m.windowFrame.MaxCommand;
+    const QPoint at = main->mapToGlobal(main->ClientPosition(max) + QPoint(main->PixelRect(max).width() / 2, main->PixelRect(max).height() / 2));
+    if (!platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}))
+        GTEST_SKIP() << "xdotool is not installed: no click through the X server";
+    ASSERT_TRUE(SettleUntil([&] { return m.WindowsMode == "1" && player->geometry().width() > 0; }));
+    subtitlesShown("maximised", shot);
+    m.video.ToggleFullScreen();
+    ASSERT_TRUE(SettleUntil([&] { return player->geometry().topLeft() == QPoint(0, 0); }));
+    // The full-screen layout comes again once the video was put back over the video area.
+    ASSERT_TRUE(SettleUntil([&] { return !m.loaderTimers.FullScreenTimer().Enabled(); }, 3000));
+    subtitlesShown("full-screen", shot);
+    EXPECT_EQ(m.Form15.Width(), QGuiApplication::primaryScreen()->geometry().width() * twips);
+    m.video.ToggleFullScreen();
+    ASSERT_TRUE(SettleUntil([&] { return player->geometry().topLeft() != QPoint(0, 0); }));
+    subtitlesShown("maximised-again", shot);
 }
 
 }  // namespace video_window_test

@@ -47,7 +47,9 @@ constexpr Art kAdd = {
 using Palette = std::uint8_t[3][3];
 constexpr Palette kIconColours = {{255, 255, 255}, {31, 73, 125}, {237, 125, 49}};
 
-std::string Gif(int width, int height, const Palette& colours, const std::function<int(int x, int y)>& pixel) {
+// `transparent`, when not -1, is the palette index drawn as no colour at all.
+std::string Gif(int width, int height, const Palette& colours, const std::function<int(int x, int y)>& pixel,
+                int transparent = -1) {
     std::string out = "GIF89a";
     auto word = [&](int v) {
         out += char(v & 0xFF);
@@ -60,6 +62,12 @@ std::string Gif(int width, int height, const Palette& colours, const std::functi
     out += '\0';
     for (int i = 0; i < 256; ++i)
         for (int k = 0; k < 3; ++k) out += char(i < 3 ? colours[i][k] : 0);
+    if (transparent >= 0) {
+        out += "\x21\xF9\x04\x01";  // graphic control: a transparent colour
+        word(0);
+        out += char(transparent);
+        out += '\0';
+    }
     out += ',';
     word(0);
     word(0);
@@ -145,6 +153,94 @@ std::string Plain(int width, int height, int colour) {
     return Gif(width, height, kSkinColours, [=](int, int) { return colour; });
 }
 
+// The parts of the program's own scroll bars, at their pixel sizes (240 x 555 and 240 x 255
+// twips): a raised thumb with three grip lines, and the two buttons' arrows.
+constexpr Palette kBarColours = {{236, 233, 216}, {128, 128, 128}, {64, 64, 64}};
+
+std::string Thumb(int width, int height) {
+    return Gif(width, height, kBarColours, [=](int x, int y) {
+        if (x == 0 || y == 0 || x == width - 1 || y == height - 1) return 1;
+        const int middle = height / 2;
+        const bool grip = x >= 4 && x < width - 4 && (y == middle - 3 || y == middle || y == middle + 3);
+        return grip ? 2 : 0;
+    });
+}
+
+// A triangle pointing up or down in the middle of a button face.
+std::string Arrow(int width, int height, bool up) {
+    return Gif(width, height, kBarColours, [=](int x, int y) {
+        if (x == 0 || y == 0 || x == width - 1 || y == height - 1) return 1;
+        const int row = (up ? y - height / 2 + 2 : height / 2 + 2 - y);  // 0 at the tip
+        const int half = width / 2;
+        return row >= 0 && row <= 3 && x >= half - row - 1 && x <= half + row ? 2 : 0;
+    });
+}
+
+// The word panel's menu arrow: a small triangle pointing down under a bar.
+constexpr Art kMenuArrow = {
+    "................", "................", "................", "................",
+    "....########....", "................", "...##########...", "....########....",
+    ".....######.....", "......####......", ".......##.......", "................",
+    "................", "................", "................", "................",
+};
+
+// The tick of a word spelt right.
+constexpr Palette kTickColours = {{255, 255, 255}, {0, 150, 60}, {0, 110, 40}};
+constexpr Art kTick = {
+    "................", "................", "..............#+", ".............#+.",
+    "............#+..", "...........#+...", "..........#+....", ".#+......#+.....",
+    "..#+....#+......", "...#+..#+.......", "....#+#+........", ".....#+.........",
+    "................", "................", "................", "................",
+};
+
+// The tab strip's pictures, one per place from the left: white and orange on the strip's
+// own colour, which shows through. 67 x 56 pixels: the tab's click area above its caption.
+constexpr Palette kTabColours = {{0, 0, 0}, {255, 255, 255}, {237, 125, 49}};
+constexpr int kTabWidth = 67, kTabHeight = 56, kTabScale = 3;
+constexpr Art kOrder = {
+    "................", "................", "..+++...........", "..+++.########..",
+    "................", "..+++.#####.....", "..+++...........", "................",
+    "..+++.##########", "..+++...........", "................", "..+++.###.......",
+    "..+++...........", "................", "................", "................",
+};
+constexpr Art kBubble = {
+    "................", "...##########...", "..#..........#..", ".#............#.",
+    ".#..++++++++..#.", ".#............#.", ".#..++++++....#.", ".#............#.",
+    "..#..........#..", "...####..####...", "......#..#......", ".......#.#......",
+    "........##......", "................", "................", "................",
+};
+constexpr Art kLink = {
+    "................", "................", ".######.........", ".#....#.........",
+    ".#.++.#.........", ".#....#+++......", ".######..+......", ".........+......",
+    ".........+......", "......+++######.", ".........#....#.", ".........#.++.#.",
+    ".........#....#.", ".........######.", "................", "................",
+};
+constexpr Art kPlay = {
+    "................", "..############..", ".#............#.", ".#...++.......#.",
+    ".#...++++.....#.", ".#...++++++...#.", ".#...++++++++.#.", ".#...++++++++.#.",
+    ".#...++++++...#.", ".#...++++.....#.", ".#...++.......#.", ".#............#.",
+    "..############..", "................", "................", "................",
+};
+constexpr Art kEar = {
+    "................", ".....######.....", "....#......#....", "...#........#...",
+    "..#..........#..", "..#..........#..", "..#..........#..", ".###........###.",
+    ".#+#........#+#.", ".#+#........#+#.", ".#+#........#+#.", ".###........###.",
+    "................", "................", "................", "................",
+};
+
+std::string TabPicture(const Art& art) {
+    constexpr int left = (kTabWidth - kSide * kTabScale) / 2, top = (kTabHeight - kSide * kTabScale) / 2;
+    return Gif(
+        kTabWidth, kTabHeight, kTabColours,
+        [&](int x, int y) {
+            const int ax = (x - left) / kTabScale, ay = (y - top) / kTabScale;
+            if (x < left || y < top || ax >= kSide || ay >= kSide) return 0;
+            const char c = art[ay][ax];
+            return c == '#' ? 1 : c == '+' ? 2 : 0;
+        },
+        0);
+}
+
 }  // namespace
 
 void SaveDemoPicture(const fs::path& file, const std::string& bytes) {
@@ -177,4 +273,15 @@ void WriteDemoIcons(const fs::path& out) {
     // The book's cover in the ink colour, its pages white.
     SaveDemoPicture(bitmap / "GrammarItem.gif", Gif(kPage));
     SaveDemoPicture(bitmap / "GrammarTopic.gif", Gif(kBook, 1, 1));
+    SaveDemoPicture(bitmap / "ScrollThumb.gif", Thumb(16, 37));
+    SaveDemoPicture(bitmap / "ScrollUp.gif", Arrow(16, 17, true));
+    SaveDemoPicture(bitmap / "ScrollDown.gif", Arrow(16, 17, false));
+    SaveDemoPicture(bitmap / "WordMore.gif", Gif(kMenuArrow));
+    SaveDemoPicture(bitmap / "RightTick.gif", Gif(16, 16, kTickColours, [](int x, int y) {
+        const char c = kTick[y][x];
+        return c == '#' ? 1 : c == '+' ? 2 : 0;
+    }, 0));
+    const Art* tabs[] = {&kPage, &kBook, &kSpeakerWaves, &kOrder, &kBubble, &kLink, &kPen, &kEar, &kPlay};
+    for (int place = 1; place <= 9; ++place)
+        SaveDemoPicture(bitmap / ("Tab" + std::to_string(place) + ".gif"), TabPicture(*tabs[place - 1]));
 }

@@ -1,0 +1,77 @@
+// The real window on the demo folder: the controls that are seen as their picture (the full
+// text's scroll thumb and arrows, the tab strip's pictures, the word panel's menu arrow, word
+// dictation's tick) name a picture of the folder and draw it, more than one colour each.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSet>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/controls/full_text_page.h"
+#include "app/controls/pages.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_panel.h"
+#include "app/main_form.h"
+#include "dictionary/face.h"
+#include "demo_window.h"
+#include "layout/face.h"
+#include "modes/mode_index.h"
+
+namespace qt_test {
+namespace pictures_screen_test {
+
+// The colours the window shows inside the control's box.
+int Colours(const QImage& shot, const QRect& r) {
+    QSet<QRgb> seen;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (shot.valid(x, y)) seen.insert(shot.pixel(x, y));
+    return int(seen.size());
+}
+
+using PicturesOnScreen = DemoWindow;
+
+TEST_F(PicturesOnScreen, EveryPicturedControlShowsItsPicture) {
+    app::MainForm& m = session->Form();
+    Enter(modes::ModeAll);
+    // A page taller than its view: the bar with its thumb is shown.
+    m.pages.AllWordMainPicture.SetHeight(m.pages.AllWordTextPicture.Height() * 3);
+    m.layout.SetVScroll();
+    // The word panel as a look-up opens it, in the middle of the page.
+    m.dictionary.CurrentWord = "morning";
+    m.dictionary.FindCurrentWord();
+    m.dictionary.WordPictureSet();
+    m.wordPanel.WordPicture.Move(m.Width() / 2, m.Height() / 2);
+    m.wordPanel.WordPicture.SetVisible(true);
+    std::vector<const ui::Control*> pictured = {&m.pages.AllWordMoveImage, &m.fullTextPage.AllWordUpCommand,
+                                                &m.fullTextPage.AllWordDownCommand, &m.wordPanel.WordMoreImage};
+    for (int mode : {modes::ModeAll, modes::ModeText, modes::ModeSen, modes::ModeOrder, modes::ModeClick,
+                     modes::ModeVoice, modes::ModeCurrentWord})
+        pictured.push_back(&m.tabs.TabImage[mode]);
+    ASSERT_TRUE(SettleUntil([&] {
+        for (const ui::Control* c : pictured) {
+            const QWidget* shown = w->WidgetOf(*c);
+            if (!c->IsShown() || (shown && !shown->isVisible())) return false;
+        }
+        return true;
+    })) << "not every pictured control came on the screen";
+    Settle(100);
+    const QImage shot = w->grab().toImage();
+    shot.save(QString::fromStdString((ArtifactFolder() / "pictured-controls.png").string()));
+    for (const ui::Control* c : pictured) {
+        SCOPED_TRACE(c->Path());
+        std::error_code ec;
+        EXPECT_TRUE(std::filesystem::is_regular_file(c->Picture(), ec)) << "no picture file: \"" << c->Picture() << "\"";
+        const QRect r(w->ClientPosition(*c), w->PixelRect(*c).size());
+        EXPECT_GE(Colours(shot, r.adjusted(1, 1, -1, -1)), 2) << "a blank box at " << r.x() << "," << r.y();
+    }
+    // Word dictation's tick, whose picture shows beside a word spelt right.
+    const ui::Image& tick = m.IconImage[app::MainControls::kWriteWordTickIcon];
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_regular_file(tick.Picture(), ec)) << "no picture file: \"" << tick.Picture() << "\"";
+}
+
+}  // namespace pictures_screen_test
+}  // namespace qt_test
