@@ -311,7 +311,9 @@ TEST_F(TextBoxesOnScreen, TheBulkAddOfTwoTypedPairsImportsTwoSentences) {
     const auto before = lesson();
     ASSERT_TRUE(before);
     editing::BulkImportForm& bulk = m.editing.Form10();
-    Dialog(bulk, m);
+    // Opened as the learner opens it, from the add dialog, whose lesson it adds to.
+    Dialog(m.editing.Form8(), m);
+    m.editing.Form8().Command2.RaiseClick();
     qt::FormWindow* fw = Shown(bulk);
     ASSERT_NE(fw, nullptr);
     bulk.Option1.SetValue(true);  // English first
