@@ -1,5 +1,7 @@
 #include "platform/real/mpv_core.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +43,8 @@ void MpvCore::LetGo() {
         state_.store(State::NotMade, std::memory_order_release);
     }
     api_->terminate_destroy(h);
+    // What the engine's threads freed goes back to the system now, not at some later free.
+    malloc_trim(0);
 }
 
 const std::string& MpvCore::Error() const {
