@@ -28,7 +28,9 @@ constexpr std::pair<std::string_view, std::string_view> kGoals[] = {
     {"BM_LessonLoad5000", "at most 6 times BM_LessonLoad1000 in the same run"},
     {"BM_NextKeyWord1000", "under 5 ms"},
     {"BM_PointToRest1000", "under 30 ms"},
-    {"BM_RealWindowSoak", "resident memory at the end within 5 MB of after the first 100 changes; after start-up at most 120 MB"},
+    {"BM_RealWindowSoak",
+     "resident memory after start-up at most 110 MB, after the first uses at most 170 MB, at the end at most 200 MB "
+     "and within 5 MB of half time; at rest at most 15 threads; 2,000 sentence changes grow it under 5 MB"},
     {"BM_RealWindowStartUpToFirstSentence", "median under 300 ms from exec to the first sentence on screen"},
     {"BM_SenStudyAdd100k", "under 1 ms"},
     {"BM_SentenceEndThreeWays",

@@ -1,27 +1,28 @@
 // The real program in a real window under Xvfb with a window manager, driven and watched
-// from outside: resident memory over a day's worth of sentence changes and mode switches,
-// and the time from exec to the first sentence on screen. Both skip when no X display can
-// be had.
+// from outside: resident memory and threads over an hour of study compressed and a day's
+// worth of sentence changes, and the time from exec to the first sentence on screen. Both
+// skip when no X display can be had.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/document.h"
 #include "bench_figures.h"
-#include "modes/tab_strip.h"
+#include "learner_hour.h"
 #include "real_window.h"
 
 namespace bench_real_window {
 
 using bench::Median;
+using bench::TabCentre;
 
-constexpr double kTwipsPerPixel = 15;  // the benchmark's display runs at 96 dpi
 constexpr int kStartDeadlineMs = 30'000;
 constexpr int kIdleDeadlineMs = 60'000;
 
@@ -32,13 +33,6 @@ std::unique_ptr<bench::RealDisplay> DisplayOrSkip(benchmark::State& state) {
     return display;
 }
 
-// The centre of a study mode's tab, in client pixels.
-std::pair<int, int> TabCentre(int place) {
-    const modes::TabPlace* tab = modes::TabPlaceAt(place);
-    return {int((tab->areaLeft + modes::kTabAreaWidth / 2) / kTwipsPerPixel),
-            int((modes::kTabAreaTop + modes::kTabAreaHeight / 2) / kTwipsPerPixel)};
-}
-
 long ElapsedSince(bench::Clock::time_point since) {
     return long(std::chrono::duration_cast<std::chrono::milliseconds>(bench::Clock::now() - since).count());
 }
@@ -47,12 +41,39 @@ double Megabytes(long kb) { return double(kb) / 1024.0; }
 
 // 2,000 sentence changes and 200 mode switches: each round clicks the next tab of a mode
 // whose Page Down moves to another sentence (full text, sentence study, translation,
-// ordering, recall, dictation) and presses Page Down ten times. Memory is read once the
-// program has handled what it was sent: after start-up, after the first 100 changes, after
-// 1,000 and at the end; the goal is the end within 5 MB of the first 100.
-void BM_RealWindowSoak(benchmark::State& state) {
+// ordering, recall, dictation) and presses Page Down ten times. Resident memory after the
+// first 100 changes and at the end; false when the program stopped answering.
+bool SentenceChanges(const bench::RealProgram& program, long& afterFirst100Kb, long& atEndKb) {
     constexpr int kRounds = 200, kChangesPerRound = 10;
     constexpr int kPlaces[] = {1, 3, 2, 4, 5, 8};
+    const std::vector<std::string> presses(kChangesPerRound, "Next");
+    bool ok = true;
+    for (int round = 1; round <= kRounds && ok; ++round) {
+        const auto [x, y] = TabCentre(kPlaces[round % std::size(kPlaces)]);
+        ok = program.Click(x, y) && program.Keys(presses);
+        if (round == 10) {
+            ok = ok && program.WaitUntilIdle(kIdleDeadlineMs);
+            afterFirst100Kb = program.ResidentKb();
+        }
+    }
+    ok = ok && program.WaitUntilIdle(kIdleDeadlineMs);
+    atEndKb = program.ResidentKb();
+    return ok;
+}
+
+void PrintThreads(const char* when, const std::map<std::string, int>& names) {
+    std::string line;
+    for (const auto& [name, count] : names) line += " " + name + " x" + std::to_string(count);
+    std::fprintf(stderr, "soak threads %s:%s\n", when, line.c_str());
+}
+
+// An hour of a learner's study, compressed (bench::LearnerHour: every mode, answers typed
+// right and wrong, the hints, the word panel, the speakers, lessons and courses changed, the
+// video, the window maximised and restored), then 2,000 sentence changes, then half a
+// minute without input. Resident memory and threads after start-up, after the first use of
+// everything, at half time (half the rounds), at the end and after the rest.
+void BM_RealWindowSoak(benchmark::State& state) {
+    constexpr int kRounds = 8, kRestMs = 30'000;
     auto display = DisplayOrSkip(state);
     if (!display) return;
     for (auto _ : state) {
@@ -61,20 +82,23 @@ void BM_RealWindowSoak(benchmark::State& state) {
             state.SkipWithError("the program's window did not come up");
             break;
         }
-        const long atStart = program.ResidentKb();
-        long afterFirst100 = 0, after1000 = 0;
-        const std::vector<std::string> presses(kChangesPerRound, "Next");
-        bool ok = true;
+        bench::LearnerHour hour(program);
+        const bench::Sample start = hour.Settled(kIdleDeadlineMs);
+        bool ok = hour.FirstUses();
+        const bench::Sample firstUses = hour.Settled(kIdleDeadlineMs);
+        bench::Sample half;
         for (int round = 1; round <= kRounds && ok; ++round) {
-            const auto [x, y] = TabCentre(kPlaces[round % std::size(kPlaces)]);
-            ok = program.Click(x, y) && program.Keys(presses);
-            if (round == 10 || round == 100) {
-                ok = ok && program.WaitUntilIdle(kIdleDeadlineMs);
-                (round == 10 ? afterFirst100 : after1000) = program.ResidentKb();
-            }
+            ok = hour.Round(round);
+            if (round == kRounds / 2) half = hour.Settled(kIdleDeadlineMs);
+            std::fprintf(stderr, "soak round %d: %.1f MB, %d threads, %ld s\n", round,
+                         Megabytes(program.ResidentKb()), program.Threads(), ElapsedSince(program.StartedAt()) / 1000);
         }
-        ok = ok && program.WaitUntilIdle(kIdleDeadlineMs);
-        const long atEnd = program.ResidentKb();
+        long afterFirst100 = 0, afterChanges = 0;
+        ok = ok && SentenceChanges(program, afterFirst100, afterChanges);
+        const bench::Sample end = hour.Settled(kIdleDeadlineMs);
+        PrintThreads("at the end", hour.ThreadNames());
+        const bench::Sample rest = hour.AtRest(kRestMs);
+        PrintThreads("at rest", hour.ThreadNames());
         if (!ok || !program.Alive()) {
             state.SkipWithError("the program stopped answering during the soak");
             break;
@@ -82,11 +106,17 @@ void BM_RealWindowSoak(benchmark::State& state) {
         const std::string output = program.Output();
         if (output.find("handler failed") != std::string::npos)
             std::fprintf(stderr, "the soak's program reported:\n%s\n", output.c_str());
-        state.counters["start_MB"] = Megabytes(atStart);
-        state.counters["after100_MB"] = Megabytes(afterFirst100);
-        state.counters["after1000_MB"] = Megabytes(after1000);
-        state.counters["after2000_MB"] = Megabytes(atEnd);
-        state.counters["growth_MB"] = Megabytes(atEnd - afterFirst100);
+        state.counters["start_MB"] = Megabytes(start.residentKb);
+        state.counters["first_uses_MB"] = Megabytes(firstUses.residentKb);
+        state.counters["half_MB"] = Megabytes(half.residentKb);
+        state.counters["end_MB"] = Megabytes(end.residentKb);
+        state.counters["end_minus_half_MB"] = Megabytes(end.residentKb - half.residentKb);
+        state.counters["rest_MB"] = Megabytes(rest.residentKb);
+        state.counters["start_threads"] = start.threads;
+        state.counters["first_uses_threads"] = firstUses.threads;
+        state.counters["end_threads"] = end.threads;
+        state.counters["rest_threads"] = rest.threads;
+        state.counters["changes_growth_MB"] = Megabytes(afterChanges - afterFirst100);
     }
 }
 BENCHMARK(BM_RealWindowSoak)->Unit(benchmark::kSecond)->Iterations(1);

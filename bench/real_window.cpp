@@ -209,8 +209,10 @@ RealProgram::RealProgram(const RealDisplay& display, const std::function<void(co
     if (prepare) prepare(folder);
     x_ = std::make_unique<Connection>(display.Name());
     if (!x_->Ok()) return;
+    const char* other = std::getenv("TAVRILO_BENCH_PROGRAM");
+    const fs::path program = other && *other ? fs::path(other) : testing_support::BinaryDir() / "tavrilo";
     startedAt_ = Clock::now();
-    pid_ = Spawn({(testing_support::BinaryDir() / "tavrilo").string(), "--program-folder", folder.string()},
+    pid_ = Spawn({program.string(), "--program-folder", folder.string()},
                  display.Name(), root_ / "output.txt",
                  {{"TAVRILO_NULL_AUDIO", "1"},  // a bench machine has no sound card
                   {"XDG_CONFIG_HOME", (root_ / "config").string()},
@@ -266,12 +268,19 @@ std::vector<std::pair<double, Frame>> RealProgram::Watch(int untilMs) const {
     return looks;
 }
 
-long RealProgram::ResidentKb() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+namespace {
+// A number field of /proc/<pid>/status ("VmRSS:", "Threads:"); 0 when it cannot be read.
+long StatusField(pid_t pid, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
     return 0;
 }
+}  // namespace
+
+long RealProgram::ResidentKb() const { return StatusField(pid_, "VmRSS:"); }
+
+int RealProgram::Threads() const { return int(StatusField(pid_, "Threads:")); }
 
 namespace {
 // User and system time of a process, in clock ticks.
@@ -311,6 +320,12 @@ bool RealProgram::Keys(const std::vector<std::string>& keys, int delayMs) const 
     argv.insert(argv.end(), keys.begin(), keys.end());
     return RunToEnd(argv, display_.Name());
 }
+
+bool RealProgram::Type(const std::string& text, int delayMs) const {
+    return RunToEnd({"xdotool", "type", "--delay", std::to_string(delayMs), "--", text}, display_.Name());
+}
+
+std::pair<int, int> RealProgram::ClientSize() const { return window_ ? x_->Size(window_) : std::pair<int, int>(0, 0); }
 
 bool RealProgram::Click(int x, int y) const {
     if (!window_) return false;

@@ -54,7 +54,8 @@ struct Frame {
 };
 
 // The tavrilo executable on a fresh copy of the build's demo folder; it is ended, and the
-// copy removed, when this goes.
+// copy removed, when this goes. TAVRILO_BENCH_PROGRAM names another executable to start (an
+// older build, to compare with).
 class RealProgram {
 public:
     // `prepare` may change the copied program folder before the program starts on it.
@@ -66,6 +67,7 @@ public:
 
     // Whether the program could be started at all.
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     // The moment just before the program was executed.
     Clock::time_point StartedAt() const { return startedAt_; }
     // Waits until the program's main window is shown; false after `deadlineMs`.
@@ -77,13 +79,19 @@ public:
     std::vector<std::pair<double, Frame>> Watch(int untilMs) const;
     // Resident memory of the program, in KB; 0 when it has gone.
     long ResidentKb() const;
+    // How many threads the program runs now; 0 when it has gone.
+    int Threads() const;
     // Waits until the program has used less than 10 % of a core over 300 ms, so what was
     // sent to it has been handled; false after `deadlineMs`.
     bool WaitUntilIdle(int deadlineMs) const;
     // Keys by their X names ("Next", "Prior", "F2"), typed into the focused window.
     bool Keys(const std::vector<std::string>& keys, int delayMs = 12) const;
+    // Text typed into the focused window, character by character.
+    bool Type(const std::string& text, int delayMs = 12) const;
     // A left click at a point of the main window's client area, in pixels.
     bool Click(int x, int y) const;
+    // The main window's width and height in pixels; zeros before it is shown.
+    std::pair<int, int> ClientSize() const;
     bool Alive() const;
     // What the program printed (handler failures are reported there).
     std::string Output() const;

@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "main/program_session.h"
+#include "main/thread_heaps.h"
 #include "platform/real/mpv_library.h"
 #include "qt/application.h"
 #include "qt/demo_form.h"
@@ -25,6 +26,7 @@ std::filesystem::path ProgramFolder(int argc, char** argv, const std::filesystem
 }  // namespace
 
 int main(int argc, char** argv) {
+    program::BoundThreadHeaps();
     qt::Application app(argc, argv);
     const std::filesystem::path folder = ProgramFolder(argc, argv, app.ExecutableFolder());
     if (!std::filesystem::is_directory(folder)) {

@@ -9,26 +9,29 @@ namespace platform::real {
 
 std::unique_ptr<EspeakVoice> EspeakVoice::Create(int defaultVoice, const MpvOptions& output,
                                                  const std::filesystem::path& scratchFolder,
-                                                 const std::string& library) {
+                                                 const std::string& library, std::chrono::milliseconds idle) {
     EspeakEngine& engine = EspeakEngine::Instance(library);
-    if (!engine.Ok() || engine.Voices().empty()) return nullptr;
-    auto core = std::make_unique<MpvCore>(output);
-    if (!core->Ok()) return nullptr;
-    // Each utterance ends its file, which the worker sees as the end of the file.
-    core->SetString("keep-open", "no");
-    core->SetFlag("pause", false);
-    return std::unique_ptr<EspeakVoice>(new EspeakVoice(engine, defaultVoice, std::move(core), scratchFolder));
+    if (!engine.Ok() || engine.Voices().empty() || !OpenMpvLibrary(output.library)) return nullptr;
+    return std::unique_ptr<EspeakVoice>(new EspeakVoice(engine, defaultVoice, output, scratchFolder, idle));
 }
 
-EspeakVoice::EspeakVoice(EspeakEngine& engine, int defaultVoice, std::unique_ptr<MpvCore> output,
-                         std::filesystem::path scratchFolder)
-    : VoiceBase(defaultVoice), engine_(engine), output_(std::move(output)) {
+// The engine is made at the first text, and again after it was let go.
+EspeakVoice::EspeakVoice(EspeakEngine& engine, int defaultVoice, const MpvOptions& output,
+                         std::filesystem::path scratchFolder, std::chrono::milliseconds idle)
+    : VoiceBase(defaultVoice),
+      engine_(engine),
+      output_(std::make_unique<MpvCore>(output,
+                                        [this](MpvCore& core) {
+                                            // Each utterance ends its file, which the worker sees as the end.
+                                            core.SetString("keep-open", "no");
+                                            core.SetFlag("pause", paused_.load());
+                                        })),
+      idle_(idle) {
     if (selected_ < 0 || selected_ >= static_cast<int>(engine_.Voices().size())) selected_ = 0;
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     std::filesystem::create_directories(scratchFolder, ec);
     scratchFile_ = scratchFolder / ("voice-" + std::to_string(counter++) + ".wav");
-    worker_ = std::thread([this] { Work(); });
 }
 
 EspeakVoice::~EspeakVoice() {
@@ -38,8 +41,9 @@ EspeakVoice::~EspeakVoice() {
         queue_.clear();
     }
     wake_.notify_all();
-    output_->Command({"stop"});
-    worker_.join();
+    // A worker that has let the engine go has ended; one at work lets nothing go now.
+    if (output_->Made()) output_->Command({"stop"});
+    if (worker_.joinable()) worker_.join();
     std::error_code ec;
     std::filesystem::remove(scratchFile_, ec);
 }
@@ -55,9 +59,22 @@ bool EspeakVoice::Speak(std::string_view text) {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back({std::string(text), engine_.Voices()[selected_].name, rate_, volume_});
         busy_ = true;
+        if (!workerRunning_) StartWorker();
     }
     wake_.notify_all();
     return true;
+}
+
+void EspeakVoice::StartWorker() {
+    // A worker that let go has nothing left to do once it cleared its flag.
+    if (worker_.joinable()) worker_.join();
+    workerRunning_ = true;
+    worker_ = std::thread([this] { Work(); });
+}
+
+bool EspeakVoice::WorkerRunning() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return workerRunning_;
 }
 
 void EspeakVoice::Pause() {
@@ -82,7 +99,11 @@ void EspeakVoice::Work() {
         Utterance u;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+            if (!wake_.wait_for(lock, idle_, [this] { return quit_ || !queue_.empty(); })) {
+                output_->LetGo();
+                workerRunning_ = false;
+                return;
+            }
             if (quit_) return;
             u = std::move(queue_.front());
             queue_.pop_front();

@@ -1,5 +1,8 @@
 #include "platform/real/mpv_core.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -23,8 +26,25 @@ MpvCore::MpvCore(const MpvOptions& options, std::function<void(MpvCore&)> setUp)
     : options_(options), setUp_(std::move(setUp)) {}
 
 mpv_handle* MpvCore::Engine() const {
-    if (!made_.load(std::memory_order_acquire)) std::call_once(once_, [this] { const_cast<MpvCore*>(this)->Make(); });
+    if (state_.load(std::memory_order_acquire) == State::NotMade) {
+        std::lock_guard<std::mutex> lock(makeMutex_);
+        if (state_.load(std::memory_order_relaxed) == State::NotMade) const_cast<MpvCore*>(this)->Make();
+    }
     return handle_;
+}
+
+void MpvCore::LetGo() {
+    std::lock_guard<std::mutex> lock(makeMutex_);
+    if (state_.load(std::memory_order_acquire) != State::Made) return;
+    mpv_handle* h = handle_;
+    {
+        std::lock_guard<std::mutex> keptLock(keptMutex_);
+        handle_ = nullptr;
+        state_.store(State::NotMade, std::memory_order_release);
+    }
+    api_->terminate_destroy(h);
+    // What the engine's threads freed goes back to the system now, not at some later free.
+    malloc_trim(0);
 }
 
 const std::string& MpvCore::Error() const {
@@ -84,33 +104,37 @@ void MpvCore::Make() {
         return;
     }
     handle_ = h;
-    std::vector<std::function<void(MpvCore&)>> kept;
+    timesMade_.fetch_add(1, std::memory_order_relaxed);
+    std::vector<std::pair<std::string, std::function<void(MpvCore&)>>> kept;
     {
         std::lock_guard<std::mutex> lock(keptMutex_);
-        made_.store(true, std::memory_order_release);
+        state_.store(State::Made, std::memory_order_release);
         kept.swap(kept_);
     }
     if (setUp_) setUp_(*this);
-    for (const auto& set : kept) set(*this);
+    for (const auto& [name, set] : kept) set(*this);
 }
 
 // An engine that cannot be made drops what was kept for it.
 void MpvCore::Fail() {
     std::lock_guard<std::mutex> lock(keptMutex_);
-    made_.store(true, std::memory_order_release);
+    state_.store(State::Failed, std::memory_order_release);
     kept_.clear();
 }
 
-bool MpvCore::KeepForLater(std::function<void(MpvCore&)> set) {
-    if (made_.load(std::memory_order_acquire)) return false;
+bool MpvCore::KeepForLater(const std::string& name, std::function<void(MpvCore&)> set) {
+    if (state_.load(std::memory_order_acquire) != State::NotMade) return false;
     std::lock_guard<std::mutex> lock(keptMutex_);
-    if (made_.load(std::memory_order_relaxed)) return false;
-    kept_.push_back(std::move(set));
+    if (state_.load(std::memory_order_relaxed) != State::NotMade) return false;
+    // Only the last value of a setting counts: an idle engine set over and over keeps one.
+    const auto same = std::find_if(kept_.begin(), kept_.end(), [&](const auto& k) { return k.first == name; });
+    if (same != kept_.end()) kept_.erase(same);
+    kept_.emplace_back(name, std::move(set));
     return true;
 }
 
 MpvCore::~MpvCore() {
-    if (made_.load(std::memory_order_acquire) && handle_) api_->terminate_destroy(handle_);
+    if (state_.load(std::memory_order_acquire) == State::Made && handle_) api_->terminate_destroy(handle_);
 }
 
 bool MpvCore::Command(std::initializer_list<const char*> args) {
@@ -122,20 +146,22 @@ bool MpvCore::Command(std::initializer_list<const char*> args) {
 }
 
 bool MpvCore::SetFlag(const char* name, bool on) {
-    if (KeepForLater([name = std::string(name), on](MpvCore& c) { c.SetFlag(name.c_str(), on); })) return true;
+    if (KeepForLater(name, [name = std::string(name), on](MpvCore& c) { c.SetFlag(name.c_str(), on); })) return true;
     int flag = on ? 1 : 0;
     mpv_handle* h = Engine();
     return h && api_->set_property(h, name, MPV_FORMAT_FLAG, &flag) >= 0;
 }
 
 bool MpvCore::SetDouble(const char* name, double value) {
-    if (KeepForLater([name = std::string(name), value](MpvCore& c) { c.SetDouble(name.c_str(), value); })) return true;
+    if (KeepForLater(name, [name = std::string(name), value](MpvCore& c) { c.SetDouble(name.c_str(), value); }))
+        return true;
     mpv_handle* h = Engine();
     return h && api_->set_property(h, name, MPV_FORMAT_DOUBLE, &value) >= 0;
 }
 
 bool MpvCore::SetString(const char* name, const std::string& value) {
-    if (KeepForLater([name = std::string(name), value](MpvCore& c) { c.SetString(name.c_str(), value); })) return true;
+    if (KeepForLater(name, [name = std::string(name), value](MpvCore& c) { c.SetString(name.c_str(), value); }))
+        return true;
     mpv_handle* h = Engine();
     return h && api_->set_property_string(h, name, value.c_str()) >= 0;
 }
@@ -179,7 +205,7 @@ const mpv_event& MpvCore::WaitEvent(double timeoutSeconds) const {
 }
 
 bool MpvCore::SetWindow(std::int64_t windowId) {
-    if (KeepForLater([windowId](MpvCore& c) { c.SetWindow(windowId); })) return true;
+    if (KeepForLater("wid", [windowId](MpvCore& c) { c.SetWindow(windowId); })) return true;
     mpv_handle* h = Engine();
     return h && api_->set_property(h, "wid", MPV_FORMAT_INT64, &windowId) >= 0;
 }

@@ -32,10 +32,12 @@ struct MpvOptions {
 
 // The engine is made at its first use, not with this object: the program's first window
 // need not wait for the engine's library. Any call may come first, from any thread. Setting
-// a property does not make the engine: it is kept, and set in order once the engine is made.
+// a property does not make the engine: it is kept (the last value of each), and set in order
+// once the engine is made. An engine let go (LetGo) is made again, the same way, at the next
+// call that needs it: each engine holds threads and their heaps, which an idle role need not.
 class MpvCore {
 public:
-    // `setUp` runs right after the engine is made, within the call that made it.
+    // `setUp` runs right after the engine is made (each time), within the call that made it.
     explicit MpvCore(const MpvOptions& options, std::function<void(MpvCore&)> setUp = {});
     ~MpvCore();
     MpvCore(const MpvCore&) = delete;
@@ -44,8 +46,13 @@ public:
     // Makes the engine now if it is not made yet; false when it cannot be made.
     bool Ok() const { return Engine() != nullptr; }
     const std::string& Error() const;
-    // Whether the engine has been made (or tried), without making it.
-    bool Made() const { return made_.load(std::memory_order_acquire); }
+    // Whether the engine is made now (or its making failed), without making it.
+    bool Made() const { return state_.load(std::memory_order_acquire) != State::NotMade; }
+    // Ends the engine and its threads; what was set on it is gone with it. The caller makes
+    // sure no other thread uses the engine meanwhile. Nothing when it is not made.
+    void LetGo();
+    // How many times an engine was made for this object.
+    int TimesMade() const { return timesMade_.load(std::memory_order_relaxed); }
 
     bool Command(std::initializer_list<const char*> args);
     bool SetFlag(const char* name, bool on);
@@ -65,15 +72,19 @@ private:
     mpv_handle* Engine() const;
     void Make();
     void Fail();
-    // True when the engine is not made yet and `set` has been kept for it.
-    bool KeepForLater(std::function<void(MpvCore&)> set);
+    // True when the engine is not made and `set` has been kept for it, in the place of what
+    // was kept before under the same `name`.
+    bool KeepForLater(const std::string& name, std::function<void(MpvCore&)> set);
 
+    enum class State { NotMade, Made, Failed };
     MpvOptions options_;
     std::function<void(MpvCore&)> setUp_;
-    mutable std::once_flag once_;
-    std::atomic<bool> made_{false};  // the engine has been tried (set before `setUp_` runs)
+    mutable std::mutex makeMutex_;  // making and letting go
+    // Made is set before `setUp_` runs, so that it and the kept settings reach the engine.
+    std::atomic<State> state_{State::NotMade};
+    std::atomic<int> timesMade_{0};
     std::mutex keptMutex_;
-    std::vector<std::function<void(MpvCore&)>> kept_;
+    std::vector<std::pair<std::string, std::function<void(MpvCore&)>>> kept_;
     const MpvApi* api_ = nullptr;
     mpv_handle* handle_ = nullptr;
     std::string error_;

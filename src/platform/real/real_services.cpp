@@ -36,7 +36,7 @@ Services MakeRealServices(const base::Clock& clock, Scheduler schedule, RealOpti
         return EspeakVoice::Create(1, output, scratch);
     };
     s.createDownloader = []() -> std::unique_ptr<Downloader> { return std::make_unique<CurlDownloader>(); };
-    s.sounds = std::make_shared<MpvSoundPlayer>(output);
+    s.sounds = std::make_shared<MpvSoundPlayer>(output, c, schedule);
     s.shell = std::make_shared<XdgShell>();
     s.settings = std::make_shared<IniSettingsStore>(options.settingsFolder);
     s.calendar = std::make_shared<LocalCalendar>();
