@@ -1,6 +1,8 @@
 #pragma once
 // The program's main window on the demo folder, started as the executable starts it, with
-// the real services in silent mode; skipped in a build without the demo folder.
+// the real services in silent mode; skipped in a build without the demo folder. A fixture
+// that writes into the folder sets onACopy (the demo's own files stay as they were built)
+// and one that needs a desktop's window manager sets withWindowManager, in its constructor.
 #include <gtest/gtest.h>
 
 #include <QWindow>
@@ -8,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -18,6 +22,7 @@
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
 #include "support/build_paths.h"
+#include "support/window_manager.h"
 
 namespace qt_test {
 
@@ -28,14 +33,29 @@ protected:
         if (!std::filesystem::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
         setenv("TAVRILO_NULL_MEDIA", "1", 1);
         App();
+        // A display of the test's own has no window manager yet; one already managed keeps its own.
+        if (withWindowManager) windowManager.Start(std::getenv("DISPLAY"));
+        std::filesystem::path folder = demo;
+        if (onACopy) {
+            copy = std::filesystem::temp_directory_path() / ("tavrilo-demo-copy-" + std::to_string(getpid()));
+            std::filesystem::remove_all(copy);
+            std::filesystem::copy(demo, copy, std::filesystem::copy_options::recursive);
+            folder = copy;
+        }
         env = std::make_unique<qt::QtEnvironment>();
         std::string error;
-        session = program::Session::Start(*env, demo, error);
+        session = program::Session::Start(*env, folder, error);
         ASSERT_NE(session, nullptr) << error;
         w = env->Front().WindowOf(session->Form());
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }))
             << "the X server never showed the window";
+    }
+
+    void TearDown() override {
+        session.reset();
+        env.reset();
+        if (!copy.empty()) std::filesystem::remove_all(copy);
     }
 
     // Study mode `mode` entered as its tab enters it, the sentence's sound paused, its panel
@@ -53,6 +73,10 @@ protected:
         })) << "the panel of mode " << mode << " never showed";
     }
 
+    bool onACopy = false;
+    bool withWindowManager = false;
+    support::WindowManager windowManager;
+    std::filesystem::path copy;
     std::unique_ptr<qt::QtEnvironment> env;
     std::unique_ptr<program::Session> session;
     qt::FormWindow* w = nullptr;

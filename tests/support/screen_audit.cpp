@@ -367,6 +367,39 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     return findings;
 }
 
+std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& panel) {
+    std::vector<std::string> findings;
+    if (!panel.IsShown()) return {panel.Path() + " never showed"};
+    const double px = 15 * m.DpiRatio;
+    const bool mini = m.ModeIndex == modes::ModeMini;
+    const Box window = mini ? FormBox(m.tabs.MiniModePicture) : Box{0, 0, m.ScaleWidth(), m.ScaleHeight()};
+    if (!window.Contains(FormBox(panel), px)) findings.push_back(Where(panel) + " reaches outside the window");
+    for (const auto& o : m.Controls())
+        if (o.get() != &panel && o->IsShown() && IsWindowed(o->kind()) && Opaque(*o) && !Holds(*o, panel) &&
+            !Holds(panel, *o) && Above(*o, panel) && FormBox(*o).Meets(FormBox(panel), px))
+            findings.push_back(Where(panel) + " lies under " + o->Path());
+    for (const auto& c : m.Controls()) {
+        const ui::Control& box = *c;
+        if (!box.IsShown() || (&box != &panel && !Holds(panel, box))) continue;
+        if (box.kind() != ui::Kind::PictureBox && box.kind() != ui::Kind::Frame) continue;
+        // A container wholly out of its own container's sight (a batch row under a panel's
+        // closed height) is not shown to the learner.
+        if (&box != &panel && box.Container() && !FormBox(*box.Container()).Meets(FormBox(box), 0)) continue;
+        const ui::Control* model = box.Index() > 0 ? m.Find(box.Name(), 0) : nullptr;
+        if (box.Width() < 2 * px || box.Height() < 2 * px)
+            findings.push_back(Where(box) + " has no size");
+        else if (model && model != &box && model->Width() == box.Width() && model->Height() == box.Height())
+            findings.push_back(Where(box) + " stands at the size it was loaded with");
+        const bool holds = !box.Picture().empty() || !box.Caption().empty() ||
+                           std::any_of(m.Controls().begin(), m.Controls().end(), [&](const auto& o) {
+                               return o->Container() == &box && o->IsShown() && o->kind() != ui::Kind::Timer &&
+                                      o->kind() != ui::Kind::Menu && FormBox(box).Meets(FormBox(*o), 0);
+                           });
+        if (!holds) findings.push_back(Where(box) + " is an empty box");
+    }
+    return findings;
+}
+
 std::string AuditReport(const std::vector<std::string>& findings) {
     std::string report;
     for (const std::string& f : findings) report += "  " + f + "\n";
