@@ -59,6 +59,8 @@ constexpr PlainPanel kPlainPanels[] = {
     {"Picture7", 24, "reverse dictation's target marker, a small coloured block"},
     {"Picture7", 37, "word dictation's marker block"},
     {"Picture7", 27, "the test progress row, a bar"},
+    {"ProgressPicture", -1, "the test progress bar"},
+    {"WidthPicture", -1, "the filled part of the test progress bar"},
 };
 
 // Tips whose link stands over the blank gap of their text: the link must lie within the
@@ -374,10 +376,21 @@ std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& p
     const bool mini = m.ModeIndex == modes::ModeMini;
     const Box window = mini ? FormBox(m.tabs.MiniModePicture) : Box{0, 0, m.ScaleWidth(), m.ScaleHeight()};
     if (!window.Contains(FormBox(panel), px)) findings.push_back(Where(panel) + " reaches outside the window");
-    for (const auto& o : m.Controls())
-        if (o.get() != &panel && o->IsShown() && IsWindowed(o->kind()) && Opaque(*o) && !Holds(*o, panel) &&
-            !Holds(panel, *o) && Above(*o, panel) && FormBox(*o).Meets(FormBox(panel), px))
-            findings.push_back(Where(panel) + " lies under " + o->Path());
+    // What lies over it, named by the outermost control drawn above it (a page, not each of
+    // its buttons).
+    std::vector<const ui::Control*> over;
+    const auto chain = Chain(panel);
+    for (const auto& o : m.Controls()) {
+        if (o.get() == &panel || !o->IsShown() || !IsWindowed(o->kind()) || !Opaque(*o) || Holds(*o, panel) ||
+            Holds(panel, *o) || !Above(*o, panel) || !FormBox(*o).Meets(FormBox(panel), px))
+            continue;
+        const auto other = Chain(*o);
+        std::size_t k = 0;
+        while (k < chain.size() && k < other.size() && chain[k] == other[k]) ++k;
+        const ui::Control* top = other[std::min(k, other.size() - 1)];
+        if (std::find(over.begin(), over.end(), top) == over.end()) over.push_back(top);
+    }
+    for (const ui::Control* o : over) findings.push_back(Where(panel) + " lies under " + o->Path());
     for (const auto& c : m.Controls()) {
         const ui::Control& box = *c;
         if (!box.IsShown() || (&box != &panel && !Holds(panel, box))) continue;
@@ -395,7 +408,9 @@ std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& p
                                return o->Container() == &box && o->IsShown() && o->kind() != ui::Kind::Timer &&
                                       o->kind() != ui::Kind::Menu && FormBox(box).Meets(FormBox(*o), 0);
                            });
-        if (!holds) findings.push_back(Where(box) + " is an empty box");
+        const bool plain = std::any_of(std::begin(kPlainPanels), std::end(kPlainPanels),
+                                       [&](const PlainPanel& p) { return Is(box, p.name, p.index); });
+        if (!holds && !plain) findings.push_back(Where(box) + " is an empty box");
     }
     return findings;
 }
