@@ -445,15 +445,18 @@ protected:
         return nullptr;
     }
 
+    void WalkInState(bool maximised);
+
     std::unique_ptr<ScreenActor> actor;
     std::vector<std::string> findings;
     int items = 0, shots = 0;
 };
 
-TEST_F(MenuWalk, EveryItemAndPanelOpensDesignedOnTheScreenAndClosesLeavingNothing) {
+// The walk in one window state; each state is a test of its own, so the two run side by side.
+void MenuWalk::WalkInState(bool maximised) {
     app::MainForm& m = Form();
     actor = std::make_unique<ScreenActor>(*w);
-    for (const bool maximised : {false, true}) {
+    {
         const std::string state = maximised ? "maximised" : "normal";
         if (maximised) m.layout.MaxCommand_Click();
         else m.layout.NormalCommand_Click();
@@ -519,6 +522,14 @@ TEST_F(MenuWalk, EveryItemAndPanelOpensDesignedOnTheScreenAndClosesLeavingNothin
     EXPECT_GT(items, 100) << "the walk chose too few items";
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings in " << items << " items:\n"
                                   << testing_support::AuditReport(findings) << "left out:\n" << leftOut;
+}
+
+TEST_F(MenuWalk, EveryItemAndPanelOpensDesignedOnTheScreenAndClosesLeavingNothingInTheNormalWindow) {
+    WalkInState(false);
+}
+
+TEST_F(MenuWalk, EveryItemAndPanelOpensDesignedOnTheScreenAndClosesLeavingNothingInTheMaximisedWindow) {
+    WalkInState(true);
 }
 
 }  // namespace menu_walk_screen_test
