@@ -9,6 +9,7 @@
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
+#include "app/panel_design.h"
 #include "audio/audio_recorder.h"
 #include "audio/playback_rules.h"
 #include "audio/voice_windows.h"
@@ -23,6 +24,7 @@ namespace audio {
 namespace {
 constexpr int kWatcherMs = 10;
 constexpr int kTimer11Ms = 1000, kTimer19Ms = 50;
+constexpr double kEngineChooserWidth = 3600, kEngineChooserHeight = 2100;
 }  // namespace
 
 Audio::Audio(video::VideoForm& playerWindow, EnglishVoiceForm& form7, ChineseVoiceForm& form16,
@@ -63,11 +65,20 @@ Inside::Inside(app::MainForm& form, std::unique_ptr<Windows> windows)
 }
 
 void Inside::BuildEngineChooser() {
-    m.engine.EngineFrame.SetContainer(&m.engine.EnginePicture);
+    // The title strip, then the frame of the two engines, one option under the other.
+    ui::PictureBox& chooser = m.engine.EnginePicture;
+    chooser.SetVisible(false);
+    chooser.SetWidth(kEngineChooserWidth);
+    chooser.SetHeight(kEngineChooserHeight);
+    app::PlaceTitleStrip(chooser, m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kEngineTitleBand),
+                         m.Label1.LoadIfMissing(app::EngineControls::kEngineTitleLabel), "选择发音引擎");
+    ui::Button& close = m.popupButtons.Command12.LoadIfMissing(app::MainControls::kEngineCloseCommand);
+    app::PlaceCloseButton(chooser, close);
+    app::PlaceIn(m.engine.EngineFrame, chooser, 240, 645, kEngineChooserWidth - 480, 1215);
     m.engine.EngineFrame.SetCaption("发音引擎");
-    m.engine.Option4.SetContainer(&m.engine.EngineFrame);
+    app::PlaceIn(m.engine.Option4, m.engine.EngineFrame, 360, 360, 1800, 300);
     m.engine.Option4.SetCaption("默认引擎");
-    m.engine.Option3.SetContainer(&m.engine.EngineFrame);
+    app::PlaceIn(m.engine.Option3, m.engine.EngineFrame, 360, 780, 1800, 300);
     m.engine.Option3.SetCaption("备用引擎");
     m.engine.Option4.SetValue(true);
     // Nothing has played yet: the A-B button refuses until a sentence starts.

@@ -120,6 +120,7 @@ private:
     bool FirstRecordingEngine() const;
     void ShowRecordButtons(bool recording);
     void BuildVoiceAdjustPanel();
+    void DesignNoteImportTip();
     void BuildPopupButtons();
     void VoiceTimingCommand(int element);
     void VoiceAdjustBatch();

@@ -11,6 +11,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "app/panel_design.h"
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/face.h"
@@ -72,12 +73,28 @@ void Inside::BuildPopupButtons() {
     place(M::kMiniCloseCommand, m.tabs.MiniModePicture);
     place(M::kMiniMinCommand, m.tabs.MiniModePicture);
     place(M::kEngineCloseCommand, m.engine.EnginePicture);
-    for (int e : {M::kNoteImportCloseCommands[0], M::kNoteImportCloseCommands[1], M::kNoteImportOpenCommand})
-        place(e, m.NoteImportTip());
     place(M::kNoteCloseCommand, m.NotePicture());
     place(M::kBackLessonCommand, m.tabs.AllWordModePicture);
     place(M::kNextLessonCommand, m.tabs.AllWordModePicture);
     for (int e : {M::kStatCloseCommands[0], M::kStatCloseCommands[1], M::kScoreRuleCommand}) place(e, m.StatPicture());
+    DesignNoteImportTip();
+}
+
+// The notice after an import: the title strip, its one line of text, and under it
+// "打开笔记本" beside "关闭" at the right; the picture close button ends the strip.
+void Inside::DesignNoteImportTip() {
+    constexpr double kWidth = 5700, kHeight = 1785, kTextTop = 705, kButtonTop = 1185, kButtonHeight = 360;
+    ui::PictureBox& tip = m.NoteImportTip();
+    tip.SetVisible(false);
+    tip.SetWidth(kWidth);
+    tip.SetHeight(kHeight);
+    app::PlaceTitleStrip(tip, m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kNoteImportTitleBand),
+                         m.popupButtons.NoteImportTitleLabel, "提示");
+    app::PlaceCloseButton(tip, m.popupButtons.Command12[M::kNoteImportCloseCommands[1]]);
+    app::PlaceCaption(m.popupButtons.NoteImportTextLabel, tip, 300, kTextTop,
+                      "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）");
+    app::PlaceIn(m.popupButtons.Command12[M::kNoteImportOpenCommand], tip, 2820, kButtonTop, 1440, kButtonHeight);
+    app::PlaceIn(m.popupButtons.Command12[M::kNoteImportCloseCommands[0]], tip, 4380, kButtonTop, 1080, kButtonHeight);
 }
 
 void Inside::Command12_Click(int element) {

@@ -6,6 +6,7 @@
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
+#include "app/panel_design.h"
 #include "audio/audio.h"
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
@@ -22,22 +23,36 @@ using M = app::MainControls;
 constexpr double kStep = 0.1;
 constexpr double kPanelWidth = 5940, kPanelHeight = 1890;
 
-struct Caption {
+// Where each control of the panel stands (design twips): the two time rows under the title
+// strip, each a caption, its box and its -/+ pair, with the actions at the right; the batch
+// row below the panel's closed height, uncovered by "批量调节>>".
+constexpr double kBoxHeight = 330, kCaptionDrop = 75;
+constexpr double kCaptionLeft = 240, kBoxLeft = 1020, kBoxWidth = 1140, kStepWidth = 375;
+constexpr double kActionWidth = 1080, kActionLeft = 3255, kSecondActionLeft = 4455;
+constexpr double kStartRow = 705, kEndRow = 1245, kBatchRow = 1965;
+
+struct Placed {
     int element;
-    const char* text;
+    const char* caption;
+    double left, top, width;
 };
-constexpr Caption kButtons[] = {
-    {M::kVoiceAdjustBatchCommand, "修改"}, {M::kStartMinusCommand, "-"}, {M::kStartPlusCommand, "+"},
-    {M::kEndMinusCommand, "-"},           {M::kEndPlusCommand, "+"},   {M::kVoiceAdjustApplyCommand, "朗读"},
-    {M::kVoiceAdjustSaveCommand, "保存"}, {M::kVoiceAdjustCloseCommand, M::kCloseButtonFace}, {M::kEndHereCommand, "截取"},
+constexpr Placed kButtons[] = {
+    {M::kStartMinusCommand, "-", 2220, kStartRow, kStepWidth},
+    {M::kStartPlusCommand, "+", 2640, kStartRow, kStepWidth},
+    {M::kVoiceAdjustApplyCommand, "朗读", kActionLeft, kStartRow, kActionWidth},
+    {M::kVoiceAdjustSaveCommand, "保存", kSecondActionLeft, kStartRow, kActionWidth},
+    {M::kEndMinusCommand, "-", 2220, kEndRow, kStepWidth},
+    {M::kEndPlusCommand, "+", 2640, kEndRow, kStepWidth},
+    {M::kEndHereCommand, "截取", kActionLeft, kEndRow, kActionWidth},
+    {M::kVoiceAdjustBatchCommand, "修改", 3780, kBatchRow, kActionWidth},
 };
-constexpr Caption kLabels[] = {
-    {M::kVoiceAdjustTitleLabel, "语音调整"},
-    {M::kStartPointLabel, "开始点："},
-    {M::kEndPointLabel, "结束点："},
-    {M::kBatchRowLabel, "从当前句至末句每句调节："},
-    {M::kBatchUnitLabel, "秒"},
+constexpr Placed kLabels[] = {
+    {M::kStartPointLabel, "开始点：", kCaptionLeft, kStartRow + kCaptionDrop, 0},
+    {M::kEndPointLabel, "结束点：", kCaptionLeft, kEndRow + kCaptionDrop, 0},
+    {M::kBatchRowLabel, "从当前句至末句每句调节：", kCaptionLeft, kBatchRow + kCaptionDrop, 0},
+    {M::kBatchUnitLabel, "秒", 3420, kBatchRow + kCaptionDrop, 0},
 };
+constexpr long kLinkColour = ui::RGB(0, 0, 255);
 
 }  // namespace
 
@@ -46,23 +61,28 @@ void Inside::BuildVoiceAdjustPanel() {
     panel.SetVisible(false);
     panel.SetWidth(kPanelWidth);
     panel.SetHeight(kPanelHeight);
-    for (const Caption& c : kButtons) {
-        ui::Button& b = m.popupButtons.Command12.LoadIfMissing(c.element);
-        b.SetContainer(&panel);
-        b.SetCaption(c.text);
+    app::PlaceTitleStrip(panel, m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kVoiceAdjustTitleBand),
+                         m.Label1.LoadIfMissing(M::kVoiceAdjustTitleLabel), "语音调整");
+    ui::Button& close = m.popupButtons.Command12.LoadIfMissing(M::kVoiceAdjustCloseCommand);
+    close.SetCaption(M::kCloseButtonFace);
+    app::PlaceCloseButton(panel, close);
+    for (const Placed& b : kButtons) {
+        ui::Button& button = m.popupButtons.Command12.LoadIfMissing(b.element);
+        app::PlaceIn(button, panel, b.left, b.top, b.width, kBoxHeight);
+        button.SetCaption(b.caption);
     }
-    for (const Caption& c : kLabels) {
-        ui::Label& l = m.Label1.LoadIfMissing(c.element);
-        l.SetContainer(&panel);
-        l.SetCaption(c.text);
-    }
-    m.Label1.LoadIfMissing(M::kVoiceAdjustBatchLink).SetContainer(&panel);
+    for (const Placed& l : kLabels) app::PlaceCaption(m.Label1.LoadIfMissing(l.element), panel, l.left, l.top, l.caption);
+    ui::Label& link = m.Label1.LoadIfMissing(M::kVoiceAdjustBatchLink);
+    app::PlaceIn(link, panel, kSecondActionLeft, kEndRow + kCaptionDrop);
+    link.SetAutoSize(true);
+    link.SetBackStyle(ui::Transparent);
+    link.SetForeColor(kLinkColour);
     m.StartPointLabel().SetToolTipText("朗读状态下点击可以选取开始点");
     m.EndPointLabel().SetToolTipText("朗读状态下点击可以选取结束点");
-    m.sentenceTools.StartTimeText.SetContainer(&panel);
-    m.sentenceTools.EndTimeText.SetContainer(&panel);
+    app::PlaceIn(m.sentenceTools.StartTimeText, panel, kBoxLeft, kStartRow, kBoxWidth, kBoxHeight);
+    app::PlaceIn(m.sentenceTools.EndTimeText, panel, kBoxLeft, kEndRow, kBoxWidth, kBoxHeight);
     ui::TextBox& shift = m.Text1.LoadIfMissing(M::kBatchShiftText);
-    shift.SetContainer(&panel);
+    app::PlaceIn(shift, panel, 2460, kBatchRow, 900, kBoxHeight);
     shift.SetText("+0.5");
 }
 

@@ -31,6 +31,7 @@ namespace {
 using Controls = std::initializer_list<ui::Control*>;
 
 constexpr double kTipTextInset = 90;
+constexpr double kBackBannerInset = 30;
 
 // A control into its panel, unless a part that owns it more has placed it already.
 void PutInto(ui::Control& control, ui::Control& container, bool shown) {
@@ -122,9 +123,11 @@ void Inside::PlaceOwnControls() {
 
     ui::PictureBox& back = m.modePanels.BackModePicture;
     for (int i = 0; i <= 6; ++i) PutInto(m.navigation.BackModeCommand[i], back, i >= 2 && i <= 5);
-    for (int k : {M::kBackInputPicture, M::kBackSenDoneTip, M::kBackWordRightTip, M::kBackTargetMarker,
-                  M::kBackSenDonePicture})
+    for (int k : {M::kBackInputPicture, M::kBackWordRightTip, M::kBackTargetMarker, M::kBackSenDonePicture})
         PutInto(m.Picture7[k], back, k == M::kBackInputPicture);
+    // The sentence-complete banner stands where the input box was, inside its strip.
+    PutInto(m.BackSenDoneTip(), m.BackInputPicture(), false);
+    m.BackSenDoneTip().Move(kBackBannerInset, kBackBannerInset);
     for (int k : {M::kBackInputTipLabel, M::kBackTipLabel}) PutInto(m.Label1[k], back, true);
 
     ui::PictureBox& pen = m.spelling.WriteModePicture;

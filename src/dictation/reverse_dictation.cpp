@@ -198,7 +198,10 @@ void Inside::FindNextBack() {
         m.BackSenDoneTip().SetVisible(true);
         BackResults();
         ui::PictureBox& banner = m.BackSenDoneTip();
-        banner.SetWidth(m.BackSenDoneText().Width() + kBannerPadding * m.DpiRatio);
+        const ui::Label& text = m.BackSenDoneText();
+        banner.SetWidth(text.Width() + kBannerPadding * m.DpiRatio);
+        banner.SetHeight(text.Height() + 2 * text.Top());
+        banner.ZOrder(0);  // over the input box it stands in
         ui::Guarded([&] { m.tabs.BackSenDoneBorder().SetWidth(banner.Width()); });
     }
     m.modeSwitch.BackText.SetText("");

@@ -37,7 +37,10 @@ void Editing::ytg_Click(int index) {
         if (m.engine.Option3.Value()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
         else m.audio.ShowVolumeDialog(&m);
         break;
-    case kVoiceEngine: m.engine.EnginePicture.SetVisible(true); break;
+    case kVoiceEngine:
+        m.engine.EnginePicture.SetVisible(true);
+        m.engine.EnginePicture.ZOrder(0);  // made before the mode panels, it would lie under them
+        break;
     case kAddSentences: Form8().Show(false, &m); break;
     case kElectronicVoice: ShowEnglishVoiceSettings(); break;
     case kRealVoice: Form9().Show(false, &m); break;

@@ -46,7 +46,10 @@ void Inside::RegLabel_MouseDown(int, int, double, double) {
 void Inside::RegLabel_MouseUp(int, int, double, double) {
     m.layout.pressedLooks.Release(m.windowLayout.RegLabel);
     if (m.windowLayout.RegLabel.Caption() == "更多") m.PopupMenu(Form4.MoreSoftware);
-    if (m.windowLayout.RegLabel.Caption() == "语音") m.engine.EnginePicture.SetVisible(true);
+    if (m.windowLayout.RegLabel.Caption() == "语音") {
+        m.engine.EnginePicture.SetVisible(true);
+        m.engine.EnginePicture.ZOrder(0);  // made before the mode panels, it would lie under them
+    }
 }
 
 }  // namespace menus

@@ -58,7 +58,7 @@ void Inside::PrepareBanners() {
     Guarded([&] { m.dictation.SetWritePicture(); });
     Guarded([&] {
         ui::PictureBox& banner = m.BackSenDoneTip();
-        banner.SetWidth(m.sentenceTools.BackSenDoneLabel.Width() + 180 * m.DpiRatio);
+        banner.SetWidth(m.BackSenDoneText().Width() + 180 * m.DpiRatio);
         m.tabs.BackSenDoneBorder().SetWidth(banner.Width());
     });
 }

@@ -8,6 +8,7 @@
 #include "app/controls/stat_counters.h"
 #include "app/controls/stat_page.h"
 #include "app/main_form.h"
+#include "app/panel_design.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "editing/add_sentence_form.h"
@@ -25,7 +26,6 @@ namespace {
 using M = app::MainControls;
 
 constexpr long kPageBack = ui::RGB(240, 247, 255);
-constexpr long kTitleBand = ui::RGB(0, 84, 166);
 constexpr long kDailyHeadColor = ui::RGB(128, 0, 0);
 constexpr double kPageWidth = 5250, kPageHeight = 6420;
 constexpr int kOverviewFrame = 1, kStarsFrame = 2;
@@ -73,29 +73,14 @@ void Scores::DesignStatPage() {
     page.SetWidth(kPageWidth);
     page.SetHeight(kPageHeight);
     page.SetBackColor(kPageBack);
+    const ui::Font font{"新宋体", 9};
     int text = 0;
-    auto place = [](ui::Control& c, ui::Control& in, double left, double top) {
-        c.SetContainer(&in);
-        c.Move(left, top);
-        c.SetVisible(true);
-    };
+    auto place = [](ui::Control& c, ui::Control& in, double left, double top) { app::PlaceIn(c, in, left, top); };
     auto fixedText = [&](ui::Control& in, double left, double top, const char* caption) -> ui::Label& {
-        ui::Label& l = m.statPage.StatTextLabel.LoadIfMissing(++text);
-        place(l, in, left, top);
-        l.SetAutoSize(true);
-        l.SetBackStyle(0);
-        l.SetFont({"新宋体", 9});
-        l.SetCaption(caption);
-        return l;
+        return app::PlaceCaption(m.statPage.StatTextLabel.LoadIfMissing(++text), in, left, top, caption, font);
     };
-    ui::Label& band = fixedText(page, 0, 0, "");
-    band.SetAutoSize(false);
-    band.Move(0, 0, kPageWidth, 31 * 15);
-    band.SetBackStyle(1);
-    band.SetBackColor(kTitleBand);
-    ui::Label& title = fixedText(page, 120, 120, "统计信息");
-    title.SetFont({"新宋体", 9, true});
-    title.SetForeColor(ui::color::White);
+    ui::Label& band = m.statPage.StatTextLabel.LoadIfMissing(++text);
+    app::PlaceTitleStrip(page, band, m.statPage.StatTextLabel.LoadIfMissing(++text), "统计信息", font);
 
     ui::Frame& overview = m.statPage.Frame1.LoadIfMissing(kOverviewFrame);
     ui::Frame& stars = m.statPage.Frame1.LoadIfMissing(kStarsFrame);

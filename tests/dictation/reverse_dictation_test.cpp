@@ -9,6 +9,7 @@
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "fillin/fill_source.h"
+#include "support/screen_audit.h"
 
 namespace dictation {
 namespace reverse_dictation_test {
@@ -138,6 +139,25 @@ TEST_F(Reverse, TheLastWordUncoveredCompletesTheSentence) {
     EXPECT_EQ(m.BackSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     w.Press(key::Space);
     EXPECT_EQ(m.CurrentSentence, 2);
+}
+
+// The banner shows whole where the input box was: its text inside it, in sight, under no
+// button of the bar.
+TEST_F(Reverse, TheSentenceCompleteBannerShowsItsTextWholeInTheInputStrip) {
+    Enter({kTwoWords, kWords});
+    Type("hi you ");
+    ui::PictureBox& banner = m.BackSenDoneTip();
+    ASSERT_TRUE(banner.IsShown());
+    auto findings = testing_support::AuditPanel(m, banner);
+    const auto screen = testing_support::AuditScreen(m);
+    findings.insert(findings.end(), screen.begin(), screen.end());
+    EXPECT_TRUE(findings.empty()) << testing_support::AuditReport(findings);
+    const ui::Label& text = m.BackSenDoneText();
+    EXPECT_TRUE(text.IsShown());
+    EXPECT_EQ(text.Container(), &banner);
+    EXPECT_LE(text.Left() + text.Width(), banner.Width());
+    EXPECT_LE(text.Top() + text.Height(), banner.Height());
+    EXPECT_EQ(banner.Container(), &m.BackInputPicture());
 }
 
 TEST_F(Reverse, ASentenceWithNoWordsIsFinishedAndSpaceGoesOn) {

@@ -120,7 +120,7 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     EXPECT_EQ(m.practice.OrderHoverIndex, 0);
     EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
     EXPECT_EQ(m.form2.MiniPause.Caption(), "暂停");
-    EXPECT_DOUBLE_EQ(m.BackSenDoneTip().Width(), m.sentenceTools.BackSenDoneLabel.Width() + 180);
+    EXPECT_DOUBLE_EQ(m.BackSenDoneTip().Width(), m.BackSenDoneText().Width() + 180);
 }
 
 TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {

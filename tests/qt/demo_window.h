@@ -1,6 +1,8 @@
 #pragma once
 // The program's main window on the demo folder, started as the executable starts it, with
-// the real services in silent mode; skipped in a build without the demo folder.
+// the real services in silent mode; skipped in a build without the demo folder. A fixture
+// that writes into the folder sets onCopy (the demo's own files stay as they were built)
+// and one that needs a desktop's window manager sets withWindowManager, in its constructor.
 #include <gtest/gtest.h>
 
 #include <QWindow>
@@ -20,6 +22,7 @@
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
 #include "support/build_paths.h"
+#include "support/window_manager.h"
 
 namespace qt_test {
 
@@ -36,6 +39,8 @@ protected:
         }
         setenv("TAVRILO_NULL_MEDIA", "1", 1);
         App();
+        // A display of the test's own has no window manager yet; one already managed keeps its own.
+        if (withWindowManager) windowManager.Start(std::getenv("DISPLAY"));
         env = std::make_unique<qt::QtEnvironment>();
         std::string error;
         session = program::Session::Start(*env, folder, error);
@@ -44,6 +49,12 @@ protected:
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }))
             << "the X server never showed the window";
+    }
+
+    void TearDown() override {
+        session.reset();
+        env.reset();
+        if (onCopy && !folder.empty()) std::filesystem::remove_all(folder);
     }
 
     // Study mode `mode` entered as its tab enters it, the sentence's sound paused, its panel
@@ -61,16 +72,12 @@ protected:
         })) << "the panel of mode " << mode << " never showed";
     }
 
-    void TearDown() override {
-        session.reset();
-        env.reset();
-        if (onCopy && !folder.empty()) std::filesystem::remove_all(folder);
-    }
-
     // Set by a test that writes into the program folder (before SetUp): the program then
     // runs on a copy of the demo folder, removed afterwards.
     bool onCopy = false;
     std::filesystem::path folder;
+    bool withWindowManager = false;
+    support::WindowManager windowManager;
     std::unique_ptr<qt::QtEnvironment> env;
     std::unique_ptr<program::Session> session;
     qt::FormWindow* w = nullptr;

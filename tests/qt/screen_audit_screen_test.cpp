@@ -25,6 +25,7 @@
 #include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "screen_actor.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -36,61 +37,7 @@
 namespace qt_test {
 namespace screen_audit_screen_test {
 
-quint64 stamp = 90'000;
-
-void Send(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
-                  Qt::NoModifier);
-    e.setTimestamp(++stamp);
-    QApplication::sendEvent(target, &e);
-}
-
-// Clicks and keys as the X server hands them to the widget under the point or in focus.
-class ScreenActor : public testing_support::AuditActor {
-public:
-    explicit ScreenActor(qt::FormWindow& window) : w(window) {}
-
-    void Click(ui::Control& c, int button) override {
-        Mouse(c, button == ui::button::Right ? Qt::RightButton : Qt::LeftButton,
-              {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
-    }
-    void DblClick(ui::Control& c) override {
-        Mouse(c, Qt::LeftButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease});
-    }
-    void Key(int keyCode) override {
-        const bool character = keyCode == ui::key::Return || keyCode == ui::key::Space;
-        Press(qt::QtKeyFromVirtualKey(keyCode), character ? QString(QChar(keyCode == ui::key::Return ? '\r' : ' ')) : QString());
-    }
-    void Type(std::string_view text) override {
-        for (QChar ch : QString::fromUtf8(text.data(), static_cast<int>(text.size())))
-            Press(ch.toUpper().unicode(), QString(ch));
-        Settle(20);
-    }
-    void Wait(int ms) override { Settle(ms); }
-
-private:
-    void Mouse(ui::Control& c, Qt::MouseButton button, std::initializer_list<QEvent::Type> types) {
-        const QRect r = w.PixelRect(c);
-        const QPoint centre = w.ClientPosition(c) + QPoint(r.width() / 2, r.height() / 2);
-        QWidget* target = w.childAt(centre);
-        if (!target) target = &w;
-        const QPoint local = target->mapFrom(&w, centre);
-        QCursor::setPos(w.mapToGlobal(centre));  // pop-ups open beside the pointer
-        for (QEvent::Type t : types) Send(target, t, local, button);
-        Settle(20);
-    }
-    void Press(int qtKey, const QString& text) {
-        QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
-        QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &up);
-    }
-
-    qt::FormWindow& w;
-};
+using qt_test::ScreenActor;
 
 std::string FileSafe(std::string s) {
     for (char& c : s)

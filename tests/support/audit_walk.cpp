@@ -257,6 +257,8 @@ private:
 
 }  // namespace
 
+void EnterMode(app::MainForm& m, AuditActor& actor, int mode) { Steps(m, actor).Enter(mode); }
+
 int DictationSubMode(int mode) {
     if (modes::Row(mode).dictation.writeMode == 0) return -1;
     for (int item = 0; item < 3; ++item)

@@ -38,6 +38,10 @@ using AuditStop = std::function<void(const std::string& where)>;
 std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
                                   const AuditStop& stop = {});
 
+// Enters mode `mode` the learner's way (its tab, its sub-mode's menu item, the mini
+// player's link) and lets the screen catch up.
+void EnterMode(app::MainForm& m, AuditActor& actor, int mode);
+
 // The item of a dictation sub-mode in the dictation panels' settings menus (the learner's
 // way into it); -1 for the other modes.
 int DictationSubMode(int mode);

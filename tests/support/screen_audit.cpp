@@ -59,6 +59,8 @@ constexpr PlainPanel kPlainPanels[] = {
     {"Picture7", 24, "reverse dictation's target marker, a small coloured block"},
     {"Picture7", 37, "word dictation's marker block"},
     {"Picture7", 27, "the test progress row, a bar"},
+    {"ProgressPicture", -1, "the test progress bar"},
+    {"WidthPicture", -1, "the filled part of the test progress bar"},
 };
 
 // Tips whose link stands over the blank gap of their text: the link must lie within the
@@ -364,6 +366,52 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     if (m.Left() < screen.Left - px || m.Top() < screen.Top - px || m.Left() + m.Width() > screen.Width + px ||
         m.Top() + m.Height() > screen.Height + px)
         findings.push_back("the window reaches outside the screen");
+    return findings;
+}
+
+std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& panel) {
+    std::vector<std::string> findings;
+    if (!panel.IsShown()) return {panel.Path() + " never showed"};
+    const double px = 15 * m.DpiRatio;
+    const bool mini = m.ModeIndex == modes::ModeMini;
+    const Box window = mini ? FormBox(m.tabs.MiniModePicture) : Box{0, 0, m.ScaleWidth(), m.ScaleHeight()};
+    if (!window.Contains(FormBox(panel), px)) findings.push_back(Where(panel) + " reaches outside the window");
+    // What lies over it, named by the outermost control drawn above it (a page, not each of
+    // its buttons).
+    std::vector<const ui::Control*> over;
+    const auto chain = Chain(panel);
+    for (const auto& o : m.Controls()) {
+        if (o.get() == &panel || !o->IsShown() || !IsWindowed(o->kind()) || !Opaque(*o) || Holds(*o, panel) ||
+            Holds(panel, *o) || !Above(*o, panel) || !FormBox(*o).Meets(FormBox(panel), px))
+            continue;
+        const auto other = Chain(*o);
+        std::size_t k = 0;
+        while (k < chain.size() && k < other.size() && chain[k] == other[k]) ++k;
+        const ui::Control* top = other[std::min(k, other.size() - 1)];
+        if (std::find(over.begin(), over.end(), top) == over.end()) over.push_back(top);
+    }
+    for (const ui::Control* o : over) findings.push_back(Where(panel) + " lies under " + o->Path());
+    for (const auto& c : m.Controls()) {
+        const ui::Control& box = *c;
+        if (!box.IsShown() || (&box != &panel && !Holds(panel, box))) continue;
+        if (box.kind() != ui::Kind::PictureBox && box.kind() != ui::Kind::Frame) continue;
+        // A container wholly out of its own container's sight (a batch row under a panel's
+        // closed height) is not shown to the learner.
+        if (&box != &panel && box.Container() && !FormBox(*box.Container()).Meets(FormBox(box), 0)) continue;
+        const ui::Control* model = box.Index() > 0 ? m.Find(box.Name(), 0) : nullptr;
+        if (box.Width() < 2 * px || box.Height() < 2 * px)
+            findings.push_back(Where(box) + " has no size");
+        else if (model && model != &box && model->Width() == box.Width() && model->Height() == box.Height())
+            findings.push_back(Where(box) + " stands at the size it was loaded with");
+        const bool holds = !box.Picture().empty() || !box.Caption().empty() ||
+                           std::any_of(m.Controls().begin(), m.Controls().end(), [&](const auto& o) {
+                               return o->Container() == &box && o->IsShown() && o->kind() != ui::Kind::Timer &&
+                                      o->kind() != ui::Kind::Menu && FormBox(box).Meets(FormBox(*o), 0);
+                           });
+        const bool plain = std::any_of(std::begin(kPlainPanels), std::end(kPlainPanels),
+                                       [&](const PlainPanel& p) { return Is(box, p.name, p.index); });
+        if (!holds && !plain) findings.push_back(Where(box) + " is an empty box");
+    }
     return findings;
 }
 

@@ -16,10 +16,19 @@
 namespace app {
 class MainForm;
 }
+namespace ui {
+class Control;
+}
 
 namespace testing_support {
 
 std::vector<std::string> AuditScreen(const app::MainForm& m);
+
+// A panel or notice of the main window that the learner has just opened: it shows, lies
+// whole on the window, and it and every container in it show designed content: none stands
+// at the size its array's template gave it when it was loaded or at no size, and each holds
+// a shown control, a picture or a caption. Its texts are checked by AuditScreen.
+std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& panel);
 
 // The findings as one text, for a test's failure message.
 std::string AuditReport(const std::vector<std::string>& findings);

@@ -23,6 +23,7 @@ public:
     ui::Label& ABTipLabel = window_.Add<ui::Label>("ABTipLabel");  // the text of ABTip
     // The engine chooser "选择发音引擎" with its frame "发音引擎".
     ui::PictureBox& EnginePicture = window_.Add<ui::PictureBox>("EnginePicture");
+    static constexpr int kEngineTitleLabel = 58;  // Label1: its title
     ui::Frame& EngineFrame = window_.Add<ui::Frame>("EngineFrame");
     ui::OptionButton& Option4 = window_.Add<ui::OptionButton>("Option4");  // "默认引擎"
     ui::OptionButton& Option3 = window_.Add<ui::OptionButton>("Option3");  // "备用引擎"

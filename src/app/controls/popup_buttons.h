@@ -6,6 +6,7 @@
 #include "ui/button.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
+#include "ui/label.h"
 
 namespace app {
 
@@ -20,6 +21,12 @@ public:
     // The picture buttons of the small pop-ups, one click handler for the whole array:
     // elements 15 to 23 serve the voice-timing panel, the others close pop-ups or act in them.
     ui::ControlArray<ui::Button> Command12{window_, "Command12"};
+    // The title strips' bands of the pop-ups built here, by kTitleBand* below.
+    ui::ControlArray<ui::Label> PanelTitleBand{window_, "PanelTitleBand"};
+    static constexpr int kVoiceAdjustTitleBand = 1, kEngineTitleBand = 2, kNoteImportTitleBand = 3;
+    // The notebook notice's title "提示" and its text.
+    ui::Label& NoteImportTitleLabel = window_.Add<ui::Label>("NoteImportTitleLabel");
+    ui::Label& NoteImportTextLabel = window_.Add<ui::Label>("NoteImportTextLabel");
 };
 
 }  // namespace app
