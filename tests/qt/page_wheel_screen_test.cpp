@@ -130,7 +130,11 @@ TEST_F(PageWheelOnScreen, WheelNotchesStepThePageToItsEndsAsTheArrowDoes) {
 
 TEST_F(PageWheelOnScreen, TheThumbDraggedTakesThePageToEitherEnd) {
     EachPage([&](const Page&, const OnPage& on) {
-        const auto& [view, page, down, thumb] = on;
+        // Named references, not a structured binding: the lambda below captures them.
+        ui::PictureBox& view = on.view;
+        ui::PictureBox& page = on.page;
+        ui::Button& down = on.down;
+        ui::Image& thumb = on.thumb;
         ASSERT_TRUE(thumb.IsShown());
         down.RaiseClick();  // the thumb in step with the page
         QWidget* surface = w->WidgetOf(view);
