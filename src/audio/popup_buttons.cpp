@@ -144,6 +144,7 @@ void Inside::Command12_Click(int element) {
 
 void Inside::OpenNotebookAtImportedSentence() {
     const double r = m.DpiRatio;
+    m.content.StorePendingNote();  // before the filter and the tree leave the lesson shown
     m.NoteReadSen = true;
     ui::Guarded([&] {
         m.form2.PointSen.SetCaption("只显示重点句");

@@ -89,6 +89,11 @@ public:
     void SenNoteText_LostFocus();
     // A change of either box, however it came, is copied into the other.
     void NoteBox_Change(ui::TextBox& changed, ui::TextBox& other);
+    // The sentence panel's box changed: copied into the pop-up's, and its placeholder follows.
+    void SenNoteText_Change();
+    // "[点此添加注释]" stands over the panel's box exactly while the box is empty and the learner
+    // is not in it (and the box is shown at all).
+    void ShowNotePlaceholderWhenEmpty();
     // The note pop-up's box copied into the sentence panel's.
     void AllNoteText_KeyUp();
     void AllNoteText_MouseDown();

@@ -79,7 +79,7 @@ void Inside::BindHandlers() {
     m.form2.Entry("WordListNote").Click = [this] { WordListNote_Click(); };
     m.notes.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
     m.notes.AllNoteText.LostFocus = [this] { AllNoteText_LostFocus(); };
-    m.notes.SenNoteText.Change = [this] { NoteBox_Change(m.notes.SenNoteText, m.notes.AllNoteText); };
+    m.notes.SenNoteText.Change = [this] { SenNoteText_Change(); };
     m.notes.AllNoteText.Change = [this] { NoteBox_Change(m.notes.AllNoteText, m.notes.SenNoteText); };
     m.notes.AllNoteText.KeyUp = [this](int&, int) { AllNoteText_KeyUp(); };
     m.notes.AllNoteText.MouseDown = [this](int, int, double, double) { AllNoteText_MouseDown(); };

@@ -65,7 +65,10 @@ void Inside::StoreNoteOfBoxes(const std::string& text) {
 }
 
 void Inside::AllNoteText_LostFocus() { StoreNoteOfBoxes(m.notes.AllNoteText.Text()); }
-void Inside::SenNoteText_LostFocus() { StoreNoteOfBoxes(m.notes.SenNoteText.Text()); }
+void Inside::SenNoteText_LostFocus() {
+    StoreNoteOfBoxes(m.notes.SenNoteText.Text());
+    ShowNotePlaceholderWhenEmpty();
+}
 
 void Inside::NoteShown(int sentence) {
     noteSentence_ = sentence;
@@ -78,6 +81,17 @@ void Inside::NoteBox_Change(ui::TextBox& changed, ui::TextBox& other) {
     // Whatever put the text there (a key, a paste, a drop, an input method, the program),
     // both boxes hold it, so the note is the same whichever box is left.
     other.SetText(changed.Text());
+}
+
+void Inside::SenNoteText_Change() {
+    NoteBox_Change(m.notes.SenNoteText, m.notes.AllNoteText);
+    ShowNotePlaceholderWhenEmpty();
+}
+
+void Inside::ShowNotePlaceholderWhenEmpty() {
+    const ui::TextBox& box = m.notes.SenNoteText;
+    const bool shown = m.presenter.SenChineseCheck == 1 && box.Visible();
+    m.notes.NoneNotePicture.SetVisible(shown && box.Text().empty() && !box.HasFocus());
 }
 
 bool Inside::NotePending() const { return NoteBoxesOfLoadedLesson() && m.notes.SenNoteText.Text() != noteShown_; }

@@ -52,6 +52,7 @@ void PhraseForm::Command3_Click() {
     const auto marking = ReadPhraseMarking(Text4.Text());
     if (const auto* refused = std::get_if<std::string_view>(&marking))
         return void(desk.MsgBox(*refused, ui::mb::Information, kTipTitle));
+    opened_.TakePendingNote(m);
     if (!opened_.StillCurrent(m)) return void(desk.MsgBox(kSentenceChanged, ui::mb::Information, kTipTitle));
     if (RefusedUnderKeySentenceFilter(m)) return;
     const MarkedPhrase& marked = std::get<MarkedPhrase>(marking);

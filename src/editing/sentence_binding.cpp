@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "content/record_edits.h"
 #include "content/recording_rule.h"
 #include "editing/document_files.h"
 
@@ -22,6 +23,14 @@ SentenceBinding SentenceBinding::Current(const app::MainForm& m) {
 bool SentenceBinding::StillCurrent(const app::MainForm& m) const {
     return lesson.StillLoaded(m) && m.CurrentSentence == sentence && m.records.BasicLabel.Exists(sentence) &&
            m.records.BasicLabel[sentence].Caption() == record;
+}
+
+void SentenceBinding::TakePendingNote(app::MainForm& m) {
+    m.content.StorePendingNote();
+    if (!lesson.StillLoaded(m) || m.CurrentSentence != sentence || !m.records.BasicLabel.Exists(sentence)) return;
+    const std::string now = m.records.BasicLabel[sentence].Caption();
+    const auto withoutNote = [](const std::string& r) { return content::WithNote(r, ""); };
+    if (withoutNote(now) && withoutNote(now) == withoutNote(record)) record = now;
 }
 
 bool RewriteSentence(app::MainForm& m, int sentence, const std::vector<std::string>& replacement) {

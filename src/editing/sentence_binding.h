@@ -27,6 +27,11 @@ struct SentenceBinding {
 
     static SentenceBinding Current(const app::MainForm& m);
     bool StillCurrent(const app::MainForm& m) const;
+    // A note still in its box is stored before the dialog's edit is applied. A note is no
+    // change of the sentence the dialog works on: when the bound record differs from the
+    // current one in its note alone (stored now or when the box lost the focus), the edit
+    // starts from the record with the note, so the rewrite keeps both.
+    void TakePendingNote(app::MainForm& m);
 };
 
 // The lesson rewritten from its whole record list, record `sentence` standing replaced by

@@ -47,6 +47,8 @@ void SentenceEditForm::Fill(const std::string& english, const std::string& chine
 }
 
 void SentenceEditForm::Command1_Click() {
+    // A note still in its box goes into the record the edit starts from.
+    m.content.StorePendingNote();
     if (RefusedUnderKeySentenceFilter(m)) return;
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     Label4.SetVisible(true);

@@ -104,6 +104,7 @@ void SplitForm::Command3_Click() {
     if (Text7.Text().find('*') == std::string::npos) return void(desk.MsgBox(kNoEnglishMark, ui::mb::Information, kTipTitle));
     if (Text9.Text().find('*') == std::string::npos) return void(desk.MsgBox(kNoChineseMark, ui::mb::Information, kTipTitle));
     if (Text10.Text() == "0") return void(desk.MsgBox(kNoCut, ui::mb::Information, kTipTitle));
+    opened_.TakePendingNote(m);
     if (!opened_.StillCurrent(m)) return void(desk.MsgBox(kSentenceChanged, ui::mb::Information, kTipTitle));
     if (RefusedUnderKeySentenceFilter(m)) return;
     if (!content::EndField(opened_.record)) return void(desk.MsgBox(kNoTimes, ui::mb::Information, kTipTitle));

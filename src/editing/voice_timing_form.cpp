@@ -257,6 +257,7 @@ void VoiceTimingForm::Command7_Click() {
     ui::Services& desk = Env().Desktop();
     if (!start || !end) return void(desk.MsgBox(kTimesNotNumbers, ui::mb::Information, kTipTitle));
     if (!openedOn_.StillLoaded(m)) return void(desk.MsgBox(kLessonChanged, ui::mb::Information, kTipTitle));
+    shown_.TakePendingNote(m);
     if (!shown_.StillCurrent(m)) return void(desk.MsgBox(kSentenceChanged, ui::mb::Information, kTipTitle));
     m.editing.Form9Text3 = SecondsText(*start);
     m.editing.Form9Text4 = SecondsText(*end);

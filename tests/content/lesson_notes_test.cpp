@@ -10,7 +10,14 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/navigation.h"
 #include "app/controls/notes.h"
+#include "app/controls/popup_buttons.h"
 #include "content/content.h"
+#include "content/lesson_record.h"
+#include "editing/editing.h"
+#include "editing/phrase_form.h"
+#include "editing/sentence_edit_form.h"
+#include "editing/split_form.h"
+#include "editing/voice_timing_form.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -162,6 +169,128 @@ TEST_F(LessonNotes, UnderTheFilterInACustomBookEveryNoteStays) {
     ASSERT_EQ(m.AllSenCount, 5);
     EXPECT_EQ(NotesOf(w.fx.ReadRecords(kPickLesson)), expected);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(AnnoField(m.records.BasicLabel[i].Caption()), expected[static_cast<size_t>(i)]) << i;
+}
+
+// "[点此添加注释]" stands over the panel's note box exactly while the box is empty and the
+// learner is not in it, whichever box was emptied and whichever sentence came up.
+TEST_F(LessonNotes, ThePlaceholderStandsOverTheNoteBoxExactlyWhileItIsEmpty) {
+    ui::Control& placeholder = m.notes.NoneNotePicture;
+    StandAt(2);
+    EXPECT_TRUE(placeholder.Visible()) << "a sentence without a note";
+    StandAt(3);
+    EXPECT_FALSE(placeholder.Visible()) << "a sentence with a note";
+    w.d.Click(m.notes.SenNoteText);
+    PasteOver(m.notes.SenNoteText, "");
+    EXPECT_FALSE(placeholder.Visible()) << "the learner is still in the emptied box";
+    LeaveTheBox();
+    EXPECT_TRUE(placeholder.Visible()) << "the box emptied and left";
+    EXPECT_EQ(FileNotes(), Expected(3, ""));
+    w.d.Click(m.notes.SenNoteText);
+    w.d.Type(m.notes.SenNoteText, "新");
+    LeaveTheBox();
+    EXPECT_FALSE(placeholder.Visible()) << "text in the box";
+    StandAt(2);
+    EXPECT_TRUE(placeholder.Visible());
+    StandAt(3);
+    EXPECT_FALSE(placeholder.Visible());
+
+    InMode(modes::ModeAll);
+    StandAt(3);
+    m.form2.Entry("SetAllAnno").RaiseClick();
+    w.d.Click(m.notes.AllNoteText);
+    PasteOver(m.notes.AllNoteText, "");
+    LeaveTheBox();
+    InMode(modes::ModeSen);
+    EXPECT_EQ(m.notes.SenNoteText.Text(), "");
+    EXPECT_TRUE(placeholder.Visible()) << "the pop-up's box emptied";
+    w.d.Click(m.notes.AllNoteText);
+    PasteOver(m.notes.AllNoteText, "弹出");
+    EXPECT_FALSE(placeholder.Visible()) << "text put into the pop-up's box";
+}
+
+// A note in its box while a dialog rewrites the sentence and reloads the lesson: the edit and
+// the note both stay, whether the note was typed before the dialog opened or after, and
+// whether the box was left (the note stored) before the dialog's button.
+TEST_F(LessonNotes, ANoteInItsBoxOutlivesEveryDialogThatRewritesItsSentence) {
+    const struct {
+        const char* what;
+        void (*open)(app::MainForm&);
+        void (*apply)(app::MainForm&);
+        int records;           // in the file afterwards
+        const char* chinese;   // of record 4 afterwards
+    } dialogs[] = {
+        {"sentence edit", [](app::MainForm& m) { m.form2.SenEdit[0].RaiseClick(); },
+         [](app::MainForm& m) {
+             m.editing.Form6().Text3.SetText("改过的中文");
+             m.editing.Form6().Command1.RaiseClick();
+         },
+         6, "改过的中文"},
+        {"split", [](app::MainForm& m) { m.form2.SenEdit[1].RaiseClick(); },
+         [](app::MainForm& m) {
+             editing::SplitForm& split = m.editing.Form12();
+             split.Text7.SetText("Say word* 4.");
+             split.Text9.SetText("第4*句。");
+             split.Text10.SetText("3.5");
+             split.Command3.RaiseClick();
+         },
+         7, "第4"},
+        {"phrase", [](app::MainForm& m) { m.editing.ShowAddPhrase(); },
+         [](app::MainForm& m) {
+             m.editing.Form13().Text4.SetText("[Say word] 4.");
+             m.editing.Form13().Command3.RaiseClick();
+         },
+         6, "第4句。"},
+    };
+    enum class When { BeforeTheDialog, AfterTheDialog, StoredBeforeTheButton };
+    for (const auto& d : dialogs)
+        for (const When when : {When::BeforeTheDialog, When::AfterTheDialog, When::StoredBeforeTheButton}) {
+            SCOPED_TRACE(std::string(d.what) + ", note " + std::to_string(static_cast<int>(when)));
+            w.OpenLessonText(testing_support::NoteLessonText());
+            InMode(modes::ModeSen);
+            StandAt(4);
+            if (when == When::BeforeTheDialog) w.d.Type(m.notes.SenNoteText, "对话框");
+            d.open(m);
+            if (when != When::BeforeTheDialog) w.d.Type(m.notes.SenNoteText, "对话框");
+            if (when == When::StoredBeforeTheButton) LeaveTheBox();
+            w.fx.env.services.boxes.clear();
+            d.apply(m);
+            const std::vector<std::string> file = w.fx.ReadRecords(kNoteLessonPath);
+            ASSERT_EQ(file.size(), static_cast<size_t>(d.records));
+            EXPECT_EQ(AnnoField(file[3]), "对话框");
+            EXPECT_EQ(ChineseField(file[3]), d.chinese) << "the dialog's edit";
+            EXPECT_EQ(AnnoField(file[2]), "旧") << "the other notes stay";
+            EXPECT_EQ(m.notes.SenNoteText.Text(), "对话框") << "shown again after the reload";
+            for (const auto& box : w.fx.env.services.boxes) EXPECT_NE(box.prompt, "当前句子已经改变，请关闭本窗口后重新打开。");
+        }
+}
+
+// The notebook notice's "打开笔记本" leaves the lesson for the notebook: a note still in its
+// box goes into the lesson's file first.
+TEST_F(LessonNotes, ANoteInItsBoxIsStoredBeforeTheNotebookOpens) {
+    StandAt(4);
+    m.content.CurrentNoteIndex_Click(1);
+    m.content.SetNote();
+    ASSERT_TRUE(m.NoteImportTip().Visible());
+    w.d.Type(m.notes.SenNoteText, "笔记本前");
+    m.popupButtons.Command12.Click(app::MainControls::kNoteImportOpenCommand);
+    ASSERT_EQ(m.CurrentBook, "我的笔记本");
+    EXPECT_EQ(FileNotes(), Expected(4, "笔记本前"));
+}
+
+// A note of several lines: the records are cut at "*" alone and the document keeps its line
+// breaks, so the note comes back whole after the lesson is read again from its file.
+TEST_F(LessonNotes, ANoteOfSeveralLinesComesBackWholeFromTheFile) {
+    const std::string note = "第一行\r\n第二行\r\nthird";
+    StandAt(4);
+    w.d.Click(m.notes.SenNoteText);
+    m.notes.SenNoteText.SetText(note);
+    LeaveTheBox();
+    m.form2.SenSize[3].RaiseClick();  // the lesson read again from its file
+    ASSERT_EQ(m.AllSenCount, testing_support::kNoteLessonSentences);
+    EXPECT_EQ(FileNotes(), Expected(4, note));
+    StandAt(4);
+    EXPECT_EQ(m.notes.SenNoteText.Text(), note);
+    EXPECT_EQ(AnnoField(m.records.BasicLabel[5].Caption()), "") << "the next record is whole";
 }
 
 }  // namespace lesson_notes_test

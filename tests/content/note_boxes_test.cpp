@@ -17,6 +17,9 @@
 #include "app/controls/tabs.h"
 #include "audio/face.h"
 #include "content/content.h"
+#include "editing/editing.h"
+#include "editing/phrase_form.h"
+#include "editing/sentence_edit_form.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -35,7 +38,7 @@ using testing_support::StudyWindow;
 enum class Way { Typed, Pasted, Dropped, InputMethod, SetByProgram };
 enum class Leaving {
     NextButton, PreviousButton, PageDown, PageUp, Home, AutomaticAdvance, ModeSwitch,
-    LessonChange, SameLessonReload, FilterToggled, WindowClosed
+    LessonChange, SameLessonReload, FilterToggled, WindowClosed, SentenceEdited, PhraseAdded
 };
 enum class Box { SentencePanel, PopUp };
 
@@ -43,7 +46,8 @@ constexpr Way kWays[] = {Way::Typed, Way::Pasted, Way::Dropped, Way::InputMethod
 constexpr Leaving kLeavings[] = {Leaving::NextButton,   Leaving::PreviousButton,   Leaving::PageDown,
                                  Leaving::PageUp,       Leaving::Home,             Leaving::AutomaticAdvance,
                                  Leaving::ModeSwitch,   Leaving::LessonChange,     Leaving::SameLessonReload,
-                                 Leaving::FilterToggled, Leaving::WindowClosed};
+                                 Leaving::FilterToggled, Leaving::WindowClosed, Leaving::SentenceEdited,
+                                 Leaving::PhraseAdded};
 
 const char* NameOf(Way w) {
     constexpr const char* names[] = {"typed", "pasted", "dropped", "input-method commit", "set by the program"};
@@ -52,7 +56,8 @@ const char* NameOf(Way w) {
 const char* NameOf(Leaving l) {
     constexpr const char* names[] = {"next button", "previous button", "Page Down", "Page Up", "Home",
                                      "automatic advance", "mode switch", "lesson change", "same lesson reloaded",
-                                     "filter toggled", "window closed"};
+                                     "filter toggled", "window closed", "sentence edit dialog",
+                                     "phrase dialog"};
     return names[static_cast<int>(l)];
 }
 
@@ -220,6 +225,22 @@ private:
             case Leaving::SameLessonReload: m.form2.SenSize[3].RaiseClick(); break;
             case Leaving::FilterToggled: m.form2.PointSen.RaiseClick(); break;
             case Leaving::WindowClosed: m.ExitCommand_Click(); break;
+            // The dialogs rewrite the sentence's record and reload the lesson (both refuse
+            // under the filter).
+            case Leaving::SentenceEdited:
+                m.form2.SenEdit[0].RaiseClick();
+                m.editing.Form6().Command1.RaiseClick();
+                break;
+            case Leaving::PhraseAdded: {
+                m.editing.ShowAddPhrase();
+                editing::PhraseForm& phrase = m.editing.Form13();
+                // Its first two words ("Say word") become the phrase.
+                const std::string english = phrase.Text4.Text();
+                const size_t cut = english.find(' ', english.find(' ') + 1);
+                phrase.Text4.SetText("[" + english.substr(0, cut) + "]" + english.substr(cut));
+                phrase.Command3.RaiseClick();
+                break;
+            }
         }
         if (l <= Leaving::AutomaticAdvance) EXPECT_NE(m.CurrentSentence, from) << "the step did not leave the sentence";
         if (l == Leaving::LessonChange) EXPECT_EQ(m.LessonIndex, 2);

@@ -1,6 +1,7 @@
 // The voice timing dialog on the headless multimedia control (milliseconds on the virtual clock).
 #include <gtest/gtest.h>
 
+#include "app/controls/notes.h"
 #include "audio/face.h"
 #include "editing/editing.h"
 #include "editing/voice_timing_form.h"
@@ -188,6 +189,24 @@ TEST_F(VoiceTiming, ClosingReleasesTheRecordingAndSaves) {
     EXPECT_FALSE(dialog.IsLoaded());
     EXPECT_EQ(m.audio.InputLoad, 0);
     EXPECT_EQ(dialog.MMControl1->Mode(), platform::MultimediaMode::NotOpen);
+}
+
+// A note written in the main window while the dialog is open is no change of its sentence:
+// the times are saved beside the note, whether the box was left first or not.
+TEST_F(VoiceTiming, ANoteWrittenWhileTheDialogIsOpenStaysBesideTheSavedTimes) {
+    Open();
+    ASSERT_EQ(m.CurrentSentence, 1);
+    for (const bool boxLeft : {false, true}) {
+        SCOPED_TRACE(boxLeft ? "box left" : "still in the box");
+        const std::string note = boxLeft ? "离开" : "未离开";
+        // This main window is never shown: the box's leaving is its LostFocus alone.
+        m.notes.SenNoteText.SetText(note);
+        if (boxLeft) m.notes.SenNoteText.RaiseLostFocus();
+        const size_t boxes = fx.env.services.boxes.size();
+        Save("0.5", boxLeft ? "1.5" : "1");
+        EXPECT_EQ(fx.env.services.boxes.size(), boxes) << LastBox();
+        EXPECT_EQ(Records(CustomLesson(2)).at(0), Rec("One", "一#0.5#" + std::string(boxLeft ? "1.5" : "1") + "#" + note + "######"));
+    }
 }
 
 }  // namespace voice_timing_dialog_test

@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "app/controls/course.h"
 #include "app/controls/notes.h"
 #include "app/controls/popup_buttons.h"
 #include "app/main_form.h"
@@ -211,6 +212,25 @@ TEST_F(NoteBoxOnScreen, TheNotePopUpsBoxTakesACommitAndThePanelShowsIt) {
     Shot("note-pop-up.png");
     m.popupButtons.Command12[app::MainControls::kNoteCloseCommand].RaiseClick();
     PageOnAndExpectInFile(2, "弹出框的注释");
+}
+
+// "[点此添加注释]": gone while the learner types, back once the box is emptied and left.
+TEST_F(NoteBoxOnScreen, ThePlaceholderComesBackOverTheEmptiedBoxOnceItIsLeft) {
+    app::MainForm& m = M();
+    FocusTheNoteBoxAt(2);
+    const auto placeholderShown = [&] {
+        QWidget* placeholder = w->WidgetOf(m.notes.NoneNotePicture);
+        return placeholder && placeholder->isVisible();
+    };
+    ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", "temp"}));
+    ASSERT_TRUE(SettleUntil([&] { return m.notes.SenNoteText.Text() == "temp"; }));
+    EXPECT_FALSE(placeholderShown());
+    ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "--delay", "30", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
+    ASSERT_TRUE(SettleUntil([&] { return m.notes.SenNoteText.Text().empty(); }));
+    EXPECT_FALSE(placeholderShown()) << "the learner is still in the box";
+    m.course.TreeView1.SetFocus();  // the focus leaves the box, as a click elsewhere takes it
+    EXPECT_TRUE(SettleUntil(placeholderShown)) << "the emptied box was left without its placeholder";
+    Shot("note-placeholder-back.png");
 }
 
 }  // namespace note_box_screen_test
