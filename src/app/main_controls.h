@@ -324,7 +324,7 @@ public:
     static constexpr int kWordHelpIcon = 2, kAllWordIdleBarIcon = 9, kAllWordIdleDownIcon = 10,
                          kIdleDownIcon = 11, kIdleBarIcon = 12, kMiniMenuIcon = 17, kVolumeIcon = 18,
                          kRecordReadIcon = 33;  // IconImage
-    static constexpr int kEnglishHead = 3, kChineseHead = 4, kTextModeTipLabel = 8, kRecordWordHead = 11,
+    static constexpr int kEnglishHead = 3, kChineseHead = 4, kTextModeTipLabel = 8, kRecordWordHead = 11, kRecordCopyHead = 146,
                          kCurrentWordPosLabel = 49, kVideoAreaLine = 50, kVideoPaneFrameLabel = 51, kOrderSlotMarker = 68,
                          kVideoPaneEdgeLabel = 112, kWordListEdgeLabel = 140,
                          kRecordWordPosLabel = 147;  // Label1

@@ -199,6 +199,7 @@ constexpr Designed kDesigned[] = {
     {"Label1", 151, "VoiceModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"RecordCopyPicture", -1, "VoiceModePicture", -1, 315, 2300, 8300, 1200, Show},
     {"Text1", 3, "RecordCopyPicture", -1, 60, 60, 8180, 1080, Show},
+    {"Label1", 146, "RecordCopyPicture", -1, 60, 150, K, K, Show},
     {"Picture7", 10, "RecordCopyPicture", -1, K, 60, 4000, 420, Hide},  // beside the copied word
     {"Label1", 148, "Picture7", 10, 90, 90, K, K, Show},
     {"ModeShape", 26, "Picture7", 10, 0, 0, 4000, 420, Show},

@@ -45,6 +45,7 @@ public:
     // After free spelling's input box has its top: its captions beside it, and its foot
     // where the panel's help row leaves room.
     virtual void FollowPenInputTop() = 0;
+    virtual void FitCopyArea() = 0;  // word-in-sentence study's copy area above its button row
     static constexpr int kPenInputHead = 5, kPenInputMark = 6;  // Label1: "拼写：" and "A:"
     static constexpr double kPenInputFoot = 780;                 // the input box's bottom above the panel's
 

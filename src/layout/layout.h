@@ -16,6 +16,7 @@ public:
     void BindHandlers() override;
     void ApplyDesignedLayout() override;
     void FollowPenInputTop() override;
+    void FitCopyArea() override;
     void MaxCommand_Click() override;
     void NormalCommand_Click() override;
     WindowRect WorkArea() const override;

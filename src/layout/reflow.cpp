@@ -1,7 +1,10 @@
 // The current sentence's word labels laid out again for the panels' present widths:
 // positions only, in every panel whether it is shown or not.
+#include <algorithm>
+
 #include "app/controls/mode_panels.h"
 #include "app/controls/sentence_chinese.h"
+#include "app/controls/tabs.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -72,10 +75,12 @@ void Inside::ReflowSenWords() {
     });
 }
 
+namespace {
+
 // The ordering choices in their own rows under the slots, in index order: each 180
 // twips right of the one before, a choice ending in a letter past the panel's margin
 // starting a new row 60 twips below.
-void Inside::PlaceChoices(int n) {
+void FlowChoices(app::MainForm& m, int n) {
     const double dpi = m.DpiRatio;
     const double limit = m.modePanels.OrderModePicture.Width() - 300 * dpi;
     const double rowLeft = m.wordRows.OrderLabel[1].Left();
@@ -94,6 +99,37 @@ void Inside::PlaceChoices(int n) {
     }
 }
 
+void SizeChoices(app::MainForm& m, int n, double size) {
+    for (int k = 1; k <= n && m.wordRows.ShowClickLabel.Exists(k); ++k) m.wordRows.ShowClickLabel[k].SetFontSize(size);
+}
+
+// Word ordering's frame, inside which the choices and the Chinese line under them stand.
+constexpr int kOrderFrame = 10;      // ModeShape
+constexpr double kSmallestChoice = 9;  // points: still readable at any screen scale
+constexpr double kChoiceSizeStep = 0.75;
+
+}  // namespace
+
+// The choices take the sentence's font size; a long sentence whose choices would push the
+// Chinese line (150 twips under the last choice) past the bottom of the panel's frame has
+// its choices set smaller, a step at a time, until the line fits.
+void Inside::PlaceChoices(int n) {
+    const int last = std::min(n, m.wordRows.ShowClickLabel.UBound());
+    if (last < 1) return;
+    double size = m.wordRows.SenWordLabel[1].Font().Size;
+    SizeChoices(m, last, size);
+    FlowChoices(m, last);
+    const ui::Shape& frame = m.tabs.ModeShape[kOrderFrame];
+    const double room = frame.Top() + frame.Height() - 60 * m.DpiRatio - 150 * m.DpiRatio -
+                        m.sentenceChinese.SenChineseLabel.Height();
+    const ui::Label& lastChoice = m.wordRows.ShowClickLabel[last];
+    while (lastChoice.Top() + lastChoice.Height() > room && size - kChoiceSizeStep >= kSmallestChoice) {
+        size -= kChoiceSizeStep;
+        SizeChoices(m, last, size);
+        FlowChoices(m, last);
+    }
+}
+
 void Inside::SetChineseLabel() {
     ui::Guarded([&] {
         const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
@@ -106,6 +142,8 @@ void Inside::SetChineseLabel() {
         for (ui::Label* l : {&m.BackChineseLabel(), &m.BackChineseCoverLabel(), &m.CurrentWordChineseLabel(),
                              &m.CurrentWordChineseCoverLabel()})
             coverAll(*l);
+        // The Chinese line has its wrapped height now: the choices make room for it.
+        PlaceChoices(m.presenter.BlankCount);
         const ui::Label& lastChoice = m.wordRows.ShowClickLabel[m.presenter.BlankCount];
         const double belowChoices = lastChoice.Top() + lastChoice.Height() + 150 * m.DpiRatio;
         for (ui::Label* l : {&m.OrderChineseLabel(), &m.OrderChineseCoverLabel()})

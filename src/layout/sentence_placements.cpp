@@ -9,6 +9,7 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
 #include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
@@ -36,6 +37,10 @@
 namespace layout {
 
 namespace {
+
+// Word-in-sentence study's copy area, in twips: its designed height, the least that holds
+// a line of the copy, and its gap above the button row.
+constexpr double kCopyAreaDesigned = 1200, kCopyAreaLeast = 540, kCopyAreaGap = 90;
 
 // One line sized to its text, or whole lines of `rowWidth`, each one `lineHeight` high.
 void WrapToRow(ui::Label& label, double rowWidth, double lineHeight, double dpi) {
@@ -97,6 +102,7 @@ void Inside::PlaceVoiceRows() {
         m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordRows.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
     });
     m.typingRows.RecordCopyPicture.SetTop(Bottom(m.sentenceChinese.VoiceChineseTextLabel) + 105 * d);
+    FitCopyArea();
     m.sentenceChinese.VoiceChineseTextLabel.SetWidth(m.presenter.SenRowWidth);
     m.typingRows.WriteSenChineseLabel.SetTop(Bottom(m.typingRows.WriteSenEnglishLabel) + 125 * d);
     m.notes.SenNoteText.SetHeight(m.modePanels.SenModePicture.Height() - m.notes.SenNoteText.Top() - 690 * d);
@@ -105,6 +111,25 @@ void Inside::PlaceVoiceRows() {
 void Inside::PlaceChineseFollowers() {
     m.presenter.PlaceChineseFollowers();
     SizeLike(m.typingRows.WriteSenChineseLabel, m.sentenceChinese.SenChineseLabel);
+}
+
+// Word-in-sentence study's copy area, between the Chinese line and the button row: its
+// designed height, less when a long sentence leaves less room, never less than one line
+// of the copy. "抄写单词：" stands on the box's first line, the box right of it.
+void Inside::FitCopyArea() {
+    const double d = m.DpiRatio;
+    ui::PictureBox& area = m.typingRows.RecordCopyPicture;
+    const double buttonsTop = m.navigation.VoiceModeCommand.LoadIfMissing(1).Top();
+    const double room = buttonsTop - kCopyAreaGap * d - area.Top();
+    area.SetHeight(std::clamp(room, kCopyAreaLeast * d, kCopyAreaDesigned * d));
+    ui::TextBox& box = m.RecordCopyText();
+    box.SetHeight(area.Height() - 2 * box.Top());
+    ui::Label& head = m.Label1.LoadIfMissing(app::MainControls::kRecordCopyHead);
+    head.SetAutoSize(true);
+    head.SetBackStyle(ui::Transparent);
+    const double right = box.Left() + box.Width();
+    box.SetLeft(head.Left() + head.Width() + 60 * d);
+    box.SetWidth(std::max(0.0, right - box.Left()));
 }
 
 // "拼写：" centred on the input box's first line, "A:" 15 twips above it.

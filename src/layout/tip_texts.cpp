@@ -36,6 +36,7 @@ constexpr FixedCaption kFixedCaptions[] = {
     {"Label1", 48, "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
     {"Label1", 65, "点击乱序的的单词，将其按句子顺序排列"},
     {"Label1", M::kRecordWordHead, "当前单词："},
+    {"Label1", M::kRecordCopyHead, "抄写单词："},
     {"Label1", 26, "完成："},
     {"SenShowChineseLabel", -1, "中文"},
     {"AllChineseCheckLabel", -1, "   显示中文句子"},

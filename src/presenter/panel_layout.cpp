@@ -74,6 +74,7 @@ void Inside::PlaceSentenceChinese() {
     // Word-in-sentence study.
     Guarded([&] { m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordRows.RecordWordLabel[SenWordCount]) + 90 * dpi); });
     m.typingRows.RecordCopyPicture.SetTop(Bottom(m.sentenceChinese.VoiceChineseTextLabel) + 105 * dpi);
+    m.layout.FitCopyArea();
 
     // Free spelling, now that the Chinese line has its size.
     ui::Label& penChinese = m.typingRows.WriteSenChineseLabel;

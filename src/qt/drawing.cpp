@@ -46,15 +46,17 @@ void DrawLabel(QPainter& p, const ui::Label& l, const QRect& r, const TwipScale&
     const int align = AlignmentFlags(l.Alignment()) | Qt::AlignTop | Qt::TextSingleLine |
                       (l.UseMnemonic() ? Qt::TextShowMnemonic : 0) | Qt::TextDontClip;
     // Lines break where the model measured them, so a wrapped label's height
-    // and its drawn lines always agree.
+    // and its drawn lines always agree. A label of a fixed size with room for more than
+    // one line breaks its text at its width too (a long Chinese sentence given the
+    // height of its wrapped lines), so none runs past the label's right edge.
     const ui::TextMetrics& metrics = l.Parent().Env().Metrics();
+    const double lineHeight = metrics.TextHeight(l.Font());
     std::vector<std::string> lines;
-    if (l.WordWrap()) {
+    if (l.WordWrap() || (!l.AutoSize() && lineHeight > 0 && l.Height() >= 2 * lineHeight)) {
         lines = ui::WrapLines(metrics, l.Font(), l.Caption(), l.Width());
     } else {
         for (std::string_view line : ui::SplitLines(l.Caption())) lines.emplace_back(line);
     }
-    const double lineHeight = metrics.TextHeight(l.Font());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int top = r.top() + scale.ToPixels(double(i) * lineHeight);
         const QRect row(r.left(), top, r.width(), scale.ToPixels(lineHeight));

@@ -9,6 +9,7 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
+#include "app/controls/typing_rows.h"
 #include "app/controls/word_rows.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
@@ -75,6 +76,41 @@ TEST_F(WordStudy, TheWordItsPhoneticAndMeaningStandInThePanelStackedAboveTheSent
     const ui::Image& speaker = m.RecordReadIcon();
     EXPECT_EQ(speaker.Container(), &m.modePanels.VoiceModePicture);
     EXPECT_GE(speaker.Left(), m.RecordCurrentWordLabel().Left() + m.RecordCurrentWordLabel().Width());
+}
+
+// A 36-word sentence: the copy area stands between the Chinese line and the button row,
+// and "抄写单词：" stands in the copy area left of the copy box, on its first line.
+TEST(WordStudyLongSentence, TheCopyAreaAndItsCaptionStandAboveTheButtonRow) {
+    std::string record;
+    for (const char* w : {"When", "we", "finally", "arrived", "at", "the", "small", "station", "near", "the", "old", "harbour",
+                          "after", "a", "very", "long", "journey", "through", "the", "green", "hills", "we", "found", "that",
+                          "the", "last", "train", "to", "the", "big", "city", "had", "already", "left", "without", "us"})
+        record += std::string(record.empty() ? "^" : "^ ^") + w + "$" + w + "$$$$$";
+    record += "^.^#当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。#0.2#4####";
+    FillInWindow w({record});
+    app::MainForm& m = w.m;
+    m.form2.WordLate.SetChecked(false);
+    w.Enter(modes::ModeVoice);
+    w.Show(1);
+    const ui::PictureBox& area = m.typingRows.RecordCopyPicture;
+    const ui::Label& chinese = m.sentenceChinese.VoiceChineseTextLabel;
+    EXPECT_DOUBLE_EQ(area.Top(), chinese.Top() + chinese.Height() + 105 * m.DpiRatio);
+    for (int k : {0, 1, 2, 4, 6}) {
+        const ui::Button& b = m.navigation.VoiceModeCommand[k];
+        EXPECT_LE(area.Top() + area.Height(), b.Top()) << k;
+    }
+    EXPECT_DOUBLE_EQ(area.Top() + area.Height(), m.navigation.VoiceModeCommand[1].Top() - 90 * m.DpiRatio)
+        << "the room left, less than the designed 1200 twips";
+    const ui::TextBox& box = m.RecordCopyText();
+    EXPECT_LE(box.Top() + box.Height(), area.Height());
+    EXPECT_GE(box.Height(), m.sentenceChinese.SenEnglishMeasureLabel.Height()) << "room for a line of the copy";
+    const ui::Label& caption = m.Label1[146];
+    EXPECT_EQ(caption.Caption(), "抄写单词：");
+    EXPECT_TRUE(caption.IsShown());
+    EXPECT_EQ(caption.Container(), &area);
+    EXPECT_LE(caption.Left() + caption.Width(), box.Left());
+    EXPECT_GE(caption.Top(), box.Top());
+    EXPECT_LE(caption.Top() + caption.Height(), area.Height());
 }
 
 TEST_F(WordStudy, TheCopyIsJudgedOnATerminator) {

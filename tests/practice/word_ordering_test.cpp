@@ -8,6 +8,7 @@
 #include "app/controls/practice_panel.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
+#include "app/controls/tabs.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "menus/form2.h"
@@ -207,6 +208,41 @@ TEST_F(WordOrdering, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     EXPECT_EQ(m.presenter.OrderChineseCheck, 1);
     EXPECT_EQ(m.form2.OrderSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(m.OrderChineseLabel().Visible());
+}
+
+// A 36-word sentence in a larger font: the slots, the choices and the Chinese line all stand inside the
+// panel's frame, the Chinese under the last choice.
+TEST(WordOrderingLongSentence, TheChineseLineStaysInsideTheFrameUnderTheChoices) {
+    const std::vector<std::string> words = {
+        "When", "we", "finally", "arrived", "at", "the", "small", "station", "near", "the", "old", "harbour",
+        "after", "a", "very", "long", "journey", "through", "the", "green", "hills", "we", "found", "that",
+        "the", "last", "train", "to", "the", "big", "city", "had", "already", "left", "without", "us"};
+    std::vector<std::string> tokens;
+    for (const std::string& w : words) {
+        if (!tokens.empty()) tokens.push_back(" ");
+        tokens.push_back(w);
+    }
+    tokens.push_back(".");
+    PracticeWindow p{2};
+    p.m.wordRows.SenWordLabel[0].SetFontSize(21);  // a learner's larger sentence font
+    p.w.OpenLessonText(Lesson({Record(tokens, "当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。", 0.2, 4)}));
+    p.Enter(modes::ModeOrder);
+    app::MainForm& m = p.m;
+    const ui::Shape& frame = m.tabs.ModeShape[10];
+    ASSERT_EQ(frame.Container(), &m.modePanels.OrderModePicture);
+    const double frameBottom = frame.Top() + frame.Height(), frameRight = frame.Left() + frame.Width();
+    const ui::Label& chinese = m.OrderChineseLabel();
+    const ui::Label& last = m.wordRows.ShowClickLabel[m.presenter.BlankCount];
+    ASSERT_EQ(m.presenter.BlankCount, 36);
+    EXPECT_DOUBLE_EQ(chinese.Top(), last.Top() + last.Height() + 150 * m.DpiRatio);
+    EXPECT_LT(last.Font().Size, 21) << "the choices are set smaller to make room";
+    EXPECT_LE(chinese.Top() + chinese.Height(), frameBottom);
+    EXPECT_LE(chinese.Left() + chinese.Width(), frameRight);
+    for (int k = 1; k <= 36; ++k) {
+        const ui::Label& c = m.wordRows.ShowClickLabel[k];
+        EXPECT_LE(c.Left() + c.Width(), frameRight) << k;
+        EXPECT_LE(c.Top() + c.Height(), chinese.Top()) << k;
+    }
 }
 
 }  // namespace word_ordering_test

@@ -210,6 +210,28 @@ TEST_F(FrontEndTest, AnImageWhosePictureFileIsMissingShowsAFace) {
     EXPECT_EQ(shot.copy(bareArea), before.copy(bareArea)) << "a bare click area is drawn";
 }
 
+// A label of a fixed size two lines high (a long Chinese sentence given its wrapped
+// height) breaks its text at its width: ink in its second line, none right of it.
+TEST_F(FrontEndTest, AFixedLabelTwoLinesHighBreaksItsTextAtItsWidth) {
+    ASSERT_TRUE(SettleUntil([&] { return Exposed(*form); }));
+    ui::Label& chinese = form->Add<ui::Label>("LongChineseLabel");
+    chinese.SetFont({"新宋体", 10.5});
+    chinese.SetBackStyle(ui::Transparent);
+    chinese.SetCaption("当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。");
+    const double lineHeight = env->metrics.TextHeight(chinese.Font());
+    chinese.Move(240, 5850, 3000, 2 * lineHeight);
+    ASSERT_FALSE(chinese.AutoSize());
+    Settle(50);
+    qt::FormWindow& w = Window(*form);
+    const QImage shot = Grab(*form);
+    const QRect r(w.ClientPosition(chinese), w.PixelRect(chinese).size());
+    const int second = env->scale.ToPixels(lineHeight);
+    const QColor back = qt::ToQColor(form->BackColor());
+    EXPECT_GT(InkPixels(shot, QRect(r.left(), r.top() + second, r.width(), r.height() - second), back), 20)
+        << "nothing in the second line";
+    EXPECT_EQ(InkPixels(shot, QRect(r.right() + 1, r.top(), 200, r.height()), back), 0) << "the text runs past the right edge";
+}
+
 TEST_F(FrontEndTest, WordsMovedByTheModelAreHitAtTheirNewPlace) {
     // The drawn word a click at the centre of `c` reaches: the one its page has there.
     auto drawnUnder = [&](const ui::Control& c) -> const ui::Control* {
