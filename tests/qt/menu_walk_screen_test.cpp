@@ -20,6 +20,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <iostream>
 #include <set>
 #include <string>
@@ -324,8 +325,9 @@ protected:
         const auto panelsBefore = ShownPanels();
         const auto windowsBefore = ShownWindows();
         int modals = 0;
-        {
-            ModalCloser closer(
+        // A box may come from the step's own action or from a close control that asks first.
+        const auto closingModals = [&] {
+            return std::make_unique<ModalCloser>(
                 [&](QWidget* modal) {
                     const QRect screen = QGuiApplication::primaryScreen()->geometry();
                     if (!screen.contains(modal->frameGeometry()))
@@ -334,6 +336,9 @@ protected:
                     ShotOfScreen(Shot(where + " box " + std::to_string(++modals)));
                 },
                 [&](const std::string& f) { findings.push_back(where + ": " + f); });
+        };
+        {
+            const auto closer = closingModals();
             open();
             SettleUntil([] { return !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); });
             Settle(60);
@@ -366,7 +371,10 @@ protected:
                 const_cast<ui::Control*>(panel)->SetVisible(false);
                 continue;
             }
-            actor->Click(b, ui::button::Left);
+            {
+                const auto closer = closingModals();
+                actor->Click(b, ui::button::Left);
+            }
             if (!SettleUntil([&] { return !panel->IsShown() && !w->WidgetOf(*panel)->isVisible(); }, 3000))
                 findings.push_back(where + ": " + b.Path() + " did not close " + panel->Path());
         }
