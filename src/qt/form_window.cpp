@@ -183,8 +183,12 @@ void FormWindow::ControlDestroyed(ui::Control& c) {
             else ++b;
         }
         // Children of a destroyed container were destroyed before it; their
-        // widgets go with it.
+        // widgets go with it. Hiding a focused widget moves Qt's focus on, which must not
+        // reach a form that is being taken apart.
+        const bool wasApplying = applying_;
+        applying_ = true;
         w->hide();
+        applying_ = wasApplying;
         w->deleteLater();
     }
     views_.erase(it);
