@@ -252,7 +252,7 @@ const PanelClose kPanelCloses[] = {
     {[](app::MainForm& m) -> ui::Control& { return m.NotePicture(); },
      [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[M::kNoteCloseCommand]; }},
     {[](app::MainForm& m) -> ui::Control& { return m.modeSwitch.ResultsPicture; },
-     [](app::MainForm& m) -> ui::Control& { return m.resultsPage.ResultsSetCommand[0]; }},
+     [](app::MainForm& m) -> ui::Control& { return m.resultsPage.ResultsSetCommand[2]; }},
 };
 
 // Parts of a page that an item switches on and that stay by design, with what takes them away.
@@ -274,8 +274,6 @@ constexpr Known kKnown[] = {
     {"Picture7(45)", "the word list's reset strip is not placed: it stands at the window's top (reported)"},
     {"Picture7(16) in AllWordMainPicture is cut off",
      "the full text's right-click tip beside a word near the page's edge reaches out of the page (reported)"},
-    {"lies under ResultsPicture",
-     "the dictation results page, once opened, stays shown as a small box over the other modes (reported)"},
     {"mode 8: the mode never opened",
      "after free spelling's menu is walked, two clicks on the 句子回想 tab leave free spelling (reported, cause not found)"},
     {"WriteSetLabel in WriteWordModePicture \"设置\" stands out of sight",
