@@ -262,6 +262,7 @@ struct View {
 };
 constexpr View kViews[] = {
     {"Picture7(27)", "the test progress row stands while test mode is on; the practice item takes it away"},
+    {"Picture7(45)", "the word list's reset button stands while a word study mode is on; 浏览模式 takes it away"},
 };
 
 // Faults the walk finds that are known and reported, not yet mended: told, not failed.
@@ -271,7 +272,6 @@ struct Known {
 };
 constexpr Known kKnown[] = {
     {"Picture7(22)", "the sentence-note editor is not designed yet (reported)"},
-    {"Picture7(45)", "the word list's reset strip is not placed: it stands at the window's top (reported)"},
     {"Picture7(16) in AllWordMainPicture is cut off",
      "the full text's right-click tip beside a word near the page's edge reaches out of the page (reported)"},
     {"mode 8: the mode never opened",
