@@ -271,7 +271,6 @@ struct Known {
     const char* why;
 };
 constexpr Known kKnown[] = {
-    {"Picture7(22)", "the sentence-note editor is not designed yet (reported)"},
     {"Picture7(16) in AllWordMainPicture is cut off",
      "the full text's right-click tip beside a word near the page's edge reaches out of the page (reported)"},
     {"mode 8: the mode never opened",
