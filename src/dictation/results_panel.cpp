@@ -74,10 +74,6 @@ void Inside::PlaceResultsPage() {
     app::PlaceIn(m.resultsPage.Option2, page, 1545, 630, 1200, 300);
     app::PlaceIn(m.resultsPage.List2, page, 210, 1230, 5220, 5460);
     app::PlaceIn(m.resultsPage.List1, page, 5565, 1230, 5220, 5460);
-    for (const auto& [label, left, top] : {std::tuple{M::kDoneSentencesCaption, 210, 960},
-                                          std::tuple{M::kUndoneSentencesCaption, 5565, 960},
-                                          std::tuple{M::kResultsHint, 210, 6960}})
-        app::PlaceCaption(m.Label1[label], page, left, top, m.Label1[label].Caption());
     app::PlaceIn(buttons[4], page, 7620, 6915, 1545, 375);
     app::PlaceIn(buttons[1], page, 9225, 6915, 1545, 375);
     // The course view covers the lesson view; its buttons stand over the lesson view's.
@@ -85,10 +81,13 @@ void Inside::PlaceResultsPage() {
     book.ZOrder(0);
     app::PlaceIn(m.course.List3, book, 30, 345, 4800, 4830);
     app::PlaceIn(m.resultsPage.List4, book, 5220, 345, 5385, 4830);
-    for (const auto& [label, left, top] : {std::tuple{M::kDoneLessonsCaption, 30, 75},
-                                          std::tuple{M::kUndoneLessonsCaption, 5220, 75},
-                                          std::tuple{M::kBookResultsLabel, 30, 5265}})
-        app::PlaceCaption(m.Label1[label], book, left, top, m.Label1[label].Caption());
+    for (const auto& [label, in, left, top] : {std::tuple{M::kDoneSentencesCaption, &page, 210, 960},
+                                              std::tuple{M::kUndoneSentencesCaption, &page, 5565, 960},
+                                              std::tuple{M::kResultsHint, &page, 210, 6960},
+                                              std::tuple{M::kDoneLessonsCaption, &book, 30, 75},
+                                              std::tuple{M::kUndoneLessonsCaption, &book, 5220, 75},
+                                              std::tuple{M::kBookResultsLabel, &book, 30, 5265}})
+        app::PlaceCaption(m.Label1[label], *in, left, top, m.Label1[label].Caption());
     app::PlaceIn(m.resultsPage.BookProgressPicture, book, 30, 5595, 10575, 270);
     app::PlaceIn(m.resultsPage.BookWidthPicture, m.resultsPage.BookProgressPicture, 0, 0, 10575, 270);
     app::PlaceIn(buttons[3], book, 7440, 6045, 1545, 375);

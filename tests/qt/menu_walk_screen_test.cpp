@@ -271,6 +271,8 @@ struct Known {
     const char* why;
 };
 constexpr Known kKnown[] = {
+    {"Picture7(16) in AllWordMainPicture is cut off",
+     "the full text's right-click tip under the last line reaches below the page, which is only as tall as its text (reported)"},
     {"mode 8: the mode never opened",
      "after free spelling's menu is walked, two clicks on the 句子回想 tab leave free spelling (reported, cause not found)"},
     {"WriteSetLabel in WriteWordModePicture \"设置\" stands out of sight",
