@@ -78,6 +78,10 @@ void Inside::BuildPopupButtons() {
     place(M::kNextLessonCommand, m.tabs.AllWordModePicture);
     for (int e : {M::kStatCloseCommands[0], M::kStatCloseCommands[1], M::kScoreRuleCommand}) place(e, m.StatPicture());
     DesignNoteImportTip();
+    // The note pop-up's title, left of its close button above the note box.
+    ui::Font bold;
+    bold.Bold = true;
+    app::PlaceCaption(m.popupButtons.NoteTitleLabel, m.NotePicture(), 120, 75, "注释", bold);
 }
 
 // The notice after an import: the title strip, its one line of text, and under it

@@ -139,18 +139,6 @@ void Inside::PlaceOwnControls() {
     PutInto(m.PenSenRightTip(), pen, false);
     for (int k : {3, 4, 5, 6, M::kPenKeyLine}) PutInto(m.Label1[k], pen, true);
 
-    ui::PictureBox& results = m.modeSwitch.ResultsPicture;
-    ui::PictureBox& book = m.BookResultsPicture();
-    for (ui::Control* c : Controls{&m.resultsPage.Option1, &m.resultsPage.Option2, &m.resultsPage.List1, &m.resultsPage.List2, &book,
-                           &m.resultsPage.ResultsSetCommand[1], &m.resultsPage.ResultsSetCommand[2], &m.resultsPage.ResultsSetCommand[4]})
-        PutInto(*c, results, true);
-    for (ui::Control* c : Controls{&m.course.List3, &m.resultsPage.List4, &m.resultsPage.BookProgressPicture, &m.BookResultsLabel(),
-                           &m.resultsPage.ResultsSetCommand[0], &m.resultsPage.ResultsSetCommand[3]})
-        PutInto(*c, book, true);
-    PutInto(m.resultsPage.BookWidthPicture, m.resultsPage.BookProgressPicture, true);
-    for (int k : {M::kResultsTitle, M::kUndoneSentencesCaption, M::kResultsHint, M::kDoneSentencesCaption})
-        PutInto(m.Label1[k], results, true);
-    for (int k : {M::kDoneLessonsCaption, M::kUndoneLessonsCaption}) PutInto(m.Label1[k], book, true);
 }
 
 void Inside::BindHandlers() {

@@ -146,6 +146,7 @@ private:
     void LoadOwnElements();
     void BuildButtonBar();
     void BuildResultsPage();
+    void PlaceResultsPage();
     void PlaceOwnControls();
     void CueButtonUp(int button);
     // The sentence buttons every dictation bar has: 1 the previous sentence, 2 the next,

@@ -1,6 +1,9 @@
 // The results page: the lesson's passed and unpassed sentences, the course's finished and
 // unfinished lessons with the course's bar, the jump to a listed sentence, the two views
 // and dragging the page.
+#include <algorithm>
+#include <tuple>
+
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/engine.h"
@@ -12,6 +15,7 @@
 #include "app/controls/results_page.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
+#include "app/panel_design.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
@@ -49,10 +53,45 @@ void Inside::BuildResultsPage() {
         m.Label1[c.label].SetCaption(c.text);
     m.resultsPage.Option1.SetCaption("本册成绩");
     m.resultsPage.Option2.SetCaption("本课成绩");
-    const char* buttons[] = {"关闭", "关闭", "", "清除本册成绩", "清除本课成绩"};
+    const char* buttons[] = {"关闭", "关闭", M::kCloseButtonFace, "清除本册成绩", "清除本课成绩"};
     for (int i = 0; i <= 4; ++i) m.resultsPage.ResultsSetCommand[i].SetCaption(buttons[i]);
+    PlaceResultsPage();
     // The course view lies over the lesson view, inside the page.
     m.modeSwitch.ResultsPicture.SetVisible(false);
+}
+
+void Inside::PlaceResultsPage() {
+    using M = app::MainControls;
+    ui::PictureBox& page = m.modeSwitch.ResultsPicture;
+    ui::PictureBox& book = m.BookResultsPicture();
+    auto& buttons = m.resultsPage.ResultsSetCommand;
+    page.Move(page.Left(), page.Top(), 11145, 7500);
+    ui::Font bold;
+    bold.Bold = true;
+    app::PlaceCaption(m.Label1[M::kResultsTitle], page, 240, 150, m.Label1[M::kResultsTitle].Caption(), bold);
+    app::PlaceIn(buttons[2], page, 10485, 0, 645, 315);
+    app::PlaceIn(m.resultsPage.Option1, page, 240, 630, 1200, 300);
+    app::PlaceIn(m.resultsPage.Option2, page, 1545, 630, 1200, 300);
+    app::PlaceIn(m.resultsPage.List2, page, 210, 1230, 5220, 5460);
+    app::PlaceIn(m.resultsPage.List1, page, 5565, 1230, 5220, 5460);
+    app::PlaceIn(buttons[4], page, 7620, 6915, 1545, 375);
+    app::PlaceIn(buttons[1], page, 9225, 6915, 1545, 375);
+    // The course view covers the lesson view; its buttons stand over the lesson view's.
+    app::PlaceIn(book, page, 180, 870, 10770, 6510);
+    book.ZOrder(0);
+    app::PlaceIn(m.course.List3, book, 30, 345, 4800, 4830);
+    app::PlaceIn(m.resultsPage.List4, book, 5220, 345, 5385, 4830);
+    for (const auto& [label, in, left, top] : {std::tuple{M::kDoneSentencesCaption, &page, 210, 960},
+                                              std::tuple{M::kUndoneSentencesCaption, &page, 5565, 960},
+                                              std::tuple{M::kResultsHint, &page, 210, 6960},
+                                              std::tuple{M::kDoneLessonsCaption, &book, 30, 75},
+                                              std::tuple{M::kUndoneLessonsCaption, &book, 5220, 75},
+                                              std::tuple{M::kBookResultsLabel, &book, 30, 5265}})
+        app::PlaceCaption(m.Label1[label], *in, left, top, m.Label1[label].Caption());
+    app::PlaceIn(m.resultsPage.BookProgressPicture, book, 30, 5595, 10575, 270);
+    app::PlaceIn(m.resultsPage.BookWidthPicture, m.resultsPage.BookProgressPicture, 0, 0, 10575, 270);
+    app::PlaceIn(buttons[3], book, 7440, 6045, 1545, 375);
+    app::PlaceIn(buttons[0], book, 9045, 6045, 1545, 375);
 }
 
 void Inside::ShowResults() {
@@ -95,7 +134,10 @@ void Inside::ShowResults() {
     page.SetVisible(true);
     page.ZOrder(0);
     const double treeEdge = m.course.TreeView1.Left() + m.course.TreeView1.Width();
-    if (!m.engine.Option3.Value() && treeEdge > page.Left()) page.SetLeft(treeEdge);
+    // Right of the course tree, yet never past the window's right edge, where its close
+    // buttons would be out of reach.
+    if (!m.engine.Option3.Value() && treeEdge > page.Left())
+        page.SetLeft(std::max(page.Left(), std::min(treeEdge, m.ScaleWidth() - page.Width())));
 
     if (count > int(base::Val(m.course.WriteCountLabel.Caption()))) {
         m.resultsPage.Option2.SetValue(true);

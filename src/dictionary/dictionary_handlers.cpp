@@ -17,6 +17,7 @@ using M = app::MainControls;
 // The word list's design (twips at 96 dpi): the header bar, as high as the list's empty frame;
 // its heads; the speaker and the word at the left of each row; the lines.
 constexpr double kHeaderHeight = 360, kHeadTop = 75, kIconSize = 240, kSpeakerLeft = 90, kWordLeft = 405;
+constexpr double kResetWidth = 600;
 constexpr double kLineLeft = 45, kLineThickness = 15;
 constexpr long kLineColour = ui::RGB(215, 215, 215);
 
@@ -120,6 +121,12 @@ void Inside::BuildWordList() {
         line.SetBackColor(kLineColour);
         line.SetVisible(true);
     }
+    // The study modes' reset button: on the header bar over the settings column's head (its
+    // left follows the rows), above the heads; the study modes show and hide it.
+    ui::PictureBox& reset = m.Picture7.LoadIfMissing(M::kWordListResetPicture);
+    reset.SetContainer(&list);
+    reset.Move(reset.Left(), 0, kResetWidth, kHeaderHeight);
+    reset.ZOrder(0);
 }
 
 }  // namespace dictionary

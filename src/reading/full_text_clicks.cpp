@@ -1,12 +1,15 @@
 // The mouse on the full-text page's words and speaker icons: a left click makes the
 // clicked sentence the current one and plays it, a right click looks the word up, and
 // Ctrl and Shift add the key-mark and notebook actions.
+#include <algorithm>
+
 #include "app/controls/audio_timers.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
+#include "app/controls/pages.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -61,6 +64,14 @@ void Inside::AllWordTextLabel_MouseUp(int n, int button) {
     m.modes.SetModeFocus();
 }
 
+// A tip beside a word near the page's right or bottom end moves back onto the page, so that
+// none of its text is cut off.
+void Inside::PlaceBesideWord(ui::PictureBox& tip, double left, double top) {
+    const ui::PictureBox& page = m.pages.AllWordMainPicture;
+    tip.Move(std::max(0.0, std::min(left, page.ScaleWidth() - tip.Width())),
+             std::max(0.0, std::min(top, page.ScaleHeight() - tip.Height())));
+}
+
 void Inside::LeftClickOnWord(int n) {
     const double r = m.DpiRatio;
     m.NoteReadSen = true;
@@ -69,9 +80,9 @@ void Inside::LeftClickOnWord(int n) {
     const double tipLeft = word.Left() + word.Width() + 60 * r, tipTop = word.Top() + word.Height() + 30 * r;
     ui::PictureBox& rightClickTip = m.AllRightClickTip();
     rightClickTip.SetVisible(AllClickCount <= 1 && RunCount <= 2);
-    rightClickTip.Move(tipLeft, tipTop);
+    PlaceBesideWord(rightClickTip, tipLeft, tipTop);
     m.modeSwitch.ChangeEngineTip.SetVisible(AllClickCount == 2 && RunCount <= 1);
-    m.modeSwitch.ChangeEngineTip.Move(tipLeft, tipTop);
+    PlaceBesideWord(m.modeSwitch.ChangeEngineTip, tipLeft, tipTop);
 
     m.CurrentReadCount = 0;
     UnderlineClickedSentence(n);

@@ -155,6 +155,7 @@ private:
     // Algorithm of the clicked sentence: current, and the sentence's underlines shown.
     ClickedSentence UnderlineClickedSentence(int n);
     void LeftClickOnWord(int n);
+    void PlaceBesideWord(ui::PictureBox& tip, double left, double top);
     void RightClickOnWord(int n);
     void LookUpClickedWord(int token);
     // Token `token` of the current sentence looked up in the dictionary and read aloud.

@@ -66,6 +66,10 @@ const std::vector<PanelCase>& Cases() {
          [](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); },
          {"提示", "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）", "打开笔记本", "关闭", M::kCloseButtonFace},
          {M::kNoteImportCloseCommands[0], M::kNoteImportCloseCommands[1]}},
+        {"the note pop-up from the full text's menu", [](app::MainForm& m) { m.form2.Entry("SetAllAnno").RaiseClick(); },
+         [](app::MainForm& m) -> ui::Control& { return m.NotePicture(); },
+         {"注释", M::kCloseButtonFace},
+         {M::kNoteCloseCommand}},
     };
     return cases;
 }

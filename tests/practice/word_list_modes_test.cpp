@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/loader_timers.h"
+#include "app/controls/word_list.h"
 #include "app/controls/word_list_rows.h"
 #include "content/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
 #include "practice_window.h"
+#include "support/screen_audit.h"
 
 namespace practice_test {
 namespace word_list_modes_test {
@@ -53,6 +57,26 @@ TEST_F(WordListModes, EachModeHidesItsColumnsAndShowsTheResetOutsideBrowsing) {
         }
         EXPECT_EQ(m.WordListResetPicture().Visible(), c.reset) << c.mode;
     }
+}
+
+// The reset button stands on the list's header bar over the settings column, whole and on
+// top, and goes with the list when another mode is chosen.
+TEST_F(WordListModes, TheResetStandsOnTheListsHeaderAndLeavesWithTheList) {
+    ui::PictureBox& reset = m.WordListResetPicture();
+    const ui::Control& bar = m.WordListHeadLabel();
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        Choose(mode);
+        ASSERT_TRUE(reset.IsShown());
+        EXPECT_EQ(reset.Container(), &m.wordList.WordListPicture);
+        EXPECT_DOUBLE_EQ(reset.Top(), bar.Top());
+        EXPECT_DOUBLE_EQ(reset.Height(), bar.Height());
+        EXPECT_LE(reset.Left() + reset.Width(), bar.Left() + bar.Width());
+        const std::vector<std::string> findings = testing_support::AuditPanel(m, reset);
+        EXPECT_TRUE(findings.empty()) << testing_support::AuditReport(findings);
+    }
+    m.modes.TabImage_Click(modes::ModeSen);
+    EXPECT_FALSE(reset.IsShown());
 }
 
 TEST_F(WordListModes, CellsTheModeHidesToggleAndTheOthersReadTheWord) {

@@ -253,7 +253,7 @@ const PanelClose kPanelCloses[] = {
     {[](app::MainForm& m) -> ui::Control& { return m.NotePicture(); },
      [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[M::kNoteCloseCommand]; }},
     {[](app::MainForm& m) -> ui::Control& { return m.modeSwitch.ResultsPicture; },
-     [](app::MainForm& m) -> ui::Control& { return m.resultsPage.ResultsSetCommand[0]; }},
+     [](app::MainForm& m) -> ui::Control& { return m.resultsPage.ResultsSetCommand[2]; }},
 };
 
 // Parts of a page that an item switches on and that stay by design, with what takes them away.
@@ -263,6 +263,7 @@ struct View {
 };
 constexpr View kViews[] = {
     {"Picture7(27)", "the test progress row stands while test mode is on; the practice item takes it away"},
+    {"Picture7(45)", "the word list's reset button stands while a word study mode is on; 浏览模式 takes it away"},
 };
 
 // Faults the walk finds that are known and reported, not yet mended: told, not failed.
@@ -271,12 +272,8 @@ struct Known {
     const char* why;
 };
 constexpr Known kKnown[] = {
-    {"Picture7(22)", "the sentence-note editor is not designed yet (reported)"},
-    {"Picture7(45)", "the word list's reset strip is not placed: it stands at the window's top (reported)"},
     {"Picture7(16) in AllWordMainPicture is cut off",
-     "the full text's right-click tip beside a word near the page's edge reaches out of the page (reported)"},
-    {"lies under ResultsPicture",
-     "the dictation results page, once opened, stays shown as a small box over the other modes (reported)"},
+     "the full text's right-click tip under the last line reaches below the page, which is only as tall as its text (reported)"},
     {"mode 8: the mode never opened",
      "after free spelling's menu is walked, two clicks on the 句子回想 tab leave free spelling (reported, cause not found)"},
     {"WriteSetLabel in WriteWordModePicture \"设置\" stands out of sight",

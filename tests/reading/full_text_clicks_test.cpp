@@ -113,6 +113,32 @@ TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
     }
 }
 
+// Beside a word at the page's right or bottom end, each beginner tip still stands whole on
+// the page.
+TEST(FullTextClicks, TheBeginnerTipsBesideAWordAtThePagesEndStayOnThePage) {
+    struct Case { const char* where; bool right, bottom; } cases[] = {
+        {"right end", true, false}, {"bottom end", false, true}, {"bottom right corner", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        StudyWindow w{2};
+        app::MainForm& m = w.m;
+        m.reading.RunCount = 1;
+        const ui::PictureBox& page = m.pages.AllWordMainPicture;
+        ui::Label& word = m.fullTextWords.AllWordTextLabel[1];
+        if (c.right) word.SetLeft(page.ScaleWidth() - word.Width());
+        if (c.bottom) word.SetTop(page.ScaleHeight() - word.Height());
+        for (ui::PictureBox* tip : {&m.AllRightClickTip(), &m.modeSwitch.ChangeEngineTip}) {
+            m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+            ASSERT_TRUE(tip->IsShown()) << tip->Path();
+            EXPECT_EQ(tip->Container(), &page);
+            EXPECT_GE(tip->Left(), 0) << tip->Path();
+            EXPECT_GE(tip->Top(), 0) << tip->Path();
+            EXPECT_LE(tip->Left() + tip->Width(), page.ScaleWidth()) << tip->Path();
+            EXPECT_LE(tip->Top() + tip->Height(), page.ScaleHeight()) << tip->Path();
+        }
+    }
+}
+
 // The engine tip has no designed size: its box holds its one line with the tip's margins,
 // no taller, and its link stands between the words around the gap.
 TEST(FullTextClicks, TheEngineTipIsAsTallAsItsLineWithItsLinkBetweenTheWords) {

@@ -61,6 +61,8 @@ constexpr PlainPanel kPlainPanels[] = {
     {"Picture7", 27, "the test progress row, a bar"},
     {"ProgressPicture", -1, "the test progress bar"},
     {"WidthPicture", -1, "the filled part of the test progress bar"},
+    {"BookProgressPicture", -1, "the results page's course bar, empty before a lesson is finished"},
+    {"BookWidthPicture", -1, "the filled part of the course bar"},
 };
 
 // Tips whose link stands over the blank gap of their text: the link must lie within the

@@ -26,6 +26,7 @@ public:
     static constexpr int kVoiceAdjustTitleBand = 1, kEngineTitleBand = 2, kNoteImportTitleBand = 3;
     // The notebook notice's title "提示" and its text.
     ui::Label& NoteImportTitleLabel = window_.Add<ui::Label>("NoteImportTitleLabel");
+    ui::Label& NoteTitleLabel = window_.Add<ui::Label>("NoteTitleLabel");  // "注释" of NotePicture
     ui::Label& NoteImportTextLabel = window_.Add<ui::Label>("NoteImportTextLabel");
 };
 
