@@ -183,13 +183,8 @@ void FormWindow::ControlDestroyed(ui::Control& c) {
             else ++b;
         }
         // Children of a destroyed container were destroyed before it; their
-        // widgets go with it. Hiding a focused widget moves Qt's focus on, which must not
-        // reach a form that is being taken apart.
-        const bool wasApplying = applying_;
-        applying_ = true;
-        w->hide();
-        applying_ = wasApplying;
-        w->deleteLater();
+        // widgets go with it.
+        RetireWidget(w);
     }
     views_.erase(it);
 }
@@ -387,6 +382,16 @@ void FormWindow::ApplyCommon(ui::Control& c, View& v, ui::Prop p) {
     if (v.native && p == ui::Prop::Appearance && !v.native->FitsModel()) RemakeNativeView(c, v);
 }
 
+void FormWindow::RetireWidget(QWidget* w) {
+    // Hiding a focused widget moves Qt's focus on: that is no learner's move, and the control
+    // it came from may be going with a form that is being taken apart.
+    const bool wasApplying = applying_;
+    applying_ = true;
+    w->hide();
+    applying_ = wasApplying;
+    w->deleteLater();
+}
+
 void FormWindow::RemakeNativeView(ui::Control& c, View& v) {
     QWidget* old = v.Widget();
     const bool hadFocus = old->hasFocus() || old->isAncestorOf(QApplication::focusWidget());
@@ -397,8 +402,7 @@ void FormWindow::RemakeNativeView(ui::Control& c, View& v) {
     // The old widget may be the one whose signal is running now: it goes later, and its
     // view with it.
     old->blockSignals(true);
-    old->hide();
-    old->deleteLater();
+    RetireWidget(old);
     QTimer::singleShot(0, this, [gone = std::shared_ptr<ControlView>(std::move(v.native))] {});
     BuildView(c);
     if (hadFocus) ApplyFocus();

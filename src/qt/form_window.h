@@ -96,6 +96,8 @@ private:
     void PlaceView(ui::Control& c, View& v);
     // A windowed control's widget made again as the model now asks (a box made multi-line).
     void RemakeNativeView(ui::Control& c, View& v);
+    // A control's widget hidden without echo to the model, and deleted once its events are done.
+    void RetireWidget(QWidget* w);
     void ApplyCommon(ui::Control& c, View& v, ui::Prop p);
     void ApplyWindowFlags();
     void ApplyGeometry();

@@ -75,7 +75,6 @@ void Scores::DesignStatPage() {
     page.SetBackColor(kPageBack);
     const ui::Font font{"新宋体", 9};
     int text = 0;
-    auto place = [](ui::Control& c, ui::Control& in, double left, double top) { app::PlaceIn(c, in, left, top); };
     auto fixedText = [&](ui::Control& in, double left, double top, const char* caption) -> ui::Label& {
         return app::PlaceCaption(m.statPage.StatTextLabel.LoadIfMissing(++text), in, left, top, caption, font);
     };
@@ -84,10 +83,10 @@ void Scores::DesignStatPage() {
 
     ui::Frame& overview = m.statPage.Frame1.LoadIfMissing(kOverviewFrame);
     ui::Frame& stars = m.statPage.Frame1.LoadIfMissing(kStarsFrame);
-    place(overview, page, 120, 600);
+    app::PlaceIn(overview, page, 120, 600);
     overview.Move(120, 600, 4995, 3480);
     overview.SetCaption("学习概况");
-    place(stars, page, 105, 4155);
+    app::PlaceIn(stars, page, 105, 4155);
     stars.Move(105, 4155, 5025, 1725);
     stars.SetCaption("积分评级");
     for (ui::Frame* f : {&overview, &stars}) f->SetBackColor(kPageBack);
@@ -95,7 +94,7 @@ void Scores::DesignStatPage() {
     // The table: a head row, then seven rows of a row head and three cells.
     constexpr double kColumns[] = {1357, 2455, 3906};
     fixedText(overview, kColumns[0], 240, "今天");
-    place(m.statPage.StatDailyHead, overview, kColumns[1], 240);
+    app::PlaceIn(m.statPage.StatDailyHead, overview, kColumns[1], 240);
     m.statPage.StatDailyHead.SetAutoSize(true);
     m.statPage.StatDailyHead.SetBackStyle(0);
     m.statPage.StatDailyHead.SetForeColor(kDailyHeadColor);
@@ -123,7 +122,7 @@ void Scores::DesignStatPage() {
         ui::Label& daily = row.daily ? m.statPage.StatDailyLabels.LoadIfMissing(row.daily) : pointsDaily;
         ui::Label* cells[] = {&row.today, &daily, &row.total};
         for (int k = 0; k < 3; ++k) {
-            place(*cells[k], overview, kColumns[k], top);
+            app::PlaceIn(*cells[k], overview, kColumns[k], top);
             cells[k]->SetAutoSize(true);
             cells[k]->SetBackStyle(0);
             cells[k]->SetFont({"新宋体", 9});
@@ -135,7 +134,7 @@ void Scores::DesignStatPage() {
         fixedText(stars, 300, row.top, row.caption);
         for (int k = 0; k < 5; ++k) {
             ui::Image& star = m.IconImage.LoadIfMissing(row.firstIcon + k);
-            place(star, stars, 1365 + 375 * k, row.top);
+            app::PlaceIn(star, stars, 1365 + 375 * k, row.top);
             star.Move(star.Left(), star.Top(), 300, 285);
         }
     }
@@ -159,7 +158,7 @@ void Scores::DesignStatPage() {
     tip.SetBackColor(ui::color::White);
     tip.SetVisible(false);
     ui::Label& tipText = m.Label1.LoadIfMissing(M::kStarTipLabel);
-    place(tipText, tip, 60, 45);
+    app::PlaceIn(tipText, tip, 60, 45);
     tipText.SetAutoSize(true);
     tip.SetHeight(285);
 

@@ -29,9 +29,8 @@ public:
     // Voice-timing boxes.
     ui::TextBox& StartTimeText = window_.Add<ui::TextBox>("StartTimeText");
     ui::TextBox& EndTimeText = window_.Add<ui::TextBox>("EndTimeText");
-    // Word ordering's result banner and reverse dictation's sentence-complete text.
+    // Word ordering's result banner.
     ui::PictureBox& OrderRightTip = window_.Add<ui::PictureBox>("OrderRightTip");
-    ui::Label& BackSenDoneLabel = window_.Add<ui::Label>("BackSenDoneLabel");
 };
 
 }  // namespace app
