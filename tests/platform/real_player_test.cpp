@@ -141,12 +141,15 @@ TEST_F(RealPlayerTest, HalfRateTakesTwiceAsLong) {
             if (now.seconds <= 1.0 + kPositionStepSeconds) return false;
             if (!first) first = now;
             last = now;
-            return now.seconds - first->seconds >= 1.0;
+            return now.seconds - first->seconds >= 2.0;
         },
         kRealDeadlineMs));
+    // Two seconds of media, so that a sound thread starved for a moment on a loaded machine
+    // (the media clock then really stands still) moves the figure less; the bounds still tell
+    // half speed from full speed and from a quarter.
     const double rate = (last.seconds - first->seconds) / ((last.ms - first->ms) / 1000.0);
-    EXPECT_LT(rate, 0.6) << "one second of media at rate 0.5 takes about two";
-    EXPECT_GT(rate, 0.4);
+    EXPECT_LT(rate, 0.65) << "two seconds of media at rate 0.5 take about four";
+    EXPECT_GT(rate, 0.35);
 }
 
 TEST_F(RealPlayerTest, TheEndOfAWordStopsThePlayerWithOneEvent) {
