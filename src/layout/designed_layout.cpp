@@ -310,7 +310,7 @@ constexpr Designed kDesigned[] = {
     {"Picture7", 15, nullptr, -1, 3125, 8565, 3600, 400, Hide},
     {"Picture7", 18, nullptr, -1, 3125, 8550, 3600, 400, Hide},
     {"Picture7", 17, nullptr, -1, 3125, 7000, 3600, 400, Hide},
-    {"Picture7", 29, nullptr, -1, 3125, 2500, 3600, 400, Hide},
+    {"Picture7", 29, nullptr, -1, 3125, 7680, 3600, 400, Hide},
     // The note pop-up, placed where it opens: its box under the close button.
     {"Picture7", 22, nullptr, -1, K, K, 4200, 2400, Hide},
     {"Command12", 12, "Picture7", 22, 3840, 30, 315, 315, Show},

@@ -42,6 +42,9 @@ constexpr int kSenIcon = 2, kWriteWordIcon = 3, kVideoIcon = 8, kFillInIcon = 7;
 // The icons that stand on the sentence panel's icon's left.
 constexpr int kIconsLikeSen[] = {5, 1, 0, 9, 6};
 constexpr int kHelpLine = 38, kHelpIcon = 1;  // sentence study's, which the others copy
+// How far the first-sentence notice's top stands above its panel's foot: inside the frame, above the
+// foot row's help line.
+constexpr double kFirstSenNoticeRise = 1050;
 
 std::array<ui::PictureBox*, 7> PanelsLikeSen(app::MainForm& m) {
     return {&m.modePanels.OrderModePicture, &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture, &m.modePanels.CurrentWordModePicture,
@@ -316,6 +319,12 @@ void Inside::PlaceTips(bool maximised) {
     Try([&] { m.SubtitleTip().SetTop(h - 565 * d); });
     Try([&] { m.BackToFirstTip().SetLeft(m.modePanels.SenModePicture.Left()); });
     Try([&] { m.FirstSenNotice().SetLeft(m.modePanels.SenModePicture.Left()); });
+    // The first-sentence notice stands low in the panel, clear of the sentence, its words and
+    // choices above and the help line below.
+    Try([&] {
+        const ui::PictureBox& panel = m.modePanels.SenModePicture;
+        m.FirstSenNotice().SetTop(panel.Top() + panel.Height() - kFirstSenNoticeRise * d);
+    });
     m.videoBar.Picture13.Move(w - m.videoBar.Picture13.Width() - 700 * d, 2175 * d);
 }
 

@@ -7,6 +7,7 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
@@ -151,12 +152,7 @@ public:
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeSen:
-                return {{"the first-sentence notice",
-                         [this] {
-                             if (m.sentenceTools.Command2.IsShown()) a.Click(m.sentenceTools.Command2, ui::button::Left);
-                             a.Wait(300);
-                         }},
-                        {"a word looked up", [this] { ClickFirstWord(m.wordRows.SenWordLabel, ui::button::Left); }},
+                return {{"a word looked up", [this] { ClickFirstWord(m.wordRows.SenWordLabel, ui::button::Left); }},
                         {"the next sentence", [this] { Key(ui::key::PageDown); }},
                         {"the last sentence", Last()}};
             case modes::ModeAll:
@@ -185,6 +181,22 @@ public:
             default:
                 return {{"the next sentence", [this] { Key(ui::key::PageDown); }}, {"the last sentence", Last()}};
         }
+    }
+
+    // At sentence 1 the mode's "上一句" is the twin that shows the first-sentence notice: it
+    // is clicked, and the notice seen while it stands. False when the mode has no such twin.
+    bool FirstSentenceNotice() {
+        auto element = [](ui::ControlArray<ui::Button>& buttons, int k) { return buttons.Exists(k) ? &buttons[k] : nullptr; };
+        ui::Button* const twins[] = {element(m.navigation.WriteCommand, 9),      element(m.navigation.WriteModeCommand, 2),
+                                     element(m.navigation.BackModeCommand, 6),   element(m.navigation.OrderModeCommand, 5),
+                                     element(m.sentenceTools.ClickWordModeCommand, 1), &m.sentenceTools.Command2};
+        for (ui::Button* twin : twins)
+            if (twin && twin->IsShown()) {
+                a.Click(*twin, ui::button::Left);
+                a.Wait(300);
+                return true;
+            }
+        return false;
     }
 
 private:
@@ -287,6 +299,11 @@ std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode,
         return findings;
     }
     audit(at + ", the lesson loaded");
+    if (steps.FirstSentenceNotice()) {
+        if (!m.FirstSenNotice().IsShown()) findings.push_back(at + ": the first-sentence notice never showed");
+        audit(at + ", the first-sentence notice");
+        actor.Wait(1000);  // until it has gone again
+    }
     for (const Step& s : steps.Of(mode)) {
         s.act();
         if (s.expect)

@@ -108,6 +108,18 @@ constexpr UnmeasuredElement kUnmeasuredElements[] = {
      "button bar"},
 };
 
+// Notices that come and go by themselves while the learner studies: one must stand where
+// it hides no text of the panel it tells about.
+struct Notice {
+    const char* name;
+    int index;
+};
+constexpr Notice kNotices[] = {
+    {"Picture7", 29},  // "当前已是第1句"
+    {"Picture7", 19},  // "当前已是第1词", word-in-sentence study
+    {"CurrentWordFirstNotice", -1},
+};
+
 // The tips and banners that are controls of their own (the others are elements of Picture7).
 constexpr const char* kTipPanels[] = {"NoneNotePicture", "OrderRightTip", "AllDblClickTip", "ChangeEngineTip",
                                       "CurrentWordFirstNotice", "AllChineseTip", "ABTip"};
@@ -241,6 +253,12 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     // own captions are then out of sight by design.
     const bool mini = m.ModeIndex == modes::ModeMini;
     const Box window = mini ? FormBox(m.tabs.MiniModePicture) : Box{0, 0, m.ScaleWidth(), m.ScaleHeight()};
+    // Wholly outside a container or the window.
+    auto outsideItsContainers = [&](const Box& ink, const ui::Control& c) {
+        for (const ui::Control* p = c.Container(); p; p = p->Container())
+            if (!FormBox(*p).Meets(ink, 0)) return true;
+        return !window.Meets(ink, 0);
+    };
     auto outOfSight = [&](const Box& ink, const ui::Control& c) {
         // Wholly outside a container or the window, or what shows of it lies under an
         // opaque control drawn over it.
@@ -325,6 +343,24 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
             if (hiddenAt(meet, *texts[i].control) || hiddenAt(meet, *texts[j].control)) continue;
             findings.push_back(Where(*texts[i].control) + " lies over " + Where(*texts[j].control));
         }
+
+    // A notice hides no text: no text that would show without it meets it.
+    for (const Notice& n : kNotices) {
+        const ui::Control* notice = m.Find(n.name, n.index);
+        if (!notice || !notice->IsShown()) continue;
+        const Box over = FormBox(*notice);
+        for (const ui::Control* c : shown) {
+            if (!IsTextKind(c->kind()) || c->Caption().find_first_not_of(' ') == std::string::npos) continue;
+            if (Holds(*notice, *c) || !Above(*notice, *c)) continue;
+            const Box ink = Measure(*c).ink;
+            if (!over.Meets(ink, px)) continue;
+            const bool seenWithout = std::all_of(shown.begin(), shown.end(), [&](const ui::Control* o) {
+                return o == c || o == notice || Holds(*o, *c) || !Opaque(*o) || !FormBox(*o).Contains(ink, 0) ||
+                       !Above(*o, *c);
+            });
+            if (seenWithout && !outsideItsContainers(ink, *c)) findings.push_back(Where(*notice) + " covers " + Where(*c));
+        }
+    }
 
     // An underline (a blank to fill, a slot) must not lie under an opaque text drawn over it.
     for (const ui::Control* c : shown) {

@@ -7,9 +7,10 @@
 //     the window lies on the screen;
 //   - no shown text lies over another shown text (a tip's link stands within the blank gap
 //     of its text);
-//   - a shown tip or banner panel shows some text and lies whole inside its containers.
+//   - a shown tip or banner panel shows some text and lies whole inside its containers;
+//   - a notice that comes and goes by itself ("当前已是第1句") hides no text.
 // A text drawn under an opaque panel that lies wholly over it is out of sight and is not
-// checked. Each finding is one line naming the control and the fault.
+// checked (but for the notices). Each finding is one line naming the control and the fault.
 #include <string>
 #include <vector>
 
