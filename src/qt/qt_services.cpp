@@ -137,9 +137,16 @@ std::optional<ui::Font> QtServices::ChooseFont(const ui::Font& initial, int flag
     if (const QString plain = PlainStyle(preset.family()); !plain.isEmpty()) opening.setStyleName(plain);
     dialog.setCurrentFont(opening);
     if (!(flags & ui::cdl::Effects)) {
-        // The effects box is the one that holds the underline and strikeout checks.
+        // The effects box is the one that holds the underline and strikeout checks. The
+        // sample beside it takes its height from the rows the box spans: the box keeps its
+        // room when hidden, or the sample is squashed to a sliver.
         for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
-            if (!box->findChildren<QCheckBox*>().isEmpty()) box->hide();
+            if (!box->findChildren<QCheckBox*>().isEmpty()) {
+                QSizePolicy policy = box->sizePolicy();
+                policy.setRetainSizeWhenHidden(true);
+                box->setSizePolicy(policy);
+                box->hide();
+            }
     }
     if (flags & ui::cdl::ShowHelp) {
         // Asked for, but no help is attached to it: a click does nothing.

@@ -91,11 +91,18 @@ TEST_F(ServicesTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
 }
 
 TEST_F(ServicesTest, TheFontDialogShowsNoEffectsOffersHelpAndKeepsAFaceLeftAsItOpened) {
-    // Help asked for and no effects: the effects box hidden, a Help button that closes nothing.
+    // Help asked for and no effects: the effects box hidden, a Help button that closes nothing,
+    // and the sample as tall as its text.
     bool effectsShown = true, help = false;
+    int sampleHeight = 0, sampleTextHeight = 0;
     WhenModalOpens([&](QWidget* w) {
         auto* dialog = qobject_cast<QFontDialog*>(w);
         ASSERT_NE(dialog, nullptr);
+        if (auto* sample = dialog->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
+            sampleHeight = sample->contentsRect().height();
+            sampleTextHeight = sample->fontMetrics().height();
+        }
+        dialog->grab().save(QString::fromStdString((ArtifactFolder() / "qt-font-dialog.png").string()));
         effectsShown = false;
         for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
             if (!box->findChildren<QCheckBox*>().isEmpty() && box->isVisible()) effectsShown = true;
@@ -114,6 +121,8 @@ TEST_F(ServicesTest, TheFontDialogShowsNoEffectsOffersHelpAndKeepsAFaceLeftAsItO
     const auto chosen = env->services.ChooseFont({"新宋体", 10.5}, ui::cdl::ScreenFonts | ui::cdl::ShowHelp);
     ASSERT_TRUE(chosen) << "Help closed the dialog";
     EXPECT_FALSE(effectsShown);
+    EXPECT_GT(sampleTextHeight, 0) << "the dialog has no sample";
+    EXPECT_GE(sampleHeight, sampleTextHeight) << "the sample is squashed";
     EXPECT_TRUE(help);
     EXPECT_EQ(chosen->Name, "新宋体") << "the face the settings gave, not its stand-in";
     EXPECT_DOUBLE_EQ(chosen->Size, 20);
