@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/course.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
+#include "app/controls/window_layout.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "dictionary/face.h"
@@ -71,6 +73,31 @@ TEST_F(PicturesOnScreen, EveryPicturedControlShowsItsPicture) {
     const ui::Image& tick = m.IconImage[app::MainControls::kWriteWordTickIcon];
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::is_regular_file(tick.Picture(), ec)) << "no picture file: \"" << tick.Picture() << "\"";
+}
+
+// The maximised window's title band reads as one band from the course column to the right
+// edge: the skin's tiles along its right part match the window's own back beside them, in
+// the band's lowest rows under the tabs' captions.
+TEST_F(PicturesOnScreen, TheMaximisedTitleBandIsOneBandAcrossTheWindow) {
+    app::MainForm& m = session->Form();
+    m.layout.MaxCommand_Click();
+    const ui::Image& tile = m.windowLayout.FaceImage[1];
+    // The tiles are drawn on the window's surface, not widgets of their own.
+    ASSERT_TRUE(SettleUntil([&] { return tile.IsShown(); }))
+        << "the maximised title band never showed";
+    Settle(100);
+    const QImage shot = w->grab().toImage();
+    shot.save(QString::fromStdString((ArtifactFolder() / "maximised-title-band.png").string()));
+    const QRect band(w->ClientPosition(tile), w->PixelRect(tile).size());
+    const int left = w->ClientPosition(m.course.TreeView1).x() + 10, right = shot.width() - 20;
+    ASSERT_LT(left, band.left()) << "the tiles start at the window's left";
+    // The band's lowest rows, under the tabs' captions, where its lower edge is drawn.
+    for (int y = band.bottom() - 10; y <= band.bottom(); ++y) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        const QRgb back = shot.pixel(left, y);
+        EXPECT_EQ(shot.pixel(band.left() + 10, y), back) << "the first tile differs from the window's back";
+        EXPECT_EQ(shot.pixel(right, y), back) << "the band's right end differs from its left";
+    }
 }
 
 }  // namespace pictures_screen_test

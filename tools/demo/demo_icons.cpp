@@ -141,13 +141,12 @@ constexpr Art kBook = {
     "..#+++++++++#+#.", "..###########+#.", "...#++++++++++#.", "....###########.",
 };
 
-// The skin of the window's frame, at the pixel sizes its images are designed with: a dark
-// band with a lighter line along its lower edge, and thin edge lines.
+// The skin of the window's frame, at the pixel sizes its images are designed with: dark
+// strips and thin edge lines.
 constexpr Palette kSkinColours = {{31, 73, 125}, {68, 114, 176}, {214, 226, 240}};
-
-std::string Band(int width, int height) {
-    return Gif(width, height, kSkinColours, [=](int, int y) { return y >= height - 2 ? 2 : y >= height - 6 ? 1 : 0; });
-}
+// The title band in the window's own back under the tab strip: its tiles continue that back
+// to the right edge, so the maximised window's band reads as one across it.
+constexpr Palette kTitleBandColours = {{40, 62, 96}, {40, 62, 96}, {40, 62, 96}};
 
 std::string Plain(int width, int height, int colour) {
     return Gif(width, height, kSkinColours, [=](int, int) { return colour; });
@@ -263,7 +262,7 @@ void WriteDemoIcons(const fs::path& out) {
     SaveDemoPicture(bitmap / "Setting.gif", Gif(kSettings));
     // Title band 1305 x 1665 twips, bottom strip 3150 x 405, column strip 330 x 1035, edge
     // lines 15 x 1065, corners 240 x 495, 375 x 465 and 15 x 405: pixels at 15 twips each.
-    SaveDemoPicture(bitmap / "SkinTitle.gif", Band(87, 111));
+    SaveDemoPicture(bitmap / "SkinTitle.gif", Gif(87, 111, kTitleBandColours, [](int, int) { return 0; }));
     SaveDemoPicture(bitmap / "SkinBottom.gif", Plain(210, 27, 0));
     SaveDemoPicture(bitmap / "SkinColumn.gif", Plain(22, 69, 2));
     SaveDemoPicture(bitmap / "SkinEdge.gif", Plain(1, 71, 0));
