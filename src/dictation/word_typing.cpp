@@ -49,13 +49,18 @@ std::string Inside::HeadwordForm(int index) const {
 
 void Inside::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {
     tip.SetWidth(text.Width() + kRightTipPadding * m.DpiRatio);
+    // Tall enough for the font's whole line, inset below as above, inside the border: a
+    // screen font's line can be taller than the designed height leaves room for.
+    const double border = tip.Height() - tip.ScaleHeight();
+    tip.SetHeight(std::max(tip.Height(), 2 * text.Top() + text.Height() + border));
 }
 
 void Inside::SetRightTipText(const char* text) {
     ui::Label& label = m.WriteWordRightTipText();
     label.SetCaption(text);
     FitTipToText(m.WriteWordRightTip(), label);
-    m.tabs.WriteWordRightBorder().SetWidth(m.WriteWordRightTip().Width());
+    ui::Shape& border = m.tabs.WriteWordRightBorder();
+    border.Move(border.Left(), border.Top(), m.WriteWordRightTip().Width(), m.WriteWordRightTip().Height());
 }
 
 void Inside::WriteWordText_KeyPress(int& keyAscii) {
