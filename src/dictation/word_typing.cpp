@@ -49,6 +49,9 @@ std::string Inside::HeadwordForm(int index) const {
 
 void Inside::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {
     tip.SetWidth(text.Width() + kRightTipPadding * m.DpiRatio);
+}
+
+void Inside::FitTipHeightToText(ui::PictureBox& tip, const ui::Label& text) {
     // Tall enough for the font's whole line, inset below as above, inside the border: a
     // screen font's line can be taller than the designed height leaves room for.
     const double border = tip.Height() - tip.ScaleHeight();
@@ -59,8 +62,7 @@ void Inside::SetRightTipText(const char* text) {
     ui::Label& label = m.WriteWordRightTipText();
     label.SetCaption(text);
     FitTipToText(m.WriteWordRightTip(), label);
-    ui::Shape& border = m.tabs.WriteWordRightBorder();
-    border.Move(border.Left(), border.Top(), m.WriteWordRightTip().Width(), m.WriteWordRightTip().Height());
+    m.tabs.WriteWordRightBorder().SetWidth(m.WriteWordRightTip().Width());
 }
 
 void Inside::WriteWordText_KeyPress(int& keyAscii) {
@@ -147,6 +149,7 @@ void Inside::WordCheck() {
     m.fillin.Deduct(fillin::HintCost::WrongWord);
     m.audio.PlayUiSound(kWrongSound);
     FitTipToText(m.WriteWrongTip(), m.WriteWrongTipText());
+    FitTipHeightToText(m.WriteWrongTip(), m.WriteWrongTipText());
     m.WriteWrongTip().SetVisible(true);
     ++SpellWrongCount;
 }
