@@ -42,8 +42,13 @@ void PlaceTitleStrip(ui::Control& panel, ui::Label& band, ui::Label& title, std:
 }
 
 void PlaceCloseButton(ui::Control& panel, ui::Button& close, double width) {
-    PlaceIn(close, panel, panel.Width() - width, 0, width, kPanelTitleHeight);
+    PlaceIn(close, panel, 0, 0);
+    PlaceInTitleStrip(close, panel.Width() - width, width);
     close.ZOrder(0);
+}
+
+void PlaceInTitleStrip(ui::Control& close, double left, double width, double stripHeight) {
+    close.Move(left, 0, width, stripHeight);
 }
 
 }  // namespace app

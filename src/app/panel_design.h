@@ -34,4 +34,8 @@ void PlaceTitleStrip(ui::Control& panel, ui::Label& band, ui::Label& title, std:
 // The picture close button at the right end of the title strip, as tall as the strip.
 void PlaceCloseButton(ui::Control& panel, ui::Button& close, double width = 540);
 
+// A close button at `left` in a title strip `stripHeight` tall along its window's or
+// panel's top: from the strip's top to its foot, so that it stands within the strip.
+void PlaceInTitleStrip(ui::Control& close, double left, double width, double stripHeight = kPanelTitleHeight);
+
 }  // namespace app

@@ -83,8 +83,12 @@ void Inside::LoadOwnElements() {
     m.PenSenRightText().SetAutoSize(true);
     m.Label1[M::kPenKeyLine].SetCaption("F9复读，F10英文提示，F11中文提示，回车检查");
     static constexpr const char* kPenCaptions[] = {"英文：", "中文：", "拼写：", "A:"};
-    for (int k = 3; k <= 6; ++k)
+    for (int k = 3; k <= 6; ++k) {
+        // Fixed captions on the panel's page, as large as their text.
+        m.Label1[k].SetAutoSize(true);
+        m.Label1[k].SetBackStyle(ui::Transparent);
         if (m.Label1[k].Caption().empty()) m.Label1[k].SetCaption(kPenCaptions[k - 3]);
+    }
     for (ui::Label* text : {&m.BackWordRightLabel(), &m.BackTipLabel(), &m.BackInputMeasureLabel()})
         text->SetAutoSize(true);
     // The tip and banner texts size themselves to what they say.

@@ -202,6 +202,9 @@ private:
     void SetRightTipText(const char* text);
     // A tip panel as wide as its self-sizing text and the margin around it.
     void FitTipToText(ui::PictureBox& tip, const ui::Label& text) const;
+    // The wrong-word tip only: the right-word tip is parked above the panel by its designed
+    // height and keeps it.
+    static void FitTipHeightToText(ui::PictureBox& tip, const ui::Label& text);
     void ShowWordOf(int index);  // the word panel for token `index`, read aloud
     void FocusTypingBox();
     // The verdicts' common pass: the record marked, the lesson saved, the progress shown.

@@ -51,6 +51,13 @@ void Inside::FitTipToText(ui::PictureBox& tip, const ui::Label& text) const {
     tip.SetWidth(text.Width() + kRightTipPadding * m.DpiRatio);
 }
 
+void Inside::FitTipHeightToText(ui::PictureBox& tip, const ui::Label& text) {
+    // Tall enough for the font's whole line, inset below as above, inside the border: a
+    // screen font's line can be taller than the designed height leaves room for.
+    const double border = tip.Height() - tip.ScaleHeight();
+    tip.SetHeight(std::max(tip.Height(), 2 * text.Top() + text.Height() + border));
+}
+
 void Inside::SetRightTipText(const char* text) {
     ui::Label& label = m.WriteWordRightTipText();
     label.SetCaption(text);
@@ -142,6 +149,7 @@ void Inside::WordCheck() {
     m.fillin.Deduct(fillin::HintCost::WrongWord);
     m.audio.PlayUiSound(kWrongSound);
     FitTipToText(m.WriteWrongTip(), m.WriteWrongTipText());
+    FitTipHeightToText(m.WriteWrongTip(), m.WriteWrongTipText());
     m.WriteWrongTip().SetVisible(true);
     ++SpellWrongCount;
 }

@@ -1,6 +1,7 @@
 #include "editing/dialog_frame.h"
 
 #include "app/main_controls.h"
+#include "app/panel_design.h"
 #include "app/startup_rules.h"
 #include "editing/picture_size.h"
 #include "ui/guarded.h"
@@ -9,7 +10,9 @@ namespace editing {
 namespace {
 
 constexpr int kTitleIcon = 24, kTitleLabel = 111;
-constexpr double kIconSize = 240, kCloseWidth = 645, kCloseHeight = 315;
+constexpr double kIconSize = 240, kCloseWidth = 645;
+// The title band along the top of the dialogs' background pictures.
+constexpr double kDialogTitleHeight = 450;
 
 }  // namespace
 
@@ -84,7 +87,7 @@ void BuildDialogTitle(ui::ControlArray<ui::Image>& icons, ui::ControlArray<ui::L
 }
 
 void PlaceCloseButton(ui::Control& button, double left) {
-    button.Move(left, 0, kCloseWidth, kCloseHeight);
+    app::PlaceInTitleStrip(button, left, kCloseWidth, kDialogTitleHeight);
     button.SetCaption(app::MainControls::kCloseButtonFace);
 }
 

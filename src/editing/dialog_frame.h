@@ -66,7 +66,8 @@ void BuildDialogTitle(ui::Image& icon, ui::Label& title, const char* caption, Ti
 void BuildDialogTitle(ui::ControlArray<ui::Image>& icons, ui::ControlArray<ui::Label>& labels, const char* caption,
                       TitlePlace place = {});
 
-// The close button in the top right corner: 645 x 315 twips, its face "×".
+// The close button in the top right corner, 645 twips wide and as tall as the title band of
+// the background picture, its face "×".
 void PlaceCloseButton(ui::Control& button, double left);
 
 }  // namespace editing

@@ -257,20 +257,21 @@ constexpr Designed kDesigned[] = {
     {"BackText", -1, "Picture7", 3, 120, 120, 8000, 360, Show},
     {"Picture7", 42, "BackModePicture", -1, 6000, 700, 1800, 300, Hide},
     {"Picture7", 24, "BackModePicture", -1, 300, 1100, 60, 60, Hide},
-    // Free spelling.
-    {"Label1", 3, "WriteModePicture", -1, 315, 640, 600, 240, Show},
-    {"EnglishCheckImage", -1, "WriteModePicture", -1, 150, 640, 240, 240, Show},
+    // Free spelling: a column of check boxes and "A:" clear of the panel's border, the
+    // captions right of it, sized to their text, ending before the sentence column at 915.
+    {"Label1", 3, "WriteModePicture", -1, 360, 640, K, K, Show},
+    {"EnglishCheckImage", -1, "WriteModePicture", -1, 105, 640, 240, 240, Show},
     {"WriteSenEnglishLabel", -1, "WriteModePicture", -1, 915, 640, 7500, 360, Show},
     {"RichTextBox2", -1, "WriteModePicture", -1, 915, 640, 7500, 360, Keep},
-    {"Label1", 4, "WriteModePicture", -1, 315, 1300, 600, 240, Show},
-    {"ChineseCheckImage", -1, "WriteModePicture", -1, 150, 1300, 240, 240, Show},
+    {"Label1", 4, "WriteModePicture", -1, 360, 1300, K, K, Show},
+    {"ChineseCheckImage", -1, "WriteModePicture", -1, 105, 1300, 240, 240, Show},
     {"WriteSenChineseLabel", -1, "WriteModePicture", -1, 915, 1300, 7500, 360, Show},
     // "拼写：" and "A:" beside the input box; PenInputHead and PenInputMark are their
     // other names in the design and stay hidden.
-    {"Label1", 5, "WriteModePicture", -1, 315, 2000, 600, 240, Show},
-    {"Label1", 6, "WriteModePicture", -1, 75, 1985, 240, 240, Show},
-    {"PenInputHead", -1, "WriteModePicture", -1, 315, 2000, 600, 240, Hide},
-    {"PenInputMark", -1, "WriteModePicture", -1, 75, 1985, 240, 240, Hide},
+    {"Label1", 5, "WriteModePicture", -1, 360, 2000, K, K, Show},
+    {"Label1", 6, "WriteModePicture", -1, 105, 1985, K, K, Show},
+    {"PenInputHead", -1, "WriteModePicture", -1, 360, 2000, 600, 240, Hide},
+    {"PenInputMark", -1, "WriteModePicture", -1, 105, 1985, 240, 240, Hide},
     {"WriteText", -1, "WriteModePicture", -1, 915, 2000, 7500, 2500, Show},
     {"Picture7", 31, "WriteModePicture", -1, 915, 4700, 4000, 600, Hide},
     // The templates of the translation rows, on their page.

@@ -153,6 +153,19 @@ void DrawBackground(QPainter& p, const QRect& r, long backColor, const std::stri
     if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
 }
 
+void DrawSunkenBorder(QPainter& p, const QRect& r) {
+    auto ring = [&p](const QRect& at, const QColor& topLeft, const QColor& bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(at.topLeft(), at.topRight());
+        p.drawLine(at.topLeft(), at.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(at.bottomLeft(), at.bottomRight());
+        p.drawLine(at.topRight(), at.bottomRight());
+    };
+    ring(r, QColor(128, 128, 128), QColor(255, 255, 255));
+    ring(r.adjusted(1, 1, -1, -1), QColor(64, 64, 64), QColor(192, 192, 192));
+}
+
 void DrawControl(QPainter& p, const ui::Control& c, const QRect& r, const TwipScale& scale) {
     switch (c.kind()) {
         case ui::Kind::Label: DrawLabel(p, static_cast<const ui::Label&>(c), r, scale); break;

@@ -24,5 +24,9 @@ void ForgetPictures();
 void DrawControl(QPainter& p, const ui::Control& c, const QRect& r, const TwipScale& scale);
 // Background of a container or form: back colour, then the picture at the top left.
 void DrawBackground(QPainter& p, const QRect& r, long backColor, const std::string& picture);
+// The classic sunken border of a bordered picture box, two pixels wide inside `r`'s edges:
+// dark above and left, light below and right, in two rings, so that each of its four sides
+// shows on a white box as on a grey one.
+void DrawSunkenBorder(QPainter& p, const QRect& r);
 
 }  // namespace qt

@@ -88,14 +88,7 @@ void Surface::paintEvent(QPaintEvent* e) {
     const QRect all = rect();
     if (owner_) {
         DrawBackground(p, all, owner_->BackColor(), owner_->Picture());
-        if (BorderPixels() > 0) {
-            p.setPen(QColor(128, 128, 128));
-            p.drawLine(all.topLeft(), all.topRight());
-            p.drawLine(all.topLeft(), all.bottomLeft());
-            p.setPen(QColor(255, 255, 255));
-            p.drawLine(all.bottomLeft(), all.bottomRight());
-            p.drawLine(all.topRight(), all.bottomRight());
-        }
+        if (BorderPixels() > 0) DrawSunkenBorder(p, all);
         if (owner_->kind() == ui::Kind::Frame) {
             const auto& frame = static_cast<const ui::Frame&>(*owner_);
             if (frame.BorderStyle() != 0) {

@@ -27,7 +27,7 @@ using M = app::MainControls;
 
 constexpr long kPageBack = ui::RGB(240, 247, 255);
 constexpr long kDailyHeadColor = ui::RGB(128, 0, 0);
-constexpr double kPageWidth = 5250, kPageHeight = 6420;
+constexpr double kPageWidth = 5250, kPageHeight = 6420, kCornerCloseWidth = 675;
 constexpr int kOverviewFrame = 1, kStarsFrame = 2;
 constexpr int kEditSentenceItem = 0, kVoiceAdjustItem = 1, kPhoneticsItem = 2, kGrammarItem = 3,
               kStatisticsItem = 4, kCustomBookItem = 5;
@@ -143,8 +143,7 @@ void Scores::DesignStatPage() {
         int element;
         double left, top, width, height;
     } buttons[] = {{M::kStatCloseCommands[0], 2490, 5940, 1290, 360},
-                   {M::kScoreRuleCommand, 3810, 5940, 1290, 360},
-                   {M::kStatCloseCommands[1], 4560, -15, 675, 315}};
+                   {M::kScoreRuleCommand, 3810, 5940, 1290, 360}};
     for (const auto& b : buttons) {
         ui::Button& button = m.popupButtons.Command12.LoadIfMissing(b.element);
         button.SetContainer(&page);
@@ -152,6 +151,8 @@ void Scores::DesignStatPage() {
         // A loaded element starts hidden: these stand on the page and show with it.
         button.SetVisible(true);
     }
+    // The corner button stands in the title band, at the page's right end.
+    app::PlaceCloseButton(page, m.popupButtons.Command12.LoadIfMissing(M::kStatCloseCommands[1]), kCornerCloseWidth);
 
     ui::PictureBox& tip = m.Picture7.LoadIfMissing(M::kStarTip);
     tip.SetContainer(&page);

@@ -3,7 +3,9 @@
 // steps, the English hint's cost, and the layout of the sentence in rows.
 #include <gtest/gtest.h>
 
+#include "app/controls/checks.h"
 #include "app/controls/spelling.h"
+#include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
@@ -131,6 +133,30 @@ TEST_F(FreeSpelling, NextLetterAndBackStepThroughTheSentence) {
     m.spelling.WriteText.SetSelStart(1);
     w.Press(key::F7);
     EXPECT_EQ(m.spelling.WriteText.Text(), "");
+}
+
+// The captions beside the rows: the check boxes and "A:" in a column clear of the panel's
+// border, each caption right of its box and ending before the sentence column.
+TEST_F(FreeSpelling, TheCaptionsStandClearOfTheBorderTheirCheckBoxesAndTheSentence) {
+    const ui::Control& english = m.typingRows.WriteSenEnglishLabel;
+    auto right = [](const ui::Control& c) { return c.Left() + c.Width(); };
+    const struct {
+        const char* row;
+        const ui::Control& box;
+        const ui::Label& caption;
+    } rows[] = {{"英文：", m.checks.EnglishCheckImage, m.Label1[3]},
+                {"中文：", m.typingRows.ChineseCheckImage, m.Label1[4]},
+                {"拼写：", m.Label1[6], m.Label1[5]}};
+    const double border = m.tabs.ModeShape[7].Left() + 15;  // the panel frame's one-pixel line
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(r.caption.Caption(), r.row);
+        EXPECT_GE(r.box.Left() - border, 60) << "the left column touches the panel's border";
+        EXPECT_LE(right(r.box), r.caption.Left()) << "the caption lies over its box";
+        EXPECT_LE(right(r.caption), english.Left()) << "the caption reaches into the sentence";
+        EXPECT_EQ(r.caption.BackStyle(), ui::Transparent);
+    }
+    EXPECT_EQ(m.Label1[6].Caption(), "A:");
 }
 
 TEST_F(FreeSpelling, TheSentenceIsLaidOutInRowsAtTheRowWidth) {

@@ -96,6 +96,23 @@ TEST_F(WordDictation, AWrongWordSelectsItsWrongPartAndCostsTheBandsAmount) {
     EXPECT_FALSE(m.WriteWrongTip().Visible());
 }
 
+// The wrong-word tip is as tall as its text's line needs, inset below as above, inside its
+// border: a screen font's line taller than the design's is not cut at the foot.
+TEST_F(WordDictation, TheWrongWordTipHoldsTheWholeLineOfItsText) {
+    for (double size : {9.0, 20.0}) {
+        SCOPED_TRACE(size);
+        ui::Label& text = m.WriteWrongTipText();
+        text.SetFontSize(size);
+        w.Type("wenx");
+        const ui::PictureBox& tip = m.WriteWrongTip();
+        ASSERT_TRUE(tip.Visible());
+        EXPECT_GE(tip.ScaleHeight(), 2 * text.Top() + text.Height());
+        EXPECT_GE(tip.ScaleWidth(), text.Left() + text.Width());
+        w.Type("g");
+        m.wordEntry.WriteWordText.SetText("");
+    }
+}
+
 TEST_F(WordDictation, ALongerWrongWordKeepsItsRightLettersAndCountsThemForTheLetterHint) {
     w.Type("go ");
     w.Type("to ");

@@ -131,6 +131,18 @@ TEST_F(DialogFrameTest, TheTitleRowShowsOnlyItsIconAndWholeCaptionAndTheCloseBut
     EXPECT_EQ(d->ExitCommand.Caption(), app::MainControls::kCloseButtonFace);
 }
 
+// The close button stands in the background's title band (30 pixels), from its top to its
+// foot, beside the title row; none of it stands above the band.
+TEST_F(DialogFrameTest, TheCloseButtonFillsTheTitleBandsHeightBesideTheTitle) {
+    auto d = Make(ScalingRule::TypeBased, 96);
+    constexpr double kBand = 450;
+    EXPECT_EQ(d->ExitCommand.Top(), 0);
+    EXPECT_EQ(d->ExitCommand.Height(), kBand);
+    EXPECT_EQ(d->ExitCommand.Left(), 8970);
+    const ui::Label& title = d->Label1[111];
+    EXPECT_LE(title.Top() + title.Height(), kBand);
+}
+
 TEST_F(DialogFrameTest, At96DpiTheDesignStaysAndTheDialogWaitsForItsOpener) {
     auto d = Make(ScalingRule::TypeBased, 96);
     EXPECT_FALSE(d->frame.ScaleForScreen());

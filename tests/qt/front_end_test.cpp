@@ -210,6 +210,44 @@ TEST_F(FrontEndTest, AnImageWhosePictureFileIsMissingShowsAFace) {
     EXPECT_EQ(shot.copy(bareArea), before.copy(bareArea)) << "a bare click area is drawn";
 }
 
+// A bordered picture box shows its border on all four sides, on a white box (a tip) as on
+// a grey one: each side has a pixel that stands apart from the box's inside.
+TEST_F(FrontEndTest, ABorderedPictureBoxShowsEachSideOfItsBorderOnWhiteAndOnGrey) {
+    ASSERT_TRUE(SettleUntil([&] { return Exposed(*form); }));
+    const struct {
+        const char* name;
+        long back;
+        double top;
+    } boxes[] = {{"WhiteTip", ui::color::White, 150}, {"GreyTip", ui::RGB(212, 208, 200), 900}};
+    for (const auto& [name, back, top] : boxes) {
+        auto& box = form->Add<ui::PictureBox>(name);
+        box.Move(150, top, 3000, 600);
+        box.SetBackColor(back);
+        box.SetVisible(true);
+        QWidget* widget = nullptr;
+        ASSERT_TRUE(SettleUntil([&] { return (widget = Window(*form).WidgetOf(box)) && widget->isVisible(); }));
+        Settle(50);
+        const QImage shot = Grab(*form);
+        const QRect r = widget->geometry();
+        const QColor inside = qt::ToQColor(back);
+        auto apart = [&](const QColor& c) {
+            return std::abs(c.red() - inside.red()) + std::abs(c.green() - inside.green()) +
+                   std::abs(c.blue() - inside.blue()) > 30;
+        };
+        // Each side's two rings, read across its middle.
+        const struct {
+            const char* side;
+            QPoint outer, inner;
+        } sides[] = {{"top", {r.center().x(), r.top()}, {r.center().x(), r.top() + 1}},
+                     {"left", {r.left(), r.center().y()}, {r.left() + 1, r.center().y()}},
+                     {"bottom", {r.center().x(), r.bottom()}, {r.center().x(), r.bottom() - 1}},
+                     {"right", {r.right(), r.center().y()}, {r.right() - 1, r.center().y()}}};
+        for (const auto& side : sides)
+            EXPECT_TRUE(apart(shot.pixelColor(side.outer)) || apart(shot.pixelColor(side.inner)))
+                << "the " << side.side << " border does not show on " << name;
+    }
+}
+
 // A label of a fixed size two lines high (a long Chinese sentence given its wrapped
 // height) breaks its text at its width: ink in its second line, none right of it.
 TEST_F(FrontEndTest, AFixedLabelTwoLinesHighBreaksItsTextAtItsWidth) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/controls/loader_timers.h"
+#include "app/panel_design.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/stat_counters.h"
 #include "app/controls/stat_page.h"
@@ -193,6 +194,18 @@ TEST_F(Statistics, OpeningTicksBothClocksStopsThemAndShowsThePointsOnTheFirstDay
     Open();
     Open();
     EXPECT_EQ(m.StudyTime, 1236) << "each opening ticks once";
+}
+
+// The corner close button stands in the title band at the page's right end: none of it
+// above the page or below the band.
+TEST_F(Statistics, TheCornerCloseButtonStandsInTheTitleBandAtThePagesRightEnd) {
+    Open();
+    const ui::PictureBox& page = m.StatPicture();
+    const ui::Button& close = m.popupButtons.Command12[M::kStatCloseCommands[1]];
+    EXPECT_EQ(close.Container(), &page);
+    EXPECT_EQ(close.Top(), 0);
+    EXPECT_EQ(close.Height(), app::kPanelTitleHeight);
+    EXPECT_EQ(close.Left() + close.Width(), page.Width());
 }
 
 // The page's buttons show with it: the driver refuses a click on a hidden button.
