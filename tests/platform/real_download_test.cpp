@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -318,27 +319,35 @@ TEST_F(DownloadTest, ASlowTransferEndsAtTheDeadlineOrTheSpeedFloor) {
 }
 
 TEST_F(DownloadTest, TheFreeSpaceIsLookedAtFirst) {
-    const auto available = static_cast<std::int64_t>(std::filesystem::space(folder.Path()).available);
-    // No room at all: refused before anything is asked of the server.
-    DownloadLimits none;
-    none.reserveBytes = available + (1LL << 30);
-    // Room for 60,000 bytes (less if the disk fills meanwhile), for a body of 16 MB, with its
-    // length stated and without: the other tests' files come and go meanwhile, and the body
-    // must stay larger than the room by more than they free.
-    DownloadLimits little;
-    little.reserveBytes = available - 60'000;
+    const auto Available = [&] { return static_cast<std::int64_t>(std::filesystem::space(folder.Path()).available); };
     const std::string largeBody = Body(16 << 20);
     LocalHttpServer large{largeBody};
-    for (const DownloadLimits& limits : {none, little}) {
-        CurlDownloader d(limits);
+    // No room at all: refused before anything is asked of the server. Room for 60,000 bytes,
+    // for a body of 16 MB, with its length stated and without. The disk is shared with other
+    // programs whose files come and go (a build freeing hundreds of megabytes): a case during
+    // which the free space moved by more than a quarter of the body is run again.
+    for (const bool noRoom : {true, false}) {
         for (const char* path : {"/ok", "/nolength"}) {
-            SCOPED_TRACE(path);
-            reports.clear();
-            const DownloadResult r = d.Download(large.Url(path), dest, record);
+            SCOPED_TRACE(std::string(noRoom ? "no room " : "little room ") + path);
+            DownloadResult r;
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                const std::int64_t before = Available();
+                DownloadLimits limits;
+                limits.reserveBytes = noRoom ? before + (1LL << 30) : before - 60'000;
+                CurlDownloader d(limits);
+                reports.clear();
+                r = d.Download(large.Url(path), dest, record);
+                // What others freed or took meanwhile: the change less what this download wrote.
+                std::error_code ec;
+                const auto written = std::filesystem::exists(dest) ? std::filesystem::file_size(dest, ec) : 0;
+                const std::int64_t others = Available() - before + static_cast<std::int64_t>(ec ? 0 : written);
+                if (std::llabs(others) <= (4 << 20)) break;
+                std::filesystem::remove(dest);
+            }
             EXPECT_FALSE(r.ok);
             EXPECT_NE(r.error.find("free space"), std::string::npos) << r.error;
             EXPECT_EQ(FilesInFolder(), 0u);
-            if (&limits == &none) EXPECT_TRUE(reports.empty());
+            if (noRoom) EXPECT_TRUE(reports.empty());
         }
     }
 }
