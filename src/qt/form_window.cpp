@@ -645,8 +645,11 @@ void FormWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     ReportFrame();
     // However it was shown again (by the program, or made anew with other flags), the
-    // windows it owns come back over it.
-    RaiseOwnedWindows();
+    // windows it owns come back over it; once it is mapped, as Qt maps a window after this
+    // event, so that the window manager knows the new frame when it hears of its owned windows.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) RaiseOwnedWindows();
+    });
 }
 
 QPointF FormWindow::TwipsIn(ui::Control* target, QWidget* source, const QPointF& pos) const {

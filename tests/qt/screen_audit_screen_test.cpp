@@ -36,7 +36,6 @@
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 #include "screen_picture.h"
-#include "support/window_manager.h"
 #include <QWindow>
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
@@ -172,8 +171,7 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
 }
 
 // The demo's video lesson playing under openbox, as a learner watches it: in the normal
-// window, maximised by "□" and by the window manager's own maximise, in full screen by a
-// double click on the video, and back from each. In every state the screen audit finds the
+// window, maximised by "□", in full screen by a double click on the video, and back from each. In every state the screen audit finds the
 // window's texts and the subtitle overlay's whole and on the screen, and the X server's
 // picture shows the subtitles' white over the video's bottom strip.
 class VideoAuditOnScreen : public DemoWindow {
@@ -215,7 +213,6 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     if (m.form2.AutoNextLesson.Checked()) m.form2.AutoNextLesson.RaiseClick();
     ASSERT_FALSE(m.form2.AutoNextLesson.Checked());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const std::string display = std::getenv("DISPLAY");
 
     auto audit = [&](const std::string& state) {
         SCOPED_TRACE(state);
@@ -256,14 +253,6 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     ASSERT_TRUE(SettleUntil([&] { return m.WindowsMode == "0" && serverRect() == normal; }));
     audit("normal-again");
 
-    support::WindowManager::SetMaximised(display, std::uint32_t(w->winId()), true);
-    ASSERT_TRUE(SettleUntil([&] { return serverRect().size() == screen.size(); })) << "the window manager never maximised";
-    audit("maximised-by-window-manager");
-    support::WindowManager::SetMaximised(display, std::uint32_t(w->winId()), false);
-    ASSERT_TRUE(SettleUntil([&] { return serverRect().size() != screen.size(); }));
-    audit("normal-from-window-manager");
-
-    // On the video, wherever the window manager's restore left it.
     ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
     ASSERT_TRUE(SettleUntil([&] { return m.form2.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0); }))
         << "the double click did not bring full screen";

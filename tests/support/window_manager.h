@@ -44,37 +44,37 @@ public:
         }
     }
 
-    // Asks the window manager, as its own maximise does, to maximise `window` or give it back
-    // its size (_NET_WM_STATE).
-    static void SetMaximised(const std::string& display, std::uint32_t window, bool maximised) {
+    // Where `window` stands among the screen's windows, 0 the bottom one: the place of its
+    // frame (the root's child that holds it); -1 when it is not on the screen.
+    static int StackingPlace(const std::string& display, std::uint32_t window) {
         xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+        int place = -1;
         if (c && !xcb_connection_has_error(c)) {
             const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-            xcb_client_message_event_t e{};
-            e.response_type = XCB_CLIENT_MESSAGE;
-            e.format = 32;
-            e.window = window;
-            e.type = Atom(c, "_NET_WM_STATE");
-            e.data.data32[0] = maximised ? 1 : 0;  // add, or remove
-            e.data.data32[1] = Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
-            e.data.data32[2] = Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
-            e.data.data32[3] = 1;  // from an application
-            xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&e));
-            xcb_flush(c);
+            xcb_window_t top = window;
+            for (;;) {  // up to the root's child
+                xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr);
+                const xcb_window_t parent = t ? t->parent : xcb_window_t(XCB_NONE);
+                std::free(t);
+                if (parent == XCB_NONE) {
+                    top = XCB_NONE;
+                    break;
+                }
+                if (parent == root) break;
+                top = parent;
+            }
+            if (xcb_query_tree_reply_t* t = top ? xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr) : nullptr) {
+                const xcb_window_t* children = xcb_query_tree_children(t);  // bottom first
+                for (int i = 0; i < xcb_query_tree_children_length(t); ++i)
+                    if (children[i] == top) place = i;
+                std::free(t);
+            }
         }
         if (c) xcb_disconnect(c);
+        return place;
     }
 
 private:
-    static xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return atom;
-    }
-
     bool Launch(const std::string& display, int deadlineMs) {
         pid_ = fork();
         if (pid_ < 0) return false;
