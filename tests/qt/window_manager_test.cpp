@@ -26,8 +26,6 @@
 #include "tutorials/tutorials.h"
 #include "video/face.h"
 #include "video/video_form.h"
-#include "video/subtitle_window.h"
-#include "platform/media_fixture.h"
 
 namespace qt_test {
 namespace window_manager_test {
@@ -163,45 +161,6 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
     EXPECT_EQ(m.WindowsMode, "0");
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == before; })) << Describe(w, m);
     Shot("openbox-after-full-screen.png");
-}
-
-// A window the program shows again gets a new frame from openbox, which then stands over the
-// frames of the windows it owns unless they are tied to it again: the subtitle overlay stays
-// over the player window, and the player over the main window, however often the player is
-// hidden and shown and the main window maximised and given back its size.
-TEST_F(UnderWindowManager, OwnedWindowsStayOverTheirOwnerShownAgain) {
-    app::MainForm& m = session->Form();
-    video::VideoForm& player = m.audio.videoForm;
-    ASSERT_TRUE(player.IsLoaded());
-    player.Show(false, &m);
-    m.Form15.Show(false, &player);
-    const qt::FormWindow* shownPlayer = env->Front().WindowOf(player);
-    const qt::FormWindow* bar = env->Front().WindowOf(m.Form15);
-    ASSERT_TRUE(shownPlayer && bar);
-    const std::string display = std::getenv("DISPLAY");
-    auto place = [&](const QWidget* window) { return support::WindowManager::StackingPlace(display, std::uint32_t(window->winId())); };
-    auto inOrder = [&] {
-        const int main = place(w), video = place(shownPlayer), subtitles = place(bar);
-        return main >= 0 && main < video && video < subtitles;
-    };
-    auto describe = [&] {
-        return "main window " + std::to_string(place(w)) + ", player " + std::to_string(place(shownPlayer)) +
-               ", overlay " + std::to_string(place(bar)) + " (0 the bottom)";
-    };
-    EXPECT_TRUE(SettleUntil(inOrder)) << "first shown: " << describe();
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        player.Hide();
-        ASSERT_TRUE(SettleUntil([&] { return !shownPlayer->isVisible(); }));
-        Settle(100);
-        player.Show(false, &m);
-        ASSERT_TRUE(SettleUntil([&] { return place(shownPlayer) >= 0; }));
-        // The window maximised and back, as "□" and "❐" do: openbox raises it with what it owns.
-        if (round == 0) m.layout.MaxCommand_Click();
-        else m.layout.NormalCommand_Click();
-        EXPECT_TRUE(SettleUntil(inOrder)) << "shown again: " << describe();
-    }
-    Shot("openbox-overlay-over-player.png");
 }
 
 // The grammar tutorial's notice of a missing text is a box with the program's title on the

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -42,36 +41,6 @@ public:
             waitpid(pid_, nullptr, 0);
             pid_ = -1;
         }
-    }
-
-    // Where `window` stands among the screen's windows, 0 the bottom one: the place of its
-    // frame (the root's child that holds it); -1 when it is not on the screen.
-    static int StackingPlace(const std::string& display, std::uint32_t window) {
-        xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-        int place = -1;
-        if (c && !xcb_connection_has_error(c)) {
-            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-            xcb_window_t top = window;
-            for (;;) {  // up to the root's child
-                xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr);
-                const xcb_window_t parent = t ? t->parent : xcb_window_t(XCB_NONE);
-                std::free(t);
-                if (parent == XCB_NONE) {
-                    top = XCB_NONE;
-                    break;
-                }
-                if (parent == root) break;
-                top = parent;
-            }
-            if (xcb_query_tree_reply_t* t = top ? xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr) : nullptr) {
-                const xcb_window_t* children = xcb_query_tree_children(t);  // bottom first
-                for (int i = 0; i < xcb_query_tree_children_length(t); ++i)
-                    if (children[i] == top) place = i;
-                std::free(t);
-            }
-        }
-        if (c) xcb_disconnect(c);
-        return place;
     }
 
 private:
