@@ -25,6 +25,7 @@
 #include "qt/native_area.h"
 #include "qt/native_views.h"
 #include "qt/surface.h"
+#include "qt/x11_owner.h"
 #include "qt/x11_sync.h"
 #include "ui/button.h"
 #include "ui/choice.h"
@@ -545,11 +546,13 @@ void FormWindow::ApplyVisible() {
     ApplyFocus();
 }
 
-// An owned window stays above its owner, also where no window manager keeps it there.
+// An owned window stays above its owner, also where no window manager keeps it there, and
+// where one forgot the owner when the owner was shown again (see RestateOwner).
 void FormWindow::RaiseOwnedWindows() {
     for (ui::Form* f : front_.Env().Forms()) {
         if (f == form_ || f->Owner() != form_ || !f->Visible()) continue;
         if (FormWindow* owned = front_.WindowOf(*f); owned && owned->isVisible()) {
+            if (owned->windowHandle() && windowHandle()) RestateOwner(*owned->windowHandle(), *windowHandle());
             owned->raise();
             owned->RaiseOwnedWindows();
         }
@@ -641,6 +644,12 @@ void FormWindow::changeEvent(QEvent* e) {
 void FormWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     ReportFrame();
+    // However it was shown again (by the program, or made anew with other flags), the
+    // windows it owns come back over it; once it is mapped, as Qt maps a window after this
+    // event, so that the window manager knows the new frame when it hears of its owned windows.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) RaiseOwnedWindows();
+    });
 }
 
 QPointF FormWindow::TwipsIn(ui::Control* target, QWidget* source, const QPointF& pos) const {

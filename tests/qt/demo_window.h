@@ -1,14 +1,16 @@
 #pragma once
 // The program's main window on the demo folder, started as the executable starts it, with
 // the real services in silent mode; skipped in a build without the demo folder. A fixture
-// that writes into the folder sets onCopy (the demo's own files stay as they were built)
-// and one that needs a desktop's window manager sets withWindowManager, in its constructor.
+// that writes into the folder sets onCopy (the demo's own files stay as they were built),
+// one that needs a desktop's window manager sets withWindowManager and one that plays the
+// demo's video sets withVideo, in its constructor.
 #include <gtest/gtest.h>
 
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
+#include "screen_picture.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
 
@@ -37,7 +40,13 @@ protected:
             std::filesystem::remove_all(folder);
             std::filesystem::copy(demo, folder, std::filesystem::copy_options::recursive);
         }
-        setenv("TAVRILO_NULL_MEDIA", "1", 1);
+        // Real video with silent sound, or no media at all.
+        if (withVideo) {
+            realVideo.emplace("TAVRILO_NULL_MEDIA", nullptr);
+            silentSound.emplace("TAVRILO_NULL_AUDIO", "1");
+        } else {
+            setenv("TAVRILO_NULL_MEDIA", "1", 1);
+        }
         App();
         // A display of the test's own has no window manager yet; one already managed keeps its own.
         if (withWindowManager) windowManager.Start(std::getenv("DISPLAY"));
@@ -55,6 +64,8 @@ protected:
         session.reset();
         env.reset();
         if (onCopy && !folder.empty()) std::filesystem::remove_all(folder);
+        silentSound.reset();
+        realVideo.reset();
     }
 
     // Study mode `mode` entered as its tab enters it, the sentence's sound paused, its panel
@@ -77,6 +88,9 @@ protected:
     bool onCopy = false;
     std::filesystem::path folder;
     bool withWindowManager = false;
+    // Set by a test of the video lessons (before SetUp): mpv draws the demo's video.
+    bool withVideo = false;
+    std::optional<ScopedVariable> realVideo, silentSound;
     support::WindowManager windowManager;
     std::unique_ptr<qt::QtEnvironment> env;
     std::unique_ptr<program::Session> session;

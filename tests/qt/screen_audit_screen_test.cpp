@@ -22,12 +22,21 @@
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
+#include "app/controls/course.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/window_frame.h"
 #include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "demo_window.h"
 #include "screen_actor.h"
 #include "layout/face.h"
 #include "menus/form2.h"
+#include "audio/face.h"
+#include "video/face.h"
+#include "video/subtitle_window.h"
+#include "video/video_form.h"
+#include "screen_picture.h"
+#include <QWindow>
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
 #include "qt/key_codes.h"
@@ -159,6 +168,100 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
     EXPECT_TRUE(drawn == &banner || (drawn && drawn->Container() == &banner))
         << "under the banner's middle the screen shows " << (drawn ? drawn->Path() : std::string("nothing"));
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "free-spelling-right.png").string()));
+}
+
+// The demo's video lesson playing under openbox, as a learner watches it: in the normal
+// window, maximised by "□", in full screen by a double click on the video, and back from each. In every state the screen audit finds the
+// window's texts and the subtitle overlay's whole and on the screen, and the X server's
+// picture shows the subtitles' white over the video's bottom strip.
+class VideoAuditOnScreen : public DemoWindow {
+protected:
+    VideoAuditOnScreen() {
+        withWindowManager = true;
+        withVideo = true;
+        onCopy = true;
+    }
+};
+
+// A click (or two) through the X server at a point of the screen.
+bool ClickThroughServer(const QPoint& at, int clicks = 1) {
+    return platform::testing::detail::Run({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click",
+                                           "--repeat", std::to_string(clicks), "--delay", "80", "1"});
+}
+
+QPoint MiddleOnScreen(const qt::FormWindow& w, const ui::Control& c) {
+    return w.mapToGlobal(w.ClientPosition(c) + QPoint(w.PixelRect(c).width() / 2, w.PixelRect(c).height() / 2));
+}
+
+TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState) {
+    app::MainForm& m = session->Form();
+    ScreenActor actor(*w);
+    // The lesson chosen in the course tree, then the video tab.
+    ui::TreeNode* lesson = nullptr;
+    for (const auto& node : m.course.TreeView1.Nodes())
+        if (node->Text() == "在机场") lesson = node.get();
+    ASSERT_NE(lesson, nullptr) << "no video lesson in the demo's course tree";
+    m.course.TreeView1.NodeClick(*lesson);
+    ASSERT_EQ(m.CurrentBook, "实用英语情景会话");
+    actor.Click(m.tabs.TabImage[modes::ModeVideo], ui::button::Left);
+    ASSERT_EQ(m.ModeIndex, modes::ModeVideo);
+    ASSERT_FALSE(m.audio.BackupEngine());
+    const qt::FormWindow* player = env->Front().WindowOf(m.audio.videoForm);
+    const qt::FormWindow* bar = env->Front().WindowOf(m.Form15);
+    ASSERT_TRUE(player && bar);
+    // The lesson stays: at its end the video goes back to its first sentence and is played again.
+    if (m.form2.AutoNextLesson.Checked()) m.form2.AutoNextLesson.RaiseClick();
+    ASSERT_FALSE(m.form2.AutoNextLesson.Checked());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    auto audit = [&](const std::string& state) {
+        SCOPED_TRACE(state);
+        if (m.videoBar.VideoReadCommand.Visible()) m.video.VideoReadCommand_Click();
+        // The layouts' one-shot video set-up has run: what stands now stays.
+        ASSERT_TRUE(SettleUntil([&] {
+            return !m.loaderTimers.VideoSetupTimer().Enabled() && !m.loaderTimers.FullScreenTimer().Enabled();
+        }));
+        QImage shot;
+        std::vector<std::string> findings;
+        int white = 0;
+        // A lesson change hides and shows the video for a moment: the subtitles come back.
+        const bool shown = SettleUntil([&] {
+            shot = ScreenPicture();
+            findings = testing_support::AuditSubtitleOverlay(m);
+            const QRect strip = bar->geometry() & player->geometry();
+            white = player->isVisible() && bar->isVisible() && !strip.isEmpty() ? WhitePixels(shot, strip) : 0;
+            return findings.empty() && white > 50;
+        });
+        shot.save(QString::fromStdString((ArtifactFolder() / ("video-audit-" + state + ".png")).string()));
+        EXPECT_TRUE(shown) << white << " white pixels over the video's bottom strip; the overlay at "
+                           << bar->geometry().x() << "," << bar->geometry().y() << " " << bar->geometry().width() << "x"
+                           << bar->geometry().height() << ", the video at " << player->geometry().x() << ","
+                           << player->geometry().y() << " " << player->geometry().width() << "x"
+                           << player->geometry().height() << "\n"
+                           << testing_support::AuditReport(findings);
+        const auto onWindow = testing_support::AuditScreen(m);
+        EXPECT_TRUE(onWindow.empty()) << onWindow.size() << " findings:\n" << testing_support::AuditReport(onWindow);
+    };
+    auto serverRect = [&] { return w->windowHandle()->geometry(); };
+
+    audit("normal");
+    const QRect normal = serverRect();
+    if (!ClickThroughServer(MiddleOnScreen(*w, m.windowFrame.MaxCommand))) GTEST_SKIP() << "xdotool is not installed";
+    ASSERT_TRUE(SettleUntil([&] { return m.WindowsMode == "1" && serverRect() != normal; }));
+    audit("maximised-by-button");
+    ASSERT_TRUE(ClickThroughServer(MiddleOnScreen(*w, m.windowFrame.NormalCommand)));
+    ASSERT_TRUE(SettleUntil([&] { return m.WindowsMode == "0" && serverRect() == normal; }));
+    audit("normal-again");
+
+    ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
+    ASSERT_TRUE(SettleUntil([&] { return m.form2.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0); }))
+        << "the double click did not bring full screen";
+    audit("full-screen");
+    EXPECT_EQ(bar->geometry().width(), screen.width());
+    ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
+    ASSERT_TRUE(SettleUntil([&] { return m.form2.AllScreen.Caption() == "全屏播放"; }))
+        << "the double click did not end full screen";
+    audit("after-full-screen");
 }
 
 }  // namespace screen_audit_screen_test

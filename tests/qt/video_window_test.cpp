@@ -39,6 +39,7 @@
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
+#include "screen_picture.h"
 #include "support/program_fixture.h"
 #include "app/controls/video_bar.h"
 #include "app/controls/video_outputs.h"
@@ -72,32 +73,6 @@ Colour ColourOf(QRgb c) {
     return Colour::Other;
 }
 
-int WhitePixels(const QImage& shot, const QRect& r) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (shot.valid(x, y) && qGray(shot.pixel(x, y)) > 230) ++n;
-    return n;
-}
-
-// An environment variable set for the test's time, and put back after it.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 class VideoScreen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -128,7 +103,7 @@ protected:
     // above the subtitles.
     Colour ShownColour(QImage* shot = nullptr) {
         const QRect r = player->geometry();
-        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QImage screen = ScreenPicture();
         if (shot) *shot = screen;
         return ColourOf(screen.pixel(r.left() + r.width() / 2, r.top() + r.height() / 3));
     }
@@ -249,7 +224,7 @@ TEST_F(VideoScreen, TheSubtitlesStayOverTheVideoMaximisedAndInFullScreen) {
         ASSERT_TRUE(SettleUntil([&] { return !m.loaderTimers.VideoSetupTimer().Enabled(); }));
         Settle(200);
         const bool shown = SettleUntil([&] {
-            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            shot = ScreenPicture();
             return bar->isVisible() && WhitePixels(shot, bar->geometry()) > 50;
         });
         Save(shot, (std::string("qt-video-subtitles-") + state + ".png").c_str());

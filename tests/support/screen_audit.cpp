@@ -1,12 +1,18 @@
 #include "support/screen_audit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string_view>
 
 #include "app/controls/tabs.h"
+#include "app/controls/video_bar.h"
+#include "menus/form2.h"
 #include "app/main_form.h"
 #include "modes/mode_index.h"
+#include "audio/face.h"
+#include "video/subtitle_window.h"
+#include "video/video_form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 #include "ui/text_metrics.h"
@@ -278,9 +284,12 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
         return mini && &c != &m.tabs.MiniModePicture && !Holds(m.tabs.MiniModePicture, c);
     };
 
+    // In full screen the video panel covers the whole window, its captions included.
+    const bool fullScreen = m.form2.AllScreen.Caption() == "退出全屏";
     for (const GivenText& g : kGivenTexts) {
         const ui::Control* c = m.Find(g.name, g.index);
         if (!c || !c->IsShown() || (mini && !Holds(m.tabs.MiniModePicture, *c))) continue;
+        if (fullScreen && !Holds(m.videoBar.VideoModePicture, *c)) continue;
         if (!ShowsGiven(c->Caption(), g.text))
             findings.push_back(Where(*c) + " shows \"" + c->Caption() + "\" instead of \"" + g.text + "\"");
         else if (g.fixed && outOfSight(Measure(*c).ink, *c))
@@ -450,6 +459,31 @@ std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& p
                                        [&](const PlainPanel& p) { return Is(box, p.name, p.index); });
         if (!holds && !plain) findings.push_back(Where(box) + " is an empty box");
     }
+    return findings;
+}
+
+std::vector<std::string> AuditSubtitleOverlay(const app::MainForm& m) {
+    const ui::Form& bar = m.Form15;
+    if (!bar.Visible()) return {"the subtitle overlay is hidden"};
+    std::vector<std::string> findings;
+    const double px = 15 * m.DpiRatio;
+    const ui::Services& desktop = m.Env().Desktop();
+    const Box screen{0, 0, desktop.ScreenWidth(), desktop.ScreenHeight()};
+    const Box onScreen{bar.Left(), bar.Top(), bar.Left() + bar.Width(), bar.Top() + bar.Height()};
+    if (!screen.Contains(onScreen, px)) findings.push_back("the subtitle overlay reaches outside the screen");
+    const ui::Form& video = m.audio.videoForm;
+    if (!m.audio.BackupEngine() &&
+        std::abs(bar.Top() + bar.Height() - (video.Top() + video.Height())) > px)
+        findings.push_back("the subtitle overlay does not stand on the bottom edge of the video");
+    const Box inside{0, 0, bar.ScaleWidth(), bar.ScaleHeight()};
+    int texts = 0;
+    for (const auto& c : bar.Controls()) {
+        if (!c->IsShown() || !IsTextKind(c->kind()) || c->Caption().find_first_not_of(' ') == std::string::npos)
+            continue;
+        ++texts;
+        if (!inside.Contains(Measure(*c).ink, px)) findings.push_back(Where(*c) + " reaches outside the subtitle overlay");
+    }
+    if (texts == 0) findings.push_back("the subtitle overlay shows no text");
     return findings;
 }
 

@@ -31,6 +31,10 @@ std::vector<std::string> AuditScreen(const app::MainForm& m);
 // a shown control, a picture or a caption. Its texts are checked by AuditScreen.
 std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& panel);
 
+// The video's subtitle overlay: it shows, lies on the screen along the bottom edge of the
+// video it stands on, and every shown subtitle text lies whole inside it.
+std::vector<std::string> AuditSubtitleOverlay(const app::MainForm& m);
+
 // The findings as one text, for a test's failure message.
 std::string AuditReport(const std::vector<std::string>& findings);
 
