@@ -257,7 +257,10 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     ASSERT_TRUE(SettleUntil([&] { return m.form2.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0); }))
         << "the double click did not bring full screen";
     audit("full-screen");
-    EXPECT_EQ(bar->geometry().width(), screen.width());
+    // The window system carries out a resize in its own time: the width the program set is waited for.
+    EXPECT_TRUE(SettleUntil([&] { return bar->geometry().width() == screen.width(); }))
+        << "the subtitles are " << bar->geometry().width() << " wide on a screen " << screen.width() << " wide (the program set "
+        << m.Form15.Width() / 15 << ")";
     ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
     ASSERT_TRUE(SettleUntil([&] { return m.form2.AllScreen.Caption() == "全屏播放"; }))
         << "the double click did not end full screen";
