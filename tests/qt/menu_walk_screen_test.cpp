@@ -273,7 +273,7 @@ struct Known {
 };
 constexpr Known kKnown[] = {
     {"Picture7(16) in AllWordMainPicture is cut off",
-     "the full text's right-click tip under the last line reaches below the page, which is only as tall as its text (reported)"},
+     "the full text's right-click tip under the only line of a one-sentence lesson still loses its foot at the page's edge (reported)"},
     {"mode 8: the mode never opened",
      "after free spelling's menu is walked, two clicks on the 句子回想 tab leave free spelling (reported, cause not found)"},
     {"WriteSetLabel in WriteWordModePicture \"设置\" stands out of sight",
