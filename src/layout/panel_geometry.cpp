@@ -263,6 +263,9 @@ void Inside::PlaceWriteSetLabel() {
     if (m.WriteTestMode == 1)
         rowEnd = std::min(rowEnd, m.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
     link.Move(rowEnd - link.Width() - 60 * m.DpiRatio, m.Label1[kHelpLine].Top());
+    // Left of the row it lies in the help line's box, which is wider than its text and drawn
+    // on the panel's colour: the link stands in front of it.
+    link.ZOrder(0);
 }
 
 void Inside::PlaceNormalBottomRows() {

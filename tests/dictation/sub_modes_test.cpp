@@ -135,6 +135,8 @@ TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePosi
         const double end = c.test ? row.Left() - panel.Left() : m.positions.WriteSenPosLabel.Left();
         EXPECT_DOUBLE_EQ(link.Left() + link.Width() + 60, end);
         EXPECT_DOUBLE_EQ(link.Top(), m.Label1[38].Top()) << "in the help line's row";
+        // The help line's box reaches under the link left of the row; its text does not.
+        EXPECT_GT(link.ZKey(), m.Label1[42].ZKey()) << "the help line's box is drawn over the link";
     }
 }
 
