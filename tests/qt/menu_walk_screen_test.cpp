@@ -275,7 +275,8 @@ struct Known {
 };
 constexpr Known kKnown[] = {
     {"mode 8: the mode never opened",
-     "after free spelling's menu is walked, two clicks on the 句子回想 tab leave free spelling (reported, cause not found)"},
+     "after free spelling's menu is walked, two clicks on the 句子回想 tab now and then leave free spelling (reported, "
+     "not seen again in eight walks of each window state; the finding tells what lay over the tab)"},
 };
 
 class MenuWalk : public DemoWindow {
