@@ -17,6 +17,7 @@
 #include "audio/playback_rules.h"
 #include "dictation/face.h"
 #include "fillin/face.h"
+#include "layout/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -77,6 +78,7 @@ void StartUp::ApplyTestMode() {
         m.TestProgressPicture().SetVisible(false);
     }
     m.positions.WriteSenPosLabel.SetVisible(!test);
+    m.layout.PlaceWriteSetLabel();
     for (ui::Menu* entry : {&menu.WriteSet0, &menu.WriteSet6, &menu.LookResults, &menu.ms7, &menu.SetBackPass,
                             &menu.LookTip, &menu.LookBackResults, &menu.ghd})
         entry->SetVisible(test);

@@ -7,6 +7,7 @@
 #include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
+#include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -31,6 +32,7 @@ void Inside::ShowTestModeEntries() {
     }
     m.TestProgressPicture().SetVisible(test);
     m.positions.WriteSenPosLabel.SetVisible(!test);
+    m.layout.PlaceWriteSetLabel();
     for (ui::Menu* entry : {&menu.WriteSet0, &menu.WriteSet6, &menu.LookResults, &menu.ms7, &menu.SetBackPass,
                             &menu.LookTip, &menu.LookBackResults, &menu.ghd})
         entry->SetVisible(test);

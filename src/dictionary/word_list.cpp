@@ -208,6 +208,7 @@ void Inside::SetWordTop() {
         m.wordList.WordListPicture.SetVisible(false);
         m.pages.AllWordMainPicture.SetHeight(bottom + 90 * r);
     }
+    ui::Guarded([&] { m.reading.KeepPageTipsWhole(); });
     ui::Guarded([&] { m.layout.SetVScroll(); });
     ui::Guarded([&] { m.layout.AllSen(); });
 }

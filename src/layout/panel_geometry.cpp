@@ -253,12 +253,22 @@ static void FollowBottomRows(app::MainForm& m) {
     }
     Try([&] { m.Label1[M::kRecordWordSourceLabel].SetTop(m.Label1[M::kRecordWordHead].Top()); });
     Try([&] { m.RecordWordPosLabel().Move(m.CurrentWordPosLabel().Left(), m.CurrentWordPosLabel().Top()); });
-    // The sentence panel's Chinese check and word dictation's settings link stand left of
-    // the position labels, which are right-aligned in the same row.
+    // The sentence panel's Chinese check stands left of the position labels, which are
+    // right-aligned in the same row.
     const double d = m.DpiRatio;
     Try([&] { m.checks.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
     m.windowLayout.SenShowChineseLabel.Move(m.checks.SenChineseCheckImage.Left() + 330 * d, m.checks.SenChineseCheckImage.Top());
-    m.dictationBar.WriteSetLabel.Move(posLeft - m.dictationBar.WriteSetLabel.Width() - 60 * d, lineTop);
+}
+
+void Inside::PlaceWriteSetLabel() {
+    ui::Label& link = m.dictationBar.WriteSetLabel;
+    double rowEnd = m.positions.WriteSenPosLabel.Left();
+    if (m.WriteTestMode == 1)
+        rowEnd = std::min(rowEnd, m.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
+    link.Move(rowEnd - link.Width() - 60 * m.DpiRatio, m.Label1[kHelpLine].Top());
+    // Left of the row it lies in the help line's box, which is wider than its text and drawn
+    // on the panel's colour: the link stands in front of it.
+    link.ZOrder(0);
 }
 
 void Inside::PlaceNormalBottomRows() {
@@ -274,6 +284,7 @@ void Inside::PlaceNormalBottomRows() {
     Try([&] { m.Label1[M::kRecordWordHead].SetTop(6780 * d); });
     Try([&] { m.IconImage[M::kWordHelpIcon].SetTop(6735 * d); });
     Try([&] { FollowBottomRows(m); });
+    Try([&] { PlaceWriteSetLabel(); });
 }
 
 void Inside::PlaceMaxBottomRows() {
@@ -289,6 +300,7 @@ void Inside::PlaceMaxBottomRows() {
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 315 * d);
     });
     Try([&] { FollowBottomRows(m); });
+    Try([&] { PlaceWriteSetLabel(); });
 }
 
 static void FollowIcons(app::MainForm& m) {

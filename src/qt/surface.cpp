@@ -27,8 +27,8 @@ Surface::Surface(FormWindow& window, ui::Control* owner, QWidget* parent)
 int Surface::BorderPixels() const {
     if (owner_ && owner_->kind() == ui::Kind::PictureBox &&
         static_cast<const ui::PictureBox*>(owner_)->BorderStyle() == 1) {
-        // The classic sunken border: two pixels each side.
-        return 2;
+        // A single sunken line on each side, as much as the model keeps off the inside.
+        return 1;
     }
     return 0;
 }

@@ -43,6 +43,9 @@ public:
     // The current course is one the full text shows as running text: its title found, as
     // it is spelt, anywhere in the list of AllTextStyleBooksLabel.
     virtual bool IsRunningTextCourse() const = 0;
+    // A page shorter than its view (a short lesson) grows within the view to hold the
+    // beginner tip shown on it; called after the page's height is set.
+    virtual void KeepPageTipsWhole() = 0;
 
     // The Chinese of the whole lesson to the clipboard.
     virtual void CopyChinese() = 0;

@@ -64,10 +64,22 @@ void Inside::AllWordTextLabel_MouseUp(int n, int button) {
     m.modes.SetModeFocus();
 }
 
+void Inside::KeepPageTipsWhole() {
+    ui::PictureBox& page = m.pages.AllWordMainPicture;
+    for (const ui::PictureBox* tip : {&m.AllRightClickTip(), &m.modeSwitch.ChangeEngineTip}) {
+        if (!tip->Visible() || tip->Container() != &page) continue;
+        const double roomInView = m.pages.AllWordTextPicture.ScaleHeight() - page.Top() - page.Height();
+        const double grow = std::min(tip->Top() + tip->Height() - page.ScaleHeight(), roomInView);
+        if (grow > 0) page.SetHeight(page.Height() + grow);
+    }
+}
+
 // A tip beside a word near the page's right or bottom end moves back onto the page, so that
-// none of its text is cut off.
+// none of its text is cut off; a short page first grows to hold it.
 void Inside::PlaceBesideWord(ui::PictureBox& tip, double left, double top) {
     const ui::PictureBox& page = m.pages.AllWordMainPicture;
+    tip.SetTop(top);
+    KeepPageTipsWhole();
     tip.Move(std::max(0.0, std::min(left, page.ScaleWidth() - tip.Width())),
              std::max(0.0, std::min(top, page.ScaleHeight() - tip.Height())));
 }

@@ -30,6 +30,7 @@ public:
     bool IsRunningTextCourse() const override;
     void CopyChinese() override;
     void SetAllKeyWord() override;
+    void KeepPageTipsWhole() override;
     void ToggleKeySentenceFilter() override;
     int KeySenCopyIndex(int sentence) const override { return KeySenIndexMap.WholeIndex(sentence); }
     void SetMiniMode() override;

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "ui/form.h"
+
 namespace ui {
 
 namespace {
 void CheckBorder(int b, const Control& c) {
     if (b != 0 && b != 1) throw Error("BorderStyle of " + c.Path() + " must be 0 or 1");
 }
-// A single border is one pixel on each side at 96 dpi.
-constexpr double kBorderTwips = 15;
 }  // namespace
+
+// A single border is one pixel of the screen on each side.
+double PictureBox::BorderTwips() const { return borderStyle_ ? Parent().Env().Desktop().TwipsPerPixel() : 0; }
 
 PictureBox::PictureBox(const ControlInit& init) : Control(init, Kind::PictureBox) {
     SetSizeSilently(1215, 1215);
@@ -24,10 +27,10 @@ void PictureBox::SetBorderStyle(int b) {
 }
 
 double PictureBox::ScaleWidth() const {
-    return std::max(0.0, Width() - (borderStyle_ ? 2 * kBorderTwips : 0));
+    return std::max(0.0, Width() - 2 * BorderTwips());
 }
 double PictureBox::ScaleHeight() const {
-    return std::max(0.0, Height() - (borderStyle_ ? 2 * kBorderTwips : 0));
+    return std::max(0.0, Height() - 2 * BorderTwips());
 }
 
 void PictureBox::CopyPropertiesFrom(const Control& other) {

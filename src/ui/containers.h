@@ -26,6 +26,8 @@ public:
     void CopyPropertiesFrom(const Control& other) override;
 
 private:
+    double BorderTwips() const;
+
     int borderStyle_ = 1;
     bool autoSize_ = false;
     bool tabStop_ = true;
@@ -40,6 +42,8 @@ public:
     void CopyPropertiesFrom(const Control& other) override;
 
 private:
+    double BorderTwips() const;
+
     int borderStyle_ = 1;
 };
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/controls/dictation_bar.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
@@ -14,6 +15,7 @@
 #include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
+#include "layout/face.h"
 #include "menus/face.h"
 #include "menus/shared_lists.h"
 
@@ -103,6 +105,39 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
     EXPECT_EQ(m.WriteTestMode, 0);
     EXPECT_FALSE(m.form2.LookResults.Visible());
     EXPECT_FALSE(m.TestProgressPicture().Visible());
+}
+
+// The settings link ends the panel's bottom row left of the sentence position; in test mode
+// the progress row, a control of the window, lies over that end of the row, and the link
+// stands left of it instead, in both window states, whichever is laid out or chosen first.
+TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePositionInPractice) {
+    const ui::Label& link = m.dictationBar.WriteSetLabel;
+    const ui::PictureBox& panel = m.modePanels.WriteWordModePicture;
+    const ui::PictureBox& row = m.TestProgressPicture();
+    struct Case {
+        bool maximised, test, stateFirst;
+        double linkLeft;  // 60 left of the position label or of the row
+    };
+    const Case cases[] = {
+        {false, false, true, 7605}, {false, true, true, 5590}, {false, true, false, 5590},
+        {true, false, true, 23145}, {true, true, true, 21135}, {true, true, false, 21135},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.maximised ? "maximised" : "normal") + (c.test ? ", test" : ", practice") +
+                     (c.stateFirst ? ", state first" : ", mode first"));
+        const auto state = [&] { c.maximised ? m.layout.MaxCommand_Click() : m.layout.NormalCommand_Click(); };
+        const auto mode = [&] { c.test ? m.form2.PenStudySet.Click(1) : m.form2.BackTestSet.Click(0); };
+        if (c.stateFirst) state(), mode();
+        else mode(), state();
+        ASSERT_EQ(row.IsShown(), c.test);
+        ASSERT_EQ(m.positions.WriteSenPosLabel.IsShown(), !c.test);
+        EXPECT_DOUBLE_EQ(link.Left(), c.linkLeft);
+        const double end = c.test ? row.Left() - panel.Left() : m.positions.WriteSenPosLabel.Left();
+        EXPECT_DOUBLE_EQ(link.Left() + link.Width() + 60, end);
+        EXPECT_DOUBLE_EQ(link.Top(), m.Label1[38].Top()) << "in the help line's row";
+        // The help line's box reaches under the link left of the row; its text does not.
+        EXPECT_GT(link.ZKey(), m.Label1[42].ZKey()) << "the help line's box is drawn over the link";
+    }
 }
 
 TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {

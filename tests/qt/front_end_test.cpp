@@ -270,6 +270,48 @@ TEST_F(FrontEndTest, AFixedLabelTwoLinesHighBreaksItsTextAtItsWidth) {
     EXPECT_EQ(InkPixels(shot, QRect(r.right() + 1, r.top(), 200, r.height()), back), 0) << "the text runs past the right edge";
 }
 
+// A bordered box keeps its inside size free of its border: children placed against each
+// edge of the inside (a tip pushed to the page's foot) are drawn whole, and the border
+// still shows around them.
+TEST_F(FrontEndTest, ChildrenAgainstABorderedBoxsInsideEdgesAreDrawnWhole) {
+    ASSERT_TRUE(SettleUntil([&] { return Exposed(*form); }));
+    ui::PictureBox& box = form->Add<ui::PictureBox>("BorderedBox");
+    ASSERT_EQ(box.BorderStyle(), 1);
+    box.SetBackColor(ui::RGB(200, 230, 200));
+    box.Move(600, 600, 2400, 1500);
+    const QColor inks[] = {QColor(255, 0, 0), QColor(0, 0, 255)};
+    std::vector<ui::PictureBox*> corners;
+    for (int k = 0; k < 2; ++k) {
+        ui::PictureBox& c = form->Add<ui::PictureBox>("Corner" + std::to_string(k));
+        c.SetBorderStyle(0);
+        c.SetBackColor(ui::RGB(inks[k].red(), inks[k].green(), inks[k].blue()));
+        c.SetContainer(&box);
+        const double width = 600, height = 300;
+        // The first against the top left corner, the second against the bottom right one.
+        if (k == 0) c.Move(0, 0, width, height);
+        else c.Move(box.ScaleWidth() - width, box.ScaleHeight() - height, width, height);
+        corners.push_back(&c);
+    }
+    Settle(50);
+    qt::FormWindow& w = Window(*form);
+    const QImage shot = Grab(*form);
+    const QRect outer(w.ClientPosition(box), w.PixelRect(box).size());
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "top left" : "bottom right");
+        const QRect r(w.ClientPosition(*corners[k]), w.PixelRect(*corners[k]).size());
+        ASSERT_TRUE(outer.adjusted(1, 1, -1, -1).contains(r)) << "the child lies on the border";
+        int wrong = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) wrong += shot.pixelColor(x, y).rgb() != inks[k].rgb();
+        EXPECT_EQ(wrong, 0) << "pixels of the child not drawn in " << r.width() << " x " << r.height();
+    }
+    // The border: its sunken line along the top and the light one along the bottom.
+    ASSERT_TRUE(QRect(QPoint(0, 0), shot.size()).contains(outer));
+    EXPECT_EQ(shot.pixelColor(outer.center().x(), outer.top()).rgb(), QColor(128, 128, 128).rgb());
+    EXPECT_EQ(shot.pixelColor(outer.center().x(), outer.bottom()).rgb(), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(shot.pixelColor(outer.right(), outer.bottom() - 2).rgb(), QColor(255, 255, 255).rgb());
+}
+
 TEST_F(FrontEndTest, WordsMovedByTheModelAreHitAtTheirNewPlace) {
     // The drawn word a click at the centre of `c` reaches: the one its page has there.
     auto drawnUnder = [&](const ui::Control& c) -> const ui::Control* {

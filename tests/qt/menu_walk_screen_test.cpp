@@ -23,6 +23,7 @@
 #include <memory>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/results_page.h"
+#include "app/controls/tabs.h"
 #include "app/controls/notes.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/window_layout.h"
@@ -272,12 +274,9 @@ struct Known {
     const char* why;
 };
 constexpr Known kKnown[] = {
-    {"Picture7(16) in AllWordMainPicture is cut off",
-     "the full text's right-click tip under the last line reaches below the page, which is only as tall as its text (reported)"},
     {"mode 8: the mode never opened",
-     "after free spelling's menu is walked, two clicks on the 句子回想 tab leave free spelling (reported, cause not found)"},
-    {"WriteSetLabel in WriteWordModePicture \"设置\" stands out of sight",
-     "word dictation's 设置 link under the test progress row in the maximised window (reported)"},
+     "after free spelling's menu is walked, two clicks on the 句子回想 tab now and then leave free spelling (reported, "
+     "not seen again in eight walks of each window state; the finding tells what lay over the tab)"},
 };
 
 class MenuWalk : public DemoWindow {
@@ -450,6 +449,32 @@ protected:
         return nullptr;
     }
 
+    // What lies over a tab that a click did not open: the widget the click reached, the
+    // pop-ups and boxes still open, and the shown controls over the tab's centre.
+    std::string WhatCoversTab(int mode) {
+        const ui::Control& tab = Form().tabs.TabImage[mode];
+        const QPoint centre = w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2);
+        std::ostringstream s;
+        const QWidget* hit = w->childAt(centre);
+        s << "the click reached " << (hit ? hit->metaObject()->className() : "the window");
+        if (hit && !hit->objectName().isEmpty()) s << " \"" << hit->objectName().toStdString() << "\"";
+        if (const ui::Control* c = hit ? w->ControlOfWidget(hit) : nullptr) s << " of " << c->Path();
+        if (const QWidget* popup = QApplication::activePopupWidget()) s << "; a pop-up is open: " << popup->metaObject()->className();
+        if (const QWidget* modal = QApplication::activeModalWidget())
+            s << "; a box is open: \"" << modal->windowTitle().toStdString() << "\"";
+        const ui::Point at = tab.FormPosition();
+        const double x = at.X + tab.Width() / 2, y = at.Y + tab.Height() / 2;
+        for (const auto& c : Form().Controls()) {
+            if (!c->IsShown() || c.get() == &tab || c->kind() == ui::Kind::Timer || c->kind() == ui::Kind::Menu) continue;
+            const ui::Point p = c->FormPosition();
+            if (x >= p.X && x < p.X + c->Width() && y >= p.Y && y < p.Y + c->Height()) s << "; over it: " << c->Path();
+        }
+        for (const QWidget* t : QApplication::topLevelWidgets())
+            if (t != w && t->isVisible() && t->geometry().contains(w->mapToGlobal(centre)))
+                s << "; window over it: " << t->metaObject()->className() << " \"" << t->windowTitle().toStdString() << "\"";
+        return s.str();
+    }
+
     void WalkInState(bool maximised);
 
     std::unique_ptr<ScreenActor> actor;
@@ -472,12 +497,14 @@ void MenuWalk::WalkInState(bool maximised) {
             testing_support::EnterMode(m, *actor, mode);
             if (m.ModeIndex != mode) {
                 // Told in the log; a second click decides.
-                std::cout << where << ": the first click on the tab left mode " << m.ModeIndex << "\n";
+                std::cout << where << ": the first click on the tab left mode " << m.ModeIndex << "; "
+                          << WhatCoversTab(mode) << "\n";
                 testing_support::EnterMode(m, *actor, mode);
             }
             if (m.ModeIndex != mode) {
                 ShotOfScreen(Shot(where + " not entered"));
-                findings.push_back(where + ": the mode never opened (mode " + std::to_string(m.ModeIndex) + " shows)");
+                findings.push_back(where + ": the mode never opened (mode " + std::to_string(m.ModeIndex) + " shows; " +
+                                   WhatCoversTab(mode) + ")");
                 // Its menu is walked all the same, the mode entered as the program enters it.
                 ASSERT_NO_FATAL_FAILURE(DemoWindow::Enter(mode));
             }

@@ -5,6 +5,7 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/engine.h"
+#include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
@@ -135,6 +136,47 @@ TEST(FullTextClicks, TheBeginnerTipsBesideAWordAtThePagesEndStayOnThePage) {
             EXPECT_GE(tip->Top(), 0) << tip->Path();
             EXPECT_LE(tip->Left() + tip->Width(), page.ScaleWidth()) << tip->Path();
             EXPECT_LE(tip->Top() + tip->Height(), page.ScaleHeight()) << tip->Path();
+        }
+    }
+}
+
+// In a lesson of one line the page is only as tall as its text: a tip under that line
+// lengthens the page within its view, whole and with no scroll bar, also when the page is
+// laid out again; a page as tall as its view keeps its height.
+TEST(FullTextClicks, TheBeginnerTipsUnderTheOnlyLineLengthenThePageWithinItsView) {
+    for (bool shortView : {false, true}) {
+        SCOPED_TRACE(shortView ? "a page as tall as its view" : "a page shorter than its view");
+        StudyWindow w{1};
+        app::MainForm& m = w.m;
+        m.reading.RunCount = 1;
+        // The word list closed: the page ends 90 twips under its one line.
+        m.dictionary.CloseWord = 1;
+        m.dictionary.SetWordTop();
+        ui::PictureBox& page = m.pages.AllWordMainPicture;
+        ui::PictureBox& view = m.pages.AllWordTextPicture;
+        const double textHeight = page.Height();
+        if (shortView) view.SetHeight(textHeight + view.Height() - view.ScaleHeight());
+        else ASSERT_LT(textHeight, view.ScaleHeight());
+        for (ui::PictureBox* tip : {&m.AllRightClickTip(), &m.modeSwitch.ChangeEngineTip}) {
+            m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+            ASSERT_TRUE(tip->IsShown()) << tip->Path();
+            ASSERT_GT(tip->Height(), 0) << tip->Path();
+            if (shortView) {
+                EXPECT_DOUBLE_EQ(page.Height(), textHeight) << tip->Path();
+                continue;
+            }
+            // Under the word as designed, not pushed up over the sentence's text.
+            const ui::Label& word = m.fullTextWords.AllWordTextLabel[1];
+            EXPECT_DOUBLE_EQ(tip->Top(), word.Top() + word.Height() + 30) << tip->Path();
+            // The page laid out again while the tip shows (a Shift+click files the sentence).
+            for (const char* when : {"placed", "laid out again"}) {
+                SCOPED_TRACE(when);
+                EXPECT_GE(tip->Top(), 0) << tip->Path();
+                EXPECT_LE(tip->Top() + tip->Height(), page.ScaleHeight()) << tip->Path();
+                EXPECT_LE(page.Top() + page.Height(), view.ScaleHeight()) << tip->Path();
+                EXPECT_FALSE(m.fullTextPage.AllWordDownCommand.Visible());
+                m.dictionary.SetWordTop();
+            }
         }
     }
 }

@@ -153,13 +153,15 @@ Box FormBox(const ui::Control& c) {
     return {p.X, p.Y, p.X + c.Width(), p.Y + c.Height()};
 }
 
-// Where a container's children can show: a picture box with a border draws it two pixels
-// wide inside its edges and its children start inside it, so they lose four pixels of room.
-Box ClientBox(const ui::Control& c, double px) {
+// Where a container's children can show: a picture box with a border draws it a pixel wide
+// inside its edges and its children start inside it, so they lose two pixels of room, what
+// the box's inside size leaves them.
+Box ClientBox(const ui::Control& c) {
     Box box = FormBox(c);
-    if (c.kind() == ui::Kind::PictureBox && static_cast<const ui::PictureBox&>(c).BorderStyle() == 1) {
-        box.right -= 4 * px;
-        box.bottom -= 4 * px;
+    if (c.kind() == ui::Kind::PictureBox) {
+        const auto& picture = static_cast<const ui::PictureBox&>(c);
+        box.right = box.left + picture.ScaleWidth();
+        box.bottom = box.top + picture.ScaleHeight();
     }
     return box;
 }
@@ -320,7 +322,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
         Box letters = t.ink;
         if (!ReachesBelowBaseline(c->Caption())) letters.bottom -= leading;
         for (const ui::Control* p = c->Container(); p; p = p->Container())
-            if (!ClientBox(*p, px).Contains(letters, px)) findings.push_back(Where(*c) + " reaches outside " + p->Path());
+            if (!ClientBox(*p).Contains(letters, px)) findings.push_back(Where(*c) + " reaches outside " + p->Path());
         if (!Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}.Contains(t.ink, px))
             findings.push_back(Where(*c) + " reaches outside the window");
     }
@@ -406,7 +408,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
         });
         if (!hasText) findings.push_back(Where(*c) + " is an empty box");
         for (const ui::Control* p = c->Container(); p; p = p->Container())
-            if (!ClientBox(*p, px).Contains(FormBox(*c), px)) findings.push_back(Where(*c) + " is cut off by " + p->Path());
+            if (!ClientBox(*p).Contains(FormBox(*c), px)) findings.push_back(Where(*c) + " is cut off by " + p->Path());
     }
 
     const ui::Rect screen{0, 0, m.Env().Desktop().ScreenWidth(), m.Env().Desktop().ScreenHeight()};

@@ -126,6 +126,30 @@ TEST_F(ControlTest, ContainersNestPositionsAndVisibility) {
     EXPECT_EQ(f.Caption.Container(), &f.Panel);
 }
 
+// A bordered picture box keeps one pixel of the screen on each side for its border; a
+// borderless one keeps its whole size, and a box smaller than its border has no inside.
+TEST_F(ControlTest, ABorderedPictureBoxsInsideIsItsSizeLessAPixelOnEachSide) {
+    struct Case {
+        int dpi, border;
+        double width, height, insideWidth, insideHeight;
+    };
+    const Case cases[] = {
+        {96, 1, 2400, 1500, 2370, 1470},
+        {120, 1, 2400, 1500, 2376, 1476},
+        {144, 1, 2400, 1500, 2380, 1480},
+        {120, 0, 2400, 1500, 2400, 1500},
+        {96, 1, 20, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " dpi, border " + std::to_string(c.border));
+        env.services.dpi = c.dpi;
+        f.Panel.SetBorderStyle(c.border);
+        f.Panel.Move(0, 0, c.width, c.height);
+        EXPECT_DOUBLE_EQ(f.Panel.ScaleWidth(), c.insideWidth);
+        EXPECT_DOUBLE_EQ(f.Panel.ScaleHeight(), c.insideHeight);
+    }
+}
+
 TEST_F(ControlTest, ContainerCycleIsRefused) {
     auto& inner = f.Add<ui::PictureBox>("Inner");
     inner.SetContainer(&f.Panel);
