@@ -30,7 +30,7 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/results_page.h"
+#include "dictation/results_page_controls.h"
 #include "app/controls/notes.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/window_layout.h"
