@@ -333,8 +333,14 @@ function(tavrilo_script_checks)
             --source ${sample}/src --exceptions ${sample}/exceptions.txt)
   set_tests_properties(SingleOwnerStateFlagsNewAndStaleNames PROPERTIES
     PASS_REGULAR_EXPRESSION "Solo: only alpha/ uses it.*Gone is no longer a MainForm variable.*5 MainForm variables, 2 used by one subsystem folder")
-  set_tests_properties(SingleOwnerState SingleOwnerStateFlagsNewAndStaleNames PROPERTIES
-    LABELS scripts TIMEOUT 60)
+  # The same for the control groups left in app/controls/, on the same tree.
+  add_test(NAME SingleOwnerGroupsFlagsNewAndStaleNames
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/single_owner_state.py
+            --source ${sample}/src --exceptions ${sample}/exceptions.txt)
+  set_tests_properties(SingleOwnerGroupsFlagsNewAndStaleNames PROPERTIES
+    PASS_REGULAR_EXPRESSION "app/controls/solo_panel.h: only alpha/ uses it.*app/controls/gone_panel.h is no longer a control group.*app/controls/shared_panel.h is used by 2 subsystem folders.*3 shared control groups, 2 used by one subsystem folder, 3 listed as exceptions")
+  set_tests_properties(SingleOwnerState SingleOwnerStateFlagsNewAndStaleNames SingleOwnerGroupsFlagsNewAndStaleNames
+    PROPERTIES LABELS scripts TIMEOUT 60)
   # The sanitized suite's launcher runs a program again only after the sanitizer runtime's crash.
   add_test(NAME SanitizedRunAgainOnlyOnTracerCrash
     COMMAND ${CMAKE_SOURCE_DIR}/tools/sanitizers/run-again-on-tracer-crash_test.sh)

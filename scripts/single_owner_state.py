@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Lists the main window's variables that only one subsystem folder uses.
+"""Lists the main window's variables and control groups that only one subsystem folder uses.
 
 A variable that one subsystem alone reads or writes is a member of that subsystem's class;
 MainForm keeps the state that two or more subsystems share. How this script counts:
@@ -17,6 +17,11 @@ comment). The run fails when a single-user variable is not on the list (move it 
 owner's class) and when a listed name is no longer a single-user variable (remove it
 from the list), so the list can only shrink.
 
+The control groups are checked the same way: a group left in src/app/controls/ belongs
+in its owner's folder when one subsystem folder alone includes its header (src/app/
+aside, which makes every group). Its exceptions are listed in the same file by the
+header's path, `app/controls/<file>.h`.
+
   single_owner_state.py [--source DIR] [--exceptions FILE] [--report]
 """
 import argparse
@@ -25,6 +30,7 @@ import re
 import sys
 
 MAIN_FORM_HEADER = "app/main_form.h"
+SHARED_GROUPS = "app/controls"
 NOT_A_USER = {"app"}
 VARIABLE_TYPE = re.compile(
     r"^(?:static\s+|inline\s+)*(?:unsigned\s+|signed\s+)?"
@@ -123,6 +129,28 @@ def user_folders(src, names):
     return used
 
 
+def shared_groups(src):
+    """The headers of the control groups still in app/controls/, as include paths."""
+    folder = src / SHARED_GROUPS
+    return sorted(f"{SHARED_GROUPS}/{p.name}" for p in folder.glob("*.h")) if folder.is_dir() else []
+
+
+def group_user_folders(src, headers):
+    """For each group header, the folders under src/ (app/ aside) whose code includes it."""
+    used = {h: set() for h in headers}
+    include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
+            continue
+        folder = path.relative_to(src).parts[0]
+        if folder in NOT_A_USER:
+            continue
+        for header in include.findall(path.read_text(encoding="utf-8", errors="replace")):
+            if header in used:
+                used[header].add(folder)
+    return used
+
+
 def read_exceptions(path):
     names = []
     if path.exists():
@@ -133,15 +161,54 @@ def read_exceptions(path):
     return names
 
 
+def check_single_users(names, used, allowed, list_name, what, fix):
+    """Prints the single-user names not allowed and the allowed names that are no longer
+    single-user; True when there is any. `what` names the kind ("a MainForm variable"),
+    `fix(owner)` says where a single-user name belongs."""
+    single = [n for n in names if len(used[n]) == 1]
+    failed = False
+    for n in single:
+        if n not in allowed:
+            owner = next(iter(used[n]))
+            print(f"{n}: only {owner}/ uses it; {fix(owner)} (or, with the reason, list it in {list_name})")
+            failed = True
+    for n in allowed:
+        if n not in names:
+            print(f"{n} is no longer {what}: remove it from {list_name}")
+            failed = True
+        elif n not in single:
+            print(f"{n} is used by {len(used[n])} subsystem folders: remove it from {list_name}")
+            failed = True
+    return single, failed
+
+
+def print_users(names, used, width):
+    for n in names:
+        print(f"{n:{width}} {' '.join(sorted(used[n])) or '-'}")
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", default=str(here.parent / "src"), help="the src/ folder")
     parser.add_argument("--exceptions", default=str(here / "single_owner_exceptions.txt"))
-    parser.add_argument("--report", action="store_true", help="print every variable's users")
+    parser.add_argument("--report", action="store_true", help="print every variable's and group's users")
     args = parser.parse_args()
     src = pathlib.Path(args.source)
     exceptions = pathlib.Path(args.exceptions)
+    listed = read_exceptions(exceptions)
+    is_group = lambda name: name.startswith(SHARED_GROUPS + "/")
+
+    headers = shared_groups(src)
+    group_users = group_user_folders(src, headers)
+    if args.report:
+        print_users(headers, group_users, 40)
+    allowed_groups = [n for n in listed if is_group(n)]
+    single_groups, groups_failed = check_single_users(
+        headers, group_users, allowed_groups, exceptions.name,
+        f"a control group in {SHARED_GROUPS}/", lambda owner: f"move the group into {owner}/")
+    print(f"{len(headers)} shared control groups, {len(single_groups)} used by one subsystem folder, "
+          f"{len(allowed_groups)} listed as exceptions")
 
     names = main_form_variables(src)
     if not names:
@@ -149,31 +216,17 @@ def main():
         return 2
     used = user_folders(src, names)
     if args.report:
-        for n in names:
-            print(f"{n:24} {' '.join(sorted(used[n])) or '-'}")
-
-    single = [n for n in names if len(used[n]) == 1]
-    allowed = read_exceptions(exceptions)
-    failed = False
-    for n in single:
-        if n not in allowed:
-            owner = next(iter(used[n]))
-            print(f"{n}: only {owner}/ uses it; make it a member of {owner}'s class "
-                  f"(or, with the reason, list it in {exceptions.name})")
-            failed = True
-    for n in allowed:
-        if n not in names:
-            print(f"{n} is no longer a MainForm variable: remove it from {exceptions.name}")
-            failed = True
-        elif n not in single:
-            print(f"{n} is used by {len(used[n])} subsystem folders: remove it from {exceptions.name}")
-            failed = True
+        print_users(names, used, 24)
+    allowed = [n for n in listed if not is_group(n)]
+    single, variables_failed = check_single_users(
+        names, used, allowed, exceptions.name, "a MainForm variable",
+        lambda owner: f"make it a member of {owner}'s class")
     for n in names:
         if not used[n]:
             print(f"note: no subsystem folder uses {n}")
     print(f"{len(names)} MainForm variables, {len(single)} used by one subsystem folder, "
           f"{len(allowed)} listed as exceptions")
-    return 1 if failed else 0
+    return 1 if groups_failed or variables_failed else 0
 
 
 if __name__ == "__main__":

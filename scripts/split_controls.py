@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Points every use of a main-window control at the group that now holds it.
 
-The controls of the main window live in groups (src/app/controls/*.h), reached from the
-window as `m.<group>.<control>`. This script compiles every file of the build with clang
+The controls of the main window live in groups (the headers that the roster
+src/app/main_controls.cpp includes: src/app/controls/*.h and <folder>/*_controls.h),
+reached from the window as `m.<group>.<control>`. This script compiles every file of the build with clang
 in syntax-only mode, reads where a control is no longer found on the main window ("no
 member named 'X' in 'app::MainForm'", or a bare "undeclared identifier 'X'" inside the
 window's own members), puts the group's name before it, and includes the group's header
@@ -21,8 +22,9 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CONTROLS = os.path.join(ROOT, "src", "app", "controls")
+SRC = os.path.join(ROOT, "src")
 CORE = os.path.join(ROOT, "src", "app", "main_controls.h")
+ROSTER = os.path.join(ROOT, "src", "app", "main_controls.cpp")
 
 
 def control_map():
@@ -30,12 +32,12 @@ def control_map():
     core = open(CORE, encoding="utf-8").read()
     member_of = dict(re.findall(r"^    (\w+Controls)& (\w+);$", core, re.M))
     names = {}
-    for fn in sorted(os.listdir(CONTROLS)):
-        if not fn.endswith(".h"):
+    roster = open(ROSTER, encoding="utf-8").read()
+    for header in sorted(re.findall(r'^#include "([^"]+)"', roster, re.M)):
+        if header == "app/main_controls.h":
             continue
-        text = open(os.path.join(CONTROLS, fn), encoding="utf-8").read()
+        text = open(os.path.join(SRC, header), encoding="utf-8").read()
         cls = re.search(r"^class (\w+) \{", text, re.M).group(1)
-        header = "app/controls/" + fn
         found = re.findall(r"^    ui::\w+& (\w+) =", text, re.M)
         found += re.findall(r"^    ui::ControlArray<[\w:]+> (\w+)\{", text, re.M)
         found += re.findall(r"^    [\w:<>*&, ]+ (\w+)\(\) const", text, re.M)

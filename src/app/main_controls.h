@@ -2,10 +2,10 @@
 // The main window's controls. This core holds the arrays shared by every subsystem
 // (Label1, IconImage, Text1, Picture7), the numbers of their elements and the named
 // accessors on them; every other control lives in the group of the panel or window that
-// owns it (app/controls/), so that a file includes the groups it touches. The groups are
-// made in main_controls.cpp, in the window's creation order, right after these arrays;
-// names and indices are the program's own. Element 0 of each array is its template (see
-// ui/control_array.h).
+// owns it: <folder>/*_controls.h when one subsystem alone uses it, else app/controls/. The
+// roster main_controls.cpp makes the groups in the window's creation order, right after
+// these arrays; names and indices are the program's own. Element 0 of each array is its
+// template (see ui/control_array.h).
 //
 // Add a control with a one-line member of its group, e.g.
 //   ui::ControlArray<ui::Label> BasicLabel{window_, "BasicLabel"};

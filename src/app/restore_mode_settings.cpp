@@ -8,7 +8,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/sentence_positions.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/stat_counters.h"
+#include "scores/stat_counter_controls.h"
 #include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"

@@ -10,7 +10,7 @@
 #include "base/calendar.h"
 #include "platform/services.h"
 #include "scores/scores.h"
-#include "app/controls/stat_counters.h"
+#include "scores/stat_counter_controls.h"
 
 namespace app::settings {
 

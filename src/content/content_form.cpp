@@ -1,5 +1,5 @@
 // The controls course content owns inside the shared arrays, and their handlers.
-#include "app/controls/authoring.h"
+#include "content/authoring_controls.h"
 #include "app/controls/course.h"
 #include "app/controls/fill_in_index.h"
 #include "app/controls/loader_timers.h"

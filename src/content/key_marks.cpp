@@ -11,7 +11,7 @@
 #include "fillin/face.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
-#include "app/controls/authoring.h"
+#include "content/authoring_controls.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"

@@ -20,7 +20,7 @@
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/notebook.h"
+#include "content/notebook_controls.h"
 
 namespace content {
 

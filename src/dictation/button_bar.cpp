@@ -17,7 +17,7 @@
 #include "ui/guarded.h"
 #include "app/controls/dictation_bar.h"
 #include "app/controls/engine.h"
-#include "app/controls/hold_timers.h"
+#include "dictation/hold_timer_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"

@@ -12,7 +12,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/results_page.h"
+#include "dictation/results_page_controls.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"

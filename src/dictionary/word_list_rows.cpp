@@ -9,7 +9,7 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tip.h"
+#include "dictionary/sentence_tip_controls.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_list.h"
 #include "app/controls/word_list_rows.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/controls/hint_box.h"
-#include "app/controls/hint_rows.h"
+#include "fillin/hint_row_controls.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/pages.h"

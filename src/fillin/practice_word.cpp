@@ -8,7 +8,7 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
 #include "app/controls/engine.h"
-#include "app/controls/fill_in_buttons.h"
+#include "fillin/fill_in_controls.h"
 #include "app/controls/fill_in_index.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/hint_box.h"

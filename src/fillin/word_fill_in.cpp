@@ -20,7 +20,7 @@
 #include "presenter/face.h"
 #include "ui/guarded.h"
 #include "app/controls/course.h"
-#include "app/controls/fill_in_buttons.h"
+#include "fillin/fill_in_controls.h"
 #include "app/controls/hint_box.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"

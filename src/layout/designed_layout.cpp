@@ -6,12 +6,13 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "app/controls/mini_strip.h"
+#include "practice/practice_controls.h"
+#include "reading/mini_strip_controls.h"
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/popup_buttons.h"
@@ -22,6 +23,7 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "layout/designed.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "modes/mode_table.h"
@@ -31,22 +33,12 @@ namespace layout {
 
 namespace {
 
-constexpr double K = std::numeric_limits<double>::quiet_NaN();  // keep what the control has
-constexpr int Keep = -1, Hide = 0, Show = 1;
 // The window's own back, dark under the tab strip's white captions.
 constexpr long kWindowBack = ui::RGB(40, 62, 96);
 
-struct Designed {
-    const char* name;
-    int index;            // -1 for a single control
-    const char* in;       // the container; nullptr for the window itself
-    int inIndex;
-    double left, top, width, height;
-    int shown;            // Keep, Hide or Show
-};
-
 // clang-format off
-constexpr Designed kDesigned[] = {
+// The window's frame, its left column and the mode panels themselves.
+constexpr Designed kWindowAndPanels[] = {
     // The caption buttons, the option strip and the window's foot.
     {"ExitCommand", -1, nullptr, -1, 11610, 0, 645, 360, Show},
     {"MaxCommand", -1, nullptr, -1, 11145, 0, 465, 360, Show},
@@ -84,15 +76,10 @@ constexpr Designed kDesigned[] = {
     {"AllWordModePicture", -1, nullptr, -1, 3110, 1665, 9045, 7065, Keep},
     {"VideoModePicture", -1, nullptr, -1, 3080, 1665, 9075, 7065, Keep},
     {"MiniModePicture", -1, nullptr, -1, 3125, 1665, 3030, 1320, Keep},
-    // The mini player's strip: grip, menu icon, title, minimise and close, the word
-    // template and the Chinese line.
-    {"Image15", -1, "MiniModePicture", -1, 0, 0, 2580, 360, Show},
-    {"IconImage", 17, "MiniModePicture", -1, 30, 60, 240, 240, Show},
-    {"Label1", 77, "MiniModePicture", -1, 345, 105, 1365, 180, Show},
-    {"Command12", 3, "MiniModePicture", -1, 1905, -15, 465, 315, Show},
-    {"Command12", 2, "MiniModePicture", -1, 2370, -15, 645, 315, Show},
-    {"MiniEnglishTextLabel", 0, "MiniModePicture", -1, K, 405, K, K, Hide},
-    {"MiniChineseTextLabel", -1, "MiniModePicture", -1, 180, 810, K, K, Show},
+};
+
+// What stands inside the panels up to word fill-in.
+constexpr Designed kPanelsToFillIn[] = {
     // The panels' frames.
     {"ModeShape", 3, "SenModePicture", -1, 15, 435, 8925, 6165, Show},
     {"ModeShape", 4, "VoiceModePicture", -1, 15, 435, 8925, 6165, Show},
@@ -239,15 +226,10 @@ constexpr Designed kDesigned[] = {
     {"Picture7", 0, "CurrentWordModePicture", -1, K, K, 4000, 420, Hide},  // the result banner, placed when shown
     {"Label1", 46, "Picture7", 0, 90, 90, K, K, Show},
     {"ModeShape", 11, "Picture7", 0, 0, 0, 4000, 420, Show},
-    // Word ordering.
-    {"OrderLabel", 0, "OrderModePicture", -1, 300, 700, K, K, Hide},
-    {"OrderLine", 0, "OrderModePicture", -1, K, K, K, K, Hide},
-    {"ShowClickLabel", 0, "OrderModePicture", -1, 120, 1500, 15, 360, Hide},
-    {"Label1", 120, "OrderModePicture", -1, 390, 2400, 6000, 360, Keep},
-    {"Label1", 121, "OrderModePicture", -1, 390, 2400, 6000, 360, Keep},
-    // The marker on the next empty slot, and the result banner under the Chinese line.
-    {"Label1", 68, "OrderModePicture", -1, 300, 700, 120, 120, Show},
-    {"OrderRightTip", -1, "OrderModePicture", -1, 375, 2400, 4000, 420, Hide},
+};
+
+// From reverse dictation on, and the rows and tips against the window.
+constexpr Designed kReverseDictationOn[] = {
     // Reverse dictation.
     {"BackLabel", 0, "BackModePicture", -1, 300, 700, K, K, Hide},
     {"BackLine", 0, "BackModePicture", -1, K, K, K, K, Hide},
@@ -322,6 +304,12 @@ constexpr Designed kDesigned[] = {
     {"WordCuePicture", -1, nullptr, -1, 3425, 4000, 3000, 1500, Hide},
 };
 // clang-format on
+
+// The tables in the order they are applied: where two rows reach the same control or
+// container, the later one wins.
+constexpr std::span<const Designed> kDesigned[] = {kWindowAndPanels, app::MiniStripControls::kDesigned,
+                                                   kPanelsToFillIn, app::PracticeControls::kOrderingDesigned,
+                                                   kReverseDictationOn};
 
 // The pictures of the frame's skin and the settings icons, from the program folder; a
 // missing file leaves its image empty.
@@ -400,9 +388,9 @@ void Inside::ApplyDesignedLayout() {
         if (!c->Container() && c->kind() != ui::Kind::Timer && c->kind() != ui::Kind::Menu && !onTabStrip(*c))
             c->SetVisible(false);
     }
-    for (const Designed& d : kDesigned) {
+    auto place = [&](const Designed& d) {
         ui::Control* c = find(d.name, d.index);
-        if (!c) continue;
+        if (!c) return;
         if (d.in) {
             if (ui::Control* container = find(d.in, d.inIndex)) c->SetContainer(container);
         } else {
@@ -411,7 +399,9 @@ void Inside::ApplyDesignedLayout() {
         auto or_ = [](double designed, double now) { return std::isnan(designed) ? now : designed; };
         c->Move(or_(d.left, c->Left()), or_(d.top, c->Top()), or_(d.width, c->Width()), or_(d.height, c->Height()));
         if (d.shown != Keep) c->SetVisible(d.shown == Show);
-    }
+    };
+    for (const std::span<const Designed> table : kDesigned)
+        for (const Designed& d : table) place(d);
     // A panel's bordered background is filled with the page colour, so that a word in the
     // page colour cannot be read on it, and lies behind everything the panel shows. Filled
     // only now: the elements loaded from element 0 (a panel's) before this are borders.

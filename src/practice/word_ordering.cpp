@@ -5,7 +5,7 @@
 
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
-#include "app/controls/practice_panel.h"
+#include "practice/practice_controls.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/word_panel.h"

@@ -2,7 +2,7 @@
 // sentence, dragging by the grip, the Chinese line, the word tip of a right-clicked word,
 // and leaving back to the mode and window state it was entered from.
 #include "app/controls/audio_timers.h"
-#include "app/controls/mini_strip.h"
+#include "reading/mini_strip_controls.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"

@@ -6,8 +6,8 @@
 #include "modes/mode_index.h"
 #include "scores/scores.h"
 #include "scores/study_counts.h"
-#include "app/controls/stat_counters.h"
-#include "app/controls/stat_page.h"
+#include "scores/stat_counter_controls.h"
+#include "scores/stat_page_controls.h"
 #include "app/controls/loader_timers.h"
 
 namespace scores {

@@ -5,8 +5,8 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/stat_counters.h"
-#include "app/controls/stat_page.h"
+#include "scores/stat_counter_controls.h"
+#include "scores/stat_page_controls.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
 #include "audio/face.h"

@@ -7,7 +7,7 @@
 #include "app/controls/sentence_tools.h"
 #include "app/controls/video_bar.h"
 #include "app/controls/video_timer.h"
-#include "app/controls/video_tools.h"
+#include "video/video_tool_controls.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"

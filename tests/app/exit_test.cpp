@@ -16,7 +16,7 @@
 #include "menus/form2.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
-#include "app/controls/stat_counters.h"
+#include "scores/stat_counter_controls.h"
 #include "app/controls/window_frame.h"
 
 namespace app_test {

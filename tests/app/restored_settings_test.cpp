@@ -37,7 +37,7 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_positions.h"
 #include "app/controls/spelling.h"
-#include "app/controls/stat_counters.h"
+#include "scores/stat_counter_controls.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/word_entry.h"

@@ -11,7 +11,7 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
 #include "app/controls/spelling.h"
-#include "app/controls/stat_counters.h"
+#include "scores/stat_counter_controls.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_list.h"
 #include "app/main_form.h"

@@ -2,7 +2,7 @@
 // they were saved, and the day number of use counts from the first day.
 #include <gtest/gtest.h>
 
-#include "app/controls/stat_counters.h"
+#include "scores/stat_counter_controls.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "scores/scores.h"

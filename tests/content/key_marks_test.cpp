@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/authoring.h"
+#include "content/authoring_controls.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/notes.h"

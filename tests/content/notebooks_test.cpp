@@ -3,7 +3,7 @@
 
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/notebook.h"
+#include "content/notebook_controls.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"

@@ -3,7 +3,7 @@
 // both ends of the sentence, the restart, and the layouts of practice and test mode.
 #include <gtest/gtest.h>
 
-#include "app/controls/hold_timers.h"
+#include "dictation/hold_timer_controls.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/word_entry.h"

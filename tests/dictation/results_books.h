@@ -10,7 +10,7 @@
 
 #include "app/controls/course.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/results_page.h"
+#include "dictation/results_page_controls.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/lesson_record.h"

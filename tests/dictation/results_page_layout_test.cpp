@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/results_page.h"
+#include "dictation/results_page_controls.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "support/screen_audit.h"

@@ -13,7 +13,7 @@
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/results_page.h"
+#include "dictation/results_page_controls.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "support/disk_faults.h"

@@ -8,7 +8,7 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/hint_box.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_tip.h"
+#include "dictionary/sentence_tip_controls.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_list.h"
 #include "app/controls/word_list_rows.h"

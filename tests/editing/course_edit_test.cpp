@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/controls/course.h"
-#include "app/controls/notebook.h"
+#include "content/notebook_controls.h"
 #include "app/settings_slots.h"
 #include "base/atomic_file.h"
 #include "base/document.h"

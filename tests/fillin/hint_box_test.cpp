@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/hint_box.h"
-#include "app/controls/hint_rows.h"
+#include "fillin/hint_row_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_entry.h"

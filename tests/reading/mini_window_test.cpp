@@ -8,7 +8,7 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/mini_strip.h"
+#include "reading/mini_strip_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_chinese.h"

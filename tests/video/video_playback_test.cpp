@@ -8,7 +8,7 @@
 #include "app/controls/sentence_tools.h"
 #include "app/controls/video_bar.h"
 #include "app/controls/video_timer.h"
-#include "app/controls/video_tools.h"
+#include "video/video_tool_controls.h"
 #include "audio/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"

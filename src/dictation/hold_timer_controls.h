@@ -1,6 +1,7 @@
 #pragma once
-// One group of the main window's controls, made in its place in the window's order
-// (app/main_controls.cpp); names and indices are the program's own.
+// Word dictation's hold timers live with dictation (dictation/), which alone uses them;
+// the main window's roster (app/main_controls.cpp) makes the group in its place in the
+// window's order. Names and indices are the program's own.
 // The hold and repeat timers of word dictation's "填写" and "删除".
 
 #include "ui/form.h"

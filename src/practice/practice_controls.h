@@ -1,0 +1,43 @@
+#pragma once
+// The recall and ordering panels' own controls live with practice (practice/), which
+// alone uses them; the main window's roster (app/main_controls.cpp) makes the group in
+// its place in the window's order. Names and indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/button.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/shapes.h"
+
+namespace app {
+
+class PracticeControls {
+    ui::Form& window_;
+
+public:
+    explicit PracticeControls(ui::Form& window) : window_(window) {}
+    PracticeControls(const PracticeControls&) = delete;
+    PracticeControls& operator=(const PracticeControls&) = delete;
+
+    // Sentence recall's reset button; word ordering's banner text and border.
+    ui::Button& WordRestCommand = window_.Add<ui::Button>("WordRestCommand");
+    ui::Label& OrderRightTipLabel = window_.Add<ui::Label>("OrderRightTipLabel");
+    ui::Shape& OrderRightTipBorder = window_.Add<ui::Shape>("OrderRightTipBorder");
+
+    // The ordering panel's place in the window's design (layout/designed_layout.cpp applies
+    // it after word fill-in's): its word template and line, the click mark, the Chinese line
+    // and its cover, the marker on the next empty slot, the result banner under the Chinese line.
+    // clang-format off
+    static constexpr layout::Designed kOrderingDesigned[] = {
+        {"OrderLabel", 0, "OrderModePicture", -1, 300, 700, layout::K, layout::K, layout::Hide},
+        {"OrderLine", 0, "OrderModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Hide},
+        {"ShowClickLabel", 0, "OrderModePicture", -1, 120, 1500, 15, 360, layout::Hide},
+        {"Label1", 120, "OrderModePicture", -1, 390, 2400, 6000, 360, layout::Keep},
+        {"Label1", 121, "OrderModePicture", -1, 390, 2400, 6000, 360, layout::Keep},
+        {"Label1", 68, "OrderModePicture", -1, 300, 700, 120, 120, layout::Show},
+        {"OrderRightTip", -1, "OrderModePicture", -1, 375, 2400, 4000, 420, layout::Hide},
+    };
+    // clang-format on
+};
+
+}  // namespace app

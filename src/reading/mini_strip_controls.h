@@ -1,0 +1,40 @@
+#pragma once
+// The mini player's strip lives with the reading modes (reading/), which alone use it;
+// the main window's roster (app/main_controls.cpp) makes the group in its place in the
+// window's order. Names and indices are the program's own.
+// The mini player's strip: the grip along its top (its title is an element of Label1).
+
+#include "layout/designed.h"
+#include "ui/containers.h"
+#include "ui/form.h"
+
+namespace app {
+
+class MiniStripControls {
+    ui::Form& window_;
+
+public:
+    explicit MiniStripControls(ui::Form& window) : window_(window) {}
+    MiniStripControls(const MiniStripControls&) = delete;
+    MiniStripControls& operator=(const MiniStripControls&) = delete;
+
+    // The mini player's strip: the grip along its top and the program's name on it.
+    ui::Image& Image15 = window_.Add<ui::Image>("Image15");
+
+    // The strip's place in the window's design: grip, menu icon, title, minimise and close,
+    // the word template and the Chinese line (layout/designed_layout.cpp applies it right
+    // after the panels themselves).
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"Image15", -1, "MiniModePicture", -1, 0, 0, 2580, 360, layout::Show},
+        {"IconImage", 17, "MiniModePicture", -1, 30, 60, 240, 240, layout::Show},
+        {"Label1", 77, "MiniModePicture", -1, 345, 105, 1365, 180, layout::Show},
+        {"Command12", 3, "MiniModePicture", -1, 1905, -15, 465, 315, layout::Show},
+        {"Command12", 2, "MiniModePicture", -1, 2370, -15, 645, 315, layout::Show},
+        {"MiniEnglishTextLabel", 0, "MiniModePicture", -1, layout::K, 405, layout::K, layout::K, layout::Hide},
+        {"MiniChineseTextLabel", -1, "MiniModePicture", -1, 180, 810, layout::K, layout::K, layout::Show},
+    };
+    // clang-format on
+};
+
+}  // namespace app

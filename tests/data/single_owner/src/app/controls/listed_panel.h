@@ -1,0 +1,3 @@
+#pragma once
+// A control group for the single-owner check.
+class ListedPanelControls {};
