@@ -51,8 +51,8 @@ VoiceDialog::VoiceDialog(ui::Environment& env, app::MainForm& main, const Design
       m(main),
       design_(design),
       makeVoice_(std::move(makeVoice)),
-      frame_(*this, main.programFolder, {"\\Bitmap\\face03.jpg", 6450, 3990, editing::ScalingRule::TypeBased}) {
-    editing::BuildDialogTitle(IconImage, Label1, design.title, {105, 165, 420, 180});
+      frame_(*this, main.programFolder, {"\\Bitmap\\face03.jpg", 6450, 3990, app::ScalingRule::TypeBased}) {
+    app::BuildDialogTitle(IconImage, Label1, design.title, {105, 165, 420, 180});
     Label2[0].SetCaption(design.listCaption);
     Label2.Load(kRateCaption).SetCaption("朗读速度：");
     Label2.Load(kTestCaption).SetCaption("朗读测试文本：");
@@ -69,7 +69,7 @@ VoiceDialog::VoiceDialog(ui::Environment& env, app::MainForm& main, const Design
     Label3.SetForeColor(kLinkColour);
     Command3.SetCaption("朗读");
     Command4.SetCaption("确定");
-    editing::PlaceCloseButton(ExitCommand, 5805);
+    app::PlaceCloseButton(ExitCommand, 5805);
 
     VoiceCB.Click = [this] { VoiceCB_Click(); };
     RateSldr.Scroll = [this] { RateSldr_Scroll(); };

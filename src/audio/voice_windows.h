@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "platform/voice.h"
 #include "ui/button.h"
 #include "ui/containers.h"
@@ -76,7 +76,7 @@ protected:
 private:
     Design design_;
     std::function<std::unique_ptr<platform::Voice>()> makeVoice_;
-    editing::DialogFrame frame_;
+    app::DialogFrame frame_;
 };
 
 class EnglishVoiceForm : public VoiceDialog {

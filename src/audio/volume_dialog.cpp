@@ -18,7 +18,7 @@ int PlayerVolume(const platform::MediaPlayer* p) { return p ? p->Volume() : 0; }
 }  // namespace
 
 VolumeDialog::VolumeDialog(ui::Environment& env, app::MainForm& main) : ui::Form(env, "Form17"), m(main),
-      frame_(*this, main.programFolder, {"\\Bitmap\\face06.jpg", 5670, 2265, editing::ScalingRule::TypeBased}) {
+      frame_(*this, main.programFolder, {"\\Bitmap\\face06.jpg", 5670, 2265, app::ScalingRule::TypeBased}) {
     Build();
     OnLoad = [this] { Form_Load(); };
     Option1.MouseUp = [this](int, int, double, double) { Option1_MouseUp(); };
@@ -29,7 +29,7 @@ VolumeDialog::VolumeDialog(ui::Environment& env, app::MainForm& main) : ui::Form
 }
 
 void VolumeDialog::Build() {
-    editing::BuildDialogTitle(IconImage, Label1, "音量调节");
+    app::BuildDialogTitle(IconImage, Label1, "音量调节");
     Option1.SetCaption("自动调节");
     Option1.Move(150, 630, 1320, 270);
     Option2.SetCaption("手动调节");
@@ -50,7 +50,7 @@ void VolumeDialog::Build() {
         s->SetSmallChange(1);
         s->SetLargeChange(5);
     }
-    editing::PlaceCloseButton(ExitCommand, 5025);
+    app::PlaceCloseButton(ExitCommand, 5025);
     word.SetVisible(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The volume dialog "音量调节": automatic volume by course or the learner's own sentence
 // and word volumes on two sliders. It works on TM15 to TM17 and the two media players.
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "ui/button.h"
 #include "ui/choice.h"
 #include "ui/containers.h"
@@ -39,7 +39,7 @@ private:
     void SlidersToPlayers();
 
     app::MainForm& m;
-    editing::DialogFrame frame_;
+    app::DialogFrame frame_;
 };
 
 }  // namespace audio

@@ -1,6 +1,6 @@
 #include "dictionary/word_tip_form.h"
 
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 
 namespace dictionary {
 
@@ -46,7 +46,7 @@ void Form3::Form_Load(float dpiRatio) {
     Label1.SetFontName("Times New Roman");
     if (dpiRatio == 1.0f || scaled_) return;
     scaled_ = true;
-    editing::ScaleWindowBy(*this, dpiRatio, editing::ScalingRule::TypeBased);
+    app::ScaleWindowBy(*this, dpiRatio, app::ScalingRule::TypeBased);
     // The window's own scaling already fitted the surface to it; the pass over the controls
     // then scaled the surface a second time.
     Form_Resize();

@@ -42,9 +42,9 @@ std::string WithoutLineBreaks(std::string_view text) {
 }  // namespace
 
 AddSentenceForm::AddSentenceForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form8"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face04.jpg", 7965, 5505, ScalingRule::NameBased}) {
-    BuildDialogTitle(IconImage.LoadIfMissing(24), Label1, kTitle, {120, 150, 420, 165});
-    PlaceCloseButton(ExitCommand, 7305);
+    : ui::Form(env, "Form8"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face04.jpg", 7965, 5505, app::ScalingRule::NameBased}) {
+    app::BuildDialogTitle(IconImage.LoadIfMissing(24), Label1, kTitle, {120, 150, 420, 165});
+    app::PlaceCloseButton(ExitCommand, 7305);
     PlaceCaption(Label2, "请输入英文句子：", 180, 600);
     PlaceLink(Label7, Line1, "设置语音", 7005, 600, 6990, 7710, 795);
     PlaceEditBox(Text2, {225, 1020, 7515, 1530}, ModeShape.LoadIfMissing(1), {135, 915, 7695, 1755}, "Arial", 14.25);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "editing/lesson_growth.h"
 #include "editing/sentence_binding.h"
 #include "ui/button.h"
@@ -94,7 +94,7 @@ private:
     void AimAt(const LessonBinding& target);
 
     app::MainForm& m;
-    DialogFrame frame_;
+    app::DialogFrame frame_;
     bool linkPressed_ = false;
     // The book and lesson the lists show: PickBook and PickIndex when they were last shown
     // or chosen.

@@ -33,9 +33,9 @@ constexpr long kOptionBack = 0xFFF7F0;
 }  // namespace
 
 BulkImportForm::BulkImportForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form10"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face01.jpg", 12000, 9000, ScalingRule::TypeBased}) {
-    BuildDialogTitle(IconImage, Label1, "批量添加句子", {90, 135, 390, 150});
-    PlaceCloseButton(ExitCommand, 11340);
+    : ui::Form(env, "Form10"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face01.jpg", 12000, 9000, app::ScalingRule::TypeBased}) {
+    app::BuildDialogTitle(IconImage, Label1, "批量添加句子", {90, 135, 390, 150});
+    app::PlaceCloseButton(ExitCommand, 11340);
     PlaceCaption(Label2, kEnglishFirstText, 180, 615);
     PlaceLink(Label7, Line1, "查看示例文本", 10635, 600, 10620, 11745, 795);
     Text1.SetMultiLine(true);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_frame.h"
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_rules.h"
-#include "editing/dialog_frame.h"
 #include "ui/button.h"
 #include "ui/choice.h"
 #include "ui/control_array.h"
@@ -63,7 +63,7 @@ private:
     void ShowProgress(size_t pairsDone);
 
     app::MainForm& m;
-    DialogFrame frame_;
+    app::DialogFrame frame_;
     // While an import runs the windows answer, but the dialog neither closes nor imports again.
     bool importing_ = false;
 };

@@ -39,9 +39,9 @@ struct Rename {
 }  // namespace
 
 CourseEditForm::CourseEditForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form14"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face02.jpg", 5670, 3165, ScalingRule::TypeBased}) {
-    BuildDialogTitle(IconImage, Label1, "课程编辑", {105, 165, 405, 180});
-    PlaceCloseButton(ExitCommand, 5010);
+    : ui::Form(env, "Form14"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face02.jpg", 5670, 3165, app::ScalingRule::TypeBased}) {
+    app::BuildDialogTitle(IconImage, Label1, "课程编辑", {105, 165, 405, 180});
+    app::PlaceCloseButton(ExitCommand, 5010);
     PlaceCaption(Label2[0], "请输入当前课本名称：", 180, 645);
     PlaceCaption(Label2.LoadIfMissing(1), "请输入当前课程名称：", 180, 1650);
     struct Box {

@@ -4,7 +4,7 @@
 // the book's lists and folders to the new title.
 #include <string>
 
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "editing/document_files.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
@@ -47,7 +47,7 @@ private:
     void NameBook(const std::string& newBook);
 
     app::MainForm& m;
-    DialogFrame frame_;
+    app::DialogFrame frame_;
     // What the dialog opened on.
     std::string book_;
     int lesson_ = 0, node_ = 0;

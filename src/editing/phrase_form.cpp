@@ -20,9 +20,9 @@ constexpr std::string_view kPhraseAdded =
 }  // namespace
 
 PhraseForm::PhraseForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form13"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face02.jpg", 5685, 3165, ScalingRule::NameBased}) {
-    BuildDialogTitle(IconImage, Label1, "添加词组", {120, 150, 405, 165});
-    PlaceCloseButton(ExitCommand, 5025);
+    : ui::Form(env, "Form13"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face02.jpg", 5685, 3165, app::ScalingRule::NameBased}) {
+    app::BuildDialogTitle(IconImage, Label1, "添加词组", {120, 150, 405, 165});
+    app::PlaceCloseButton(ExitCommand, 5025);
     PlaceCaption(Label2, "请将需要添加的词组用[ ]号括起来：", 135, 615);
     PlaceEditBox(Text4, {135, 930, 5370, 1590}, ModeShape.LoadIfMissing(1), {60, 870, 5520, 1740}, "Arial", 12);
     PlaceCaption(Label4, "正在生成句子文件，请稍候...", 135, 2790);

@@ -3,7 +3,7 @@
 // marked with "[" and "]", become one word of it.
 #include <string>
 
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "editing/sentence_binding.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
@@ -37,7 +37,7 @@ public:
 
 private:
     app::MainForm& m;
-    DialogFrame frame_;
+    app::DialogFrame frame_;
     SentenceBinding opened_;
     std::string chinese_;  // the sentence's Chinese as the dialog opened on it
 };

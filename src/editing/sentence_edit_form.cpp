@@ -15,10 +15,10 @@
 namespace editing {
 
 SentenceEditForm::SentenceEditForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form6"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face03.jpg", 6450, 4005, ScalingRule::NameBased}) {
+    : ui::Form(env, "Form6"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face03.jpg", 6450, 4005, app::ScalingRule::NameBased}) {
     Move(0, -8550);
-    BuildDialogTitle(IconImage, Label1, "句子修改", {105, 150, 420, 165});
-    PlaceCloseButton(ExitCommand, 5790);
+    app::BuildDialogTitle(IconImage, Label1, "句子修改", {105, 150, 420, 165});
+    app::PlaceCloseButton(ExitCommand, 5790);
     PlaceCaption(Label2, "英文：", 165, 600);
     PlaceEditBox(Text2, {210, 930, 6015, 1020}, ModeShape.LoadIfMissing(1), {120, 855, 6180, 1140}, "Arial", 10.5);
     PlaceCaption(Label3, "中文：", 135, 2115);

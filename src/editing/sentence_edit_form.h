@@ -2,7 +2,7 @@
 // The sentence edit dialog "句子修改" (Form6): the English and Chinese of the current
 // sentence, corrected and stored in its record, the rest of the record kept. The sentence
 // presenter refills it at every sentence, so it always edits the sentence that is current.
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -44,7 +44,7 @@ public:
 
 private:
     app::MainForm& m;
-    DialogFrame frame_;
+    app::DialogFrame frame_;
 };
 
 }  // namespace editing

@@ -34,13 +34,13 @@ std::pair<std::string, std::string> CutAtMark(const std::string& text) {
 }  // namespace
 
 SplitForm::SplitForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form12"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face04.jpg", 7950, 5490, ScalingRule::NameBased}) {
-    BuildDialogTitle(IconImage, Label1, "句子拆分", {90, 150, 375, 165});
+    : ui::Form(env, "Form12"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face04.jpg", 7950, 5490, app::ScalingRule::NameBased}) {
+    app::BuildDialogTitle(IconImage, Label1, "句子拆分", {90, 150, 375, 165});
     PlaceCaption(Label4, "（正在生成句子文件，请稍候...）", 1275, 165);
     Label4.SetForeColor(ui::color::White);
     Label4.SetFontBold(true);
     Label4.SetVisible(false);
-    PlaceCloseButton(ExitCommand, 7290);
+    app::PlaceCloseButton(ExitCommand, 7290);
     PlaceCaption(Label2, "请在英文句子中需要拆分的位置插入分隔符*", 180, 630);
     PlaceEditBox(Text7, {225, 1050, 7395, 1290}, ModeShape.LoadIfMissing(1), {135, 960, 7620, 1560}, "Arial", 12);
     PlaceCaption(Label3, "请在中文句子中需要拆分的位置插入分隔符*", 180, 2640);

@@ -1,7 +1,7 @@
 #pragma once
 // The sentence split dialog "句子拆分" (Form12): the current sentence cut in two at a "*" in
 // its English and in its Chinese, the cut time taken from the lesson player.
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "editing/sentence_binding.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
@@ -46,7 +46,7 @@ private:
     std::optional<double> CheckedCut();
 
     app::MainForm& m;
-    DialogFrame frame_;
+    app::DialogFrame frame_;
     SentenceBinding opened_;
 };
 

@@ -37,10 +37,10 @@ constexpr std::string_view kLessonChanged = "当前课文已经改变，开始�
 }  // namespace
 
 VoiceTimingForm::VoiceTimingForm(ui::Environment& env, app::MainForm& main)
-    : ui::Form(env, "Form9"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face05.jpg", 9630, 6585, ScalingRule::TypeBased}) {
+    : ui::Form(env, "Form9"), m(main), frame_(*this, main.programFolder, {"\\Bitmap\\face05.jpg", 9630, 6585, app::ScalingRule::TypeBased}) {
     if (main.services.createMultimediaControl) MMControl1 = main.services.createMultimediaControl();
-    BuildDialogTitle(IconImage, Label1, "语音制作", {90, 150, 390, 165});
-    PlaceCloseButton(ExitCommand, 8970);
+    app::BuildDialogTitle(IconImage, Label1, "语音制作", {90, 150, 390, 165});
+    app::PlaceCloseButton(ExitCommand, 8970);
     PlaceLink(Label2, Line1, "使用说明", 8625, 570, 8610, 9360, 765);
     PlaceCaption(Label3, "英文：", 270, 630);
     PlaceEditBox(Text1, {270, 930, 9105, 1245}, ModeShape.LoadIfMissing(1), {180, 855, 9300, 1395}, "Arial", 14.25);

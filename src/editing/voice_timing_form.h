@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "editing/sentence_binding.h"
 #include "platform/multimedia_control.h"
 #include "ui/button.h"
@@ -102,7 +102,7 @@ private:
     void SaveOpenedLesson();
 
     app::MainForm& m;
-    DialogFrame frame_;
+    app::DialogFrame frame_;
     // The times go only into the lesson the dialog opened on, and into the sentence it shows.
     LessonBinding openedOn_;
     SentenceBinding shown_;

@@ -19,11 +19,11 @@ std::string UnreadablePage(std::string_view programPath) {
 Form11::Form11(ui::Environment& env, app::MainForm& main)
     : ui::Form(env, "Form11"),
       m(main),
-      frame_(*this, main.programFolder, {"\\Bitmap\\face01.jpg", 11985, 9000, editing::ScalingRule::TypeBased}) {
-    editing::BuildDialogTitle(IconImage.LoadIfMissing(24), Label1, kFirstTitle, {90, 150, 420, 180});
+      frame_(*this, main.programFolder, {"\\Bitmap\\face01.jpg", 11985, 9000, app::ScalingRule::TypeBased}) {
+    app::BuildDialogTitle(IconImage.LoadIfMissing(24), Label1, kFirstTitle, {90, 150, 420, 180});
     IconImage[0].SetVisible(false);  // the array's template is not part of the window
     Label1.SetFontName("新宋体");
-    editing::PlaceCloseButton(ExitCommand, 11325);
+    app::PlaceCloseButton(ExitCommand, 11325);
     RichTextBox1.Move(60, 510, 11880, 8430);
     RichTextBox1.SetFontName("新宋体");
     RichTextBox1.SetFontSize(10.5);

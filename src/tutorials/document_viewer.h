@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "ui/button.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
@@ -39,7 +39,7 @@ public:
 
 private:
     app::MainForm& m;
-    editing::DialogFrame frame_;
+    app::DialogFrame frame_;
 };
 
 }  // namespace tutorials

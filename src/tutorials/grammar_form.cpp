@@ -30,14 +30,14 @@ void PlacePaneFrame(ui::Shape& frame, double left, double top, double width, dou
 Form5::Form5(ui::Environment& env, app::MainForm& main)
     : ui::Form(env, "Form5"),
       m(main),
-      frame_(*this, main.programFolder, {"\\Bitmap\\face01.jpg", 12000, 9000, editing::ScalingRule::TypeBased}) {
+      frame_(*this, main.programFolder, {"\\Bitmap\\face01.jpg", 12000, 9000, app::ScalingRule::TypeBased}) {
     SetCaption("语法");
-    editing::BuildDialogTitle(IconImage, Label1, "语法教程", {120, 150, 435, 165});
+    app::BuildDialogTitle(IconImage, Label1, "语法教程", {120, 150, 435, 165});
     Label1[111].SetFontName("新宋体");
     // The arrays' templates are not part of the window.
     IconImage[0].SetVisible(false);
     Label1[0].SetVisible(false);
-    editing::PlaceCloseButton(ExitCommand, 11355);
+    app::PlaceCloseButton(ExitCommand, 11355);
     PlacePaneFrame(ModeShape[0], 75, 510, 3180, 8415);
     PlacePaneFrame(ModeShape.LoadIfMissing(1), 3285, 510, 8655, 8415);
     TreeView1.Move(90, 540, 3120, 8340);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "ui/button.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
@@ -43,7 +43,7 @@ private:
     bool LoadGrammarText(std::string_view name);
 
     app::MainForm& m;
-    editing::DialogFrame frame_;
+    app::DialogFrame frame_;
 };
 
 // The two pictures of the tree (program paths): 1 a page for items, 2 a book for topics.

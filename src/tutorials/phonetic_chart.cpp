@@ -16,13 +16,13 @@ constexpr int kRoundedRectangle = 4, kTransparentFill = 1, kHandPointer = 99;
 Form19::Form19(ui::Environment& env, app::MainForm& main)
     : ui::Form(env, "Form19"),
       m(main),
-      frame_(*this, main.programFolder, {"\\Bitmap\\yb.jpg", 8160, 7185, editing::ScalingRule::NameBasedAllImages}) {
-    editing::BuildDialogTitle(IconImage, Label1, "音标教程", {90, 105, 390, 120});
+      frame_(*this, main.programFolder, {"\\Bitmap\\yb.jpg", 8160, 7185, app::ScalingRule::NameBasedAllImages}) {
+    app::BuildDialogTitle(IconImage, Label1, "音标教程", {90, 105, 390, 120});
     Label1[111].SetFontName("新宋体");
     // The arrays' templates are not part of the window.
     IconImage[0].SetVisible(false);
     Label1[0].SetVisible(false);
-    editing::PlaceCloseButton(ExitCommand, 7515);
+    app::PlaceCloseButton(ExitCommand, 7515);
     Image1[0].SetVisible(false);
     PlaceCells();
     Shape1.SetShapeKind(kRoundedRectangle);

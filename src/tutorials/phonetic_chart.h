@@ -1,7 +1,7 @@
 #pragma once
 // The phonetic chart "音标教程" (Form19): 48 click areas over the chart's picture, each
 // playing the recording of its sound through the word player of the engine in force.
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 #include "ui/button.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
@@ -35,7 +35,7 @@ private:
     void PlaceCells();
 
     app::MainForm& m;
-    editing::DialogFrame frame_;
+    app::DialogFrame frame_;
 };
 
 }  // namespace tutorials

@@ -1,10 +1,10 @@
 // Engine switch, lesson media set-up, volume dialog and word sounds on a headless window.
 #include <fstream>
 
+#include "app/dialog_frame.h"
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
 #include "audio/volume_dialog.h"
-#include "editing/dialog_frame.h"
 #include "audio_fixture.h"
 #include "menus/form2.h"
 #include "modes/face.h"

@@ -10,12 +10,14 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "base/clock.h"
 #include "media_fixture.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/task_queue.h"
+#include "platform/real/espeak_engine.h"
 #include "platform/real/real_services.h"
 #include "platform/real/xdg_shell.h"
 #include "platform/wave_file.h"
@@ -67,6 +69,12 @@ public:
     void RunFor(std::int64_t ms) { queue_.Advance(ms); }
     // The clock moves a millisecond a turn.
     std::int64_t LongestTurnMs() const { return 1; }
+    std::int64_t NowMs() const { return clock_.NowMs(); }
+    // How long a voice takes to say `text` at the normal rate: the time the script gives it.
+    std::int64_t SpokenMs(std::string_view text, int) const {
+        const headless::VoiceScript& script = *set_.handles.voices;
+        return script.msPerText + script.msPerCharacter * static_cast<std::int64_t>(text.size());
+    }
 
 private:
     platform::testing::ScratchFolder scratch_{"tavrilo-twin-headless"};
@@ -92,6 +100,15 @@ public:
     bool RunUntil(const std::function<bool()>& done, std::int64_t timeoutMs) { return loop_.RunUntil(done, timeoutMs); }
     void RunFor(std::int64_t ms) { loop_.RunFor(ms); }
     std::int64_t LongestTurnMs() const { return loop_.LongestTurnMs(); }
+    std::int64_t NowMs() const { return loop_.Clock().NowMs(); }
+    // How long a voice takes to say `text` at the normal rate: the length of its sound, which
+    // the silent output plays in real time.
+    std::int64_t SpokenMs(std::string_view text, int voice) const {
+        real::EspeakEngine& engine = real::EspeakEngine::Instance();
+        if (!engine.Ok() || voice >= static_cast<int>(engine.Voices().size())) return 0;
+        const auto samples = engine.Synthesize(text, engine.Voices()[voice].name, 0, 100);
+        return static_cast<std::int64_t>(samples.size()) * 1000 / engine.SampleRate();
+    }
 
 private:
     platform::testing::ScratchFolder scratch_{"tavrilo-twin-real"};

@@ -1,6 +1,7 @@
 #pragma once
 // A voice that speaks nothing: it logs each text and stays "speaking" for a time the test
-// sets, measured on the clock (queued texts follow each other; a pause stops the time).
+// sets, measured on the clock (queued texts follow each other; a pause stops the time; an
+// empty text takes none).
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace platform::headless {
 // Shared by the headless voices of one set.
 struct VoiceScript {
     std::vector<std::string> descriptions{"English voice (headless)", "Chinese voice (headless)"};
-    std::int64_t msPerText = 1000;  // speaking time of each text: msPerText + msPerCharacter x bytes
+    std::int64_t msPerText = 1000;  // speaking time of each non-empty text: msPerText + msPerCharacter x bytes
     std::int64_t msPerCharacter = 0;
     bool unavailable = false;       // no speech engine: voices cannot be made
     struct Spoken {

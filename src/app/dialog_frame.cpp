@@ -1,12 +1,12 @@
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 
 #include "app/main_controls.h"
 #include "app/panel_design.h"
+#include "app/picture_size.h"
 #include "app/startup_rules.h"
-#include "editing/picture_size.h"
 #include "ui/guarded.h"
 
-namespace editing {
+namespace app {
 namespace {
 
 constexpr int kTitleIcon = 24, kTitleLabel = 111;
@@ -91,4 +91,4 @@ void PlaceCloseButton(ui::Control& button, double left) {
     button.SetCaption(app::MainControls::kCloseButtonFace);
 }
 
-}  // namespace editing
+}  // namespace app

@@ -1,9 +1,9 @@
-#include "editing/picture_size.h"
+#include "app/picture_size.h"
 
 #include <fstream>
 #include <string>
 
-namespace editing {
+namespace app {
 namespace {
 
 unsigned Byte(std::string_view b, size_t i) { return static_cast<unsigned char>(b[i]); }
@@ -80,4 +80,4 @@ std::optional<PixelSize> PictureSize(const std::filesystem::path& file) {
     return PictureSizeFromHeader(bytes);
 }
 
-}  // namespace editing
+}  // namespace app

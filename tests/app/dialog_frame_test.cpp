@@ -1,4 +1,4 @@
-#include "editing/dialog_frame.h"
+#include "app/dialog_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <unistd.h>
 
 #include "app/main_controls.h"
-#include "editing/picture_size.h"
+#include "app/picture_size.h"
 #include "ui/button.h"
 #include "ui/headless/headless_environment.h"
 #include "ui/rich_text_box.h"
 #include "ui/shapes.h"
 
-namespace editing {
+namespace app {
 namespace dialog_frame_test {
 
 std::string PngHeader(unsigned w, unsigned h) {
@@ -231,4 +231,4 @@ TEST_F(DialogFrameTest, BackgroundPictureAndCentring) {
 }
 
 }  // namespace dialog_frame_test
-}  // namespace editing
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace editing {
+namespace app {
 
 struct PixelSize {
     int width = 0, height = 0;
@@ -17,4 +17,4 @@ std::optional<PixelSize> PictureSizeFromHeader(std::string_view bytes);
 // The size of the picture file; nothing when it cannot be read or is not a known picture.
 std::optional<PixelSize> PictureSize(const std::filesystem::path& file);
 
-}  // namespace editing
+}  // namespace app

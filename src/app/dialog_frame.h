@@ -13,7 +13,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
-namespace editing {
+namespace app {
 
 // How the screen step tells the controls whose font is refreshed, the lines and the images.
 using ScalingRule = layout::ScalingRule;
@@ -70,4 +70,4 @@ void BuildDialogTitle(ui::ControlArray<ui::Image>& icons, ui::ControlArray<ui::L
 // the background picture, its face "×".
 void PlaceCloseButton(ui::Control& button, double left);
 
-}  // namespace editing
+}  // namespace app
