@@ -1,7 +1,8 @@
 #pragma once
 // The kinds of settings field: how start-up puts a field's text into its target and how
 // the writer makes the text from it again. A row of the field table is a kind applied to
-// the target's accessor (app/field_targets.h), so each field names its target once.
+// the target's accessor (app/field_targets.h), so each field names its target once, with
+// its name and its first-start default.
 //
 // Each kind says which stored texts it can hold (app/settings_file.h); start-up reads the
 // field's first-start default in place of any other. A text the target still refuses is
@@ -40,8 +41,8 @@ std::string SourceWhole(const MainForm& m) {
     return NumberText(get(Reading(m)));
 }
 template <WholeTarget get>
-constexpr FieldRow WholeRow(std::string_view holds) {
-    return {holds, RestoreWhole<get>, SourceWhole<get>, TakesWhole};
+constexpr FieldRow WholeRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreWhole<get>, SourceWhole<get>, TakesWhole};
 }
 
 // A number as read, fraction kept.
@@ -54,8 +55,8 @@ std::string SourceNumber(const MainForm& m) {
     return NumberText(get(Reading(m)));
 }
 template <NumberTarget get>
-constexpr FieldRow NumberRow(std::string_view holds) {
-    return {holds, RestoreNumber<get>, SourceNumber<get>, TakesNumber};
+constexpr FieldRow NumberRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreNumber<get>, SourceNumber<get>, TakesNumber};
 }
 
 // A text, unchanged.
@@ -68,8 +69,8 @@ std::string SourceText(const MainForm& m) {
     return get(Reading(m));
 }
 template <TextTarget get>
-constexpr FieldRow TextRow(std::string_view holds) {
-    return {holds, RestoreText<get>, SourceText<get>};
+constexpr FieldRow TextRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreText<get>, SourceText<get>};
 }
 
 // The tick of a menu item as a truth value; a text that is none leaves the tick.
@@ -82,8 +83,8 @@ std::string SourceTick(const MainForm& m) {
     return TruthText(get(Reading(m)).Checked());
 }
 template <TickTarget get>
-constexpr FieldRow TickRow(std::string_view holds) {
-    return {holds, RestoreTick<get>, SourceTick<get>, TakesTruth};
+constexpr FieldRow TickRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreTick<get>, SourceTick<get>, TakesTruth};
 }
 
 // A colour variable, the field read as a number and taken as a whole number.
@@ -96,8 +97,8 @@ std::string SourceColour(const MainForm& m) {
     return NumberText(double(get(Reading(m))));
 }
 template <ColourTarget get>
-constexpr FieldRow ColourRow(std::string_view holds) {
-    return {holds, RestoreColour<get>, SourceColour<get>, TakesColourNumber};
+constexpr FieldRow ColourRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreColour<get>, SourceColour<get>, TakesColourNumber};
 }
 
 // A control's back colour, the field read as a number and taken as a whole number (an
@@ -111,8 +112,8 @@ std::string SourceBackColour(const MainForm& m) {
     return NumberText(double(get(Reading(m)).BackColor()));
 }
 template <ControlTarget get>
-constexpr FieldRow BackColourRow(std::string_view holds) {
-    return {holds, RestoreBackColour<get>, SourceBackColour<get>, TakesColourNumber};
+constexpr FieldRow BackColourRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreBackColour<get>, SourceBackColour<get>, TakesColourNumber};
 }
 
 // A control's back colour read as a whole number itself: a text that is no number at all
@@ -122,8 +123,8 @@ void RestoreWholeBackColour(MainForm& m, std::string_view t) {
     if (const auto c = AsColour(t)) get(m).SetBackColor(*c);
 }
 template <ControlTarget get>
-constexpr FieldRow WholeBackColourRow(std::string_view holds) {
-    return {holds, RestoreWholeBackColour<get>, SourceBackColour<get>, TakesColour};
+constexpr FieldRow WholeBackColourRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreWholeBackColour<get>, SourceBackColour<get>, TakesColour};
 }
 
 // A font's face name and size. A size below a point shows no text, and a name longer than
@@ -145,8 +146,8 @@ std::string SourceFontName(const MainForm& m) {
     return get(Reading(m)).Font().Name;
 }
 template <ControlTarget get>
-constexpr FieldRow FontNameRow(std::string_view holds) {
-    return {holds, RestoreFontName<get>, SourceFontName<get>, TakesFontName};
+constexpr FieldRow FontNameRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreFontName<get>, SourceFontName<get>, TakesFontName};
 }
 template <ControlTarget get>
 void RestoreFontSize(MainForm& m, std::string_view t) {
@@ -157,8 +158,8 @@ std::string SourceFontSize(const MainForm& m) {
     return NumberText(get(Reading(m)).Font().Size);
 }
 template <ControlTarget get>
-constexpr FieldRow FontSizeRow(std::string_view holds) {
-    return {holds, RestoreFontSize<get>, SourceFontSize<get>, TakesFontSize};
+constexpr FieldRow FontSizeRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreFontSize<get>, SourceFontSize<get>, TakesFontSize};
 }
 
 // A control's top in twips.
@@ -171,8 +172,8 @@ std::string SourceTop(const MainForm& m) {
     return NumberText(get(Reading(m)).Top());
 }
 template <ControlTarget get>
-constexpr FieldRow TopRow(std::string_view holds) {
-    return {holds, RestoreTop<get>, SourceTop<get>, TakesNumber};
+constexpr FieldRow TopRow(std::string_view holds, std::string_view firstStart) {
+    return {holds, firstStart, RestoreTop<get>, SourceTop<get>, TakesNumber};
 }
 
 }  // namespace app::settings

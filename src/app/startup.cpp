@@ -94,7 +94,7 @@ void StartUp::Restore(int k) {
     restored_.set(std::size_t(k));
     if (!row.restore) return;
     const std::string_view stored = m.SettingsFieldsRead[std::size_t(k)];
-    const std::string_view text = row.Takes(stored) ? stored : settings::DefaultField(k);
+    const std::string_view text = row.Takes(stored) ? stored : row.firstStart;
     ui::Guarded([&] { row.restore(m, text); });
 }
 
