@@ -14,10 +14,13 @@
 #include "app/shown_states.h"
 #include "app/startup.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "audio/playback_rules.h"
 #include "dictation/face.h"
+#include "dictation/menu_entries.h"
 #include "fillin/face.h"
 #include "layout/face.h"
+#include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -71,7 +74,7 @@ void StartUp::ShowFreeSpellingLines() {
 void StartUp::ApplyTestMode() {
     menus::Form2& menu = m.form2;
     const bool test = m.WriteTestMode == 1;
-    TickBoth(menu.PenStudySet, menu.BackTestSet, test ? 1 : 0);
+    TickBoth(menu.dictation.PenStudySet, menu.dictation.BackTestSet, test ? 1 : 0);
     if (test) {
         if (m.ModeIndex == modes::ModeWriteWord) m.TestProgressPicture().SetVisible(true);
     } else {
@@ -79,15 +82,15 @@ void StartUp::ApplyTestMode() {
     }
     m.positions.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteSetLabel();
-    for (ui::Menu* entry : {&menu.WriteSet0, &menu.WriteSet6, &menu.LookResults, &menu.ms7, &menu.SetBackPass,
-                            &menu.LookTip, &menu.LookBackResults, &menu.ghd})
+    for (ui::Menu* entry : {&menu.dictation.WriteSet0, &menu.dictation.WriteSet6, &menu.dictation.LookResults, &menu.dictation.ms7, &menu.dictation.SetBackPass,
+                            &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})
         entry->SetVisible(test);
     const bool passed = test && m.presenter.DictationPassMark == "1";
     m.WriteSenDonePicture().SetVisible(passed);
     m.BackSenDonePicture().SetVisible(passed);
-    menu.OpenAutoCue.SetVisible(!test);
-    menu.CueOption.SetVisible(!test && menu.OpenAutoCue.Caption() != "开启自动提示");
-    menu.rvt.SetVisible(!test);
+    menu.fillin.OpenAutoCue.SetVisible(!test);
+    menu.fillin.CueOption.SetVisible(!test && menu.fillin.OpenAutoCue.Caption() != "开启自动提示");
+    menu.dictation.rvt.SetVisible(!test);
 }
 
 // Step 32.
@@ -126,26 +129,26 @@ void StartUp::RestoreWordStudy() {
     const double d = m.DpiRatio;
     menus::Form2& menu = m.form2;
     Restore(64);
-    if (menu.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
+    if (menu.dictation.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteWordTipParked * d);
     Restore(65);
-    m.BackWordRightTip().SetTop((menu.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
+    m.BackWordRightTip().SetTop((menu.dictation.BackReadWord.Checked() ? kBackWordTipParked : kBackWordTipInView) * d);
 
     Restore(66);
-    menu.RecordModeSet.TickOnly(m.fillin.WordAutoMode ? 0 : 1);
+    menu.fillin.RecordModeSet.TickOnly(m.fillin.WordAutoMode ? 0 : 1);
     if (!m.fillin.WordAutoMode) m.audio.LoadAudioRecorder();
-    menu.SenRecSet.TickOnly(m.menus.RecordMode == 1 ? 0 : 1);
+    menu.audio.SenRecSet.TickOnly(m.menus.RecordMode == 1 ? 0 : 1);
 
     Restore(67);
-    for (const auto& [item, entry] : menu.WordReadNumSet.Members()) entry->SetChecked(false);
+    for (const auto& [item, entry] : menu.fillin.WordReadNumSet.Members()) entry->SetChecked(false);
     const auto& counts = audio::kWordReadCountValues;
     if (const auto at = std::find(counts.begin(), counts.end(), m.fillin.WordReadCount); at != counts.end())
-        ui::Guarded([&] { menu.WordReadNumSet[int(at - counts.begin())].SetChecked(true); });
+        ui::Guarded([&] { menu.fillin.WordReadNumSet[int(at - counts.begin())].SetChecked(true); });
 
     Restore(68);
     const int interval = m.loaderTimers.RecordWordTimer().Interval();
     for (int item = 0; item < kWordIntervalItems; ++item) {
         if (audio::kIntervalItems[std::size_t(item)].code == interval)
-            ui::Guarded([&] { menu.WordIntTimeSet[item].SetChecked(true); });
+            ui::Guarded([&] { menu.fillin.WordIntTimeSet[item].SetChecked(true); });
     }
 }
 

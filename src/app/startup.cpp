@@ -9,6 +9,7 @@
 #include "app/settings_fields.h"
 #include "app/startup_rules.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "base/calendar.h"
 #include "base/document.h"
 #include "dictionary/face.h"
@@ -156,7 +157,7 @@ void MainForm::ChooseSavedEngine() {
     const bool backup = audio.PlayEngine == 1;
     engine.Option3.SetValue(backup);
     engine.Option4.SetValue(!backup);
-    form2.PlayRate.SetVisible(engine.Option4.Value());
+    form2.audio.PlayRate.SetVisible(engine.Option4.Value());
 }
 
 }  // namespace app

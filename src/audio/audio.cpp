@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "app/panel_design.h"
 #include "audio/audio_recorder.h"
+#include "audio/menu_entries.h"
 #include "audio/playback_rules.h"
 #include "audio/voice_windows.h"
 #include "audio/volume_dialog.h"
@@ -131,13 +132,13 @@ void Inside::BindHandlers() {
     m.engine.Option3.MouseUp = [this](int b, int s, double x, double y) { Option3_MouseUp(b, s, x, y); };
     m.engine.Option4.MouseUp = [this](int b, int s, double x, double y) { Option4_MouseUp(b, s, x, y); };
     if (MMControl3) MMControl3->Done = [this](platform::NotifyResult) { MMControl3_Done(); };
-    m.form2.bjk.Click = [this](int i) { bjk_Click(i); };
-    m.form2.SenRecSet.Click = [this](int i) { SenRecSet_Click(i); };
+    m.form2.audio.bjk.Click = [this](int i) { bjk_Click(i); };
+    m.form2.audio.SenRecSet.Click = [this](int i) { SenRecSet_Click(i); };
     m.sentenceTools.RecordCommand.Click = [this] { RecordCommand_Click(); };
     m.sentenceTools.RecordStopCommand.Click = [this] { RecordStopCommand_Click(); };
     m.sentenceTools.UserVoiceCommand.Click = [this] { UserVoiceCommand_Click(); };
-    m.form2.AllReadLesson.Click = [this] { AllReadLesson_Click(); };
-    m.form2.PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
+    m.form2.audio.AllReadLesson.Click = [this] { AllReadLesson_Click(); };
+    m.form2.audio.PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
     m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };
     m.popupButtons.Command12.Click = [this](int i) { Command12_Click(i); };
     m.engine.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };

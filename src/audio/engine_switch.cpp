@@ -5,6 +5,7 @@
 #include "app/controls/video_outputs.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/menu_entries.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "content/recording_rule.h"
@@ -16,6 +17,7 @@
 #include "reading/face.h"
 #include "ui/environment.h"
 #include "video/face.h"
+#include "video/menu_entries.h"
 #include "video/video_form.h"
 
 namespace audio {
@@ -62,7 +64,7 @@ void Inside::ChangePlayMode() {
     m.engine.EnginePicture.SetVisible(false);
     m.modes.SetModeFocus();
     m.SetDat();
-    m.form2.PlayRate.SetVisible(false);
+    m.form2.audio.PlayRate.SetVisible(false);
     m.video.RebuildSubtitleWords();
 }
 
@@ -92,7 +94,7 @@ void Inside::Option4_MouseUp(int, int, double, double) {
         PlayEngine = kDefaultSetting;
         if (m.ModeIndex != modes::ModeVideo) {
             videoForm.Move(m.Left() + 105 * m.DpiRatio, m.Top() + 1670 * m.DpiRatio);
-        } else if (m.form2.AllScreen.Caption() == "全屏播放") {
+        } else if (m.form2.video.AllScreen.Caption() == "全屏播放") {
             videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * m.DpiRatio, m.Top() + 2030 * m.DpiRatio,
                            m.videoOutputs.Picture8.Width(), m.videoOutputs.Picture8.Height());
         }
@@ -110,7 +112,7 @@ void Inside::Option4_MouseUp(int, int, double, double) {
     m.modes.SetModeFocus();
     m.SetDat();
     // Only the default engine has speeds: a refused switch leaves the menu hidden.
-    m.form2.PlayRate.SetVisible(PlayEngine == kDefaultSetting);
+    m.form2.audio.PlayRate.SetVisible(PlayEngine == kDefaultSetting);
     m.video.SetVideoForm();
     m.video.VideoSizeZoom();
     m.video.SetMovieSize();

@@ -11,6 +11,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
 #include "base/number.h"
 #include "content/face.h"
@@ -37,7 +38,7 @@ constexpr std::string_view kChineseReadingNotice =
 
 }  // namespace
 
-bool Inside::FullTextReading() const { return m.form2.AllReadLesson.Caption() == kReadingOn; }
+bool Inside::FullTextReading() const { return m.form2.audio.AllReadLesson.Caption() == kReadingOn; }
 
 void Inside::FullTextPageToTop() {
     const double top = kThumbMargin * m.DpiRatio;
@@ -48,9 +49,9 @@ void Inside::FullTextPageToTop() {
 }
 
 void Inside::AllReadCom() {
-    ui::Menu& pause = m.form2.PauseReadLesson;
+    ui::Menu& pause = m.form2.audio.PauseReadLesson;
     if (!FullTextReading()) {
-        m.form2.AllReadLesson.SetCaption(std::string(kReadingOn));
+        m.form2.audio.AllReadLesson.SetCaption(std::string(kReadingOn));
         pause.SetEnabled(true);
         m.CurrentSentence = 1;
         m.presenter.ShowCurrentSen();
@@ -58,7 +59,7 @@ void Inside::AllReadCom() {
         m.fillin.GetWord();
         PlayFromStart();  // whatever the read count
     } else {
-        m.form2.AllReadLesson.SetCaption(std::string(kReadingOff));
+        m.form2.audio.AllReadLesson.SetCaption(std::string(kReadingOff));
         pause.SetCaption(std::string(kPauseCaption));
         pause.SetEnabled(false);
         VoicePause();
@@ -75,7 +76,7 @@ void Inside::AllReadCom() {
 }
 
 void Inside::PauseReadCom() {
-    ui::Menu& pause = m.form2.PauseReadLesson;
+    ui::Menu& pause = m.form2.audio.PauseReadLesson;
     if (pause.Caption() == kPauseCaption) {
         VoicePause();
         pause.SetCaption(std::string(kContinueCaption));
@@ -109,9 +110,9 @@ void Inside::AllNextSen() {
             m.wordPanel.WordPicture.SetVisible(false);
         } else {
             m.CurrentSentence = last;
-            if (m.form2.ReadEnd[kEndNextLesson].Checked()) {
+            if (m.form2.audio.ReadEnd[kEndNextLesson].Checked()) {
                 m.content.IntoNextLesson();
-            } else if (m.form2.ReadEnd[kEndRestart].Checked()) {
+            } else if (m.form2.audio.ReadEnd[kEndRestart].Checked()) {
                 m.reading.GoToFirstSentence();
                 FullTextPageToTop();
             }
@@ -120,8 +121,8 @@ void Inside::AllNextSen() {
     // The end action may have entered another lesson: its own count decides.
     const int count = static_cast<int>(base::Val(m.course.SenCountLabel.Caption()));
     if (FullTextReading() && m.CurrentSentence == count && m.CurrentReadCount == m.modes.AllReadCount) {
-        m.form2.AllReadLesson.SetCaption(std::string(kReadingOff));
-        m.form2.PauseReadLesson.SetEnabled(false);
+        m.form2.audio.AllReadLesson.SetCaption(std::string(kReadingOff));
+        m.form2.audio.PauseReadLesson.SetEnabled(false);
     }
     FullTextAutoScroll();
 }
@@ -147,7 +148,7 @@ void Inside::FullTextAutoScroll() {
 
 void Inside::bjk_Click(int index) {
     if (index == kChineseSwitch) {
-        ui::Menu& item = m.form2.bjk[kChineseSwitch];
+        ui::Menu& item = m.form2.audio.bjk[kChineseSwitch];
         if (TM14 == "0") {
             TM14 = "1";
             item.SetCaption("关闭中文朗读");

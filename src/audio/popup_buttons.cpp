@@ -15,8 +15,11 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictionary/face.h"
+#include "dictionary/menu_entries.h"
 #include "fillin/face.h"
+#include "fillin/menu_entries.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -25,6 +28,7 @@
 #include "platform/multimedia_control.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_menu.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
@@ -151,10 +155,10 @@ void Inside::OpenNotebookAtImportedSentence() {
     m.content.StorePendingNote();  // before the filter and the tree leave the lesson shown
     m.NoteReadSen = true;
     ui::Guarded([&] {
-        m.form2.PointSen.SetCaption("只显示重点句");
-        m.form2.SetKeySen.SetVisible(true);
-        m.form2.SetSenColor.SetVisible(true);
-        m.form2.WordSetSen.SetEnabled(true);
+        m.form2.fullText.PointSen.SetCaption("只显示重点句");
+        m.form2.content.SetKeySen.SetVisible(true);
+        m.form2.fullText.SetSenColor.SetVisible(true);
+        m.form2.content.WordSetSen.SetEnabled(true);
     });
     m.content.KeySenOnly = 0;
     m.NoteImportTip().SetVisible(false);
@@ -196,18 +200,18 @@ void Inside::RecordCurrentWordPress(int button, double x, double y) {
     ui::Guarded([&] {
         const ui::Label& word = m.wordRows.SenWordLabel[m.fillin.CurrentWriteIndex];
         const bool keyWord = word.ForeColor() != m.wordRows.SenWordLabel[0].ForeColor();
-        menu.ListDelWord.SetCaption(keyWord ? "取消该单词为重点词" : "将该单词设为重点词");
+        menu.dictionary.ListDelWord.SetCaption(keyWord ? "取消该单词为重点词" : "将该单词设为重点词");
     });
-    menu.ListAddWord.SetVisible(false);
-    ui::Guarded([&] { menu.WebListWord[kWordSentenceItem].SetVisible(false); });
-    menu.ToRecordMode.SetVisible(false);
+    menu.dictionary.ListAddWord.SetVisible(false);
+    ui::Guarded([&] { menu.dictionary.WebListWord[kWordSentenceItem].SetVisible(false); });
+    menu.fillin.ToRecordMode.SetVisible(false);
     if (button == kLeftButton) {
         m.wordPanel.WordPicture.SetVisible(false);
         const std::string& caption = m.RecordCurrentWordLabel().Caption();
         const bool phrase = caption.find_first_of("- ") != std::string::npos;
-        menu.CutListWord.SetVisible(phrase);
-        menu.LookWordFind.SetVisible(phrase);
-        ui::Guarded([&] { m.PopupMenu(menu.WordListSet, 0, m.RecordCurrentWordLabel().Left() + x,
+        menu.dictionary.CutListWord.SetVisible(phrase);
+        menu.dictionary.LookWordFind.SetVisible(phrase);
+        ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet, 0, m.RecordCurrentWordLabel().Left() + x,
                                       m.RecordCurrentWordLabel().Top() + y); });
     } else if (button == kRightButton) {
         m.dictionary.CurrentWord = m.content.TokenWord;

@@ -11,6 +11,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "fillin/face.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
@@ -171,7 +172,7 @@ void EnglishVoiceForm::Timer1_Timer() {
     Timer1.SetEnabled(false);
     Timer3.SetEnabled(false);
     if (m.ModeIndex == modes::ModeVoice) m.loaderTimers.RecordWordTimer().SetEnabled(true);
-    if (m.ModeIndex == modes::ModeCurrentWord && m.form2.ReadWordSen.Checked()) {
+    if (m.ModeIndex == modes::ModeCurrentWord && m.form2.fillin.ReadWordSen.Checked()) {
         m.NoteReadSen = true;
         m.PickReadSen = true;
         m.reading.SenPlayCommand_Click();

@@ -8,8 +8,10 @@
 #include "app/main_form.h"
 #include "content/content.h"
 #include "content/download_form.h"
+#include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "ui/error.h"
+#include "video/menu_entries.h"
 
 namespace content {
 
@@ -66,16 +68,16 @@ void Inside::BindHandlers() {
     m.course.TreeView1.MouseMove = [this](int, int, double, double) { TreeView1_MouseMove(); };
     m.navigation.NextLessonCommand.Click = [this] { IntoNextLesson(); };
     m.navigation.BackLessonCommand.Click = [this] { IntoBackLesson(); };
-    m.form2.SetKeySen.Click = [this] { SetKeySen_Click(); };
-    m.form2.AutoNextLesson.Click = [this] { AutoNextLesson_Click(); };
-    m.form2.htm.Click = [this](int i) { htm_Click(i); };
-    m.form2.ToNote.Click = [this] { ToNote_Click(); };
+    m.form2.content.SetKeySen.Click = [this] { SetKeySen_Click(); };
+    m.form2.content.AutoNextLesson.Click = [this] { AutoNextLesson_Click(); };
+    m.form2.video.htm.Click = [this](int i) { htm_Click(i); };
+    m.form2.content.ToNote.Click = [this] { ToNote_Click(); };
     m.form2.Entry("SetAllAnno").Click = [this] { SetAllAnno_Click(); };
-    m.form2.TwoSen.Click = [this](int i) { TwoSen_Click(i); };
-    m.form2.WordSetSen.Click = [this] { WordSetSen_Click(); };
-    m.form2.WordSetNote.Click = [this] { WordSetNote_Click(); };
+    m.form2.content.TwoSen.Click = [this](int i) { TwoSen_Click(i); };
+    m.form2.content.WordSetSen.Click = [this] { WordSetSen_Click(); };
+    m.form2.content.WordSetNote.Click = [this] { WordSetNote_Click(); };
     m.form2.Entry("WordSetAll").Click = [this] { WordSetAll_Click(); };
-    m.form2.WordListSen.Click = [this] { WordListSen_Click(); };
+    m.form2.content.WordListSen.Click = [this] { WordListSen_Click(); };
     m.form2.Entry("WordListNote").Click = [this] { WordListNote_Click(); };
     m.notes.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
     m.notes.AllNoteText.LostFocus = [this] { AllNoteText_LostFocus(); };

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
 #include "content/record_edits.h"
 #include "dictionary/face.h"
 #include "menus/form2.h"
@@ -81,7 +82,7 @@ void Inside::Text4_DblClick() {
 }
 
 void Inside::SetKeySen_Click() {
-    const bool wasMarking = m.form2.SetKeySen.Caption() == kMarkSentenceCaption;
+    const bool wasMarking = m.form2.content.SetKeySen.Caption() == kMarkSentenceCaption;
     WordSetSen_Click();
     m.env.Desktop().MsgBox(wasMarking ? kMarkedMessage : kUnmarkedMessage, ui::mb::Information, "提示");
 }

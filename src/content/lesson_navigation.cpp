@@ -10,10 +10,12 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
+#include "content/menu_entries.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
+#include "video/menu_entries.h"
 
 namespace content {
 
@@ -84,7 +86,7 @@ void Inside::OpenNodeLesson(LessonEntry entry) {
 
 void Inside::CommandCaption() {
     const double r = m.DpiRatio;
-    const bool autoNext = m.form2.AutoNextLesson.Checked();
+    const bool autoNext = m.form2.content.AutoNextLesson.Checked();
     SenEndAction = autoNext ? "进入下一课" : "返回首句";
     WordEndAction = autoNext ? "进入下一课" : "返回首词";
     const std::string_view first = autoNext ? "下一课" : "首句";
@@ -108,17 +110,17 @@ void Inside::CommandCaption() {
 }
 
 void Inside::AutoNextLesson_Click() {
-    const bool ticked = !m.form2.AutoNextLesson.Checked();
-    m.form2.AutoNextLesson.SetChecked(ticked);
-    m.form2.htm[1].SetChecked(ticked);
+    const bool ticked = !m.form2.content.AutoNextLesson.Checked();
+    m.form2.content.AutoNextLesson.SetChecked(ticked);
+    m.form2.video.htm[1].SetChecked(ticked);
     CommandCaption();
 }
 
 void Inside::htm_Click(int index) {
     if (index != 1) return;  // items 0 and 2 are separator lines
-    const bool ticked = !m.form2.htm[1].Checked();
-    m.form2.htm[1].SetChecked(ticked);
-    m.form2.AutoNextLesson.SetChecked(ticked);
+    const bool ticked = !m.form2.video.htm[1].Checked();
+    m.form2.video.htm[1].SetChecked(ticked);
+    m.form2.content.AutoNextLesson.SetChecked(ticked);
     CommandCaption();
 }
 

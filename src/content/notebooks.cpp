@@ -12,6 +12,7 @@
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/lesson_size.h"
+#include "content/menu_entries.h"
 #include "content/lesson_record.h"
 #include "content/record_edits.h"
 #include "content/recording_rule.h"
@@ -130,7 +131,7 @@ void Inside::PlaceNoteImportTip() {
 void Inside::CurrentNoteIndex_Click(int index) {
     if (index < 0 || index >= kNotebookCount) return;
     m.NoteBookIndex = index + 1;
-    m.form2.CurrentNoteIndex.TickOnly(index);
+    m.form2.content.CurrentNoteIndex.TickOnly(index);
     ReadNoteBook();
 }
 

@@ -19,6 +19,7 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/face.h"
+#include "video/menu_entries.h"
 #include "video/video_form.h"
 
 namespace content {
@@ -132,7 +133,7 @@ void Inside::WordSetAll_Click() {
     const double r = m.DpiRatio;
     if (m.ModeIndex == modes::ModeVideo) {
         ui::Guarded([&] {
-            if (m.form2.AllScreen.Caption() == kFullScreenCaption) m.form2.ToggleFullScreen();
+            if (m.form2.video.AllScreen.Caption() == kFullScreenCaption) m.form2.ToggleFullScreen();
             m.video.VideoPauseCommand_Click();
             if (!m.engine.Option3.Value()) m.audio.videoForm.Hide();
         });

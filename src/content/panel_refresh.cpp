@@ -14,8 +14,10 @@
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
 #include "content/recording_rule.h"
 #include "dictionary/face.h"
+#include "editing/menu_entries.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -23,6 +25,7 @@
 #include "modes/mode_index.h"
 #include "practice/practice.h"
 #include "reading/face.h"
+#include "reading/full_text_menu.h"
 #include "video/face.h"
 
 namespace content {
@@ -74,8 +77,8 @@ void Inside::RefreshAfterLoading() {
     m.videoBar.Picture13.Move(m.Width() - m.videoBar.Picture13.Width() - 700 * r, 2175 * r);
 
     // Sentence numbers or speakers on the full-text page.
-    if (m.form2.ShowIndex.Enabled()) {
-        const bool numbers = m.form2.ShowIndex.Caption() == kHideNumbersCaption;
+    if (m.form2.fullText.ShowIndex.Enabled()) {
+        const bool numbers = m.form2.fullText.ShowIndex.Caption() == kHideNumbersCaption;
         for (int i = 1; i <= m.AllSenCount; ++i) {
             m.lessonTexts.SenNumLabel[i].SetVisible(numbers);
             m.lessonTexts.AllVoiceImage[i].SetVisible(!numbers);
@@ -89,12 +92,12 @@ void Inside::RefreshAfterLoading() {
     m.video.SetNoteVideo();
     const bool noteBook = IsNoteBook(m.CurrentBook);
     const std::string_view noteCaption = noteBook ? "将当前句从笔记本中删除" : "将当前句导入笔记本";
-    m.form2.ToNote.SetCaption(noteCaption);
-    m.form2.WordSetNote.SetCaption(noteCaption);
-    m.form2.SelectNote.SetEnabled(!noteBook);
+    m.form2.content.ToNote.SetCaption(noteCaption);
+    m.form2.content.WordSetNote.SetCaption(noteCaption);
+    m.form2.content.SelectNote.SetEnabled(!noteBook);
     const bool customBook = IsCustomBook(m.CurrentBook);
     for (int i = 5; i <= 11; ++i) {
-        if (m.form2.ytg.Exists(i)) m.form2.ytg[i].SetVisible(customBook);
+        if (m.form2.editing.ytg.Exists(i)) m.form2.editing.ytg[i].SetVisible(customBook);
     }
 
     // The sentence arrays and word labels only grow: remember how far they reach.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/main_form.h"
+#include "audio/menu_entries.h"
 #include "base/number.h"
 #include "dictation/dictation.h"
 #include "fillin/face.h"
@@ -134,7 +135,7 @@ void Inside::WriteCommand_MouseDown(int index, int button) {
     m.presenter.HoldRepeat = false;
     switch (index) {
         case 3:
-            if (button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+            if (button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
             break;
         case 4: m.loaderTimers.WriteNextSenTimer().Restart(); break;
         case 5:

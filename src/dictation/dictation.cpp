@@ -1,5 +1,6 @@
 // The subsystem's own elements of the shared arrays, and the binding of its handlers.
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 
 #include <initializer_list>
 #include <memory>
@@ -148,14 +149,14 @@ void Inside::PlaceOwnControls() {
 void Inside::BindHandlers() {
     // After the designed layout, which places only the rows' templates.
     BuildButtonBar();
-    m.form2.LookTip.Click = [this] { LookTip_Click(); };
-    m.form2.WriteSet6.Click = [this] { LookTip_Click(); };
-    m.form2.LookBackResults.Click = [this] { ShowResults(); };
-    m.form2.LookResults.Click = [this] { ShowResults(); };
-    m.form2.SenSetChinese.Click = [this] { SenSetChinese_Click(); };
-    m.form2.BackSetChinese.Click = [this] { BackSetChinese_Click(); };
-    m.form2.SetChineseText.Click = [this] { SetChineseText_Click(); };
-    m.form2.SetEnglishText.Click = [this] { SetEnglishText_Click(); };
+    m.form2.dictation.LookTip.Click = [this] { LookTip_Click(); };
+    m.form2.dictation.WriteSet6.Click = [this] { LookTip_Click(); };
+    m.form2.dictation.LookBackResults.Click = [this] { ShowResults(); };
+    m.form2.dictation.LookResults.Click = [this] { ShowResults(); };
+    m.form2.dictation.SenSetChinese.Click = [this] { SenSetChinese_Click(); };
+    m.form2.dictation.BackSetChinese.Click = [this] { BackSetChinese_Click(); };
+    m.form2.dictation.SetChineseText.Click = [this] { SetChineseText_Click(); };
+    m.form2.dictation.SetEnglishText.Click = [this] { SetEnglishText_Click(); };
 
     m.wordEntry.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
     m.wordEntry.WriteWordText.Change = [this] { WriteWordText_Change(); };
@@ -224,7 +225,7 @@ void Inside::BindHandlers() {
     m.navigation.WriteModeCommand.MouseUp = [this](int i, int, int, double, double) { WriteModeCommand_MouseUp(i); };
     m.Picture7.Click = [this](int i) { Picture7_Click(i); };
     m.typingRows.RecordCopyPicture.Click = [this] { RecordCopyPicture_Click(); };
-    m.dictationBar.WriteSetLabel.Click = [this] { m.PopupMenu(m.form2.WriteSet); };
+    m.dictationBar.WriteSetLabel.Click = [this] { m.PopupMenu(m.form2.dictation.WriteSet); };
 
     m.resultsPage.List1.MouseUp = [this](int, int, double, double) { List1_MouseUp(); };
     m.resultsPage.List2.MouseUp = [this](int, int, double, double) { List2_MouseUp(); };

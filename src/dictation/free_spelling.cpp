@@ -3,6 +3,7 @@
 // images, and the word look-up by a right click on the revealed sentence.
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include <algorithm>
 
 #include "app/controls/checks.h"
@@ -22,9 +23,11 @@
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "dictation/spelling_rules.h"
 #include "fillin/face.h"
 #include "fillin/hint_costs.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -184,11 +187,11 @@ void Inside::SwitchEnglish(bool byImage) {
     ShowCheckPicture(m.checks.EnglishCheckImage, check == 1);
     if (check == 0) {
         SetWriteSenEnglishLabel();
-        m.form2.SetEnglishText.SetCaption("显示英文");
+        m.form2.dictation.SetEnglishText.SetCaption("显示英文");
         return;
     }
     ShowEnglishInBox();
-    m.form2.SetEnglishText.SetCaption("隐藏英文");
+    m.form2.dictation.SetEnglishText.SetCaption("隐藏英文");
     if (byImage) WriteEnglishCue();
 }
 
@@ -198,14 +201,14 @@ void Inside::SwitchChinese(bool byImage) {
     ShowCheckPicture(m.typingRows.ChineseCheckImage, check != 0);
     if (check == 0) {
         CoverFreeSpellingChinese();
-        m.form2.SetChineseText.SetCaption("显示中文");
+        m.form2.dictation.SetChineseText.SetCaption("显示中文");
         return;
     }
     const std::string chinese = byImage && m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()
                                                                           : m.sentenceChinese.SenChineseLabel.Caption();
     m.typingRows.WriteSenChineseLabel.SetCaption(chinese);
     m.typingRows.WriteSenChineseLabel.SetForeColor(ui::color::Black);
-    m.form2.SetChineseText.SetCaption("隐藏中文");
+    m.form2.dictation.SetChineseText.SetCaption("隐藏中文");
 }
 
 void Inside::SetEnglishText_Click() { SwitchEnglish(false); }
@@ -257,12 +260,12 @@ void Inside::WriteModePicture_MouseUp(int button) {
 }
 
 void Inside::WriteModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.PenModeSet);
+    if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.PenModeSet);
     m.modes.SetModeFocus();
 }
 
 void Inside::WriteText_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.PenModeSet);
+    if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.PenModeSet);
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
@@ -295,7 +298,7 @@ void Inside::WriteModeCommand_Click(int index) {
 }
 
 void Inside::WriteModeCommand_MouseDown(int index, int button) {
-    if (index == 0 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+    if (index == 0 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
     if (index == 4) m.loaderTimers.PenBackHoldTimer().Restart();
     if (index == 5) m.loaderTimers.PenNextHoldTimer().Restart();
 }
@@ -341,7 +344,7 @@ void Inside::Picture7_Click(int index) {
 
 void Inside::RecordCopyPicture_Click() {
     m.modes.SetModeFocus();
-    if (m.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.WordLate.Checked()) {
+    if (m.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.fillin.WordLate.Checked()) {
         if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
         else if (m.modeSwitch.Command6.Enabled()) m.fillin.LastWordNext();
     }

@@ -24,6 +24,7 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -67,7 +68,7 @@ std::string LessonTitleOfCourse(const app::MainForm& m, int lesson) {
 
 bool Inside::RefuseClearWhileFiltered() {
     // While only key sentences are loaded the other records are not in memory to clear.
-    if (m.form2.PointSen.Caption() != kFullTextCaption) return false;
+    if (m.form2.fullText.PointSen.Caption() != kFullTextCaption) return false;
     m.env.Desktop().MsgBox(kFilterNotice, ui::mb::Information, "提示");
     return true;
 }

@@ -17,7 +17,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "dictation/typing_rules.h"
 #include "dictation/verdict_rules.h"
 #include "fillin/face.h"
@@ -97,7 +99,7 @@ void Inside::BackText_Change() {
     ui::Guarded([&] { m.BackClearIcon().SetLeft(box.Left() + width - 15); });
     if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
     if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.wordRows.BackLabel[BackWordIndex].Caption())) {
-        if (m.form2.BackReadWord.Checked()) ShowBackWordPanel();
+        if (m.form2.dictation.BackReadWord.Checked()) ShowBackWordPanel();
         m.BackWordRightTip().SetVisible(true);
         m.wordRows.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
     }
@@ -193,7 +195,7 @@ void Inside::FindNextBack() {
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     } else {
         const bool last = !m.navigation.SenNextCommand.Enabled();
-        if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.AutoNextLesson.Checked()));
+        if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
         m.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
         m.BackSenDoneTip().SetVisible(true);
         BackResults();

@@ -11,9 +11,11 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "audio/menu_entries.h"
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
@@ -147,7 +149,7 @@ void Inside::BackText_MouseUp(int button) {
 }
 
 void Inside::BackModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.BackSet);
+    if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.BackSet);
     m.modes.SetModeFocus();
     m.wordEntry.WordCuePicture.SetVisible(false);
 }
@@ -160,7 +162,7 @@ void Inside::BackModePicture_MouseUp(int button) {
 }
 
 void Inside::BackModeCommand_MouseDown(int index, int button) {
-    if (index == 3 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+    if (index == 3 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
     if (index != 4) return;
     m.wordPanel.WordPicture.SetVisible(false);
     m.fillin.FillSource = fillin::FillByCueButton;

@@ -8,6 +8,8 @@
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "layout/face.h"
+#include "dictation/menu_entries.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -33,17 +35,17 @@ void Inside::ShowTestModeEntries() {
     m.TestProgressPicture().SetVisible(test);
     m.positions.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteSetLabel();
-    for (ui::Menu* entry : {&menu.WriteSet0, &menu.WriteSet6, &menu.LookResults, &menu.ms7, &menu.SetBackPass,
-                            &menu.LookTip, &menu.LookBackResults, &menu.ghd})
+    for (ui::Menu* entry : {&menu.dictation.WriteSet0, &menu.dictation.WriteSet6, &menu.dictation.LookResults, &menu.dictation.ms7, &menu.dictation.SetBackPass,
+                            &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})
         entry->SetVisible(test);
     SetModeCommand();
     const bool passed = test && m.presenter.DictationPassMark == "1";
     m.WriteSenDonePicture().SetVisible(passed);
     m.BackSenDonePicture().SetVisible(passed);
-    const bool autoHints = menu.OpenAutoCue.Caption() != "开启自动提示";
-    menu.OpenAutoCue.SetVisible(!test);
-    menu.CueOption.SetVisible(!test && autoHints);
-    menu.rvt.SetVisible(!test);
+    const bool autoHints = menu.fillin.OpenAutoCue.Caption() != "开启自动提示";
+    menu.fillin.OpenAutoCue.SetVisible(!test);
+    menu.fillin.CueOption.SetVisible(!test && autoHints);
+    menu.dictation.rvt.SetVisible(!test);
     if (test) {
         m.wordEntry.WordCuePicture.SetVisible(false);
         m.WriteWordRightTip().SetLeft(m.WriteSenDoneTip().Left());
@@ -75,21 +77,21 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
 }  // namespace
 
 void Inside::SenSetChinese_Click() {
-    SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.SenSetChinese, m.sentenceChinese.WriteWordChineseLabel,
+    SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.dictation.SenSetChinese, m.sentenceChinese.WriteWordChineseLabel,
                       m.WriteChineseCoverLabel());
 }
 
 void Inside::BackSetChinese_Click() {
-    SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.BackSetChinese, m.BackChineseLabel(),
+    SwitchChineseLine(m.presenter.BackChineseCheck, m.form2.dictation.BackSetChinese, m.BackChineseLabel(),
                       m.BackChineseCoverLabel());
 }
 
 void Inside::WriteReadWord_Click() {
-    if (m.form2.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
+    if (m.form2.dictation.WriteReadWord.Checked()) m.WriteWordRightTip().SetTop(kWriteTipParkedTop * m.DpiRatio);
 }
 
 void Inside::BackReadWord_Click() {
-    const bool ticked = m.form2.BackReadWord.Checked();
+    const bool ticked = m.form2.dictation.BackReadWord.Checked();
     m.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
 }
 

@@ -8,7 +8,9 @@
 #include "base/number.h"
 #include "content/face.h"
 #include "content/lesson_title.h"
+#include "content/menu_entries.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "dictation/results_file.h"
 #include "dictation/results_rules.h"
 #include "dictation/verdict_rules.h"
@@ -46,7 +48,7 @@ void Inside::ShowBanner(int textIndex, int banner, int border, const std::string
 
 void Inside::SetWritePicture() {
     const bool last = !m.navigation.SenNextCommand.Enabled();
-    if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.AutoNextLesson.Checked()));
+    if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
     ui::Label& label = m.WriteSenDoneText();
     label.SetCaption(WriteBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
     ui::PictureBox& banner = m.WriteSenDoneTip();
@@ -79,7 +81,7 @@ void Inside::WriteResults() {
 }
 
 void Inside::BackResults() {
-    if (!m.form2.BackTestSet.Exists(1) || !m.form2.BackTestSet[1].Checked()) return;
+    if (!m.form2.dictation.BackTestSet.Exists(1) || !m.form2.dictation.BackTestSet[1].Checked()) return;
     // Only a sentence dictated in reverse dictation is judged: one merely shown in another
     // mode is neither passed nor written into its lesson file.
     if (m.ModeIndex != modes::ModeBack) return;

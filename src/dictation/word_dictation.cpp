@@ -14,6 +14,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
@@ -158,7 +159,7 @@ void Inside::WriteWordModePicture_Click() {
 }
 
 void Inside::WriteWordModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.WriteSet);
+    if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.WriteSet);
     m.modes.SetModeFocus();
 }
 

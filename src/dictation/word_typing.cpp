@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "dictation/typing_rules.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
@@ -159,7 +160,7 @@ void Inside::ShowRightState() {
     m.WriteWordRightTip().SetVisible(true);
     m.WriteWordTickPicture().SetVisible(true);
     m.WriteWrongTip().SetVisible(false);
-    if (WordRightCount == 1 && m.form2.WriteReadWord.Checked()) ReadAfterSpelling();
+    if (WordRightCount == 1 && m.form2.dictation.WriteReadWord.Checked()) ReadAfterSpelling();
     PlaceTick();
 }
 

@@ -6,6 +6,7 @@
 #include "app/controls/spelling.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/face.h"
@@ -26,7 +27,7 @@ int SubModeItemOf(int mode) {
 void TickSpellingPairs(app::MainForm& m, int mode, bool untickOthers) {
     const bool sentence = mode == modes::ModeWrite, word = mode == modes::ModeWriteWord;
     using Pair = std::pair<ui::Menu*, ui::Menu*>;
-    for (auto [one, two] : {Pair{&m.form2.WordMode1, &m.form2.WordMode2}, Pair{&m.form2.PenMode1, &m.form2.PenMode2}}) {
+    for (auto [one, two] : {Pair{&m.form2.dictation.WordMode1, &m.form2.dictation.WordMode2}, Pair{&m.form2.dictation.PenMode1, &m.form2.dictation.PenMode2}}) {
         if (sentence || untickOthers) one->SetChecked(sentence);
         if (word || untickOthers) two->SetChecked(word);
     }
@@ -47,7 +48,7 @@ void Inside::WriteModeLoad() {
         for (const modes::ModeRow& row : modes::Rows())
             if (row.dictation.writeMode != 0) row.tab(m)->SetVisible(row.mode == modeIndex);
         WriteMode = facts.writeMode;
-        m.form2.WriteModeSet.TickOnly(facts.studyModeItem);
+        m.form2.dictation.WriteModeSet.TickOnly(facts.studyModeItem);
         TickSpellingPairs(m, modeIndex, true);
         m.modes.ModeSelect();
     }
@@ -64,7 +65,7 @@ void Inside::SetWriteMode() {
                 if (other.dictation.writeMode != 0) other.tab(m)->SetVisible(other.mode == row.mode);
             if (const int item = SubModeItemOf(row.mode); item >= 0) {
                 for (menus::MenuArray* subModes :
-                     {&m.form2.LookWriteModeSet, &m.form2.PenWriteModeSet, &m.form2.BackWriteModeSet})
+                     {&m.form2.dictation.LookWriteModeSet, &m.form2.dictation.PenWriteModeSet, &m.form2.dictation.BackWriteModeSet})
                     if (subModes->Exists(item)) (*subModes)[item].SetChecked(true);
             }
             TickSpellingPairs(m, row.mode, false);

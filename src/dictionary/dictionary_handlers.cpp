@@ -6,6 +6,7 @@
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "menus/form2.h"
 
 namespace dictionary {
@@ -24,17 +25,17 @@ constexpr long kLineColour = ui::RGB(215, 215, 215);
 }  // namespace
 
 void Inside::BindHandlers() {
-    m.form2.AddKeyWord.Click = [this] { AddKeyWord_Click(); };
-    m.form2.CutThisWord.Click = [this] { CutThisWord_Click(); };
-    m.form2.CutListWord.Click = [this] { CutListWord_Click(); };
-    m.form2.EditSet.Click = [this](int i) { EditSet_Click(i); };
-    m.form2.WebFindWord.Click = [this](int i) { WebFindWord_Click(i); };
+    m.form2.dictionary.AddKeyWord.Click = [this] { AddKeyWord_Click(); };
+    m.form2.dictionary.CutThisWord.Click = [this] { CutThisWord_Click(); };
+    m.form2.dictionary.CutListWord.Click = [this] { CutListWord_Click(); };
+    m.form2.dictionary.EditSet.Click = [this](int i) { EditSet_Click(i); };
+    m.form2.dictionary.WebFindWord.Click = [this](int i) { WebFindWord_Click(i); };
     m.form2.Entry("SetKeyWord").Click = [this] { SetKeyWord_Click(); };
-    m.form2.CloseWordList.Click = [this] { CloseWordList_Click(); };
-    m.form2.ListAddWord.Click = [this] { ListAddWord_Click(); };
-    m.form2.ListDelWord.Click = [this] { ListDelWord_Click(); };
-    m.form2.LookWordFind.Click = [this] { LookWordFind_Click(); };
-    m.form2.WebListWord.Click = [this](int i) { WebListWord_Click(i); };
+    m.form2.dictionary.CloseWordList.Click = [this] { CloseWordList_Click(); };
+    m.form2.dictionary.ListAddWord.Click = [this] { ListAddWord_Click(); };
+    m.form2.dictionary.ListDelWord.Click = [this] { ListDelWord_Click(); };
+    m.form2.dictionary.LookWordFind.Click = [this] { LookWordFind_Click(); };
+    m.form2.dictionary.WebListWord.Click = [this](int i) { WebListWord_Click(i); };
     m.wordList.WordListPicture.Click = [this] { WordListPicture_Click(); };
     Form3.OnLoad = [this] { Form3.Form_Load(m.DpiRatio); };
     Form3.Image1.Click = [this] { WordMoreSet(); };

@@ -10,6 +10,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -67,7 +68,7 @@ void Inside::AddKeyWord_Click() {
 
 void Inside::ListDelWord_Click() {
     if (m.ModeIndex == modes::ModeVoice) {
-        if (m.form2.ListDelWord.Caption() == kUnmarkWordCaption) {
+        if (m.form2.dictionary.ListDelWord.Caption() == kUnmarkWordCaption) {
             DelKeyWord();
         } else if (AddKeyWord()) {
             m.modes.SenSetWord = true;

@@ -8,6 +8,7 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -15,6 +16,7 @@
 #include "practice/practice.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
+#include "practice/menu_entries.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -251,8 +253,8 @@ void Inside::WordListPicture_MouseMove() {
 void Inside::CloseWordList_Click() {
     const bool show = CloseWord == 1;
     CloseWord = show ? 0 : 1;
-    m.form2.CloseWordList.SetCaption(show ? "隐藏单词列表" : "显示单词列表");
-    m.form2.WordStudyMode.SetEnabled(show);
+    m.form2.dictionary.CloseWordList.SetCaption(show ? "隐藏单词列表" : "显示单词列表");
+    m.form2.practice.WordStudyMode.SetEnabled(show);
     SetWordTop();
 }
 

@@ -20,9 +20,12 @@
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "dictionary/sen_tip_layout.h"
 #include "fillin/face.h"
+#include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -94,12 +97,12 @@ void Inside::ChineseClickLabel_MouseDown(int index, int button) { RowPressed(ind
 
 void Inside::PopUpWordListMenu() {
     menus::Form2& menu = m.form2;
-    menu.ListDelWord.SetCaption("删除当前单词");
-    for (ui::Menu* item : {&menu.ListAddWord, &menu.WebListWord[2], &menu.ToRecordMode}) item->SetVisible(true);
+    menu.dictionary.ListDelWord.SetCaption("删除当前单词");
+    for (ui::Menu* item : {&menu.dictionary.ListAddWord, &menu.dictionary.WebListWord[2], &menu.fillin.ToRecordMode}) item->SetVisible(true);
     const bool phrase = IsPhrase(m.RecordCurrentWordLabel().Caption());
-    menu.LookWordFind.SetVisible(phrase);
-    menu.CutListWord.SetVisible(phrase);
-    ui::Guarded([&] { m.PopupMenu(menu.WordListSet); });
+    menu.dictionary.LookWordFind.SetVisible(phrase);
+    menu.dictionary.CutListWord.SetVisible(phrase);
+    ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet); });
 }
 
 void Inside::WordAddImage_Click(int index) {
@@ -108,7 +111,7 @@ void Inside::WordAddImage_Click(int index) {
     WordInLesson();
     const int first = m.presenter.AllSenOffset + 1;
     const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
-    m.form2.WordListSen.SetCaption(keySentence ? "取消单词所在句为重点句" : "将单词所在句设为重点句");
+    m.form2.content.WordListSen.SetCaption(keySentence ? "取消单词所在句为重点句" : "将单词所在句设为重点句");
     PopUpWordListMenu();
 }
 

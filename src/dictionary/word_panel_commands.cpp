@@ -6,7 +6,9 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
 #include "layout/face.h"
@@ -17,6 +19,7 @@
 #include "reading/face.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
+#include "video/menu_entries.h"
 
 namespace dictionary {
 
@@ -55,7 +58,7 @@ void Inside::BindWordPanel() {
 
 void Inside::EditSet_Click(int index) {
     const bool video = m.ModeIndex == modes::ModeVideo, mini = m.ModeIndex == modes::ModeMini;
-    if (video && m.form2.AllScreen.Caption() == "退出全屏") ui::Guarded([&] { m.form2.ToggleFullScreen(); });
+    if (video && m.form2.video.AllScreen.Caption() == "退出全屏") ui::Guarded([&] { m.form2.ToggleFullScreen(); });
     if (mini) ui::Guarded([&] { m.reading.MiniClose(); });
     if (video || mini) {
         // The editors work on the full-text page, with the panel in the middle of the window.
@@ -89,36 +92,36 @@ void Inside::WordMoreSet() {
     menus::Form2& menu = m.form2;
     if (m.ModeIndex == modes::ModeVoice) {
         const bool phrase = IsPhrase(m.RecordCurrentWordLabel().Caption());
-        menu.LookWordFind.SetVisible(phrase);
-        menu.CutListWord.SetVisible(phrase);
-        ui::Guarded([&] { m.PopupMenu(menu.WordListSet); });
+        menu.dictionary.LookWordFind.SetVisible(phrase);
+        menu.dictionary.CutListWord.SetVisible(phrase);
+        ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordListSet); });
         return;
     }
     const int first = m.presenter.AllSenOffset + 1;
     const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != ui::Transparent;
-    menu.WordSetSen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
+    menu.content.WordSetSen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
 
     const int written = m.fillin.CurrentWriteIndex;
     const bool plain = m.ModeIndex == modes::ModeAll ? InPlainColour(m.fullTextWords.AllWordTextLabel, m.reading.AllCurrentWord)
                                                      : InPlainColour(m.wordRows.SenWordLabel, written);
-    menu.AddKeyWord.SetCaption(plain ? "将该单词设为重点词" : "取消该单词为重点词");
+    menu.dictionary.AddKeyWord.SetCaption(plain ? "将该单词设为重点词" : "取消该单词为重点词");
 
     const std::string sentenceForm = written >= 1 && m.wordRows.SenWordLabel.Exists(written) ? m.wordRows.SenWordLabel[written].Caption() : "";
     const bool phrase = IsPhrase(sentenceForm);
-    menu.CutThisWord.SetVisible(phrase);
+    menu.dictionary.CutThisWord.SetVisible(phrase);
 
     const auto ask = [](const std::string& t) { return "查询“" + t + "”"; };
-    menu.WebFindWord[0].SetCaption(ask(m.wordPanel.WordEnglishTextLabel.Caption()));
-    menu.WebFindWord[1].SetCaption(ask(sentenceForm));
-    for (int k = 0; k < 3; ++k) menu.WebFindWord[2 + k].SetCaption(ask(m.Label1[M::kPhraseWordLabels[k]].Caption()));
-    for (int i = 1; i <= 4; ++i) menu.WebFindWord[i].SetVisible(false);
+    menu.dictionary.WebFindWord[0].SetCaption(ask(m.wordPanel.WordEnglishTextLabel.Caption()));
+    menu.dictionary.WebFindWord[1].SetCaption(ask(sentenceForm));
+    for (int k = 0; k < 3; ++k) menu.dictionary.WebFindWord[2 + k].SetCaption(ask(m.Label1[M::kPhraseWordLabels[k]].Caption()));
+    for (int i = 1; i <= 4; ++i) menu.dictionary.WebFindWord[i].SetVisible(false);
     if (phrase) {
-        menu.WebFindWord[2].SetVisible(true);
-        menu.WebFindWord[3].SetVisible(true);
-        if (PhrasePos2 != 0) menu.WebFindWord[4].SetVisible(true);
+        menu.dictionary.WebFindWord[2].SetVisible(true);
+        menu.dictionary.WebFindWord[3].SetVisible(true);
+        if (PhrasePos2 != 0) menu.dictionary.WebFindWord[4].SetVisible(true);
     }
-    if (m.Picture7[M::kWordFormLinkPicture].Visible()) menu.WebFindWord[1].SetVisible(true);
-    ui::Guarded([&] { m.PopupMenu(menu.WordMenu); });
+    if (m.Picture7[M::kWordFormLinkPicture].Visible()) menu.dictionary.WebFindWord[1].SetVisible(true);
+    ui::Guarded([&] { m.PopupMenu(menu.dictionary.WordMenu); });
 }
 
 }  // namespace dictionary

@@ -4,6 +4,7 @@
 #include "content/face.h"
 #include "editing/editing.h"
 #include "editing/editing_texts.h"
+#include "editing/menu_entries.h"
 #include "editing/record_rules.h"
 #include "editing/add_sentence_form.h"
 #include "editing/course_edit_form.h"
@@ -27,8 +28,8 @@ enum SentenceEdit { kEditSentence = 0, kSplitSentence = 1, kDeleteSentence = 3 }
 }  // namespace
 
 void Editing::BindHandlers() {
-    m.form2.ytg.Click = [this](int i) { ytg_Click(i); };
-    m.form2.SenEdit.Click = [this](int i) { SenEdit_Click(i); };
+    m.form2.editing.ytg.Click = [this](int i) { ytg_Click(i); };
+    m.form2.editing.SenEdit.Click = [this](int i) { SenEdit_Click(i); };
 }
 
 void Editing::ytg_Click(int index) {

@@ -4,10 +4,12 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "fillin/hint_costs.h"
+#include "fillin/menu_entries.h"
 #include "presenter/face.h"
 #include "fillin/fill_in.h"
 #include "menus/form2.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "app/controls/engine.h"
 #include "fillin/fill_in_controls.h"
 #include "app/controls/hint_box.h"
@@ -131,7 +133,7 @@ void Inside::BindHandlers() {
         m.loaderTimers.TipHideTimer().Restart();
     };
     m.navigation.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
-        if (k == 3 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+        if (k == 3 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
     };
     ui::TextBox& copy = m.RecordCopyText();
     copy.Change = [this] { RecordCopyText_Change(); };
@@ -159,14 +161,14 @@ void Inside::BindHandlers() {
     m.hintBox.CuePronLabel.Click = [this] { CueValueLabel_Click(CueKind::Pron); };
     m.hintBox.CueWordTextLabel.Click = [this] { CueValueLabel_Click(CueKind::Word); };
     m.hintBox.WordReadLabel.Click = [this] { CueValueLabel_Click(CueKind::Read); };
-    m.form2.WordCueMenuSet.Click = [this](int i) { WordCueMenuSet_Click(i); };
-    m.form2.OpenAutoCue.Click = [this] { OpenAutoCue_Click(); };
-    m.form2.SetTheWord.Click = [this](int i) { SetTheWord_Click(i); };
-    m.form2.GetChinese.Click = [this] { GetChinese_Click(); };
+    m.form2.fillin.WordCueMenuSet.Click = [this](int i) { WordCueMenuSet_Click(i); };
+    m.form2.fillin.OpenAutoCue.Click = [this] { OpenAutoCue_Click(); };
+    m.form2.fillin.SetTheWord.Click = [this](int i) { SetTheWord_Click(i); };
+    m.form2.fillin.GetChinese.Click = [this] { GetChinese_Click(); };
     m.form2.Entry("WordToolColor").Click = [this] { WordToolColor_Click(); };
     m.form2.Entry("WriteThisWord").Click = [this] { WriteThisWord_Click(); };
     m.form2.Entry("ListToWrite").Click = [this] { ListToWrite_Click(); };
-    m.form2.ToRecordMode.Click = [this] { ToRecordMode_Click(); };
+    m.form2.fillin.ToRecordMode.Click = [this] { ToRecordMode_Click(); };
     BindMenuEffects();
 }
 

@@ -21,11 +21,14 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "fillin/fill_in.h"
+#include "fillin/menu_entries.h"
 #include "fillin/practice_word_rules.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -131,7 +134,7 @@ void Inside::SetCurrentWord() {
     }
     ShowHintOptions();
     SetCue();
-    if (word && m.form2.CurrentWordRead.Checked() && m.ModeIndex == modes::ModeCurrentWord) m.audio.ReadWord();
+    if (word && m.form2.fillin.CurrentWordRead.Checked() && m.ModeIndex == modes::ModeCurrentWord) m.audio.ReadWord();
 
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] { m.wordRows.CurrentWordSenLabel[i].SetVisible(true); });
@@ -165,12 +168,12 @@ void Inside::ShowHintOptions() {
             hints[k].SetWidth(kUntickedHintWidth);
         }
     };
-    row(1, m.form2.CurrentWordChinese, m.wordPanel.WordChineseTextLabel.Caption() + "  ");
-    row(2, m.form2.CurrentWordPron, m.wordPanel.WordPronTextLabel.Caption() + "   ");
-    row(3, m.form2.CurrentWordFrist, base::Left(headword, 1) + "   ");
-    FillInLetterCount = m.form2.CurrentWordFrist.Checked() ? 1 : 0;
-    hints[0].SetCaption(word && m.form2.CurrentWordEnglish.Checked() ? headword + "  " : "");
-    hints[4].SetCaption(word && m.form2.CurrentWordRead.Checked() ? "复读" : "");
+    row(1, m.form2.fillin.CurrentWordChinese, m.wordPanel.WordChineseTextLabel.Caption() + "  ");
+    row(2, m.form2.fillin.CurrentWordPron, m.wordPanel.WordPronTextLabel.Caption() + "   ");
+    row(3, m.form2.fillin.CurrentWordFrist, base::Left(headword, 1) + "   ");
+    FillInLetterCount = m.form2.fillin.CurrentWordFrist.Checked() ? 1 : 0;
+    hints[0].SetCaption(word && m.form2.fillin.CurrentWordEnglish.Checked() ? headword + "  " : "");
+    hints[4].SetCaption(word && m.form2.fillin.CurrentWordRead.Checked() ? "复读" : "");
 }
 
 // --- Key words ---
@@ -247,7 +250,7 @@ void Inside::BackKeyWord() {
 
 void Inside::LastWordNext() {
     m.NoteReadSen = false;
-    if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
+    if (m.form2.content.AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else if (m.course.WordCountLabel.Caption() != "0") WordFrist();
 }
 
@@ -285,7 +288,7 @@ void Inside::SetCurrentNext() {
     const bool next = m.modeSwitch.Command1.Enabled();
     m.modeSwitch.Command6.SetVisible(!next);
     m.navigation.VoiceModeCommand[0].SetVisible(!next);
-    if (!next) m.modeSwitch.Command6.SetCaption(m.form2.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
+    if (!next) m.modeSwitch.Command6.SetCaption(m.form2.content.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
     const bool back = m.modeSwitch.Command5.Enabled();
     m.modeSwitch.Command5.SetVisible(back);
     m.wordEntry.Command7[3].SetVisible(!back);
@@ -298,13 +301,13 @@ void Inside::IntoWordMode() {
     m.content.GetTokenWord();
     m.dictionary.CurrentWord = m.content.TokenWord;
     m.dictionary.FindCurrentWord();
-    if (m.form2.CurrentWordRead.Checked()) m.audio.ReadWord();
+    if (m.form2.fillin.CurrentWordRead.Checked()) m.audio.ReadWord();
 }
 
 void Inside::ReadCurrentSen() {
     m.NoteReadSen = true;
     m.PickReadSen = true;
-    ui::Menu& readSentence = m.form2.ReadWordSen;
+    ui::Menu& readSentence = m.form2.fillin.ReadWordSen;
     const bool wasTicked = readSentence.Checked();
     readSentence.SetChecked(true);
     m.reading.SenPlayCommand_Click();
@@ -313,7 +316,7 @@ void Inside::ReadCurrentSen() {
 }
 
 void Inside::Command8_MouseDown(int button) {
-    if (button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.RightMenu);
+    if (button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
 }
 
 void Inside::WordHelp() {

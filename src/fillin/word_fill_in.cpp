@@ -9,11 +9,13 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "dictation/typing_rules.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -69,7 +71,7 @@ double Inside::BannerTop() const {
 void Inside::ShowFillInBanner() {
     const bool next = m.modeSwitch.Command1.Enabled();
     const bool keyWords = m.course.WordCountLabel.Caption() != "0";
-    const std::string_view endAction = m.form2.AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
+    const std::string_view endAction = m.form2.content.AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
     ui::Label& text = m.CurrentWordRightText();
     text.SetCaption(FillInBannerText(FillSource, next, keyWords, endAction));
     ui::PictureBox& banner = m.CurrentWordRightTip();
@@ -263,7 +265,7 @@ void Inside::Command7_MouseUp(int index, int button) {
 
 void Inside::PopUpHintMenuUnder(const ui::Control& c, double gap) {
     const ui::PictureBox& panel = m.modePanels.CurrentWordModePicture;
-    m.PopupMenu(m.form2.WordCueMenu, 0, c.Left() + panel.Left(), c.Top() + c.Height() + panel.Top() + gap);
+    m.PopupMenu(m.form2.fillin.WordCueMenu, 0, c.Left() + panel.Left(), c.Top() + c.Height() + panel.Top() + gap);
 }
 
 void Inside::CurrentWordWriteText_MouseUp(int button) {
@@ -287,7 +289,7 @@ void Inside::CurrentWordSenLabel_MouseUp(int index) {
         m.modes.LookUpCueWord(index);
         EnableWordCommand();
     }
-    if (m.form2.CurrentWordPron.Checked()) m.audio.ReadWord();
+    if (m.form2.fillin.CurrentWordPron.Checked()) m.audio.ReadWord();
     m.ModeIndex = modes::ModeCurrentWord;
     m.modes.ModeSelect();
     FocusAnswerBox();
@@ -306,7 +308,7 @@ void Inside::CurrentWordTextLabel_Click() {
 }
 
 void Inside::CurrentWordModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.CurrentWordModeSet);
+    if (button == ui::button::Right) m.PopupMenu(m.form2.fillin.CurrentWordModeSet);
     m.modes.SetModeFocus();
     m.wordPanel.WordPicture.SetVisible(false);
 }

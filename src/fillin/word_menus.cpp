@@ -11,12 +11,14 @@
 #include "base/text.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "video/face.h"
+#include "video/menu_entries.h"
 #include "ui/guarded.h"
 #include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"
@@ -43,7 +45,7 @@ void Then(ui::Menu& item, std::function<void()> after) {
 }  // namespace
 
 void Inside::BindMenuEffects() {
-    auto& f = m.form2;
+    auto& f = m.form2.fillin;
     f.WordLate.Click = [this] { WordLate_Click(); };
     // The fill-in's hint options: the label follows the new tick, and the row is laid out.
     const struct {
@@ -65,12 +67,12 @@ void Inside::BindMenuEffects() {
                 l.SetCaption("");
                 l.SetWidth(kUntickedHintWidth * m.DpiRatio);
             }
-            if (&option == &m.form2.CurrentWordFrist) FillInLetterCount = 1;
+            if (&option == &m.form2.fillin.CurrentWordFrist) FillInLetterCount = 1;
             SetCue();
         });
     }
     Then(f.CurrentWordRead, [this] {
-        if (m.form2.CurrentWordRead.Checked()) m.audio.ReadWord();
+        if (m.form2.fillin.CurrentWordRead.Checked()) m.audio.ReadWord();
     });
     // The automatic-hint options: a tick reveals the kind at once, an untick resets its row.
     const struct {
@@ -100,7 +102,7 @@ void Inside::WordToolColor_Click() {
 }
 
 void Inside::WordLate_Click() {
-    auto& f = m.form2;
+    auto& f = m.form2.fillin;
     m.audio.VoicePause();
     if (f.WordLate.Checked()) {
         f.WordLate.SetChecked(false);
@@ -128,7 +130,7 @@ void Inside::SetTheWord_Click(int index) {
 void Inside::GetChinese_Click() {
     const bool show = GetChineseCheck == 0;
     GetChineseCheck = show ? 1 : 0;
-    m.form2.GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
+    m.form2.fillin.GetChinese.SetCaption(show ? kHideChinese : kShowChinese);
     if (!show) m.CurrentWordChineseLabel().SetMousePointer(kDictionaryWordPointer);
     m.CurrentWordChineseLabel().SetVisible(show);
     m.CurrentWordChineseCoverLabel().SetVisible(!show);
@@ -142,7 +144,7 @@ void Inside::WordCueMenuSet_Click(int index) {
 // --- Automatic hints ---
 
 void Inside::OpenAutoCue_Click() {
-    auto& f = m.form2;
+    auto& f = m.form2.fillin;
     const bool on = f.OpenAutoCue.Caption() == kAutoCueOff;
     f.OpenAutoCue.SetCaption(on ? kAutoCueOn : kAutoCueOff);
     f.CueOption.SetVisible(on);
@@ -171,15 +173,15 @@ void Inside::ToRecordMode_Click() {
 }
 
 void Inside::ListToWrite_Click() {
-    if (m.form2.CurrentWordPron.Checked()) m.audio.ReadWord();
+    if (m.form2.fillin.CurrentWordPron.Checked()) m.audio.ReadWord();
     SelectWordMode(modes::ModeCurrentWord);
     IntoWordMode();
 }
 
 void Inside::WriteThisWord_Click() {
-    if (m.ModeIndex == modes::ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") m.video.ToggleFullScreen();
+    if (m.ModeIndex == modes::ModeVideo && m.form2.video.AllScreen.Caption() == "退出全屏") m.video.ToggleFullScreen();
     if (m.ModeIndex == modes::ModeMini) m.reading.MiniClose();
-    if (m.form2.CurrentWordPron.Checked()) m.audio.ReadWord();
+    if (m.form2.fillin.CurrentWordPron.Checked()) m.audio.ReadWord();
     SelectWordMode(modes::ModeCurrentWord);
 }
 

@@ -22,6 +22,7 @@
 #include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -75,7 +76,7 @@ std::string Inside::PracticeWordSource() const {
 }
 
 void Inside::WordChineseSet() {
-    const bool fade = m.form2.WordLate.Checked();
+    const bool fade = m.form2.fillin.WordLate.Checked();
     ui::Label& meaning = m.RecordWordChineseLabel();
     meaning.SetForeColor(fade ? m.ChineseCoverColorLabel().BackColor() : ui::color::Black);
     meaning.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
@@ -220,14 +221,14 @@ void Inside::VoiceModeCommand_Click(int index) {
 }
 
 void Inside::VoiceModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.RecordSet);
+    if (button == ui::button::Right) m.PopupMenu(m.form2.fillin.RecordSet);
     m.wordPanel.WordPicture.SetVisible(false);
     GoOnFromUncoveredMeaning();
 }
 
 void Inside::GoOnFromUncoveredMeaning() {
     m.modes.SetModeFocus();
-    if (!MeaningUncovered() || !m.form2.WordLate.Checked()) return;
+    if (!MeaningUncovered() || !m.form2.fillin.WordLate.Checked()) return;
     if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
     else if (m.modeSwitch.Command6.Enabled()) LastWordNext();
 }

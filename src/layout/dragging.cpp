@@ -13,12 +13,14 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "dictation/menu_entries.h"
 #include "dictionary/face.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "reading/mini_player_menu.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
@@ -184,7 +186,7 @@ void Inside::MiniCommand_Click() {
 void Inside::IconImage_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
     case M::kMiniMenuIcon:
-        m.PopupMenu(m.form2.MiniSet);
+        m.PopupMenu(m.form2.miniPlayer.MiniSet);
         return;
     case M::kVolumeIcon:
         // The player window owns the dialog only where it exists: on the default engine.
@@ -227,7 +229,7 @@ void Inside::IconImage_MouseUp(int index, int, int, double, double) {
 
 void Inside::Picture7_MouseDown(int index, int button, int, double x, double y) {
     if (index == M::kBackInputPicture) {
-        if (button == kRightButton) m.PopupMenu(m.form2.BackSet);
+        if (button == kRightButton) m.PopupMenu(m.form2.dictation.BackSet);
         Try([&] { m.modes.SetModeFocus(); });
         return;
     }

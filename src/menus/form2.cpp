@@ -1,12 +1,72 @@
 #include "menus/form2.h"
 
+#include "audio/menu_entries.h"
+#include "content/menu_entries.h"
+#include "dictation/menu_entries.h"
+#include "dictionary/menu_entries.h"
+#include "editing/menu_entries.h"
+#include "fillin/menu_entries.h"
+#include "fonts/menu_entries.h"
+#include "practice/menu_entries.h"
+#include "reading/full_text_menu.h"
+#include "reading/mini_player_menu.h"
+#include "reading/sentence_study_menu.h"
+#include "scores/menu_entries.h"
+#include "video/menu_entries.h"
 #include "menus/menu_table.h"
 #include "menus/radio_groups.h"
 #include "ui/error.h"
 
 namespace menus {
 
-Form2::Form2(ui::Environment& env, app::MainForm& main) : ui::Form(env, "Form2"), m(main) {
+// The named entries of every subsystem, bound after the window is built.
+struct Form2::Owned {
+    explicit Owned(const Form2& w)
+        : fillin(w),
+          dictation(w),
+          miniPlayer(w),
+          sentenceStudy(w),
+          fullText(w),
+          content(w),
+          audio(w),
+          dictionary(w),
+          practice(w),
+          video(w),
+          fonts(w),
+          editing(w),
+          scores(w) {}
+    fillin::FillInMenus fillin;
+    dictation::DictationMenus dictation;
+    reading::MiniPlayerMenu miniPlayer;
+    reading::SentenceStudyMenu sentenceStudy;
+    reading::FullTextMenu fullText;
+    content::ContentMenus content;
+    audio::AudioMenus audio;
+    dictionary::DictionaryMenus dictionary;
+    practice::PracticeMenus practice;
+    video::VideoMenus video;
+    fonts::FontMenus fonts;
+    editing::EditingMenus editing;
+    scores::ScoresMenus scores;
+};
+
+Form2::Form2(ui::Environment& env, app::MainForm& main)
+    : ui::Form(env, "Form2"),
+      m(main),
+      owned_(std::make_unique<Owned>(*this)),
+      fillin(owned_->fillin),
+      dictation(owned_->dictation),
+      miniPlayer(owned_->miniPlayer),
+      sentenceStudy(owned_->sentenceStudy),
+      fullText(owned_->fullText),
+      content(owned_->content),
+      audio(owned_->audio),
+      dictionary(owned_->dictionary),
+      practice(owned_->practice),
+      video(owned_->video),
+      fonts(owned_->fonts),
+      editing(owned_->editing),
+      scores(owned_->scores) {
     OnLoad = [this] { StyleRadioGroups(); };
 }
 

@@ -11,18 +11,26 @@
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "audio/playback_rules.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictation/face.h"
+#include "dictation/menu_entries.h"
+#include "dictionary/menu_entries.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
+#include "fillin/menu_entries.h"
 #include "fonts/fonts.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "reading/face.h"
+#include "reading/mini_player_menu.h"
+#include "reading/sentence_study_menu.h"
 #include "scores/scores.h"
 #include "video/face.h"
 
@@ -47,7 +55,7 @@ void Form2::BindHandlers() {
             speeds->TickOnly(i);
         };
     };
-    bindSpeeds(&PlaySpeedSet);
+    bindSpeeds(&audio.PlaySpeedSet);
 
     // --- Playback menus of each mode: the audio engine stores read counts and intervals ---
     for (const modes::ModeRow& mode : modes::Rows()) {
@@ -68,107 +76,109 @@ void Form2::BindHandlers() {
     }
 
     // --- Dictation: sub-mode, practice or test, pass mark ---
-    for (MenuArray* subModes : {&LookWriteModeSet, &PenWriteModeSet, &BackWriteModeSet}) {
+    for (MenuArray* subModes :
+         {&dictation.LookWriteModeSet, &dictation.PenWriteModeSet, &dictation.BackWriteModeSet}) {
         subModes->Click = [this](int i) {
-            TickInEvery({&LookWriteModeSet, &PenWriteModeSet, &BackWriteModeSet}, i);
+            TickInEvery({&dictation.LookWriteModeSet, &dictation.PenWriteModeSet,
+                         &dictation.BackWriteModeSet}, i);
             WriteSubMode = i;
             WriteModeLoad();
         };
     }
-    for (MenuArray* testModes : {&PenStudySet, &BackTestSet}) {
+    for (MenuArray* testModes : {&dictation.PenStudySet, &dictation.BackTestSet}) {
         testModes->Click = [this](int i) {
             m.WriteTestMode = ValueAt(SharedList::PracticeTest, i);
-            TickInEvery({&PenStudySet, &BackTestSet}, i);
+            TickInEvery({&dictation.PenStudySet, &dictation.BackTestSet}, i);
             m.dictation.ShowTestModeEntries();
         };
     }
-    for (MenuArray* passMarks : {&WriteFraSet, &SetPass}) {
+    for (MenuArray* passMarks : {&dictation.WriteFraSet, &dictation.SetPass}) {
         passMarks->Click = [this](int i) {
             m.menus.SetFraction = ValueAt(SharedList::PassMarks, i, m.menus.SetFraction);
-            TickInEvery({&WriteFraSet, &SetPass}, i);
+            TickInEvery({&dictation.WriteFraSet, &dictation.SetPass}, i);
         };
     }
 
     // --- Hints and word fill-in ---
-    for (MenuArray* orders : {&CueOrderNum, &BackOrderNum}) {
+    for (MenuArray* orders : {&fillin.CueOrderNum, &fillin.BackOrderNum}) {
         orders->Click = [this](int i) {
             m.menus.CueOrderMode = ValueAt(SharedList::HintOrders, i, m.menus.CueOrderMode);
-            TickInEvery({&CueOrderNum, &BackOrderNum}, i);
+            TickInEvery({&fillin.CueOrderNum, &fillin.BackOrderNum}, i);
             m.fillin.WriteCueOrder();
         };
     }
-    WordLate.Click = [this] {
-        FlipTick(WordLate);
+    fillin.WordLate.Click = [this] {
+        FlipTick(fillin.WordLate);
         m.fillin.WordChineseSet();
     };
-    RecordModeSet.Click = [this](int i) {
+    fillin.RecordModeSet.Click = [this](int i) {
         if (i == 1) m.audio.LoadAudioRecorder();  // manual mode: the learner records and compares
-        RecordModeSet.TickOnly(i);
+        fillin.RecordModeSet.TickOnly(i);
         m.fillin.WordAutoMode = i == 0;
     };
-    WordReadNumSet.Click = [this](int i) {
-        WordReadNumSet.TickOnly(i);
+    fillin.WordReadNumSet.Click = [this](int i) {
+        fillin.WordReadNumSet.TickOnly(i);
         m.fillin.WordReadCount = ValueAt(SharedList::ReadCounts, i + 1, m.fillin.WordReadCount);
     };
-    WordIntTimeSet.Click = [this](int i) {
-        WordIntTimeSet.TickOnly(i);
+    fillin.WordIntTimeSet.Click = [this](int i) {
+        fillin.WordIntTimeSet.TickOnly(i);
         m.loaderTimers.RecordWordTimer().SetInterval(ValueAt(SharedList::Intervals, i, audio::kMinTimerIntervalMs));
     };
     // The tick is the setting.
     for (ui::Menu* toggle :
-         {&CueChinese, &CueFrist, &CueRead, &CuePron, &CueWord,
-          &CurrentWordChinese, &CurrentWordFrist, &CurrentWordRead, &CurrentWordPron,
-          &CurrentWordEnglish, &ReadWordSen}) {
+         {&fillin.CueChinese, &fillin.CueFrist, &fillin.CueRead, &fillin.CuePron, &fillin.CueWord,
+          &fillin.CurrentWordChinese, &fillin.CurrentWordFrist, &fillin.CurrentWordRead,
+          &fillin.CurrentWordPron, &fillin.CurrentWordEnglish, &fillin.ReadWordSen}) {
         toggle->Click = [toggle] { FlipTick(*toggle); };
     }
     // Read after spelling: the tick, then where the word-correct banner stands.
-    WriteReadWord.Click = [this] {
-        FlipTick(WriteReadWord);
+    dictation.WriteReadWord.Click = [this] {
+        FlipTick(dictation.WriteReadWord);
         m.dictation.WriteReadWord_Click();
     };
-    BackReadWord.Click = [this] {
-        FlipTick(BackReadWord);
+    dictation.BackReadWord.Click = [this] {
+        FlipTick(dictation.BackReadWord);
         m.dictation.BackReadWord_Click();
     };
 
     // --- Reading modes ---
-    SenReadSet.Click = [this](int i) {
-        SenReadSet.TickOnly(i);
+    sentenceStudy.SenReadSet.Click = [this](int i) {
+        sentenceStudy.SenReadSet.TickOnly(i);
         m.reading.PlayMode = i;
     };
-    LessonReturnSet.Click = [this](int i) {
-        LessonReturnSet.TickOnly(i);
+    miniPlayer.LessonReturnSet.Click = [this](int i) {
+        miniPlayer.LessonReturnSet.TickOnly(i);
         m.MiniNextLesson = i;
     };
 
     // --- The end of full-text reading (the recording engine is the audio subsystem's) ---
-    ReadEnd.Click = [this](int i) {
-        ReadEnd.TickOnly(i);
+    audio.ReadEnd.Click = [this](int i) {
+        audio.ReadEnd.TickOnly(i);
         m.menus.TM10 = std::to_string(i);
     };
 
     // --- Course content ---
-    CurrentNoteIndex.Click = [this](int i) {
-        CurrentNoteIndex.TickOnly(i);
+    content.CurrentNoteIndex.Click = [this](int i) {
+        content.CurrentNoteIndex.TickOnly(i);
         m.NoteBookIndex = i + 1;
         m.content.CurrentNoteIndex_Click(i);
     };
 
     // --- Word dictionary ---
-    WordDic.Click = [this](int i) {
-        WordDic.TickOnly(i);
+    dictionary.WordDic.Click = [this](int i) {
+        dictionary.WordDic.TickOnly(i);
         m.menus.DicIndex = i;
     };
 
     // --- Translation, recall and ordering practice ---
     // Items: Chinese shown (point the English), English shown, both by ear.
-    RSW.Click = [this](int i) { m.practice.RSW_Click(i); };
-    WordOrderTab.Click = [this](int i) {
+    practice.RSW.Click = [this](int i) { m.practice.RSW_Click(i); };
+    practice.WordOrderTab.Click = [this](int i) {
         m.practice.RestOrder();
-        WordOrderTab.TickOnly(i);
+        practice.WordOrderTab.TickOnly(i);
         m.practice.ShowClickSet();
     };
-    WordPoint.Click = [this](int i) { m.practice.WordPoint_Click(i); };
+    practice.WordPoint.Click = [this](int i) { m.practice.WordPoint_Click(i); };
 
     // --- Page colours and cover colours ---
     BackColorSet.Click = [this](int i) { BackColorSet_Click(i); };
@@ -182,7 +192,7 @@ void Form2::SetRateMenu() { m.audio.SetRateMenu(); }
 
 void Form2::TickEverySpeedMenu(int item) {
     PlaySpeed = ValueAt(SharedList::Speeds, item, kSpeedNormal);
-    PlaySpeedSet.TickOnly(item);
+    audio.PlaySpeedSet.TickOnly(item);
     for (const modes::ModeRow& mode : modes::Rows())
         if (MenuArray* speeds = mode.speedMenu(m)) speeds->TickOnly(item);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The content of the popup-menu window as data: every entry of its 17 top-level menus in
-// menu order, with name, array index, caption and its state at creation. Form2 builds its
-// ui menus from this table; the rest of the program reaches the entries by name.
+// menu order, with name, array index, caption and its state at creation, expanded from the
+// rows each owning subsystem writes (menus/menu_rows.h). Form2 builds its ui menus from
+// this table; the rest of the program reaches the entries by name.
 #include <span>
 #include <string_view>
 #include <vector>

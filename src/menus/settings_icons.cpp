@@ -5,10 +5,17 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "content/menu_entries.h"
+#include "dictation/menu_entries.h"
+#include "fillin/menu_entries.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
+#include "practice/menu_entries.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
+#include "reading/sentence_study_menu.h"
+#include "video/menu_entries.h"
 
 namespace menus {
 
@@ -17,8 +24,11 @@ namespace {
 constexpr int kFullTextIcon = 4;
 
 ui::Menu* MenuOfIcon(Form2& w, int index) {
-    ui::Menu* const menus[] = {&w.OrderSet, &w.ClickSet,    &w.SenModeSet,          &w.WriteSet,     &w.AllModeSet,
-                               &w.PenModeSet, &w.BackSet, &w.CurrentWordModeSet, &w.VideoModeSet, &w.RecordSet};
+    ui::Menu* const menus[] = {&w.practice.OrderSet,        &w.practice.ClickSet,
+                               &w.sentenceStudy.SenModeSet, &w.dictation.WriteSet,
+                               &w.fullText.AllModeSet,      &w.dictation.PenModeSet,
+                               &w.dictation.BackSet,        &w.fillin.CurrentWordModeSet,
+                               &w.video.VideoModeSet,       &w.fillin.RecordSet};
     return index >= 0 && index < int(std::size(menus)) ? menus[index] : nullptr;
 }
 
@@ -29,7 +39,7 @@ void SetKeySenCaption(app::MainForm& m) {
     // background; with no sentence loaded there is no key sentence to take back.
     const int first = m.presenter.AllSenOffset + 1;
     const bool keySentence = m.fullTextWords.AllWordTextLabel.Exists(first) && m.fullTextWords.AllWordTextLabel[first].BackStyle() != 0;
-    m.form2.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
+    m.form2.content.SetKeySen.SetCaption(keySentence ? "取消当前句为重点句" : "将当前句设为重点句");
 }
 
 void Inside::Image10_Click(int index) {

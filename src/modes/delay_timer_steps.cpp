@@ -27,6 +27,7 @@
 #include "scores/scores.h"
 #include "ui/guarded.h"
 #include "video/face.h"
+#include "video/menu_entries.h"
 #include "video/video_form.h"
 
 namespace modes {
@@ -167,7 +168,7 @@ void Inside::VideoSetupSteps() {
     }
     m.layout.SetOptionPicture();
     m.video.SetMovieSize();
-    if (m.ModeIndex == ModeVideo && m.form2.AllScreen.Caption() == "退出全屏") {
+    if (m.ModeIndex == ModeVideo && m.form2.video.AllScreen.Caption() == "退出全屏") {
         m.video.AllScr();
         m.video.LayOutSubtitles();
     }
@@ -181,7 +182,7 @@ void Inside::VideoSetupStep() {
 
 void Inside::FullScreenStep() {
     if (m.engine.Option3.Value()) return;
-    if (m.ModeIndex != ModeVideo || m.form2.AllScreen.Caption() != "退出全屏") return;
+    if (m.ModeIndex != ModeVideo || m.form2.video.AllScreen.Caption() != "退出全屏") return;
     if (m.audio.videoForm.Text1.Text() == "显示工具栏") m.video.AllBar();
     else m.video.AllScr();
     m.video.LayOutSubtitles();

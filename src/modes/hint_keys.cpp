@@ -22,6 +22,7 @@
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
@@ -152,7 +153,7 @@ void Inside::LetterStep() {
 
 void Inside::FillInLetterStep() {
     int& FillInLetterCount = m.fillin.FillInLetterCount;
-    if (FillInLetterCount == 0 && m.form2.CurrentWordFrist.Checked()) FillInLetterCount = 1;
+    if (FillInLetterCount == 0 && m.form2.fillin.CurrentWordFrist.Checked()) FillInLetterCount = 1;
     FillInLetterCount += 1;
     const std::string& word = m.wordPanel.WordEnglishTextLabel.Caption();
     if (FillInLetterCount > base::Len(word)) FillInLetterCount = 1;

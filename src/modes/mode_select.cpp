@@ -8,9 +8,11 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
 #include "dictation/face.h"
+#include "dictation/menu_entries.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
@@ -44,7 +46,8 @@ void Inside::ModeSelect() {
     Guarded([&] { m.wordEntry.WordCuePicture.SetVisible(false); });
     PlaceVideoOutput(videoCourse);
     Guarded([&] {
-        if (m.form2.AllReadLesson.Caption() == "停止朗读") m.form2.PauseReadLesson.SetCaption("继续朗读");
+        if (m.form2.audio.AllReadLesson.Caption() == "停止朗读")
+            m.form2.audio.PauseReadLesson.SetCaption("继续朗读");
     });
     Guarded([&] { m.audio.CloseTimer(); });
     m.fillin.FillInLetterCount = 0;
@@ -112,7 +115,8 @@ void Inside::ResetHintBox() {
 
 void Inside::ShowTestProgress() {
     const bool test = (m.ModeIndex == ModeWriteWord && m.WriteTestMode == 1) ||
-                      (m.ModeIndex == ModeBack && m.form2.BackTestSet.Exists(1) && m.form2.BackTestSet[1].Checked());
+                      (m.ModeIndex == ModeBack && m.form2.dictation.BackTestSet.Exists(1) &&
+                       m.form2.dictation.BackTestSet[1].Checked());
     ui::Guarded([&] {
         m.TestProgressPicture().SetVisible(test);
         if (!test) return;

@@ -16,6 +16,7 @@
 #include "app/main_form.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 
 namespace practice {
@@ -93,8 +94,8 @@ void Practice::BuildPanels() {
 void Practice::BindHandlers() {
     BuildPanels();
     menus::Form2& menu = m.form2;
-    menu.OrderSetChinese.Click = [this] { OrderSetChinese_Click(); };
-    menu.ClickSetChinese.Click = [this] { ClickSetChinese_Click(); };
+    menu.practice.OrderSetChinese.Click = [this] { OrderSetChinese_Click(); };
+    menu.practice.ClickSetChinese.Click = [this] { ClickSetChinese_Click(); };
 
     // Translation practice.
     m.lessonTexts.ChineseTextLabel.MouseDown = [this](int i, int, int, double, double) { ChineseCell_MouseDown(i); };

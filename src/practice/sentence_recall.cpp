@@ -11,11 +11,13 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "dictation/face.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -166,7 +168,7 @@ void Practice::ClickWordModeCommand_Click(int index) {
 }
 
 void Practice::ClickWordModeCommand_MouseDown(int index, int button) {
-    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
+    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
 }
 
 void Practice::ClickWordModePicture_Click() {
@@ -179,7 +181,7 @@ void Practice::ClickWordModePicture_Click() {
 }
 
 void Practice::ClickWordModePicture_MouseDown(int button) {
-    if (button == ui::button::Right) m.PopupMenu(m.form2.ClickSet);
+    if (button == ui::button::Right) m.PopupMenu(m.form2.practice.ClickSet);
 }
 
 void Practice::ClickWordChineseLabel_Click() {
@@ -190,7 +192,7 @@ void Practice::ClickWordChineseLabel_Click() {
 void Practice::ClickSetChinese_Click() {
     int& check = m.presenter.ClickChineseCheck;
     const bool show = check == 0;
-    m.form2.ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
+    m.form2.practice.ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
     if (!show) m.sentenceChinese.ClickWordChineseLabel.SetMousePointer(kWordPointer);
     m.sentenceChinese.ClickWordChineseLabel.SetVisible(show);
     m.ClickChineseCoverLabel().SetVisible(!show);

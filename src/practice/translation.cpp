@@ -8,10 +8,12 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/held_keys.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
 #include "presenter/face.h"
@@ -98,7 +100,7 @@ void Practice::RSW_Click(int index) {
         default: return;
     }
     FocusKeySink();
-    m.form2.RSW.TickOnly(index);
+    m.form2.practice.RSW.TickOnly(index);
 }
 
 // --- Shared steps ---
@@ -128,8 +130,8 @@ void Practice::PlayReleaseSound() { m.audio.PlayUiSound(kReleaseSound); }
 // --- The settings popup ---
 
 void Practice::OpenSettingsPopup() {
-    m.PopupMenu(m.form2.Yl);
-    menus::MenuArray& items = m.form2.RSW;
+    m.PopupMenu(m.form2.practice.Yl);
+    menus::MenuArray& items = m.form2.practice.RSW;
     for (int k = 0; k <= 2; ++k) ui::Guarded([&] { items[k].SetChecked(false); });
     switch (m.ClickMode) {
         case kPointChinese: ui::Guarded([&] { items[1].SetChecked(true); }); break;
@@ -230,7 +232,7 @@ void Practice::HornImage_MouseUp(int row, int button) {
     PlayReleaseSound();
     MakeRowCurrent(row);
     PlayCurrentSentence();
-    if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
+    if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
     FocusKeySink();
 }
 

@@ -11,6 +11,7 @@
 #include "content/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -48,7 +49,7 @@ void Practice::ListMode() {
 }
 
 void Practice::WordPoint_Click(int index) {
-    m.form2.WordPoint.TickOnly(index);
+    m.form2.practice.WordPoint.TickOnly(index);
     m.menus.WordStudyIndex = index;
     ListMode();
 }

@@ -4,11 +4,14 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/typing_rows.h"
 #include "app/main_form.h"
+#include "dictation/menu_entries.h"
 #include "layout/face.h"
 #include "menus/form2.h"
+#include "practice/menu_entries.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "reading/sentence_study_menu.h"
 
 namespace presenter {
 namespace {
@@ -46,10 +49,10 @@ void Inside::ShowChineseCovers() {
     });
 
     menus::Form2& menu = m.form2;
-    Guarded([&] { ApplySetting(ClickChineseCheck, menu.ClickSetChinese, m.sentenceChinese.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(WordChineseCheck, menu.SenSetChinese, m.sentenceChinese.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(ClickChineseCheck, menu.practice.ClickSetChinese, m.sentenceChinese.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(WordChineseCheck, menu.dictation.SenSetChinese, m.sentenceChinese.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
     Guarded([&] {
-        ApplySetting(SenChineseCheck, menu.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel());
+        ApplySetting(SenChineseCheck, menu.sentenceStudy.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel());
         const bool shown = SenChineseCheck != 0;
         m.notes.NoneNotePicture.SetVisible(shown && m.notes.SenNoteText.Text().empty());
         m.notes.SenNoteText.SetVisible(shown);
@@ -59,10 +62,10 @@ void Inside::ShowChineseCovers() {
         const bool shown = WriteChineseCheck != 0;
         m.typingRows.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
         m.typingRows.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.SenChineseCoverLabel().ForeColor());
-        menu.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
+        menu.dictation.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
     });
-    Guarded([&] { ApplySetting(OrderChineseCheck, menu.OrderSetChinese, m.OrderChineseLabel(), m.OrderChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(BackChineseCheck, menu.BackSetChinese, m.BackChineseLabel(), m.BackChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(OrderChineseCheck, menu.practice.OrderSetChinese, m.OrderChineseLabel(), m.OrderChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(BackChineseCheck, menu.dictation.BackSetChinese, m.BackChineseLabel(), m.BackChineseCoverLabel()); });
 }
 
 }  // namespace presenter

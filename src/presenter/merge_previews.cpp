@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "content/catalogue.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "content/record_edits.h"
 #include "editing/editing.h"
 #include "menus/form2.h"
@@ -56,13 +57,13 @@ void Inside::PrepareMergePreviews() {
         std::optional<std::string> merged;
         if (m.CurrentSentence != LastSentence()) merged = merge(current, RecordOf(m, m.CurrentSentence + 1));
         if (merged) NextSaveRec = *merged;
-        m.form2.TwoSen[kMergeWithNext].SetEnabled(merged.has_value());
+        m.form2.content.TwoSen[kMergeWithNext].SetEnabled(merged.has_value());
     });
     Guarded([&] {
         std::optional<std::string> merged;
         if (m.CurrentSentence != 1) merged = merge(RecordOf(m, m.CurrentSentence - 1), current);
         if (merged) LastSaveRec = *merged;
-        m.form2.TwoSen[kMergeWithPrevious].SetEnabled(merged.has_value());
+        m.form2.content.TwoSen[kMergeWithPrevious].SetEnabled(merged.has_value());
     });
 }
 

@@ -18,6 +18,7 @@
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
+#include "reading/mini_player_menu.h"
 
 namespace presenter {
 namespace {
@@ -50,7 +51,7 @@ void Inside::SetNavigationButtons() {
         const bool atLessonEnd = !m.navigation.BackModeCommand[2].Enabled();
         m.navigation.BackModeCommand[0].SetVisible(atLessonEnd);
         m.navigation.WriteCommand[0].SetVisible(atLessonEnd);
-        m.form2.MiniNext.SetCaption(!atLessonEnd ? "下一句" : m.MiniNextLesson == 0 ? "首句" : "下一课");
+        m.form2.miniPlayer.MiniNext.SetCaption(!atLessonEnd ? "下一句" : m.MiniNextLesson == 0 ? "首句" : "下一课");
     });
 }
 

@@ -22,6 +22,7 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "video/menu_entries.h"
 
 namespace presenter {
 namespace {
@@ -34,7 +35,7 @@ bool IsSentenceEnd(const ui::Label& l) { return !l.Caption().empty() && l.Captio
 
 void Inside::SetRowWidths() {
     const double dpi = m.DpiRatio;
-    const bool fullScreen = m.form2.AllScreen.Caption() != "全屏播放";
+    const bool fullScreen = m.form2.video.AllScreen.Caption() != "全屏播放";
     SenRowWidth = (fullScreen ? m.videoOutputs.Picture8.Width() : m.pages.TextPicture.Width()) - 800 * dpi;
     PenRowWidth = m.pages.TextPicture.Width() - 760 * dpi;
 }

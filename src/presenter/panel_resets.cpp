@@ -18,12 +18,14 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "reading/face.h"
+#include "reading/mini_player_menu.h"
+#include "video/menu_entries.h"
 #include "video/video_form.h"
 
 namespace presenter {
 
 void Inside::PlaceVideoWindow() {
-    if (BackupEngine() || m.form2.AllScreen.Caption() != "全屏播放" || m.ModeIndex != modes::ModeVideo) return;
+    if (BackupEngine() || m.form2.video.AllScreen.Caption() != "全屏播放" || m.ModeIndex != modes::ModeVideo) return;
     const double r = m.DpiRatio;
     Guarded([&] {
         m.audio.videoForm.Move(m.Left() + m.videoBar.VideoModePicture.Left() + 75 * r, m.Top() + 2030 * r, m.videoOutputs.Picture8.Width(),
@@ -65,7 +67,7 @@ void Inside::PrepareBanners() {
 
 void Inside::ResetMiniWindow() {
     Guarded([&] { m.reading.SetMiniMode(); });
-    m.form2.MiniPause.SetCaption("暂停");
+    m.form2.miniPlayer.MiniPause.SetCaption("暂停");
 }
 
 }  // namespace presenter

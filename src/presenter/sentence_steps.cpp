@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/menu_entries.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "platform/media_player.h"
@@ -98,11 +99,11 @@ void Inside::FillTexts() {
 void Inside::FillFreeSpellingEnglish() {
     if (WriteEnglishCheck == 0) {
         m.dictation.SetWriteSenEnglishLabel();
-        m.form2.SetEnglishText.SetCaption("显示英文");
+        m.form2.dictation.SetEnglishText.SetCaption("显示英文");
     } else {
         m.typingRows.WriteSenEnglishLabel.SetCaption(m.spokenText.SenEnglishTextLabel.Caption());
         m.typingRows.RichTextBox2.SetText(m.spokenText.SenEnglishTextLabel.Caption());
-        m.form2.SetEnglishText.SetCaption("隐藏英文");
+        m.form2.dictation.SetEnglishText.SetCaption("隐藏英文");
     }
 }
 
@@ -124,7 +125,7 @@ void Inside::ShowDoneMarks() {
     const bool passed = DictationPassMark == "1";
     if (m.WriteTestMode == 1) m.WriteSenDonePicture().SetVisible(passed);
     Guarded([&] {
-        if (m.form2.BackTestSet[1].Checked()) m.BackSenDonePicture().SetVisible(passed);
+        if (m.form2.dictation.BackTestSet[1].Checked()) m.BackSenDonePicture().SetVisible(passed);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/clipboard_texts.h"
+#include "reading/full_text_menu.h"
 #include "reading/reading.h"
 
 namespace reading {
@@ -22,7 +23,7 @@ std::vector<SentenceTexts> Inside::LessonTexts() const {
     return texts;
 }
 
-bool Inside::NumbersShown() const { return m.form2.ShowIndex.Caption() == kHideNumbersCaption; }
+bool Inside::NumbersShown() const { return m.form2.fullText.ShowIndex.Caption() == kHideNumbersCaption; }
 
 void Inside::CopyTo() {
     m.env.Desktop().SetClipboardText(FullTextCopy(LessonTexts(), ChineseLinesShown(), NumbersShown()));

@@ -18,6 +18,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/clicked_sentence.h"
+#include "reading/full_text_menu.h"
 #include "reading/reading.h"
 #include "reading/row_wrap.h"
 #include "ui/guarded.h"
@@ -84,12 +85,12 @@ void Inside::AllChineseLabel_MouseDown(int button) {
 
 void Inside::OpenPageMenu() {
     menus::SetKeySenCaption(m);
-    m.PopupMenu(m.form2.AllModeSet);
+    m.PopupMenu(m.form2.fullText.AllModeSet);
 }
 
 void Inside::TheSenIndex() {
-    const bool numbersWereShown = m.form2.ShowIndex.Caption() != kShowNumbersCaption;
-    m.form2.ShowIndex.SetCaption(numbersWereShown ? kShowNumbersCaption : kHideNumbersCaption);
+    const bool numbersWereShown = m.form2.fullText.ShowIndex.Caption() != kShowNumbersCaption;
+    m.form2.fullText.ShowIndex.SetCaption(numbersWereShown ? kShowNumbersCaption : kHideNumbersCaption);
     for (int i = 1; i <= m.AllSenCount; ++i) {
         if (m.lessonTexts.SenNumLabel.Exists(i)) m.lessonTexts.SenNumLabel[i].SetVisible(!numbersWereShown);
         if (m.lessonTexts.AllVoiceImage.Exists(i)) m.lessonTexts.AllVoiceImage[i].SetVisible(numbersWereShown);

@@ -13,6 +13,7 @@
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
@@ -24,6 +25,7 @@
 #include "modes/held_keys.h"
 #include "presenter/face.h"
 #include "reading/clicked_sentence.h"
+#include "reading/full_text_menu.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
 
@@ -39,7 +41,7 @@ constexpr double kPressOffset = 15;
 
 }  // namespace
 
-bool Inside::KeySenFilterOn() const { return m.form2.PointSen.Caption() == kFilterOnCaption; }
+bool Inside::KeySenFilterOn() const { return m.form2.fullText.PointSen.Caption() == kFilterOnCaption; }
 
 ClickedSentence Inside::UnderlineClickedSentence(int n) {
     auto& words = m.fullTextWords.AllWordTextLabel;
@@ -106,7 +108,7 @@ void Inside::LeftClickOnWord(int n) {
     m.audioTimers.ReadTimer.SetEnabled(true);
     ui::Guarded([&] { m.audio.CloseTimer(); });
     m.wordPanel.WordPicture.SetVisible(false);
-    m.form2.PauseReadLesson.SetCaption("暂停朗读");
+    m.form2.audio.PauseReadLesson.SetCaption("暂停朗读");
     ui::Guarded([&] { m.content.SetAllKeySen(); });
     if (m.modes.ShiftDown) ui::Guarded([&] { FileOrDeleteInNotebook(); });
 }
@@ -174,7 +176,7 @@ void Inside::AllVoiceImage_MouseUp(int i, int button) {
     if (!m.audio.BackupEngine()) {
         m.modeSwitch.ChangeEngineTip.SetVisible(AllVoiceClickCount <= 3 && RunCount == 1);
         m.modeSwitch.ChangeEngineTip.SetTop(icon.Top() + 330 * m.DpiRatio);
-        if (button == kRightButton) m.PopupMenu(m.form2.RightMenu);
+        if (button == kRightButton) m.PopupMenu(m.form2.audio.RightMenu);
     }
     FocusPage();
 }

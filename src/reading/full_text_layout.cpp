@@ -14,6 +14,7 @@
 #include "dictionary/face.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
+#include "reading/full_text_menu.h"
 #include "reading/reading.h"
 #include "reading/row_wrap.h"
 
@@ -102,7 +103,7 @@ void Inside::OnlyShowEnglish() { LayOutSentences(false); }
 void Inside::LayOutSentences(bool chineseLines) {
     const double r = m.DpiRatio;
     auto& words = m.fullTextWords.AllWordTextLabel;
-    m.form2.ShowIndex.SetEnabled(true);
+    m.form2.fullText.ShowIndex.SetEnabled(true);
     ScrollPageToTop();
     ui::Label& anchor = words[0];
     anchor.SetTop(140 * r);
@@ -255,7 +256,7 @@ void Inside::ShowNumbersOrSpeakers() {
 void Inside::ShowTextMode() {
     const double r = m.DpiRatio;
     auto& words = m.fullTextWords.AllWordTextLabel;
-    m.form2.ShowIndex.SetEnabled(false);
+    m.form2.fullText.ShowIndex.SetEnabled(false);
     ScrollPageToTop();
     words[0].Move(855 * r, 140 * r);
     for (int i = 1; i <= m.AllSenCount; ++i) {

@@ -23,6 +23,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
+#include "reading/mini_player_menu.h"
 #include "reading/reading.h"
 #include "reading/row_wrap.h"
 #include "ui/guarded.h"
@@ -76,13 +77,13 @@ void Inside::BindMiniPlayer() {
     }
 }
 
-bool Inside::MiniChineseShown() const { return m.form2.MiniChinese.Caption() == kChineseShownCaption; }
+bool Inside::MiniChineseShown() const { return m.form2.miniPlayer.MiniChinese.Caption() == kChineseShownCaption; }
 
 void Inside::HideWordTip() { m.dictionary.Form3.SetTop(-480 * m.DpiRatio); }
 
 void Inside::OpenMiniMenu() {
     HideWordTip();
-    m.PopupMenu(m.form2.MiniSet);
+    m.PopupMenu(m.form2.miniPlayer.MiniSet);
 }
 
 void Inside::MiniLabel_MouseDown() { m.layout.pressedLooks.Press(m.windowLayout.MiniLabel, 15 * m.DpiRatio); }
@@ -177,14 +178,14 @@ void Inside::FitMiniHeight(bool chineseShown) {
 
 void Inside::MiniChinese_Click() {
     const bool show = !MiniChineseShown();
-    m.form2.MiniChinese.SetCaption(show ? kChineseShownCaption : kChineseHiddenCaption);
+    m.form2.miniPlayer.MiniChinese.SetCaption(show ? kChineseShownCaption : kChineseHiddenCaption);
     MiniShowChinese = show ? 0 : 1;
     FitMiniHeight(show);
 }
 
 void Inside::Image15_MouseDown(int button, double x, double y) {
     if (button != kLeftButton) {
-        m.PopupMenu(m.form2.MiniSet);
+        m.PopupMenu(m.form2.miniPlayer.MiniSet);
         return;
     }
     m.layout.GrabWindow(&m.miniStrip.Image15, x, y);

@@ -12,6 +12,7 @@
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -73,7 +74,7 @@ void Inside::GoToFirstSentence() {
 
 void Inside::SenBegainCommand_Click() {
     CloseTestResults();
-    if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
+    if (m.form2.content.AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else GoToFirstSentence();
 }
 

@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictionary/face.h"
@@ -18,6 +19,7 @@
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
+#include "reading/sentence_study_menu.h"
 #include "ui/guarded.h"
 
 namespace reading {
@@ -75,7 +77,7 @@ void Inside::SenModePicture_MouseMove() {
 }
 
 void Inside::SenModePicture_MouseDown(int button) {
-    if (button == kRightButton) m.PopupMenu(m.form2.SenModeSet);
+    if (button == kRightButton) m.PopupMenu(m.form2.sentenceStudy.SenModeSet);
 }
 
 void Inside::SenChineseLabel_Click() {
@@ -88,7 +90,7 @@ void Inside::SenChineseLabel_Click() {
 void Inside::SenModeChinese_Click() {
     const bool shown = m.presenter.SenChineseCheck != 1;
     m.presenter.SenChineseCheck = shown ? 1 : 0;
-    m.form2.SenModeChinese.SetCaption(app::ChineseCaption(shown));
+    m.form2.sentenceStudy.SenModeChinese.SetCaption(app::ChineseCaption(shown));
     app::ShowPictureFile(m, m.checks.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
     app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), shown);
     m.notes.SenNoteText.SetVisible(shown);
@@ -108,7 +110,7 @@ void Inside::SenNoteText_GotFocus() { m.notes.NoneNotePicture.SetVisible(false);
 void Inside::SenNoteText_KeyUp() { m.notes.AllNoteText.SetText(m.notes.SenNoteText.Text()); }
 
 void Inside::SenPlayCommand_MouseDown(int button) {
-    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
+    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
 }
 
 void Inside::SenBegainCommand_MouseMove() {

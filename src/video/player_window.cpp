@@ -12,6 +12,7 @@
 #include "menus/form4.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
+#include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_form.h"
@@ -118,7 +119,7 @@ void Inside::WindowsMediaPlayer1_MouseMove() {
 
 void Inside::WindowsMediaPlayer1_MouseUp(int button) {
     if (m.ModeIndex == modes::ModeVideo) {
-        if (button == kRightButton) m.PopupMenu(m.form2.VideoModeSet);
+        if (button == kRightButton) m.PopupMenu(m.form2.video.VideoModeSet);
         return;
     }
     if (m.WindowsMode == "1") PopUpVideoWindowMenu();

@@ -8,6 +8,7 @@
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
+#include "video/menu_entries.h"
 #include "video/video.h"
 
 namespace video {
@@ -18,9 +19,9 @@ void Inside::BindHandlers() {
     BindToolbar();
     BindSubtitles();
     BindPlayerWindow();
-    m.form2.AllScreen.Click = [this] { AllScreen_Click(); };
-    m.form2.VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
-    m.form2.VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
+    m.form2.video.AllScreen.Click = [this] { AllScreen_Click(); };
+    m.form2.video.VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
+    m.form2.video.VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
     m.menus.Form4.VideoSize.Click = [this](int i) { VideoSize_Click(i); };
     m.videoBar.Picture13.MouseDown = [this](int, int, double x, double y) { Picture13_MouseDown(x, y); };
     m.videoBar.Picture13.MouseMove = [this](int button, int, double x, double y) { Picture13_MouseMove(button, x, y); };

@@ -14,6 +14,7 @@
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "ui/guarded.h"
+#include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_form.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kNotFullScreenCaption = "全屏播放";
 
 }  // namespace
 
-bool Inside::FullScreen() const { return m.form2.AllScreen.Caption() != kNotFullScreenCaption; }
+bool Inside::FullScreen() const { return m.form2.video.AllScreen.Caption() != kNotFullScreenCaption; }
 
 bool Inside::VideoLessonShown() const { return content::IsVideoLesson(m.CurrentBook, m.LessonIndex); }
 

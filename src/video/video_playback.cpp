@@ -10,8 +10,10 @@
 #include "video/video_tool_controls.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "base/number.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
@@ -91,7 +93,7 @@ void Inside::VideoTimer_Timer() {
         ShowSentence();
     }
     if (!LessonPlayedOut()) return;
-    if (m.form2.AutoNextLesson.Checked()) {
+    if (m.form2.content.AutoNextLesson.Checked()) {
         // The lesson load that follows plays the next lesson on; the follower stays on.
         m.content.IntoNextLesson();
         return;
@@ -150,7 +152,7 @@ void Inside::VideoBackCommand_Click() {
 void Inside::VideoNextCommand_Click() {
     StopForOneSentence();
     if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
-    else if (m.form2.AutoNextLesson.Checked()) m.content.IntoNextLesson();
+    else if (m.form2.content.AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else m.reading.GoToFirstSentence();
     m.SubtitleTip().SetVisible(false);
 }
@@ -169,7 +171,7 @@ void Inside::VideoPlayCommand_Click() {
 }
 
 void Inside::VideoPlayCommand_MouseDown(int button) {
-    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.RightMenu);
+    if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
 }
 
 }  // namespace video

@@ -11,18 +11,28 @@
 #include "app/settings_slots.h"
 #include "app/startup_fixture.h"
 #include "support/recordings.h"
+#include "video/menu_entries.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
+#include "dictation/menu_entries.h"
+#include "dictionary/menu_entries.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
+#include "fillin/menu_entries.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
 #include "menus/face.h"
 #include "menus/page_colours.h"
 #include "modes/face.h"
+#include "practice/menu_entries.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_menu.h"
+#include "reading/mini_player_menu.h"
+#include "reading/sentence_study_menu.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
 #include "app/controls/audio_timers.h"
@@ -144,11 +154,11 @@ TEST(SlotsRestored, ReadEndChineseReadingAndTheWebDictionaryShowTheirValues) {
         SCOPED_TRACE(std::string(c.readEnd) + "/" + c.chineseReading + "/" + c.dictionary);
         Started s({{119, c.readEnd}, {123, c.chineseReading}, {108, c.dictionary}});
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.form2.ReadEnd.TickedIndex(), c.readEndItem);
-        EXPECT_LE(m.form2.ReadEnd.TickCount(), 1);
-        EXPECT_EQ(m.form2.bjk[2].Caption(), c.chineseCaption);
-        EXPECT_EQ(m.form2.WordDic.TickedIndex(), c.dictionaryItem);
-        EXPECT_LE(m.form2.WordDic.TickCount(), 1);
+        EXPECT_EQ(m.form2.audio.ReadEnd.TickedIndex(), c.readEndItem);
+        EXPECT_LE(m.form2.audio.ReadEnd.TickCount(), 1);
+        EXPECT_EQ(m.form2.audio.bjk[2].Caption(), c.chineseCaption);
+        EXPECT_EQ(m.form2.dictionary.WordDic.TickedIndex(), c.dictionaryItem);
+        EXPECT_LE(m.form2.dictionary.WordDic.TickCount(), 1);
         EXPECT_EQ(m.menus.DicIndex, std::stoi(c.dictionary)) << "kept when no item stands for it";
     }
 }
@@ -183,9 +193,9 @@ TEST(ReadCountsRestored, AGroupTicksTheItemOfItsCountOrNone) {
         Started s({{9, c.count}, {69, c.count}});
         app::MainForm& m = s.m();
         EXPECT_EQ(m.modes.SenReadCount, c.value);
-        EXPECT_EQ(m.form2.SenModeReadSet.TickedIndex(), c.item);
+        EXPECT_EQ(m.form2.sentenceStudy.SenModeReadSet.TickedIndex(), c.item);
         EXPECT_EQ(m.modes.RecordReadCount, c.value);
-        EXPECT_EQ(m.form2.RecordModeReadSet.TickedIndex(), c.item);
+        EXPECT_EQ(m.form2.fillin.RecordModeReadSet.TickedIndex(), c.item);
     }
 }
 
@@ -193,9 +203,9 @@ TEST(ReadCountsRestored, IntervalsTickAndTimeOnlyOnceTheSentenceIsShown) {
     // Sentence 1 of the first lesson lasts 1.3 s.
     Started s({{0, "2"}, {10, "80000"}, {38, "1500"}, {70, ""}});
     app::MainForm& m = s.m();
-    EXPECT_EQ(m.form2.SenReadTimeSet.TickedIndex(), 10) << "\"1.0句长\"";
+    EXPECT_EQ(m.form2.sentenceStudy.SenReadTimeSet.TickedIndex(), 10) << "\"1.0句长\"";
     EXPECT_EQ(m.audioTimers.Timer3.Interval(), 1300);
-    EXPECT_EQ(m.form2.BackReadTimeSet.TickCount(), 0);
+    EXPECT_EQ(m.form2.dictation.BackReadTimeSet.TickCount(), 0);
     EXPECT_EQ(m.audioTimers.Timer10.Interval(), 10) << "no code: the designed interval";
     EXPECT_EQ(m.modes.RecordInterval, 10) << "no number: the first-start code, no interval";
     EXPECT_EQ(m.loaderTimers.RecordSenTimer().Interval(), 10);
@@ -205,8 +215,8 @@ TEST(ReadCountsRestored, TheMiniPlayersLessonEndShowsOneOfItsTwoItems) {
     for (const auto& [text, item] : std::initializer_list<std::pair<const char*, int>>{{"1", 1}, {"2", 1}, {"0", 0}, {"", 0}}) {
         SCOPED_TRACE(text);
         Started s({{48, text}});
-        EXPECT_EQ(s.m().form2.LessonReturnSet.TickedIndex(), item);
-        EXPECT_EQ(s.m().form2.LessonReturnSet.TickCount(), 1);
+        EXPECT_EQ(s.m().form2.miniPlayer.LessonReturnSet.TickedIndex(), item);
+        EXPECT_EQ(s.m().form2.miniPlayer.LessonReturnSet.TickCount(), 1);
     }
 }
 
@@ -221,8 +231,8 @@ TEST(ReadCountsRestored, TheNotebookIsAlwaysOneOfTheTen) {
         Started s({{57, c.text}});
         app::MainForm& m = s.m();
         EXPECT_EQ(m.NoteBookIndex, c.notebook);
-        EXPECT_EQ(m.form2.CurrentNoteIndex.TickedIndex(), c.notebook - 1);
-        EXPECT_EQ(m.form2.CurrentNoteIndex.TickCount(), 1);
+        EXPECT_EQ(m.form2.content.CurrentNoteIndex.TickedIndex(), c.notebook - 1);
+        EXPECT_EQ(m.form2.content.CurrentNoteIndex.TickCount(), 1);
     }
 }
 
@@ -235,17 +245,17 @@ TEST(ReadCountsRestored, AutomaticHintsByTheirSwitchWithTheirKinds) {
         SCOPED_TRACE(c.text);
         Started s({{55, c.text}, {50, "True"}, {51, "1"}, {52, "False"}, {53, "0"}, {54, ""}});
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.form2.OpenAutoCue.Caption(), c.on ? "关闭自动提示" : "开启自动提示");
-        EXPECT_EQ(m.form2.CueOption.Visible(), c.on);
-        EXPECT_TRUE(m.form2.CueChinese.Checked());
-        EXPECT_TRUE(m.form2.CueFrist.Checked());
-        EXPECT_FALSE(m.form2.CueRead.Checked());
-        EXPECT_FALSE(m.form2.CuePron.Checked());
-        EXPECT_FALSE(m.form2.CueWord.Checked());
+        EXPECT_EQ(m.form2.fillin.OpenAutoCue.Caption(), c.on ? "关闭自动提示" : "开启自动提示");
+        EXPECT_EQ(m.form2.fillin.CueOption.Visible(), c.on);
+        EXPECT_TRUE(m.form2.fillin.CueChinese.Checked());
+        EXPECT_TRUE(m.form2.fillin.CueFrist.Checked());
+        EXPECT_FALSE(m.form2.fillin.CueRead.Checked());
+        EXPECT_FALSE(m.form2.fillin.CuePron.Checked());
+        EXPECT_FALSE(m.form2.fillin.CueWord.Checked());
         // The dictation menus switch between practice and test mode afterwards as usual.
-        m.form2.PenStudySet[1].RaiseClick();
+        m.form2.dictation.PenStudySet[1].RaiseClick();
         EXPECT_EQ(m.WriteTestMode, 1);
-        m.form2.PenStudySet[0].RaiseClick();
+        m.form2.dictation.PenStudySet[0].RaiseClick();
         EXPECT_EQ(m.WriteTestMode, 0);
     }
 }
@@ -255,27 +265,27 @@ TEST(ReadCountsRestored, AutomaticHintsByTheirSwitchWithTheirKinds) {
 TEST(DisplayRestored, ChineseLinesCoversCaptionsAndTheNote) {
     Started hidden({{19, "0"}, {20, "0"}, {44, "0"}, {60, "0"}});
     app::MainForm& m = hidden.m();
-    EXPECT_EQ(m.form2.SenModeChinese.Caption(), "显示中文");
+    EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
     EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
     EXPECT_EQ(m.sentenceChinese.SenChineseLabel.MousePointer(), 99);
     EXPECT_FALSE(m.notes.SenNoteText.Visible()) << "the note hides with the Chinese";
     EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
-    EXPECT_EQ(m.form2.ClickSetChinese.Caption(), "显示中文");
+    EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "显示中文");
     EXPECT_TRUE(m.ClickChineseCoverLabel().Visible());
-    EXPECT_EQ(m.form2.BackSetChinese.Caption(), "显示中文");
+    EXPECT_EQ(m.form2.dictation.BackSetChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.BackChineseLabel().Visible());
-    EXPECT_EQ(m.form2.MiniChinese.Caption(), "隐藏中文") << "0 shows the mini player's Chinese";
+    EXPECT_EQ(m.form2.miniPlayer.MiniChinese.Caption(), "隐藏中文") << "0 shows the mini player's Chinese";
 
     Started shown({{19, "2"}, {20, "1"}, {44, "1"}, {60, "1"}});
     app::MainForm& n = shown.m();
-    EXPECT_EQ(n.form2.SenModeChinese.Caption(), "隐藏中文");
+    EXPECT_EQ(n.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(n.sentenceChinese.SenChineseLabel.Visible());
     EXPECT_FALSE(n.SenChineseCoverLabel().Visible());
     EXPECT_TRUE(n.notes.SenNoteText.Visible());
-    EXPECT_EQ(n.form2.ClickSetChinese.Caption(), "隐藏中文");
+    EXPECT_EQ(n.form2.practice.ClickSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(n.sentenceChinese.ClickWordChineseLabel.Visible());
-    EXPECT_EQ(n.form2.MiniChinese.Caption(), "显示中文");
+    EXPECT_EQ(n.form2.miniPlayer.MiniChinese.Caption(), "显示中文");
 }
 
 // The check pictures show the state; a picture file that is missing leaves the image empty.
@@ -309,8 +319,8 @@ TEST(DisplayRestored, SubtitlesEnglishOnlyAtOneChineseUnlessZero) {
         SCOPED_TRACE(std::string(c.english) + "/" + c.chinese);
         Started s({{25, c.english}, {26, c.chinese}});
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.form2.VideoSetEnglish.Caption(), c.englishOn ? "关闭英文字幕" : "显示英文字幕");
-        EXPECT_EQ(m.form2.VideoSetChinese.Caption(), c.chineseOn ? "关闭中文字幕" : "显示中文字幕");
+        EXPECT_EQ(m.form2.video.VideoSetEnglish.Caption(), c.englishOn ? "关闭英文字幕" : "显示英文字幕");
+        EXPECT_EQ(m.form2.video.VideoSetChinese.Caption(), c.chineseOn ? "关闭中文字幕" : "显示中文字幕");
         EXPECT_EQ(m.Form15.Label2.Visible(), c.chineseOn);
     }
 }
@@ -327,22 +337,22 @@ TEST(DisplayRestored, WordOrderAlwaysOneTickAndReadWordSenKeptWhenUnread) {
         SCOPED_TRACE(c.order);
         Started s({{76, c.order}, {77, c.readWordSen}});
         app::MainForm& m = s.m();
-        EXPECT_EQ(m.form2.WordOrderTab.TickedIndex(), c.item);
-        EXPECT_EQ(m.form2.WordOrderTab.TickCount(), 1);
-        EXPECT_EQ(m.form2.ReadWordSen.Checked(), c.readWordSenTicked);
+        EXPECT_EQ(m.form2.practice.WordOrderTab.TickedIndex(), c.item);
+        EXPECT_EQ(m.form2.practice.WordOrderTab.TickCount(), 1);
+        EXPECT_EQ(m.form2.fillin.ReadWordSen.Checked(), c.readWordSenTicked);
     }
 }
 
 TEST(DisplayRestored, SentenceNumbersAndTheAdvanceOfSentenceStudy) {
     Started off({{34, "0"}, {24, "0"}});
-    EXPECT_EQ(off.m().form2.ShowIndex.Caption(), "显示句子序号");
-    EXPECT_TRUE(off.m().form2.SenReadSet[0].Checked());
-    EXPECT_FALSE(off.m().form2.SenReadSet[1].Checked());
+    EXPECT_EQ(off.m().form2.fullText.ShowIndex.Caption(), "显示句子序号");
+    EXPECT_TRUE(off.m().form2.sentenceStudy.SenReadSet[0].Checked());
+    EXPECT_FALSE(off.m().form2.sentenceStudy.SenReadSet[1].Checked());
     Started on({{34, "1"}, {24, "1"}});
-    EXPECT_EQ(on.m().form2.ShowIndex.Caption(), "隐藏句子序号");
+    EXPECT_EQ(on.m().form2.fullText.ShowIndex.Caption(), "隐藏句子序号");
     EXPECT_EQ(on.m().reading.PlayMode, 1);
-    EXPECT_TRUE(on.m().form2.SenReadSet[1].Checked());
-    EXPECT_FALSE(on.m().form2.SenReadSet[0].Checked());
+    EXPECT_TRUE(on.m().form2.sentenceStudy.SenReadSet[1].Checked());
+    EXPECT_FALSE(on.m().form2.sentenceStudy.SenReadSet[0].Checked());
 }
 
 // The engine of field 33: "1" the backup engine without the player window; any other
@@ -367,7 +377,7 @@ TEST(EngineRestored, TheSavedEngineOrASilentFallBackThatTheNextSaveKeeps) {
         EXPECT_EQ(m.audio.videoForm.IsLoaded() && m.audio.WmpEnable == 1, c.windowLoaded);
         EXPECT_EQ(m.engine.Option3.Value(), c.backup);
         EXPECT_EQ(m.engine.Option4.Value(), !c.backup);
-        EXPECT_EQ(m.form2.PlayRate.Visible(), !c.backup);
+        EXPECT_EQ(m.form2.audio.PlayRate.Visible(), !c.backup);
         EXPECT_TRUE(fx.env.services.boxes.empty()) << "no message";
         m.SetDat();
         EXPECT_EQ(WrittenFields(fx)[33], c.backup ? "1" : "2");
@@ -409,18 +419,18 @@ TEST(PageColourRestored, ASchemeColourTicksItsItemAndSetsItsHeader) {
 TEST(PracticeRestored, PassMarkAndPointModeTickTheirItemsInBothMenus) {
     Started eighty({{8, "80"}, {7, "2"}});
     app::MainForm& m = eighty.m();
-    EXPECT_EQ(m.form2.WriteFraSet.TickedIndex(), 2);
-    EXPECT_EQ(m.form2.WriteFraSet.TickCount(), 1);
-    EXPECT_EQ(m.form2.SetPass.TickedIndex(), 2);
-    EXPECT_EQ(m.form2.SetPass.TickCount(), 1);
-    EXPECT_EQ(m.form2.RSW.TickedIndex(), 0) << "ClickMode 2: \"看中文点出英文\"";
-    EXPECT_EQ(m.form2.RSW.TickCount(), 1);
+    EXPECT_EQ(m.form2.dictation.WriteFraSet.TickedIndex(), 2);
+    EXPECT_EQ(m.form2.dictation.WriteFraSet.TickCount(), 1);
+    EXPECT_EQ(m.form2.dictation.SetPass.TickedIndex(), 2);
+    EXPECT_EQ(m.form2.dictation.SetPass.TickCount(), 1);
+    EXPECT_EQ(m.form2.practice.RSW.TickedIndex(), 0) << "ClickMode 2: \"看中文点出英文\"";
+    EXPECT_EQ(m.form2.practice.RSW.TickCount(), 1);
 
     Started odd({{8, "75"}, {7, "4"}});
-    EXPECT_EQ(odd.m().form2.WriteFraSet.TickCount(), 0);
-    EXPECT_EQ(odd.m().form2.SetPass.TickCount(), 0);
+    EXPECT_EQ(odd.m().form2.dictation.WriteFraSet.TickCount(), 0);
+    EXPECT_EQ(odd.m().form2.dictation.SetPass.TickCount(), 0);
     EXPECT_EQ(odd.m().menus.SetFraction, 75);
-    EXPECT_EQ(odd.m().form2.RSW.TickCount(), 0);
+    EXPECT_EQ(odd.m().form2.practice.RSW.TickCount(), 0);
     EXPECT_EQ(odd.m().ClickMode, 4);
 }
 
@@ -456,13 +466,13 @@ TEST(PracticeRestored, RunCountNextLessonWordListAndItsStudyMode) {
         Started s(c.fields);
         app::MainForm& m = s.m();
         EXPECT_EQ(m.reading.RunCount, c.runCount);
-        EXPECT_EQ(m.form2.AutoNextLesson.Checked(), c.autoNext);
-        EXPECT_EQ(m.form2.htm[1].Checked(), c.autoNext) << "the video menu's twin";
-        EXPECT_EQ(m.form2.WordLate.Checked(), c.wordLate);
-        EXPECT_EQ(m.form2.WordPoint.TickedIndex(), c.studyItem);
-        EXPECT_LE(m.form2.WordPoint.TickCount(), 1);
-        EXPECT_EQ(m.form2.CloseWordList.Caption(), c.listHidden ? "显示单词列表" : "隐藏单词列表");
-        EXPECT_EQ(m.form2.WordStudyMode.Enabled(), !c.listHidden);
+        EXPECT_EQ(m.form2.content.AutoNextLesson.Checked(), c.autoNext);
+        EXPECT_EQ(m.form2.video.htm[1].Checked(), c.autoNext) << "the video menu's twin";
+        EXPECT_EQ(m.form2.fillin.WordLate.Checked(), c.wordLate);
+        EXPECT_EQ(m.form2.practice.WordPoint.TickedIndex(), c.studyItem);
+        EXPECT_LE(m.form2.practice.WordPoint.TickCount(), 1);
+        EXPECT_EQ(m.form2.dictionary.CloseWordList.Caption(), c.listHidden ? "显示单词列表" : "隐藏单词列表");
+        EXPECT_EQ(m.form2.practice.WordStudyMode.Enabled(), !c.listHidden);
     }
 }
 
@@ -495,27 +505,27 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     Started test({{0, "2"}, {1, "3"}, {2, "4"}, {41, "2"}});
     app::MainForm& m = test.m();
     EXPECT_EQ(m.WriteTestMode, 1);
-    EXPECT_EQ(m.form2.PenStudySet.TickedIndex(), 1);
-    EXPECT_EQ(m.form2.BackTestSet.TickedIndex(), 1);
+    EXPECT_EQ(m.form2.dictation.PenStudySet.TickedIndex(), 1);
+    EXPECT_EQ(m.form2.dictation.BackTestSet.TickedIndex(), 1);
     EXPECT_TRUE(m.TestProgressPicture().Visible());
     EXPECT_FALSE(m.positions.WriteSenPosLabel.Visible());
     EXPECT_TRUE(m.WriteSenDonePicture().Visible());
     EXPECT_TRUE(m.BackSenDonePicture().Visible());
-    for (ui::Menu* entry : {&m.form2.WriteSet0, &m.form2.WriteSet6, &m.form2.LookResults, &m.form2.SetBackPass,
-                            &m.form2.LookTip, &m.form2.LookBackResults})
+    for (ui::Menu* entry : {&m.form2.dictation.WriteSet0, &m.form2.dictation.WriteSet6, &m.form2.dictation.LookResults, &m.form2.dictation.SetBackPass,
+                            &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
         EXPECT_TRUE(entry->Visible()) << entry->Path();
-    EXPECT_FALSE(m.form2.OpenAutoCue.Visible());
-    EXPECT_FALSE(m.form2.CueOption.Visible());
+    EXPECT_FALSE(m.form2.fillin.OpenAutoCue.Visible());
+    EXPECT_FALSE(m.form2.fillin.CueOption.Visible());
 
     Started practice({{0, "2"}, {1, "3"}, {2, "4"}, {41, "0"}, {55, "0"}});
     app::MainForm& p = practice.m();
-    EXPECT_EQ(p.form2.PenStudySet.TickedIndex(), 0);
+    EXPECT_EQ(p.form2.dictation.PenStudySet.TickedIndex(), 0);
     EXPECT_FALSE(p.TestProgressPicture().Visible());
     EXPECT_TRUE(p.positions.WriteSenPosLabel.Visible());
     EXPECT_FALSE(p.WriteSenDonePicture().Visible());
-    EXPECT_FALSE(p.form2.LookResults.Visible());
-    EXPECT_TRUE(p.form2.OpenAutoCue.Visible());
-    EXPECT_FALSE(p.form2.CueOption.Visible()) << "automatic hints are off";
+    EXPECT_FALSE(p.form2.dictation.LookResults.Visible());
+    EXPECT_TRUE(p.form2.fillin.OpenAutoCue.Visible());
+    EXPECT_FALSE(p.form2.fillin.CueOption.Visible()) << "automatic hints are off";
 }
 
 TEST(ModeSettingsRestored, TheDictationSubModeChoosesThePanel) {
@@ -541,15 +551,15 @@ TEST(ModeSettingsRestored, WordStudyReadingsIntervalAndTheWordTips) {
         Started s({{67, c.readCount}, {68, c.interval}, {64, c.writeReadWord}, {65, c.backReadWord}, {66, c.automatic}});
         app::MainForm& m = s.m();
         EXPECT_EQ(m.fillin.WordReadCount, std::stoi(c.readCount));
-        EXPECT_EQ(m.form2.WordReadNumSet.TickedIndex(), c.readItem);
-        EXPECT_EQ(m.form2.WordIntTimeSet.TickedIndex(), c.intervalItem);
+        EXPECT_EQ(m.form2.fillin.WordReadNumSet.TickedIndex(), c.readItem);
+        EXPECT_EQ(m.form2.fillin.WordIntTimeSet.TickedIndex(), c.intervalItem);
         EXPECT_EQ(m.loaderTimers.RecordWordTimer().Interval(), c.timer);
         EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Top(), c.writeTipTop);
         EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), c.backTipTop);
         // An empty field is read as the first-start value: automatic; manual loads the recorder.
         const bool automatic = std::string_view(c.automatic) != "False";
         EXPECT_EQ(m.fillin.WordAutoMode, automatic);
-        EXPECT_EQ(m.form2.RecordModeSet.TickedIndex(), automatic ? 0 : 1);
+        EXPECT_EQ(m.form2.fillin.RecordModeSet.TickedIndex(), automatic ? 0 : 1);
     }
 }
 
@@ -560,10 +570,10 @@ TEST(ModeSettingsRestored, StudyTotalsAndTheRecordingEngine) {
     EXPECT_EQ(m.scores.SpokenTime, 1800);
     EXPECT_EQ(m.scores.SpokenNum, 250);
     EXPECT_EQ(m.statCounters.StatSenReadsTotal.Caption(), "250");
-    EXPECT_EQ(m.form2.SenRecSet.TickedIndex(), 1);
+    EXPECT_EQ(m.form2.audio.SenRecSet.TickedIndex(), 1);
     EXPECT_EQ(m.menus.CueOrderMode, 2);
     Started one({{49, "1"}});
-    EXPECT_EQ(one.m().form2.SenRecSet.TickedIndex(), 0);
+    EXPECT_EQ(one.m().form2.audio.SenRecSet.TickedIndex(), 0);
 }
 
 TEST(ModeSettingsRestored, FreeSpellingShowsItsEnglishInArialOrMasked) {

@@ -7,11 +7,17 @@
 
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "content/menu_entries.h"
+#include "dictation/menu_entries.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "practice/menu_entries.h"
 #include "presenter/face.h"
 #include "tutorials/tutorials.h"
 #include "reading/face.h"
+#include "reading/mini_player_menu.h"
+#include "reading/sentence_study_menu.h"
 #include "app/controls/audio_timers.h"
 #include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
@@ -80,32 +86,32 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
         m.Load();
 
         EXPECT_EQ(m.modes.SenReadCount, o.senReadCount);
-        EXPECT_EQ(m.form2.SenModeReadSet.TickedIndex(), o.readCountItem);
-        EXPECT_LE(m.form2.SenModeReadSet.TickCount(), 1);
+        EXPECT_EQ(m.form2.sentenceStudy.SenModeReadSet.TickedIndex(), o.readCountItem);
+        EXPECT_LE(m.form2.sentenceStudy.SenModeReadSet.TickCount(), 1);
         // No other interval code: nothing ticked once the sentence is shown, the timer as designed.
-        EXPECT_EQ(m.form2.SenReadTimeSet.TickCount(), o.noIntervalTicked ? 1 : 0);
+        EXPECT_EQ(m.form2.sentenceStudy.SenReadTimeSet.TickCount(), o.noIntervalTicked ? 1 : 0);
         EXPECT_EQ(m.audioTimers.Timer3.Interval(), 10);
-        EXPECT_EQ(m.form2.CueChinese.Checked(), o.hintTicked);
-        EXPECT_EQ(m.form2.ReadWordSen.Checked(), o.readWordSenTicked);
+        EXPECT_EQ(m.form2.fillin.CueChinese.Checked(), o.hintTicked);
+        EXPECT_EQ(m.form2.fillin.ReadWordSen.Checked(), o.readWordSenTicked);
         EXPECT_EQ(m.ClickMode, o.clickMode);
-        EXPECT_EQ(m.form2.RSW.TickCount(), o.pointModeTicked ? 1 : 0);
+        EXPECT_EQ(m.form2.practice.RSW.TickCount(), o.pointModeTicked ? 1 : 0);
         if (o.pointModeTicked) {
-            EXPECT_TRUE(m.form2.RSW[1].Checked()) << "ClickMode 1 is item 1";
+            EXPECT_TRUE(m.form2.practice.RSW[1].Checked()) << "ClickMode 1 is item 1";
         }
         EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), o.englishCover);
         EXPECT_EQ(m.pages.AllWordTextPicture.BackColor(), o.pageColour);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Name, o.sentenceFontName);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Size, o.sentenceFontSize);
         EXPECT_EQ(m.NoteBookIndex, o.noteBook);
-        EXPECT_EQ(m.form2.CurrentNoteIndex.TickedIndex(), o.noteBook - 1);
-        EXPECT_EQ(m.form2.CurrentNoteIndex.TickCount(), 1);
-        EXPECT_EQ(m.form2.OpenAutoCue.Caption(), o.autoHints ? "关闭自动提示" : "开启自动提示");
+        EXPECT_EQ(m.form2.content.CurrentNoteIndex.TickedIndex(), o.noteBook - 1);
+        EXPECT_EQ(m.form2.content.CurrentNoteIndex.TickCount(), 1);
+        EXPECT_EQ(m.form2.fillin.OpenAutoCue.Caption(), o.autoHints ? "关闭自动提示" : "开启自动提示");
         EXPECT_EQ(m.presenter.AutoCueMode != 0, o.autoHints);
         EXPECT_EQ(m.WriteTestMode, o.testMode);
-        EXPECT_EQ(m.form2.PenStudySet.TickedIndex(), o.testMode);
+        EXPECT_EQ(m.form2.dictation.PenStudySet.TickedIndex(), o.testMode);
         EXPECT_EQ(m.loaderTimers.RecordWordTimer().Interval(), o.recordWordInterval);
-        EXPECT_EQ(m.form2.LessonReturnSet.TickedIndex(), o.miniNextLessonItem);
-        EXPECT_EQ(m.form2.LessonReturnSet.TickCount(), 1);
+        EXPECT_EQ(m.form2.miniPlayer.LessonReturnSet.TickedIndex(), o.miniNextLessonItem);
+        EXPECT_EQ(m.form2.miniPlayer.LessonReturnSet.TickCount(), 1);
         EXPECT_EQ(m.engine.Option3.Value(), o.backupEngine);
         EXPECT_EQ(m.engine.Option4.Value(), !o.backupEngine);
         EXPECT_EQ(m.reading.RunCount, o.runCount);

@@ -16,9 +16,11 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "content/menu_entries.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"
+#include "reading/sentence_study_menu.h"
 #include "video/subtitle_window.h"
 
 namespace app_test {
@@ -128,11 +130,11 @@ TEST(SettingsRoundTrip, EveryFieldComesBackAsSavedAndTheWindowAsItWas) {
     EXPECT_TRUE(m1.engine.Option3.Value()) << "the backup engine";
     EXPECT_EQ(m1.wordRows.SenWordLabel[0].Font(), (ui::Font{"Arial", 16}));
     EXPECT_FLOAT_EQ(m1.RecordCurrentWordLabel().Font().Size, 16 * 1.458);  // kept in single precision
-    EXPECT_TRUE(m1.form2.SenModeReadSet[3].Checked());
+    EXPECT_TRUE(m1.form2.sentenceStudy.SenModeReadSet[3].Checked());
     EXPECT_TRUE(m1.form2.BackColorSet[1].Checked());
     EXPECT_EQ(m1.WordListHeadLabel().BackColor(), ui::RGB(237, 237, 237));
-    EXPECT_TRUE(m1.form2.CurrentNoteIndex[6].Checked());
-    EXPECT_EQ(m1.form2.SenModeChinese.Caption(), "显示中文");
+    EXPECT_TRUE(m1.form2.content.CurrentNoteIndex[6].Checked());
+    EXPECT_EQ(m1.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
     EXPECT_EQ(m1.loaderTimers.RecordWordTimer().Interval(), 3000);
     const auto before = Observed(m1);
     EXPECT_GT(before.size(), 700u);

@@ -3,8 +3,10 @@
 
 #include "app/dialog_frame.h"
 #include "audio/audio.h"
+#include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
 #include "audio/volume_dialog.h"
+#include "fillin/menu_entries.h"
 #include "audio_fixture.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -87,7 +89,7 @@ TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
     EXPECT_EQ(m().LessonPlayStart, (MediaTime{2500, PlayEngine::Backup}));
     EXPECT_EQ(m().LessonPlaySpan, (MediaTime{10000, PlayEngine::Backup}));
     EXPECT_FALSE(m().audio.videoForm.IsLoaded());
-    EXPECT_FALSE(m().form2.PlayRate.Visible());
+    EXPECT_FALSE(m().form2.audio.PlayRate.Visible());
     EXPECT_EQ(m().audio.MMControl2->FileName, kLesson);
 
     m().reading.SenPlayCommand_Click();
@@ -104,7 +106,7 @@ TEST_F(EngineSwitch, ReleasingTheEngineInForceAgainChangesNothing) {
     Choose(m().engine.Option4);
     EXPECT_EQ(m().audio.PlayEngine, 2);
     EXPECT_TRUE(m().audio.videoForm.IsLoaded());
-    EXPECT_TRUE(m().form2.PlayRate.Visible());
+    EXPECT_TRUE(m().form2.audio.PlayRate.Visible());
     ASSERT_NE(m().audio.LessonMediaPlayer(), nullptr);
     EXPECT_EQ(m().audio.LessonMediaPlayer()->Url(), kLesson);
     EXPECT_FALSE(m().audio.LessonMediaPlayer()->AutoStart());
@@ -146,7 +148,7 @@ TEST_F(EngineSwitch, DefaultEngineRefusedWhenThePlayerWindowCannotComeUp) {
               "您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复方法，"
               "完成修复后再点击“默认引擎”选项。");
     EXPECT_EQ(handles().shell->opened.size(), 1u);
-    EXPECT_FALSE(m().form2.PlayRate.Visible()) << "the backup engine in force has no speeds";
+    EXPECT_FALSE(m().form2.audio.PlayRate.Visible()) << "the backup engine in force has no speeds";
 }
 
 TEST_F(EngineSwitch, BackupSetUpClosesBothControlsAndWantsMilliseconds) {
@@ -348,7 +350,7 @@ TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
     };
     const Case cases[] = {
         {modes::ModeCurrentWord, true, 0}, {modes::ModeVoice, false, 0}, {modes::ModeSen, false, 1}};
-    m().form2.ReadWordSen.SetChecked(false);  // "读词后朗读句子" unticked
+    m().form2.fillin.ReadWordSen.SetChecked(false);  // "读词后朗读句子" unticked
     for (const Case& c : cases) {
         Untimed(c.mode);
         m().PickReadSen = c.pick;
@@ -358,7 +360,7 @@ TEST_F(CustomBookVoice, SilentWhereTheModeOrTheDialogSaysSo) {
     }
     // Asked for after the word in word-in-sentence study, or in word fill-in with the item
     // ticked: spoken.
-    m().form2.ReadWordSen.SetChecked(true);
+    m().form2.fillin.ReadWordSen.SetChecked(true);
     Untimed(modes::ModeCurrentWord);
     m().audio.InputLoad = 0;
     m().PickReadSen = true;

@@ -6,6 +6,7 @@
 #include "app/controls/engine.h"
 #include "app/settings_file.h"
 #include "audio/audio.h"
+#include "audio/menu_entries.h"
 #include "menus/form2.h"
 #include "platform/headless/headless_media_player.h"
 #include "reading/face.h"
@@ -72,7 +73,7 @@ TEST(EngineRefusal, TheBackupEngineStaysWhenThePlayersCannotBeMade) {
         EXPECT_TRUE(m.engine.Option3.Value());
         EXPECT_FALSE(m.engine.Option4.Value());
         EXPECT_EQ(SavedEngine(w.fx), "1");
-        EXPECT_FALSE(m.form2.PlayRate.Visible()) << "the backup engine has no speeds";
+        EXPECT_FALSE(m.form2.audio.PlayRate.Visible()) << "the backup engine has no speeds";
         EXPECT_EQ(w.fx.env.services.boxes.size(), boxes + 1) << "the repair message";
         m.reading.SenPlayCommand_Click();
         ASSERT_NE(m.audio.MMControl2, nullptr);
@@ -84,7 +85,7 @@ TEST(EngineRefusal, TheBackupEngineStaysWhenThePlayersCannotBeMade) {
         EXPECT_EQ(m.audio.PlayEngine, 2);
         EXPECT_TRUE(m.engine.Option4.Value());
         EXPECT_EQ(SavedEngine(w.fx), "2");
-        EXPECT_TRUE(m.form2.PlayRate.Visible());
+        EXPECT_TRUE(m.form2.audio.PlayRate.Visible());
         m.reading.SenPlayCommand_Click();
         EXPECT_TRUE(w.Playing());
     }

@@ -10,6 +10,7 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/pages.h"
 #include "audio/audio.h"
+#include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -37,9 +38,9 @@ protected:
             if (s == platform::PlayState::Playing) heard.push_back(m.CurrentSentence);
         };
     }
-    void ChooseEnd(int item) { m.form2.ReadEnd.Click(item); }
-    std::string Caption() const { return m.form2.AllReadLesson.Caption(); }
-    ui::Menu& Pause() const { return m.form2.PauseReadLesson; }
+    void ChooseEnd(int item) { m.form2.audio.ReadEnd.Click(item); }
+    std::string Caption() const { return m.form2.audio.AllReadLesson.Caption(); }
+    ui::Menu& Pause() const { return m.form2.audio.PauseReadLesson; }
 
     StudyWindow w;
     app::MainForm& m = w.m;
@@ -174,17 +175,17 @@ TEST_F(FullTextReading, ChineseSwitchNoticeEveryTimeItTurnsOn) {
     auto& boxes = w.fx.env.services.boxes;
     const size_t before = boxes.size();
     for (int round = 0; round < 2; ++round) {
-        m.form2.bjk.Click(2);
+        m.form2.audio.bjk.Click(2);
         EXPECT_EQ(m.audio.TM14, "1");
-        EXPECT_EQ(m.form2.bjk[2].Caption(), "关闭中文朗读");
+        EXPECT_EQ(m.form2.audio.bjk[2].Caption(), "关闭中文朗读");
         EXPECT_TRUE(m.audio.Form16.IsLoaded());
-        m.form2.bjk.Click(2);
+        m.form2.audio.bjk.Click(2);
         EXPECT_EQ(m.audio.TM14, "0");
-        EXPECT_EQ(m.form2.bjk[2].Caption(), "开启中文朗读");
+        EXPECT_EQ(m.form2.audio.bjk[2].Caption(), "开启中文朗读");
     }
     ASSERT_EQ(boxes.size(), before + 2);
     EXPECT_EQ(boxes.back().title, "提示");
-    m.form2.bjk.Click(3);
+    m.form2.audio.bjk.Click(3);
     EXPECT_TRUE(m.audio.Form16.Visible());
 }
 

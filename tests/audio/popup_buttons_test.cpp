@@ -13,9 +13,12 @@
 #include "audio/audio.h"
 #include "base/number.h"
 #include "content/face.h"
+#include "dictionary/menu_entries.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
+#include "reading/full_text_menu.h"
 #include "support/study_window.h"
 
 namespace audio {
@@ -111,7 +114,7 @@ TEST_F(PopupButtons, ScoreRuleAndLessonButtons) {
 
 TEST_F(PopupButtons, OpenNotebookAtItsLastSentenceWithTheFilterOff) {
     m.content.KeySenOnly = 1;
-    m.form2.PointSen.SetCaption("显示全部句子");
+    m.form2.fullText.PointSen.SetCaption("显示全部句子");
     m.NoteBookIndex = 1;
     m.ModeIndex = modes::ModeSen;
     m.NoteImportTip().SetVisible(true);
@@ -120,7 +123,7 @@ TEST_F(PopupButtons, OpenNotebookAtItsLastSentenceWithTheFilterOff) {
     EXPECT_EQ(m.LessonIndex, 1);
     EXPECT_EQ(m.ModeIndex, modes::ModeAll);
     EXPECT_EQ(m.content.KeySenOnly, 0);
-    EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
+    EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "只显示重点句");
     EXPECT_FALSE(m.NoteImportTip().Visible());
     EXPECT_EQ(m.CurrentSentence, static_cast<int>(base::Val(m.course.SenCountLabel.Caption())));
     EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
@@ -148,13 +151,13 @@ TEST_F(PopupButtons, RecordCurrentWordPresses) {
     ui::Label& word = m.RecordCurrentWordLabel();
     word.SetCaption("look-up");
     m.Label1.MouseDown(M::kRecordCurrentWordLabel, 1, 0, 10, 10);
-    EXPECT_TRUE(m.form2.CutListWord.Visible());
-    EXPECT_TRUE(m.form2.LookWordFind.Visible());
-    EXPECT_FALSE(m.form2.ListAddWord.Visible());
-    EXPECT_FALSE(m.form2.ToRecordMode.Visible());
+    EXPECT_TRUE(m.form2.dictionary.CutListWord.Visible());
+    EXPECT_TRUE(m.form2.dictionary.LookWordFind.Visible());
+    EXPECT_FALSE(m.form2.dictionary.ListAddWord.Visible());
+    EXPECT_FALSE(m.form2.fillin.ToRecordMode.Visible());
     word.SetCaption("look");
     m.Label1.MouseDown(M::kRecordCurrentWordLabel, 1, 0, 10, 10);
-    EXPECT_FALSE(m.form2.CutListWord.Visible());
+    EXPECT_FALSE(m.form2.dictionary.CutListWord.Visible());
     m.Label1.MouseDown(M::kRecordCurrentWordLabel, 2, 0, 10, 10);
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
 }

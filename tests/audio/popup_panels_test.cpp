@@ -12,7 +12,10 @@
 #include "app/controls/popup_buttons.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "content/menu_entries.h"
+#include "editing/menu_entries.h"
 #include "menus/form2.h"
+#include "scores/menu_entries.h"
 #include "support/screen_audit.h"
 #include "support/study_window.h"
 
@@ -46,11 +49,11 @@ struct PanelCase {
 
 const std::vector<PanelCase>& Cases() {
     static const std::vector<PanelCase> cases = {
-        {"the voice timing panel from the tools menu", [](app::MainForm& m) { m.form2.HelpTool.Click(1); },
+        {"the voice timing panel from the tools menu", [](app::MainForm& m) { m.form2.scores.HelpTool.Click(1); },
          [](app::MainForm& m) -> ui::Control& { return m.VoiceAdjustPicture(); },
          {"语音调整", "开始点：", "结束点：", "-", "+", "朗读", "保存", "截取", "批量调节>>", M::kCloseButtonFace},
          {M::kVoiceAdjustCloseCommand}},
-        {"the engine chooser from the tools menu", [](app::MainForm& m) { m.form2.ytg.Click(2); },
+        {"the engine chooser from the tools menu", [](app::MainForm& m) { m.form2.editing.ytg.Click(2); },
          [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; },
          {"选择发音引擎", "发音引擎", "默认引擎", "备用引擎", M::kCloseButtonFace},
          {M::kEngineCloseCommand}},
@@ -62,7 +65,7 @@ const std::vector<PanelCase>& Cases() {
          [](app::MainForm& m) -> ui::Control& { return m.engine.EnginePicture; },
          {"选择发音引擎", "发音引擎", "默认引擎", "备用引擎"},
          {M::kEngineCloseCommand}},
-        {"the notebook notice after an import", [](app::MainForm& m) { m.form2.ToNote.Click(); },
+        {"the notebook notice after an import", [](app::MainForm& m) { m.form2.content.ToNote.Click(); },
          [](app::MainForm& m) -> ui::Control& { return m.NoteImportTip(); },
          {"提示", "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）", "打开笔记本", "关闭", M::kCloseButtonFace},
          {M::kNoteImportCloseCommands[0], M::kNoteImportCloseCommands[1]}},
@@ -104,7 +107,7 @@ TEST_F(PopupPanels, EachShowsItsDesignWholeAndClosesByEachOfItsButtons) {
 
 // "批量调节>>" uncovers the batch row, whole inside the taller panel.
 TEST_F(PopupPanels, TheBatchLinkUncoversTheBatchRowInsideTheVoiceTimingPanel) {
-    m.form2.HelpTool.Click(1);
+    m.form2.scores.HelpTool.Click(1);
     ui::Control& panel = m.VoiceAdjustPicture();
     const auto closed = ShownCaptions(m, panel);
     EXPECT_EQ(std::find(closed.begin(), closed.end(), "从当前句至末句每句调节："), closed.end()) << "shown before the link";

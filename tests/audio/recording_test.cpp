@@ -8,6 +8,7 @@
 #include "app/controls/sentence_tools.h"
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
+#include "audio/menu_entries.h"
 #include "audio/wave_module.h"
 #include "menus/face.h"
 #include "menus/form2.h"
@@ -168,15 +169,15 @@ TEST_F(LearnerRecording, PresentingASentenceStopsARunningRecording) {
 
 TEST_F(LearnerRecording, ChoosingAnEngineTicksItAndDisablesPlayBack) {
     m.sentenceTools.UserVoiceCommand.SetEnabled(true);
-    m.form2.SenRecSet.Click(1);
+    m.form2.audio.SenRecSet.Click(1);
     EXPECT_TRUE(m.audio.audioRecorder.IsLoaded());
     EXPECT_EQ(m.menus.RecordMode, 2);
-    EXPECT_EQ(m.form2.SenRecSet.TickedIndex(), 1);
+    EXPECT_EQ(m.form2.audio.SenRecSet.TickedIndex(), 1);
     EXPECT_FALSE(m.sentenceTools.UserVoiceCommand.Enabled());
     m.sentenceTools.UserVoiceCommand.SetEnabled(true);
-    m.form2.SenRecSet.Click(0);
+    m.form2.audio.SenRecSet.Click(0);
     EXPECT_EQ(m.menus.RecordMode, 1);
-    EXPECT_EQ(m.form2.SenRecSet.TickedIndex(), 0);
+    EXPECT_EQ(m.form2.audio.SenRecSet.TickedIndex(), 0);
     EXPECT_FALSE(m.sentenceTools.UserVoiceCommand.Enabled());
 }
 

@@ -6,12 +6,15 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/video_timer.h"
 #include "audio/audio.h"
+#include "audio/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
+#include "video/menu_entries.h"
 
 namespace audio {
 namespace speed_and_ab_test {
@@ -37,7 +40,7 @@ protected:
     }
     std::vector<int> SpeedTicks() const {
         std::vector<int> ticks;
-        ticks.push_back(m.form2.PlaySpeedSet.TickedIndex());
+        ticks.push_back(m.form2.audio.PlaySpeedSet.TickedIndex());
         for (const modes::ModeRow& row : modes::Rows())
             if (menus::MenuArray* a = row.speedMenu(m)) ticks.push_back(a->TickedIndex());
         return ticks;
@@ -55,7 +58,7 @@ TEST_F(SpeedAndAB, SlowDuringTheSecondOfThreePlaysStartsAgainSlowly) {
     m.reading.SenPlayCommand_Click();
     w.d.Advance(1000);  // the first play is over, the second under way
     ASSERT_EQ(m.CurrentReadCount, 1);
-    m.form2.SenSpeedSet.Click(1);
+    m.form2.sentenceStudy.SenSpeedSet.Click(1);
     EXPECT_EQ(SpeedTicks(), std::vector<int>(13, 1));
     EXPECT_EQ(m.audio.LessonMediaPlayer()->Rate(), 0.5);
     EXPECT_EQ(m.CurrentReadCount, 0);
@@ -63,7 +66,7 @@ TEST_F(SpeedAndAB, SlowDuringTheSecondOfThreePlaysStartsAgainSlowly) {
     EXPECT_TRUE(w.Playing());
     // Normal speed while normal still replays from the start.
     w.d.Advance(300);
-    m.form2.PlaySpeedSet.Click(0);
+    m.form2.audio.PlaySpeedSet.Click(0);
     EXPECT_EQ(SpeedTicks(), std::vector<int>(13, 0));
     EXPECT_EQ(m.audio.LessonMediaPlayer()->Rate(), 1.0);
     EXPECT_NEAR(Position(), 1.2, 1e-9);
@@ -71,7 +74,7 @@ TEST_F(SpeedAndAB, SlowDuringTheSecondOfThreePlaysStartsAgainSlowly) {
 
 TEST_F(SpeedAndAB, VideoStopsFollowingWhenTheSpeedChanges) {
     m.videoTimer.VideoTimer.SetEnabled(true);
-    m.form2.VideoSpeedSet.Click(1);
+    m.form2.video.VideoSpeedSet.Click(1);
     EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
     EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());  // the sentence plays once under the watcher
 }
@@ -79,11 +82,11 @@ TEST_F(SpeedAndAB, VideoStopsFollowingWhenTheSpeedChanges) {
 TEST_F(SpeedAndAB, BackupEngineRefusesTheSpeed) {
     UseBackupEngine();
     const size_t before = Boxes();
-    m.form2.SenSpeedSet.Click(1);
+    m.form2.sentenceStudy.SenSpeedSet.Click(1);
     ASSERT_EQ(Boxes(), before + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().title, "提示");
-    EXPECT_EQ(m.form2.SenSpeedSet.TickedIndex(), 1);  // only the clicked menu
-    EXPECT_EQ(m.form2.AllSpeedSet.TickedIndex(), 0);
+    EXPECT_EQ(m.form2.sentenceStudy.SenSpeedSet.TickedIndex(), 1);  // only the clicked menu
+    EXPECT_EQ(m.form2.audio.AllSpeedSet.TickedIndex(), 0);
     EXPECT_EQ(m.audio.LessonMediaPlayer()->Rate(), 1.0);
     EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());  // nothing replays
 }

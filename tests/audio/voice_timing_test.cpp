@@ -12,6 +12,7 @@
 #include "content/face.h"
 #include "menus/form2.h"
 #include "reading/face.h"
+#include "reading/full_text_menu.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -195,7 +196,7 @@ protected:
         const std::string twin = "^Say$say$$$$$^ ^word$word$$$$$^ ^3^.^#第3句。#1.2#2#####";
         w.OpenLessonText("*" + SentenceRecord(1) + "*" + SentenceRecord(2) + "@#*" + twin + "*" + SentenceRecord(4) +
                          "@#*");
-        m.form2.PointSen.Click();
+        m.form2.fullText.PointSen.Click();
         ASSERT_EQ(m.content.KeySenOnly, 1);
         ASSERT_EQ(m.AllSenCount, 2);
         Show(1);

@@ -7,8 +7,10 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/window_frame.h"
 #include "content/content.h"
+#include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -179,12 +181,12 @@ TEST(CourseTree, NodeClickOpensLessonsOnly) {
 TEST(CourseTree, ClickOnANotebookSwitchesTheKeyFilterOffWithoutReloading) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
-    m.form2.PointSen.SetCaption("显示全文");
-    m.form2.SetKeySen.SetVisible(false);
+    m.form2.fullText.PointSen.SetCaption("显示全文");
+    m.form2.content.SetKeySen.SetVisible(false);
     m.content.KeySenOnly = 1;
     m.course.TreeView1.NodeClick(m.course.TreeView1.NodeAt(11));
-    EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
-    EXPECT_TRUE(m.form2.SetKeySen.Visible());
+    EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "只显示重点句");
+    EXPECT_TRUE(m.form2.content.SetKeySen.Visible());
     EXPECT_EQ(m.content.KeySenOnly, 0);
     EXPECT_EQ(m.CurrentBook, "我的笔记本");
     EXPECT_EQ(m.AllSenCount, 1);

@@ -7,6 +7,7 @@
 #include "editing/editing.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -22,7 +23,7 @@ TEST(OpenPick, OpensTheLessonOfTheBookNamedAtItsLastSentence) {
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
     m.course.TreeView1.NodeAt(1).SetExpanded(true);
-    m.form2.PointSen.SetCaption("显示全文");
+    m.form2.fullText.PointSen.SetCaption("显示全文");
     m.ModeIndex = modes::ModeSen;
     m.PickBook = "[自建]课本2";
     m.content.PickIndex = 4;
@@ -32,7 +33,7 @@ TEST(OpenPick, OpensTheLessonOfTheBookNamedAtItsLastSentence) {
     EXPECT_EQ(m.NodeIndex, m.content.PickNode2 + 4);
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(m.ModeIndex, modes::ModeAll);
-    EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
+    EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "只显示重点句");
     EXPECT_FALSE(m.course.TreeView1.NodeAt(1).Expanded());
     EXPECT_EQ(m.course.TreeView1.SelectedItem(), &m.course.TreeView1.NodeAt(m.NodeIndex));
 }

@@ -12,10 +12,12 @@
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -129,8 +131,8 @@ TEST_F(KeyMarksFixture, TheWordToggleChangesOneTokenAndGivesItBack) {
 
 TEST_F(KeyMarksFixture, WithTheFilterOnEditsReachTheirOwnWholeLessonRecord) {
     OpenRecords(kFilterRecords);
-    m.form2.PointSen.Click();
-    ASSERT_EQ(m.form2.PointSen.Caption(), "显示全文");
+    m.form2.fullText.PointSen.Click();
+    ASSERT_EQ(m.form2.fullText.PointSen.Caption(), "显示全文");
     ASSERT_EQ(m.AllSenCount, 3);
 
     // Filtered sentence 3 is record 4, which has the same times as record 3.
@@ -147,7 +149,7 @@ TEST_F(KeyMarksFixture, WithTheFilterOnEditsReachTheirOwnWholeLessonRecord) {
     EXPECT_EQ(FileRecords(), expected);
     EXPECT_EQ(m.records.BasicLabel[3].Caption(), expected[3]);
 
-    m.form2.PointSen.Click();
+    m.form2.fullText.PointSen.Click();
     ASSERT_EQ(m.AllSenCount, 5);
     EXPECT_EQ(m.records.BasicLabel[4].Caption(), expected[3]);
     EXPECT_EQ(m.records.BasicLabel[3].Caption(), kFilterRecords[2]);
@@ -167,8 +169,8 @@ TEST_F(KeyMarksFixture, TheMenuCommandsToggleTheSentenceAndOnlyTheSettingsItemTe
     };
     for (const auto& s : steps) {
         boxes.clear();
-        m.form2.SetKeySen.SetCaption(s.caption);  // as the settings menu's opener sets it
-        m.form2.SetKeySen.Click();
+        m.form2.content.SetKeySen.SetCaption(s.caption);  // as the settings menu's opener sets it
+        m.form2.content.SetKeySen.Click();
         ASSERT_EQ(boxes.size(), 1u) << s.caption;
         EXPECT_EQ(boxes.back().prompt, s.told);
         EXPECT_EQ(boxes.back().title, "提示");
@@ -176,9 +178,9 @@ TEST_F(KeyMarksFixture, TheMenuCommandsToggleTheSentenceAndOnlyTheSettingsItemTe
         EXPECT_FALSE(m.modes.AllSetWord);
     }
     boxes.clear();
-    m.form2.WordSetSen.Click();
+    m.form2.content.WordSetSen.Click();
     EXPECT_EQ(FileRecords().at(2), record3 + "@#");
-    m.form2.WordListSen.Click();
+    m.form2.content.WordListSen.Click();
     EXPECT_EQ(FileRecords().at(2), record3);
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(m.modes.AllSetWord);
@@ -210,8 +212,8 @@ TEST_F(KeyMarksFixture, TheAuthoringBoxIgnoresAnEmptySelectionAndTheFilter) {
     m.authoring.Text4.RaiseDblClick();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 
-    m.form2.PointSen.Click();
-    ASSERT_EQ(m.form2.PointSen.Caption(), "显示全文");
+    m.form2.fullText.PointSen.Click();
+    ASSERT_EQ(m.form2.fullText.PointSen.Caption(), "显示全文");
     m.authoring.Text4.SetSelLength(1);
     m.authoring.Text4.RaiseDblClick();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);

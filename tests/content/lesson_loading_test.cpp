@@ -7,9 +7,12 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
+#include "editing/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
 #include "app/controls/book_count.h"
@@ -99,7 +102,7 @@ TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    m.form2.PointSen.SetCaption("显示全文");
+    m.form2.fullText.PointSen.SetCaption("显示全文");
     m.content.KeySenText = "*" + m.records.BasicLabel[2].Caption() + "*";
     m.content.LoadData();
     EXPECT_EQ(m.AllSenCount, 1);
@@ -151,8 +154,8 @@ TEST(LessonLoading, AMissingLessonGoesBackToTheLastOneThatLoaded) {
     EXPECT_EQ(m.content.PickIndex, 7);
     EXPECT_EQ(m.CurrentBook, "英语口语8000句");
     // The menus were refreshed for the lesson still loaded, not the one clicked.
-    EXPECT_FALSE(m.form2.ytg[6].Visible());
-    EXPECT_EQ(m.form2.ToNote.Caption(), "将当前句导入笔记本");
+    EXPECT_FALSE(m.form2.editing.ytg[6].Visible());
+    EXPECT_EQ(m.form2.content.ToNote.Caption(), "将当前句导入笔记本");
 }
 
 TEST(LessonLoading, CourseMenusFollowTheCourse) {
@@ -160,14 +163,14 @@ TEST(LessonLoading, CourseMenusFollowTheCourse) {
     fx.WriteDocument("\\Book\\[自建]课本1\\1.dat", "*^Hi$hi$$$$$^#嗨#0#0#######*");
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(22);
-    for (int i = 5; i <= 11; ++i) EXPECT_TRUE(m.form2.ytg[i].Visible()) << i;
+    for (int i = 5; i <= 11; ++i) EXPECT_TRUE(m.form2.editing.ytg[i].Visible()) << i;
     fx.OpenNode(11);
-    EXPECT_EQ(m.form2.ToNote.Caption(), "将当前句从笔记本中删除");
-    EXPECT_EQ(m.form2.WordSetNote.Caption(), "将当前句从笔记本中删除");
-    EXPECT_FALSE(m.form2.SelectNote.Enabled());
+    EXPECT_EQ(m.form2.content.ToNote.Caption(), "将当前句从笔记本中删除");
+    EXPECT_EQ(m.form2.content.WordSetNote.Caption(), "将当前句从笔记本中删除");
+    EXPECT_FALSE(m.form2.content.SelectNote.Enabled());
     fx.OpenNode(2);
-    for (int i = 5; i <= 11; ++i) EXPECT_FALSE(m.form2.ytg[i].Visible()) << i;
-    EXPECT_TRUE(m.form2.SelectNote.Enabled());
+    for (int i = 5; i <= 11; ++i) EXPECT_FALSE(m.form2.editing.ytg[i].Visible()) << i;
+    EXPECT_TRUE(m.form2.content.SelectNote.Enabled());
 }
 
 TEST(LessonLoading, ShorterLessonsReuseRowsAndHideTheRest) {
@@ -249,7 +252,7 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
         m.records.Label2[i].SetCaption(records[i - 1]);
     }
     m.content.KeySenAllCount = 3;
-    m.form2.PointSen.SetCaption("显示全文");
+    m.form2.fullText.PointSen.SetCaption("显示全文");
     m.content.KeySenText = "*" + std::string(records[1]) + "*";
     m.content.LoadData();
     ASSERT_EQ(m.AllSenCount, 1);
@@ -271,7 +274,7 @@ TEST(SaveData, StaleFilterCopiesOfALongerLessonAreNotWritten) {
     }
     m.records.Label2[1].SetCaption(m.records.BasicLabel[1].Caption());
     m.content.KeySenAllCount = 1;
-    m.form2.PointSen.SetCaption("显示全文");
+    m.form2.fullText.PointSen.SetCaption("显示全文");
     ASSERT_TRUE(m.content.SaveData());
     EXPECT_EQ(*fx.ReadDocument("\\Book\\英语口语8000句\\3.dat"), "*" + m.records.BasicLabel[1].Caption() + "*");
 }

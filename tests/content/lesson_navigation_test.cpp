@@ -7,9 +7,11 @@
 #include "app/controls/navigation.h"
 #include "app/controls/video_bar.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "support/program_fixture.h"
+#include "video/menu_entries.h"
 
 namespace content {
 namespace lesson_navigation_test {
@@ -109,17 +111,17 @@ TEST(LessonNavigation, TheWaitCoverIsHiddenAgainInWordFillIn) {
 TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
-    ASSERT_TRUE(m.form2.AutoNextLesson.Checked());
-    m.form2.htm[1].SetChecked(true);
+    ASSERT_TRUE(m.form2.content.AutoNextLesson.Checked());
+    m.form2.video.htm[1].SetChecked(true);
 
     auto firstButtons = [&m] {
         return std::vector<std::string>{m.navigation.WriteModeCommand[3].Caption(), m.navigation.BackModeCommand[0].Caption(),
                                         m.navigation.OrderModeCommand[0].Caption(), m.navigation.WordBegainCommand.Caption(),
                                         m.navigation.SenBegainCommand.Caption(), m.navigation.WriteCommand[0].Caption()};
     };
-    m.form2.htm.Click(1);  // untick in the video menu
-    EXPECT_FALSE(m.form2.AutoNextLesson.Checked());
-    EXPECT_FALSE(m.form2.htm[1].Checked());
+    m.form2.video.htm.Click(1);  // untick in the video menu
+    EXPECT_FALSE(m.form2.content.AutoNextLesson.Checked());
+    EXPECT_FALSE(m.form2.video.htm[1].Checked());
     EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "首句"));
     EXPECT_EQ(m.navigation.VoiceModeCommand[0].Caption(), "首词");
     EXPECT_EQ(m.content.SenEndAction, "返回首句");
@@ -127,11 +129,11 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(), -4160 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.BackToFirstTip().Top(), -3085 * m.DpiRatio);
 
-    m.form2.htm.Click(0);  // a separator line does nothing
-    EXPECT_FALSE(m.form2.AutoNextLesson.Checked());
+    m.form2.video.htm.Click(0);  // a separator line does nothing
+    EXPECT_FALSE(m.form2.content.AutoNextLesson.Checked());
 
-    m.form2.AutoNextLesson.RaiseClick();  // tick again in the sentence menu
-    EXPECT_TRUE(m.form2.htm[1].Checked());
+    m.form2.content.AutoNextLesson.RaiseClick();  // tick again in the sentence menu
+    EXPECT_TRUE(m.form2.video.htm[1].Checked());
     EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "下一课"));
     EXPECT_EQ(m.navigation.VoiceModeCommand[0].Caption(), "下一课");
     EXPECT_EQ(m.content.SenEndAction, "进入下一课");

@@ -13,15 +13,19 @@
 #include "app/controls/popup_buttons.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
 #include "editing/editing.h"
+#include "editing/menu_entries.h"
 #include "editing/phrase_form.h"
 #include "editing/sentence_edit_form.h"
 #include "editing/split_form.h"
 #include "editing/voice_timing_form.h"
+#include "fonts/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
 #include "support/note_lesson.h"
 
 namespace content {
@@ -117,8 +121,8 @@ TEST_F(LessonNotes, ANoteInItsBoxSurvivesAReloadOfTheLesson) {
         void (*reload)(app::MainForm&);
         int shownAfter;  // the sentence number of record 4 afterwards
     } cases[] = {
-        {"the filter switched on", [](app::MainForm& m) { m.form2.PointSen.RaiseClick(); }, 2},
-        {"the sentence fonts reset", [](app::MainForm& m) { m.form2.SenSize[3].RaiseClick(); }, 4},
+        {"the filter switched on", [](app::MainForm& m) { m.form2.fullText.PointSen.RaiseClick(); }, 2},
+        {"the sentence fonts reset", [](app::MainForm& m) { m.form2.fonts.SenSize[3].RaiseClick(); }, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +134,7 @@ TEST_F(LessonNotes, ANoteInItsBoxSurvivesAReloadOfTheLesson) {
         EXPECT_EQ(FileNotes(), Expected(4, "重新载入"));
         StandAt(c.shownAfter);
         EXPECT_EQ(m.notes.SenNoteText.Text(), "重新载入");
-        if (m.form2.PointSen.Caption() == "显示全文") m.form2.PointSen.RaiseClick();
+        if (m.form2.fullText.PointSen.Caption() == "显示全文") m.form2.fullText.PointSen.RaiseClick();
     }
 }
 
@@ -148,7 +152,7 @@ TEST_F(LessonNotes, UnderTheFilterInACustomBookEveryNoteStays) {
     ASSERT_TRUE(m.content.LoadPickNode());
     w.fx.OpenNode(m.content.PickNode2 + 4);
     InMode(modes::ModeSen);
-    m.form2.PointSen.RaiseClick();
+    m.form2.fullText.PointSen.RaiseClick();
     ASSERT_EQ(m.AllSenCount, 2);
 
     StandAt(2);  // record 4
@@ -159,13 +163,13 @@ TEST_F(LessonNotes, UnderTheFilterInACustomBookEveryNoteStays) {
     w.d.Click(m.notes.SenNoteText);
     m.notes.SenNoteText.SetText("二的注释");
     LeaveTheBox();
-    m.form2.TwoSen[1].RaiseClick();  // refused under the filter
+    m.form2.content.TwoSen[1].RaiseClick();  // refused under the filter
 
     const std::vector<std::string> expected = {"", "", "二的注释", "", "四的注释", ""};
     EXPECT_EQ(NotesOf(w.fx.ReadRecords(kPickLesson)), expected);
     EXPECT_EQ(AnnoField(m.records.BasicLabel[1].Caption()), "二的注释");
     EXPECT_EQ(AnnoField(m.records.BasicLabel[2].Caption()), "四的注释");
-    m.form2.PointSen.RaiseClick();
+    m.form2.fullText.PointSen.RaiseClick();
     ASSERT_EQ(m.AllSenCount, 5);
     EXPECT_EQ(NotesOf(w.fx.ReadRecords(kPickLesson)), expected);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(AnnoField(m.records.BasicLabel[i].Caption()), expected[static_cast<size_t>(i)]) << i;
@@ -219,13 +223,13 @@ TEST_F(LessonNotes, ANoteInItsBoxOutlivesEveryDialogThatRewritesItsSentence) {
         int records;           // in the file afterwards
         const char* chinese;   // of record 4 afterwards
     } dialogs[] = {
-        {"sentence edit", [](app::MainForm& m) { m.form2.SenEdit[0].RaiseClick(); },
+        {"sentence edit", [](app::MainForm& m) { m.form2.editing.SenEdit[0].RaiseClick(); },
          [](app::MainForm& m) {
              m.editing.Form6().Text3.SetText("改过的中文");
              m.editing.Form6().Command1.RaiseClick();
          },
          6, "改过的中文"},
-        {"split", [](app::MainForm& m) { m.form2.SenEdit[1].RaiseClick(); },
+        {"split", [](app::MainForm& m) { m.form2.editing.SenEdit[1].RaiseClick(); },
          [](app::MainForm& m) {
              editing::SplitForm& split = m.editing.Form12();
              split.Text7.SetText("Say word* 4.");
@@ -285,7 +289,7 @@ TEST_F(LessonNotes, ANoteOfSeveralLinesComesBackWholeFromTheFile) {
     w.d.Click(m.notes.SenNoteText);
     m.notes.SenNoteText.SetText(note);
     LeaveTheBox();
-    m.form2.SenSize[3].RaiseClick();  // the lesson read again from its file
+    m.form2.fonts.SenSize[3].RaiseClick();  // the lesson read again from its file
     ASSERT_EQ(m.AllSenCount, testing_support::kNoteLessonSentences);
     EXPECT_EQ(FileNotes(), Expected(4, note));
     StandAt(4);

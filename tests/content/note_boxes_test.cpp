@@ -17,14 +17,19 @@
 #include "app/controls/tabs.h"
 #include "audio/face.h"
 #include "content/content.h"
+#include "content/menu_entries.h"
 #include "editing/editing.h"
+#include "editing/menu_entries.h"
 #include "editing/phrase_form.h"
 #include "editing/sentence_edit_form.h"
+#include "fonts/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
 #include "reading/reading.h"
+#include "reading/sentence_study_menu.h"
 #include "support/note_lesson.h"
 
 namespace content {
@@ -78,9 +83,9 @@ public:
         w.OpenLessonText(testing_support::NoteLessonText(notes));
         w.StopPlayback();
     }
-    bool Filtered() const { return m.form2.PointSen.Caption() == kFilterOn; }
+    bool Filtered() const { return m.form2.fullText.PointSen.Caption() == kFilterOn; }
     void SetFilter(bool on) {
-        if (Filtered() != on) m.form2.PointSen.RaiseClick();
+        if (Filtered() != on) m.form2.fullText.PointSen.RaiseClick();
         ASSERT_EQ(Filtered(), on);
     }
     void BackToTheNoteLesson() {
@@ -116,7 +121,7 @@ public:
         n.BackToTheNoteLesson();
         n.SetFilter(s.filtered);
         n.InMode(modes::ModeSen);
-        m.form2.AutoNextLesson.SetChecked(false);
+        m.form2.content.AutoNextLesson.SetChecked(false);
         const int shown = PickSentence(s.leaving, m.AllSenCount);
         n.StandAt(shown);
         const int whole = n.WholeIndex(shown);
@@ -213,7 +218,7 @@ private:
                 m.modes.SenReadCount = 1;
                 m.reading.PlayMode = 1;
                 m.audio.TM14 = "0";
-                m.form2.SenReadTimeSet.Click(0);  // "无间隔"
+                m.form2.sentenceStudy.SenReadTimeSet.Click(0);  // "无间隔"
                 m.audio.SenPlaySound();
                 for (int t = 0; t < 5000 && m.CurrentSentence == from; t += 10) d.Advance(10);
                 n.w.StopPlayback();
@@ -222,13 +227,13 @@ private:
             }
             case Leaving::ModeSwitch: n.InMode(modes::ModeAll); break;
             case Leaving::LessonChange: d.ClickNode(m.course.TreeView1.NodeAt(3)); break;
-            case Leaving::SameLessonReload: m.form2.SenSize[3].RaiseClick(); break;
-            case Leaving::FilterToggled: m.form2.PointSen.RaiseClick(); break;
+            case Leaving::SameLessonReload: m.form2.fonts.SenSize[3].RaiseClick(); break;
+            case Leaving::FilterToggled: m.form2.fullText.PointSen.RaiseClick(); break;
             case Leaving::WindowClosed: m.ExitCommand_Click(); break;
             // The dialogs rewrite the sentence's record and reload the lesson (both refuse
             // under the filter).
             case Leaving::SentenceEdited:
-                m.form2.SenEdit[0].RaiseClick();
+                m.form2.editing.SenEdit[0].RaiseClick();
                 m.editing.Form6().Command1.RaiseClick();
                 break;
             case Leaving::PhraseAdded: {

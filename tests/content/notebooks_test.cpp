@@ -7,11 +7,13 @@
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
+#include "content/menu_entries.h"
 #include "base/document.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -35,8 +37,8 @@ TEST_F(NoteBookFixture, ImportAppendsTheSentenceWithItsSource) {
     fx.WriteBytes("\\SETTING\\Sound\\Reg.wav", "RIFF");
     m.content.CurrentNoteIndex_Click(1);  // "第2笔记本", no file yet
     EXPECT_EQ(m.NoteBookIndex, 2);
-    EXPECT_TRUE(m.form2.CurrentNoteIndex[1].Checked());
-    EXPECT_FALSE(m.form2.CurrentNoteIndex[0].Checked());
+    EXPECT_TRUE(m.form2.content.CurrentNoteIndex[1].Checked());
+    EXPECT_FALSE(m.form2.content.CurrentNoteIndex[0].Checked());
     Open(4, 1);  // lesson 3
     InsideOf(m.content).ToNote_Click();
     EXPECT_EQ(fx.ReadDocument(NoteBook(2)), "*^Go$go$$$$$^ ^left$left$$$$$^.^#向左走。#0.4#1.6######英语口语8000句~3#*");
@@ -65,13 +67,13 @@ TEST_F(NoteBookFixture, InsideTheNotebookTheCommandDeletes) {
     Open(11, 1);  // notebook 1, one sentence
     ASSERT_EQ(m.CurrentBook, "我的笔记本");
     fx.env.services.boxes.clear();  // the notice that its source recording is not installed
-    m.form2.PointSen.SetCaption("显示全文");
+    m.form2.fullText.PointSen.SetCaption("显示全文");
     InsideOf(m.content).ToNote_Click();
     ASSERT_EQ(fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(fx.env.services.boxes[0].prompt, "请切换回“显示全文”模式再删除");
     EXPECT_TRUE(fx.ReadDocument(NoteBook(1)));
 
-    m.form2.PointSen.SetCaption("只显示重点句");
+    m.form2.fullText.PointSen.SetCaption("只显示重点句");
     InsideOf(m.content).WordListNote_Click();
     EXPECT_FALSE(fx.ReadDocument(NoteBook(1)));
     EXPECT_EQ(m.NodeIndex, 2);

@@ -11,6 +11,7 @@
 #include "content/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -82,13 +83,13 @@ TEST(PanelRefresh, EndOfContinuousPlaybackInThePlayersUnit) {
 TEST(PanelRefresh, SentenceNumbersReplaceTheSpeakers) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
-    m.form2.ShowIndex.SetCaption("隐藏句子序号");
+    m.form2.fullText.ShowIndex.SetCaption("隐藏句子序号");
     fx.OpenNode(2);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(m.lessonTexts.SenNumLabel[i].Visible()) << i;
         EXPECT_FALSE(m.lessonTexts.AllVoiceImage[i].Visible()) << i;
     }
-    m.form2.ShowIndex.SetCaption("显示句子序号");
+    m.form2.fullText.ShowIndex.SetCaption("显示句子序号");
     m.content.LoadData();
     for (int i = 1; i <= 3; ++i) {
         EXPECT_FALSE(m.lessonTexts.SenNumLabel[i].Visible()) << i;

@@ -5,8 +5,10 @@
 #include "app/controls/lesson_records.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -37,7 +39,7 @@ struct EditFixture : ::testing::Test {
 TEST_F(EditFixture, MergeWithTheNextKeepsTheOthersEvenWhenEqual) {
     m.CurrentSentence = 2;
     m.CurrentSentence = 2;
-    m.form2.TwoSen.Click(1);
+    m.form2.content.TwoSen.Click(1);
     const std::vector<std::string> want = {kFive[0], "^B$B$$$$$^.^C$C$$$$$^.^#乙 丙#1#3#n2n3#####", kFive[3], kFive[4]};
     EXPECT_EQ(File(), want);
     EXPECT_EQ(m.AllSenCount, 4);
@@ -56,7 +58,7 @@ TEST_F(EditFixture, MergeTheLastWithThePreviousShowsTheNewLast) {
 }
 
 TEST_F(EditFixture, EditsOfTheWholeLessonAreRefusedWhileFiltered) {
-    m.form2.PointSen.SetCaption("显示全文");
+    m.form2.fullText.PointSen.SetCaption("显示全文");
     m.CurrentSentence = 2;
     InsideOf(m.content).NextSaveAdd();
     EXPECT_EQ(LastBox(), "请切换回“显示全文”模式再合并");

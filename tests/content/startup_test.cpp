@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
@@ -38,7 +39,7 @@ TEST(StartUp, BuildsTheTreeAndOpensTheSavedLessonOrTheFirstOne) {
         EXPECT_TRUE(fx.env.services.boxes.empty());
         // The menu window comes up styled before the settings tick its items.
         EXPECT_TRUE(m.form2.IsLoaded());
-        EXPECT_TRUE(m.form2.PlaySpeedSet[0].RadioLook());
+        EXPECT_TRUE(m.form2.audio.PlaySpeedSet[0].RadioLook());
     }
     {
         ProgramFixture fx;
@@ -158,7 +159,7 @@ TEST(StartUp, TakesTheBackupEngineWhenThePlayerWindowCannotMakeItsPlayers) {
         // offers its speeds.
         EXPECT_EQ(m.engine.Option3.Value(), unavailable);
         EXPECT_EQ(m.engine.Option4.Value(), !unavailable);
-        EXPECT_EQ(m.form2.PlayRate.Visible(), !unavailable);
+        EXPECT_EQ(m.form2.audio.PlayRate.Visible(), !unavailable);
         // The first sentence (0.5 to 1.8 s) plays on that engine and stops at its end.
         fx.env.Advance(1000);
         if (unavailable) {

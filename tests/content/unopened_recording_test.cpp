@@ -11,6 +11,7 @@
 #include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -86,7 +87,7 @@ TEST_P(UnopenedRecording, AMissingOrDamagedRecordingIsNamedOnceAndNothingRuns) {
 
 TEST_P(UnopenedRecording, TheAutomaticNextLessonIntoAMissingRecordingSaysSoAndTheNextGoodOnePlays) {
     Install(1);
-    m->form2.AutoNextLesson.SetChecked(true);
+    m->form2.content.AutoNextLesson.SetChecked(true);
     fx.OpenNode(course + 1);
     EXPECT_TRUE(fx.env.services.boxes.empty());
     fx.env.Advance(10'000);

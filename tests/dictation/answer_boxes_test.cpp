@@ -14,8 +14,10 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "base/number.h"
+#include "content/menu_entries.h"
 #include "dictation_window.h"
 #include "fillin/fill_in_window.h"
+#include "fillin/menu_entries.h"
 #include "reading/face.h"
 
 namespace dictation {
@@ -102,8 +104,8 @@ public:
 class FillInBox : public AnswerBox {
 public:
     explicit FillInBox(int mode) : w({kMiceKeyWords}) {
-        m.form2.AutoNextLesson.SetChecked(false);
-        m.form2.WordLate.SetChecked(false);
+        m.form2.content.AutoNextLesson.SetChecked(false);
+        m.form2.fillin.WordLate.SetChecked(false);
         w.Enter(mode);
         w.Show(1);
         w.w.fx.platform.handles.sounds->played.clear();

@@ -7,6 +7,7 @@
 
 #include "app/controls/engine.h"
 #include "dictation/dictation.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "reading/face.h"
@@ -77,18 +78,18 @@ TEST_P(ModeEntryPlays, DictationModesPlayANewSentenceByTheirReadCountAndNothingO
 // Word fill-in reads its word on entry when "提示读音" is ticked; the sentence follows the
 // word only with "读词后朗读句子" ticked, so that is the play about a second in.
 TEST_P(ModeEntryPlays, FillInPlaysTheSentenceOnlyAfterItsWordAndOnlyWhenAskedTo) {
-    w.m.form2.CurrentWordRead.SetChecked(true);
+    w.m.form2.fillin.CurrentWordRead.SetChecked(true);
     for (const bool sentenceAfterWord : {true, false}) {
         SCOPED_TRACE(sentenceAfterWord ? "读词后朗读句子 ticked" : "unticked");
-        w.m.form2.ReadWordSen.SetChecked(sentenceAfterWord);
+        w.m.form2.fillin.ReadWordSen.SetChecked(sentenceAfterWord);
         w.m.ModeIndex = modes::ModeSen;
         const auto plays = PlaysAfter([&] { w.m.modes.TabImage_Click(modes::ModeCurrentWord); }, 4000);
         ASSERT_EQ(plays.size(), sentenceAfterWord ? 1u : 0u);
         if (sentenceAfterWord) EXPECT_GE(plays[0], 500) << "after the word, not on entry";
         w.StopPlayback();
     }
-    w.m.form2.CurrentWordRead.SetChecked(false);
-    w.m.form2.ReadWordSen.SetChecked(true);
+    w.m.form2.fillin.CurrentWordRead.SetChecked(false);
+    w.m.form2.fillin.ReadWordSen.SetChecked(true);
     w.m.ModeIndex = modes::ModeSen;
     EXPECT_TRUE(PlaysAfter([&] { w.m.modes.TabImage_Click(modes::ModeCurrentWord); }, 4000).empty())
         << "no word read, no sentence after it";

@@ -16,6 +16,7 @@
 #include "content/lesson_record.h"
 #include "content/results_count.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "dictation/results_rules.h"
 #include "dictation_window.h"
 
@@ -77,7 +78,7 @@ public:
     void EnterReverseDictation() {
         m.dictation.WriteMode = modes::Row(modes::ModeBack).dictation.writeMode;
         m.modes.TabImage_Click(modes::ModeBack);
-        m.form2.BackTestSet.TickOnly(1);
+        m.form2.dictation.BackTestSet.TickOnly(1);
         m.presenter.ShowCurrentSen();
     }
     // Dictates the shown sentence right in the mode shown.

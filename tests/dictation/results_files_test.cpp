@@ -11,6 +11,8 @@
 #include "base/atomic_file.h"
 #include "editing/course_edit_form.h"
 #include "editing/editing.h"
+#include "editing/menu_entries.h"
+#include "reading/full_text_menu.h"
 #include "results_books.h"
 
 namespace dictation {
@@ -35,7 +37,7 @@ protected:
         return starred;
     }
     void RetitleCurrentLesson(const std::string& title) {
-        m.form2.ytg[10].RaiseClick();
+        m.form2.editing.ytg[10].RaiseClick();
         editing::CourseEditForm& dialog = m.editing.Form14();
         dialog.Text1.SetText(title);
         dialog.Command1.RaiseClick();
@@ -113,8 +115,8 @@ TEST_F(ResultsFiles, UnderTheFilterOnlyTheWholeLessonEarnsItsStar) {
         b.fx.WriteDocument(b.ResultsPath(kCourse), testing::UndoneResults({"问候", "点餐", "问路"}));
         b.WriteLesson(kCourse, 1, {HiRecord(1, c.othersPassed), HiRecord(2, false, true), HiRecord(3, c.othersPassed)});
         b.Open(false, 1);
-        m.form2.PointSen.Click();
-        ASSERT_EQ(m.form2.PointSen.Caption(), "显示全文");
+        m.form2.fullText.PointSen.Click();
+        ASSERT_EQ(m.form2.fullText.PointSen.Caption(), "显示全文");
         if (c.reverse) b.EnterReverseDictation();
         else b.d.TestMode(60);
         b.DictateRight();
@@ -123,7 +125,7 @@ TEST_F(ResultsFiles, UnderTheFilterOnlyTheWholeLessonEarnsItsStar) {
         EXPECT_EQ(b.Results(kCourse), c.results);
         const std::string banner = c.reverse ? m.BackSenDoneText().Caption() : m.WriteSenDoneText().Caption();
         EXPECT_EQ(banner.find("本课听写") != std::string::npos, c.othersPassed) << banner;
-        m.form2.PointSen.Click();  // the filter off again
+        m.form2.fullText.PointSen.Click();  // the filter off again
     }
 }
 

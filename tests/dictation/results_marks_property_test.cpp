@@ -14,6 +14,8 @@
 
 #include "editing/course_edit_form.h"
 #include "editing/editing.h"
+#include "editing/menu_entries.h"
+#include "reading/full_text_menu.h"
 #include "results_books.h"
 
 namespace dictation {
@@ -67,7 +69,7 @@ public:
         case kDelete: Delete(); break;
         case kFilter:
             Log("filter toggled");
-            m.form2.PointSen.Click();
+            m.form2.fullText.PointSen.Click();
             break;
         case kReverse:
             Log("reverse dictation");
@@ -99,7 +101,7 @@ public:
 private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(gen_); }
     void Log(const std::string& what) {
-        log_ << "  " << what << (m.form2.PointSen.Caption() == "显示全文" ? " [filter on]" : "") << "\n";
+        log_ << "  " << what << (m.form2.fullText.PointSen.Caption() == "显示全文" ? " [filter on]" : "") << "\n";
     }
     std::string Book(bool custom) const { return custom ? customBook_ : testing::kCourse; }
 
@@ -141,7 +143,7 @@ private:
     void Retitle() {
         if (!current_.custom) return;
         editing::CourseEditForm& dialog = m.editing.Form14();
-        m.form2.ytg[10].RaiseClick();
+        m.form2.editing.ytg[10].RaiseClick();
         std::string title = customTitles_[size_t(current_.number - 1)];
         std::string name = customBook_.substr(std::string("[自建]").size());
         if (Pick(0, 3) == 0) name = name == "课本1" ? "课本A" : "课本1";

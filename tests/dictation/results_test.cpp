@@ -16,6 +16,7 @@
 #include "dictation/results_page_controls.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
+#include "reading/full_text_menu.h"
 #include "support/disk_faults.h"
 
 namespace dictation {
@@ -154,7 +155,7 @@ TEST_F(Results, ClearingALessonWithoutPassesLeavesItsFileUntouched) {
 }
 
 TEST_F(Results, BothClearsAreRefusedWhileOnlyKeySentencesShow) {
-    m.form2.PointSen.SetCaption("显示全文");
+    m.form2.fullText.PointSen.SetCaption("显示全文");
     const std::string lesson = w.LessonFile();
     m.dictation.ShowResults();
     w.w.fx.env.services.boxes.clear();

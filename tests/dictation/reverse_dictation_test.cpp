@@ -7,6 +7,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "dictation_window.h"
 #include "fillin/fill_source.h"
 #include "support/screen_audit.h"
@@ -195,7 +196,7 @@ TEST_F(Reverse, RestartCoversEveryWordAgainWithAFullScore) {
 
 TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {
     Enter({kTwoWords, kWords});
-    m.form2.BackTestSet.TickOnly(1);
+    m.form2.dictation.BackTestSet.TickOnly(1);
     w.TestMode(60);
     Type("hi ");
     Type("you ");

@@ -14,8 +14,10 @@
 #include "app/controls/spelling.h"
 #include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "dictation_window.h"
 #include "layout/face.h"
+#include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "menus/shared_lists.h"
 
@@ -39,7 +41,7 @@ TEST_F(SubModes, EachItemOpensItsPanelAndMovesTheTickInAllThreeMenus) {
     for (int mode : {modes::ModeBack, modes::ModeWrite, modes::ModeWriteWord}) {
         SCOPED_TRACE(mode);
         const int item = ItemOpening(mode);
-        m.form2.BackWriteModeSet.Click(item);
+        m.form2.dictation.BackWriteModeSet.Click(item);
         EXPECT_EQ(m.ModeIndex, mode);
         EXPECT_EQ(m.dictation.WriteMode, modes::Row(mode).dictation.writeMode);
         EXPECT_TRUE(modes::Row(mode).panel(m)->Visible());
@@ -48,7 +50,7 @@ TEST_F(SubModes, EachItemOpensItsPanelAndMovesTheTickInAllThreeMenus) {
                 EXPECT_EQ(row.tab(m)->Visible(), row.mode == mode);
             }
         }
-        for (menus::MenuArray* menu : {&m.form2.LookWriteModeSet, &m.form2.PenWriteModeSet, &m.form2.BackWriteModeSet})
+        for (menus::MenuArray* menu : {&m.form2.dictation.LookWriteModeSet, &m.form2.dictation.PenWriteModeSet, &m.form2.dictation.BackWriteModeSet})
             EXPECT_TRUE((*menu)[item].Checked());
         EXPECT_TRUE(m.loaderTimers.SetFocusTimer.Enabled());
     }
@@ -57,10 +59,10 @@ TEST_F(SubModes, EachItemOpensItsPanelAndMovesTheTickInAllThreeMenus) {
 TEST_F(SubModes, TheHiddenSpellingPairsTickTheItemOfTheChosenSubMode) {
     // The tab (through the mode selection) only ticks; a chosen item sets both pairs.
     auto ticks = [&] {
-        return std::vector<bool>{m.form2.WordMode1.Checked(), m.form2.WordMode2.Checked(), m.form2.PenMode1.Checked(),
-                                 m.form2.PenMode2.Checked()};
+        return std::vector<bool>{m.form2.dictation.WordMode1.Checked(), m.form2.dictation.WordMode2.Checked(), m.form2.dictation.PenMode1.Checked(),
+                                 m.form2.dictation.PenMode2.Checked()};
     };
-    EXPECT_TRUE(m.form2.WordMode2.Checked() && m.form2.PenMode2.Checked()) << "word dictation entered by its tab";
+    EXPECT_TRUE(m.form2.dictation.WordMode2.Checked() && m.form2.dictation.PenMode2.Checked()) << "word dictation entered by its tab";
     const struct {
         int mode;
         std::vector<bool> ticks;  // WordMode1, WordMode2, PenMode1, PenMode2
@@ -72,7 +74,7 @@ TEST_F(SubModes, TheHiddenSpellingPairsTickTheItemOfTheChosenSubMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        m.form2.LookWriteModeSet.Click(ItemOpening(c.mode));
+        m.form2.dictation.LookWriteModeSet.Click(ItemOpening(c.mode));
         EXPECT_EQ(ticks(), c.ticks);
     }
 }
@@ -90,20 +92,20 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
     w.Type("I ");
     w.Press(ui::key::F2);
     ASSERT_NE(w.Score(), "100");
-    m.form2.PenStudySet.Click(1);
+    m.form2.dictation.PenStudySet.Click(1);
     EXPECT_EQ(m.WriteTestMode, 1);
     EXPECT_EQ(w.Score(), "100");
     EXPECT_EQ(w.Blank(), 1);
-    EXPECT_TRUE(m.form2.BackTestSet[1].Checked());
-    for (ui::Menu* item : {&m.form2.WriteSet0, &m.form2.WriteSet6, &m.form2.LookResults, &m.form2.SetBackPass,
-                           &m.form2.LookTip, &m.form2.LookBackResults})
+    EXPECT_TRUE(m.form2.dictation.BackTestSet[1].Checked());
+    for (ui::Menu* item : {&m.form2.dictation.WriteSet0, &m.form2.dictation.WriteSet6, &m.form2.dictation.LookResults, &m.form2.dictation.SetBackPass,
+                           &m.form2.dictation.LookTip, &m.form2.dictation.LookBackResults})
         EXPECT_TRUE(item->Visible());
-    EXPECT_FALSE(m.form2.OpenAutoCue.Visible());
+    EXPECT_FALSE(m.form2.fillin.OpenAutoCue.Visible());
     EXPECT_TRUE(m.TestProgressPicture().Visible());
     EXPECT_FALSE(m.positions.WriteSenPosLabel.Visible());
-    m.form2.BackTestSet.Click(0);
+    m.form2.dictation.BackTestSet.Click(0);
     EXPECT_EQ(m.WriteTestMode, 0);
-    EXPECT_FALSE(m.form2.LookResults.Visible());
+    EXPECT_FALSE(m.form2.dictation.LookResults.Visible());
     EXPECT_FALSE(m.TestProgressPicture().Visible());
 }
 
@@ -146,15 +148,15 @@ TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
     m.modeSwitch.BackText.SetText("i");
     m.dictation.RevealBackWord();
     ASSERT_FALSE(m.wordRows.BackLabel[1].BackColor() == m.EnglishCoverColorLabel().BackColor());
-    m.form2.BackTestSet.Click(1);
+    m.form2.dictation.BackTestSet.Click(1);
     EXPECT_EQ(m.wordRows.BackLabel[1].BackColor(), m.EnglishCoverColorLabel().BackColor());
     EXPECT_EQ(w.Score(), "100");
 }
 
 TEST_F(SubModes, ThePassMarkOfOneMenuIsTheVerdictsAndTickedInBoth) {
-    m.form2.SetPass.Click(3);
+    m.form2.dictation.SetPass.Click(3);
     EXPECT_EQ(m.menus.SetFraction, 90);
-    EXPECT_TRUE(m.form2.WriteFraSet[3].Checked());
+    EXPECT_TRUE(m.form2.dictation.WriteFraSet[3].Checked());
     w.TestMode(90);
     w.Type("I ");
     w.Type("wenx");  // 90: still a pass at 90
@@ -166,23 +168,23 @@ TEST_F(SubModes, TheChineseLinesSwitchAndTheirCaptionsNameTheNextClick) {
     m.presenter.WordChineseCheck = 1;
     InsideOf(m.dictation).SenSetChinese_Click();
     EXPECT_EQ(m.presenter.WordChineseCheck, 0);
-    EXPECT_EQ(m.form2.SenSetChinese.Caption(), "显示中文");
+    EXPECT_EQ(m.form2.dictation.SenSetChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.sentenceChinese.WriteWordChineseLabel.Visible());
     EXPECT_TRUE(m.WriteChineseCoverLabel().Visible());
     InsideOf(m.dictation).SenSetChinese_Click();
-    EXPECT_EQ(m.form2.SenSetChinese.Caption(), "隐藏中文");
+    EXPECT_EQ(m.form2.dictation.SenSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(m.sentenceChinese.WriteWordChineseLabel.Visible());
 }
 
 TEST_F(SubModes, ReadAfterSpellingMovesTheBannersOutOfView) {
     const double r = m.DpiRatio;
-    m.form2.BackReadWord.SetChecked(true);
-    m.form2.BackReadWord.Click();
+    m.form2.dictation.BackReadWord.SetChecked(true);
+    m.form2.dictation.BackReadWord.Click();
     EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), 535 * r);
-    m.form2.BackReadWord.Click();
+    m.form2.dictation.BackReadWord.Click();
     EXPECT_DOUBLE_EQ(m.BackWordRightTip().Top(), -308 * r);
-    m.form2.WriteReadWord.SetChecked(false);
-    m.form2.WriteReadWord.Click();
+    m.form2.dictation.WriteReadWord.SetChecked(false);
+    m.form2.dictation.WriteReadWord.Click();
     EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Top(), -380 * r);
 }
 

@@ -15,6 +15,7 @@
 #include "app/controls/word_panel.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
+#include "dictation/menu_entries.h"
 #include "dictation_window.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
@@ -124,7 +125,7 @@ TEST_F(WordDictation, ALongerWrongWordKeepsItsRightLettersAndCountsThemForTheLet
 }
 
 TEST_F(WordDictation, TheRightWordIsReadAloudOnceWhenReadAfterSpellingIsTicked) {
-    m.form2.WriteReadWord.SetChecked(true);
+    m.form2.dictation.WriteReadWord.SetChecked(true);
     w.Type("go");
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
     EXPECT_EQ(m.presenter.ChosenWordIndex, kWent);

@@ -11,6 +11,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -74,8 +75,8 @@ TEST_F(KeyWordFixture, DeletingARowUnmarksTheFirstMarkedTokenOfItsHeadwordOnly) 
     ASSERT_EQ(Rows(), (std::vector<std::string>{"see", "see", "book", "book", "book"}));
     PressRow(4);
     ASSERT_EQ(m->CurrentSentence, 1);
-    m->form2.ListDelWord.SetCaption("删除当前单词");
-    m->form2.ListDelWord.Click();
+    m->form2.dictionary.ListDelWord.SetCaption("删除当前单词");
+    m->form2.dictionary.ListDelWord.Click();
     std::vector<std::string> expected = kRecords;
     expected[0] = "^I$I$$$$$^ ^saw$see$◆$$$$^ ^a$a$$$$$^ ^saw$saw$◆$$$$^ ^books$book$$$$$^ ^book$book$◆$$$$^#甲#0#1#####";
     EXPECT_EQ(FileRecords(), expected);
@@ -89,8 +90,8 @@ TEST_F(KeyWordFixture, TheSameWrittenFormUnderAnotherHeadwordKeepsItsMarkAndColo
     m->ModeIndex = modes::ModeVoice;
     Show(1);
     m->RecordCurrentWordLabel().SetCaption("saw");  // written "saw" as the "see" before it
-    m->form2.ListDelWord.SetCaption("取消该单词为重点词");
-    m->form2.ListDelWord.Click();
+    m->form2.dictionary.ListDelWord.SetCaption("取消该单词为重点词");
+    m->form2.dictionary.ListDelWord.Click();
     const std::string record = FileRecords().at(0);
     EXPECT_NE(record.find("^saw$see$◆$$$$^"), std::string::npos) << record;
     EXPECT_NE(record.find("^saw$saw$$$$$^"), std::string::npos) << record;
@@ -107,9 +108,9 @@ TEST_F(KeyWordFixture, AWordNotFoundChangesNothing) {
     const auto before = fx.ReadBytes(kLesson);
     PressRow(1);
     m->wordListRows.WordEnglishLabel[1].SetCaption("nothing");
-    m->form2.ListDelWord.Click();
+    m->form2.dictionary.ListDelWord.Click();
     m->practice.WordListRow = 99;
-    m->form2.ListDelWord.Click();
+    m->form2.dictionary.ListDelWord.Click();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
     EXPECT_EQ(m->dictionary.WordListCount, 5);
 
@@ -118,8 +119,8 @@ TEST_F(KeyWordFixture, AWordNotFoundChangesNothing) {
     Show(2);
     for (const char* caption : {"将该单词设为重点词", "取消该单词为重点词"}) {
         m->RecordCurrentWordLabel().SetCaption("see");  // each command ends by showing the practice word again
-        m->form2.ListDelWord.SetCaption(caption);
-        m->form2.ListDelWord.Click();
+        m->form2.dictionary.ListDelWord.SetCaption(caption);
+        m->form2.dictionary.ListDelWord.Click();
     }
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
     ExpectDisarmed();
@@ -132,14 +133,14 @@ TEST_F(KeyWordFixture, WordInSentenceStudyMarksAndUnmarksTheCurrentSentencesWord
     m->content.TokenIndex = 1;  // left over from an earlier click
 
     // Its first "book" is marked: unmarked there, not in sentence 1.
-    m->form2.ListDelWord.SetCaption("取消该单词为重点词");
-    m->form2.ListDelWord.Click();
+    m->form2.dictionary.ListDelWord.SetCaption("取消该单词为重点词");
+    m->form2.dictionary.ListDelWord.Click();
     EXPECT_EQ(FileRecords().at(1), "^A$a$$$$$^ ^book$book$$$$$^ ^book$book$$$$$^#乙#1#2#####");
     EXPECT_EQ(FileRecords().at(0), kRecords[0]);
     EXPECT_EQ(m->wordRows.SenWordLabel[3].ForeColor(), m->wordRows.SenWordLabel[0].ForeColor());
 
-    m->form2.ListDelWord.SetCaption("将该单词设为重点词");
-    m->form2.ListDelWord.Click();
+    m->form2.dictionary.ListDelWord.SetCaption("将该单词设为重点词");
+    m->form2.dictionary.ListDelWord.Click();
     EXPECT_EQ(FileRecords().at(1), "^A$a$$$$$^ ^book$book$◆$$$$^ ^book$book$$$$$^#乙#1#2#####");
     EXPECT_EQ(m->fillin.CurrentWriteIndex, 3);
     EXPECT_EQ(m->wordRows.SenWordLabel[3].ForeColor(), m->WordColor);
@@ -154,11 +155,11 @@ TEST_F(KeyWordFixture, TheWordMenuItemTogglesTheClickedWordOnEveryPage) {
     m->ModeIndex = modes::ModeAll;
     Show(2);
     m->reading.AllCurrentWord = m->presenter.AllSenOffset + 5;  // the second "book"
-    m->form2.AddKeyWord.Click();
+    m->form2.dictionary.AddKeyWord.Click();
     EXPECT_EQ(FileRecords().at(1), "^A$a$$$$$^ ^book$book$◆$$$$^ ^book$book$◆$$$$^#乙#1#2#####");
     EXPECT_EQ(FullTextWord(5).ForeColor(), m->WordColor);
     EXPECT_EQ(m->dictionary.WordListCount, 6);
-    m->form2.AddKeyWord.Click();
+    m->form2.dictionary.AddKeyWord.Click();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
     ExpectDisarmed();
 
@@ -167,17 +168,17 @@ TEST_F(KeyWordFixture, TheWordMenuItemTogglesTheClickedWordOnEveryPage) {
     m->fillin.CurrentWriteIndex = 5;
     m->content.TokenIndex = 3;
     m->content.GetTokenWord();
-    m->form2.AddKeyWord.Click();
+    m->form2.dictionary.AddKeyWord.Click();
     EXPECT_EQ(FileRecords().at(1), "^A$a$$$$$^ ^book$book$◆$$$$^ ^book$book$◆$$$$^#乙#1#2#####");
     EXPECT_EQ(m->wordRows.SenWordLabel[5].ForeColor(), m->WordColor);
     EXPECT_EQ(m->wordRows.SenWordLabel[3].ForeColor(), m->WordColor);
     m->fillin.CurrentWriteIndex = 5;  // the command's GetWord made the first key word the practice word
-    m->form2.AddKeyWord.Click();
+    m->form2.dictionary.AddKeyWord.Click();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 
     // A separator is no word: nothing.
     m->fillin.CurrentWriteIndex = 2;
-    m->form2.AddKeyWord.Click();
+    m->form2.dictionary.AddKeyWord.Click();
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
     ExpectDisarmed();
 }

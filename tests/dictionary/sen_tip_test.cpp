@@ -15,9 +15,12 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "dictionary/sen_tip_layout.h"
 #include "fillin/face.h"
+#include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -281,26 +284,29 @@ TEST_F(SenTip, RowEvents) {
         EXPECT_EQ(m.hintBox.WordReadImage[1].Picture(), c.speakerPressed ? pressed : idle) << c.name;
         ASSERT_EQ(w.fx.env.services.popups.size(), c.menu ? 1u : 0u) << c.name;
         if (c.menu) {
-            EXPECT_EQ(m.form2.ListDelWord.Caption(), "删除当前单词") << c.name;
-            EXPECT_TRUE(m.form2.ListAddWord.Visible() && m.form2.WebListWord[2].Visible() &&
-                        m.form2.ToRecordMode.Visible())
+            EXPECT_EQ(m.form2.dictionary.ListDelWord.Caption(), "删除当前单词") << c.name;
+            EXPECT_TRUE(m.form2.dictionary.ListAddWord.Visible() &&
+                        m.form2.dictionary.WebListWord[2].Visible() &&
+                        m.form2.fillin.ToRecordMode.Visible())
                 << c.name;
-            EXPECT_FALSE(m.form2.CutListWord.Visible()) << c.name << ": book is no phrase";
+            EXPECT_FALSE(m.form2.dictionary.CutListWord.Visible()) << c.name << ": book is no phrase";
         }
     }
     m.menus.WordStudyIndex = 0;
 
     // The settings icon captions the key-sentence item for the row's sentence; a right click
     // leaves it as it was.
-    m.form2.WordListSen.SetCaption("x");
+    m.form2.content.WordListSen.SetCaption("x");
     m.wordListRows.EnglishClickLabel.MouseDown(2, 2, 0, 10, 10);
-    EXPECT_EQ(m.form2.WordListSen.Caption(), "x");
-    EXPECT_TRUE(m.form2.CutListWord.Visible() && m.form2.LookWordFind.Visible()) << "look after is a phrase";
+    EXPECT_EQ(m.form2.content.WordListSen.Caption(), "x");
+    EXPECT_TRUE(m.form2.dictionary.CutListWord.Visible() &&
+                m.form2.dictionary.LookWordFind.Visible())
+        << "look after is a phrase";
     m.wordList.WordAddImage.Click(2);
-    EXPECT_EQ(m.form2.WordListSen.Caption(), "取消单词所在句为重点句");
+    EXPECT_EQ(m.form2.content.WordListSen.Caption(), "取消单词所在句为重点句");
     EXPECT_EQ(m.reading.PointKind, 2);
     m.wordList.WordAddImage.Click(1);
-    EXPECT_EQ(m.form2.WordListSen.Caption(), "将单词所在句设为重点句");
+    EXPECT_EQ(m.form2.content.WordListSen.Caption(), "将单词所在句设为重点句");
 
     // The speaker's release reads the row's word and shows it at rest again.
     m.hintBox.WordReadImage[1].SetPicture(pressed);

@@ -9,10 +9,13 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 
 namespace dictionary {
@@ -103,12 +106,12 @@ TEST_F(ListFixture, NoKeyWordNoRowAndTheListCanBeHidden) {
     const double withList = m->pages.AllWordMainPicture.Height();
     InsideOf(m->dictionary).CloseWordList_Click();
     EXPECT_EQ(m->dictionary.CloseWord, 1);
-    EXPECT_EQ(m->form2.CloseWordList.Caption(), "显示单词列表");
-    EXPECT_FALSE(m->form2.WordStudyMode.Enabled());
+    EXPECT_EQ(m->form2.dictionary.CloseWordList.Caption(), "显示单词列表");
+    EXPECT_FALSE(m->form2.practice.WordStudyMode.Enabled());
     EXPECT_FALSE(m->wordList.WordListPicture.Visible());
     EXPECT_DOUBLE_EQ(m->pages.AllWordMainPicture.Height(), withList - m->wordList.WordListPicture.Height());
     InsideOf(m->dictionary).CloseWordList_Click();
-    EXPECT_EQ(m->form2.CloseWordList.Caption(), "隐藏单词列表");
+    EXPECT_EQ(m->form2.dictionary.CloseWordList.Caption(), "隐藏单词列表");
     EXPECT_TRUE(m->wordList.WordListPicture.Visible());
 }
 
@@ -224,14 +227,14 @@ TEST_F(SplitFixture, TheListsPhraseShowsItsWordsAndSplits) {
     m->dictionary.WordInLesson();
     ASSERT_EQ(m->CurrentSentence, 2);
     m->wordPanel.WordPicture.SetVisible(false);
-    m->form2.LookWordFind.Click();
+    m->form2.dictionary.LookWordFind.Click();
     EXPECT_TRUE(m->wordPanel.WordPicture.Visible());
     EXPECT_EQ(m->wordPanel.WordEnglishTextLabel.Caption(), "look after");
     EXPECT_EQ(m->Label1[M::kPhraseWordLabels[0]].Caption(), "look");
     EXPECT_EQ(m->Label1[M::kPhraseWordLabels[1]].Caption(), "after");
     EXPECT_EQ(m->Label1[M::kPhraseChineseLabels[1]].Caption(), "在…之后");
 
-    m->form2.CutListWord.Click();
+    m->form2.dictionary.CutListWord.Click();
     const std::string file = fx.ReadDocument(kLesson).value_or("");
     const auto records = content::SplitRecords(file);
     ASSERT_EQ(records.size(), 2u);
@@ -245,8 +248,8 @@ TEST_F(SplitFixture, TheListsPhraseShowsItsWordsAndSplits) {
 TEST_F(SplitFixture, UnderTheFilterTheShownRecordOfTheWholeLessonIsSplit) {
     const std::string phrase = "^I$I$$$$$^ ^look after$look after$$$$$^.^#照顾#1#2#####@#";
     Open("*^Go$go$$$$$^#走#0#1#####*" + phrase + "*" + phrase + "*");
-    m->form2.PointSen.Click();
-    ASSERT_EQ(m->form2.PointSen.Caption(), "显示全文");
+    m->form2.fullText.PointSen.Click();
+    ASSERT_EQ(m->form2.fullText.PointSen.Caption(), "显示全文");
     ASSERT_EQ(m->AllSenCount, 2);
     m->CurrentSentence = 2;
     m->presenter.ShowCurrentSen();

@@ -13,7 +13,9 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "editing/editing.h"
 #include "editing/phrase_form.h"
 #include "fillin/face.h"
@@ -21,6 +23,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_menu.h"
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"
 
@@ -68,7 +71,7 @@ struct WordPanelCommands : ::testing::Test {
 
 TEST_F(WordPanelCommands, ThePhoneticEditorStoresOnEnterWithTheKeypadAndReservedMarksReplaced) {
     OpenPanel(1, 3, "word");
-    m.form2.EditSet[1].Click();
+    m.form2.dictionary.EditSet[1].Click();
     ui::TextBox& editor = m.WordPronEditText();
     ASSERT_TRUE(editor.Visible());
     EXPECT_EQ(editor.Text(), "wə:d");
@@ -121,7 +124,7 @@ TEST_F(WordPanelCommands, AnEditedMeaningOrPhoneticShowsInTheWordListAtOnce) {
                m.wordListRows.WordChineseLabel[n].Caption();
     };
     OpenPanel(1, 3, "word");
-    m.form2.EditSet[0].Click();
+    m.form2.dictionary.EditSet[0].Click();
     ASSERT_TRUE(m.WordChineseEditText().Visible());
     m.WordChineseEditText().SetText("n. 单词；字；话语");
     PressEnter();
@@ -130,7 +133,7 @@ TEST_F(WordPanelCommands, AnEditedMeaningOrPhoneticShowsInTheWordListAtOnce) {
     EXPECT_EQ(row(3), "word [wə:d] n. 单词；字；话语");
     EXPECT_GE(m.wordListRows.WordChineseLabel[2].Width(), m.env.Metrics().TextWidth(m.wordListRows.WordChineseLabel[2].Font(), "n. 单词；字；话语"));
 
-    m.form2.EditSet[1].Click();
+    m.form2.dictionary.EditSet[1].Click();
     ASSERT_TRUE(m.WordPronEditText().Visible());
     m.WordPronEditText().SetText("wɜ:d");
     PressEnter();
@@ -152,7 +155,7 @@ TEST_F(WordPanelCommands, AnEntryNoLongerStoredLeavesTheDictionaryAsItWas) {
 TEST_F(WordPanelCommands, TheHeadwordEditorRewritesEveryTokenOfTheSentenceAndReloads) {
     OpenPanel(1, 3, "word");
     m.audio.VoicePlay();
-    m.form2.EditSet[2].Click();
+    m.form2.dictionary.EditSet[2].Click();
     EXPECT_EQ(LastBox(),
               "注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”");
     ui::TextBox& editor = m.WordEditText();
@@ -183,7 +186,7 @@ TEST_F(WordPanelCommands, AnEmptyHeadwordIsRefused) {
 }
 
 TEST_F(WordPanelCommands, WithTheFilterOnTheHeadwordEditReachesTheWholeLessonRecord) {
-    m.form2.PointSen.Click();
+    m.form2.fullText.PointSen.Click();
     ASSERT_EQ(m.AllSenCount, 1);
     OpenPanel(1, 3, "it");
     InsideOf(m.dictionary).EditWordEnglish();
@@ -197,7 +200,7 @@ TEST_F(WordPanelCommands, WithTheFilterOnTheHeadwordEditReachesTheWholeLessonRec
 
 TEST_F(WordPanelCommands, TheRecordingItemTellsTheFileAndOpensItsFolder) {
     OpenPanel(1, 3, "word");
-    m.form2.EditSet[3].Click();
+    m.form2.dictionary.EditSet[3].Click();
     EXPECT_EQ(LastBox(), "请将自定义的语音文件“word.wav”拷贝到弹出的安装目录中（如果该文件已经存在请将其替换）。");
     const auto& opened = w.fx.platform.handles.shell->opened;
     ASSERT_FALSE(opened.empty());
@@ -206,14 +209,14 @@ TEST_F(WordPanelCommands, TheRecordingItemTellsTheFileAndOpensItsFolder) {
 
 TEST_F(WordPanelCommands, AddingAPhraseOpensItsDialogOwnedByTheWindow) {
     OpenPanel(2, 1, "look after");
-    m.form2.EditSet[5].Click();
+    m.form2.dictionary.EditSet[5].Click();
     EXPECT_TRUE(m.editing.Form13().Visible());
 }
 
 TEST_F(WordPanelCommands, FromTheMiniPlayerTheEditsGoToTheFullTextWithThePanelCentred) {
     OpenPanel(1, 3, "word");
     m.ModeIndex = modes::ModeMini;
-    m.form2.EditSet[0].Click();
+    m.form2.dictionary.EditSet[0].Click();
     EXPECT_EQ(m.ModeIndex, modes::ModeAll);
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
     EXPECT_DOUBLE_EQ(m.wordPanel.WordPicture.Left(), m.Width() / 2 - m.wordPanel.WordPicture.Width() / 2);
@@ -244,25 +247,25 @@ TEST_F(WordPanelCommands, TheMoreCommandPreparesTheWordMenuForWordsFormsAndPhras
         ASSERT_EQ(w.fx.env.services.popups.size(), 1u) << c.name;
         EXPECT_NE(w.fx.env.services.popups.back().menu.find("WordMenu"), std::string::npos) << c.name;
         menus::Form2& f = m.form2;
-        EXPECT_EQ(f.CutThisWord.Visible(), c.cut) << c.name;
-        EXPECT_TRUE(f.WebFindWord[0].Visible()) << c.name;
-        EXPECT_EQ(f.WebFindWord[0].Caption(), std::string("查询“") + c.word + "”") << c.name;
-        EXPECT_EQ(f.WebFindWord[1].Visible(), c.form) << c.name;
-        EXPECT_EQ(f.WebFindWord[2].Visible(), c.cut) << c.name;
-        EXPECT_EQ(f.WebFindWord[3].Visible(), c.cut) << c.name;
-        EXPECT_EQ(f.WebFindWord[4].Visible(), c.part3) << c.name;
-        EXPECT_EQ(f.AddKeyWord.Caption(), c.addKeyWord) << c.name;
-        EXPECT_EQ(f.WordSetSen.Caption(), c.setSentence) << c.name;
+        EXPECT_EQ(f.dictionary.CutThisWord.Visible(), c.cut) << c.name;
+        EXPECT_TRUE(f.dictionary.WebFindWord[0].Visible()) << c.name;
+        EXPECT_EQ(f.dictionary.WebFindWord[0].Caption(), std::string("查询“") + c.word + "”") << c.name;
+        EXPECT_EQ(f.dictionary.WebFindWord[1].Visible(), c.form) << c.name;
+        EXPECT_EQ(f.dictionary.WebFindWord[2].Visible(), c.cut) << c.name;
+        EXPECT_EQ(f.dictionary.WebFindWord[3].Visible(), c.cut) << c.name;
+        EXPECT_EQ(f.dictionary.WebFindWord[4].Visible(), c.part3) << c.name;
+        EXPECT_EQ(f.dictionary.AddKeyWord.Caption(), c.addKeyWord) << c.name;
+        EXPECT_EQ(f.content.WordSetSen.Caption(), c.setSentence) << c.name;
     }
-    EXPECT_EQ(m.form2.WebFindWord[1].Caption(), "查询“get rid of”");
-    EXPECT_EQ(m.form2.WebFindWord[2].Caption(), "查询“get”");
-    EXPECT_EQ(m.form2.WebFindWord[4].Caption(), "查询“of”");
+    EXPECT_EQ(m.form2.dictionary.WebFindWord[1].Caption(), "查询“get rid of”");
+    EXPECT_EQ(m.form2.dictionary.WebFindWord[2].Caption(), "查询“get”");
+    EXPECT_EQ(m.form2.dictionary.WebFindWord[4].Caption(), "查询“of”");
 
     // A key word's item unmarks it.
     OpenPanel(1, 5, "word");
     m.wordRows.SenWordLabel[5].SetForeColor(m.WordColor);
     InsideOf(m.dictionary).WordMoreSet();
-    EXPECT_EQ(m.form2.AddKeyWord.Caption(), "取消该单词为重点词");
+    EXPECT_EQ(m.form2.dictionary.AddKeyWord.Caption(), "取消该单词为重点词");
 }
 
 TEST_F(WordPanelCommands, InWordInSentenceStudyTheMoreCommandPopsUpTheWordListMenu) {
@@ -274,8 +277,8 @@ TEST_F(WordPanelCommands, InWordInSentenceStudyTheMoreCommandPopsUpTheWordListMe
         InsideOf(m.dictionary).WordMoreSet();
         ASSERT_EQ(w.fx.env.services.popups.size(), 1u);
         EXPECT_NE(w.fx.env.services.popups.back().menu.find("WordListSet"), std::string::npos);
-        EXPECT_EQ(m.form2.LookWordFind.Visible(), phrase) << word;
-        EXPECT_EQ(m.form2.CutListWord.Visible(), phrase) << word;
+        EXPECT_EQ(m.form2.dictionary.LookWordFind.Visible(), phrase) << word;
+        EXPECT_EQ(m.form2.dictionary.CutListWord.Visible(), phrase) << word;
     }
 }
 

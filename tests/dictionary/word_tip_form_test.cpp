@@ -4,6 +4,7 @@
 
 #include "app/startup_rules.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/menu_entries.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -67,7 +68,7 @@ TEST(WordTipForm, AClickAnywhereOnTheTipOpensTheWordMenu) {
         EXPECT_EQ(tip.ControlAt(x, 100), &tip.Image1) << x;
         tip.Image1.Click();
         ASSERT_EQ(fx.env.services.popups.size(), 1u) << x;
-        EXPECT_EQ(fx.env.services.popups[0].menu, m.form2.WordMenu.Path());
+        EXPECT_EQ(fx.env.services.popups[0].menu, m.form2.dictionary.WordMenu.Path());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/editing.h"
+#include "editing/menu_entries.h"
 #include "editing_fixture.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -29,7 +30,7 @@ struct AddSentence : EditingFixture {
     AddSentenceForm& add = m.editing.Form8();
     void SetUp() override {
         OpenCustom(2, {Rec("A", "甲#0#0#######")});
-        m.form2.ytg[6].RaiseClick();
+        m.form2.editing.ytg[6].RaiseClick();
     }
     void Add(const std::string& english, const std::string& chinese) {
         add.Text2.SetText(english);
@@ -40,7 +41,7 @@ struct AddSentence : EditingFixture {
     // the settings reaches the dialog so).
     void Reopen() {
         add.Unload();
-        m.form2.ytg[6].RaiseClick();
+        m.form2.editing.ytg[6].RaiseClick();
     }
 };
 
@@ -490,7 +491,7 @@ TEST(BulkImportFiles, AreThoseOfThePairsAddedOneByOne) {
             EXPECT_TRUE(m.content.LoadPickNode());
             fx.OpenNode(m.content.PickNode1 + 2);
             app::settings::Slot(m, 5) = "0";  // English line first
-            m.form2.ytg[6].RaiseClick();
+            m.form2.editing.ytg[6].RaiseClick();
         }
         std::vector<std::optional<std::string>> Files() const {
             std::vector<std::optional<std::string>> bytes;

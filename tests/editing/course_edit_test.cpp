@@ -13,6 +13,7 @@
 #include "base/document.h"
 #include "editing/course_edit_form.h"
 #include "editing/editing.h"
+#include "editing/menu_entries.h"
 #include "editing_fixture.h"
 #include "menus/form2.h"
 #include "support/disk_faults.h"
@@ -39,7 +40,7 @@ struct CourseEdit : EditingFixture {
         fx.WriteDocument(kResults, DaysAndReviews(true));
         fx.WriteDocument("\\Sound\\[自建]课本1\\readme.txt", "x");
         OpenCustom(lesson, {Rec("A", "甲#0#0#######")});
-        m.form2.ytg[10].RaiseClick();
+        m.form2.editing.ytg[10].RaiseClick();
     }
     void Ok(const std::string& title, const std::string& name = "课本1") {
         dialog.Text1.SetText(title);
@@ -218,7 +219,7 @@ TEST_F(CourseEdit, AListUnreadableAtOpeningIsNeverWritten) {
     std::filesystem::remove(fx.Path(kList));
     std::filesystem::create_directories(fx.Path(kList));  // there, but no file to read
     dialog.Unload();
-    m.form2.ytg[10].RaiseClick();
+    m.form2.editing.ytg[10].RaiseClick();
     Ok("Changed");
     EXPECT_EQ(LastBox(), "课本的课程列表无法读取，未做任何修改。");
     EXPECT_TRUE(std::filesystem::is_directory(fx.Path(kList)));

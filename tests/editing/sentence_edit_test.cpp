@@ -7,6 +7,7 @@
 #include "content/record_edits.h"
 #include "audio/voice_windows.h"
 #include "editing/editing.h"
+#include "editing/menu_entries.h"
 #include "editing/sentence_edit_form.h"
 #include "editing_fixture.h"
 #include "menus/form2.h"
@@ -25,7 +26,7 @@ struct SentenceEdit : EditingFixture {
     SentenceEditForm& dialog = m.editing.Form6();
     void SetUp() override { OpenPlain(kThree); }
     void Edit(const std::string& english, const std::string& chinese) {
-        m.form2.SenEdit[0].RaiseClick();
+        m.form2.editing.SenEdit[0].RaiseClick();
         dialog.Text2.SetText(english);
         dialog.Text3.SetText(chinese);
         dialog.Command1.RaiseClick();
@@ -34,7 +35,7 @@ struct SentenceEdit : EditingFixture {
 
 TEST_F(SentenceEdit, ThePresenterRefillsTheBoxesAtEverySentence) {
     EXPECT_EQ(dialog.Text2.Text(), "Old.");
-    m.form2.SenEdit[0].RaiseClick();
+    m.form2.editing.SenEdit[0].RaiseClick();
     dialog.Text2.SetText("typed, not confirmed");
     m.reading.SenNextCommand_Click();
     EXPECT_EQ(dialog.Text2.Text(), "B.");
@@ -58,7 +59,7 @@ TEST_F(SentenceEdit, TheReservedMarksNeverReachTheRecord) {
 }
 
 TEST_F(SentenceEdit, TheSentenceCurrentAtTheClickIsEdited) {
-    m.form2.SenEdit[0].RaiseClick();
+    m.form2.editing.SenEdit[0].RaiseClick();
     m.reading.SenNextCommand_Click();
     dialog.Text3.SetText("乙乙");
     dialog.Command1.RaiseClick();
@@ -123,7 +124,7 @@ TEST_F(SentenceEdit, AFailedWriteKeepsTheFileTheBoxesAndTheRecord) {
 }
 
 TEST_F(SentenceEdit, CancelDropsTheTextCloseParksItAndKeepsIt) {
-    m.form2.SenEdit[0].RaiseClick();
+    m.form2.editing.SenEdit[0].RaiseClick();
     dialog.Text2.SetText("kept");
     dialog.ExitCommand.RaiseClick();
     EXPECT_EQ(dialog.Top(), -8560);
@@ -137,7 +138,7 @@ TEST_F(SentenceEdit, CancelDropsTheTextCloseParksItAndKeepsIt) {
 }
 
 TEST_F(SentenceEdit, DraggedByTheBackgroundWithTheLeftButton) {
-    m.form2.SenEdit[0].RaiseClick();
+    m.form2.editing.SenEdit[0].RaiseClick();
     const double left = dialog.Left();
     dialog.MouseDown(1, 0, 100, 100);
     dialog.MouseMove(1, 0, 160, 100);
@@ -147,7 +148,7 @@ TEST_F(SentenceEdit, DraggedByTheBackgroundWithTheLeftButton) {
 TEST_F(EditingFixture, SentenceEditIsPlacedByHalfSizes) {
     OpenPlain(kThree);
     m.Move(3000, 2000, 12255, 9120);
-    m.form2.SenEdit[0].RaiseClick();
+    m.form2.editing.SenEdit[0].RaiseClick();
     SentenceEditForm& dialog = m.editing.Form6();
     EXPECT_TRUE(dialog.Visible());
     EXPECT_EQ(dialog.Owner(), &m);
@@ -158,34 +159,34 @@ TEST_F(EditingFixture, SentenceEditIsPlacedByHalfSizes) {
 TEST_F(EditingFixture, VolumeItemOnTheBackupEngineOnlyTellsWhy) {
     OpenPlain(kThree);
     m.engine.Option3.SetValue(true);
-    m.form2.ytg[1].RaiseClick();
+    m.form2.editing.ytg[1].RaiseClick();
     EXPECT_EQ(LastBox(),
               "您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
     EXPECT_FALSE(m.audio.Form17.IsLoaded());
     m.engine.Option3.SetValue(false);
-    m.form2.ytg[1].RaiseClick();
+    m.form2.editing.ytg[1].RaiseClick();
     EXPECT_TRUE(m.audio.Form17.Visible());
 }
 
 TEST_F(EditingFixture, ElectronicVoiceSettingsAreCentredAndEngineChooserShown) {
     OpenPlain(kThree);
     m.audio.Form7.Move(-500, -8895);
-    m.form2.ytg[7].RaiseClick();
+    m.form2.editing.ytg[7].RaiseClick();
     audio::EnglishVoiceForm& voice = m.audio.Form7;
     const ui::Services& desk = fx.env.Desktop();
     EXPECT_TRUE(voice.Visible());
     EXPECT_EQ(voice.Left(), desk.ScreenWidth() / 2 - voice.Width() / 2);
     EXPECT_EQ(voice.Top(), desk.ScreenHeight() / 2 - voice.Height() / 2);
-    m.form2.ytg[2].RaiseClick();
+    m.form2.editing.ytg[2].RaiseClick();
     EXPECT_TRUE(m.engine.EnginePicture.Visible());
 }
 
 TEST_F(EditingFixture, TheCustomBookItemsShowOnlyInACustomBook) {
     OpenPlain(kThree);
-    for (int i = 5; i <= 11; ++i) EXPECT_FALSE(m.form2.ytg[i].Visible()) << i;
-    for (int i : {1, 2, 4}) EXPECT_TRUE(m.form2.ytg[i].Visible()) << i;
+    for (int i = 5; i <= 11; ++i) EXPECT_FALSE(m.form2.editing.ytg[i].Visible()) << i;
+    for (int i : {1, 2, 4}) EXPECT_TRUE(m.form2.editing.ytg[i].Visible()) << i;
     OpenCustom(2, {Rec("A", "甲#0#0#######")});
-    for (int i = 5; i <= 11; ++i) EXPECT_TRUE(m.form2.ytg[i].Visible()) << i;
+    for (int i = 5; i <= 11; ++i) EXPECT_TRUE(m.form2.editing.ytg[i].Visible()) << i;
 }
 
 }  // namespace sentence_edit_test
@@ -196,7 +197,7 @@ namespace sentence_edit_test {
 
 TEST_F(EditingFixture, VoiceSettingsReadQueuedAndHideWithoutUnloading) {
     OpenPlain(kThree);
-    m.form2.ytg[7].RaiseClick();
+    m.form2.editing.ytg[7].RaiseClick();
     audio::EnglishVoiceForm& voice = m.audio.Form7;
     voice.Text1.SetText("first");
     voice.Command3.RaiseClick();
@@ -209,7 +210,7 @@ TEST_F(EditingFixture, VoiceSettingsReadQueuedAndHideWithoutUnloading) {
     EXPECT_FALSE(voice.Visible());
     EXPECT_TRUE(voice.IsLoaded());
     EXPECT_EQ(voice.Text1.Text(), "second");
-    m.form2.ytg[7].RaiseClick();
+    m.form2.editing.ytg[7].RaiseClick();
     voice.ExitCommand.RaiseClick();
     EXPECT_FALSE(voice.Visible());
     EXPECT_TRUE(voice.IsLoaded());

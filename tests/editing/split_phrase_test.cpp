@@ -4,6 +4,7 @@
 
 #include "audio/face.h"
 #include "editing/editing.h"
+#include "editing/menu_entries.h"
 #include "editing/phrase_form.h"
 #include "editing/split_form.h"
 #include "editing_fixture.h"
@@ -23,7 +24,7 @@ struct Split : EditingFixture {
     void SetUp() override {
         OpenPlain(kLesson);
         m.reading.SenNextCommand_Click();  // the tea sentence
-        m.form2.SenEdit[1].RaiseClick();
+        m.form2.editing.SenEdit[1].RaiseClick();
     }
     void Mark(const std::string& english, const std::string& chinese, const std::string& cut) {
         split.Text7.SetText(english);

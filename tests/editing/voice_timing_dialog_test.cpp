@@ -4,6 +4,7 @@
 #include "app/controls/notes.h"
 #include "audio/face.h"
 #include "editing/editing.h"
+#include "editing/menu_entries.h"
 #include "editing/voice_timing_form.h"
 #include "editing_fixture.h"
 #include "menus/form2.h"
@@ -19,7 +20,7 @@ struct VoiceTiming : EditingFixture {
     void Open(bool withRecording = true) {
         if (withRecording) AddRecording();
         OpenCustom(2, {Rec("One", "一#0#0#######"), Rec("Two", "二#1.5#3#n#1#@#"), Rec("Three", "三#0#0#######")});
-        m.form2.ytg[8].RaiseClick();
+        m.form2.editing.ytg[8].RaiseClick();
     }
     // "保存" with these times in the boxes.
     void Save(const std::string& start, const std::string& end) {

@@ -14,6 +14,7 @@
 #include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_source.h"
+#include "fillin/menu_entries.h"
 #include "menus/face.h"
 
 namespace fillin {
@@ -93,8 +94,8 @@ TEST_F(HintBox, TheRowsStandInTheOrderAndMoveWithWhatTheyShow) {
     const double rows[] = {1320, 480, 60, 900, 1745};  // meaning, letters, reading, phonetic, word
     for (int k = 1; k <= 5; ++k) EXPECT_DOUBLE_EQ(m.hintBox.CueOrderPicture[k].Top(), rows[k - 1]) << k;
     EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "去");
-    EXPECT_TRUE(m.form2.CueOrderNum[1].Checked());
-    EXPECT_TRUE(m.form2.BackOrderNum[1].Checked());
+    EXPECT_TRUE(m.form2.fillin.CueOrderNum[1].Checked());
+    EXPECT_TRUE(m.form2.fillin.BackOrderNum[1].Checked());
 }
 
 TEST_F(HintBox, ADirectLetterHintIsSkippedByTheOrderedHint) {
@@ -218,13 +219,13 @@ TEST_F(HintBox, TheFirstSentenceNoticeShowsForOneSecond) {
 }
 
 TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInPracticeOnly) {
-    for (ui::Menu* option : {&m.form2.CueChinese, &m.form2.CueFrist, &m.form2.CueRead, &m.form2.CuePron,
-                             &m.form2.CueWord})
+    for (ui::Menu* option : {&m.form2.fillin.CueChinese, &m.form2.fillin.CueFrist, &m.form2.fillin.CueRead, &m.form2.fillin.CuePron,
+                             &m.form2.fillin.CueWord})
         option->SetChecked(false);
-    m.form2.CueFrist.SetChecked(true);
-    m.form2.OpenAutoCue.SetCaption("开启自动提示");
+    m.form2.fillin.CueFrist.SetChecked(true);
+    m.form2.fillin.OpenAutoCue.SetCaption("开启自动提示");
     InsideOf(m.fillin).OpenAutoCue_Click();
-    EXPECT_EQ(m.form2.OpenAutoCue.Caption(), "关闭自动提示");
+    EXPECT_EQ(m.form2.fillin.OpenAutoCue.Caption(), "关闭自动提示");
     w.w.d.Advance(10);
     EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "g");
     w.Type("go ");

@@ -9,6 +9,7 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in.h"
@@ -21,7 +22,7 @@ using testing::FillInWindow;
 class PracticeWord : public ::testing::Test {
 protected:
     void SetUp() override {
-        m.form2.AutoNextLesson.SetChecked(false);
+        m.form2.content.AutoNextLesson.SetChecked(false);
         w.Enter(modes::ModeCurrentWord);
     }
     FillInWindow w;
@@ -116,7 +117,7 @@ TEST_F(PracticeWord, PastTheLastKeyWordComesTheFirstOrTheNextLesson) {
     w.w.OpenLessonText("*" + testing::kKeyWordLesson[2] + "*", 2);
     w.w.OpenLessonText("*" + testing::kKeyWordLesson[0] + "*" + testing::kKeyWordLesson[1] + "*" +
                        testing::kKeyWordLesson[2] + "*");
-    m.form2.AutoNextLesson.SetChecked(true);
+    m.form2.content.AutoNextLesson.SetChecked(true);
     w.Show(3, 5);
     m.fillin.SetCurrentNext();
     EXPECT_EQ(m.modeSwitch.Command6.Caption(), "下一课");

@@ -14,8 +14,10 @@
 #include "audio/voice_windows.h"
 #include "base/document.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "fillin/fill_in.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -86,8 +88,8 @@ TEST(WordStudyReal, TheCycleGoesOnAtEachRealEndOfTheWordsAndTheSentences) {
     m.loaderTimers.RecordWordTimer().SetInterval(200);
     m.modes.RecordReadCount = 1;
     m.fillin.WordAutoMode = true;
-    m.form2.WordLate.SetChecked(false);
-    m.form2.AutoNextLesson.SetChecked(false);
+    m.form2.fillin.WordLate.SetChecked(false);
+    m.form2.content.AutoNextLesson.SetChecked(false);
     m.audio.TM14 = "0";
     m.modes.TabImage_Click(modes::ModeVoice);
     m.CurrentSentence = 1;

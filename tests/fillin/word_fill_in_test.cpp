@@ -8,9 +8,11 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
+#include "content/menu_entries.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"
+#include "fillin/menu_entries.h"
 
 namespace fillin {
 namespace word_fill_in_test {
@@ -62,10 +64,10 @@ TEST(FillInBanner, TheWordingNamesWhatLeadsOn) {
 class WordFillIn : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (ui::Menu* option : {&m.form2.CurrentWordChinese, &m.form2.CurrentWordFrist, &m.form2.CurrentWordRead,
-                                 &m.form2.CurrentWordPron, &m.form2.CurrentWordEnglish})
+        for (ui::Menu* option : {&m.form2.fillin.CurrentWordChinese, &m.form2.fillin.CurrentWordFrist, &m.form2.fillin.CurrentWordRead,
+                                 &m.form2.fillin.CurrentWordPron, &m.form2.fillin.CurrentWordEnglish})
             option->SetChecked(false);
-        m.form2.AutoNextLesson.SetChecked(false);
+        m.form2.content.AutoNextLesson.SetChecked(false);
         w.Enter(modes::ModeCurrentWord);
         w.Show(1);
     }
@@ -136,7 +138,7 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
 }
 
 TEST_F(WordFillIn, F6ShowsEachMissingHintThenWritesTheAnswerThenGoesOn) {
-    m.form2.CurrentWordChinese.SetChecked(true);
+    m.form2.fillin.CurrentWordChinese.SetChecked(true);
     w.Show(1);
     ASSERT_EQ(m.hintBox.CurrentWordTextLabel[1].Caption(), "去  ");
     const std::vector<std::pair<int, std::string>> steps = {{3, "g   "}, {4, "复读"}, {2, "gəʊ   "}, {0, "go  "}};

@@ -13,11 +13,13 @@
 #include "app/controls/word_rows.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
+#include "content/menu_entries.h"
 #include "dictation/face.h"
 #include "dictation/typing_rules.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
+#include "fillin/menu_entries.h"
 #include "modes/mode_table.h"
 
 namespace fillin {
@@ -39,8 +41,8 @@ TEST(CopyTerminator, OnlyALongEnoughCopyLosesItsTerminator) {
 class WordStudy : public ::testing::Test {
 protected:
     void SetUp() override {
-        m.form2.WordLate.SetChecked(false);
-        m.form2.AutoNextLesson.SetChecked(false);
+        m.form2.fillin.WordLate.SetChecked(false);
+        m.form2.content.AutoNextLesson.SetChecked(false);
         w.Enter(modes::ModeVoice);
         w.Show(1);
     }
@@ -89,7 +91,7 @@ TEST(WordStudyLongSentence, TheCopyAreaAndItsCaptionStandAboveTheButtonRow) {
     record += "^.^#当我们经过穿越群山的漫长旅程终于到达老港口附近的小车站时，我们发现开往城里的最后一班火车已经开走了。#0.2#4####";
     FillInWindow w({record});
     app::MainForm& m = w.m;
-    m.form2.WordLate.SetChecked(false);
+    m.form2.fillin.WordLate.SetChecked(false);
     w.Enter(modes::ModeVoice);
     w.Show(1);
     const ui::PictureBox& area = m.typingRows.RecordCopyPicture;
@@ -146,8 +148,8 @@ TEST_F(WordStudy, SpaceOnACorrectCopyGoesToTheNextKeyWord) {
 }
 
 TEST_F(WordStudy, TheMeaningFadeCoversUntilUncoveredAndAClickThenGoesOn) {
-    m.form2.WordLate.Click();  // manual mode: no advice box
-    EXPECT_TRUE(m.form2.WordLate.Checked());
+    m.form2.fillin.WordLate.Click();  // manual mode: no advice box
+    EXPECT_TRUE(m.form2.fillin.WordLate.Checked());
     EXPECT_TRUE(w.w.fx.env.services.boxes.empty());
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "■");
     EXPECT_TRUE(m.RecordChineseCoverLabel().Visible());
@@ -162,18 +164,18 @@ TEST_F(WordStudy, TheMeaningFadeCoversUntilUncoveredAndAClickThenGoesOn) {
 }
 
 TEST_F(WordStudy, TheFadeAdvisesInAutomaticModeButSwitchesOnWhatever) {
-    m.form2.RecordModeSet.Click(0);
-    m.form2.WordReadNumSet.Click(0);
-    m.form2.WordIntTimeSet.Click(0);
-    m.form2.RecordModeReadSet.Click(0);
+    m.form2.fillin.RecordModeSet.Click(0);
+    m.form2.fillin.WordReadNumSet.Click(0);
+    m.form2.fillin.WordIntTimeSet.Click(0);
+    m.form2.fillin.RecordModeReadSet.Click(0);
     w.w.fx.env.services.boxes.clear();
-    m.form2.WordLate.Click();
+    m.form2.fillin.WordLate.Click();
     ASSERT_EQ(w.w.fx.env.services.boxes.size(), 2u);
     EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, "使用词义缓出功能，建议增加单词的朗读次数或间隔时间");
     EXPECT_EQ(w.w.fx.env.services.boxes[1].prompt, "使用词义缓出功能，句子朗读至少1次");
-    EXPECT_TRUE(m.form2.WordLate.Checked());
-    m.form2.WordLate.Click();
-    EXPECT_FALSE(m.form2.WordLate.Checked());
+    EXPECT_TRUE(m.form2.fillin.WordLate.Checked());
+    m.form2.fillin.WordLate.Click();
+    EXPECT_FALSE(m.form2.fillin.WordLate.Checked());
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "去");
     EXPECT_TRUE(m.sentenceChinese.VoiceChineseTextLabel.Visible());
 }
@@ -209,16 +211,16 @@ TEST_F(WordStudy, StandardReadingPlaysTheSentenceAndTheFirstSentenceTwinOnlyGive
 TEST_F(WordStudy, ManualModeLoadsTheHiddenRecorderWindowFirst) {
     ASSERT_TRUE(m.fillin.WordAutoMode);
     ASSERT_FALSE(m.audio.audioRecorder.IsLoaded());
-    m.form2.RecordModeSet.Click(0);
+    m.form2.fillin.RecordModeSet.Click(0);
     EXPECT_FALSE(m.audio.audioRecorder.IsLoaded()) << "automatic mode records nothing";
-    m.form2.RecordModeSet.Click(1);
+    m.form2.fillin.RecordModeSet.Click(1);
     EXPECT_TRUE(m.audio.audioRecorder.IsLoaded());
     EXPECT_FALSE(m.audio.audioRecorder.Visible());
     EXPECT_FALSE(m.fillin.WordAutoMode);
-    EXPECT_TRUE(m.form2.RecordModeSet[1].Checked());
-    m.form2.RecordModeSet.Click(1);  // already loaded: nothing more
+    EXPECT_TRUE(m.form2.fillin.RecordModeSet[1].Checked());
+    m.form2.fillin.RecordModeSet.Click(1);  // already loaded: nothing more
     EXPECT_TRUE(m.audio.audioRecorder.IsLoaded());
-    m.form2.RecordModeSet.Click(0);
+    m.form2.fillin.RecordModeSet.Click(0);
     EXPECT_TRUE(m.fillin.WordAutoMode);
     EXPECT_TRUE(m.audio.audioRecorder.IsLoaded()) << "kept loaded";
 }
@@ -246,12 +248,12 @@ TEST_F(WordStudy, ACtrlRightClickMakesAKeyWordAndTheCountersFollow) {
 }
 
 TEST_F(WordStudy, ASentenceLengthIntervalIsSetAtOnceAndKeepsTenMillisecondsOnAnUntimedSentence) {
-    m.form2.RecordReadTimeSet.Click(10);  // "1.0句长" on a sentence of 0.8 s
+    m.form2.fillin.RecordReadTimeSet.Click(10);  // "1.0句长" on a sentence of 0.8 s
     EXPECT_EQ(m.loaderTimers.RecordSenTimer().Interval(), 800);
     EXPECT_EQ(m.modes.RecordInterval, 80000);
     w.Open({"^No$no$$$$$^ ^time$time$$$$$^.^#无时间。#0#0#####"});
     w.Show(1);
-    m.form2.RecordReadTimeSet.Click(10);
+    m.form2.fillin.RecordReadTimeSet.Click(10);
     EXPECT_EQ(m.loaderTimers.RecordSenTimer().Interval(), 10);
 }
 

@@ -21,9 +21,11 @@
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "fonts/fonts_fixture.h"
+#include "fonts/menu_entries.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
 #include "video/face.h"
+#include "video/menu_entries.h"
 
 namespace fonts_test {
 namespace font_menus_test {
@@ -48,10 +50,10 @@ struct MenuCase {
 };
 
 menus::MenuArray& MenuOf(F& m, std::string_view name) {
-    if (name == "AllFontSize") return m.form2.AllFontSize;
-    if (name == "SenSize") return m.form2.SenSize;
-    if (name == "MiniSize") return m.form2.MiniSize;
-    return m.form2.VideoSize;
+    if (name == "AllFontSize") return m.form2.fonts.AllFontSize;
+    if (name == "SenSize") return m.form2.fonts.SenSize;
+    if (name == "MiniSize") return m.form2.fonts.MiniSize;
+    return m.form2.fonts.VideoSize;
 }
 
 Pick L1(int k) {
@@ -261,7 +263,7 @@ TEST(FontMenus, AStyleOrAnEmptyFaceFromTheDialogChangesOnlyTheSizes) {
     bold.Bold = true;
     bold.Italic = true;
     fw.Answer(bold);
-    fw.Choose(m.form2.AllFontSize, 0);
+    fw.Choose(m.form2.fonts.AllFontSize, 0);
     EXPECT_FALSE(m.fullTextWords.AllWordTextLabel[0].Font().Bold);
     EXPECT_FALSE(m.fullTextWords.AllWordTextLabel[1].Font().Italic);
     const bool subtitleBold = m.Form15.Label2.Font().Bold;
@@ -293,11 +295,11 @@ TEST(FontMenus, TheFirstTranslationRowKeepsItsPlaceThroughChineseChoicesAndComes
         const double row1 = m.lessonTexts.EnglishTextLabel[1].Top();
         for (double size : {20.0, 9.0}) {
             fw.Answer(ui::Font{"楷体", size});
-            fw.Choose(m.form2.AllFontSize, 1);
+            fw.Choose(m.form2.fonts.AllFontSize, 1);
             EXPECT_DOUBLE_EQ(tpl.Top() + tpl.Height(), bottom) << size;
             EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[1].Top(), row1) << size;
         }
-        fw.Choose(m.form2.AllFontSize, 3);
+        fw.Choose(m.form2.fonts.AllFontSize, 3);
         EXPECT_FLOAT_EQ(tpl.Top(), float(-135 * m.DpiRatio));
     }
 }
@@ -311,11 +313,11 @@ TEST(FontMenus, ElementsLeftFromALongerLessonTakeTheNewFonts) {
     ASSERT_GT(m.fullTextWords.AllWordTextLabel.UBound(), m.AllWordCount);
     ASSERT_EQ(m.wordRows.SenWordLabel.UBound(), wordLabels);
     fw.Answer(kEnglish);
-    fw.Choose(m.form2.AllFontSize, 0);
+    fw.Choose(m.form2.fonts.AllFontSize, 0);
     fw.Answer(kEnglish);
-    fw.Choose(m.form2.SenSize, 0);
+    fw.Choose(m.form2.fonts.SenSize, 0);
     fw.Answer(kChinese);
-    fw.Choose(m.form2.AllFontSize, 1);
+    fw.Choose(m.form2.fonts.AllFontSize, 1);
     ExpectFont(m.fullTextWords.AllWordTextLabel[words], "Courier New", 20);
     ExpectFont(m.lessonTexts.EnglishTextLabel[6], "Courier New", 20);
     ExpectFont(m.lessonTexts.Text2[6], "Courier New", 20);
@@ -337,14 +339,14 @@ TEST(FontMenus, TheSentenceEnglishFontEndsTheWordRowsAtTheMarginInItsFace) {
         F& m = fw.m();
         // A face of another width than the design face: the margin is measured in the new one.
         fw.Answer(ui::Font{"楷体", 24});
-        fw.Choose(m.form2.SenSize, 0);
+        fw.Choose(m.form2.fonts.SenSize, 0);
         const double margin = float(390 * m.DpiRatio);
         for (const ui::Label* tpl : {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0]})
             EXPECT_NEAR(tpl->Left() + tpl->Width(), margin, 0.01) << tpl->Path();
         for (const ui::Label* other : {&m.wordRows.BackLabel[0], &m.wordRows.OrderLabel[0], &m.wordRows.CurrentWordSenLabel[0]})
             EXPECT_DOUBLE_EQ(other->Left(), m.wordRows.SenWordLabel[0].Left()) << other->Path();
         EXPECT_NEAR(m.wordRows.SenWordLabel[1].Left(), margin, 0.01) << "word 1 starts there";
-        fw.Choose(m.form2.SenSize, 3);
+        fw.Choose(m.form2.fonts.SenSize, 3);
         EXPECT_NEAR(m.wordRows.SenWordLabel[0].Left() + m.wordRows.SenWordLabel[0].Width(), margin, 0.01);
         EXPECT_FLOAT_EQ(m.checks.EnglishCheckImage.Top(), float(735 * m.DpiRatio));
     }
@@ -355,13 +357,13 @@ TEST(FontMenus, TheSubtitleMenuLeavesFullScreenAndPausesEvenWhenCancelled) {
         SCOPED_TRACE(cancel);
         FontWindow fw;
         F& m = fw.m();
-        m.form2.AllScreen.SetCaption("退出全屏");
+        m.form2.video.AllScreen.SetCaption("退出全屏");
         m.video.VideoReadCommand_Click();
         ASSERT_TRUE(m.videoTimer.VideoTimer.Enabled());
         if (cancel) fw.Answer(std::nullopt);
         else fw.Answer(kChinese);
-        fw.Choose(m.form2.VideoSize, 1);
-        EXPECT_EQ(m.form2.AllScreen.Caption(), "全屏播放") << "out of full screen";
+        fw.Choose(m.form2.fonts.VideoSize, 1);
+        EXPECT_EQ(m.form2.video.AllScreen.Caption(), "全屏播放") << "out of full screen";
         EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled()) << "paused";
         if (cancel) EXPECT_TRUE(m.videoBar.VideoReadCommand.Visible()) << "the play button back";
         EXPECT_EQ(m.Form15.Label2.Font().Name, cancel ? "新宋体" : "楷体");
@@ -375,7 +377,7 @@ TEST(FontMenus, TheMiniMenuRebuildsTheMiniWindowInTheNewFont) {
     m.reading.SetMiniMode();
     const double widthBefore = m.wordListRows.MiniEnglishTextLabel[1].Width();
     fw.Answer(ui::Font{"Courier New", 28.5});
-    fw.Choose(m.form2.MiniSize, 0);
+    fw.Choose(m.form2.fonts.MiniSize, 0);
     ASSERT_TRUE(m.wordListRows.MiniEnglishTextLabel.Exists(1));
     ExpectFont(m.wordListRows.MiniEnglishTextLabel[1], "Courier New", 28.5);
     EXPECT_GT(m.wordListRows.MiniEnglishTextLabel[1].Width(), widthBefore);
@@ -391,7 +393,7 @@ TEST(FontMenus, TheSettingsMenusReachTheFontItems) {
     FontWindow fw;
     F& m = fw.m();
     // "字体设置" of the full-text settings menu, from the page's settings icon.
-    for (auto* item : {&m.form2.AllFontSize[0], &m.form2.SenSize[0]}) {
+    for (auto* item : {&m.form2.fonts.AllFontSize[0], &m.form2.fonts.SenSize[0]}) {
         fw.desktop().popupChoices.push_back(item);
         fw.Answer(kEnglish);
         m.windowLayout.Image10.Click(4);
@@ -399,14 +401,14 @@ TEST(FontMenus, TheSettingsMenusReachTheFontItems) {
     ExpectFont(m.fullTextWords.AllWordTextLabel[0], "Courier New", 20);
     ExpectFont(m.wordRows.SenWordLabel[0], "Courier New", 20);
     // The video menu from the video panel's icon, then "恢复默认".
-    fw.desktop().popupChoices.push_back(&m.form2.VideoSize[1]);
+    fw.desktop().popupChoices.push_back(&m.form2.fonts.VideoSize[1]);
     fw.Answer(kChinese);
     m.windowLayout.Image10.Click(8);
     ExpectFont(m.Form15.Label2, "楷体", 12);
-    fw.desktop().popupChoices.push_back(&m.form2.VideoSize[3]);
+    fw.desktop().popupChoices.push_back(&m.form2.fonts.VideoSize[3]);
     m.windowLayout.Image10.Click(8);
     ExpectFont(m.Form15.Label2, "新宋体", 21.75);
-    fw.desktop().popupChoices.push_back(&m.form2.AllFontSize[3]);
+    fw.desktop().popupChoices.push_back(&m.form2.fonts.AllFontSize[3]);
     m.windowLayout.Image10.Click(4);
     ExpectFont(m.fullTextWords.AllWordTextLabel[0], "Times New Roman", 14.25);
 }

@@ -19,6 +19,7 @@
 #include "dictionary/face.h"
 #include "fonts/fonts_fixture.h"
 #include "reading/face.h"
+#include "reading/full_text_menu.h"
 
 namespace fonts_test {
 namespace full_text_steps_test {
@@ -137,7 +138,7 @@ TEST(FullTextRefresh, TheCheckValueChoosesTheLayoutAndThePicture) {
         m.fonts.AllFontRefresh();
         EXPECT_EQ(m.reading.AllChineseCheck, c.after);
         EXPECT_NE(m.modeSwitch.AllChineseCheckImage.Picture().find(c.picture), std::string::npos) << m.modeSwitch.AllChineseCheckImage.Picture();
-        EXPECT_EQ(m.form2.ShowIndex.Enabled(), c.numbersItemEnabled);
+        EXPECT_EQ(m.form2.fullText.ShowIndex.Enabled(), c.numbersItemEnabled);
         EXPECT_EQ(m.lessonTexts.AllChineseLabel[1].Visible(), c.chineseLines);
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.lessonTexts.HornImage[i].Visible(), std::string(c.after) == "1") << i;
     }
@@ -151,7 +152,7 @@ TEST(FullTextRefresh, ACourseTitleInAnotherLetterCaseIsNotRunningText) {
     for (const auto& [course, running] : {std::pair{"New Concept", true}, std::pair{"new concept", false}}) {
         m.CurrentBook = course;
         m.fonts.AllFontRefresh();
-        EXPECT_EQ(m.form2.ShowIndex.Enabled(), !running) << course;
+        EXPECT_EQ(m.form2.fullText.ShowIndex.Enabled(), !running) << course;
     }
 }
 

@@ -9,9 +9,11 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "dictation/menu_entries.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "reading/mini_player_menu.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
@@ -207,13 +209,13 @@ TEST_F(Dragging, IconsAndTipsAnswerTheMouse) {
     w.d.ChooseInNextPopup(nullptr);
     m.IconImage.MouseDown(M::kMiniMenuIcon, kRight, 0, 0, 0);
     ASSERT_FALSE(w.fx.env.services.popups.empty());
-    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.MiniSet.Path());
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.miniPlayer.MiniSet.Path());
     // The reverse-dictation input: the menu only on the right button, the focus back on any.
     const size_t popups = w.fx.env.services.popups.size();
     m.Picture7.MouseDown(M::kBackInputPicture, kLeft, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.size(), popups);
     m.Picture7.MouseDown(M::kBackInputPicture, kRight, 0, 0, 0);
-    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.BackSet.Path());
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.dictation.BackSet.Path());
     // The tip of the first sentence stays while the mouse is over it.
     m.loaderTimers.TipHideTimer().Start();
     m.Label1.MouseMove(M::kBackToFirstLink, 0, 0, 0, 0);

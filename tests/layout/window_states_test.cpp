@@ -19,6 +19,7 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/face.h"
+#include "dictation/menu_entries.h"
 #include "layout/face.h"
 #include "layout/layout_window.h"
 #include "layout/window_rect.h"
@@ -332,7 +333,7 @@ TEST(WindowStates, FreeSpellingComesBackFromTheMaximisedWindowAsItWas) {
         SCOPED_TRACE(dpi);
         StudyWindow w(5, Screen(1600, 900, 30, dpi));
         app::MainForm& m = w.m;
-        m.form2.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
+        m.form2.dictation.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
         ASSERT_EQ(m.ModeIndex, modes::ModeWrite);
         const std::vector<const ui::Control*> rows = {&m.Label1[5],     &m.Label1[6],         &m.spelling.WriteText,
                                                       &m.typingRows.RichTextBox2,  &m.typingRows.WriteSenChineseLabel, &m.Label1[14],

@@ -8,16 +8,25 @@
 #include <vector>
 
 #include "dictation/face.h"
+#include "dictation/menu_entries.h"
+#include "dictionary/menu_entries.h"
+#include "editing/menu_entries.h"
 #include "menu_window_fixture.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"
 #include "fillin/face.h"
+#include "fillin/menu_entries.h"
 #include "menus/face.h"
 #include "reading/face.h"
+#include "reading/full_text_menu.h"
+#include "reading/mini_player_menu.h"
+#include "reading/sentence_study_menu.h"
 #include "menus/radio_groups.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "app/controls/loader_timers.h"
+#include "audio/menu_entries.h"
+#include "content/menu_entries.h"
 
 namespace menus {
 namespace form2_test {
@@ -52,13 +61,13 @@ TEST_F(MenusForm, EveryTableEntryIsBuiltWithItsStateAndParent) {
         }
     }
     // Children keep the table's order.
-    EXPECT_EQ(VisibleCaptions(menus().ytg[4]),
+    EXPECT_EQ(VisibleCaptions(menus().editing.ytg[4]),
               (std::vector<std::string>{"句子编辑", "语音调整", "音标教程", "语法教程", "统计信息",
                                         "自建课本"}));
-    EXPECT_EQ(menus().bjk.LBound(), 1);
-    EXPECT_EQ(menus().bjk.UBound(), 4);
+    EXPECT_EQ(menus().audio.bjk.LBound(), 1);
+    EXPECT_EQ(menus().audio.bjk.UBound(), 4);
     EXPECT_THROW(menus().Entry("NoSuchEntry"), ui::Error);
-    EXPECT_THROW(menus().bjk[0], ui::Error);
+    EXPECT_THROW(menus().audio.bjk[0], ui::Error);
 }
 
 TEST_F(MenusForm, LoadStylesExactlyTheFiftyThreeGroups) {
@@ -75,13 +84,15 @@ TEST_F(MenusForm, LoadStylesExactlyTheFiftyThreeGroups) {
     EXPECT_EQ(styled.size(), 303u);
     EXPECT_EQ(styled, expected);
     // Plain check marks stay where the choice is no radio group or the item a command.
-    for (auto* plain : {&menus().BackColorSet[3], &menus().BackColorSet[4], &menus().WordDic[0],
-                        &menus().WordDic[3], &menus().WordMode1, &menus().PenMode2,
-                        &menus().AutoNextLesson, &menus().CueChinese, &menus().CurrentWordRead})
+    for (auto* plain :
+         {&menus().BackColorSet[3], &menus().BackColorSet[4], &menus().dictionary.WordDic[0],
+          &menus().dictionary.WordDic[3], &menus().dictation.WordMode1, &menus().dictation.PenMode2,
+          &menus().content.AutoNextLesson, &menus().fillin.CueChinese,
+          &menus().fillin.CurrentWordRead})
         EXPECT_FALSE(plain->RadioLook()) << plain->Path();
-    EXPECT_TRUE(menus().WriteModeSet[2].RadioLook());  // styled although never shown
+    EXPECT_TRUE(menus().dictation.WriteModeSet[2].RadioLook());  // styled although never shown
     // Loading sets no tick: whole groups still carry their design ticks.
-    EXPECT_EQ(menus().BackModeReadSet.TickCount(), 8);
+    EXPECT_EQ(menus().dictation.BackModeReadSet.TickCount(), 8);
 }
 
 TEST_F(MenusForm, SubModeEntriesTradeCaptionsAtLoadAndKeepTheirHandlers) {
@@ -91,9 +102,9 @@ TEST_F(MenusForm, SubModeEntriesTradeCaptionsAtLoadAndKeepTheirHandlers) {
         ui::Menu* menu;
         MenuArray* array;
     };
-    const Case cases[] = {{&menus().WriteSet, &menus().LookWriteModeSet},
-                          {&menus().PenModeSet, &menus().PenWriteModeSet},
-                          {&menus().BackSet, &menus().BackWriteModeSet}};
+    const Case cases[] = {{&menus().dictation.WriteSet, &menus().dictation.LookWriteModeSet},
+                          {&menus().dictation.PenModeSet, &menus().dictation.PenWriteModeSet},
+                          {&menus().dictation.BackSet, &menus().dictation.BackWriteModeSet}};
     for (const auto& c : cases) {
         auto top = VisibleCaptions(*c.menu);
         EXPECT_EQ(std::vector<std::string>(top.begin(), top.begin() + 3), created);
@@ -106,8 +117,8 @@ TEST_F(MenusForm, SubModeEntriesTradeCaptionsAtLoadAndKeepTheirHandlers) {
     }
     // Choosing the entry that reads "听出哪词写哪词" picks reverse dictation and puts the
     // bullet on that same entry, in all three menus and in the never-shown StudyMode.
-    ui::Menu& second = *menus().WriteSet.VisibleChildren()[1];
-    Choose(menus().WriteSet, second);
+    ui::Menu& second = *menus().dictation.WriteSet.VisibleChildren()[1];
+    Choose(menus().dictation.WriteSet, second);
     EXPECT_EQ(menus().WriteSubMode, 1);
     EXPECT_EQ(m().ModeIndex, modes::ModeBack);
     EXPECT_EQ(m().dictation.WriteMode, 5);
@@ -116,30 +127,30 @@ TEST_F(MenusForm, SubModeEntriesTradeCaptionsAtLoadAndKeepTheirHandlers) {
         EXPECT_EQ(c.array->TickCount(), 1);
         EXPECT_TRUE(c.menu->VisibleChildren()[1]->Checked());
     }
-    EXPECT_EQ(menus().WriteModeSet.TickedIndex(), 2);
-    EXPECT_EQ(menus().WriteModeSet.TickCount(), 1);
+    EXPECT_EQ(menus().dictation.WriteModeSet.TickedIndex(), 2);
+    EXPECT_EQ(menus().dictation.WriteModeSet.TickCount(), 1);
     // The third entry ("句子自由拼写") is item 2: free spelling.
-    Choose(menus().PenModeSet, *menus().PenModeSet.VisibleChildren()[2]);
+    Choose(menus().dictation.PenModeSet, *menus().dictation.PenModeSet.VisibleChildren()[2]);
     EXPECT_EQ(m().ModeIndex, modes::ModeWrite);
     EXPECT_EQ(m().dictation.WriteMode, 1);
-    EXPECT_EQ(menus().WriteModeSet.TickedIndex(), 1);
-    EXPECT_EQ(menus().BackWriteModeSet.TickedIndex(), 2);
+    EXPECT_EQ(menus().dictation.WriteModeSet.TickedIndex(), 1);
+    EXPECT_EQ(menus().dictation.BackWriteModeSet.TickedIndex(), 2);
 }
 
 TEST_F(MenusForm, RadioCallThatReachesNothingIsSkipped) {
-    const ui::Menu& item = menus().SenReadSet[0];
+    const ui::Menu& item = menus().sentenceStudy.SenReadSet[0];
     EXPECT_FALSE(menus().SetRadioMenu(item, "x", {17}, 0));          // no such menu
     EXPECT_FALSE(menus().SetRadioMenu(item, "x", {10, 3}, 0));       // a separator, no submenu
     EXPECT_FALSE(menus().SetRadioMenu(item, "x", {10, 7}, 2));       // past the last entry
-    EXPECT_FALSE(menus().SenReadSet[0].RadioLook());
+    EXPECT_FALSE(menus().sentenceStudy.SenReadSet[0].RadioLook());
     // Positions count visible entries only, so a hidden entry shifts later ones up.
-    menus().SetKeySen.SetVisible(false);
-    EXPECT_TRUE(menus().SetRadioMenu(menus().CurrentNoteIndex[0], "第1笔记本", {11, 3}, 0));
-    EXPECT_TRUE(menus().CurrentNoteIndex[0].RadioLook());
+    menus().content.SetKeySen.SetVisible(false);
+    EXPECT_TRUE(menus().SetRadioMenu(menus().content.CurrentNoteIndex[0], "第1笔记本", {11, 3}, 0));
+    EXPECT_TRUE(menus().content.CurrentNoteIndex[0].RadioLook());
     // With the speed submenu hidden its path reaches a separator, and the call fails.
-    menus().PlayRate.SetVisible(false);
-    EXPECT_FALSE(menus().SetRadioMenu(menus().AllSpeedSet[0], "常速", {11, 17}, 0));
-    EXPECT_FALSE(menus().AllSpeedSet[0].RadioLook());
+    menus().audio.PlayRate.SetVisible(false);
+    EXPECT_FALSE(menus().SetRadioMenu(menus().audio.AllSpeedSet[0], "常速", {11, 17}, 0));
+    EXPECT_FALSE(menus().audio.AllSpeedSet[0].RadioLook());
 }
 
 TEST_F(MenusForm, EveryClickableEntryHasAHandler) {
@@ -221,8 +232,9 @@ TEST_F(MenusForm, ChoiceGroupClickMovesTheTickAndStoresTheValue) {
 }
 
 TEST_F(MenusForm, TogglesWhoseTickIsTheSettingFlip) {
-    for (ui::Menu* toggle : {&menus().BackReadWord, &menus().WriteReadWord, &menus().CueWord,
-                             &menus().CurrentWordFrist, &menus().ReadWordSen, &menus().WordLate}) {
+    for (ui::Menu* toggle : {&menus().dictation.BackReadWord, &menus().dictation.WriteReadWord,
+                             &menus().fillin.CueWord, &menus().fillin.CurrentWordFrist,
+                             &menus().fillin.ReadWordSen, &menus().fillin.WordLate}) {
         bool before = toggle->Checked();
         toggle->RaiseClick();
         EXPECT_NE(toggle->Checked(), before) << toggle->Path();
@@ -233,17 +245,17 @@ TEST_F(MenusForm, TogglesWhoseTickIsTheSettingFlip) {
 
 TEST_F(MenusForm, InertArrayMembersDoNothing) {
     std::vector<int> clicked;
-    menus().ytg.Click = [&](int i) { clicked.push_back(i); };
-    menus().MiniExit.Click = [&](int i) { clicked.push_back(100 + i); };
-    menus().ytg[3].RaiseClick();     // separator
-    menus().ytg[4].RaiseClick();     // submenu parent
-    menus().MiniExit[0].RaiseClick();  // separator
+    menus().editing.ytg.Click = [&](int i) { clicked.push_back(i); };
+    menus().miniPlayer.MiniExit.Click = [&](int i) { clicked.push_back(100 + i); };
+    menus().editing.ytg[3].RaiseClick();     // separator
+    menus().editing.ytg[4].RaiseClick();     // submenu parent
+    menus().miniPlayer.MiniExit[0].RaiseClick();  // separator
     EXPECT_TRUE(clicked.empty());
-    menus().ytg[1].RaiseClick();
-    menus().MiniExit[1].RaiseClick();
+    menus().editing.ytg[1].RaiseClick();
+    menus().miniPlayer.MiniExit[1].RaiseClick();
     EXPECT_EQ(clicked, (std::vector<int>{1, 101}));
     // A popup never delivers a separator.
-    Choose(menus().AllModeSet, menus().ytg[0]);
+    Choose(menus().fullText.AllModeSet, menus().editing.ytg[0]);
     EXPECT_EQ(clicked.size(), 2u);
 }
 
@@ -302,14 +314,14 @@ TEST_F(MenusForm, EachMenuPopsUpFromTheMainWindowAndRunsTheChoiceBeforeReturning
 }
 
 TEST_F(MenusForm, HiddenEntriesNeverShowAndTakeNoPosition) {
-    auto shown = menus().WriteSet.VisibleChildren();
+    auto shown = menus().dictation.WriteSet.VisibleChildren();
     for (ui::Menu* e : shown) {
-        EXPECT_NE(e, &menus().ModeSelect);
+        EXPECT_NE(e, &menus().dictation.ModeSelect);
         EXPECT_NE(e->Name(), "ms1");
     }
     EXPECT_EQ(shown[4]->Name(), "ToTestMode");
-    EXPECT_EQ(menus().PenModeSet.VisibleChildren()[4]->Name(), "PenModeRead");
-    EXPECT_EQ(menus().SenModeSet.VisibleChildren()[7]->Name(), "SetPlayMode");
+    EXPECT_EQ(menus().dictation.PenModeSet.VisibleChildren()[4]->Name(), "PenModeRead");
+    EXPECT_EQ(menus().sentenceStudy.SenModeSet.VisibleChildren()[7]->Name(), "SetPlayMode");
 }
 
 }  // namespace form2_test

@@ -5,10 +5,17 @@
 #include "app/controls/full_text_words.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "content/menu_entries.h"
+#include "dictation/menu_entries.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "menus/menus.h"
+#include "practice/menu_entries.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
+#include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
+#include "video/menu_entries.h"
 
 namespace menus {
 namespace settings_icons_test {
@@ -24,11 +31,11 @@ TEST(SettingsIcons, EachIconPopsUpItsModesMenuAndChangesNothingElse) {
         ui::Menu& menu;
         const char* caption;
     } cases[] = {
-        {0, f.OrderSet, "句子排序设置"},       {1, f.ClickSet, "句子回想设置"},
-        {2, f.SenModeSet, "句子浏览设置"},     {3, f.WriteSet, "听写测试设置"},
-        {4, f.AllModeSet, "全文模式设置"},     {5, f.PenModeSet, "自由拼写设置"},
-        {6, f.BackSet, "逆向听写设置"},        {7, f.CurrentWordModeSet, "单词填空设置"},
-        {8, f.VideoModeSet, "视频播放设置"},   {9, f.RecordSet, "跟读对比"},
+        {0, f.practice.OrderSet, "句子排序设置"},       {1, f.practice.ClickSet, "句子回想设置"},
+        {2, f.sentenceStudy.SenModeSet, "句子浏览设置"},     {3, f.dictation.WriteSet, "听写测试设置"},
+        {4, f.fullText.AllModeSet, "全文模式设置"},     {5, f.dictation.PenModeSet, "自由拼写设置"},
+        {6, f.dictation.BackSet, "逆向听写设置"},        {7, f.fillin.CurrentWordModeSet, "单词填空设置"},
+        {8, f.video.VideoModeSet, "视频播放设置"},   {9, f.fillin.RecordSet, "跟读对比"},
     };
     auto& popups = w.fx.env.services.popups;
     for (const auto& c : cases) {
@@ -53,10 +60,10 @@ TEST(SettingsIcons, TheFullTextIconWordsTheKeySentenceItemForTheCurrentSentence)
     const int first = m.presenter.AllSenOffset + 1;
     m.fullTextWords.AllWordTextLabel[first].SetBackStyle(ui::Opaque);
     InsideOf(m.menus).Image10_Click(4);
-    EXPECT_EQ(m.form2.SetKeySen.Caption(), "取消当前句为重点句");
+    EXPECT_EQ(m.form2.content.SetKeySen.Caption(), "取消当前句为重点句");
     m.fullTextWords.AllWordTextLabel[first].SetBackStyle(ui::Transparent);
     InsideOf(m.menus).Image10_Click(4);
-    EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
+    EXPECT_EQ(m.form2.content.SetKeySen.Caption(), "将当前句设为重点句");
 }
 
 TEST(SettingsIcons, WithNoSentenceLoadedThereIsNoKeySentence) {
@@ -64,7 +71,7 @@ TEST(SettingsIcons, WithNoSentenceLoadedThereIsNoKeySentence) {
     app::MainForm& m = fx.Form();
     m.presenter.AllSenOffset = 40;
     InsideOf(m.menus).Image10_Click(4);
-    EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
+    EXPECT_EQ(m.form2.content.SetKeySen.Caption(), "将当前句设为重点句");
 }
 
 TEST(LinkLabel, APressLooksPressedAndTheReleaseActsByTheCaption) {

@@ -17,6 +17,7 @@
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_costs.h"
+#include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
@@ -227,7 +228,7 @@ TEST_F(Hints, SentenceRecallHintsAreFreeAndF5TwiceUncoversTheWord) {
 
 TEST_F(Hints, WordFillInWritesIntoItsHintRow) {
     Open(8, ModeCurrentWord);
-    m.form2.CurrentWordFrist.SetChecked(true);
+    m.form2.fillin.CurrentWordFrist.SetChecked(true);
     Press(key::F2);
     EXPECT_EQ(m.hintBox.CurrentWordTextLabel[3].Caption(), "sa   ") << "the first letter shows already";
     Press(key::F1);

@@ -19,7 +19,9 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "dictation/face.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
@@ -28,6 +30,7 @@
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/face.h"
+#include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
 
 namespace modes {
@@ -38,7 +41,7 @@ namespace key = ui::key;
 
 class Keys : public ::testing::Test {
 protected:
-    void SetUp() override { m.form2.AutoNextLesson.SetChecked(false); }
+    void SetUp() override { m.form2.content.AutoNextLesson.SetChecked(false); }
     // The mode entered as its tab enters it, at sentence `f`.
     void Enter(int mode, int f = 1) {
         if (mode == ModeVideo) m.CurrentBook = "走遍美国";
@@ -90,7 +93,7 @@ TEST_F(Keys, SentenceKeysStepThroughTheLessonByMode) {
 
 TEST_F(Keys, PageDownAtTheLastSentenceOpensTheNextLessonWhenThatIsTicked) {
     Enter(ModeSen, 5);
-    m.form2.AutoNextLesson.SetChecked(true);
+    m.form2.content.AutoNextLesson.SetChecked(true);
     Press(key::PageDown);
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.CurrentSentence, 1);
@@ -290,7 +293,7 @@ TEST_F(Keys, CtrlF9TogglesTheSpeedOfTheDefaultEngineAndReplays) {
     Enter(ModeSen, 2);
     platform::MediaPlayer& player = *m.audio.LessonMediaPlayer();
     auto allTicked = [&](int item) {
-        std::vector<menus::MenuArray*> menus = {&m.form2.PlaySpeedSet};
+        std::vector<menus::MenuArray*> menus = {&m.form2.audio.PlaySpeedSet};
         for (const ModeRow& row : Rows()) menus.push_back(row.speedMenu(m));
         for (menus::MenuArray* a : menus)
             if (!a->Exists(item) || !(*a)[item].Checked() || a->TickCount() != 1) return false;
@@ -330,7 +333,7 @@ TEST_F(Keys, CtrlF9OnTheBackupEngineRefusesAndStillReplays) {
     ASSERT_TRUE(m.engine.Option3.Value());
     m.CurrentSentence = 2;
     m.presenter.ShowCurrentSen();
-    m.form2.SenSpeedSet.TickOnly(0);
+    m.form2.sentenceStudy.SenSpeedSet.TickOnly(0);
     m.audio.VoicePause();
     const std::size_t boxes = w.fx.env.services.boxes.size();
     w.d.KeyDown(m, key::Control, ui::shift::Ctrl);
@@ -341,7 +344,7 @@ TEST_F(Keys, CtrlF9OnTheBackupEngineRefusesAndStillReplays) {
               "您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
     EXPECT_EQ(box.title, "提示");
     EXPECT_EQ(box.icon(), ui::mb::Information);
-    EXPECT_TRUE(m.form2.SenSpeedSet[0].Checked());
+    EXPECT_TRUE(m.form2.sentenceStudy.SenSpeedSet[0].Checked());
     EXPECT_EQ(m.audio.MMControl2->Mode(), platform::MultimediaMode::Playing);
 }
 

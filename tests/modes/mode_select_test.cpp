@@ -17,7 +17,9 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "audio/face.h"
+#include "audio/menu_entries.h"
 #include "dictation/face.h"
+#include "dictation/menu_entries.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
@@ -161,8 +163,8 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     m.loaderTimers.RecordSenTimer().SetEnabled(true);
     m.fillin.FillInLetterCount = 3;
     m.dictation.HintBoxLetterCount = 2;
-    m.form2.AllReadLesson.SetCaption("停止朗读");
-    m.form2.PauseReadLesson.SetCaption("暂停朗读");
+    m.form2.audio.AllReadLesson.SetCaption("停止朗读");
+    m.form2.audio.PauseReadLesson.SetCaption("暂停朗读");
 
     Select(ModeText);
     EXPECT_EQ(m.wordEntry.WordCuePicture.Width(), 1860);
@@ -180,7 +182,7 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     EXPECT_FALSE(m.loaderTimers.RecordSenTimer().Enabled());
     EXPECT_EQ(m.fillin.FillInLetterCount, 0);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
-    EXPECT_EQ(m.form2.PauseReadLesson.Caption(), "继续朗读");
+    EXPECT_EQ(m.form2.audio.PauseReadLesson.Caption(), "继续朗读");
     // Translation practice has its reset button instead of the full text's buttons.
     EXPECT_TRUE(m.modeSwitch.ResetCommand.Visible());
     EXPECT_FALSE(m.navigation.NextLessonCommand.Visible());
@@ -233,7 +235,7 @@ TEST_F(ModeSelectTest, TheTestProgressShowsInTestModeWithTheDoneMarksOfTheSenten
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " test " << c.writeTest << "/" << c.backTest);
         m.WriteTestMode = c.writeTest;
-        m.form2.BackTestSet[1].SetChecked(c.backTest);
+        m.form2.dictation.BackTestSet[1].SetChecked(c.backTest);
         m.presenter.DictationPassMark = c.done;
         m.dictation.WriteMode = c.mode == ModeBack ? 5 : 2;
         m.WriteSenDonePicture().SetVisible(false);

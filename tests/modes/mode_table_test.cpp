@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "audio/menu_entries.h"
 #include "dictation/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -210,7 +211,7 @@ TEST_F(ModeTable, RepeatPartsComeTogetherAndNoTwoModesShareOne) {
                                row.tab(m)};
         for (const void* part : parts) EXPECT_TRUE(unique(part));
     }
-    EXPECT_EQ(seen.count(&m.form2.PlaySpeedSet), 0u) << "the play buttons' speed menu is no mode's";
+    EXPECT_EQ(seen.count(&m.form2.audio.PlaySpeedSet), 0u) << "the play buttons' speed menu is no mode's";
 }
 
 }  // namespace mode_table_test

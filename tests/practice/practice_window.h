@@ -9,6 +9,7 @@
 
 #include "app/controls/engine.h"
 #include "app/main_form.h"
+#include "audio/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -72,7 +73,7 @@ public:
         const std::size_t before = popups.size();
         rightPress();
         ASSERT_EQ(popups.size(), before + 1);
-        EXPECT_EQ(popups.back().menu, m.form2.RightMenu.Path());
+        EXPECT_EQ(popups.back().menu, m.form2.audio.RightMenu.Path());
         m.engine.Option3.SetValue(true);
         rightPress();
         EXPECT_EQ(popups.size(), before + 1) << "no menu with the backup engine";

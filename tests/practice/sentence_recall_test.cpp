@@ -7,6 +7,7 @@
 #include "fillin/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice_window.h"
 #include "presenter/face.h"
@@ -255,17 +256,17 @@ TEST_F(SentenceRecall, ResetCoversTheWordsAndTheChineseByItsCheck) {
 
 TEST_F(SentenceRecall, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     m.presenter.ClickChineseCheck = 1;
-    m.form2.ClickSetChinese.RaiseClick();
+    m.form2.practice.ClickSetChinese.RaiseClick();
     EXPECT_EQ(m.presenter.ClickChineseCheck, 0);
-    EXPECT_EQ(m.form2.ClickSetChinese.Caption(), "显示中文");
+    EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
     EXPECT_TRUE(m.ClickChineseCoverLabel().Visible());
     d.Click(m.ClickChineseCoverLabel());
     EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
     d.Click(m.sentenceChinese.ClickWordChineseLabel);
     EXPECT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
-    m.form2.ClickSetChinese.RaiseClick();
-    EXPECT_EQ(m.form2.ClickSetChinese.Caption(), "隐藏中文");
+    m.form2.practice.ClickSetChinese.RaiseClick();
+    EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
 }
 

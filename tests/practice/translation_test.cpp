@@ -9,6 +9,7 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_panel.h"
 #include "menus/form2.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice_window.h"
 #include "presenter/face.h"
@@ -28,7 +29,7 @@ struct TranslationPractice : ::testing::Test {
 
     // The point mode chosen in the settings popup of the "模式" button.
     void ChoosePointMode(int item) {
-        d.ChooseInNextPopup(m.form2.RSW[item]);
+        d.ChooseInNextPopup(m.form2.practice.RSW[item]);
         d.Click(m.windowLayout.OptionCommand);
         p.w.StopPlayback();
         p.TakeSounds();
@@ -66,8 +67,8 @@ TEST_F(TranslationPractice, EachPointModeCoversItsCellsWithItsPointersAndTip) {
         ChoosePointMode(c.item);
         EXPECT_EQ(m.ClickMode, c.mode);
         EXPECT_EQ(m.TextModeTipLabel().Caption(), c.tip);
-        EXPECT_EQ(m.form2.RSW.TickedIndex(), c.item);
-        EXPECT_EQ(m.form2.RSW.TickCount(), 1);
+        EXPECT_EQ(m.form2.practice.RSW.TickedIndex(), c.item);
+        EXPECT_EQ(m.form2.practice.RSW.TickCount(), 1);
         for (int i = 1; i <= 5; ++i) {
             EXPECT_EQ(EnglishCovered(i), c.english) << c.mode << " row " << i;
             EXPECT_EQ(EnglishShown(i), !c.english) << c.mode << " row " << i;
@@ -221,11 +222,11 @@ TEST_F(TranslationPractice, ALessonChangeCoversTheNewRowsByThePointMode) {
 
 TEST_F(TranslationPractice, ClosingThePopupWithoutAChoiceLeavesTheTicksMatchingTheMode) {
     ChoosePointMode(2);
-    m.form2.RSW[0].SetChecked(true);
+    m.form2.practice.RSW[0].SetChecked(true);
     d.ChooseInNextPopup(nullptr);
     d.Click(m.windowLayout.OptionCommand);
-    EXPECT_EQ(m.form2.RSW.TickedIndex(), 2);
-    EXPECT_EQ(m.form2.RSW.TickCount(), 1);
+    EXPECT_EQ(m.form2.practice.RSW.TickedIndex(), 2);
+    EXPECT_EQ(m.form2.practice.RSW.TickCount(), 1);
     EXPECT_EQ(m.ClickMode, 3);
 }
 
@@ -235,7 +236,7 @@ TEST_F(TranslationPractice, TheRightButtonOnThePageOpensTheSettingsAndClicksHide
     d.ChooseInNextPopup(nullptr);
     d.MouseDown(m.pages.MainPicture, ui::button::Right);
     ASSERT_EQ(popups.size(), before + 1);
-    EXPECT_EQ(popups.back().menu, m.form2.Yl.Path());
+    EXPECT_EQ(popups.back().menu, m.form2.practice.Yl.Path());
     m.wordPanel.WordPicture.SetVisible(true);
     d.Click(m.pages.MainPicture);
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());

@@ -11,6 +11,7 @@
 #include "practice/practice.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "practice/menu_entries.h"
 #include "practice_window.h"
 #include "support/screen_audit.h"
 
@@ -23,7 +24,7 @@ const std::string kLessonText = "*^Books$book$◆$$$$^ ^read$read$◆$$$$^.^#书
 struct WordListModes : PracticeTest {
     WordListModes() : PracticeTest(kLessonText, modes::ModeAll) {}
     void SetUp() override { ASSERT_EQ(m.wordListRows.WordEnglishLabel.UBound(), 3); }
-    void Choose(int mode) { m.form2.WordPoint[mode].RaiseClick(); }
+    void Choose(int mode) { m.form2.practice.WordPoint[mode].RaiseClick(); }
     bool WordShown(int r) const {
         return m.wordListRows.WordEnglishLabel[r].ForeColor() == ui::color::Black && m.wordListRows.WordPronLabel[r].ForeColor() == ui::color::Black;
     }
@@ -48,8 +49,8 @@ TEST_F(WordListModes, EachModeHidesItsColumnsAndShowsTheResetOutsideBrowsing) {
     for (const Case& c : cases) {
         Choose(c.mode);
         EXPECT_EQ(m.menus.WordStudyIndex, c.mode);
-        EXPECT_EQ(m.form2.WordPoint.TickedIndex(), c.mode);
-        EXPECT_EQ(m.form2.WordPoint.TickCount(), 1);
+        EXPECT_EQ(m.form2.practice.WordPoint.TickedIndex(), c.mode);
+        EXPECT_EQ(m.form2.practice.WordPoint.TickCount(), 1);
         for (int r = 1; r <= 3; ++r) {
             EXPECT_EQ(WordShown(r), c.word) << c.mode << " row " << r;
             EXPECT_EQ(WordHidden(r), !c.word) << c.mode << " row " << r;

@@ -12,6 +12,7 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "menus/form2.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice_window.h"
 #include "presenter/face.h"
@@ -38,7 +39,7 @@ struct WordOrdering : PracticeTest {
             if (m.wordRows.ShowClickLabel[k].Visible() && m.wordRows.ShowClickLabel[k].Caption() == text) return m.wordRows.ShowClickLabel[k];
         throw std::runtime_error("no choice " + text);
     }
-    void SortBy(int item) { m.form2.WordOrderTab[item].RaiseClick(); }
+    void SortBy(int item) { m.form2.practice.WordOrderTab[item].RaiseClick(); }
 };
 
 TEST_F(WordOrdering, ChoicesAreSortedStablyAndLaidOutInRowsUnderTheSlots) {
@@ -56,8 +57,8 @@ TEST_F(WordOrdering, ChoicesAreSortedStablyAndLaidOutInRowsUnderTheSlots) {
     }
     SortBy(1);  // by length, from the present arrangement
     EXPECT_EQ(Choices(), (std::vector<std::string>{"cat", "dog", "saw", "the", "the"}));
-    EXPECT_TRUE(m.form2.WordOrderTab[1].Checked());
-    EXPECT_FALSE(m.form2.WordOrderTab[0].Checked());
+    EXPECT_TRUE(m.form2.practice.WordOrderTab[1].Checked());
+    EXPECT_FALSE(m.form2.practice.WordOrderTab[0].Checked());
     // The second sentence: "The" and "the" have equal keys and keep their order.
     SortBy(0);
     m.CurrentSentence = 2;
@@ -199,14 +200,14 @@ TEST_F(WordOrdering, TheButtonsAndTheRightPressOnThePlayButton) {
 
 TEST_F(WordOrdering, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     m.presenter.OrderChineseCheck = 1;
-    m.form2.OrderSetChinese.RaiseClick();
+    m.form2.practice.OrderSetChinese.RaiseClick();
     EXPECT_EQ(m.presenter.OrderChineseCheck, 0);
-    EXPECT_EQ(m.form2.OrderSetChinese.Caption(), "显示中文");
+    EXPECT_EQ(m.form2.practice.OrderSetChinese.Caption(), "显示中文");
     EXPECT_FALSE(m.OrderChineseLabel().Visible());
     EXPECT_TRUE(m.OrderChineseCoverLabel().Visible());
-    m.form2.OrderSetChinese.RaiseClick();
+    m.form2.practice.OrderSetChinese.RaiseClick();
     EXPECT_EQ(m.presenter.OrderChineseCheck, 1);
-    EXPECT_EQ(m.form2.OrderSetChinese.Caption(), "隐藏中文");
+    EXPECT_EQ(m.form2.practice.OrderSetChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(m.OrderChineseLabel().Visible());
 }
 

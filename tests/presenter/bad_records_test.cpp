@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/number.h"
+#include "content/menu_entries.h"
 #include "audio/media_time.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -92,7 +93,7 @@ TEST(BadRecords, ShortNeighbourIsNotOfferedForMerging) {
     app::MainForm& m = lesson.m;
     presenter::InsideOf(m.presenter).NextSaveRec = "old";
     lesson.Show(1);
-    EXPECT_FALSE(m.form2.TwoSen[1].Enabled());
+    EXPECT_FALSE(m.form2.content.TwoSen[1].Enabled());
     EXPECT_EQ(presenter::InsideOf(m.presenter).NextSaveRec, "old");
 }
 

@@ -10,13 +10,18 @@
 #include "app/controls/sentence_tools.h"
 #include "app/controls/typing_rows.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "content/record_edits.h"
+#include "dictation/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "reading/mini_player_menu.h"
+#include "reading/sentence_study_menu.h"
 
 namespace presenter_test {
 namespace covers_and_resets_test {
@@ -58,11 +63,11 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
         ui::Label* cover;
     };
     const Panel panels[] = {
-        {&p.ClickChineseCheck, &m.form2.ClickSetChinese, &m.sentenceChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel()},
-        {&p.WordChineseCheck, &m.form2.SenSetChinese, &m.sentenceChinese.WriteWordChineseLabel, &m.WriteChineseCoverLabel()},
-        {&p.SenChineseCheck, &m.form2.SenModeChinese, &m.sentenceChinese.SenChineseLabel, &m.SenChineseCoverLabel()},
-        {&p.OrderChineseCheck, &m.form2.OrderSetChinese, &m.OrderChineseLabel(), &m.OrderChineseCoverLabel()},
-        {&p.BackChineseCheck, &m.form2.BackSetChinese, &m.BackChineseLabel(), &m.BackChineseCoverLabel()},
+        {&p.ClickChineseCheck, &m.form2.practice.ClickSetChinese, &m.sentenceChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel()},
+        {&p.WordChineseCheck, &m.form2.dictation.SenSetChinese, &m.sentenceChinese.WriteWordChineseLabel, &m.WriteChineseCoverLabel()},
+        {&p.SenChineseCheck, &m.form2.sentenceStudy.SenModeChinese, &m.sentenceChinese.SenChineseLabel, &m.SenChineseCoverLabel()},
+        {&p.OrderChineseCheck, &m.form2.practice.OrderSetChinese, &m.OrderChineseLabel(), &m.OrderChineseCoverLabel()},
+        {&p.BackChineseCheck, &m.form2.dictation.BackSetChinese, &m.BackChineseLabel(), &m.BackChineseCoverLabel()},
     };
     for (int setting : {0, 1, 2}) {
         SCOPED_TRACE(setting);
@@ -78,7 +83,7 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
         if (setting != 0) {
             EXPECT_EQ(m.typingRows.WriteSenChineseLabel.ForeColor(), 0);
         }
-        EXPECT_EQ(m.form2.SetChineseText.Caption(), setting == 0 ? "显示中文" : "隐藏中文");
+        EXPECT_EQ(m.form2.dictation.SetChineseText.Caption(), setting == 0 ? "显示中文" : "隐藏中文");
         // Sentence study's note goes with its Chinese.
         EXPECT_EQ(m.notes.SenNoteText.Visible(), setting != 0);
     }
@@ -119,7 +124,7 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
     EXPECT_EQ(m.practice.OrderHoverIndex, 0);
     EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
-    EXPECT_EQ(m.form2.MiniPause.Caption(), "暂停");
+    EXPECT_EQ(m.form2.miniPlayer.MiniPause.Caption(), "暂停");
     EXPECT_DOUBLE_EQ(m.BackSenDoneTip().Width(), m.BackSenDoneText().Width() + 180);
 }
 
@@ -140,13 +145,13 @@ TEST(MergePreviews, CopiesAndTheTwoItems) {
     lesson.Show(2);
     EXPECT_EQ(m.RecordWordPosLabel().Caption(), "1 / 5");
     EXPECT_DOUBLE_EQ(m.WriteSenDoneTip().Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
-    EXPECT_TRUE(m.form2.TwoSen[0].Enabled());
-    EXPECT_TRUE(m.form2.TwoSen[1].Enabled());
+    EXPECT_TRUE(m.form2.content.TwoSen[0].Enabled());
+    EXPECT_TRUE(m.form2.content.TwoSen[1].Enabled());
     // With the key-sentence filter on nothing is offered.
     m.content.KeySenOnly = 1;
     lesson.Show(2);
-    EXPECT_FALSE(m.form2.TwoSen[0].Enabled());
-    EXPECT_FALSE(m.form2.TwoSen[1].Enabled());
+    EXPECT_FALSE(m.form2.content.TwoSen[0].Enabled());
+    EXPECT_FALSE(m.form2.content.TwoSen[1].Enabled());
 }
 
 TEST(MergePreviews, AreTheRecordsTheMergeWrites) {
@@ -174,8 +179,8 @@ TEST(MergePreviews, NotebookKeepsTheEarlierSourceAndNeverMergesTwoLessons) {
     app::MainForm& m = lesson.m;
     m.CurrentBook = "我的笔记本";
     lesson.Show(2);
-    EXPECT_TRUE(m.form2.TwoSen[0].Enabled());   // a and b: one source lesson
-    EXPECT_FALSE(m.form2.TwoSen[1].Enabled());  // b and c: two
+    EXPECT_TRUE(m.form2.content.TwoSen[0].Enabled());   // a and b: one source lesson
+    EXPECT_FALSE(m.form2.content.TwoSen[1].Enabled());  // b and c: two
     const std::string& merged = presenter::InsideOf(m.presenter).LastSaveRec;
     EXPECT_EQ(merged.substr(merged.size() - std::string("#####英语口语8000句~1#").size()), "#####英语口语8000句~1#");
 }

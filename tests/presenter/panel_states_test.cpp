@@ -9,10 +9,14 @@
 #include "app/controls/typing_rows.h"
 #include "app/controls/video_outputs.h"
 #include "audio/face.h"
+#include "content/menu_entries.h"
+#include "dictation/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "presenter/lesson_on_screen.h"
+#include "reading/mini_player_menu.h"
+#include "video/menu_entries.h"
 #include "video/video_form.h"
 
 namespace presenter_test {
@@ -45,11 +49,11 @@ TEST(PanelStates, FullScreenVideoGivesTheRowWidth) {
     LessonOnScreen lesson(TwoSentences());
     app::MainForm& m = lesson.m;
     m.videoOutputs.Picture8.SetWidth(15000);
-    m.form2.AllScreen.SetCaption("退出全屏");
+    m.form2.video.AllScreen.SetCaption("退出全屏");
     lesson.Show(1);
     EXPECT_DOUBLE_EQ(m.presenter.SenRowWidth, 14200);
     EXPECT_DOUBLE_EQ(m.presenter.PenRowWidth, 9040);  // free spelling keeps the text area's width
-    m.form2.AllScreen.SetCaption("全屏播放");
+    m.form2.video.AllScreen.SetCaption("全屏播放");
     lesson.Show(1);
     EXPECT_DOUBLE_EQ(m.presenter.SenRowWidth, 9000);
 }
@@ -62,7 +66,7 @@ TEST(PanelStates, FreeSpellingFontFollowsTheEnglishSwitch) {
     m.presenter.WriteEnglishCheck = 0;
     lesson.Show(1);
     EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Font().Name, "Times New Roman");
-    EXPECT_EQ(m.form2.SetEnglishText.Caption(), "显示英文");
+    EXPECT_EQ(m.form2.dictation.SetEnglishText.Caption(), "显示英文");
     m.presenter.WriteEnglishCheck = 1;
     lesson.Show(1);
     EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Font().Name, "Arial");
@@ -113,9 +117,9 @@ TEST(PanelStates, OneSentenceLesson) {
     EXPECT_TRUE(m.navigation.BackModeCommand[0].Visible());
     EXPECT_TRUE(m.sentenceTools.Command2.Visible());
     EXPECT_TRUE(m.navigation.SenBegainCommand.Visible());
-    EXPECT_EQ(m.form2.MiniNext.Caption(), "下一课");
-    EXPECT_FALSE(m.form2.TwoSen[0].Enabled());
-    EXPECT_FALSE(m.form2.TwoSen[1].Enabled());
+    EXPECT_EQ(m.form2.miniPlayer.MiniNext.Caption(), "下一课");
+    EXPECT_FALSE(m.form2.content.TwoSen[0].Enabled());
+    EXPECT_FALSE(m.form2.content.TwoSen[1].Enabled());
     EXPECT_TRUE(m.BackToFirstTip().Visible());
 }
 

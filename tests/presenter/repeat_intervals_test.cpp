@@ -8,6 +8,8 @@
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "presenter/lesson_on_screen.h"
+#include "reading/mini_player_menu.h"
+#include "reading/sentence_study_menu.h"
 
 namespace presenter_test {
 namespace repeat_intervals_test {
@@ -77,10 +79,10 @@ TEST(RepeatIntervals, UnknownCodeLeavesTimerAndMenu) {
     app::MainForm& m = lesson.m;
     m.audioTimers.Timer12.SetInterval(777);
     m.modes.Timer12Interval = 0;
-    m.form2.MiniReadTimeSet.TickOnly(-1);
+    m.form2.miniPlayer.MiniReadTimeSet.TickOnly(-1);
     lesson.Show(1);
     EXPECT_EQ(m.audioTimers.Timer12.Interval(), 777);
-    EXPECT_EQ(m.form2.MiniReadTimeSet.TickCount(), 0);
+    EXPECT_EQ(m.form2.miniPlayer.MiniReadTimeSet.TickCount(), 0);
 }
 
 TEST(RepeatIntervals, UntimedSentenceNeverGivesAZeroPause) {
@@ -88,7 +90,7 @@ TEST(RepeatIntervals, UntimedSentenceNeverGivesAZeroPause) {
     SetAllCodes(lesson.m, 80000);
     app::MainForm& m = lesson.Show(1);
     EXPECT_DOUBLE_EQ(m.ReadInterval, -4000);
-    EXPECT_TRUE(m.form2.SenReadTimeSet[10].Checked());
+    EXPECT_TRUE(m.form2.sentenceStudy.SenReadTimeSet[10].Checked());
     EXPECT_GE(m.audioTimers.Timer3.Interval(), 10);
 }
 

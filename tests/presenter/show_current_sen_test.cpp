@@ -22,10 +22,13 @@
 #include "app/controls/video_outputs.h"
 #include "app/controls/word_entry.h"
 #include "audio/media_time.h"
+#include "content/menu_entries.h"
+#include "dictation/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
+#include "reading/mini_player_menu.h"
 #include "support/media_time_print.h"
 #include "video/subtitle_window.h"
 
@@ -70,14 +73,14 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
                               &m.navigation.OrderModeCommand[2], &m.navigation.BackModeCommand[2]})
             EXPECT_EQ(b->Enabled(), p.next) << b->Path();
         EXPECT_EQ(m.form2.Entry("MiniBack").Enabled(), p.back);
-        EXPECT_EQ(m.form2.MiniNext.Caption(), p.lessonEnd ? "首句" : "下一句");
+        EXPECT_EQ(m.form2.miniPlayer.MiniNext.Caption(), p.lessonEnd ? "首句" : "下一句");
         EXPECT_EQ(m.navigation.BackModeCommand[0].Visible(), p.lessonEnd);
         EXPECT_EQ(m.navigation.WriteCommand[0].Visible(), p.lessonEnd);
         EXPECT_EQ(m.navigation.SenBegainCommand.Visible(), p.lessonEnd);
         EXPECT_EQ(m.sentenceTools.Command2.Visible(), !p.back);  // the twin of "上一句" at sentence 1
         EXPECT_FALSE(m.sentenceTools.UserVoiceCommand.Enabled());
-        EXPECT_EQ(m.form2.TwoSen[0].Enabled(), p.back);
-        EXPECT_EQ(m.form2.TwoSen[1].Enabled(), p.next);
+        EXPECT_EQ(m.form2.content.TwoSen[0].Enabled(), p.back);
+        EXPECT_EQ(m.form2.content.TwoSen[1].Enabled(), p.next);
         for (int i = 1; i <= 3; ++i) {
             EXPECT_EQ(m.lessonTexts.Label3[i].BackColor(), i <= p.f ? kStrip : ui::RGB(230, 230, 230));
             EXPECT_EQ(m.lessonTexts.SenLine[i].Visible(), i == p.f);
@@ -167,7 +170,7 @@ TEST(ShowCurrentSen, TextsAndNoteOfEveryPanel) {
         EXPECT_EQ(l->Caption(), "汤姆跑。") << l->Path();
     EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Caption(), "Tom runs.");
     EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "Tom runs.");
-    EXPECT_EQ(m.form2.SetEnglishText.Caption(), "隐藏英文");
+    EXPECT_EQ(m.form2.dictation.SetEnglishText.Caption(), "隐藏英文");
     EXPECT_TRUE(m.notes.NoneNotePicture.Visible());  // empty note, Chinese shown
     EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), "100");
@@ -277,7 +280,7 @@ TEST(ShowCurrentSen, DelayedStepsOfTheModes) {
         EXPECT_EQ(m.loaderTimers.WriteWordResetTimer().Interval(), 300);
         lesson.Advance(400);
         EXPECT_FALSE(m.loaderTimers.WriteWordResetTimer().Enabled());  // one-shot
-        EXPECT_EQ(m.form2.MiniPause.Caption(), "暂停");
+        EXPECT_EQ(m.form2.miniPlayer.MiniPause.Caption(), "暂停");
         EXPECT_EQ(m.engine.ABReadCommand.Caption(), "A-B");
     }
 }

@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "demo_window.h"
+#include "fonts/menu_entries.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "modes/mode_index.h"
@@ -60,7 +61,7 @@ TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndD
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeSen));
     bool answered = false;
     AnswerFontDialog("DejaVu Sans", 30, answered);
-    m.form2.SenSize.Click(0);  // as the menu item does
+    m.form2.fonts.SenSize.Click(0);  // as the menu item does
     ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();
     ASSERT_TRUE(SettleUntil([&] { return m.wordRows.SenWordLabel[0].Font().Name == "DejaVu Sans"; }))
@@ -82,7 +83,7 @@ TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeAll));
     bool answered = false;
     AnswerFontDialog("DejaVu Serif", 24, answered);
-    m.form2.AllFontSize.Click(0);
+    m.form2.fonts.AllFontSize.Click(0);
     ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();
     ASSERT_TRUE(SettleUntil([&] { return m.fullTextWords.AllWordTextLabel[1].Font().Size == 24; }))

@@ -38,6 +38,7 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "audio/menu_entries.h"
 #include "demo_window.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -520,7 +521,7 @@ void MenuWalk::WalkInState(bool maximised) {
             ASSERT_NE(menu, nullptr) << where;
             WalkMenu(where + " › 设置", *menu, [&] { actor->Click(*icon, ui::button::Left); });
             if (mode == modes::ModeSen)
-                WalkMenu(where + " › 朗读 (right button)", m.form2.RightMenu,
+                WalkMenu(where + " › 朗读 (right button)", m.form2.audio.RightMenu,
                          [&] { actor->Click(m.notes.SenPlayCommand, ui::button::Right); });
             // Controls that open a panel of their own in this mode.
             if (mode == modes::ModeAll) {

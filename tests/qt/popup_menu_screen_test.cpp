@@ -16,6 +16,7 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/mini_player_menu.h"
 
 namespace qt_test {
 namespace popup_menu_screen_test {
@@ -56,7 +57,7 @@ TEST_F(PopupMenuOnScreen, TheMiniPlayersOpenMenuFollowsTheSentence) {
     });
     m.CurrentSentence = 2;
     m.presenter.ShowCurrentSen();
-    m.PopupMenu(m.form2.MiniSet);
+    m.PopupMenu(m.form2.miniPlayer.MiniSet);
     ASSERT_TRUE(opened) << "the menu never opened";
     EXPECT_EQ(seen, wanted);
 }

@@ -19,6 +19,8 @@
 #include "reading/clipboard_texts.h"
 #include "reading/clipboard_texts.h"
 #include "reading/face.h"
+#include "reading/full_text_menu.h"
+#include "reading/mini_player_menu.h"
 
 namespace qt_test {
 namespace reading_window_test {
@@ -63,7 +65,7 @@ TEST_F(ReadingWindow, TheMiniStripIsATopmostWindowOfItsSizeAtItsPlaceUntilItIsLe
     EXPECT_TRUE(w->isVisible());
 
     // The next sentence lays the strip out again; it stays on top where it was.
-    m.form2.MiniNext.Click();
+    m.form2.miniPlayer.MiniNext.Click();
     Settle(100);
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(ModelRect().topLeft(), strip.topLeft());
@@ -71,7 +73,7 @@ TEST_F(ReadingWindow, TheMiniStripIsATopmostWindowOfItsSizeAtItsPlaceUntilItIsLe
     QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
         QString::fromStdString((ArtifactFolder() / "qt-mini-strip.png").string()));
 
-    m.form2.MiniExit[1].Click();
+    m.form2.miniPlayer.MiniExit[1].Click();
     EXPECT_NE(m.ModeIndex, modes::ModeMini);
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(SettleUntil([&] { return w->isVisible() && OnServerAt(ModelRect()); }));
@@ -81,13 +83,13 @@ TEST_F(ReadingWindow, TheMiniStripIsATopmostWindowOfItsSizeAtItsPlaceUntilItIsLe
 TEST_F(ReadingWindow, TheFullTextCopyReachesTheDesktopClipboard) {
     app::MainForm& m = session->Form();
     QGuiApplication::clipboard()->clear();
-    m.form2.bms.Click(0);
+    m.form2.fullText.bms.Click(0);
     std::vector<reading::SentenceTexts> texts;
     for (int i = 1; i <= m.AllSenCount; ++i)
         texts.push_back({m.lessonTexts.SenNumLabel.Exists(i) ? m.lessonTexts.SenNumLabel[i].Caption() : std::to_string(i) + ".",
                          m.lessonTexts.EnglishTextLabel[i].Caption(), m.lessonTexts.ChineseTextLabel[i].Caption()});
     ASSERT_FALSE(texts.empty());
-    const bool numbers = m.form2.ShowIndex.Caption() == reading::kHideNumbersCaption;
+    const bool numbers = m.form2.fullText.ShowIndex.Caption() == reading::kHideNumbersCaption;
     const std::string expected = reading::FullTextCopy(texts, m.reading.AllChineseCheck != "0", numbers);
     EXPECT_TRUE(SettleUntil([&] { return QGuiApplication::clipboard()->text().toStdString() == expected; }))
         << QGuiApplication::clipboard()->text().toStdString();
@@ -97,8 +99,9 @@ TEST_F(ReadingWindow, ThePageShowsItsSentenceNumbersAndChineseLines) {
     app::MainForm& m = session->Form();
     ASSERT_EQ(m.ModeIndex, modes::ModeAll);
     m.reading.AllChineseCheck = "1";
-    if (m.form2.ShowIndex.Caption() != reading::kHideNumbersCaption) m.form2.ShowIndex.Click();
-    ASSERT_EQ(m.form2.ShowIndex.Caption(), reading::kHideNumbersCaption);
+    if (m.form2.fullText.ShowIndex.Caption() != reading::kHideNumbersCaption)
+        m.form2.fullText.ShowIndex.Click();
+    ASSERT_EQ(m.form2.fullText.ShowIndex.Caption(), reading::kHideNumbersCaption);
     m.reading.SetEnglishMode();
     ASSERT_TRUE(SettleUntil([&] {
         return m.lessonTexts.SenNumLabel.Exists(1) && m.lessonTexts.AllChineseLabel.Exists(1) && m.lessonTexts.SenNumLabel[1].IsShown() &&

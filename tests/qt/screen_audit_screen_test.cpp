@@ -28,11 +28,14 @@
 #include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "dictation/menu_entries.h"
 #include "screen_actor.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "audio/face.h"
+#include "content/menu_entries.h"
 #include "video/face.h"
+#include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 #include "screen_picture.h"
@@ -40,6 +43,8 @@
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
 #include "qt/key_codes.h"
+#include "reading/mini_player_menu.h"
+#include "scores/menu_entries.h"
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
 
@@ -62,7 +67,7 @@ TEST_F(AuditOnScreen, EveryModeShowsItsTextsWholeAndApartWithTheRealFonts) {
     std::vector<std::string> findings;
     for (const bool maximised : {false, true}) {
         // Out of the mini player, as its menu leaves it, back to the window.
-        if (m.ModeIndex == modes::ModeMini) m.form2.MiniExit.Click(1);
+        if (m.ModeIndex == modes::ModeMini) m.form2.miniPlayer.MiniExit.Click(1);
         if (maximised) m.layout.MaxCommand_Click();
         else m.layout.NormalCommand_Click();
         Settle(200);
@@ -86,7 +91,7 @@ TEST_F(AuditOnScreen, TheStatisticsPageClosesByEachOfItsButtons) {
     ScreenActor actor(*w);
     ui::PictureBox& page = m.StatPicture();
     auto open = [&] {
-        m.form2.HelpTool.Click(4);
+        m.form2.scores.HelpTool.Click(4);
         return SettleUntil([&] {
             const QWidget* shown = w->WidgetOf(page);
             return shown && shown->isVisible();
@@ -150,7 +155,7 @@ TEST_F(AuditOnScreen, TypingGoesOnIntoTheAnswerBoxAfterTheKeyHelpBoxCloses) {
 TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWhole) {
     app::MainForm& m = session->Form();
     ScreenActor actor(*w);
-    m.form2.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
+    m.form2.dictation.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite && w->WidgetOf(m.spelling.WriteText)->isVisible(); }));
     const auto* sentence = qobject_cast<const QAbstractScrollArea*>(w->WidgetOf(m.typingRows.RichTextBox2));
     ASSERT_NE(sentence, nullptr);
@@ -210,8 +215,8 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     const qt::FormWindow* bar = env->Front().WindowOf(m.Form15);
     ASSERT_TRUE(player && bar);
     // The lesson stays: at its end the video goes back to its first sentence and is played again.
-    if (m.form2.AutoNextLesson.Checked()) m.form2.AutoNextLesson.RaiseClick();
-    ASSERT_FALSE(m.form2.AutoNextLesson.Checked());
+    if (m.form2.content.AutoNextLesson.Checked()) m.form2.content.AutoNextLesson.RaiseClick();
+    ASSERT_FALSE(m.form2.content.AutoNextLesson.Checked());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
 
     auto audit = [&](const std::string& state) {
@@ -254,7 +259,7 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     audit("normal-again");
 
     ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
-    ASSERT_TRUE(SettleUntil([&] { return m.form2.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0); }))
+    ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0); }))
         << "the double click did not bring full screen";
     audit("full-screen");
     // The window system carries out a resize in its own time: the width the program set is waited for.
@@ -262,7 +267,7 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
         << "the subtitles are " << bar->geometry().width() << " wide on a screen " << screen.width() << " wide (the program set "
         << m.Form15.Width() / 15 << ")";
     ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
-    ASSERT_TRUE(SettleUntil([&] { return m.form2.AllScreen.Caption() == "全屏播放"; }))
+    ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "全屏播放"; }))
         << "the double click did not end full screen";
     audit("after-full-screen");
 }

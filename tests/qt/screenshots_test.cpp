@@ -26,6 +26,7 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "qt/qt_environment.h"
+#include "reading/mini_player_menu.h"
 #include "support/window_manager.h"
 #include "support/xvfb_server.h"
 
@@ -103,7 +104,7 @@ TEST_F(ScreenshotsOnThisScreen, EveryModeInBothStates) {
         m.windowLayout.MiniLabel.MouseUp(1, 0, 0, 0);
         if (m.ModeIndex == modes::ModeMini) {
             Shot(state + "-mini");
-            m.form2.MiniExit[1].Click();
+            m.form2.miniPlayer.MiniExit[1].Click();
         }
     }
 }

@@ -20,11 +20,13 @@
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "reading/mini_player_menu.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
 #include "tutorials/grammar_form.h"
 #include "tutorials/tutorials.h"
 #include "video/face.h"
+#include "video/menu_entries.h"
 #include "video/video_form.h"
 
 namespace qt_test {
@@ -129,7 +131,7 @@ TEST_F(UnderWindowManager, TheMiniPlayerGivesTheWindowBackItsSizeAndPlace) {
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << "the strip: " << Describe(w, m);
     EXPECT_LT(OnServer(w).height(), before.height() / 2);
     Shot("openbox-mini-strip.png");
-    m.form2.MiniExit[1].Click();
+    m.form2.miniPlayer.MiniExit[1].Click();
     ASSERT_NE(m.ModeIndex, modes::ModeMini);
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == before; })) << Describe(w, m);
     Shot("openbox-after-mini.png");
@@ -146,7 +148,7 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
     const QRect before = OnServer(w);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     m.video.ToggleFullScreen();
-    ASSERT_EQ(m.form2.AllScreen.Caption(), "退出全屏");
+    ASSERT_EQ(m.form2.video.AllScreen.Caption(), "退出全屏");
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == screen; })) << Describe(w, m);
     // The pointer moved: the toolbar and the exit button come.
     player.Text1.SetText("显示工具栏");
@@ -157,7 +159,7 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
         << OnScreen(m.videoBar.Picture4).height();
     Shot("openbox-full-screen-toolbar.png");
     m.video.ToggleFullScreen();
-    EXPECT_EQ(m.form2.AllScreen.Caption(), "全屏播放");
+    EXPECT_EQ(m.form2.video.AllScreen.Caption(), "全屏播放");
     EXPECT_EQ(m.WindowsMode, "0");
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == before; })) << Describe(w, m);
     Shot("openbox-after-full-screen.png");

@@ -5,6 +5,7 @@
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/clipboard_texts.h"
+#include "reading/full_text_menu.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 
@@ -39,9 +40,9 @@ TEST(ClipboardCopy, TheCommandsPutTheLessonsTextsOnTheClipboard) {
     testing_support::StudyWindow w{2};
     app::MainForm& m = w.m;
     const std::string& clipboard = w.fx.env.services.clipboard;
-    m.form2.ShowIndex.SetCaption("隐藏句子序号");
+    m.form2.fullText.ShowIndex.SetCaption("隐藏句子序号");
     m.reading.AllChineseCheck = "0";
-    m.form2.bms.Click(0);
+    m.form2.fullText.bms.Click(0);
     EXPECT_EQ(clipboard, "1.Say word 1.\r\n\r\n2.Say word 2.\r\n\r\n");
     m.reading.CopyChinese();  // the Chinese whatever the Chinese lines
     EXPECT_EQ(clipboard, "1.第1句。\r\n\r\n2.第2句。\r\n\r\n");

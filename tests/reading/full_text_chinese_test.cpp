@@ -7,9 +7,11 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_menu.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 
@@ -23,11 +25,11 @@ constexpr int kLabelsPerSentence = 7;  // "Say word i." and its end label
 TEST(FullTextNumbers, TheMenuSwitchesNumbersAndSpeakersBackAndForth) {
     StudyWindow w{3};
     app::MainForm& m = w.m;
-    m.form2.ShowIndex.SetCaption("显示句子序号");
+    m.form2.fullText.ShowIndex.SetCaption("显示句子序号");
     for (const bool numbers : {true, false, true}) {
         SCOPED_TRACE(numbers);
-        m.form2.ShowIndex.Click();
-        EXPECT_EQ(m.form2.ShowIndex.Caption(), numbers ? "隐藏句子序号" : "显示句子序号");
+        m.form2.fullText.ShowIndex.Click();
+        EXPECT_EQ(m.form2.fullText.ShowIndex.Caption(), numbers ? "隐藏句子序号" : "显示句子序号");
         EXPECT_EQ(m.reading.ShowSenNum, numbers ? 1 : 0);
         for (int i = 1; i <= 3; ++i) {
             EXPECT_EQ(m.lessonTexts.SenNumLabel[i].Visible(), numbers) << i;
@@ -128,8 +130,8 @@ TEST(FullTextChinese, ARightClickOnAChineseLineOpensThePageMenuForTheCurrentSent
     const size_t popups = w.fx.env.services.popups.size();
     m.lessonTexts.AllChineseLabel.MouseDown(3, 2, 0, 0, 0);
     ASSERT_EQ(w.fx.env.services.popups.size(), popups + 1);
-    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.AllModeSet.Path());
-    EXPECT_EQ(m.form2.SetKeySen.Caption(), "将当前句设为重点句");
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.fullText.AllModeSet.Path());
+    EXPECT_EQ(m.form2.content.SetKeySen.Caption(), "将当前句设为重点句");
     EXPECT_EQ(m.CurrentSentence, 1);
     m.lessonTexts.AllChineseLabel.MouseDown(3, 1, 0, 0, 0);
     EXPECT_EQ(w.fx.env.services.popups.size(), popups + 1);

@@ -12,12 +12,14 @@
 #include "app/controls/pages.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/word_panel.h"
+#include "audio/menu_entries.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"
 #include "dictionary/dictionary_text.h"
 #include "dictionary/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "reading/full_text_menu.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 #include "ui/text_metrics.h"
@@ -44,7 +46,7 @@ TEST(FullTextClicks, ALeftClickMakesTheSentenceCurrentUnderlinesItAndPlaysIt) {
     for (int k = 1; k <= m.AllWordCount; ++k) {
         EXPECT_EQ(m.fullTextWords.AllWordLine[k].Visible(), k >= FirstLabelOf(2) && k <= FirstLabelOf(3) - 2) << k;
     }
-    EXPECT_EQ(m.form2.PauseReadLesson.Caption(), "暂停朗读");
+    EXPECT_EQ(m.form2.audio.PauseReadLesson.Caption(), "暂停朗读");
     EXPECT_FALSE(m.AllRightClickTip().Visible());
 
     // "不朗读": the sentence becomes current, but nothing plays.
@@ -290,7 +292,7 @@ TEST(FullTextClicks, ShiftInTheFilteredNotebookRefusesToDeleteButStillPlays) {
     StudyWindow w{3};
     app::MainForm& m = w.m;
     m.CurrentBook = "我的笔记本";
-    m.form2.PointSen.SetCaption("显示全文");
+    m.form2.fullText.PointSen.SetCaption("显示全文");
     m.modes.ShiftDown = true;
     const size_t boxes = w.fx.env.services.boxes.size();
     m.fullTextWords.AllWordTextLabel.MouseUp(FirstLabelOf(2), 1, 0, 0, 0);
@@ -362,7 +364,7 @@ TEST(SpeakerIcons, TheEngineTipAndTheSpeedMenuOnlyOnTheDefaultEngine) {
         if (!backup) {
             EXPECT_DOUBLE_EQ(m.modeSwitch.ChangeEngineTip.Top(), m.lessonTexts.AllVoiceImage[1].Top() + 330);
             ASSERT_EQ(w.fx.env.services.popups.size(), popups + 4);
-            EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.RightMenu.Path());
+            EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.audio.RightMenu.Path());
         } else {
             EXPECT_EQ(w.fx.env.services.popups.size(), popups);
         }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "content/face.h"
+#include "content/menu_entries.h"
 #include "presenter/face.h"
+#include "reading/full_text_menu.h"
 #include "menus/form2.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
@@ -70,7 +72,7 @@ TEST_F(FullTextLayout, SentencesStartUnderTheirChineseLinesAtTheMarginOfIconsOrN
     for (int numbers : {0, 1}) {
         SCOPED_TRACE(numbers);
         r.ShowSenNum = numbers;
-        m.form2.ShowIndex.SetCaption(numbers ? "隐藏句子序号" : "显示句子序号");
+        m.form2.fullText.ShowIndex.SetCaption(numbers ? "隐藏句子序号" : "显示句子序号");
         r.SetEnglishMode();
         const double start = numbers ? 570 : 510;
         EXPECT_DOUBLE_EQ(Word(1).Left(), start);
@@ -96,7 +98,7 @@ TEST_F(FullTextLayout, SentencesStartUnderTheirChineseLinesAtTheMarginOfIconsOrN
         }
         const ui::Label& chinese1 = m.lessonTexts.AllChineseLabel[1];
         EXPECT_DOUBLE_EQ(Word(FirstOf(2)).Top(), chinese1.Top() + chinese1.Height() + 60);
-        EXPECT_TRUE(m.form2.ShowIndex.Enabled());
+        EXPECT_TRUE(m.form2.fullText.ShowIndex.Enabled());
     }
 }
 
@@ -205,7 +207,7 @@ TEST_F(FullTextLayout, EnglishOnlyLeavesALinePlus165BetweenSentencesAndNoChinese
         EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[i].Width(), rowWidths[i - 1]) << i;
         EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[i].Height(), rowHeights[i - 1]) << i;
     }
-    EXPECT_TRUE(m.form2.ShowIndex.Enabled());
+    EXPECT_TRUE(m.form2.fullText.ShowIndex.Enabled());
     // The page ends one line under the last label, with the word list under it.
     EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Height(),
                      Word(m.AllWordCount).Top() + Word(1).Height() + 90 + m.wordList.WordListPicture.Height());
@@ -226,7 +228,7 @@ TEST_F(FullTextLayout, RunningTextFlowsInParagraphsWithoutIconsOrNumbers) {
     r.SetEnglishMode();
     const double indent = 855 + Word(0).Width();
     EXPECT_DOUBLE_EQ(Word(1).Left(), indent);
-    EXPECT_FALSE(m.form2.ShowIndex.Enabled());
+    EXPECT_FALSE(m.form2.fullText.ShowIndex.Enabled());
     int wrapped = 0;
     for (int n = 2; n <= m.AllWordCount; ++n) {
         const ui::Label& word = Word(n);
@@ -251,7 +253,7 @@ TEST_F(FullTextLayout, RunningTextFlowsInParagraphsWithoutIconsOrNumbers) {
     // An empty course title names no running-text course.
     m.CurrentBook.clear();
     r.SetEnglishMode();
-    EXPECT_TRUE(m.form2.ShowIndex.Enabled());
+    EXPECT_TRUE(m.form2.fullText.ShowIndex.Enabled());
 }
 
 TEST_F(FullTextLayout, TheSamePageTwice) {
@@ -383,10 +385,10 @@ TEST_F(FullTextScroll, TheRightButtonOffersToMarkOrUnmarkTheCurrentSentence) {
     for (int style : {ui::Transparent, ui::Opaque}) {
         m.fullTextWords.AllWordTextLabel[1].SetBackStyle(style);
         r.AllWordMainPicture_MouseDown(2);
-        EXPECT_EQ(m.form2.SetKeySen.Caption(), style ? "取消当前句为重点句" : "将当前句设为重点句");
+        EXPECT_EQ(m.form2.content.SetKeySen.Caption(), style ? "取消当前句为重点句" : "将当前句设为重点句");
     }
     ASSERT_FALSE(w.fx.env.services.popups.empty());
-    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.AllModeSet.Path());
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.fullText.AllModeSet.Path());
     const size_t shown = w.fx.env.services.popups.size();
     r.AllWordMainPicture_MouseDown(1);
     EXPECT_EQ(w.fx.env.services.popups.size(), shown) << "the left button opens no menu";

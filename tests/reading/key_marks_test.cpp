@@ -10,9 +10,11 @@
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "reading/filter_index_map.h"
+#include "reading/full_text_menu.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 
@@ -88,12 +90,12 @@ TEST_F(KeyMarks, ALessonWithoutKeySentencesRefusesTheFilter) {
     app::MainForm& m = w.m;
     m.content.KeySenOnly = 1;  // as start-up finds it saved
     const size_t boxes = w.fx.env.services.boxes.size();
-    m.form2.PointSen.Click();
+    m.form2.fullText.PointSen.Click();
     ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt,
               "当前课文中没有重点句，请用鼠标右键点击需设为重点句的句子，点击箭头图标并选择“将当前句设为重点句”（快捷键：Crtl+鼠标点击句子）。");
     EXPECT_EQ(w.fx.env.services.boxes.back().title, "提示");
-    EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
+    EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "只显示重点句");
     EXPECT_EQ(m.content.KeySenOnly, 0);
     EXPECT_EQ(m.AllSenCount, 3);
 }
@@ -103,11 +105,11 @@ TEST_F(KeyMarks, TheFilterShowsKeySentencesAndEditsReachTheirOwnWholeLessonRecor
     // Sentences 3 and 4 share their start and end ("0#0").
     w.OpenLessonText(Lesson({Record(1, false), Record(2, true), Record(3, true, true), Record(4, true, true),
                              Record(5, false)}));
-    m.form2.PointSen.Click();
-    EXPECT_EQ(m.form2.PointSen.Caption(), "显示全文");
-    EXPECT_FALSE(m.form2.SetKeySen.Visible());
-    EXPECT_FALSE(m.form2.SetSenColor.Visible());
-    EXPECT_FALSE(m.form2.WordSetSen.Enabled());
+    m.form2.fullText.PointSen.Click();
+    EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "显示全文");
+    EXPECT_FALSE(m.form2.content.SetKeySen.Visible());
+    EXPECT_FALSE(m.form2.fullText.SetSenColor.Visible());
+    EXPECT_FALSE(m.form2.content.WordSetSen.Enabled());
     EXPECT_EQ(m.content.KeySenOnly, 1);
     EXPECT_EQ(m.content.KeySenAllCount, 5);
     ASSERT_EQ(m.AllSenCount, 3);
@@ -121,10 +123,10 @@ TEST_F(KeyMarks, TheFilterShowsKeySentencesAndEditsReachTheirOwnWholeLessonRecor
     EXPECT_EQ(records[3], "^Say$say$$$$$^ ^word$word$◆$$$$^ ^4^.^#第4句。#0#0#####@#");
     EXPECT_EQ(records[2], Record(3, true, true));
 
-    m.form2.PointSen.Click();
-    EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
-    EXPECT_TRUE(m.form2.SetKeySen.Visible());
-    EXPECT_TRUE(m.form2.WordSetSen.Enabled());
+    m.form2.fullText.PointSen.Click();
+    EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "只显示重点句");
+    EXPECT_TRUE(m.form2.content.SetKeySen.Visible());
+    EXPECT_TRUE(m.form2.content.WordSetSen.Enabled());
     EXPECT_EQ(m.content.KeySenOnly, 0);
     ASSERT_EQ(m.AllSenCount, 5);
     EXPECT_NE(m.records.BasicLabel[4].Caption().find("◆"), std::string::npos);

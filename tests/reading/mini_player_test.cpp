@@ -6,6 +6,8 @@
 #include "content/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "reading/full_text_menu.h"
+#include "reading/mini_player_menu.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 
@@ -58,14 +60,14 @@ TEST_F(MiniAdvance, ALessonChangeSwitchesTheKeySentenceFilterOff) {
     w.OpenLessonText(testing_support::LessonText(2), 2);
     w.OpenLesson(3);
     w.OpenLessonText("*" + testing_support::SentenceRecord(1) + "@#*" + testing_support::SentenceRecord(2) + "*");
-    m.form2.PointSen.Click();
+    m.form2.fullText.PointSen.Click();
     ASSERT_EQ(m.content.KeySenOnly, 1);
     m.MiniNextLesson = 1;
     m.CurrentSentence = 1;  // the filtered lesson's one sentence is its last
     ReadOut();
     EXPECT_EQ(m.LessonIndex, 2);
     EXPECT_EQ(m.content.KeySenOnly, 0);
-    EXPECT_EQ(m.form2.PointSen.Caption(), "只显示重点句");
+    EXPECT_EQ(m.form2.fullText.PointSen.Caption(), "只显示重点句");
     EXPECT_EQ(m.AllSenCount, 2);
 }
 
@@ -73,13 +75,13 @@ TEST(MiniMenu, PauseAndGoOnByTheCaption) {
     StudyWindow w{3};
     app::MainForm& m = w.m;
     m.reading.SenPlayCommand_Click();
-    m.form2.MiniPause.SetCaption("暂停");
-    m.form2.MiniPause.Click();
-    EXPECT_EQ(m.form2.MiniPause.Caption(), "继续");
+    m.form2.miniPlayer.MiniPause.SetCaption("暂停");
+    m.form2.miniPlayer.MiniPause.Click();
+    EXPECT_EQ(m.form2.miniPlayer.MiniPause.Caption(), "继续");
     EXPECT_FALSE(w.Playing());
     EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
-    m.form2.MiniPause.Click();
-    EXPECT_EQ(m.form2.MiniPause.Caption(), "暂停");
+    m.form2.miniPlayer.MiniPause.Click();
+    EXPECT_EQ(m.form2.miniPlayer.MiniPause.Caption(), "暂停");
     EXPECT_TRUE(w.Playing());
     EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
 }
@@ -90,8 +92,8 @@ TEST(MiniMenu, TheNextItemActsByItsCaption) {
     struct Case { const char* caption; int from, to; } cases[] = {{"下一句", 1, 2}, {"首句", 3, 1}, {"下一课", 3, 1}};
     for (const Case& c : cases) {
         m.CurrentSentence = c.from;
-        m.form2.MiniNext.SetCaption(c.caption);
-        m.form2.MiniNext.Click();
+        m.form2.miniPlayer.MiniNext.SetCaption(c.caption);
+        m.form2.miniPlayer.MiniNext.Click();
         EXPECT_EQ(m.CurrentSentence, c.to) << c.caption;
     }
 }

@@ -21,6 +21,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
+#include "reading/mini_player_menu.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
@@ -47,7 +48,7 @@ protected:
         for (ui::Label* l : {&m.sentenceChinese.MiniChineseTextLabel, &m.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
         m.MiniChineseMeasureLabel().SetAutoSize(true);
         m.MiniChineseMeasureLabel().SetCaption("中");
-        m.form2.MiniChinese.SetCaption("隐藏中文");
+        m.form2.miniPlayer.MiniChinese.SetCaption("隐藏中文");
     }
     void Enter() {
         m.windowLayout.MiniLabel.MouseDown(1, 0, 0, 0);
@@ -178,17 +179,17 @@ TEST_F(MiniStrip, ASentenceWithoutTokensGivesTheLeastStripWithTheChineseAtTheFir
 
 TEST_F(MiniStrip, TheChineseItemEndsTheStripUnderTheWordsOrUnderTheChinese) {
     Enter();
-    m.form2.MiniChinese.Click();
-    EXPECT_EQ(m.form2.MiniChinese.Caption(), "显示中文");
+    m.form2.miniPlayer.MiniChinese.Click();
+    EXPECT_EQ(m.form2.miniPlayer.MiniChinese.Caption(), "显示中文");
     EXPECT_EQ(m.reading.MiniShowChinese, 1);
     EXPECT_FALSE(m.sentenceChinese.MiniChineseTextLabel.Visible());
     EXPECT_EQ(m.Height(), 405 + 300 + 90);
     EXPECT_EQ(m.Width(), 2990);
     // The next sentence keeps the choice.
-    m.form2.MiniNext.Click();
+    m.form2.miniPlayer.MiniNext.Click();
     EXPECT_EQ(m.Height(), 405 + 300 + 90);
-    m.form2.MiniChinese.Click();
-    EXPECT_EQ(m.form2.MiniChinese.Caption(), "隐藏中文");
+    m.form2.miniPlayer.MiniChinese.Click();
+    EXPECT_EQ(m.form2.miniPlayer.MiniChinese.Caption(), "隐藏中文");
     EXPECT_EQ(m.reading.MiniShowChinese, 0);
     EXPECT_TRUE(m.sentenceChinese.MiniChineseTextLabel.Visible());
     EXPECT_EQ(m.Height(), 755 + 300 + 90);
@@ -207,7 +208,7 @@ TEST_F(MiniStrip, TheGripDragsTheWindowAndAnotherButtonOpensTheMenu) {
     const std::size_t popups = w.fx.env.services.popups.size();
     m.miniStrip.Image15.MouseDown(2, 0, 10, 10);
     ASSERT_EQ(w.fx.env.services.popups.size(), popups + 1);
-    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.MiniSet.Path());
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.miniPlayer.MiniSet.Path());
 }
 
 TEST_F(MiniStrip, ARightClickOnAWordShowsItsTipAtTheMouseKeptOnTheScreen) {
@@ -241,7 +242,7 @@ TEST_F(MiniStrip, ARightClickOnAWordShowsItsTipAtTheMouseKeptOnTheScreen) {
     // A left click opens the menu and puts the tip out of sight.
     m.wordListRows.MiniEnglishTextLabel.MouseUp(1, 1, 0, 0, 0);
     EXPECT_EQ(tip.Top(), -480);
-    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.MiniSet.Path());
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.miniPlayer.MiniSet.Path());
 }
 
 TEST_F(MiniStrip, CtrlAndARightClickMarksTheWordAsKeyWord) {
@@ -281,7 +282,7 @@ TEST_F(MiniStrip, LeavingGivesBackTheModeAndTheWindowStateItCameFrom) {
 
 TEST_F(MiniStrip, TheExitItemLeavesAndOnlyTheVideoModeShowsTheSubtitleBar) {
     Enter();
-    m.form2.MiniExit[1].Click();
+    m.form2.miniPlayer.MiniExit[1].Click();
     EXPECT_EQ(m.ModeIndex, modes::ModeAll);
     EXPECT_FALSE(m.Form15.Visible());
     EXPECT_FALSE(m.TopMost());

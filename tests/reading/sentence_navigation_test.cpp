@@ -13,12 +13,14 @@
 #include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "audio/face.h"
+#include "content/menu_entries.h"
 #include "dictation/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
+#include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
 
 namespace reading {
@@ -47,7 +49,7 @@ protected:
         m.ModeIndex = modes::ModeSen;
         m.modes.ModeSelect();
         m.modes.SenReadCount = 1;
-        m.form2.AutoNextLesson.SetChecked(false);
+        m.form2.content.AutoNextLesson.SetChecked(false);
     }
     // Sentence `f` shown as a step to it would leave it.
     void StandAt(int sentence) {
@@ -134,7 +136,7 @@ TEST_F(Navigation, TheLessonEndActionGoesBackToSentenceOneOrOnToTheNextLesson) {
 
     w.OpenLesson(2, 2);
     w.OpenLesson(5, 1);
-    m.form2.AutoNextLesson.SetChecked(true);
+    m.form2.content.AutoNextLesson.SetChecked(true);
     StandAt(5);
     r.SenBegainCommand_Click();
     EXPECT_EQ(m.LessonIndex, 2);
@@ -190,7 +192,7 @@ protected:
         m.modes.SenReadCount = readCount;
         r.PlayMode = playMode;
         m.audio.TM14 = "0";
-        m.form2.SenReadTimeSet.Click(0);  // "无间隔"
+        m.form2.sentenceStudy.SenReadTimeSet.Click(0);  // "无间隔"
         m.audio.VoicePause();
         r.GoToFirstSentence();
     }
@@ -226,7 +228,7 @@ TEST_F(AutomaticAdvance, AtTheLessonEndItGoesOnByTheLessonEndAction) {
         SCOPED_TRACE(nextLesson ? "automatic lesson change" : "same lesson");
         w.OpenLesson(2, 2);
         w.OpenLesson(5, 1);
-        m.form2.AutoNextLesson.SetChecked(nextLesson);
+        m.form2.content.AutoNextLesson.SetChecked(nextLesson);
         Start(1, 1);
         StandAt(5);
         m.audio.SenPlaySound();
@@ -239,7 +241,7 @@ TEST_F(AutomaticAdvance, AtTheLessonEndItGoesOnByTheLessonEndAction) {
 TEST_F(AutomaticAdvance, AReplayCancelsAPendingRepeatAndCountsAfresh) {
     m.modes.SenReadCount = 2;
     r.PlayMode = 0;
-    m.form2.SenReadTimeSet.Click(3);  // a pause before the repeat
+    m.form2.sentenceStudy.SenReadTimeSet.Click(3);  // a pause before the repeat
     m.audio.VoicePause();
     r.GoToFirstSentence();
     PlaysBySentence(900);  // the first play has ended; its repeat waits

@@ -18,12 +18,14 @@
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
+#include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
+#include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
 
 namespace reading {
@@ -71,16 +73,16 @@ TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
         SCOPED_TRACE(c.note);
         m.presenter.SenChineseCheck = 1;
         m.notes.SenNoteText.SetText(c.note);
-        m.form2.SenModeChinese.Click();
+        m.form2.sentenceStudy.SenModeChinese.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 0);
-        EXPECT_EQ(m.form2.SenModeChinese.Caption(), "显示中文");
+        EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
         EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
         EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
         EXPECT_FALSE(m.notes.SenNoteText.Visible());
         EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
         m.checks.SenChineseCheckImage.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 1);
-        EXPECT_EQ(m.form2.SenModeChinese.Caption(), "隐藏中文");
+        EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
         EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
         EXPECT_FALSE(m.SenChineseCoverLabel().Visible());
         EXPECT_TRUE(m.notes.SenNoteText.Visible());
@@ -92,7 +94,7 @@ TEST_F(SentencePanel, TheCaptionBesideTheCheckTogglesTheChineseAsTheCheckDoes) {
     m.presenter.SenChineseCheck = 1;
     m.windowLayout.SenShowChineseLabel.Click();
     EXPECT_EQ(m.presenter.SenChineseCheck, 0);
-    EXPECT_EQ(m.form2.SenModeChinese.Caption(), "显示中文");
+    EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
     EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
     m.windowLayout.SenShowChineseLabel.Click();
     EXPECT_EQ(m.presenter.SenChineseCheck, 1);
@@ -145,7 +147,7 @@ TEST_F(SentencePanel, TheSpeedMenuOfThePlayButtonOnlyOnTheDefaultEngine) {
     const size_t popups = w.fx.env.services.popups.size();
     m.modePanels.SenModePicture.MouseDown(2, 0, 0, 0);
     ASSERT_EQ(w.fx.env.services.popups.size(), popups + 1);
-    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.SenModeSet.Path());
+    EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.sentenceStudy.SenModeSet.Path());
 }
 
 TEST_F(SentencePanel, TheBackToFirstTipStaysWhileItsTimerRunsThenAMoveHidesIt) {
@@ -162,14 +164,14 @@ TEST_F(SentencePanel, TheBackToFirstTipStaysWhileItsTimerRunsThenAMoveHidesIt) {
 
 TEST_F(SentencePanel, TheIntervalBySentenceLengthFollowsEachSentence) {
     // Sentences last 0.8 s; "1.0句长" and "3.0句长".
-    m.form2.SenReadTimeSet.Click(10);
+    m.form2.sentenceStudy.SenReadTimeSet.Click(10);
     EXPECT_EQ(m.audioTimers.Timer3.Interval(), 800);
-    m.form2.SenReadTimeSet.Click(13);
+    m.form2.sentenceStudy.SenReadTimeSet.Click(13);
     EXPECT_EQ(m.audioTimers.Timer3.Interval(), 2400);
     int ticked = 0;
-    for (int i = 0; i <= 13; ++i) ticked += m.form2.SenReadTimeSet[i].Checked() ? 1 : 0;
+    for (int i = 0; i <= 13; ++i) ticked += m.form2.sentenceStudy.SenReadTimeSet[i].Checked() ? 1 : 0;
     EXPECT_EQ(ticked, 1);
-    EXPECT_TRUE(m.form2.SenReadTimeSet[13].Checked());
+    EXPECT_TRUE(m.form2.sentenceStudy.SenReadTimeSet[13].Checked());
     m.navigation.SenNextCommand.Click();
     EXPECT_EQ(m.audioTimers.Timer3.Interval(), 2400);
 }
@@ -196,9 +198,9 @@ TEST_F(SentencePanel, ANoteTypedIsStoredWithItsSentenceWhateverMovesOn) {
          }},
         {"Page Down into the next lesson", 3, 1,
          [&] {
-             m.form2.AutoNextLesson.SetChecked(true);
+             m.form2.content.AutoNextLesson.SetChecked(true);
              w.d.PressKey(m, ui::key::PageDown);
-             m.form2.AutoNextLesson.SetChecked(false);
+             m.form2.content.AutoNextLesson.SetChecked(false);
          }},
     };
     for (const auto& c : cases) {

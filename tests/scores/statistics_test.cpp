@@ -15,6 +15,7 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
+#include "scores/menu_entries.h"
 #include "scores/scores.h"
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"
@@ -34,7 +35,7 @@ protected:
         m.statCounters.StatNewWordsTotal.SetCaption(newWords);
         m.statCounters.StatWordReadsTotal.SetCaption(sounds);
     }
-    void Open() { m.form2.HelpTool.Click(4); }
+    void Open() { m.form2.scores.HelpTool.Click(4); }
     bool EndsWith(const std::string& s, const std::string& end) {
         return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
     }
@@ -317,12 +318,12 @@ TEST_F(Statistics, AStarShowsItsThresholdUnderItUntilTheMouseIsOnTheFrame) {
 
 TEST_F(Statistics, TheToolsMenuOpensThePanelsItNames) {
     m.VoiceAdjustPicture().SetVisible(false);
-    m.form2.HelpTool.Click(1);
+    m.form2.scores.HelpTool.Click(1);
     EXPECT_TRUE(m.VoiceAdjustPicture().Visible());
-    m.form2.HelpTool.Click(2);
+    m.form2.scores.HelpTool.Click(2);
     EXPECT_TRUE(m.tutorials.Form19.Visible());
     EXPECT_EQ(m.tutorials.Form19.Owner(), &m);
-    m.form2.HelpTool.Click(5);
+    m.form2.scores.HelpTool.Click(5);
     EXPECT_TRUE(m.editing.Form8().Visible());
     EXPECT_EQ(m.editing.Form8().Owner(), &m);
 }

@@ -16,6 +16,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
+#include "dictation/menu_entries.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
@@ -70,7 +71,7 @@ public:
                     break;
                 }
             a.Wait(300);
-            m.form2.PenWriteModeSet.Click(subMode);
+            m.form2.dictation.PenWriteModeSet.Click(subMode);
         } else
             a.Click(m.tabs.TabImage[mode], ui::button::Left);
         a.Wait(1200);

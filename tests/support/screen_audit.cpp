@@ -16,6 +16,7 @@
 #include "ui/label.h"
 #include "ui/shapes.h"
 #include "ui/text_metrics.h"
+#include "video/menu_entries.h"
 
 namespace testing_support {
 namespace {
@@ -287,7 +288,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     };
 
     // In full screen the video panel covers the whole window, its captions included.
-    const bool fullScreen = m.form2.AllScreen.Caption() == "退出全屏";
+    const bool fullScreen = m.form2.video.AllScreen.Caption() == "退出全屏";
     for (const GivenText& g : kGivenTexts) {
         const ui::Control* c = m.Find(g.name, g.index);
         if (!c || !c->IsShown() || (mini && !Holds(m.tabs.MiniModePicture, *c))) continue;

@@ -25,6 +25,7 @@
 #include "platform/headless/headless_media_player.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
+#include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_form.h"
@@ -143,12 +144,12 @@ TEST_F(PlayerWindow, ResizeFillsThePlayerOutsideFullScreenAndKeepsTheExitButtonI
     EXPECT_EQ(video.Height(), 3000);
     EXPECT_EQ(player.ExitCommand.Left(), 4000 - 375 - 90);
     EXPECT_EQ(player.ExitCommand.Top(), 0);
-    m.form2.AllScreen.SetCaption(kFull);
+    m.form2.video.AllScreen.SetCaption(kFull);
     player.Move(player.Left(), player.Top(), 5000, 3500);
     EXPECT_EQ(video.Width(), 4000) << "the full-screen layouts size the player";
     EXPECT_EQ(player.ExitCommand.Left(), 5000 - 375 - 90);
     // Outside video mode the preview's cut-out is kept.
-    m.form2.AllScreen.SetCaption(kNotFull);
+    m.form2.video.AllScreen.SetCaption(kNotFull);
     m.ModeIndex = modes::ModeSen;
     player.Move(player.Left(), player.Top(), 3000, 2000);
     EXPECT_EQ(video.Width(), 4000);
@@ -195,9 +196,9 @@ TEST_F(PlayerWindow, AClickWithoutSubtitleWordsPlays) {
 TEST_F(PlayerWindow, ReleasingTheRightButtonInVideoModeOpensTheVideoMenu) {
     PointAtPicture();
     video.RaiseMouseUp(1, 0, 0, 0);
-    EXPECT_EQ(Popups(m.form2.VideoModeSet.Path()), 0u);
+    EXPECT_EQ(Popups(m.form2.video.VideoModeSet.Path()), 0u);
     video.RaiseMouseUp(2, 0, 0, 0);
-    EXPECT_EQ(Popups(m.form2.VideoModeSet.Path()), 1u);
+    EXPECT_EQ(Popups(m.form2.video.VideoModeSet.Path()), 1u);
     EXPECT_TRUE(Paused()) << "the right button neither plays nor pauses";
     m.ModeIndex = modes::ModeSen;
     m.WindowsMode = "0";
@@ -266,7 +267,7 @@ TEST_F(PlayerWindow, PlayStateChangesKeepTheWindowOverThePreviewOrTheVideo) {
     platform::MediaPlayer* lesson = m.audio.LessonMediaPlayer();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.caption);
-        m.form2.AllScreen.SetCaption(c.caption);
+        m.form2.video.AllScreen.SetCaption(c.caption);
         player.Move(10, 20, 1234, 987);
         m.ModeIndex = c.mode;
         m.NoteReadSen = true;
@@ -284,13 +285,13 @@ TEST_F(PlayerWindow, PlayStateChangesKeepTheWindowOverThePreviewOrTheVideo) {
 TEST_F(PlayerWindow, TheBackupEngineRefusesFullScreenWithAMessage) {
     m.engine.Option3.SetValue(true);
     m.engine.Option4.SetValue(false);
-    m.form2.AllScreen.RaiseClick();
+    m.form2.video.AllScreen.RaiseClick();
     ASSERT_EQ(desktop().boxes.size(), 1u);
     EXPECT_EQ(desktop().boxes[0].prompt,
               "您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。");
     EXPECT_EQ(desktop().boxes[0].title, "提示");
     EXPECT_EQ(desktop().boxes[0].icon(), ui::mb::Information);
-    EXPECT_EQ(m.form2.AllScreen.Caption(), kNotFull);
+    EXPECT_EQ(m.form2.video.AllScreen.Caption(), kNotFull);
     EXPECT_EQ(m.WindowsMode, "0") << "nothing else changes";
 }
 
@@ -298,8 +299,8 @@ TEST_F(PlayerWindow, TheBackupEngineRefusesFullScreenWithAMessage) {
 TEST_F(PlayerWindow, FullScreenStaysWholeAfterTheLayoutTimersOfTheMaximisingFire) {
     ASSERT_EQ(m.WindowsMode, "0");
     const double screenW = desktop().screenWidthPx * 15.0, screenH = desktop().screenHeightPx * 15.0;
-    m.form2.AllScreen.RaiseClick();
-    ASSERT_EQ(m.form2.AllScreen.Caption(), kFull);
+    m.form2.video.AllScreen.RaiseClick();
+    ASSERT_EQ(m.form2.video.AllScreen.Caption(), kFull);
     // The maximising that full screen starts with re-places the video over the video area
     // 300 and 500 ms later; the full-screen timer takes it back after them.
     w.d.Advance(3000);
@@ -313,8 +314,8 @@ TEST_F(PlayerWindow, FullScreenStaysWholeAfterTheLayoutTimersOfTheMaximisingFire
 TEST_F(PlayerWindow, FullScreenFromTheNormalWindowAndBack) {
     ASSERT_EQ(m.WindowsMode, "0");
     const double screenW = desktop().screenWidthPx * 15.0, screenH = desktop().screenHeightPx * 15.0;
-    m.form2.AllScreen.RaiseClick();
-    EXPECT_EQ(m.form2.AllScreen.Caption(), kFull);
+    m.form2.video.AllScreen.RaiseClick();
+    EXPECT_EQ(m.form2.video.AllScreen.Caption(), kFull);
     EXPECT_EQ(m.WindowsMode, "1") << "a normal window is maximised first";
     EXPECT_EQ(m.Width(), screenW);
     EXPECT_EQ(m.Height(), screenH);
@@ -340,8 +341,8 @@ TEST_F(PlayerWindow, FullScreenFromTheNormalWindowAndBack) {
 
     // Leaving, the window is the normal one it was, at its place.
     const double normalLeft = screenW / 2 - 6000, normalTop = screenH / 2 - 4275;
-    m.form2.AllScreen.RaiseClick();
-    EXPECT_EQ(m.form2.AllScreen.Caption(), kNotFull);
+    m.form2.video.AllScreen.RaiseClick();
+    EXPECT_EQ(m.form2.video.AllScreen.Caption(), kNotFull);
     EXPECT_EQ(m.WindowsMode, "0");
     EXPECT_EQ(m.Left(), normalLeft);
     EXPECT_EQ(m.Top(), normalTop);
@@ -356,12 +357,12 @@ TEST_F(PlayerWindow, FullScreenFromTheNormalWindowAndBack) {
 TEST_F(PlayerWindow, FullScreenFromTheMaximisedWindowAndBack) {
     m.layout.MaxCommand_Click();
     const double screenW = desktop().screenWidthPx * 15.0, screenH = desktop().screenHeightPx * 15.0;
-    m.form2.AllScreen.RaiseClick();
-    ASSERT_EQ(m.form2.AllScreen.Caption(), kFull);
+    m.form2.video.AllScreen.RaiseClick();
+    ASSERT_EQ(m.form2.video.AllScreen.Caption(), kFull);
     EXPECT_EQ(m.Width(), screenW);
     EXPECT_EQ(m.Height(), screenH);
-    m.form2.AllScreen.RaiseClick();
-    EXPECT_EQ(m.form2.AllScreen.Caption(), kNotFull);
+    m.form2.video.AllScreen.RaiseClick();
+    EXPECT_EQ(m.form2.video.AllScreen.Caption(), kNotFull);
     EXPECT_EQ(m.WindowsMode, "1");
     EXPECT_EQ(m.Top(), 0);
     EXPECT_EQ(m.Width(), screenW);
@@ -422,7 +423,7 @@ TEST_F(PlayerWindow, TheExitButtonLeavesFullScreenAndPlaysOn) {
     video.RaiseMouseMove(0, 0, 0, 0);
     ASSERT_TRUE(player.ExitCommand.Visible());
     player.ExitCommand.RaiseClick();
-    EXPECT_EQ(m.form2.AllScreen.Caption(), kNotFull);
+    EXPECT_EQ(m.form2.video.AllScreen.Caption(), kNotFull);
     EXPECT_FALSE(player.ExitCommand.Visible());
     EXPECT_FALSE(Paused());
     EXPECT_EQ(player.Text1.Text(), "显示工具栏");
@@ -441,16 +442,16 @@ TEST_F(PlayerWindow, TheExitButtonLeavesFullScreenAndPlaysOn) {
 TEST_F(PlayerWindow, ADoubleClickTogglesFullScreenAndPlaysOn) {
     PointAtPicture();
     video.RaiseDblClick();
-    EXPECT_EQ(m.form2.AllScreen.Caption(), kFull);
+    EXPECT_EQ(m.form2.video.AllScreen.Caption(), kFull);
     EXPECT_FALSE(Paused());
     m.video.VideoPauseCommand_Click();
     video.RaiseDblClick();
-    EXPECT_EQ(m.form2.AllScreen.Caption(), kNotFull);
+    EXPECT_EQ(m.form2.video.AllScreen.Caption(), kNotFull);
     EXPECT_FALSE(Paused());
     // Outside video mode too, from the preview pane.
     m.ModeIndex = modes::ModeSen;
     video.RaiseDblClick();
-    EXPECT_EQ(m.form2.AllScreen.Caption(), kFull);
+    EXPECT_EQ(m.form2.video.AllScreen.Caption(), kFull);
 }
 
 // A lesson load in full screen shows the plain layout at once and, 850 ms later, the layout

@@ -23,6 +23,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
+#include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_form.h"
@@ -269,7 +270,7 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     m.checks.Image12.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoEnglishCheck, 0);
     EXPECT_EQ(m.checks.Image12.Picture(), Picture("EnglishCheck_0.jpg"));
-    EXPECT_EQ(m.form2.VideoSetEnglish.Caption(), "显示英文字幕");
+    EXPECT_EQ(m.form2.video.VideoSetEnglish.Caption(), "显示英文字幕");
     EXPECT_FALSE(Word(1).Visible() || Word(6).Visible());
     EXPECT_DOUBLE_EQ(Word(1).Left(), wordsLeft) << "hidden words keep their places";
     EXPECT_DOUBLE_EQ(BarBottom() - (m.Form15.Top() + Bottom(chinese)), chineseAboveBottom)
@@ -277,9 +278,9 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     Show(2);
     EXPECT_FALSE(Word(1).Visible()) << "the next sentence's words stay hidden";
 
-    m.form2.VideoSetEnglish.Click();
+    m.form2.video.VideoSetEnglish.Click();
     EXPECT_EQ(m.video.VideoEnglishCheck, 1);
-    EXPECT_EQ(m.form2.VideoSetEnglish.Caption(), "关闭英文字幕");
+    EXPECT_EQ(m.form2.video.VideoSetEnglish.Caption(), "关闭英文字幕");
     EXPECT_TRUE(englishShown());
     EXPECT_EQ(m.checks.Image12.Picture(), Picture("EnglishCheck_0.jpg")) << "the menu leaves the icon";
     m.checks.Image12.MouseUp(1, 0, 0, 0);
@@ -291,14 +292,14 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     m.checks.Image13.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoChineseCheck, 0);
     EXPECT_EQ(m.checks.Image13.Picture(), Picture("ChineseCheck_0.jpg"));
-    EXPECT_EQ(m.form2.VideoSetChinese.Caption(), "显示中文字幕");
+    EXPECT_EQ(m.form2.video.VideoSetChinese.Caption(), "显示中文字幕");
     EXPECT_FALSE(chinese.Visible());
     EXPECT_DOUBLE_EQ(m.Form15.Height(), Bottom(Word(6)) + 235);
     EXPECT_DOUBLE_EQ(BarBottom(), player.Top() + player.Height());
 
-    m.form2.VideoSetChinese.Click();
+    m.form2.video.VideoSetChinese.Click();
     EXPECT_EQ(m.video.VideoChineseCheck, 1);
-    EXPECT_EQ(m.form2.VideoSetChinese.Caption(), "关闭中文字幕");
+    EXPECT_EQ(m.form2.video.VideoSetChinese.Caption(), "关闭中文字幕");
     EXPECT_TRUE(chinese.Visible());
     EXPECT_DOUBLE_EQ(m.Form15.Height(), Bottom(chinese) + 160);
     EXPECT_EQ(m.checks.Image13.Picture(), Picture("ChineseCheck_0.jpg"));

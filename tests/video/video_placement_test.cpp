@@ -13,6 +13,7 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "support/study_window.h"
+#include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_form.h"
@@ -64,7 +65,7 @@ TEST_F(VideoPlacement, ThePlayerWindowStandsByTheMode) {
 }
 
 TEST_F(VideoPlacement, FullScreenKeepsTheWindowWhereTheFullScreenLayoutPutIt) {
-    m.form2.AllScreen.SetCaption("退出全屏");
+    m.form2.video.AllScreen.SetCaption("退出全屏");
     m.ModeIndex = modes::ModeVideo;
     m.video.SetVideoForm();
     EXPECT_EQ(player().Left(), 100);
@@ -203,7 +204,7 @@ TEST_F(VideoPlacement, TheSubtitleBarByModeEngineWindowStateAndCourse) {
         OnLesson(c.course, c.lesson);
         m.ModeIndex = c.mode;
         m.WindowsMode = c.windowsMode;
-        m.form2.AllScreen.SetCaption(c.fullScreen ? "退出全屏" : "全屏播放");
+        m.form2.video.AllScreen.SetCaption(c.fullScreen ? "退出全屏" : "全屏播放");
         if (c.shown) m.Form15.Hide();
         else m.Form15.Show();
         m.video.SetMovieSize();

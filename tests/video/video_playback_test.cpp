@@ -10,6 +10,7 @@
 #include "app/controls/video_timer.h"
 #include "video/video_tool_controls.h"
 #include "audio/face.h"
+#include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -36,7 +37,7 @@ protected:
         }
         // The follower needs no video course: the mode is set without the mode switch.
         m.ModeIndex = modes::ModeVideo;
-        m.form2.AutoNextLesson.SetChecked(false);
+        m.form2.content.AutoNextLesson.SetChecked(false);
         Show(1);
         m.audio.VoiceSetPosition();
     }
@@ -95,7 +96,7 @@ TEST_P(VideoPlayback, TheSentenceFollowsThePlayerAndTheLessonEndStops) {
 }
 
 TEST_P(VideoPlayback, WithAutomaticLessonChangeTheNextLessonPlaysOn) {
-    m.form2.AutoNextLesson.SetChecked(true);
+    m.form2.content.AutoNextLesson.SetChecked(true);
     m.video.VideoReadCommand_Click();
     w.d.Advance(2900);
     EXPECT_EQ(m.LessonIndex, 2);
@@ -154,7 +155,7 @@ TEST_P(VideoPlayback, TheSingleSentenceButtonsHandOverToTheSentencePath) {
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.LessonIndex, 1);
     Show(3);
-    m.form2.AutoNextLesson.SetChecked(true);
+    m.form2.content.AutoNextLesson.SetChecked(true);
     m.videoTools.VideoNextCommand.Click();
     EXPECT_EQ(m.LessonIndex, 2);
 }
@@ -190,7 +191,7 @@ TEST_P(VideoPlayback, UnevenSentencesFollowAndTheLessonEndsPastTheLast) {
         w.OpenLessonText(lesson, 1);
         w.StopPlayback();
         m.ModeIndex = modes::ModeVideo;
-        m.form2.AutoNextLesson.SetChecked(autoNext);
+        m.form2.content.AutoNextLesson.SetChecked(autoNext);
         Show(1);
         m.audio.VoiceSetPosition();
         m.video.VideoReadCommand_Click();

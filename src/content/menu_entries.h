@@ -1,0 +1,24 @@
+#pragma once
+// The entries of the popup-menu window that the course content owns and the program reaches
+// by name: key sentences, notebooks, merges and the next-lesson switch, in the sentence,
+// full-text, word and word-list menus (rows with each menu's owner).
+#include "menus/form2.h"
+#include "menus/named_entries.h"
+
+namespace content {
+
+struct ContentMenus : menus::NamedEntries {
+    using NamedEntries::NamedEntries;
+
+    menus::MenuArray& CurrentNoteIndex = Array("CurrentNoteIndex");
+    menus::MenuArray& TwoSen = Array("TwoSen");
+    ui::Menu& SetKeySen = Entry("SetKeySen");
+    ui::Menu& ToNote = Entry("ToNote");
+    ui::Menu& SelectNote = Entry("SelectNote");
+    ui::Menu& AutoNextLesson = Entry("AutoNextLesson");
+    ui::Menu& WordSetSen = Entry("WordSetSen");
+    ui::Menu& WordSetNote = Entry("WordSetNote");
+    ui::Menu& WordListSen = Entry("WordListSen");
+};
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+// The entries of the mini player's menu "迷你模式设置" that the program reaches by name
+// (its font items are the fonts', fonts/menu_entries.h). Its rows: reading/menu_rows.cpp.
+#include "menus/form2.h"
+#include "menus/named_entries.h"
+
+namespace reading {
+
+struct MiniPlayerMenu : menus::NamedEntries {
+    using NamedEntries::NamedEntries;
+
+    ui::Menu& MiniSet = Entry("MiniSet");
+    menus::MenuArray& MiniModeReadSet = Array("MiniModeReadSet");
+    menus::MenuArray& MiniReadTimeSet = Array("MiniReadTimeSet");
+    menus::MenuArray& MiniSpeedSet = Array("MiniSpeedSet");
+    menus::MenuArray& LessonReturnSet = Array("LessonReturnSet");
+    menus::MenuArray& MiniExit = Array("MiniExit");
+    ui::Menu& MiniNext = Entry("MiniNext");
+    ui::Menu& MiniPause = Entry("MiniPause");
+    ui::Menu& MiniChinese = Entry("MiniChinese");
+};
+
+}  // namespace reading

@@ -1,0 +1,15 @@
+#pragma once
+// The helper-tools submenu of the full-text menu, reached by name for the statistics page
+// (rows: reading/menu_rows.cpp, with the menu).
+#include "menus/form2.h"
+#include "menus/named_entries.h"
+
+namespace scores {
+
+struct ScoresMenus : menus::NamedEntries {
+    using NamedEntries::NamedEntries;
+
+    menus::MenuArray& HelpTool = Array("HelpTool");
+};
+
+}  // namespace scores
