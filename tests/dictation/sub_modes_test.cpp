@@ -128,7 +128,7 @@ TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePosi
         SCOPED_TRACE(std::string(c.maximised ? "maximised" : "normal") + (c.test ? ", test" : ", practice") +
                      (c.stateFirst ? ", state first" : ", mode first"));
         const auto state = [&] { c.maximised ? m.layout.MaxCommand_Click() : m.layout.NormalCommand_Click(); };
-        const auto mode = [&] { c.test ? m.form2.PenStudySet.Click(1) : m.form2.BackTestSet.Click(0); };
+        const auto mode = [&] { c.test ? m.form2.dictation.PenStudySet.Click(1) : m.form2.dictation.BackTestSet.Click(0); };
         if (c.stateFirst) state(), mode();
         else mode(), state();
         ASSERT_EQ(row.IsShown(), c.test);
