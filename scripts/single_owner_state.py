@@ -113,16 +113,21 @@ def main_form_variables(src):
     return names
 
 
-def user_folders(src, names):
-    """For each name, the folders under src/ (app/ aside) whose code uses it."""
-    used = {n: set() for n in names}
+def user_files(src):
+    """Each source file under src/ that counts as a user (app/ aside), with its folder and text."""
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
         folder = path.relative_to(src).parts[0]
-        if folder in NOT_A_USER:
-            continue
-        code = code_only(path.read_text(encoding="utf-8", errors="replace"))
+        if folder not in NOT_A_USER:
+            yield folder, path.read_text(encoding="utf-8", errors="replace")
+
+
+def user_folders(src, names):
+    """For each name, the folders under src/ (app/ aside) whose code uses it."""
+    used = {n: set() for n in names}
+    for folder, text in user_files(src):
+        code = code_only(text)
         for access in MEMBER_ACCESS.finditer(code):
             if access.group(1) in used:
                 used[access.group(1)].add(folder)
@@ -139,13 +144,8 @@ def group_user_folders(src, headers):
     """For each group header, the folders under src/ (app/ aside) whose code includes it."""
     used = {h: set() for h in headers}
     include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
-            continue
-        folder = path.relative_to(src).parts[0]
-        if folder in NOT_A_USER:
-            continue
-        for header in include.findall(path.read_text(encoding="utf-8", errors="replace")):
+    for folder, text in user_files(src):
+        for header in include.findall(text):
             if header in used:
                 used[header].add(folder)
     return used
