@@ -74,7 +74,9 @@ void MainForm::WinTimer_Timer() {
 }
 
 void MainForm::Form_Resize() {
-    const bool normal = WindowState() == ui::WindowState::Normal;
+    // Maximised by the window system the window is laid out as the normal one stretched:
+    // only a minimised window has no subtitles and no caption buttons to keep in place.
+    const bool shown = WindowState() != ui::WindowState::Minimized;
     video::VideoForm& player = audio.videoForm;
     // Hiding a player window that was never loaded would load it; it is not shown then anyway.
     auto hidePlayer = [&] {
@@ -95,7 +97,7 @@ void MainForm::Form_Resize() {
             }
         });
     }
-    if (normal) {
+    if (shown) {
         windowFrame.Timer8.SetEnabled(true);
         if (ModeIndex == modes::ModeVideo) ui::Guarded([&] { Form15.Show(); });
     } else if (ModeIndex == modes::ModeVideo) {
@@ -108,7 +110,7 @@ void MainForm::Form_Resize() {
             Form15.SetTop(Top() + videoBar.VideoModePicture.Top() + videoOutputs.Picture8.Top() + videoOutputs.Picture8.Height() - Form15.Height());
         }
     });
-    if (!normal) return;
+    if (!shown) return;
     layout.SetOptionPicture();
     ui::Guarded([&] { windowFrame.VersionLabel.SetTop(Height() - 275 * DpiRatio); });
     ui::Guarded([&] {

@@ -139,7 +139,23 @@ TEST_F(Resize, MinimisingInVideoModeHidesTheSubtitlesAndRestoringBringsThemBack)
     EXPECT_DOUBLE_EQ(m.Form15.Top() + m.Form15.Height(), m.audio.videoForm.Top() + m.audio.videoForm.Height());
 }
 
-TEST_F(Resize, CaptionButtonsFollowTheRightEdgeOfTheNormalWindowOnly) {
+// Maximised by the window manager's own command, the window shows the video with its
+// subtitles as the normal window does, and keeps its caption buttons at its right edge.
+TEST_F(Resize, MaximisedByTheWindowSystemKeepsTheSubtitlesAndTheCaptionButtons) {
+    app::MainForm& m = Window("老友记第一季", 1, modes::ModeVideo);
+    m.Form15.Show();
+    m.windowFrame.Timer8.SetEnabled(false);
+    m.windowFrame.ExitCommand.SetWidth(300);
+    m.SetWindowState(ui::WindowState::Maximized);
+    m.Move(0, 0, 12000, 9000);
+    EXPECT_TRUE(m.Form15.Visible());
+    EXPECT_TRUE(m.audio.videoForm.Visible());
+    EXPECT_TRUE(m.windowFrame.Timer8.Enabled());
+    EXPECT_DOUBLE_EQ(m.windowFrame.ExitCommand.Left(), 11700);
+    EXPECT_DOUBLE_EQ(m.Form15.Top() + m.Form15.Height(), m.audio.videoForm.Top() + m.audio.videoForm.Height());
+}
+
+TEST_F(Resize, CaptionButtonsFollowTheRightEdgeOfTheShownWindowOnly) {
     app::MainForm& m = Window("英语口语8000句", 1, modes::ModeAll);
     for (ui::Button* b : {&m.windowFrame.ExitCommand, &m.windowFrame.MaxCommand, &m.windowFrame.MiniCommand}) b->SetWidth(300);
     m.Move(0, 0, 9000, 6000);
