@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/video_timer.h"
 #include "audio/real_engine_fixture.h"
 #include "base/document.h"
 #include "base/number.h"
 #include "bench_figures.h"
 #include "content/face.h"
 #include "platform/media_fixture.h"
+#include "video/video_timer_controls.h"
 
 namespace bench_video {
 

@@ -2,6 +2,13 @@
 // boxes, the start values, the normal window size, the recording device, two panel colours.
 #include <filesystem>
 
+#include "app/controls/hint_box.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/notes.h"
+#include "app/controls/pages.h"
+#include "app/controls/spelling.h"
+#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
@@ -9,23 +16,16 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictionary/word_list_controls.h"
 #include "fillin/face.h"
-#include "modes/face.h"
 #include "fonts/fonts.h"
+#include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
+#include "scores/stat_counter_controls.h"
 #include "scores/study_counts.h"
 #include "ui/guarded.h"
-#include "app/controls/hint_box.h"
-#include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
-#include "app/controls/pages.h"
-#include "app/controls/spelling.h"
-#include "scores/stat_counter_controls.h"
-#include "app/controls/word_entry.h"
-#include "app/controls/word_list.h"
 
 namespace app {
 

@@ -5,7 +5,6 @@
 #include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/video_timer.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
@@ -16,6 +15,7 @@
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
+#include "video/video_timer_controls.h"
 
 namespace audio {
 namespace {

@@ -1,7 +1,6 @@
 // Next and previous lesson within the current course, and the captions that follow
 // the automatic lesson change tick.
 #include "app/controls/course.h"
-#include "app/controls/fill_in_index.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/navigation.h"
 #include "app/controls/spelling.h"
@@ -12,6 +11,7 @@
 #include "content/content.h"
 #include "content/menu_entries.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_index_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"

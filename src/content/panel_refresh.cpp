@@ -5,7 +5,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/spelling.h"
 #include "app/controls/video_bar.h"
-#include "app/controls/video_timer.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -27,6 +26,7 @@
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "video/face.h"
+#include "video/video_timer_controls.h"
 
 namespace content {
 

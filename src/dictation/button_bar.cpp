@@ -3,10 +3,21 @@
 // spelling and reverse dictation.
 #include <cmath>
 
+#include "app/controls/engine.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/navigation.h"
+#include "app/controls/spelling.h"
+#include "app/controls/window_layout.h"
+#include "app/controls/word_entry.h"
+#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/menu_entries.h"
 #include "base/number.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_bar_controls.h"
+#include "dictation/hold_timer_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "layout/button_row.h"
@@ -16,17 +27,6 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
-#include "app/controls/dictation_bar.h"
-#include "app/controls/engine.h"
-#include "dictation/hold_timer_controls.h"
-#include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/spelling.h"
-#include "app/controls/window_layout.h"
-#include "app/controls/word_entry.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/loader_timers.h"
 
 namespace dictation {
 namespace {

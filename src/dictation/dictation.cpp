@@ -7,13 +7,10 @@
 
 #include "app/controls/checks.h"
 #include "app/controls/course.h"
-#include "app/controls/dictation_bar.h"
-#include "dictation/hold_timer_controls.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "dictation/results_page_controls.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
@@ -21,6 +18,9 @@
 #include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/dictation_bar_controls.h"
+#include "dictation/hold_timer_controls.h"
+#include "dictation/results_page_controls.h"
 #include "menus/form2.h"
 
 namespace dictation {

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "app/controls/hint_box.h"
-#include "app/controls/word_list.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 
 namespace dictionary {

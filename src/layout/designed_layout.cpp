@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "dictation/dictation_bar_controls.h"
+#include "dictation/test_progress_controls.h"
+#include "dictionary/word_list_controls.h"
 #include "practice/practice_controls.h"
 #include "reading/mini_strip_controls.h"
 #include "app/controls/navigation.h"
@@ -78,8 +81,8 @@ constexpr Designed kWindowAndPanels[] = {
     {"MiniModePicture", -1, nullptr, -1, 3125, 1665, 3030, 1320, Keep},
 };
 
-// What stands inside the panels up to word fill-in.
-constexpr Designed kPanelsToFillIn[] = {
+// What stands inside the panels up to the full-text page.
+constexpr Designed kPanelsToFullTextPage[] = {
     // The panels' frames.
     {"ModeShape", 3, "SenModePicture", -1, 15, 435, 8925, 6165, Show},
     {"ModeShape", 4, "VoiceModePicture", -1, 15, 435, 8925, 6165, Show},
@@ -125,7 +128,11 @@ constexpr Designed kPanelsToFillIn[] = {
     {"AllWordMoveImage", -1, "AllWordTextPicture", -1, 8610, 255, 240, 555, Hide},
     {"IconImage", 9, "AllWordTextPicture", -1, 8595, 0, 255, 21000, Show},
     {"IconImage", 10, "AllWordTextPicture", -1, 8595, 5430, 255, 765, Show},
-    {"WordListPicture", -1, "AllWordMainPicture", -1, 0, 6000, 8565, 360, Hide},
+};
+
+// The translation and full-text panels' foot, and the exercise panels' foot up to the
+// Chinese check.
+constexpr Designed kPageFeet[] = {
     {"Combo1", -1, "TextModePicture", -1, 0, 0, 15, 15, Show},
     {"Combo2", -1, "AllWordModePicture", -1, 0, 0, 15, 15, Show},
     {"BackLessonCommand", -1, "AllWordModePicture", -1, 6250, 6660, 1200, 330, Show},
@@ -169,7 +176,10 @@ constexpr Designed kPanelsToFillIn[] = {
     // The Chinese check at its normal-window place, so a start in the normal window shows it.
     {"SenChineseCheckImage", -1, "SenModePicture", -1, 7365, 6750, 240, 240, Show},
     {"SenShowChineseLabel", -1, "SenModePicture", -1, 7695, 6750, 450, 240, Show},
-    {"WriteSetLabel", -1, "WriteWordModePicture", -1, 7605, 6780, 450, 240, Show},
+};
+
+// The exercise panels' contents up to word fill-in.
+constexpr Designed kPanelsToFillIn[] = {
     // Sentence study: words, Chinese and its cover, note, buttons.
     {"SenWordLabel", 0, "SenModePicture", -1, 300, 700, K, K, Hide},
     {"SenChineseLabel", -1, "SenModePicture", -1, 390, 1400, 6000, 360, Show},
@@ -228,7 +238,7 @@ constexpr Designed kPanelsToFillIn[] = {
     {"ModeShape", 11, "Picture7", 0, 0, 0, 4000, 420, Show},
 };
 
-// From reverse dictation on, and the rows and tips against the window.
+// From reverse dictation to the video panel.
 constexpr Designed kReverseDictationOn[] = {
     // Reverse dictation.
     {"BackLabel", 0, "BackModePicture", -1, 300, 700, K, K, Hide},
@@ -282,14 +292,10 @@ constexpr Designed kReverseDictationOn[] = {
     // The subtitle switches right of the toolbar's buttons.
     {"Image12", -1, "Picture4", -1, 5460, 120, 240, 240, Show},
     {"Image13", -1, "Picture4", -1, 5730, 120, 240, 240, Show},
-    // Rows and tips against the window.
-    {"Picture7", 27, nullptr, -1, 8850, 8295, 3165, 405, Show},
-    {"Label1", 26, "Picture7", 27, 0, 90, 600, 240, Show},
-    {"Label1", 27, "Picture7", 27, 600, 90, 600, 240, Show},
-    {"ProgressImage", -1, "Picture7", 27, 1350, 75, 1125, 210, Show},
-    {"ProgressPicture", -1, "Picture7", 27, 1380, 105, 1080, 135, Show},
-    {"WidthPicture", -1, "ProgressPicture", -1, -1080, 0, 1080, 135, Show},
-    {"IconImage", 26, "Picture7", 27, 2760, 75, 240, 240, Show},
+};
+
+// The tips and windows against the window, after the test progress row.
+constexpr Designed kTipsAgainstWindow[] = {
     {"Picture7", 15, nullptr, -1, 3125, 8565, 3600, 400, Hide},
     {"Picture7", 18, nullptr, -1, 3125, 8550, 3600, 400, Hide},
     {"Picture7", 17, nullptr, -1, 3125, 7000, 3600, 400, Hide},
@@ -308,8 +314,11 @@ constexpr Designed kReverseDictationOn[] = {
 // The tables in the order they are applied: where two rows reach the same control or
 // container, the later one wins.
 constexpr std::span<const Designed> kDesigned[] = {kWindowAndPanels, app::MiniStripControls::kDesigned,
+                                                   kPanelsToFullTextPage, app::WordListControls::kDesigned,
+                                                   kPageFeet, app::DictationBarControls::kDesigned,
                                                    kPanelsToFillIn, app::PracticeControls::kOrderingDesigned,
-                                                   kReverseDictationOn};
+                                                   kReverseDictationOn, app::TestProgressControls::kDesigned,
+                                                   kTipsAgainstWindow};
 
 // The pictures of the frame's skin and the settings icons, from the program folder; a
 // missing file leaves its image empty.

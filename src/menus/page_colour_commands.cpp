@@ -1,9 +1,9 @@
 // The background-colour menu's schemes and custom page colour, and the two cover colours.
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_list.h"
 #include "app/main_form.h"
 #include "content/face.h"
+#include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
 #include "ui/guarded.h"

@@ -4,7 +4,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/notes.h"
 #include "app/controls/video_bar.h"
-#include "app/controls/video_timer.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
@@ -18,6 +17,7 @@
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/video_form.h"
+#include "video/video_timer_controls.h"
 
 namespace modes {
 

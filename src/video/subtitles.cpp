@@ -3,11 +3,19 @@
 // the English and Chinese switches, and the sentence strip under the video.
 #include <vector>
 
+#include "app/controls/audio_timers.h"
+#include "app/controls/checks.h"
+#include "app/controls/lesson_texts.h"
+#include "app/controls/sentence_chinese.h"
+#include "app/controls/video_bar.h"
+#include "app/controls/video_outputs.h"
+#include "app/controls/word_panel.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "audio/face.h"
-#include "content/face.h"
 #include "content/catalogue.h"
+#include "content/face.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
@@ -21,15 +29,7 @@
 #include "video/subtitle_layout.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
-#include "app/controls/audio_timers.h"
-#include "app/controls/checks.h"
-#include "app/controls/lesson_texts.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
-#include "app/controls/video_timer.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/word_rows.h"
+#include "video/video_timer_controls.h"
 
 namespace video {
 

@@ -6,8 +6,6 @@
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/video_bar.h"
-#include "app/controls/video_timer.h"
-#include "video/video_tool_controls.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -21,6 +19,8 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "video/video.h"
+#include "video/video_timer_controls.h"
+#include "video/video_tool_controls.h"
 
 namespace video {
 

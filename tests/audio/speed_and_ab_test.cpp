@@ -4,7 +4,6 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/engine.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/video_timer.h"
 #include "audio/audio.h"
 #include "audio/menu_entries.h"
 #include "menus/form2.h"
@@ -15,6 +14,7 @@
 #include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
 #include "video/menu_entries.h"
+#include "video/video_timer_controls.h"
 
 namespace audio {
 namespace speed_and_ab_test {

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "app/controls/dictation_bar.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
@@ -14,10 +13,11 @@
 #include "app/controls/spelling.h"
 #include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
+#include "dictation/dictation_bar_controls.h"
 #include "dictation/menu_entries.h"
 #include "dictation_window.h"
-#include "layout/face.h"
 #include "fillin/menu_entries.h"
+#include "layout/face.h"
 #include "menus/face.h"
 #include "menus/shared_lists.h"
 

@@ -15,7 +15,6 @@
 #include "app/controls/spelling.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/video_bar.h"
-#include "app/controls/video_timer.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
@@ -26,6 +25,7 @@
 #include "reading/face.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
+#include "video/video_timer_controls.h"
 
 namespace fonts_test {
 namespace font_menus_test {

@@ -11,7 +11,6 @@
 #include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
 #include "app/controls/video_bar.h"
-#include "app/controls/video_timer.h"
 #include "app/controls/word_entry.h"
 #include "audio/face.h"
 #include "content/face.h"
@@ -24,6 +23,7 @@
 #include "modes/tab_strip.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
+#include "video/video_timer_controls.h"
 
 namespace modes {
 namespace tabs_test {

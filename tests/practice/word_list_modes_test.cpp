@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/loader_timers.h"
-#include "app/controls/word_list.h"
 #include "app/controls/word_list_rows.h"
 #include "content/face.h"
+#include "dictionary/word_list_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
-#include "practice/practice.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/menu_entries.h"
+#include "practice/practice.h"
 #include "practice_window.h"
 #include "support/screen_audit.h"
 

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "content/face.h"
-#include "content/menu_entries.h"
-#include "presenter/face.h"
-#include "reading/full_text_menu.h"
-#include "menus/form2.h"
-#include "reading/reading.h"
-#include "support/study_window.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_list.h"
 #include "app/controls/word_panel.h"
+#include "content/face.h"
+#include "content/menu_entries.h"
+#include "dictionary/word_list_controls.h"
+#include "menus/form2.h"
+#include "presenter/face.h"
+#include "reading/full_text_menu.h"
+#include "reading/reading.h"
+#include "support/study_window.h"
 
 namespace reading {
 namespace full_text_layout_test {

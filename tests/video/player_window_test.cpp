@@ -11,7 +11,6 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/video_bar.h"
 #include "app/controls/video_outputs.h"
-#include "app/controls/video_timer.h"
 #include "app/controls/window_frame.h"
 #include "audio/face.h"
 #include "content/face.h"
@@ -29,6 +28,7 @@
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_form.h"
+#include "video/video_timer_controls.h"
 
 namespace video {
 namespace player_window_test {

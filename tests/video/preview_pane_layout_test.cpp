@@ -13,7 +13,6 @@
 #include "app/controls/tabs.h"
 #include "app/controls/video_bar.h"
 #include "app/controls/video_outputs.h"
-#include "app/controls/video_timer.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_panel.h"
 #include "app/special_fields.h"
@@ -30,6 +29,7 @@
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_form.h"
+#include "video/video_timer_controls.h"
 
 namespace video {
 namespace preview_pane_layout_test {

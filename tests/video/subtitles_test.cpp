@@ -13,7 +13,6 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/video_bar.h"
 #include "app/controls/video_outputs.h"
-#include "app/controls/video_timer.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
@@ -27,6 +26,7 @@
 #include "video/subtitle_window.h"
 #include "video/video.h"
 #include "video/video_form.h"
+#include "video/video_timer_controls.h"
 
 namespace video {
 namespace subtitles_test {

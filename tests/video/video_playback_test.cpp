@@ -7,8 +7,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/video_bar.h"
-#include "app/controls/video_timer.h"
-#include "video/video_tool_controls.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
 #include "menus/form2.h"
@@ -16,6 +14,8 @@
 #include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/video.h"
+#include "video/video_timer_controls.h"
+#include "video/video_tool_controls.h"
 
 namespace video {
 namespace video_playback_test {

@@ -1,6 +1,7 @@
 #pragma once
-// One group of the main window's controls, made in its place in the window's order
-// (app/main_controls.cpp); names and indices are the program's own.
+// The video lessons' follower timer lives with video (video/), which runs it; the main
+// window's roster (app/main_controls.cpp) makes the group in its place in the window's
+// order. Names and indices are the program's own.
 
 #include "ui/form.h"
 #include "ui/timer.h"

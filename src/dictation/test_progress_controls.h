@@ -1,0 +1,40 @@
+#pragma once
+// The test progress row of dictation's test mode lives with dictation (dictation/), which
+// owns the row; the main window's roster (app/main_controls.cpp) makes the group in its
+// place in the window's order. Names and indices are the program's own.
+// The test progress row's bar (its label and icon are elements of the shared arrays).
+
+#include "layout/designed.h"
+#include "ui/containers.h"
+#include "ui/form.h"
+
+namespace app {
+
+class TestProgressControls {
+    ui::Form& window_;
+
+public:
+    explicit TestProgressControls(ui::Form& window) : window_(window) {}
+    TestProgressControls(const TestProgressControls&) = delete;
+    TestProgressControls& operator=(const TestProgressControls&) = delete;
+
+    ui::PictureBox& ProgressPicture = window_.Add<ui::PictureBox>("ProgressPicture");
+    ui::PictureBox& WidthPicture = window_.Add<ui::PictureBox>("WidthPicture");
+
+    // The row's place in the window's design (layout/designed_layout.cpp applies it after
+    // the video panel's): the panel against the window, "完成：" and the count, the bar's
+    // frame, the bar and its moving part, the results icon.
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"Picture7", 27, nullptr, -1, 8850, 8295, 3165, 405, layout::Show},
+        {"Label1", 26, "Picture7", 27, 0, 90, 600, 240, layout::Show},
+        {"Label1", 27, "Picture7", 27, 600, 90, 600, 240, layout::Show},
+        {"ProgressImage", -1, "Picture7", 27, 1350, 75, 1125, 210, layout::Show},
+        {"ProgressPicture", -1, "Picture7", 27, 1380, 105, 1080, 135, layout::Show},
+        {"WidthPicture", -1, "ProgressPicture", -1, -1080, 0, 1080, 135, layout::Show},
+        {"IconImage", 26, "Picture7", 27, 2760, 75, 240, 240, layout::Show},
+    };
+    // clang-format on
+};
+
+}  // namespace app
