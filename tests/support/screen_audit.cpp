@@ -248,11 +248,21 @@ bool Holds(const ui::Control& outer, const ui::Control& c) {
     return false;
 }
 
+// The leading under the last line draws nothing and may stand out of the box.
+double Leading(const ui::Control& c) { return 0.25 * c.Parent().Env().Metrics().TextHeight(c.Font()); }
+
+// Where a text's letters stand: down to the foot of the line for letters that reach below
+// the baseline, down to the leading's top for the others.
+Box Letters(const Text& t) {
+    Box letters = t.ink;
+    if (!ReachesBelowBaseline(t.control->Caption())) letters.bottom -= Leading(*t.control);
+    return letters;
+}
+
 // A shown text lies whole in its own box, in its containers and in the window.
 void CheckFits(const Text& t, const Box& window, double px, std::vector<std::string>& findings) {
     const ui::Control* c = t.control;
-    // The leading under the last line draws nothing and may stand out of the box.
-    const double leading = 0.25 * c->Parent().Env().Metrics().TextHeight(c->Font());
+    const double leading = Leading(*c);
     if (t.width > c->Width() + px || t.height - leading > c->Height() + px) {
         std::ostringstream s;
         s << Where(*c) << " is cut off: its text is " << t.width << " x " << t.height << " in a box of "
@@ -260,10 +270,8 @@ void CheckFits(const Text& t, const Box& window, double px, std::vector<std::str
         findings.push_back(s.str());
     }
     // A bordered container clips its children inside the border: what must stay inside
-    // are the letters, down to the foot of the line for letters that reach below the
-    // baseline, down to the leading's top for the others.
-    Box letters = t.ink;
-    if (!ReachesBelowBaseline(c->Caption())) letters.bottom -= leading;
+    // are the letters.
+    const Box letters = Letters(t);
     for (const ui::Control* p = c->Container(); p; p = p->Container())
         if (!ClientBox(*p).Contains(letters, px)) findings.push_back(Where(*c) + " reaches outside " + p->Path());
     if (!window.Contains(t.ink, px)) findings.push_back(Where(*c) + " reaches outside the window");
@@ -530,7 +538,7 @@ std::vector<std::string> AuditWindow(const ui::Form& window) {
     for (const Text& t : texts)
         for (const ui::Control* o : shown)
             if (o != t.control && IsWindowed(o->kind()) && !IsTextKind(o->kind()) && o->kind() != ui::Kind::PictureBox &&
-                o->kind() != ui::Kind::Frame && !Holds(*o, *t.control) && FormBox(*o).Meets(t.ink, px))
+                o->kind() != ui::Kind::Frame && !Holds(*o, *t.control) && FormBox(*o).Meets(Letters(t), px))
                 findings.push_back(o->Path() + " lies over " + Where(*t.control));
     for (const ui::Control* c : shown) {
         if (c->kind() != ui::Kind::PictureBox && c->kind() != ui::Kind::Frame) continue;
