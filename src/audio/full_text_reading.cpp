@@ -159,7 +159,7 @@ void Inside::bjk_Click(int index) {
             item.SetCaption("开启中文朗读");
         }
     } else if (index == kChineseSettings) {
-        Form16.Show(false, &m);
+        Form16.ShowCentred(&m);
     }
 }
 

@@ -28,12 +28,45 @@ constexpr int kListCaption = 0, kRateCaption = 1, kTestCaption = 2, kCountCaptio
 constexpr int kMostReadings = 5;
 constexpr long kLinkColour = ui::RGB(0, 0, 128);
 
+// The rate slider spans the window; the Chinese window's count list shares its row.
+constexpr double kFullRateWidth = 5970, kSharedRateWidth = 3825;
 constexpr VoiceDialog::Design kEnglish = {
     "Form7", "电子语音设置", "please input words here", "Arial", 10.5, "选择电子语音引擎：",
-    "下载高清电子语音引擎>>", 2, 3};
+    "下载高清电子语音引擎>>", 2, 3, kFullRateWidth};
 constexpr VoiceDialog::Design kChinese = {
     "Form16", "中文朗读设置", "请在这里输入朗读测试文本\r\n", "新宋体", 9,
-    "选择中文语音引擎（请选择带有\"Chinese\"或其他中文标识的引擎）：", "下载中文语音引擎>>", 11, 12};
+    "选择中文语音引擎（请选择带有\"Chinese\"或其他中文标识的引擎）：", "下载中文语音引擎>>", 11, 12, kSharedRateWidth};
+
+// The design places, in twips of the 6450 x 3990 window.
+constexpr double kCaptionLeft = 240, kTestCaptionLeft = 225;
+constexpr double kTestCaptionTop = 585, kListCaptionTop = 1905, kRateCaptionTop = 2775, kLinkTop = 3555;
+constexpr double kRateTop = 3015, kRateHeight = 375;
+constexpr double kCountLeft = 4260, kCountWidth = 1905, kListHeight = 300;
+// The triggers the other windows call stand beyond the window's right edge.
+constexpr double kOutOfSightLeft = 7200;
+
+ui::Font DesignFont(const char* name) {
+    ui::Font f;
+    f.Name = name;
+    f.Size = 9;
+    return f;
+}
+
+// A fixed caption of the dialog: as large as its text, on the background picture.
+void PlaceDialogCaption(ui::Label& label, double left, double top, std::string_view caption) {
+    label.SetFont(DesignFont("新宋体"));
+    label.SetAutoSize(true);
+    label.SetBackStyle(ui::Transparent);
+    label.SetCaption(caption);
+    label.Move(left, top);
+    label.SetVisible(true);
+}
+
+void PlaceButton(ui::Button& button, double left, double top, double width, double height, const char* caption) {
+    button.SetFont(DesignFont("宋体"));
+    button.SetCaption(caption);
+    button.Move(left, top, width, height);
+}
 
 // A stored number rounded to a whole number, or nothing when it is out of [low, high].
 std::optional<int> StoredWhole(const std::string& text, int low, int high) {
@@ -54,22 +87,24 @@ VoiceDialog::VoiceDialog(ui::Environment& env, app::MainForm& main, const Design
       makeVoice_(std::move(makeVoice)),
       frame_(*this, main.programFolder, {"\\Bitmap\\face03.jpg", 6450, 3990, app::ScalingRule::TypeBased}) {
     app::BuildDialogTitle(IconImage, Label1, design.title, {105, 165, 420, 180});
-    Label2[0].SetCaption(design.listCaption);
-    Label2.Load(kRateCaption).SetCaption("朗读速度：");
-    Label2.Load(kTestCaption).SetCaption("朗读测试文本：");
+    PlaceDialogCaption(Label2[kListCaption], kCaptionLeft, kListCaptionTop, design.listCaption);
+    PlaceDialogCaption(Label2.Load(kRateCaption), kCaptionLeft, kRateCaptionTop, "朗读速度：");
+    PlaceDialogCaption(Label2.Load(kTestCaption), kTestCaptionLeft, kTestCaptionTop, "朗读测试文本：");
     Text1.SetMultiLine(true);
     Text1.SetFontName(design.testFont);
     Text1.SetFontSize(design.testFontSize);
     Text1.SetText(design.testText);
-    VoiceCB.SetFontName("新宋体");
-    VoiceCB.SetFontSize(9);
+    Text1.Move(210, 900, 5955, 900);
+    VoiceCB.SetFont(DesignFont("新宋体"));
+    VoiceCB.Move(225, 2220, 5910, kListHeight);
     RateSldr.SetMin(kMinRate);
     RateSldr.SetMax(kMaxRate);
     RateSldr.SetToolTipText("Changes voice playback volume");
-    Label3.SetCaption(design.linkCaption);
+    RateSldr.Move(210, kRateTop, design.rateWidth, kRateHeight);
+    PlaceDialogCaption(Label3, kCaptionLeft, kLinkTop, design.linkCaption);
     Label3.SetForeColor(kLinkColour);
-    Command3.SetCaption("朗读");
-    Command4.SetCaption("确定");
+    PlaceButton(Command3, 3390, 3480, 1365, 390, "朗读");
+    PlaceButton(Command4, 4800, 3480, 1380, 390, "确定");
     app::PlaceCloseButton(ExitCommand, 5805);
 
     VoiceCB.Click = [this] { VoiceCB_Click(); };
@@ -121,6 +156,12 @@ void VoiceDialog::Speak(const std::string& text) {
     if (voice) voice->Speak(text);
 }
 
+void VoiceDialog::ShowCentred(ui::Form* owner) {
+    if (!IsLoaded()) Load();  // its size is known once it loaded
+    frame_.CentreOnScreen();
+    Show(false, owner);
+}
+
 bool VoiceDialog::VoiceDone() const { return !voice || voice->RunningState() != platform::VoiceRunningState::Speaking; }
 
 // --- The English voice ---
@@ -133,6 +174,8 @@ EnglishVoiceForm::EnglishVoiceForm(ui::Environment& env, app::MainForm& main)
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };
+    Command1.Move(kOutOfSightLeft, 0);
+    Command2.Move(kOutOfSightLeft, 0);
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     // A fresh voice at every load, so an interrupted reading never resumes.
@@ -193,7 +236,9 @@ void EnglishVoiceForm::Timer3_Timer() {
 
 ChineseVoiceForm::ChineseVoiceForm(ui::Environment& env, app::MainForm& main)
     : VoiceDialog(env, main, kChinese, main.services.createChineseVoice) {
-    Label2.Load(kCountCaption).SetCaption("朗读次数：");
+    PlaceDialogCaption(Label2.Load(kCountCaption), kCountLeft, kRateCaptionTop, "朗读次数：");
+    Combo1.Move(kCountLeft, kRateTop, kCountWidth, kListHeight);
+    Command1.Move(kOutOfSightLeft, 0);
     Timer1.SetInterval(kWatcherMs);
     Timer4.SetInterval(kPauseAfterReadingMs);
     Timer1.SetEnabled(false);

@@ -40,6 +40,7 @@ public:
         const char* listCaption;
         const char* linkCaption;
         int indexSlot, rateSlot;  // the settings slots of the voice index and the rate
+        double rateWidth;         // of the rate slider
     };
     VoiceDialog(ui::Environment& env, app::MainForm& main, const Design& design,
                 std::function<std::unique_ptr<platform::Voice>()> makeVoice);
@@ -48,6 +49,8 @@ public:
     void RateSldr_Scroll();
     void Command3_Click();  // the test reading
     void Label3_Click();    // the download page
+    // The settings dialog shown modeless over `owner`, centred on the screen.
+    void ShowCentred(ui::Form* owner);
 
     std::unique_ptr<platform::Voice> voice;
     ui::ControlArray<ui::Label> Label1{*this, "Label1"};

@@ -36,6 +36,7 @@ void VolumeDialog::Build() {
     Option2.Move(1485, 645, 2010, 225);
     Label1[kSentenceLabel].SetCaption("句子音量：");
     Label1[kSentenceLabel].Move(180, 1170);
+    Label1[kSentenceLabel].SetVisible(true);  // the title row hid the array's first element
     Slider1.Move(1125, 1095, 4260, 345);
     ui::Label& word = Label1.Load(kWordLabel);
     word.SetCaption("单词音量：");

@@ -49,14 +49,7 @@ void Editing::ShowAddPhrase() { form13_->Show(false, &m); }
 void Editing::ShowBulkImport() { form10_->Show(false, &m); }
 
 void Editing::ShowEnglishVoiceSettings() {
-    audio::EnglishVoiceForm& voice = m.audio.Form7;
-    const ui::Services& desk = m.env.Desktop();
-    ui::Guarded([&] {
-        if (!voice.IsLoaded()) voice.Load();  // its width is known once it loaded
-        voice.SetLeft(desk.ScreenWidth() / 2 - voice.Width() / 2);
-    });
-    ui::Guarded([&] { voice.SetTop(desk.ScreenHeight() / 2 - voice.Height() / 2); });
-    ui::Guarded([&] { voice.Show(false, &m); });
+    ui::Guarded([&] { m.audio.Form7.ShowCentred(&m); });
 }
 
 bool RefusedUnderKeySentenceFilter(app::MainForm& m) {

@@ -3,7 +3,8 @@
 // title bar's link, and every control that opens a panel, is chosen the learner's way in
 // both window states. What it opens (a panel of the window, a message box or dialog, a
 // window of its own) must show designed content on the screen and close by its own close
-// control (a box or dialog by Escape), leaving nothing standing. A shot of each is kept in
+// control (a box or dialog by Escape), leaving nothing standing; a window of the program's
+// own is audited like a panel. A shot of each is kept in
 // test-artifacts/menu-walk/.
 #include <gtest/gtest.h>
 
@@ -380,6 +381,8 @@ protected:
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
             if (!screen.contains(t->frameGeometry()))
                 findings.push_back(where + ": the window \"" + t->windowTitle().toStdString() + "\" reaches outside the screen");
+            if (const auto* own = qobject_cast<const qt::FormWindow*>(t))
+                Find(where, testing_support::AuditWindow(*own->Model()));
             ShotOfScreen(Shot(where + " window " + t->windowTitle().toStdString()));
             const_cast<QWidget*>(t)->close();
             if (!SettleUntil([&] { return !t->isVisible(); }, 3000))

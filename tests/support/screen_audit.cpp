@@ -248,6 +248,39 @@ bool Holds(const ui::Control& outer, const ui::Control& c) {
     return false;
 }
 
+// The leading under the last line draws nothing and may stand out of the box.
+double Leading(const ui::Control& c) { return 0.25 * c.Parent().Env().Metrics().TextHeight(c.Font()); }
+
+// Where a text's letters stand: down to the foot of the line for letters that reach below
+// the baseline, down to the leading's top for the others.
+Box Letters(const Text& t) {
+    Box letters = t.ink;
+    if (!ReachesBelowBaseline(t.control->Caption())) letters.bottom -= Leading(*t.control);
+    return letters;
+}
+
+// A shown text lies whole in its own box, in its containers and in the window.
+void CheckFits(const Text& t, const Box& window, double px, std::vector<std::string>& findings) {
+    const ui::Control* c = t.control;
+    const double leading = Leading(*c);
+    if (t.width > c->Width() + px || t.height - leading > c->Height() + px) {
+        std::ostringstream s;
+        s << Where(*c) << " is cut off: its text is " << t.width << " x " << t.height << " in a box of "
+          << c->Width() << " x " << c->Height();
+        findings.push_back(s.str());
+    }
+    // A bordered container clips its children inside the border: what must stay inside
+    // are the letters.
+    const Box letters = Letters(t);
+    for (const ui::Control* p = c->Container(); p; p = p->Container())
+        if (!ClientBox(*p).Contains(letters, px)) findings.push_back(Where(*c) + " reaches outside " + p->Path());
+    if (!window.Contains(t.ink, px)) findings.push_back(Where(*c) + " reaches outside the window");
+}
+
+bool HasText(const ui::Control& c) {
+    return IsTextKind(c.kind()) && c.Caption().find_first_not_of(' ') != std::string::npos;
+}
+
 }  // namespace
 
 std::vector<std::string> AuditScreen(const app::MainForm& m) {
@@ -309,23 +342,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
         const Text t = Measure(*c);
         if (outOfSight(t.ink, *c)) continue;
         texts.push_back(t);
-        // The leading under the last line draws nothing and may stand out of the box.
-        const double leading = 0.25 * c->Parent().Env().Metrics().TextHeight(c->Font());
-        if (t.width > c->Width() + px || t.height - leading > c->Height() + px) {
-            std::ostringstream s;
-            s << Where(*c) << " is cut off: its text is " << t.width << " x " << t.height << " in a box of "
-              << c->Width() << " x " << c->Height();
-            findings.push_back(s.str());
-        }
-        // A bordered container clips its children inside the border: what must stay inside
-        // are the letters, down to the foot of the line for letters that reach below the
-        // baseline, down to the leading's top for the others.
-        Box letters = t.ink;
-        if (!ReachesBelowBaseline(c->Caption())) letters.bottom -= leading;
-        for (const ui::Control* p = c->Container(); p; p = p->Container())
-            if (!ClientBox(*p).Contains(letters, px)) findings.push_back(Where(*c) + " reaches outside " + p->Path());
-        if (!Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}.Contains(t.ink, px))
-            findings.push_back(Where(*c) + " reaches outside the window");
+        CheckFits(t, Box{0, 0, m.ScaleWidth(), m.ScaleHeight()}, px, findings);
     }
     // Where two texts meet, one may lie hidden under an opaque control drawn over it (a
     // pop-up over a panel): then only one of them shows there.
@@ -487,6 +504,48 @@ std::vector<std::string> AuditSubtitleOverlay(const app::MainForm& m) {
         if (!inside.Contains(Measure(*c).ink, px)) findings.push_back(Where(*c) + " reaches outside the subtitle overlay");
     }
     if (texts == 0) findings.push_back("the subtitle overlay shows no text");
+    return findings;
+}
+
+std::vector<std::string> AuditWindow(const ui::Form& window) {
+    if (!window.Visible()) return {window.Name() + " never showed"};
+    std::vector<std::string> findings;
+    const ui::Services& desktop = window.Env().Desktop();
+    const double px = 15 * std::max(1.0, desktop.Dpi() / 96.0);
+    const Box screen{0, 0, desktop.ScreenWidth(), desktop.ScreenHeight()};
+    const Box onScreen{window.Left(), window.Top(), window.Left() + window.Width(), window.Top() + window.Height()};
+    if (!screen.Contains(onScreen, px)) findings.push_back(window.Name() + " reaches outside the screen");
+    if (std::abs(onScreen.left) <= px && std::abs(onScreen.top) <= px && onScreen.Width() < screen.Width() - px)
+        findings.push_back(window.Name() + " stands at the screen's top left corner");
+
+    const Box inside{0, 0, window.ScaleWidth(), window.ScaleHeight()};
+    std::vector<const ui::Control*> shown;
+    for (const auto& c : window.Controls())
+        if (c->IsShown() && c->kind() != ui::Kind::Timer && c->kind() != ui::Kind::Menu) shown.push_back(c.get());
+    std::vector<Text> texts;
+    for (const ui::Control* c : shown) {
+        if (!HasText(*c)) continue;
+        const Text t = Measure(*c);
+        if (!inside.Meets(t.ink, 0)) continue;  // a trigger parked beyond the edge by design
+        texts.push_back(t);
+        CheckFits(t, inside, px, findings);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (texts[i].ink.Meets(texts[j].ink, px))
+                findings.push_back(Where(*texts[i].control) + " lies over " + Where(*texts[j].control));
+    // A text under a box, a list or a slider is hidden by it.
+    for (const Text& t : texts)
+        for (const ui::Control* o : shown)
+            if (o != t.control && IsWindowed(o->kind()) && !IsTextKind(o->kind()) && o->kind() != ui::Kind::PictureBox &&
+                o->kind() != ui::Kind::Frame && !Holds(*o, *t.control) && FormBox(*o).Meets(Letters(t), px))
+                findings.push_back(o->Path() + " lies over " + Where(*t.control));
+    for (const ui::Control* c : shown) {
+        if (c->kind() != ui::Kind::PictureBox && c->kind() != ui::Kind::Frame) continue;
+        const bool holds = !c->Picture().empty() || !c->Caption().empty() ||
+                           std::any_of(shown.begin(), shown.end(), [&](const ui::Control* o) { return o->Container() == c; });
+        if (!holds) findings.push_back(Where(*c) + " is an empty box");
+    }
     return findings;
 }
 

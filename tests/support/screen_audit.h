@@ -19,6 +19,7 @@ class MainForm;
 }
 namespace ui {
 class Control;
+class Form;
 }
 
 namespace testing_support {
@@ -34,6 +35,12 @@ std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& p
 // The video's subtitle overlay: it shows, lies on the screen along the bottom edge of the
 // video it stands on, and every shown subtitle text lies whole inside it.
 std::vector<std::string> AuditSubtitleOverlay(const app::MainForm& m);
+
+// A window of its own that the learner has just opened (a dialog): it shows wholly on the
+// screen, away from the screen's corner unless it fills the screen; every shown text lies in
+// its box, its containers and the window, over no other text and under no box, list or
+// slider; and every shown container holds something.
+std::vector<std::string> AuditWindow(const ui::Form& window);
 
 // The findings as one text, for a test's failure message.
 std::string AuditReport(const std::vector<std::string>& findings);
