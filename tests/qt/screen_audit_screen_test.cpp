@@ -41,6 +41,7 @@
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 #include "screen_picture.h"
+#include "x11_stacking_probe.h"
 #include <QWindow>
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
@@ -246,18 +247,19 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
                                   std::to_string(bar->geometry().width()) + "x" + std::to_string(bar->geometry().height()) +
                                   ", the video at " + std::to_string(player->geometry().x()) + "," +
                                   std::to_string(player->geometry().y()) + " " + std::to_string(player->geometry().width()) +
-                                  "x" + std::to_string(player->geometry().height());
-        // Known and reported, not yet mended: after a change of the window's state openbox now
-        // and then stacks the player over the overlay (seen about once in ten runs under load).
-        // Told, not failed, there; the first state fails as ever.
-        if (state == "normal") EXPECT_TRUE(shown) << where;
-        else if (!shown) std::cout << "known: the overlay stood under the player, " << state << ": " << where << "\n";
+                                  "x" + std::to_string(player->geometry().height()) + "; " +
+                                  StackingOf(*bar, "overlay", *player, "player");
+        EXPECT_TRUE(shown) << where;
         const auto onWindow = testing_support::AuditScreen(m);
         EXPECT_TRUE(onWindow.empty()) << onWindow.size() << " findings:\n" << testing_support::AuditReport(onWindow);
     };
     auto serverRect = [&] { return w->windowHandle()->geometry(); };
 
     audit("normal");
+    // The window manager raises the main window with all it owns, as on a learner's click into
+    // it: the subtitles, which the player owns, stay over the player.
+    ASSERT_TRUE(platform::testing::detail::Run({"xdotool", "windowraise", std::to_string(w->winId())}));
+    audit("window-raised");
     const QRect normal = serverRect();
     if (!ClickThroughServer(MiddleOnScreen(*w, m.windowFrame.MaxCommand))) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_TRUE(SettleUntil([&] { return m.WindowsMode == "1" && serverRect() != normal; }));
