@@ -142,6 +142,36 @@ TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePosi
     }
 }
 
+// The key help's link "更多" follows the help line's text in both window states and both
+// modes: never under the progress row that test mode lays over the row's end, nor under the
+// settings link, and drawn in front of the help line's wider box.
+TEST_F(SubModes, TheKeyHelpLinkFollowsTheHelpLineClearOfTheProgressRowAndTheSettingsLink) {
+    const ui::Label& more = m.Label1[app::MainControls::kMoreHelpLabels[0]];
+    const ui::Label& keys = m.Label1[42];
+    const ui::Label& link = m.dictationBar.WriteSetLabel;
+    const ui::PictureBox& panel = m.modePanels.WriteWordModePicture;
+    const ui::PictureBox& row = m.TestProgressPicture();
+    // The fixed metric: 12 letters of half an em and 19 characters of a whole em at 9 pt.
+    const double keysEnd = 420 + 12 * 90 + 19 * 180;
+    for (const bool maximised : {false, true})
+        for (const bool test : {true, false}) {
+            SCOPED_TRACE(std::string(maximised ? "maximised" : "normal") + (test ? ", test" : ", practice"));
+            maximised ? m.layout.MaxCommand_Click() : m.layout.NormalCommand_Click();
+            test ? m.form2.dictation.PenStudySet.Click(1) : m.form2.dictation.BackTestSet.Click(0);
+            ASSERT_EQ(row.IsShown(), test);
+            ASSERT_EQ(keys.Caption(), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示");
+            EXPECT_DOUBLE_EQ(more.Left(), keysEnd + 60);
+            EXPECT_DOUBLE_EQ(more.Top(), keys.Top());
+            EXPECT_TRUE(more.IsShown());
+            EXPECT_LE(more.Left() + more.Width(), link.Left() + 1e-9) << "under the settings link";
+            if (test) {
+                EXPECT_LE(more.Left() + more.Width(), row.Left() - panel.Left()) << "under the progress row";
+            }
+            EXPECT_GT(more.ZKey(), keys.ZKey()) << "the help line's box is drawn over the link";
+            EXPECT_GT(link.ZKey(), more.ZKey()) << "the link's box is drawn over the settings link";
+        }
+}
+
 TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
     m.dictation.WriteMode = modes::Row(modes::ModeBack).dictation.writeMode;
     m.modes.TabImage_Click(modes::ModeBack);
