@@ -271,10 +271,14 @@ void Inside::PlaceWriteRowLinks() {
         rowEnd = std::min(rowEnd, m.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
     link.Move(rowEnd - link.Width() - kRowLinkGap * d, m.Label1[kHelpLine].Top());
     // "更多" follows the help line's text, clear of the row's right end, which test mode's
-    // progress row takes.
+    // progress row takes; where the row is too short for both, it stands whole left of "设置",
+    // over the end of the help line as "设置" is.
+    const ui::TextMetrics& metrics = m.env.Metrics();
     const ui::Label& keys = m.Label1[kWriteWordKeyLine];
     ui::Label& more = m.Label1[M::kMoreHelpLabels[0]];
-    more.SetLeft(keys.Left() + m.env.Metrics().TextWidth(keys.Font(), keys.Caption()) + kRowLinkGap * d);
+    const double afterKeys = keys.Left() + metrics.TextWidth(keys.Font(), keys.Caption()) + kRowLinkGap * d;
+    const double beforeLink = link.Left() - metrics.TextWidth(more.Font(), more.Caption()) - kRowLinkGap * d;
+    more.SetLeft(std::min(afterKeys, beforeLink));
     // Both lie in the help line's box, which is wider than its text and drawn on the panel's
     // colour: they stand in front of it, "设置" also in front of the end of the wider "更多" box.
     more.ZOrder(0);

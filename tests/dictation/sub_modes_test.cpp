@@ -20,6 +20,9 @@
 #include "layout/face.h"
 #include "menus/face.h"
 #include "menus/shared_lists.h"
+#include "modes/face.h"
+#include "support/study_window.h"
+#include "ui/headless/headless_services.h"
 
 namespace dictation {
 namespace sub_modes_test {
@@ -170,6 +173,32 @@ TEST_F(SubModes, TheKeyHelpLinkFollowsTheHelpLineClearOfTheProgressRowAndTheSett
             EXPECT_GT(more.ZKey(), keys.ZKey()) << "the help line's box is drawn over the link";
             EXPECT_GT(link.ZKey(), more.ZKey()) << "the link's box is drawn over the settings link";
         }
+}
+
+// On a screen too narrow for the help line, both links and the progress row in one row, the
+// key help link stands whole just left of the settings link, over the end of the help line as
+// the settings link is, and neither lies under the progress row.
+TEST(WordDictationRow, OnANarrowScreenTheKeyHelpLinkStandsWholeLeftOfTheSettingsLink) {
+    testing_support::StudyWindow w(2, [](ui::HeadlessServices& screen) {
+        screen.screenWidthPx = 800;
+        screen.screenHeightPx = 600;
+    });
+    app::MainForm& m = w.m;
+    m.dictation.WriteMode = modes::Row(modes::ModeWriteWord).dictation.writeMode;
+    m.modes.TabImage_Click(modes::ModeWriteWord);
+    m.layout.MaxCommand_Click();
+    m.form2.dictation.PenStudySet.Click(1);
+    const ui::Label& more = m.Label1[app::MainControls::kMoreHelpLabels[0]];
+    const ui::Label& keys = m.Label1[42];
+    const ui::Label& link = m.dictationBar.WriteSetLabel;
+    const ui::PictureBox& row = m.TestProgressPicture();
+    ASSERT_TRUE(row.IsShown());
+    const double moreText = 2 * 180, keysEnd = keys.Left() + 12 * 90 + 19 * 180;
+    ASSERT_LT(link.Left(), keysEnd) << "the row has room for the help line and both links";
+    EXPECT_DOUBLE_EQ(more.Left() + moreText + 60, link.Left());
+    EXPECT_LE(link.Left() + link.Width(), row.Left() - m.modePanels.WriteWordModePicture.Left());
+    EXPECT_GT(more.ZKey(), keys.ZKey());
+    EXPECT_GT(link.ZKey(), more.ZKey());
 }
 
 TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
