@@ -77,9 +77,9 @@ public:
     virtual void SetPos() = 0;            // the video sentence strip under the video area
     virtual void SetOptionPicture() = 0;  // the option strip at the top right
     virtual void SetProgressPos() = 0;    // the test progress row, growing leftwards
-    // Word dictation's two links in its panel's bottom row: "更多" just after the help line's
-    // text, "设置" left of what ends the row (the sentence position in practice, the test
-    // progress row laid over the row in test mode).
+    // Word dictation's two links in its panel's bottom row: "设置" left of what ends the row
+    // (the sentence position in practice, the test progress row laid over the row in test
+    // mode), "更多" just after the help line's text, or left of "设置" where the row is short.
     virtual void PlaceWriteRowLinks() = 0;
     virtual void SetAllOptionPos() = 0;   // the full-text settings icon
 
