@@ -34,7 +34,7 @@ void Inside::ShowTestModeEntries() {
     }
     m.TestProgressPicture().SetVisible(test);
     m.positions.WriteSenPosLabel.SetVisible(!test);
-    m.layout.PlaceWriteSetLabel();
+    m.layout.PlaceWriteRowLinks();
     for (ui::Menu* entry : {&menu.dictation.WriteSet0, &menu.dictation.WriteSet6, &menu.dictation.LookResults, &menu.dictation.ms7, &menu.dictation.SetBackPass,
                             &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})
         entry->SetVisible(test);

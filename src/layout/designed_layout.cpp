@@ -430,6 +430,9 @@ void Inside::ApplyDesignedLayout() {
                          &m.Label1.LoadIfMissing(M::kRecordWordPronLabel),
                          &m.Label1.LoadIfMissing(M::kRecordWordChineseLabel)})
         l->SetBackStyle(ui::Transparent);
+    // The window's foot lines (the version line, the support address) carry no text of ours:
+    // they show the window's band behind them, not an empty box on it.
+    for (ui::Label* l : {&m.windowFrame.VersionLabel, &m.windowFrame.mailLabel}) l->SetBackStyle(ui::Transparent);
     for (const auto& p : kDesignedPictures) {
         ui::Control* c = m.Find(p.name, p.index);
         const std::filesystem::path file = m.programFolder.Resolve(p.file);

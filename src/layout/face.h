@@ -77,9 +77,10 @@ public:
     virtual void SetPos() = 0;            // the video sentence strip under the video area
     virtual void SetOptionPicture() = 0;  // the option strip at the top right
     virtual void SetProgressPos() = 0;    // the test progress row, growing leftwards
-    // Word dictation's settings link, left of what ends its panel's bottom row: the sentence
-    // position in practice, the test progress row laid over the row in test mode.
-    virtual void PlaceWriteSetLabel() = 0;
+    // Word dictation's two links in its panel's bottom row: "设置" left of what ends the row
+    // (the sentence position in practice, the test progress row laid over the row in test
+    // mode), "更多" just after the help line's text, or left of "设置" where the row is short.
+    virtual void PlaceWriteRowLinks() = 0;
     virtual void SetAllOptionPos() = 0;   // the full-text settings icon
 
     // --- Mouse on the frame and the floating panels ---

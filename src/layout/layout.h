@@ -30,7 +30,7 @@ public:
     void SetPos() override;
     void SetOptionPicture() override;
     void SetProgressPos() override;
-    void PlaceWriteSetLabel() override;
+    void PlaceWriteRowLinks() override;
     void SetAllOptionPos() override;
     void MiniCommand_Click() override;
     void DragWindow(const void* handle, int button, double x, double y) override;

@@ -26,6 +26,7 @@
 #include "dictionary/word_list_controls.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "ui/text_metrics.h"
 #include "video/video_form.h"
 
 namespace layout {
@@ -42,6 +43,8 @@ constexpr int kSenIcon = 2, kWriteWordIcon = 3, kVideoIcon = 8, kFillInIcon = 7;
 // The icons that stand on the sentence panel's icon's left.
 constexpr int kIconsLikeSen[] = {5, 1, 0, 9, 6};
 constexpr int kHelpLine = 38, kHelpIcon = 1;  // sentence study's, which the others copy
+constexpr int kWriteWordKeyLine = 42;  // Label1, word dictation's help line
+constexpr double kRowLinkGap = 60;     // twips between word dictation's links and their neighbours
 // How far the first-sentence notice's top stands above its panel's foot: inside the frame, above the
 // foot row's help line.
 constexpr double kFirstSenNoticeRise = 1050;
@@ -260,14 +263,25 @@ static void FollowBottomRows(app::MainForm& m) {
     m.windowLayout.SenShowChineseLabel.Move(m.checks.SenChineseCheckImage.Left() + 330 * d, m.checks.SenChineseCheckImage.Top());
 }
 
-void Inside::PlaceWriteSetLabel() {
+void Inside::PlaceWriteRowLinks() {
+    const double d = m.DpiRatio;
     ui::Label& link = m.dictationBar.WriteSetLabel;
     double rowEnd = m.positions.WriteSenPosLabel.Left();
     if (m.WriteTestMode == 1)
         rowEnd = std::min(rowEnd, m.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
-    link.Move(rowEnd - link.Width() - 60 * m.DpiRatio, m.Label1[kHelpLine].Top());
-    // Left of the row it lies in the help line's box, which is wider than its text and drawn
-    // on the panel's colour: the link stands in front of it.
+    link.Move(rowEnd - link.Width() - kRowLinkGap * d, m.Label1[kHelpLine].Top());
+    // "更多" follows the help line's text, clear of the row's right end, which test mode's
+    // progress row takes; where the row is too short for both, it stands whole left of "设置",
+    // over the end of the help line as "设置" is.
+    const ui::TextMetrics& metrics = m.env.Metrics();
+    const ui::Label& keys = m.Label1[kWriteWordKeyLine];
+    ui::Label& more = m.Label1[M::kMoreHelpLabels[0]];
+    const double afterKeys = keys.Left() + metrics.TextWidth(keys.Font(), keys.Caption()) + kRowLinkGap * d;
+    const double beforeLink = link.Left() - metrics.TextWidth(more.Font(), more.Caption()) - kRowLinkGap * d;
+    more.SetLeft(std::min(afterKeys, beforeLink));
+    // Both lie in the help line's box, which is wider than its text and drawn on the panel's
+    // colour: they stand in front of it, "设置" also in front of the end of the wider "更多" box.
+    more.ZOrder(0);
     link.ZOrder(0);
 }
 
@@ -284,7 +298,7 @@ void Inside::PlaceNormalBottomRows() {
     Try([&] { m.Label1[M::kRecordWordHead].SetTop(6780 * d); });
     Try([&] { m.IconImage[M::kWordHelpIcon].SetTop(6735 * d); });
     Try([&] { FollowBottomRows(m); });
-    Try([&] { PlaceWriteSetLabel(); });
+    Try([&] { PlaceWriteRowLinks(); });
 }
 
 void Inside::PlaceMaxBottomRows() {
@@ -300,7 +314,7 @@ void Inside::PlaceMaxBottomRows() {
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 315 * d);
     });
     Try([&] { FollowBottomRows(m); });
-    Try([&] { PlaceWriteSetLabel(); });
+    Try([&] { PlaceWriteRowLinks(); });
 }
 
 static void FollowIcons(app::MainForm& m) {

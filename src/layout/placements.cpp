@@ -62,7 +62,7 @@ void Inside::SetProgressPos() {
     ui::PictureBox& row = m.Picture7.LoadIfMissing(m.kTestProgressPicture);
     row.SetWidth(Right(m.testProgress.ProgressPicture) + 390 * dpi);
     row.SetLeft(m.Width() - row.Width() - 180 * dpi);
-    PlaceWriteSetLabel();
+    PlaceWriteRowLinks();
 }
 
 void Inside::SetAllOptionPos() {

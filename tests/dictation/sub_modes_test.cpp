@@ -20,6 +20,9 @@
 #include "layout/face.h"
 #include "menus/face.h"
 #include "menus/shared_lists.h"
+#include "modes/face.h"
+#include "support/study_window.h"
+#include "ui/headless/headless_services.h"
 
 namespace dictation {
 namespace sub_modes_test {
@@ -140,6 +143,62 @@ TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePosi
         // The help line's box reaches under the link left of the row; its text does not.
         EXPECT_GT(link.ZKey(), m.Label1[42].ZKey()) << "the help line's box is drawn over the link";
     }
+}
+
+// The key help's link "更多" follows the help line's text in both window states and both
+// modes: never under the progress row that test mode lays over the row's end, nor under the
+// settings link, and drawn in front of the help line's wider box.
+TEST_F(SubModes, TheKeyHelpLinkFollowsTheHelpLineClearOfTheProgressRowAndTheSettingsLink) {
+    const ui::Label& more = m.Label1[app::MainControls::kMoreHelpLabels[0]];
+    const ui::Label& keys = m.Label1[42];
+    const ui::Label& link = m.dictationBar.WriteSetLabel;
+    const ui::PictureBox& panel = m.modePanels.WriteWordModePicture;
+    const ui::PictureBox& row = m.TestProgressPicture();
+    // The fixed metric: 12 letters of half an em and 19 characters of a whole em at 9 pt.
+    const double keysEnd = 420 + 12 * 90 + 19 * 180;
+    for (const bool maximised : {false, true})
+        for (const bool test : {true, false}) {
+            SCOPED_TRACE(std::string(maximised ? "maximised" : "normal") + (test ? ", test" : ", practice"));
+            maximised ? m.layout.MaxCommand_Click() : m.layout.NormalCommand_Click();
+            test ? m.form2.dictation.PenStudySet.Click(1) : m.form2.dictation.BackTestSet.Click(0);
+            ASSERT_EQ(row.IsShown(), test);
+            ASSERT_EQ(keys.Caption(), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示");
+            EXPECT_DOUBLE_EQ(more.Left(), keysEnd + 60);
+            EXPECT_DOUBLE_EQ(more.Top(), keys.Top());
+            EXPECT_TRUE(more.IsShown());
+            EXPECT_LE(more.Left() + more.Width(), link.Left() + 1e-9) << "under the settings link";
+            if (test) {
+                EXPECT_LE(more.Left() + more.Width(), row.Left() - panel.Left()) << "under the progress row";
+            }
+            EXPECT_GT(more.ZKey(), keys.ZKey()) << "the help line's box is drawn over the link";
+            EXPECT_GT(link.ZKey(), more.ZKey()) << "the link's box is drawn over the settings link";
+        }
+}
+
+// On a screen too narrow for the help line, both links and the progress row in one row, the
+// key help link stands whole just left of the settings link, over the end of the help line as
+// the settings link is, and neither lies under the progress row.
+TEST(WordDictationRow, OnANarrowScreenTheKeyHelpLinkStandsWholeLeftOfTheSettingsLink) {
+    testing_support::StudyWindow w(2, [](ui::HeadlessServices& screen) {
+        screen.screenWidthPx = 800;
+        screen.screenHeightPx = 600;
+    });
+    app::MainForm& m = w.m;
+    m.dictation.WriteMode = modes::Row(modes::ModeWriteWord).dictation.writeMode;
+    m.modes.TabImage_Click(modes::ModeWriteWord);
+    m.layout.MaxCommand_Click();
+    m.form2.dictation.PenStudySet.Click(1);
+    const ui::Label& more = m.Label1[app::MainControls::kMoreHelpLabels[0]];
+    const ui::Label& keys = m.Label1[42];
+    const ui::Label& link = m.dictationBar.WriteSetLabel;
+    const ui::PictureBox& row = m.TestProgressPicture();
+    ASSERT_TRUE(row.IsShown());
+    const double moreText = 2 * 180, keysEnd = keys.Left() + 12 * 90 + 19 * 180;
+    ASSERT_LT(link.Left(), keysEnd) << "the row has room for the help line and both links";
+    EXPECT_DOUBLE_EQ(more.Left() + moreText + 60, link.Left());
+    EXPECT_LE(link.Left() + link.Width(), row.Left() - m.modePanels.WriteWordModePicture.Left());
+    EXPECT_GT(more.ZKey(), keys.ZKey());
+    EXPECT_GT(link.ZKey(), more.ZKey());
 }
 
 TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {

@@ -1,6 +1,7 @@
 // The study panels after start-up: each panel's bordered background is filled with the page
 // colour behind everything in it, so a blank written in the page colour cannot be read, and
-// no other shape of the array is filled; the result banners stand in their panels.
+// no other shape of the array is filled; the result banners stand in their panels; no empty
+// box stands on the window's own band.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +9,9 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
+#include "app/controls/window_frame.h"
 #include "app/controls/word_rows.h"
+#include "layout/face.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
 
@@ -58,6 +61,26 @@ TEST(PanelBackgrounds, TheResultBannersStandInTheirPanelsWithTheirTexts) {
     }
     EXPECT_EQ(m.CurrentWordRightText().Container(), &m.CurrentWordRightTip());
     EXPECT_EQ(m.RecordWordRightText().Container(), &m.RecordWordRightTip());
+}
+
+// A label on the window itself that shows no text (the version line at the window's foot)
+// lets the window's band show through it, in both window states, unless a colour of its own
+// is its face (the edge line beside the course tree): a label of the default face would stand
+// there as an empty light box.
+TEST(PanelBackgrounds, NoEmptyLabelBoxStandsOnTheWindowsBand) {
+    StudyWindow w(3);
+    app::MainForm& m = w.m;
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        maximised ? m.layout.MaxCommand_Click() : m.layout.NormalCommand_Click();
+        ASSERT_TRUE(m.windowFrame.VersionLabel.IsShown());
+        EXPECT_EQ(m.windowFrame.VersionLabel.Container(), nullptr);
+        EXPECT_EQ(m.windowFrame.VersionLabel.BackStyle(), ui::Transparent);
+        for (const auto& c : m.Controls()) {
+            if (c->kind() != ui::Kind::Label || c->Container() || !c->IsShown() || !c->Caption().empty()) continue;
+            EXPECT_TRUE(c->BackStyle() == ui::Transparent || c->BackColor() != ui::color::ButtonFace) << c->Path();
+        }
+    }
 }
 
 }  // namespace panel_backgrounds_test
