@@ -14,8 +14,8 @@
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
+#include "dictation/word_dictation_controls.h"
 
 namespace bench_dictation {
 
@@ -40,10 +40,10 @@ void BM_WordDictationKeystroke(benchmark::State& state) {
         if (m.WriteSenDoneTip().Visible()) m.dictation.WriteToRest();
         const int blank = m.presenter.WriteWordIndex;
         const std::string word = m.wordRows.WriteWordLabel[blank].Caption();
-        m.wordEntry.WriteWordText.SetText(word);
-        m.wordEntry.WriteWordText.SetSelStart(int(word.size()));
+        m.wordDictation.WriteWordText.SetText(word);
+        m.wordDictation.WriteWordText.SetSelStart(int(word.size()));
         state.ResumeTiming();
-        TypeKey(m.wordEntry.WriteWordText, ' ');
+        TypeKey(m.wordDictation.WriteWordText, ' ');
         if (m.presenter.WriteWordIndex == blank && !m.WriteSenDoneTip().Visible())
             state.SkipWithError("the keystroke did not move on to the next blank");
     }

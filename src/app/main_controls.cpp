@@ -2,13 +2,9 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/book_count.h"
-#include "app/controls/checks.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
-#include "app/controls/key_sinks.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -21,33 +17,49 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_positions.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
+#include "audio/ab_repeat_controls.h"
+#include "audio/engine_controls.h"
 #include "content/authoring_controls.h"
+#include "content/note_caption_controls.h"
 #include "content/notebook_controls.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
 #include "dictation/results_page_controls.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_controls.h"
 #include "dictation/test_progress_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "dictionary/sentence_tip_controls.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "fillin/fill_in_controls.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_index_controls.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_row_controls.h"
 #include "practice/practice_controls.h"
+#include "practice/translation_key_sink_controls.h"
+#include "reading/full_text_key_sink_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/sentence_chinese_check_controls.h"
 #include "scores/stat_counter_controls.h"
 #include "scores/stat_page_controls.h"
+#include "video/floating_video_controls.h"
+#include "video/floating_video_surface_controls.h"
+#include "video/subtitle_check_controls.h"
+#include "video/video_bar_controls.h"
+#include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
 #include "video/video_tool_controls.h"
 
@@ -57,7 +69,7 @@ namespace app {
 // walks over Controls(), the z-order and the settings rows keyed on names rely on.
 struct MainControls::Groups {
     explicit Groups(MainControls& window)
-        : records(window), lessonTexts(window), fullTextWords(window), wordRows(window), course(window), pages(window), navigation(window), videoBar(window), testProgress(window), spelling(window), loaderTimers(window), notebook(window), authoring(window), wordPanel(window), audioTimers(window), engine(window), videoOutputs(window), spokenText(window), popupButtons(window), sentenceChinese(window), modePanels(window), notes(window), typingRows(window), positions(window), wordEntry(window), sentenceTools(window), windowFrame(window), wordList(window), statCounters(window), tabs(window), keySinks(window), modeSwitch(window), hintBox(window), sentenceTip(window), fullTextPage(window), miniStrip(window), wordListRows(window), checks(window), bookCount(window), dictationBar(window), resultsPage(window), holdTimers(window), windowLayout(window), practicePanel(window), fillInIndex(window), videoTimer(window), videoTools(window), statPage(window), fillInButtons(window), hintRows(window) {}
+        : records(window), lessonTexts(window), fullTextWords(window), wordRows(window), course(window), pages(window), navigation(window), videoBar(window), floatingVideo(window), testProgress(window), spelling(window), loaderTimers(window), notebook(window), authoring(window), wordPanel(window), audioTimers(window), abRepeat(window), engine(window), videoOutputs(window), floatingVideoSurface(window), spokenText(window), popupButtons(window), noteCaptions(window), sentenceChinese(window), modePanels(window), notes(window), typingRows(window), positions(window), sentenceScore(window), wordDictation(window), hintBoxFrame(window), fillInEntry(window), sentenceTools(window), windowFrame(window), wordList(window), statCounters(window), tabs(window), translationKeySink(window), fullTextKeySink(window), modeSwitch(window), hintBox(window), fillInHints(window), wordListSpeakers(window), sentenceTip(window), fullTextPage(window), miniStrip(window), wordListRows(window), senChineseCheck(window), spellingCheck(window), subtitleChecks(window), bookCount(window), dictationBar(window), resultsPage(window), holdTimers(window), windowLayout(window), practicePanel(window), fillInIndex(window), videoTimer(window), videoTools(window), statPage(window), fillInButtons(window), hintRows(window) {}
 
     LessonRecordControls records;
     LessonTextControls lessonTexts;
@@ -67,6 +79,7 @@ struct MainControls::Groups {
     PageControls pages;
     NavigationControls navigation;
     VideoBarControls videoBar;
+    FloatingVideoControls floatingVideo;
     TestProgressControls testProgress;
     SpellingControls spelling;
     LoaderTimerControls loaderTimers;
@@ -74,29 +87,40 @@ struct MainControls::Groups {
     AuthoringControls authoring;
     WordPanelControls wordPanel;
     AudioTimerControls audioTimers;
+    ABRepeatControls abRepeat;
     EngineControls engine;
     VideoOutputControls videoOutputs;
+    FloatingVideoSurfaceControls floatingVideoSurface;
     SpokenTextControls spokenText;
     PopupButtonControls popupButtons;
+    NoteCaptionControls noteCaptions;
     SentenceChineseControls sentenceChinese;
     ModePanelControls modePanels;
     NoteControls notes;
     TypingRowControls typingRows;
     SentencePositionControls positions;
-    WordEntryControls wordEntry;
+    SentenceScoreControls sentenceScore;
+    WordDictationControls wordDictation;
+    HintBoxFrameControls hintBoxFrame;
+    FillInEntryControls fillInEntry;
     SentenceToolControls sentenceTools;
     WindowFrameControls windowFrame;
     WordListControls wordList;
     StatCounterControls statCounters;
     TabControls tabs;
-    KeySinkControls keySinks;
+    TranslationKeySinkControls translationKeySink;
+    FullTextKeySinkControls fullTextKeySink;
     ModeSwitchControls modeSwitch;
     HintBoxControls hintBox;
+    FillInHintControls fillInHints;
+    WordListSpeakerControls wordListSpeakers;
     SentenceTipControls sentenceTip;
     FullTextPageControls fullTextPage;
     MiniStripControls miniStrip;
     WordListRowControls wordListRows;
-    CheckControls checks;
+    SentenceChineseCheckControls senChineseCheck;
+    SpellingCheckControls spellingCheck;
+    SubtitleCheckControls subtitleChecks;
     BookCountControls bookCount;
     DictationBarControls dictationBar;
     ResultsPageControls resultsPage;
@@ -122,6 +146,7 @@ MainControls::MainControls(ui::Environment& env)
       pages(groups_->pages),
       navigation(groups_->navigation),
       videoBar(groups_->videoBar),
+      floatingVideo(groups_->floatingVideo),
       testProgress(groups_->testProgress),
       spelling(groups_->spelling),
       loaderTimers(groups_->loaderTimers),
@@ -129,29 +154,40 @@ MainControls::MainControls(ui::Environment& env)
       authoring(groups_->authoring),
       wordPanel(groups_->wordPanel),
       audioTimers(groups_->audioTimers),
+      abRepeat(groups_->abRepeat),
       engine(groups_->engine),
       videoOutputs(groups_->videoOutputs),
+      floatingVideoSurface(groups_->floatingVideoSurface),
       spokenText(groups_->spokenText),
       popupButtons(groups_->popupButtons),
+      noteCaptions(groups_->noteCaptions),
       sentenceChinese(groups_->sentenceChinese),
       modePanels(groups_->modePanels),
       notes(groups_->notes),
       typingRows(groups_->typingRows),
       positions(groups_->positions),
-      wordEntry(groups_->wordEntry),
+      sentenceScore(groups_->sentenceScore),
+      wordDictation(groups_->wordDictation),
+      hintBoxFrame(groups_->hintBoxFrame),
+      fillInEntry(groups_->fillInEntry),
       sentenceTools(groups_->sentenceTools),
       windowFrame(groups_->windowFrame),
       wordList(groups_->wordList),
       statCounters(groups_->statCounters),
       tabs(groups_->tabs),
-      keySinks(groups_->keySinks),
+      translationKeySink(groups_->translationKeySink),
+      fullTextKeySink(groups_->fullTextKeySink),
       modeSwitch(groups_->modeSwitch),
       hintBox(groups_->hintBox),
+      fillInHints(groups_->fillInHints),
+      wordListSpeakers(groups_->wordListSpeakers),
       sentenceTip(groups_->sentenceTip),
       fullTextPage(groups_->fullTextPage),
       miniStrip(groups_->miniStrip),
       wordListRows(groups_->wordListRows),
-      checks(groups_->checks),
+      senChineseCheck(groups_->senChineseCheck),
+      spellingCheck(groups_->spellingCheck),
+      subtitleChecks(groups_->subtitleChecks),
       bookCount(groups_->bookCount),
       dictationBar(groups_->dictationBar),
       resultsPage(groups_->resultsPage),

@@ -2,7 +2,6 @@
 // video subtitles, the key-word colour, the hints of word fill-in, the playback engine, the
 // full text's sentence numbers, the order of word ordering and reading the sentence after
 // the word.
-#include "app/controls/checks.h"
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/main_form.h"
@@ -17,10 +16,12 @@
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "reading/mini_player_menu.h"
+#include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
+#include "video/subtitle_check_controls.h"
 #include "video/subtitle_window.h"
 
 namespace app {
@@ -66,7 +67,7 @@ void StartUp::RestoreDisplaySettings() {
     Restore(19);
     const bool senChinese = m.presenter.SenChineseCheck != 0;
     m.form2.sentenceStudy.SenModeChinese.SetCaption(ChineseCaption(senChinese));
-    ShowPictureFile(m, m.checks.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
+    ShowPictureFile(m, m.senChineseCheck.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
     ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), senChinese);
     m.notes.SenNoteText.SetVisible(senChinese);
     m.notes.NoneNotePicture.SetVisible(senChinese && m.notes.SenNoteText.Text().empty());
@@ -95,14 +96,14 @@ void StartUp::RestoreDisplaySettings() {
     Restore(25);
     const bool english = m.video.VideoEnglishCheck == 1;
     m.form2.video.VideoSetEnglish.SetCaption(english ? "关闭英文字幕" : "显示英文字幕");
-    ShowPictureFile(m, m.checks.Image12, english ? kEnglishSubtitlesShown : kEnglishSubtitlesHidden);
+    ShowPictureFile(m, m.subtitleChecks.Image12, english ? kEnglishSubtitlesShown : kEnglishSubtitlesHidden);
     for (int i = 1; i <= m.presenter.SenWordCount; ++i)
         ui::Guarded([&] { m.Form15.Label1[i].SetVisible(english); });
 
     Restore(26);
     const bool chinese = m.video.VideoChineseCheck != 0;
     m.form2.video.VideoSetChinese.SetCaption(chinese ? "关闭中文字幕" : "显示中文字幕");
-    ShowPictureFile(m, m.checks.Image13, chinese ? kChineseSubtitlesShown : kChineseSubtitlesHidden);
+    ShowPictureFile(m, m.subtitleChecks.Image13, chinese ? kChineseSubtitlesShown : kChineseSubtitlesHidden);
     m.Form15.Label2.SetVisible(chinese);
 
     Restore(27);

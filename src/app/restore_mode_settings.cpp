@@ -3,7 +3,6 @@
 // back after the first lesson was loaded without them.
 #include <algorithm>
 
-#include "app/controls/checks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/sentence_positions.h"
@@ -28,6 +27,7 @@
 #include "reading/face.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
+#include "dictation/spelling_check_controls.h"
 
 namespace app {
 
@@ -49,10 +49,10 @@ void TickBoth(menus::MenuArray& a, menus::MenuArray& b, int item) {
 // Free spelling's English and Chinese lines by their show flags, for the sentence shown.
 void StartUp::ShowFreeSpellingLines() {
     if (m.presenter.WriteEnglishCheck == 0) {
-        ShowPictureFile(m, m.checks.EnglishCheckImage, kCheckHidden);
+        ShowPictureFile(m, m.spellingCheck.EnglishCheckImage, kCheckHidden);
         m.dictation.SetWriteSenEnglishLabel();
     } else {
-        ShowPictureFile(m, m.checks.EnglishCheckImage, kCheckShown);
+        ShowPictureFile(m, m.spellingCheck.EnglishCheckImage, kCheckShown);
         const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
         m.typingRows.WriteSenEnglishLabel.SetCaption(english);
         m.typingRows.WriteSenEnglishLabel.SetFontName("Arial");

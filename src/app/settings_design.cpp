@@ -1,7 +1,6 @@
 // The design of the controls the saved settings reach: the fonts, colours and captions
 // they have before start-up restores anything, which a value that cannot be applied leaves.
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
@@ -11,6 +10,8 @@
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/hint_box_controls.h"
 #include "video/subtitle_window.h"
 
 namespace app {
@@ -40,7 +41,7 @@ void MainForm::DesignSettingsControls() {
     IconImage.LoadIfMissing(kTabMarkerIcon);
     Text1.LoadIfMissing(kRecordCopyText);
     for (int k : kModePanelShapes) tabs.ModeShape.LoadIfMissing(k);
-    for (int i = 0; i <= 3; ++i) hintBox.CurrentWordTextLabel.LoadIfMissing(i);
+    for (int i = 0; i <= 3; ++i) fillInHints.CurrentWordTextLabel.LoadIfMissing(i);
 
     // The six font masters.
     wordRows.SenWordLabel[0].SetFont({"新宋体", 18});
@@ -67,7 +68,7 @@ void MainForm::DesignSettingsControls() {
     // Word-in-sentence study's stack sizes itself; its phonetic is the phonetic face.
     for (ui::Label* l : {&RecordCurrentWordLabel(), &RecordWordPronLabel(), &RecordWordChineseLabel()}) l->SetAutoSize(true);
     RecordWordPronLabel().SetFont({"pron", 9.75, true});
-    hintBox.CurrentWordTextLabel[2].SetFont({"pron", 9.75, true});
+    fillInHints.CurrentWordTextLabel[2].SetFont({"pron", 9.75, true});
     hintBox.CueWordTextLabel.SetFontSize(9);
     VideoSenTipLabel().SetFontSize(10.5);
     VideoSenTipLabel().SetAutoSize(true);

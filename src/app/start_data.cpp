@@ -2,13 +2,10 @@
 // boxes, the start values, the normal window size, the recording device, two panel colours.
 #include <filesystem>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
 #include "app/controls/pages.h"
-#include "app/controls/spelling.h"
-#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
@@ -16,8 +13,12 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "fonts/fonts.h"
 #include "modes/face.h"
 #include "presenter/face.h"
@@ -54,7 +55,7 @@ void StartUp::LoadPictures() {
         const char* file;
     } pictures[] = {
         {m.IconImage, 31, "\\Bitmap\\Point.gif"},      {m.IconImage, 32, "\\Bitmap\\Pen.gif"},
-        {m.IconImage, 33, "\\Bitmap\\Read_0.gif"},     {m.hintBox.WordReadImage, 0, "\\Bitmap\\Read_0.gif"},
+        {m.IconImage, 33, "\\Bitmap\\Read_0.gif"},     {m.wordListSpeakers.WordReadImage, 0, "\\Bitmap\\Read_0.gif"},
         {m.wordList.WordAddImage, 0, "\\Bitmap\\WordAdd.gif"},  {m.IconImage, 14, "\\Bitmap\\Point.gif"},
         {m.IconImage, 13, "\\Bitmap\\Pen.gif"},        {m.lessonTexts.AllVoiceImage, 0, "\\Bitmap\\SenRead.gif"},
         {m.lessonTexts.HornImage, 0, "\\Bitmap\\SenRead.gif"},
@@ -85,7 +86,7 @@ void StartUp::LoadStudyAndWordData() {
 // Step 8: the answer boxes keep every behaviour but their context menu (the row boxes
 // the lesson load makes from Text2(0) too).
 void StartUp::TakeAnswerBoxMenus() {
-    for (ui::TextBox* box : {&m.wordEntry.CurrentWordWriteText, &m.wordEntry.WriteWordText, &m.modeSwitch.BackText, &m.Text1.LoadIfMissing(app::MainControls::kWriteWholeWordText),
+    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.modeSwitch.BackText, &m.Text1.LoadIfMissing(app::MainControls::kWriteWholeWordText),
                              &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         box->SetContextMenuSuppressed(true);
 }

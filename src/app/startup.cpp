@@ -3,11 +3,11 @@
 #include <exception>
 #include <vector>
 
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "app/startup_rules.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/calendar.h"

@@ -2,14 +2,12 @@
 // main window.
 #include <string>
 
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/settings_file.h"
 #include "app/startup_rules.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/recording_rule.h"
@@ -20,7 +18,9 @@
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace app {
 

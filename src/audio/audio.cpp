@@ -3,14 +3,15 @@
 #include <utility>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
+#include "audio/ab_repeat_controls.h"
 #include "audio/audio_recorder.h"
+#include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "audio/playback_rules.h"
 #include "audio/voice_windows.h"
@@ -83,8 +84,8 @@ void Inside::BuildEngineChooser() {
     m.engine.Option3.SetCaption("备用引擎");
     m.engine.Option4.SetValue(true);
     // Nothing has played yet: the A-B button refuses until a sentence starts.
-    m.engine.ABReadCommand.SetForeColor(kPausedColour);
-    m.engine.ABTipLabel.SetContainer(&m.modeSwitch.ABTip);
+    m.abRepeat.ABReadCommand.SetForeColor(kPausedColour);
+    m.abRepeat.ABTipLabel.SetContainer(&m.modeSwitch.ABTip);
 }
 
 Inside::~Inside() = default;
@@ -141,8 +142,8 @@ void Inside::BindHandlers() {
     m.form2.audio.PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
     m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };
     m.popupButtons.Command12.Click = [this](int i) { Command12_Click(i); };
-    m.engine.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };
-    m.engine.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) { ABReadCommand_MouseMove(b, s, x, y); };
+    m.abRepeat.ABReadCommand.MouseDown = [this](int b, int s, double x, double y) { ABReadCommand_MouseDown(b, s, x, y); };
+    m.abRepeat.ABReadCommand.MouseMove = [this](int b, int s, double x, double y) { ABReadCommand_MouseMove(b, s, x, y); };
 }
 
 }  // namespace audio

@@ -1,10 +1,8 @@
 // Switching the whole program between the default media player and the backup
 // multimedia control, with the refusal when the player window cannot come up.
-#include "app/controls/engine.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
+#include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -17,8 +15,12 @@
 #include "reading/face.h"
 #include "ui/environment.h"
 #include "video/face.h"
+#include "video/floating_video_controls.h"
+#include "video/floating_video_surface_controls.h"
 #include "video/menu_entries.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace audio {
 
@@ -71,11 +73,11 @@ void Inside::ChangePlayMode() {
 void Inside::ShowBackupVideoWindow() {
     if (!MMControl2) return;
     if (m.ModeIndex == modes::ModeVideo) {
-        m.videoBar.Picture13.SetVisible(false);
+        m.floatingVideo.Picture13.SetVisible(false);
         MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.videoOutputs.Picture9));
     } else {
-        m.videoBar.Picture13.SetVisible(true);
-        MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.videoOutputs.Picture12));
+        m.floatingVideo.Picture13.SetVisible(true);
+        MMControl2->SetDisplayWindow(m.env.Desktop().NativeWindowOf(m.floatingVideoSurface.Picture12));
     }
 }
 
@@ -101,7 +103,7 @@ void Inside::Option4_MouseUp(int, int, double, double) {
         m.video.SetBookTreeView();
         m.video.SetNoteTreeView();
         if (content::IsVideoLesson(m.CurrentBook, m.LessonIndex)) videoForm.Show(false, &m);
-        m.videoBar.Picture13.SetVisible(false);
+        m.floatingVideo.Picture13.SetVisible(false);
         if (MMControl2) MMControl2->Command("close");
         VoiceSet();
         VoiceOpen();

@@ -5,7 +5,6 @@
 #include "app/controls/course.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
-#include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/word_panel.h"
@@ -22,6 +21,7 @@
 #include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_key_sink_controls.h"
 #include "ui/guarded.h"
 
 namespace audio {
@@ -72,7 +72,7 @@ void Inside::AllReadCom() {
             if (m.lessonTexts.SenLine.Exists(i)) m.lessonTexts.SenLine[i].SetVisible(false);
     }
     FullTextPageToTop();
-    ui::Guarded([&] { m.keySinks.Combo2.SetFocus(); });
+    ui::Guarded([&] { m.fullTextKeySink.Combo2.SetFocus(); });
 }
 
 void Inside::PauseReadCom() {
@@ -94,7 +94,7 @@ void Inside::PauseReadCom() {
         }
         pause.SetCaption(std::string(kPauseCaption));
     }
-    ui::Guarded([&] { m.keySinks.Combo2.SetFocus(); });
+    ui::Guarded([&] { m.fullTextKeySink.Combo2.SetFocus(); });
 }
 
 void Inside::AllNextSen() {

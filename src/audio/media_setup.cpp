@@ -1,5 +1,4 @@
 // Preparing the players of the engine in force for a course before its media is opened.
-#include "app/controls/video_outputs.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/volume_dialog.h"
@@ -8,6 +7,7 @@
 #include "platform/media_player.h"
 #include "platform/multimedia_control.h"
 #include "video/face.h"
+#include "video/video_output_controls.h"
 
 namespace audio {
 

@@ -2,20 +2,20 @@
 // the presses on the labels of Label1 that this subsystem serves.
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
 #include "audio/audio.h"
+#include "audio/engine_controls.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "content/note_caption_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
 #include "fillin/face.h"
@@ -30,6 +30,7 @@
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "ui/guarded.h"
+#include "video/floating_video_controls.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 
@@ -73,7 +74,7 @@ void Inside::BuildPopupButtons() {
     for (const PanelCaption& c : kPanelButtons) m.popupButtons.Command12.LoadIfMissing(c.element).SetCaption(c.text);
     for (int p : {M::kNotePicture, M::kNoteImportTip, M::kStatPicture}) m.Picture7.LoadIfMissing(p);
     auto place = [this](int element, ui::Control& panel) { m.popupButtons.Command12[element].SetContainer(&panel); };
-    place(M::kVideoWindowCloseCommand, m.videoBar.Picture13);
+    place(M::kVideoWindowCloseCommand, m.floatingVideo.Picture13);
     place(M::kMiniCloseCommand, m.tabs.MiniModePicture);
     place(M::kMiniMinCommand, m.tabs.MiniModePicture);
     place(M::kEngineCloseCommand, m.engine.EnginePicture);
@@ -85,7 +86,7 @@ void Inside::BuildPopupButtons() {
     // The note pop-up's title, left of its close button above the note box.
     ui::Font bold;
     bold.Bold = true;
-    app::PlaceCaption(m.popupButtons.NoteTitleLabel, m.NotePicture(), 120, 75, "注释", bold);
+    app::PlaceCaption(m.noteCaptions.NoteTitleLabel, m.NotePicture(), 120, 75, "注释", bold);
 }
 
 // The notice after an import: the title strip, its one line of text, and under it
@@ -97,9 +98,9 @@ void Inside::DesignNoteImportTip() {
     tip.SetWidth(kWidth);
     tip.SetHeight(kHeight);
     app::PlaceTitleStrip(tip, m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kNoteImportTitleBand),
-                         m.popupButtons.NoteImportTitleLabel, "提示");
+                         m.noteCaptions.NoteImportTitleLabel, "提示");
     app::PlaceCloseButton(tip, m.popupButtons.Command12[M::kNoteImportCloseCommands[1]]);
-    app::PlaceCaption(m.popupButtons.NoteImportTextLabel, tip, 300, kTextTop,
+    app::PlaceCaption(m.noteCaptions.NoteImportTextLabel, tip, 300, kTextTop,
                       "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）");
     app::PlaceIn(m.popupButtons.Command12[M::kNoteImportOpenCommand], tip, 2820, kButtonTop, 1440, kButtonHeight);
     app::PlaceIn(m.popupButtons.Command12[M::kNoteImportCloseCommands[0]], tip, 4380, kButtonTop, 1080, kButtonHeight);
@@ -110,7 +111,7 @@ void Inside::Command12_Click(int element) {
     const bool videoMode = m.ModeIndex == modes::ModeVideo;
     switch (element) {
         case M::kVideoWindowCloseCommand:
-            m.videoBar.Picture13.SetLeft(-m.videoBar.Picture13.Width() - 60 * r);  // slides out of sight, still shown
+            m.floatingVideo.Picture13.SetLeft(-m.floatingVideo.Picture13.Width() - 60 * r);  // slides out of sight, still shown
             m.modes.SetModeFocus();
             break;
         case M::kMiniCloseCommand: m.reading.MiniExit_Click(1); break;

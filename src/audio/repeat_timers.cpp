@@ -3,7 +3,6 @@
 // to the Chinese voice or the mode's advance rule.
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
@@ -13,6 +12,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "scores/scores.h"
+#include "video/video_bar_controls.h"
 
 namespace audio {
 

@@ -5,11 +5,12 @@
 #include <optional>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
+#include "audio/ab_repeat_controls.h"
 #include "audio/audio.h"
+#include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "audio/playback_rules.h"
 #include "audio/voice_windows.h"
@@ -182,7 +183,7 @@ void Inside::VoicePlay() {
         } else if (platform::MediaPlayer* p = LessonMediaPlayer()) {
             p->Play();
         }
-        if (m.engine.ABReadCommand.Caption() != kLoopSetCaption) m.engine.ABReadCommand.SetForeColor(kPlayingColour);
+        if (m.abRepeat.ABReadCommand.Caption() != kLoopSetCaption) m.abRepeat.ABReadCommand.SetForeColor(kPlayingColour);
         m.scores.SpokenClockOn();
     }
     // A Chinese reading started after an earlier play no longer hands back to the mode.
@@ -198,9 +199,9 @@ void Inside::VoicePause() {
     } else if (platform::MediaPlayer* p = LessonMediaPlayer()) {
         p->Pause();
     }
-    if (m.engine.ABReadCommand.Caption() != kLoopSetCaption) {
-        m.engine.ABReadCommand.SetForeColor(kPausedColour);
-        m.engine.ABReadCommand.SetCaption("A-B");
+    if (m.abRepeat.ABReadCommand.Caption() != kLoopSetCaption) {
+        m.abRepeat.ABReadCommand.SetForeColor(kPausedColour);
+        m.abRepeat.ABReadCommand.SetCaption("A-B");
     }
     CloseTimer();
     m.scores.SpokenClockOff();

@@ -2,10 +2,10 @@
 // study's A-B repeat, whose three presses take a start, take an end and put the
 // sentence's own times back.
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/mode_switch.h"
 #include "app/main_form.h"
+#include "audio/ab_repeat_controls.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
 #include "base/number.h"
@@ -47,18 +47,18 @@ void Inside::SetRateMenu() {
 }
 
 void Inside::ShowABTip(std::string_view text) {
-    m.engine.ABTipLabel.SetCaption(std::string(text));
+    m.abRepeat.ABTipLabel.SetCaption(std::string(text));
     ShowABTip();
 }
 
 void Inside::ShowABTip() {
-    m.engine.ABTipLabel.SetAutoSize(true);
-    m.modeSwitch.ABTip.SetWidth(m.engine.ABTipLabel.Width() + kTipMargin * m.DpiRatio);
+    m.abRepeat.ABTipLabel.SetAutoSize(true);
+    m.modeSwitch.ABTip.SetWidth(m.abRepeat.ABTipLabel.Width() + kTipMargin * m.DpiRatio);
     m.modeSwitch.ABTip.SetVisible(true);
 }
 
 void Inside::ABReadCommand_MouseDown(int, int, double, double) {
-    ui::Button& button = m.engine.ABReadCommand;
+    ui::Button& button = m.abRepeat.ABReadCommand;
     if (button.ForeColor() == kPausedColour) {
         m.env.Desktop().MsgBox(kABOnlyWhilePlaying, ui::mb::Information, "提示");
         return;
@@ -89,10 +89,10 @@ void Inside::ABReadCommand_MouseDown(int, int, double, double) {
 }
 
 void Inside::ABReadCommand_MouseMove(int, int, double, double) {
-    ui::Button& button = m.engine.ABReadCommand;
+    ui::Button& button = m.abRepeat.ABReadCommand;
     if (button.ForeColor() != kPlayingColour) return;
     if (button.Caption() == "A-B") button.SetCaption("开始点");
-    if (m.presenter.ABStep == 0) m.engine.ABTipLabel.SetCaption(std::string(kTipTakeStart));
+    if (m.presenter.ABStep == 0) m.abRepeat.ABTipLabel.SetCaption(std::string(kTipTakeStart));
     ShowABTip();
 }
 

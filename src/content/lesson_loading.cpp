@@ -9,7 +9,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
-#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/document.h"
@@ -27,6 +26,7 @@
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "video/video_bar_controls.h"
 
 namespace content {
 

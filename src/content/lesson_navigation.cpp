@@ -3,19 +3,19 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/navigation.h"
-#include "app/controls/spelling.h"
-#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/menu_entries.h"
+#include "dictation/spelling_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_index_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
 #include "video/menu_entries.h"
+#include "video/video_bar_controls.h"
 
 namespace content {
 

@@ -1,7 +1,6 @@
 // Sentence notes: the two note boxes store their text into the current sentence's record when they lose the
 // focus, copy themselves into each other, and the note pop-up opens beside the sentence
 // or the word panel.
-#include "app/controls/engine.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
@@ -135,7 +134,7 @@ void Inside::WordSetAll_Click() {
         ui::Guarded([&] {
             if (m.form2.video.AllScreen.Caption() == kFullScreenCaption) m.form2.ToggleFullScreen();
             m.video.VideoPauseCommand_Click();
-            if (!m.engine.Option3.Value()) m.audio.videoForm.Hide();
+            if (!m.audio.BackupEngine()) m.audio.videoForm.Hide();
         });
         CenterNotePicture();
         return;

@@ -3,8 +3,6 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/spelling.h"
-#include "app/controls/video_bar.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -15,6 +13,7 @@
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
 #include "content/recording_rule.h"
+#include "dictation/spelling_controls.h"
 #include "dictionary/face.h"
 #include "editing/menu_entries.h"
 #include "fillin/face.h"
@@ -26,6 +25,8 @@
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "video/face.h"
+#include "video/floating_video_controls.h"
+#include "video/video_bar_controls.h"
 #include "video/video_timer_controls.h"
 
 namespace content {
@@ -74,7 +75,7 @@ void Inside::RefreshAfterLoading() {
     m.fillin.GetWord();
     m.fillin.EnableWordCommand();
     m.layout.SetAllOptionPos();
-    m.videoBar.Picture13.Move(m.Width() - m.videoBar.Picture13.Width() - 700 * r, 2175 * r);
+    m.floatingVideo.Picture13.Move(m.Width() - m.floatingVideo.Picture13.Width() - 700 * r, 2175 * r);
 
     // Sentence numbers or speakers on the full-text page.
     if (m.form2.fullText.ShowIndex.Enabled()) {

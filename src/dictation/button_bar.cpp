@@ -3,23 +3,23 @@
 // spelling and reverse dictation.
 #include <cmath>
 
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/spelling.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
+#include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/number.h"
 #include "dictation/dictation.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
+#include "dictation/spelling_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -135,7 +135,7 @@ void Inside::WriteCommand_MouseDown(int index, int button) {
     m.presenter.HoldRepeat = false;
     switch (index) {
         case 3:
-            if (button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
+            if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
             break;
         case 4: m.loaderTimers.WriteNextSenTimer().Restart(); break;
         case 5:
@@ -207,7 +207,7 @@ void Inside::CueButtonUp(int button) {
     const double r = m.DpiRatio;
     ui::Button& cue = m.navigation.WriteCommand[7];
     if (button == ui::button::Right) {
-        ui::PictureBox& box = m.wordEntry.WordCuePicture;
+        ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
         box.SetLeft(cue.Left() + m.modePanels.WriteWordModePicture.Left());
         box.SetTop(cue.Top() + cue.Height() + m.modePanels.WriteWordModePicture.Top() + kCueBoxGap * r);
         if (box.Left() + box.Width() > m.Width() - kWindowEdgeMargin * r)

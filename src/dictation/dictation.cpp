@@ -5,22 +5,22 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/controls/checks.h"
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
 #include "dictation/results_page_controls.h"
+#include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "menus/form2.h"
 
 namespace dictation {
@@ -138,7 +138,7 @@ void Inside::PlaceOwnControls() {
     ui::PictureBox& pen = m.spelling.WriteModePicture;
     for (int i = 0; i <= 5; ++i) PutInto(m.navigation.WriteModeCommand[i], pen, i <= 1 || i >= 4);
     for (ui::Control* c : Controls{&m.typingRows.RichTextBox2, &m.typingRows.WriteSenEnglishLabel, &m.typingRows.WriteSenChineseLabel,
-                           &m.checks.EnglishCheckImage, &m.typingRows.ChineseCheckImage, &m.dictationBar.CueEnglishCommand, &m.dictationBar.CueChineseCommand,
+                           &m.spellingCheck.EnglishCheckImage, &m.typingRows.ChineseCheckImage, &m.dictationBar.CueEnglishCommand, &m.dictationBar.CueChineseCommand,
                            &m.navigation.WriteSenBackCommand, &m.navigation.WriteSenNextCommand})
         PutInto(*c, pen, true);
     PutInto(m.PenSenRightTip(), pen, false);
@@ -158,9 +158,9 @@ void Inside::BindHandlers() {
     m.form2.dictation.SetChineseText.Click = [this] { SetChineseText_Click(); };
     m.form2.dictation.SetEnglishText.Click = [this] { SetEnglishText_Click(); };
 
-    m.wordEntry.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
-    m.wordEntry.WriteWordText.Change = [this] { WriteWordText_Change(); };
-    m.wordEntry.WriteWordText.MouseUp = [this](int button, int, double, double) { WriteWordText_MouseUp(button); };
+    m.wordDictation.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
+    m.wordDictation.WriteWordText.Change = [this] { WriteWordText_Change(); };
+    m.wordDictation.WriteWordText.MouseUp = [this](int button, int, double, double) { WriteWordText_MouseUp(button); };
     m.wordRows.WriteWordLabel.MouseUp = [this](int i, int button, int, double, double) {
         WriteWordLabel_MouseUp(i, button);
     };
@@ -172,7 +172,7 @@ void Inside::BindHandlers() {
     m.loaderTimers.Timer18.Tick = [this] { Timer18_Timer(); };
     // The tick beside a right word: the word is written again.
     m.WriteWordTickIcon().MouseUp = [this](int, int, double, double) {
-        m.wordEntry.WriteWordText.SetText("");
+        m.wordDictation.WriteWordText.SetText("");
         WordRightCount = 0;
         m.WriteWordTickPicture().SetVisible(false);
     };
@@ -215,7 +215,7 @@ void Inside::BindHandlers() {
     m.navigation.WriteSenBackCommand.Click = [this] { WriteSenBackCommand_Click(); };
     m.navigation.WriteSenNextCommand.Click = [this] { WriteSenNextCommand_Click(); };
     m.typingRows.WriteSenChineseLabel.Click = [this] { WriteSenChineseLabel_Click(); };
-    m.checks.EnglishCheckImage.Click = [this] { SwitchEnglish(true); };
+    m.spellingCheck.EnglishCheckImage.Click = [this] { SwitchEnglish(true); };
     m.typingRows.ChineseCheckImage.Click = [this] { SwitchChinese(true); };
     m.dictationBar.CueEnglishCommand.Click = [this] { WriteEnglishCue(); };
     m.dictationBar.CueChineseCommand.Click = [this] { WriteChineseCue(); };

@@ -6,26 +6,25 @@
 #include "audio/menu_entries.h"
 #include <algorithm>
 
-#include "app/controls/checks.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_controls.h"
 #include "dictation/spelling_rules.h"
 #include "fillin/face.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
@@ -184,7 +183,7 @@ void Inside::ShowCheckPicture(ui::Image& image, bool on) {
 void Inside::SwitchEnglish(bool byImage) {
     int& check = m.presenter.WriteEnglishCheck;
     check = check == 1 ? 0 : 1;
-    ShowCheckPicture(m.checks.EnglishCheckImage, check == 1);
+    ShowCheckPicture(m.spellingCheck.EnglishCheckImage, check == 1);
     if (check == 0) {
         SetWriteSenEnglishLabel();
         m.form2.dictation.SetEnglishText.SetCaption("显示英文");
@@ -298,7 +297,7 @@ void Inside::WriteModeCommand_Click(int index) {
 }
 
 void Inside::WriteModeCommand_MouseDown(int index, int button) {
-    if (index == 0 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (index == 0 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
     if (index == 4) m.loaderTimers.PenBackHoldTimer().Restart();
     if (index == 5) m.loaderTimers.PenNextHoldTimer().Restart();
 }
@@ -330,7 +329,7 @@ void Inside::Picture7_Click(int index) {
             ShowResults();
             break;
         case M::kBackInputPicture:
-            m.wordEntry.WordCuePicture.SetVisible(false);
+            m.hintBoxFrame.WordCuePicture.SetVisible(false);
             m.CueAutoFillTip().SetVisible(false);
             m.PhraseCueTip().SetVisible(false);
             if (!m.wordPanel.WordPicture.Visible() && m.BackSenDoneTip().Visible()) m.modes.GoOn();

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "base/text.h"
 #include "dictation/dictation.h"
+#include "dictation/spelling_controls.h"
 #include "dictation/spelling_rules.h"
 #include "layout/face.h"
 #include "modes/mode_index.h"

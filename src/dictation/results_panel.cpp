@@ -6,7 +6,6 @@
 
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -95,7 +94,7 @@ void Inside::PlaceResultsPage() {
 }
 
 void Inside::ShowResults() {
-    if (!m.engine.Option3.Value() && m.WindowsMode == "0") ui::Guarded([&] { m.audio.videoForm.Hide(); });
+    if (!m.audio.BackupEngine() && m.WindowsMode == "0") ui::Guarded([&] { m.audio.videoForm.Hide(); });
     m.resultsPage.List1.Clear();
     m.resultsPage.List2.Clear();
     const int count = int(base::Val(m.course.SenCountLabel.Caption()));
@@ -136,7 +135,7 @@ void Inside::ShowResults() {
     const double treeEdge = m.course.TreeView1.Left() + m.course.TreeView1.Width();
     // Right of the course tree, yet never past the window's right edge, where its close
     // buttons would be out of reach.
-    if (!m.engine.Option3.Value() && treeEdge > page.Left())
+    if (!m.audio.BackupEngine() && treeEdge > page.Left())
         page.SetLeft(std::max(page.Left(), std::min(treeEdge, m.ScaleWidth() - page.Width())));
 
     if (count > int(base::Val(m.course.WriteCountLabel.Caption()))) {

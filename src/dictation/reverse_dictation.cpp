@@ -9,7 +9,6 @@
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -20,10 +19,12 @@
 #include "content/menu_entries.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/sentence_score_controls.h"
 #include "dictation/typing_rules.h"
 #include "dictation/verdict_rules.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -116,7 +117,7 @@ void Inside::BackWrongWord(const std::string& typed, const std::string& target) 
     if (m.WriteTestMode == 1) {
         m.fillin.Deduct(fillin::HintCost::WrongWord);
     } else {
-        m.wordEntry.WrongCountLabel.SetCaption(std::to_string(int(base::Val(m.wordEntry.WrongCountLabel.Caption())) + 1));
+        m.sentenceScore.WrongCountLabel.SetCaption(std::to_string(int(base::Val(m.sentenceScore.WrongCountLabel.Caption())) + 1));
     }
 }
 
@@ -141,7 +142,7 @@ void Inside::ShowBackWordPanel() {
     const ui::PictureBox& input = m.BackInputPicture();
     m.wordPanel.WordPicture.SetLeft(m.modePanels.BackModePicture.Left() + input.Left() + m.modeSwitch.BackText.Left() - 15);
     m.wordPanel.WordPicture.SetTop(input.Top() + kWordPanelGap * m.DpiRatio);
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }
@@ -213,7 +214,7 @@ void Inside::FindNextBack() {
     BackCaption();
     m.BackWordRightTip().SetVisible(false);
     m.BackTargetMarker().SetVisible(false);
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.fillin.SetCueStart();
 }
 
@@ -230,7 +231,7 @@ void Inside::DesignateBackTarget() {
     m.modes.ResetHintBox();
     BackTargetFixed = true;
     BackCaption();
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.modeSwitch.BackText.SetText("");
 }
 

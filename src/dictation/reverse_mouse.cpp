@@ -2,15 +2,14 @@
 // and the panel's background.
 #include <string>
 
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/text.h"
 #include "content/face.h"
@@ -18,6 +17,7 @@
 #include "dictation/menu_entries.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -48,7 +48,7 @@ void Inside::OpenBackCueBox(double left, double top) {
     m.presenter.CueStep = 0;
     HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
-    ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     box.SetLeft(left);
     box.SetTop(top);
     if (box.Left() + box.Width() > m.Width() - kWindowEdgeMargin)
@@ -64,7 +64,7 @@ void Inside::BackLabel_MouseUp(int index, int button) {
     if (button == ui::button::Left) {
         if (Covered(index)) {
             DesignateWord(index);
-            m.wordEntry.WordCuePicture.SetVisible(false);
+            m.hintBoxFrame.WordCuePicture.SetVisible(false);
             return;
         }
         if (!isWord) return;
@@ -83,7 +83,7 @@ void Inside::BackLabel_MouseUp(int index, int button) {
         }
         if (Covered(index)) {
             DesignateWord(index);
-            if (m.wordEntry.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(index)) {
+            if (m.hintBoxFrame.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(index)) {
                 m.fillin.CueWordIndex = BackWordIndex;
                 m.fillin.SetBackLabel();
             } else {
@@ -138,7 +138,7 @@ void Inside::BackText_MouseUp(int button) {
         return;
     }
     m.BackTargetMarker().SetVisible(true);
-    if (m.wordEntry.WordCuePicture.Visible()) {
+    if (m.hintBoxFrame.WordCuePicture.Visible()) {
         m.fillin.CueWordIndex = BackWordIndex;
         m.fillin.SetBackLabel();
         return;
@@ -151,7 +151,7 @@ void Inside::BackText_MouseUp(int button) {
 void Inside::BackModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.BackSet);
     m.modes.SetModeFocus();
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
 }
 
 void Inside::BackModePicture_MouseUp(int button) {
@@ -162,7 +162,7 @@ void Inside::BackModePicture_MouseUp(int button) {
 }
 
 void Inside::BackModeCommand_MouseDown(int index, int button) {
-    if (index == 3 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
     if (index != 4) return;
     m.wordPanel.WordPicture.SetVisible(false);
     m.fillin.FillSource = fillin::FillByCueButton;

@@ -4,7 +4,6 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_positions.h"
-#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "layout/face.h"
@@ -14,6 +13,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
+#include "fillin/hint_box_frame_controls.h"
 
 namespace dictation {
 namespace {
@@ -47,7 +47,7 @@ void Inside::ShowTestModeEntries() {
     menu.fillin.CueOption.SetVisible(!test && autoHints);
     menu.dictation.rvt.SetVisible(!test);
     if (test) {
-        m.wordEntry.WordCuePicture.SetVisible(false);
+        m.hintBoxFrame.WordCuePicture.SetVisible(false);
         m.WriteWordRightTip().SetLeft(m.WriteSenDoneTip().Left());
         return;
     }

@@ -27,7 +27,7 @@
 #include "app/controls/navigation.h"
 #include "app/controls/notes.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_entry.h"
+#include "dictation/sentence_score_controls.h"
 
 namespace dictation {
 namespace {
@@ -63,7 +63,7 @@ void Inside::WriteResults() {
         if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
         return;
     }
-    const std::string score = m.wordEntry.SenFractionLabel.Caption();
+    const std::string score = m.sentenceScore.SenFractionLabel.Caption();
     using M = app::MainControls;
     if (base::Val(score) < m.menus.SetFraction) {
         ShowBanner(M::kWriteSenDoneText, M::kWriteSenDoneTip, M::kWriteSenDoneBorder, FailedText(score, m.menus.SetFraction));
@@ -86,7 +86,7 @@ void Inside::BackResults() {
     // mode is neither passed nor written into its lesson file.
     if (m.ModeIndex != modes::ModeBack) return;
     if (!m.presenter.DictationPassMark.empty()) return;  // the banner keeps its text; Space goes on
-    const std::string score = m.wordEntry.SenFractionLabel.Caption();
+    const std::string score = m.sentenceScore.SenFractionLabel.Caption();
     if (base::Val(score) < m.menus.SetFraction) {
         m.BackSenDoneText().SetCaption(FailedText(score, m.menus.SetFraction));
         m.audio.PlayUiSound(kSenWrongSound);

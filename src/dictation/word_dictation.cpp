@@ -5,7 +5,6 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -15,8 +14,10 @@
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/word_dictation_controls.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -43,7 +44,7 @@ void Inside::RevealWord(int index) {
 
 void Inside::PlaceBoxOn(int index) {
     const ui::Label& word = m.wordRows.WriteWordLabel[index];
-    ui::TextBox& box = m.wordEntry.WriteWordText;
+    ui::TextBox& box = m.wordDictation.WriteWordText;
     box.Move(word.Left(), word.Top(), std::max(word.Width(), m.MinInputWidthLabel().Width()), word.Height());
 }
 
@@ -76,7 +77,7 @@ void Inside::FindNextWrite() {
             break;
         }
     }
-    ui::TextBox& box = m.wordEntry.WriteWordText;
+    ui::TextBox& box = m.wordDictation.WriteWordText;
     m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
 
     if (!found) {
@@ -106,7 +107,7 @@ void Inside::FindNextWrite() {
 }
 
 void Inside::FocusTypingBox() {
-    if (m.wordEntry.WriteWordText.IsShown()) ui::Guarded([&] { m.wordEntry.WriteWordText.SetFocus(); });
+    if (m.wordDictation.WriteWordText.IsShown()) ui::Guarded([&] { m.wordDictation.WriteWordText.SetFocus(); });
 }
 
 void Inside::Timer18_Timer() {
@@ -126,7 +127,7 @@ void Inside::ShowWordOf(int index) {
 }
 
 void Inside::WriteWordLabel_MouseUp(int index, int button) {
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(false);
     // Only a revealed word answers: an open blank or a separator ends the click here.
     if (!m.wordRows.WriteWordLabel.Exists(index) || m.wordRows.WriteWordLabel[index].MousePointer() != kWordPointer) return;
@@ -151,7 +152,7 @@ void Inside::WriteWordLabel_MouseMove() {
 
 void Inside::WriteWordModePicture_Click() {
     if (!m.wordPanel.WordPicture.Visible() && SentenceComplete()) m.modes.GoOn();
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
     FocusTypingBox();

@@ -3,13 +3,15 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/dictation.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -38,11 +40,11 @@ int Inside::FirstBlank() const {
 void Inside::WritWordNext() {
     // A finished sentence has no blank left to fill: stepping on would judge it twice.
     if (SentenceComplete()) return;
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.navigation.WriteCommand[6].SetEnabled(true);
     m.audio.PlayUiSound(kWordRightSound);
     FindNextWrite();
-    m.wordEntry.WriteWordText.SetText("");
+    m.wordDictation.WriteWordText.SetText("");
 }
 
 void Inside::WritWordBack() {
@@ -51,7 +53,7 @@ void Inside::WritWordBack() {
     // There is a blank to step back to only from a finished sentence or past the first one.
     if (first == 0 || (!SentenceComplete() && current <= first)) return;
     HintBoxLetterCount = 0;
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.navigation.WriteCommand[5].SetEnabled(true);
     if (SentenceComplete()) {
         ++current;
@@ -63,7 +65,7 @@ void Inside::WritWordBack() {
     ui::Guarded([&] { m.wordRows.WriteWordLabel[current].SetForeColor(m.pages.AllWordTextPicture.BackColor()); });
     ui::Guarded([&] { m.wordRows.WriteWordLine[current].SetVisible(true); });
     PlaceBoxOn(current);
-    ui::TextBox& box = m.wordEntry.WriteWordText;
+    ui::TextBox& box = m.wordDictation.WriteWordText;
     box.SetVisible(true);
     FocusTypingBox();
     m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
@@ -79,8 +81,8 @@ void Inside::WritWordBack() {
 }
 
 void Inside::ResetScore() {
-    for (ui::Label* tally : {&m.wordEntry.WrongCountLabel, &m.wordEntry.NextCueCountLabel, &m.wordEntry.WordCueCountLabel}) tally->SetCaption("0");
-    m.wordEntry.SenFractionLabel.SetCaption("100");
+    for (ui::Label* tally : {&m.sentenceScore.WrongCountLabel, &m.sentenceScore.NextCueCountLabel, &m.sentenceScore.WordCueCountLabel}) tally->SetCaption("0");
+    m.sentenceScore.SenFractionLabel.SetCaption("100");
 }
 
 void Inside::WriteToRest() {
@@ -95,11 +97,11 @@ void Inside::WriteToRest() {
     m.presenter.LastWord.clear();
     // The score starts again before the walk, which judges a sentence without blanks at once.
     ResetScore();
-    m.wordEntry.WriteWordText.SetVisible(true);
+    m.wordDictation.WriteWordText.SetVisible(true);
     FindNextWrite();
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(false);
-    m.wordEntry.WriteWordText.SetText("");
+    m.wordDictation.WriteWordText.SetText("");
     m.navigation.WriteCommand[5].SetEnabled(true);
     m.navigation.WriteCommand[6].SetEnabled(false);
     m.navigation.WriteCommand[4].SetVisible(false);
@@ -109,7 +111,7 @@ void Inside::WriteToRest() {
 
 void Inside::ReturnWrite() {
     m.WriteWholeWordText().SetVisible(false);
-    m.wordEntry.WriteWordText.SetVisible(true);
+    m.wordDictation.WriteWordText.SetVisible(true);
     FocusTypingBox();
     const long page = m.pages.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.WriteWordLine.Exists(i); ++i) {

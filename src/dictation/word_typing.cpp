@@ -6,7 +6,6 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/navigation.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -16,8 +15,10 @@
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
 #include "dictation/typing_rules.h"
+#include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -69,7 +70,7 @@ void Inside::SetRightTipText(const char* text) {
 void Inside::WriteWordText_KeyPress(int& keyAscii) {
     // A space never begins a word: the one that went on to this blank's sentence, or
     // restarted it, reaches the emptied box and is dropped there.
-    if (FoldTypedKey(keyAscii) == ' ' && m.wordEntry.WriteWordText.Text().empty()) {
+    if (FoldTypedKey(keyAscii) == ' ' && m.wordDictation.WriteWordText.Text().empty()) {
         keyAscii = 0;
         return;
     }
@@ -88,13 +89,13 @@ void Inside::WriteWordText_Change() {
 }
 
 void Inside::TypingCheck() {
-    const std::string typed = m.wordEntry.WriteWordText.Text();
+    const std::string typed = m.wordDictation.WriteWordText.Text();
     if (!typed.empty()) {
         ui::Label& measure = m.InputMeasureLabel();
         measure.SetCaption(typed);
         m.WriteWrongTip().SetVisible(false);
         m.WriteWordClickTip().SetVisible(false);
-        m.wordEntry.WriteWordText.SetWidth(std::max(measure.Width(), m.MinInputWidthLabel().Width()));
+        m.wordDictation.WriteWordText.SetWidth(std::max(measure.Width(), m.MinInputWidthLabel().Width()));
         const int i = m.presenter.WriteWordIndex;
         const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
         if (EndsWithTerminator(typed) && TerminatorChecks(DropLastCharacter(typed), surface, headword))
@@ -103,7 +104,7 @@ void Inside::TypingCheck() {
             m.audio.PlayUiSound(kTypeSound);
     }
     // The step above may have cut the text or moved on to another blank: read both again.
-    const std::string now = m.wordEntry.WriteWordText.Text();
+    const std::string now = m.wordDictation.WriteWordText.Text();
     const int i = m.presenter.WriteWordIndex;
     const std::string surface = SurfaceForm(i), headword = HeadwordForm(i);
     // A text on the way to a dictionary form longer than the sentence's word is not wrong yet.
@@ -115,15 +116,15 @@ void Inside::TypingCheck() {
         m.WriteWordRightTip().SetVisible(false);
         m.WriteWordTickPicture().SetVisible(false);
     }
-    const double left = m.wordEntry.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
+    const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipParkedLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
     m.WriteWordRightTip().SetLeft(left);
     m.WriteWrongTip().SetLeft(left);
 }
 
 void Inside::CheckTerminator(const std::string& typed, const std::string& surface, const std::string& headword) {
     const std::string shortened(DropLastCharacter(typed));
-    m.wordEntry.WriteWordText.SetText(shortened);  // checked at once, as a change of its own
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.wordDictation.WriteWordText.SetText(shortened);  // checked at once, as a change of its own
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(false);
     if (SameWord(shortened, surface) || SameWord(shortened, headword)) AcceptTypedWord();
     else if (!wrongCheckedThisKeystroke_) WordCheck();
@@ -134,13 +135,13 @@ void Inside::AcceptTypedWord() {
     // The word's sound first: the sentence's own sound, when this was its last word, replaces it.
     m.audio.PlayUiSound(kWordRightSound);
     FindNextWrite();
-    m.wordEntry.WriteWordText.SetText("");
+    m.wordDictation.WriteWordText.SetText("");
     ++SpellRightCount;
 }
 
 void Inside::WordCheck() {
     wrongCheckedThisKeystroke_ = true;
-    ui::TextBox& box = m.wordEntry.WriteWordText;
+    ui::TextBox& box = m.wordDictation.WriteWordText;
     const std::string typed = box.Text();
     const int p = FirstWrongPosition(typed, HeadwordForm(m.presenter.WriteWordIndex));
     TypeCheckPos = p;
@@ -189,11 +190,11 @@ void Inside::ReadAfterSpelling() {
     m.WriteWordRightTip().SetTop(kReadTipTop * r);
     const int i = m.presenter.WriteWordIndex;
     ShowWordOf(i);
-    const ui::TextBox& box = m.wordEntry.WriteWordText;
+    const ui::TextBox& box = m.wordDictation.WriteWordText;
     const ui::PictureBox& panel = m.modePanels.WriteWordModePicture;
     m.wordPanel.WordPicture.SetLeft(panel.Left() + box.Left());
     m.wordPanel.WordPicture.SetTop(panel.Top() + box.Top() + box.Height() + kWordPanelGap * r);
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(true);
     m.fillin.EnableWordCommand();
 }
@@ -210,25 +211,25 @@ void Inside::WriteWordText_MouseUp(int button) {
             return;
         }
         m.fillin.FillSource = fillin::FillByWordClick;
-        const std::string typed = m.wordEntry.WriteWordText.Text(), surface = SurfaceForm(i);
+        const std::string typed = m.wordDictation.WriteWordText.Text(), surface = SurfaceForm(i);
         if (!typed.empty() && (SameWord(typed, surface) || SameWord(typed, HeadwordForm(i)))) {
             m.navigation.WriteCommand[6].SetEnabled(true);
-            m.wordEntry.WriteWordText.SetText("");
+            m.wordDictation.WriteWordText.SetText("");
             m.audio.PlayUiSound(kWordRightSound);
             FindNextWrite();
             ++SpellRightCount;
-            m.wordEntry.WordCuePicture.SetVisible(false);
+            m.hintBoxFrame.WordCuePicture.SetVisible(false);
         } else {
             // The first click shows the word, the next one moves on.
-            m.wordEntry.WriteWordText.SetText(surface);
-            m.wordEntry.WriteWordText.SetSelStart(base::Len(surface));
+            m.wordDictation.WriteWordText.SetText(surface);
+            m.wordDictation.WriteWordText.SetSelStart(base::Len(surface));
         }
         return;
     }
     if (button != ui::button::Right) return;
     m.fillin.FillSource = fillin::FillByWordClick;
     m.fillin.CueWordIndex = i;
-    if (m.wordEntry.WordCuePicture.Visible()) {
+    if (m.hintBoxFrame.WordCuePicture.Visible()) {
         m.fillin.NextWordCue();
         return;
     }
@@ -238,7 +239,7 @@ void Inside::WriteWordText_MouseUp(int button) {
     m.modes.ResetHintBox();
     m.fillin.SetCuePos();
     m.modes.KeepCueBoxInside();
-    m.wordEntry.WordCuePicture.SetVisible(true);
+    m.hintBoxFrame.WordCuePicture.SetVisible(true);
 }
 
 }  // namespace dictation

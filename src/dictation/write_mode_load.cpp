@@ -3,10 +3,10 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/spelling.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_controls.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/face.h"

@@ -1,12 +1,12 @@
 // The Click handlers of the word menus, and the word list's design.
 #include <algorithm>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "menus/form2.h"
 
 namespace dictionary {
@@ -63,14 +63,14 @@ void Inside::BuildWordList() {
     m.wordListRows.WordChineseLabel[0].SetCaption(std::string(kUnknownMeaning));
     m.wordListRows.EnglishClickLabel[0].SetBackStyle(ui::Transparent);
     m.wordListRows.ChineseClickLabel[0].SetBackStyle(ui::Transparent);
-    for (auto* a : {&m.hintBox.WordReadImage, &m.wordList.WordAddImage}) {
+    for (auto* a : {&m.wordListSpeakers.WordReadImage, &m.wordList.WordAddImage}) {
         (*a)[0].SetContainer(&list);
         (*a)[0].SetVisible(false);
         (*a)[0].Move(0, 0, kIconSize, kIconSize);
         (*a)[0].SetStretch(true);
     }
     // The speaker first, then the word; the other columns are placed by each rebuild.
-    m.hintBox.WordReadImage[0].SetLeft(kSpeakerLeft);
+    m.wordListSpeakers.WordReadImage[0].SetLeft(kSpeakerLeft);
     m.wordListRows.WordEnglishLabel[0].SetLeft(kWordLeft);
     m.wordListRows.EnglishClickLabel[0].SetLeft(kWordLeft - 30);
     ui::Label& rowLine = m.wordListRows.WordLineLabel[0];

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/word_audio_path.h"
 #include "dictation/face.h"
+#include "dictation/word_dictation_controls.h"
 #include "dictionary/dictionary.h"
 #include "fillin/face.h"
 #include "ui/guarded.h"
@@ -33,7 +33,7 @@ void Inside::IconImage_MouseUp(int index) {
             m.BackTargetMarker().SetVisible(false);
             return;
         case M::kWriteWordTickIcon:
-            m.wordEntry.WriteWordText.SetText("");
+            m.wordDictation.WriteWordText.SetText("");
             m.dictation.WordRightCount = 0;
             m.WriteWordTickPicture().SetVisible(false);
             return;

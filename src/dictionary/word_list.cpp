@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -19,6 +18,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/face.h"
@@ -169,7 +169,7 @@ void Inside::FillWordListRows(double listWidth) {
         }
         englishHit.ZOrder(0);
         chineseHit.ZOrder(0);
-        ui::Image& read = m.hintBox.WordReadImage.Reload(n);
+        ui::Image& read = m.wordListSpeakers.WordReadImage.Reload(n);
         read.SetTop(w.Top() + w.Height() / 2 - read.Height() / 2);
         read.SetVisible(true);
         ui::Image& add = m.wordList.WordAddImage.Reload(n);
@@ -185,7 +185,7 @@ void Inside::UnloadWordListRowsAfter(int count) {
             if (rows->Exists(n)) rows->Unload(n);
         }
     }
-    for (auto* icons : {&m.hintBox.WordReadImage, &m.wordList.WordAddImage}) {
+    for (auto* icons : {&m.wordListSpeakers.WordReadImage, &m.wordList.WordAddImage}) {
         for (int n = icons->UBound(); n > count; --n) {
             if (icons->Exists(n)) icons->Unload(n);
         }

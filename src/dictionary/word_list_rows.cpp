@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
@@ -24,6 +23,7 @@
 #include "dictionary/sen_tip_layout.h"
 #include "dictionary/sentence_tip_controls.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
@@ -48,7 +48,7 @@ constexpr const char* kIdleSpeaker = "\\Bitmap\\Read_0.gif";
 bool IsPhrase(std::string_view s) { return s.find('-') != std::string_view::npos || s.find(' ') != std::string_view::npos; }
 
 void ShowSpeaker(app::MainForm& m, int row, const char* picture) {
-    if (m.hintBox.WordReadImage.Exists(row)) m.hintBox.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
+    if (m.wordListSpeakers.WordReadImage.Exists(row)) m.wordListSpeakers.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
 }
 
 }  // namespace
@@ -73,9 +73,9 @@ void Inside::BindWordListRows() {
     m.wordListRows.ChineseClickLabel.MouseDown = [this](int i, int button, int, double, double) { ChineseClickLabel_MouseDown(i, button); };
     m.wordListRows.EnglishClickLabel.DblClick = [this](int) { WordSenTip(); };
     m.wordListRows.ChineseClickLabel.DblClick = [this](int) { WordSenTip(); };
-    m.hintBox.WordReadImage.DblClick = [this](int) { WordSenTip(); };
-    m.hintBox.WordReadImage.MouseDown = [this](int i, int, int, double, double) { WordReadImage_MouseDown(i); };
-    m.hintBox.WordReadImage.MouseUp = [this](int i, int, int, double, double) { WordReadImage_MouseUp(i); };
+    m.wordListSpeakers.WordReadImage.DblClick = [this](int) { WordSenTip(); };
+    m.wordListSpeakers.WordReadImage.MouseDown = [this](int i, int, int, double, double) { WordReadImage_MouseDown(i); };
+    m.wordListSpeakers.WordReadImage.MouseUp = [this](int i, int, int, double, double) { WordReadImage_MouseUp(i); };
     m.wordList.WordAddImage.Click = [this](int i) { WordAddImage_Click(i); };
     m.wordListRows.WordPronLabel.Click = [this](int i) { WordPronLabel_Click(i); };
 }

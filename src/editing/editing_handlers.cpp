@@ -12,7 +12,7 @@
 #include "editing/split_form.h"
 #include "editing/voice_timing_form.h"
 #include "menus/form2.h"
-#include "app/controls/engine.h"
+#include "audio/engine_controls.h"
 
 namespace editing {
 namespace {
@@ -35,7 +35,7 @@ void Editing::BindHandlers() {
 void Editing::ytg_Click(int index) {
     switch (index) {
     case kVolume:
-        if (m.engine.Option3.Value()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
+        if (m.audio.BackupEngine()) m.env.Desktop().MsgBox(kNoVolumeOnBackupEngine, ui::mb::Information, kTipTitle);
         else m.audio.ShowVolumeDialog(&m);
         break;
     case kVoiceEngine:

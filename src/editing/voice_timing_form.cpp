@@ -19,7 +19,6 @@
 #include "editing/document_files.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
@@ -154,7 +153,7 @@ std::string VoiceTimingForm::PositionText() const {
 void VoiceTimingForm::Form_Load() {
     frame_.LoadPicture();
     m.audio.InputLoad = 1;
-    if (m.engine.Option3.Value() && m.audio.MMControl2) ui::Guarded([&] { m.audio.MMControl2->Command("close"); });
+    if (m.audio.BackupEngine() && m.audio.MMControl2) ui::Guarded([&] { m.audio.MMControl2->Command("close"); });
     frame_.ScaleForScreen();
     frame_.CentreOnScreen();
     Command9.SetCaption("播放");
@@ -176,7 +175,7 @@ void VoiceTimingForm::Form_Unload() {
     Timer2.SetEnabled(false);
     m.audio.InputLoad = 0;
     SaveOpenedLesson();
-    if (m.engine.Option3.Value()) ui::Guarded([&] { m.audio.VoiceOpen(); });
+    if (m.audio.BackupEngine()) ui::Guarded([&] { m.audio.VoiceOpen(); });
 }
 
 void VoiceTimingForm::SaveOpenedLesson() {

@@ -10,18 +10,19 @@
 #include "menus/form2.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
-#include "app/controls/engine.h"
 #include "fillin/fill_in_controls.h"
-#include "app/controls/hint_box.h"
 #include "fillin/hint_row_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/controls/loader_timers.h"
+#include "dictation/sentence_score_controls.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/hint_box_controls.h"
 
 namespace fillin {
 
@@ -44,11 +45,11 @@ void Place(ui::Button& b, ui::Control& panel, int column, std::string_view capti
 void Inside::PlaceWordButtons() {
     using M = app::MainControls;
     ui::PictureBox& fillIn = m.modePanels.CurrentWordModePicture;
-    Place(m.wordEntry.Command7[0], fillIn, 0, "读词");
-    Place(m.wordEntry.Command7[1], fillIn, 1, "提示");
-    Place(m.wordEntry.Command7[2], fillIn, 2, "删除");
+    Place(m.fillInEntry.Command7[0], fillIn, 0, "读词");
+    Place(m.fillInEntry.Command7[1], fillIn, 1, "提示");
+    Place(m.fillInEntry.Command7[2], fillIn, 2, "删除");
     Place(m.modeSwitch.Command5, fillIn, 3, "上一词");
-    Place(m.wordEntry.Command7[M::kFillInFirstWordSubstitute], fillIn, 3, "上一词");
+    Place(m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], fillIn, 3, "上一词");
     Place(m.modeSwitch.Command1, fillIn, 4, "下一词");
     Place(m.modeSwitch.Command6, fillIn, 4, "首词");
     Place(m.fillInButtons.Command9, fillIn, 2, "填写");
@@ -57,21 +58,21 @@ void Inside::PlaceWordButtons() {
     m.fillInButtons.Command8.SetTop(kWordRowTop - kButtonHeight - 60);
     ui::PictureBox& study = m.modePanels.VoiceModePicture;
     Place(m.navigation.VoiceModeCommand[1], study, 0, "上一词");
-    Place(m.wordEntry.Command7[M::kRecordFirstWordSubstitute], study, 0, "上一词");
+    Place(m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], study, 0, "上一词");
     Place(m.navigation.VoiceModeCommand[5], study, 0, "上一词");  // the panel's twin of a previous-sentence button
     Place(m.navigation.VoiceModeCommand[2], study, 1, "下一词");
     Place(m.navigation.VoiceModeCommand[0], study, 1, "首词");
     Place(m.navigation.VoiceModeCommand[4], study, 2, "读词");
     Place(m.navigation.VoiceModeCommand[6], study, 3, "读句");
-    for (ui::Button* b : {&m.wordEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6, &m.wordEntry.Command7[M::kRecordFirstWordSubstitute],
+    for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6, &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute],
                           &m.navigation.VoiceModeCommand[5], &m.navigation.VoiceModeCommand[0]})
         b->ZOrder(0);
-    for (ui::Button* b : {&m.wordEntry.Command7[0], &m.wordEntry.Command7[1], &m.wordEntry.Command7[2], &m.modeSwitch.Command5, &m.modeSwitch.Command1, &m.fillInButtons.Command8,
+    for (ui::Button* b : {&m.fillInEntry.Command7[0], &m.fillInEntry.Command7[1], &m.fillInEntry.Command7[2], &m.modeSwitch.Command5, &m.modeSwitch.Command1, &m.fillInButtons.Command8,
                           &m.fillInButtons.Command9, &m.navigation.VoiceModeCommand[1], &m.navigation.VoiceModeCommand[2], &m.navigation.VoiceModeCommand[4],
                           &m.navigation.VoiceModeCommand[6]})
         b->SetVisible(true);
-    for (ui::Button* b : {&m.wordEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6,
-                          &m.wordEntry.Command7[M::kRecordFirstWordSubstitute], &m.navigation.VoiceModeCommand[5], &m.navigation.VoiceModeCommand[0]})
+    for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6,
+                          &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], &m.navigation.VoiceModeCommand[5], &m.navigation.VoiceModeCommand[0]})
         b->SetVisible(false);
     // The word, its phonetic and its meaning, sized by their text; the font layout stacks them.
     for (ui::Label* l : {&m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel()}) {
@@ -99,7 +100,7 @@ void Inside::BindHandlers() {
         m.Picture7.LoadIfMissing(k);
     for (int k : {M::kWordHelpIcon, M::kRecordCopyEndIcon, M::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
     for (int k : {M::kCurrentWordRightBorder, M::kCueBoxBorder, M::kRecordWordRightBorder}) m.tabs.ModeShape.LoadIfMissing(k);
-    for (int k = 0; k <= 4; ++k) m.wordEntry.Command7.LoadIfMissing(k);
+    for (int k = 0; k <= 4; ++k) m.fillInEntry.Command7.LoadIfMissing(k);
     for (int k = 0; k <= 6; ++k) m.navigation.VoiceModeCommand.LoadIfMissing(k);
     m.Text1.LoadIfMissing(M::kRecordCopyText);
     m.modeSwitch.Command1.Click = [this] { NextKeyWord(); };
@@ -109,15 +110,15 @@ void Inside::BindHandlers() {
         m.BackToFirstTip().SetVisible(true);
         m.loaderTimers.TipHideTimer().Restart();
     };
-    m.wordEntry.Command7.MouseUp = [this](int k, int button, int, double, double) { Command7_MouseUp(k, button); };
+    m.fillInEntry.Command7.MouseUp = [this](int k, int button, int, double, double) { Command7_MouseUp(k, button); };
     m.fillInButtons.Command9.Click = [this] { Command9_Click(); };
-    ui::TextBox& answer = m.wordEntry.CurrentWordWriteText;
+    ui::TextBox& answer = m.fillInEntry.CurrentWordWriteText;
     answer.Change = [this] { CurrentWordWriteText_Change(); };
     answer.KeyPress = [this](int& key) { CurrentWordWriteText_KeyPress(key); };
     answer.MouseUp = [this](int button, int, double, double) { CurrentWordWriteText_MouseUp(button); };
     m.wordRows.CurrentWordSenLabel.MouseUp = [this](int i, int, int, double, double) { CurrentWordSenLabel_MouseUp(i); };
     m.wordRows.CurrentWordSenLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
-    m.hintBox.CurrentWordTextLabel.Click = [this](int) { CurrentWordTextLabel_Click(); };
+    m.fillInHints.CurrentWordTextLabel.Click = [this](int) { CurrentWordTextLabel_Click(); };
     m.modePanels.CurrentWordModePicture.MouseDown = [this](int button, int, double, double) {
         CurrentWordModePicture_MouseDown(button);
     };
@@ -133,7 +134,7 @@ void Inside::BindHandlers() {
         m.loaderTimers.TipHideTimer().Restart();
     };
     m.navigation.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
-        if (k == 3 && button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
+        if (k == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
     };
     ui::TextBox& copy = m.RecordCopyText();
     copy.Change = [this] { RecordCopyText_Change(); };
@@ -173,12 +174,12 @@ void Inside::BindHandlers() {
 }
 
 void Inside::Deduct(HintCost kind) {
-    ui::Label& tally = kind == HintCost::Letter      ? m.wordEntry.NextCueCountLabel
-                       : kind == HintCost::WrongWord ? m.wordEntry.WrongCountLabel
-                                                     : m.wordEntry.WordCueCountLabel;
+    ui::Label& tally = kind == HintCost::Letter      ? m.sentenceScore.NextCueCountLabel
+                       : kind == HintCost::WrongWord ? m.sentenceScore.WrongCountLabel
+                                                     : m.sentenceScore.WordCueCountLabel;
     tally.SetCaption(base::NumText(base::Val(tally.Caption()) + 1));
     const int cost = HintCostPoints(kind, m.presenter.BlankCount);
-    m.wordEntry.SenFractionLabel.SetCaption(base::NumText(base::Val(m.wordEntry.SenFractionLabel.Caption()) - cost));
+    m.sentenceScore.SenFractionLabel.SetCaption(base::NumText(base::Val(m.sentenceScore.SenFractionLabel.Caption()) - cost));
 }
 
 void Inside::SetCueFraction() { Deduct(HintCost::Letter); }

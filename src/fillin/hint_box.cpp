@@ -6,13 +6,11 @@
 #include <array>
 #include <string>
 
-#include "app/controls/hint_box.h"
 #include "fillin/hint_row_controls.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -34,6 +32,9 @@
 #include "reading/face.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
+#include "dictation/word_dictation_controls.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 
 namespace fillin {
 namespace {
@@ -74,7 +75,7 @@ bool Inside::CueRevealed(CueKind kind) const {
 }
 
 void Inside::BuildHintBox() {
-    ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     box.Move(box.Left(), box.Top(), kBoxWidth, kBoxHeight);
     // Its outline is drawn by its shapes; a border of its own would clip the last row.
     box.SetBorderStyle(0);
@@ -148,7 +149,7 @@ void Inside::ResetCueRow(CueKind kind) {
 }
 
 void Inside::SetOrderWidth() {
-    const double width = m.wordEntry.WordCuePicture.Width();
+    const double width = m.hintBoxFrame.WordCuePicture.Width();
     for (int k = 1; k <= kCueKinds; ++k) {
         ui::Guarded([&] { m.hintBox.CueOrderPicture[k].SetWidth(width - kRowInset * m.DpiRatio); });
         ui::Guarded([&] { m.hintRows.WordCueImage[k].SetWidth(width); });
@@ -157,7 +158,7 @@ void Inside::SetOrderWidth() {
 
 void Inside::SetCueWidth() {
     const double r = m.DpiRatio;
-    ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     const double rowLeft = m.hintBox.CueOrderPicture[1].Left();
     for (CueKind kind : {CueKind::Chinese, CueKind::Frist, CueKind::Pron, CueKind::Word}) {
         ui::PictureBox& row = m.hintBox.CueOrderPicture[static_cast<int>(kind) + 1];
@@ -179,14 +180,14 @@ void Inside::SetCueWidth() {
 void Inside::PlaceCueBoxUnderWord(int index, double gap) {
     if (!m.wordRows.ClickWordLabel.Exists(index)) return;
     const ui::Label& word = m.wordRows.ClickWordLabel[index];
-    m.wordEntry.WordCuePicture.SetLeft(m.modePanels.BackModePicture.Left() + word.Left());
-    m.wordEntry.WordCuePicture.SetTop(word.Top() + word.Height() + gap * m.DpiRatio);
+    m.hintBoxFrame.WordCuePicture.SetLeft(m.modePanels.BackModePicture.Left() + word.Left());
+    m.hintBoxFrame.WordCuePicture.SetTop(word.Top() + word.Height() + gap * m.DpiRatio);
     m.modes.KeepCueBoxInside();
 }
 
 void Inside::SetCuePos() {
     PlaceCueBoxUnderWord(CueWordIndex, kUnderWordGap);
-    if (!m.WriteSenDoneTip().Visible()) m.wordEntry.WordCuePicture.SetVisible(true);
+    if (!m.WriteSenDoneTip().Visible()) m.hintBoxFrame.WordCuePicture.SetVisible(true);
 }
 
 // --- Revealing one kind ---
@@ -234,7 +235,7 @@ void Inside::DirectCue(CueKind kind) {
         if (kind == CueKind::Word) m.modes.TakeWordCuePenalty();
         else SetCueFraction();
     }
-    m.wordEntry.WordCuePicture.SetVisible(true);
+    m.hintBoxFrame.WordCuePicture.SetVisible(true);
 }
 
 void Inside::CueChineseClick() { DirectCue(CueKind::Chinese); }
@@ -263,7 +264,7 @@ void Inside::WordCueImage_MouseUp(int index, int button) {
     if (kind == CueKind::Pron && button != ui::button::Left) return;
     if (!ResolveCueWord()) return;
     RevealCue(kind, true);
-    m.wordEntry.WordCuePicture.SetVisible(true);
+    m.hintBoxFrame.WordCuePicture.SetVisible(true);
     if (kind != CueKind::Read) m.modes.KeepCueBoxInside();
     if (TestMode()) SetCueFraction();
 }
@@ -288,7 +289,7 @@ void Inside::WordRowLeftClick() {
     if (!ResolveCueWord()) return;
     RevealCue(CueKind::Word, false);
     m.modes.KeepCueBoxInside();
-    const ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    const ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     const double tipTop = box.Top() + box.Height() + kTipGap * m.DpiRatio;
     m.CueAutoFillTip().Move(box.Left(), tipTop);
     m.PhraseCueTip().Move(box.Left(), tipTop);
@@ -318,7 +319,7 @@ void Inside::FinishCueWordByRow() {
             break;
         case modes::ModeClick:
             m.audio.PlayUiSound(kMouseUpSound);
-            m.wordEntry.WordCuePicture.SetVisible(false);
+            m.hintBoxFrame.WordCuePicture.SetVisible(false);
             UncoverRecallWord();
             break;
         default: break;
@@ -381,7 +382,7 @@ void Inside::NextWordCue() {
     }
     const bool dictionaryWord = m.wordRows.SenWordLabel.Exists(i) && m.wordRows.SenWordLabel[i].MousePointer() == kWordPointer;
     if (dictionaryWord && ResolveCueWord()) {
-        m.wordEntry.WordCuePicture.SetVisible(true);
+        m.hintBoxFrame.WordCuePicture.SetVisible(true);
         ChooseOrderedStep();
         PerformCueStep();
         PlaceCueBoxUnderWord(i, kUnderWordGap);
@@ -399,7 +400,7 @@ void Inside::SetBackLabel() {
     }
     CueWordIndex = target;
     if (ResolveCueWord()) {
-        m.wordEntry.WordCuePicture.SetVisible(true);
+        m.hintBoxFrame.WordCuePicture.SetVisible(true);
         ChooseOrderedStep();
         PerformCueStep();
         if (BackCueAtText == 1) m.modes.PlaceCueBoxUnderBackText();
@@ -436,7 +437,7 @@ void Inside::PerformCueStep() {
             break;
         case modes::ModeClick:
             UncoverRecallWord();
-            m.wordEntry.WordCuePicture.SetVisible(false);
+            m.hintBoxFrame.WordCuePicture.SetVisible(false);
             break;
         default: break;
     }
@@ -494,7 +495,7 @@ void Inside::WriteCueMode() {
             m.wordRows.WriteWordLabel[i].SetBackColor(page);
         });
     }
-    m.wordEntry.WriteWordText.SetVisible(false);
+    m.wordDictation.WriteWordText.SetVisible(false);
     ui::TextBox& whole = m.WriteWholeWordText();
     ui::Guarded([&] {
         whole.SetFontName(m.wordRows.SenWordLabel[0].Font().Name);

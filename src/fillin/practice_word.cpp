@@ -7,14 +7,11 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -27,6 +24,8 @@
 #include "dictionary/face.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_controls.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_index_controls.h"
 #include "fillin/menu_entries.h"
 #include "fillin/practice_word_rules.h"
@@ -118,7 +117,7 @@ void Inside::GetWord() {
 
     SetStepButtons();
     EnableWordCommand();
-    m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty());
+    m.fillInEntry.Command7[2].SetEnabled(!m.fillInEntry.CurrentWordWriteText.Text().empty());
     HideFirstWordNotices();
 }
 
@@ -141,7 +140,7 @@ void Inside::SetCurrentWord() {
         ui::Guarded([&] { m.wordRows.CurrentWordSenLine[i].SetVisible(false); });
         ui::Guarded([&] { m.wordRows.RecordWordLabel[i].SetForeColor(ui::color::Black); });
     }
-    ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
+    ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
     if (word) {
         const int k = CurrentWriteIndex;
         ui::Guarded([&] { m.wordRows.CurrentWordSenLabel[k].SetVisible(false); });
@@ -156,7 +155,7 @@ void Inside::SetCurrentWord() {
 }
 
 void Inside::ShowHintOptions() {
-    auto& hints = m.hintBox.CurrentWordTextLabel;
+    auto& hints = m.fillInHints.CurrentWordTextLabel;
     const std::string& headword = m.content.TokenWord;
     // Without a practice word the word panel still holds an earlier word: nothing is shown.
     const bool word = HasPracticeWord();
@@ -217,7 +216,7 @@ void Inside::ShowKeyWordSen() {
 }
 
 void Inside::FocusAnswerBox() {
-    if (m.ModeIndex == modes::ModeCurrentWord) ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
+    if (m.ModeIndex == modes::ModeCurrentWord) ui::Guarded([&] { m.fillInEntry.CurrentWordWriteText.SetFocus(); });
 }
 
 bool Inside::StepToKeyWord(std::optional<int> next) {
@@ -276,7 +275,7 @@ void Inside::FirstWordSubstitute_MouseUp() {
 
 void Inside::EnableWordCommand() {
     const bool any = m.course.WordCountLabel.Caption() != "0";
-    for (ui::Button* b : {&m.modeSwitch.Command6, &m.navigation.VoiceModeCommand[0], &m.wordEntry.Command7[3], &m.wordEntry.Command7[4]}) b->SetEnabled(any);
+    for (ui::Button* b : {&m.modeSwitch.Command6, &m.navigation.VoiceModeCommand[0], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]}) b->SetEnabled(any);
     if (any) {
         m.fillInButtons.Command8.SetEnabled(true);
         return;
@@ -291,8 +290,8 @@ void Inside::SetCurrentNext() {
     if (!next) m.modeSwitch.Command6.SetCaption(m.form2.content.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
     const bool back = m.modeSwitch.Command5.Enabled();
     m.modeSwitch.Command5.SetVisible(back);
-    m.wordEntry.Command7[3].SetVisible(!back);
-    m.wordEntry.Command7[4].SetVisible(!back);
+    m.fillInEntry.Command7[3].SetVisible(!back);
+    m.fillInEntry.Command7[4].SetVisible(!back);
 }
 
 void Inside::IntoWordMode() {
@@ -312,11 +311,11 @@ void Inside::ReadCurrentSen() {
     readSentence.SetChecked(true);
     m.reading.SenPlayCommand_Click();
     if (!wasTicked) readSentence.SetChecked(false);
-    if (m.wordEntry.CurrentWordWriteText.Visible()) ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
+    if (m.fillInEntry.CurrentWordWriteText.Visible()) ui::Guarded([&] { m.fillInEntry.CurrentWordWriteText.SetFocus(); });
 }
 
 void Inside::Command8_MouseDown(int button) {
-    if (button == ui::button::Right && !m.engine.Option3.Value()) m.PopupMenu(m.form2.audio.RightMenu);
+    if (button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
 }
 
 void Inside::WordHelp() {

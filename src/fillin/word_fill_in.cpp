@@ -23,16 +23,17 @@
 #include "ui/guarded.h"
 #include "app/controls/course.h"
 #include "fillin/fill_in_controls.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/controls/loader_timers.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 
 namespace fillin {
 namespace {
@@ -58,13 +59,13 @@ std::string Inside::SentenceFormOfWord() const {
 
 bool Inside::HintRowShowsText() const {
     for (int k : {kWordLabel, kMeaningLabel, kPronLabel, kLettersLabel})
-        if (!m.hintBox.CurrentWordTextLabel[k].Caption().empty()) return true;
+        if (!m.fillInHints.CurrentWordTextLabel[k].Caption().empty()) return true;
     return false;
 }
 
 double Inside::BannerTop() const {
     if (!HintRowShowsText()) return m.sentenceChinese.SenChineseLabel.Top();
-    const ui::Label& meaning = m.hintBox.CurrentWordTextLabel[kMeaningLabel];
+    const ui::Label& meaning = m.fillInHints.CurrentWordTextLabel[kMeaningLabel];
     return meaning.Top() + meaning.Height() + kBannerGap * m.DpiRatio;
 }
 
@@ -83,7 +84,7 @@ void Inside::ShowFillInBanner() {
 
 void Inside::CurrentWordWriteText_Change() {
     m.NoteReadSen = false;
-    ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
+    ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
     const std::string typed = box.Text();
     const std::string sentenceForm = SentenceFormOfWord();
     if (!typed.empty()) {
@@ -109,7 +110,7 @@ void Inside::CurrentWordWriteText_Change() {
         box.SetText(base::Left(typed, *check.cutTo));
         box.SetSelStart(*check.cutTo);
     }
-    m.wordEntry.Command7[2].SetEnabled(!box.Text().empty());
+    m.fillInEntry.Command7[2].SetEnabled(!box.Text().empty());
 }
 
 void Inside::GoOnToNextWord() {
@@ -122,21 +123,21 @@ void Inside::CurrentWordWriteText_KeyPress(int& keyAscii) {
     FillSource = FillByTyping;
     const bool space = dictation::FoldTypedKey(keyAscii) == ' ';
     // A space never begins an answer: one typed after the Space that went on is dropped.
-    if (space && m.wordEntry.CurrentWordWriteText.Text().empty()) {
+    if (space && m.fillInEntry.CurrentWordWriteText.Text().empty()) {
         keyAscii = 0;
         return;
     }
     if (!space || !m.CurrentWordRightTip().Visible()) return;
     keyAscii = 0;
     GoOnToNextWord();
-    m.wordEntry.CurrentWordWriteText.SetText("");
+    m.fillInEntry.CurrentWordWriteText.SetText("");
 }
 
 // --- The answer written in ---
 
 void Inside::WriteAnswer() {
     m.fillInButtons.Command9.SetEnabled(true);
-    ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
+    ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
     const std::string answer = SentenceFormOfWord();
     box.SetText(answer);
     box.SetSelStart(base::Len(answer));
@@ -145,8 +146,8 @@ void Inside::WriteAnswer() {
 void Inside::AnswerOrGoOn() {
     if (m.CurrentWordRightTip().Visible()) GoOnToNextWord();
     else if (HasPracticeWord()) WriteAnswer();
-    m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty());
-    ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
+    m.fillInEntry.Command7[2].SetEnabled(!m.fillInEntry.CurrentWordWriteText.Text().empty());
+    ui::Guarded([&] { m.fillInEntry.CurrentWordWriteText.SetFocus(); });
 }
 
 void Inside::Command9_Click() {
@@ -162,7 +163,7 @@ void Inside::LookUpPracticeWord() { m.modes.LookUpCueWord(KeyWordCursor - m.pres
 void Inside::TextCueOrder() {
     if (!HasPracticeWord()) return;
     if (OrderedHintStep == 0) FillInLetterCount = 0;
-    auto& labels = m.hintBox.CurrentWordTextLabel;
+    auto& labels = m.fillInHints.CurrentWordTextLabel;
     auto empty = [&](int k) { return labels[k].Caption().empty(); };
     OrderedHintStep = m.CurrentWordRightTip().Visible() ? 7
           : empty(kMeaningLabel)            ? 1
@@ -190,7 +191,7 @@ void Inside::TextCueOrder() {
         case 6:
             OrderedHintStep = 0;
             WriteAnswer();
-            m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty());
+            m.fillInEntry.Command7[2].SetEnabled(!m.fillInEntry.CurrentWordWriteText.Text().empty());
             break;
         default: GoOnToNextWord(); break;
     }
@@ -201,11 +202,11 @@ void Inside::TextWordMenu() {
     m.NoteReadSen = false;
     if (ChosenHintKind == 4) {
         // The menu names no source of its own: the banner keeps the action that opened it.
-        if (!m.hintBox.CurrentWordTextLabel[kWordLabel].Caption().empty()) {
+        if (!m.fillInHints.CurrentWordTextLabel[kWordLabel].Caption().empty()) {
             AnswerOrGoOn();
         } else if (HasPracticeWord()) {
             LookUpPracticeWord();
-            m.hintBox.CurrentWordTextLabel[kWordLabel].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  ");
+            m.fillInHints.CurrentWordTextLabel[kWordLabel].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  ");
         }
     } else if (ChosenHintKind >= 0 && ChosenHintKind < 4) {
         m.modes.CueKeyDown(ui::key::F1 + ChosenHintKind);
@@ -217,7 +218,7 @@ void Inside::TextWordMenu() {
 
 void Inside::SetCue() {
     const double r = m.DpiRatio;
-    auto& labels = m.hintBox.CurrentWordTextLabel;
+    auto& labels = m.fillInHints.CurrentWordTextLabel;
     ui::Label& meaning = labels[kMeaningLabel];
     ui::Guarded([&] { meaning.SetLeft(m.wordRows.SenWordLabel[1].Left() + kRowIndent * r); });
     meaning.SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + kRowGap * r);
@@ -225,7 +226,7 @@ void Inside::SetCue() {
     m.CurrentWordRightTip().SetLeft(bannerLeft);
     m.sentenceTools.OrderRightTip.SetLeft(bannerLeft);
     m.WriteSenDoneTip().SetLeft(bannerLeft);
-    const double tipLeft = m.wordEntry.WordCuePicture.Visible() ? kParkedTipLeft * r : m.WriteSenDoneTip().Left();
+    const double tipLeft = m.hintBoxFrame.WordCuePicture.Visible() ? kParkedTipLeft * r : m.WriteSenDoneTip().Left();
     m.WriteWordRightTip().SetLeft(tipLeft);
     m.WriteWrongTip().SetLeft(tipLeft);
     m.WriteWordClickTip().SetLeft(m.WriteWordRightTip().Left());
@@ -250,11 +251,11 @@ void Inside::Command7_MouseUp(int index, int button) {
         case 1:
             FillSource = FillByCueButton;
             if (button == ui::button::Left) TextCueOrder();
-            else if (button == ui::button::Right) PopUpHintMenuUnder(m.wordEntry.Command7[1], kMenuGap * m.DpiRatio);
+            else if (button == ui::button::Right) PopUpHintMenuUnder(m.fillInEntry.Command7[1], kMenuGap * m.DpiRatio);
             break;
         case 2:
-            m.wordEntry.CurrentWordWriteText.SetText("");
-            m.wordEntry.Command7[2].SetEnabled(false);
+            m.fillInEntry.CurrentWordWriteText.SetText("");
+            m.fillInEntry.Command7[2].SetEnabled(false);
             break;
         case app::MainControls::kFillInFirstWordSubstitute:
         case app::MainControls::kRecordFirstWordSubstitute: FirstWordSubstitute_MouseUp(); break;
@@ -275,8 +276,8 @@ void Inside::CurrentWordWriteText_MouseUp(int button) {
     if (button == ui::button::Left) {
         AnswerOrGoOn();
     } else if (button == ui::button::Right) {
-        PopUpHintMenuUnder(m.wordEntry.CurrentWordWriteText, kMenuGap);
-        ui::Guarded([&] { m.wordEntry.CurrentWordWriteText.SetFocus(); });
+        PopUpHintMenuUnder(m.fillInEntry.CurrentWordWriteText, kMenuGap);
+        ui::Guarded([&] { m.fillInEntry.CurrentWordWriteText.SetFocus(); });
     }
 }
 

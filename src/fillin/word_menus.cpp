@@ -20,12 +20,12 @@
 #include "video/face.h"
 #include "video/menu_entries.h"
 #include "ui/guarded.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 
 namespace fillin {
 namespace {
@@ -60,7 +60,7 @@ void Inside::BindMenuEffects() {
     };
     for (const auto& o : hintOptions) {
         Then(o.option, [this, &option = o.option, label = o.label, text = o.text] {
-            ui::Label& l = m.hintBox.CurrentWordTextLabel[label];
+            ui::Label& l = m.fillInHints.CurrentWordTextLabel[label];
             if (option.Checked()) {
                 l.SetCaption(text());
             } else {
@@ -148,7 +148,7 @@ void Inside::OpenAutoCue_Click() {
     const bool on = f.OpenAutoCue.Caption() == kAutoCueOff;
     f.OpenAutoCue.SetCaption(on ? kAutoCueOn : kAutoCueOff);
     f.CueOption.SetVisible(on);
-    m.wordEntry.WordCuePicture.SetVisible(on);
+    m.hintBoxFrame.WordCuePicture.SetVisible(on);
     m.presenter.AutoCueMode = on ? 1 : 0;
     const double tipLeft = on ? kParkedTipLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
     m.WriteWordRightTip().SetLeft(tipLeft);

@@ -71,7 +71,7 @@ inline app::LessonTextControls& Holder(app::MainForm& m, app::LessonTextControls
 inline app::FullTextWordControls& Holder(app::MainForm& m, app::FullTextWordControls*) { return m.fullTextWords; }
 inline app::WordRowControls& Holder(app::MainForm& m, app::WordRowControls*) { return m.wordRows; }
 inline app::WordListRowControls& Holder(app::MainForm& m, app::WordListRowControls*) { return m.wordListRows; }
-inline app::HintBoxControls& Holder(app::MainForm& m, app::HintBoxControls*) { return m.hintBox; }
+inline app::FillInHintControls& Holder(app::MainForm& m, app::FillInHintControls*) { return m.fillInHints; }
 template <class Owner, class T>
 Owner& HolderOf(app::MainForm& m, T Owner::*) {
     return Holder(m, static_cast<Owner*>(nullptr));

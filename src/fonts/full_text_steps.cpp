@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "fonts/fonts.h"
 #include "fonts/step_rules.h"
 #include "ui/guarded.h"
@@ -118,9 +118,9 @@ void Fonts::LayOutWordListRows(double step, double pronSize) {
         Guarded([&] { m.wordListRows.WordLineLabel[i].SetTop(Bottom(word[i]) + 60 * d); });
         Guarded([&] { m.wordListRows.WordLineLabel[i].SetWidth(m.wordList.WordListPicture.Width() - 90 * d); });
         Guarded([&] {
-            m.hintBox.WordReadImage[i].SetTop(word[i].Top() + word[i].Height() / 2 - m.hintBox.WordReadImage[i].Height() / 2);
+            m.wordListSpeakers.WordReadImage[i].SetTop(word[i].Top() + word[i].Height() / 2 - m.wordListSpeakers.WordReadImage[i].Height() / 2);
         });
-        Guarded([&] { m.wordList.WordAddImage[i].SetTop(m.hintBox.WordReadImage[i].Top()); });
+        Guarded([&] { m.wordList.WordAddImage[i].SetTop(m.wordListSpeakers.WordReadImage[i].Top()); });
         Guarded([&] { m.wordList.WordListPicture.SetHeight(Bottom(word[i]) + 135 * d); });
     }
 

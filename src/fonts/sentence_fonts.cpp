@@ -2,18 +2,20 @@
 
 #include <array>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/hint_box_controls.h"
 #include "fonts/font_factors.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
@@ -37,11 +39,11 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordWordPronLabel(); }, M::SentenceEnglish, false,
              kRecordPronFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CueWordTextLabel; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[3]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[3]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.ClickWordLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.WriteWordLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordEntry.WriteWordText; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordDictation.WriteWordText; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.CurrentWordSenLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.OrderLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.ShowClickLabel[0]; }, M::SentenceEnglish, true, 0},
@@ -50,7 +52,7 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.RichTextBox2; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.BackInputMeasureLabel(); }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordEntry.CurrentWordWriteText; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.spelling.WriteText; }, M::SentenceEnglish, true, 1},
     // Word dictation's box passes the sentence font on to the boxes and labels sized by it.
     FontCopy{[](Form& m) -> ui::Control& { return m.WriteWholeWordText(); }, M::WordDictationBox, true, 0},
@@ -58,11 +60,11 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.InputMeasureLabel(); }, M::WordDictationBox, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.MinInputWidthLabel(); }, M::WordDictationBox, true, 1},
     // The sentence's Chinese font: every Chinese line and cover of the panels.
-    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[1]; }, M::SentenceChinese, true, kHintFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[2]; }, M::SentenceChinese, false,
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[1]; }, M::SentenceChinese, true, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[2]; }, M::SentenceChinese, false,
              kHintPronFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[3]; }, M::SentenceChinese, false, kHintFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[0]; }, M::SentenceChinese, false, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[3]; }, M::SentenceChinese, false, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, M::SentenceChinese, false, kHintFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.SenChineseMeasureLabel; }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.WriteSenChineseLabel; }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.ClickWordChineseLabel; }, M::SentenceChinese, true, 1},
@@ -98,7 +100,7 @@ ui::Control& MasterOf(Form& m, FontMaster master) {
         case M::SubtitleChinese: return m.Form15.Label2;
         case M::MiniEnglish: return m.wordListRows.MiniEnglishTextLabel[0];
         case M::MiniChinese: return m.sentenceChinese.MiniChineseTextLabel;
-        case M::WordDictationBox: return m.wordEntry.WriteWordText;
+        case M::WordDictationBox: return m.wordDictation.WriteWordText;
     }
     return m.wordRows.SenWordLabel[0];
 }

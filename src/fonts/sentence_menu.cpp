@@ -4,16 +4,17 @@
 // derives the secondary labels and the lesson is laid out again.
 #include <array>
 
-#include "app/controls/checks.h"
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
+#include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "fonts/font_factors.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
@@ -33,7 +34,7 @@ ui::Control& EnglishMaster(F& m) { return m.wordRows.SenWordLabel[0]; }
 ui::Control& ChineseMaster(F& m) { return m.sentenceChinese.SenChineseLabel; }
 
 Targets SenChinese(F& m) { return {&m.sentenceChinese.SenChineseLabel}; }
-Targets TypingBoxes(F& m) { return {&m.wordEntry.CurrentWordWriteText, &m.wordEntry.WriteWordText}; }
+Targets TypingBoxes(F& m) { return {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText}; }
 Targets EnglishMeasures(F& m) { return {&m.InputMeasureLabel(), &m.MinInputWidthLabel(), &m.sentenceChinese.SenEnglishMeasureLabel}; }
 // The English ones first take the Chinese font too: the layouts read them so.
 Targets SixMeasures(F& m) {
@@ -150,7 +151,7 @@ void Fonts::SenSize_Click(int index) {
                 ApplyRules(m, kNoteBox);
                 ApplyRules(m, kFreeSpellingDefaults);
                 m.content.LoadData();
-                m.checks.EnglishCheckImage.SetTop(kEnglishCheckTop * m.DpiRatio);
+                m.spellingCheck.EnglishCheckImage.SetTop(kEnglishCheckTop * m.DpiRatio);
                 return;
             }
             default: return;  // the separator

@@ -4,10 +4,10 @@
 // top in the new heights. No failure handling of its own: a refused step ends it.
 #include <array>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fonts/font_factors.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
@@ -38,7 +38,7 @@ const std::array kCurrentWord = {
 };
 const std::array kMeaning = {FaceOf(WordMeaning, Chinese), SizeOf(WordMeaning, Chinese)};
 const std::array kRow = {SizeOf(Zero<&app::WordRowControls::RecordWordLabel>, English, kRecordRowFactor)};
-constexpr auto kHintLabels = &app::HintBoxControls::CurrentWordTextLabel;
+constexpr auto kHintLabels = &app::FillInHintControls::CurrentWordTextLabel;
 const std::array kHints = {
     FaceOf(Element<kHintLabels, 1>, Chinese), SizeOf(Element<kHintLabels, 1>, Chinese, kHintFactor),
     SizeOf(Element<kHintLabels, 2>, Chinese, kHintPronFactor),  // its phonetic face stays

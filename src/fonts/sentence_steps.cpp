@@ -5,17 +5,19 @@
 #include <array>
 #include <vector>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
 #include "fonts/step_rules.h"
@@ -51,7 +53,7 @@ std::vector<ui::Control*> SteppedBySize(F& m) {
     return out;
 }
 std::vector<ui::Control*> SteppedByHint(F& m) {
-    return {&m.hintBox.CurrentWordTextLabel[0], &m.hintBox.CurrentWordTextLabel[1], &m.hintBox.CurrentWordTextLabel[3]};
+    return {&m.fillInHints.CurrentWordTextLabel[0], &m.fillInHints.CurrentWordTextLabel[1], &m.fillInHints.CurrentWordTextLabel[3]};
 }
 
 bool GroupStaysPositive(const std::vector<ui::Control*>& controls, double step) {
@@ -94,11 +96,11 @@ const std::array<Step, 41> kSentenceSteps = {
     /* 15 */ [](F& m, const Steps& k) { Grow(m.typingRows.WriteSenChineseLabel, k.s); },
     /* 16 */ [](F& m, const Steps&) { m.notes.NoneNotePicture.SetLeft(m.notes.SenNoteText.Left()); },
     /* 17 */ [](F& m, const Steps&) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&m.wordRows.CurrentWordSenLabel[0], &m.wordEntry.CurrentWordWriteText,
-                                                                  &m.wordEntry.WriteWordText})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&m.wordRows.CurrentWordSenLabel[0], &m.fillInEntry.CurrentWordWriteText,
+                                                                  &m.wordDictation.WriteWordText})
             ui::Guarded([&] { SizeLike(*c, m.wordRows.SenWordLabel[0]); });
     },
-    /* 18 */ [](F& m, const Steps&) { SizeLike(m.WriteWholeWordText(), m.wordEntry.WriteWordText); },
+    /* 18 */ [](F& m, const Steps&) { SizeLike(m.WriteWholeWordText(), m.wordDictation.WriteWordText); },
     /* 19 */ [](F& m, const Steps&) { SizeLike(m.wordRows.ClickWordLabel[0], m.wordRows.SenWordLabel[0]); },
     /* 20 */ [](F& m, const Steps&) { SizeLike(m.sentenceChinese.ClickWordChineseLabel, m.sentenceChinese.SenChineseLabel); },
     /* 21 */ [](F& m, const Steps&) {
@@ -121,10 +123,10 @@ const std::array<Step, 41> kSentenceSteps = {
             ui::Guarded([&] { SizeLike(m.wordRows.RecordWordLabel[i], m.wordRows.RecordWordLabel[0]); });
         }
     },
-    /* 27 */ [](F& m, const Steps&) { m.CurrentWordRightTip().SetLeft(m.hintBox.CurrentWordTextLabel[1].Left() - 15); },
+    /* 27 */ [](F& m, const Steps&) { m.CurrentWordRightTip().SetLeft(m.fillInHints.CurrentWordTextLabel[1].Left() - 15); },
     /* 28 */ [](F& m, const Steps&) { m.WriteSenDoneTip().SetLeft(m.CurrentWordRightTip().Left()); },
     /* 29 */ [](F& m, const Steps& k) {
-        const double left = m.wordEntry.WordCuePicture.Visible() ? kTipsAway * k.d : m.WriteSenDoneTip().Left();
+        const double left = m.hintBoxFrame.WordCuePicture.Visible() ? kTipsAway * k.d : m.WriteSenDoneTip().Left();
         ui::Guarded([&] { m.WriteWordRightTip().SetLeft(left); });
         ui::Guarded([&] { m.WriteWrongTip().SetLeft(left); });
     },
@@ -145,11 +147,11 @@ const std::array<Step, 41> kSentenceSteps = {
             ui::Guarded([&] { m.wordRows.RecordWordLabel[i].SetTop(m.wordRows.RecordWordLabel[0].Top()); });
     },
     /* 39 */ [](F& m, const Steps& k) {
-        ui::Guarded([&] { Grow(m.hintBox.CurrentWordTextLabel[0], k.hint); });
-        Grow(m.hintBox.CurrentWordTextLabel[1], k.hint);
+        ui::Guarded([&] { Grow(m.fillInHints.CurrentWordTextLabel[0], k.hint); });
+        Grow(m.fillInHints.CurrentWordTextLabel[1], k.hint);
     },
-    /* 40 */ [](F& m, const Steps&) { SizeLike(m.hintBox.CurrentWordTextLabel[2], m.hintBox.CurrentWordTextLabel[0]); },
-    /* 41 */ [](F& m, const Steps& k) { Grow(m.hintBox.CurrentWordTextLabel[3], k.hint); },
+    /* 40 */ [](F& m, const Steps&) { SizeLike(m.fillInHints.CurrentWordTextLabel[2], m.fillInHints.CurrentWordTextLabel[0]); },
+    /* 41 */ [](F& m, const Steps& k) { Grow(m.fillInHints.CurrentWordTextLabel[3], k.hint); },
 };
 
 // Step 42 of both: every panel rebuilt in the new sizes.

@@ -11,11 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "dictation/dictation_bar_controls.h"
-#include "dictation/test_progress_controls.h"
-#include "dictionary/word_list_controls.h"
-#include "practice/practice_controls.h"
-#include "reading/mini_strip_controls.h"
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/popup_buttons.h"
@@ -26,11 +21,25 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "dictation/dictation_bar_controls.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/test_progress_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "dictionary/word_list_controls.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "layout/designed.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "modes/mode_table.h"
 #include "modes/tab_strip.h"
+#include "practice/practice_controls.h"
+#include "practice/translation_key_sink_controls.h"
+#include "reading/full_text_key_sink_controls.h"
+#include "reading/mini_strip_controls.h"
+#include "reading/sentence_chinese_check_controls.h"
+#include "video/floating_video_controls.h"
+#include "video/video_bar_controls.h"
 
 namespace layout {
 
@@ -130,11 +139,9 @@ constexpr Designed kPanelsToFullTextPage[] = {
     {"IconImage", 10, "AllWordTextPicture", -1, 8595, 5430, 255, 765, Show},
 };
 
-// The translation and full-text panels' foot, and the exercise panels' foot up to the
-// Chinese check.
+// The translation and full-text panels' foot, and the exercise panels' foot up to
+// sentence study's Chinese check.
 constexpr Designed kPageFeet[] = {
-    {"Combo1", -1, "TextModePicture", -1, 0, 0, 15, 15, Show},
-    {"Combo2", -1, "AllWordModePicture", -1, 0, 0, 15, 15, Show},
     {"BackLessonCommand", -1, "AllWordModePicture", -1, 6250, 6660, 1200, 330, Show},
     {"NextLessonCommand", -1, "AllWordModePicture", -1, 7495, 6660, 1200, 330, Show},
     {"OptionCommand", -1, "TextModePicture", -1, 6250, 6660, 1200, 330, Show},
@@ -173,13 +180,10 @@ constexpr Designed kPageFeet[] = {
     {"IconImage", 2, "VoiceModePicture", -1, 150, 6735, 240, 240, Show},
     {"Label1", 11, "VoiceModePicture", -1, 420, 6780, 900, 240, Show},
     {"Label1", 150, "VoiceModePicture", -1, 1320, 6780, 3000, 240, Show},
-    // The Chinese check at its normal-window place, so a start in the normal window shows it.
-    {"SenChineseCheckImage", -1, "SenModePicture", -1, 7365, 6750, 240, 240, Show},
-    {"SenShowChineseLabel", -1, "SenModePicture", -1, 7695, 6750, 450, 240, Show},
 };
 
-// The exercise panels' contents up to word fill-in.
-constexpr Designed kPanelsToFillIn[] = {
+// The exercise panels' contents up to word dictation.
+constexpr Designed kPanelsToWordDictation[] = {
     // Sentence study: words, Chinese and its cover, note, buttons.
     {"SenWordLabel", 0, "SenModePicture", -1, 300, 700, K, K, Hide},
     {"SenChineseLabel", -1, "SenModePicture", -1, 390, 1400, 6000, 360, Show},
@@ -206,41 +210,10 @@ constexpr Designed kPanelsToFillIn[] = {
     {"ClickWordLine", 0, "ClickWordModePicture", -1, K, K, K, K, Hide},
     {"ClickWordChineseLabel", -1, "ClickWordModePicture", -1, 390, 1400, 6000, 360, Show},
     {"Label1", 122, "ClickWordModePicture", -1, 390, 1400, 6000, 360, Keep},
-    // Word dictation.
-    {"WriteWordLabel", 0, "WriteWordModePicture", -1, 300, 700, K, K, Hide},
-    {"WriteWordLine", 0, "WriteWordModePicture", -1, K, K, K, K, Hide},
-    {"WriteWordText", -1, "WriteWordModePicture", -1, 300, 700, 1200, 360, Show},
-    {"WriteWordChineseLabel", -1, "WriteWordModePicture", -1, 390, 1430, 6000, 360, Show},
-    {"Label1", 115, "WriteWordModePicture", -1, 390, 1430, 6000, 360, Keep},
-    {"Picture7", 35, "WriteWordModePicture", -1, 6000, 700, 1800, 300, Hide},
-    {"Picture7", 37, "WriteWordModePicture", -1, 6000, 1100, 300, 300, Hide},
-    {"Picture7", 5, "WriteWordModePicture", -1, 315, K, 4000, 600, Hide},  // its top follows the Chinese line
-    // The word tips stand where the banner stands; 360 high, so a tip parked 380 above the
-    // panel is wholly out of sight.
-    {"Picture7", 38, "WriteWordModePicture", -1, 315, K, K, 360, Hide},
-    {"Picture7", 34, "WriteWordModePicture", -1, 315, K, K, 360, Hide},
-    {"Picture7", 33, "WriteWordModePicture", -1, 315, K, K, 360, Hide},
-    // Word fill-in.
-    {"CurrentWordSenLabel", 0, "CurrentWordModePicture", -1, 300, 700, K, K, Hide},
-    {"CurrentWordSenLine", 0, "CurrentWordModePicture", -1, K, K, K, K, Hide},
-    {"CurrentWordWriteText", -1, "CurrentWordModePicture", -1, 300, 700, 1200, 360, Show},
-    // The hint row under the Chinese line: whole word, meaning, phonetic, letters, placed by
-    // the hints themselves (the reading hint's mark stays out of sight).
-    {"CurrentWordTextLabel", 0, "CurrentWordModePicture", -1, K, K, K, K, Show},
-    {"CurrentWordTextLabel", 1, "CurrentWordModePicture", -1, K, K, K, K, Show},
-    {"CurrentWordTextLabel", 2, "CurrentWordModePicture", -1, K, K, K, K, Show},
-    {"CurrentWordTextLabel", 3, "CurrentWordModePicture", -1, K, K, K, K, Show},
-    {"Label1", 118, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
-    {"Label1", 119, "CurrentWordModePicture", -1, 390, 1400, 6000, 360, Keep},
-    {"Picture7", 14, "CurrentWordModePicture", -1, 45, 465, 8865, 6105, Hide},
-    {"Picture7", 0, "CurrentWordModePicture", -1, K, K, 4000, 420, Hide},  // the result banner, placed when shown
-    {"Label1", 46, "Picture7", 0, 90, 90, K, K, Show},
-    {"ModeShape", 11, "Picture7", 0, 0, 0, 4000, 420, Show},
 };
 
-// From reverse dictation to the video panel.
-constexpr Designed kReverseDictationOn[] = {
-    // Reverse dictation.
+// Reverse dictation.
+constexpr Designed kReverseDictation[] = {
     {"BackLabel", 0, "BackModePicture", -1, 300, 700, K, K, Hide},
     {"BackLine", 0, "BackModePicture", -1, K, K, K, K, Hide},
     {"Label1", 116, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
@@ -249,23 +222,10 @@ constexpr Designed kReverseDictationOn[] = {
     {"BackText", -1, "Picture7", 3, 120, 120, 8000, 360, Show},
     {"Picture7", 42, "BackModePicture", -1, 6000, 700, 1800, 300, Hide},
     {"Picture7", 24, "BackModePicture", -1, 300, 1100, 60, 60, Hide},
-    // Free spelling: a column of check boxes and "A:" clear of the panel's border, the
-    // captions right of it, sized to their text, ending before the sentence column at 915.
-    {"Label1", 3, "WriteModePicture", -1, 360, 640, K, K, Show},
-    {"EnglishCheckImage", -1, "WriteModePicture", -1, 105, 640, 240, 240, Show},
-    {"WriteSenEnglishLabel", -1, "WriteModePicture", -1, 915, 640, 7500, 360, Show},
-    {"RichTextBox2", -1, "WriteModePicture", -1, 915, 640, 7500, 360, Keep},
-    {"Label1", 4, "WriteModePicture", -1, 360, 1300, K, K, Show},
-    {"ChineseCheckImage", -1, "WriteModePicture", -1, 105, 1300, 240, 240, Show},
-    {"WriteSenChineseLabel", -1, "WriteModePicture", -1, 915, 1300, 7500, 360, Show},
-    // "拼写：" and "A:" beside the input box; PenInputHead and PenInputMark are their
-    // other names in the design and stay hidden.
-    {"Label1", 5, "WriteModePicture", -1, 360, 2000, K, K, Show},
-    {"Label1", 6, "WriteModePicture", -1, 105, 1985, K, K, Show},
-    {"PenInputHead", -1, "WriteModePicture", -1, 360, 2000, 600, 240, Hide},
-    {"PenInputMark", -1, "WriteModePicture", -1, 105, 1985, 240, 240, Hide},
-    {"WriteText", -1, "WriteModePicture", -1, 915, 2000, 7500, 2500, Show},
-    {"Picture7", 31, "WriteModePicture", -1, 915, 4700, 4000, 600, Hide},
+};
+
+// The translation rows' templates and the exercises' button rows.
+constexpr Designed kRowTemplates[] = {
     // The templates of the translation rows, on their page.
     // The rows' templates: the English at 515, its speaker left of it.
     {"EnglishTextLabel", 0, "MainPicture", -1, 515, K, K, K, Keep},
@@ -281,17 +241,6 @@ constexpr Designed kReverseDictationOn[] = {
     {"OrderModeCommand", 0, "OrderModePicture", -1, 315, 5850, 1200, 420, Keep},
     {"ClickWordModeCommand", 0, "ClickWordModePicture", -1, 315, 5850, 1200, 420, Keep},
     {"VoiceModeCommand", 0, "VoiceModePicture", -1, 4275, 5850, 1200, 420, Keep},
-    // The video panel: video area, its line, the sentence strip's anchor and the toolbar.
-    {"Label1", 50, "VideoModePicture", -1, 75, 330, 8955, 15, Show},
-    {"Picture8", -1, "VideoModePicture", -1, 75, 360, 8955, 5490, Show},
-    {"Picture9", -1, "Picture8", -1, 0, 0, 8955, 5490, Show},
-    {"Label3", 0, "VideoModePicture", -1, -45, 6240, 135, 60, Show},
-    {"Picture4", -1, "VideoModePicture", -1, 1538, 6285, 6000, 765, Show},  // holds the tall play button
-    {"Picture7", 36, "VideoModePicture", -1, 75, 6470, 3000, 360, Hide},
-    {"Label1", 56, "Picture7", 36, 120, 30, K, K, Show},
-    // The subtitle switches right of the toolbar's buttons.
-    {"Image12", -1, "Picture4", -1, 5460, 120, 240, 240, Show},
-    {"Image13", -1, "Picture4", -1, 5730, 120, 240, 240, Show},
 };
 
 // The tips and windows against the window, after the test progress row.
@@ -304,21 +253,34 @@ constexpr Designed kTipsAgainstWindow[] = {
     {"Picture7", 22, nullptr, -1, K, K, 4200, 2400, Hide},
     {"Command12", 12, "Picture7", 22, 3840, 30, 315, 315, Show},
     {"AllNoteText", -1, "Picture7", 22, 120, 390, 3960, 1890, Show},
-    // The backup engine's floating video window, its drawing surface under the top strip.
-    {"Picture13", -1, nullptr, -1, 8555, 2175, 4710, 3975, Hide},
-    {"Picture12", -1, "Picture13", -1, -45, 405, 4740, 3555, Show},
-    {"WordCuePicture", -1, nullptr, -1, 3425, 4000, 3000, 1500, Hide},
 };
 // clang-format on
 
 // The tables in the order they are applied: where two rows reach the same control or
 // container, the later one wins.
-constexpr std::span<const Designed> kDesigned[] = {kWindowAndPanels, app::MiniStripControls::kDesigned,
-                                                   kPanelsToFullTextPage, app::WordListControls::kDesigned,
-                                                   kPageFeet, app::DictationBarControls::kDesigned,
-                                                   kPanelsToFillIn, app::PracticeControls::kOrderingDesigned,
-                                                   kReverseDictationOn, app::TestProgressControls::kDesigned,
-                                                   kTipsAgainstWindow};
+constexpr std::span<const Designed> kDesigned[] = {
+    kWindowAndPanels,
+    app::MiniStripControls::kDesigned,
+    kPanelsToFullTextPage,
+    app::WordListControls::kDesigned,
+    app::TranslationKeySinkControls::kDesigned,
+    app::FullTextKeySinkControls::kDesigned,
+    kPageFeet,
+    app::SentenceChineseCheckControls::kDesigned,
+    app::DictationBarControls::kDesigned,
+    kPanelsToWordDictation,
+    app::WordDictationControls::kDesigned,
+    app::FillInEntryControls::kDesigned,
+    app::PracticeControls::kOrderingDesigned,
+    kReverseDictation,
+    app::SpellingControls::kDesigned,
+    kRowTemplates,
+    app::VideoBarControls::kDesigned,
+    app::TestProgressControls::kDesigned,
+    kTipsAgainstWindow,
+    app::FloatingVideoControls::kDesigned,
+    app::HintBoxFrameControls::kDesigned,
+};
 
 // The pictures of the frame's skin and the settings icons, from the program folder; a
 // missing file leaves its image empty.

@@ -5,10 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
@@ -23,7 +20,9 @@
 #include "reading/mini_player_menu.h"
 #include "scores/scores.h"
 #include "video/subtitle_window.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace layout {
 
@@ -103,7 +102,7 @@ void Inside::MoveWindowBy(double x, double y, bool bySurface) {
     // the work area.
     const WindowRect to = KeptInside({m.Left() - DragX + x, m.Top() - DragY + y, m.Width(), m.Height()}, WorkArea());
     m.Move(to.left, to.top);
-    const bool backup = m.engine.Option3.Value();
+    const bool backup = m.audio.BackupEngine();
     video::VideoForm& player = m.audio.videoForm;
     if (!backup) {
         Try([&] {
@@ -180,7 +179,7 @@ void Inside::ToggleWindowState() {
 
 void Inside::MiniCommand_Click() {
     m.SetWindowState(ui::WindowState::Minimized);
-    if (!m.engine.Option3.Value() && m.audio.videoForm.IsLoaded()) m.audio.videoForm.Hide();
+    if (!m.audio.BackupEngine() && m.audio.videoForm.IsLoaded()) m.audio.videoForm.Hide();
 }
 
 void Inside::IconImage_MouseDown(int index, int button, int, double x, double y) {
@@ -190,7 +189,7 @@ void Inside::IconImage_MouseDown(int index, int button, int, double x, double y)
         return;
     case M::kVolumeIcon:
         // The player window owns the dialog only where it exists: on the default engine.
-        m.audio.ShowVolumeDialog(m.engine.Option3.Value() ? static_cast<ui::Form*>(&m) : &m.audio.videoForm);
+        m.audio.ShowVolumeDialog(m.audio.BackupEngine() ? static_cast<ui::Form*>(&m) : &m.audio.videoForm);
         return;
     case M::kTitleIcon:
         if (m.WindowsMode == "0") StoreOrigin(&m.TitleIcon(), x, y);

@@ -4,29 +4,29 @@
 // window. The maximised state stretches what the normal state puts at its fixed place.
 #include <algorithm>
 
-#include "app/controls/checks.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_positions.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/dictation_bar_controls.h"
+#include "dictation/spelling_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "reading/sentence_chinese_check_controls.h"
 #include "ui/text_metrics.h"
+#include "video/floating_video_controls.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
 
 namespace layout {
@@ -78,7 +78,7 @@ void Inside::PlaceVideoPaneNormal() {
     pane.SetWidth(2955 * d);
     Try([&] { m.VideoPaneFrameLabel().SetWidth(pane.Width() + 15); });
     Try([&] { m.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width()); });
-    if (!m.engine.Option3.Value()) {
+    if (!m.audio.BackupEngine()) {
         Try([&] {
             video::VideoForm& player = m.audio.videoForm;
             player.SetHeight(pane.Height());
@@ -259,8 +259,8 @@ static void FollowBottomRows(app::MainForm& m) {
     // The sentence panel's Chinese check stands left of the position labels, which are
     // right-aligned in the same row.
     const double d = m.DpiRatio;
-    Try([&] { m.checks.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
-    m.windowLayout.SenShowChineseLabel.Move(m.checks.SenChineseCheckImage.Left() + 330 * d, m.checks.SenChineseCheckImage.Top());
+    Try([&] { m.senChineseCheck.SenChineseCheckImage.Move(posLeft - 750 * d, iconTop + 15 * d); });
+    m.windowLayout.SenShowChineseLabel.Move(m.senChineseCheck.SenChineseCheckImage.Left() + 330 * d, m.senChineseCheck.SenChineseCheckImage.Top());
 }
 
 void Inside::PlaceWriteRowLinks() {
@@ -351,7 +351,7 @@ void Inside::PlaceTips(bool maximised) {
         const ui::PictureBox& panel = m.modePanels.SenModePicture;
         m.FirstSenNotice().SetTop(panel.Top() + panel.Height() - kFirstSenNoticeRise * d);
     });
-    m.videoBar.Picture13.Move(w - m.videoBar.Picture13.Width() - 700 * d, 2175 * d);
+    m.floatingVideo.Picture13.Move(w - m.floatingVideo.Picture13.Width() - 700 * d, 2175 * d);
 }
 
 void Inside::PlaceWordListWidths() {

@@ -3,12 +3,12 @@
 // full-text settings icon.
 #include "app/controls/lesson_texts.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "dictation/test_progress_controls.h"
 #include "layout/layout.h"
 #include "ui/guarded.h"
+#include "video/video_output_controls.h"
 
 namespace layout {
 

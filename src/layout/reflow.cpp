@@ -5,10 +5,11 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"
 #include "modes/mode_index.h"
@@ -49,7 +50,7 @@ void ReflowToken(app::MainForm& m, int i) {
 
 void PlaceHintBoxOnWord(app::MainForm& m) {
     const ui::Label& word = m.wordRows.ClickWordLabel[m.fillin.CueWordIndex];
-    ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     box.Move(m.modePanels.BackModePicture.Left() + word.Left(), word.Top() + word.Height() + 1700 * m.DpiRatio);
     const double edge = m.Width() - 180 * m.DpiRatio;
     if (Right(box) > edge) box.SetLeft(edge - box.Width());
@@ -70,7 +71,7 @@ void Inside::ReflowSenWords() {
         PlaceChoices(n);
         p.PlaceMarkersAfterLastWord();
         const ui::Label& blank = m.wordRows.WriteWordLabel[p.WriteWordIndex];
-        m.wordEntry.WriteWordText.Move(blank.Left(), blank.Top());
+        m.wordDictation.WriteWordText.Move(blank.Left(), blank.Top());
         if (m.ModeIndex == modes::ModeWriteWord || m.ModeIndex == modes::ModeClick) PlaceHintBoxOnWord(m);
     });
 }

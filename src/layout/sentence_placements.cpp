@@ -4,8 +4,6 @@
 // toolbar. Both window states run these between their other steps.
 #include <algorithm>
 
-#include "app/controls/checks.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
@@ -13,18 +11,19 @@
 #include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
@@ -33,6 +32,8 @@
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
+#include "video/video_bar_controls.h"
+#include "video/video_output_controls.h"
 
 namespace layout {
 
@@ -160,15 +161,15 @@ void Inside::PlaceFillInRow() {
     const double d = m.DpiRatio;
     bool anyHint = false;
     for (int k = 0; k <= 3; ++k)
-        if (m.hintBox.CurrentWordTextLabel.Exists(k) && !m.hintBox.CurrentWordTextLabel[k].Caption().empty()) anyHint = true;
+        if (m.fillInHints.CurrentWordTextLabel.Exists(k) && !m.fillInHints.CurrentWordTextLabel[k].Caption().empty()) anyHint = true;
     if (!anyHint) {
         m.CurrentWordRightTip().SetTop(m.sentenceChinese.SenChineseLabel.Top());
         return;
     }
-    m.CurrentWordRightTip().SetTop(Bottom(m.hintBox.CurrentWordTextLabel[1]) + 165 * d);
+    m.CurrentWordRightTip().SetTop(Bottom(m.fillInHints.CurrentWordTextLabel[1]) + 165 * d);
     const int word = m.fillin.CurrentWriteIndex;
     const ui::Label& label = m.wordRows.SenWordLabel[word];
-    ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
+    ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
     box.Move(label.Left(), label.Top(), label.Width());
     if (box.Width() < m.MinInputWidthLabel().Width()) box.SetWidth(m.MinInputWidthLabel().Width());
     box.SetHeight(label.Height());
@@ -182,9 +183,9 @@ void Inside::PlaceFillInRow() {
 
 void Inside::PlaceEnglishCheck() {
     m.typingRows.RichTextBox2.Move(m.typingRows.WriteSenEnglishLabel.Left(), m.typingRows.WriteSenEnglishLabel.Top());
-    m.checks.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 -
-                               m.checks.EnglishCheckImage.Height() / 2);
-    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kEnglishHead).SetTop(m.checks.EnglishCheckImage.Top()); });
+    m.spellingCheck.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 -
+                               m.spellingCheck.EnglishCheckImage.Height() / 2);
+    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kEnglishHead).SetTop(m.spellingCheck.EnglishCheckImage.Top()); });
 }
 
 void Inside::PlaceFreeSpellingBox() {
@@ -195,7 +196,7 @@ void Inside::PlaceFreeSpellingBox() {
 void Inside::PlaceBackHintBox() {
     if (m.ModeIndex != modes::ModeBack) return;
     const double d = m.DpiRatio;
-    ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     const ui::PictureBox& input = m.BackInputPicture();
     box.Move(input.Left() + m.modeSwitch.BackText.Left() + m.modePanels.BackModePicture.Left() - 15, input.Top() + 2160 * d);
     const double edge = m.Width() - 180 * d;

@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
-#include "app/controls/engine.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "fillin/face.h"

@@ -1,7 +1,5 @@
 // The steps of the 26 delay timers, one handler for the whole array: a one-shot element
 // stops itself before it acts, so it acts once per start.
-#include "app/controls/engine.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
@@ -15,6 +13,7 @@
 #include "content/recording_rule.h"
 #include "dictation/face.h"
 #include "dictionary/face.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -149,8 +148,8 @@ void Inside::RecordWordStep() {
 // The picture may be missing: the icon is then left empty and the step goes on.
 void Inside::SetWordReadIcon(const char* picture) {
     const int row = m.practice.WordListRow;
-    if (!m.hintBox.WordReadImage.Exists(row)) return;
-    m.hintBox.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
+    if (!m.wordListSpeakers.WordReadImage.Exists(row)) return;
+    m.wordListSpeakers.WordReadImage[row].SetPicture(m.programFolder.Resolve(picture).string());
 }
 
 void Inside::VideoSetupSteps() {
@@ -176,12 +175,12 @@ void Inside::VideoSetupSteps() {
 }
 
 void Inside::VideoSetupStep() {
-    if (m.engine.Option3.Value()) return;
+    if (m.audio.BackupEngine()) return;
     VideoSetupSteps();
 }
 
 void Inside::FullScreenStep() {
-    if (m.engine.Option3.Value()) return;
+    if (m.audio.BackupEngine()) return;
     if (m.ModeIndex != ModeVideo || m.form2.video.AllScreen.Caption() != "退出全屏") return;
     if (m.audio.videoForm.Text1.Text() == "显示工具栏") m.video.AllBar();
     else m.video.AllScr();

@@ -1,17 +1,16 @@
 // F6 to F12, the exercise keys: the ordered hint, a step back and forward inside the
 // sentence, replay (with Ctrl the playback speed), the English and the Chinese revealed,
 // and the sentence started again.
-#include "app/controls/engine.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/face.h"
+#include "dictation/spelling_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
@@ -114,7 +113,7 @@ void Inside::F9Key() {
 
 // Ctrl+F9: slow becomes normal, any other rate slow; every speed menu ticks the same.
 void Inside::ToggleSpeed() {
-    if (m.engine.Option3.Value()) {
+    if (m.audio.BackupEngine()) {
         m.env.Desktop().MsgBox(kNoSpeedOnBackupEngine, ui::mb::Information, "提示");
         return;
     }
@@ -178,7 +177,7 @@ void Inside::F12Key() {
         case ModeBack: m.dictation.BackToRest(); break;
         case ModeCurrentWord:
             m.NoteReadSen = false;
-            m.wordEntry.CurrentWordWriteText.SetText("");
+            m.fillInEntry.CurrentWordWriteText.SetText("");
             break;
         case ModeWrite:
             m.spelling.WriteText.SetText("");

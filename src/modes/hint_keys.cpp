@@ -5,11 +5,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -20,7 +18,10 @@
 #include "dictation/face.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
@@ -157,19 +158,19 @@ void Inside::FillInLetterStep() {
     FillInLetterCount += 1;
     const std::string& word = m.wordPanel.WordEnglishTextLabel.Caption();
     if (FillInLetterCount > base::Len(word)) FillInLetterCount = 1;
-    m.hintBox.CurrentWordTextLabel[3].SetCaption(base::Left(word, FillInLetterCount) + "   ");
+    m.fillInHints.CurrentWordTextLabel[3].SetCaption(base::Left(word, FillInLetterCount) + "   ");
 }
 
-void Inside::ShowCueBox() { m.wordEntry.WordCuePicture.SetVisible(true); }
+void Inside::ShowCueBox() { m.hintBoxFrame.WordCuePicture.SetVisible(true); }
 
 void Inside::PlaceCueBoxUnderBackText() {
     const ui::PictureBox& input = m.BackInputPicture();
-    m.wordEntry.WordCuePicture.SetLeft(m.modeSwitch.BackText.Left() + input.Left() + m.modePanels.BackModePicture.Left() - 15);
-    m.wordEntry.WordCuePicture.SetTop(input.Top() + kBackTextBoxGap * m.DpiRatio);
+    m.hintBoxFrame.WordCuePicture.SetLeft(m.modeSwitch.BackText.Left() + input.Left() + m.modePanels.BackModePicture.Left() - 15);
+    m.hintBoxFrame.WordCuePicture.SetTop(input.Top() + kBackTextBoxGap * m.DpiRatio);
 }
 
 void Inside::KeepCueBoxInside() {
-    ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     const double margin = kWindowEdgeMargin * m.DpiRatio;
     if (m.Width() - margin < box.Left() + box.Width()) box.SetLeft(m.Width() - box.Width() - margin);
 }
@@ -204,7 +205,7 @@ void Inside::HintBoxKey(int key) {
             case Letter: LetterStep(); break;
             case Read: m.audio.ReadWord(); break;
             case Show: ShowCueBox(); break;
-            case Focus: ui::Guarded([&] { m.wordEntry.WordCuePicture.SetFocus(); }); break;
+            case Focus: ui::Guarded([&] { m.hintBoxFrame.WordCuePicture.SetFocus(); }); break;
             case Fraction: m.fillin.SetCueFraction(); break;
             case Width: m.fillin.SetCueWidth(); break;
             case Keep: KeepCueBoxInside(); break;
@@ -221,7 +222,7 @@ void Inside::OtherModeKey(int key) {
             OpenFillInCue();
             switch (key) {
                 case ui::key::F1:
-                    m.hintBox.CurrentWordTextLabel[1].SetCaption(m.wordPanel.WordChineseTextLabel.Caption() + "  ");
+                    m.fillInHints.CurrentWordTextLabel[1].SetCaption(m.wordPanel.WordChineseTextLabel.Caption() + "  ");
                     m.fillin.SetCue();
                     break;
                 case ui::key::F2:
@@ -230,10 +231,10 @@ void Inside::OtherModeKey(int key) {
                     break;
                 case ui::key::F3:
                     m.audio.ReadWord();
-                    m.hintBox.CurrentWordTextLabel[4].SetCaption("复读");
+                    m.fillInHints.CurrentWordTextLabel[4].SetCaption("复读");
                     break;
                 case ui::key::F4:
-                    m.hintBox.CurrentWordTextLabel[2].SetCaption(m.wordPanel.WordPronTextLabel.Caption() + "   ");
+                    m.fillInHints.CurrentWordTextLabel[2].SetCaption(m.wordPanel.WordPronTextLabel.Caption() + "   ");
                     m.fillin.SetCue();
                     break;
                 default: break;
@@ -260,11 +261,11 @@ void Inside::F5Key() {
     m.fillin.FillSource = fillin::FillByF5;
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
-        if (!m.hintBox.CurrentWordTextLabel[0].Caption().empty()) {
+        if (!m.fillInHints.CurrentWordTextLabel[0].Caption().empty()) {
             m.fillin.AnswerOrGoOn();
         } else if (CueTokenIsWord()) {
             LookUpCueWord(CueToken());
-            m.hintBox.CurrentWordTextLabel[0].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  ");
+            m.fillInHints.CurrentWordTextLabel[0].SetCaption(m.wordPanel.WordEnglishTextLabel.Caption() + "  ");
         }
     }
     if (m.WriteSenDoneTip().Visible() && m.ModeIndex == ModeWriteWord && Practice()) GoOn();
@@ -335,7 +336,7 @@ void Inside::F5SecondPress() {
             if (!CueTokenIsWord()) return;
             const int k = m.fillin.CueWordIndex;
             m.audio.PlayUiSound(kMouseUpSound);
-            m.wordEntry.WordCuePicture.SetVisible(false);
+            m.hintBoxFrame.WordCuePicture.SetVisible(false);
             ui::Guarded([&] {
                 m.wordRows.ClickWordLabel[k].SetForeColor(ui::color::Black);
                 m.wordRows.ClickWordLabel[k].SetBackColor(page);

@@ -6,15 +6,18 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/spelling.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "menus/face.h"
 #include "modes/held_keys.h"
 #include "modes/mode_index.h"
@@ -41,8 +44,8 @@ void Inside::RefocusFreeSpelling() {
 }
 
 void Inside::EmptyFillInBox() {
-    m.wordEntry.CurrentWordWriteText.SetText("");
-    ui::Guarded([&] { m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty()); });
+    m.fillInEntry.CurrentWordWriteText.SetText("");
+    ui::Guarded([&] { m.fillInEntry.Command7[2].SetEnabled(!m.fillInEntry.CurrentWordWriteText.Text().empty()); });
 }
 
 namespace {
@@ -105,7 +108,7 @@ void Inside::Form_KeyUp(int& keyCode, int) {
     ReleaseHeldKeys(*this);
     KeyReleased = 1;
     if (m.ModeIndex == ModeWriteWord && Practice() && IsWordStepKey(keyCode)) {
-        if (m.presenter.HoldRepeat && !m.wordEntry.WordCuePicture.Visible()) m.modeSwitch.Timer20.Restart();
+        if (m.presenter.HoldRepeat && !m.hintBoxFrame.WordCuePicture.Visible()) m.modeSwitch.Timer20.Restart();
         m.presenter.HoldRepeat = false;
     }
 }
@@ -125,7 +128,7 @@ void Inside::BackspaceKey() {
             break;
         case ModeWriteWord:
             if (m.WriteWordRightTip().Visible()) {
-                m.wordEntry.WriteWordText.SetText("");
+                m.wordDictation.WriteWordText.SetText("");
                 m.dictation.WordRightCount = 0;
             }
             break;
@@ -138,7 +141,7 @@ void Inside::BackspaceKey() {
 }
 
 void Inside::SpaceKey() {
-    const double score = base::Val(m.wordEntry.SenFractionLabel.Caption());
+    const double score = base::Val(m.sentenceScore.SenFractionLabel.Caption());
     const bool belowPass = score < m.menus.SetFraction;
     if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
         if (!Practice() && belowPass && !m.BackSenDonePicture().Visible()) m.dictation.BackToRest();

@@ -1,10 +1,6 @@
 // ModeSelect: the window made to agree with ModeIndex, every step on its own.
-#include "app/controls/engine.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -16,6 +12,8 @@
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
@@ -23,6 +21,7 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/face.h"
+#include "video/floating_video_controls.h"
 #include "video/video_form.h"
 
 namespace modes {
@@ -43,7 +42,7 @@ void Inside::ModeSelect() {
     }
     ShowModePanel();
     Guarded([&] { m.wordPanel.WordPicture.SetVisible(false); });
-    Guarded([&] { m.wordEntry.WordCuePicture.SetVisible(false); });
+    Guarded([&] { m.hintBoxFrame.WordCuePicture.SetVisible(false); });
     PlaceVideoOutput(videoCourse);
     Guarded([&] {
         if (m.form2.audio.AllReadLesson.Caption() == "停止朗读")
@@ -87,14 +86,14 @@ void Inside::ShowModePanel() {
 }
 
 void Inside::PlaceVideoOutput(bool videoCourse) {
-    if (m.engine.Option3.Value()) {
+    if (m.audio.BackupEngine()) {
         ui::Guarded([&] {
             if (videoCourse) m.audio.ShowBackupVideoWindow();
-            else m.videoBar.Picture13.SetVisible(false);
+            else m.floatingVideo.Picture13.SetVisible(false);
         });
         return;
     }
-    ui::Guarded([&] { m.videoBar.Picture13.SetVisible(false); });
+    ui::Guarded([&] { m.floatingVideo.Picture13.SetVisible(false); });
     ui::Guarded([&] {
         video::VideoForm& player = m.audio.videoForm;
         if (m.ModeIndex == ModeMini || !videoCourse) player.Hide();
@@ -105,10 +104,10 @@ void Inside::PlaceVideoOutput(bool videoCourse) {
 void Inside::ResetHintBox() {
     const double r = m.DpiRatio;
     ui::Guarded([&] {
-        m.wordEntry.WordCuePicture.SetWidth(kHintBoxWidth * r);
+        m.hintBoxFrame.WordCuePicture.SetWidth(kHintBoxWidth * r);
         m.fillin.SetOrderWidth();
-        m.hintBox.Shape1.SetWidth(m.wordEntry.WordCuePicture.Width());
-        m.tabs.CueBoxShape().SetWidth(m.wordEntry.WordCuePicture.Width() - kHintBorderInset * r);
+        m.hintBox.Shape1.SetWidth(m.hintBoxFrame.WordCuePicture.Width());
+        m.tabs.CueBoxShape().SetWidth(m.hintBoxFrame.WordCuePicture.Width() - kHintBorderInset * r);
     });
     ui::Guarded([&] { m.fillin.SetCueStart(); });
 }

@@ -3,30 +3,32 @@
 #include <array>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/key_sinks.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/sentence_positions.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/panel_steps.h"
 #include "practice/menu_entries.h"
+#include "practice/translation_key_sink_controls.h"
 #include "reading/face.h"
+#include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_study_menu.h"
 #include "video/menu_entries.h"
+#include "video/video_bar_controls.h"
 
 namespace modes {
 namespace {
@@ -42,7 +44,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .panel = [](Form& m) { return &m.tabs.AllWordModePicture; },
         .tab = [](Form& m) { return &m.tabs.TabImage[ModeAll]; },
         .tabPlace = 1,
-        .focus = [](Form& m) -> ui::Control* { return &m.keySinks.Combo2; },
+        .focus = [](Form& m) -> ui::Control* { return &m.fullTextKeySink.Combo2; },
         .settingsMenu = [](Form& m) { return &m.form2.fullText.AllModeSet; },
         .afterPanel = panel_steps::FullText,
         .repeatTimer = [](Form& m) { return &m.audioTimers.Timer5; },
@@ -79,7 +81,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .panel = [](Form& m) { return &m.tabs.TextModePicture; },
         .tab = [](Form& m) { return &m.tabs.TabImage[ModeText]; },
         .tabPlace = 2,
-        .focus = [](Form& m) -> ui::Control* { return &m.keySinks.Combo1; },
+        .focus = [](Form& m) -> ui::Control* { return &m.translationKeySink.Combo1; },
         .settingsMenu = [](Form& m) { return &m.form2.practice.Yl; },
         .afterPanel = panel_steps::TranslationPractice,
         .speedMenu = [](Form& m) { return &m.form2.practice.YlSpeedSet; },
@@ -91,7 +93,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .panel = [](Form& m) { return &m.modePanels.WriteWordModePicture; },
         .tab = [](Form& m) { return &m.tabs.TabImage[ModeWriteWord]; },
         .tabPlace = 8,
-        .focus = [](Form& m) -> ui::Control* { return &m.wordEntry.WriteWordText; },
+        .focus = [](Form& m) -> ui::Control* { return &m.wordDictation.WriteWordText; },
         .settingsMenu = [](Form& m) { return &m.form2.dictation.WriteSet; },
         .afterPanel = panel_steps::WordDictation,
         .repeatTimer = [](Form& m) { return &m.audioTimers.Timer4; },
@@ -178,7 +180,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .panel = [](Form& m) { return &m.modePanels.CurrentWordModePicture; },
         .tab = [](Form& m) { return &m.tabs.TabImage[ModeCurrentWord]; },
         .tabPlace = 7,
-        .focus = [](Form& m) -> ui::Control* { return &m.wordEntry.CurrentWordWriteText; },
+        .focus = [](Form& m) -> ui::Control* { return &m.fillInEntry.CurrentWordWriteText; },
         .settingsMenu = [](Form& m) { return &m.form2.fillin.CurrentWordModeSet; },
         .beforePanel = panel_steps::WordButtons,
         .afterPanel = panel_steps::WordFillIn,

@@ -3,12 +3,13 @@
 
 #include <memory>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/hint_box_controls.h"
 
 namespace modes {
 
@@ -56,7 +57,7 @@ void Inside::LoadOwnElements() {
     m.Text1.LoadIfMissing(M::kWriteWholeWordText);
     for (int i = 1; i <= 5; ++i) m.hintBox.CueOrderPicture.LoadIfMissing(i);
     // Word fill-in's hint row: each hint as wide as its text, the next one after it.
-    for (int i = 0; i <= 4; ++i) m.hintBox.CurrentWordTextLabel.LoadIfMissing(i).SetAutoSize(true);
+    for (int i = 0; i <= 4; ++i) m.fillInHints.CurrentWordTextLabel.LoadIfMissing(i).SetAutoSize(true);
 }
 
 }  // namespace modes

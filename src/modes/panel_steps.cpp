@@ -1,12 +1,12 @@
 #include "modes/panel_steps.h"
 
-#include "app/controls/engine.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "audio/ab_repeat_controls.h"
 #include "base/text.h"
 #include "fillin/face.h"
 #include "presenter/face.h"
@@ -31,7 +31,7 @@ void FullText(app::MainForm& m) { ShowFullTextButtons(m, true); }
 void TranslationPractice(app::MainForm& m) { ShowFullTextButtons(m, false); }
 
 void SentenceStudy(app::MainForm& m) {
-    m.engine.ABReadCommand.SetCaption("A-B");
+    m.abRepeat.ABReadCommand.SetCaption("A-B");
     m.presenter.ABStep = 0;
     m.modeSwitch.ABTip.SetVisible(false);
 }

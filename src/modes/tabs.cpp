@@ -1,9 +1,7 @@
 // The tab click, focus routing and the focus timer.
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/notes.h"
-#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
@@ -16,6 +14,7 @@
 #include "presenter/face.h"
 #include "ui/guarded.h"
 #include "video/face.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
 #include "video/video_timer_controls.h"
 
@@ -41,7 +40,7 @@ void Inside::TabImage_Click(int index) {
     ui::Guarded([&] {
         m.notes.NoneNotePicture.SetVisible(m.presenter.SenChineseCheck == 1 && m.notes.SenNoteText.Text().empty());
     });
-    if (index == ModeVideo && !m.engine.Option3.Value()) ui::Guarded([&] { m.audio.videoForm.Show(false, &m); });
+    if (index == ModeVideo && !m.audio.BackupEngine()) ui::Guarded([&] { m.audio.videoForm.Show(false, &m); });
     ui::Guarded([&] { m.video.SetMovieSize(); });
     if (m.ModeIndex != ModeVideo && m.layout.MaxModeIndex == ModeVideo && m.WindowsMode == "1") {
         m.layout.MaxCommand_Click();

@@ -1,6 +1,5 @@
 // The practice panels' buttons as designed, and the events whose handlers are this
 // subsystem's procedures.
-#include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
@@ -18,6 +17,7 @@
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
+#include "practice/translation_key_sink_controls.h"
 
 namespace practice {
 
@@ -120,7 +120,7 @@ void Practice::BindHandlers() {
     m.modeSwitch.ResetCommand.Click = [this] { PointToRest(); };
     m.windowLayout.UpCommand.Click = [this] { UpCommand_Click(); };
     m.windowLayout.DownCommand.Click = [this] { DownCommand_Click(); };
-    m.keySinks.Combo1.KeyDown = [this](int& key, int) { Combo1_KeyDown(key); };
+    m.translationKeySink.Combo1.KeyDown = [this](int& key, int) { Combo1_KeyDown(key); };
     m.pages.MoveImage.MouseDown = [this](int, int, double x, double y) { MoveImage_MouseDown(x, y); };
     m.pages.MoveImage.MouseMove = [this](int button, int, double, double y) { MoveImage_MouseMove(button, y); };
 

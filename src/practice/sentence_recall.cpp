@@ -6,7 +6,6 @@
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -14,6 +13,7 @@
 #include "audio/menu_entries.h"
 #include "dictation/face.h"
 #include "fillin/face.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -76,7 +76,7 @@ void Practice::ClickToRest() {
         ui::Guarded([&] { SetRecallWordShown(i, !IsRecallWord(i)); });
     m.presenter.CueStep = 0;
     m.presenter.LastWord.clear();
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.presenter.LastCueWord.clear();
     if (m.presenter.ClickChineseCheck == 0) {
         m.sentenceChinese.ClickWordChineseLabel.SetVisible(false);
@@ -91,7 +91,7 @@ void Practice::PlaceHintBoxUnder(int token) {
     ui::Guarded([&] {
         const double r = m.DpiRatio;
         const ui::Label& word = m.wordRows.ClickWordLabel[token];
-        ui::PictureBox& box = m.wordEntry.WordCuePicture;
+        ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
         double left = m.modePanels.BackModePicture.Left() + word.Left();
         if (left + box.Width() > m.Width() - 180 * r) left = m.Width() - box.Width() - 180 * r;
         box.Move(left, word.Top() + word.Height() + 1700 * r);
@@ -103,7 +103,7 @@ void Practice::OpenFreshHintBox() {
     m.dictation.HintBoxLetterCount = 0;
     m.modes.ResetHintBox();
     PlaceHintBoxUnder(m.fillin.CueWordIndex);
-    m.wordEntry.WordCuePicture.SetVisible(true);
+    m.hintBoxFrame.WordCuePicture.SetVisible(true);
 }
 
 // --- The tokens ---
@@ -121,13 +121,13 @@ void Practice::ClickWordLabel_MouseUp(int token, int button) {
         m.fillin.CueWordIndex = token;
         m.presenter.ChosenWordIndex = token;
         if (button == ui::button::Left) {
-            m.wordEntry.WordCuePicture.SetVisible(false);
+            m.hintBoxFrame.WordCuePicture.SetVisible(false);
             ui::Guarded([&] { SetRecallWordShown(token, RecallWordCovered(token)); });
             PlaceHintBoxUnder(token);
             ClickAllShown = !AnyRecallWordCovered();
         } else if (button == ui::button::Right) {
             m.loaderTimers.ClickRestTimer().SetEnabled(false);
-            if (m.wordEntry.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(token))
+            if (m.hintBoxFrame.WordCuePicture.Visible() && m.presenter.LastCueWord == std::to_string(token))
                 ui::Guarded([&] { m.fillin.NextWordCue(); });
             else
                 OpenFreshHintBox();
@@ -174,8 +174,8 @@ void Practice::ClickWordModeCommand_MouseDown(int index, int button) {
 void Practice::ClickWordModePicture_Click() {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
-    const bool boxClosed = !m.wordEntry.WordCuePicture.Visible();
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    const bool boxClosed = !m.hintBoxFrame.WordCuePicture.Visible();
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(false);
     if (boxClosed && !AnyRecallWordCovered()) RecallGoOn();
 }

@@ -2,7 +2,6 @@
 // by the point mode; the cells' presses, releases and hover, the speaker icons, the reset
 // and the settings popup.
 #include "app/controls/audio_timers.h"
-#include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/word_panel.h"
@@ -16,6 +15,7 @@
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
+#include "practice/translation_key_sink_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -121,7 +121,7 @@ void Practice::PlayCurrentSentence() {
 // The key sink cannot take the focus while the window or the panel is hidden; the step
 // is dropped then.
 void Practice::FocusKeySink() {
-    ui::Guarded([&] { m.keySinks.Combo1.SetFocus(); });
+    ui::Guarded([&] { m.translationKeySink.Combo1.SetFocus(); });
 }
 
 void Practice::PlayPressSound() { m.audio.PlayUiSound(kPressSound); }

@@ -2,13 +2,13 @@
 // columns hidden in the page colour; a click on a hidden cell shows or hides it, a click
 // on a column the mode leaves shown reads the word, and in the listening mode pointing
 // at a row whose word is hidden reads it.
-#include "app/controls/hint_box.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/pages.h"
 #include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
@@ -26,7 +26,7 @@ constexpr const char* kIdleIcon = "\\Bitmap\\Read_0.gif";
 // The row's speaker back to idle (the picture may be missing: the icon is then left
 // empty) and the current word read.
 void ReadRowWord(app::MainForm& m, int row) {
-    if (m.hintBox.WordReadImage.Exists(row)) m.hintBox.WordReadImage[row].SetPicture(m.programFolder.Resolve(kIdleIcon).string());
+    if (m.wordListSpeakers.WordReadImage.Exists(row)) m.wordListSpeakers.WordReadImage[row].SetPicture(m.programFolder.Resolve(kIdleIcon).string());
     ui::Guarded([&] { m.audio.ReadWord(); });
 }
 

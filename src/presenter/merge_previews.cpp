@@ -2,7 +2,6 @@
 // merge items would write, and whether each item is offered.
 #include "app/controls/lesson_records.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
 #include "app/main_form.h"
@@ -10,6 +9,7 @@
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "content/record_edits.h"
+#include "dictation/spelling_controls.h"
 #include "editing/editing.h"
 #include "menus/form2.h"
 #include "presenter/guarded.h"

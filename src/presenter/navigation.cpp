@@ -1,6 +1,5 @@
 // Navigation states of every panel for the current sentence, the per-sentence resets of the
 // panels' buttons and notices, and the end-of-lesson tip.
-#include "app/controls/engine.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
@@ -8,10 +7,11 @@
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_positions.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/spelling.h"
 #include "app/main_form.h"
+#include "audio/ab_repeat_controls.h"
 #include "audio/face.h"
 #include "base/number.h"
+#include "dictation/spelling_controls.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -73,7 +73,7 @@ void Inside::ResetPanels() {
     PrepareBanners();
     ResetMiniWindow();
 
-    m.engine.ABReadCommand.SetCaption("A-B");
+    m.abRepeat.ABReadCommand.SetCaption("A-B");
     ABStep = 0;
     m.modeSwitch.ABTip.SetVisible(false);
     // Delayed steps: the player waits at the sentence start in word fill-in and

@@ -6,16 +6,14 @@
 #include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/face.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/spelling_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -23,6 +21,8 @@
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
 #include "video/menu_entries.h"
+#include "video/video_bar_controls.h"
+#include "video/video_output_controls.h"
 
 namespace presenter {
 namespace {
@@ -96,10 +96,10 @@ void Inside::SetPositionCaptions() {
 }
 
 void Inside::ResetCounters() {
-    m.wordEntry.WrongCountLabel.SetCaption("0");
-    m.wordEntry.NextCueCountLabel.SetCaption("0");
-    m.wordEntry.WordCueCountLabel.SetCaption("0");
-    m.wordEntry.SenFractionLabel.SetCaption("100");
+    m.sentenceScore.WrongCountLabel.SetCaption("0");
+    m.sentenceScore.NextCueCountLabel.SetCaption("0");
+    m.sentenceScore.WordCueCountLabel.SetCaption("0");
+    m.sentenceScore.SenFractionLabel.SetCaption("100");
     m.wordPanel.WordPicture.SetVisible(false);
 }
 

@@ -1,17 +1,15 @@
 // Per-sentence resets of the video window, free spelling's check image, word ordering and
 // reverse dictation, the banners and the mini window.
-#include "app/controls/checks.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/face.h"
+#include "dictation/spelling_check_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/practice.h"
@@ -20,7 +18,9 @@
 #include "reading/face.h"
 #include "reading/mini_player_menu.h"
 #include "video/menu_entries.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace presenter {
 
@@ -34,7 +34,7 @@ void Inside::PlaceVideoWindow() {
 }
 
 void Inside::CentreEnglishCheckImage() {
-    ui::Image& check = m.checks.EnglishCheckImage;
+    ui::Image& check = m.spellingCheck.EnglishCheckImage;
     check.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 - check.Height() / 2);
 }
 

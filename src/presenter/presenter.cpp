@@ -4,18 +4,19 @@
 #include <memory>
 
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/word_entry.h"
 #include "app/main_form.h"
+#include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/word_dictation_controls.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/guarded.h"
@@ -48,7 +49,7 @@ Inside::Inside(app::MainForm& form) : m(form) {
                         M::kRecordFirstWordNotice, M::kFirstSenNotice, M::kCueAutoFillTip, M::kPhraseCueTip,
                         M::kBackToFirstTip, M::kNextLessonTip});
     Ensure(m.Text1, {M::kWriteWholeWordText});
-    Ensure(m.wordEntry.Command7, {2});
+    Ensure(m.fillInEntry.Command7, {2});
     Ensure(m.navigation.WriteCommand, {0, 1, 2, 4, 5, 6, 9});
     Ensure(m.navigation.WriteModeCommand, {2, 3});
     Ensure(m.navigation.BackModeCommand, {0, 1, 2, 6});
@@ -57,7 +58,7 @@ Inside::Inside(app::MainForm& form) : m(form) {
     Ensure(m.navigation.VoiceModeCommand, {5});
 }
 
-bool Inside::BackupEngine() const { return m.engine.Option3.Value(); }
+bool Inside::BackupEngine() const { return m.audio.BackupEngine(); }
 
 int Inside::LastSentence() const { return int(base::Val(m.course.SenCountLabel.Caption())); }
 
@@ -96,7 +97,7 @@ void Inside::ShowCurrentSen() {
     UnderlineFullTextSentence();
     Guarded([&] {
         WriteWordIndex = 0;
-        m.wordEntry.WriteWordText.SetVisible(true);
+        m.wordDictation.WriteWordText.SetVisible(true);
         m.dictation.FindNextWrite();
     });
     Guarded([&] {

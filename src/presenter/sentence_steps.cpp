@@ -5,7 +5,6 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/playback_rules.h"
@@ -14,7 +13,10 @@
 #include "content/face.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
+#include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
 #include "platform/media_player.h"
 #include "presenter/guarded.h"
@@ -43,7 +45,7 @@ void Inside::SetPlayerVolumes() {
 void Inside::ResetInputState() {
     HoldRepeat = false;
     ChosenWordIndex = 0;
-    Guarded([&] { m.wordEntry.Command7[2].SetEnabled(!m.wordEntry.CurrentWordWriteText.Text().empty()); });
+    Guarded([&] { m.fillInEntry.Command7[2].SetEnabled(!m.fillInEntry.CurrentWordWriteText.Text().empty()); });
 }
 
 void Inside::ColourSentenceStrip() {
@@ -115,8 +117,8 @@ void Inside::ShowNote() {
 }
 
 void Inside::ResetDictationInput() {
-    m.wordEntry.WriteWordText.SetText("");
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.wordDictation.WriteWordText.SetText("");
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     CueStep = 0;
     m.fillin.SetCueStart();
 }

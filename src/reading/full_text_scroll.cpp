@@ -10,11 +10,11 @@
 #include "reading/reading.h"
 #include "ui/guarded.h"
 #include "app/controls/full_text_page.h"
-#include "app/controls/key_sinks.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
 #include "app/controls/word_panel.h"
+#include "reading/full_text_key_sink_controls.h"
 
 namespace reading {
 
@@ -31,7 +31,7 @@ layout::PageBar PageBarOf(app::MainForm& m) {
 
 // Focus fails on a hidden panel; the step is skipped then.
 void Inside::FocusPage() {
-    ui::Guarded([&] { m.keySinks.Combo2.SetFocus(); });
+    ui::Guarded([&] { m.fullTextKeySink.Combo2.SetFocus(); });
 }
 
 void Inside::ScrollPage(double newTop) { PageBarOf(m).ScrollTo(newTop); }

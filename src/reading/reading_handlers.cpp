@@ -1,12 +1,9 @@
 // The handlers of the reading modes' menus and of the full-text page.
 #include <memory>
 
-#include "app/controls/checks.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
-#include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
@@ -20,13 +17,16 @@
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "audio/ab_repeat_controls.h"
 #include "content/catalogue.h"
 #include "fillin/face.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
+#include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/mini_player_menu.h"
 #include "reading/reading.h"
+#include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_study_menu.h"
 
 namespace reading {
@@ -44,7 +44,7 @@ const RowButton kSentenceRow[] = {
     {[](app::MainForm& m) -> ui::Button& { return m.navigation.SenNextCommand; }, "下一句", 1080, true},
     {[](app::MainForm& m) -> ui::Button& { return m.navigation.SenBegainCommand; }, nullptr, 1080},
     {[](app::MainForm& m) -> ui::Button& { return m.navigation.VoiceModeCommand.LoadIfMissing(3); }, "标准读音", 2145, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.engine.ABReadCommand; }, "A-B", 3210, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.abRepeat.ABReadCommand; }, "A-B", 3210, true},
     {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.RecordCommand; }, "录音", 4275, true},
     {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.RecordStopCommand; }, "停止", 4275},
     {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.UserVoiceCommand; }, "您的读音", 5340, true},
@@ -90,7 +90,7 @@ void Inside::BindHandlers() {
     m.lessonTexts.NoteImage.Click = [this](int i) { NoteImage_Click(i); };
     m.fullTextPage.AllWordUpCommand.Click = [this] { AllWordUpCommand_Click(); };
     m.fullTextPage.AllWordDownCommand.Click = [this] { AllWordDownCommand_Click(); };
-    m.keySinks.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };
+    m.fullTextKeySink.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };
     m.pages.AllWordMoveImage.MouseDown = [this](int, int, double x, double y) { AllWordMoveImage_MouseDown(x, y); };
     m.pages.AllWordMoveImage.MouseMove = [this](int button, int, double, double y) {
         AllWordMoveImage_MouseMove(button, y);
@@ -118,7 +118,7 @@ void Inside::BindSentencePanel() {
     m.modePanels.SenModePicture.MouseDown = [this](int button, int, double, double) { SenModePicture_MouseDown(button); };
     m.modePanels.SenModePicture.Click = [this] { m.wordPanel.WordPicture.SetVisible(false); };
     m.sentenceChinese.SenChineseLabel.Click = [this] { SenChineseLabel_Click(); };
-    m.checks.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
+    m.senChineseCheck.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
     m.windowLayout.SenShowChineseLabel.Click = [this] { SenModeChinese_Click(); };
     m.notes.NoneNotePicture.Click = [this] { NoneNotePicture_Click(); };
     m.notes.NoneNoteLabel.Click = [this] { NoneNotePicture_Click(); };

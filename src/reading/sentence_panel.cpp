@@ -1,6 +1,5 @@
 // Sentence study's panel: its word clicks, the Chinese sentence and its note, the
 // navigation and replay buttons, and the panel's tips and menus.
-#include "app/controls/checks.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
@@ -19,6 +18,7 @@
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
+#include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "ui/guarded.h"
 
@@ -91,7 +91,7 @@ void Inside::SenModeChinese_Click() {
     const bool shown = m.presenter.SenChineseCheck != 1;
     m.presenter.SenChineseCheck = shown ? 1 : 0;
     m.form2.sentenceStudy.SenModeChinese.SetCaption(app::ChineseCaption(shown));
-    app::ShowPictureFile(m, m.checks.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
+    app::ShowPictureFile(m, m.senChineseCheck.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
     app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), shown);
     m.notes.SenNoteText.SetVisible(shown);
     m.notes.NoneNotePicture.SetVisible(shown && m.notes.SenNoteText.Text().empty());

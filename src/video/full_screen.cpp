@@ -6,8 +6,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
@@ -16,7 +14,9 @@
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace video {
 

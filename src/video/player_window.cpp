@@ -1,6 +1,5 @@
 // The player window's own events: its resize, the lesson player's click, double click,
 // pointer moves, button release and play-state changes, and the full-screen exit button.
-#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
@@ -15,6 +14,7 @@
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
 
 namespace video {

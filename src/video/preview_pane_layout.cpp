@@ -3,15 +3,14 @@
 // course tree under it and the size menu.
 #include "app/controls/course.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
+#include "dictation/spelling_controls.h"
 #include "layout/face.h"
 #include "menus/face.h"
 #include "menus/form4.h"
@@ -19,6 +18,7 @@
 #include "reading/face.h"
 #include "video/preview_pane.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
 
 namespace video {

@@ -4,11 +4,8 @@
 #include <vector>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/checks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -26,9 +23,12 @@
 #include "reading/face.h"
 #include "ui/guarded.h"
 #include "video/menu_entries.h"
+#include "video/subtitle_check_controls.h"
 #include "video/subtitle_layout.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
+#include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
 
 namespace video {
@@ -51,8 +51,8 @@ void Inside::BindSubtitles() {
     m.videoOutputs.Picture8.MouseMove = [this](int, int, double, double) { Picture8_MouseMove(); };
     m.videoBar.Picture4.MouseDown = [this](int, int, double, double) { Picture4_MouseDown(); };
     m.videoBar.Picture4.MouseMove = [this](int, int, double, double) { Picture4_MouseMove(); };
-    m.checks.Image12.MouseUp = [this](int, int, double, double) { Image12_MouseUp(); };
-    m.checks.Image13.MouseUp = [this](int, int, double, double) { Image13_MouseUp(); };
+    m.subtitleChecks.Image12.MouseUp = [this](int, int, double, double) { Image12_MouseUp(); };
+    m.subtitleChecks.Image13.MouseUp = [this](int, int, double, double) { Image13_MouseUp(); };
     m.lessonTexts.Label3.Click = [this](int i) { Label3_Click(i); };
     m.lessonTexts.Label3.MouseMove = [this](int i, int, int, double, double) { Label3_MouseMove(i); };
 }
@@ -212,13 +212,13 @@ void Inside::ShowChineseSubtitles(bool shown) {
 
 void Inside::Image12_MouseUp() {
     const bool shown = VideoEnglishCheck != 1;
-    app::ShowPictureFile(m, m.checks.Image12, shown ? app::kEnglishSubtitlesShown : app::kEnglishSubtitlesHidden);
+    app::ShowPictureFile(m, m.subtitleChecks.Image12, shown ? app::kEnglishSubtitlesShown : app::kEnglishSubtitlesHidden);
     ShowEnglishSubtitles(shown);
 }
 
 void Inside::Image13_MouseUp() {
     const bool shown = VideoChineseCheck != 1;
-    app::ShowPictureFile(m, m.checks.Image13, shown ? app::kChineseSubtitlesShown : app::kChineseSubtitlesHidden);
+    app::ShowPictureFile(m, m.subtitleChecks.Image13, shown ? app::kChineseSubtitlesShown : app::kChineseSubtitlesHidden);
     ShowChineseSubtitles(shown);
 }
 

@@ -1,15 +1,15 @@
 // The Click handlers of the video menu and the video timers.
 #include <memory>
 
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
+#include "video/floating_video_controls.h"
 #include "video/menu_entries.h"
 #include "video/video.h"
+#include "video/video_output_controls.h"
 
 namespace video {
 
@@ -23,8 +23,8 @@ void Inside::BindHandlers() {
     m.form2.video.VideoSetEnglish.Click = [this] { VideoSetEnglish_Click(); };
     m.form2.video.VideoSetChinese.Click = [this] { VideoSetChinese_Click(); };
     m.menus.Form4.VideoSize.Click = [this](int i) { VideoSize_Click(i); };
-    m.videoBar.Picture13.MouseDown = [this](int, int, double x, double y) { Picture13_MouseDown(x, y); };
-    m.videoBar.Picture13.MouseMove = [this](int button, int, double x, double y) { Picture13_MouseMove(button, x, y); };
+    m.floatingVideo.Picture13.MouseDown = [this](int, int, double x, double y) { Picture13_MouseDown(x, y); };
+    m.floatingVideo.Picture13.MouseMove = [this](int button, int, double x, double y) { Picture13_MouseMove(button, x, y); };
     m.videoOutputs.Picture9.Click = [this] { Picture9_Click(); };
     // One-shot: a resize switches it on, its tick off.
     m.windowFrame.Timer8.SetEnabled(false);

@@ -3,8 +3,6 @@
 // and for lessons without video.
 #include "app/controls/course.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -17,7 +15,9 @@
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace video {
 

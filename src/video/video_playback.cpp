@@ -5,7 +5,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/video_bar.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -19,6 +18,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_timer_controls.h"
 #include "video/video_tool_controls.h"
 

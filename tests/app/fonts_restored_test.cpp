@@ -4,17 +4,19 @@
 
 #include <ostream>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/hint_box_controls.h"
 #include "fonts/sentence_fonts.h"
 #include "video/subtitle_window.h"
 
@@ -57,7 +59,7 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
         ExpectFont(m.RecordWordPronLabel(), "pron", c.pron, true);  // the phonetic face stays
         ExpectFont(m.wordRows.RecordWordLabel[0], c.name, c.row);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
-                 &m.wordEntry.WriteWordText, &m.spelling.WriteText, &m.wordEntry.CurrentWordWriteText, &m.InputMeasureLabel(), &m.MinInputWidthLabel(),
+                 &m.wordDictation.WriteWordText, &m.spelling.WriteText, &m.fillInEntry.CurrentWordWriteText, &m.InputMeasureLabel(), &m.MinInputWidthLabel(),
                  &m.sentenceChinese.SenEnglishMeasureLabel, &m.wordListRows.Label4[0]})
             EXPECT_EQ(same->Font(), (ui::Font{c.name, size})) << same->Path();
         // Free spelling's sentence takes the size; its face is that of its view (masked
@@ -72,7 +74,7 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
         // The hint box's word row shows its placeholder for the sentence shown, in its own face.
         EXPECT_EQ(m.hintBox.CueWordTextLabel.Font(), (ui::Font{"新宋体", 9}));
         EXPECT_EQ(m.WordListMeasureLabel().Font(), (ui::Font{c.name, 12}));
-        EXPECT_EQ(m.hintBox.CurrentWordTextLabel[0].Font().Name, c.name) << "the fill-in word takes the English face";
+        EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[0].Font().Name, c.name) << "the fill-in word takes the English face";
     }
 }
 
@@ -85,9 +87,9 @@ TEST(FontsRestored, TheSentenceChineseFontAndTheHintFactors) {
         SCOPED_TRACE(c.size);
         Started s({{94, c.size}, {95, "楷体"}});
         app::MainForm& m = s.m();
-        ExpectFont(m.hintBox.CurrentWordTextLabel[1], "楷体", c.hint);
-        ExpectFont(m.hintBox.CurrentWordTextLabel[2], "pron", c.pron, true);
-        for (int i : {0, 3}) EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[i].Font().Size, c.hint) << i;
+        ExpectFont(m.fillInHints.CurrentWordTextLabel[1], "楷体", c.hint);
+        ExpectFont(m.fillInHints.CurrentWordTextLabel[2], "pron", c.pron, true);
+        for (int i : {0, 3}) EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[i].Font().Size, c.hint) << i;
         ExpectFont(m.notes.SenNoteText, "新宋体", c.hint);  // the note box keeps its face
         const double size = std::stod(c.size);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{

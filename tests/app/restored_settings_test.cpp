@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/checks.h"
-#include "app/controls/engine.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -19,25 +17,28 @@
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_positions.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "app/startup_fixture.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "fillin/menu_entries.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/face.h"
@@ -49,11 +50,13 @@
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "reading/mini_player_menu.h"
+#include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "scores/scores.h"
 #include "scores/stat_counter_controls.h"
 #include "support/recordings.h"
 #include "video/menu_entries.h"
+#include "video/subtitle_check_controls.h"
 #include "video/subtitle_window.h"
 #include "video/video_form.h"
 
@@ -300,12 +303,12 @@ TEST(DisplayRestored, CheckPicturesOfThePanelsAndTheSubtitleButtons) {
         app::MainForm& m = fx.Form();
         m.Load();
         const std::string check = shown ? "check_1.jpg" : "check_0.jpg";
-        for (const ui::Control* image : std::initializer_list<const ui::Control*>{&m.checks.SenChineseCheckImage,
-                                                                                 &m.checks.EnglishCheckImage, &m.typingRows.ChineseCheckImage})
+        for (const ui::Control* image : std::initializer_list<const ui::Control*>{&m.senChineseCheck.SenChineseCheckImage,
+                                                                                 &m.spellingCheck.EnglishCheckImage, &m.typingRows.ChineseCheckImage})
             EXPECT_EQ(std::filesystem::path(image->Picture()), fx.Path("\\Bitmap\\" + check)) << image->Path();
-        EXPECT_EQ(std::filesystem::path(m.checks.Image12.Picture()),
+        EXPECT_EQ(std::filesystem::path(m.subtitleChecks.Image12.Picture()),
                   fx.Path(shown ? "\\Bitmap\\EnglishCheck_1.jpg" : "\\Bitmap\\EnglishCheck_0.jpg"));
-        EXPECT_EQ(m.checks.Image13.Picture(), "") << "no Chinese subtitle pictures in this folder";
+        EXPECT_EQ(m.subtitleChecks.Image13.Picture(), "") << "no Chinese subtitle pictures in this folder";
     }
 }
 
@@ -409,8 +412,8 @@ TEST(PageColourRestored, ASchemeColourTicksItsItemAndSetsItsHeader) {
         for (int k : app::MainControls::kModePanelShapes) EXPECT_EQ(m.tabs.ModeShape[k].FillColor(), c.page) << k;
         for (const ui::Control* panel : std::initializer_list<const ui::Control*>{
                  &m.pages.AllWordMainPicture, &m.wordList.WordListPicture, &m.pages.TextPicture, &m.pages.MainPicture, &m.notes.NoneNotePicture,
-                 &m.notes.SenNoteText, &m.typingRows.RecordCopyPicture, &m.RecordCopyText(), &m.wordEntry.WriteWordText, &m.typingRows.RichTextBox2, &m.spelling.WriteText,
-                 &m.modeSwitch.BackText, &m.wordEntry.CurrentWordWriteText, &m.BackInputPicture(), &m.WriteWordTickPicture(),
+                 &m.notes.SenNoteText, &m.typingRows.RecordCopyPicture, &m.RecordCopyText(), &m.wordDictation.WriteWordText, &m.typingRows.RichTextBox2, &m.spelling.WriteText,
+                 &m.modeSwitch.BackText, &m.fillInEntry.CurrentWordWriteText, &m.BackInputPicture(), &m.WriteWordTickPicture(),
                  &m.WriteSenDonePicture(), &m.BackSenDonePicture()})
             EXPECT_EQ(panel->BackColor(), c.page) << panel->Path();
     }

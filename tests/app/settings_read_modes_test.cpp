@@ -19,10 +19,10 @@
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_study_menu.h"
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
+#include "audio/engine_controls.h"
 
 namespace app_test {
 namespace settings_read_modes_test {

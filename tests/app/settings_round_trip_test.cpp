@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "app/controls/engine.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -16,6 +15,7 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "audio/engine_controls.h"
 #include "content/menu_entries.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"

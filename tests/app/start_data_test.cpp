@@ -10,12 +10,13 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
-#include "app/controls/spelling.h"
-#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "scores/scores.h"
 #include "scores/stat_counter_controls.h"
 #include "scores/study_counts.h"
@@ -154,7 +155,7 @@ TEST(StartData, AnswerBoxesHaveNoContextMenuAndTheRowBoxesOfALessonNeither) {
     ProgramFixture fx;
     app::MainForm& m = fx.Form();
     m.Load();
-    for (ui::TextBox* box : {&m.wordEntry.CurrentWordWriteText, &m.wordEntry.WriteWordText, &m.modeSwitch.BackText, &m.WriteWholeWordText(),
+    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.modeSwitch.BackText, &m.WriteWholeWordText(),
                              &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         EXPECT_TRUE(box->ContextMenuSuppressed()) << box->Path();
     ASSERT_GT(m.AllSenCount, 0);

@@ -1,11 +1,11 @@
 // The deferred start-up step, the resize handler, the taskbar height and the mail link.
 #include <gtest/gtest.h>
 
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "modes/mode_index.h"
 #include "video/subtitle_window.h"

@@ -17,9 +17,9 @@
 #include "platform/headless/headless_services.h"
 #include "ui/headless/headless_environment.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "video/video_form.h"
+#include "audio/engine_controls.h"
 
 namespace audio::loop_tests {
 

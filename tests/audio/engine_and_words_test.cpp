@@ -12,13 +12,15 @@
 #include "modes/face.h"
 #include "reading/face.h"
 #include "ui/headless/driver.h"
-#include "app/controls/engine.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/loader_timers.h"
 #include "video/video_form.h"
+#include "audio/ab_repeat_controls.h"
+#include "audio/engine_controls.h"
+#include "video/floating_video_controls.h"
+#include "video/floating_video_surface_controls.h"
+#include "video/video_output_controls.h"
 
 namespace audio::loop_tests {
 namespace engine_and_words_test {
@@ -169,7 +171,7 @@ TEST_F(EngineSwitch, VideoCourseOnTheBackupEngineDrawsIntoTheRightWindow) {
         bool floatingShown;
         const ui::Control* output;
     };
-    const Case cases[] = {{modes::ModeSen, true, &m().videoOutputs.Picture12}, {modes::ModeVideo, false, &m().videoOutputs.Picture9}};
+    const Case cases[] = {{modes::ModeSen, true, &m().floatingVideoSurface.Picture12}, {modes::ModeVideo, false, &m().videoOutputs.Picture9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         OpenSentence(1, 2);
@@ -177,7 +179,7 @@ TEST_F(EngineSwitch, VideoCourseOnTheBackupEngineDrawsIntoTheRightWindow) {
         m().ModeIndex = c.mode;
         m().engine.Option3.SetValue(true);
         m().audio.ChangePlayMode();
-        EXPECT_EQ(m().videoBar.Picture13.Visible(), c.floatingShown);
+        EXPECT_EQ(m().floatingVideo.Picture13.Visible(), c.floatingShown);
         // The picture box's native window, never the address of the control.
         const auto& windows = env_.services.nativeWindows;
         ASSERT_TRUE(windows.count(c.output));
@@ -332,13 +334,13 @@ protected:
 TEST_F(CustomBookVoice, SentenceWithoutRecordingIsSpokenNotPlayed) {
     Untimed(modes::ModeSen);
     m().audio.VoicePause();  // an earlier pause stopped the reading clock
-    const long colour = m().engine.ABReadCommand.ForeColor();
+    const long colour = m().abRepeat.ABReadCommand.ForeColor();
     m().audio.SenPlaySound();
     ASSERT_EQ(handles().voices->spoken.size(), 1u);
     EXPECT_EQ(handles().voices->spoken[0].text, "Hello there.");
     EXPECT_NE(m().audio.LessonMediaPlayer()->GetPlayState(), platform::PlayState::Playing);
     EXPECT_FALSE(m().loaderTimers.SpokenClockTimer().Enabled());
-    EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), colour);
+    EXPECT_EQ(m().abRepeat.ABReadCommand.ForeColor(), colour);
     EXPECT_EQ(m().audio.Form7.Top(), -8888);
 }
 

@@ -3,9 +3,9 @@
 // ticked, saved and playing, without the speed menu, and a repaired player is taken.
 #include <gtest/gtest.h>
 
-#include "app/controls/engine.h"
 #include "app/settings_file.h"
 #include "audio/audio.h"
+#include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "menus/form2.h"
 #include "platform/headless/headless_media_player.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "audio/audio.h"
+#include "audio/engine_controls.h"
 #include "platform/real/mpv_library.h"
 #include "real_engine_fixture.h"
 #include "video/video_form.h"

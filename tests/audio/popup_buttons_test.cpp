@@ -4,13 +4,12 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/video_bar.h"
 #include "app/controls/word_panel.h"
 #include "audio/audio.h"
+#include "audio/engine_controls.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "dictionary/menu_entries.h"
@@ -20,6 +19,7 @@
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "support/study_window.h"
+#include "video/floating_video_controls.h"
 
 namespace audio {
 namespace popup_buttons_test {
@@ -77,11 +77,11 @@ TEST_F(PopupButtons, ElementsWithoutAnActionDoNothing) {
 }
 
 TEST_F(PopupButtons, FloatingVideoWindowSlidesOutOfSight) {
-    m.videoBar.Picture13.SetVisible(true);
-    m.videoBar.Picture13.SetWidth(3000);
+    m.floatingVideo.Picture13.SetVisible(true);
+    m.floatingVideo.Picture13.SetWidth(3000);
     Click(M::kVideoWindowCloseCommand);
-    EXPECT_EQ(m.videoBar.Picture13.Left(), -3000 - 60 * m.DpiRatio);
-    EXPECT_TRUE(m.videoBar.Picture13.Visible());
+    EXPECT_EQ(m.floatingVideo.Picture13.Left(), -3000 - 60 * m.DpiRatio);
+    EXPECT_TRUE(m.floatingVideo.Picture13.Visible());
 }
 
 TEST_F(PopupButtons, MinimisingTheMiniPlayerStopsEverything) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/engine.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "audio/engine_controls.h"
 #include "content/menu_entries.h"
 #include "editing/menu_entries.h"
 #include "menus/form2.h"

@@ -20,9 +20,9 @@
 #include "ui/headless/fixed_text_metrics.h"
 #include "ui/headless/headless_services.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "video/video_form.h"
+#include "audio/engine_controls.h"
 
 namespace audio::real_engine {
 

@@ -1,8 +1,8 @@
 // The sentence loop on the virtual clock: plays from StretchStart, pauses just after StretchEnd, repeats by
 // the mode's read count with the mode's pause, then hands over.
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
+#include "audio/ab_repeat_controls.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
 #include "audio/voice_windows.h"
@@ -267,19 +267,19 @@ TEST_F(SentenceLoop, TranslationPracticeReadsChineseAfterEveryPlay) {
 TEST_F(SentenceLoop, PlayAndPauseSetTheABButtonAndTheReadingClock) {
     OpenSentence(1.0, 2.0);
     m().audio.VoicePlay();
-    EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), 0);
+    EXPECT_EQ(m().abRepeat.ABReadCommand.ForeColor(), 0);
     EXPECT_TRUE(m().loaderTimers.SpokenClockTimer().Enabled());
-    m().engine.ABReadCommand.SetCaption("结束点");
+    m().abRepeat.ABReadCommand.SetCaption("结束点");
     m().audio.VoicePause();
-    EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), 10 + 256 * 10 + 65536 * 10);
-    EXPECT_EQ(m().engine.ABReadCommand.Caption(), "A-B");
+    EXPECT_EQ(m().abRepeat.ABReadCommand.ForeColor(), 10 + 256 * 10 + 65536 * 10);
+    EXPECT_EQ(m().abRepeat.ABReadCommand.Caption(), "A-B");
     EXPECT_FALSE(m().loaderTimers.SpokenClockTimer().Enabled());
     // With a loop set, the button keeps its look.
-    m().engine.ABReadCommand.SetCaption("重置");
-    m().engine.ABReadCommand.SetForeColor(0);
+    m().abRepeat.ABReadCommand.SetCaption("重置");
+    m().abRepeat.ABReadCommand.SetForeColor(0);
     m().audio.VoicePause();
-    EXPECT_EQ(m().engine.ABReadCommand.Caption(), "重置");
-    EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), 0);
+    EXPECT_EQ(m().abRepeat.ABReadCommand.Caption(), "重置");
+    EXPECT_EQ(m().abRepeat.ABReadCommand.ForeColor(), 0);
 }
 
 }  // namespace sentence_loop_test

@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/mode_switch.h"
+#include "audio/ab_repeat_controls.h"
 #include "audio/audio.h"
+#include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -45,7 +46,7 @@ protected:
             if (menus::MenuArray* a = row.speedMenu(m)) ticks.push_back(a->TickedIndex());
         return ticks;
     }
-    void Press() { m.engine.ABReadCommand.MouseDown(1, 0, 0, 0); }
+    void Press() { m.abRepeat.ABReadCommand.MouseDown(1, 0, 0, 0); }
     double Position() const { return m.audio.LessonMediaPlayer()->CurrentPosition(); }
     size_t Boxes() const { return w.fx.env.services.boxes.size(); }
 
@@ -108,24 +109,24 @@ TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
         m.reading.SenPlayCommand_Click();
         w.d.Advance(200);  // A at 1.4 s
         Press();
-        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "结束点");
-        EXPECT_EQ(m.engine.ABTipLabel.Caption(), "点击选取朗读结束点");
+        EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "结束点");
+        EXPECT_EQ(m.abRepeat.ABTipLabel.Caption(), "点击选取朗读结束点");
         EXPECT_NEAR(m.StretchStart.value, 1.4 * unit, 0.02 * unit);
         w.d.Advance(300);  // B at 1.7 s
         Press();
-        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "重置");
+        EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "重置");
         EXPECT_TRUE(m.modeSwitch.ABTip.Visible());
         EXPECT_NEAR(m.StretchEnd.value, 1.7 * unit, 0.02 * unit);
         // The running play ends at B; two more run from A to B, then the sentence is done.
         w.d.Advance(2000);
         EXPECT_EQ(m.CurrentReadCount, 3);
         EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
-        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "重置");
+        EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "重置");
         // The third press puts the sentence's own times back.
         m.reading.SenPlayCommand_Click();
         w.d.Advance(50);
         Press();
-        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "开始点");
+        EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "开始点");
         EXPECT_EQ(m.presenter.ABStep, 0);
         EXPECT_EQ(m.StretchStart, MediaTime::FromSeconds(1.2, backup ? PlayEngine::Backup : PlayEngine::Default));
         EXPECT_EQ(m.StretchEnd, MediaTime::FromSeconds(2, backup ? PlayEngine::Backup : PlayEngine::Default));
@@ -133,20 +134,20 @@ TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
         Press();  // refused until the next play starts
         EXPECT_EQ(Boxes(), before + 1);
         m.presenter.ShowCurrentSen();
-        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "A-B");
+        EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "A-B");
         EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
     }
 }
 
 TEST_F(SpeedAndAB, HoverShowsTheNextStepOnlyWhilePlaying) {
-    m.engine.ABReadCommand.MouseMove(0, 0, 0, 0);
+    m.abRepeat.ABReadCommand.MouseMove(0, 0, 0, 0);
     EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
     m.reading.SenPlayCommand_Click();
-    m.engine.ABReadCommand.MouseMove(0, 0, 0, 0);
-    EXPECT_EQ(m.engine.ABReadCommand.Caption(), "开始点");
-    EXPECT_EQ(m.engine.ABTipLabel.Caption(), "点击选取朗读开始点");
+    m.abRepeat.ABReadCommand.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "开始点");
+    EXPECT_EQ(m.abRepeat.ABTipLabel.Caption(), "点击选取朗读开始点");
     EXPECT_TRUE(m.modeSwitch.ABTip.Visible());
-    EXPECT_DOUBLE_EQ(m.modeSwitch.ABTip.Width(), m.engine.ABTipLabel.Width() + 150 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.modeSwitch.ABTip.Width(), m.abRepeat.ABTipLabel.Width() + 150 * m.DpiRatio);
 }
 
 }  // namespace speed_and_ab_test

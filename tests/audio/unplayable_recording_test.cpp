@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
+#include "audio/ab_repeat_controls.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
 #include "audio_fixture.h"
@@ -56,10 +56,10 @@ TEST_F(UnplayableRecording, ARecordingThatCannotBeOpenedRunsNoClockAndNoWatcher)
         m().GetCurrentPath = "missing.mp3";  // no such file
         m().audio.VoiceOpen();
         EXPECT_FALSE(audio::InsideOf(m().audio).LessonRecordingOpen());
-        m().engine.ABReadCommand.SetForeColor(kPausedColour);
+        m().abRepeat.ABReadCommand.SetForeColor(kPausedColour);
         WordDictation(3);
         m().audio.SenPlaySound();
-        EXPECT_NE(m().engine.ABReadCommand.ForeColor(), kPlayingColour) << "A-B does not show a play that is not there";
+        EXPECT_NE(m().abRepeat.ABReadCommand.ForeColor(), kPlayingColour) << "A-B does not show a play that is not there";
         EXPECT_FALSE(m().loaderTimers.SpokenClockTimer().Enabled()) << "no reading time counted for silence";
         env_.Advance(20);
         EXPECT_FALSE(m().audioTimers.ReadTimer.Enabled()) << "the watcher stopped at its first look";
@@ -79,7 +79,7 @@ TEST_F(UnplayableRecording, ARecordingThatCannotBeOpenedRunsNoClockAndNoWatcher)
         m().audio.NoticeUnopenedRecording();
         EXPECT_EQ(env_.services.boxes.size(), 1u);
         m().audio.SenPlaySound();
-        EXPECT_EQ(m().engine.ABReadCommand.ForeColor(), kPlayingColour);
+        EXPECT_EQ(m().abRepeat.ABReadCommand.ForeColor(), kPlayingColour);
         EXPECT_TRUE(m().loaderTimers.SpokenClockTimer().Enabled());
         env_.Advance(10'000);
         EXPECT_EQ(m().CurrentReadCount, 3);

@@ -17,10 +17,10 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_tools.h"
+#include "audio/engine_controls.h"
 
 namespace audio {
 namespace voice_timing_test {

@@ -5,13 +5,13 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/navigation.h"
-#include "app/controls/video_bar.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "support/program_fixture.h"
 #include "video/menu_entries.h"
+#include "video/video_bar_controls.h"
 
 namespace content {
 namespace lesson_navigation_test {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "menus/form2.h"

@@ -16,8 +16,8 @@
 #include "support/recordings.h"
 #include "support/build_paths.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
+#include "audio/engine_controls.h"
 
 namespace content {
 namespace startup_test {

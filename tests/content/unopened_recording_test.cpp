@@ -6,8 +6,8 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
+#include "audio/ab_repeat_controls.h"
 #include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "content/face.h"
@@ -63,7 +63,7 @@ struct UnopenedRecording : ::testing::TestWithParam<bool> {
         fx.env.Advance(20);
         EXPECT_FALSE(m->audioTimers.ReadTimer.Enabled()) << "no watcher for a recording that is not open";
         EXPECT_FALSE(m->loaderTimers.SpokenClockTimer().Enabled()) << "no reading time for silence";
-        EXPECT_NE(m->engine.ABReadCommand.ForeColor(), audio::kPlayingColour);
+        EXPECT_NE(m->abRepeat.ABReadCommand.ForeColor(), audio::kPlayingColour);
         fx.env.Advance(5000);
         EXPECT_EQ(m->CurrentReadCount, 0);
     }

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/spelling.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "base/number.h"
 #include "content/menu_entries.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/spelling_controls.h"
 #include "dictation_window.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_window.h"
 #include "fillin/menu_entries.h"
 #include "reading/face.h"
@@ -69,8 +70,8 @@ public:
         m.presenter.ShowCurrentSen();
         w.ForgetSounds();
     }
-    int WrongWords() const override { return int(base::Val(m.wordEntry.WrongCountLabel.Caption())); }
-    int PointsLost() const override { return 100 - int(base::Val(m.wordEntry.SenFractionLabel.Caption())); }
+    int WrongWords() const override { return int(base::Val(m.sentenceScore.WrongCountLabel.Caption())); }
+    int PointsLost() const override { return 100 - int(base::Val(m.sentenceScore.SenFractionLabel.Caption())); }
     std::vector<std::string> Sounds() const override { return w.Sounds(); }
 
 protected:
@@ -129,7 +130,7 @@ protected:
 class FillInAnswerBox : public FillInBox {
 public:
     FillInAnswerBox() : FillInBox(modes::ModeCurrentWord) {}
-    void Type(std::string_view text) override { w.w.d.Type(m.wordEntry.CurrentWordWriteText, text); }
+    void Type(std::string_view text) override { w.w.d.Type(m.fillInEntry.CurrentWordWriteText, text); }
     bool Taken(int target) const override { return GoneOnOrRight(target, m.CurrentWordRightTip()); }
 };
 

@@ -6,13 +6,14 @@
 #include "dictation/hold_timer_controls.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "reading/face.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_controls.h"
 
 namespace dictation {
 namespace button_bar_test {
@@ -111,7 +112,7 @@ TEST_F(ButtonBar, StepBackFromTheFinishedSentenceReopensTheLastBlank) {
     EXPECT_EQ(fresh.Blank(), 7);
     EXPECT_FALSE(fresh.m.WriteSenDoneTip().Visible());
     EXPECT_TRUE(fresh.m.wordRows.WriteWordLine[7].Visible());
-    EXPECT_TRUE(fresh.m.wordEntry.WriteWordText.Visible());
+    EXPECT_TRUE(fresh.m.wordDictation.WriteWordText.Visible());
     EXPECT_TRUE(fresh.m.navigation.WriteCommand[5].Enabled());
 }
 
@@ -136,11 +137,11 @@ TEST_F(ButtonBar, ResetStartsTheSentenceAgainAndKeepsItsDoneFlag) {
     DictationWindow fresh({"^Hi$hi$$$$$^ ^you$you$$$$$^!^#嗨#2.2#3##1#", kFourBlanks});
     fresh.Type("hi ");
     fresh.Type("xyzw");
-    ASSERT_EQ(fresh.m.wordEntry.WrongCountLabel.Caption(), "1");
+    ASSERT_EQ(fresh.m.sentenceScore.WrongCountLabel.Caption(), "1");
     fresh.w.d.MouseDown(fresh.m.navigation.WriteCommand[8]);
     fresh.w.d.MouseUp(fresh.m.navigation.WriteCommand[8]);
     EXPECT_EQ(fresh.Score(), "100");
-    EXPECT_EQ(fresh.m.wordEntry.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(fresh.m.sentenceScore.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(fresh.Blank(), 1);
     EXPECT_FALSE(fresh.Revealed(1));
     EXPECT_EQ(fresh.m.presenter.DictationPassMark, "1");

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "app/controls/lesson_records.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "dictation/face.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -53,9 +54,9 @@ public:
         m.presenter.ShowCurrentSen();
     }
 
-    void Type(std::string_view text) { w.d.Type(m.wordEntry.WriteWordText, text); }
+    void Type(std::string_view text) { w.d.Type(m.wordDictation.WriteWordText, text); }
     void Press(int key, int shift = 0) { w.d.PressKey(m, key, shift); }
-    std::string Score() const { return m.wordEntry.SenFractionLabel.Caption(); }
+    std::string Score() const { return m.sentenceScore.SenFractionLabel.Caption(); }
     int Blank() const { return m.presenter.WriteWordIndex; }
     std::vector<std::string> Sounds() const {
         std::vector<std::string> names;

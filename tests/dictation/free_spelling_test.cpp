@@ -3,12 +3,12 @@
 // steps, the English hint's cost, and the layout of the sentence in rows.
 #include <gtest/gtest.h>
 
-#include "app/controls/checks.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_controls.h"
 #include "dictation/spelling_rules.h"
 #include "dictation_window.h"
 
@@ -116,7 +116,7 @@ TEST_F(FreeSpelling, TheEnglishHintCostsTenEachTimeAndTheNextKeyMasksAgain) {
     w.Press(key::F10);
     w.Press(key::F10);
     EXPECT_EQ(w.Score(), "80");
-    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "2");
+    EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "2");
     EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "I'm fine, thanks.");
     EXPECT_EQ(m.typingRows.RichTextBox2.Font().Name, "Arial");
     w.w.d.Type(m.spelling.WriteText, "i");
@@ -144,7 +144,7 @@ TEST_F(FreeSpelling, TheCaptionsStandClearOfTheBorderTheirCheckBoxesAndTheSenten
         const char* row;
         const ui::Control& box;
         const ui::Label& caption;
-    } rows[] = {{"英文：", m.checks.EnglishCheckImage, m.Label1[3]},
+    } rows[] = {{"英文：", m.spellingCheck.EnglishCheckImage, m.Label1[3]},
                 {"中文：", m.typingRows.ChineseCheckImage, m.Label1[4]},
                 {"拼写：", m.Label1[6], m.Label1[5]}};
     const double border = m.tabs.ModeShape[7].Left() + 15;  // the panel frame's one-pixel line

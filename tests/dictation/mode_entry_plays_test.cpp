@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/controls/engine.h"
+#include "audio/engine_controls.h"
 #include "dictation/dictation.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/sentence_score_controls.h"
 #include "dictation_window.h"
 #include "fillin/fill_source.h"
 #include "support/screen_audit.h"
@@ -81,7 +81,7 @@ TEST_F(Reverse, ATerminatorAfterAWrongWordJudgesItAndSelectsTheWrongPart) {
     EXPECT_EQ(m.modeSwitch.BackText.SelStart(), 2);
     EXPECT_EQ(m.modeSwitch.BackText.SelLength(), 1);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 2);
-    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "1");
+    EXPECT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "1");
     EXPECT_EQ(w.Score(), "95");  // six blanks: 5 a wrong word
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");
 }
@@ -91,7 +91,7 @@ TEST_F(Reverse, ATerminatorAfterTheWholeTargetIsOnlyRemoved) {
     m.modeSwitch.BackText.SetText("he");
     m.modeSwitch.BackText.SetText("he,");
     EXPECT_EQ(m.modeSwitch.BackText.Text(), "he");
-    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(w.Score(), "100");
 }
 
@@ -99,7 +99,7 @@ TEST_F(Reverse, AShortTextWithATerminatorIsNotJudged) {
     m.modeSwitch.BackText.SetText("hel");
     m.modeSwitch.BackText.SetText("hel ");
     EXPECT_EQ(m.modeSwitch.BackText.Text(), "hel ");
-    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "0");
 }
 
 TEST_F(Reverse, ASpaceIntoTheEmptyBoxIsRemoved) {
@@ -187,11 +187,11 @@ TEST_F(Reverse, RestartCoversEveryWordAgainWithAFullScore) {
     w.TestMode(60);
     Type("another ");
     Type("hex.");
-    ASSERT_EQ(m.wordEntry.WrongCountLabel.Caption(), "1");
+    ASSERT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "1");
     w.Press(key::F12);
     for (int i : {1, 3, 5, 7, 9, 11}) EXPECT_TRUE(Covered(i)) << i;
     EXPECT_EQ(w.Score(), "100");
-    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "0");
 }
 
 TEST_F(Reverse, TheTestVerdictPassesAndAPassedSentenceWaitsForSpace) {

@@ -11,11 +11,12 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/notes.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "dictation_window.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
@@ -72,8 +73,8 @@ TEST_F(WordDictation, EitherFormOfTheWordIsRightAndATerminatorMovesOn) {
         fresh.Type("I ");
         fresh.Type(c.typed);
         EXPECT_EQ(fresh.Blank(), c.blankAfter);
-        EXPECT_EQ(fresh.m.wordEntry.WriteWordText.Text(), c.inBox);
-        EXPECT_EQ(fresh.m.wordEntry.WrongCountLabel.Caption(), std::to_string(c.wrongSteps));
+        EXPECT_EQ(fresh.m.wordDictation.WriteWordText.Text(), c.inBox);
+        EXPECT_EQ(fresh.m.sentenceScore.WrongCountLabel.Caption(), std::to_string(c.wrongSteps));
         EXPECT_EQ(fresh.m.WriteWordRightTip().Visible(), c.rightTip);
         EXPECT_EQ(fresh.m.WriteWordTickPicture().Visible(), c.rightTip);
         if (c.blankAfter == kTo) {
@@ -84,8 +85,8 @@ TEST_F(WordDictation, EitherFormOfTheWordIsRightAndATerminatorMovesOn) {
 
 TEST_F(WordDictation, AWrongWordSelectsItsWrongPartAndCostsTheBandsAmount) {
     w.Type("wenx");  // compared with "go": wrong from the first letter
-    EXPECT_EQ(m.wordEntry.WriteWordText.SelStart(), 0);
-    EXPECT_EQ(m.wordEntry.WriteWordText.SelLength(), 4);
+    EXPECT_EQ(m.wordDictation.WriteWordText.SelStart(), 0);
+    EXPECT_EQ(m.wordDictation.WriteWordText.SelLength(), 4);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
     EXPECT_EQ(InsideOf(m.dictation).TypeCheckPos, 1);
     EXPECT_EQ(w.Score(), "90");  // four blanks: 10 a wrong word
@@ -93,7 +94,7 @@ TEST_F(WordDictation, AWrongWordSelectsItsWrongPartAndCostsTheBandsAmount) {
     EXPECT_EQ(w.Sounds().back(), "wrong.wav");
     // The next letter replaces the wrong part and the check starts again.
     w.Type("g");
-    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "g");
+    EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "g");
     EXPECT_FALSE(m.WriteWrongTip().Visible());
 }
 
@@ -110,7 +111,7 @@ TEST_F(WordDictation, TheWrongWordTipHoldsTheWholeLineOfItsText) {
         EXPECT_GE(tip.ScaleHeight(), 2 * text.Top() + text.Height());
         EXPECT_GE(tip.ScaleWidth(), text.Left() + text.Width());
         w.Type("g");
-        m.wordEntry.WriteWordText.SetText("");
+        m.wordDictation.WriteWordText.SetText("");
     }
 }
 
@@ -119,8 +120,8 @@ TEST_F(WordDictation, ALongerWrongWordKeepsItsRightLettersAndCountsThemForTheLet
     w.Type("to ");
     ASSERT_EQ(w.Blank(), kSchool);
     w.Type("schoolx");
-    EXPECT_EQ(m.wordEntry.WriteWordText.SelStart(), 6);
-    EXPECT_EQ(m.wordEntry.WriteWordText.SelLength(), 1);
+    EXPECT_EQ(m.wordDictation.WriteWordText.SelStart(), 6);
+    EXPECT_EQ(m.wordDictation.WriteWordText.SelLength(), 1);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 6);
 }
 
@@ -141,16 +142,16 @@ TEST_F(WordDictation, BackspaceOnTheRightTipEmptiesTheWholeBox) {
     w.Type("went");
     ASSERT_TRUE(m.WriteWordRightTip().Visible());
     w.Press(key::Back);
-    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "");
+    EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
 }
 
 TEST_F(WordDictation, ALeftClickInTheBoxShowsTheWordAndASecondOneMovesOn) {
-    w.w.d.Click(m.wordEntry.WriteWordText);
-    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "went");
-    EXPECT_EQ(m.wordEntry.WriteWordText.SelStart(), 4);
+    w.w.d.Click(m.wordDictation.WriteWordText);
+    EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "went");
+    EXPECT_EQ(m.wordDictation.WriteWordText.SelStart(), 4);
     EXPECT_EQ(w.Blank(), kWent);
-    w.w.d.Click(m.wordEntry.WriteWordText);
+    w.w.d.Click(m.wordDictation.WriteWordText);
     EXPECT_EQ(w.Blank(), kTo);
     EXPECT_TRUE(w.Revealed(kWent));
     EXPECT_EQ(m.fillin.FillSource, fillin::FillByWordClick);
@@ -160,10 +161,10 @@ TEST_F(WordDictation, ALeftClickInTheBoxShowsTheWordAndASecondOneMovesOn) {
 TEST_F(WordDictation, ALeftClickInTheBoxIsRefusedInTestMode) {
     w.TestMode(80);
     w.w.fx.env.services.boxes.clear();
-    w.w.d.Click(m.wordEntry.WriteWordText);
+    w.w.d.Click(m.wordDictation.WriteWordText);
     ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
     EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, "测试模式下请使用键盘进行输入");
-    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "");
+    EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "");
 }
 
 TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
@@ -171,7 +172,7 @@ TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
     w.ForgetSounds();
     w.Type("hi ");
     EXPECT_TRUE(m.WriteSenDoneTip().Visible());
-    EXPECT_FALSE(m.wordEntry.WriteWordText.Visible());
+    EXPECT_FALSE(m.wordDictation.WriteWordText.Visible());
     EXPECT_FALSE(m.navigation.WriteCommand[5].Enabled());
     EXPECT_TRUE(m.navigation.WriteCommand[4].Visible());  // practice: the go-on button over "填写"
     EXPECT_TRUE(w.Revealed(1));
@@ -196,7 +197,7 @@ TEST(WordDictationDictionaryForm, LongerThanTheSentencesWordItPassesAtFullMarks)
         w.TestMode(100);
         w.ForgetSounds();
         w.Type(c.typed);
-        EXPECT_EQ(w.m.wordEntry.WrongCountLabel.Caption(), "0");
+        EXPECT_EQ(w.m.sentenceScore.WrongCountLabel.Caption(), "0");
         EXPECT_EQ(w.Score(), "100");
         const std::vector<std::string> sounds = w.Sounds();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "wrong.wav"), 0);
@@ -214,7 +215,7 @@ TEST(WordDictationWithoutBlanks, IsCompleteAtOnceAndSilentInAnotherMode) {
     w.m.modes.ModeSelect();
     w.ForgetSounds();
     w.m.presenter.ShowCurrentSen();
-    EXPECT_FALSE(w.m.wordEntry.WriteWordText.Visible());
+    EXPECT_FALSE(w.m.wordDictation.WriteWordText.Visible());
     EXPECT_TRUE(w.m.WriteSenDoneTip().Visible());
     EXPECT_TRUE(w.Sounds().empty());
 }

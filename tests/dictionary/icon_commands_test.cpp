@@ -5,11 +5,11 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
 #include "dictation/face.h"
+#include "dictation/word_dictation_controls.h"
 #include "dictionary/dictionary.h"
 #include "fillin/face.h"
 #include "platform/media_player.h"
@@ -74,11 +74,11 @@ TEST_F(IconReleases, APartWhoseNameCouldLeaveTheWordFolderIsNotPlayed) {
 }
 
 TEST_F(IconReleases, TheDictationIconsClearTheirAnswers) {
-    m.wordEntry.WriteWordText.SetText("wor");
+    m.wordDictation.WriteWordText.SetText("wor");
     m.dictation.WordRightCount = 2;
     m.WriteWordTickPicture().SetVisible(true);
     Release(M::kWriteWordTickIcon);
-    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "");
+    EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
     EXPECT_FALSE(m.WriteWordTickPicture().Visible());
 

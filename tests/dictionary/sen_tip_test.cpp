@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_list_rows.h"
@@ -19,6 +18,7 @@
 #include "dictionary/sen_tip_layout.h"
 #include "dictionary/sentence_tip_controls.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
@@ -162,7 +162,7 @@ TEST_F(SenTip, ADoubleClickOnARowShowsItsSentenceHighlightsTheWordAndPlaysIt) {
 
     // The next tip rebuilds its words.
     w.StopPlayback();
-    w.d.DblClick(m.hintBox.WordReadImage[2]);
+    w.d.DblClick(m.wordListSpeakers.WordReadImage[2]);
     EXPECT_EQ(m.CurrentSentence, 2);
     EXPECT_EQ(TipWords(), m.presenter.SenWordCount);
     EXPECT_EQ(m.SenTipChineseLabel().Caption(), "照顾它。");
@@ -268,12 +268,12 @@ TEST_F(SenTip, RowEvents) {
     for (const auto& c : cases) {
         m.menus.WordStudyIndex = c.mode;
         m.CurrentSentence = 2;
-        m.hintBox.WordReadImage[1].SetPicture(idle);
+        m.wordListSpeakers.WordReadImage[1].SetPicture(idle);
         w.fx.env.services.popups.clear();
         switch (c.part) {
             case English: m.wordListRows.EnglishClickLabel.MouseDown(1, c.button, 0, 10, 10); break;
             case Chinese: m.wordListRows.ChineseClickLabel.MouseDown(1, c.button, 0, 10, 10); break;
-            case Speaker: m.hintBox.WordReadImage.MouseDown(1, c.button, 0, 10, 10); break;
+            case Speaker: m.wordListSpeakers.WordReadImage.MouseDown(1, c.button, 0, 10, 10); break;
             case Settings: m.wordList.WordAddImage.Click(1); break;
             case Pron: break;
         }
@@ -281,7 +281,7 @@ TEST_F(SenTip, RowEvents) {
             EXPECT_EQ(m.practice.WordListRow, 1) << c.name;
             EXPECT_EQ(m.CurrentSentence, 1) << c.name << ": the row's sentence";
         }
-        EXPECT_EQ(m.hintBox.WordReadImage[1].Picture(), c.speakerPressed ? pressed : idle) << c.name;
+        EXPECT_EQ(m.wordListSpeakers.WordReadImage[1].Picture(), c.speakerPressed ? pressed : idle) << c.name;
         ASSERT_EQ(w.fx.env.services.popups.size(), c.menu ? 1u : 0u) << c.name;
         if (c.menu) {
             EXPECT_EQ(m.form2.dictionary.ListDelWord.Caption(), "删除当前单词") << c.name;
@@ -309,10 +309,10 @@ TEST_F(SenTip, RowEvents) {
     EXPECT_EQ(m.form2.content.WordListSen.Caption(), "将单词所在句设为重点句");
 
     // The speaker's release reads the row's word and shows it at rest again.
-    m.hintBox.WordReadImage[1].SetPicture(pressed);
+    m.wordListSpeakers.WordReadImage[1].SetPicture(pressed);
     m.CurrentSentence = 2;
-    m.hintBox.WordReadImage.MouseUp(1, 1, 0, 10, 10);
-    EXPECT_EQ(m.hintBox.WordReadImage[1].Picture(), idle);
+    m.wordListSpeakers.WordReadImage.MouseUp(1, 1, 0, 10, 10);
+    EXPECT_EQ(m.wordListSpeakers.WordReadImage[1].Picture(), idle);
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(m.RecordCurrentWordLabel().Caption(), "book");
 

@@ -1,7 +1,6 @@
 // The word list under the full text, and the phrase split of a sentence's token.
 #include <gtest/gtest.h>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/pages.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_panel.h"
@@ -10,6 +9,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
@@ -92,7 +92,7 @@ TEST_F(ListFixture, TheHeaderNamesTheColumnsOverTheirRows) {
     EXPECT_EQ(bar.Container(), &m->wordList.WordListPicture);
     EXPECT_DOUBLE_EQ(bar.Width(), m->wordList.WordListPicture.Width());
     // The speaker stands left of the word, the word's hit area over the word.
-    EXPECT_LE(m->hintBox.WordReadImage[1].Left() + m->hintBox.WordReadImage[1].Width(), m->wordListRows.WordEnglishLabel[1].Left());
+    EXPECT_LE(m->wordListSpeakers.WordReadImage[1].Left() + m->wordListSpeakers.WordReadImage[1].Width(), m->wordListRows.WordEnglishLabel[1].Left());
     EXPECT_LE(m->wordListRows.EnglishClickLabel[1].Left(), m->wordListRows.WordEnglishLabel[1].Left());
     for (int id = M::kWordListFirstColumnLine; id <= M::kWordListRightLine; ++id)
         EXPECT_DOUBLE_EQ(m->Label1[id].Height(), m->wordList.WordListPicture.Height()) << id;
@@ -146,7 +146,7 @@ std::vector<std::string> RowLooks(const app::MainForm& m) {
             looks.back() += " " + std::to_string(row.AutoSize());
         }
     }
-    for (const auto* icons : {&m.hintBox.WordReadImage, &m.wordList.WordAddImage}) {
+    for (const auto* icons : {&m.wordListSpeakers.WordReadImage, &m.wordList.WordAddImage}) {
         looks.push_back(icons->Name() + " up to " + std::to_string(icons->UBound()));
         for (const ui::Image& icon : *icons) look(icon);
     }
@@ -169,7 +169,7 @@ TEST_F(ListFixture, AShorterListAfterALongerOneLooksAsIfMadeFirst) {
         m->wordListRows.WordChineseLabel[n].SetVisible(false);
         m->wordListRows.WordPronLabel[n].SetAutoSize(true);
         m->wordListRows.EnglishClickLabel[n].SetToolTipText("old");
-        m->hintBox.WordReadImage[n].Click = [] {};
+        m->wordListSpeakers.WordReadImage[n].Click = [] {};
     }
     Open(shorter);
     EXPECT_EQ(RowLooks(*m), madeFirst);

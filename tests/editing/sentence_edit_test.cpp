@@ -13,8 +13,8 @@
 #include "menus/form2.h"
 #include "reading/face.h"
 #include "support/disk_faults.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_records.h"
+#include "audio/engine_controls.h"
 
 namespace editing::testing {
 namespace sentence_edit_test {

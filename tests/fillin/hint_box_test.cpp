@@ -4,11 +4,9 @@
 // the whole-sentence view and reverse dictation's ordered hint.
 #include <gtest/gtest.h>
 
-#include "app/controls/hint_box.h"
 #include "fillin/hint_row_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "dictation/dictation_window.h"
 #include "dictionary/face.h"
@@ -16,6 +14,10 @@
 #include "fillin/fill_source.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 
 namespace fillin {
 namespace hint_box_test {
@@ -80,7 +82,7 @@ TEST_F(HintBox, F6RevealsOneKindAtATimeInEitherOrderAndTheSixthCompletesTheBlank
                             fresh.m.hintBox.WordReadLabel.Caption(), fresh.m.hintBox.CuePronLabel.Caption(),
                             fresh.m.hintBox.CueWordTextLabel.Caption()}),
                       rows);
-            EXPECT_TRUE(fresh.m.wordEntry.WordCuePicture.Visible());
+            EXPECT_TRUE(fresh.m.hintBoxFrame.WordCuePicture.Visible());
         }
         fresh.Press(key::F6);
         EXPECT_EQ(fresh.Blank(), 5) << "the sixth request completes the blank in practice";
@@ -109,7 +111,7 @@ TEST_F(HintBox, ADirectLetterHintIsSkippedByTheOrderedHint) {
 }
 
 TEST_F(HintBox, RowClicksWrapTheLettersAndTheWordRowCompletesOnTheSecondClick) {
-    m.wordEntry.WordCuePicture.SetVisible(true);  // the box open under the blank
+    m.hintBoxFrame.WordCuePicture.SetVisible(true);  // the box open under the blank
     // "go" has two letters: 1, 2, then 1 again.
     for (const char* shown : {"g", "go", "g"}) {
         w.w.d.MouseUp(m.hintRows.WordCueImage[2]);
@@ -129,7 +131,7 @@ TEST_F(HintBox, InTestModeEachRouteCostsWhatItsTableSays) {
     ASSERT_EQ(w.Blank(), kWent);
     const int small = 3, word = 15;  // four blanks: the first band
     int score = 100;
-    m.wordEntry.WordCuePicture.SetVisible(true);  // the box open under the blank
+    m.hintBoxFrame.WordCuePicture.SetVisible(true);  // the box open under the blank
     auto expect = [&](int cost, const char* what) {
         score -= cost;
         EXPECT_EQ(w.Score(), std::to_string(score)) << what;
@@ -153,60 +155,60 @@ TEST_F(HintBox, InTestModeEachRouteCostsWhatItsTableSays) {
 
 TEST_F(HintBox, TheBoxGrowsToItsValuesStaysInsideTheWindowAndNarrowsForANewWord) {
     w.Press(key::F1);
-    const double narrow = m.wordEntry.WordCuePicture.Width();
+    const double narrow = m.hintBoxFrame.WordCuePicture.Width();
     EXPECT_DOUBLE_EQ(narrow, 1860);
     w.w.fx.WriteDocument("\\SETTING\\lib.dll", "$go[gəʊgəʊgəʊgəʊgəʊgəʊgəʊgəʊ]去");
     m.dictionary.LoadWordData();
     w.Press(key::F4);
     const ui::Label& pron = m.hintBox.CuePronLabel;
     const double need = pron.Left() + pron.Width() + 185;
-    EXPECT_DOUBLE_EQ(m.hintBox.CueOrderPicture[4].Width(), m.wordEntry.WordCuePicture.Width() - 525 - 15);
+    EXPECT_DOUBLE_EQ(m.hintBox.CueOrderPicture[4].Width(), m.hintBoxFrame.WordCuePicture.Width() - 525 - 15);
     EXPECT_GE(m.hintBox.CueOrderPicture[4].Width(), need);
-    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Width(), 525 + need + 15);
-    EXPECT_DOUBLE_EQ(m.hintBox.Shape1.Width(), m.wordEntry.WordCuePicture.Width());
-    EXPECT_DOUBLE_EQ(m.tabs.CueBoxShape().Width(), m.wordEntry.WordCuePicture.Width() - 45);
-    EXPECT_LE(m.wordEntry.WordCuePicture.Left() + m.wordEntry.WordCuePicture.Width(), m.Width() - 180);
-    const double wide = m.wordEntry.WordCuePicture.Width();
+    EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Width(), 525 + need + 15);
+    EXPECT_DOUBLE_EQ(m.hintBox.Shape1.Width(), m.hintBoxFrame.WordCuePicture.Width());
+    EXPECT_DOUBLE_EQ(m.tabs.CueBoxShape().Width(), m.hintBoxFrame.WordCuePicture.Width() - 45);
+    EXPECT_LE(m.hintBoxFrame.WordCuePicture.Left() + m.hintBoxFrame.WordCuePicture.Width(), m.Width() - 180);
+    const double wide = m.hintBoxFrame.WordCuePicture.Width();
     w.Press(key::F1);
-    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Width(), wide) << "the box only grows";
+    EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Width(), wide) << "the box only grows";
     w.Type("go ");
-    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Width(), 1860) << "a new blank starts narrow";
+    EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Width(), 1860) << "a new blank starts narrow";
     EXPECT_EQ(m.hintBox.CuePronLabel.Caption(), "(F4)");
 }
 
 // The box is framed by its outline and its inner border, drawn inside it at its size.
 TEST_F(HintBox, TheBoxShowsItsFrame) {
     w.Press(key::F1);
-    ASSERT_TRUE(m.wordEntry.WordCuePicture.IsShown());
+    ASSERT_TRUE(m.hintBoxFrame.WordCuePicture.IsShown());
     for (const ui::Shape* frame : {&m.hintBox.Shape1, &m.tabs.CueBoxShape()}) {
         EXPECT_TRUE(frame->IsShown()) << frame->Path();
-        EXPECT_EQ(frame->Container(), &m.wordEntry.WordCuePicture) << frame->Path();
-        EXPECT_DOUBLE_EQ(frame->Height(), m.wordEntry.WordCuePicture.Height()) << frame->Path();
+        EXPECT_EQ(frame->Container(), &m.hintBoxFrame.WordCuePicture) << frame->Path();
+        EXPECT_DOUBLE_EQ(frame->Height(), m.hintBoxFrame.WordCuePicture.Height()) << frame->Path();
     }
 }
 
 TEST_F(HintBox, TheBoxStandsUnderTheBlanksWord) {
     w.Press(key::F1);
     const ui::Label& word = m.wordRows.ClickWordLabel[kWent];
-    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Left(), m.modePanels.BackModePicture.Left() + word.Left());
-    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Top(), word.Top() + word.Height() + 1700);
+    EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Left(), m.modePanels.BackModePicture.Left() + word.Left());
+    EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Top(), word.Top() + word.Height() + 1700);
 }
 
 TEST_F(HintBox, TheWholeSentenceViewShowsTheOpenBlanksInGrey) {
     m.fillin.WriteCueMode();
-    EXPECT_FALSE(m.wordEntry.WriteWordText.Visible());
+    EXPECT_FALSE(m.wordDictation.WriteWordText.Visible());
     EXPECT_TRUE(m.WriteWholeWordText().Visible());
     EXPECT_EQ(m.WriteWholeWordText().Text(), m.wordRows.WriteWordLabel[kWent].Caption());
     EXPECT_EQ(m.wordRows.WriteWordLabel[kWent].ForeColor(), ui::RGB(192, 192, 192));
     EXPECT_EQ(m.wordRows.WriteWordLabel[1].ForeColor(), ui::color::Black);  // "I" was written
-    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "1");
+    EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "1");
 }
 
 TEST_F(HintBox, ATokenThatIsNoDictionaryWordOnlyRecordsItsText) {
     m.fillin.CueWordIndex = 8;  // the full stop
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.fillin.NextWordCue();
-    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(m.presenter.LastWord, ".");
     EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "(F1)");
 }
@@ -235,7 +237,7 @@ TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInP
     EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "(F2)");
     w.w.d.Advance(1);
     EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "t");
-    EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_TRUE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(w.Score(), "100") << "automatic hints cost nothing";
 
     w.TestMode(80);
@@ -244,7 +246,7 @@ TEST_F(HintBox, AutomaticHintsShowTheTickedKindsTenMillisecondsAfterANewBlankInP
     EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "(F2)") << "no automatic hint in test mode";
 
     InsideOf(m.fillin).OpenAutoCue_Click();
-    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Left(), m.WriteSenDoneTip().Left());
 }
 

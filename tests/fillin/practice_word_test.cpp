@@ -3,16 +3,16 @@
 // sentences and lessons without key words or without any word.
 #include <gtest/gtest.h>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "fill_in_window.h"
 #include "fillin/fill_in.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
 
 namespace fillin {
 namespace practice_word_test {
@@ -58,7 +58,7 @@ TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
     EXPECT_TRUE(m.wordRows.CurrentWordSenLine[3].Visible());
     EXPECT_TRUE(m.wordRows.CurrentWordSenLabel[1].Visible());
     EXPECT_FALSE(m.wordRows.CurrentWordSenLine[1].Visible());
-    const ui::TextBox& box = m.wordEntry.CurrentWordWriteText;
+    const ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
     EXPECT_TRUE(box.Visible());
     EXPECT_EQ(box.Text(), "");
     EXPECT_DOUBLE_EQ(box.Left(), m.wordRows.SenWordLabel[3].Left());
@@ -99,7 +99,7 @@ TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
     EXPECT_FALSE(m.modeSwitch.Command5.Visible());
-    EXPECT_TRUE(m.wordEntry.Command7[3].Visible());  // the substitute of a disabled "上一词"
+    EXPECT_TRUE(m.fillInEntry.Command7[3].Visible());  // the substitute of a disabled "上一词"
     m.fillin.BackKeyWord();  // before the first key word nothing moves
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Counter(), "1 / 3");
@@ -127,7 +127,7 @@ TEST_F(PracticeWord, PastTheLastKeyWordComesTheFirstOrTheNextLesson) {
 
 TEST_F(PracticeWord, TheFirstWordSubstituteTellsItIsTheFirstForOneSecond) {
     w.Show(1);
-    w.w.d.Click(m.wordEntry.Command7[3]);
+    w.w.d.Click(m.fillInEntry.Command7[3]);
     EXPECT_TRUE(m.modeSwitch.CurrentWordFirstNotice.Visible());
     EXPECT_TRUE(m.RecordFirstWordNotice().Visible());
     w.w.d.Advance(1000);
@@ -140,10 +140,10 @@ TEST_F(PracticeWord, ASentenceWithoutWordsHasNoPracticeWordAndNoHints) {
     w.Show(4);
     EXPECT_FALSE(InsideOf(m.fillin).HasPracticeWord());
     EXPECT_EQ(m.content.TokenWord, before);  // never asked for a token that is no word
-    EXPECT_FALSE(m.wordEntry.CurrentWordWriteText.Visible());
+    EXPECT_FALSE(m.fillInEntry.CurrentWordWriteText.Visible());
     EXPECT_FALSE(m.wordRows.CurrentWordSenLine[1].Visible());
     for (int key : {ui::key::F1, ui::key::F2, ui::key::F4}) w.w.d.PressKey(m, key);
-    for (int k = 0; k <= 4; ++k) EXPECT_EQ(m.hintBox.CurrentWordTextLabel[k].Caption(), "") << k;
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[k].Caption(), "") << k;
 }
 
 TEST_F(PracticeWord, ALessonWithoutKeyWordsDisablesEveryKeyWordButton) {
@@ -151,7 +151,7 @@ TEST_F(PracticeWord, ALessonWithoutKeyWordsDisablesEveryKeyWordButton) {
     w.Show(1);
     EXPECT_EQ(w.Counter(), "0 / 0");
     for (ui::Button* b : {&m.modeSwitch.Command1, &m.modeSwitch.Command5, &m.modeSwitch.Command6, &m.navigation.VoiceModeCommand[0], &m.navigation.VoiceModeCommand[1],
-                          &m.navigation.VoiceModeCommand[2], &m.wordEntry.Command7[3], &m.wordEntry.Command7[4]})
+                          &m.navigation.VoiceModeCommand[2], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]})
         EXPECT_FALSE(b->Enabled()) << b->Path();
     w.w.d.PressKey(m, ui::key::Home);
     w.w.d.PressKey(m, ui::key::PageDown);

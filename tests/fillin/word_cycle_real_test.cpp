@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/real_engine_fixture.h"
 #include "audio/voice_windows.h"

@@ -3,13 +3,13 @@
 // word; the ordered hint; Space on a solved word; and a lesson without key words.
 #include <gtest/gtest.h>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "content/menu_entries.h"
 #include "fill_in_window.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"
 #include "fillin/menu_entries.h"
@@ -71,7 +71,7 @@ protected:
         w.Enter(modes::ModeCurrentWord);
         w.Show(1);
     }
-    ui::TextBox& Box() { return m.wordEntry.CurrentWordWriteText; }
+    ui::TextBox& Box() { return m.fillInEntry.CurrentWordWriteText; }
     void Type(std::string_view text) { w.w.d.Type(Box(), text); }
     FillInWindow w;
     app::MainForm& m = w.m;
@@ -119,7 +119,7 @@ TEST_F(WordFillIn, SpaceOnASolvedWordGoesToTheNextKeyWordAndEmptiesTheBox) {
 
 TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
     w.w.d.PressKey(m, ui::key::F5);  // "提示单词" unticked: the word is shown
-    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[0].Caption(), "go  ");
+    EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[0].Caption(), "go  ");
     EXPECT_EQ(Box().Text(), "");
     w.w.d.PressKey(m, ui::key::F5);  // then written in
     EXPECT_EQ(Box().Text(), "went");
@@ -140,11 +140,11 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
 TEST_F(WordFillIn, F6ShowsEachMissingHintThenWritesTheAnswerThenGoesOn) {
     m.form2.fillin.CurrentWordChinese.SetChecked(true);
     w.Show(1);
-    ASSERT_EQ(m.hintBox.CurrentWordTextLabel[1].Caption(), "去  ");
+    ASSERT_EQ(m.fillInHints.CurrentWordTextLabel[1].Caption(), "去  ");
     const std::vector<std::pair<int, std::string>> steps = {{3, "g   "}, {4, "复读"}, {2, "gəʊ   "}, {0, "go  "}};
     for (const auto& [label, shown] : steps) {
         w.w.d.PressKey(m, ui::key::F6);
-        EXPECT_EQ(m.hintBox.CurrentWordTextLabel[label].Caption(), shown) << label;
+        EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[label].Caption(), shown) << label;
         EXPECT_EQ(Box().Text(), "");
     }
     w.w.d.PressKey(m, ui::key::F6);
@@ -156,7 +156,7 @@ TEST_F(WordFillIn, F6ShowsEachMissingHintThenWritesTheAnswerThenGoesOn) {
 
 TEST_F(WordFillIn, TheHintRowStandsUnderTheChineseLineLeftToRight) {
     for (int key : {ui::key::F1, ui::key::F2, ui::key::F4}) w.w.d.PressKey(m, key);
-    const auto& row = m.hintBox.CurrentWordTextLabel;
+    const auto& row = m.fillInHints.CurrentWordTextLabel;
     EXPECT_DOUBLE_EQ(row[1].Left(), m.wordRows.SenWordLabel[1].Left() + 30);
     EXPECT_DOUBLE_EQ(row[1].Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180);
     EXPECT_DOUBLE_EQ(row[3].Left(), row[1].Left() + row[1].Width());

@@ -6,25 +6,26 @@
 #include <functional>
 #include <vector>
 
-#include "app/controls/checks.h"
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/video_bar.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
+#include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fonts/fonts_fixture.h"
 #include "fonts/menu_entries.h"
 #include "modes/mode_index.h"
 #include "reading/face.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
+#include "video/video_bar_controls.h"
 #include "video/video_timer_controls.h"
 
 namespace fonts_test {
@@ -99,8 +100,8 @@ const std::vector<MenuCase>& Cases() {
           {"a word study word", [](F& m) -> ui::Control& { return m.wordRows.RecordWordLabel[1]; }, "Courier New", 15.8},
           {"current word", [](F& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, "Courier New", 29.16},
           {"its phonetic", [](F& m) -> ui::Control& { return m.RecordWordPronLabel(); }, "pron", 11},
-          {"fill-in box", [](F& m) -> ui::Control& { return m.wordEntry.CurrentWordWriteText; }, "Courier New", 20},
-          {"dictation box", [](F& m) -> ui::Control& { return m.wordEntry.WriteWordText; }, "Courier New", 20},
+          {"fill-in box", [](F& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, "Courier New", 20},
+          {"dictation box", [](F& m) -> ui::Control& { return m.wordDictation.WriteWordText; }, "Courier New", 20},
           {"spelling box", [](F& m) -> ui::Control& { return m.spelling.WriteText; }, "Courier New", 20},
           {"spelling sentence", [](F& m) -> ui::Control& { return m.typingRows.RichTextBox2; }, nullptr, 20},
           {"spelling template", [](F& m) -> ui::Control& { return m.wordListRows.Label4[0]; }, "Courier New", 20},
@@ -126,8 +127,8 @@ const std::vector<MenuCase>& Cases() {
           {"word study chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.VoiceChineseTextLabel; }, "楷体", 12},
           {"dictation chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, "新宋体", 12},
           {"note box", [](F& m) -> ui::Control& { return m.notes.SenNoteText; }, nullptr, 10.284},
-          {"meaning hint", [](F& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[1]; }, "楷体", 10.284},
-          {"phonetic hint", [](F& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[2]; }, nullptr, 11.148},
+          {"meaning hint", [](F& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[1]; }, "楷体", 10.284},
+          {"phonetic hint", [](F& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[2]; }, nullptr, 11.148},
           {"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, nullptr, 18}}},
         {"SenSize", 2, {{"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, nullptr, 18}}},
         {"SenSize", 3,
@@ -136,7 +137,7 @@ const std::vector<MenuCase>& Cases() {
           {"reverse template", [](F& m) -> ui::Control& { return m.wordRows.BackLabel[0]; }, "Arial", 18},
           {"word study row", [](F& m) -> ui::Control& { return m.wordRows.RecordWordLabel[0]; }, "Arial", 14.22},
           {"current word", [](F& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, "Arial", 26.244},
-          {"fill-in box", [](F& m) -> ui::Control& { return m.wordEntry.CurrentWordWriteText; }, "Arial", 18},
+          {"fill-in box", [](F& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, "Arial", 18},
           {"spelling template", [](F& m) -> ui::Control& { return m.wordListRows.Label4[0]; }, "Arial", 18},
           {"spelling box", [](F& m) -> ui::Control& { return m.spelling.WriteText; }, "Arial", 15},
           {"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.SenChineseLabel; }, "新宋体", 10.5},
@@ -145,7 +146,7 @@ const std::vector<MenuCase>& Cases() {
           {"word study meaning", L1(144), "新宋体", 10.5},
           {"dictation chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, "新宋体", 10.5},
           {"note box", [](F& m) -> ui::Control& { return m.notes.SenNoteText; }, nullptr, 8.9985},
-          {"whole-word hint", [](F& m) -> ui::Control& { return m.hintBox.CurrentWordTextLabel[0]; }, "新宋体", 8.9985}}},
+          {"whole-word hint", [](F& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, "新宋体", 8.9985}}},
         {"MiniSize", 0,
          {{"english master", [](F& m) -> ui::Control& { return m.wordListRows.MiniEnglishTextLabel[0]; }, "Courier New", 20},
           {"english measure", L1(75), "Courier New", 20},
@@ -348,7 +349,7 @@ TEST(FontMenus, TheSentenceEnglishFontEndsTheWordRowsAtTheMarginInItsFace) {
         EXPECT_NEAR(m.wordRows.SenWordLabel[1].Left(), margin, 0.01) << "word 1 starts there";
         fw.Choose(m.form2.fonts.SenSize, 3);
         EXPECT_NEAR(m.wordRows.SenWordLabel[0].Left() + m.wordRows.SenWordLabel[0].Width(), margin, 0.01);
-        EXPECT_FLOAT_EQ(m.checks.EnglishCheckImage.Top(), float(735 * m.DpiRatio));
+        EXPECT_FLOAT_EQ(m.spellingCheck.EnglishCheckImage.Top(), float(735 * m.DpiRatio));
     }
 }
 

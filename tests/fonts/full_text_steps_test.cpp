@@ -7,7 +7,6 @@
 #include "app/controls/course.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
@@ -17,6 +16,7 @@
 #include "content/face.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fonts/fonts_fixture.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
@@ -297,7 +297,7 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
         app::MainForm& m = fw.m();
         const double s = 3 * m.DpiRatio, h = 2 * m.DpiRatio;
         const double english = m.wordRows.SenWordLabel[0].Font().Size, chinese = m.sentenceChinese.SenChineseLabel.Font().Size;
-        const double hint0 = m.hintBox.CurrentWordTextLabel[0].Font().Size, hint3 = m.hintBox.CurrentWordTextLabel[3].Font().Size;
+        const double hint0 = m.fillInHints.CurrentWordTextLabel[0].Font().Size, hint3 = m.fillInHints.CurrentWordTextLabel[3].Font().Size;
         std::vector<double> measures;
         for (int k : {55, 53, 57, 59, 60, 75, 76}) measures.push_back(m.Label1[k].Font().Size);
         const double miniWords = m.wordListRows.MiniEnglishTextLabel[0].Font().Size;
@@ -306,9 +306,9 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
         EXPECT_FLOAT_EQ(m.sentenceChinese.SenChineseLabel.Font().Size, chinese + s);
         int i = 0;
         for (int k : {55, 53, 57, 59, 60, 75, 76}) EXPECT_FLOAT_EQ(m.Label1[k].Font().Size, measures[std::size_t(i++)] + s) << k;
-        EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[0].Font().Size, hint0 + h);
-        EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[3].Font().Size, hint3 + h);
-        EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[2].Font().Size, hint0 + h) << "the new size of hint 0";
+        EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[0].Font().Size, hint0 + h);
+        EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[3].Font().Size, hint3 + h);
+        EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[2].Font().Size, hint0 + h) << "the new size of hint 0";
         for (const ui::Label* tpl : {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0]})
             EXPECT_NEAR(tpl->Left() + tpl->Width(), float(390 * m.DpiRatio), 0.01) << tpl->Path();
         EXPECT_NEAR(m.wordRows.SenWordLabel[1].Left(), float(390 * m.DpiRatio), 0.01) << "word 1 starts at the margin";
@@ -329,7 +329,7 @@ TEST(SentenceSteps, ReducingStopsWholeAtTheBound) {
     app::MainForm& m = fw.m();
     for (int i = 0; i < 12; ++i) m.fonts.SenSetFontSmall();
     // The hint labels bound it: one more step would take one of them to 0 or below.
-    for (int hint : {0, 1, 3}) EXPECT_GT(m.hintBox.CurrentWordTextLabel[hint].Font().Size, 0) << hint;
+    for (int hint : {0, 1, 3}) EXPECT_GT(m.fillInHints.CurrentWordTextLabel[hint].Font().Size, 0) << hint;
     const double english = m.wordRows.SenWordLabel[0].Font().Size, chinese = m.sentenceChinese.SenChineseLabel.Font().Size;
     m.fonts.SenSetFontSmall();
     EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english) << "nothing moves at the bound";

@@ -2,9 +2,9 @@
 // word-in-sentence study built again in the new heights.
 #include <gtest/gtest.h>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fonts/fonts_fixture.h"
 #include "presenter/face.h"
 
@@ -28,16 +28,16 @@ TEST(SentenceMetrics, TheFactorsOfTheTwoMasters) {
         m.wordRows.SenWordLabel[0].SetFont({"Courier New", c.english});
         m.sentenceChinese.SenChineseLabel.SetFont({"楷体", c.chinese});
         const std::string pronFace = m.RecordWordPronLabel().Font().Name;
-        const std::string hintPronFace = m.hintBox.CurrentWordTextLabel[2].Font().Name;
+        const std::string hintPronFace = m.fillInHints.CurrentWordTextLabel[2].Font().Name;
         m.fonts.FitSentencePanelLabels();
         ExpectFont(m.RecordCurrentWordLabel(), "Courier New", c.current);
         ExpectFont(m.RecordWordPronLabel(), pronFace, c.pron);
         EXPECT_FLOAT_EQ(m.wordRows.RecordWordLabel[0].Font().Size, c.row);
         for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i)
             EXPECT_EQ(m.wordRows.RecordWordLabel[i].Font(), m.wordRows.RecordWordLabel[0].Font()) << i;
-        for (int hint : {0, 1, 3}) ExpectFont(m.hintBox.CurrentWordTextLabel[hint], "楷体", c.hint);
-        ExpectFont(m.hintBox.CurrentWordTextLabel[2], hintPronFace, c.pronHint);
-        EXPECT_FLOAT_EQ(m.hintBox.CurrentWordTextLabel[4].Font().Size, 9) << "the 复读 hint is not touched";
+        for (int hint : {0, 1, 3}) ExpectFont(m.fillInHints.CurrentWordTextLabel[hint], "楷体", c.hint);
+        ExpectFont(m.fillInHints.CurrentWordTextLabel[2], hintPronFace, c.pronHint);
+        EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[4].Font().Size, 9) << "the 复读 hint is not touched";
         for (int k : {114, 115, 116, 117, 118, 119, 120, 121, 122, 151, 144}) ExpectFont(m.Label1[k], "楷体", c.chinese);
         EXPECT_FLOAT_EQ(m.sentenceChinese.VoiceChineseTextLabel.Font().Size, c.chinese);
     }

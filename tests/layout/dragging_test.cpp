@@ -2,12 +2,10 @@
 // states, minimising, and the icons and tips of the same mouse handlers.
 #include <gtest/gtest.h>
 
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "dictation/menu_entries.h"
 #include "layout/face.h"
@@ -16,7 +14,9 @@
 #include "reading/mini_player_menu.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace layout_test {
 namespace dragging_test {

@@ -4,12 +4,12 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "dictation/test_progress_controls.h"
 #include "layout/face.h"
 #include "support/program_fixture.h"
+#include "video/video_output_controls.h"
 
 namespace layout_test {
 namespace placements_test {

@@ -11,15 +11,14 @@
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_positions.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/video_bar.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_controls.h"
 #include "layout/face.h"
 #include "layout/layout_window.h"
 #include "layout/window_rect.h"
@@ -28,6 +27,7 @@
 #include "support/audit_walk.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
+#include "video/video_bar_controls.h"
 
 namespace layout_test {
 namespace window_states_test {

@@ -1,10 +1,10 @@
 // The panels' settings icons and the title bar's link label.
 #include <gtest/gtest.h>
 
-#include "app/controls/engine.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "audio/engine_controls.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
 #include "fillin/menu_entries.h"

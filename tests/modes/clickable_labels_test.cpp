@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/engine.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_panel.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "fillin/face.h"

@@ -5,18 +5,18 @@
 #include <map>
 #include <string>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "audio/voice_windows.h"
 #include "dictation/face.h"
+#include "dictation/sentence_score_controls.h"
 #include "dictionary/face.h"
+#include "dictionary/word_list_speaker_controls.h"
 #include "fillin/face.h"
 #include "modes/delay_timers.h"
 #include "modes/face.h"
@@ -222,7 +222,7 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
     // Held on its hint button: the whole-sentence cost, the covered words readable.
     m.loaderTimers.BackShowTimer().SetEnabled(true);
     w.d.Advance(300);
-    EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), "30");
+    EXPECT_EQ(m.sentenceScore.SenFractionLabel.Caption(), "30");
     EXPECT_EQ(m.wordRows.BackLabel[1].ForeColor(), ui::color::Black);
     EXPECT_EQ(m.wordRows.BackLabel[1].BackColor(), StudyWindow::kEnglishCover);
 }
@@ -298,15 +298,15 @@ TEST_F(DelayTimers, TheSentenceOfWordInSentenceStudyHandsOverToTheChineseVoiceUn
 }
 
 TEST_F(DelayTimers, HoverReadingShowsTheSpeakerReadingForAMoment) {
-    m.hintBox.WordReadImage.Load(2);
+    m.wordListSpeakers.WordReadImage.Load(2);
     m.practice.WordListRow = 2;
     m.loaderTimers.WordHoverReadTimer().SetEnabled(true);
     w.d.Advance(250);
-    EXPECT_EQ(std::filesystem::path(m.hintBox.WordReadImage[2].Picture()).filename(), "Read_1.gif");
+    EXPECT_EQ(std::filesystem::path(m.wordListSpeakers.WordReadImage[2].Picture()).filename(), "Read_1.gif");
     EXPECT_TRUE(m.loaderTimers.WordReadIconTimer().Enabled());
     EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled()) << "the word is read";
     w.d.Advance(150);
-    EXPECT_EQ(std::filesystem::path(m.hintBox.WordReadImage[2].Picture()).filename(), "Read_0.gif");
+    EXPECT_EQ(std::filesystem::path(m.wordListSpeakers.WordReadImage[2].Picture()).filename(), "Read_0.gif");
 }
 
 }  // namespace delay_timers_test

@@ -5,17 +5,19 @@
 
 #include <string>
 
-#include "app/controls/hint_box.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "dictation/face.h"
+#include "dictation/sentence_score_controls.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
@@ -81,11 +83,11 @@ protected:
         ui::Label* labels[] = {&m.hintBox.CueChineseLabel, &m.hintBox.CueFristLabel, &m.hintBox.WordReadLabel, &m.hintBox.CuePronLabel,
                                &m.hintBox.CueWordTextLabel};
         for (int i = 0; i < 5; ++i) labels[i]->SetCaption(placeholders[i]);
-        for (int i = 0; i <= 4; ++i) m.hintBox.CurrentWordTextLabel[i].SetCaption("");
-        m.wordEntry.WordCuePicture.SetVisible(false);
+        for (int i = 0; i <= 4; ++i) m.fillInHints.CurrentWordTextLabel[i].SetCaption("");
+        m.hintBoxFrame.WordCuePicture.SetVisible(false);
     }
     void Press(int keyCode, int shift = 0) { w.d.PressKey(m, keyCode, shift); }
-    std::string Score() const { return m.wordEntry.SenFractionLabel.Caption(); }
+    std::string Score() const { return m.sentenceScore.SenFractionLabel.Caption(); }
 
     StudyWindow w{2};
     app::MainForm& m = w.m;
@@ -105,18 +107,18 @@ TEST_F(Hints, EachHintOfWordDictationCostsByTheBand) {
             Press(hint);
             score -= c.letterCost;
             EXPECT_EQ(Score(), std::to_string(score)) << "after F" << hint - key::F1 + 1;
-            EXPECT_EQ(m.wordEntry.NextCueCountLabel.Caption(), std::to_string(++hints));
+            EXPECT_EQ(m.sentenceScore.NextCueCountLabel.Caption(), std::to_string(++hints));
         }
         Press(key::F5);
         EXPECT_EQ(Score(), std::to_string(score - c.wordCost));
-        EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "1");
+        EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "1");
     }
 }
 
 TEST_F(Hints, TheHintBoxShowsEachValueOfTheWordsHeadword) {
     Press(key::F1);
     EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "说");
-    EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_TRUE(m.hintBoxFrame.WordCuePicture.Visible());
     Press(key::F3);
     EXPECT_EQ(m.hintBox.WordReadLabel.Caption(), "复读");
     EXPECT_TRUE(m.loaderTimers.WordSoundTimer().Enabled()) << "the word is read once the key is handled";
@@ -141,7 +143,7 @@ TEST_F(Hints, TheLetterHintAddsALetterAndStartsAgainAfterTheWholeWord) {
     }
     EXPECT_EQ(m.hintBox.CueFristLabel.Font().Name, "Arial");
     EXPECT_EQ(m.hintBox.CueFristLabel.Top(), 90);
-    EXPECT_EQ(m.wordEntry.NextCueCountLabel.Caption(), "4");
+    EXPECT_EQ(m.sentenceScore.NextCueCountLabel.Caption(), "4");
     EXPECT_EQ(Score(), "92");
     // After a wrong word the correct beginning is known: one letter more.
     m.dictation.HintBoxLetterCount = 2;
@@ -157,7 +159,7 @@ TEST_F(Hints, ASecondF5InAWordDictationTestDoesNothing) {
     Press(key::F5);
     Press(key::F5);
     EXPECT_EQ(Score(), "90");
-    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "1");
+    EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "1");
 }
 
 TEST_F(Hints, F5OnAFinishedPracticeSentenceShowsTheFirstWordOfTheNext) {
@@ -178,10 +180,10 @@ TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     EXPECT_EQ(target.MousePointer(), 0);
     EXPECT_TRUE(m.BackTargetMarker().Visible());
     EXPECT_EQ(m.hintBox.CueWordTextLabel.Caption(), "say");
-    EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_TRUE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(Score(), "90");
     // Under the typing box: its place in the panel, 15 twips less, and 2160 under the input area.
-    EXPECT_EQ(m.wordEntry.WordCuePicture.Top(), m.BackInputPicture().Top() + 2160);
+    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Top(), m.BackInputPicture().Top() + 2160);
 
     // A word shown through its cover by another first press is masked again by the second.
     m.wordRows.BackLabel[3].SetForeColor(ui::color::Black);
@@ -200,45 +202,45 @@ TEST_F(Hints, ReverseDictationsReadingHintStaysWhereTheTypingBoxIsEvenOutsideThe
     m.modeSwitch.BackText.SetLeft(m.Width() + 3000);
     Press(key::F3);
     const double under = m.modeSwitch.BackText.Left() + m.BackInputPicture().Left() + m.modePanels.BackModePicture.Left() - 15;
-    EXPECT_EQ(m.wordEntry.WordCuePicture.Left(), under);
+    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Left(), under);
     Press(key::F1);
-    EXPECT_EQ(m.wordEntry.WordCuePicture.Left(), m.Width() - m.wordEntry.WordCuePicture.Width() - 180) << "pulled back inside";
+    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Left(), m.Width() - m.hintBoxFrame.WordCuePicture.Width() - 180) << "pulled back inside";
 }
 
 TEST_F(Hints, SentenceRecallHintsAreFreeAndF5TwiceUncoversTheWord) {
     Open(8, ModeClick);
     Press(key::F1);
-    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible()) << "F1 writes into the box without opening it";
+    EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible()) << "F1 writes into the box without opening it";
     EXPECT_EQ(m.hintBox.CueChineseLabel.Caption(), "说");
     Press(key::F2);
-    EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_TRUE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "s");
     Press(key::F5);
     Press(key::F5);
-    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(m.wordRows.ClickWordLabel[1].ForeColor(), ui::color::Black);
     EXPECT_EQ(m.wordRows.ClickWordLabel[1].BackColor(), StudyWindow::kPage);
     EXPECT_FALSE(m.wordRows.ClickWordLine[1].Visible());
     ASSERT_FALSE(w.fx.platform.handles.sounds->played.empty());
     EXPECT_EQ(w.fx.platform.handles.sounds->played.back().filename(), "MouUp.wav");
     EXPECT_EQ(Score(), "100");
-    EXPECT_EQ(m.wordEntry.NextCueCountLabel.Caption(), "0");
-    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "0");
+    EXPECT_EQ(m.sentenceScore.NextCueCountLabel.Caption(), "0");
+    EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "0");
 }
 
 TEST_F(Hints, WordFillInWritesIntoItsHintRow) {
     Open(8, ModeCurrentWord);
     m.form2.fillin.CurrentWordFrist.SetChecked(true);
     Press(key::F2);
-    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[3].Caption(), "sa   ") << "the first letter shows already";
+    EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[3].Caption(), "sa   ") << "the first letter shows already";
     Press(key::F1);
-    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[1].Caption(), "说  ");
+    EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[1].Caption(), "说  ");
     Press(key::F4);
-    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[2].Caption(), "seɪ   ");
+    EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[2].Caption(), "seɪ   ");
     Press(key::F3);
-    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[4].Caption(), "复读");
+    EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[4].Caption(), "复读");
     Press(key::F5);
-    EXPECT_EQ(m.hintBox.CurrentWordTextLabel[0].Caption(), "say  ");
+    EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[0].Caption(), "say  ");
     EXPECT_FALSE(m.NoteReadSen);
     EXPECT_EQ(Score(), "100");
 }
@@ -262,7 +264,7 @@ TEST_F(Hints, F1InTheFullTextCopiesTheLessonsChineseAndTheOtherHintsNothing) {
     m.reading.CopyChinese();  // the copy command of the page
     EXPECT_EQ(copied, m.env.Desktop().ClipboardText());
     EXPECT_NE(copied.find("说"), std::string::npos) << copied;
-    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(Score(), "100");
 }
 
@@ -273,7 +275,7 @@ TEST_F(Hints, ModesWithoutHintsChangeNothingButFillSource) {
         m.fillin.FillSource = 0;
         for (int hint : {key::F2, key::F3, key::F4, key::F5}) Press(hint);
         EXPECT_EQ(m.fillin.FillSource, fillin::FillByF5);
-        EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+        EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
         EXPECT_EQ(m.hintBox.CueFristLabel.Caption(), "(F2)");
         EXPECT_EQ(m.hintBox.CueWordTextLabel.Caption(), "(F5)");
         EXPECT_EQ(Score(), "100");
@@ -304,11 +306,11 @@ TEST_F(Hints, AWordNumberThatNamesNoWordOfTheSentenceGivesNoHint) {
         m.dictionary.CurrentWord = "before";
         for (int hint : {key::F1, key::F2, key::F3, key::F4, key::F5}) Press(hint);
         EXPECT_EQ(m.dictionary.CurrentWord, "before") << "a word was looked up";
-        EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+        EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
         EXPECT_EQ(Score(), "100");
-        EXPECT_EQ(m.wordEntry.NextCueCountLabel.Caption(), "0");
-        EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "0");
-        EXPECT_EQ(m.hintBox.CurrentWordTextLabel[0].Caption(), "");
+        EXPECT_EQ(m.sentenceScore.NextCueCountLabel.Caption(), "0");
+        EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "0");
+        EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[0].Caption(), "");
         EXPECT_FALSE(m.loaderTimers.WordSoundTimer().Enabled());
         EXPECT_EQ(*w.fx.ReadDocument("\\SETTING\\lib.dll"), dictionary) << "something was added to the dictionary";
     }

@@ -6,25 +6,28 @@
 #include <vector>
 
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/face.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -155,7 +158,7 @@ TEST_F(Keys, WordDictationHoldsItsAutomaticHintWhileAWordStepKeyIsDown) {
     }
     // With the hint box open the key-up starts no automatic hint; in test mode nothing holds.
     m.modeSwitch.Timer20.SetEnabled(false);
-    m.wordEntry.WordCuePicture.SetVisible(true);
+    m.hintBoxFrame.WordCuePicture.SetVisible(true);
     m.navigation.WriteCommand[6].SetEnabled(false);  // Left steps nowhere: the box stays open
     Press(key::Left);
     EXPECT_FALSE(m.modeSwitch.Timer20.Enabled());
@@ -184,11 +187,11 @@ TEST_F(Keys, TheWordPanelClosesOnEveryKeyOfWordDictationAndOnAllButCtrlInReverse
 TEST_F(Keys, BackspaceEmptiesTheRightWordOfEachExercise) {
     Enter(ModeCurrentWord);
     m.CurrentWordRightTip().SetVisible(true);
-    m.wordEntry.CurrentWordWriteText.SetText("word");
-    m.wordEntry.Command7[2].SetEnabled(true);
+    m.fillInEntry.CurrentWordWriteText.SetText("word");
+    m.fillInEntry.Command7[2].SetEnabled(true);
     w.d.KeyDown(m, key::Back);
-    EXPECT_EQ(m.wordEntry.CurrentWordWriteText.Text(), "");
-    EXPECT_FALSE(m.wordEntry.Command7[2].Enabled());
+    EXPECT_EQ(m.fillInEntry.CurrentWordWriteText.Text(), "");
+    EXPECT_FALSE(m.fillInEntry.Command7[2].Enabled());
     w.d.KeyUp(m, key::Back);
 
     Enter(ModeBack);
@@ -201,19 +204,19 @@ TEST_F(Keys, BackspaceEmptiesTheRightWordOfEachExercise) {
     w.d.KeyUp(m, key::Back);
 
     Enter(ModeWriteWord);
-    m.wordEntry.WriteWordText.SetText("word");
+    m.wordDictation.WriteWordText.SetText("word");
     m.WriteWordRightTip().SetVisible(true);
     m.dictation.WordRightCount = 2;
     w.d.KeyDown(m, key::Back);
-    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "");
+    EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "");
     EXPECT_EQ(m.dictation.WordRightCount, 0);
     w.d.KeyUp(m, key::Back);
 
     // Without its banner a word is not touched.
     m.WriteWordRightTip().SetVisible(false);
-    m.wordEntry.WriteWordText.SetText("word");
+    m.wordDictation.WriteWordText.SetText("word");
     w.d.KeyDown(m, key::Back);
-    EXPECT_EQ(m.wordEntry.WriteWordText.Text(), "word");
+    EXPECT_EQ(m.wordDictation.WriteWordText.Text(), "word");
     w.d.KeyUp(m, key::Back);
 
     // Free spelling hides its banner even when it is not showing; the box then deletes as usual.
@@ -246,7 +249,7 @@ TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
         ui::PictureBox& mark = c.mode == ModeBack ? m.BackSenDonePicture() : m.WriteSenDonePicture();
         banner.SetVisible(true);
         mark.SetVisible(c.passedMark);
-        m.wordEntry.SenFractionLabel.SetCaption(c.score);
+        m.sentenceScore.SenFractionLabel.SetCaption(c.score);
         m.modeSwitch.BackText.SetText("typed");
         m.loaderTimers.Timer18.SetEnabled(false);
         w.d.KeyDown(m, key::Space);  // the typing box then takes the blank as usual
@@ -356,11 +359,11 @@ TEST_F(Keys, F10InReverseDictationShowsTheCoveredWordsAndCostsAtEveryPress) {
     Press(key::F10);
     for (int i : {1, 3}) EXPECT_EQ(m.wordRows.BackLabel[i].ForeColor(), ui::color::Black) << i;
     EXPECT_EQ(m.wordRows.BackLabel[1].BackColor(), StudyWindow::kEnglishCover) << "still on its cover";
-    EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), "30");
-    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "1");
+    EXPECT_EQ(m.sentenceScore.SenFractionLabel.Caption(), "30");
+    EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "1");
     Press(key::F10);
-    EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), "-40");
-    EXPECT_EQ(m.wordEntry.WordCueCountLabel.Caption(), "2");
+    EXPECT_EQ(m.sentenceScore.SenFractionLabel.Caption(), "-40");
+    EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "2");
 }
 
 TEST_F(Keys, F11UncoversTheChineseOfEachExercise) {
@@ -378,11 +381,11 @@ TEST_F(Keys, F11UncoversTheChineseOfEachExercise) {
         c.cover->SetVisible(true);
         c.chinese->SetVisible(false);
         m.sentenceChinese.VoiceChineseTextLabel.SetMousePointer(99);
-        const std::string score = m.wordEntry.SenFractionLabel.Caption();
+        const std::string score = m.sentenceScore.SenFractionLabel.Caption();
         Press(key::F11);
         EXPECT_FALSE(c.cover->Visible());
         EXPECT_TRUE(c.chinese->Visible());
-        EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), score) << "no cost";
+        EXPECT_EQ(m.sentenceScore.SenFractionLabel.Caption(), score) << "no cost";
         if (c.mode == ModeVoice) {
             EXPECT_EQ(m.sentenceChinese.VoiceChineseTextLabel.MousePointer(), 0);
         }
@@ -398,20 +401,20 @@ TEST_F(Keys, F12StartsFreeSpellingAndWordFillInAgainAndDoesNothingInTheReadingMo
     EXPECT_FALSE(m.PenSenRightTip().Visible());
 
     Enter(ModeCurrentWord, 3);
-    m.wordEntry.CurrentWordWriteText.SetText("typed");
+    m.fillInEntry.CurrentWordWriteText.SetText("typed");
     Press(key::F12);
-    EXPECT_EQ(m.wordEntry.CurrentWordWriteText.Text(), "");
+    EXPECT_EQ(m.fillInEntry.CurrentWordWriteText.Text(), "");
     EXPECT_FALSE(m.NoteReadSen);
 
     for (int mode : {ModeAll, ModeSen, ModeText, ModeVideo, ModeVoice, ModeOrder, ModeMini}) {
         SCOPED_TRACE(mode);
         Enter(mode, 3);
         m.spelling.WriteText.SetText("kept");
-        m.wordEntry.CurrentWordWriteText.SetText("kept");
+        m.fillInEntry.CurrentWordWriteText.SetText("kept");
         Press(key::F12);
         EXPECT_EQ(m.CurrentSentence, 3);
         EXPECT_EQ(m.spelling.WriteText.Text(), "kept");
-        EXPECT_EQ(m.wordEntry.CurrentWordWriteText.Text(), "kept");
+        EXPECT_EQ(m.fillInEntry.CurrentWordWriteText.Text(), "kept");
     }
 }
 
@@ -420,7 +423,7 @@ TEST_F(Keys, F6AndF5GoOnFromAFinishedReverseDictationEvenInATest) {
         SCOPED_TRACE(goOnKey);
         Enter(ModeBack, 2);
         m.WriteTestMode = 1;
-        m.wordEntry.SenFractionLabel.SetCaption("10");
+        m.sentenceScore.SenFractionLabel.SetCaption("10");
         m.BackSenDoneTip().SetVisible(true);
         m.hintBox.CueWordTextLabel.SetCaption("(F5)");  // the placeholder of a finished sentence
         Press(goOnKey);

@@ -6,16 +6,13 @@
 #include <string>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
+#include "audio/ab_repeat_controls.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "dictation/face.h"
@@ -23,12 +20,17 @@
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
+#include "video/floating_video_controls.h"
+#include "video/floating_video_surface_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace modes {
 namespace mode_select_test {
@@ -150,8 +152,8 @@ TEST_F(ModeSelectTest, TheHighlightStandsAroundTheTabOfTheMode) {
 }
 
 TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
-    m.wordEntry.WordCuePicture.Move(100, 100, 4000, 900);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.wordEntry.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
+    m.hintBoxFrame.WordCuePicture.Move(100, 100, 4000, 900);
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.FirstSenNotice()),
                            static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
                            static_cast<ui::Control*>(&m.modeSwitch.CurrentWordFirstNotice),
@@ -167,10 +169,10 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     m.form2.audio.PauseReadLesson.SetCaption("暂停朗读");
 
     Select(ModeText);
-    EXPECT_EQ(m.wordEntry.WordCuePicture.Width(), 1860);
+    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Width(), 1860);
     EXPECT_EQ(m.hintBox.Shape1.Width(), 1860);
     EXPECT_EQ(m.tabs.CueBoxShape().Width(), 1815);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.wordEntry.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.FirstSenNotice()),
                            static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
                            static_cast<ui::Control*>(&m.modeSwitch.CurrentWordFirstNotice),
@@ -195,11 +197,11 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
 }
 
 TEST_F(ModeSelectTest, SentenceStudyStartsItsABRepeatAgain) {
-    m.engine.ABReadCommand.SetCaption("B");
+    m.abRepeat.ABReadCommand.SetCaption("B");
     m.presenter.ABStep = 2;
     m.modeSwitch.ABTip.SetVisible(true);
     Select(ModeSen);
-    EXPECT_EQ(m.engine.ABReadCommand.Caption(), "A-B");
+    EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "A-B");
     EXPECT_EQ(m.presenter.ABStep, 0);
     EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
 }
@@ -258,18 +260,18 @@ TEST_F(ModeSelectTest, TheBackupEngineDrawsAVideoLessonIntoThePanelOrTheFloating
     ASSERT_NE(m.audio.MMControl2, nullptr);
     m.CurrentBook = kVideoCourse;
     Select(ModeSen);
-    EXPECT_TRUE(m.videoBar.Picture13.Visible());
+    EXPECT_TRUE(m.floatingVideo.Picture13.Visible());
     const auto& windows = w.fx.env.services.nativeWindows;
-    ASSERT_TRUE(windows.count(&m.videoOutputs.Picture12));
-    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), windows.at(&m.videoOutputs.Picture12));
+    ASSERT_TRUE(windows.count(&m.floatingVideoSurface.Picture12));
+    EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), windows.at(&m.floatingVideoSurface.Picture12));
     Select(ModeVideo);
-    EXPECT_FALSE(m.videoBar.Picture13.Visible());
+    EXPECT_FALSE(m.floatingVideo.Picture13.Visible());
     ASSERT_TRUE(windows.count(&m.videoOutputs.Picture9));
     EXPECT_EQ(m.audio.MMControl2->DisplayWindow(), windows.at(&m.videoOutputs.Picture9));
     m.CurrentBook = StudyWindow::kCourse;
-    m.videoBar.Picture13.SetVisible(true);
+    m.floatingVideo.Picture13.SetVisible(true);
     Select(ModeSen);
-    EXPECT_FALSE(m.videoBar.Picture13.Visible());
+    EXPECT_FALSE(m.floatingVideo.Picture13.Visible());
 }
 
 // The state a switch leaves: every control's look and the variables the switch writes.

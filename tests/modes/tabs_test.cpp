@@ -4,25 +4,27 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
-#include "app/controls/key_sinks.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/word_entry.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "layout/face.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "modes/tab_strip.h"
+#include "practice/translation_key_sink_controls.h"
 #include "presenter/face.h"
+#include "reading/full_text_key_sink_controls.h"
 #include "support/study_window.h"
+#include "video/video_bar_controls.h"
 #include "video/video_timer_controls.h"
 
 namespace modes {
@@ -51,14 +53,14 @@ TEST_F(Tabs, EachTabShowsItsPanelAndFocusesItsInputBox) {
         ui::Control* focus;  // nullptr: the focus stays where it was
         bool noteReadSen;
     } cases[] = {
-        {ModeAll, 2, ModeAll, &m.keySinks.Combo2, true},
-        {ModeText, 2, ModeText, &m.keySinks.Combo1, true},
+        {ModeAll, 2, ModeAll, &m.fullTextKeySink.Combo2, true},
+        {ModeText, 2, ModeText, &m.translationKeySink.Combo1, true},
         {ModeSen, 2, ModeSen, nullptr, true},
         {ModeOrder, 2, ModeOrder, nullptr, true},
         {ModeClick, 2, ModeClick, nullptr, true},
         {ModeVoice, 2, ModeVoice, &m.RecordCopyText(), true},
-        {ModeCurrentWord, 2, ModeCurrentWord, &m.wordEntry.CurrentWordWriteText, false},
-        {ModeWriteWord, 2, ModeWriteWord, &m.wordEntry.WriteWordText, true},
+        {ModeCurrentWord, 2, ModeCurrentWord, &m.fillInEntry.CurrentWordWriteText, false},
+        {ModeWriteWord, 2, ModeWriteWord, &m.wordDictation.WriteWordText, true},
         {ModeWriteWord, 1, ModeWrite, &m.spelling.WriteText, true},
         {ModeWriteWord, 5, ModeBack, &m.modeSwitch.BackText, true},
         {ModeVideo, 2, ModeVideo, nullptr, true},
@@ -192,7 +194,7 @@ TEST_F(Tabs, NoFocusMovesWhileTheWindowIsMinimisedOrTheBoxCannotTakeIt) {
     m.dictation.WriteMode = 2;
     m.modes.TabImage_Click(ModeWriteWord);
     m.course.TreeView1.SetFocus();
-    m.wordEntry.WriteWordText.SetVisible(false);
+    m.wordDictation.WriteWordText.SetVisible(false);
     m.modes.SetModeFocus();
     EXPECT_EQ(m.ActiveControl(), &m.course.TreeView1);
 }
@@ -211,7 +213,7 @@ TEST_F(Tabs, TheFocusTimerGivesOneTickHoweverOftenItIsArmed) {
     m.content.IntoNextLesson();
     w.d.Advance(2000);
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(m.ActiveControl(), &m.keySinks.Combo2);
+    EXPECT_EQ(m.ActiveControl(), &m.fullTextKeySink.Combo2);
     EXPECT_FALSE(m.loaderTimers.SetFocusTimer.Enabled());
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/engine.h"
 #include "app/main_form.h"
+#include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"

@@ -11,14 +11,14 @@
 #include "practice/practice.h"
 #include "practice_window.h"
 #include "presenter/face.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/navigation.h"
 #include "practice/practice_controls.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 
 namespace practice_test {
 namespace sentence_recall_test {
@@ -96,7 +96,7 @@ TEST_F(SentenceRecall, ARightClickWithinTheDoubleClicksTimeCancelsIt) {
 
 TEST_F(SentenceRecall, TheFirstRightClickOpensTheHintBoxUnderTheWord) {
     d.Click(m.wordRows.ClickWordLabel[7], ui::button::Right);
-    const ui::PictureBox& box = m.wordEntry.WordCuePicture;
+    const ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     EXPECT_TRUE(box.Visible());
     EXPECT_DOUBLE_EQ(box.Width(), 1860 * m.DpiRatio);
     const ui::Label& word = m.wordRows.ClickWordLabel[7];
@@ -148,17 +148,17 @@ TEST_F(SentenceRecall, EachFurtherRightClickGivesTheNextHintInTheOrderAndTheLast
         for (const Rows& rows : c.steps) {
             d.Click(see, ui::button::Right);
             EXPECT_EQ(HintRows(m), rows);
-            EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
-            EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Top(), see.Top() + see.Height() + 1700 * m.DpiRatio);
+            EXPECT_TRUE(m.hintBoxFrame.WordCuePicture.Visible());
+            EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Top(), see.Top() + see.Height() + 1700 * m.DpiRatio);
             EXPECT_TRUE(Covered(7)) << "a hint leaves the word covered";
         }
         d.Click(see, ui::button::Right);
         EXPECT_TRUE(Shown(7)) << "the right click after the fifth hint uncovers the word";
-        EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+        EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
         EXPECT_EQ(m.presenter.CueStep, 0);
         EXPECT_TRUE(Covered(1)) << "the other words stay covered";
         d.Click(see, ui::button::Right);
-        EXPECT_TRUE(m.wordEntry.WordCuePicture.Visible());
+        EXPECT_TRUE(m.hintBoxFrame.WordCuePicture.Visible());
         EXPECT_EQ(HintRows(m), placeholders) << "a closed box opens afresh";
     }
 }
@@ -175,8 +175,8 @@ TEST_F(SentenceRecall, ARightClickOnAnotherWordRestartsWithItsPlaceholdersUnderI
     ui::Label& tom = m.wordRows.ClickWordLabel[1];
     d.Click(tom, ui::button::Right);
     EXPECT_EQ(HintRows(m), (std::vector<std::string>{"(F1)", "(F2)", "(F3)", "(F4)", "(F5)"}));
-    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Left(), std::min(m.modePanels.BackModePicture.Left() + tom.Left(),
-                                                       m.Width() - m.wordEntry.WordCuePicture.Width() - 180 * m.DpiRatio));
+    EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Left(), std::min(m.modePanels.BackModePicture.Left() + tom.Left(),
+                                                       m.Width() - m.hintBoxFrame.WordCuePicture.Width() - 180 * m.DpiRatio));
     EXPECT_EQ(m.fillin.CueWordIndex, 1);
     d.Click(tom, ui::button::Right);
     d.Click(tom, ui::button::Right);
@@ -235,7 +235,7 @@ TEST_F(SentenceRecall, APanelClickClosesAnOpenBoxOnlyAndGoesOnOnceEveryWordShows
     d.Click(m.wordRows.ClickWordLabel[1], ui::button::Right);
     m.practice.ClickWordModeCommand_Click(2);  // every word shown, the box left open
     d.Click(m.modePanels.ClickWordModePicture);
-    EXPECT_FALSE(m.wordEntry.WordCuePicture.Visible());
+    EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(m.CurrentSentence, 1) << "a click with the box open only closes it";
     d.Click(m.modePanels.ClickWordModePicture);
     EXPECT_EQ(m.CurrentSentence, 2) << "with every word shown it goes on, the Chinese covered or not";

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "app/controls/course.h"
-#include "app/controls/key_sinks.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "content/face.h"
 #include "practice/practice.h"
+#include "practice/translation_key_sink_controls.h"
 #include "practice_window.h"
 #include "ui/headless/driver.h"
 
@@ -45,7 +45,7 @@ TEST_F(RowsScroll, ButtonsStepByFiveHundredAndStopExactlyAtBothEnds) {
     d.Click(m.windowLayout.DownCommand);
     EXPECT_DOUBLE_EQ(T(), -Step());
     EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), ThumbFor(T()));
-    EXPECT_TRUE(m.keySinks.Combo1.HasFocus());
+    EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus());
     m.pages.MainPicture.SetTop(-300 * m.DpiRatio);
     d.Click(m.windowLayout.UpCommand);
     EXPECT_DOUBLE_EQ(T(), 0) << "less than a step from the top: to the top";
@@ -61,7 +61,7 @@ TEST_F(RowsScroll, ButtonsStepByFiveHundredAndStopExactlyAtBothEnds) {
 }
 
 TEST_F(RowsScroll, ArrowKeysOnTheKeySinkScrollAndEveryKeyPlacesTheThumb) {
-    m.keySinks.Combo1.SetFocus();
+    m.translationKeySink.Combo1.SetFocus();
     d.KeyDown(m, kDown);
     EXPECT_DOUBLE_EQ(T(), -Step());
     d.KeyDown(m, kDown);
@@ -97,7 +97,7 @@ TEST_F(RowsScroll, TheFirstFourMovesAfterTheTreeTakeTheFocusToTheKeySink) {
     for (int move = 1; move <= 6; ++move) {
         m.course.TreeView1.SetFocus();
         d.MouseMove(move % 2 ? static_cast<ui::Control&>(m.pages.MainPicture) : m.tabs.TextModePicture);
-        EXPECT_EQ(m.keySinks.Combo1.HasFocus(), move < 5) << move;
+        EXPECT_EQ(m.translationKeySink.Combo1.HasFocus(), move < 5) << move;
         EXPECT_EQ(m.content.TreeMoveCount, 0);
     }
 }
@@ -111,7 +111,7 @@ TEST(RowsScrollFitting, WithTheBarHiddenNoKeyDoesAnything) {
     ASSERT_FALSE(m.pages.MoveImage.Visible());
     m.pages.MoveImage.SetTop(999);
     for (int key : {kUp, kDown, int('A')}) {
-        m.keySinks.Combo1.SetFocus();
+        m.translationKeySink.Combo1.SetFocus();
         p.w.d.KeyDown(m, key);
         EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0) << key;
         EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), 999) << key;

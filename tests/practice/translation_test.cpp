@@ -2,7 +2,6 @@
 // release and hover, the speaker, the reset and the settings popup.
 #include <gtest/gtest.h>
 
-#include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
@@ -11,6 +10,7 @@
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
+#include "practice/translation_key_sink_controls.h"
 #include "practice_window.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -78,7 +78,7 @@ TEST_F(TranslationPractice, EachPointModeCoversItsCellsWithItsPointersAndTip) {
             EXPECT_EQ(m.lessonTexts.ChinesePointLabel[i].MousePointer(), c.chinese ? kHand : 0) << c.mode << " row " << i;
             EXPECT_TRUE(m.lessonTexts.ChinesePointLabel[i].Visible());
         }
-        EXPECT_TRUE(m.keySinks.Combo1.HasFocus());
+        EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus());
         EXPECT_FALSE(p.w.Playing());
     }
 }
@@ -100,7 +100,7 @@ TEST_F(TranslationPractice, ChineseCellsToggleWithSoundsOnlyWhereTheModeCoversTh
     EXPECT_TRUE(ChineseShown(3));
     EXPECT_TRUE(p.TakeSounds().empty());
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible()) << "a release on the Chinese text hides the word panel";
-    EXPECT_TRUE(m.keySinks.Combo1.HasFocus());
+    EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus());
 }
 
 TEST_F(TranslationPractice, EnglishCellsByPointMode) {
@@ -121,7 +121,7 @@ TEST_F(TranslationPractice, EnglishCellsByPointMode) {
     EXPECT_EQ(p.TakeSounds(), (std::vector<std::string>{"MouDown.wav", "MouUp.wav"}));
     d.Click(m.lessonTexts.Text2[4]);
     EXPECT_TRUE(EnglishCovered(4));
-    EXPECT_TRUE(m.keySinks.Combo1.HasFocus());
+    EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus());
 }
 
 TEST_F(TranslationPractice, TheSpeakerPlaysTheRowOnceThenTheChineseVoiceReadsIt) {
@@ -240,7 +240,7 @@ TEST_F(TranslationPractice, TheRightButtonOnThePageOpensTheSettingsAndClicksHide
     m.wordPanel.WordPicture.SetVisible(true);
     d.Click(m.pages.MainPicture);
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
-    EXPECT_TRUE(m.keySinks.Combo1.HasFocus());
+    EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus());
 }
 
 }  // namespace translation_test

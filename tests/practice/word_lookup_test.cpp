@@ -3,11 +3,11 @@
 // only makes the row current.
 #include <gtest/gtest.h>
 
-#include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_panel.h"
 #include "dictionary/face.h"
 #include "practice/practice.h"
+#include "practice/translation_key_sink_controls.h"
 #include "practice_window.h"
 #include "presenter/face.h"
 
@@ -42,7 +42,7 @@ TEST_F(WordLookUp, TheLetterUnderThePointerNamesTheWordLookedUp) {
     EXPECT_EQ(m.dictionary.CurrentWord, "see");
     EXPECT_EQ(m.wordPanel.WordEnglishTextLabel.Caption(), "see");
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible());
-    EXPECT_TRUE(m.keySinks.Combo1.HasFocus());
+    EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus());
     EXPECT_EQ(SavedLesson(), kLessonText) << "without Ctrl no key-word mark";
     struct Case {
         int index;
@@ -83,7 +83,7 @@ TEST_F(WordLookUp, NoCharacterNoLetterOrNoLabelLooksNothingUp) {
         // Only the row's own practice word, chosen as it became current, not a looked-up one.
         EXPECT_EQ(m.dictionary.CurrentWord, "Hello") << c.what;
         EXPECT_FALSE(m.wordPanel.WordPicture.Visible()) << c.what;
-        EXPECT_TRUE(m.keySinks.Combo1.HasFocus()) << c.what;
+        EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus()) << c.what;
     }
     EXPECT_EQ(SavedLesson().find("◆"), std::string::npos) << "no lesson rewrite";
     // An empty English row: no practice word, nothing looked up, no crash.

@@ -14,11 +14,11 @@
 #include "presenter/presenter.h"
 #include "support/media_time_print.h"
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_positions.h"
 #include "app/controls/sentence_tools.h"
+#include "audio/engine_controls.h"
 
 namespace presenter_test {
 namespace bad_records_test {

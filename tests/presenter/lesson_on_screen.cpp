@@ -9,14 +9,14 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/spelling.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/word_rows.h"
 #include "content/lesson_record.h"
+#include "dictation/spelling_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "video/subtitle_window.h"
+#include "video/video_bar_controls.h"
+#include "video/video_output_controls.h"
 
 namespace presenter_test {
 

@@ -2,12 +2,11 @@
 // the free-spelling font and its check reset.
 #include <gtest/gtest.h>
 
-#include "app/controls/engine.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_positions.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/video_outputs.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
@@ -18,6 +17,7 @@
 #include "reading/mini_player_menu.h"
 #include "video/menu_entries.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace presenter_test {
 namespace panel_states_test {

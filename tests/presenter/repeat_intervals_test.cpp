@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
+#include "audio/engine_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/controls/engine.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -15,15 +14,15 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_positions.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
-#include "app/controls/word_entry.h"
+#include "audio/ab_repeat_controls.h"
+#include "audio/engine_controls.h"
 #include "audio/media_time.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
+#include "dictation/sentence_score_controls.h"
+#include "dictation/spelling_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/lesson_on_screen.h"
@@ -31,6 +30,8 @@
 #include "reading/mini_player_menu.h"
 #include "support/media_time_print.h"
 #include "video/subtitle_window.h"
+#include "video/video_bar_controls.h"
+#include "video/video_output_controls.h"
 
 namespace presenter_test {
 namespace show_current_sen_test {
@@ -172,8 +173,8 @@ TEST(ShowCurrentSen, TextsAndNoteOfEveryPanel) {
     EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "Tom runs.");
     EXPECT_EQ(m.form2.dictation.SetEnglishText.Caption(), "隐藏英文");
     EXPECT_TRUE(m.notes.NoneNotePicture.Visible());  // empty note, Chinese shown
-    EXPECT_EQ(m.wordEntry.WrongCountLabel.Caption(), "0");
-    EXPECT_EQ(m.wordEntry.SenFractionLabel.Caption(), "100");
+    EXPECT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "0");
+    EXPECT_EQ(m.sentenceScore.SenFractionLabel.Caption(), "100");
     m.presenter.SenChineseCheck = 0;
     lesson.Show(2);
     EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
@@ -281,7 +282,7 @@ TEST(ShowCurrentSen, DelayedStepsOfTheModes) {
         lesson.Advance(400);
         EXPECT_FALSE(m.loaderTimers.WriteWordResetTimer().Enabled());  // one-shot
         EXPECT_EQ(m.form2.miniPlayer.MiniPause.Caption(), "暂停");
-        EXPECT_EQ(m.engine.ABReadCommand.Caption(), "A-B");
+        EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "A-B");
     }
 }
 

@@ -37,18 +37,19 @@
 #include "qt_test_app.h"
 #include "app/controls/course.h"
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
+#include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_controls.h"
+#include "fillin/hint_box_controls.h"
+#include "fillin/hint_box_frame_controls.h"
 
 namespace qt_test {
 namespace main_window_test {
@@ -307,7 +308,7 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     const QPoint tabCentre = w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2);
     ClickAt(*w, tabCentre);
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWriteWord; })) << "mode " << m.ModeIndex;
-    QWidget* box = w->WidgetOf(m.wordEntry.WriteWordText);
+    QWidget* box = w->WidgetOf(m.wordDictation.WriteWordText);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == box; })) << "the focus is not in the dictation box";
     const int first = m.presenter.WriteWordIndex;
@@ -419,23 +420,23 @@ TEST_F(MainWindow, TheHintBoxOpensUnderTheDictationBlankAndWidensAsRowsOpen) {
     const ui::Image& tab = m.tabs.TabImage[modes::ModeWriteWord];
     ClickAt(*w, w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2));
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWriteWord; })) << "mode " << m.ModeIndex;
-    QWidget* box = w->WidgetOf(m.wordEntry.WriteWordText);
+    QWidget* box = w->WidgetOf(m.wordDictation.WriteWordText);
     ASSERT_TRUE(SettleUntil([&] { return w->focusWidget() == box; })) << "the focus is not in the dictation box";
     const int blank = m.presenter.WriteWordIndex;
     ASSERT_GE(blank, 1);
     PressKey(*w, Qt::Key_F1);
-    ASSERT_TRUE(SettleUntil([&] { return m.wordEntry.WordCuePicture.IsShown(); })) << "no hint box";
+    ASSERT_TRUE(SettleUntil([&] { return m.hintBoxFrame.WordCuePicture.IsShown(); })) << "no hint box";
     const ui::Label& word = m.wordRows.ClickWordLabel[blank];
-    EXPECT_DOUBLE_EQ(m.wordEntry.WordCuePicture.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
-    EXPECT_LE(m.wordEntry.WordCuePicture.Left() + m.wordEntry.WordCuePicture.Width(), m.Width() - 180 * m.DpiRatio + 1);
+    EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
+    EXPECT_LE(m.hintBoxFrame.WordCuePicture.Left() + m.hintBoxFrame.WordCuePicture.Width(), m.Width() - 180 * m.DpiRatio + 1);
     EXPECT_NE(m.hintBox.CueChineseLabel.Caption(), "(F1)");
-    double width = m.wordEntry.WordCuePicture.Width();
+    double width = m.hintBoxFrame.WordCuePicture.Width();
     EXPECT_GE(width, 1860 * m.DpiRatio - 1);
     for (int key : {Qt::Key_F4, Qt::Key_F5, Qt::Key_F2}) {
         PressKey(*w, key);
         Settle(50);
-        EXPECT_GE(m.wordEntry.WordCuePicture.Width(), width) << "the box narrowed on key " << key;
-        width = m.wordEntry.WordCuePicture.Width();
+        EXPECT_GE(m.hintBoxFrame.WordCuePicture.Width(), width) << "the box narrowed on key " << key;
+        width = m.hintBoxFrame.WordCuePicture.Width();
         const ui::Label& pron = m.hintBox.CuePronLabel;
         if (key == Qt::Key_F4) {
             EXPECT_GE(m.hintBox.CueOrderPicture[4].Width(), pron.Left() + pron.Width());
@@ -449,7 +450,7 @@ TEST_F(MainWindow, TheHintBoxOpensUnderTheDictationBlankAndWidensAsRowsOpen) {
     }
     Settle(100);
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-hint-box.png").string()));
-    m.wordEntry.WordCuePicture.SetVisible(false);
+    m.hintBoxFrame.WordCuePicture.SetVisible(false);
 }
 
 

@@ -28,7 +28,6 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/engine.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
@@ -50,6 +49,7 @@
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
 #include "ui/menu.h"
+#include "audio/engine_controls.h"
 
 namespace qt_test {
 namespace menu_walk_screen_test {

@@ -36,8 +36,8 @@
 #include "support/build_paths.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/notes.h"
-#include "app/controls/spelling.h"
 #include "app/controls/window_frame.h"
+#include "dictation/spelling_controls.h"
 
 namespace qt_test {
 namespace program_exit_test {

@@ -25,12 +25,13 @@
 #include "qt_test_app.h"
 #include "restart_runs.h"
 #include "reading/face.h"
-#include "app/controls/checks.h"
 #include "app/controls/course.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
+#include "reading/sentence_chinese_check_controls.h"
+#include "video/subtitle_check_controls.h"
 
 namespace qt_test {
 namespace restart_test {
@@ -124,8 +125,8 @@ TEST(WindowRestart, TheLessonSentenceModeAndFontComeBack) {
         ASSERT_FALSE(picture.isNull()) << name;
         EXPECT_EQ(picture.size(), QSize(16, 16)) << name;
     }
-    EXPECT_EQ(fs::path(m.checks.SenChineseCheckImage.Picture()).filename(), "check_1.jpg") << "the Chinese is shown";
-    EXPECT_EQ(fs::path(m.checks.Image12.Picture()).filename(), "EnglishCheck_1.jpg");
+    EXPECT_EQ(fs::path(m.senChineseCheck.SenChineseCheckImage.Picture()).filename(), "check_1.jpg") << "the Chinese is shown";
+    EXPECT_EQ(fs::path(m.subtitleChecks.Image12.Picture()).filename(), "EnglishCheck_1.jpg");
     r.session.reset();
     r.env.reset();
     fs::remove_all(folder);

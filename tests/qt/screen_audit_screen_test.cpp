@@ -20,14 +20,11 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/spelling.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/course.h"
-#include "app/controls/video_bar.h"
 #include "app/controls/window_frame.h"
-#include "app/controls/word_entry.h"
 #include "app/main_form.h"
 #include "demo_window.h"
 #include "dictation/menu_entries.h"
@@ -43,6 +40,8 @@
 #include "screen_picture.h"
 #include "x11_stacking_probe.h"
 #include <QWindow>
+#include "dictation/spelling_controls.h"
+#include "fillin/fill_in_entry_controls.h"
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
 #include "qt/key_codes.h"
@@ -50,6 +49,7 @@
 #include "scores/menu_entries.h"
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
+#include "video/video_bar_controls.h"
 
 namespace qt_test {
 namespace screen_audit_screen_test {
@@ -133,7 +133,7 @@ TEST_F(AuditOnScreen, TypingGoesOnIntoTheAnswerBoxAfterTheKeyHelpBoxCloses) {
     ScreenActor actor(*w);
     actor.Click(m.tabs.TabImage[modes::ModeCurrentWord], ui::button::Left);
     ASSERT_TRUE(SettleUntil([&] {
-        return m.ModeIndex == modes::ModeCurrentWord && m.ActiveControl() == &m.wordEntry.CurrentWordWriteText;
+        return m.ModeIndex == modes::ModeCurrentWord && m.ActiveControl() == &m.fillInEntry.CurrentWordWriteText;
     })) << "the answer box never took the focus";
     actor.Type("m");
     bool opened = false;
@@ -148,9 +148,9 @@ TEST_F(AuditOnScreen, TypingGoesOnIntoTheAnswerBoxAfterTheKeyHelpBoxCloses) {
         GTEST_SKIP() << "xdotool is not installed: no click through the X server";
     ASSERT_TRUE(SettleUntil([&] { return opened; })) << "no key help box";
     Settle(100);
-    EXPECT_EQ(m.ActiveControl(), &m.wordEntry.CurrentWordWriteText);
+    EXPECT_EQ(m.ActiveControl(), &m.fillInEntry.CurrentWordWriteText);
     actor.Type("o");
-    EXPECT_EQ(m.wordEntry.CurrentWordWriteText.Text(), "mo");
+    EXPECT_EQ(m.fillInEntry.CurrentWordWriteText.Text(), "mo");
 }
 
 // Free spelling checked right: the banner is drawn over the input box it lies on, and the

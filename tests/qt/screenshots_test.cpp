@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/video_bar.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
@@ -29,6 +28,7 @@
 #include "reading/mini_player_menu.h"
 #include "support/window_manager.h"
 #include "support/xvfb_server.h"
+#include "video/video_bar_controls.h"
 
 namespace qt_test {
 namespace screenshots_test {

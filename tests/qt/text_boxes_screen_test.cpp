@@ -25,7 +25,6 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/notes.h"
-#include "app/controls/spelling.h"
 #include "app/main_form.h"
 #include "base/document.h"
 #include "content/face.h"
@@ -41,6 +40,7 @@
 #include "modes/mode_index.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
+#include "dictation/spelling_controls.h"
 
 namespace qt_test {
 namespace text_boxes_screen_test {

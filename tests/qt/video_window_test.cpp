@@ -41,8 +41,8 @@
 #include "qt_test_app.h"
 #include "screen_picture.h"
 #include "support/program_fixture.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
+#include "video/video_bar_controls.h"
+#include "video/video_output_controls.h"
 
 namespace qt_test {
 namespace video_window_test {

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/controls/video_bar.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -27,6 +26,7 @@
 #include "tutorials/tutorials.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
 
 namespace qt_test {

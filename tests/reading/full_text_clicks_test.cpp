@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
@@ -12,6 +11,7 @@
 #include "app/controls/pages.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/word_panel.h"
+#include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "content/lesson_record.h"
 #include "content/recording_rule.h"

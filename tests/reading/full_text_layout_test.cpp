@@ -10,7 +10,6 @@
 
 #include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
-#include "app/controls/key_sinks.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/word_panel.h"
@@ -19,6 +18,7 @@
 #include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
+#include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
@@ -352,15 +352,15 @@ TEST_F(FullTextScroll, ButtonsAndArrowKeysStepThePageAndTheThumbFollows) {
     EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1500);
     EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255 + track);
     int up = 38;
-    m.keySinks.Combo2.RaiseKeyDown(up, 0);
+    m.fullTextKeySink.Combo2.RaiseKeyDown(up, 0);
     EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1000);
     EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255 + 66 * track / 100);
     int other = 65;
-    m.keySinks.Combo2.RaiseKeyDown(other, 0);
+    m.fullTextKeySink.Combo2.RaiseKeyDown(other, 0);
     EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1000) << "other keys do not move the page";
     // With the bar hidden the arrows change nothing.
     m.pages.AllWordMoveImage.SetVisible(false);
-    m.keySinks.Combo2.RaiseKeyDown(up, 0);
+    m.fullTextKeySink.Combo2.RaiseKeyDown(up, 0);
     EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1000);
     r.AllWordUpCommand_Click();
     r.AllWordUpCommand_Click();

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/checks.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/navigation.h"
@@ -16,6 +14,7 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
@@ -25,6 +24,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
+#include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
 
@@ -80,7 +80,7 @@ TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
         EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
         EXPECT_FALSE(m.notes.SenNoteText.Visible());
         EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
-        m.checks.SenChineseCheckImage.Click();
+        m.senChineseCheck.SenChineseCheckImage.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 1);
         EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
         EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());

@@ -5,19 +5,19 @@
 #include "app/controls/course.h"
 #include "app/controls/full_text_page.h"
 #include "app/controls/full_text_words.h"
-#include "app/controls/hint_box.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_entry.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/menu_entries.h"
+#include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_hint_controls.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
@@ -83,7 +83,7 @@ public:
                 return {{"a wrong letter", Wrong()},
                         {"a wrong word",
                          [this] {
-                             Clear(m.wordEntry.WriteWordText);
+                             Clear(m.wordDictation.WriteWordText);
                              a.Type(Misspelt(CaptionAt(m.wordRows.WriteWordLabel, m.presenter.WriteWordIndex)));
                              a.Wait(300);
                          },
@@ -93,7 +93,7 @@ public:
                          }},
                         {"a right word",
                          [this] {
-                             Clear(m.wordEntry.WriteWordText);
+                             Clear(m.wordDictation.WriteWordText);
                              a.Type(CaptionAt(m.wordRows.WriteWordLabel, m.presenter.WriteWordIndex));
                          }},
                         {"a hint", Hint()},
@@ -129,7 +129,7 @@ public:
                         {"a right word", [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
                         {"a hint", Hint(),
                          [this] {
-                             return AnyShowsText(m.hintBox.CurrentWordTextLabel) ? std::string()
+                             return AnyShowsText(m.fillInHints.CurrentWordTextLabel) ? std::string()
                                                                          : std::string("the hint row shows no hint");
                          }},
                         {"the last sentence", Last()}};

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
 #include "menus/form2.h"
 #include "app/main_form.h"
 #include "modes/mode_index.h"
@@ -17,6 +16,7 @@
 #include "ui/shapes.h"
 #include "ui/text_metrics.h"
 #include "video/menu_entries.h"
+#include "video/video_bar_controls.h"
 
 namespace testing_support {
 namespace {

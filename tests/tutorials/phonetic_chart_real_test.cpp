@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/controls/engine.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/real_engine_fixture.h"
 #include "platform/media_fixture.h"

@@ -2,8 +2,8 @@
 // through the word player of the engine in force at the click.
 #include <gtest/gtest.h>
 
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "platform/headless/headless_media_player.h"
 #include "tutorials/phonetic_cells.h"

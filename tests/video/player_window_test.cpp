@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/controls/engine.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/face.h"
@@ -27,7 +25,9 @@
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
 
 namespace video {

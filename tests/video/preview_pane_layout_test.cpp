@@ -6,18 +6,16 @@
 #include <memory>
 
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/spelling.h"
 #include "app/controls/tabs.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_panel.h"
 #include "app/special_fields.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "dictation/spelling_controls.h"
 #include "layout/face.h"
 #include "menus/face.h"
 #include "menus/form4.h"
@@ -25,10 +23,14 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
+#include "video/floating_video_controls.h"
+#include "video/floating_video_surface_controls.h"
 #include "video/preview_pane.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
 
 namespace video {
@@ -586,8 +588,8 @@ TEST(NotebookVideo, ThePaneFollowsTheNotebookSentenceBySentence) {
 
 TEST_F(PreviewPane, TheFloatingWindowDragsWithTheLeftButtonAlone) {
     UseBackupEngine(true);
-    m.videoBar.Picture13.SetVisible(true);
-    m.videoBar.Picture13.Move(5000, 2000);
+    m.floatingVideo.Picture13.SetVisible(true);
+    m.floatingVideo.Picture13.Move(5000, 2000);
     const struct {
         const char* what;
         int pressed, held;
@@ -600,38 +602,38 @@ TEST_F(PreviewPane, TheFloatingWindowDragsWithTheLeftButtonAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m.videoBar.Picture13.Move(5000, 2000);
-        w->d.MouseDown(m.videoBar.Picture13, c.pressed, 0, 100, 50);
-        w->d.MouseMove(m.videoBar.Picture13, c.held, 0, 400, 350);
-        EXPECT_EQ(m.videoBar.Picture13.Left(), c.left);
-        EXPECT_EQ(m.videoBar.Picture13.Top(), c.top);
-        w->d.MouseUp(m.videoBar.Picture13, c.pressed, 0, 400, 350);
+        m.floatingVideo.Picture13.Move(5000, 2000);
+        w->d.MouseDown(m.floatingVideo.Picture13, c.pressed, 0, 100, 50);
+        w->d.MouseMove(m.floatingVideo.Picture13, c.held, 0, 400, 350);
+        EXPECT_EQ(m.floatingVideo.Picture13.Left(), c.left);
+        EXPECT_EQ(m.floatingVideo.Picture13.Top(), c.top);
+        w->d.MouseUp(m.floatingVideo.Picture13, c.pressed, 0, 400, 350);
     }
     // Dragged past the window's corner it stops there, its close button within reach.
-    m.videoBar.Picture13.Move(100, 100);
-    w->d.MouseDown(m.videoBar.Picture13, ui::button::Left, 0, 2000, 1000);
-    w->d.MouseMove(m.videoBar.Picture13, ui::button::Left, 0, 10, 10);
-    EXPECT_EQ(m.videoBar.Picture13.Left(), 0);
-    EXPECT_EQ(m.videoBar.Picture13.Top(), 0);
+    m.floatingVideo.Picture13.Move(100, 100);
+    w->d.MouseDown(m.floatingVideo.Picture13, ui::button::Left, 0, 2000, 1000);
+    w->d.MouseMove(m.floatingVideo.Picture13, ui::button::Left, 0, 10, 10);
+    EXPECT_EQ(m.floatingVideo.Picture13.Left(), 0);
+    EXPECT_EQ(m.floatingVideo.Picture13.Top(), 0);
 }
 
 TEST_F(PreviewPane, ADragStartedOnTheDrawingSurfaceOrTheCloseButtonDoesNotMoveTheWindow) {
     UseBackupEngine(true);
-    m.videoBar.Picture13.SetVisible(true);
-    m.videoBar.Picture13.Move(5000, 2000);
+    m.floatingVideo.Picture13.SetVisible(true);
+    m.floatingVideo.Picture13.Move(5000, 2000);
     ui::Control& close = m.popupButtons.Command12[app::MainForm::kVideoWindowCloseCommand];
     close.SetVisible(true);
-    for (ui::Control* start : {static_cast<ui::Control*>(&m.videoOutputs.Picture12), &close}) {
+    for (ui::Control* start : {static_cast<ui::Control*>(&m.floatingVideoSurface.Picture12), &close}) {
         SCOPED_TRACE(start->Name());
         w->d.MouseDown(*start, ui::button::Left, 0, 10, 10);
         w->d.MouseMove(*start, ui::button::Left, 0, 500, 500);
-        EXPECT_EQ(m.videoBar.Picture13.Left(), 5000);
-        EXPECT_EQ(m.videoBar.Picture13.Top(), 2000);
+        EXPECT_EQ(m.floatingVideo.Picture13.Left(), 5000);
+        EXPECT_EQ(m.floatingVideo.Picture13.Top(), 2000);
         w->d.MouseUp(*start, ui::button::Left, 0, 500, 500);
     }
     w->d.Click(close);
-    EXPECT_EQ(m.videoBar.Picture13.Left(), -m.videoBar.Picture13.Width() - 60 * m.DpiRatio);
-    EXPECT_TRUE(m.videoBar.Picture13.Visible()) << "out of sight, still shown";
+    EXPECT_EQ(m.floatingVideo.Picture13.Left(), -m.floatingVideo.Picture13.Width() - 60 * m.DpiRatio);
+    EXPECT_TRUE(m.floatingVideo.Picture13.Visible()) << "out of sight, still shown";
 }
 
 TEST_F(PreviewPane, AClickOnTheVideoPicturePlaysOrPausesAndClosesTheWordPanel) {

@@ -7,14 +7,11 @@
 #include <string>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/checks.h"
-#include "app/controls/engine.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
@@ -23,9 +20,12 @@
 #include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/menu_entries.h"
+#include "video/subtitle_check_controls.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
 
 namespace video {
@@ -267,9 +267,9 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     };
     const double wordsLeft = Word(1).Left();
 
-    m.checks.Image12.MouseUp(1, 0, 0, 0);
+    m.subtitleChecks.Image12.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoEnglishCheck, 0);
-    EXPECT_EQ(m.checks.Image12.Picture(), Picture("EnglishCheck_0.jpg"));
+    EXPECT_EQ(m.subtitleChecks.Image12.Picture(), Picture("EnglishCheck_0.jpg"));
     EXPECT_EQ(m.form2.video.VideoSetEnglish.Caption(), "显示英文字幕");
     EXPECT_FALSE(Word(1).Visible() || Word(6).Visible());
     EXPECT_DOUBLE_EQ(Word(1).Left(), wordsLeft) << "hidden words keep their places";
@@ -282,16 +282,16 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     EXPECT_EQ(m.video.VideoEnglishCheck, 1);
     EXPECT_EQ(m.form2.video.VideoSetEnglish.Caption(), "关闭英文字幕");
     EXPECT_TRUE(englishShown());
-    EXPECT_EQ(m.checks.Image12.Picture(), Picture("EnglishCheck_0.jpg")) << "the menu leaves the icon";
-    m.checks.Image12.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(m.subtitleChecks.Image12.Picture(), Picture("EnglishCheck_0.jpg")) << "the menu leaves the icon";
+    m.subtitleChecks.Image12.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoEnglishCheck, 0) << "the icon acts on the flag, not on its picture";
-    m.checks.Image12.MouseUp(1, 0, 0, 0);
-    EXPECT_EQ(m.checks.Image12.Picture(), Picture("EnglishCheck_1.jpg"));
+    m.subtitleChecks.Image12.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(m.subtitleChecks.Image12.Picture(), Picture("EnglishCheck_1.jpg"));
     EXPECT_TRUE(englishShown());
 
-    m.checks.Image13.MouseUp(1, 0, 0, 0);
+    m.subtitleChecks.Image13.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoChineseCheck, 0);
-    EXPECT_EQ(m.checks.Image13.Picture(), Picture("ChineseCheck_0.jpg"));
+    EXPECT_EQ(m.subtitleChecks.Image13.Picture(), Picture("ChineseCheck_0.jpg"));
     EXPECT_EQ(m.form2.video.VideoSetChinese.Caption(), "显示中文字幕");
     EXPECT_FALSE(chinese.Visible());
     EXPECT_DOUBLE_EQ(m.Form15.Height(), Bottom(Word(6)) + 235);
@@ -302,11 +302,11 @@ TEST_F(Subtitles, TheSwitchesShowAndHideTheEnglishWordsAndTheChineseLine) {
     EXPECT_EQ(m.form2.video.VideoSetChinese.Caption(), "关闭中文字幕");
     EXPECT_TRUE(chinese.Visible());
     EXPECT_DOUBLE_EQ(m.Form15.Height(), Bottom(chinese) + 160);
-    EXPECT_EQ(m.checks.Image13.Picture(), Picture("ChineseCheck_0.jpg"));
-    m.checks.Image13.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(m.subtitleChecks.Image13.Picture(), Picture("ChineseCheck_0.jpg"));
+    m.subtitleChecks.Image13.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(m.video.VideoChineseCheck, 0);
-    m.checks.Image13.MouseUp(1, 0, 0, 0);
-    EXPECT_EQ(m.checks.Image13.Picture(), Picture("ChineseCheck_1.jpg"));
+    m.subtitleChecks.Image13.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(m.subtitleChecks.Image13.Picture(), Picture("ChineseCheck_1.jpg"));
 }
 
 TEST_F(Subtitles, TheBackupEngineStandsTheOverlayOnTheVideoArea) {

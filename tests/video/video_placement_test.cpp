@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/course.h"
-#include "app/controls/engine.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/video_bar.h"
-#include "app/controls/video_outputs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -16,7 +14,9 @@
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_form.h"
+#include "video/video_output_controls.h"
 
 namespace video {
 namespace video_placement_test {

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/engine.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/video_bar.h"
+#include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
 #include "menus/form2.h"
@@ -14,6 +13,7 @@
 #include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/video.h"
+#include "video/video_bar_controls.h"
 #include "video/video_timer_controls.h"
 #include "video/video_tool_controls.h"
 

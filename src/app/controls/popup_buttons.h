@@ -1,7 +1,8 @@
 #pragma once
 // One group of the main window's controls, made in its place in the window's order
 // (app/main_controls.cpp); names and indices are the program's own.
-// The picture buttons of the small pop-ups; their indices and faces are with the window's constants.
+// The picture buttons and title strips that the pop-ups of several subsystems share; the
+// buttons' indices and faces are with the window's constants.
 
 #include "ui/button.h"
 #include "ui/control_array.h"
@@ -24,10 +25,6 @@ public:
     // The title strips' bands of the pop-ups built here, by kTitleBand* below.
     ui::ControlArray<ui::Label> PanelTitleBand{window_, "PanelTitleBand"};
     static constexpr int kVoiceAdjustTitleBand = 1, kEngineTitleBand = 2, kNoteImportTitleBand = 3;
-    // The notebook notice's title "提示" and its text.
-    ui::Label& NoteImportTitleLabel = window_.Add<ui::Label>("NoteImportTitleLabel");
-    ui::Label& NoteTitleLabel = window_.Add<ui::Label>("NoteTitleLabel");  // "注释" of NotePicture
-    ui::Label& NoteImportTextLabel = window_.Add<ui::Label>("NoteImportTextLabel");
 };
 
 }  // namespace app

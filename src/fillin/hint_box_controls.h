@@ -1,6 +1,8 @@
 #pragma once
-// One group of the main window's controls, made in its place in the window's order
-// (app/main_controls.cpp); names and indices are the program's own.
+// The hint box's outline and value captions live with the hints (fillin/), which fill
+// them; the box itself is fillin/hint_box_frame_controls.h. The main window's roster
+// (app/main_controls.cpp) makes the group in its place in the window's order. Names and
+// indices are the program's own.
 
 #include "ui/containers.h"
 #include "ui/control_array.h"
@@ -26,10 +28,6 @@ public:
     ui::Label& WordReadLabel = window_.Add<ui::Label>("WordReadLabel");        // F3
     ui::Label& CuePronLabel = window_.Add<ui::Label>("CuePronLabel");          // F4
     ui::Label& CueWordTextLabel = window_.Add<ui::Label>("CueWordTextLabel");  // F5
-    // Word fill-in's hint row: (0) word, (1) meaning, (2) phonetic, (3) letters, (4) read.
-    ui::ControlArray<ui::Label> CurrentWordTextLabel{window_, "CurrentWordTextLabel"};
-    // The speaker icons of the word list's rows.
-    ui::ControlArray<ui::Image> WordReadImage{window_, "WordReadImage"};
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
-// One group of the main window's controls, made in its place in the window's order
-// (app/main_controls.cpp); names and indices are the program's own.
+// The video panel's video area lives with the video lessons (video/), which place and size
+// it; the engines draw into it. The main window's roster (app/main_controls.cpp) makes the
+// group in its place in the window's order. Names and indices are the program's own.
 
 #include "ui/containers.h"
 #include "ui/form.h"
@@ -15,10 +16,9 @@ public:
     VideoOutputControls(const VideoOutputControls&) = delete;
     VideoOutputControls& operator=(const VideoOutputControls&) = delete;
 
-    // Video outputs: the video area of video mode, the floating backup-engine window's inside.
+    // The video area of video mode and the picture inside it that the player draws on.
     ui::PictureBox& Picture8 = window_.Add<ui::PictureBox>("Picture8");
     ui::PictureBox& Picture9 = window_.Add<ui::PictureBox>("Picture9");
-    ui::PictureBox& Picture12 = window_.Add<ui::PictureBox>("Picture12");
 };
 
 }  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// Word dictation's input box lives with dictation (dictation/), which runs the panel, with
+// the panel's place in the window's design; the main window's roster
+// (app/main_controls.cpp) makes the group in its place in the window's order. Names and
+// indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/form.h"
+#include "ui/text_box.h"
+
+namespace app {
+
+class WordDictationControls {
+    ui::Form& window_;
+
+public:
+    explicit WordDictationControls(ui::Form& window) : window_(window) {}
+    WordDictationControls(const WordDictationControls&) = delete;
+    WordDictationControls& operator=(const WordDictationControls&) = delete;
+
+    // The box the missing word is typed into.
+    ui::TextBox& WriteWordText = window_.Add<ui::TextBox>("WriteWordText");
+
+    // The panel's place in the window's design (layout/designed_layout.cpp applies it after
+    // sentence recall's): the word template and its line, the input box, the Chinese line
+    // and its cover, the tip and tick beside the box, the banner under the Chinese line and
+    // the word tips where the banner stands.
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"WriteWordLabel", 0, "WriteWordModePicture", -1, 300, 700, layout::K, layout::K, layout::Hide},
+        {"WriteWordLine", 0, "WriteWordModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Hide},
+        {"WriteWordText", -1, "WriteWordModePicture", -1, 300, 700, 1200, 360, layout::Show},
+        {"WriteWordChineseLabel", -1, "WriteWordModePicture", -1, 390, 1430, 6000, 360, layout::Show},
+        {"Label1", 115, "WriteWordModePicture", -1, 390, 1430, 6000, 360, layout::Keep},
+        {"Picture7", 35, "WriteWordModePicture", -1, 6000, 700, 1800, 300, layout::Hide},
+        {"Picture7", 37, "WriteWordModePicture", -1, 6000, 1100, 300, 300, layout::Hide},
+        {"Picture7", 5, "WriteWordModePicture", -1, 315, layout::K, 4000, 600, layout::Hide},  // its top follows the Chinese line
+        // The word tips stand where the banner stands; 360 high, so a tip parked 380 above the
+        // panel is wholly out of sight.
+        {"Picture7", 38, "WriteWordModePicture", -1, 315, layout::K, layout::K, 360, layout::Hide},
+        {"Picture7", 34, "WriteWordModePicture", -1, 315, layout::K, layout::K, 360, layout::Hide},
+        {"Picture7", 33, "WriteWordModePicture", -1, 315, layout::K, layout::K, 360, layout::Hide},
+    };
+    // clang-format on
+};
+
+}  // namespace app

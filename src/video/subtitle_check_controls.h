@@ -1,0 +1,25 @@
+#pragma once
+// The video toolbar's subtitle switches live with the video lessons (video/), which run
+// the subtitles; their place is in the video panel's design (video/video_bar_controls.h).
+// The main window's roster (app/main_controls.cpp) makes the group in its place in the
+// window's order. Names and indices are the program's own.
+
+#include "ui/containers.h"
+#include "ui/form.h"
+
+namespace app {
+
+class SubtitleCheckControls {
+    ui::Form& window_;
+
+public:
+    explicit SubtitleCheckControls(ui::Form& window) : window_(window) {}
+    SubtitleCheckControls(const SubtitleCheckControls&) = delete;
+    SubtitleCheckControls& operator=(const SubtitleCheckControls&) = delete;
+
+    // The check pictures of the English and the Chinese subtitles.
+    ui::Image& Image12 = window_.Add<ui::Image>("Image12");
+    ui::Image& Image13 = window_.Add<ui::Image>("Image13");
+};
+
+}  // namespace app
