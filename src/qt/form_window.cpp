@@ -559,18 +559,6 @@ void FormWindow::RaiseOwnedWindows() {
     }
 }
 
-// Whatever the window manager restacks while an owned window (the player) is moved and sized
-// with its owner's new state, its own windows (the subtitles) are put back over it once the
-// move is done, as when it is shown.
-void FormWindow::ScheduleRaiseOwned() {
-    if (!form_ || !form_->Owner() || raiseOwnedPending_) return;
-    raiseOwnedPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        raiseOwnedPending_ = false;
-        if (isVisible()) RaiseOwnedWindows();
-    });
-}
-
 void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {
     applying_ = true;
     switch (p) {
@@ -609,7 +597,6 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    ScheduleRaiseOwned();
     if (!form_ || applying_ || !isVisible()) return;
     const TwipScale& s = Scale();
     if (s.ToPixels(form_->Left()) == x() && s.ToPixels(form_->Top()) == y()) return;
@@ -620,7 +607,6 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     LayoutClient();
     ScheduleShape();
-    ScheduleRaiseOwned();
     if (!form_ || applying_ || !isVisible()) return;
     const TwipScale& s = Scale();
     const int clientHeight = height() - MenuBarHeight();

@@ -103,8 +103,6 @@ private:
     void ApplyGeometry();
     void ApplyVisible();
     void RaiseOwnedWindows();
-    // After an owned window moved or changed size: the windows it owns go over it again.
-    void ScheduleRaiseOwned();
     void ApplyFocus();
     // With a colour key, the window's shape is every pixel not of that colour.
     void ScheduleShape();
@@ -133,7 +131,6 @@ private:
     bool suppressClick_ = false;
     bool applying_ = false;  // model -> window in progress: no echo back
     bool shapePending_ = false;
-    bool raiseOwnedPending_ = false;
     bool menuBarPending_ = false;
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
