@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -150,7 +151,11 @@ public:
         poll_->start(10);
         clock_.start();
     }
-    ~MenuChooser() { poll_->deleteLater(); }
+    // A poll already due must not reach a chooser that is gone.
+    ~MenuChooser() {
+        poll_->stop();
+        poll_->deleteLater();
+    }
     MenuChooser(const MenuChooser&) = delete;
     MenuChooser& operator=(const MenuChooser&) = delete;
     bool Chosen() const { return chosen_; }
@@ -206,7 +211,10 @@ public:
         QObject::connect(poll_, &QTimer::timeout, poll_, [this] { Poll(); });
         poll_->start(10);
     }
-    ~ModalCloser() { poll_->deleteLater(); }
+    ~ModalCloser() {
+        poll_->stop();
+        poll_->deleteLater();
+    }
     ModalCloser(const ModalCloser&) = delete;
     ModalCloser& operator=(const ModalCloser&) = delete;
     int Count() const { return count_; }
@@ -275,11 +283,7 @@ struct Known {
     const char* text;
     const char* why;
 };
-constexpr Known kKnown[] = {
-    {"mode 8: the mode never opened",
-     "after free spelling's menu is walked, two clicks on the 句子回想 tab now and then leave free spelling (reported, "
-     "not seen again in eight walks of each window state; the finding tells what lay over the tab)"},
-};
+constexpr std::array<Known, 0> kKnown{};
 
 class MenuWalk : public DemoWindow {
 protected:
@@ -378,6 +382,9 @@ protected:
         }
         for (const QWidget* t : ShownWindows()) {
             if (windowsBefore.count(t)) continue;
+            // Until the window manager has placed a window just shown and the server shows it,
+            // the window may still report an earlier place: it is looked at once it is exposed.
+            SettleUntil([&] { return t->windowHandle() && t->windowHandle()->isExposed(); }, 3000);
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
             if (!screen.contains(t->frameGeometry()))
                 findings.push_back(where + ": the window \"" + t->windowTitle().toStdString() + "\" reaches outside the screen");
@@ -453,12 +460,16 @@ protected:
         return nullptr;
     }
 
-    // What lies over a tab that a click did not open: the widget the click reached, the
+    // What lies over a tab that a click did not open: how often a click reached the tabs'
+    // handler since `clicksBefore` and the mode it left, the widget the click reached, the
     // pop-ups and boxes still open, and the shown controls over the tab's centre.
-    std::string WhatCoversTab(int mode) {
+    std::string WhatCoversTab(int mode, int clicksBefore) {
         const ui::Control& tab = Form().tabs.TabImage[mode];
         const QPoint centre = w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2);
         std::ostringstream s;
+        s << "the tabs' handler took " << tabClicks - clicksBefore << " clicks";
+        if (tabClicks > clicksBefore) s << ", the last left mode " << modeAfterTabClick;
+        s << "; ";
         const QWidget* hit = w->childAt(centre);
         s << "the click reached " << (hit ? hit->metaObject()->className() : "the window");
         if (hit && !hit->objectName().isEmpty()) s << " \"" << hit->objectName().toStdString() << "\"";
@@ -484,12 +495,20 @@ protected:
     std::unique_ptr<ScreenActor> actor;
     std::vector<std::string> findings;
     int items = 0, shots = 0;
+    int tabClicks = 0, modeAfterTabClick = 0;  // clicks that reached the tabs' handler
 };
 
 // The walk in one window state; each state is a test of its own, so the two run side by side.
 void MenuWalk::WalkInState(bool maximised) {
     app::MainForm& m = Form();
     actor = std::make_unique<ScreenActor>(*w);
+    // Counted, so a mode that does not open tells whether its clicks were lost on the way to
+    // the program or the program did not follow them.
+    m.tabs.TabImage.Click = [this, handler = m.tabs.TabImage.Click](int index) {
+        ++tabClicks;
+        handler(index);
+        modeAfterTabClick = Form().ModeIndex;
+    };
     {
         const std::string state = maximised ? "maximised" : "normal";
         if (maximised) m.layout.MaxCommand_Click();
@@ -498,17 +517,18 @@ void MenuWalk::WalkInState(bool maximised) {
         for (int mode : testing_support::AuditedModes()) {
             if (mode == modes::ModeMini) continue;  // its menu is not walked (above)
             const std::string where = state + ", mode " + std::to_string(mode);
+            const int clicksBefore = tabClicks;
             testing_support::EnterMode(m, *actor, mode);
             if (m.ModeIndex != mode) {
                 // Told in the log; a second click decides.
                 std::cout << where << ": the first click on the tab left mode " << m.ModeIndex << "; "
-                          << WhatCoversTab(mode) << "\n";
+                          << WhatCoversTab(mode, clicksBefore) << "\n";
                 testing_support::EnterMode(m, *actor, mode);
             }
             if (m.ModeIndex != mode) {
                 ShotOfScreen(Shot(where + " not entered"));
                 findings.push_back(where + ": the mode never opened (mode " + std::to_string(m.ModeIndex) + " shows; " +
-                                   WhatCoversTab(mode) + ")");
+                                   WhatCoversTab(mode, clicksBefore) + ")");
                 // Its menu is walked all the same, the mode entered as the program enters it.
                 ASSERT_NO_FATAL_FAILURE(DemoWindow::Enter(mode));
             }
