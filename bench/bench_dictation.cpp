@@ -14,8 +14,8 @@
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
-#include "app/controls/word_rows.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 
 namespace bench_dictation {
 
@@ -39,7 +39,7 @@ void BM_WordDictationKeystroke(benchmark::State& state) {
         state.PauseTiming();
         if (m.WriteSenDoneTip().Visible()) m.dictation.WriteToRest();
         const int blank = m.presenter.WriteWordIndex;
-        const std::string word = m.wordRows.WriteWordLabel[blank].Caption();
+        const std::string word = m.wordDictationRow.WriteWordLabel[blank].Caption();
         m.wordDictation.WriteWordText.SetText(word);
         m.wordDictation.WriteWordText.SetSelStart(int(word.size()));
         state.ResumeTiming();

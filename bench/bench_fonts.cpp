@@ -3,12 +3,12 @@
 // loaded and laid out again. Goal: under 100 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "bench_window.h"
 #include "fonts/fonts.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/headless/headless_services.h"
 
 namespace bench_fonts {

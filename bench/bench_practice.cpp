@@ -10,6 +10,7 @@
 #include "bench_lesson.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "practice/ordering_choice_controls.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "study_lesson.h"
@@ -57,7 +58,7 @@ void BM_ShowClickSet60(benchmark::State& state) {
     std::vector<std::string> inSentenceOrder;
     for (int k = 1; k <= n; ++k) inSentenceOrder.push_back(m.wordRows.SenWordLabel[2 * k - 1].Caption());
     for (auto _ : state) {
-        for (int k = 1; k <= n; ++k) m.wordRows.ShowClickLabel[k].SetCaption(inSentenceOrder[std::size_t(k - 1)]);
+        for (int k = 1; k <= n; ++k) m.orderingChoices.ShowClickLabel[k].SetCaption(inSentenceOrder[std::size_t(k - 1)]);
         m.practice.ShowClickSet();
     }
     state.counters["choices"] = n;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
@@ -15,9 +14,17 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/lesson_record.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "platform/headless/headless_services.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/headless/headless_environment.h"
 #include "video/subtitle_window.h"
 
@@ -55,8 +62,8 @@ struct Window {
         m.pages.TextPicture.SetWidth(12000);
         m.modePanels.SenModePicture.Move(0, 0, 11000, 6000);
         m.modePanels.VoiceModePicture.Move(0, 0, 11000, 6000);
-        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
-                        &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.ShowClickLabel, &m.Form15.Label1})
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
+                        &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
             (*a)[0].SetAutoSize(true);
         int word = 0;
         for (int i = 1; i <= kSentences; ++i) {
@@ -78,11 +85,11 @@ struct Window {
         m.AllWordCount = word;
         m.course.SenCountLabel.SetCaption(std::to_string(kSentences));
         for (int i = 1; i <= kLongTokens; ++i) {
-            for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
-                            &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.BackLabel, &m.wordRows.ShowClickLabel,
+            for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
+                            &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel,
                             &m.Form15.Label1})
                 Ensure(*a, i);
-            for (auto* a : {&m.wordRows.ClickWordLine, &m.wordRows.WriteWordLine, &m.wordRows.CurrentWordSenLine, &m.wordRows.OrderLine, &m.wordRows.BackLine})
+            for (auto* a : {&m.recallRow.ClickWordLine, &m.wordDictationRow.WriteWordLine, &m.fillInRow.CurrentWordSenLine, &m.orderingSlots.OrderLine, &m.reverseDictationRow.BackLine})
                 Ensure(*a, i);
         }
     }

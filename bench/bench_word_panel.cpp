@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "generated_dictionary.h"
 #include "presenter/face.h"

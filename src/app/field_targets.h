@@ -18,12 +18,12 @@
 #include "reading/face.h"
 #include "video/subtitle_window.h"
 #include "video/face.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
+#include "reading/full_text_word_controls.h"
+#include "reading/mini_strip_controls.h"
 
 namespace app::settings::target {
 
@@ -111,7 +111,7 @@ inline ui::Control& SenWordLabel0(MainForm& m) { return m.wordRows.SenWordLabel[
 inline ui::Control& SenChineseLabel(MainForm& m) { return m.sentenceChinese.SenChineseLabel; }
 inline ui::Control& SubtitleWords(MainForm& m) { return m.Form15.Label1[0]; }
 inline ui::Control& SubtitleChinese(MainForm& m) { return m.Form15.Label2; }
-inline ui::Control& MiniEnglishTextLabel0(MainForm& m) { return m.wordListRows.MiniEnglishTextLabel[0]; }
+inline ui::Control& MiniEnglishTextLabel0(MainForm& m) { return m.miniStrip.MiniEnglishTextLabel[0]; }
 inline ui::Control& MiniChineseTextLabel(MainForm& m) { return m.sentenceChinese.MiniChineseTextLabel; }
 inline std::string& ToolColor(MainForm& m) { return m.fillin.ToolColor; }
 inline ui::Control& EnglishCoverColorLabel(MainForm& m) { return m.EnglishCoverColorLabel(); }

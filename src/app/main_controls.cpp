@@ -3,8 +3,6 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
-#include "app/controls/full_text_page.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -22,8 +20,6 @@
 #include "app/controls/typing_rows.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/engine_controls.h"
@@ -33,24 +29,36 @@
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
 #include "dictation/results_page_controls.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_measure_controls.h"
 #include "dictation/test_progress_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "dictionary/sentence_tip_controls.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/fill_in_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_index_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_row_controls.h"
+#include "fillin/word_study_row_controls.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
 #include "practice/practice_controls.h"
+#include "practice/recall_row_controls.h"
 #include "practice/translation_key_sink_controls.h"
 #include "reading/full_text_key_sink_controls.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/mini_strip_controls.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "scores/stat_counter_controls.h"
@@ -69,12 +77,19 @@ namespace app {
 // walks over Controls(), the z-order and the settings rows keyed on names rely on.
 struct MainControls::Groups {
     explicit Groups(MainControls& window)
-        : records(window), lessonTexts(window), fullTextWords(window), wordRows(window), course(window), pages(window), navigation(window), videoBar(window), floatingVideo(window), testProgress(window), spelling(window), loaderTimers(window), notebook(window), authoring(window), wordPanel(window), audioTimers(window), abRepeat(window), engine(window), videoOutputs(window), floatingVideoSurface(window), spokenText(window), popupButtons(window), noteCaptions(window), sentenceChinese(window), modePanels(window), notes(window), typingRows(window), positions(window), sentenceScore(window), wordDictation(window), hintBoxFrame(window), fillInEntry(window), sentenceTools(window), windowFrame(window), wordList(window), statCounters(window), tabs(window), translationKeySink(window), fullTextKeySink(window), modeSwitch(window), hintBox(window), fillInHints(window), wordListSpeakers(window), sentenceTip(window), fullTextPage(window), miniStrip(window), wordListRows(window), senChineseCheck(window), spellingCheck(window), subtitleChecks(window), bookCount(window), dictationBar(window), resultsPage(window), holdTimers(window), windowLayout(window), practicePanel(window), fillInIndex(window), videoTimer(window), videoTools(window), statPage(window), fillInButtons(window), hintRows(window) {}
+        : records(window), lessonTexts(window), fullTextWords(window), wordRows(window), wordStudyRow(window), recallRow(window), wordDictationRow(window), fillInRow(window), orderingSlots(window), reverseDictationRow(window), orderingChoices(window), course(window), pages(window), navigation(window), videoBar(window), floatingVideo(window), testProgress(window), spelling(window), loaderTimers(window), notebook(window), authoring(window), wordPanel(window), audioTimers(window), abRepeat(window), engine(window), videoOutputs(window), floatingVideoSurface(window), spokenText(window), popupButtons(window), noteCaptions(window), sentenceChinese(window), modePanels(window), notes(window), typingRows(window), positions(window), sentenceScore(window), wordDictation(window), hintBoxFrame(window), fillInEntry(window), sentenceTools(window), windowFrame(window), wordList(window), statCounters(window), tabs(window), translationKeySink(window), fullTextKeySink(window), modeSwitch(window), hintBox(window), fillInHints(window), wordListSpeakers(window), sentenceTip(window), fullTextPage(window), miniStrip(window), spellingMeasure(window), wordListRows(window), senChineseCheck(window), spellingCheck(window), subtitleChecks(window), bookCount(window), dictationBar(window), resultsPage(window), holdTimers(window), windowLayout(window), practicePanel(window), fillInIndex(window), videoTimer(window), videoTools(window), statPage(window), fillInButtons(window), hintRows(window) {}
 
     LessonRecordControls records;
     LessonTextControls lessonTexts;
     FullTextWordControls fullTextWords;
     WordRowControls wordRows;
+    WordStudyRowControls wordStudyRow;
+    RecallRowControls recallRow;
+    WordDictationRowControls wordDictationRow;
+    FillInRowControls fillInRow;
+    OrderingSlotControls orderingSlots;
+    ReverseDictationRowControls reverseDictationRow;
+    OrderingChoiceControls orderingChoices;
     CourseControls course;
     PageControls pages;
     NavigationControls navigation;
@@ -117,6 +132,7 @@ struct MainControls::Groups {
     SentenceTipControls sentenceTip;
     FullTextPageControls fullTextPage;
     MiniStripControls miniStrip;
+    SpellingMeasureControls spellingMeasure;
     WordListRowControls wordListRows;
     SentenceChineseCheckControls senChineseCheck;
     SpellingCheckControls spellingCheck;
@@ -142,6 +158,13 @@ MainControls::MainControls(ui::Environment& env)
       lessonTexts(groups_->lessonTexts),
       fullTextWords(groups_->fullTextWords),
       wordRows(groups_->wordRows),
+      wordStudyRow(groups_->wordStudyRow),
+      recallRow(groups_->recallRow),
+      wordDictationRow(groups_->wordDictationRow),
+      fillInRow(groups_->fillInRow),
+      orderingSlots(groups_->orderingSlots),
+      reverseDictationRow(groups_->reverseDictationRow),
+      orderingChoices(groups_->orderingChoices),
       course(groups_->course),
       pages(groups_->pages),
       navigation(groups_->navigation),
@@ -184,6 +207,7 @@ MainControls::MainControls(ui::Environment& env)
       sentenceTip(groups_->sentenceTip),
       fullTextPage(groups_->fullTextPage),
       miniStrip(groups_->miniStrip),
+      spellingMeasure(groups_->spellingMeasure),
       wordListRows(groups_->wordListRows),
       senChineseCheck(groups_->senChineseCheck),
       spellingCheck(groups_->spellingCheck),

@@ -2,11 +2,9 @@
 // full-text fonts and those derived from them, the start counter, the lesson position,
 // the practice settings with their menus, the tab marker, the key-sentence colour and the
 // word list.
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup.h"
@@ -15,6 +13,7 @@
 #include "dictation/menu_entries.h"
 #include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_list_row_controls.h"
 #include "fonts/font_factors.h"
 #include "layout/face.h"
 #include "menus/face.h"
@@ -23,6 +22,7 @@
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "practice/menu_entries.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 #include "video/menu_entries.h"
 

@@ -1,17 +1,26 @@
 // The design of the controls the saved settings reach: the fonts, colours and captions
 // they have before start-up restores anything, which a value that cannot be applied leaves.
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/spelling_measure_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_controls.h"
+#include "fillin/word_study_row_controls.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
+#include "reading/full_text_word_controls.h"
+#include "reading/mini_strip_controls.h"
 #include "video/subtitle_window.h"
 
 namespace app {
@@ -48,11 +57,11 @@ void MainForm::DesignSettingsControls() {
     sentenceChinese.SenChineseLabel.SetFont({"新宋体", 10.5});
     Form15.Label1[0].SetFont({"Arial", 36, true});
     Form15.Label2.SetFont({"新宋体", 24, true});
-    wordListRows.MiniEnglishTextLabel[0].SetFont({"宋体", 14.25});
+    miniStrip.MiniEnglishTextLabel[0].SetFont({"宋体", 14.25});
     sentenceChinese.MiniChineseTextLabel.SetFont({"新宋体", 10.5});
     // Word templates size themselves to their caption (the subtitle overlay designs its own).
-    for (auto* words : {&wordRows.SenWordLabel, &wordRows.RecordWordLabel, &wordListRows.MiniEnglishTextLabel}) (*words)[0].SetAutoSize(true);
-    for (auto* words : {&wordRows.BackLabel, &wordRows.ShowClickLabel, &wordRows.WriteWordLabel, &wordRows.OrderLabel, &wordRows.ClickWordLabel, &wordRows.CurrentWordSenLabel})
+    for (auto* words : {&wordRows.SenWordLabel, &wordStudyRow.RecordWordLabel, &miniStrip.MiniEnglishTextLabel}) (*words)[0].SetAutoSize(true);
+    for (auto* words : {&reverseDictationRow.BackLabel, &orderingChoices.ShowClickLabel, &wordDictationRow.WriteWordLabel, &orderingSlots.OrderLabel, &recallRow.ClickWordLabel, &fillInRow.CurrentWordSenLabel})
         (*words)[0].SetFontSize(kTemplateSize);
 
     // Measuring labels: hidden, sized to their caption.
@@ -60,7 +69,7 @@ void MainForm::DesignSettingsControls() {
                          &MiniEnglishMeasureLabel(), &MiniChineseMeasureLabel(), &WordListMeasureLabel()})
         Measuring(*l, "点击");
     Measuring(MinInputWidthLabel(), "A");
-    Measuring(wordListRows.Label4[0], "w");
+    Measuring(spellingMeasure.Label4[0], "w");
     Measuring(BackInputMeasureLabel(), "点击");
     BackInputMeasureLabel().SetFontSize(kTemplateSize);
     WordListMeasureLabel().SetFontSize(12);

@@ -3,17 +3,15 @@
 // the ticked item of "朗读结束后". The reading state is the caption of AllReadLesson.
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
-#include "app/controls/full_text_page.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
 #include "base/number.h"
 #include "content/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "layout/thumb_rule.h"
 #include "menus/form2.h"
@@ -22,6 +20,8 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_key_sink_controls.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 
 namespace audio {

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "app/controls/loader_timers.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
 #include "audio/word_audio_path.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"

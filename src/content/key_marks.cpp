@@ -13,9 +13,9 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "content/authoring_controls.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
+#include "reading/full_text_word_controls.h"
 
 namespace content {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
@@ -12,6 +11,14 @@
 #include "base/number.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "video/face.h"
 
 namespace content {
@@ -167,10 +174,10 @@ void Inside::GrowPanelWordLabels() {
     GetLonggestSen();
     if (LongestSenTokenCount <= m.wordRows.SenWordLabel.UBound()) return;
     for (int k = 1; k <= LongestSenTokenCount; ++k) {
-        ui::LoadIfMissing(k, m.wordRows.SenWordLabel, m.wordRows.RecordWordLabel, m.wordRows.ClickWordLabel, m.wordRows.ClickWordLine,
-                          m.wordRows.WriteWordLabel, m.wordRows.WriteWordLine, m.wordRows.CurrentWordSenLabel,
-                          m.wordRows.CurrentWordSenLine, m.wordRows.OrderLabel, m.wordRows.OrderLine, m.wordRows.BackLabel, m.wordRows.BackLine,
-                          m.wordRows.ShowClickLabel);
+        ui::LoadIfMissing(k, m.wordRows.SenWordLabel, m.wordStudyRow.RecordWordLabel, m.recallRow.ClickWordLabel, m.recallRow.ClickWordLine,
+                          m.wordDictationRow.WriteWordLabel, m.wordDictationRow.WriteWordLine, m.fillInRow.CurrentWordSenLabel,
+                          m.fillInRow.CurrentWordSenLine, m.orderingSlots.OrderLabel, m.orderingSlots.OrderLine, m.reverseDictationRow.BackLabel, m.reverseDictationRow.BackLine,
+                          m.orderingChoices.ShowClickLabel);
     }
     m.video.GrowSubtitleWordLabels();
 }

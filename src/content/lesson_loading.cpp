@@ -5,7 +5,6 @@
 
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
@@ -26,6 +25,7 @@
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
 #include "video/video_bar_controls.h"
 
 namespace content {

@@ -1,21 +1,21 @@
 // Sentence notes: the two note boxes store their text into the current sentence's record when they lose the
 // focus, copy themselves into each other, and the note pop-up opens beside the sentence
 // or the word panel.
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/content.h"
 #include "content/record_edits.h"
+#include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/menu_entries.h"

@@ -13,14 +13,15 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
 #include "dictation/results_page_controls.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "menus/form2.h"
 
 namespace dictation {
@@ -161,10 +162,10 @@ void Inside::BindHandlers() {
     m.wordDictation.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
     m.wordDictation.WriteWordText.Change = [this] { WriteWordText_Change(); };
     m.wordDictation.WriteWordText.MouseUp = [this](int button, int, double, double) { WriteWordText_MouseUp(button); };
-    m.wordRows.WriteWordLabel.MouseUp = [this](int i, int button, int, double, double) {
+    m.wordDictationRow.WriteWordLabel.MouseUp = [this](int i, int button, int, double, double) {
         WriteWordLabel_MouseUp(i, button);
     };
-    m.wordRows.WriteWordLabel.MouseMove = [this](int, int, int, double, double) { WriteWordLabel_MouseMove(); };
+    m.wordDictationRow.WriteWordLabel.MouseMove = [this](int, int, int, double, double) { WriteWordLabel_MouseMove(); };
     m.modePanels.WriteWordModePicture.Click = [this] { WriteWordModePicture_Click(); };
     m.modePanels.WriteWordModePicture.MouseDown = [this](int button, int, double, double) { WriteWordModePicture_MouseDown(button); };
     m.modePanels.WriteWordModePicture.MouseMove = [this](int, int, double, double) { WriteWordModePicture_MouseMove(); };
@@ -180,8 +181,8 @@ void Inside::BindHandlers() {
     m.modeSwitch.BackText.Change = [this] { BackText_Change(); };
     m.modeSwitch.BackText.KeyPress = [this](int& key) { BackText_KeyPress(key); };
     m.modeSwitch.BackText.MouseUp = [this](int button, int, double, double) { BackText_MouseUp(button); };
-    m.wordRows.BackLabel.MouseUp = [this](int i, int button, int, double, double) { BackLabel_MouseUp(i, button); };
-    m.wordRows.BackLabel.MouseMove = [this](int, int, int, double, double) { BackLabel_MouseMove(); };
+    m.reverseDictationRow.BackLabel.MouseUp = [this](int i, int button, int, double, double) { BackLabel_MouseUp(i, button); };
+    m.reverseDictationRow.BackLabel.MouseMove = [this](int, int, int, double, double) { BackLabel_MouseMove(); };
     m.modePanels.BackModePicture.MouseDown = [this](int button, int, double, double) { BackModePicture_MouseDown(button); };
     m.modePanels.BackModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.BackModePicture.MouseUp = [this](int button, int, double, double) { BackModePicture_MouseUp(button); };

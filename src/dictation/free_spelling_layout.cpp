@@ -5,11 +5,11 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "base/text.h"
 #include "dictation/dictation.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_measure_controls.h"
 #include "dictation/spelling_rules.h"
 #include "layout/face.h"
 #include "modes/mode_index.h"
@@ -27,7 +27,7 @@ bool EndsWithLetter(std::u16string_view piece) { return !piece.empty() && IsSpel
 }  // namespace
 
 void Inside::MeasureSentenceRows() {
-    ui::ControlArray<ui::Label>& measure = m.wordListRows.Label4;
+    ui::ControlArray<ui::Label>& measure = m.spellingMeasure.Label4;
     for (int i = measure.UBound(); i >= 1; --i)
         if (measure.Exists(i)) measure.Unload(i);
 

@@ -9,7 +9,6 @@
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -19,9 +18,11 @@
 #include "content/menu_entries.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/typing_rules.h"
 #include "dictation/verdict_rules.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -50,16 +51,16 @@ bool CoveredToken(std::string_view caption) {
 }  // namespace
 
 bool Inside::Covered(int index) const {
-    return m.wordRows.BackLabel.Exists(index) && m.wordRows.BackLabel[index].BackColor() == m.EnglishCoverColorLabel().BackColor();
+    return m.reverseDictationRow.BackLabel.Exists(index) && m.reverseDictationRow.BackLabel[index].BackColor() == m.EnglishCoverColorLabel().BackColor();
 }
 
 bool Inside::HasBackTarget() const {
-    return BackWordIndex >= 1 && BackWordIndex <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(BackWordIndex);
+    return BackWordIndex >= 1 && BackWordIndex <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(BackWordIndex);
 }
 
 void Inside::PlaceMarkerUnder(int index, double gap) {
-    if (!m.wordRows.BackLabel.Exists(index)) return;
-    const ui::Label& word = m.wordRows.BackLabel[index];
+    if (!m.reverseDictationRow.BackLabel.Exists(index)) return;
+    const ui::Label& word = m.reverseDictationRow.BackLabel[index];
     ui::PictureBox& marker = m.BackTargetMarker();
     marker.SetLeft(word.Left() + word.Width() / 2 - kMarkerHalf * m.DpiRatio);
     marker.SetTop(word.Top() + word.Height() + gap);
@@ -68,9 +69,9 @@ void Inside::PlaceMarkerUnder(int index, double gap) {
 void Inside::CoverByTokenRule() {
     const long cover = m.EnglishCoverColorLabel().BackColor();
     const long page = m.pages.AllWordTextPicture.BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i) {
+    for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i) {
         const bool word = m.wordRows.SenWordLabel.Exists(i) && CoveredToken(m.wordRows.SenWordLabel[i].Caption());
-        ui::Label& label = m.wordRows.BackLabel[i];
+        ui::Label& label = m.reverseDictationRow.BackLabel[i];
         label.SetForeColor(word ? cover : ui::color::Black);
         label.SetBackColor(word ? cover : page);
         label.SetMousePointer(word ? kWordPointer : kArrowPointer);
@@ -83,7 +84,7 @@ void Inside::BackText_Change() {
         box.SetText("");
         m.BackTargetMarker().SetVisible(false);
     }
-    const std::string target = HasBackTarget() ? m.wordRows.BackLabel[BackWordIndex].Caption() : std::string();
+    const std::string target = HasBackTarget() ? m.reverseDictationRow.BackLabel[BackWordIndex].Caption() : std::string();
     if (HasBackTarget() && base::Len(box.Text()) >= base::Len(target) + 1 && EndsWithTerminator(box.Text())) {
         const std::string shortened(DropLastCharacter(box.Text()));
         box.SetText(shortened);
@@ -99,10 +100,10 @@ void Inside::BackText_Change() {
     ui::Guarded([&] { m.BackInputLine().SetWidth(width); });
     ui::Guarded([&] { m.BackClearIcon().SetLeft(box.Left() + width - 15); });
     if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
-    if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.wordRows.BackLabel[BackWordIndex].Caption())) {
+    if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.reverseDictationRow.BackLabel[BackWordIndex].Caption())) {
         if (m.form2.dictation.BackReadWord.Checked()) ShowBackWordPanel();
         m.BackWordRightTip().SetVisible(true);
-        m.wordRows.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
+        m.reverseDictationRow.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
     }
 }
 
@@ -124,13 +125,13 @@ void Inside::BackWrongWord(const std::string& typed, const std::string& target) 
 void Inside::ChooseBackTargetByText(const std::string& typed) {
     const int count = m.presenter.SenWordCount;
     for (int i = 1; i <= count; ++i) {
-        if (!Covered(i) || !BeginsWord(typed, m.wordRows.BackLabel[i].Caption())) continue;
+        if (!Covered(i) || !BeginsWord(typed, m.reverseDictationRow.BackLabel[i].Caption())) continue;
         BackWordIndex = i;
         PlaceMarkerUnder(i, kMarkerGap);
         break;
     }
     for (int i = 1; i <= count; ++i) {
-        if (!Covered(i) || !SameWord(m.wordRows.BackLabel[i].Caption(), typed)) continue;
+        if (!Covered(i) || !SameWord(m.reverseDictationRow.BackLabel[i].Caption(), typed)) continue;
         BackWordIndex = i;
         PlaceMarkerUnder(i, kMarkerGap);
         break;
@@ -168,7 +169,7 @@ void Inside::BackText_KeyPress(int& keyAscii) {
 
 void Inside::RevealBackWord() {
     if (HasBackTarget()) {
-        ui::Label& word = m.wordRows.BackLabel[BackWordIndex];
+        ui::Label& word = m.reverseDictationRow.BackLabel[BackWordIndex];
         word.SetBackColor(m.pages.AllWordTextPicture.BackColor());
         word.SetForeColor(ui::color::Black);
         word.SetMousePointer(kArrowPointer);
@@ -179,8 +180,8 @@ void Inside::RevealBackWord() {
     m.BackTargetMarker().SetVisible(false);
     m.audio.PlayUiSound(kWordRightSound);
     const long cover = m.EnglishCoverColorLabel().BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i)
-        if (Covered(i)) m.wordRows.BackLabel[i].SetForeColor(cover);
+    for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
+        if (Covered(i)) m.reverseDictationRow.BackLabel[i].SetForeColor(cover);
 }
 
 void Inside::FindNextBack() {

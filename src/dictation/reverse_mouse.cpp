@@ -6,8 +6,6 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -15,6 +13,8 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -57,8 +57,8 @@ void Inside::OpenBackCueBox(double left, double top) {
 }
 
 void Inside::BackLabel_MouseUp(int index, int button) {
-    if (!m.wordRows.BackLabel.Exists(index)) return;
-    const ui::Label& label = m.wordRows.BackLabel[index];
+    if (!m.reverseDictationRow.BackLabel.Exists(index)) return;
+    const ui::Label& label = m.reverseDictationRow.BackLabel[index];
     const bool isWord = IsBlankToken(index);
     m.wordPanel.WordPicture.SetVisible(false);
     if (button == ui::button::Left) {
@@ -125,7 +125,7 @@ void Inside::BackText_MouseUp(int button) {
         } else if (m.BackWordRightTip().Visible()) {
             RevealBackWord();
         } else if (HasBackTarget()) {
-            const std::string target = m.wordRows.BackLabel[BackWordIndex].Caption();
+            const std::string target = m.reverseDictationRow.BackLabel[BackWordIndex].Caption();
             m.modeSwitch.BackText.SetText(target);
             m.modeSwitch.BackText.SetSelStart(base::Len(target));
         }

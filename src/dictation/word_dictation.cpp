@@ -5,8 +5,6 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/text.h"
@@ -15,7 +13,9 @@
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
@@ -38,12 +38,12 @@ constexpr std::string_view kNoteBook = "我的笔记本";
 
 void Inside::RevealWord(int index) {
     if (index <= 0) return;
-    ui::Guarded([&] { m.wordRows.WriteWordLabel[index].SetForeColor(ui::color::Black); });
-    ui::Guarded([&] { m.wordRows.WriteWordLine[index].SetVisible(false); });
+    ui::Guarded([&] { m.wordDictationRow.WriteWordLabel[index].SetForeColor(ui::color::Black); });
+    ui::Guarded([&] { m.wordDictationRow.WriteWordLine[index].SetVisible(false); });
 }
 
 void Inside::PlaceBoxOn(int index) {
-    const ui::Label& word = m.wordRows.WriteWordLabel[index];
+    const ui::Label& word = m.wordDictationRow.WriteWordLabel[index];
     ui::TextBox& box = m.wordDictation.WriteWordText;
     box.Move(word.Left(), word.Top(), std::max(word.Width(), m.MinInputWidthLabel().Width()), word.Height());
 }
@@ -70,7 +70,7 @@ void Inside::FindNextWrite() {
     const int count = m.presenter.SenWordCount;
     for (int i = current + 1; i <= count; ++i) {
         RevealWord(current);
-        if (m.wordRows.WriteWordLine.Exists(i) && m.wordRows.WriteWordLine[i].Visible()) {
+        if (m.wordDictationRow.WriteWordLine.Exists(i) && m.wordDictationRow.WriteWordLine[i].Visible()) {
             PlaceBoxOn(i);
             current = i;
             found = true;
@@ -130,8 +130,8 @@ void Inside::WriteWordLabel_MouseUp(int index, int button) {
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(false);
     // Only a revealed word answers: an open blank or a separator ends the click here.
-    if (!m.wordRows.WriteWordLabel.Exists(index) || m.wordRows.WriteWordLabel[index].MousePointer() != kWordPointer) return;
-    if (m.wordRows.WriteWordLine.Exists(index) && m.wordRows.WriteWordLine[index].Visible()) return;
+    if (!m.wordDictationRow.WriteWordLabel.Exists(index) || m.wordDictationRow.WriteWordLabel[index].MousePointer() != kWordPointer) return;
+    if (m.wordDictationRow.WriteWordLine.Exists(index) && m.wordDictationRow.WriteWordLine[index].Visible()) return;
     m.content.TokenIndex = index;
     m.content.GetTokenWord();
     if (button == ui::button::Right) {

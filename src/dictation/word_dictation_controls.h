@@ -22,13 +22,11 @@ public:
     ui::TextBox& WriteWordText = window_.Add<ui::TextBox>("WriteWordText");
 
     // The panel's place in the window's design (layout/designed_layout.cpp applies it after
-    // sentence recall's): the word template and its line, the input box, the Chinese line
-    // and its cover, the tip and tick beside the box, the banner under the Chinese line and
-    // the word tips where the banner stands.
+    // the panel's word row, dictation/word_dictation_row_controls.h): the input box, the
+    // Chinese line and its cover, the tip and tick beside the box, the banner under the
+    // Chinese line and the word tips where the banner stands.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
-        {"WriteWordLabel", 0, "WriteWordModePicture", -1, 300, 700, layout::K, layout::K, layout::Hide},
-        {"WriteWordLine", 0, "WriteWordModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Hide},
         {"WriteWordText", -1, "WriteWordModePicture", -1, 300, 700, 1200, 360, layout::Show},
         {"WriteWordChineseLabel", -1, "WriteWordModePicture", -1, 390, 1430, 6000, 360, layout::Show},
         {"Label1", 115, "WriteWordModePicture", -1, 390, 1430, 6000, 360, layout::Keep},

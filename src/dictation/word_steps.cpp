@@ -3,13 +3,14 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/dictation.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "modes/mode_index.h"
@@ -62,8 +63,8 @@ void Inside::WritWordBack() {
     do --current;
     while (current > first && !IsBlankToken(current));
 
-    ui::Guarded([&] { m.wordRows.WriteWordLabel[current].SetForeColor(m.pages.AllWordTextPicture.BackColor()); });
-    ui::Guarded([&] { m.wordRows.WriteWordLine[current].SetVisible(true); });
+    ui::Guarded([&] { m.wordDictationRow.WriteWordLabel[current].SetForeColor(m.pages.AllWordTextPicture.BackColor()); });
+    ui::Guarded([&] { m.wordDictationRow.WriteWordLine[current].SetVisible(true); });
     PlaceBoxOn(current);
     ui::TextBox& box = m.wordDictation.WriteWordText;
     box.SetVisible(true);
@@ -87,10 +88,10 @@ void Inside::ResetScore() {
 
 void Inside::WriteToRest() {
     const long page = m.pages.AllWordTextPicture.BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.WriteWordLabel.Exists(i); ++i) {
-        const bool blank = m.wordRows.WriteWordLabel[i].MousePointer() == kWordPointer;
-        m.wordRows.WriteWordLabel[i].SetForeColor(blank ? page : ui::color::Black);
-        ui::Guarded([&] { m.wordRows.WriteWordLine[i].SetVisible(blank); });
+    for (int i = 1; i <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLabel.Exists(i); ++i) {
+        const bool blank = m.wordDictationRow.WriteWordLabel[i].MousePointer() == kWordPointer;
+        m.wordDictationRow.WriteWordLabel[i].SetForeColor(blank ? page : ui::color::Black);
+        ui::Guarded([&] { m.wordDictationRow.WriteWordLine[i].SetVisible(blank); });
     }
     m.presenter.CueStep = 0;
     m.presenter.WriteWordIndex = 0;
@@ -114,10 +115,10 @@ void Inside::ReturnWrite() {
     m.wordDictation.WriteWordText.SetVisible(true);
     FocusTypingBox();
     const long page = m.pages.AllWordTextPicture.BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.WriteWordLine.Exists(i); ++i) {
-        if (!m.wordRows.WriteWordLine[i].Visible() || !m.wordRows.WriteWordLabel.Exists(i)) continue;
-        m.wordRows.WriteWordLabel[i].SetForeColor(page);
-        m.wordRows.WriteWordLabel[i].SetBackColor(page);
+    for (int i = 1; i <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLine.Exists(i); ++i) {
+        if (!m.wordDictationRow.WriteWordLine[i].Visible() || !m.wordDictationRow.WriteWordLabel.Exists(i)) continue;
+        m.wordDictationRow.WriteWordLabel[i].SetForeColor(page);
+        m.wordDictationRow.WriteWordLabel[i].SetBackColor(page);
     }
 }
 

@@ -6,8 +6,6 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/navigation.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/text.h"
@@ -16,6 +14,8 @@
 #include "dictation/menu_entries.h"
 #include "dictation/typing_rules.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -41,7 +41,7 @@ constexpr double kRightTipPadding = 145, kTickGap = 15, kTickMinWidth = 315, kTi
 }  // namespace
 
 std::string Inside::SurfaceForm(int index) const {
-    return m.wordRows.WriteWordLabel.Exists(index) ? m.wordRows.WriteWordLabel[index].Caption() : std::string();
+    return m.wordDictationRow.WriteWordLabel.Exists(index) ? m.wordDictationRow.WriteWordLabel[index].Caption() : std::string();
 }
 
 std::string Inside::HeadwordForm(int index) const {
@@ -167,13 +167,13 @@ void Inside::ShowRightState() {
 
 void Inside::PlaceTick() {
     const int i = m.presenter.WriteWordIndex;
-    if (!m.wordRows.WriteWordLabel.Exists(i)) return;
+    if (!m.wordDictationRow.WriteWordLabel.Exists(i)) return;
     const double r = m.DpiRatio;
-    const ui::Label& word = m.wordRows.WriteWordLabel[i];
+    const ui::Label& word = m.wordDictationRow.WriteWordLabel[i];
     ui::PictureBox& tick = m.WriteWordTickPicture();
     tick.SetLeft(word.Left() + m.InputMeasureLabel().Width() + kTickGap * r);
-    if (i + 1 <= m.presenter.SenWordCount && m.wordRows.WriteWordLabel.Exists(i + 1)) {
-        const ui::Label& next = m.wordRows.WriteWordLabel[i + 1];
+    if (i + 1 <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLabel.Exists(i + 1)) {
+        const ui::Label& next = m.wordDictationRow.WriteWordLabel[i + 1];
         const double edge = next.Left() + next.Width();
         if (edge > tick.Left()) tick.SetWidth(edge - tick.Left());
     } else {

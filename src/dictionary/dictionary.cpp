@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
+#include "dictionary/word_panel_controls.h"
 
 namespace dictionary {
 

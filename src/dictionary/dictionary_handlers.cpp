@@ -1,11 +1,11 @@
 // The Click handlers of the word menus, and the word list's design.
 #include <algorithm>
 
-#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "menus/form2.h"
 

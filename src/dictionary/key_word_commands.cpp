@@ -2,15 +2,14 @@
 // command means and leave both toggles disarmed. The word is always found as a token of
 // the record, so the label recoloured and the record changed are the same token even when
 // a sentence holds the same written form twice.
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_list_row_controls.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -18,6 +17,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 
 namespace dictionary {

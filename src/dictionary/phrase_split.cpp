@@ -1,7 +1,6 @@
 // Splitting a phrase token of the current sentence back into word tokens, and the meanings of a
 // phrase's words.
 #include "app/controls/lesson_records.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -9,6 +8,7 @@
 #include "content/face.h"
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_rules.h"
 #include "fillin/face.h"
 #include "ui/guarded.h"

@@ -1,10 +1,10 @@
 // Web dictionary look-ups from the word menus: the chosen dictionary's search address with
 // the word, opened through the desktop's shell.
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "menus/face.h"
 #include "platform/services.h"

@@ -4,13 +4,10 @@
 // Chinese under it.
 #include <algorithm>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -23,7 +20,9 @@
 #include "dictionary/sen_tip_layout.h"
 #include "dictionary/sentence_tip_controls.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
@@ -32,6 +31,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 
 namespace dictionary {

@@ -6,7 +6,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/headword_rules.h"
 #include "ui/environment.h"
-#include "app/controls/word_panel.h"
+#include "dictionary/word_panel_controls.h"
 
 namespace dictionary {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_rules.h"
 #include "fillin/face.h"
 #include "modes/mode_index.h"

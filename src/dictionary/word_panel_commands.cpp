@@ -1,14 +1,13 @@
 // The word panel's commands: dragging it, the phonetic chart, the edit menu and the
 // "more" command that prepares and pops up the word menu.
-#include "app/controls/full_text_words.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_panel_controls.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
 #include "layout/face.h"
@@ -17,6 +16,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 #include "video/menu_entries.h"

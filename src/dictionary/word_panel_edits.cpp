@@ -2,13 +2,13 @@
 // the dictionary, the headword in the tokens of the current sentence. An editor ends on
 // Enter or any loss of focus and always stores what it holds.
 #include "app/controls/lesson_records.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/text.h"
 #include "content/face.h"
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/word_panel_controls.h"
 #include "ui/guarded.h"
 
 namespace dictionary {

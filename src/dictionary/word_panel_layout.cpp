@@ -5,8 +5,8 @@
 #include "ui/environment.h"
 #include "ui/guarded.h"
 #include "dictionary/dictionary.h"
-#include "app/controls/full_text_words.h"
-#include "app/controls/word_panel.h"
+#include "dictionary/word_panel_controls.h"
+#include "reading/full_text_word_controls.h"
 
 namespace dictionary {
 

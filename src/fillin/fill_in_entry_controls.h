@@ -26,12 +26,10 @@ public:
     ui::ControlArray<ui::Button> Command7{window_, "Command7"};
 
     // The panel's place in the window's design (layout/designed_layout.cpp applies it after
-    // word dictation's): the word template and its line, the input box, the hint row, the
-    // Chinese line and its cover, the waiting cover, the result banner.
+    // the panel's sentence row, fillin/fill_in_row_controls.h): the input box, the hint row,
+    // the Chinese line and its cover, the waiting cover, the result banner.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
-        {"CurrentWordSenLabel", 0, "CurrentWordModePicture", -1, 300, 700, layout::K, layout::K, layout::Hide},
-        {"CurrentWordSenLine", 0, "CurrentWordModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Hide},
         {"CurrentWordWriteText", -1, "CurrentWordModePicture", -1, 300, 700, 1200, 360, layout::Show},
         // The hint row under the Chinese line: whole word, meaning, phonetic, letters, placed by
         // the hints themselves (the reading hint's mark stays out of sight).

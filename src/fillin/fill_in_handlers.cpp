@@ -17,12 +17,13 @@
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_rows.h"
 #include "app/controls/loader_timers.h"
 #include "dictation/sentence_score_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/hint_box_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
 
 namespace fillin {
 
@@ -116,8 +117,8 @@ void Inside::BindHandlers() {
     answer.Change = [this] { CurrentWordWriteText_Change(); };
     answer.KeyPress = [this](int& key) { CurrentWordWriteText_KeyPress(key); };
     answer.MouseUp = [this](int button, int, double, double) { CurrentWordWriteText_MouseUp(button); };
-    m.wordRows.CurrentWordSenLabel.MouseUp = [this](int i, int, int, double, double) { CurrentWordSenLabel_MouseUp(i); };
-    m.wordRows.CurrentWordSenLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
+    m.fillInRow.CurrentWordSenLabel.MouseUp = [this](int i, int, int, double, double) { CurrentWordSenLabel_MouseUp(i); };
+    m.fillInRow.CurrentWordSenLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
     m.fillInHints.CurrentWordTextLabel.Click = [this](int) { CurrentWordTextLabel_Click(); };
     m.modePanels.CurrentWordModePicture.MouseDown = [this](int button, int, double, double) {
         CurrentWordModePicture_MouseDown(button);
@@ -139,8 +140,8 @@ void Inside::BindHandlers() {
     ui::TextBox& copy = m.RecordCopyText();
     copy.Change = [this] { RecordCopyText_Change(); };
     copy.KeyPress = [this](int& key) { RecordCopyText_KeyPress(key); };
-    m.wordRows.RecordWordLabel.MouseUp = [this](int i, int button, int, double, double) { RecordWordLabel_MouseUp(i, button); };
-    m.wordRows.RecordWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
+    m.wordStudyRow.RecordWordLabel.MouseUp = [this](int i, int button, int, double, double) { RecordWordLabel_MouseUp(i, button); };
+    m.wordStudyRow.RecordWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
     m.modePanels.VoiceModePicture.MouseDown = [this](int button, int, double, double) { VoiceModePicture_MouseDown(button); };
     m.modePanels.VoiceModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
     m.sentenceChinese.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };

@@ -11,7 +11,6 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -35,6 +34,10 @@
 #include "dictation/word_dictation_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "dictionary/word_panel_controls.h"
+#include "practice/recall_row_controls.h"
 
 namespace fillin {
 namespace {
@@ -178,8 +181,8 @@ void Inside::SetCueWidth() {
 // --- Placement ---
 
 void Inside::PlaceCueBoxUnderWord(int index, double gap) {
-    if (!m.wordRows.ClickWordLabel.Exists(index)) return;
-    const ui::Label& word = m.wordRows.ClickWordLabel[index];
+    if (!m.recallRow.ClickWordLabel.Exists(index)) return;
+    const ui::Label& word = m.recallRow.ClickWordLabel[index];
     m.hintBoxFrame.WordCuePicture.SetLeft(m.modePanels.BackModePicture.Left() + word.Left());
     m.hintBoxFrame.WordCuePicture.SetTop(word.Top() + word.Height() + gap * m.DpiRatio);
     m.modes.KeepCueBoxInside();
@@ -223,7 +226,7 @@ bool Inside::TestMode() const { return m.WriteTestMode == 1; }
 
 bool Inside::HasBackTarget() const {
     const int target = m.dictation.BackWordIndex;
-    return target >= 1 && target <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(target);
+    return target >= 1 && target <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(target);
 }
 
 void Inside::DirectCue(CueKind kind) {
@@ -285,7 +288,7 @@ void Inside::WordRowLeftClick() {
     }
     const int mode = m.ModeIndex;
     if (mode == modes::ModeBack && HasBackTarget())
-        m.wordRows.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
+        m.reverseDictationRow.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
     if (!ResolveCueWord()) return;
     RevealCue(CueKind::Word, false);
     m.modes.KeepCueBoxInside();
@@ -329,10 +332,10 @@ void Inside::FinishCueWordByRow() {
 void Inside::UncoverRecallWord() {
     const int k = CueWordIndex;
     ui::Guarded([&] {
-        m.wordRows.ClickWordLabel[k].SetForeColor(ui::color::Black);
-        m.wordRows.ClickWordLabel[k].SetBackColor(m.pages.AllWordTextPicture.BackColor());
+        m.recallRow.ClickWordLabel[k].SetForeColor(ui::color::Black);
+        m.recallRow.ClickWordLabel[k].SetBackColor(m.pages.AllWordTextPicture.BackColor());
     });
-    ui::Guarded([&] { m.wordRows.ClickWordLine[k].SetVisible(false); });
+    ui::Guarded([&] { m.recallRow.ClickWordLine[k].SetVisible(false); });
 }
 
 // Value labels reveal from the word panel as it stands, at no cost and without widening.
@@ -375,7 +378,7 @@ void Inside::ChooseOrderedStep() {
 
 void Inside::NextWordCue() {
     const int i = CueWordIndex;
-    const std::string text = m.wordRows.ClickWordLabel.Exists(i) ? m.wordRows.ClickWordLabel[i].Caption() : std::string();
+    const std::string text = m.recallRow.ClickWordLabel.Exists(i) ? m.recallRow.ClickWordLabel[i].Caption() : std::string();
     if (m.presenter.LastWord != text) {
         m.presenter.CueStep = 0;
         m.hintBox.CueWordTextLabel.SetTop(120 * m.DpiRatio);
@@ -393,7 +396,7 @@ void Inside::NextWordCue() {
 void Inside::SetBackLabel() {
     m.BackTargetMarker().SetVisible(true);
     const int target = m.dictation.BackWordIndex;
-    const std::string text = m.wordRows.BackLabel.Exists(target) ? m.wordRows.BackLabel[target].Caption() : std::string();
+    const std::string text = m.reverseDictationRow.BackLabel.Exists(target) ? m.reverseDictationRow.BackLabel[target].Caption() : std::string();
     if (m.presenter.LastBack != text) {
         m.presenter.CueStep = 0;
         m.hintBox.CueWordTextLabel.SetTop(120 * m.DpiRatio);
@@ -418,7 +421,7 @@ void Inside::PerformCueStep() {
             if ((*numbers)[size_t(k)] != step) continue;
             const CueKind kind = static_cast<CueKind>(k);
             if (kind == CueKind::Word && m.ModeIndex == modes::ModeBack && HasBackTarget())
-                m.wordRows.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
+                m.reverseDictationRow.BackLabel[m.dictation.BackWordIndex].SetForeColor(ui::color::Black);
             RevealCue(kind, false);
             if (kind == CueKind::Word) m.modes.TakeWordCuePenalty();
             else if (TestMode()) SetCueFraction();
@@ -490,9 +493,9 @@ void Inside::WriteCueMode() {
     const long page = m.pages.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] {
-            if (!m.wordRows.WriteWordLine[i].Visible()) return;
-            m.wordRows.WriteWordLabel[i].SetForeColor(kWholeWordGrey);
-            m.wordRows.WriteWordLabel[i].SetBackColor(page);
+            if (!m.wordDictationRow.WriteWordLine[i].Visible()) return;
+            m.wordDictationRow.WriteWordLabel[i].SetForeColor(kWholeWordGrey);
+            m.wordDictationRow.WriteWordLabel[i].SetBackColor(page);
         });
     }
     m.wordDictation.WriteWordText.SetVisible(false);
@@ -504,7 +507,7 @@ void Inside::WriteCueMode() {
     whole.SetBackColor(page);
     whole.SetVisible(true);
     const int blank = m.presenter.WriteWordIndex;
-    whole.SetText(m.wordRows.WriteWordLabel.Exists(blank) ? m.wordRows.WriteWordLabel[blank].Caption() : std::string());
+    whole.SetText(m.wordDictationRow.WriteWordLabel.Exists(blank) ? m.wordDictationRow.WriteWordLabel[blank].Caption() : std::string());
     ui::Guarded([&] { whole.SetFocus(); });
     whole.SetSelStart(0);
 }

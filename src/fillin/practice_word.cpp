@@ -7,12 +7,10 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -22,18 +20,22 @@
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_index_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/menu_entries.h"
 #include "fillin/practice_word_rules.h"
+#include "fillin/word_study_row_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 
 namespace fillin {
@@ -136,15 +138,15 @@ void Inside::SetCurrentWord() {
     if (word && m.form2.fillin.CurrentWordRead.Checked() && m.ModeIndex == modes::ModeCurrentWord) m.audio.ReadWord();
 
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        ui::Guarded([&] { m.wordRows.CurrentWordSenLabel[i].SetVisible(true); });
-        ui::Guarded([&] { m.wordRows.CurrentWordSenLine[i].SetVisible(false); });
-        ui::Guarded([&] { m.wordRows.RecordWordLabel[i].SetForeColor(ui::color::Black); });
+        ui::Guarded([&] { m.fillInRow.CurrentWordSenLabel[i].SetVisible(true); });
+        ui::Guarded([&] { m.fillInRow.CurrentWordSenLine[i].SetVisible(false); });
+        ui::Guarded([&] { m.wordStudyRow.RecordWordLabel[i].SetForeColor(ui::color::Black); });
     }
     ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
     if (word) {
         const int k = CurrentWriteIndex;
-        ui::Guarded([&] { m.wordRows.CurrentWordSenLabel[k].SetVisible(false); });
-        ui::Guarded([&] { m.wordRows.CurrentWordSenLine[k].SetVisible(true); });
+        ui::Guarded([&] { m.fillInRow.CurrentWordSenLabel[k].SetVisible(false); });
+        ui::Guarded([&] { m.fillInRow.CurrentWordSenLine[k].SetVisible(true); });
         const ui::Label& place = m.wordRows.SenWordLabel[k];
         box.Move(place.Left(), place.Top(), std::max(place.Width(), m.MinInputWidthLabel().Width()), place.Height());
     }

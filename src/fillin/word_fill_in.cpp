@@ -28,12 +28,13 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/controls/loader_timers.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "dictionary/word_panel_controls.h"
+#include "fillin/fill_in_row_controls.h"
 
 namespace fillin {
 namespace {
@@ -53,7 +54,7 @@ enum HintLabel { kWordLabel = 0, kMeaningLabel = 1, kPronLabel = 2, kLettersLabe
 // --- The typing check ---
 
 std::string Inside::SentenceFormOfWord() const {
-    return m.wordRows.CurrentWordSenLabel.Exists(CurrentWriteIndex) ? m.wordRows.CurrentWordSenLabel[CurrentWriteIndex].Caption()
+    return m.fillInRow.CurrentWordSenLabel.Exists(CurrentWriteIndex) ? m.fillInRow.CurrentWordSenLabel[CurrentWriteIndex].Caption()
                                                            : std::string();
 }
 

@@ -22,10 +22,10 @@
 #include "ui/guarded.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/word_rows.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "dictionary/word_panel_controls.h"
+#include "fillin/word_study_row_controls.h"
 
 namespace fillin {
 namespace {
@@ -98,7 +98,7 @@ void Inside::WordToolColor_Click() {
     const auto chosen = m.env.Desktop().ChooseColor(long(base::Val(ToolColor)));
     if (!chosen) return;
     ToolColor = std::to_string(*chosen);
-    ui::Guarded([&] { m.wordRows.RecordWordLabel[CurrentWriteIndex].SetForeColor(*chosen); });
+    ui::Guarded([&] { m.wordStudyRow.RecordWordLabel[CurrentWriteIndex].SetForeColor(*chosen); });
 }
 
 void Inside::WordLate_Click() {

@@ -10,7 +10,6 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -20,9 +19,11 @@
 #include "dictation/face.h"
 #include "dictation/typing_rules.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/menu_entries.h"
+#include "fillin/word_study_row_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -48,7 +49,7 @@ constexpr int kStandardReadingButton = 3, kReadWordButton = 4, kFirstSentenceTwi
 
 void Inside::WordView() {
     const double r = m.DpiRatio;
-    ui::Guarded([&] { m.wordRows.RecordWordLabel[CurrentWriteIndex].SetForeColor(long(base::Val(ToolColor))); });
+    ui::Guarded([&] { m.wordStudyRow.RecordWordLabel[CurrentWriteIndex].SetForeColor(long(base::Val(ToolColor))); });
     ui::Label& word = m.RecordCurrentWordLabel();
     word.SetCaption(m.content.TokenWord);
     m.RecordWordPronLabel().SetCaption("[" + m.wordPanel.WordPronTextLabel.Caption() + "]");

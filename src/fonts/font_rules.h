@@ -70,17 +70,32 @@ inline app::MainControls& Holder(app::MainForm& m, app::MainControls*) { return 
 inline app::LessonTextControls& Holder(app::MainForm& m, app::LessonTextControls*) { return m.lessonTexts; }
 inline app::FullTextWordControls& Holder(app::MainForm& m, app::FullTextWordControls*) { return m.fullTextWords; }
 inline app::WordRowControls& Holder(app::MainForm& m, app::WordRowControls*) { return m.wordRows; }
+inline app::WordStudyRowControls& Holder(app::MainForm& m, app::WordStudyRowControls*) { return m.wordStudyRow; }
+inline app::RecallRowControls& Holder(app::MainForm& m, app::RecallRowControls*) { return m.recallRow; }
+inline app::WordDictationRowControls& Holder(app::MainForm& m, app::WordDictationRowControls*) { return m.wordDictationRow; }
+inline app::FillInRowControls& Holder(app::MainForm& m, app::FillInRowControls*) { return m.fillInRow; }
+inline app::OrderingSlotControls& Holder(app::MainForm& m, app::OrderingSlotControls*) { return m.orderingSlots; }
+inline app::ReverseDictationRowControls& Holder(app::MainForm& m, app::ReverseDictationRowControls*) { return m.reverseDictationRow; }
+inline app::OrderingChoiceControls& Holder(app::MainForm& m, app::OrderingChoiceControls*) { return m.orderingChoices; }
+inline app::MiniStripControls& Holder(app::MainForm& m, app::MiniStripControls*) { return m.miniStrip; }
+inline app::SpellingMeasureControls& Holder(app::MainForm& m, app::SpellingMeasureControls*) { return m.spellingMeasure; }
 inline app::WordListRowControls& Holder(app::MainForm& m, app::WordListRowControls*) { return m.wordListRows; }
 inline app::FillInHintControls& Holder(app::MainForm& m, app::FillInHintControls*) { return m.fillInHints; }
 template <class Owner, class T>
 Owner& HolderOf(app::MainForm& m, T Owner::*) {
     return Holder(m, static_cast<Owner*>(nullptr));
 }
+// The array a member pointer names, on the window: a list of arrays from several groups
+// holds these.
+template <auto Array>
+auto& ArrayOf(app::MainForm& m) {
+    return HolderOf(m, Array).*Array;
+}
 
 // Members: one element of an array, the elements after element 0, a single control.
 template <auto Array, int Index>
 std::vector<ui::Control*> Element(app::MainForm& m) {
-    return {&(HolderOf(m, Array).*Array)[Index]};
+    return {&ArrayOf<Array>(m)[Index]};
 }
 template <auto Array>
 std::vector<ui::Control*> Zero(app::MainForm& m) {
@@ -89,7 +104,7 @@ std::vector<ui::Control*> Zero(app::MainForm& m) {
 template <auto Array>
 std::vector<ui::Control*> Further(app::MainForm& m) {
     std::vector<ui::Control*> out;
-    const auto& array = HolderOf(m, Array).*Array;
+    const auto& array = ArrayOf<Array>(m);
     for (int i = 1; i <= array.UBound(); ++i)
         if (array.Exists(i)) out.push_back(&array[i]);
     return out;

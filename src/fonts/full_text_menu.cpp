@@ -3,14 +3,14 @@
 // defaults; the lesson is then laid out again in them.
 #include <array>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
+#include "dictionary/word_list_row_controls.h"
 #include "fonts/font_factors.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
+#include "reading/full_text_word_controls.h"
 
 namespace fonts {
 

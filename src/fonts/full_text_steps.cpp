@@ -3,15 +3,15 @@
 // statement is tried on its own; a refused one is skipped and the step goes on.
 #include <vector>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "fonts/fonts.h"
 #include "fonts/step_rules.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 
 namespace fonts {

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
 #include "menus/form2.h"
 #include "reading/face.h"
+#include "reading/mini_strip_controls.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
 #include "video/subtitle_window.h"
@@ -25,7 +25,7 @@ using Targets = std::vector<ui::Control*>;
 
 constexpr std::string_view kFullScreenOnCaption = "退出全屏";
 
-ui::Control& MiniEnglish(F& m) { return m.wordListRows.MiniEnglishTextLabel[0]; }
+ui::Control& MiniEnglish(F& m) { return m.miniStrip.MiniEnglishTextLabel[0]; }
 ui::Control& MiniChinese(F& m) { return m.sentenceChinese.MiniChineseTextLabel; }
 ui::Control& SubtitleEnglish(F& m) { return m.Form15.Label1[0]; }
 ui::Control& SubtitleChinese(F& m) { return m.Form15.Label2; }
@@ -43,7 +43,7 @@ Targets SubtitleWords(F& m) {
 
 // A master takes size then face; its measuring label copies what the master then reports.
 const std::array kMiniEnglish = {
-    ChosenSize(Zero<&app::WordListRowControls::MiniEnglishTextLabel>), ChosenFace(Zero<&app::WordListRowControls::MiniEnglishTextLabel>),
+    ChosenSize(Zero<&app::MiniStripControls::MiniEnglishTextLabel>), ChosenFace(Zero<&app::MiniStripControls::MiniEnglishTextLabel>),
     SizeOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish),
 };
 const std::array kMiniChinese = {
@@ -51,7 +51,7 @@ const std::array kMiniChinese = {
     SizeOf(One<&C::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&C::MiniChineseMeasureLabel>, MiniChinese),
 };
 const std::array kMiniDefaults = {
-    FixedSize(Zero<&app::WordListRowControls::MiniEnglishTextLabel>, 14.25), FixedFace(Zero<&app::WordListRowControls::MiniEnglishTextLabel>, "Times New Roman"),
+    FixedSize(Zero<&app::MiniStripControls::MiniEnglishTextLabel>, 14.25), FixedFace(Zero<&app::MiniStripControls::MiniEnglishTextLabel>, "Times New Roman"),
     FixedSize(MiniChineseMaster, 10.5), FixedFace(MiniChineseMaster, "新宋体"),
     SizeOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish), FaceOf(One<&C::MiniEnglishMeasureLabel>, MiniEnglish),
     SizeOf(One<&C::MiniChineseMeasureLabel>, MiniChinese), FaceOf(One<&C::MiniChineseMeasureLabel>, MiniChinese),

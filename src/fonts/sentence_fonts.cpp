@@ -7,16 +7,24 @@
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_measure_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "fonts/font_factors.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
+#include "reading/mini_strip_controls.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 
@@ -31,9 +39,9 @@ using M = FontMaster;
 const std::array kCopies = {
     // The sentence's English font.
     FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.SenEnglishMeasureLabel; }, M::SentenceEnglish, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordListRows.Label4[0]; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.spellingMeasure.Label4[0]; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.WordListMeasureLabel(); }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.RecordWordLabel[0]; }, M::SentenceEnglish, true, kRecordRowFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[0]; }, M::SentenceEnglish, true, kRecordRowFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, M::SentenceEnglish, true,
              kRecordWordFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordWordPronLabel(); }, M::SentenceEnglish, false,
@@ -41,13 +49,13 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.hintBox.CueWordTextLabel; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[3]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.ClickWordLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.WriteWordLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.recallRow.ClickWordLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordDictationRow.WriteWordLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordDictation.WriteWordText; }, M::SentenceEnglish, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.CurrentWordSenLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.OrderLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.ShowClickLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.wordRows.BackLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.fillInRow.CurrentWordSenLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.orderingSlots.OrderLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.orderingChoices.ShowClickLabel[0]; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.reverseDictationRow.BackLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.modeSwitch.BackText; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.RichTextBox2; }, M::SentenceEnglish, true, 0},
@@ -98,7 +106,7 @@ ui::Control& MasterOf(Form& m, FontMaster master) {
         case M::SentenceChinese: return m.sentenceChinese.SenChineseLabel;
         case M::SubtitleEnglish: return m.Form15.Label1[0];
         case M::SubtitleChinese: return m.Form15.Label2;
-        case M::MiniEnglish: return m.wordListRows.MiniEnglishTextLabel[0];
+        case M::MiniEnglish: return m.miniStrip.MiniEnglishTextLabel[0];
         case M::MiniChinese: return m.sentenceChinese.MiniChineseTextLabel;
         case M::WordDictationBox: return m.wordDictation.WriteWordText;
     }
@@ -132,8 +140,8 @@ void SetFixedFaces(Form& m) {
 void PlaceWordRowMargin(Form& m) {
     ui::Label& sen = m.wordRows.SenWordLabel[0];
     sen.SetLeft(fwl * m.DpiRatio - sen.Width());
-    for (auto* templates : {&m.wordRows.BackLabel, &m.wordRows.ShowClickLabel, &m.wordRows.WriteWordLabel, &m.wordRows.OrderLabel, &m.wordRows.ClickWordLabel,
-                            &m.wordRows.CurrentWordSenLabel})
+    for (auto* templates : {&m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.wordDictationRow.WriteWordLabel, &m.orderingSlots.OrderLabel, &m.recallRow.ClickWordLabel,
+                            &m.fillInRow.CurrentWordSenLabel})
         ui::Guarded([&] { (*templates)[0].SetLeft(sen.Left()); });
 }
 
@@ -141,7 +149,7 @@ void StackWordStudyPanel(Form& m) {
     const double d = m.DpiRatio;
     ui::Guarded([&] { m.RecordWordPronLabel().SetTop(Bottom(m.RecordCurrentWordLabel()) + 150 * d); });
     ui::Guarded([&] { m.RecordWordChineseLabel().SetTop(Bottom(m.RecordWordPronLabel()) + 150 * d); });
-    ui::Label& row = m.wordRows.RecordWordLabel[0];
+    ui::Label& row = m.wordStudyRow.RecordWordLabel[0];
     ui::Guarded([&] { row.SetTop(Bottom(m.RecordWordChineseLabel()) + 230 * d); });
     ui::Guarded([&] { row.SetLeft(fwl * d - row.Width()); });
 }

@@ -7,18 +7,25 @@
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_measure_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "fonts/font_factors.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
 
 namespace fonts {
 
@@ -52,15 +59,17 @@ Targets ElevenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 1
 
 // The word-label arrays: seven take the English size as it is, word-in-sentence study's
 // row its share of it (FitSentencePanelLabels).
-using WordArray = ui::ControlArray<ui::Label> app::WordRowControls::*;
-constexpr WordArray kSevenArrays[] = {&app::WordRowControls::SenWordLabel, &app::WordRowControls::BackLabel,      &app::WordRowControls::ShowClickLabel,     &app::WordRowControls::WriteWordLabel,
-                                      &app::WordRowControls::OrderLabel,   &app::WordRowControls::ClickWordLabel, &app::WordRowControls::CurrentWordSenLabel};
-constexpr WordArray kRecordArray = &app::WordRowControls::RecordWordLabel;
+using WordArray = ui::ControlArray<ui::Label>& (*)(F&);
+constexpr WordArray kSevenArrays[] = {&ArrayOf<&app::WordRowControls::SenWordLabel>,          &ArrayOf<&app::ReverseDictationRowControls::BackLabel>,
+                                      &ArrayOf<&app::OrderingChoiceControls::ShowClickLabel>, &ArrayOf<&app::WordDictationRowControls::WriteWordLabel>,
+                                      &ArrayOf<&app::OrderingSlotControls::OrderLabel>,       &ArrayOf<&app::RecallRowControls::ClickWordLabel>,
+                                      &ArrayOf<&app::FillInRowControls::CurrentWordSenLabel>};
+constexpr WordArray kRecordArray = &ArrayOf<&app::WordStudyRowControls::RecordWordLabel>;
 
 Targets ElementsOf(F& m, bool withRecord, bool further) {
     Targets out;
     auto add = [&](WordArray a) {
-        const auto& array = m.wordRows.*a;
+        const auto& array = a(m);
         if (!further) {
             out.push_back(&array[0]);
             return;
@@ -77,13 +86,13 @@ Targets EightTemplates(F& m) { return ElementsOf(m, true, false); }
 Targets SevenFurther(F& m) { return ElementsOf(m, false, true); }
 Targets EightFurther(F& m) { return ElementsOf(m, true, true); }
 Targets FiveTemplates(F& m) {
-    return {&m.wordRows.BackLabel[0], &m.wordRows.ShowClickLabel[0], &m.wordRows.WriteWordLabel[0], &m.wordRows.OrderLabel[0], &m.wordRows.ClickWordLabel[0]};
+    return {&m.reverseDictationRow.BackLabel[0], &m.orderingChoices.ShowClickLabel[0], &m.wordDictationRow.WriteWordLabel[0], &m.orderingSlots.OrderLabel[0], &m.recallRow.ClickWordLabel[0]};
 }
 
 const std::array kEnglish = {
     ChosenFace(TypingBoxes),       ChosenSize(TypingBoxes),
     ChosenFace(EnglishMeasures),   ChosenSize(EnglishMeasures),
-    ChosenSize(Zero<&app::WordListRowControls::Label4>),  ChosenFace(Zero<&app::WordListRowControls::Label4>),
+    ChosenSize(Zero<&app::SpellingMeasureControls::Label4>),  ChosenFace(Zero<&app::SpellingMeasureControls::Label4>),
     ChosenSize(SevenTemplates),    // word-in-sentence study's template by FitSentencePanelLabels
     ChosenSize(FreeSpellingLine),  ChosenFace(FreeSpellingLine),
     ChosenFace(EightTemplates),
@@ -105,11 +114,11 @@ const std::array kDefaults = {
     FixedFace(TypingBoxes, "Arial"),             FixedSize(TypingBoxes, 18),
     FixedSize(Zero<&app::WordRowControls::SenWordLabel>, 18),
     FixedSize(FiveTemplates, 18),
-    SizeOf(Zero<&app::WordRowControls::RecordWordLabel>, EnglishMaster, kRecordRowFactor),
-    FixedSize(Zero<&app::WordRowControls::CurrentWordSenLabel>, 18),
+    SizeOf(Zero<&app::WordStudyRowControls::RecordWordLabel>, EnglishMaster, kRecordRowFactor),
+    FixedSize(Zero<&app::FillInRowControls::CurrentWordSenLabel>, 18),
     FixedFace(EightTemplates, "Arial"),
     FixedFace(EnglishMeasures, "Arial"),         SizeOf(EnglishMeasures, EnglishMaster),
-    SizeOf(Zero<&app::WordListRowControls::Label4>, EnglishMaster),     FaceOf(Zero<&app::WordListRowControls::Label4>, EnglishMaster),
+    SizeOf(Zero<&app::SpellingMeasureControls::Label4>, EnglishMaster),     FaceOf(Zero<&app::SpellingMeasureControls::Label4>, EnglishMaster),
     FixedSize(EightFurther, 18),                 FixedFace(EightFurther, "Arial"),
     FixedSize(SenChinese, 10.5),                 FixedFace(SenChinese, "新宋体"),
     SizeOf(SixMeasures, ChineseMaster),          FaceOf(SixMeasures, ChineseMaster),

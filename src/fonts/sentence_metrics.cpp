@@ -8,6 +8,8 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "fonts/font_factors.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
@@ -37,7 +39,7 @@ const std::array kCurrentWord = {
     SizeOf(WordPron, English, kRecordPronFactor),
 };
 const std::array kMeaning = {FaceOf(WordMeaning, Chinese), SizeOf(WordMeaning, Chinese)};
-const std::array kRow = {SizeOf(Zero<&app::WordRowControls::RecordWordLabel>, English, kRecordRowFactor)};
+const std::array kRow = {SizeOf(Zero<&app::WordStudyRowControls::RecordWordLabel>, English, kRecordRowFactor)};
 constexpr auto kHintLabels = &app::FillInHintControls::CurrentWordTextLabel;
 const std::array kHints = {
     FaceOf(Element<kHintLabels, 1>, Chinese), SizeOf(Element<kHintLabels, 1>, Chinese, kHintFactor),
@@ -61,21 +63,21 @@ void Fonts::FitSentencePanelLabels() {
     pron.SetTop(Bottom(m.RecordCurrentWordLabel()) + 150 * d);
     meaning.SetTop(Bottom(pron) + 150 * d);
     ApplyRules(m, kMeaning);
-    ui::Label& row = m.wordRows.RecordWordLabel[0];
+    ui::Label& row = m.wordStudyRow.RecordWordLabel[0];
     row.SetTop(Bottom(meaning) + 230 * d);
     ApplyRules(m, kRow);
     row.SetLeft(fwl * d - row.Width());
     const double chineseSize = m.sentenceChinese.SenChineseLabel.Font().Size;
     for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) {
-        ui::Label& word = m.wordRows.RecordWordLabel[i];
+        ui::Label& word = m.wordStudyRow.RecordWordLabel[i];
         word.SetTop(row.Top());
         word.SetFontSize(row.Font().Size);
         word.SetFontName(row.Font().Name);
-        const ui::Label& last = m.wordRows.RecordWordLabel[m.presenter.SenWordCount];
+        const ui::Label& last = m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount];
         m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(last) + 90 * d);
         m.sentenceChinese.VoiceChineseTextLabel.SetFontSize(chineseSize);
     }
-    m.wordRows.CurrentWordSenLabel[0].SetLeft(m.wordRows.SenWordLabel[0].Left());
+    m.fillInRow.CurrentWordSenLabel[0].SetLeft(m.wordRows.SenWordLabel[0].Left());
     ApplyRules(m, kHints);
 }
 

@@ -14,13 +14,18 @@
 #include "app/main_form.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
 #include "fonts/step_rules.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "ui/guarded.h"
 
@@ -44,7 +49,7 @@ std::array<ui::Control*, 7> Measures(F& m) {
 
 // What a step changes by its own size (the rest copy them): s, then the hint step.
 std::vector<ui::Control*> SteppedBySize(F& m) {
-    std::vector<ui::Control*> out = {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0], &m.sentenceChinese.SenChineseLabel};
+    std::vector<ui::Control*> out = {&m.wordRows.SenWordLabel[0], &m.wordStudyRow.RecordWordLabel[0], &m.sentenceChinese.SenChineseLabel};
     for (ui::Control* c : Measures(m)) out.push_back(c);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &m.typingRows.WriteSenEnglishLabel, &m.typingRows.RichTextBox2, &m.spelling.WriteText, &m.spokenText.SenEnglishTextLabel, &m.typingRows.WriteSenChineseLabel,
@@ -79,8 +84,8 @@ std::array<ui::Control*, 11> ChineseLines(F& m) {
 const std::array<Step, 41> kSentenceSteps = {
     /* 1 */ [](F& m, const Steps& k) { Grow(m.wordRows.SenWordLabel[0], k.s); },
     /* 2 */ [](F& m, const Steps& k) { m.wordRows.SenWordLabel[0].SetLeft(fwl * k.d - m.wordRows.SenWordLabel[0].Width()); },
-    /* 3 */ [](F& m, const Steps& k) { Grow(m.wordRows.RecordWordLabel[0], k.s); },
-    /* 4 */ [](F& m, const Steps& k) { m.wordRows.RecordWordLabel[0].SetLeft(fwl * k.d - m.wordRows.RecordWordLabel[0].Width()); },
+    /* 3 */ [](F& m, const Steps& k) { Grow(m.wordStudyRow.RecordWordLabel[0], k.s); },
+    /* 4 */ [](F& m, const Steps& k) { m.wordStudyRow.RecordWordLabel[0].SetLeft(fwl * k.d - m.wordStudyRow.RecordWordLabel[0].Width()); },
     /* 5 */ [](F& m, const Steps& k) { Grow(m.sentenceChinese.SenChineseLabel, k.s); },
     /* 6 */ [](F& m, const Steps& k) { for (ui::Control* c : Measures(m)) ui::Guarded([&] { Grow(*c, k.s); }); },
     /* 7 */ [](F& m, const Steps&) { m.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height()); },
@@ -96,12 +101,12 @@ const std::array<Step, 41> kSentenceSteps = {
     /* 15 */ [](F& m, const Steps& k) { Grow(m.typingRows.WriteSenChineseLabel, k.s); },
     /* 16 */ [](F& m, const Steps&) { m.notes.NoneNotePicture.SetLeft(m.notes.SenNoteText.Left()); },
     /* 17 */ [](F& m, const Steps&) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&m.wordRows.CurrentWordSenLabel[0], &m.fillInEntry.CurrentWordWriteText,
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&m.fillInRow.CurrentWordSenLabel[0], &m.fillInEntry.CurrentWordWriteText,
                                                                   &m.wordDictation.WriteWordText})
             ui::Guarded([&] { SizeLike(*c, m.wordRows.SenWordLabel[0]); });
     },
     /* 18 */ [](F& m, const Steps&) { SizeLike(m.WriteWholeWordText(), m.wordDictation.WriteWordText); },
-    /* 19 */ [](F& m, const Steps&) { SizeLike(m.wordRows.ClickWordLabel[0], m.wordRows.SenWordLabel[0]); },
+    /* 19 */ [](F& m, const Steps&) { SizeLike(m.recallRow.ClickWordLabel[0], m.wordRows.SenWordLabel[0]); },
     /* 20 */ [](F& m, const Steps&) { SizeLike(m.sentenceChinese.ClickWordChineseLabel, m.sentenceChinese.SenChineseLabel); },
     /* 21 */ [](F& m, const Steps&) {
         for (ui::Control* c : ChineseLines(m)) {
@@ -114,13 +119,13 @@ const std::array<Step, 41> kSentenceSteps = {
         ui::Guarded([&] { SizeLike(m.sentenceChinese.WriteWordChineseLabel, m.sentenceChinese.SenChineseLabel); });
         m.sentenceChinese.WriteWordChineseLabel.SetLeft(m.sentenceChinese.SenChineseLabel.Left());
     },
-    /* 24 */ [](F& m, const Steps&) { SizeLike(m.wordRows.WriteWordLabel[0], m.wordRows.SenWordLabel[0]); },
-    /* 25 */ [](F& m, const Steps&) { m.wordRows.ShowClickLabel[0].SetLeft(m.wordRows.SenWordLabel[0].Left()); },
+    /* 24 */ [](F& m, const Steps&) { SizeLike(m.wordDictationRow.WriteWordLabel[0], m.wordRows.SenWordLabel[0]); },
+    /* 25 */ [](F& m, const Steps&) { m.orderingChoices.ShowClickLabel[0].SetLeft(m.wordRows.SenWordLabel[0].Left()); },
     /* 26 */ [](F& m, const Steps&) {
         for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) {
-            for (auto* words : {&m.wordRows.SenWordLabel, &m.wordRows.CurrentWordSenLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel})
+            for (auto* words : {&m.wordRows.SenWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel})
                 ui::Guarded([&] { SizeLike((*words)[i], m.wordRows.SenWordLabel[0]); });
-            ui::Guarded([&] { SizeLike(m.wordRows.RecordWordLabel[i], m.wordRows.RecordWordLabel[0]); });
+            ui::Guarded([&] { SizeLike(m.wordStudyRow.RecordWordLabel[i], m.wordStudyRow.RecordWordLabel[0]); });
         }
     },
     /* 27 */ [](F& m, const Steps&) { m.CurrentWordRightTip().SetLeft(m.fillInHints.CurrentWordTextLabel[1].Left() - 15); },
@@ -141,10 +146,10 @@ const std::array<Step, 41> kSentenceSteps = {
     /* 34 */ [](F& m, const Steps& k) { Grow(m.RecordWordChineseLabel(), k.s); },
     /* 35 */ [](F& m, const Steps& k) { m.RecordWordPronLabel().SetTop(Bottom(m.RecordCurrentWordLabel()) + 150 * k.d); },
     /* 36 */ [](F& m, const Steps& k) { m.RecordWordChineseLabel().SetTop(Bottom(m.RecordWordPronLabel()) + 150 * k.d); },
-    /* 37 */ [](F& m, const Steps& k) { m.wordRows.RecordWordLabel[0].SetTop(Bottom(m.RecordWordChineseLabel()) + 230 * k.d); },
+    /* 37 */ [](F& m, const Steps& k) { m.wordStudyRow.RecordWordLabel[0].SetTop(Bottom(m.RecordWordChineseLabel()) + 230 * k.d); },
     /* 38 */ [](F& m, const Steps&) {
         for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i)
-            ui::Guarded([&] { m.wordRows.RecordWordLabel[i].SetTop(m.wordRows.RecordWordLabel[0].Top()); });
+            ui::Guarded([&] { m.wordStudyRow.RecordWordLabel[i].SetTop(m.wordStudyRow.RecordWordLabel[0].Top()); });
     },
     /* 39 */ [](F& m, const Steps& k) {
         ui::Guarded([&] { Grow(m.fillInHints.CurrentWordTextLabel[0], k.hint); });

@@ -22,20 +22,28 @@
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "dictation/dictation_bar_controls.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/test_progress_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_list_controls.h"
 #include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "layout/designed.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "modes/mode_table.h"
 #include "modes/tab_strip.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
 #include "practice/practice_controls.h"
+#include "practice/recall_row_controls.h"
 #include "practice/translation_key_sink_controls.h"
 #include "reading/full_text_key_sink_controls.h"
+#include "reading/full_text_page_controls.h"
 #include "reading/mini_strip_controls.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "video/floating_video_controls.h"
@@ -131,16 +139,17 @@ constexpr Designed kPanelsToFullTextPage[] = {
     {"IconImage", 11, "TextPicture", -1, 8595, 5430, 255, 765, Show},
     {"AllWordTextPicture", -1, "AllWordModePicture", -1, 60, 360, 8865, 6210, Show},
     {"AllWordMainPicture", -1, "AllWordTextPicture", -1, 0, 0, 8565, 6210, Show},
-    {"AllWordVScrollImage", -1, "AllWordTextPicture", -1, 8595, 0, 270, 21000, Hide},
-    {"AllWordUpCommand", -1, "AllWordTextPicture", -1, 8610, 0, 240, 255, Hide},
-    {"AllWordDownCommand", -1, "AllWordTextPicture", -1, 8610, 5940, 240, 255, Hide},
+};
+
+// After the full-text page's scroll bar (reading/full_text_page_controls.h): its thumb and
+// idle faces.
+constexpr Designed kFullTextBarRest[] = {
     {"AllWordMoveImage", -1, "AllWordTextPicture", -1, 8610, 255, 240, 555, Hide},
     {"IconImage", 9, "AllWordTextPicture", -1, 8595, 0, 255, 21000, Show},
     {"IconImage", 10, "AllWordTextPicture", -1, 8595, 5430, 255, 765, Show},
 };
 
-// The translation and full-text panels' foot, and the exercise panels' foot up to
-// sentence study's Chinese check.
+// The translation and full-text panels' foot.
 constexpr Designed kPageFeet[] = {
     {"BackLessonCommand", -1, "AllWordModePicture", -1, 6250, 6660, 1200, 330, Show},
     {"NextLessonCommand", -1, "AllWordModePicture", -1, 7495, 6660, 1200, 330, Show},
@@ -148,7 +157,11 @@ constexpr Designed kPageFeet[] = {
     {"ResetCommand", -1, "TextModePicture", -1, 7495, 6660, 1200, 330, Show},
     {"AllChineseCheckImage", -1, "AllWordModePicture", -1, 150, 6735, 240, 240, Show},
     {"AllChineseCheckLabel", -1, "AllWordModePicture", -1, 420, 6750, 1500, 240, Show},
-    {"AllDblClickTip", -1, "AllWordModePicture", -1, 1995, 6705, 2800, 300, Hide},
+};
+
+// After the full-text page's double-click tip: translation's help line and the exercise
+// panels' foot up to sentence study's Chinese check.
+constexpr Designed kHelpLinesAndFeet[] = {
     {"IconImage", 4, "TextModePicture", -1, 150, 6735, 240, 240, Show},
     {"Label1", 8, "TextModePicture", -1, 420, 6780, 5600, 195, Show},
     // The foot of the exercise panels: help line and icon, "更多", position label.
@@ -182,9 +195,8 @@ constexpr Designed kPageFeet[] = {
     {"Label1", 150, "VoiceModePicture", -1, 1320, 6780, 3000, 240, Show},
 };
 
-// The exercise panels' contents up to word dictation.
-constexpr Designed kPanelsToWordDictation[] = {
-    // Sentence study: words, Chinese and its cover, note, buttons.
+// Sentence study's contents: words, Chinese and its cover, note, buttons.
+constexpr Designed kSentenceStudy[] = {
     {"SenWordLabel", 0, "SenModePicture", -1, 300, 700, K, K, Hide},
     {"SenChineseLabel", -1, "SenModePicture", -1, 390, 1400, 6000, 360, Show},
     {"Label1", 114, "SenModePicture", -1, 390, 1400, 6000, 360, Keep},
@@ -193,8 +205,10 @@ constexpr Designed kPanelsToWordDictation[] = {
     {"SenNoteCheckImage", -1, "SenModePicture", -1, 8700, 2400, 240, 240, Keep},
     {"SenNoteText", -1, "SenModePicture", -1, 390, 2400, 8295, 2000, Show},
     {"NoneNotePicture", -1, "SenModePicture", -1, 390, 2400, 3000, 300, Keep},
-    // Word-in-sentence study.
-    {"RecordWordLabel", 0, "VoiceModePicture", -1, 300, 700, K, K, Hide},
+};
+
+// Word-in-sentence study's contents after its word row (fillin/word_study_row_controls.h).
+constexpr Designed kWordStudy[] = {
     {"VoiceEnglishTextLabel", -1, "VoiceModePicture", -1, 315, 700, 6000, 360, Hide},
     {"VoiceChineseTextLabel", -1, "VoiceModePicture", -1, 390, 1400, 6000, 360, Show},
     {"Label1", 151, "VoiceModePicture", -1, 390, 1400, 6000, 360, Keep},
@@ -205,17 +219,16 @@ constexpr Designed kPanelsToWordDictation[] = {
     {"Label1", 148, "Picture7", 10, 90, 90, K, K, Show},
     {"ModeShape", 26, "Picture7", 10, 0, 0, 4000, 420, Show},
     {"IconImage", 33, "VoiceModePicture", -1, 8000, 6100, 330, 330, Show},
-    // Sentence recall.
-    {"ClickWordLabel", 0, "ClickWordModePicture", -1, 300, 700, K, K, Hide},
-    {"ClickWordLine", 0, "ClickWordModePicture", -1, K, K, K, K, Hide},
+};
+
+// Sentence recall's contents after its word row (practice/recall_row_controls.h).
+constexpr Designed kRecall[] = {
     {"ClickWordChineseLabel", -1, "ClickWordModePicture", -1, 390, 1400, 6000, 360, Show},
     {"Label1", 122, "ClickWordModePicture", -1, 390, 1400, 6000, 360, Keep},
 };
 
-// Reverse dictation.
+// Reverse dictation's contents after its word row (dictation/reverse_dictation_row_controls.h).
 constexpr Designed kReverseDictation[] = {
-    {"BackLabel", 0, "BackModePicture", -1, 300, 700, K, K, Hide},
-    {"BackLine", 0, "BackModePicture", -1, K, K, K, K, Hide},
     {"Label1", 116, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Label1", 117, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Picture7", 3, "BackModePicture", -1, 300, 1900, 8300, 600, Show},
@@ -262,16 +275,29 @@ constexpr std::span<const Designed> kDesigned[] = {
     kWindowAndPanels,
     app::MiniStripControls::kDesigned,
     kPanelsToFullTextPage,
+    app::FullTextPageControls::kScrollBarDesigned,
+    kFullTextBarRest,
     app::WordListControls::kDesigned,
     app::TranslationKeySinkControls::kDesigned,
     app::FullTextKeySinkControls::kDesigned,
     kPageFeet,
+    app::FullTextPageControls::kTipDesigned,
+    kHelpLinesAndFeet,
     app::SentenceChineseCheckControls::kDesigned,
     app::DictationBarControls::kDesigned,
-    kPanelsToWordDictation,
+    kSentenceStudy,
+    app::WordStudyRowControls::kDesigned,
+    kWordStudy,
+    app::RecallRowControls::kDesigned,
+    kRecall,
+    app::WordDictationRowControls::kDesigned,
     app::WordDictationControls::kDesigned,
+    app::FillInRowControls::kDesigned,
     app::FillInEntryControls::kDesigned,
+    app::OrderingSlotControls::kDesigned,
+    app::OrderingChoiceControls::kDesigned,
     app::PracticeControls::kOrderingDesigned,
+    app::ReverseDictationRowControls::kDesigned,
     kReverseDictation,
     app::SpellingControls::kDesigned,
     kRowTemplates,

@@ -7,12 +7,19 @@
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"
 #include "modes/mode_index.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "ui/guarded.h"
@@ -30,26 +37,26 @@ void ReflowToken(app::MainForm& m, int i) {
     const double dpi = m.DpiRatio;
     FlowLabel(m.wordRows.SenWordLabel[i], m.wordRows.SenWordLabel[i - 1], m.wordRows.SenWordLabel[1], m.modePanels.SenModePicture.Width() - 300 * dpi,
               30 * dpi);
-    FlowLabel(m.wordRows.RecordWordLabel[i], m.wordRows.RecordWordLabel[i - 1], m.wordRows.RecordWordLabel[1],
+    FlowLabel(m.wordStudyRow.RecordWordLabel[i], m.wordStudyRow.RecordWordLabel[i - 1], m.wordStudyRow.RecordWordLabel[1],
               m.modePanels.VoiceModePicture.Width() - 500 * dpi, 0);
     const ui::Label& sen = m.wordRows.SenWordLabel[i];
     const struct {
         ui::ControlArray<ui::Label>& words;
         ui::ControlArray<ui::Line>& lines;
-    } underlined[] = {{m.wordRows.ClickWordLabel, m.wordRows.ClickWordLine},
-                      {m.wordRows.WriteWordLabel, m.wordRows.WriteWordLine},
-                      {m.wordRows.CurrentWordSenLabel, m.wordRows.CurrentWordSenLine}};
+    } underlined[] = {{m.recallRow.ClickWordLabel, m.recallRow.ClickWordLine},
+                      {m.wordDictationRow.WriteWordLabel, m.wordDictationRow.WriteWordLine},
+                      {m.fillInRow.CurrentWordSenLabel, m.fillInRow.CurrentWordSenLine}};
     for (const auto& panel : underlined) {
         CopyPlace(panel.words[i], sen);
         SpanUnder(panel.lines[i], panel.words[i]);
     }
-    CopyPlace(m.wordRows.OrderLabel[i], sen);
-    SpanUnder(m.wordRows.OrderLine[i], m.wordRows.ClickWordLabel[i]);
-    CopyPlace(m.wordRows.BackLabel[i], sen);
+    CopyPlace(m.orderingSlots.OrderLabel[i], sen);
+    SpanUnder(m.orderingSlots.OrderLine[i], m.recallRow.ClickWordLabel[i]);
+    CopyPlace(m.reverseDictationRow.BackLabel[i], sen);
 }
 
 void PlaceHintBoxOnWord(app::MainForm& m) {
-    const ui::Label& word = m.wordRows.ClickWordLabel[m.fillin.CueWordIndex];
+    const ui::Label& word = m.recallRow.ClickWordLabel[m.fillin.CueWordIndex];
     ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     box.Move(m.modePanels.BackModePicture.Left() + word.Left(), word.Top() + word.Height() + 1700 * m.DpiRatio);
     const double edge = m.Width() - 180 * m.DpiRatio;
@@ -66,11 +73,11 @@ void Inside::ReflowSenWords() {
         for (p.WordLoopIndex = 1; p.WordLoopIndex <= n; ++p.WordLoopIndex) ReflowToken(m, p.WordLoopIndex);
         p.WordLoopIndex = n;
         // The choices' rows start under the sentence's last slot.
-        const ui::Label& lastSlot = m.wordRows.OrderLabel[n];
-        m.wordRows.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
+        const ui::Label& lastSlot = m.orderingSlots.OrderLabel[n];
+        m.orderingChoices.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
         PlaceChoices(n);
         p.PlaceMarkersAfterLastWord();
-        const ui::Label& blank = m.wordRows.WriteWordLabel[p.WriteWordIndex];
+        const ui::Label& blank = m.wordDictationRow.WriteWordLabel[p.WriteWordIndex];
         m.wordDictation.WriteWordText.Move(blank.Left(), blank.Top());
         if (m.ModeIndex == modes::ModeWriteWord || m.ModeIndex == modes::ModeClick) PlaceHintBoxOnWord(m);
     });
@@ -84,10 +91,10 @@ namespace {
 void FlowChoices(app::MainForm& m, int n) {
     const double dpi = m.DpiRatio;
     const double limit = m.modePanels.OrderModePicture.Width() - 300 * dpi;
-    const double rowLeft = m.wordRows.OrderLabel[1].Left();
-    for (int k = 1; k <= n && m.wordRows.ShowClickLabel.Exists(k); ++k) {
-        ui::Label& choice = m.wordRows.ShowClickLabel[k];
-        const ui::Label& previous = m.wordRows.ShowClickLabel[k - 1];
+    const double rowLeft = m.orderingSlots.OrderLabel[1].Left();
+    for (int k = 1; k <= n && m.orderingChoices.ShowClickLabel.Exists(k); ++k) {
+        ui::Label& choice = m.orderingChoices.ShowClickLabel[k];
+        const ui::Label& previous = m.orderingChoices.ShowClickLabel[k - 1];
         // The first choice opens the first row, however wide it is.
         if (k == 1) {
             choice.Move(rowLeft, previous.Top());
@@ -101,7 +108,7 @@ void FlowChoices(app::MainForm& m, int n) {
 }
 
 void SizeChoices(app::MainForm& m, int n, double size) {
-    for (int k = 1; k <= n && m.wordRows.ShowClickLabel.Exists(k); ++k) m.wordRows.ShowClickLabel[k].SetFontSize(size);
+    for (int k = 1; k <= n && m.orderingChoices.ShowClickLabel.Exists(k); ++k) m.orderingChoices.ShowClickLabel[k].SetFontSize(size);
 }
 
 // Word ordering's frame, inside which the choices and the Chinese line under them stand.
@@ -115,7 +122,7 @@ constexpr double kChoiceSizeStep = 0.75;
 // Chinese line (150 twips under the last choice) past the bottom of the panel's frame has
 // its choices set smaller, a step at a time, until the line fits.
 void Inside::PlaceChoices(int n) {
-    const int last = std::min(n, m.wordRows.ShowClickLabel.UBound());
+    const int last = std::min(n, m.orderingChoices.ShowClickLabel.UBound());
     if (last < 1) return;
     double size = m.wordRows.SenWordLabel[1].Font().Size;
     SizeChoices(m, last, size);
@@ -123,7 +130,7 @@ void Inside::PlaceChoices(int n) {
     const ui::Shape& frame = m.tabs.ModeShape[kOrderFrame];
     const double room = frame.Top() + frame.Height() - 60 * m.DpiRatio - 150 * m.DpiRatio -
                         m.sentenceChinese.SenChineseLabel.Height();
-    const ui::Label& lastChoice = m.wordRows.ShowClickLabel[last];
+    const ui::Label& lastChoice = m.orderingChoices.ShowClickLabel[last];
     while (lastChoice.Top() + lastChoice.Height() > room && size - kChoiceSizeStep >= kSmallestChoice) {
         size -= kChoiceSizeStep;
         SizeChoices(m, last, size);
@@ -145,7 +152,7 @@ void Inside::SetChineseLabel() {
             coverAll(*l);
         // The Chinese line has its wrapped height now: the choices make room for it.
         PlaceChoices(m.presenter.BlankCount);
-        const ui::Label& lastChoice = m.wordRows.ShowClickLabel[m.presenter.BlankCount];
+        const ui::Label& lastChoice = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
         const double belowChoices = lastChoice.Top() + lastChoice.Height() + 150 * m.DpiRatio;
         for (ui::Label* l : {&m.OrderChineseLabel(), &m.OrderChineseCoverLabel()})
             l->Move(chinese.Left(), belowChoices, chinese.Width(), chinese.Height());

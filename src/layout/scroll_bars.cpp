@@ -1,7 +1,5 @@
 // The two custom scroll bars: shown only while their page overhangs its view, and the
 // current sentence brought to the middle of the view with the thumb in step.
-#include "app/controls/full_text_page.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
@@ -9,6 +7,8 @@
 #include "layout/layout.h"
 #include "layout/page_bar.h"
 #include "presenter/face.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 
 #include <cstdlib>

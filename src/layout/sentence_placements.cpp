@@ -18,16 +18,22 @@
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
@@ -100,7 +106,7 @@ void Inside::PlaceVoiceRows() {
                            static_cast<ui::Control*>(&m.notes.SenNoteCheckImage)})
         c->SetTop(m.notes.SenNoteText.Top());
     Try([&] {
-        m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordRows.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
+        m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
     });
     m.typingRows.RecordCopyPicture.SetTop(Bottom(m.sentenceChinese.VoiceChineseTextLabel) + 105 * d);
     FitCopyArea();
@@ -173,8 +179,8 @@ void Inside::PlaceFillInRow() {
     box.Move(label.Left(), label.Top(), label.Width());
     if (box.Width() < m.MinInputWidthLabel().Width()) box.SetWidth(m.MinInputWidthLabel().Width());
     box.SetHeight(label.Height());
-    const ui::Line& source = m.wordRows.WriteWordLine[word];
-    ui::Line& underline = m.wordRows.CurrentWordSenLine[word];
+    const ui::Line& source = m.wordDictationRow.WriteWordLine[word];
+    ui::Line& underline = m.fillInRow.CurrentWordSenLine[word];
     underline.SetX1(source.X1());
     underline.SetX2(source.X2());
     underline.SetY1(source.Y1());
@@ -206,16 +212,16 @@ void Inside::PlaceBackHintBox() {
 void Inside::PlaceMarkers() {
     const double d = m.DpiRatio;
     Try([&] {
-        const ui::Label& target = m.wordRows.BackLabel[m.dictation.BackWordIndex];
+        const ui::Label& target = m.reverseDictationRow.BackLabel[m.dictation.BackWordIndex];
         m.BackTargetMarker().Move(target.Left() + target.Width() / 2 - 30 * d, Bottom(target) + 15 * d);
     });
     Try([&] {
-        const ui::Label& slot = m.wordRows.OrderLabel[m.practice.OrderNextWord];
+        const ui::Label& slot = m.orderingSlots.OrderLabel[m.practice.OrderNextWord];
         m.Label1.LoadIfMissing(app::MainControls::kOrderSlotMarker)
             .Move(slot.Left() + slot.Width() / 2 - 60 * d, slot.Top() + slot.Height() / 2 - 60 * d);
     });
     Try([&] {
-        const double top = Bottom(m.wordRows.ShowClickLabel[m.presenter.BlankCount]) + 150 * d;
+        const double top = Bottom(m.orderingChoices.ShowClickLabel[m.presenter.BlankCount]) + 150 * d;
         m.OrderChineseLabel().SetTop(top);
         m.OrderChineseCoverLabel().SetTop(top);
     });

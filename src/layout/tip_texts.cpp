@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/controls/full_text_page.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
+#include "reading/full_text_page_controls.h"
 #include "ui/text_metrics.h"
 
 namespace layout {

@@ -1,7 +1,6 @@
 // The settings icon of each mode panel and the title bar's link label.
 #include <iterator>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/engine_controls.h"
@@ -14,6 +13,7 @@
 #include "practice/menu_entries.h"
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "video/menu_entries.h"
 

@@ -4,16 +4,16 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
 #include "dictation/face.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_speaker_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -59,8 +59,8 @@ void Inside::Timer25_Timer(int index) {
         case M::kBackShowTimer: {
             m.fillin.SetShowEnglish();
             const long cover = m.EnglishCoverColorLabel().BackColor();
-            for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i)
-                if (m.wordRows.BackLabel[i].BackColor() == cover) m.wordRows.BackLabel[i].SetForeColor(ui::color::Black);
+            for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
+                if (m.reverseDictationRow.BackLabel[i].BackColor() == cover) m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
             break;
         }
         case M::kFirstNoticeTimer:

@@ -4,10 +4,10 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/face.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
@@ -129,8 +129,8 @@ void Inside::F10Key() {
         case ModeBack: {
             // The words still covered become readable on their cover colour.
             const long cover = m.EnglishCoverColorLabel().BackColor();
-            for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i)
-                if (m.wordRows.BackLabel[i].BackColor() == cover) m.wordRows.BackLabel[i].SetForeColor(ui::color::Black);
+            for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
+                if (m.reverseDictationRow.BackLabel[i].BackColor() == cover) m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
             m.fillin.SetShowEnglish();
             break;
         }

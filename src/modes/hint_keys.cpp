@@ -8,15 +8,15 @@
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_source.h"
@@ -27,6 +27,7 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -284,7 +285,7 @@ void Inside::F5FirstPress() {
     if (m.ModeIndex == ModeBack) {
         // The word shows through its cover and no longer offers a masked word's pointer.
         ui::Guarded([&] {
-            ui::Label& word = m.wordRows.BackLabel[m.dictation.BackWordIndex];
+            ui::Label& word = m.reverseDictationRow.BackLabel[m.dictation.BackWordIndex];
             word.SetForeColor(ui::color::Black);
             word.SetMousePointer(kArrowPointer);
         });
@@ -318,7 +319,7 @@ void Inside::F5SecondPress() {
                 return;
             }
             if (!CueTokenIsWord()) return;
-            ui::Label& word = m.wordRows.BackLabel[m.dictation.BackWordIndex];
+            ui::Label& word = m.reverseDictationRow.BackLabel[m.dictation.BackWordIndex];
             word.SetBackColor(page);
             word.SetForeColor(ui::color::Black);
             m.fillin.GetWord();
@@ -328,8 +329,8 @@ void Inside::F5SecondPress() {
             m.audio.PlayUiSound(kWordRightSound);
             // Words shown through their cover by earlier first presses are masked again.
             const long cover = m.EnglishCoverColorLabel().BackColor();
-            for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.BackLabel.Exists(i); ++i)
-                if (m.wordRows.BackLabel[i].BackColor() == cover) m.wordRows.BackLabel[i].SetForeColor(cover);
+            for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i)
+                if (m.reverseDictationRow.BackLabel[i].BackColor() == cover) m.reverseDictationRow.BackLabel[i].SetForeColor(cover);
             break;
         }
         case ModeClick: {
@@ -338,10 +339,10 @@ void Inside::F5SecondPress() {
             m.audio.PlayUiSound(kMouseUpSound);
             m.hintBoxFrame.WordCuePicture.SetVisible(false);
             ui::Guarded([&] {
-                m.wordRows.ClickWordLabel[k].SetForeColor(ui::color::Black);
-                m.wordRows.ClickWordLabel[k].SetBackColor(page);
+                m.recallRow.ClickWordLabel[k].SetForeColor(ui::color::Black);
+                m.recallRow.ClickWordLabel[k].SetBackColor(page);
             });
-            ui::Guarded([&] { m.wordRows.ClickWordLine[k].SetVisible(false); });
+            ui::Guarded([&] { m.recallRow.ClickWordLine[k].SetVisible(false); });
             break;
         }
         default: break;

@@ -1,7 +1,6 @@
 // ModeSelect: the window made to agree with ModeIndex, every step on its own.
 #include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -10,6 +9,7 @@
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_controls.h"

@@ -4,11 +4,12 @@
 #include "app/controls/navigation.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/ab_repeat_controls.h"
 #include "base/text.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
+#include "fillin/fill_in_row_controls.h"
 #include "presenter/face.h"
 
 namespace modes::panel_steps {
@@ -55,9 +56,9 @@ void FreeSpelling(app::MainForm& m) {
 
 void WordFillIn(app::MainForm& m) {
     const int i = m.fillin.CurrentWriteIndex;
-    if (!m.wordRows.CurrentWordSenLine.Exists(i) || !m.wordRows.WriteWordLine.Exists(i)) return;
-    ui::Line& blank = m.wordRows.CurrentWordSenLine[i];
-    const ui::Line& dictation = m.wordRows.WriteWordLine[i];
+    if (!m.fillInRow.CurrentWordSenLine.Exists(i) || !m.wordDictationRow.WriteWordLine.Exists(i)) return;
+    ui::Line& blank = m.fillInRow.CurrentWordSenLine[i];
+    const ui::Line& dictation = m.wordDictationRow.WriteWordLine[i];
     blank.SetX1(dictation.X1());
     blank.SetY1(dictation.Y1());
     blank.SetX2(dictation.X2());

@@ -25,13 +25,11 @@ public:
     ui::Shape& OrderRightTipBorder = window_.Add<ui::Shape>("OrderRightTipBorder");
 
     // The ordering panel's place in the window's design (layout/designed_layout.cpp applies
-    // it after word fill-in's): its word template and line, the click mark, the Chinese line
-    // and its cover, the marker on the next empty slot, the result banner under the Chinese line.
+    // it after the panel's slots and choices, practice/ordering_slot_controls.h and
+    // ordering_choice_controls.h): the Chinese line and its cover, the marker on the next
+    // empty slot, the result banner under the Chinese line.
     // clang-format off
     static constexpr layout::Designed kOrderingDesigned[] = {
-        {"OrderLabel", 0, "OrderModePicture", -1, 300, 700, layout::K, layout::K, layout::Hide},
-        {"OrderLine", 0, "OrderModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Hide},
-        {"ShowClickLabel", 0, "OrderModePicture", -1, 120, 1500, 15, 360, layout::Hide},
         {"Label1", 120, "OrderModePicture", -1, 390, 2400, 6000, 360, layout::Keep},
         {"Label1", 121, "OrderModePicture", -1, 390, 2400, 6000, 360, layout::Keep},
         {"Label1", 68, "OrderModePicture", -1, 300, 700, 120, 120, layout::Show},

@@ -10,14 +10,16 @@
 #include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice/translation_key_sink_controls.h"
+#include "dictionary/word_list_row_controls.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
 
 namespace practice {
 
@@ -66,8 +68,8 @@ void Practice::BuildPanels() {
     m.modeSwitch.ResetCommand.SetCaption("重置");
     m.windowLayout.OptionCommand.SetCaption("模式");
     // The ordering choices size themselves to their text on an opaque face (the hover paints it).
-    m.wordRows.ShowClickLabel[0].SetAutoSize(true);
-    m.wordRows.ShowClickLabel[0].SetBackStyle(ui::Opaque);
+    m.orderingChoices.ShowClickLabel[0].SetAutoSize(true);
+    m.orderingChoices.ShowClickLabel[0].SetBackStyle(ui::Opaque);
     // The ordering banner: its text sizes itself, its border frames it.
     m.practicePanel.OrderRightTipLabel.SetContainer(&m.sentenceTools.OrderRightTip);
     m.practicePanel.OrderRightTipLabel.SetAutoSize(true);
@@ -125,10 +127,10 @@ void Practice::BindHandlers() {
     m.pages.MoveImage.MouseMove = [this](int button, int, double, double y) { MoveImage_MouseMove(button, y); };
 
     // Sentence recall.
-    m.wordRows.ClickWordLabel.MouseDown = [this](int i, int, int, double, double) { ClickWordLabel_MouseDown(i); };
-    m.wordRows.ClickWordLabel.MouseUp = [this](int i, int button, int, double, double) { ClickWordLabel_MouseUp(i, button); };
-    m.wordRows.ClickWordLabel.DblClick = [this](int) { ClickWordLabel_DblClick(); };
-    m.wordRows.ClickWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
+    m.recallRow.ClickWordLabel.MouseDown = [this](int i, int, int, double, double) { ClickWordLabel_MouseDown(i); };
+    m.recallRow.ClickWordLabel.MouseUp = [this](int i, int button, int, double, double) { ClickWordLabel_MouseUp(i, button); };
+    m.recallRow.ClickWordLabel.DblClick = [this](int) { ClickWordLabel_DblClick(); };
+    m.recallRow.ClickWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.ClickWordModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.ClickWordModePicture.Click = [this] { ClickWordModePicture_Click(); };
     m.modePanels.ClickWordModePicture.MouseDown = [this](int button, int, double, double) { ClickWordModePicture_MouseDown(button); };
@@ -150,11 +152,11 @@ void Practice::BindHandlers() {
     m.wordListRows.ChineseClickLabel.MouseMove = [this](int r, int, int, double, double) { WordListCell_MouseMove(r); };
 
     // Word ordering.
-    m.wordRows.ShowClickLabel.MouseDown = [this](int k, int, int, double, double) { ShowClickLabel_MouseDown(k); };
-    m.wordRows.ShowClickLabel.MouseUp = [this](int k, int button, int, double, double) { ShowClickLabel_MouseUp(k, button); };
-    m.wordRows.ShowClickLabel.MouseMove = [this](int k, int, int, double, double) { ShowClickLabel_MouseMove(k); };
-    m.wordRows.OrderLabel.Click = [this](int i) { OrderLabel_Click(i); };
-    m.wordRows.OrderLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
+    m.orderingChoices.ShowClickLabel.MouseDown = [this](int k, int, int, double, double) { ShowClickLabel_MouseDown(k); };
+    m.orderingChoices.ShowClickLabel.MouseUp = [this](int k, int button, int, double, double) { ShowClickLabel_MouseUp(k, button); };
+    m.orderingChoices.ShowClickLabel.MouseMove = [this](int k, int, int, double, double) { ShowClickLabel_MouseMove(k); };
+    m.orderingSlots.OrderLabel.Click = [this](int i) { OrderLabel_Click(i); };
+    m.orderingSlots.OrderLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.OrderModePicture.MouseDown = [this](int button, int, double, double) { OrderModePicture_MouseDown(button); };
     m.modePanels.OrderModePicture.MouseMove = [this](int, int, double, double) { OrderModePicture_MouseMove(); };
     m.modePanels.OrderModePicture.MouseUp = [this](int, int, double, double) { OrderModePicture_MouseUp(); };

@@ -6,12 +6,12 @@
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "dictation/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
@@ -19,6 +19,7 @@
 #include "modes/mode_index.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -41,22 +42,22 @@ bool Practice::IsRecallWord(int token) const {
 }
 
 bool Practice::RecallWordCovered(int token) const {
-    const ui::Label& l = m.wordRows.ClickWordLabel[token];
+    const ui::Label& l = m.recallRow.ClickWordLabel[token];
     return l.ForeColor() == l.BackColor();
 }
 
 void Practice::SetRecallWordShown(int token, bool shown) {
-    ui::Label& l = m.wordRows.ClickWordLabel[token];
+    ui::Label& l = m.recallRow.ClickWordLabel[token];
     const long cover = m.EnglishCoverColorLabel().BackColor();
     l.SetForeColor(shown ? ui::color::Black : cover);
     l.SetBackColor(shown ? m.pages.AllWordTextPicture.BackColor() : cover);
-    m.wordRows.ClickWordLine[token].SetVisible(!shown);
+    m.recallRow.ClickWordLine[token].SetVisible(!shown);
 }
 
 bool Practice::AnyRecallWordCovered() const {
     const long cover = m.EnglishCoverColorLabel().BackColor();
-    for (int i = 1; i <= m.presenter.SenWordCount && m.wordRows.ClickWordLabel.Exists(i); ++i)
-        if (m.wordRows.ClickWordLabel[i].BackColor() == cover) return true;
+    for (int i = 1; i <= m.presenter.SenWordCount && m.recallRow.ClickWordLabel.Exists(i); ++i)
+        if (m.recallRow.ClickWordLabel[i].BackColor() == cover) return true;
     return false;
 }
 
@@ -90,7 +91,7 @@ void Practice::ClickToRest() {
 void Practice::PlaceHintBoxUnder(int token) {
     ui::Guarded([&] {
         const double r = m.DpiRatio;
-        const ui::Label& word = m.wordRows.ClickWordLabel[token];
+        const ui::Label& word = m.recallRow.ClickWordLabel[token];
         ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
         double left = m.modePanels.BackModePicture.Left() + word.Left();
         if (left + box.Width() > m.Width() - 180 * r) left = m.Width() - box.Width() - 180 * r;

@@ -1,6 +1,5 @@
 // Translation practice's rows scrolled by their own bar, the arrow keys on the key sink
 // and the thumb; pointer moves over the panel pull the keyboard back to the key sink.
-#include "app/controls/full_text_page.h"
 #include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
@@ -8,6 +7,7 @@
 #include "layout/face.h"
 #include "layout/page_bar.h"
 #include "practice/practice.h"
+#include "reading/full_text_page_controls.h"
 #include "ui/guarded.h"
 
 namespace practice {

@@ -4,10 +4,10 @@
 // at a row whose word is hidden reads it.
 #include "app/controls/loader_timers.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"

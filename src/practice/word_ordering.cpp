@@ -8,7 +8,6 @@
 #include "practice/practice_controls.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -26,6 +25,9 @@
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
+#include "dictionary/word_panel_controls.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
 
 namespace practice {
 
@@ -49,8 +51,8 @@ int Practice::FirstLabelWithCaption(const std::string& caption) const {
 }
 
 void Practice::PaintChoices(long colour) {
-    for (int k = 1; k <= m.presenter.BlankCount && m.wordRows.ShowClickLabel.Exists(k); ++k)
-        m.wordRows.ShowClickLabel[k].SetBackColor(colour);
+    for (int k = 1; k <= m.presenter.BlankCount && m.orderingChoices.ShowClickLabel.Exists(k); ++k)
+        m.orderingChoices.ShowClickLabel[k].SetBackColor(colour);
 }
 
 // --- Sorting and laying out the choices ---
@@ -61,12 +63,12 @@ void Practice::ShowClickSet() {
     ui::Guarded([&] {
         std::vector<std::string> captions;
         captions.reserve(std::size_t(n));
-        for (int k = 1; k <= n; ++k) captions.push_back(m.wordRows.ShowClickLabel[k].Caption());
+        for (int k = 1; k <= n; ++k) captions.push_back(m.orderingChoices.ShowClickLabel[k].Caption());
         const ChoiceOrder order = m.form2.practice.WordOrderTab[0].Checked() ? ChoiceOrder::ByLetters : ChoiceOrder::ByLength;
         captions = SortedChoices(std::move(captions), order);
         const double size = m.wordRows.SenWordLabel[1].Font().Size;
         for (int k = 1; k <= n; ++k) {
-            ui::Label& choice = m.wordRows.ShowClickLabel[k];
+            ui::Label& choice = m.orderingChoices.ShowClickLabel[k];
             choice.SetAutoSize(true);
             choice.SetFontSize(size);
             choice.SetCaption(captions[std::size_t(k - 1)]);
@@ -82,13 +84,13 @@ void Practice::OrderNextSlot() {
     const double r = m.DpiRatio;
     bool found = false;
     for (int i = OrderNextWord + 1; i <= m.presenter.SenWordCount && !found; ++i) {
-        if (m.wordRows.OrderLine.Exists(i) && m.wordRows.OrderLine[i].Visible()) {
+        if (m.orderingSlots.OrderLine.Exists(i) && m.orderingSlots.OrderLine[i].Visible()) {
             OrderNextWord = i;
             found = true;
         }
     }
     ui::Guarded([&] {
-        const ui::Label& slot = m.wordRows.OrderLabel[OrderNextWord];
+        const ui::Label& slot = m.orderingSlots.OrderLabel[OrderNextWord];
         m.OrderSlotMarker().Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
     });
     const int blanks = m.presenter.BlankCount;
@@ -113,20 +115,20 @@ void Practice::RestOrder() {
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] {
             const bool word = IsWordToken(i);
-            m.wordRows.OrderLine[i].SetVisible(word);
-            m.wordRows.OrderLabel[i].SetVisible(!word);
+            m.orderingSlots.OrderLine[i].SetVisible(word);
+            m.orderingSlots.OrderLabel[i].SetVisible(!word);
         });
     }
     const int n = m.presenter.BlankCount;
-    for (int k = 1; k <= n && m.wordRows.ShowClickLabel.Exists(k); ++k) m.wordRows.ShowClickLabel[k].SetVisible(true);
+    for (int k = 1; k <= n && m.orderingChoices.ShowClickLabel.Exists(k); ++k) m.orderingChoices.ShowClickLabel[k].SetVisible(true);
     OrderNextWord = 0;
     OrderNextSlot();
     OrderWrongCount = 0;
     m.sentenceTools.OrderRightTip.SetVisible(false);
     PaintChoices(m.pages.AllWordTextPicture.BackColor());
     OrderHoverIndex = 0;
-    if (n >= 1 && m.wordRows.ShowClickLabel.Exists(n)) {
-        const ui::Label& last = m.wordRows.ShowClickLabel[n];
+    if (n >= 1 && m.orderingChoices.ShowClickLabel.Exists(n)) {
+        const ui::Label& last = m.orderingChoices.ShowClickLabel[n];
         const double top = last.Top() + last.Height() + 150 * r;
         m.OrderChineseLabel().SetTop(top);
         m.OrderChineseCoverLabel().SetTop(top);
@@ -136,12 +138,12 @@ void Practice::RestOrder() {
 // --- The choices ---
 
 void Practice::ShowClickLabel_MouseDown(int choice) {
-    ui::Label& l = m.wordRows.ShowClickLabel[choice];
+    ui::Label& l = m.orderingChoices.ShowClickLabel[choice];
     l.Move(l.Left() + kPressStep, l.Top() + kPressStep);
 }
 
 void Practice::ShowClickLabel_MouseUp(int choice, int button) {
-    ui::Label& l = m.wordRows.ShowClickLabel[choice];
+    ui::Label& l = m.orderingChoices.ShowClickLabel[choice];
     l.Move(l.Left() - kPressStep, l.Top() - kPressStep);
     if (button == ui::button::Left) {
         ChooseChoice(choice);
@@ -154,15 +156,15 @@ void Practice::ShowClickLabel_MouseUp(int choice, int button) {
 // A right choice fills the next slot; a wrong one is counted and stays.
 void Practice::ChooseChoice(int choice) {
     m.wordPanel.WordPicture.SetVisible(false);
-    ui::Label& l = m.wordRows.ShowClickLabel[choice];
-    const bool right = OrderNextWord >= 1 && m.wordRows.OrderLabel.Exists(OrderNextWord) &&
-                       l.Caption() == m.wordRows.OrderLabel[OrderNextWord].Caption();
+    ui::Label& l = m.orderingChoices.ShowClickLabel[choice];
+    const bool right = OrderNextWord >= 1 && m.orderingSlots.OrderLabel.Exists(OrderNextWord) &&
+                       l.Caption() == m.orderingSlots.OrderLabel[OrderNextWord].Caption();
     if (right) {
         l.SetVisible(false);
-        ui::Label& slot = m.wordRows.OrderLabel[OrderNextWord];
+        ui::Label& slot = m.orderingSlots.OrderLabel[OrderNextWord];
         slot.SetBackColor(m.pages.AllWordTextPicture.BackColor());
         slot.SetVisible(true);
-        m.wordRows.OrderLine[OrderNextWord].SetVisible(false);
+        m.orderingSlots.OrderLine[OrderNextWord].SetVisible(false);
         m.presenter.ChosenWordIndex = OrderNextWord;
         ui::Guarded([&] { m.fillin.GetWord(); });
         OrderNextSlot();
@@ -182,7 +184,7 @@ void Practice::ShowClickLabel_MouseMove(int choice) {
         PaintChoices(m.pages.AllWordTextPicture.BackColor());
         OrderHoverIndex = choice;
     }
-    m.wordRows.ShowClickLabel[choice].SetBackColor(m.EnglishCoverColorLabel().BackColor());
+    m.orderingChoices.ShowClickLabel[choice].SetBackColor(m.EnglishCoverColorLabel().BackColor());
 }
 
 // --- The sentence's labels and the panel ---
@@ -203,7 +205,7 @@ void Practice::OrderModePicture_MouseDown(int button) {
 
 void Practice::OrderModePicture_MouseMove() {
     HideBackToFirstTip();
-    ui::Guarded([&] { m.wordRows.ShowClickLabel[OrderHoverIndex].SetBackColor(m.pages.AllWordTextPicture.BackColor()); });
+    ui::Guarded([&] { m.orderingChoices.ShowClickLabel[OrderHoverIndex].SetBackColor(m.pages.AllWordTextPicture.BackColor()); });
 }
 
 void Practice::OrderGoOn() {

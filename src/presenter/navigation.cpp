@@ -1,6 +1,5 @@
 // Navigation states of every panel for the current sentence, the per-sentence resets of the
 // panels' buttons and notices, and the end-of-lesson tip.
-#include "app/controls/full_text_words.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
@@ -18,6 +17,7 @@
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
 
 namespace presenter {

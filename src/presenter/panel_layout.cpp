@@ -1,25 +1,26 @@
 // Layout and counters per sentence: wrap widths, the chain of controls under the
 // sentence in each panel, position captions, dictation counters, the full-text
 // underline of the current sentence, the scroll views and the video area.
-#include "app/controls/full_text_words.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/face.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictionary/word_panel_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "reading/full_text_word_controls.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
 #include "video/video_output_controls.h"
@@ -73,7 +74,7 @@ void Inside::PlaceSentenceChinese() {
     m.notes.SenNoteCheckImage.SetTop(m.notes.SenNoteHead.Top());
 
     // Word-in-sentence study.
-    Guarded([&] { m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordRows.RecordWordLabel[SenWordCount]) + 90 * dpi); });
+    Guarded([&] { m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordStudyRow.RecordWordLabel[SenWordCount]) + 90 * dpi); });
     m.typingRows.RecordCopyPicture.SetTop(Bottom(m.sentenceChinese.VoiceChineseTextLabel) + 105 * dpi);
     m.layout.FitCopyArea();
 

@@ -5,13 +5,13 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/face.h"
 #include "dictation/spelling_check_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "practice/ordering_choice_controls.h"
 #include "practice/practice.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
@@ -50,7 +50,7 @@ void Inside::ResetOrderingAndReverse() {
     m.sentenceTools.OrderRightTip.SetVisible(false);
     const long page = m.pages.AllWordTextPicture.BackColor();
     for (int i = 1; i <= BlankCount; ++i)
-        if (ui::Label* choice = At(m.wordRows.ShowClickLabel, i)) choice->SetBackColor(page);
+        if (ui::Label* choice = At(m.orderingChoices.ShowClickLabel, i)) choice->SetBackColor(page);
     order.OrderHoverIndex = 0;
     Guarded([&] { m.BackWordRightTip().SetVisible(false); });
     m.modeSwitch.BackText.SetText("");

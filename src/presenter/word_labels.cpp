@@ -4,8 +4,15 @@
 #include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "layout/word_flow.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
 #include "practice/practice.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
@@ -44,19 +51,19 @@ void Inside::HideWordLabels() {
             l->SetFontSize(tpl.Font().Size);
             l->SetMousePointer(kArrowPointer);
         }
-        for (ui::Control* c : {static_cast<ui::Control*>(At(m.wordRows.RecordWordLabel, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.ClickWordLabel, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.ClickWordLine, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.WriteWordLabel, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.WriteWordLine, i)),
+        for (ui::Control* c : {static_cast<ui::Control*>(At(m.wordStudyRow.RecordWordLabel, i)),
+                               static_cast<ui::Control*>(At(m.recallRow.ClickWordLabel, i)),
+                               static_cast<ui::Control*>(At(m.recallRow.ClickWordLine, i)),
+                               static_cast<ui::Control*>(At(m.wordDictationRow.WriteWordLabel, i)),
+                               static_cast<ui::Control*>(At(m.wordDictationRow.WriteWordLine, i)),
                                static_cast<ui::Control*>(At(m.Form15.Label1, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.CurrentWordSenLabel, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.CurrentWordSenLine, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.OrderLabel, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.OrderLine, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.BackLabel, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.BackLine, i)),
-                               static_cast<ui::Control*>(At(m.wordRows.ShowClickLabel, i))})
+                               static_cast<ui::Control*>(At(m.fillInRow.CurrentWordSenLabel, i)),
+                               static_cast<ui::Control*>(At(m.fillInRow.CurrentWordSenLine, i)),
+                               static_cast<ui::Control*>(At(m.orderingSlots.OrderLabel, i)),
+                               static_cast<ui::Control*>(At(m.orderingSlots.OrderLine, i)),
+                               static_cast<ui::Control*>(At(m.reverseDictationRow.BackLabel, i)),
+                               static_cast<ui::Control*>(At(m.reverseDictationRow.BackLine, i)),
+                               static_cast<ui::Control*>(At(m.orderingChoices.ShowClickLabel, i))})
             if (c) c->SetVisible(false);
     }
 }
@@ -74,7 +81,7 @@ void Inside::BuildToken(int i, std::string_view token) {
     sen.SetVisible(true);
     sen.ZOrder(0);
 
-    for (auto* array : {&m.wordRows.ClickWordLabel, &m.wordRows.CurrentWordSenLabel, &m.wordRows.WriteWordLabel})
+    for (auto* array : {&m.recallRow.ClickWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.wordDictationRow.WriteWordLabel})
         CopyPlacement(array->LoadIfMissing(i), sen);
 
     // The subtitle row: one line, left hidden for the subtitle layout.
@@ -86,30 +93,30 @@ void Inside::BuildToken(int i, std::string_view token) {
     sub.ZOrder(0);
 
     // Word-in-sentence study lays its row out in its own font, lines without a gap.
-    ui::Label& rec = m.wordRows.RecordWordLabel.LoadIfMissing(i);
+    ui::Label& rec = m.wordStudyRow.RecordWordLabel.LoadIfMissing(i);
     rec.SetCaption(sen.Caption());
     rec.SetForeColor(sen.ForeColor());
-    layout::FlowLabel(rec, m.wordRows.RecordWordLabel[i - 1], m.wordRows.RecordWordLabel[1],
+    layout::FlowLabel(rec, m.wordStudyRow.RecordWordLabel[i - 1], m.wordStudyRow.RecordWordLabel[1],
                       m.modePanels.VoiceModePicture.Width() - 500 * dpi, 0);
     rec.SetVisible(true);
     rec.ZOrder(0);
 
-    CopyPlacement(m.wordRows.OrderLabel.LoadIfMissing(i), sen);
-    CopyPlacement(m.wordRows.BackLabel.LoadIfMissing(i), sen);
+    CopyPlacement(m.orderingSlots.OrderLabel.LoadIfMissing(i), sen);
+    CopyPlacement(m.reverseDictationRow.BackLabel.LoadIfMissing(i), sen);
 
-    const ui::Label& click = m.wordRows.ClickWordLabel[i];
-    ui::Line& clickLine = m.wordRows.ClickWordLine.LoadIfMissing(i);
+    const ui::Label& click = m.recallRow.ClickWordLabel[i];
+    ui::Line& clickLine = m.recallRow.ClickWordLine.LoadIfMissing(i);
     clickLine.SetBorderColor(m.EnglishCoverColorLabel().BackColor());
     Underline(clickLine, click);
     clickLine.SetVisible(true);
-    ui::Line& writeLine = m.wordRows.WriteWordLine.LoadIfMissing(i);
+    ui::Line& writeLine = m.wordDictationRow.WriteWordLine.LoadIfMissing(i);
     Underline(writeLine, click);
     writeLine.SetVisible(true);
-    Underline(m.wordRows.CurrentWordSenLine.LoadIfMissing(i), click);
-    ui::Line& orderLine = m.wordRows.OrderLine.LoadIfMissing(i);
+    Underline(m.fillInRow.CurrentWordSenLine.LoadIfMissing(i), click);
+    ui::Line& orderLine = m.orderingSlots.OrderLine.LoadIfMissing(i);
     Underline(orderLine, click);
     orderLine.SetVisible(true);
-    Underline(m.wordRows.BackLine.LoadIfMissing(i), click);
+    Underline(m.reverseDictationRow.BackLine.LoadIfMissing(i), click);
 
     SetExerciseStates(i);
 }
@@ -120,38 +127,38 @@ void Inside::SetExerciseStates(int i) {
     const long page = m.pages.AllWordTextPicture.BackColor();
     const long cover = m.EnglishCoverColorLabel().BackColor();
     // Every copy of the sentence's tokens lies on the page colour.
-    for (auto* words : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.CurrentWordSenLabel}) {
+    for (auto* words : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.fillInRow.CurrentWordSenLabel}) {
         (*words)[i].SetMousePointer(pointer);
         (*words)[i].SetBackColor(page);
     }
 
-    ui::Label& click = m.wordRows.ClickWordLabel[i];
+    ui::Label& click = m.recallRow.ClickWordLabel[i];
     click.SetMousePointer(pointer);
     click.SetForeColor(blank ? cover : kBlack);
     click.SetBackColor(blank ? cover : page);
-    m.wordRows.ClickWordLine[i].SetVisible(blank);
+    m.recallRow.ClickWordLine[i].SetVisible(blank);
 
-    ui::Label& write = m.wordRows.WriteWordLabel[i];
+    ui::Label& write = m.wordDictationRow.WriteWordLabel[i];
     write.SetMousePointer(pointer);
     // On the page colour, so a blank in the page colour cannot be read.
     write.SetForeColor(blank ? page : kBlack);
     write.SetBackColor(page);
-    m.wordRows.WriteWordLine[i].SetVisible(blank);
+    m.wordDictationRow.WriteWordLine[i].SetVisible(blank);
 
-    ui::Label& order = m.wordRows.OrderLabel[i];
+    ui::Label& order = m.orderingSlots.OrderLabel[i];
     order.SetVisible(!blank);
     order.SetMousePointer(pointer);
     if (!blank) order.SetBackColor(page);
-    m.wordRows.OrderLine[i].SetVisible(blank);
+    m.orderingSlots.OrderLine[i].SetVisible(blank);
 
-    ui::Label& back = m.wordRows.BackLabel[i];
+    ui::Label& back = m.reverseDictationRow.BackLabel[i];
     back.SetForeColor(blank ? cover : kBlack);
     back.SetBackColor(blank ? cover : page);
     back.SetMousePointer(pointer);
 
     if (blank) {
         ++ShowClickCount;
-        m.wordRows.ShowClickLabel.LoadIfMissing(ShowClickCount).SetCaption(order.Caption());
+        m.orderingChoices.ShowClickLabel.LoadIfMissing(ShowClickCount).SetCaption(order.Caption());
     }
 }
 
@@ -189,13 +196,13 @@ void Inside::SetWordLabel() {
     SenWordCount = WordLoopIndex;
     const int n = SenWordCount;
     Guarded([&] {
-        const ui::Label& lastSlot = m.wordRows.OrderLabel[n];
-        m.wordRows.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
+        const ui::Label& lastSlot = m.orderingSlots.OrderLabel[n];
+        m.orderingChoices.ShowClickLabel[0].SetTop(lastSlot.Top() + lastSlot.Height() + 140 * m.DpiRatio);
     });
     Guarded([&] { PlaceMarkersAfterLastWord(); });
     BlankCount = 0;
-    for (SenLoopIndex = 1; SenLoopIndex <= m.wordRows.OrderLabel.UBound(); ++SenLoopIndex)
-        if (const ui::Line* line = At(m.wordRows.WriteWordLine, SenLoopIndex); line && line->Visible())
+    for (SenLoopIndex = 1; SenLoopIndex <= m.orderingSlots.OrderLabel.UBound(); ++SenLoopIndex)
+        if (const ui::Line* line = At(m.wordDictationRow.WriteWordLine, SenLoopIndex); line && line->Visible())
             ++BlankCount;
     VideoWordWidth = 0;
     if (n >= 1) {

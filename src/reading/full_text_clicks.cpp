@@ -4,13 +4,11 @@
 #include <algorithm>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -18,6 +16,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
@@ -26,6 +25,7 @@
 #include "presenter/face.h"
 #include "reading/clicked_sentence.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
 

@@ -3,8 +3,6 @@
 // also size and stack the rows of translation practice from the page's line breaks.
 #include <string_view>
 
-#include "app/controls/full_text_page.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
@@ -15,6 +13,8 @@
 #include "menus/form2.h"
 #include "practice/practice.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "reading/row_wrap.h"
 

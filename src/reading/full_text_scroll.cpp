@@ -9,12 +9,12 @@
 #include "layout/page_bar.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
-#include "app/controls/full_text_page.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_panel.h"
 #include "reading/full_text_key_sink_controls.h"
+#include "dictionary/word_panel_controls.h"
+#include "reading/full_text_page_controls.h"
 
 namespace reading {
 

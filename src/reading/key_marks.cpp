@@ -8,9 +8,9 @@
 #include "presenter/face.h"
 #include "content/record_edits.h"
 #include "reading/reading.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/word_rows.h"
+#include "reading/full_text_word_controls.h"
 
 namespace reading {
 

@@ -7,8 +7,6 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -29,6 +27,7 @@
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
+#include "dictionary/word_panel_controls.h"
 
 namespace reading {
 
@@ -54,7 +53,7 @@ void Inside::BindMiniPlayer() {
     m.windowLayout.MiniLabel.MouseUp = [this](int, int, double, double) { MiniLabel_MouseUp(); };
     m.miniStrip.Image15.MouseDown = [this](int button, int, double x, double y) { Image15_MouseDown(button, x, y); };
     m.miniStrip.Image15.MouseMove = [this](int button, int, double x, double y) { Image15_MouseMove(button, x, y); };
-    m.wordListRows.MiniEnglishTextLabel.MouseUp = [this](int i, int button, int, double, double) {
+    m.miniStrip.MiniEnglishTextLabel.MouseUp = [this](int i, int button, int, double, double) {
         MiniEnglishTextLabel_MouseUp(i, button);
     };
     m.tabs.MiniModePicture.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
@@ -66,7 +65,7 @@ void Inside::BindMiniPlayer() {
     title.SetFont({"新宋体", 9, true});
     title.SetForeColor(ui::color::White);
     title.SetBackStyle(0);
-    ui::Label& word = m.wordListRows.MiniEnglishTextLabel[0];
+    ui::Label& word = m.miniStrip.MiniEnglishTextLabel[0];
     word.SetCaption("w");
     word.SetAutoSize(true);
     word.SetVisible(false);
@@ -112,7 +111,7 @@ void Inside::SetMiniMode() {
     const double lineLimit = screenWidth - 150 * r;
     HideWordTip();
 
-    ui::ControlArray<ui::Label>& words = m.wordListRows.MiniEnglishTextLabel;
+    ui::ControlArray<ui::Label>& words = m.miniStrip.MiniEnglishTextLabel;
     words[0].SetLeft(137 * r - words[0].Width());
     for (int k = words.UBound(); k >= 1; --k)
         if (words.Exists(k)) words.Unload(k);
@@ -168,7 +167,7 @@ void Inside::SetMiniMode() {
 void Inside::FitMiniHeight(bool chineseShown) {
     const double r = m.DpiRatio;
     ui::Label& chinese = m.sentenceChinese.MiniChineseTextLabel;
-    const ui::Label& last = m.wordListRows.MiniEnglishTextLabel[m.wordListRows.MiniEnglishTextLabel.Exists(m.presenter.SenWordCount)
+    const ui::Label& last = m.miniStrip.MiniEnglishTextLabel[m.miniStrip.MiniEnglishTextLabel.Exists(m.presenter.SenWordCount)
                                                        ? m.presenter.SenWordCount
                                                        : 0];
     m.tabs.MiniModePicture.SetHeight((chineseShown ? Bottom(chinese) : Bottom(last)) + 90 * r);

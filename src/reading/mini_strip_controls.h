@@ -1,12 +1,15 @@
 #pragma once
-// The mini player's strip lives with the reading modes (reading/), which alone use it;
-// the main window's roster (app/main_controls.cpp) makes the group in its place in the
-// window's order. Names and indices are the program's own.
+// The mini player's strip and words live with the reading modes (reading/), which run the
+// mini player; the fonts reach its words too. The main window's roster
+// (app/main_controls.cpp) makes the group in its place in the window's order. Names and
+// indices are the program's own.
 // The mini player's strip: the grip along its top (its title is an element of Label1).
 
 #include "layout/designed.h"
 #include "ui/containers.h"
+#include "ui/control_array.h"
 #include "ui/form.h"
+#include "ui/label.h"
 
 namespace app {
 
@@ -20,6 +23,8 @@ public:
 
     // The mini player's strip: the grip along its top and the program's name on it.
     ui::Image& Image15 = window_.Add<ui::Image>("Image15");
+    // The mini player's words (element 0 carries its English font).
+    ui::ControlArray<ui::Label> MiniEnglishTextLabel{window_, "MiniEnglishTextLabel"};
 
     // The strip's place in the window's design: grip, menu icon, title, minimise and close,
     // the word template and the Chinese line (layout/designed_layout.cpp applies it right

@@ -3,7 +3,6 @@
 // playback started by the mode's read count.
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
@@ -18,6 +17,7 @@
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
 #include "video/face.h"

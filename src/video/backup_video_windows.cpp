@@ -1,8 +1,8 @@
 // The backup engine's video windows: the floating window Picture13 outside video mode,
 // dragged by its bare parts, and the video area's picture Picture9, whose click plays or
 // pauses.
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
+#include "dictionary/word_panel_controls.h"
 #include "layout/face.h"
 #include "video/floating_video_controls.h"
 #include "video/video.h"

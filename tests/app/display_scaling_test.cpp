@@ -5,9 +5,9 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/word_list_rows.h"
 #include "app/main_form.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "support/program_fixture.h"
 
 namespace app_test {

@@ -8,16 +8,24 @@
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_measure_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "fonts/sentence_fonts.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
+#include "reading/mini_strip_controls.h"
 #include "video/subtitle_window.h"
 
 namespace ui {
@@ -57,10 +65,10 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{c.name, size}));
         ExpectFont(m.RecordCurrentWordLabel(), c.name, c.current);
         ExpectFont(m.RecordWordPronLabel(), "pron", c.pron, true);  // the phonetic face stays
-        ExpectFont(m.wordRows.RecordWordLabel[0], c.name, c.row);
+        ExpectFont(m.wordStudyRow.RecordWordLabel[0], c.name, c.row);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
                  &m.wordDictation.WriteWordText, &m.spelling.WriteText, &m.fillInEntry.CurrentWordWriteText, &m.InputMeasureLabel(), &m.MinInputWidthLabel(),
-                 &m.sentenceChinese.SenEnglishMeasureLabel, &m.wordListRows.Label4[0]})
+                 &m.sentenceChinese.SenEnglishMeasureLabel, &m.spellingMeasure.Label4[0]})
             EXPECT_EQ(same->Font(), (ui::Font{c.name, size})) << same->Path();
         // Free spelling's sentence takes the size; its face is that of its view (masked
         // "Times New Roman", English "Arial"), which the first sentence shown sets.
@@ -68,8 +76,8 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
             EXPECT_DOUBLE_EQ(sized->Font().Size, size) << sized->Path();
         // Face only: the boxes and templates keep their designed size.
         for (const ui::Control* face : std::initializer_list<const ui::Control*>{
-                 &m.modeSwitch.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.wordRows.BackLabel[0], &m.wordRows.OrderLabel[0],
-                 &m.wordRows.ShowClickLabel[0], &m.BackInputMeasureLabel()})
+                 &m.modeSwitch.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.reverseDictationRow.BackLabel[0], &m.orderingSlots.OrderLabel[0],
+                 &m.orderingChoices.ShowClickLabel[0], &m.BackInputMeasureLabel()})
             EXPECT_EQ(face->Font(), (ui::Font{c.name, 18})) << face->Path();
         // The hint box's word row shows its placeholder for the sentence shown, in its own face.
         EXPECT_EQ(m.hintBox.CueWordTextLabel.Font(), (ui::Font{"新宋体", 9}));
@@ -107,7 +115,7 @@ TEST(FontsRestored, SubtitleAndMiniFontsReachTheirMeasuringLabels) {
     EXPECT_EQ(m.Form15.Label1[0].Font(), (ui::Font{"Verdana", 30, true})) << "bold as designed";
     EXPECT_EQ(m.Form15.Label2.Font(), (ui::Font{"黑体", 20, true}));
     EXPECT_EQ(m.SubtitleMeasureLabel().Font(), (ui::Font{"黑体", 20})) << "face and size only";
-    EXPECT_EQ(m.wordListRows.MiniEnglishTextLabel[0].Font(), (ui::Font{"Tahoma", 12}));
+    EXPECT_EQ(m.miniStrip.MiniEnglishTextLabel[0].Font(), (ui::Font{"Tahoma", 12}));
     EXPECT_EQ(m.MiniEnglishMeasureLabel().Font(), (ui::Font{"Tahoma", 12}));
     EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Font(), (ui::Font{"楷体", 9}));
     EXPECT_EQ(m.MiniChineseMeasureLabel().Font(), (ui::Font{"楷体", 9}));
@@ -157,10 +165,10 @@ TEST(FontsRestored, WordOneStartsAtTheMarginInEveryFont) {
             ASSERT_TRUE(m.wordRows.SenWordLabel.Exists(1));
             EXPECT_EQ(m.wordRows.SenWordLabel[1].Font().Size, std::stod(size)) << "made from the template after it";
             EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[1].Left(), margin);
-            EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[1].Left(), margin);
+            EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[1].Left(), margin);
             EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[0].Left() + m.wordRows.SenWordLabel[0].Width(), margin);
-            for (auto* tpl : {&m.wordRows.BackLabel, &m.wordRows.ShowClickLabel, &m.wordRows.WriteWordLabel, &m.wordRows.OrderLabel, &m.wordRows.ClickWordLabel,
-                              &m.wordRows.CurrentWordSenLabel})
+            for (auto* tpl : {&m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.wordDictationRow.WriteWordLabel, &m.orderingSlots.OrderLabel, &m.recallRow.ClickWordLabel,
+                              &m.fillInRow.CurrentWordSenLabel})
                 EXPECT_EQ((*tpl)[0].Left(), m.wordRows.SenWordLabel[0].Left());
         }
     }
@@ -177,7 +185,7 @@ TEST(FontsRestored, WordStudyPanelStacksInItsFonts) {
         const ui::Label& meaning = m.RecordWordChineseLabel();
         EXPECT_DOUBLE_EQ(pron.Top(), word.Top() + word.Height() + 150);
         EXPECT_DOUBLE_EQ(meaning.Top(), pron.Top() + pron.Height() + 150);
-        EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[0].Top(), meaning.Top() + meaning.Height() + 230);
+        EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), meaning.Top() + meaning.Height() + 230);
         EXPECT_DOUBLE_EQ(pron.Height(), pron.Font().Size * 25) << "sized by its font (the test metric)";
     }
 }

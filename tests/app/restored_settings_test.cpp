@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
@@ -19,8 +18,6 @@
 #include "app/controls/sentence_positions.h"
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "app/startup_fixture.h"
@@ -35,6 +32,8 @@
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "editing/add_sentence_form.h"
 #include "editing/editing.h"
 #include "fillin/face.h"
@@ -49,6 +48,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_study_menu.h"

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/notes.h"
@@ -17,9 +16,11 @@
 #include "app/startup_fixture.h"
 #include "audio/engine_controls.h"
 #include "content/menu_entries.h"
+#include "fillin/word_study_row_controls.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "video/subtitle_window.h"
 
@@ -85,8 +86,8 @@ std::map<std::string, std::string> Observed(app::MainForm& m) {
                                  &m.sentenceChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel(), &m.BackChineseLabel(),
                                  &m.BackChineseCoverLabel(), &m.Form15.Label2, &m.engine.Option3, &m.engine.Option4})
         seen["shown " + c->Path()] = c->Visible() ? "yes" : "no";
-    seen["placed RecordWordLabel(0)"] = std::to_string(m.wordRows.RecordWordLabel[0].Left()) + "," +
-                                        std::to_string(m.wordRows.RecordWordLabel[0].Top());
+    seen["placed RecordWordLabel(0)"] = std::to_string(m.wordStudyRow.RecordWordLabel[0].Left()) + "," +
+                                        std::to_string(m.wordStudyRow.RecordWordLabel[0].Top());
     seen["lesson"] = m.CurrentBook + " " + std::to_string(m.LessonIndex) + " " + std::to_string(m.CurrentSentence);
     return seen;
 }

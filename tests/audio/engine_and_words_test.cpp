@@ -13,7 +13,6 @@
 #include "reading/face.h"
 #include "ui/headless/driver.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/loader_timers.h"
 #include "video/video_form.h"
 #include "audio/ab_repeat_controls.h"
@@ -21,6 +20,7 @@
 #include "video/floating_video_controls.h"
 #include "video/floating_video_surface_controls.h"
 #include "video/video_output_controls.h"
+#include "dictionary/word_panel_controls.h"
 
 namespace audio::loop_tests {
 namespace engine_and_words_test {

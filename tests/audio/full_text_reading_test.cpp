@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/pages.h"
 #include "audio/audio.h"
 #include "audio/menu_entries.h"
@@ -17,6 +16,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
 #include "support/study_window.h"
 
 namespace audio {

@@ -5,10 +5,10 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/word_panel.h"
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
 #include "audio_fixture.h"
+#include "dictionary/word_panel_controls.h"
 #include "reading/face.h"
 
 namespace audio::loop_tests {

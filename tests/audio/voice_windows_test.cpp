@@ -5,10 +5,10 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/word_panel.h"
 #include "app/settings_slots.h"
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
+#include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/authoring_controls.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/notes.h"
 #include "app/controls/word_rows.h"
@@ -19,6 +18,7 @@
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
+#include "reading/full_text_word_controls.h"
 
 namespace content {
 namespace key_marks_test {

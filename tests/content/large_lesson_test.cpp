@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/lesson_size.h"
+#include "reading/full_text_word_controls.h"
 #include "support/program_fixture.h"
 
 namespace content {

@@ -17,14 +17,14 @@
 #include "support/study_window.h"
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
+#include "reading/full_text_word_controls.h"
+#include "reading/mini_strip_controls.h"
 
 namespace content {
 namespace lesson_loading_test {
@@ -209,7 +209,7 @@ TEST(LessonLoading, AnEmptyLessonShowsAndPlaysNoSentenceOfTheLessonBefore) {
     EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Caption(), "");
     EXPECT_EQ(m.presenter.SenWordCount, 0);
     for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_FALSE(m.wordRows.SenWordLabel[i].Visible()) << i;
-    for (int i = 1; i <= m.wordListRows.MiniEnglishTextLabel.UBound(); ++i) EXPECT_FALSE(m.wordListRows.MiniEnglishTextLabel[i].Visible()) << i;
+    for (int i = 1; i <= m.miniStrip.MiniEnglishTextLabel.UBound(); ++i) EXPECT_FALSE(m.miniStrip.MiniEnglishTextLabel[i].Visible()) << i;
     EXPECT_FALSE(w.Playing());
     w.d.Advance(3000);
     EXPECT_FALSE(w.Playing());

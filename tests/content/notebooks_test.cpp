@@ -1,7 +1,6 @@
 // Notebook import, choice and deletion, and the notebooks that cannot take an import.
 #include <gtest/gtest.h>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "content/notebook_controls.h"
 #include "content/content.h"
@@ -15,6 +14,7 @@
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
+#include "reading/full_text_word_controls.h"
 
 namespace content {
 namespace notebooks_test {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -12,6 +11,7 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_word_controls.h"
 #include "support/program_fixture.h"
 
 namespace content {

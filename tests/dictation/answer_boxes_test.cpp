@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/word_rows.h"
 #include "base/number.h"
 #include "content/menu_entries.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation_window.h"
@@ -91,7 +91,7 @@ public:
     ReverseBox() : DictationBox(modes::ModeBack) {}
     void Type(std::string_view text) override { w.w.d.Type(m.modeSwitch.BackText, text); }
     bool Taken(int target) const override {
-        return m.wordRows.BackLabel[target].BackColor() != m.EnglishCoverColorLabel().BackColor();
+        return m.reverseDictationRow.BackLabel[target].BackColor() != m.EnglishCoverColorLabel().BackColor();
     }
 };
 

@@ -6,7 +6,6 @@
 #include "dictation/hold_timer_controls.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
-#include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "fillin/face.h"
@@ -14,6 +13,7 @@
 #include "reading/face.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 
 namespace dictation {
 namespace button_bar_test {
@@ -111,7 +111,7 @@ TEST_F(ButtonBar, StepBackFromTheFinishedSentenceReopensTheLastBlank) {
     fresh.Press(key::Left);
     EXPECT_EQ(fresh.Blank(), 7);
     EXPECT_FALSE(fresh.m.WriteSenDoneTip().Visible());
-    EXPECT_TRUE(fresh.m.wordRows.WriteWordLine[7].Visible());
+    EXPECT_TRUE(fresh.m.wordDictationRow.WriteWordLine[7].Visible());
     EXPECT_TRUE(fresh.m.wordDictation.WriteWordText.Visible());
     EXPECT_TRUE(fresh.m.navigation.WriteCommand[5].Enabled());
 }

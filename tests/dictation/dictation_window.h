@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/controls/lesson_records.h"
-#include "app/controls/word_rows.h"
 #include "dictation/face.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -64,7 +64,7 @@ public:
         return names;
     }
     void ForgetSounds() { w.fx.platform.handles.sounds->played.clear(); }
-    bool Revealed(int i) const { return !m.wordRows.WriteWordLine[i].Visible() && m.wordRows.WriteWordLabel[i].ForeColor() == ui::color::Black; }
+    bool Revealed(int i) const { return !m.wordDictationRow.WriteWordLine[i].Visible() && m.wordDictationRow.WriteWordLabel[i].ForeColor() == ui::color::Black; }
     std::string Record(int i) const { return m.records.BasicLabel[i].Caption(); }
     std::string LessonFile() const { return w.fx.ReadDocument(kLessonPath).value_or("<none>"); }
     std::string ResultsFile() const { return w.fx.ReadDocument(kResultsPath).value_or("<none>"); }

@@ -5,10 +5,10 @@
 
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_list_rows.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_measure_controls.h"
 #include "dictation/spelling_rules.h"
 #include "dictation_window.h"
 
@@ -164,19 +164,19 @@ TEST_F(FreeSpelling, TheSentenceIsLaidOutInRowsAtTheRowWidth) {
     m.typingRows.RichTextBox2.SetFontName("Arial");
     m.typingRows.RichTextBox2.SetFontSize(10);
     const double ch = 100;
-    m.presenter.PenRowWidth = m.wordListRows.Label4[0].Left() + m.wordListRows.Label4[0].Width() + ch * 10;
+    m.presenter.PenRowWidth = m.spellingMeasure.Label4[0].Left() + m.spellingMeasure.Label4[0].Width() + ch * 10;
     m.dictation.SetWriteSenLayout();
     // "I'm fine, thanks.": "I" "'" "m" " " "fine" ", " "thanks" "." -- "thanks" crosses.
-    EXPECT_EQ(m.wordListRows.Label4.UBound(), 8);
-    EXPECT_DOUBLE_EQ(m.wordListRows.Label4[7].Left(), m.wordListRows.Label4[1].Left());
-    EXPECT_GT(m.wordListRows.Label4[7].Top(), m.wordListRows.Label4[1].Top());
+    EXPECT_EQ(m.spellingMeasure.Label4.UBound(), 8);
+    EXPECT_DOUBLE_EQ(m.spellingMeasure.Label4[7].Left(), m.spellingMeasure.Label4[1].Left());
+    EXPECT_GT(m.spellingMeasure.Label4[7].Top(), m.spellingMeasure.Label4[1].Top());
     EXPECT_DOUBLE_EQ(m.typingRows.WriteSenEnglishLabel.Width(), ch * 10);  // "I'm fine, " is the widest row
     EXPECT_DOUBLE_EQ(m.typingRows.RichTextBox2.Width(), m.typingRows.WriteSenEnglishLabel.Width() + 60 * m.DpiRatio);
     // A second run loads its pieces anew.
     m.presenter.PenRowWidth = 100000;
     m.dictation.SetWriteSenLayout();
-    EXPECT_EQ(m.wordListRows.Label4.UBound(), 8);
-    EXPECT_DOUBLE_EQ(m.wordListRows.Label4[7].Top(), m.wordListRows.Label4[1].Top());
+    EXPECT_EQ(m.spellingMeasure.Label4.UBound(), 8);
+    EXPECT_DOUBLE_EQ(m.spellingMeasure.Label4[7].Top(), m.spellingMeasure.Label4[1].Top());
     EXPECT_DOUBLE_EQ(m.typingRows.WriteSenEnglishLabel.Width(), ch * 17);
 }
 

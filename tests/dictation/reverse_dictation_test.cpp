@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation_window.h"
 #include "fillin/fill_source.h"
@@ -34,7 +34,7 @@ protected:
     }
     void Type(std::string_view text) { w.w.d.Type(m.modeSwitch.BackText, text); }
     int Target() const { return m.dictation.BackWordIndex; }
-    bool Covered(int i) const { return m.wordRows.BackLabel[i].BackColor() == m.EnglishCoverColorLabel().BackColor(); }
+    bool Covered(int i) const { return m.reverseDictationRow.BackLabel[i].BackColor() == m.EnglishCoverColorLabel().BackColor(); }
 
     DictationWindow w;
     app::MainForm& m = w.m;

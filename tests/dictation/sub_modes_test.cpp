@@ -10,10 +10,10 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_positions.h"
-#include "app/controls/word_rows.h"
 #include "dictation/dictation.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/menu_entries.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation_window.h"
 #include "fillin/menu_entries.h"
@@ -206,9 +206,9 @@ TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
     m.modes.TabImage_Click(modes::ModeBack);
     m.modeSwitch.BackText.SetText("i");
     m.dictation.RevealBackWord();
-    ASSERT_FALSE(m.wordRows.BackLabel[1].BackColor() == m.EnglishCoverColorLabel().BackColor());
+    ASSERT_FALSE(m.reverseDictationRow.BackLabel[1].BackColor() == m.EnglishCoverColorLabel().BackColor());
     m.form2.dictation.BackTestSet.Click(1);
-    EXPECT_EQ(m.wordRows.BackLabel[1].BackColor(), m.EnglishCoverColorLabel().BackColor());
+    EXPECT_EQ(m.reverseDictationRow.BackLabel[1].BackColor(), m.EnglishCoverColorLabel().BackColor());
     EXPECT_EQ(w.Score(), "100");
 }
 

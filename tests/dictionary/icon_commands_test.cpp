@@ -5,12 +5,12 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/word_panel.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
 #include "dictation/face.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "platform/media_player.h"
 #include "presenter/face.h"

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/full_text_words.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_list_row_controls.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -19,6 +18,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
 #include "support/program_fixture.h"
 
 namespace dictionary {

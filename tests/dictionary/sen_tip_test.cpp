@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
@@ -18,7 +15,9 @@
 #include "dictionary/sen_tip_layout.h"
 #include "dictionary/sentence_tip_controls.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
@@ -28,6 +27,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
 #include "support/study_window.h"
 
 namespace dictionary {

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <thread>
 
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "menus/face.h"
 #include "platform/media_fixture.h"

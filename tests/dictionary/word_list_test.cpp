@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/pages.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_panel.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"

@@ -7,8 +7,6 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "content/face.h"
@@ -16,6 +14,8 @@
 #include "content/menu_entries.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/menu_entries.h"
+#include "dictionary/word_list_row_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "editing/editing.h"
 #include "editing/phrase_form.h"
 #include "fillin/face.h"

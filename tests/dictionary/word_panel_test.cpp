@@ -5,14 +5,14 @@
 #include <memory>
 #include <random>
 
-#include "app/controls/full_text_words.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_file.h"
+#include "dictionary/word_panel_controls.h"
 #include "platform/headless/headless_services.h"
+#include "reading/full_text_word_controls.h"
 #include "ui/headless/headless_environment.h"
 
 namespace dictionary {

@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_rules.h"
 #include "fillin/face.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_word_controls.h"
 #include "support/program_fixture.h"
 
 namespace dictionary {

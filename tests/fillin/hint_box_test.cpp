@@ -7,7 +7,6 @@
 #include "fillin/hint_row_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_rows.h"
 #include "dictation/dictation_window.h"
 #include "dictionary/face.h"
 #include "fillin/fill_in.h"
@@ -18,6 +17,8 @@
 #include "dictation/word_dictation_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "practice/recall_row_controls.h"
 
 namespace fillin {
 namespace hint_box_test {
@@ -189,7 +190,7 @@ TEST_F(HintBox, TheBoxShowsItsFrame) {
 
 TEST_F(HintBox, TheBoxStandsUnderTheBlanksWord) {
     w.Press(key::F1);
-    const ui::Label& word = m.wordRows.ClickWordLabel[kWent];
+    const ui::Label& word = m.recallRow.ClickWordLabel[kWent];
     EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Left(), m.modePanels.BackModePicture.Left() + word.Left());
     EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Top(), word.Top() + word.Height() + 1700);
 }
@@ -198,9 +199,9 @@ TEST_F(HintBox, TheWholeSentenceViewShowsTheOpenBlanksInGrey) {
     m.fillin.WriteCueMode();
     EXPECT_FALSE(m.wordDictation.WriteWordText.Visible());
     EXPECT_TRUE(m.WriteWholeWordText().Visible());
-    EXPECT_EQ(m.WriteWholeWordText().Text(), m.wordRows.WriteWordLabel[kWent].Caption());
-    EXPECT_EQ(m.wordRows.WriteWordLabel[kWent].ForeColor(), ui::RGB(192, 192, 192));
-    EXPECT_EQ(m.wordRows.WriteWordLabel[1].ForeColor(), ui::color::Black);  // "I" was written
+    EXPECT_EQ(m.WriteWholeWordText().Text(), m.wordDictationRow.WriteWordLabel[kWent].Caption());
+    EXPECT_EQ(m.wordDictationRow.WriteWordLabel[kWent].ForeColor(), ui::RGB(192, 192, 192));
+    EXPECT_EQ(m.wordDictationRow.WriteWordLabel[1].ForeColor(), ui::color::Black);  // "I" was written
     EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "1");
 }
 

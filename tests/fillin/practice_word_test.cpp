@@ -13,6 +13,7 @@
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
 
 namespace fillin {
 namespace practice_word_test {
@@ -54,10 +55,10 @@ TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
     w.Show(1);
     EXPECT_EQ(m.content.TokenWord, "go");
     EXPECT_EQ(m.dictionary.CurrentWord, "go");
-    EXPECT_FALSE(m.wordRows.CurrentWordSenLabel[3].Visible());
-    EXPECT_TRUE(m.wordRows.CurrentWordSenLine[3].Visible());
-    EXPECT_TRUE(m.wordRows.CurrentWordSenLabel[1].Visible());
-    EXPECT_FALSE(m.wordRows.CurrentWordSenLine[1].Visible());
+    EXPECT_FALSE(m.fillInRow.CurrentWordSenLabel[3].Visible());
+    EXPECT_TRUE(m.fillInRow.CurrentWordSenLine[3].Visible());
+    EXPECT_TRUE(m.fillInRow.CurrentWordSenLabel[1].Visible());
+    EXPECT_FALSE(m.fillInRow.CurrentWordSenLine[1].Visible());
     const ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
     EXPECT_TRUE(box.Visible());
     EXPECT_EQ(box.Text(), "");
@@ -141,7 +142,7 @@ TEST_F(PracticeWord, ASentenceWithoutWordsHasNoPracticeWordAndNoHints) {
     EXPECT_FALSE(InsideOf(m.fillin).HasPracticeWord());
     EXPECT_EQ(m.content.TokenWord, before);  // never asked for a token that is no word
     EXPECT_FALSE(m.fillInEntry.CurrentWordWriteText.Visible());
-    EXPECT_FALSE(m.wordRows.CurrentWordSenLine[1].Visible());
+    EXPECT_FALSE(m.fillInRow.CurrentWordSenLine[1].Visible());
     for (int key : {ui::key::F1, ui::key::F2, ui::key::F4}) w.w.d.PressKey(m, key);
     for (int k = 0; k <= 4; ++k) EXPECT_EQ(m.fillInHints.CurrentWordTextLabel[k].Caption(), "") << k;
 }

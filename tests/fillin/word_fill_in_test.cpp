@@ -10,6 +10,7 @@
 #include "fill_in_window.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"
 #include "fillin/menu_entries.h"
@@ -177,10 +178,10 @@ TEST_F(WordFillIn, InALessonWithoutKeyWordsSpaceOnlyEmptiesTheBox) {
 
 TEST_F(WordFillIn, AClickOnAWordMakesItThePracticeWord) {
     w.Show(3);
-    w.w.d.MouseUp(m.wordRows.CurrentWordSenLabel[5]);
+    w.w.d.MouseUp(m.fillInRow.CurrentWordSenLabel[5]);
     EXPECT_EQ(w.Word(), 5);
     EXPECT_EQ(m.presenter.ChosenWordIndex, 5);
-    EXPECT_TRUE(m.wordRows.CurrentWordSenLine[5].Visible());
+    EXPECT_TRUE(m.fillInRow.CurrentWordSenLine[5].Visible());
     EXPECT_EQ(m.ModeIndex, modes::ModeCurrentWord);
 }
 

@@ -10,7 +10,6 @@
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/typing_rows.h"
-#include "app/controls/word_rows.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
@@ -20,6 +19,7 @@
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/menu_entries.h"
+#include "fillin/word_study_row_controls.h"
 #include "modes/mode_table.h"
 
 namespace fillin {
@@ -66,7 +66,7 @@ TEST_F(WordStudy, ThePanelShowsTheWordItsPhoneticMeaningAndWhyItWasChosen) {
 
 TEST_F(WordStudy, TheWordItsPhoneticAndMeaningStandInThePanelStackedAboveTheSentence) {
     const ui::Label* stack[] = {&m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel(),
-                                &m.wordRows.RecordWordLabel[1]};
+                                &m.wordStudyRow.RecordWordLabel[1]};
     for (const ui::Label* l : stack) {
         SCOPED_TRACE(l->Name() + "(" + std::to_string(l->Index()) + ")");
         EXPECT_TRUE(l->IsShown());
@@ -233,14 +233,14 @@ TEST_F(WordStudy, TheColourDialogPaintsThePracticeWordAndACancelChangesNothing) 
     w.w.fx.env.services.colorAnswers.push_back(ui::RGB(0, 128, 0));
     InsideOf(m.fillin).WordToolColor_Click();
     EXPECT_EQ(m.fillin.ToolColor, std::to_string(ui::RGB(0, 128, 0)));
-    EXPECT_EQ(m.wordRows.RecordWordLabel[3].ForeColor(), ui::RGB(0, 128, 0));
+    EXPECT_EQ(m.wordStudyRow.RecordWordLabel[3].ForeColor(), ui::RGB(0, 128, 0));
 }
 
 TEST_F(WordStudy, ACtrlRightClickMakesAKeyWordAndTheCountersFollow) {
     w.Show(2);
     ASSERT_EQ(m.RecordWordPosLabel().Caption(), "1 / 3");
     m.modes.SenSetWord = true;  // Ctrl held
-    w.w.d.MouseUp(m.wordRows.RecordWordLabel[3], ui::button::Right);  // "keys"
+    w.w.d.MouseUp(m.wordStudyRow.RecordWordLabel[3], ui::button::Right);  // "keys"
     m.modes.SenSetWord = false;
     EXPECT_NE(m.records.BasicLabel[2].Caption().find("keys$key$◆"), std::string::npos);
     EXPECT_EQ(m.RecordWordPosLabel().Caption(), "2 / 4");

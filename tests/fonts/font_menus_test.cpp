@@ -6,23 +6,32 @@
 #include <functional>
 #include <vector>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/notes.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_measure_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
 #include "fonts/menu_entries.h"
 #include "modes/mode_index.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
 #include "reading/face.h"
+#include "reading/full_text_word_controls.h"
+#include "reading/mini_strip_controls.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
@@ -93,18 +102,18 @@ const std::vector<MenuCase>& Cases() {
         {"SenSize", 0,
          {{"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, "Courier New", 20},
           {"a sentence word", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[1]; }, "Courier New", 20},
-          {"ordering slot", [](F& m) -> ui::Control& { return m.wordRows.OrderLabel[0]; }, "Courier New", 20},
-          {"a recall word", [](F& m) -> ui::Control& { return m.wordRows.ClickWordLabel[1]; }, "Courier New", 20},
-          {"a fill-in word", [](F& m) -> ui::Control& { return m.wordRows.CurrentWordSenLabel[1]; }, "Courier New", 20},
-          {"word study row", [](F& m) -> ui::Control& { return m.wordRows.RecordWordLabel[0]; }, "Courier New", 15.8},
-          {"a word study word", [](F& m) -> ui::Control& { return m.wordRows.RecordWordLabel[1]; }, "Courier New", 15.8},
+          {"ordering slot", [](F& m) -> ui::Control& { return m.orderingSlots.OrderLabel[0]; }, "Courier New", 20},
+          {"a recall word", [](F& m) -> ui::Control& { return m.recallRow.ClickWordLabel[1]; }, "Courier New", 20},
+          {"a fill-in word", [](F& m) -> ui::Control& { return m.fillInRow.CurrentWordSenLabel[1]; }, "Courier New", 20},
+          {"word study row", [](F& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[0]; }, "Courier New", 15.8},
+          {"a word study word", [](F& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[1]; }, "Courier New", 15.8},
           {"current word", [](F& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, "Courier New", 29.16},
           {"its phonetic", [](F& m) -> ui::Control& { return m.RecordWordPronLabel(); }, "pron", 11},
           {"fill-in box", [](F& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, "Courier New", 20},
           {"dictation box", [](F& m) -> ui::Control& { return m.wordDictation.WriteWordText; }, "Courier New", 20},
           {"spelling box", [](F& m) -> ui::Control& { return m.spelling.WriteText; }, "Courier New", 20},
           {"spelling sentence", [](F& m) -> ui::Control& { return m.typingRows.RichTextBox2; }, nullptr, 20},
-          {"spelling template", [](F& m) -> ui::Control& { return m.wordListRows.Label4[0]; }, "Courier New", 20},
+          {"spelling template", [](F& m) -> ui::Control& { return m.spellingMeasure.Label4[0]; }, "Courier New", 20},
           {"english measure", L1(57), "Courier New", 20},
           {"input measure", L1(59), "Courier New", 20},
           {"narrowest input", L1(60), "Courier New", 20},
@@ -133,12 +142,12 @@ const std::vector<MenuCase>& Cases() {
         {"SenSize", 2, {{"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, nullptr, 18}}},
         {"SenSize", 3,
          {{"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, "Arial", 18},
-          {"a dictation word", [](F& m) -> ui::Control& { return m.wordRows.WriteWordLabel[2]; }, "Arial", 18},
-          {"reverse template", [](F& m) -> ui::Control& { return m.wordRows.BackLabel[0]; }, "Arial", 18},
-          {"word study row", [](F& m) -> ui::Control& { return m.wordRows.RecordWordLabel[0]; }, "Arial", 14.22},
+          {"a dictation word", [](F& m) -> ui::Control& { return m.wordDictationRow.WriteWordLabel[2]; }, "Arial", 18},
+          {"reverse template", [](F& m) -> ui::Control& { return m.reverseDictationRow.BackLabel[0]; }, "Arial", 18},
+          {"word study row", [](F& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[0]; }, "Arial", 14.22},
           {"current word", [](F& m) -> ui::Control& { return m.RecordCurrentWordLabel(); }, "Arial", 26.244},
           {"fill-in box", [](F& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, "Arial", 18},
-          {"spelling template", [](F& m) -> ui::Control& { return m.wordListRows.Label4[0]; }, "Arial", 18},
+          {"spelling template", [](F& m) -> ui::Control& { return m.spellingMeasure.Label4[0]; }, "Arial", 18},
           {"spelling box", [](F& m) -> ui::Control& { return m.spelling.WriteText; }, "Arial", 15},
           {"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.SenChineseLabel; }, "新宋体", 10.5},
           {"english measure", L1(57), "新宋体", 10.5},
@@ -148,7 +157,7 @@ const std::vector<MenuCase>& Cases() {
           {"note box", [](F& m) -> ui::Control& { return m.notes.SenNoteText; }, nullptr, 8.9985},
           {"whole-word hint", [](F& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, "新宋体", 8.9985}}},
         {"MiniSize", 0,
-         {{"english master", [](F& m) -> ui::Control& { return m.wordListRows.MiniEnglishTextLabel[0]; }, "Courier New", 20},
+         {{"english master", [](F& m) -> ui::Control& { return m.miniStrip.MiniEnglishTextLabel[0]; }, "Courier New", 20},
           {"english measure", L1(75), "Courier New", 20},
           {"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "新宋体", 10.5}}},
         {"MiniSize", 1,
@@ -156,7 +165,7 @@ const std::vector<MenuCase>& Cases() {
           {"chinese measure", L1(76), "楷体", 12}}},
         {"MiniSize", 2, {{"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "新宋体", 10.5}}},
         {"MiniSize", 3,
-         {{"english master", [](F& m) -> ui::Control& { return m.wordListRows.MiniEnglishTextLabel[0]; }, "Times New Roman", 14.25},
+         {{"english master", [](F& m) -> ui::Control& { return m.miniStrip.MiniEnglishTextLabel[0]; }, "Times New Roman", 14.25},
           {"english measure", L1(75), "Times New Roman", 14.25},
           {"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "新宋体", 10.5},
           {"chinese measure", L1(76), "新宋体", 10.5}}},
@@ -219,7 +228,7 @@ TEST(FontMenus, TheDialogOpensOnTheMasterWithScreenFontsAndHelpAndNoEffects) {
         {"AllFontSize", 1, [](F& m) -> ui::Control& { return m.lessonTexts.AllChineseLabel[0]; }},
         {"SenSize", 0, [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }},
         {"SenSize", 1, [](F& m) -> ui::Control& { return m.sentenceChinese.SenChineseLabel; }},
-        {"MiniSize", 0, [](F& m) -> ui::Control& { return m.wordListRows.MiniEnglishTextLabel[0]; }},
+        {"MiniSize", 0, [](F& m) -> ui::Control& { return m.miniStrip.MiniEnglishTextLabel[0]; }},
         {"MiniSize", 1, [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }},
         {"VideoSize", 0, [](F& m) -> ui::Control& { return m.Form15.Label1[0]; }},
         {"VideoSize", 1, [](F& m) -> ui::Control& { return m.Form15.Label2; }},
@@ -325,8 +334,8 @@ TEST(FontMenus, ElementsLeftFromALongerLessonTakeTheNewFonts) {
     ExpectFont(m.lessonTexts.AllChineseLabel[6], "楷体", 12);
     ExpectFont(m.lessonTexts.ChineseTextLabel[6], "楷体", 12);
     ExpectFont(m.wordRows.SenWordLabel[wordLabels], "Courier New", 20);
-    ExpectFont(m.wordRows.ShowClickLabel[wordLabels], "Courier New", 20);
-    ExpectFont(m.wordRows.RecordWordLabel[wordLabels], "Courier New", 15.8);
+    ExpectFont(m.orderingChoices.ShowClickLabel[wordLabels], "Courier New", 20);
+    ExpectFont(m.wordStudyRow.RecordWordLabel[wordLabels], "Courier New", 15.8);
     // A longer lesson then shows one font throughout.
     fw.w.OpenLesson(8);
     for (int n : {1, m.AllWordCount}) ExpectFont(m.fullTextWords.AllWordTextLabel[n], "Courier New", 20);
@@ -342,9 +351,9 @@ TEST(FontMenus, TheSentenceEnglishFontEndsTheWordRowsAtTheMarginInItsFace) {
         fw.Answer(ui::Font{"楷体", 24});
         fw.Choose(m.form2.fonts.SenSize, 0);
         const double margin = float(390 * m.DpiRatio);
-        for (const ui::Label* tpl : {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0]})
+        for (const ui::Label* tpl : {&m.wordRows.SenWordLabel[0], &m.wordStudyRow.RecordWordLabel[0]})
             EXPECT_NEAR(tpl->Left() + tpl->Width(), margin, 0.01) << tpl->Path();
-        for (const ui::Label* other : {&m.wordRows.BackLabel[0], &m.wordRows.OrderLabel[0], &m.wordRows.CurrentWordSenLabel[0]})
+        for (const ui::Label* other : {&m.reverseDictationRow.BackLabel[0], &m.orderingSlots.OrderLabel[0], &m.fillInRow.CurrentWordSenLabel[0]})
             EXPECT_DOUBLE_EQ(other->Left(), m.wordRows.SenWordLabel[0].Left()) << other->Path();
         EXPECT_NEAR(m.wordRows.SenWordLabel[1].Left(), margin, 0.01) << "word 1 starts there";
         fw.Choose(m.form2.fonts.SenSize, 3);
@@ -376,12 +385,12 @@ TEST(FontMenus, TheMiniMenuRebuildsTheMiniWindowInTheNewFont) {
     F& m = fw.m();
     m.ModeIndex = modes::ModeMini;
     m.reading.SetMiniMode();
-    const double widthBefore = m.wordListRows.MiniEnglishTextLabel[1].Width();
+    const double widthBefore = m.miniStrip.MiniEnglishTextLabel[1].Width();
     fw.Answer(ui::Font{"Courier New", 28.5});
     fw.Choose(m.form2.fonts.MiniSize, 0);
-    ASSERT_TRUE(m.wordListRows.MiniEnglishTextLabel.Exists(1));
-    ExpectFont(m.wordListRows.MiniEnglishTextLabel[1], "Courier New", 28.5);
-    EXPECT_GT(m.wordListRows.MiniEnglishTextLabel[1].Width(), widthBefore);
+    ASSERT_TRUE(m.miniStrip.MiniEnglishTextLabel.Exists(1));
+    ExpectFont(m.miniStrip.MiniEnglishTextLabel[1], "Courier New", 28.5);
+    EXPECT_GT(m.miniStrip.MiniEnglishTextLabel[1].Width(), widthBefore);
 }
 
 }  // namespace font_menus_test
@@ -441,7 +450,7 @@ TEST(FontMenus, ChosenFontsSurviveTheSettingsAndANewStart) {
     const std::pair<const ui::Control*, const ui::Font*> masters[] = {
         {&n.fullTextWords.AllWordTextLabel[0], &choices[0].font},     {&n.lessonTexts.AllChineseLabel[0], &choices[1].font},
         {&n.wordRows.SenWordLabel[0], &choices[2].font},         {&n.sentenceChinese.SenChineseLabel, &choices[3].font},
-        {&n.wordListRows.MiniEnglishTextLabel[0], &choices[4].font}, {&n.sentenceChinese.MiniChineseTextLabel, &choices[5].font},
+        {&n.miniStrip.MiniEnglishTextLabel[0], &choices[4].font}, {&n.sentenceChinese.MiniChineseTextLabel, &choices[5].font},
         {&n.Form15.Label1[0], &choices[6].font},        {&n.Form15.Label2, &choices[7].font},
     };
     for (const auto& [control, font] : masters) ExpectFont(*control, font->Name, font->Size);

@@ -5,21 +5,25 @@
 #include <string>
 
 #include "app/controls/course.h"
-#include "app/controls/full_text_page.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_list_rows.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
+#include "reading/mini_strip_controls.h"
 
 namespace fonts_test {
 namespace full_text_steps_test {
@@ -300,7 +304,7 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
         const double hint0 = m.fillInHints.CurrentWordTextLabel[0].Font().Size, hint3 = m.fillInHints.CurrentWordTextLabel[3].Font().Size;
         std::vector<double> measures;
         for (int k : {55, 53, 57, 59, 60, 75, 76}) measures.push_back(m.Label1[k].Font().Size);
-        const double miniWords = m.wordListRows.MiniEnglishTextLabel[0].Font().Size;
+        const double miniWords = m.miniStrip.MiniEnglishTextLabel[0].Font().Size;
         m.fonts.SenSetFontBig();
         EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, english + s);
         EXPECT_FLOAT_EQ(m.sentenceChinese.SenChineseLabel.Font().Size, chinese + s);
@@ -309,16 +313,16 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
         EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[0].Font().Size, hint0 + h);
         EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[3].Font().Size, hint3 + h);
         EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[2].Font().Size, hint0 + h) << "the new size of hint 0";
-        for (const ui::Label* tpl : {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0]})
+        for (const ui::Label* tpl : {&m.wordRows.SenWordLabel[0], &m.wordStudyRow.RecordWordLabel[0]})
             EXPECT_NEAR(tpl->Left() + tpl->Width(), float(390 * m.DpiRatio), 0.01) << tpl->Path();
         EXPECT_NEAR(m.wordRows.SenWordLabel[1].Left(), float(390 * m.DpiRatio), 0.01) << "word 1 starts at the margin";
         for (int k = 1; k <= m.wordRows.SenWordLabel.UBound(); ++k) {
-            EXPECT_FLOAT_EQ(m.wordRows.WriteWordLabel[k].Font().Size, english + s) << k;
-            EXPECT_FLOAT_EQ(m.wordRows.CurrentWordSenLabel[k].Font().Size, english + s) << k;
+            EXPECT_FLOAT_EQ(m.wordDictationRow.WriteWordLabel[k].Font().Size, english + s) << k;
+            EXPECT_FLOAT_EQ(m.fillInRow.CurrentWordSenLabel[k].Font().Size, english + s) << k;
         }
         for (const ui::Label* line : {&m.Label1[114], &m.Label1[122], &m.sentenceChinese.VoiceChineseTextLabel})
             EXPECT_FLOAT_EQ(line->Font().Size, chinese + s) << line->Path();
-        EXPECT_FLOAT_EQ(m.wordListRows.MiniEnglishTextLabel[0].Font().Size, miniWords) << "the mini window's labels keep theirs";
+        EXPECT_FLOAT_EQ(m.miniStrip.MiniEnglishTextLabel[0].Font().Size, miniWords) << "the mini window's labels keep theirs";
         // After the presenter and GetWord, the dictation tips stand where SetCue puts them.
         EXPECT_DOUBLE_EQ(m.WriteWordRightTip().Left(), m.WriteSenDoneTip().Left());
     }

@@ -5,6 +5,8 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
 #include "presenter/face.h"
 
@@ -32,9 +34,9 @@ TEST(SentenceMetrics, TheFactorsOfTheTwoMasters) {
         m.fonts.FitSentencePanelLabels();
         ExpectFont(m.RecordCurrentWordLabel(), "Courier New", c.current);
         ExpectFont(m.RecordWordPronLabel(), pronFace, c.pron);
-        EXPECT_FLOAT_EQ(m.wordRows.RecordWordLabel[0].Font().Size, c.row);
+        EXPECT_FLOAT_EQ(m.wordStudyRow.RecordWordLabel[0].Font().Size, c.row);
         for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i)
-            EXPECT_EQ(m.wordRows.RecordWordLabel[i].Font(), m.wordRows.RecordWordLabel[0].Font()) << i;
+            EXPECT_EQ(m.wordStudyRow.RecordWordLabel[i].Font(), m.wordStudyRow.RecordWordLabel[0].Font()) << i;
         for (int hint : {0, 1, 3}) ExpectFont(m.fillInHints.CurrentWordTextLabel[hint], "楷体", c.hint);
         ExpectFont(m.fillInHints.CurrentWordTextLabel[2], hintPronFace, c.pronHint);
         EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[4].Font().Size, 9) << "the 复读 hint is not touched";
@@ -50,7 +52,7 @@ TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
     m.wordRows.SenWordLabel[0].SetFont({"Arial", 18});
     m.fonts.FitSentencePanelLabels();
     const double pronTop = m.RecordWordPronLabel().Top(), meaningTop = m.RecordWordChineseLabel().Top();
-    const double rowTop = m.wordRows.RecordWordLabel[0].Top(), chineseTop = m.sentenceChinese.VoiceChineseTextLabel.Top();
+    const double rowTop = m.wordStudyRow.RecordWordLabel[0].Top(), chineseTop = m.sentenceChinese.VoiceChineseTextLabel.Top();
     const double currentGrowth = -m.RecordCurrentWordLabel().Height();
     const double pronGrowth = -m.RecordWordPronLabel().Height();
 
@@ -61,16 +63,16 @@ TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
     ASSERT_GT(grown, 0);
     EXPECT_DOUBLE_EQ(m.RecordWordPronLabel().Top(), pronTop + grown);
     EXPECT_DOUBLE_EQ(m.RecordWordChineseLabel().Top(), meaningTop + grown + pronGrown);
-    EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[0].Top(), rowTop + grown + pronGrown);
+    EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), rowTop + grown + pronGrown);
     EXPECT_DOUBLE_EQ(m.RecordWordPronLabel().Top(), Bottom(m.RecordCurrentWordLabel()) + 150 * d);
     EXPECT_DOUBLE_EQ(m.RecordWordChineseLabel().Top(), Bottom(m.RecordWordPronLabel()) + 150 * d);
-    EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[0].Top(), Bottom(m.RecordWordChineseLabel()) + 230 * d);
-    EXPECT_NEAR(m.wordRows.RecordWordLabel[0].Left() + m.wordRows.RecordWordLabel[0].Width(), 390 * d, 1e-6);
-    for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[i].Top(), m.wordRows.RecordWordLabel[0].Top());
-    const ui::Label& last = m.wordRows.RecordWordLabel[m.presenter.SenWordCount];
+    EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[0].Top(), Bottom(m.RecordWordChineseLabel()) + 230 * d);
+    EXPECT_NEAR(m.wordStudyRow.RecordWordLabel[0].Left() + m.wordStudyRow.RecordWordLabel[0].Width(), 390 * d, 1e-6);
+    for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[i].Top(), m.wordStudyRow.RecordWordLabel[0].Top());
+    const ui::Label& last = m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount];
     EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Top(), Bottom(last) + 90 * d);
     EXPECT_GT(m.sentenceChinese.VoiceChineseTextLabel.Top(), chineseTop);
-    EXPECT_DOUBLE_EQ(m.wordRows.CurrentWordSenLabel[0].Left(), m.wordRows.SenWordLabel[0].Left());
+    EXPECT_DOUBLE_EQ(m.fillInRow.CurrentWordSenLabel[0].Left(), m.wordRows.SenWordLabel[0].Left());
 }
 
 TEST(SentenceMetrics, NoSentenceWordsYetLeavesTheChineseSentenceWhereItIs) {
@@ -78,7 +80,7 @@ TEST(SentenceMetrics, NoSentenceWordsYetLeavesTheChineseSentenceWhereItIs) {
     app::MainForm& m = fw.m();
     m.presenter.SenWordCount = 0;
     m.fonts.FitSentencePanelLabels();
-    EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Top(), Bottom(m.wordRows.RecordWordLabel[0]) + 90 * m.DpiRatio)
+    EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Top(), Bottom(m.wordStudyRow.RecordWordLabel[0]) + 90 * m.DpiRatio)
         << "placed under the template when the sentence has no tokens";
 }
 

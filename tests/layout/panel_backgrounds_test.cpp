@@ -10,7 +10,7 @@
 #include "app/controls/tabs.h"
 #include "app/controls/typing_rows.h"
 #include "app/controls/window_frame.h"
-#include "app/controls/word_rows.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "layout/face.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
@@ -44,8 +44,8 @@ TEST(PanelBackgrounds, ABlankOfWordDictationIsThePageOnThePage) {
     StudyWindow w(3);
     app::MainForm& m = w.m;
     ASSERT_GE(m.presenter.SenWordCount, 1);
-    const ui::Label& blank = m.wordRows.WriteWordLabel[1];  // "Say"
-    ASSERT_TRUE(m.wordRows.WriteWordLine[1].Visible());
+    const ui::Label& blank = m.wordDictationRow.WriteWordLabel[1];  // "Say"
+    ASSERT_TRUE(m.wordDictationRow.WriteWordLine[1].Visible());
     EXPECT_EQ(blank.ForeColor(), StudyWindow::kPage);
     EXPECT_TRUE(blank.BackStyle() == ui::Transparent || blank.BackColor() == StudyWindow::kPage);
 }

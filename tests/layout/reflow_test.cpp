@@ -8,8 +8,15 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
 #include "layout/face.h"
 #include "layout/word_flow.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
 #include "ui/form.h"
@@ -89,16 +96,16 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
         int lines = 1;
         for (int i = 1; i <= Count(); ++i) {
             const ui::Label& sen = m.wordRows.SenWordLabel[i];
-            for (auto* copy : {&m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel, &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel,
-                               &m.wordRows.BackLabel}) {
+            for (auto* copy : {&m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel,
+                               &m.reverseDictationRow.BackLabel}) {
                 ASSERT_DOUBLE_EQ((*copy)[i].Left(), sen.Left()) << copy->Name() << i;
                 ASSERT_DOUBLE_EQ((*copy)[i].Top(), sen.Top()) << copy->Name() << i;
             }
-            const ui::Line& line = m.wordRows.ClickWordLine[i];
+            const ui::Line& line = m.recallRow.ClickWordLine[i];
             EXPECT_DOUBLE_EQ(line.X1(), sen.Left());
             EXPECT_DOUBLE_EQ(line.X2(), sen.Left() + sen.Width());
             EXPECT_DOUBLE_EQ(line.Y1(), sen.Top() + sen.Height());
-            EXPECT_DOUBLE_EQ(m.wordRows.OrderLine[i].X2(), m.wordRows.ClickWordLabel[i].Left() + m.wordRows.ClickWordLabel[i].Width());
+            EXPECT_DOUBLE_EQ(m.orderingSlots.OrderLine[i].X2(), m.recallRow.ClickWordLabel[i].Left() + m.recallRow.ClickWordLabel[i].Width());
             if (i == 1) continue;
             const ui::Label& prev = m.wordRows.SenWordLabel[i - 1];
             if (sen.Top() != prev.Top()) {
@@ -111,8 +118,8 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
                 EXPECT_DOUBLE_EQ(sen.Left(), prev.Left() + prev.Width());
             }
             // Word-in-sentence study keeps breaks of its own, its lines touching.
-            const ui::Label& rec = m.wordRows.RecordWordLabel[i];
-            const ui::Label& recPrev = m.wordRows.RecordWordLabel[i - 1];
+            const ui::Label& rec = m.wordStudyRow.RecordWordLabel[i];
+            const ui::Label& recPrev = m.wordStudyRow.RecordWordLabel[i - 1];
             if (rec.Top() != recPrev.Top()) {
                 EXPECT_DOUBLE_EQ(rec.Top(), recPrev.Top() + recPrev.Height());
             }
@@ -124,9 +131,9 @@ TEST_F(Reflow, EveryPanelTakesTheSentencePanelsLineBreaksAfterASizeChange) {
         const ui::Label& last = m.wordRows.SenWordLabel[Count()];
         EXPECT_DOUBLE_EQ(m.KeySenIcon().Left(), last.Left() + last.Width() + 30);
         EXPECT_DOUBLE_EQ(m.WriteSenDonePicture().Left(), m.KeySenIcon().Left());
-        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[1].Left(), m.wordRows.OrderLabel[1].Left());
-        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[0].Top(),
-                         m.wordRows.OrderLabel[Count()].Top() + m.wordRows.OrderLabel[Count()].Height() + 140);
+        EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[1].Left(), m.orderingSlots.OrderLabel[1].Left());
+        EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[0].Top(),
+                         m.orderingSlots.OrderLabel[Count()].Top() + m.orderingSlots.OrderLabel[Count()].Height() + 140);
         EXPECT_EQ(m.presenter.WordLoopIndex, Count());
     }
 }
@@ -145,18 +152,18 @@ TEST_F(Reflow, TheCoversLieOverTheirChineseLines) {
     EXPECT_DOUBLE_EQ(m.WriteChineseCoverLabel().Top(), m.sentenceChinese.WriteWordChineseLabel.Top());
     EXPECT_DOUBLE_EQ(m.WriteChineseCoverLabel().Width(), chinese.Width());
     EXPECT_TRUE(sameRect(m.RecordChineseCoverLabel(), m.sentenceChinese.VoiceChineseTextLabel));
-    const ui::Label& lastChoice = m.wordRows.ShowClickLabel[m.presenter.BlankCount];
+    const ui::Label& lastChoice = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
     EXPECT_DOUBLE_EQ(m.OrderChineseCoverLabel().Top(), lastChoice.Top() + lastChoice.Height() + 150);
     EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), m.OrderChineseCoverLabel().Top());
 }
 
 TEST_F(Reflow, TheLayoutMovesNothingIntoOrOutOfSight) {
     app::MainForm& m = this->m();
-    const bool cover = m.SenChineseCoverLabel().Visible(), line = m.wordRows.ClickWordLine[1].Visible();
+    const bool cover = m.SenChineseCoverLabel().Visible(), line = m.recallRow.ClickWordLine[1].Visible();
     m.layout.MaxCommand_Click();
     m.layout.NormalCommand_Click();
     EXPECT_EQ(m.SenChineseCoverLabel().Visible(), cover);
-    EXPECT_EQ(m.wordRows.ClickWordLine[1].Visible(), line);
+    EXPECT_EQ(m.recallRow.ClickWordLine[1].Visible(), line);
 }
 
 TEST(ReflowEdges, OneTokenAndAWordWiderThanItsPanel) {
@@ -168,7 +175,7 @@ TEST(ReflowEdges, OneTokenAndAWordWiderThanItsPanel) {
     m.layout.NormalCommand_Click();
     const ui::Label& word = m.wordRows.SenWordLabel[1];
     EXPECT_GT(word.Width(), m.modePanels.SenModePicture.Width());
-    EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLabel[1].Left(), word.Left());
+    EXPECT_DOUBLE_EQ(m.recallRow.ClickWordLabel[1].Left(), word.Left());
     EXPECT_DOUBLE_EQ(m.KeySenIcon().Left(), word.Left() + word.Width() + 30);
 }
 

@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "app/controls/full_text_page.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
@@ -14,6 +12,8 @@
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "support/study_window.h"
 
 namespace layout_test {

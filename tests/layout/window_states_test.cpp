@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
@@ -24,6 +23,7 @@
 #include "layout/window_rect.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_word_controls.h"
 #include "support/audit_walk.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"

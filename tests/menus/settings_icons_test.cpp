@@ -1,7 +1,6 @@
 // The panels' settings icons and the title bar's link label.
 #include <gtest/gtest.h>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/engine_controls.h"
@@ -13,6 +12,7 @@
 #include "practice/menu_entries.h"
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
 #include "video/menu_entries.h"

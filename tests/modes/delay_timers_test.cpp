@@ -9,19 +9,21 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "audio/voice_windows.h"
 #include "dictation/face.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_speaker_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "modes/delay_timers.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "practice/practice.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
@@ -163,10 +165,10 @@ TEST_F(DelayTimers, ModeStepsDoNothingInAnotherMode) {
     m.loaderTimers.WriteWordResetTimer().SetEnabled(true);
     w.d.Advance(300);
     EXPECT_EQ(m.dictionary.CurrentWord, "kept");
-    m.wordRows.ClickWordLabel[1].SetBackColor(StudyWindow::kEnglishCover);
+    m.recallRow.ClickWordLabel[1].SetBackColor(StudyWindow::kEnglishCover);
     m.loaderTimers.ClickRestTimer().SetEnabled(true);
     w.d.Advance(200);
-    EXPECT_EQ(m.wordRows.ClickWordLabel[1].BackColor(), StudyWindow::kEnglishCover);
+    EXPECT_EQ(m.recallRow.ClickWordLabel[1].BackColor(), StudyWindow::kEnglishCover);
 
     // In their own mode: the blank's headword, and the whole sentence uncovered.
     Enter(ModeWriteWord);
@@ -186,9 +188,9 @@ TEST_F(DelayTimers, ModeStepsDoNothingInAnotherMode) {
     m.loaderTimers.ClickRestTimer().SetEnabled(true);
     w.d.Advance(200);
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        EXPECT_EQ(m.wordRows.ClickWordLabel[i].BackColor(), StudyWindow::kPage) << i;
-        EXPECT_EQ(m.wordRows.ClickWordLabel[i].ForeColor(), ui::color::Black) << i;
-        EXPECT_FALSE(m.wordRows.ClickWordLine[i].Visible()) << i;
+        EXPECT_EQ(m.recallRow.ClickWordLabel[i].BackColor(), StudyWindow::kPage) << i;
+        EXPECT_EQ(m.recallRow.ClickWordLabel[i].ForeColor(), ui::color::Black) << i;
+        EXPECT_FALSE(m.recallRow.ClickWordLine[i].Visible()) << i;
     }
 }
 
@@ -196,8 +198,8 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
     Enter(ModeBack);
     // "Say word 1.": the digit and the blanks stay black on the page with the arrow.
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
-        m.wordRows.BackLabel[i].SetForeColor(ui::color::Black);
-        m.wordRows.BackLabel[i].SetBackColor(StudyWindow::kPage);
+        m.reverseDictationRow.BackLabel[i].SetForeColor(ui::color::Black);
+        m.reverseDictationRow.BackLabel[i].SetBackColor(StudyWindow::kPage);
     }
     m.BackSenDoneTip().SetVisible(true);
     m.BackWordRightTip().SetVisible(true);
@@ -210,9 +212,9 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(m.wordRows.SenWordLabel[i].Caption());
         const long expectBack = masked[i - 1] ? StudyWindow::kEnglishCover : StudyWindow::kPage;
-        EXPECT_EQ(m.wordRows.BackLabel[i].BackColor(), expectBack);
-        EXPECT_EQ(m.wordRows.BackLabel[i].ForeColor(), masked[i - 1] ? StudyWindow::kEnglishCover : ui::color::Black);
-        EXPECT_EQ(m.wordRows.BackLabel[i].MousePointer(), masked[i - 1] ? 99 : 0);
+        EXPECT_EQ(m.reverseDictationRow.BackLabel[i].BackColor(), expectBack);
+        EXPECT_EQ(m.reverseDictationRow.BackLabel[i].ForeColor(), masked[i - 1] ? StudyWindow::kEnglishCover : ui::color::Black);
+        EXPECT_EQ(m.reverseDictationRow.BackLabel[i].MousePointer(), masked[i - 1] ? 99 : 0);
     }
     EXPECT_FALSE(m.BackSenDoneTip().Visible());
     EXPECT_FALSE(m.BackWordRightTip().Visible());
@@ -223,8 +225,8 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
     m.loaderTimers.BackShowTimer().SetEnabled(true);
     w.d.Advance(300);
     EXPECT_EQ(m.sentenceScore.SenFractionLabel.Caption(), "30");
-    EXPECT_EQ(m.wordRows.BackLabel[1].ForeColor(), ui::color::Black);
-    EXPECT_EQ(m.wordRows.BackLabel[1].BackColor(), StudyWindow::kEnglishCover);
+    EXPECT_EQ(m.reverseDictationRow.BackLabel[1].ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.reverseDictationRow.BackLabel[1].BackColor(), StudyWindow::kEnglishCover);
 }
 
 TEST_F(DelayTimers, TipsAndNoticesHideAndTheFinishedDictationGoesOn) {

@@ -8,11 +8,11 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/word_rows.h"
 #include "dictation/face.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_source.h"
@@ -23,6 +23,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
@@ -174,7 +175,7 @@ TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     Open(8, ModeBack);
     m.modeSwitch.BackText.SetText("sa");
     Press(key::F5);
-    ui::Label& target = m.wordRows.BackLabel[1];
+    ui::Label& target = m.reverseDictationRow.BackLabel[1];
     EXPECT_EQ(target.ForeColor(), ui::color::Black);
     EXPECT_EQ(target.BackColor(), StudyWindow::kEnglishCover);
     EXPECT_EQ(target.MousePointer(), 0);
@@ -186,13 +187,13 @@ TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Top(), m.BackInputPicture().Top() + 2160);
 
     // A word shown through its cover by another first press is masked again by the second.
-    m.wordRows.BackLabel[3].SetForeColor(ui::color::Black);
+    m.reverseDictationRow.BackLabel[3].SetForeColor(ui::color::Black);
     Press(key::F5);
     EXPECT_EQ(target.BackColor(), StudyWindow::kPage);
     EXPECT_EQ(target.ForeColor(), ui::color::Black);
     EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
     EXPECT_FALSE(m.BackTargetMarker().Visible());
-    EXPECT_EQ(m.wordRows.BackLabel[3].ForeColor(), StudyWindow::kEnglishCover);
+    EXPECT_EQ(m.reverseDictationRow.BackLabel[3].ForeColor(), StudyWindow::kEnglishCover);
     ASSERT_FALSE(w.fx.platform.handles.sounds->played.empty());
     EXPECT_EQ(w.fx.platform.handles.sounds->played.back().filename(), "WordRight.wav");
 }
@@ -218,9 +219,9 @@ TEST_F(Hints, SentenceRecallHintsAreFreeAndF5TwiceUncoversTheWord) {
     Press(key::F5);
     Press(key::F5);
     EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());
-    EXPECT_EQ(m.wordRows.ClickWordLabel[1].ForeColor(), ui::color::Black);
-    EXPECT_EQ(m.wordRows.ClickWordLabel[1].BackColor(), StudyWindow::kPage);
-    EXPECT_FALSE(m.wordRows.ClickWordLine[1].Visible());
+    EXPECT_EQ(m.recallRow.ClickWordLabel[1].ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.recallRow.ClickWordLabel[1].BackColor(), StudyWindow::kPage);
+    EXPECT_FALSE(m.recallRow.ClickWordLine[1].Visible());
     ASSERT_FALSE(w.fx.platform.handles.sounds->played.empty());
     EXPECT_EQ(w.fx.platform.handles.sounds->played.back().filename(), "MouUp.wav");
     EXPECT_EQ(Score(), "100");

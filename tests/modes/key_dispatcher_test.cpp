@@ -12,17 +12,17 @@
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/word_panel.h"
-#include "app/controls/word_rows.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/face.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
@@ -354,11 +354,11 @@ TEST_F(Keys, CtrlF9OnTheBackupEngineRefusesAndStillReplays) {
 TEST_F(Keys, F10InReverseDictationShowsTheCoveredWordsAndCostsAtEveryPress) {
     Enter(ModeBack, 2);
     ASSERT_EQ(m.presenter.BlankCount, 2);
-    ASSERT_EQ(m.wordRows.BackLabel[1].BackColor(), StudyWindow::kEnglishCover);
-    ASSERT_EQ(m.wordRows.BackLabel[1].ForeColor(), StudyWindow::kEnglishCover);
+    ASSERT_EQ(m.reverseDictationRow.BackLabel[1].BackColor(), StudyWindow::kEnglishCover);
+    ASSERT_EQ(m.reverseDictationRow.BackLabel[1].ForeColor(), StudyWindow::kEnglishCover);
     Press(key::F10);
-    for (int i : {1, 3}) EXPECT_EQ(m.wordRows.BackLabel[i].ForeColor(), ui::color::Black) << i;
-    EXPECT_EQ(m.wordRows.BackLabel[1].BackColor(), StudyWindow::kEnglishCover) << "still on its cover";
+    for (int i : {1, 3}) EXPECT_EQ(m.reverseDictationRow.BackLabel[i].ForeColor(), ui::color::Black) << i;
+    EXPECT_EQ(m.reverseDictationRow.BackLabel[1].BackColor(), StudyWindow::kEnglishCover) << "still on its cover";
     EXPECT_EQ(m.sentenceScore.SenFractionLabel.Caption(), "30");
     EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "1");
     Press(key::F10);

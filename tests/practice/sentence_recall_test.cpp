@@ -16,9 +16,9 @@
 #include "practice/practice_controls.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
-#include "app/controls/word_rows.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "practice/recall_row_controls.h"
 
 namespace practice_test {
 namespace sentence_recall_test {
@@ -33,12 +33,12 @@ struct SentenceRecall : PracticeTest {
 
     bool Covered(int i) const {
         const long cover = m.EnglishCoverColorLabel().BackColor();
-        const ui::Label& l = m.wordRows.ClickWordLabel[i];
-        return l.ForeColor() == cover && l.BackColor() == cover && m.wordRows.ClickWordLine[i].Visible();
+        const ui::Label& l = m.recallRow.ClickWordLabel[i];
+        return l.ForeColor() == cover && l.BackColor() == cover && m.recallRow.ClickWordLine[i].Visible();
     }
     bool Shown(int i) const {
-        const ui::Label& l = m.wordRows.ClickWordLabel[i];
-        return l.ForeColor() == ui::color::Black && l.BackColor() == StudyWindow::kPage && !m.wordRows.ClickWordLine[i].Visible();
+        const ui::Label& l = m.recallRow.ClickWordLabel[i];
+        return l.ForeColor() == ui::color::Black && l.BackColor() == StudyWindow::kPage && !m.recallRow.ClickWordLine[i].Visible();
     }
     // Tokens 1 Tom, 3 don, 5 t, 7 see are words; 2 4 6 8 9 10 are not.
     static constexpr int kWords[] = {1, 3, 5, 7};
@@ -52,25 +52,25 @@ TEST_F(SentenceRecall, AFreshSentenceCoversItsWordsOnly) {
 }
 
 TEST_F(SentenceRecall, ALeftClickTogglesAWordAndTheLastOneShownMarksTheSentenceShown) {
-    d.Click(m.wordRows.ClickWordLabel[3]);
+    d.Click(m.recallRow.ClickWordLabel[3]);
     EXPECT_TRUE(Shown(3));
     EXPECT_EQ(p.TakeSounds(), (std::vector<std::string>{"MouDown.wav", "MouUp.wav"}));
     EXPECT_EQ(m.fillin.CueWordIndex, 3);
-    d.Click(m.wordRows.ClickWordLabel[3]);
+    d.Click(m.recallRow.ClickWordLabel[3]);
     EXPECT_TRUE(Covered(3));
     p.TakeSounds();
-    d.Click(m.wordRows.ClickWordLabel[10]);  // the comma
+    d.Click(m.recallRow.ClickWordLabel[10]);  // the comma
     EXPECT_TRUE(p.TakeSounds().empty()) << "not a word: no sound";
     EXPECT_TRUE(Shown(10));
     for (int i : kWords) {
         EXPECT_FALSE(m.practice.ClickAllShown);
-        d.Click(m.wordRows.ClickWordLabel[i]);
+        d.Click(m.recallRow.ClickWordLabel[i]);
     }
     EXPECT_TRUE(m.practice.ClickAllShown);
 }
 
 TEST_F(SentenceRecall, ADoubleClickShowsTheSentenceAfterTwoHundredMillisecondsAndCoversItWhenShown) {
-    d.DblClick(m.wordRows.ClickWordLabel[7]);
+    d.DblClick(m.recallRow.ClickWordLabel[7]);
     EXPECT_TRUE(Covered(7)) << "the two releases toggle it back";
     d.Advance(199);
     EXPECT_TRUE(Covered(1));
@@ -78,7 +78,7 @@ TEST_F(SentenceRecall, ADoubleClickShowsTheSentenceAfterTwoHundredMillisecondsAn
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(Shown(i)) << i;
     EXPECT_FALSE(m.practice.ClickAllShown) << "left as it was";
     // On the fully shown sentence the second release leaves every word shown: the tick covers them.
-    d.DblClick(m.wordRows.ClickWordLabel[1]);
+    d.DblClick(m.recallRow.ClickWordLabel[1]);
     EXPECT_TRUE(m.practice.ClickAllShown);
     d.Advance(200);
     for (int i : kWords) EXPECT_TRUE(Covered(i)) << i;
@@ -86,26 +86,26 @@ TEST_F(SentenceRecall, ADoubleClickShowsTheSentenceAfterTwoHundredMillisecondsAn
 }
 
 TEST_F(SentenceRecall, ARightClickWithinTheDoubleClicksTimeCancelsIt) {
-    d.DblClick(m.wordRows.ClickWordLabel[7]);
+    d.DblClick(m.recallRow.ClickWordLabel[7]);
     d.Advance(100);
-    d.Click(m.wordRows.ClickWordLabel[1], ui::button::Right);
+    d.Click(m.recallRow.ClickWordLabel[1], ui::button::Right);
     d.Advance(500);
     EXPECT_TRUE(Covered(7));
     EXPECT_TRUE(Covered(3));
 }
 
 TEST_F(SentenceRecall, TheFirstRightClickOpensTheHintBoxUnderTheWord) {
-    d.Click(m.wordRows.ClickWordLabel[7], ui::button::Right);
+    d.Click(m.recallRow.ClickWordLabel[7], ui::button::Right);
     const ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     EXPECT_TRUE(box.Visible());
     EXPECT_DOUBLE_EQ(box.Width(), 1860 * m.DpiRatio);
-    const ui::Label& word = m.wordRows.ClickWordLabel[7];
+    const ui::Label& word = m.recallRow.ClickWordLabel[7];
     EXPECT_DOUBLE_EQ(box.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(box.Left(), std::min(m.modePanels.BackModePicture.Left() + word.Left(),
                                           m.Width() - box.Width() - 180 * m.DpiRatio));
     EXPECT_EQ(m.presenter.LastCueWord, "7");
     EXPECT_TRUE(Covered(7)) << "no hint yet";
-    d.Click(m.wordRows.ClickWordLabel[1]);  // a left click closes the box
+    d.Click(m.recallRow.ClickWordLabel[1]);  // a left click closes the box
     EXPECT_FALSE(box.Visible());
 }
 
@@ -137,7 +137,7 @@ TEST_F(SentenceRecall, EachFurtherRightClickGivesTheNextHintInTheOrderAndTheLast
     };
     p.w.fx.WriteDocument("\\SETTING\\lib.dll", "$see[siː]看见$tom[tɒm]汤姆");
     m.dictionary.LoadWordData();
-    ui::Label& see = m.wordRows.ClickWordLabel[7];
+    ui::Label& see = m.recallRow.ClickWordLabel[7];
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
         m.menus.CueOrderMode = c.order;
@@ -168,11 +168,11 @@ TEST_F(SentenceRecall, ARightClickOnAnotherWordRestartsWithItsPlaceholdersUnderI
     m.dictionary.LoadWordData();
     m.menus.CueOrderMode = 1;
     m.fillin.WriteCueOrder();
-    d.Click(m.wordRows.ClickWordLabel[7], ui::button::Right);
-    d.Click(m.wordRows.ClickWordLabel[7], ui::button::Right);
-    d.Click(m.wordRows.ClickWordLabel[7], ui::button::Right);
+    d.Click(m.recallRow.ClickWordLabel[7], ui::button::Right);
+    d.Click(m.recallRow.ClickWordLabel[7], ui::button::Right);
+    d.Click(m.recallRow.ClickWordLabel[7], ui::button::Right);
     ASSERT_EQ(m.hintBox.CueFristLabel.Caption(), "s");
-    ui::Label& tom = m.wordRows.ClickWordLabel[1];
+    ui::Label& tom = m.recallRow.ClickWordLabel[1];
     d.Click(tom, ui::button::Right);
     EXPECT_EQ(HintRows(m), (std::vector<std::string>{"(F1)", "(F2)", "(F3)", "(F4)", "(F5)"}));
     EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Left(), std::min(m.modePanels.BackModePicture.Left() + tom.Left(),
@@ -232,7 +232,7 @@ TEST_F(SentenceRecall, ASentenceWithoutWordsShowsItsChineseAtTheFirstPress) {
 }
 
 TEST_F(SentenceRecall, APanelClickClosesAnOpenBoxOnlyAndGoesOnOnceEveryWordShows) {
-    d.Click(m.wordRows.ClickWordLabel[1], ui::button::Right);
+    d.Click(m.recallRow.ClickWordLabel[1], ui::button::Right);
     m.practice.ClickWordModeCommand_Click(2);  // every word shown, the box left open
     d.Click(m.modePanels.ClickWordModePicture);
     EXPECT_FALSE(m.hintBoxFrame.WordCuePicture.Visible());

@@ -6,7 +6,7 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_panel.h"
+#include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/loader_timers.h"
-#include "app/controls/word_list_rows.h"
 #include "content/face.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_list_row_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"

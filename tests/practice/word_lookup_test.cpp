@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/word_panel.h"
 #include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
 #include "practice/practice.h"
 #include "practice/translation_key_sink_controls.h"
 #include "practice_window.h"

@@ -9,13 +9,15 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice_window.h"
 #include "presenter/face.h"
+#include "dictionary/word_panel_controls.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
 
 namespace practice_test {
 namespace word_ordering_test {
@@ -30,13 +32,13 @@ struct WordOrdering : PracticeTest {
 
     std::vector<std::string> Choices() const {
         std::vector<std::string> out;
-        for (int k = 1; k <= m.presenter.BlankCount; ++k) out.push_back(m.wordRows.ShowClickLabel[k].Caption());
+        for (int k = 1; k <= m.presenter.BlankCount; ++k) out.push_back(m.orderingChoices.ShowClickLabel[k].Caption());
         return out;
     }
     // The visible choice with this text that comes first.
     ui::Label& Choice(const std::string& text) const {
         for (int k = 1; k <= m.presenter.BlankCount; ++k)
-            if (m.wordRows.ShowClickLabel[k].Visible() && m.wordRows.ShowClickLabel[k].Caption() == text) return m.wordRows.ShowClickLabel[k];
+            if (m.orderingChoices.ShowClickLabel[k].Visible() && m.orderingChoices.ShowClickLabel[k].Caption() == text) return m.orderingChoices.ShowClickLabel[k];
         throw std::runtime_error("no choice " + text);
     }
     void SortBy(int item) { m.form2.practice.WordOrderTab[item].RaiseClick(); }
@@ -45,15 +47,15 @@ struct WordOrdering : PracticeTest {
 TEST_F(WordOrdering, ChoicesAreSortedStablyAndLaidOutInRowsUnderTheSlots) {
     SortBy(0);
     EXPECT_EQ(Choices(), (std::vector<std::string>{"cat", "dog", "saw", "the", "the"}));
-    const ui::Label& first = m.wordRows.ShowClickLabel[1];
-    EXPECT_DOUBLE_EQ(first.Left(), m.wordRows.OrderLabel[1].Left());
-    EXPECT_DOUBLE_EQ(first.Top(), m.wordRows.ShowClickLabel[0].Top());
+    const ui::Label& first = m.orderingChoices.ShowClickLabel[1];
+    EXPECT_DOUBLE_EQ(first.Left(), m.orderingSlots.OrderLabel[1].Left());
+    EXPECT_DOUBLE_EQ(first.Top(), m.orderingChoices.ShowClickLabel[0].Top());
     for (int k = 2; k <= 5; ++k) {
-        const ui::Label& prev = m.wordRows.ShowClickLabel[k - 1];
-        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[k].Left(), prev.Left() + prev.Width() + 180 * m.DpiRatio) << k;
-        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[k].Top(), prev.Top()) << k;
-        EXPECT_EQ(m.wordRows.ShowClickLabel[k].Font().Size, m.wordRows.SenWordLabel[1].Font().Size);
-        EXPECT_TRUE(m.wordRows.ShowClickLabel[k].Visible());
+        const ui::Label& prev = m.orderingChoices.ShowClickLabel[k - 1];
+        EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[k].Left(), prev.Left() + prev.Width() + 180 * m.DpiRatio) << k;
+        EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[k].Top(), prev.Top()) << k;
+        EXPECT_EQ(m.orderingChoices.ShowClickLabel[k].Font().Size, m.wordRows.SenWordLabel[1].Font().Size);
+        EXPECT_TRUE(m.orderingChoices.ShowClickLabel[k].Visible());
     }
     SortBy(1);  // by length, from the present arrangement
     EXPECT_EQ(Choices(), (std::vector<std::string>{"cat", "dog", "saw", "the", "the"}));
@@ -68,12 +70,12 @@ TEST_F(WordOrdering, ChoicesAreSortedStablyAndLaidOutInRowsUnderTheSlots) {
 
 TEST_F(WordOrdering, AWideChoicePastTheMarginStartsANewRowAndOnlyAWordBreaksARow) {
     // A narrow panel: every later choice passes the margin.
-    m.modePanels.OrderModePicture.SetWidth(m.wordRows.OrderLabel[1].Left() + 1200);
+    m.modePanels.OrderModePicture.SetWidth(m.orderingSlots.OrderLabel[1].Left() + 1200);
     m.practice.ShowClickSet();
-    const ui::Label& first = m.wordRows.ShowClickLabel[1];
+    const ui::Label& first = m.orderingChoices.ShowClickLabel[1];
     for (int k = 2; k <= m.presenter.BlankCount; ++k) {
-        const ui::Label& prev = m.wordRows.ShowClickLabel[k - 1];
-        const ui::Label& c = m.wordRows.ShowClickLabel[k];
+        const ui::Label& prev = m.orderingChoices.ShowClickLabel[k - 1];
+        const ui::Label& c = m.orderingChoices.ShowClickLabel[k];
         if (c.Left() == first.Left()) {
             EXPECT_DOUBLE_EQ(c.Top(), prev.Top() + prev.Height() + 60 * m.DpiRatio) << k;
         } else {
@@ -81,7 +83,7 @@ TEST_F(WordOrdering, AWideChoicePastTheMarginStartsANewRowAndOnlyAWordBreaksARow
             EXPECT_LE(c.Left() + c.Width(), m.modePanels.OrderModePicture.Width() - 300 * m.DpiRatio) << k;
         }
     }
-    EXPECT_GT(m.wordRows.ShowClickLabel[m.presenter.BlankCount].Top(), first.Top());
+    EXPECT_GT(m.orderingChoices.ShowClickLabel[m.presenter.BlankCount].Top(), first.Top());
 }
 
 // A five-word sentence finished with two wrong clicks shows 60 %.
@@ -94,8 +96,8 @@ TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy
     ui::Label& firstThe = Choice("the");
     d.Click(firstThe);
     EXPECT_FALSE(firstThe.Visible());
-    EXPECT_TRUE(m.wordRows.OrderLabel[1].Visible());
-    EXPECT_FALSE(m.wordRows.OrderLine[1].Visible());
+    EXPECT_TRUE(m.orderingSlots.OrderLabel[1].Visible());
+    EXPECT_FALSE(m.orderingSlots.OrderLine[1].Visible());
     EXPECT_EQ(m.practice.OrderNextWord, 3);
     EXPECT_EQ(p.TakeSounds(), std::vector<std::string>{"WordRight.wav"});
     for (const char* w : {"cat", "saw"}) d.Click(Choice(w));
@@ -109,7 +111,7 @@ TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy
     EXPECT_DOUBLE_EQ(m.sentenceTools.OrderRightTip.Width(), m.practicePanel.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.sentenceTools.OrderRightTip.Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 138 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), m.sentenceChinese.SenChineseLabel.Top());
-    for (int i = 1; i <= m.presenter.SenWordCount; ++i) EXPECT_TRUE(m.wordRows.OrderLabel[i].Visible()) << i;
+    for (int i = 1; i <= m.presenter.SenWordCount; ++i) EXPECT_TRUE(m.orderingSlots.OrderLabel[i].Visible()) << i;
 
     // A release on the panel goes on to the next sentence; with the word panel open it only closes it.
     m.wordPanel.WordPicture.SetVisible(true);
@@ -134,28 +136,28 @@ TEST_F(WordOrdering, TheCapitalisedSlotTakesOnlyItsOwnChoice) {
 
 TEST_F(WordOrdering, StartOverEmptiesTheSlotsAndKeepsTheChoicesWhereTheyWere) {
     std::vector<double> lefts;
-    for (int k = 1; k <= 5; ++k) lefts.push_back(m.wordRows.ShowClickLabel[k].Left());
+    for (int k = 1; k <= 5; ++k) lefts.push_back(m.orderingChoices.ShowClickLabel[k].Left());
     const auto order = Choices();
     d.Click(Choice("saw"));
     d.Click(Choice("the"));
     d.Click(m.navigation.OrderModeCommand[4]);
     EXPECT_EQ(Choices(), order);
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_TRUE(m.wordRows.ShowClickLabel[k].Visible()) << k;
-        EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[k].Left(), lefts[std::size_t(k - 1)]) << k;
-        EXPECT_EQ(m.wordRows.ShowClickLabel[k].BackColor(), StudyWindow::kPage) << k;
+        EXPECT_TRUE(m.orderingChoices.ShowClickLabel[k].Visible()) << k;
+        EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[k].Left(), lefts[std::size_t(k - 1)]) << k;
+        EXPECT_EQ(m.orderingChoices.ShowClickLabel[k].BackColor(), StudyWindow::kPage) << k;
     }
     EXPECT_EQ(m.practice.OrderNextWord, 1);
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
-    EXPECT_FALSE(m.wordRows.OrderLabel[1].Visible());
-    EXPECT_TRUE(m.wordRows.OrderLine[1].Visible());
-    EXPECT_TRUE(m.wordRows.OrderLabel[2].Visible()) << "separators stay";
-    const ui::Label& last = m.wordRows.ShowClickLabel[5];
+    EXPECT_FALSE(m.orderingSlots.OrderLabel[1].Visible());
+    EXPECT_TRUE(m.orderingSlots.OrderLine[1].Visible());
+    EXPECT_TRUE(m.orderingSlots.OrderLabel[2].Visible()) << "separators stay";
+    const ui::Label& last = m.orderingChoices.ShowClickLabel[5];
     EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), last.Top() + last.Height() + 150 * m.DpiRatio);
 }
 
 TEST_F(WordOrdering, APressedChoiceMovesFifteenTwipsAndTheHoverHighlightFollowsThePointer) {
-    ui::Label& c = m.wordRows.ShowClickLabel[2];
+    ui::Label& c = m.orderingChoices.ShowClickLabel[2];
     const double left = c.Left(), top = c.Top();
     d.MouseDown(c, ui::button::Right);
     EXPECT_DOUBLE_EQ(c.Left(), left + 15);
@@ -166,13 +168,13 @@ TEST_F(WordOrdering, APressedChoiceMovesFifteenTwipsAndTheHoverHighlightFollowsT
     EXPECT_EQ(m.practice.OrderWrongCount, 0) << "a right-button release counts nothing";
     EXPECT_TRUE(m.wordPanel.WordPicture.Visible()) << "it looks the word up";
     const long hover = m.EnglishCoverColorLabel().BackColor();
-    d.MouseMove(m.wordRows.ShowClickLabel[3]);
-    EXPECT_EQ(m.wordRows.ShowClickLabel[3].BackColor(), hover);
-    d.MouseMove(m.wordRows.ShowClickLabel[4]);
-    EXPECT_EQ(m.wordRows.ShowClickLabel[3].BackColor(), StudyWindow::kPage);
-    EXPECT_EQ(m.wordRows.ShowClickLabel[4].BackColor(), hover);
+    d.MouseMove(m.orderingChoices.ShowClickLabel[3]);
+    EXPECT_EQ(m.orderingChoices.ShowClickLabel[3].BackColor(), hover);
+    d.MouseMove(m.orderingChoices.ShowClickLabel[4]);
+    EXPECT_EQ(m.orderingChoices.ShowClickLabel[3].BackColor(), StudyWindow::kPage);
+    EXPECT_EQ(m.orderingChoices.ShowClickLabel[4].BackColor(), hover);
     d.MouseMove(m.modePanels.OrderModePicture);
-    EXPECT_EQ(m.wordRows.ShowClickLabel[4].BackColor(), StudyWindow::kPage);
+    EXPECT_EQ(m.orderingChoices.ShowClickLabel[4].BackColor(), StudyWindow::kPage);
     EXPECT_EQ(m.practice.OrderHoverIndex, 4);
 }
 
@@ -233,14 +235,14 @@ TEST(WordOrderingLongSentence, TheChineseLineStaysInsideTheFrameUnderTheChoices)
     ASSERT_EQ(frame.Container(), &m.modePanels.OrderModePicture);
     const double frameBottom = frame.Top() + frame.Height(), frameRight = frame.Left() + frame.Width();
     const ui::Label& chinese = m.OrderChineseLabel();
-    const ui::Label& last = m.wordRows.ShowClickLabel[m.presenter.BlankCount];
+    const ui::Label& last = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
     ASSERT_EQ(m.presenter.BlankCount, 36);
     EXPECT_DOUBLE_EQ(chinese.Top(), last.Top() + last.Height() + 150 * m.DpiRatio);
     EXPECT_LT(last.Font().Size, 21) << "the choices are set smaller to make room";
     EXPECT_LE(chinese.Top() + chinese.Height(), frameBottom);
     EXPECT_LE(chinese.Left() + chinese.Width(), frameRight);
     for (int k = 1; k <= 36; ++k) {
-        const ui::Label& c = m.wordRows.ShowClickLabel[k];
+        const ui::Label& c = m.orderingChoices.ShowClickLabel[k];
         EXPECT_LE(c.Left() + c.Width(), frameRight) << k;
         EXPECT_LE(c.Top() + c.Height(), chinese.Top()) << k;
     }

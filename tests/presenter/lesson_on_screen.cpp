@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
@@ -11,9 +10,17 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "content/lesson_record.h"
+#include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
+#include "reading/full_text_word_controls.h"
 #include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
 #include "video/video_output_controls.h"
@@ -60,14 +67,14 @@ void SetPanels(app::MainForm& m) {
         l->SetCaption("中");
     }
     // The figures below are worked out in 9-point text; the window's design fonts are larger.
-    for (ui::Label* l : {&m.wordRows.SenWordLabel[0], &m.wordRows.RecordWordLabel[0], &m.Form15.Label1[0], &m.sentenceChinese.SenChineseLabel})
+    for (ui::Label* l : {&m.wordRows.SenWordLabel[0], &m.wordStudyRow.RecordWordLabel[0], &m.Form15.Label1[0], &m.sentenceChinese.SenChineseLabel})
         l->SetFont({"宋体", 9});
     // Line 1 of the self-laying rows starts where element 0 ends: at 300.
-    for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.Form15.Label1}) {
+    for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.Form15.Label1}) {
         (*a)[0].Move(300, 500, 0, 225);
         (*a)[0].SetAutoSize(true);
     }
-    for (auto* a : {&m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel, &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.ShowClickLabel})
+    for (auto* a : {&m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel, &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.orderingChoices.ShowClickLabel})
         (*a)[0].SetAutoSize(true);
     m.wordRows.SenWordLabel[0].SetForeColor(ui::RGB(1, 1, 1));
     m.WordColor = ui::RGB(0, 0, 255);
@@ -106,10 +113,10 @@ LessonOnScreen::LessonOnScreen(const std::vector<std::string>& records) : m(fx_.
     m.AllWordCount = word;
     m.course.SenCountLabel.SetCaption(std::to_string(n));
     for (int i = 1; i <= longest; ++i) {
-        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
-                        &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.BackLabel, &m.wordRows.ShowClickLabel, &m.Form15.Label1})
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
+                        &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
             Ensure(*a, i);
-        for (auto* a : {&m.wordRows.ClickWordLine, &m.wordRows.WriteWordLine, &m.wordRows.CurrentWordSenLine, &m.wordRows.OrderLine, &m.wordRows.BackLine})
+        for (auto* a : {&m.recallRow.ClickWordLine, &m.wordDictationRow.WriteWordLine, &m.fillInRow.CurrentWordSenLine, &m.orderingSlots.OrderLine, &m.reverseDictationRow.BackLine})
             Ensure(*a, i);
     }
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
@@ -27,6 +26,7 @@
 #include "modes/mode_index.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
 #include "support/media_time_print.h"
 #include "video/subtitle_window.h"

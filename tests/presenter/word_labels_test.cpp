@@ -4,6 +4,13 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
+#include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_row_controls.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "video/subtitle_window.h"
@@ -29,33 +36,33 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
         const bool blank = i % 2 == 1;
-        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
-                        &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.BackLabel, &m.Form15.Label1})
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
+                        &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel, &m.Form15.Label1})
             EXPECT_EQ((*a)[i].Caption(), captions[i - 1]) << a->Name();
         EXPECT_EQ(m.wordRows.SenWordLabel[i].MousePointer(), blank ? kCustomPointer : kArrowPointer);
         // Recall: blanks covered with their underline; dictation: blanks in the page colour.
-        EXPECT_EQ(m.wordRows.ClickWordLabel[i].BackColor(), blank ? kCover : kPage);
-        EXPECT_EQ(m.wordRows.ClickWordLine[i].Visible(), blank);
-        EXPECT_EQ(m.wordRows.WriteWordLabel[i].ForeColor(), blank ? kPage : 0);
-        EXPECT_EQ(m.wordRows.WriteWordLine[i].Visible(), blank);
+        EXPECT_EQ(m.recallRow.ClickWordLabel[i].BackColor(), blank ? kCover : kPage);
+        EXPECT_EQ(m.recallRow.ClickWordLine[i].Visible(), blank);
+        EXPECT_EQ(m.wordDictationRow.WriteWordLabel[i].ForeColor(), blank ? kPage : 0);
+        EXPECT_EQ(m.wordDictationRow.WriteWordLine[i].Visible(), blank);
         // Ordering: blanks are empty slots, separators stay.
-        EXPECT_EQ(m.wordRows.OrderLabel[i].Visible(), !blank);
-        EXPECT_EQ(m.wordRows.OrderLine[i].Visible(), blank);
-        EXPECT_EQ(m.wordRows.BackLabel[i].ForeColor(), blank ? kCover : 0);
-        EXPECT_FALSE(m.wordRows.BackLine[i].Visible());
-        EXPECT_FALSE(m.wordRows.CurrentWordSenLine[i].Visible());
+        EXPECT_EQ(m.orderingSlots.OrderLabel[i].Visible(), !blank);
+        EXPECT_EQ(m.orderingSlots.OrderLine[i].Visible(), blank);
+        EXPECT_EQ(m.reverseDictationRow.BackLabel[i].ForeColor(), blank ? kCover : 0);
+        EXPECT_FALSE(m.reverseDictationRow.BackLine[i].Visible());
+        EXPECT_FALSE(m.fillInRow.CurrentWordSenLine[i].Visible());
         EXPECT_FALSE(m.Form15.Label1[i].Visible());
         EXPECT_TRUE(m.wordRows.SenWordLabel[i].Visible());
     }
     // The key word in its colour only where the sentence is read, not in the exercises.
     EXPECT_EQ(m.wordRows.SenWordLabel[3].ForeColor(), m.WordColor);
-    EXPECT_EQ(m.wordRows.RecordWordLabel[3].ForeColor(), m.WordColor);
+    EXPECT_EQ(m.wordStudyRow.RecordWordLabel[3].ForeColor(), m.WordColor);
     EXPECT_EQ(m.wordRows.SenWordLabel[1].ForeColor(), ui::RGB(1, 1, 1));
-    EXPECT_EQ(m.wordRows.ClickWordLabel[3].ForeColor(), kCover);
+    EXPECT_EQ(m.recallRow.ClickWordLabel[3].ForeColor(), kCover);
     // The choices, captioned in sentence order, then sorted (by letters and by length alike here).
-    EXPECT_EQ(m.wordRows.ShowClickLabel[1].Caption(), "I");
-    EXPECT_EQ(m.wordRows.ShowClickLabel[2].Caption(), "it");
-    EXPECT_EQ(m.wordRows.ShowClickLabel[3].Caption(), "like");
+    EXPECT_EQ(m.orderingChoices.ShowClickLabel[1].Caption(), "I");
+    EXPECT_EQ(m.orderingChoices.ShowClickLabel[2].Caption(), "it");
+    EXPECT_EQ(m.orderingChoices.ShowClickLabel[3].Caption(), "like");
     // One line from 300: "I" 90, " " 90, "like" 360, " " 90, "it" 180, "." 90.
     EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 900);
     EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[6].Left(), 300 + 810);
@@ -63,12 +70,12 @@ TEST(WordLabels, SixTokensInEveryPanel) {
     EXPECT_DOUBLE_EQ(m.WriteSenDonePicture().Left(), 1200 + 30);
     EXPECT_DOUBLE_EQ(m.KeySenIcon().Left(), 1230);
     EXPECT_DOUBLE_EQ(m.BackSenDonePicture().Top(), m.WriteSenDonePicture().Top());
-    EXPECT_DOUBLE_EQ(m.wordRows.ShowClickLabel[0].Top(), 500 + 225 + 140);
+    EXPECT_DOUBLE_EQ(m.orderingChoices.ShowClickLabel[0].Top(), 500 + 225 + 140);
     // The underline along the bottom of the recall label.
-    EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLine[3].X1(), 480);
-    EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLine[3].X2(), 840);
-    EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLine[3].Y1(), 725);
-    EXPECT_EQ(m.wordRows.ClickWordLine[3].BorderColor(), kCover);
+    EXPECT_DOUBLE_EQ(m.recallRow.ClickWordLine[3].X1(), 480);
+    EXPECT_DOUBLE_EQ(m.recallRow.ClickWordLine[3].X2(), 840);
+    EXPECT_DOUBLE_EQ(m.recallRow.ClickWordLine[3].Y1(), 725);
+    EXPECT_EQ(m.recallRow.ClickWordLine[3].BorderColor(), kCover);
 }
 
 TEST(WordLabels, WrappedSentencePositions) {
@@ -94,11 +101,11 @@ TEST(WordLabels, WrappedSentencePositions) {
         SCOPED_TRACE(e.i);
         EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[e.i].Left(), e.left);
         EXPECT_DOUBLE_EQ(m.wordRows.SenWordLabel[e.i].Top(), e.top);
-        EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[e.i].Left(), e.left);
-        EXPECT_DOUBLE_EQ(m.wordRows.RecordWordLabel[e.i].Top(), e.recordTop);
+        EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[e.i].Left(), e.left);
+        EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[e.i].Top(), e.recordTop);
         // The copies stand where the sentence panel stands its words.
-        EXPECT_DOUBLE_EQ(m.wordRows.ClickWordLabel[e.i].Top(), e.top);
-        EXPECT_DOUBLE_EQ(m.wordRows.BackLabel[e.i].Left(), e.left);
+        EXPECT_DOUBLE_EQ(m.recallRow.ClickWordLabel[e.i].Top(), e.top);
+        EXPECT_DOUBLE_EQ(m.reverseDictationRow.BackLabel[e.i].Left(), e.left);
     }
     // The subtitle row never wraps.
     EXPECT_DOUBLE_EQ(m.Form15.Label1[14].Top(), 500);
@@ -116,10 +123,10 @@ TEST(WordLabels, ShorterSentenceHidesTheRest) {
     EXPECT_EQ(m.presenter.SenWordCount, 2);
     EXPECT_EQ(m.presenter.BlankCount, 1);
     for (int i = 3; i <= 6; ++i) {
-        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordRows.RecordWordLabel, &m.wordRows.ClickWordLabel, &m.wordRows.WriteWordLabel,
-                        &m.wordRows.CurrentWordSenLabel, &m.wordRows.OrderLabel, &m.wordRows.BackLabel, &m.wordRows.ShowClickLabel, &m.Form15.Label1})
+        for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,
+                        &m.fillInRow.CurrentWordSenLabel, &m.orderingSlots.OrderLabel, &m.reverseDictationRow.BackLabel, &m.orderingChoices.ShowClickLabel, &m.Form15.Label1})
             EXPECT_FALSE((*a)[i].Visible()) << a->Name() << i;
-        for (auto* a : {&m.wordRows.ClickWordLine, &m.wordRows.WriteWordLine, &m.wordRows.CurrentWordSenLine, &m.wordRows.OrderLine, &m.wordRows.BackLine})
+        for (auto* a : {&m.recallRow.ClickWordLine, &m.wordDictationRow.WriteWordLine, &m.fillInRow.CurrentWordSenLine, &m.orderingSlots.OrderLine, &m.reverseDictationRow.BackLine})
             EXPECT_FALSE((*a)[i].Visible()) << a->Name() << i;
     }
     // The key-word colour of the longer sentence does not stay on a reused label.
@@ -135,7 +142,7 @@ TEST(WordLabels, LongerSentenceThanTheArraysIsShownWhole) {
     lesson.Show(1);
     EXPECT_EQ(m.presenter.SenWordCount, 6);
     EXPECT_EQ(m.presenter.BlankCount, 3);
-    EXPECT_EQ(m.wordRows.OrderLabel[6].Caption(), ".");
+    EXPECT_EQ(m.orderingSlots.OrderLabel[6].Caption(), ".");
 }
 
 }  // namespace word_labels_test

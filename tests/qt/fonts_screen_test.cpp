@@ -12,12 +12,13 @@
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "modes/mode_index.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/pages.h"
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "reading/full_text_word_controls.h"
 
 namespace qt_test {
 namespace fonts_screen_test {
@@ -73,8 +74,8 @@ TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndD
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-sentence.png").string()));
 
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeWriteWord));
-    EXPECT_FLOAT_EQ(m.wordRows.WriteWordLabel[1].Font().Size, 30);
-    ExpectRowsLaidOut(m.wordRows.WriteWordLabel, m.presenter.SenWordCount, m.modePanels.WriteWordModePicture.Width(), m.sentenceChinese.WriteWordChineseLabel);
+    EXPECT_FLOAT_EQ(m.wordDictationRow.WriteWordLabel[1].Font().Size, 30);
+    ExpectRowsLaidOut(m.wordDictationRow.WriteWordLabel, m.presenter.SenWordCount, m.modePanels.WriteWordModePicture.Width(), m.sentenceChinese.WriteWordChineseLabel);
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-dictation.png").string()));
 }
 

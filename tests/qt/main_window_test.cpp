@@ -36,7 +36,6 @@
 #include "demo_window.h"
 #include "qt_test_app.h"
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/navigation.h"
 #include "app/controls/pages.h"
@@ -44,12 +43,15 @@
 #include "app/controls/typing_rows.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "dictation/word_dictation_row_controls.h"
+#include "dictionary/word_panel_controls.h"
+#include "practice/recall_row_controls.h"
+#include "reading/full_text_word_controls.h"
 
 namespace qt_test {
 namespace main_window_test {
@@ -314,12 +316,12 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     const int first = m.presenter.WriteWordIndex;
     ASSERT_GE(first, 1);
     const QPoint before = box->pos();
-    for (char c : m.wordRows.WriteWordLabel[first].Caption())
+    for (char c : m.wordDictationRow.WriteWordLabel[first].Caption())
         PressKey(*w, std::toupper(static_cast<unsigned char>(c)), QString(QChar(c)));
     PressKey(*w, Qt::Key_Space, " ");
     ASSERT_TRUE(SettleUntil([&] { return m.presenter.WriteWordIndex != first || m.WriteSenDoneTip().Visible(); }));
-    EXPECT_EQ(m.wordRows.WriteWordLabel[first].ForeColor(), ui::color::Black);
-    EXPECT_FALSE(m.wordRows.WriteWordLine[first].Visible());
+    EXPECT_EQ(m.wordDictationRow.WriteWordLabel[first].ForeColor(), ui::color::Black);
+    EXPECT_FALSE(m.wordDictationRow.WriteWordLine[first].Visible());
     if (!m.WriteSenDoneTip().Visible()) {
         EXPECT_TRUE(SettleUntil([&] { return box->pos() != before; })) << "the box stayed on the word typed";
     }
@@ -426,7 +428,7 @@ TEST_F(MainWindow, TheHintBoxOpensUnderTheDictationBlankAndWidensAsRowsOpen) {
     ASSERT_GE(blank, 1);
     PressKey(*w, Qt::Key_F1);
     ASSERT_TRUE(SettleUntil([&] { return m.hintBoxFrame.WordCuePicture.IsShown(); })) << "no hint box";
-    const ui::Label& word = m.wordRows.ClickWordLabel[blank];
+    const ui::Label& word = m.recallRow.ClickWordLabel[blank];
     EXPECT_DOUBLE_EQ(m.hintBoxFrame.WordCuePicture.Top(), word.Top() + word.Height() + 1700 * m.DpiRatio);
     EXPECT_LE(m.hintBoxFrame.WordCuePicture.Left() + m.hintBoxFrame.WordCuePicture.Width(), m.Width() - 180 * m.DpiRatio + 1);
     EXPECT_NE(m.hintBox.CueChineseLabel.Caption(), "(F1)");

@@ -29,7 +29,6 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
@@ -51,6 +50,7 @@
 #include "support/screen_audit.h"
 #include "ui/menu.h"
 #include "audio/engine_controls.h"
+#include "reading/full_text_word_controls.h"
 
 namespace qt_test {
 namespace menu_walk_screen_test {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <string>
 
-#include "app/controls/full_text_page.h"
 #include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
@@ -20,6 +19,7 @@
 #include "demo_window.h"
 #include "modes/mode_index.h"
 #include "qt/surface.h"
+#include "reading/full_text_page_controls.h"
 #include "support/study_window.h"
 
 namespace qt_test {

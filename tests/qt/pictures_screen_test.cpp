@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "app/controls/course.h"
-#include "app/controls/full_text_page.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_panel.h"
 #include "app/main_form.h"
 #include "dictionary/face.h"
 #include "demo_window.h"
 #include "layout/face.h"
 #include "modes/mode_index.h"
+#include "dictionary/word_panel_controls.h"
+#include "reading/full_text_page_controls.h"
 
 namespace qt_test {
 namespace pictures_screen_test {

@@ -12,12 +12,13 @@
 #include <QWidget>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/word_panel.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "dictionary/word_panel_controls.h"
 #include "modes/mode_index.h"
 #include "practice/practice.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "qt/colors.h"
 
@@ -102,7 +103,7 @@ TEST_F(PracticeOnScreen, ARealDoubleClickInRecallShowsTheWholeSentence) {
     for (int k = 1; k <= m.presenter.SenWordCount && !word; ++k)
         if (m.wordRows.SenWordLabel[k].MousePointer() == 99) word = k;
     ASSERT_GT(word, 0);
-    const ui::Label& label = m.wordRows.ClickWordLabel[word];
+    const ui::Label& label = m.recallRow.ClickWordLabel[word];
     ASSERT_EQ(label.ForeColor(), label.BackColor()) << "a fresh sentence starts covered";
     const QPoint centre = w->ClientPosition(label) + QPoint(w->PixelRect(label).width() / 2, w->PixelRect(label).height() / 2);
     QWidget* target = w->childAt(centre);
@@ -113,7 +114,7 @@ TEST_F(PracticeOnScreen, ARealDoubleClickInRecallShowsTheWholeSentence) {
         Send(target, type, local, Qt::LeftButton);
     ASSERT_TRUE(SettleUntil([&] {
         for (int k = 1; k <= m.presenter.SenWordCount; ++k)
-            if (m.wordRows.ClickWordLabel[k].ForeColor() == m.wordRows.ClickWordLabel[k].BackColor()) return false;
+            if (m.recallRow.ClickWordLabel[k].ForeColor() == m.recallRow.ClickWordLabel[k].BackColor()) return false;
         return true;
     })) << "the sentence never showed whole";
     Settle(100);

@@ -26,12 +26,12 @@
 #include "restart_runs.h"
 #include "reading/face.h"
 #include "app/controls/course.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "video/subtitle_check_controls.h"
+#include "reading/full_text_word_controls.h"
 
 namespace qt_test {
 namespace restart_test {

@@ -1,8 +1,6 @@
 // Sentence numbers, the Chinese lines check, the double-click pop-up and the note icons.
 #include <gtest/gtest.h>
 
-#include "app/controls/full_text_page.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
@@ -12,6 +10,8 @@
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 

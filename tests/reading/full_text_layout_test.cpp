@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/full_text_page.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
-#include "app/controls/word_panel.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictionary/word_list_controls.h"
+#include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/full_text_words.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/word_rows.h"
@@ -15,6 +14,7 @@
 #include "modes/face.h"
 #include "reading/filter_index_map.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
 

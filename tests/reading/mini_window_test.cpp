@@ -14,8 +14,6 @@
 #include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
-#include "app/controls/word_list_rows.h"
-#include "app/controls/word_panel.h"
 #include "dictionary/face.h"
 #include "dictionary/word_tip_form.h"
 #include "menus/form2.h"
@@ -25,6 +23,7 @@
 #include "reading/reading.h"
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
+#include "dictionary/word_panel_controls.h"
 
 namespace reading {
 namespace mini_window_test {
@@ -44,7 +43,7 @@ std::string WordsRecord(int words, const std::string& chinese) {
 class MiniStrip : public testing::Test {
 protected:
     MiniStrip() {
-        m.wordListRows.MiniEnglishTextLabel[0].SetFont({"宋体", 12});
+        m.miniStrip.MiniEnglishTextLabel[0].SetFont({"宋体", 12});
         for (ui::Label* l : {&m.sentenceChinese.MiniChineseTextLabel, &m.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
         m.MiniChineseMeasureLabel().SetAutoSize(true);
         m.MiniChineseMeasureLabel().SetCaption("中");
@@ -59,7 +58,7 @@ protected:
         w.OpenLessonText("*" + record + "*");
         m.reading.SetMiniMode();
     }
-    ui::Label& Word(int i) { return m.wordListRows.MiniEnglishTextLabel[i]; }
+    ui::Label& Word(int i) { return m.miniStrip.MiniEnglishTextLabel[i]; }
     double Right(const ui::Control& c) { return c.Left() + c.Width(); }
 
     StudyWindow w{3};
@@ -83,7 +82,7 @@ TEST_F(MiniStrip, EnteringShrinksTheWindowToAOneLineStripAtTheCornerOnTop) {
         EXPECT_EQ(Word(i).Left(), lefts[i - 1]) << i;
         EXPECT_EQ(Word(i).Top(), 405) << i;
     }
-    EXPECT_FALSE(m.wordListRows.MiniEnglishTextLabel.Exists(7));
+    EXPECT_FALSE(m.miniStrip.MiniEnglishTextLabel.Exists(7));
     EXPECT_EQ(Word(1).MousePointer(), 99);
     EXPECT_EQ(Word(5).MousePointer(), 0) << "a number is no word";
     // The last right edge + 180 is below the least width.
@@ -130,7 +129,7 @@ TEST_F(MiniStrip, ALongSentenceWrapsBeforeAWordOnlyAndTakesTheLineLimit) {
     // The next, shorter sentence leaves no label of the longer one loaded.
     ShowSentence(WordsRecord(2, "中文"));
     EXPECT_EQ(m.presenter.SenWordCount, 4);
-    EXPECT_FALSE(m.wordListRows.MiniEnglishTextLabel.Exists(5));
+    EXPECT_FALSE(m.miniStrip.MiniEnglishTextLabel.Exists(5));
 }
 
 TEST_F(MiniStrip, SeparatorsPastTheLimitStayOnTheirLine) {
@@ -215,7 +214,7 @@ TEST_F(MiniStrip, ARightClickOnAWordShowsItsTipAtTheMouseKeptOnTheScreen) {
     Enter();
     dictionary::Form3& tip = m.dictionary.Form3;
     w.fx.env.services.cursor = {1000, 500};
-    m.wordListRows.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);  // "word"
+    m.miniStrip.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);  // "word"
     EXPECT_EQ(m.dictionary.CurrentWord, "word");
     EXPECT_TRUE(tip.Visible());
     EXPECT_EQ(tip.Owner(), &m);
@@ -228,19 +227,19 @@ TEST_F(MiniStrip, ARightClickOnAWordShowsItsTipAtTheMouseKeptOnTheScreen) {
     EXPECT_EQ(tip.Top(), 500 * 15 + 150);
     // Near the right edge it ends at the edge; near the bottom it is not moved up.
     w.fx.env.services.cursor = {1915, 1075};
-    m.wordListRows.MiniEnglishTextLabel.MouseUp(1, 2, 0, 0, 0);
+    m.miniStrip.MiniEnglishTextLabel.MouseUp(1, 2, 0, 0, 0);
     EXPECT_EQ(tip.Left() + tip.Width(), kScreenWidth);
     EXPECT_EQ(tip.Top(), 1075 * 15 + 150);
     // A separator looks nothing up: the tip keeps its word and place.
     const double left = tip.Left();
     const std::string word = tip.Label1.Caption();
     w.fx.env.services.cursor = {10, 10};
-    m.wordListRows.MiniEnglishTextLabel.MouseUp(2, 2, 0, 0, 0);
+    m.miniStrip.MiniEnglishTextLabel.MouseUp(2, 2, 0, 0, 0);
     EXPECT_EQ(tip.Left(), left);
     EXPECT_EQ(tip.Label1.Caption(), word);
     EXPECT_TRUE(tip.Visible());
     // A left click opens the menu and puts the tip out of sight.
-    m.wordListRows.MiniEnglishTextLabel.MouseUp(1, 1, 0, 0, 0);
+    m.miniStrip.MiniEnglishTextLabel.MouseUp(1, 1, 0, 0, 0);
     EXPECT_EQ(tip.Top(), -480);
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.miniPlayer.MiniSet.Path());
 }
@@ -248,9 +247,9 @@ TEST_F(MiniStrip, ARightClickOnAWordShowsItsTipAtTheMouseKeptOnTheScreen) {
 TEST_F(MiniStrip, CtrlAndARightClickMarksTheWordAsKeyWord) {
     Enter();
     m.modes.SenSetWord = true;
-    m.wordListRows.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
+    m.miniStrip.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
     EXPECT_NE(m.records.BasicLabel[1].Caption().find("word$word$◆"), std::string::npos) << m.records.BasicLabel[1].Caption();
-    m.wordListRows.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
+    m.miniStrip.MiniEnglishTextLabel.MouseUp(3, 2, 0, 0, 0);
     EXPECT_EQ(m.records.BasicLabel[1].Caption().find("◆"), std::string::npos);
 }
 

@@ -3,8 +3,6 @@
 #include <cctype>
 
 #include "app/controls/course.h"
-#include "app/controls/full_text_page.h"
-#include "app/controls/full_text_words.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/navigation.h"
 #include "app/controls/sentence_tools.h"
@@ -16,14 +14,20 @@
 #include "base/number.h"
 #include "dictation/menu_entries.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
 #include "practice/practice.h"
+#include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "support/screen_audit.h"
 #include "ui/types.h"
 
@@ -84,7 +88,7 @@ public:
                         {"a wrong word",
                          [this] {
                              Clear(m.wordDictation.WriteWordText);
-                             a.Type(Misspelt(CaptionAt(m.wordRows.WriteWordLabel, m.presenter.WriteWordIndex)));
+                             a.Type(Misspelt(CaptionAt(m.wordDictationRow.WriteWordLabel, m.presenter.WriteWordIndex)));
                              a.Wait(300);
                          },
                          [this] {
@@ -94,7 +98,7 @@ public:
                         {"a right word",
                          [this] {
                              Clear(m.wordDictation.WriteWordText);
-                             a.Type(CaptionAt(m.wordRows.WriteWordLabel, m.presenter.WriteWordIndex));
+                             a.Type(CaptionAt(m.wordDictationRow.WriteWordLabel, m.presenter.WriteWordIndex));
                          }},
                         {"a hint", Hint()},
                         {"the last sentence", Last()}};
@@ -146,9 +150,9 @@ public:
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeClick:
-                return {{"a hint", [this] { ClickFirstWord(m.wordRows.ClickWordLabel, ui::button::Right); }},
+                return {{"a hint", [this] { ClickFirstWord(m.recallRow.ClickWordLabel, ui::button::Right); }},
                         {"the whole sentence", [this] {
-                             if (ui::Control* word = FirstWord(m.wordRows.ClickWordLabel)) a.DblClick(*word);
+                             if (ui::Control* word = FirstWord(m.recallRow.ClickWordLabel)) a.DblClick(*word);
                              a.Wait(300);
                          }},
                         {"the last sentence", Last()}};
@@ -252,9 +256,9 @@ private:
     }
     // Clicks the choice that fills the next slot (right) or another one; false when none.
     bool OrderChoice(bool right) {
-        const std::string next = CaptionAt(m.wordRows.OrderLabel, m.practice.OrderNextWord);
+        const std::string next = CaptionAt(m.orderingSlots.OrderLabel, m.practice.OrderNextWord);
         for (int k = 1; k <= m.presenter.BlankCount; ++k) {
-            ui::Label& choice = m.wordRows.ShowClickLabel[k];
+            ui::Label& choice = m.orderingChoices.ShowClickLabel[k];
             if (choice.IsShown() && (choice.Caption() == next) == right) {
                 a.Click(choice, ui::button::Left);
                 a.Wait(50);

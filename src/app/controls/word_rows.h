@@ -1,11 +1,14 @@
 #pragma once
 // One group of the main window's controls, made in its place in the window's order
 // (app/main_controls.cpp); names and indices are the program's own.
+// Shown on sentence study's panel, these labels are also the current sentence that every
+// study panel reads (its words, key-word colours, looked-up words) and element 0 carries
+// the English sentence font the panels' rows follow; so the group stays shared. Each
+// panel's own word row lives with the panel's owner (e.g. practice/ordering_slot_controls.h).
 
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
-#include "ui/shapes.h"
 
 namespace app {
 
@@ -17,20 +20,8 @@ public:
     WordRowControls(const WordRowControls&) = delete;
     WordRowControls& operator=(const WordRowControls&) = delete;
 
-    // Word labels of the sentence panels, grown to the longest sentence by the loader.
+    // The sentence's words, one label each, grown to the longest sentence by the loader.
     ui::ControlArray<ui::Label> SenWordLabel{window_, "SenWordLabel"};
-    ui::ControlArray<ui::Label> RecordWordLabel{window_, "RecordWordLabel"};
-    ui::ControlArray<ui::Label> ClickWordLabel{window_, "ClickWordLabel"};
-    ui::ControlArray<ui::Line> ClickWordLine{window_, "ClickWordLine"};
-    ui::ControlArray<ui::Label> WriteWordLabel{window_, "WriteWordLabel"};
-    ui::ControlArray<ui::Line> WriteWordLine{window_, "WriteWordLine"};
-    ui::ControlArray<ui::Label> CurrentWordSenLabel{window_, "CurrentWordSenLabel"};
-    ui::ControlArray<ui::Line> CurrentWordSenLine{window_, "CurrentWordSenLine"};
-    ui::ControlArray<ui::Label> OrderLabel{window_, "OrderLabel"};
-    ui::ControlArray<ui::Line> OrderLine{window_, "OrderLine"};
-    ui::ControlArray<ui::Label> BackLabel{window_, "BackLabel"};
-    ui::ControlArray<ui::Line> BackLine{window_, "BackLine"};
-    ui::ControlArray<ui::Label> ShowClickLabel{window_, "ShowClickLabel"};
 };
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #pragma once
-// One group of the main window's controls, made in its place in the window's order
-// (app/main_controls.cpp); names and indices are the program's own.
+// The full-text panel's words live with the reading modes (reading/), which run the panel;
+// the loader, the presenter, the dictionary, the audio, the layout and the fonts reach them
+// too. The main window's roster (app/main_controls.cpp) makes the group in its place in the
+// window's order, apart from the page's scroll bar and tips
+// (reading/full_text_page_controls.h). Names and indices are the program's own.
 
 #include "ui/control_array.h"
 #include "ui/form.h"

@@ -1,7 +1,11 @@
 #pragma once
-// One group of the main window's controls, made in its place in the window's order
-// (app/main_controls.cpp); names and indices are the program's own.
+// The full-text page's scroll bar and tips live with the reading modes (reading/), which
+// run the panel; the layout, the audio and translation's scrolling reach them too. The main
+// window's roster (app/main_controls.cpp) makes the group in its place in the window's
+// order, apart from the panel's words (reading/full_text_word_controls.h). Names and
+// indices are the program's own.
 
+#include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/containers.h"
 #include "ui/form.h"
@@ -27,6 +31,20 @@ public:
     ui::Label& AllChineseTipLabel = window_.Add<ui::Label>("AllChineseTipLabel");
     // The courses laid out as running text, each title between "$" signs (hidden).
     ui::Label& AllTextStyleBooksLabel = window_.Add<ui::Label>("AllTextStyleBooksLabel");
+
+    // Their places in the window's design, each applied in its place in the walk
+    // (layout/designed_layout.cpp): the scroll bar's background and buttons with the page,
+    // before its thumb; the double-click tip with the panel's foot.
+    // clang-format off
+    static constexpr layout::Designed kScrollBarDesigned[] = {
+        {"AllWordVScrollImage", -1, "AllWordTextPicture", -1, 8595, 0, 270, 21000, layout::Hide},
+        {"AllWordUpCommand", -1, "AllWordTextPicture", -1, 8610, 0, 240, 255, layout::Hide},
+        {"AllWordDownCommand", -1, "AllWordTextPicture", -1, 8610, 5940, 240, 255, layout::Hide},
+    };
+    static constexpr layout::Designed kTipDesigned[] = {
+        {"AllDblClickTip", -1, "AllWordModePicture", -1, 1995, 6705, 2800, 300, layout::Hide},
+    };
+    // clang-format on
 };
 
 }  // namespace app

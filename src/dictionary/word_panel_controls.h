@@ -1,6 +1,8 @@
 #pragma once
-// One group of the main window's controls, made in its place in the window's order
-// (app/main_controls.cpp); names and indices are the program's own.
+// The word panel lives with the dictionary (dictionary/), which looks a word up, shows and
+// places the panel; the study modes hide it, the hints, the sounds and the fonts reach its
+// labels too. The main window's roster (app/main_controls.cpp) makes the group in its
+// place in the window's order. Names and indices are the program's own.
 
 #include "ui/containers.h"
 #include "ui/control_array.h"

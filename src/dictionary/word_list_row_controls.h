@@ -1,6 +1,9 @@
 #pragma once
-// One group of the main window's controls, made in its place in the window's order
-// (app/main_controls.cpp); names and indices are the program's own.
+// The rows of the full text's word list live with the dictionary (dictionary/), which
+// builds and places them; practice's point modes, the layout and the fonts reach them too.
+// The main window's roster (app/main_controls.cpp) makes the group in its place in the
+// window's order, apart from the list's frame (dictionary/word_list_controls.h). Names
+// and indices are the program's own.
 
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -16,10 +19,8 @@ public:
     WordListRowControls(const WordListRowControls&) = delete;
     WordListRowControls& operator=(const WordListRowControls&) = delete;
 
-    // The mini player's words (element 0 carries its English font); element 0 of Label4
-    // measures the sentence font ("w"); the word-list rows under the full text.
-    ui::ControlArray<ui::Label> MiniEnglishTextLabel{window_, "MiniEnglishTextLabel"};
-    ui::ControlArray<ui::Label> Label4{window_, "Label4"};
+    // A row per word: headword, phonetic, meaning, the line under the row, and the hit
+    // areas over them.
     ui::ControlArray<ui::Label> WordEnglishLabel{window_, "WordEnglishLabel"};
     ui::ControlArray<ui::Label> WordPronLabel{window_, "WordPronLabel"};
     ui::ControlArray<ui::Label> WordChineseLabel{window_, "WordChineseLabel"};

@@ -1,0 +1,38 @@
+#pragma once
+// Reverse dictation's word row lives with dictation (dictation/), which runs the panel;
+// the presenter, the layout, the keys, the hints and the fonts reach it too. The main
+// window's roster (app/main_controls.cpp) makes the group in its place in the window's
+// order. Names and indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/shapes.h"
+
+namespace app {
+
+class ReverseDictationRowControls {
+    ui::Form& window_;
+
+public:
+    explicit ReverseDictationRowControls(ui::Form& window) : window_(window) {}
+    ReverseDictationRowControls(const ReverseDictationRowControls&) = delete;
+    ReverseDictationRowControls& operator=(const ReverseDictationRowControls&) = delete;
+
+    // The sentence's words, each uncovered when it is typed, and the line under each;
+    // grown to the longest sentence by the loader.
+    ui::ControlArray<ui::Label> BackLabel{window_, "BackLabel"};
+    ui::ControlArray<ui::Line> BackLine{window_, "BackLine"};
+
+    // The row's place in the window's design (layout/designed_layout.cpp applies it first
+    // of reverse dictation's panel): the word template and its line.
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"BackLabel", 0, "BackModePicture", -1, 300, 700, layout::K, layout::K, layout::Hide},
+        {"BackLine", 0, "BackModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Hide},
+    };
+    // clang-format on
+};
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// Word dictation's word row lives with dictation (dictation/), which runs the panel; the
+// presenter, the layout, the hints and the fonts reach it too. The main window's roster
+// (app/main_controls.cpp) makes the group in its place in the window's order. Names and
+// indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/shapes.h"
+
+namespace app {
+
+class WordDictationRowControls {
+    ui::Form& window_;
+
+public:
+    explicit WordDictationRowControls(ui::Form& window) : window_(window) {}
+    WordDictationRowControls(const WordDictationRowControls&) = delete;
+    WordDictationRowControls& operator=(const WordDictationRowControls&) = delete;
+
+    // The sentence's words and the line under each, grown to the longest sentence by the
+    // loader.
+    ui::ControlArray<ui::Label> WriteWordLabel{window_, "WriteWordLabel"};
+    ui::ControlArray<ui::Line> WriteWordLine{window_, "WriteWordLine"};
+
+    // The row's place in the window's design (layout/designed_layout.cpp applies it after
+    // sentence recall's panel): the word template and its line.
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"WriteWordLabel", 0, "WriteWordModePicture", -1, 300, 700, layout::K, layout::K, layout::Hide},
+        {"WriteWordLine", 0, "WriteWordModePicture", -1, layout::K, layout::K, layout::K, layout::K, layout::Hide},
+    };
+    // clang-format on
+};
+
+}  // namespace app
