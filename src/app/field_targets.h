@@ -20,10 +20,11 @@
 #include "video/face.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/mini_chinese_controls.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace app::settings::target {
 
@@ -112,7 +113,7 @@ inline ui::Control& SenChineseLabel(MainForm& m) { return m.sentenceChinese.SenC
 inline ui::Control& SubtitleWords(MainForm& m) { return m.Form15.Label1[0]; }
 inline ui::Control& SubtitleChinese(MainForm& m) { return m.Form15.Label2; }
 inline ui::Control& MiniEnglishTextLabel0(MainForm& m) { return m.miniStrip.MiniEnglishTextLabel[0]; }
-inline ui::Control& MiniChineseTextLabel(MainForm& m) { return m.sentenceChinese.MiniChineseTextLabel; }
+inline ui::Control& MiniChineseTextLabel(MainForm& m) { return m.miniChinese.MiniChineseTextLabel; }
 inline std::string& ToolColor(MainForm& m) { return m.fillin.ToolColor; }
 inline ui::Control& EnglishCoverColorLabel(MainForm& m) { return m.EnglishCoverColorLabel(); }
 inline ui::Control& ChineseCoverColorLabel(MainForm& m) { return m.ChineseCoverColorLabel(); }

@@ -8,34 +8,40 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_positions.h"
-#include "app/controls/sentence_tools.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/engine_controls.h"
+#include "audio/voice_timing_box_controls.h"
 #include "content/authoring_controls.h"
 #include "content/note_caption_controls.h"
+#include "content/note_popup_controls.h"
 #include "content/notebook_controls.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
 #include "dictation/results_page_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/reverse_position_controls.h"
+#include "dictation/reverse_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_measure_controls.h"
+#include "dictation/spelling_position_controls.h"
+#include "dictation/spelling_row_controls.h"
+#include "dictation/spelling_step_controls.h"
 #include "dictation/test_progress_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_position_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/sentence_tip_controls.h"
 #include "dictionary/word_list_controls.h"
@@ -50,22 +56,44 @@
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_row_controls.h"
+#include "fillin/word_study_button_controls.h"
+#include "fillin/word_study_chinese_controls.h"
+#include "fillin/word_study_copy_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "practice/ordering_choice_controls.h"
+#include "practice/ordering_position_controls.h"
+#include "practice/ordering_row_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/ordering_tip_controls.h"
 #include "practice/practice_controls.h"
+#include "practice/recall_button_controls.h"
+#include "practice/recall_chinese_controls.h"
+#include "practice/recall_position_controls.h"
 #include "practice/recall_row_controls.h"
+#include "practice/recall_start_controls.h"
+#include "practice/recall_step_controls.h"
 #include "practice/translation_key_sink_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/lesson_step_controls.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
 #include "reading/sentence_chinese_check_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
+#include "reading/sentence_position_controls.h"
+#include "reading/sentence_record_controls.h"
+#include "reading/sentence_row_controls.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "scores/stat_counter_controls.h"
 #include "scores/stat_page_controls.h"
 #include "video/floating_video_controls.h"
 #include "video/floating_video_surface_controls.h"
 #include "video/subtitle_check_controls.h"
+#include "video/video_back_controls.h"
 #include "video/video_bar_controls.h"
 #include "video/video_output_controls.h"
 #include "video/video_timer_controls.h"
@@ -77,7 +105,7 @@ namespace app {
 // walks over Controls(), the z-order and the settings rows keyed on names rely on.
 struct MainControls::Groups {
     explicit Groups(MainControls& window)
-        : records(window), lessonTexts(window), fullTextWords(window), wordRows(window), wordStudyRow(window), recallRow(window), wordDictationRow(window), fillInRow(window), orderingSlots(window), reverseDictationRow(window), orderingChoices(window), course(window), pages(window), navigation(window), videoBar(window), floatingVideo(window), testProgress(window), spelling(window), loaderTimers(window), notebook(window), authoring(window), wordPanel(window), audioTimers(window), abRepeat(window), engine(window), videoOutputs(window), floatingVideoSurface(window), spokenText(window), popupButtons(window), noteCaptions(window), sentenceChinese(window), modePanels(window), notes(window), typingRows(window), positions(window), sentenceScore(window), wordDictation(window), hintBoxFrame(window), fillInEntry(window), sentenceTools(window), windowFrame(window), wordList(window), statCounters(window), tabs(window), translationKeySink(window), fullTextKeySink(window), modeSwitch(window), hintBox(window), fillInHints(window), wordListSpeakers(window), sentenceTip(window), fullTextPage(window), miniStrip(window), spellingMeasure(window), wordListRows(window), senChineseCheck(window), spellingCheck(window), subtitleChecks(window), bookCount(window), dictationBar(window), resultsPage(window), holdTimers(window), windowLayout(window), practicePanel(window), fillInIndex(window), videoTimer(window), videoTools(window), statPage(window), fillInButtons(window), hintRows(window) {}
+        : records(window), lessonTexts(window), fullTextWords(window), wordRows(window), wordStudyRow(window), recallRow(window), wordDictationRow(window), fillInRow(window), orderingSlots(window), reverseDictationRow(window), orderingChoices(window), course(window), pages(window), sentenceSteps(window), recallSteps(window), spellingSteps(window), wordDictationButtons(window), sentenceStart(window), spellingRow(window), reverseRow(window), orderingRow(window), wordStudyButtons(window), recallStart(window), lessonSteps(window), videoBar(window), floatingVideo(window), testProgress(window), spelling(window), loaderTimers(window), notebook(window), authoring(window), wordPanel(window), audioTimers(window), abRepeat(window), engine(window), videoOutputs(window), floatingVideoSurface(window), spokenText(window), popupButtons(window), noteCaptions(window), sentenceChinese(window), wordStudyChinese(window), miniChinese(window), wordDictationChinese(window), recallChinese(window), sentenceMeasures(window), modePanels(window), sentenceNote(window), notePopup(window), sentenceNoteRow(window), wordStudyCopy(window), spellingLines(window), sentencePosition(window), reversePosition(window), spellingPosition(window), recallPosition(window), wordDictationPosition(window), orderingPosition(window), sentenceScore(window), wordDictation(window), hintBoxFrame(window), fillInEntry(window), videoBack(window), sentenceRow(window), recallButtons(window), sentenceRecord(window), voiceTimingBoxes(window), orderingTip(window), windowFrame(window), wordList(window), statCounters(window), tabs(window), translationKeySink(window), fullTextKeySink(window), modeSwitch(window), hintBox(window), fillInHints(window), wordListSpeakers(window), sentenceTip(window), fullTextPage(window), miniStrip(window), spellingMeasure(window), wordListRows(window), senChineseCheck(window), spellingCheck(window), subtitleChecks(window), bookCount(window), dictationBar(window), resultsPage(window), holdTimers(window), windowLayout(window), practicePanel(window), fillInIndex(window), videoTimer(window), videoTools(window), statPage(window), fillInButtons(window), hintRows(window) {}
 
     LessonRecordControls records;
     LessonTextControls lessonTexts;
@@ -92,7 +120,17 @@ struct MainControls::Groups {
     OrderingChoiceControls orderingChoices;
     CourseControls course;
     PageControls pages;
-    NavigationControls navigation;
+    SentenceStepControls sentenceSteps;
+    RecallStepControls recallSteps;
+    SpellingStepControls spellingSteps;
+    WordDictationButtonControls wordDictationButtons;
+    SentenceStartControls sentenceStart;
+    SpellingRowControls spellingRow;
+    ReverseRowControls reverseRow;
+    OrderingRowControls orderingRow;
+    WordStudyButtonControls wordStudyButtons;
+    RecallStartControls recallStart;
+    LessonStepControls lessonSteps;
     VideoBarControls videoBar;
     FloatingVideoControls floatingVideo;
     TestProgressControls testProgress;
@@ -110,15 +148,33 @@ struct MainControls::Groups {
     PopupButtonControls popupButtons;
     NoteCaptionControls noteCaptions;
     SentenceChineseControls sentenceChinese;
+    WordStudyChineseControls wordStudyChinese;
+    MiniChineseControls miniChinese;
+    WordDictationChineseControls wordDictationChinese;
+    RecallChineseControls recallChinese;
+    SentenceMeasureControls sentenceMeasures;
     ModePanelControls modePanels;
-    NoteControls notes;
-    TypingRowControls typingRows;
-    SentencePositionControls positions;
+    SentenceNoteControls sentenceNote;
+    NotePopupControls notePopup;
+    SentenceNoteRowControls sentenceNoteRow;
+    WordStudyCopyControls wordStudyCopy;
+    SpellingLineControls spellingLines;
+    SentencePositionControls sentencePosition;
+    ReversePositionControls reversePosition;
+    SpellingPositionControls spellingPosition;
+    RecallPositionControls recallPosition;
+    WordDictationPositionControls wordDictationPosition;
+    OrderingPositionControls orderingPosition;
     SentenceScoreControls sentenceScore;
     WordDictationControls wordDictation;
     HintBoxFrameControls hintBoxFrame;
     FillInEntryControls fillInEntry;
-    SentenceToolControls sentenceTools;
+    VideoBackControls videoBack;
+    SentenceRowControls sentenceRow;
+    RecallButtonControls recallButtons;
+    SentenceRecordControls sentenceRecord;
+    VoiceTimingBoxControls voiceTimingBoxes;
+    OrderingTipControls orderingTip;
     WindowFrameControls windowFrame;
     WordListControls wordList;
     StatCounterControls statCounters;
@@ -167,7 +223,17 @@ MainControls::MainControls(ui::Environment& env)
       orderingChoices(groups_->orderingChoices),
       course(groups_->course),
       pages(groups_->pages),
-      navigation(groups_->navigation),
+      sentenceSteps(groups_->sentenceSteps),
+      recallSteps(groups_->recallSteps),
+      spellingSteps(groups_->spellingSteps),
+      wordDictationButtons(groups_->wordDictationButtons),
+      sentenceStart(groups_->sentenceStart),
+      spellingRow(groups_->spellingRow),
+      reverseRow(groups_->reverseRow),
+      orderingRow(groups_->orderingRow),
+      wordStudyButtons(groups_->wordStudyButtons),
+      recallStart(groups_->recallStart),
+      lessonSteps(groups_->lessonSteps),
       videoBar(groups_->videoBar),
       floatingVideo(groups_->floatingVideo),
       testProgress(groups_->testProgress),
@@ -185,15 +251,33 @@ MainControls::MainControls(ui::Environment& env)
       popupButtons(groups_->popupButtons),
       noteCaptions(groups_->noteCaptions),
       sentenceChinese(groups_->sentenceChinese),
+      wordStudyChinese(groups_->wordStudyChinese),
+      miniChinese(groups_->miniChinese),
+      wordDictationChinese(groups_->wordDictationChinese),
+      recallChinese(groups_->recallChinese),
+      sentenceMeasures(groups_->sentenceMeasures),
       modePanels(groups_->modePanels),
-      notes(groups_->notes),
-      typingRows(groups_->typingRows),
-      positions(groups_->positions),
+      sentenceNote(groups_->sentenceNote),
+      notePopup(groups_->notePopup),
+      sentenceNoteRow(groups_->sentenceNoteRow),
+      wordStudyCopy(groups_->wordStudyCopy),
+      spellingLines(groups_->spellingLines),
+      sentencePosition(groups_->sentencePosition),
+      reversePosition(groups_->reversePosition),
+      spellingPosition(groups_->spellingPosition),
+      recallPosition(groups_->recallPosition),
+      wordDictationPosition(groups_->wordDictationPosition),
+      orderingPosition(groups_->orderingPosition),
       sentenceScore(groups_->sentenceScore),
       wordDictation(groups_->wordDictation),
       hintBoxFrame(groups_->hintBoxFrame),
       fillInEntry(groups_->fillInEntry),
-      sentenceTools(groups_->sentenceTools),
+      videoBack(groups_->videoBack),
+      sentenceRow(groups_->sentenceRow),
+      recallButtons(groups_->recallButtons),
+      sentenceRecord(groups_->sentenceRecord),
+      voiceTimingBoxes(groups_->voiceTimingBoxes),
+      orderingTip(groups_->orderingTip),
       windowFrame(groups_->windowFrame),
       wordList(groups_->wordList),
       statCounters(groups_->statCounters),

@@ -2,21 +2,24 @@
 // video subtitles, the key-word colour, the hints of word fill-in, the playback engine, the
 // full text's sentence numbers, the order of word ordering and reading the sentence after
 // the word.
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "app/startup.h"
 #include "dictation/menu_entries.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
+#include "practice/recall_chinese_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_chinese_check_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "ui/guarded.h"
 #include "video/face.h"
@@ -40,11 +43,11 @@ struct ChinesePair {
 const ChinesePair kChinesePairs[] = {
     {20, [](MainForm& m) -> int& { return m.presenter.ClickChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.practice.ClickSetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.sentenceChinese.ClickWordChineseLabel; },
+     [](MainForm& m) -> ui::Label& { return m.recallChinese.ClickWordChineseLabel; },
      [](MainForm& m) -> ui::Label& { return m.ClickChineseCoverLabel(); }},
     {21, [](MainForm& m) -> int& { return m.presenter.WordChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.dictation.SenSetChinese; },
-     [](MainForm& m) -> ui::Label& { return m.sentenceChinese.WriteWordChineseLabel; },
+     [](MainForm& m) -> ui::Label& { return m.wordDictationChinese.WriteWordChineseLabel; },
      [](MainForm& m) -> ui::Label& { return m.WriteChineseCoverLabel(); }},
     {58, [](MainForm& m) -> int& { return m.fillin.GetChineseCheck; },
      [](MainForm& m) -> ui::Menu& { return m.form2.fillin.GetChinese; },
@@ -69,8 +72,8 @@ void StartUp::RestoreDisplaySettings() {
     m.form2.sentenceStudy.SenModeChinese.SetCaption(ChineseCaption(senChinese));
     ShowPictureFile(m, m.senChineseCheck.SenChineseCheckImage, senChinese ? kCheckShown : kCheckHidden);
     ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), senChinese);
-    m.notes.SenNoteText.SetVisible(senChinese);
-    m.notes.NoneNotePicture.SetVisible(senChinese && m.notes.SenNoteText.Text().empty());
+    m.sentenceNote.SenNoteText.SetVisible(senChinese);
+    m.sentenceNoteRow.NoneNotePicture.SetVisible(senChinese && m.sentenceNote.SenNoteText.Text().empty());
 
     // The mini player's flag reads the other way round: 0 shows its Chinese.
     Restore(44);

@@ -5,10 +5,8 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/sentence_positions.h"
 #include "app/controls/spoken_text.h"
 #include "scores/stat_counter_controls.h"
-#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "app/startup.h"
@@ -28,6 +26,8 @@
 #include "scores/scores.h"
 #include "ui/guarded.h"
 #include "dictation/spelling_check_controls.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/word_dictation_position_controls.h"
 
 namespace app {
 
@@ -54,19 +54,19 @@ void StartUp::ShowFreeSpellingLines() {
     } else {
         ShowPictureFile(m, m.spellingCheck.EnglishCheckImage, kCheckShown);
         const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
-        m.typingRows.WriteSenEnglishLabel.SetCaption(english);
-        m.typingRows.WriteSenEnglishLabel.SetFontName("Arial");
-        m.typingRows.RichTextBox2.SetText(english);
-        m.typingRows.RichTextBox2.SetFontName("Arial");
+        m.spellingLines.WriteSenEnglishLabel.SetCaption(english);
+        m.spellingLines.WriteSenEnglishLabel.SetFontName("Arial");
+        m.spellingLines.RichTextBox2.SetText(english);
+        m.spellingLines.RichTextBox2.SetFontName("Arial");
     }
     if (m.presenter.WriteChineseCheck == 0) {
-        ShowPictureFile(m, m.typingRows.ChineseCheckImage, kCheckHidden);
-        m.typingRows.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
-        m.typingRows.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
+        ShowPictureFile(m, m.spellingLines.ChineseCheckImage, kCheckHidden);
+        m.spellingLines.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
+        m.spellingLines.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
     } else {
-        ShowPictureFile(m, m.typingRows.ChineseCheckImage, kCheckShown);
-        ui::Guarded([&] { m.typingRows.WriteSenChineseLabel.SetCaption(m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()); });
-        m.typingRows.WriteSenChineseLabel.SetForeColor(ui::color::Black);
+        ShowPictureFile(m, m.spellingLines.ChineseCheckImage, kCheckShown);
+        ui::Guarded([&] { m.spellingLines.WriteSenChineseLabel.SetCaption(m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()); });
+        m.spellingLines.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     }
 }
 
@@ -80,7 +80,7 @@ void StartUp::ApplyTestMode() {
     } else {
         m.TestProgressPicture().SetVisible(false);
     }
-    m.positions.WriteSenPosLabel.SetVisible(!test);
+    m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
     for (ui::Menu* entry : {&menu.dictation.WriteSet0, &menu.dictation.WriteSet6, &menu.dictation.LookResults, &menu.dictation.ms7, &menu.dictation.SetBackPass,
                             &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})

@@ -4,13 +4,13 @@
 // word list.
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_row_controls.h"
@@ -92,7 +92,7 @@ void StartUp::RestoreFullTextFonts() {
     SetFontSize(rowChinese, chinese.Font().Size);
     SetFontName(rowChinese, chinese);
     const ui::Label& sentence = m.wordRows.SenWordLabel[0];
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.typingRows.WriteSenEnglishLabel), static_cast<ui::Control*>(&m.typingRows.RichTextBox2)}) {
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.spellingLines.WriteSenEnglishLabel), static_cast<ui::Control*>(&m.spellingLines.RichTextBox2)}) {
         SetFontName(*c, sentence);
         SetFontSize(*c, sentence.Font().Size);
     }

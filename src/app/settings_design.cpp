@@ -2,9 +2,8 @@
 // they have before start-up restores anything, which a value that cannot be applied leaves.
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -20,7 +19,10 @@
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
 #include "video/subtitle_window.h"
 
 namespace app {
@@ -58,14 +60,14 @@ void MainForm::DesignSettingsControls() {
     Form15.Label1[0].SetFont({"Arial", 36, true});
     Form15.Label2.SetFont({"新宋体", 24, true});
     miniStrip.MiniEnglishTextLabel[0].SetFont({"宋体", 14.25});
-    sentenceChinese.MiniChineseTextLabel.SetFont({"新宋体", 10.5});
+    miniChinese.MiniChineseTextLabel.SetFont({"新宋体", 10.5});
     // Word templates size themselves to their caption (the subtitle overlay designs its own).
     for (auto* words : {&wordRows.SenWordLabel, &wordStudyRow.RecordWordLabel, &miniStrip.MiniEnglishTextLabel}) (*words)[0].SetAutoSize(true);
     for (auto* words : {&reverseDictationRow.BackLabel, &orderingChoices.ShowClickLabel, &wordDictationRow.WriteWordLabel, &orderingSlots.OrderLabel, &recallRow.ClickWordLabel, &fillInRow.CurrentWordSenLabel})
         (*words)[0].SetFontSize(kTemplateSize);
 
     // Measuring labels: hidden, sized to their caption.
-    for (ui::Label* l : {&sentenceChinese.SenChineseMeasureLabel, &SubtitleMeasureLabel(), &sentenceChinese.SenEnglishMeasureLabel, &InputMeasureLabel(),
+    for (ui::Label* l : {&sentenceMeasures.SenChineseMeasureLabel, &SubtitleMeasureLabel(), &sentenceMeasures.SenEnglishMeasureLabel, &InputMeasureLabel(),
                          &MiniEnglishMeasureLabel(), &MiniChineseMeasureLabel(), &WordListMeasureLabel()})
         Measuring(*l, "点击");
     Measuring(MinInputWidthLabel(), "A");
@@ -82,7 +84,7 @@ void MainForm::DesignSettingsControls() {
     VideoSenTipLabel().SetFontSize(10.5);
     VideoSenTipLabel().SetAutoSize(true);
     lessonTexts.SenNumLabel[0].SetFontSize(14.25);
-    notes.SenNoteText.SetFontName("新宋体");
+    sentenceNote.SenNoteText.SetFontName("新宋体");
     for (ui::TextBox* box : {&modeSwitch.BackText, &WriteWholeWordText(), &RecordCopyText()}) box->SetFontSize(kTemplateSize);
 
     // The full-text fonts, as the font menu's reset gives them back.

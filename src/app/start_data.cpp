@@ -4,7 +4,6 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "app/startup.h"
@@ -23,6 +22,7 @@
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_note_controls.h"
 #include "scores/scores.h"
 #include "scores/stat_counter_controls.h"
 #include "scores/study_counts.h"
@@ -124,7 +124,7 @@ void StartUp::OpenRecordingDevice() { m.audio.OpenRecordingDevice(); }
 // Step 15.
 void StartUp::SetPanelColours() {
     m.pages.MainPicture.SetBackColor(m.pages.TextPicture.BackColor());
-    m.notes.SenNoteText.SetBackColor(m.pages.TextPicture.BackColor());
+    m.sentenceNote.SenNoteText.SetBackColor(m.pages.TextPicture.BackColor());
 }
 
 }  // namespace app

@@ -6,7 +6,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
 #include "audio/ab_repeat_controls.h"
@@ -19,6 +18,8 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "platform/services.h"
+#include "reading/sentence_record_controls.h"
+#include "reading/sentence_row_controls.h"
 #include "video/video_form.h"
 
 namespace audio {
@@ -135,9 +136,9 @@ void Inside::BindHandlers() {
     if (MMControl3) MMControl3->Done = [this](platform::NotifyResult) { MMControl3_Done(); };
     m.form2.audio.bjk.Click = [this](int i) { bjk_Click(i); };
     m.form2.audio.SenRecSet.Click = [this](int i) { SenRecSet_Click(i); };
-    m.sentenceTools.RecordCommand.Click = [this] { RecordCommand_Click(); };
-    m.sentenceTools.RecordStopCommand.Click = [this] { RecordStopCommand_Click(); };
-    m.sentenceTools.UserVoiceCommand.Click = [this] { UserVoiceCommand_Click(); };
+    m.sentenceRecord.RecordCommand.Click = [this] { RecordCommand_Click(); };
+    m.sentenceRecord.RecordStopCommand.Click = [this] { RecordStopCommand_Click(); };
+    m.sentenceRow.UserVoiceCommand.Click = [this] { UserVoiceCommand_Click(); };
     m.form2.audio.AllReadLesson.Click = [this] { AllReadLesson_Click(); };
     m.form2.audio.PauseReadLesson.Click = [this] { PauseReadLesson_Click(); };
     m.form2.Entry("ReadThisWord").Click = [this] { ReadThisWord_Click(); };

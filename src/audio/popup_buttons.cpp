@@ -4,13 +4,13 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
 #include "audio/audio.h"
 #include "audio/engine_controls.h"
+#include "audio/voice_timing_box_controls.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
@@ -189,8 +189,8 @@ void Inside::OpenNotebookAtImportedSentence() {
 
 void Inside::Label1_MouseDown(int index, int button, int, double x, double y) {
     switch (index) {
-        case M::kStartPointLabel: TakePlayerPositionInto(m.sentenceTools.StartTimeText); break;
-        case M::kEndPointLabel: TakePlayerPositionInto(m.sentenceTools.EndTimeText); break;
+        case M::kStartPointLabel: TakePlayerPositionInto(m.voiceTimingBoxes.StartTimeText); break;
+        case M::kEndPointLabel: TakePlayerPositionInto(m.voiceTimingBoxes.EndTimeText); break;
         case M::kRecordCurrentWordLabel: RecordCurrentWordPress(button, x, y); break;
         default: break;
     }

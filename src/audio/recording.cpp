@@ -2,7 +2,6 @@
 // RecordMode names (1 the wave device on "\Recorder.wav", any other value the recorder
 // window), and the choice of the engine.
 #include "app/controls/audio_timers.h"
-#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
@@ -10,6 +9,8 @@
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "platform/multimedia_control.h"
+#include "reading/sentence_record_controls.h"
+#include "reading/sentence_row_controls.h"
 #include "ui/environment.h"
 
 namespace audio {
@@ -27,8 +28,8 @@ void Inside::LoadAudioRecorder() {
 }
 
 void Inside::ShowRecordButtons(bool recording) {
-    m.sentenceTools.RecordCommand.SetVisible(!recording);
-    m.sentenceTools.RecordStopCommand.SetVisible(recording);
+    m.sentenceRecord.RecordCommand.SetVisible(!recording);
+    m.sentenceRecord.RecordStopCommand.SetVisible(recording);
 }
 
 void Inside::RecordCommand_Click() {
@@ -63,7 +64,7 @@ void Inside::RecordStopCommand_Click() {
     StopRecordingEngine();
     m.audioTimers.ReadTimer.SetEnabled(false);
     VoicePause();
-    m.sentenceTools.UserVoiceCommand.SetEnabled(true);
+    m.sentenceRow.UserVoiceCommand.SetEnabled(true);
 }
 
 void Inside::UserVoiceCommand_Click() {
@@ -81,7 +82,7 @@ void Inside::SenRecSet_Click(int index) {
     if (index == kEngine2) LoadAudioRecorder();
     m.form2.audio.SenRecSet.TickOnly(index == kEngine2 ? kEngine2 : kEngine1);
     m.menus.RecordMode = index == kEngine2 ? 2 : 1;
-    m.sentenceTools.UserVoiceCommand.SetEnabled(false);
+    m.sentenceRow.UserVoiceCommand.SetEnabled(false);
 }
 
 }  // namespace audio

@@ -4,10 +4,10 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
 #include "audio/audio.h"
+#include "audio/voice_timing_box_controls.h"
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
 #include "content/face.h"
@@ -79,8 +79,8 @@ void Inside::BuildVoiceAdjustPanel() {
     link.SetForeColor(kLinkColour);
     m.StartPointLabel().SetToolTipText("朗读状态下点击可以选取开始点");
     m.EndPointLabel().SetToolTipText("朗读状态下点击可以选取结束点");
-    app::PlaceIn(m.sentenceTools.StartTimeText, panel, kBoxLeft, kStartRow, kBoxWidth, kBoxHeight);
-    app::PlaceIn(m.sentenceTools.EndTimeText, panel, kBoxLeft, kEndRow, kBoxWidth, kBoxHeight);
+    app::PlaceIn(m.voiceTimingBoxes.StartTimeText, panel, kBoxLeft, kStartRow, kBoxWidth, kBoxHeight);
+    app::PlaceIn(m.voiceTimingBoxes.EndTimeText, panel, kBoxLeft, kEndRow, kBoxWidth, kBoxHeight);
     ui::TextBox& shift = m.Text1.LoadIfMissing(M::kBatchShiftText);
     app::PlaceIn(shift, panel, 2460, kBatchRow, 900, kBoxHeight);
     shift.SetText("+0.5");
@@ -108,8 +108,8 @@ bool Inside::WriteTimesIntoRecord(int sentence, const std::string& start, const 
 }
 
 void Inside::WriteSenTimes() {
-    const std::string start = NormalTime(m.sentenceTools.StartTimeText.Text());
-    const std::string end = NormalTime(m.sentenceTools.EndTimeText.Text());
+    const std::string start = NormalTime(m.voiceTimingBoxes.StartTimeText.Text());
+    const std::string end = NormalTime(m.voiceTimingBoxes.EndTimeText.Text());
     WriteTimesIntoRecord(m.CurrentSentence, start, end);
     m.content.SaveData();
     m.modes.SetModeFocus();
@@ -122,9 +122,9 @@ void Inside::VoiceAdjustBatch() {
         m.CurrentSentence = i;
         m.presenter.ShowCurrentSen();
         const double shift = base::Val(m.BatchShiftText().Text());
-        m.sentenceTools.StartTimeText.SetText(ShiftedTime(m.sentenceTools.StartTimeText.Text(), shift));
-        m.sentenceTools.EndTimeText.SetText(ShiftedTime(m.sentenceTools.EndTimeText.Text(), shift));
-        WriteTimesIntoRecord(i, m.sentenceTools.StartTimeText.Text(), m.sentenceTools.EndTimeText.Text());
+        m.voiceTimingBoxes.StartTimeText.SetText(ShiftedTime(m.voiceTimingBoxes.StartTimeText.Text(), shift));
+        m.voiceTimingBoxes.EndTimeText.SetText(ShiftedTime(m.voiceTimingBoxes.EndTimeText.Text(), shift));
+        WriteTimesIntoRecord(i, m.voiceTimingBoxes.StartTimeText.Text(), m.voiceTimingBoxes.EndTimeText.Text());
     }
     // The sentence where the shift began stays current, shown with its new times.
     if (first <= last) {
@@ -137,8 +137,8 @@ void Inside::VoiceAdjustBatch() {
 }
 
 void Inside::VoiceTimingCommand(int element) {
-    ui::TextBox& start = m.sentenceTools.StartTimeText;
-    ui::TextBox& end = m.sentenceTools.EndTimeText;
+    ui::TextBox& start = m.voiceTimingBoxes.StartTimeText;
+    ui::TextBox& end = m.voiceTimingBoxes.EndTimeText;
     switch (element) {
         case M::kStartMinusCommand: start.SetText(ShiftedTime(start.Text(), -kStep)); break;
         case M::kStartPlusCommand: start.SetText(ShiftedTime(start.Text(), kStep)); break;

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/controls/loader_timers.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
@@ -16,6 +15,7 @@
 #include "modes/mode_table.h"
 #include "platform/services.h"
 #include "reading/face.h"
+#include "reading/sentence_chinese_controls.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
 

@@ -1,15 +1,19 @@
 // The controls course content owns inside the shared arrays, and their handlers.
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
 #include "app/main_form.h"
 #include "content/authoring_controls.h"
 #include "content/content.h"
 #include "content/download_form.h"
 #include "content/menu_entries.h"
+#include "content/note_popup_controls.h"
+#include "dictation/spelling_row_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "fillin/fill_in_index_controls.h"
+#include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
+#include "reading/lesson_step_controls.h"
+#include "reading/sentence_note_controls.h"
 #include "ui/error.h"
 #include "video/menu_entries.h"
 
@@ -52,9 +56,9 @@ void Inside::BindHandlers() {
     }
     for (int i : {app::MainControls::kNotePicture, app::MainControls::kNoteImportTip}) m.Picture7.LoadIfMissing(i);
     m.Text1.LoadIfMissing(app::MainControls::kRecordCopyText);
-    for (int i = 1; i <= 2; ++i) m.navigation.WriteCommand.LoadIfMissing(i);
-    m.navigation.WriteModeCommand.LoadIfMissing(3);
-    for (int i = 1; i <= 2; ++i) m.navigation.VoiceModeCommand.LoadIfMissing(i);
+    for (int i = 1; i <= 2; ++i) m.wordDictationButtons.WriteCommand.LoadIfMissing(i);
+    m.spellingRow.WriteModeCommand.LoadIfMissing(3);
+    for (int i = 1; i <= 2; ++i) m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(i);
     if (m.fillInIndex.CurrentWordIndex.Caption().empty()) m.fillInIndex.CurrentWordIndex.SetCaption("0");
     if (m.course.WordCountLabel.Caption().empty()) m.course.WordCountLabel.SetCaption("0");
     m.course.SenCountLabel.SetCaption("0");
@@ -66,8 +70,8 @@ void Inside::BindHandlers() {
     m.course.TreeView1.SetFontSize(9);
     m.course.TreeView1.NodeClick = [this](ui::TreeNode& node) { TreeView1_NodeClick(node.Index()); };
     m.course.TreeView1.MouseMove = [this](int, int, double, double) { TreeView1_MouseMove(); };
-    m.navigation.NextLessonCommand.Click = [this] { IntoNextLesson(); };
-    m.navigation.BackLessonCommand.Click = [this] { IntoBackLesson(); };
+    m.lessonSteps.NextLessonCommand.Click = [this] { IntoNextLesson(); };
+    m.lessonSteps.BackLessonCommand.Click = [this] { IntoBackLesson(); };
     m.form2.content.SetKeySen.Click = [this] { SetKeySen_Click(); };
     m.form2.content.AutoNextLesson.Click = [this] { AutoNextLesson_Click(); };
     m.form2.video.htm.Click = [this](int i) { htm_Click(i); };
@@ -79,12 +83,12 @@ void Inside::BindHandlers() {
     m.form2.Entry("WordSetAll").Click = [this] { WordSetAll_Click(); };
     m.form2.content.WordListSen.Click = [this] { WordListSen_Click(); };
     m.form2.Entry("WordListNote").Click = [this] { WordListNote_Click(); };
-    m.notes.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
-    m.notes.AllNoteText.LostFocus = [this] { AllNoteText_LostFocus(); };
-    m.notes.SenNoteText.Change = [this] { SenNoteText_Change(); };
-    m.notes.AllNoteText.Change = [this] { NoteBox_Change(m.notes.AllNoteText, m.notes.SenNoteText); };
-    m.notes.AllNoteText.KeyUp = [this](int&, int) { AllNoteText_KeyUp(); };
-    m.notes.AllNoteText.MouseDown = [this](int, int, double, double) { AllNoteText_MouseDown(); };
+    m.sentenceNote.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
+    m.notePopup.AllNoteText.LostFocus = [this] { AllNoteText_LostFocus(); };
+    m.sentenceNote.SenNoteText.Change = [this] { SenNoteText_Change(); };
+    m.notePopup.AllNoteText.Change = [this] { NoteBox_Change(m.notePopup.AllNoteText, m.sentenceNote.SenNoteText); };
+    m.notePopup.AllNoteText.KeyUp = [this](int&, int) { AllNoteText_KeyUp(); };
+    m.notePopup.AllNoteText.MouseDown = [this](int, int, double, double) { AllNoteText_MouseDown(); };
     m.authoring.Text4.DblClick = [this] { Text4_DblClick(); };
 }
 

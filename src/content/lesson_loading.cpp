@@ -6,7 +6,6 @@
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -203,12 +202,12 @@ void Inside::ReadLessonResults() {
 }
 
 void Inside::SetSentenceButtons() {
-    for (ui::Button* next : m.navigation.NextSentenceButtons()) next->SetEnabled(true);
+    for (ui::Button* next : reading::NextSentenceButtons(m)) next->SetEnabled(true);
     if (m.CurrentSentence == 1) {
-        for (ui::Button* previous : m.navigation.PreviousSentenceButtons()) previous->SetEnabled(false);
+        for (ui::Button* previous : reading::PreviousSentenceButtons(m)) previous->SetEnabled(false);
     }
     if (std::to_string(m.CurrentSentence) == m.course.SenCountLabel.Caption()) {
-        for (ui::Button* next : m.navigation.NextSentenceButtons()) next->SetEnabled(false);
+        for (ui::Button* next : reading::NextSentenceButtons(m)) next->SetEnabled(false);
     }
 }
 

@@ -2,18 +2,24 @@
 // the automatic lesson change tick.
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/navigation.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
 #include "content/menu_entries.h"
+#include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_row_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_index_controls.h"
+#include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "practice/ordering_row_controls.h"
+#include "practice/recall_start_controls.h"
 #include "reading/face.h"
+#include "reading/sentence_start_controls.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
 
@@ -90,13 +96,13 @@ void Inside::CommandCaption() {
     SenEndAction = autoNext ? "进入下一课" : "返回首句";
     WordEndAction = autoNext ? "进入下一课" : "返回首词";
     const std::string_view first = autoNext ? "下一课" : "首句";
-    m.navigation.WriteModeCommand[3].SetCaption(first);
-    m.navigation.BackModeCommand[0].SetCaption(first);
-    m.navigation.OrderModeCommand[0].SetCaption(first);
-    m.navigation.WordBegainCommand.SetCaption(first);
-    m.navigation.SenBegainCommand.SetCaption(first);
-    m.navigation.WriteCommand[0].SetCaption(first);
-    m.navigation.VoiceModeCommand[0].SetCaption(autoNext ? "下一课" : "首词");
+    m.spellingRow.WriteModeCommand[3].SetCaption(first);
+    m.reverseRow.BackModeCommand[0].SetCaption(first);
+    m.orderingRow.OrderModeCommand[0].SetCaption(first);
+    m.recallStart.WordBegainCommand.SetCaption(first);
+    m.sentenceStart.SenBegainCommand.SetCaption(first);
+    m.wordDictationButtons.WriteCommand[0].SetCaption(first);
+    m.wordStudyButtons.VoiceModeCommand[0].SetCaption(autoNext ? "下一课" : "首词");
     ui::PictureBox& nextTip = m.NextLessonTip();
     if (autoNext) {
         m.NextLessonTipLabel().SetCaption(kNextLessonTipText);

@@ -3,12 +3,12 @@
 // or the word panel.
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/content.h"
+#include "content/note_popup_controls.h"
 #include "content/record_edits.h"
 #include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
@@ -16,6 +16,8 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
@@ -64,15 +66,15 @@ void Inside::StoreNoteOfBoxes(const std::string& text) {
     if (NoteBoxesOfLoadedLesson()) StoreNote(noteSentence_, text);
 }
 
-void Inside::AllNoteText_LostFocus() { StoreNoteOfBoxes(m.notes.AllNoteText.Text()); }
+void Inside::AllNoteText_LostFocus() { StoreNoteOfBoxes(m.notePopup.AllNoteText.Text()); }
 void Inside::SenNoteText_LostFocus() {
-    StoreNoteOfBoxes(m.notes.SenNoteText.Text());
+    StoreNoteOfBoxes(m.sentenceNote.SenNoteText.Text());
     ShowNotePlaceholderWhenEmpty();
 }
 
 void Inside::NoteShown(int sentence) {
     noteSentence_ = sentence;
-    noteShown_ = m.notes.SenNoteText.Text();
+    noteShown_ = m.sentenceNote.SenNoteText.Text();
     noteNode_ = m.NodeIndex;
     noteFiltered_ = KeySenFilterOn();
 }
@@ -84,23 +86,23 @@ void Inside::NoteBox_Change(ui::TextBox& changed, ui::TextBox& other) {
 }
 
 void Inside::SenNoteText_Change() {
-    NoteBox_Change(m.notes.SenNoteText, m.notes.AllNoteText);
+    NoteBox_Change(m.sentenceNote.SenNoteText, m.notePopup.AllNoteText);
     ShowNotePlaceholderWhenEmpty();
 }
 
 void Inside::ShowNotePlaceholderWhenEmpty() {
-    const ui::TextBox& box = m.notes.SenNoteText;
+    const ui::TextBox& box = m.sentenceNote.SenNoteText;
     const bool shown = m.presenter.SenChineseCheck == 1 && box.Visible();
-    m.notes.NoneNotePicture.SetVisible(shown && box.Text().empty() && !box.HasFocus());
+    m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && box.Text().empty() && !box.HasFocus());
 }
 
-bool Inside::NotePending() const { return NoteBoxesOfLoadedLesson() && m.notes.SenNoteText.Text() != noteShown_; }
+bool Inside::NotePending() const { return NoteBoxesOfLoadedLesson() && m.sentenceNote.SenNoteText.Text() != noteShown_; }
 
 void Inside::StorePendingNote() {
-    if (NotePending()) StoreNote(noteSentence_, m.notes.SenNoteText.Text());
+    if (NotePending()) StoreNote(noteSentence_, m.sentenceNote.SenNoteText.Text());
 }
-void Inside::AllNoteText_KeyUp() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }
-void Inside::AllNoteText_MouseDown() { m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); }
+void Inside::AllNoteText_KeyUp() { m.sentenceNote.SenNoteText.SetText(m.notePopup.AllNoteText.Text()); }
+void Inside::AllNoteText_MouseDown() { m.sentenceNote.SenNoteText.SetText(m.notePopup.AllNoteText.Text()); }
 
 void Inside::SetAnnoShow() {
     if (!m.fullTextWords.AllWordTextLabel.Exists(m.presenter.AllSenOffset)) return;

@@ -6,7 +6,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -15,7 +14,11 @@
 #include "dictation/dictation.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
+#include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_row_controls.h"
+#include "dictation/spelling_step_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
@@ -26,6 +29,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -53,16 +57,16 @@ constexpr BarButton kBar[] = {
 
 using layout::RowButton;
 
-ui::Button& PenButton(app::MainForm& m, int i) { return m.navigation.WriteModeCommand[i]; }
-ui::Button& BackButton(app::MainForm& m, int i) { return m.navigation.BackModeCommand[i]; }
+ui::Button& PenButton(app::MainForm& m, int i) { return m.spellingRow.WriteModeCommand[i]; }
+ui::Button& BackButton(app::MainForm& m, int i) { return m.reverseRow.BackModeCommand[i]; }
 
 // Free spelling has eight places, so its buttons are narrower than the other panels', leaving
 // the settings icon at the right free.
 constexpr double kPenButtonWidth = 990;
 const RowButton kPenRow[] = {
-    {[](app::MainForm& m) -> ui::Button& { return m.navigation.WriteSenBackCommand; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.spellingSteps.WriteSenBackCommand; }, "上一句", 15},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 2); }, "上一句", 15},
-    {[](app::MainForm& m) -> ui::Button& { return m.navigation.WriteSenNextCommand; }, "下一句", 1020, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.spellingSteps.WriteSenNextCommand; }, "下一句", 1020, true},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 3); }, nullptr, 1020},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 0); }, "朗读", 2025, true},
     {[](app::MainForm& m) -> ui::Button& { return PenButton(m, 4); }, "删除", 3030, true},
@@ -88,7 +92,7 @@ void Inside::BuildButtonBar() {
     layout::BuildButtonRow(m, kPenRow, m.spelling.WriteModePicture, kPenButtonWidth);
     layout::BuildButtonRow(m, kBackRow, m.modePanels.BackModePicture);
     for (const BarButton& b : kBar) {
-        ui::Button& button = m.navigation.WriteCommand[b.index];
+        ui::Button& button = m.wordDictationButtons.WriteCommand[b.index];
         if (b.index != 0) button.SetCaption(b.caption);  // the lesson-end caption is CommandCaption's
         else if (button.Caption().empty()) button.SetCaption(b.caption);
         button.SetTop(kBarTop);
@@ -112,21 +116,21 @@ void Inside::SetModeCommand() {
         if (room > 0 && room < kBarRight * r) narrow = room / (kBarRight * r);
     }
     for (const BarButton& b : kBar) {
-        ui::Button& button = m.navigation.WriteCommand[b.index];
+        ui::Button& button = m.wordDictationButtons.WriteCommand[b.index];
         button.SetWidth(b.width * r * narrow);
         button.SetLeft((b.left == kUnscaledFirstLeft ? b.left : b.left * r) * narrow);
     }
-    ui::Button& back = m.navigation.WriteCommand[6];
+    ui::Button& back = m.wordDictationButtons.WriteCommand[6];
     if (!back.Enabled()) {
         back.SetEnabled(true);
         back.SetEnabled(false);
     }
     if (m.WriteTestMode == 1) {
-        m.navigation.WriteCommand[8].SetLeft(m.navigation.WriteCommand[4].Left());
-        m.navigation.WriteCommand[7].SetLeft(back.Left());
-        m.navigation.WriteCommand[4].SetVisible(true);
+        m.wordDictationButtons.WriteCommand[8].SetLeft(m.wordDictationButtons.WriteCommand[4].Left());
+        m.wordDictationButtons.WriteCommand[7].SetLeft(back.Left());
+        m.wordDictationButtons.WriteCommand[4].SetVisible(true);
     } else {
-        m.navigation.WriteCommand[4].SetVisible(!m.navigation.WriteCommand[5].Enabled());
+        m.wordDictationButtons.WriteCommand[4].SetVisible(!m.wordDictationButtons.WriteCommand[5].Enabled());
     }
 }
 
@@ -171,7 +175,7 @@ void Inside::WriteCommand_MouseUp(int index, int button) {
         case 5:
             m.WriteWordClickTip().SetVisible(true);
             // After a hold that finished the sentence the release has nothing left to fill.
-            if (m.navigation.WriteCommand[5].Enabled()) WritWordNext();
+            if (m.wordDictationButtons.WriteCommand[5].Enabled()) WritWordNext();
             m.holdTimers.Timer14.SetEnabled(false);
             m.holdTimers.Timer15.SetEnabled(false);
             return;
@@ -192,10 +196,10 @@ void Inside::WriteCommand_MouseUp(int index, int button) {
 bool Inside::SentenceButtonStep(int index) {
     switch (index) {
         case 1:
-            if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
             return true;
         case 2:
-            if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
             return true;
         case 3: m.reading.SenPlayCommand_Click(); return true;
         default: return false;
@@ -205,7 +209,7 @@ bool Inside::SentenceButtonStep(int index) {
 void Inside::CueButtonUp(int button) {
     m.loaderTimers.WriteCueTimer().SetEnabled(false);
     const double r = m.DpiRatio;
-    ui::Button& cue = m.navigation.WriteCommand[7];
+    ui::Button& cue = m.wordDictationButtons.WriteCommand[7];
     if (button == ui::button::Right) {
         ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
         box.SetLeft(cue.Left() + m.modePanels.WriteWordModePicture.Left());
@@ -241,7 +245,7 @@ void Inside::Timer14_Timer() {
 }
 
 void Inside::Timer15_Timer() {
-    if (!m.navigation.WriteCommand[5].Enabled()) {
+    if (!m.wordDictationButtons.WriteCommand[5].Enabled()) {
         m.presenter.HoldRepeat = false;
         m.holdTimers.Timer15.SetEnabled(false);
         return;
@@ -257,7 +261,7 @@ void Inside::Timer16_Timer() {
 }
 
 void Inside::Timer17_Timer() {
-    if (!m.navigation.WriteCommand[6].Enabled()) {
+    if (!m.wordDictationButtons.WriteCommand[6].Enabled()) {
         m.presenter.HoldRepeat = false;
         m.holdTimers.Timer17.SetEnabled(false);
         m.modeSwitch.Timer20.Restart();

@@ -9,19 +9,23 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
 #include "dictation/results_page_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/spelling_row_controls.h"
+#include "dictation/spelling_step_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "fillin/word_study_copy_controls.h"
 #include "menus/form2.h"
 
 namespace dictation {
@@ -64,7 +68,7 @@ void Inside::LoadOwnElements() {
     for (int k : {M::kWriteWordTickIcon, M::kResultsIcon, M::kWriteSenDoneIcon, M::kBackSenDoneIcon})
         m.IconImage.LoadIfMissing(k);
     m.Text1.LoadIfMissing(M::kWriteWholeWordText);
-    for (int i = 0; i <= 9; ++i) m.navigation.WriteCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 9; ++i) m.wordDictationButtons.WriteCommand.LoadIfMissing(i);
     for (int k : {M::kBackInputTipLabel, M::kBackTipLabel, M::kBackWordRightLabel, M::kBackInputMeasureLabel,
                   M::kMoreHelpLabels[2], M::kBackChineseLabel, M::kBackChineseCoverLabel})
         m.Label1.LoadIfMissing(k);
@@ -72,8 +76,8 @@ void Inside::LoadOwnElements() {
         m.Picture7.LoadIfMissing(k);
     for (int k : {M::kBackWordRightBorder, M::kBackSenDoneBorder}) m.tabs.ModeShape.LoadIfMissing(k);
     m.IconImage.LoadIfMissing(M::kBackClearIcon);
-    for (int i = 0; i <= 6; ++i) m.navigation.BackModeCommand.LoadIfMissing(i);
-    for (int i = 0; i <= 5; ++i) m.navigation.WriteModeCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 6; ++i) m.reverseRow.BackModeCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 5; ++i) m.spellingRow.WriteModeCommand.LoadIfMissing(i);
     for (int i = 0; i <= 4; ++i) m.resultsPage.ResultsSetCommand.LoadIfMissing(i);
     m.Picture7.LoadIfMissing(M::kBookResultsPicture);
     for (int k : {M::kResultsTitle, M::kBookResultsLabel, M::kUndoneSentencesCaption, M::kResultsHint,
@@ -106,7 +110,7 @@ void Inside::LoadOwnElements() {
 
 void Inside::PlaceOwnControls() {
     ui::PictureBox& words = m.modePanels.WriteWordModePicture;
-    for (int i = 0; i <= 9; ++i) PutInto(m.navigation.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
+    for (int i = 0; i <= 9; ++i) PutInto(m.wordDictationButtons.WriteCommand[i], words, i == 2 || (i >= 3 && i <= 8 && i != 4));
     for (ui::Control* c : Controls{&m.dictationBar.WriteSetLabel, &m.WriteWholeWordText()}) PutInto(*c, words, false);
     for (int k : {M::kWriteSenDoneTip, M::kWriteCueOrderTip, M::kWriteWordClickTip, M::kWriteWrongTip,
                   M::kWriteSenDonePicture, M::kWriteWordTickPicture, M::kWriteWordRightTip})
@@ -128,7 +132,7 @@ void Inside::PlaceOwnControls() {
     PutInto(m.WriteWordTickIcon(), m.WriteWordTickPicture(), true);
 
     ui::PictureBox& back = m.modePanels.BackModePicture;
-    for (int i = 0; i <= 6; ++i) PutInto(m.navigation.BackModeCommand[i], back, i >= 2 && i <= 5);
+    for (int i = 0; i <= 6; ++i) PutInto(m.reverseRow.BackModeCommand[i], back, i >= 2 && i <= 5);
     for (int k : {M::kBackInputPicture, M::kBackWordRightTip, M::kBackTargetMarker, M::kBackSenDonePicture})
         PutInto(m.Picture7[k], back, k == M::kBackInputPicture);
     // The sentence-complete banner stands where the input box was, inside its strip.
@@ -137,10 +141,10 @@ void Inside::PlaceOwnControls() {
     for (int k : {M::kBackInputTipLabel, M::kBackTipLabel}) PutInto(m.Label1[k], back, true);
 
     ui::PictureBox& pen = m.spelling.WriteModePicture;
-    for (int i = 0; i <= 5; ++i) PutInto(m.navigation.WriteModeCommand[i], pen, i <= 1 || i >= 4);
-    for (ui::Control* c : Controls{&m.typingRows.RichTextBox2, &m.typingRows.WriteSenEnglishLabel, &m.typingRows.WriteSenChineseLabel,
-                           &m.spellingCheck.EnglishCheckImage, &m.typingRows.ChineseCheckImage, &m.dictationBar.CueEnglishCommand, &m.dictationBar.CueChineseCommand,
-                           &m.navigation.WriteSenBackCommand, &m.navigation.WriteSenNextCommand})
+    for (int i = 0; i <= 5; ++i) PutInto(m.spellingRow.WriteModeCommand[i], pen, i <= 1 || i >= 4);
+    for (ui::Control* c : Controls{&m.spellingLines.RichTextBox2, &m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.WriteSenChineseLabel,
+                           &m.spellingCheck.EnglishCheckImage, &m.spellingLines.ChineseCheckImage, &m.dictationBar.CueEnglishCommand, &m.dictationBar.CueChineseCommand,
+                           &m.spellingSteps.WriteSenBackCommand, &m.spellingSteps.WriteSenNextCommand})
         PutInto(*c, pen, true);
     PutInto(m.PenSenRightTip(), pen, false);
     for (int k : {3, 4, 5, 6, M::kPenKeyLine}) PutInto(m.Label1[k], pen, true);
@@ -169,7 +173,7 @@ void Inside::BindHandlers() {
     m.modePanels.WriteWordModePicture.Click = [this] { WriteWordModePicture_Click(); };
     m.modePanels.WriteWordModePicture.MouseDown = [this](int button, int, double, double) { WriteWordModePicture_MouseDown(button); };
     m.modePanels.WriteWordModePicture.MouseMove = [this](int, int, double, double) { WriteWordModePicture_MouseMove(); };
-    m.sentenceChinese.WriteWordChineseLabel.Click = [this] { WriteWordChineseLabel_Click(); };
+    m.wordDictationChinese.WriteWordChineseLabel.Click = [this] { WriteWordChineseLabel_Click(); };
     m.loaderTimers.Timer18.Tick = [this] { Timer18_Timer(); };
     // The tick beside a right word: the word is written again.
     m.WriteWordTickIcon().MouseUp = [this](int, int, double, double) {
@@ -186,9 +190,9 @@ void Inside::BindHandlers() {
     m.modePanels.BackModePicture.MouseDown = [this](int button, int, double, double) { BackModePicture_MouseDown(button); };
     m.modePanels.BackModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.BackModePicture.MouseUp = [this](int button, int, double, double) { BackModePicture_MouseUp(button); };
-    m.navigation.BackModeCommand.MouseDown = [this](int i, int button, int, double, double) { BackModeCommand_MouseDown(i, button); };
-    m.navigation.BackModeCommand.MouseMove = [this](int i, int, int, double, double) { BackModeCommand_MouseMove(i); };
-    m.navigation.BackModeCommand.MouseUp = [this](int i, int button, int, double, double) { BackModeCommand_MouseUp(i, button); };
+    m.reverseRow.BackModeCommand.MouseDown = [this](int i, int button, int, double, double) { BackModeCommand_MouseDown(i, button); };
+    m.reverseRow.BackModeCommand.MouseMove = [this](int i, int, int, double, double) { BackModeCommand_MouseMove(i); };
+    m.reverseRow.BackModeCommand.MouseUp = [this](int i, int button, int, double, double) { BackModeCommand_MouseUp(i, button); };
     // The clear icon at the box's end: a solved word is typed again, still covered.
     m.BackClearIcon().MouseUp = [this](int, int, double, double) {
         if (!m.BackWordRightTip().Visible()) return;
@@ -198,34 +202,34 @@ void Inside::BindHandlers() {
 
     m.spelling.WriteText.KeyPress = [this](int& key) { WriteText_KeyPress(key); };
     m.spelling.WriteText.MouseDown = [this](int button, int, double, double) { WriteText_MouseDown(button); };
-    m.typingRows.RichTextBox2.MouseMove = [this](int, int, double x, double y) { RichTextBox2_MouseMove(x, y); };
-    m.typingRows.RichTextBox2.MouseUp = [this](int button, int, double, double) { RichTextBox2_MouseUp(button); };
+    m.spellingLines.RichTextBox2.MouseMove = [this](int, int, double x, double y) { RichTextBox2_MouseMove(x, y); };
+    m.spellingLines.RichTextBox2.MouseUp = [this](int button, int, double, double) { RichTextBox2_MouseUp(button); };
     // The sentence box never keeps the focus, nor shows a caret while it passes it on. It
     // is sized to its text exactly, so it draws it bare, without a frame or scroll bars.
-    m.typingRows.RichTextBox2.SetCaretHidden(true);
-    m.typingRows.RichTextBox2.SetBorderStyle(0);
+    m.spellingLines.RichTextBox2.SetCaretHidden(true);
+    m.spellingLines.RichTextBox2.SetBorderStyle(0);
     // The label under the box holds the same text in the rows the layout measured.
-    m.typingRows.WriteSenEnglishLabel.SetWordWrap(true);
+    m.spellingLines.WriteSenEnglishLabel.SetWordWrap(true);
     // The input box: the typed sentence wraps from its top, with no frame of its own.
     m.spelling.WriteText.SetMultiLine(true);
     m.spelling.WriteText.SetBorderStyle(0);
-    m.typingRows.RichTextBox2.GotFocus = [this] { FocusWriteText(); };
+    m.spellingLines.RichTextBox2.GotFocus = [this] { FocusWriteText(); };
     m.spelling.WriteModePicture.MouseDown = [this](int button, int, double, double) { WriteModePicture_MouseDown(button); };
     m.spelling.WriteModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
     m.spelling.WriteModePicture.MouseUp = [this](int button, int, double, double) { WriteModePicture_MouseUp(button); };
-    m.navigation.WriteSenBackCommand.Click = [this] { WriteSenBackCommand_Click(); };
-    m.navigation.WriteSenNextCommand.Click = [this] { WriteSenNextCommand_Click(); };
-    m.typingRows.WriteSenChineseLabel.Click = [this] { WriteSenChineseLabel_Click(); };
+    m.spellingSteps.WriteSenBackCommand.Click = [this] { WriteSenBackCommand_Click(); };
+    m.spellingSteps.WriteSenNextCommand.Click = [this] { WriteSenNextCommand_Click(); };
+    m.spellingLines.WriteSenChineseLabel.Click = [this] { WriteSenChineseLabel_Click(); };
     m.spellingCheck.EnglishCheckImage.Click = [this] { SwitchEnglish(true); };
-    m.typingRows.ChineseCheckImage.Click = [this] { SwitchChinese(true); };
+    m.spellingLines.ChineseCheckImage.Click = [this] { SwitchChinese(true); };
     m.dictationBar.CueEnglishCommand.Click = [this] { WriteEnglishCue(); };
     m.dictationBar.CueChineseCommand.Click = [this] { WriteChineseCue(); };
-    m.navigation.WriteModeCommand.Click = [this](int i) { WriteModeCommand_Click(i); };
-    m.navigation.WriteModeCommand.MouseDown = [this](int i, int button, int, double, double) { WriteModeCommand_MouseDown(i, button); };
-    m.navigation.WriteModeCommand.MouseMove = [this](int i, int, int, double, double) { WriteModeCommand_MouseMove(i); };
-    m.navigation.WriteModeCommand.MouseUp = [this](int i, int, int, double, double) { WriteModeCommand_MouseUp(i); };
+    m.spellingRow.WriteModeCommand.Click = [this](int i) { WriteModeCommand_Click(i); };
+    m.spellingRow.WriteModeCommand.MouseDown = [this](int i, int button, int, double, double) { WriteModeCommand_MouseDown(i, button); };
+    m.spellingRow.WriteModeCommand.MouseMove = [this](int i, int, int, double, double) { WriteModeCommand_MouseMove(i); };
+    m.spellingRow.WriteModeCommand.MouseUp = [this](int i, int, int, double, double) { WriteModeCommand_MouseUp(i); };
     m.Picture7.Click = [this](int i) { Picture7_Click(i); };
-    m.typingRows.RecordCopyPicture.Click = [this] { RecordCopyPicture_Click(); };
+    m.wordStudyCopy.RecordCopyPicture.Click = [this] { RecordCopyPicture_Click(); };
     m.dictationBar.WriteSetLabel.Click = [this] { m.PopupMenu(m.form2.dictation.WriteSet); };
 
     m.resultsPage.List1.MouseUp = [this](int, int, double, double) { List1_MouseUp(); };
@@ -243,9 +247,9 @@ void Inside::BindHandlers() {
         };
     }
 
-    m.navigation.WriteCommand.MouseDown = [this](int i, int button, int, double, double) { WriteCommand_MouseDown(i, button); };
-    m.navigation.WriteCommand.MouseMove = [this](int i, int, int, double, double) { WriteCommand_MouseMove(i); };
-    m.navigation.WriteCommand.MouseUp = [this](int i, int button, int, double, double) { WriteCommand_MouseUp(i, button); };
+    m.wordDictationButtons.WriteCommand.MouseDown = [this](int i, int button, int, double, double) { WriteCommand_MouseDown(i, button); };
+    m.wordDictationButtons.WriteCommand.MouseMove = [this](int i, int, int, double, double) { WriteCommand_MouseMove(i); };
+    m.wordDictationButtons.WriteCommand.MouseUp = [this](int i, int button, int, double, double) { WriteCommand_MouseUp(i, button); };
     m.holdTimers.Timer14.Tick = [this] { Timer14_Timer(); };
     m.holdTimers.Timer15.Tick = [this] { Timer15_Timer(); };
     m.holdTimers.Timer16.Tick = [this] { Timer16_Timer(); };

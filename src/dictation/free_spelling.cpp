@@ -9,11 +9,8 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/word_rows.h"
 #include "base/text.h"
 #include "content/face.h"
@@ -21,7 +18,9 @@
 #include "dictation/menu_entries.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_rules.h"
+#include "dictation/spelling_step_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -32,6 +31,9 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -53,24 +55,24 @@ void Inside::FocusWriteText() {
 }
 
 void Inside::SizeSentenceBoxToLabel() {
-    const ui::Label& label = m.typingRows.WriteSenEnglishLabel;
-    m.typingRows.RichTextBox2.SetHeight(label.Height());
-    m.typingRows.RichTextBox2.SetWidth(label.Width() + kBoxExtraWidth * m.DpiRatio);
+    const ui::Label& label = m.spellingLines.WriteSenEnglishLabel;
+    m.spellingLines.RichTextBox2.SetHeight(label.Height());
+    m.spellingLines.RichTextBox2.SetWidth(label.Width() + kBoxExtraWidth * m.DpiRatio);
 }
 
 void Inside::SetWriteSenEnglishLabel() {
     const std::string english = m.lessonTexts.EnglishTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption() : std::string();
     const std::string masked = MaskedSentence(english);
-    m.typingRows.WriteSenEnglishLabel.SetCaption("");
-    m.typingRows.WriteSenEnglishLabel.SetCaption(masked);
-    m.typingRows.RichTextBox2.SetFontName("Times New Roman");
-    m.typingRows.RichTextBox2.SetText(masked);
-    m.typingRows.WriteSenEnglishLabel.SetFontName("Times New Roman");
+    m.spellingLines.WriteSenEnglishLabel.SetCaption("");
+    m.spellingLines.WriteSenEnglishLabel.SetCaption(masked);
+    m.spellingLines.RichTextBox2.SetFontName("Times New Roman");
+    m.spellingLines.RichTextBox2.SetText(masked);
+    m.spellingLines.WriteSenEnglishLabel.SetFontName("Times New Roman");
     SizeSentenceBoxToLabel();
 }
 
 void Inside::MarkWrongLetter() {
-    ui::RichTextBox& box = m.typingRows.RichTextBox2;
+    ui::RichTextBox& box = m.spellingLines.RichTextBox2;
     box.SetSelStart(0);
     box.SetSelLength(box.TextLength());
     box.SetSelColor(ui::color::Black);
@@ -87,14 +89,14 @@ int Inside::PenWrongPosIndex() const { return m.presenter.PenWrongPos; }
 
 void Inside::WriteText_KeyPress(int& keyAscii) {
     const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
-    if (m.typingRows.WriteSenEnglishLabel.Caption() == english && m.presenter.WriteEnglishCheck == 0) SetWriteSenEnglishLabel();
+    if (m.spellingLines.WriteSenEnglishLabel.Caption() == english && m.presenter.WriteEnglishCheck == 0) SetWriteSenEnglishLabel();
     const bool enter = keyAscii == ui::key::Return;
     if (!enter) m.audio.PlayUiSound(kTypeSound);
     if (m.PenSenRightTip().Visible()) {
         if (!enter) return;
         keyAscii = 0;
         m.PenSenRightTip().SetVisible(false);
-        if (m.navigation.WriteSenNextCommand.Enabled()) WriteSenNextCommand_Click();
+        if (m.spellingSteps.WriteSenNextCommand.Enabled()) WriteSenNextCommand_Click();
         else m.reading.SenBegainCommand_Click();
         return;
     }
@@ -118,14 +120,14 @@ void Inside::CheckFreeSpelling() {
         return;
     }
     ui::Label& text = m.PenSenRightText();
-    text.SetCaption(m.navigation.WriteSenNextCommand.Enabled()
+    text.SetCaption(m.spellingSteps.WriteSenNextCommand.Enabled()
                         ? std::string("句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子")
                         : "句子拼写正确，当前句为最后一句，请继续按回车键" + m.content.SenEndAction + "，或按F12键重做当前句子");
     const double r = m.DpiRatio;
     ui::PictureBox& banner = m.PenSenRightTip();
     banner.SetWidth(text.Width() + kBannerPadding * r);
     ui::Guarded([&] { m.tabs.PenSenRightBorder().SetWidth(banner.Width()); });
-    banner.SetTop(m.spelling.WriteText.Top() + m.typingRows.WriteSenEnglishLabel.Height() + kBannerGap * r);
+    banner.SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + kBannerGap * r);
     banner.SetVisible(true);
     m.audio.PlayUiSound(kSenDoneSound);
 }
@@ -145,15 +147,15 @@ void Inside::WriteBackText() {
 
 void Inside::ShowEnglishInBox() {
     const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
-    m.typingRows.WriteSenEnglishLabel.SetCaption(english);
-    m.typingRows.WriteSenEnglishLabel.SetFontName("Arial");
-    m.typingRows.RichTextBox2.SetFontName("Arial");
-    m.typingRows.RichTextBox2.SetText(english);
+    m.spellingLines.WriteSenEnglishLabel.SetCaption(english);
+    m.spellingLines.WriteSenEnglishLabel.SetFontName("Arial");
+    m.spellingLines.RichTextBox2.SetFontName("Arial");
+    m.spellingLines.RichTextBox2.SetText(english);
     SizeSentenceBoxToLabel();
 }
 
 void Inside::WriteEnglishCue() {
-    m.typingRows.WriteSenEnglishLabel.SetCaption(m.spokenText.SenEnglishTextLabel.Caption());
+    m.spellingLines.WriteSenEnglishLabel.SetCaption(m.spokenText.SenEnglishTextLabel.Caption());
     m.fillin.Deduct(fillin::HintCost::EnglishSentence);
     ShowEnglishInBox();
     if (m.presenter.PenWrongFound) MarkWrongLetter();
@@ -161,18 +163,18 @@ void Inside::WriteEnglishCue() {
 }
 
 void Inside::WriteChineseCue() {
-    m.typingRows.WriteSenChineseLabel.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
-    m.typingRows.WriteSenChineseLabel.SetForeColor(ui::color::Black);
+    m.spellingLines.WriteSenChineseLabel.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
+    m.spellingLines.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Inside::CoverFreeSpellingChinese() {
-    m.typingRows.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
-    m.typingRows.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
+    m.spellingLines.WriteSenChineseLabel.SetCaption(m.SenChineseCoverLabel().Caption());
+    m.spellingLines.WriteSenChineseLabel.SetForeColor(m.SenChineseCoverLabel().ForeColor());
 }
 
 void Inside::WriteSenChineseLabel_Click() {
-    if (m.typingRows.WriteSenChineseLabel.Caption() != m.sentenceChinese.SenChineseLabel.Caption()) WriteChineseCue();
+    if (m.spellingLines.WriteSenChineseLabel.Caption() != m.sentenceChinese.SenChineseLabel.Caption()) WriteChineseCue();
     else CoverFreeSpellingChinese();
 }
 
@@ -197,7 +199,7 @@ void Inside::SwitchEnglish(bool byImage) {
 void Inside::SwitchChinese(bool byImage) {
     int& check = m.presenter.WriteChineseCheck;
     check = check != 0 ? 0 : 1;
-    ShowCheckPicture(m.typingRows.ChineseCheckImage, check != 0);
+    ShowCheckPicture(m.spellingLines.ChineseCheckImage, check != 0);
     if (check == 0) {
         CoverFreeSpellingChinese();
         m.form2.dictation.SetChineseText.SetCaption("显示中文");
@@ -205,8 +207,8 @@ void Inside::SwitchChinese(bool byImage) {
     }
     const std::string chinese = byImage && m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()
                                                                           : m.sentenceChinese.SenChineseLabel.Caption();
-    m.typingRows.WriteSenChineseLabel.SetCaption(chinese);
-    m.typingRows.WriteSenChineseLabel.SetForeColor(ui::color::Black);
+    m.spellingLines.WriteSenChineseLabel.SetCaption(chinese);
+    m.spellingLines.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     m.form2.dictation.SetChineseText.SetCaption("隐藏中文");
 }
 
@@ -214,13 +216,13 @@ void Inside::SetEnglishText_Click() { SwitchEnglish(false); }
 void Inside::SetChineseText_Click() { SwitchChinese(false); }
 
 void Inside::RichTextBox2_MouseMove(double x, double y) {
-    PenMouseCharOffset = Return_Offset(m.typingRows.RichTextBox2, float(x), float(y));
+    PenMouseCharOffset = Return_Offset(m.spellingLines.RichTextBox2, float(x), float(y));
     HideBackToFirstTip();
 }
 
 void Inside::RichTextBox2_MouseUp(int button) {
     if (button == ui::button::Left) {
-        if (m.typingRows.RichTextBox2.Text() != m.spokenText.SenEnglishTextLabel.Caption()) WriteEnglishCue();
+        if (m.spellingLines.RichTextBox2.Text() != m.spokenText.SenEnglishTextLabel.Caption()) WriteEnglishCue();
         else SetWriteSenEnglishLabel();
     } else if (button == ui::button::Right) {
         LookUpWordUnderMouse();
@@ -230,7 +232,7 @@ void Inside::RichTextBox2_MouseUp(int button) {
 
 void Inside::LookUpWordUnderMouse() {
     m.fillin.GetWord();
-    const std::string text = m.typingRows.RichTextBox2.Text();
+    const std::string text = m.spellingLines.RichTextBox2.Text();
     const int pos = LetterAtOrBefore(text, std::max(PenMouseCharOffset + 1, 1));
     const WordSpan span = WordAround(text, pos);
     if (span.end <= span.start + 1) return;
@@ -252,7 +254,7 @@ void Inside::LookUpWordUnderMouse() {
 void Inside::WriteModePicture_MouseUp(int button) {
     if (button != ui::button::Left) return;
     if (m.presenter.WriteEnglishCheck == 0) {
-        if (!m.wordPanel.WordPicture.Visible() && m.typingRows.RichTextBox2.Text() == m.spokenText.SenEnglishTextLabel.Caption()) m.modes.GoOn();
+        if (!m.wordPanel.WordPicture.Visible() && m.spellingLines.RichTextBox2.Text() == m.spokenText.SenEnglishTextLabel.Caption()) m.modes.GoOn();
         ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
     }
     m.wordPanel.WordPicture.SetVisible(false);
@@ -269,12 +271,12 @@ void Inside::WriteText_MouseDown(int button) {
 }
 
 void Inside::WriteSenBackCommand_Click() {
-    if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
 
 void Inside::WriteSenNextCommand_Click() {
-    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     m.spelling.WriteText.SetText("");
     FocusWriteText();
 }
@@ -288,7 +290,7 @@ void Inside::WriteModeCommand_Click(int index) {
             break;
         case 2: m.fillin.SetFristCue(); break;
         case 3:
-            if (m.navigation.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+            if (m.sentenceStart.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
             m.spelling.WriteText.SetText("");
             break;
         default: break;

@@ -2,18 +2,19 @@
 // laid out in rows at PenRowWidth, and the Chinese line and the input box stacked below.
 #include <algorithm>
 
-#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "base/text.h"
 #include "dictation/dictation.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_measure_controls.h"
 #include "dictation/spelling_rules.h"
 #include "layout/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/sentence_chinese_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -43,8 +44,8 @@ void Inside::MeasureSentenceRows() {
         ui::Label& label = measure.Load(n);
         // Measured in the font the sentence box shows the piece in.
         label.SetAutoSize(true);
-        label.SetFontName(m.typingRows.RichTextBox2.Font().Name);
-        label.SetFontSize(m.typingRows.RichTextBox2.Font().Size);
+        label.SetFontName(m.spellingLines.RichTextBox2.Font().Name);
+        label.SetFontSize(m.spellingLines.RichTextBox2.Font().Size);
         label.SetCaption(base::FromUtf16(piece));
         const ui::Label& before = measure[n - 1];
         label.SetTop(before.Top());
@@ -55,28 +56,28 @@ void Inside::MeasureSentenceRows() {
         }
     } while (!rest.empty());
 
-    m.typingRows.WriteSenEnglishLabel.ZOrder(0);
-    m.typingRows.WriteSenEnglishLabel.SetCaption(english);
+    m.spellingLines.WriteSenEnglishLabel.ZOrder(0);
+    m.spellingLines.WriteSenEnglishLabel.SetCaption(english);
     const ui::Label& first = measure[1];
     double width = 0;
     for (int i = 1; i <= n; ++i) width = std::max(width, measure[i].Left() + measure[i].Width() - first.Left());
     const double height = measure[n].Top() + measure[n].Height() - first.Top();
-    m.typingRows.WriteSenEnglishLabel.SetWidth(width);
-    m.typingRows.WriteSenEnglishLabel.SetHeight(height);
-    m.typingRows.RichTextBox2.SetWidth(width + kBoxExtraWidth * m.DpiRatio);
-    m.typingRows.RichTextBox2.SetHeight(height);
+    m.spellingLines.WriteSenEnglishLabel.SetWidth(width);
+    m.spellingLines.WriteSenEnglishLabel.SetHeight(height);
+    m.spellingLines.RichTextBox2.SetWidth(width + kBoxExtraWidth * m.DpiRatio);
+    m.spellingLines.RichTextBox2.SetHeight(height);
 }
 
 void Inside::SetWriteSenLayout() {
     if (m.ModeIndex == modes::ModeWrite) MeasureSentenceRows();
     const double r = m.DpiRatio;
-    ui::Label& chinese = m.typingRows.WriteSenChineseLabel;
-    chinese.SetTop(m.typingRows.WriteSenEnglishLabel.Top() + m.typingRows.WriteSenEnglishLabel.Height() + kChineseGap * r);
+    ui::Label& chinese = m.spellingLines.WriteSenChineseLabel;
+    chinese.SetTop(m.spellingLines.WriteSenEnglishLabel.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + kChineseGap * r);
     chinese.SetHeight(m.sentenceChinese.SenChineseLabel.Height());
     chinese.SetWidth(m.sentenceChinese.SenChineseLabel.Width());
     ui::Guarded([&] { m.Label1[kChineseCaption].SetTop(chinese.Top()); });
-    ui::Image& check = m.typingRows.ChineseCheckImage;
-    check.SetTop(chinese.Top() + m.sentenceChinese.SenChineseMeasureLabel.Height() / 2 - check.Height() / 2 - kCheckImageLift * r);
+    ui::Image& check = m.spellingLines.ChineseCheckImage;
+    check.SetTop(chinese.Top() + m.sentenceMeasures.SenChineseMeasureLabel.Height() / 2 - check.Height() / 2 - kCheckImageLift * r);
     m.spelling.WriteText.SetTop(chinese.Top() + chinese.Height() + kInputGap * r);
     ui::Guarded([&] { m.layout.FollowPenInputTop(); });
 }

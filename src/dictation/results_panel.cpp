@@ -10,7 +10,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "dictation/results_page_controls.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
@@ -28,6 +27,8 @@
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/video_form.h"
+#include "dictation/spelling_step_controls.h"
+#include "reading/sentence_step_controls.h"
 
 namespace dictation {
 namespace {
@@ -158,11 +159,11 @@ void Inside::GoToListedSentence(const ui::ListBox& list, std::string_view emptyT
     const int sentence = SentenceNumberOfLine(line);
     if (sentence < 1) return;
     m.CurrentSentence = sentence;
-    m.navigation.SenNextCommand.SetEnabled(true);
-    m.navigation.WriteSenNextCommand.SetEnabled(true);
+    m.sentenceSteps.SenNextCommand.SetEnabled(true);
+    m.spellingSteps.WriteSenNextCommand.SetEnabled(true);
     if (m.CurrentSentence == 1) {
-        m.navigation.SenBackCommand.SetEnabled(false);
-        m.navigation.WriteSenBackCommand.SetEnabled(false);
+        m.sentenceSteps.SenBackCommand.SetEnabled(false);
+        m.spellingSteps.WriteSenBackCommand.SetEnabled(false);
     }
     m.presenter.ShowCurrentSen();
     m.fillin.GetWord();

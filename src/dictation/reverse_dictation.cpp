@@ -6,7 +6,6 @@
 
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
@@ -30,6 +29,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
+#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -196,7 +196,7 @@ void Inside::FindNextBack() {
     if (HasBackTarget()) {
         PlaceMarkerUnder(BackWordIndex, kMarkerGap * m.DpiRatio);
     } else {
-        const bool last = !m.navigation.SenNextCommand.Enabled();
+        const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
         if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
         m.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
         m.BackSenDoneTip().SetVisible(true);

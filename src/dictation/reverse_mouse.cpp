@@ -5,7 +5,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -23,6 +22,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_start_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -181,7 +181,7 @@ void Inside::BackModeCommand_MouseUp(int index, int) {
     if (SentenceButtonStep(index)) return;
     switch (index) {
         case 0:
-            if (m.navigation.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+            if (m.sentenceStart.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
             break;
         case 4:
             m.fillin.BackCueAtText = 1;

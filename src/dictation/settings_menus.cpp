@@ -2,8 +2,6 @@
 // belong to each, the Chinese line of word and reverse dictation, and where the
 // word-correct banners stand while "拼写后读词" is ticked.
 #include "app/controls/mode_switch.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_positions.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "layout/face.h"
@@ -14,6 +12,8 @@
 #include "presenter/face.h"
 #include "ui/guarded.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
+#include "dictation/word_dictation_position_controls.h"
 
 namespace dictation {
 namespace {
@@ -33,7 +33,7 @@ void Inside::ShowTestModeEntries() {
         else WriteToRest();
     }
     m.TestProgressPicture().SetVisible(test);
-    m.positions.WriteSenPosLabel.SetVisible(!test);
+    m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
     for (ui::Menu* entry : {&menu.dictation.WriteSet0, &menu.dictation.WriteSet6, &menu.dictation.LookResults, &menu.dictation.ms7, &menu.dictation.SetBackPass,
                             &menu.dictation.LookTip, &menu.dictation.LookBackResults, &menu.dictation.ghd})
@@ -77,7 +77,7 @@ void SwitchChineseLine(int& check, ui::Menu& item, ui::Label& chinese, ui::Label
 }  // namespace
 
 void Inside::SenSetChinese_Click() {
-    SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.dictation.SenSetChinese, m.sentenceChinese.WriteWordChineseLabel,
+    SwitchChineseLine(m.presenter.WordChineseCheck, m.form2.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel,
                       m.WriteChineseCoverLabel());
 }
 

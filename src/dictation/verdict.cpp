@@ -24,10 +24,10 @@
 #include "ui/guarded.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
 #include "app/controls/tabs.h"
 #include "dictation/sentence_score_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_step_controls.h"
 
 namespace dictation {
 namespace {
@@ -47,7 +47,7 @@ void Inside::ShowBanner(int textIndex, int banner, int border, const std::string
 }
 
 void Inside::SetWritePicture() {
-    const bool last = !m.navigation.SenNextCommand.Enabled();
+    const bool last = !m.sentenceSteps.SenNextCommand.Enabled();
     if (last) m.content.SenEndAction = std::string(EndActionText(m.form2.content.AutoNextLesson.Checked()));
     ui::Label& label = m.WriteSenDoneText();
     label.SetCaption(WriteBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
@@ -60,7 +60,7 @@ void Inside::WriteResults() {
     if (!m.presenter.DictationPassMark.empty()) {
         // A sentence passed before moves on at once. The last sentence would move on to
         // itself again and again: there the banner stays and Space goes on.
-        if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+        if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
         return;
     }
     const std::string score = m.sentenceScore.SenFractionLabel.Caption();
@@ -75,7 +75,7 @@ void Inside::WriteResults() {
     m.WriteSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
     const std::string text = lessonDone ? LessonDoneText(score)
-                                        : PassedText(score, !m.navigation.SenNextCommand.Enabled(), m.content.SenEndAction);
+                                        : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction);
     ShowBanner(M::kWriteSenDoneText, M::kWriteSenDoneTip, M::kWriteSenDoneBorder, text);
     if (lessonDone) MarkLessonFinished();
 }
@@ -97,7 +97,7 @@ void Inside::BackResults() {
     m.BackSenDonePicture().SetVisible(true);
     const bool lessonDone = LessonAllPassed();
     m.BackSenDoneText().SetCaption(lessonDone ? LessonDoneText(score)
-                                              : PassedText(score, !m.navigation.SenNextCommand.Enabled(), m.content.SenEndAction));
+                                              : PassedText(score, !m.sentenceSteps.SenNextCommand.Enabled(), m.content.SenEndAction));
     if (lessonDone) MarkLessonFinished();
 }
 
@@ -108,7 +108,7 @@ void Inside::PassSentence() {
     std::string note;
     if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
         // A "#" or "*" in the note would split the record: it is stored as its look-alike.
-        note = content::CleanFieldText(m.notes.SenNoteText.Text());
+        note = content::CleanFieldText(m.sentenceNote.SenNoteText.Text());
         // The record and, while only key sentences show, its copy in the whole lesson.
         if (const auto passed = PassedRecord(m.records.BasicLabel[m.CurrentSentence].Caption(), note)) {
             before = m.records.BasicLabel[m.CurrentSentence].Caption();

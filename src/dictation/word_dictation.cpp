@@ -3,8 +3,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/text.h"
@@ -12,6 +10,8 @@
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/face.h"
@@ -82,7 +82,7 @@ void Inside::FindNextWrite() {
 
     if (!found) {
         box.SetVisible(false);
-        m.navigation.WriteCommand[5].SetEnabled(false);
+        m.wordDictationButtons.WriteCommand[5].SetEnabled(false);
         SetWritePicture();
         m.WriteSenDoneTip().SetVisible(true);
         for (ui::PictureBox* tip : {&m.WriteWordRightTip(), &m.WriteWrongTip(), &m.WriteWordTickPicture(),
@@ -103,7 +103,7 @@ void Inside::FindNextWrite() {
         TakeTokenWord(current);
     }
     if (SentenceComplete() && current == count) RevealWord(current);
-    m.navigation.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.navigation.WriteCommand[5].Enabled());
+    m.wordDictationButtons.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.wordDictationButtons.WriteCommand[5].Enabled());
 }
 
 void Inside::FocusTypingBox() {
@@ -170,7 +170,7 @@ void Inside::WriteWordModePicture_MouseMove() {
 }
 
 void Inside::WriteWordChineseLabel_Click() {
-    m.sentenceChinese.WriteWordChineseLabel.SetVisible(false);
+    m.wordDictationChinese.WriteWordChineseLabel.SetVisible(false);
     m.WriteChineseCoverLabel().SetVisible(true);
 }
 

@@ -21,15 +21,16 @@ public:
     // The box the missing word is typed into.
     ui::TextBox& WriteWordText = window_.Add<ui::TextBox>("WriteWordText");
 
-    // The panel's place in the window's design (layout/designed_layout.cpp applies it after
-    // the panel's word row, dictation/word_dictation_row_controls.h): the input box, the
-    // Chinese line and its cover, the tip and tick beside the box, the banner under the
-    // Chinese line and the word tips where the banner stands.
+    // The panel's place in the window's design, in two places of the walk
+    // (layout/designed_layout.cpp): after the panel's word row
+    // (dictation/word_dictation_row_controls.h), the input box; after its Chinese line
+    // (dictation/word_dictation_chinese_controls.h), the tip and tick beside the box, the
+    // banner under the Chinese line and the word tips where the banner stands.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"WriteWordText", -1, "WriteWordModePicture", -1, 300, 700, 1200, 360, layout::Show},
-        {"WriteWordChineseLabel", -1, "WriteWordModePicture", -1, 390, 1430, 6000, 360, layout::Show},
-        {"Label1", 115, "WriteWordModePicture", -1, 390, 1430, 6000, 360, layout::Keep},
+    };
+    static constexpr layout::Designed kTipsDesigned[] = {
         {"Picture7", 35, "WriteWordModePicture", -1, 6000, 700, 1800, 300, layout::Hide},
         {"Picture7", 37, "WriteWordModePicture", -1, 6000, 1100, 300, 300, layout::Hide},
         {"Picture7", 5, "WriteWordModePicture", -1, 315, layout::K, 4000, 600, layout::Hide},  // its top follows the Chinese line

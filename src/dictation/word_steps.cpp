@@ -1,13 +1,13 @@
 // Word dictation's steps between blanks: the next and the previous blank, the restart of
 // the sentence, the way back from the whole-word box, and the beginner tips' places.
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/dictation.h"
 #include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_panel_controls.h"
@@ -42,7 +42,7 @@ void Inside::WritWordNext() {
     // A finished sentence has no blank left to fill: stepping on would judge it twice.
     if (SentenceComplete()) return;
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.navigation.WriteCommand[6].SetEnabled(true);
+    m.wordDictationButtons.WriteCommand[6].SetEnabled(true);
     m.audio.PlayUiSound(kWordRightSound);
     FindNextWrite();
     m.wordDictation.WriteWordText.SetText("");
@@ -55,7 +55,7 @@ void Inside::WritWordBack() {
     if (first == 0 || (!SentenceComplete() && current <= first)) return;
     HintBoxLetterCount = 0;
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.navigation.WriteCommand[5].SetEnabled(true);
+    m.wordDictationButtons.WriteCommand[5].SetEnabled(true);
     if (SentenceComplete()) {
         ++current;
         m.WriteSenDoneTip().SetVisible(false);
@@ -70,7 +70,7 @@ void Inside::WritWordBack() {
     box.SetVisible(true);
     FocusTypingBox();
     m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
-    m.navigation.WriteCommand[6].SetEnabled(current > first);
+    m.wordDictationButtons.WriteCommand[6].SetEnabled(current > first);
     box.SetText("");
     if (!m.presenter.HoldRepeat) m.modeSwitch.Timer20.Restart();
     m.audio.PlayUiSound(kWordRightSound);
@@ -78,7 +78,7 @@ void Inside::WritWordBack() {
         m.fillin.CueWordIndex = current;
         TakeTokenWord(current);
     }
-    m.navigation.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.navigation.WriteCommand[5].Enabled());
+    m.wordDictationButtons.WriteCommand[4].SetVisible(m.WriteTestMode == 1 || !m.wordDictationButtons.WriteCommand[5].Enabled());
 }
 
 void Inside::ResetScore() {
@@ -103,9 +103,9 @@ void Inside::WriteToRest() {
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.wordPanel.WordPicture.SetVisible(false);
     m.wordDictation.WriteWordText.SetText("");
-    m.navigation.WriteCommand[5].SetEnabled(true);
-    m.navigation.WriteCommand[6].SetEnabled(false);
-    m.navigation.WriteCommand[4].SetVisible(false);
+    m.wordDictationButtons.WriteCommand[5].SetEnabled(true);
+    m.wordDictationButtons.WriteCommand[6].SetEnabled(false);
+    m.wordDictationButtons.WriteCommand[4].SetVisible(false);
     m.audio.SenPlaySound();
     m.WriteWholeWordText().SetVisible(false);
 }

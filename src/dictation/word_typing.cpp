@@ -4,7 +4,6 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/navigation.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -13,6 +12,7 @@
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
 #include "dictation/typing_rules.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_panel_controls.h"
@@ -131,7 +131,7 @@ void Inside::CheckTerminator(const std::string& typed, const std::string& surfac
 }
 
 void Inside::AcceptTypedWord() {
-    m.navigation.WriteCommand[6].SetEnabled(true);
+    m.wordDictationButtons.WriteCommand[6].SetEnabled(true);
     // The word's sound first: the sentence's own sound, when this was its last word, replaces it.
     m.audio.PlayUiSound(kWordRightSound);
     FindNextWrite();
@@ -213,7 +213,7 @@ void Inside::WriteWordText_MouseUp(int button) {
         m.fillin.FillSource = fillin::FillByWordClick;
         const std::string typed = m.wordDictation.WriteWordText.Text(), surface = SurfaceForm(i);
         if (!typed.empty() && (SameWord(typed, surface) || SameWord(typed, HeadwordForm(i)))) {
-            m.navigation.WriteCommand[6].SetEnabled(true);
+            m.wordDictationButtons.WriteCommand[6].SetEnabled(true);
             m.wordDictation.WriteWordText.SetText("");
             m.audio.PlayUiSound(kWordRightSound);
             FindNextWrite();

@@ -6,7 +6,6 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -32,6 +31,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/sentence_chinese_controls.h"
 #include "ui/guarded.h"
 
 namespace dictionary {

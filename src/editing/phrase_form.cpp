@@ -1,6 +1,5 @@
 #include "editing/phrase_form.h"
 
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "content/record_edits.h"
@@ -10,6 +9,7 @@
 #include "editing/phrase_rules.h"
 #include "editing/record_rules.h"
 #include "editing/sentence_encoder.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace editing {
 namespace {

@@ -1,7 +1,6 @@
 #include "editing/sentence_edit_form.h"
 
 #include "app/controls/lesson_records.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "content/face.h"
@@ -11,6 +10,7 @@
 #include "editing/editing_texts.h"
 #include "editing/record_rules.h"
 #include "editing/sentence_encoder.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace editing {
 

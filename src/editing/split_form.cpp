@@ -1,6 +1,5 @@
 #include "editing/split_form.h"
 
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -13,6 +12,7 @@
 #include "editing/record_rules.h"
 #include "editing/sentence_encoder.h"
 #include "reading/face.h"
+#include "reading/sentence_chinese_controls.h"
 #include "ui/guarded.h"
 
 namespace editing {

@@ -20,9 +20,9 @@
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_step_controls.h"
 
 namespace editing {
 namespace {
@@ -163,8 +163,8 @@ void VoiceTimingForm::Form_Load() {
         Timer1.SetEnabled(true);
     }
     ShowCurrentSentence();
-    Command1.SetEnabled(m.navigation.SenNextCommand.Enabled());
-    Command2.SetEnabled(m.navigation.SenBackCommand.Enabled());
+    Command1.SetEnabled(m.sentenceSteps.SenNextCommand.Enabled());
+    Command2.SetEnabled(m.sentenceSteps.SenBackCommand.Enabled());
     Command3.SetEnabled(RecordingExists());
     Timer2.SetEnabled(true);
 }
@@ -207,7 +207,7 @@ void VoiceTimingForm::EnableTaking() {
 void VoiceTimingForm::Command1_Click() {
     Command2.SetEnabled(true);
     if (Command1.Enabled()) ui::Guarded([&] { m.reading.SenNextCommand_Click(); });
-    Command1.SetEnabled(m.navigation.SenNextCommand.Enabled());
+    Command1.SetEnabled(m.sentenceSteps.SenNextCommand.Enabled());
     ShowCurrentSentence();
     if (Text3.Text() == "0" && Text4.Text() == "0") {
         Text3.SetText(PositionText());
@@ -219,7 +219,7 @@ void VoiceTimingForm::Command1_Click() {
 void VoiceTimingForm::Command2_Click() {
     Command1.SetEnabled(true);
     if (Command2.Enabled()) ui::Guarded([&] { m.reading.SenBackCommand_Click(); });
-    Command2.SetEnabled(m.navigation.SenBackCommand.Enabled());
+    Command2.SetEnabled(m.sentenceSteps.SenBackCommand.Enabled());
     ShowCurrentSentence();
 }
 

@@ -14,8 +14,6 @@
 #include "fillin/hint_row_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
 #include "app/controls/loader_timers.h"
 #include "dictation/sentence_score_controls.h"
@@ -24,6 +22,8 @@
 #include "fillin/hint_box_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/word_study_row_controls.h"
+#include "fillin/word_study_button_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 
 namespace fillin {
 
@@ -58,22 +58,22 @@ void Inside::PlaceWordButtons() {
     Place(m.fillInButtons.Command8, fillIn, 3, "读句");
     m.fillInButtons.Command8.SetTop(kWordRowTop - kButtonHeight - 60);
     ui::PictureBox& study = m.modePanels.VoiceModePicture;
-    Place(m.navigation.VoiceModeCommand[1], study, 0, "上一词");
+    Place(m.wordStudyButtons.VoiceModeCommand[1], study, 0, "上一词");
     Place(m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], study, 0, "上一词");
-    Place(m.navigation.VoiceModeCommand[5], study, 0, "上一词");  // the panel's twin of a previous-sentence button
-    Place(m.navigation.VoiceModeCommand[2], study, 1, "下一词");
-    Place(m.navigation.VoiceModeCommand[0], study, 1, "首词");
-    Place(m.navigation.VoiceModeCommand[4], study, 2, "读词");
-    Place(m.navigation.VoiceModeCommand[6], study, 3, "读句");
+    Place(m.wordStudyButtons.VoiceModeCommand[5], study, 0, "上一词");  // the panel's twin of a previous-sentence button
+    Place(m.wordStudyButtons.VoiceModeCommand[2], study, 1, "下一词");
+    Place(m.wordStudyButtons.VoiceModeCommand[0], study, 1, "首词");
+    Place(m.wordStudyButtons.VoiceModeCommand[4], study, 2, "读词");
+    Place(m.wordStudyButtons.VoiceModeCommand[6], study, 3, "读句");
     for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6, &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute],
-                          &m.navigation.VoiceModeCommand[5], &m.navigation.VoiceModeCommand[0]})
+                          &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
         b->ZOrder(0);
     for (ui::Button* b : {&m.fillInEntry.Command7[0], &m.fillInEntry.Command7[1], &m.fillInEntry.Command7[2], &m.modeSwitch.Command5, &m.modeSwitch.Command1, &m.fillInButtons.Command8,
-                          &m.fillInButtons.Command9, &m.navigation.VoiceModeCommand[1], &m.navigation.VoiceModeCommand[2], &m.navigation.VoiceModeCommand[4],
-                          &m.navigation.VoiceModeCommand[6]})
+                          &m.fillInButtons.Command9, &m.wordStudyButtons.VoiceModeCommand[1], &m.wordStudyButtons.VoiceModeCommand[2], &m.wordStudyButtons.VoiceModeCommand[4],
+                          &m.wordStudyButtons.VoiceModeCommand[6]})
         b->SetVisible(true);
     for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6,
-                          &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], &m.navigation.VoiceModeCommand[5], &m.navigation.VoiceModeCommand[0]})
+                          &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
         b->SetVisible(false);
     // The word, its phonetic and its meaning, sized by their text; the font layout stacks them.
     for (ui::Label* l : {&m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel()}) {
@@ -102,7 +102,7 @@ void Inside::BindHandlers() {
     for (int k : {M::kWordHelpIcon, M::kRecordCopyEndIcon, M::kRecordReadIcon}) m.IconImage.LoadIfMissing(k);
     for (int k : {M::kCurrentWordRightBorder, M::kCueBoxBorder, M::kRecordWordRightBorder}) m.tabs.ModeShape.LoadIfMissing(k);
     for (int k = 0; k <= 4; ++k) m.fillInEntry.Command7.LoadIfMissing(k);
-    for (int k = 0; k <= 6; ++k) m.navigation.VoiceModeCommand.LoadIfMissing(k);
+    for (int k = 0; k <= 6; ++k) m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(k);
     m.Text1.LoadIfMissing(M::kRecordCopyText);
     m.modeSwitch.Command1.Click = [this] { NextKeyWord(); };
     m.modeSwitch.Command5.Click = [this] { BackKeyWord(); };
@@ -126,15 +126,15 @@ void Inside::BindHandlers() {
     m.modePanels.CurrentWordModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
     // Word-in-sentence study.
     PlaceWordButtons();
-    m.navigation.VoiceModeCommand[4].SetToolTipText("快捷键：F3");
-    m.navigation.VoiceModeCommand[6].SetToolTipText("快捷键：F9");
-    m.navigation.VoiceModeCommand.Click = [this](int k) { VoiceModeCommand_Click(k); };
-    m.navigation.VoiceModeCommand.MouseMove = [this](int k, int, int, double, double) {
+    m.wordStudyButtons.VoiceModeCommand[4].SetToolTipText("快捷键：F3");
+    m.wordStudyButtons.VoiceModeCommand[6].SetToolTipText("快捷键：F9");
+    m.wordStudyButtons.VoiceModeCommand.Click = [this](int k) { VoiceModeCommand_Click(k); };
+    m.wordStudyButtons.VoiceModeCommand.MouseMove = [this](int k, int, int, double, double) {
         if (k != 0) return;
         m.BackToFirstTip().SetVisible(true);
         m.loaderTimers.TipHideTimer().Restart();
     };
-    m.navigation.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
+    m.wordStudyButtons.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {
         if (k == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
     };
     ui::TextBox& copy = m.RecordCopyText();
@@ -144,7 +144,7 @@ void Inside::BindHandlers() {
     m.wordStudyRow.RecordWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTipOnMove(); };
     m.modePanels.VoiceModePicture.MouseDown = [this](int button, int, double, double) { VoiceModePicture_MouseDown(button); };
     m.modePanels.VoiceModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTipOnMove(); };
-    m.sentenceChinese.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };
+    m.wordStudyChinese.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };
     m.RecordReadIcon().MouseUp = [this](int, int, double, double) { RecordReadIcon_MouseUp(); };
     m.WordHelpIcon().MouseUp = [this](int, int, double, double) {
         m.audio.VoicePause();

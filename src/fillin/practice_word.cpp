@@ -10,7 +10,6 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -29,6 +28,7 @@
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/menu_entries.h"
 #include "fillin/practice_word_rules.h"
+#include "fillin/word_study_button_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -81,9 +81,9 @@ void Inside::SetStepButtons() {
     const bool next = m.fillInIndex.CurrentWordIndex.Caption() != m.course.WordCountLabel.Caption();
     const bool back = KeyRank() > 1;
     m.modeSwitch.Command1.SetEnabled(next);
-    m.navigation.VoiceModeCommand[2].SetEnabled(next);
+    m.wordStudyButtons.VoiceModeCommand[2].SetEnabled(next);
     m.modeSwitch.Command5.SetEnabled(back);
-    m.navigation.VoiceModeCommand[1].SetEnabled(back);
+    m.wordStudyButtons.VoiceModeCommand[1].SetEnabled(back);
 }
 
 void Inside::HideFirstWordNotices() {
@@ -277,18 +277,18 @@ void Inside::FirstWordSubstitute_MouseUp() {
 
 void Inside::EnableWordCommand() {
     const bool any = m.course.WordCountLabel.Caption() != "0";
-    for (ui::Button* b : {&m.modeSwitch.Command6, &m.navigation.VoiceModeCommand[0], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]}) b->SetEnabled(any);
+    for (ui::Button* b : {&m.modeSwitch.Command6, &m.wordStudyButtons.VoiceModeCommand[0], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]}) b->SetEnabled(any);
     if (any) {
         m.fillInButtons.Command8.SetEnabled(true);
         return;
     }
-    for (ui::Button* b : {&m.modeSwitch.Command1, &m.navigation.VoiceModeCommand[2], &m.modeSwitch.Command5, &m.navigation.VoiceModeCommand[1]}) b->SetEnabled(false);
+    for (ui::Button* b : {&m.modeSwitch.Command1, &m.wordStudyButtons.VoiceModeCommand[2], &m.modeSwitch.Command5, &m.wordStudyButtons.VoiceModeCommand[1]}) b->SetEnabled(false);
 }
 
 void Inside::SetCurrentNext() {
     const bool next = m.modeSwitch.Command1.Enabled();
     m.modeSwitch.Command6.SetVisible(!next);
-    m.navigation.VoiceModeCommand[0].SetVisible(!next);
+    m.wordStudyButtons.VoiceModeCommand[0].SetVisible(!next);
     if (!next) m.modeSwitch.Command6.SetCaption(m.form2.content.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
     const bool back = m.modeSwitch.Command5.Enabled();
     m.modeSwitch.Command5.SetVisible(back);

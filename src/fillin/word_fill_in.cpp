@@ -25,8 +25,6 @@
 #include "fillin/fill_in_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/controls/loader_timers.h"
@@ -35,6 +33,8 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "practice/ordering_tip_controls.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace fillin {
 namespace {
@@ -225,7 +225,7 @@ void Inside::SetCue() {
     meaning.SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + kRowGap * r);
     const double bannerLeft = meaning.Left() - 15;
     m.CurrentWordRightTip().SetLeft(bannerLeft);
-    m.sentenceTools.OrderRightTip.SetLeft(bannerLeft);
+    m.orderingTip.OrderRightTip.SetLeft(bannerLeft);
     m.WriteSenDoneTip().SetLeft(bannerLeft);
     const double tipLeft = m.hintBoxFrame.WordCuePicture.Visible() ? kParkedTipLeft * r : m.WriteSenDoneTip().Left();
     m.WriteWordRightTip().SetLeft(tipLeft);

@@ -8,7 +8,6 @@
 
 #include "app/controls/course.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -23,6 +22,7 @@
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/menu_entries.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -82,8 +82,8 @@ void Inside::WordChineseSet() {
     meaning.SetForeColor(fade ? m.ChineseCoverColorLabel().BackColor() : ui::color::Black);
     meaning.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
     meaning.SetCaption(fade ? MaskedMeaning : m.wordPanel.WordChineseTextLabel.Caption());
-    m.sentenceChinese.VoiceChineseTextLabel.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
-    m.sentenceChinese.VoiceChineseTextLabel.SetVisible(!fade);
+    m.wordStudyChinese.VoiceChineseTextLabel.SetMousePointer(fade ? kDictionaryWordPointer : kArrowPointer);
+    m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(!fade);
     m.RecordChineseCoverLabel().SetVisible(fade);
 }
 
@@ -236,7 +236,7 @@ void Inside::GoOnFromUncoveredMeaning() {
 
 void Inside::VoiceChineseTextLabel_Click() {
     m.RecordChineseCoverLabel().SetVisible(true);
-    m.sentenceChinese.VoiceChineseTextLabel.SetVisible(false);
+    m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(false);
 }
 
 void Inside::RecordReadIcon_MouseUp() {

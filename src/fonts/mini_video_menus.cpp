@@ -3,13 +3,13 @@
 // subtitle words that carry the master's font; then the lesson is laid out again.
 #include <array>
 
-#include "app/controls/sentence_chinese.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
 #include "menus/form2.h"
 #include "reading/face.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
@@ -26,11 +26,11 @@ using Targets = std::vector<ui::Control*>;
 constexpr std::string_view kFullScreenOnCaption = "退出全屏";
 
 ui::Control& MiniEnglish(F& m) { return m.miniStrip.MiniEnglishTextLabel[0]; }
-ui::Control& MiniChinese(F& m) { return m.sentenceChinese.MiniChineseTextLabel; }
+ui::Control& MiniChinese(F& m) { return m.miniChinese.MiniChineseTextLabel; }
 ui::Control& SubtitleEnglish(F& m) { return m.Form15.Label1[0]; }
 ui::Control& SubtitleChinese(F& m) { return m.Form15.Label2; }
 
-Targets MiniChineseMaster(F& m) { return {&m.sentenceChinese.MiniChineseTextLabel}; }
+Targets MiniChineseMaster(F& m) { return {&m.miniChinese.MiniChineseTextLabel}; }
 Targets SubtitleChineseMaster(F& m) { return {&m.Form15.Label2}; }
 Targets SubtitleEnglishMaster(F& m) { return {&m.Form15.Label1[0]}; }
 Targets SubtitleWords(F& m) {

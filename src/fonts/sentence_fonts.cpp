@@ -4,14 +4,14 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/typing_rows.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_measure_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_panel_controls.h"
@@ -19,12 +19,17 @@
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/font_factors.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
 #include "ui/guarded.h"
 #include "video/subtitle_window.h"
 
@@ -38,7 +43,7 @@ using M = FontMaster;
 // Rows of one master stay together, in the order the start-up applies them.
 const std::array kCopies = {
     // The sentence's English font.
-    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.SenEnglishMeasureLabel; }, M::SentenceEnglish, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceMeasures.SenEnglishMeasureLabel; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingMeasure.Label4[0]; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.WordListMeasureLabel(); }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.wordStudyRow.RecordWordLabel[0]; }, M::SentenceEnglish, true, kRecordRowFactor},
@@ -57,8 +62,8 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.orderingChoices.ShowClickLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.reverseDictationRow.BackLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.modeSwitch.BackText; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.RichTextBox2; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.RichTextBox2; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.BackInputMeasureLabel(); }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, M::SentenceEnglish, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.spelling.WriteText; }, M::SentenceEnglish, true, 1},
@@ -73,9 +78,9 @@ const std::array kCopies = {
              kHintPronFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[3]; }, M::SentenceChinese, false, kHintFactor},
     FontCopy{[](Form& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, M::SentenceChinese, false, kHintFactor},
-    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.SenChineseMeasureLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.typingRows.WriteSenChineseLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.ClickWordChineseLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceMeasures.SenChineseMeasureLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.WriteSenChineseLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.recallChinese.ClickWordChineseLabel; }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.SenChineseCoverLabel(); }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.WriteChineseCoverLabel(); }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.BackChineseLabel(); }, M::SentenceChinese, true, 1},
@@ -87,9 +92,9 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordChineseCoverLabel(); }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.ClickChineseCoverLabel(); }, M::SentenceChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.RecordWordChineseLabel(); }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.VoiceChineseTextLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, M::SentenceChinese, true, 1},
-    FontCopy{[](Form& m) -> ui::Control& { return m.notes.SenNoteText; }, M::SentenceChinese, false, kHintFactor},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordStudyChinese.VoiceChineseTextLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.wordDictationChinese.WriteWordChineseLabel; }, M::SentenceChinese, true, 1},
+    FontCopy{[](Form& m) -> ui::Control& { return m.sentenceNote.SenNoteText; }, M::SentenceChinese, false, kHintFactor},
     // The subtitle and mini-player fonts reach only their measuring labels.
     FontCopy{[](Form& m) -> ui::Control& { return m.SubtitleMeasureLabel(); }, M::SubtitleChinese, true, 1},
     FontCopy{[](Form& m) -> ui::Control& { return m.MiniEnglishMeasureLabel(); }, M::MiniEnglish, true, 1},
@@ -107,7 +112,7 @@ ui::Control& MasterOf(Form& m, FontMaster master) {
         case M::SubtitleEnglish: return m.Form15.Label1[0];
         case M::SubtitleChinese: return m.Form15.Label2;
         case M::MiniEnglish: return m.miniStrip.MiniEnglishTextLabel[0];
-        case M::MiniChinese: return m.sentenceChinese.MiniChineseTextLabel;
+        case M::MiniChinese: return m.miniChinese.MiniChineseTextLabel;
         case M::WordDictationBox: return m.wordDictation.WriteWordText;
     }
     return m.wordRows.SenWordLabel[0];

@@ -4,20 +4,21 @@
 // derives the secondary labels and the lesson is laid out again.
 #include <array>
 
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/typing_rows.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_measure_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/font_factors.h"
 #include "fonts/font_rules.h"
@@ -25,7 +26,10 @@
 #include "fonts/sentence_fonts.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
 
 namespace fonts {
 
@@ -42,18 +46,18 @@ ui::Control& ChineseMaster(F& m) { return m.sentenceChinese.SenChineseLabel; }
 
 Targets SenChinese(F& m) { return {&m.sentenceChinese.SenChineseLabel}; }
 Targets TypingBoxes(F& m) { return {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText}; }
-Targets EnglishMeasures(F& m) { return {&m.InputMeasureLabel(), &m.MinInputWidthLabel(), &m.sentenceChinese.SenEnglishMeasureLabel}; }
+Targets EnglishMeasures(F& m) { return {&m.InputMeasureLabel(), &m.MinInputWidthLabel(), &m.sentenceMeasures.SenEnglishMeasureLabel}; }
 // The English ones first take the Chinese font too: the layouts read them so.
 Targets SixMeasures(F& m) {
-    return {&m.sentenceChinese.SenChineseMeasureLabel,   &m.sentenceChinese.SenEnglishMeasureLabel,  &m.InputMeasureLabel(),
+    return {&m.sentenceMeasures.SenChineseMeasureLabel,   &m.sentenceMeasures.SenEnglishMeasureLabel,  &m.InputMeasureLabel(),
             &m.MinInputWidthLabel(),     &m.MiniEnglishMeasureLabel(), &m.MiniChineseMeasureLabel()};
 }
-Targets FreeSpellingLine(F& m) { return {&m.typingRows.WriteSenEnglishLabel, &m.typingRows.RichTextBox2, &m.spelling.WriteText}; }
-Targets OtherChineseLines(F& m) { return {&m.typingRows.WriteSenChineseLabel, &m.sentenceChinese.ClickWordChineseLabel}; }
-Targets VoiceAndWriteChinese(F& m) { return {&m.sentenceChinese.VoiceChineseTextLabel, &m.sentenceChinese.WriteWordChineseLabel}; }
-Targets VoiceChinese(F& m) { return {&m.sentenceChinese.VoiceChineseTextLabel}; }
-Targets WriteWordChinese(F& m) { return {&m.sentenceChinese.WriteWordChineseLabel}; }
-Targets NoteBox(F& m) { return {&m.notes.SenNoteText}; }
+Targets FreeSpellingLine(F& m) { return {&m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.RichTextBox2, &m.spelling.WriteText}; }
+Targets OtherChineseLines(F& m) { return {&m.spellingLines.WriteSenChineseLabel, &m.recallChinese.ClickWordChineseLabel}; }
+Targets VoiceAndWriteChinese(F& m) { return {&m.wordStudyChinese.VoiceChineseTextLabel, &m.wordDictationChinese.WriteWordChineseLabel}; }
+Targets VoiceChinese(F& m) { return {&m.wordStudyChinese.VoiceChineseTextLabel}; }
+Targets WriteWordChinese(F& m) { return {&m.wordDictationChinese.WriteWordChineseLabel}; }
+Targets NoteBox(F& m) { return {&m.sentenceNote.SenNoteText}; }
 Targets TenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 121, 151, 122>(m); }
 Targets ElevenCovers(F& m) { return Label1s<114, 115, 116, 117, 118, 119, 120, 121, 151, 122, 144>(m); }
 

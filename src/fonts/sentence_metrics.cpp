@@ -4,17 +4,18 @@
 // top in the new heights. No failure handling of its own: a refused step ends it.
 #include <array>
 
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/font_factors.h"
 #include "fonts/font_rules.h"
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
 #include "presenter/face.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace fonts {
 
@@ -74,8 +75,8 @@ void Fonts::FitSentencePanelLabels() {
         word.SetFontSize(row.Font().Size);
         word.SetFontName(row.Font().Name);
         const ui::Label& last = m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount];
-        m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(last) + 90 * d);
-        m.sentenceChinese.VoiceChineseTextLabel.SetFontSize(chineseSize);
+        m.wordStudyChinese.VoiceChineseTextLabel.SetTop(Bottom(last) + 90 * d);
+        m.wordStudyChinese.VoiceChineseTextLabel.SetFontSize(chineseSize);
     }
     m.fillInRow.CurrentWordSenLabel[0].SetLeft(m.wordRows.SenWordLabel[0].Left());
     ApplyRules(m, kHints);

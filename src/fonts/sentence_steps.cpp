@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/controls/mode_panels.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
@@ -20,13 +20,18 @@
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/fonts.h"
 #include "fonts/sentence_fonts.h"
 #include "fonts/step_rules.h"
 #include "practice/ordering_choice_controls.h"
+#include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "ui/guarded.h"
 
 namespace fonts {
@@ -43,7 +48,7 @@ double Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
 
 // The seven measuring labels, in the order the step changes them.
 std::array<ui::Control*, 7> Measures(F& m) {
-    return {&m.SubtitleMeasureLabel(), &m.sentenceChinese.SenChineseMeasureLabel, &m.sentenceChinese.SenEnglishMeasureLabel, &m.InputMeasureLabel(),
+    return {&m.SubtitleMeasureLabel(), &m.sentenceMeasures.SenChineseMeasureLabel, &m.sentenceMeasures.SenEnglishMeasureLabel, &m.InputMeasureLabel(),
             &m.MinInputWidthLabel(),   &m.MiniEnglishMeasureLabel(), &m.MiniChineseMeasureLabel()};
 }
 
@@ -52,7 +57,7 @@ std::vector<ui::Control*> SteppedBySize(F& m) {
     std::vector<ui::Control*> out = {&m.wordRows.SenWordLabel[0], &m.wordStudyRow.RecordWordLabel[0], &m.sentenceChinese.SenChineseLabel};
     for (ui::Control* c : Measures(m)) out.push_back(c);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.typingRows.WriteSenEnglishLabel, &m.typingRows.RichTextBox2, &m.spelling.WriteText, &m.spokenText.SenEnglishTextLabel, &m.typingRows.WriteSenChineseLabel,
+             &m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.RichTextBox2, &m.spelling.WriteText, &m.spokenText.SenEnglishTextLabel, &m.spellingLines.WriteSenChineseLabel,
              &m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel()})
         out.push_back(c);
     return out;
@@ -76,7 +81,7 @@ using Step = void (*)(F& m, const Steps& k);
 std::array<ui::Control*, 11> ChineseLines(F& m) {
     return {&m.SenChineseCoverLabel(),   &m.WriteChineseCoverLabel(),       &m.BackChineseLabel(),
             &m.BackChineseCoverLabel(),  &m.CurrentWordChineseLabel(),      &m.CurrentWordChineseCoverLabel(),
-            &m.OrderChineseLabel(),      &m.OrderChineseCoverLabel(),       &m.sentenceChinese.VoiceChineseTextLabel,
+            &m.OrderChineseLabel(),      &m.OrderChineseCoverLabel(),       &m.wordStudyChinese.VoiceChineseTextLabel,
             &m.RecordChineseCoverLabel(), &m.ClickChineseCoverLabel()};
 }
 
@@ -89,17 +94,17 @@ const std::array<Step, 41> kSentenceSteps = {
     /* 5 */ [](F& m, const Steps& k) { Grow(m.sentenceChinese.SenChineseLabel, k.s); },
     /* 6 */ [](F& m, const Steps& k) { for (ui::Control* c : Measures(m)) ui::Guarded([&] { Grow(*c, k.s); }); },
     /* 7 */ [](F& m, const Steps&) { m.WriteWordTickPicture().SetHeight(m.wordRows.SenWordLabel[0].Height()); },
-    /* 8 */ [](F& m, const Steps& k) { Grow(m.typingRows.WriteSenEnglishLabel, k.s); },
-    /* 9 */ [](F& m, const Steps& k) { Grow(m.typingRows.RichTextBox2, k.s); },
+    /* 8 */ [](F& m, const Steps& k) { Grow(m.spellingLines.WriteSenEnglishLabel, k.s); },
+    /* 9 */ [](F& m, const Steps& k) { Grow(m.spellingLines.RichTextBox2, k.s); },
     /* 10 */ [](F& m, const Steps& k) { Grow(m.spelling.WriteText, k.s); },
     /* 11 */ [](F& m, const Steps& k) { Grow(m.spokenText.SenEnglishTextLabel, k.s); },
     /* 12 */ [](F& m, const Steps&) { m.sentenceChinese.SenChineseLabel.SetLeft(m.wordRows.SenWordLabel[1].Left()); },
-    /* 13 */ [](F& m, const Steps&) { m.notes.SenNoteText.SetLeft(m.wordRows.SenWordLabel[1].Left()); },
+    /* 13 */ [](F& m, const Steps&) { m.sentenceNote.SenNoteText.SetLeft(m.wordRows.SenWordLabel[1].Left()); },
     /* 14 */ [](F& m, const Steps& k) {
-        m.notes.SenNoteText.SetWidth(m.modePanels.SenModePicture.Width() - m.sentenceChinese.SenChineseLabel.Left() - 300 * k.d);
+        m.sentenceNote.SenNoteText.SetWidth(m.modePanels.SenModePicture.Width() - m.sentenceChinese.SenChineseLabel.Left() - 300 * k.d);
     },
-    /* 15 */ [](F& m, const Steps& k) { Grow(m.typingRows.WriteSenChineseLabel, k.s); },
-    /* 16 */ [](F& m, const Steps&) { m.notes.NoneNotePicture.SetLeft(m.notes.SenNoteText.Left()); },
+    /* 15 */ [](F& m, const Steps& k) { Grow(m.spellingLines.WriteSenChineseLabel, k.s); },
+    /* 16 */ [](F& m, const Steps&) { m.sentenceNoteRow.NoneNotePicture.SetLeft(m.sentenceNote.SenNoteText.Left()); },
     /* 17 */ [](F& m, const Steps&) {
         for (ui::Control* c : std::initializer_list<ui::Control*>{&m.fillInRow.CurrentWordSenLabel[0], &m.fillInEntry.CurrentWordWriteText,
                                                                   &m.wordDictation.WriteWordText})
@@ -107,17 +112,17 @@ const std::array<Step, 41> kSentenceSteps = {
     },
     /* 18 */ [](F& m, const Steps&) { SizeLike(m.WriteWholeWordText(), m.wordDictation.WriteWordText); },
     /* 19 */ [](F& m, const Steps&) { SizeLike(m.recallRow.ClickWordLabel[0], m.wordRows.SenWordLabel[0]); },
-    /* 20 */ [](F& m, const Steps&) { SizeLike(m.sentenceChinese.ClickWordChineseLabel, m.sentenceChinese.SenChineseLabel); },
+    /* 20 */ [](F& m, const Steps&) { SizeLike(m.recallChinese.ClickWordChineseLabel, m.sentenceChinese.SenChineseLabel); },
     /* 21 */ [](F& m, const Steps&) {
         for (ui::Control* c : ChineseLines(m)) {
             ui::Guarded([&] { SizeLike(*c, m.sentenceChinese.SenChineseLabel); });
             ui::Guarded([&] { c->SetLeft(m.sentenceChinese.SenChineseLabel.Left()); });
         }
     },
-    /* 22 */ [](F& m, const Steps&) { m.sentenceChinese.ClickWordChineseLabel.SetLeft(m.sentenceChinese.SenChineseLabel.Left()); },
+    /* 22 */ [](F& m, const Steps&) { m.recallChinese.ClickWordChineseLabel.SetLeft(m.sentenceChinese.SenChineseLabel.Left()); },
     /* 23 */ [](F& m, const Steps&) {
-        ui::Guarded([&] { SizeLike(m.sentenceChinese.WriteWordChineseLabel, m.sentenceChinese.SenChineseLabel); });
-        m.sentenceChinese.WriteWordChineseLabel.SetLeft(m.sentenceChinese.SenChineseLabel.Left());
+        ui::Guarded([&] { SizeLike(m.wordDictationChinese.WriteWordChineseLabel, m.sentenceChinese.SenChineseLabel); });
+        m.wordDictationChinese.WriteWordChineseLabel.SetLeft(m.sentenceChinese.SenChineseLabel.Left());
     },
     /* 24 */ [](F& m, const Steps&) { SizeLike(m.wordDictationRow.WriteWordLabel[0], m.wordRows.SenWordLabel[0]); },
     /* 25 */ [](F& m, const Steps&) { m.orderingChoices.ShowClickLabel[0].SetLeft(m.wordRows.SenWordLabel[0].Left()); },

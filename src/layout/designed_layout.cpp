@@ -11,26 +11,34 @@
 #include <string>
 #include <string_view>
 
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "content/note_popup_controls.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/reverse_position_controls.h"
+#include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/spelling_position_controls.h"
+#include "dictation/spelling_row_controls.h"
 #include "dictation/test_progress_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_position_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_list_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_button_controls.h"
+#include "fillin/word_study_chinese_controls.h"
+#include "fillin/word_study_copy_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "layout/designed.h"
 #include "layout/geometry.h"
@@ -38,14 +46,24 @@
 #include "modes/mode_table.h"
 #include "modes/tab_strip.h"
 #include "practice/ordering_choice_controls.h"
+#include "practice/ordering_position_controls.h"
+#include "practice/ordering_row_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/practice_controls.h"
+#include "practice/recall_button_controls.h"
+#include "practice/recall_chinese_controls.h"
+#include "practice/recall_position_controls.h"
 #include "practice/recall_row_controls.h"
 #include "practice/translation_key_sink_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/lesson_step_controls.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
 #include "reading/sentence_chinese_check_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_position_controls.h"
 #include "video/floating_video_controls.h"
 #include "video/video_bar_controls.h"
 
@@ -149,10 +167,9 @@ constexpr Designed kFullTextBarRest[] = {
     {"IconImage", 10, "AllWordTextPicture", -1, 8595, 5430, 255, 765, Show},
 };
 
-// The translation and full-text panels' foot.
+// The rest of the translation and full-text panels' foot (the full text's lesson buttons
+// come before it, reading/lesson_step_controls.h).
 constexpr Designed kPageFeet[] = {
-    {"BackLessonCommand", -1, "AllWordModePicture", -1, 6250, 6660, 1200, 330, Show},
-    {"NextLessonCommand", -1, "AllWordModePicture", -1, 7495, 6660, 1200, 330, Show},
     {"OptionCommand", -1, "TextModePicture", -1, 6250, 6660, 1200, 330, Show},
     {"ResetCommand", -1, "TextModePicture", -1, 7495, 6660, 1200, 330, Show},
     {"AllChineseCheckImage", -1, "AllWordModePicture", -1, 150, 6735, 240, 240, Show},
@@ -160,11 +177,11 @@ constexpr Designed kPageFeet[] = {
 };
 
 // After the full-text page's double-click tip: translation's help line and the exercise
-// panels' foot up to sentence study's Chinese check.
+// panels' foot up to the sentence positions (each panel's is beside its group).
 constexpr Designed kHelpLinesAndFeet[] = {
     {"IconImage", 4, "TextModePicture", -1, 150, 6735, 240, 240, Show},
     {"Label1", 8, "TextModePicture", -1, 420, 6780, 5600, 195, Show},
-    // The foot of the exercise panels: help line and icon, "更多", position label.
+    // The foot of the exercise panels: help line and icon, "更多" (the position labels follow).
     {"IconImage", 1, "SenModePicture", -1, 150, 6735, 240, 240, Show},
     {"Label1", 38, "SenModePicture", -1, 420, 6780, 5600, 195, Show},
     {"Label1", 41, "ClickWordModePicture", -1, 420, 6780, 5600, 195, Show},
@@ -182,12 +199,10 @@ constexpr Designed kHelpLinesAndFeet[] = {
     {"Label1", 74, "WriteWordModePicture", -1, 6100, 6780, 600, 195, Show},
     {"Label1", 85, "CurrentWordModePicture", -1, 6100, 6780, 600, 195, Show},
     {"Label1", 109, "BackModePicture", -1, 6100, 6780, 600, 195, Show},
-    {"SenPosLabel", -1, "SenModePicture", -1, 8115, 6780, 600, 240, Show},
-    {"ClickSenPosLabel", -1, "ClickWordModePicture", -1, 8115, 6780, 600, 240, Show},
-    {"PenSenPosLabel", -1, "WriteModePicture", -1, 8115, 6780, 600, 240, Show},
-    {"WriteSenPosLabel", -1, "WriteWordModePicture", -1, 8115, 6780, 600, 240, Show},
-    {"OrderSenPosLabel", -1, "OrderModePicture", -1, 8115, 6780, 600, 240, Show},
-    {"BackSenPosLabel", -1, "BackModePicture", -1, 8115, 6780, 600, 240, Show},
+};
+
+// The foot after the sentence positions: word fill-in's and word-in-sentence study's.
+constexpr Designed kFeetAfterPositions[] = {
     {"Label1", 49, "CurrentWordModePicture", -1, 8115, 6780, 600, 240, Show},
     {"Label1", 147, "VoiceModePicture", -1, 8115, 6765, 600, 240, Show},
     {"IconImage", 2, "VoiceModePicture", -1, 150, 6735, 240, 240, Show},
@@ -195,36 +210,21 @@ constexpr Designed kHelpLinesAndFeet[] = {
     {"Label1", 150, "VoiceModePicture", -1, 1320, 6780, 3000, 240, Show},
 };
 
-// Sentence study's contents: words, Chinese and its cover, note, buttons.
-constexpr Designed kSentenceStudy[] = {
+// Sentence study's words (its Chinese line and note follow, reading/sentence_chinese_controls.h
+// and sentence_note_controls.h).
+constexpr Designed kSentenceWords[] = {
     {"SenWordLabel", 0, "SenModePicture", -1, 300, 700, K, K, Hide},
-    {"SenChineseLabel", -1, "SenModePicture", -1, 390, 1400, 6000, 360, Show},
-    {"Label1", 114, "SenModePicture", -1, 390, 1400, 6000, 360, Keep},
-    {"IconImage", 28, "SenModePicture", -1, 6000, 700, 240, 240, Keep},
-    {"SenNoteHead", -1, "SenModePicture", -1, 15, 2400, 375, 240, Keep},
-    {"SenNoteCheckImage", -1, "SenModePicture", -1, 8700, 2400, 240, 240, Keep},
-    {"SenNoteText", -1, "SenModePicture", -1, 390, 2400, 8295, 2000, Show},
-    {"NoneNotePicture", -1, "SenModePicture", -1, 390, 2400, 3000, 300, Keep},
 };
 
-// Word-in-sentence study's contents after its word row (fillin/word_study_row_controls.h).
-constexpr Designed kWordStudy[] = {
+// Word-in-sentence study's English line, after its word row (fillin/word_study_row_controls.h;
+// its Chinese line and copy area follow).
+constexpr Designed kWordStudyEnglish[] = {
     {"VoiceEnglishTextLabel", -1, "VoiceModePicture", -1, 315, 700, 6000, 360, Hide},
-    {"VoiceChineseTextLabel", -1, "VoiceModePicture", -1, 390, 1400, 6000, 360, Show},
-    {"Label1", 151, "VoiceModePicture", -1, 390, 1400, 6000, 360, Keep},
-    {"RecordCopyPicture", -1, "VoiceModePicture", -1, 315, 2300, 8300, 1200, Show},
-    {"Text1", 3, "RecordCopyPicture", -1, 60, 60, 8180, 1080, Show},
-    {"Label1", 146, "RecordCopyPicture", -1, 60, 150, K, K, Show},
-    {"Picture7", 10, "RecordCopyPicture", -1, K, 60, 4000, 420, Hide},  // beside the copied word
-    {"Label1", 148, "Picture7", 10, 90, 90, K, K, Show},
-    {"ModeShape", 26, "Picture7", 10, 0, 0, 4000, 420, Show},
-    {"IconImage", 33, "VoiceModePicture", -1, 8000, 6100, 330, 330, Show},
 };
 
-// Sentence recall's contents after its word row (practice/recall_row_controls.h).
-constexpr Designed kRecall[] = {
-    {"ClickWordChineseLabel", -1, "ClickWordModePicture", -1, 390, 1400, 6000, 360, Show},
-    {"Label1", 122, "ClickWordModePicture", -1, 390, 1400, 6000, 360, Keep},
+// Word-in-sentence study's read icon, after its copy area (fillin/word_study_copy_controls.h).
+constexpr Designed kWordStudyReadIcon[] = {
+    {"IconImage", 33, "VoiceModePicture", -1, 8000, 6100, 330, 330, Show},
 };
 
 // Reverse dictation's contents after its word row (dictation/reverse_dictation_row_controls.h).
@@ -237,9 +237,8 @@ constexpr Designed kReverseDictation[] = {
     {"Picture7", 24, "BackModePicture", -1, 300, 1100, 60, 60, Hide},
 };
 
-// The translation rows' templates and the exercises' button rows.
-constexpr Designed kRowTemplates[] = {
-    // The templates of the translation rows, on their page.
+// The translation rows' templates (the exercises' button rows follow, each beside its group).
+constexpr Designed kTranslationRowTemplates[] = {
     // The rows' templates: the English at 515, its speaker left of it.
     {"EnglishTextLabel", 0, "MainPicture", -1, 515, K, K, K, Keep},
     {"Text2", 0, "MainPicture", -1, 515, K, K, K, Keep},
@@ -247,25 +246,15 @@ constexpr Designed kRowTemplates[] = {
     {"ChinesePointLabel", 0, "MainPicture", -1, 515, K, K, K, Keep},
     {"SenLine", 0, "MainPicture", -1, K, K, K, K, Keep},
     {"HornImage", 0, "MainPicture", -1, 150, K, K, K, Keep},
-    // The button rows of the exercises: their templates in their panels.
-    {"WriteCommand", 0, "WriteWordModePicture", -1, 2955, 5850, 1200, 420, Keep},
-    {"WriteModeCommand", 0, "WriteModePicture", -1, 315, 5850, 1200, 420, Keep},
-    {"BackModeCommand", 0, "BackModePicture", -1, 315, 5850, 1200, 420, Keep},
-    {"OrderModeCommand", 0, "OrderModePicture", -1, 315, 5850, 1200, 420, Keep},
-    {"ClickWordModeCommand", 0, "ClickWordModePicture", -1, 315, 5850, 1200, 420, Keep},
-    {"VoiceModeCommand", 0, "VoiceModePicture", -1, 4275, 5850, 1200, 420, Keep},
 };
 
-// The tips and windows against the window, after the test progress row.
+// The tips against the window, after the test progress row (the note pop-up follows,
+// content/note_popup_controls.h).
 constexpr Designed kTipsAgainstWindow[] = {
     {"Picture7", 15, nullptr, -1, 3125, 8565, 3600, 400, Hide},
     {"Picture7", 18, nullptr, -1, 3125, 8550, 3600, 400, Hide},
     {"Picture7", 17, nullptr, -1, 3125, 7000, 3600, 400, Hide},
     {"Picture7", 29, nullptr, -1, 3125, 7680, 3600, 400, Hide},
-    // The note pop-up, placed where it opens: its box under the close button.
-    {"Picture7", 22, nullptr, -1, K, K, 4200, 2400, Hide},
-    {"Command12", 12, "Picture7", 22, 3840, 30, 315, 315, Show},
-    {"AllNoteText", -1, "Picture7", 22, 120, 390, 3960, 1890, Show},
 };
 // clang-format on
 
@@ -274,24 +263,40 @@ constexpr Designed kTipsAgainstWindow[] = {
 constexpr std::span<const Designed> kDesigned[] = {
     kWindowAndPanels,
     app::MiniStripControls::kDesigned,
+    app::MiniChineseControls::kDesigned,
     kPanelsToFullTextPage,
     app::FullTextPageControls::kScrollBarDesigned,
     kFullTextBarRest,
     app::WordListControls::kDesigned,
     app::TranslationKeySinkControls::kDesigned,
     app::FullTextKeySinkControls::kDesigned,
+    app::LessonStepControls::kDesigned,
     kPageFeet,
     app::FullTextPageControls::kTipDesigned,
     kHelpLinesAndFeet,
+    app::SentencePositionControls::kDesigned,
+    app::RecallPositionControls::kDesigned,
+    app::SpellingPositionControls::kDesigned,
+    app::WordDictationPositionControls::kDesigned,
+    app::OrderingPositionControls::kDesigned,
+    app::ReversePositionControls::kDesigned,
+    kFeetAfterPositions,
     app::SentenceChineseCheckControls::kDesigned,
     app::DictationBarControls::kDesigned,
-    kSentenceStudy,
+    kSentenceWords,
+    app::SentenceChineseControls::kDesigned,
+    app::SentenceNoteControls::kDesigned,
     app::WordStudyRowControls::kDesigned,
-    kWordStudy,
+    kWordStudyEnglish,
+    app::WordStudyChineseControls::kDesigned,
+    app::WordStudyCopyControls::kDesigned,
+    kWordStudyReadIcon,
     app::RecallRowControls::kDesigned,
-    kRecall,
+    app::RecallChineseControls::kDesigned,
     app::WordDictationRowControls::kDesigned,
     app::WordDictationControls::kDesigned,
+    app::WordDictationChineseControls::kDesigned,
+    app::WordDictationControls::kTipsDesigned,
     app::FillInRowControls::kDesigned,
     app::FillInEntryControls::kDesigned,
     app::OrderingSlotControls::kDesigned,
@@ -300,10 +305,19 @@ constexpr std::span<const Designed> kDesigned[] = {
     app::ReverseDictationRowControls::kDesigned,
     kReverseDictation,
     app::SpellingControls::kDesigned,
-    kRowTemplates,
+    app::SpellingLineControls::kDesigned,
+    app::SpellingControls::kInputDesigned,
+    kTranslationRowTemplates,
+    app::WordDictationButtonControls::kDesigned,
+    app::SpellingRowControls::kDesigned,
+    app::ReverseRowControls::kDesigned,
+    app::OrderingRowControls::kDesigned,
+    app::RecallButtonControls::kDesigned,
+    app::WordStudyButtonControls::kDesigned,
     app::VideoBarControls::kDesigned,
     app::TestProgressControls::kDesigned,
     kTipsAgainstWindow,
+    app::NotePopupControls::kDesigned,
     app::FloatingVideoControls::kDesigned,
     app::HintBoxFrameControls::kDesigned,
 };
@@ -410,8 +424,8 @@ void Inside::ApplyDesignedLayout() {
     for (ui::Image* thumb : {&m.pages.AllWordMoveImage, &m.pages.MoveImage}) thumb->ZOrder(0);
     // The panels' Chinese lines and the studied word's lines show the page through them.
     using M = app::MainControls;
-    for (ui::Label* l : {&m.sentenceChinese.SenChineseLabel, &m.sentenceChinese.VoiceChineseTextLabel, &m.sentenceChinese.WriteWordChineseLabel,
-                         &m.sentenceChinese.ClickWordChineseLabel, &m.typingRows.WriteSenChineseLabel, &m.Label1.LoadIfMissing(M::kBackChineseLabel),
+    for (ui::Label* l : {&m.sentenceChinese.SenChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel, &m.wordDictationChinese.WriteWordChineseLabel,
+                         &m.recallChinese.ClickWordChineseLabel, &m.spellingLines.WriteSenChineseLabel, &m.Label1.LoadIfMissing(M::kBackChineseLabel),
                          &m.Label1.LoadIfMissing(M::kCurrentWordChineseLabel),
                          &m.Label1.LoadIfMissing(M::kOrderChineseLabel),
                          &m.Label1.LoadIfMissing(M::kRecordCurrentWordLabel),
@@ -429,8 +443,8 @@ void Inside::ApplyDesignedLayout() {
     }
     NamePictures(m);
     // The exercises' button rows: every element made so far stands where its template does.
-    for (ui::ControlArray<ui::Button>* row : {&m.navigation.WriteCommand, &m.navigation.WriteModeCommand, &m.navigation.BackModeCommand,
-                                              &m.navigation.OrderModeCommand, &m.sentenceTools.ClickWordModeCommand, &m.navigation.VoiceModeCommand})
+    for (ui::ControlArray<ui::Button>* row : {&m.wordDictationButtons.WriteCommand, &m.spellingRow.WriteModeCommand, &m.reverseRow.BackModeCommand,
+                                              &m.orderingRow.OrderModeCommand, &m.recallButtons.ClickWordModeCommand, &m.wordStudyButtons.VoiceModeCommand})
         for (int k = 1; k <= row->UBound(); ++k)
             if (row->Exists(k)) (*row)[k].SetContainer((*row)[0].Container());
     m.miniStrip.Image15.SetStretch(true);
@@ -443,8 +457,8 @@ void Inside::ApplyDesignedLayout() {
     m.windowFrame.MaxCommand.SetCaption("□");
     m.windowFrame.NormalCommand.SetCaption("❐");
     m.windowFrame.MiniCommand.SetCaption(app::MainControls::kMinimiseButtonFace);
-    m.navigation.BackLessonCommand.SetCaption("上一课");
-    m.navigation.NextLessonCommand.SetCaption("下一课");
+    m.lessonSteps.BackLessonCommand.SetCaption("上一课");
+    m.lessonSteps.NextLessonCommand.SetCaption("下一课");
     m.windowLayout.RegLabel.SetCaption("语音");
     m.windowLayout.MiniLabel.SetCaption("迷你");
     // The panels' foot rows stand where the normal window puts them, so that a window that

@@ -7,23 +7,28 @@
 #include "app/controls/course.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_positions.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/dictation_bar_controls.h"
+#include "dictation/reverse_position_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_position_controls.h"
+#include "dictation/word_dictation_position_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
+#include "practice/ordering_position_controls.h"
+#include "practice/recall_position_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/lesson_step_controls.h"
 #include "reading/sentence_chinese_check_controls.h"
+#include "reading/sentence_position_controls.h"
 #include "ui/text_metrics.h"
 #include "video/floating_video_controls.h"
 #include "video/video_bar_controls.h"
@@ -175,8 +180,8 @@ static void FollowPageBars(app::MainForm& m) {
     m.fullTextPage.AllWordUpCommand.SetLeft(m.windowLayout.UpCommand.Left());
     m.fullTextPage.AllWordDownCommand.Move(m.windowLayout.DownCommand.Left(), m.windowLayout.DownCommand.Top());
     m.pages.AllWordMoveImage.Move(m.pages.MoveImage.Left(), m.pages.MoveImage.Top());
-    ui::Button& next = m.navigation.NextLessonCommand;
-    ui::Button& back = m.navigation.BackLessonCommand;
+    ui::Button& next = m.lessonSteps.NextLessonCommand;
+    ui::Button& back = m.lessonSteps.BackLessonCommand;
     next.Move(m.tabs.TextModePicture.Width() - next.Width() - 350 * d, back.Top());
     back.SetLeft(next.Left() - back.Width() - 45 * d);
     m.modeSwitch.ResetCommand.Move(next.Left(), next.Top());
@@ -200,7 +205,7 @@ void Inside::PlaceNormalPageBars() {
     m.windowLayout.VScrollImage.SetLeft(8595 * d);
     Try([&] { m.IconImage[M::kAllWordIdleDownIcon].SetTop(5430 * d); });
     m.windowLayout.DownCommand.SetTop(5940 * d);
-    m.navigation.BackLessonCommand.SetTop(6660 * d);
+    m.lessonSteps.BackLessonCommand.SetTop(6660 * d);
     m.modeSwitch.AllChineseCheckLabel.SetTop(6750 * d);
     m.modeSwitch.AllChineseCheckImage.SetTop(6735 * d);
     Try([&] { m.TextModeTipLabel().SetTop(6780 * d); });
@@ -220,7 +225,7 @@ void Inside::PlaceMaxPageBars() {
         idleDown.SetTop(view.Height() - idleDown.Height() - 15 * d);
     });
     m.windowLayout.DownCommand.SetTop(view.Height() - m.windowLayout.DownCommand.Height());
-    m.navigation.BackLessonCommand.SetTop(m.tabs.TextModePicture.Height() - 465 * d);
+    m.lessonSteps.BackLessonCommand.SetTop(m.tabs.TextModePicture.Height() - 465 * d);
     m.modeSwitch.AllChineseCheckLabel.SetTop(m.tabs.TextModePicture.Height() - 360 * d);
     m.modeSwitch.AllChineseCheckImage.SetTop(m.modeSwitch.AllChineseCheckLabel.Top());
     Try([&] { m.TextModeTipLabel().SetTop(m.modeSwitch.AllChineseCheckLabel.Top()); });
@@ -237,12 +242,12 @@ static void FollowBottomRows(app::MainForm& m) {
     for (int k : {0, 5, 3, 6, 8, 15}) Try([&] { m.IconImage[k].SetTop(iconTop); });
     for (int k : {M::kMoreHelpLabels[3], M::kMoreHelpLabels[0], M::kMoreHelpLabels[1], M::kMoreHelpLabels[2]})
         Try([&] { m.Label1[k].SetTop(lineTop); });
-    const double posLeft = m.positions.SenPosLabel.Left(), posTop = m.positions.ClickSenPosLabel.Top();
-    for (ui::Label* l : {&m.positions.ClickSenPosLabel, &m.positions.PenSenPosLabel, &m.positions.WriteSenPosLabel, &m.positions.OrderSenPosLabel,
-                         &m.positions.BackSenPosLabel})
+    const double posLeft = m.sentencePosition.SenPosLabel.Left(), posTop = m.recallPosition.ClickSenPosLabel.Top();
+    for (ui::Label* l : {&m.recallPosition.ClickSenPosLabel, &m.spellingPosition.PenSenPosLabel, &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel,
+                         &m.reversePosition.BackSenPosLabel})
         l->SetLeft(posLeft);
-    for (ui::Label* l : {&m.positions.SenPosLabel, &m.positions.PenSenPosLabel, &m.positions.WriteSenPosLabel, &m.positions.OrderSenPosLabel,
-                         &m.positions.BackSenPosLabel})
+    for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.spellingPosition.PenSenPosLabel, &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel,
+                         &m.reversePosition.BackSenPosLabel})
         l->SetTop(posTop);
     Try([&] { m.CurrentWordPosLabel().SetTop(posTop); });
     // The free-spelling panel is shorter than the others: its foot keeps the same distance
@@ -252,7 +257,7 @@ static void FollowBottomRows(app::MainForm& m) {
         Try([&] { m.Label1[M::kPenKeyLine].SetTop(lineTop - lift); });
         Try([&] { m.Label1[M::kMoreHelpLabels[3]].SetTop(lineTop - lift); });
         Try([&] { m.IconImage[5].SetTop(iconTop - lift); });
-        m.positions.PenSenPosLabel.SetTop(posTop - lift);
+        m.spellingPosition.PenSenPosLabel.SetTop(posTop - lift);
     }
     Try([&] { m.Label1[M::kRecordWordSourceLabel].SetTop(m.Label1[M::kRecordWordHead].Top()); });
     Try([&] { m.RecordWordPosLabel().Move(m.CurrentWordPosLabel().Left(), m.CurrentWordPosLabel().Top()); });
@@ -266,7 +271,7 @@ static void FollowBottomRows(app::MainForm& m) {
 void Inside::PlaceWriteRowLinks() {
     const double d = m.DpiRatio;
     ui::Label& link = m.dictationBar.WriteSetLabel;
-    double rowEnd = m.positions.WriteSenPosLabel.Left();
+    double rowEnd = m.wordDictationPosition.WriteSenPosLabel.Left();
     if (m.WriteTestMode == 1)
         rowEnd = std::min(rowEnd, m.TestProgressPicture().Left() - m.modePanels.WriteWordModePicture.Left());
     link.Move(rowEnd - link.Width() - kRowLinkGap * d, m.Label1[kHelpLine].Top());
@@ -289,8 +294,8 @@ void Inside::PlaceNormalBottomRows() {
     const double d = m.DpiRatio;
     Try([&] { m.Label1[kHelpLine].SetTop(6780 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(6735 * d); });
-    m.positions.ClickSenPosLabel.SetTop(6735 * d);
-    m.positions.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.positions.SenPosLabel.Width() - 270 * d);
+    m.recallPosition.ClickSenPosLabel.SetTop(6735 * d);
+    m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 270 * d);
     Try([&] {
         ui::Label& pos = m.CurrentWordPosLabel();
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 270 * d);
@@ -305,10 +310,10 @@ void Inside::PlaceMaxBottomRows() {
     const double d = m.DpiRatio;
     Try([&] { m.Label1[kHelpLine].SetTop(m.modePanels.SenModePicture.Height() - 370 * d); });
     Try([&] { m.IconImage[kHelpIcon].SetTop(m.Label1[kHelpLine].Top() - 45 * d); });
-    m.positions.ClickSenPosLabel.SetTop(m.modePanels.ClickWordModePicture.Height() - 360 * d);
+    m.recallPosition.ClickSenPosLabel.SetTop(m.modePanels.ClickWordModePicture.Height() - 360 * d);
     Try([&] { m.Label1[M::kRecordWordHead].SetTop(m.modePanels.VoiceModePicture.Height() - 365 * d); });
     Try([&] { m.IconImage[M::kWordHelpIcon].SetTop(m.Label1[M::kRecordWordHead].Top() - 45 * d); });
-    m.positions.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.positions.SenPosLabel.Width() - 330 * d);
+    m.sentencePosition.SenPosLabel.SetLeft(m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 330 * d);
     Try([&] {
         ui::Label& pos = m.CurrentWordPosLabel();
         pos.SetLeft(m.modePanels.CurrentWordModePicture.Width() - pos.Width() - 315 * d);

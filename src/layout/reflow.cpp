@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "app/controls/mode_panels.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "layout/layout.h"
 #include "layout/word_flow.h"
@@ -22,6 +23,7 @@
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
+#include "reading/sentence_chinese_controls.h"
 #include "ui/guarded.h"
 
 namespace layout {
@@ -145,7 +147,7 @@ void Inside::SetChineseLabel() {
             l.Move(chinese.Left(), chinese.Top(), chinese.Width(), chinese.Height());
         };
         coverAll(m.SenChineseCoverLabel());
-        m.WriteChineseCoverLabel().Move(chinese.Left(), m.sentenceChinese.WriteWordChineseLabel.Top(), chinese.Width(),
+        m.WriteChineseCoverLabel().Move(chinese.Left(), m.wordDictationChinese.WriteWordChineseLabel.Top(), chinese.Width(),
                                         chinese.Height());
         for (ui::Label* l : {&m.BackChineseLabel(), &m.BackChineseCoverLabel(), &m.CurrentWordChineseLabel(),
                              &m.CurrentWordChineseCoverLabel()})
@@ -156,7 +158,7 @@ void Inside::SetChineseLabel() {
         const double belowChoices = lastChoice.Top() + lastChoice.Height() + 150 * m.DpiRatio;
         for (ui::Label* l : {&m.OrderChineseLabel(), &m.OrderChineseCoverLabel()})
             l->Move(chinese.Left(), belowChoices, chinese.Width(), chinese.Height());
-        const ui::Label& voice = m.sentenceChinese.VoiceChineseTextLabel;
+        const ui::Label& voice = m.wordStudyChinese.VoiceChineseTextLabel;
         m.RecordChineseCoverLabel().Move(voice.Left(), voice.Top(), voice.Width(), voice.Height());
         coverAll(m.ClickChineseCoverLabel());
     });

@@ -7,12 +7,9 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -21,12 +18,16 @@
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_button_controls.h"
+#include "fillin/word_study_chinese_controls.h"
+#include "fillin/word_study_copy_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "layout/geometry.h"
 #include "layout/layout.h"
@@ -38,6 +39,9 @@
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "video/video_bar_controls.h"
 #include "video/video_output_controls.h"
 
@@ -83,7 +87,7 @@ void Inside::PlaceVideoWidth() {
 void Inside::WrapSentenceLabels() {
     m.presenter.SetRowWidths();
     const double row = m.presenter.SenRowWidth;
-    WrapToRow(m.spokenText.SenEnglishTextLabel, row, m.sentenceChinese.SenEnglishMeasureLabel.Height(), m.DpiRatio);
+    WrapToRow(m.spokenText.SenEnglishTextLabel, row, m.sentenceMeasures.SenEnglishMeasureLabel.Height(), m.DpiRatio);
     SizeLike(m.windowLayout.VoiceEnglishTextLabel, m.spokenText.SenEnglishTextLabel);
 }
 
@@ -98,26 +102,26 @@ void Inside::PlaceSentenceChinese() {
 void Inside::PlaceVoiceRows() {
     const double d = m.DpiRatio;
     ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
-    WrapToRow(chinese, m.presenter.SenRowWidth, m.sentenceChinese.SenChineseMeasureLabel.Height(), d);
-    SizeLike(m.sentenceChinese.VoiceChineseTextLabel, chinese);
-    m.notes.SenNoteText.SetWidth(m.modePanels.SenModePicture.Width() - chinese.Left() - 300 * d);
-    m.notes.SenNoteText.SetTop(Bottom(chinese) + 185 * d);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.notes.NoneNotePicture), static_cast<ui::Control*>(&m.notes.SenNoteHead),
-                           static_cast<ui::Control*>(&m.notes.SenNoteCheckImage)})
-        c->SetTop(m.notes.SenNoteText.Top());
+    WrapToRow(chinese, m.presenter.SenRowWidth, m.sentenceMeasures.SenChineseMeasureLabel.Height(), d);
+    SizeLike(m.wordStudyChinese.VoiceChineseTextLabel, chinese);
+    m.sentenceNote.SenNoteText.SetWidth(m.modePanels.SenModePicture.Width() - chinese.Left() - 300 * d);
+    m.sentenceNote.SenNoteText.SetTop(Bottom(chinese) + 185 * d);
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.sentenceNoteRow.NoneNotePicture), static_cast<ui::Control*>(&m.sentenceNoteRow.SenNoteHead),
+                           static_cast<ui::Control*>(&m.sentenceNoteRow.SenNoteCheckImage)})
+        c->SetTop(m.sentenceNote.SenNoteText.Top());
     Try([&] {
-        m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
+        m.wordStudyChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount]) + 90 * d);
     });
-    m.typingRows.RecordCopyPicture.SetTop(Bottom(m.sentenceChinese.VoiceChineseTextLabel) + 105 * d);
+    m.wordStudyCopy.RecordCopyPicture.SetTop(Bottom(m.wordStudyChinese.VoiceChineseTextLabel) + 105 * d);
     FitCopyArea();
-    m.sentenceChinese.VoiceChineseTextLabel.SetWidth(m.presenter.SenRowWidth);
-    m.typingRows.WriteSenChineseLabel.SetTop(Bottom(m.typingRows.WriteSenEnglishLabel) + 125 * d);
-    m.notes.SenNoteText.SetHeight(m.modePanels.SenModePicture.Height() - m.notes.SenNoteText.Top() - 690 * d);
+    m.wordStudyChinese.VoiceChineseTextLabel.SetWidth(m.presenter.SenRowWidth);
+    m.spellingLines.WriteSenChineseLabel.SetTop(Bottom(m.spellingLines.WriteSenEnglishLabel) + 125 * d);
+    m.sentenceNote.SenNoteText.SetHeight(m.modePanels.SenModePicture.Height() - m.sentenceNote.SenNoteText.Top() - 690 * d);
 }
 
 void Inside::PlaceChineseFollowers() {
     m.presenter.PlaceChineseFollowers();
-    SizeLike(m.typingRows.WriteSenChineseLabel, m.sentenceChinese.SenChineseLabel);
+    SizeLike(m.spellingLines.WriteSenChineseLabel, m.sentenceChinese.SenChineseLabel);
 }
 
 // Word-in-sentence study's copy area, between the Chinese line and the button row: its
@@ -125,8 +129,8 @@ void Inside::PlaceChineseFollowers() {
 // of the copy. "抄写单词：" stands on the box's first line, the box right of it.
 void Inside::FitCopyArea() {
     const double d = m.DpiRatio;
-    ui::PictureBox& area = m.typingRows.RecordCopyPicture;
-    const double buttonsTop = m.navigation.VoiceModeCommand.LoadIfMissing(1).Top();
+    ui::PictureBox& area = m.wordStudyCopy.RecordCopyPicture;
+    const double buttonsTop = m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(1).Top();
     const double room = buttonsTop - kCopyAreaGap * d - area.Top();
     area.SetHeight(std::clamp(room, kCopyAreaLeast * d, kCopyAreaDesigned * d));
     ui::TextBox& box = m.RecordCopyText();
@@ -143,16 +147,16 @@ void Inside::FitCopyArea() {
 void Inside::FollowPenInputTop() {
     m.spelling.WriteText.SetHeight(std::max(0.0, m.spelling.WriteModePicture.Height() - m.spelling.WriteText.Top() - kPenInputFoot * m.DpiRatio));
     ui::Label& head = m.Label1.LoadIfMissing(kPenInputHead);
-    head.SetTop(m.spelling.WriteText.Top() + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 - head.Height() / 2);
+    head.SetTop(m.spelling.WriteText.Top() + m.sentenceMeasures.SenEnglishMeasureLabel.Height() / 2 - head.Height() / 2);
     m.Label1.LoadIfMissing(kPenInputMark).SetTop(head.Top() - 15 * m.DpiRatio);
 }
 
 void Inside::PlaceFreeSpellingRows() {
     const double d = m.DpiRatio;
-    const ui::Label& chinese = m.typingRows.WriteSenChineseLabel;
+    const ui::Label& chinese = m.spellingLines.WriteSenChineseLabel;
     Try([&] { m.Label1.LoadIfMissing(app::MainControls::kChineseHead).SetTop(chinese.Top()); });
-    m.typingRows.ChineseCheckImage.SetTop(chinese.Top() + m.sentenceChinese.SenChineseMeasureLabel.Height() / 2 -
-                               m.typingRows.ChineseCheckImage.Height() / 2 - 15 * d);
+    m.spellingLines.ChineseCheckImage.SetTop(chinese.Top() + m.sentenceMeasures.SenChineseMeasureLabel.Height() / 2 -
+                               m.spellingLines.ChineseCheckImage.Height() / 2 - 15 * d);
     m.spelling.WriteText.SetTop(Bottom(chinese) + 110 * d);
     FollowPenInputTop();
 }
@@ -188,8 +192,8 @@ void Inside::PlaceFillInRow() {
 }
 
 void Inside::PlaceEnglishCheck() {
-    m.typingRows.RichTextBox2.Move(m.typingRows.WriteSenEnglishLabel.Left(), m.typingRows.WriteSenEnglishLabel.Top());
-    m.spellingCheck.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 -
+    m.spellingLines.RichTextBox2.Move(m.spellingLines.WriteSenEnglishLabel.Left(), m.spellingLines.WriteSenEnglishLabel.Top());
+    m.spellingCheck.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.sentenceMeasures.SenEnglishMeasureLabel.Height() / 2 -
                                m.spellingCheck.EnglishCheckImage.Height() / 2);
     Try([&] { m.Label1.LoadIfMissing(app::MainControls::kEnglishHead).SetTop(m.spellingCheck.EnglishCheckImage.Top()); });
 }
@@ -241,7 +245,7 @@ void Inside::FitInputBoxesToPanels() {
         const ui::PictureBox& panel;
     } boxes[] = {
         {m.BackInputPicture(), m.modeSwitch.BackText, m.modePanels.BackModePicture},
-        {m.typingRows.RecordCopyPicture, m.RecordCopyText(), m.modePanels.VoiceModePicture},
+        {m.wordStudyCopy.RecordCopyPicture, m.RecordCopyText(), m.modePanels.VoiceModePicture},
     };
     for (const auto& b : boxes) {
         Try([&] {
@@ -259,7 +263,7 @@ void Inside::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }
 void Inside::PlaceResultBanners() {
     const double d = m.DpiRatio;
     Try([&] { m.WriteSenDoneTip().SetTop(Bottom(m.sentenceChinese.SenChineseLabel) + 180 * d); });
-    Try([&] { m.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.typingRows.WriteSenEnglishLabel.Height() + 140 * d); });
+    Try([&] { m.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * d); });
 }
 
 void Inside::CentreVideoToolbar() {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "ui/text_metrics.h"
 
 namespace layout {
@@ -77,8 +77,8 @@ const TipText kTipTexts[] = {
     {Pic7<M::kWriteSenDonePicture>, Lab1<kWriteSenDoneMarkText>, "本句已听写完成"},
     {Pic7<M::kBackSenDonePicture>, Lab1<kBackSenDoneMarkText>, "本句已听写完成"},
     {Pic7<M::kAllRightClickTip>, Lab1<kAllRightClickText>, "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.notes.NoneNotePicture; },
-     [](app::MainForm& m) -> ui::Label& { return m.notes.NoneNoteLabel; }, "[点此添加注释]"},
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.sentenceNoteRow.NoneNotePicture; },
+     [](app::MainForm& m) -> ui::Label& { return m.sentenceNoteRow.NoneNoteLabel; }, "[点此添加注释]"},
     {Pic7<M::kNextLessonTip>, Lab1<M::kNextLessonTipLabel>, "继续点击将进入下一课，点击“■”返回首句"},
     {Pic7<M::kBackToFirstTip>, Lab1<M::kBackToFirstText>, nullptr},
     {[](app::MainForm& m) -> ui::PictureBox& { return m.modeSwitch.ChangeEngineTip; }, Lab1<M::kChangeEngineText>, nullptr,

@@ -5,19 +5,23 @@
 #include <string>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/main_form.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "modes/help_texts.h"
 #include "modes/mode_index.h"
 #include "modes/modes.h"
 #include "practice/practice.h"
+#include "practice/recall_chinese_controls.h"
 #include "reading/face.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
 
@@ -36,7 +40,7 @@ struct Swap {
 };
 const std::array<Swap, 10> kSwaps = {{
     {M::kWriteChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.WriteChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.WriteWordChineseLabel; }},
+     [](app::MainForm& m) -> ui::Label& { return m.wordDictationChinese.WriteWordChineseLabel; }},
     {M::kBackChineseLabel, [](app::MainForm& m) -> ui::Label& { return m.BackChineseLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.BackChineseCoverLabel(); }},
     {M::kBackChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.BackChineseCoverLabel(); },
@@ -50,9 +54,9 @@ const std::array<Swap, 10> kSwaps = {{
     {M::kOrderChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.OrderChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.OrderChineseLabel(); }},
     {M::kClickChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.ClickChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.ClickWordChineseLabel; }},
+     [](app::MainForm& m) -> ui::Label& { return m.recallChinese.ClickWordChineseLabel; }},
     {M::kRecordChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.RecordChineseCoverLabel(); },
-     [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.VoiceChineseTextLabel; }},
+     [](app::MainForm& m) -> ui::Label& { return m.wordStudyChinese.VoiceChineseTextLabel; }},
     // Sentence study's cover also brings the note back (RevealSentenceChinese).
     {M::kSenChineseCoverLabel, [](app::MainForm& m) -> ui::Label& { return m.SenChineseCoverLabel(); },
      [](app::MainForm& m) -> ui::Label& { return m.sentenceChinese.SenChineseLabel; }},
@@ -155,8 +159,8 @@ void Inside::SwitchToBackupEngine() {
 }
 
 void Inside::RevealSentenceChinese() {
-    m.notes.SenNoteText.SetVisible(true);
-    m.notes.NoneNotePicture.SetVisible(m.notes.SenNoteText.Text().empty());
+    m.sentenceNote.SenNoteText.SetVisible(true);
+    m.sentenceNoteRow.NoneNotePicture.SetVisible(m.sentenceNote.SenNoteText.Text().empty());
 }
 
 void Inside::ToggleRecordMeaning() {

@@ -2,8 +2,6 @@
 // stops itself before it acts, so it acts once per start.
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
@@ -11,10 +9,12 @@
 #include "content/recording_rule.h"
 #include "dictation/face.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/delay_timers.h"
@@ -74,7 +74,7 @@ void Inside::Timer25_Timer(int index) {
             m.NextLessonTip().SetVisible(false);
             break;
         case M::kWriteNextSenTimer:
-            ui::Guarded([&] { m.navigation.WriteCommand[4].SetVisible(false); });
+            ui::Guarded([&] { m.wordDictationButtons.WriteCommand[4].SetVisible(false); });
             GoOn();
             break;
         case M::kWriteWordResetTimer:
@@ -135,7 +135,7 @@ void Inside::RecordWordStep() {
         if (m.fillin.WordAutoMode) {
             m.RecordWordChineseLabel().SetForeColor(ui::color::Black);
             m.RecordWordChineseLabel().SetCaption(m.wordPanel.WordChineseTextLabel.Caption());
-            m.sentenceChinese.VoiceChineseTextLabel.SetVisible(true);
+            m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(true);
             m.RecordChineseCoverLabel().SetVisible(false);
         }
     } else if (m.fillin.WordAutoMode) {

@@ -2,16 +2,17 @@
 // sentence, replay (with Ctrl the playback speed), the English and the Chinese revealed,
 // and the sentence started again.
 #include "app/controls/mode_panels.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/face.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_index.h"
@@ -61,7 +62,7 @@ void Inside::F6Key() {
 
 // F7 and the left arrow: in practice, the word before the blank is taken back.
 void Inside::WordDictationBack() {
-    if (!Practice() || !m.navigation.WriteCommand[6].Enabled()) return;
+    if (!Practice() || !m.wordDictationButtons.WriteCommand[6].Enabled()) return;
     ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
     m.dictation.WritWordBack();
 }
@@ -89,7 +90,7 @@ void Inside::F8Key() {
     }
     if (m.ModeIndex == ModeWrite) m.dictation.WriteNextText();
     if (m.ModeIndex == ModeWriteWord && Practice()) {
-        if (m.navigation.WriteCommand[5].Enabled()) {
+        if (m.wordDictationButtons.WriteCommand[5].Enabled()) {
             ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
             m.dictation.WritWordNext();
         } else if (KeyReleased == 1) {
@@ -154,7 +155,7 @@ void Inside::F11Key() {
             break;
         case ModeWriteWord:
             m.WriteChineseCoverLabel().SetVisible(false);
-            m.sentenceChinese.WriteWordChineseLabel.SetVisible(true);
+            m.wordDictationChinese.WriteWordChineseLabel.SetVisible(true);
             break;
         case ModeCurrentWord:
             m.NoteReadSen = false;
@@ -162,8 +163,8 @@ void Inside::F11Key() {
             m.CurrentWordChineseCoverLabel().SetVisible(false);
             break;
         case ModeVoice:
-            m.sentenceChinese.VoiceChineseTextLabel.SetMousePointer(kArrowPointer);
-            m.sentenceChinese.VoiceChineseTextLabel.SetVisible(true);
+            m.wordStudyChinese.VoiceChineseTextLabel.SetMousePointer(kArrowPointer);
+            m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(true);
             m.RecordChineseCoverLabel().SetVisible(false);
             break;
         default: break;

@@ -5,13 +5,13 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "dictation/face.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
@@ -24,6 +24,7 @@
 #include "modes/modes.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace modes {
@@ -33,7 +34,7 @@ bool Inside::LessonLoading() const { return m.content.LessonLoadInProgress(); }
 bool Inside::Practice() const { return m.WriteTestMode == 0; }
 
 void Inside::GoOn() {
-    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
@@ -168,7 +169,7 @@ void Inside::PageUpKey() {
         if (m.modeSwitch.Command5.Enabled()) m.fillin.BackKeyWord();
         return;
     }
-    if (m.navigation.SenBackCommand.Enabled()) {
+    if (m.sentenceSteps.SenBackCommand.Enabled()) {
         m.reading.SenBackCommand_Click();
         if (m.ModeIndex == ModeWrite) m.spelling.WriteText.SetText("");
     }
@@ -181,7 +182,7 @@ void Inside::PageDownKey() {
         else if (m.modeSwitch.Command6.Enabled()) m.fillin.LastWordNext();
         return;
     }
-    if (m.navigation.SenNextCommand.Enabled()) {
+    if (m.sentenceSteps.SenNextCommand.Enabled()) {
         m.reading.SenNextCommand_Click();
         if (m.ModeIndex == ModeWrite) m.spelling.WriteText.SetText("");
     } else {
@@ -215,7 +216,7 @@ void Inside::UpKey() {
         case ModeWriteWord:
         case ModeWrite:
         case ModeBack:
-            if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
             RefocusFreeSpelling();
             break;
         case ModeCurrentWord:
@@ -231,7 +232,7 @@ void Inside::RightKey() {
     switch (m.ModeIndex) {
         case ModeWriteWord:
             if (!Practice()) break;
-            if (m.navigation.WriteCommand[5].Enabled()) {
+            if (m.wordDictationButtons.WriteCommand[5].Enabled()) {
                 ui::Guarded([&] { m.modePanels.WriteWordModePicture.SetFocus(); });
                 m.dictation.WritWordNext();
             } else if (KeyReleased == 1) {

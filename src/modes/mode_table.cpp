@@ -6,14 +6,16 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/sentence_positions.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "dictation/menu_entries.h"
+#include "dictation/reverse_position_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_position_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_position_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/menu_entries.h"
@@ -21,11 +23,14 @@
 #include "modes/face.h"
 #include "modes/panel_steps.h"
 #include "practice/menu_entries.h"
+#include "practice/ordering_position_controls.h"
+#include "practice/recall_position_controls.h"
 #include "practice/translation_key_sink_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/mini_player_menu.h"
+#include "reading/sentence_position_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
@@ -74,7 +79,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .endAction = EndAction::Advance,
         .advance = [](Form& m) { m.reading.SenAutoRead(); },
         .lessonEndTip = LessonEndTip::BackToFirst,
-        .positionLabel = [](Form& m) { return &m.positions.SenPosLabel; },
+        .positionLabel = [](Form& m) { return &m.sentencePosition.SenPosLabel; },
     },
     {
         .mode = ModeText,
@@ -105,7 +110,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .entryPlay = EntryPlay::ByReadCount,
         .endAction = EndAction::ChineseOrNothing,
         .lessonEndTip = LessonEndTip::BackToFirst,
-        .positionLabel = [](Form& m) { return &m.positions.WriteSenPosLabel; },
+        .positionLabel = [](Form& m) { return &m.wordDictationPosition.WriteSenPosLabel; },
         .dictation = {.writeMode = 2, .studyModeItem = 0},
     },
     {
@@ -155,7 +160,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .entryPlay = EntryPlay::ByReadCount,
         .endAction = EndAction::ChineseOrNothing,
         .lessonEndTip = LessonEndTip::BackToFirst,
-        .positionLabel = [](Form& m) { return &m.positions.PenSenPosLabel; },
+        .positionLabel = [](Form& m) { return &m.spellingPosition.PenSenPosLabel; },
         .dictation = {.writeMode = 1, .studyModeItem = 1},
     },
     {
@@ -173,7 +178,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .entryPlay = EntryPlay::ByReadCount,
         .endAction = EndAction::ChineseOrNothing,
         .lessonEndTip = LessonEndTip::BackToFirst,
-        .positionLabel = [](Form& m) { return &m.positions.ClickSenPosLabel; },
+        .positionLabel = [](Form& m) { return &m.recallPosition.ClickSenPosLabel; },
     },
     {
         .mode = ModeCurrentWord,
@@ -204,7 +209,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .entryPlay = EntryPlay::ByReadCount,
         .endAction = EndAction::ChineseOrNothing,
         .lessonEndTip = LessonEndTip::BackToFirst,
-        .positionLabel = [](Form& m) { return &m.positions.OrderSenPosLabel; },
+        .positionLabel = [](Form& m) { return &m.orderingPosition.OrderSenPosLabel; },
     },
     {
         .mode = ModeBack,
@@ -222,7 +227,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .entryPlay = EntryPlay::ByReadCount,
         .endAction = EndAction::ChineseOrNothing,
         .lessonEndTip = LessonEndTip::BackToFirst,
-        .positionLabel = [](Form& m) { return &m.positions.BackSenPosLabel; },
+        .positionLabel = [](Form& m) { return &m.reversePosition.BackSenPosLabel; },
         .dictation = {.writeMode = 5, .studyModeItem = 2},
     },
     {

@@ -1,16 +1,16 @@
 #include "modes/panel_steps.h"
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "audio/ab_repeat_controls.h"
 #include "base/text.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_row_controls.h"
 #include "presenter/face.h"
+#include "reading/lesson_step_controls.h"
 
 namespace modes::panel_steps {
 
@@ -19,8 +19,8 @@ namespace {
 void ShowFullTextButtons(app::MainForm& m, bool shown) {
     for (ui::Control* c : {static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckLabel),
                            static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckImage),
-                           static_cast<ui::Control*>(&m.navigation.BackLessonCommand),
-                           static_cast<ui::Control*>(&m.navigation.NextLessonCommand)})
+                           static_cast<ui::Control*>(&m.lessonSteps.BackLessonCommand),
+                           static_cast<ui::Control*>(&m.lessonSteps.NextLessonCommand)})
         c->SetVisible(shown);
     m.modeSwitch.ResetCommand.SetVisible(!shown);
 }
@@ -46,7 +46,7 @@ void FreeSpelling(app::MainForm& m) {
     p.PenWrongPos = 1;
     p.PenTypedPos = 0;
     p.PenWrongFound = false;
-    ui::RichTextBox& box = m.typingRows.RichTextBox2;
+    ui::RichTextBox& box = m.spellingLines.RichTextBox2;
     box.SetSelLength(base::Len(m.spokenText.SenEnglishTextLabel.Caption()));
     box.SetSelFontName(p.WriteEnglishCheck == 1 ? "Arial" : "Times New Roman");
     box.SetSelColor(ui::color::Black);

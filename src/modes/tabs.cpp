@@ -1,17 +1,19 @@
 // The tab click, focus routing and the focus timer.
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/notes.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
+#include "content/note_popup_controls.h"
 #include "dictionary/face.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "modes/mode_table.h"
 #include "modes/modes.h"
 #include "presenter/face.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "ui/guarded.h"
 #include "video/face.h"
 #include "video/video_bar_controls.h"
@@ -38,7 +40,7 @@ void Inside::TabImage_Click(int index) {
     m.audio.VoicePause();
     EnterMode(index);
     ui::Guarded([&] {
-        m.notes.NoneNotePicture.SetVisible(m.presenter.SenChineseCheck == 1 && m.notes.SenNoteText.Text().empty());
+        m.sentenceNoteRow.NoneNotePicture.SetVisible(m.presenter.SenChineseCheck == 1 && m.sentenceNote.SenNoteText.Text().empty());
     });
     if (index == ModeVideo && !m.audio.BackupEngine()) ui::Guarded([&] { m.audio.videoForm.Show(false, &m); });
     ui::Guarded([&] { m.video.SetMovieSize(); });
@@ -68,8 +70,8 @@ void Inside::EnterMode(int index) {
     switch (index) {
         case ModeCurrentWord: m.fillin.IntoWordMode(); break;
         case ModeVoice: m.fillin.IntoRecord(); break;
-        case ModeAll: m.notes.AllNoteText.SetText(m.notes.SenNoteText.Text()); break;
-        case ModeSen: m.notes.SenNoteText.SetText(m.notes.AllNoteText.Text()); break;
+        case ModeAll: m.notePopup.AllNoteText.SetText(m.sentenceNote.SenNoteText.Text()); break;
+        case ModeSen: m.sentenceNote.SenNoteText.SetText(m.notePopup.AllNoteText.Text()); break;
         default: break;
     }
 }

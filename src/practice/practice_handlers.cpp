@@ -3,11 +3,8 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "practice/practice_controls.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
@@ -20,6 +17,12 @@
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
+#include "practice/ordering_row_controls.h"
+#include "practice/ordering_tip_controls.h"
+#include "practice/recall_button_controls.h"
+#include "practice/recall_chinese_controls.h"
+#include "practice/recall_start_controls.h"
+#include "practice/recall_step_controls.h"
 
 namespace practice {
 
@@ -27,15 +30,15 @@ namespace {
 
 using layout::RowButton;
 
-ui::Button& ClickButton(app::MainForm& m, int i) { return m.sentenceTools.ClickWordModeCommand[i]; }
-ui::Button& OrderButton(app::MainForm& m, int i) { return m.navigation.OrderModeCommand[i]; }
+ui::Button& ClickButton(app::MainForm& m, int i) { return m.recallButtons.ClickWordModeCommand[i]; }
+ui::Button& OrderButton(app::MainForm& m, int i) { return m.orderingRow.OrderModeCommand[i]; }
 
 // Sentence recall's button row and word ordering's.
 const RowButton kRecallRow[] = {
-    {[](app::MainForm& m) -> ui::Button& { return m.navigation.WordBackCommand; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.recallSteps.WordBackCommand; }, "上一句", 15},
     {[](app::MainForm& m) -> ui::Button& { return ClickButton(m, 1); }, "上一句", 15},
-    {[](app::MainForm& m) -> ui::Button& { return m.navigation.WordNextCommand; }, "下一句", 1290, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.navigation.WordBegainCommand; }, nullptr, 1290},
+    {[](app::MainForm& m) -> ui::Button& { return m.recallSteps.WordNextCommand; }, "下一句", 1290, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.recallStart.WordBegainCommand; }, nullptr, 1290},
     {[](app::MainForm& m) -> ui::Button& { return ClickButton(m, 0); }, "朗读", 2565, true},
     {[](app::MainForm& m) -> ui::Button& { return ClickButton(m, 2); }, "全显", 3840, true},
     {[](app::MainForm& m) -> ui::Button& { return m.practicePanel.WordRestCommand; }, "重置", 5115, true},
@@ -53,8 +56,8 @@ const RowButton kOrderRow[] = {
 }  // namespace
 
 void Practice::LoadPanelControls() {
-    for (int i = 0; i <= 5; ++i) m.navigation.OrderModeCommand.LoadIfMissing(i);
-    for (int i = 0; i <= 2; ++i) m.sentenceTools.ClickWordModeCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 5; ++i) m.orderingRow.OrderModeCommand.LoadIfMissing(i);
+    for (int i = 0; i <= 2; ++i) m.recallButtons.ClickWordModeCommand.LoadIfMissing(i);
 }
 
 void Practice::BuildPanels() {
@@ -71,14 +74,14 @@ void Practice::BuildPanels() {
     m.orderingChoices.ShowClickLabel[0].SetAutoSize(true);
     m.orderingChoices.ShowClickLabel[0].SetBackStyle(ui::Opaque);
     // The ordering banner: its text sizes itself, its border frames it.
-    m.practicePanel.OrderRightTipLabel.SetContainer(&m.sentenceTools.OrderRightTip);
+    m.practicePanel.OrderRightTipLabel.SetContainer(&m.orderingTip.OrderRightTip);
     m.practicePanel.OrderRightTipLabel.SetAutoSize(true);
     m.practicePanel.OrderRightTipLabel.Move(130, 90);
-    m.practicePanel.OrderRightTipBorder.SetContainer(&m.sentenceTools.OrderRightTip);
-    m.practicePanel.OrderRightTipBorder.Move(0, 0, m.sentenceTools.OrderRightTip.Width(), m.sentenceTools.OrderRightTip.Height());
+    m.practicePanel.OrderRightTipBorder.SetContainer(&m.orderingTip.OrderRightTip);
+    m.practicePanel.OrderRightTipBorder.Move(0, 0, m.orderingTip.OrderRightTip.Width(), m.orderingTip.OrderRightTip.Height());
     m.practicePanel.OrderRightTipLabel.SetVisible(true);
     m.practicePanel.OrderRightTipBorder.SetVisible(true);
-    m.sentenceTools.OrderRightTip.SetVisible(false);
+    m.orderingTip.OrderRightTip.SetVisible(false);
     // The next slot's marker: a small orange block.
     ui::Label& marker = m.OrderSlotMarker();
     marker.SetCaption("");
@@ -134,15 +137,15 @@ void Practice::BindHandlers() {
     m.modePanels.ClickWordModePicture.MouseMove = [this](int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.ClickWordModePicture.Click = [this] { ClickWordModePicture_Click(); };
     m.modePanels.ClickWordModePicture.MouseDown = [this](int button, int, double, double) { ClickWordModePicture_MouseDown(button); };
-    m.sentenceChinese.ClickWordChineseLabel.Click = [this] { ClickWordChineseLabel_Click(); };
-    m.sentenceTools.ClickWordModeCommand.Click = [this](int i) { ClickWordModeCommand_Click(i); };
-    m.sentenceTools.ClickWordModeCommand.MouseDown = [this](int i, int button, int, double, double) {
+    m.recallChinese.ClickWordChineseLabel.Click = [this] { ClickWordChineseLabel_Click(); };
+    m.recallButtons.ClickWordModeCommand.Click = [this](int i) { ClickWordModeCommand_Click(i); };
+    m.recallButtons.ClickWordModeCommand.MouseDown = [this](int i, int button, int, double, double) {
         ClickWordModeCommand_MouseDown(i, button);
     };
-    m.navigation.WordBackCommand.Click = [this] { WordBackCommand_Click(); };
-    m.navigation.WordNextCommand.Click = [this] { WordNextCommand_Click(); };
-    m.navigation.WordBegainCommand.Click = [this] { WordBegainCommand_Click(); };
-    m.navigation.WordBegainCommand.MouseMove = [this](int, int, double, double) { ShowBackToFirstTip(); };
+    m.recallSteps.WordBackCommand.Click = [this] { WordBackCommand_Click(); };
+    m.recallSteps.WordNextCommand.Click = [this] { WordNextCommand_Click(); };
+    m.recallStart.WordBegainCommand.Click = [this] { WordBegainCommand_Click(); };
+    m.recallStart.WordBegainCommand.MouseMove = [this](int, int, double, double) { ShowBackToFirstTip(); };
     m.practicePanel.WordRestCommand.Click = [this] { ClickToRest(); };
 
     // The word list's point modes.
@@ -160,11 +163,11 @@ void Practice::BindHandlers() {
     m.modePanels.OrderModePicture.MouseDown = [this](int button, int, double, double) { OrderModePicture_MouseDown(button); };
     m.modePanels.OrderModePicture.MouseMove = [this](int, int, double, double) { OrderModePicture_MouseMove(); };
     m.modePanels.OrderModePicture.MouseUp = [this](int, int, double, double) { OrderModePicture_MouseUp(); };
-    m.navigation.OrderModeCommand.Click = [this](int i) { OrderModeCommand_Click(i); };
-    m.navigation.OrderModeCommand.MouseDown = [this](int i, int button, int, double, double) {
+    m.orderingRow.OrderModeCommand.Click = [this](int i) { OrderModeCommand_Click(i); };
+    m.orderingRow.OrderModeCommand.MouseDown = [this](int i, int button, int, double, double) {
         OrderModeCommand_MouseDown(i, button);
     };
-    m.navigation.OrderModeCommand.MouseMove = [this](int i, int, int, double, double) { OrderModeCommand_MouseMove(i); };
+    m.orderingRow.OrderModeCommand.MouseMove = [this](int i, int, int, double, double) { OrderModeCommand_MouseMove(i); };
 }
 
 }  // namespace practice

@@ -3,9 +3,7 @@
 // cover and the panel's buttons.
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -19,9 +17,12 @@
 #include "modes/mode_index.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
+#include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
 namespace practice {
@@ -80,7 +81,7 @@ void Practice::ClickToRest() {
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.presenter.LastCueWord.clear();
     if (m.presenter.ClickChineseCheck == 0) {
-        m.sentenceChinese.ClickWordChineseLabel.SetVisible(false);
+        m.recallChinese.ClickWordChineseLabel.SetVisible(false);
         m.ClickChineseCoverLabel().SetVisible(true);
     }
 }
@@ -145,7 +146,7 @@ void Practice::ClickWordLabel_DblClick() { m.loaderTimers.ClickRestTimer().Resta
 // --- "全显", the panel and the Chinese line ---
 
 void Practice::RecallGoOn() {
-    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
@@ -157,8 +158,8 @@ void Practice::ClickWordModeCommand_Click(int index) {
             ClickAllShown = !AnyRecallWordCovered();
             if (!ClickAllShown) {
                 ShowEveryRecallWord();
-            } else if (!m.sentenceChinese.ClickWordChineseLabel.Visible()) {
-                m.sentenceChinese.ClickWordChineseLabel.SetVisible(true);
+            } else if (!m.recallChinese.ClickWordChineseLabel.Visible()) {
+                m.recallChinese.ClickWordChineseLabel.SetVisible(true);
                 m.ClickChineseCoverLabel().SetVisible(false);
             } else {
                 RecallGoOn();
@@ -186,7 +187,7 @@ void Practice::ClickWordModePicture_MouseDown(int button) {
 }
 
 void Practice::ClickWordChineseLabel_Click() {
-    m.sentenceChinese.ClickWordChineseLabel.SetVisible(false);
+    m.recallChinese.ClickWordChineseLabel.SetVisible(false);
     m.ClickChineseCoverLabel().SetVisible(true);
 }
 
@@ -194,8 +195,8 @@ void Practice::ClickSetChinese_Click() {
     int& check = m.presenter.ClickChineseCheck;
     const bool show = check == 0;
     m.form2.practice.ClickSetChinese.SetCaption(show ? "隐藏中文" : "显示中文");
-    if (!show) m.sentenceChinese.ClickWordChineseLabel.SetMousePointer(kWordPointer);
-    m.sentenceChinese.ClickWordChineseLabel.SetVisible(show);
+    if (!show) m.recallChinese.ClickWordChineseLabel.SetMousePointer(kWordPointer);
+    m.recallChinese.ClickWordChineseLabel.SetVisible(show);
     m.ClickChineseCoverLabel().SetVisible(!show);
     check = show ? 1 : 0;
 }
@@ -203,15 +204,15 @@ void Practice::ClickSetChinese_Click() {
 // --- Navigation and tips ---
 
 void Practice::WordBackCommand_Click() {
-    if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
 }
 
 void Practice::WordNextCommand_Click() {
-    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
 }
 
 void Practice::WordBegainCommand_Click() {
-    if (m.navigation.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+    if (m.sentenceStart.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
 }
 
 void Practice::ShowBackToFirstTip() {

@@ -3,11 +3,8 @@
 // completed sentence, the panel's buttons and its settings menu.
 #include <vector>
 
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "practice/practice_controls.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -28,6 +25,10 @@
 #include "dictionary/word_panel_controls.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/ordering_tip_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
 
 namespace practice {
 
@@ -99,7 +100,7 @@ void Practice::OrderNextSlot() {
     ui::Guarded([&] {
         ui::Label& caption = m.practicePanel.OrderRightTipLabel;
         caption.SetCaption(OrderBannerText(OrderAccuracy(blanks, OrderWrongCount)));
-        ui::PictureBox& banner = m.sentenceTools.OrderRightTip;
+        ui::PictureBox& banner = m.orderingTip.OrderRightTip;
         banner.SetWidth(caption.Width() + 260 * r);
         m.practicePanel.OrderRightTipBorder.SetWidth(banner.Width());
         banner.SetVisible(true);
@@ -124,7 +125,7 @@ void Practice::RestOrder() {
     OrderNextWord = 0;
     OrderNextSlot();
     OrderWrongCount = 0;
-    m.sentenceTools.OrderRightTip.SetVisible(false);
+    m.orderingTip.OrderRightTip.SetVisible(false);
     PaintChoices(m.pages.AllWordTextPicture.BackColor());
     OrderHoverIndex = 0;
     if (n >= 1 && m.orderingChoices.ShowClickLabel.Exists(n)) {
@@ -209,12 +210,12 @@ void Practice::OrderModePicture_MouseMove() {
 }
 
 void Practice::OrderGoOn() {
-    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else m.reading.SenBegainCommand_Click();
 }
 
 void Practice::OrderModePicture_MouseUp() {
-    if (!m.wordPanel.WordPicture.Visible() && m.sentenceTools.OrderRightTip.Visible()) OrderGoOn();
+    if (!m.wordPanel.WordPicture.Visible() && m.orderingTip.OrderRightTip.Visible()) OrderGoOn();
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
@@ -223,13 +224,13 @@ void Practice::OrderModePicture_MouseUp() {
 void Practice::OrderModeCommand_Click(int index) {
     switch (index) {
         case 0:
-            if (m.navigation.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
+            if (m.sentenceStart.SenBegainCommand.Enabled()) m.reading.SenBegainCommand_Click();
             break;
         case 1:
-            if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+            if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
             break;
         case 2:
-            if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+            if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
             break;
         case 3: m.reading.SenPlayCommand_Click(); break;
         case 4: RestOrder(); break;

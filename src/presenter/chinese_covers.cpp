@@ -1,16 +1,19 @@
 // The Chinese covers of every panel for the current sentence: the cover text rebuilt, the copies of
 // the Chinese filled, and six panels showing the translation or its cover by their setting.
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
+#include "practice/recall_chinese_controls.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "reading/sentence_study_menu.h"
 
 namespace presenter {
@@ -49,19 +52,19 @@ void Inside::ShowChineseCovers() {
     });
 
     menus::Form2& menu = m.form2;
-    Guarded([&] { ApplySetting(ClickChineseCheck, menu.practice.ClickSetChinese, m.sentenceChinese.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
-    Guarded([&] { ApplySetting(WordChineseCheck, menu.dictation.SenSetChinese, m.sentenceChinese.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(ClickChineseCheck, menu.practice.ClickSetChinese, m.recallChinese.ClickWordChineseLabel, m.ClickChineseCoverLabel()); });
+    Guarded([&] { ApplySetting(WordChineseCheck, menu.dictation.SenSetChinese, m.wordDictationChinese.WriteWordChineseLabel, m.WriteChineseCoverLabel()); });
     Guarded([&] {
         ApplySetting(SenChineseCheck, menu.sentenceStudy.SenModeChinese, m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel());
         const bool shown = SenChineseCheck != 0;
-        m.notes.NoneNotePicture.SetVisible(shown && m.notes.SenNoteText.Text().empty());
-        m.notes.SenNoteText.SetVisible(shown);
+        m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());
+        m.sentenceNote.SenNoteText.SetVisible(shown);
     });
     Guarded([&] {
         // Free spelling has no cover of its own: its one line shows either text.
         const bool shown = WriteChineseCheck != 0;
-        m.typingRows.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
-        m.typingRows.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.SenChineseCoverLabel().ForeColor());
+        m.spellingLines.WriteSenChineseLabel.SetCaption(shown ? chinese : cover);
+        m.spellingLines.WriteSenChineseLabel.SetForeColor(shown ? ui::RGB(0, 0, 0) : m.SenChineseCoverLabel().ForeColor());
         menu.dictation.SetChineseText.SetCaption(shown ? kHideCaption : kShowCaption);
     });
     Guarded([&] { ApplySetting(OrderChineseCheck, menu.practice.OrderSetChinese, m.OrderChineseLabel(), m.OrderChineseCoverLabel()); });

@@ -1,20 +1,20 @@
 // The last texts and places the other panels take from the current sentence, the records the two
 // merge items would write, and whether each item is offered.
 #include "app/controls/lesson_records.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "content/record_edits.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "editing/editing.h"
 #include "menus/form2.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace presenter {
 namespace {
@@ -35,7 +35,7 @@ void Inside::CopyToOtherPanels() {
     Guarded([&] {
         m.WriteSenDoneTip().SetTop(m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 180 * r);
     });
-    Guarded([&] { m.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.typingRows.WriteSenEnglishLabel.Height() + 140 * r); });
+    Guarded([&] { m.PenSenRightTip().SetTop(m.spelling.WriteText.Top() + m.spellingLines.WriteSenEnglishLabel.Height() + 140 * r); });
 }
 
 void Inside::PrepareMergePreviews() {

@@ -3,22 +3,39 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_positions.h"
-#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/face.h"
+#include "audio/voice_timing_box_controls.h"
 #include "base/number.h"
+#include "dictation/reverse_position_controls.h"
+#include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_position_controls.h"
+#include "dictation/spelling_row_controls.h"
+#include "dictation/spelling_step_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "fillin/face.h"
+#include "fillin/word_study_button_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "practice/ordering_row_controls.h"
+#include "practice/recall_button_controls.h"
+#include "practice/recall_position_controls.h"
+#include "practice/recall_start_controls.h"
+#include "practice/recall_step_controls.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
+#include "reading/face.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
+#include "reading/sentence_position_controls.h"
+#include "reading/sentence_record_controls.h"
+#include "reading/sentence_row_controls.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
+#include "video/video_back_controls.h"
 
 namespace presenter {
 namespace {
@@ -31,26 +48,26 @@ void Inside::SetNavigationButtons() {
     const bool hasPrevious = m.CurrentSentence > 1;
     const bool hasNext = m.CurrentSentence != LastSentence();
     Guarded([&] {
-        for (ui::Button* b : m.navigation.PreviousSentenceButtons()) b->SetEnabled(hasPrevious);
+        for (ui::Button* b : reading::PreviousSentenceButtons(m)) b->SetEnabled(hasPrevious);
     });
     Guarded([&] {
-        for (ui::Button* b : m.navigation.NextSentenceButtons()) b->SetEnabled(hasNext);
+        for (ui::Button* b : reading::NextSentenceButtons(m)) b->SetEnabled(hasNext);
     });
-    m.sentenceTools.UserVoiceCommand.SetEnabled(false);
+    m.sentenceRow.UserVoiceCommand.SetEnabled(false);
 
-    const bool back = m.navigation.SenBackCommand.Enabled();
-    const bool next = m.navigation.SenNextCommand.Enabled();
-    m.sentenceTools.VideoBackCommand.SetEnabled(back);
-    Guarded([&] { m.navigation.OrderModeCommand[1].SetEnabled(back); });
-    Guarded([&] { m.navigation.BackModeCommand[1].SetEnabled(back); });
+    const bool back = m.sentenceSteps.SenBackCommand.Enabled();
+    const bool next = m.sentenceSteps.SenNextCommand.Enabled();
+    m.videoBack.VideoBackCommand.SetEnabled(back);
+    Guarded([&] { m.orderingRow.OrderModeCommand[1].SetEnabled(back); });
+    Guarded([&] { m.reverseRow.BackModeCommand[1].SetEnabled(back); });
     m.form2.Entry("MiniBack").SetEnabled(back);
-    Guarded([&] { m.navigation.OrderModeCommand[2].SetEnabled(next); });
-    Guarded([&] { m.navigation.BackModeCommand[2].SetEnabled(next); });
+    Guarded([&] { m.orderingRow.OrderModeCommand[2].SetEnabled(next); });
+    Guarded([&] { m.reverseRow.BackModeCommand[2].SetEnabled(next); });
 
     Guarded([&] {
-        const bool atLessonEnd = !m.navigation.BackModeCommand[2].Enabled();
-        m.navigation.BackModeCommand[0].SetVisible(atLessonEnd);
-        m.navigation.WriteCommand[0].SetVisible(atLessonEnd);
+        const bool atLessonEnd = !m.reverseRow.BackModeCommand[2].Enabled();
+        m.reverseRow.BackModeCommand[0].SetVisible(atLessonEnd);
+        m.wordDictationButtons.WriteCommand[0].SetVisible(atLessonEnd);
         m.form2.miniPlayer.MiniNext.SetCaption(!atLessonEnd ? "下一句" : m.MiniNextLesson == 0 ? "首句" : "下一课");
     });
 }
@@ -60,12 +77,12 @@ void Inside::ResetPanels() {
     // A sentence without blanks keeps word dictation's finished state (fill button off).
     const bool hasBlanks = BlankCount > 0;
     Guarded([&] {
-        if (hasBlanks) m.navigation.WriteCommand[5].SetEnabled(true);
-        m.navigation.WriteCommand[6].SetEnabled(false);
+        if (hasBlanks) m.wordDictationButtons.WriteCommand[5].SetEnabled(true);
+        m.wordDictationButtons.WriteCommand[6].SetEnabled(false);
     });
     // Sentence positions right-aligned 270 twips in from the panel's right edge.
-    const double posLeft = m.modePanels.SenModePicture.Width() - m.positions.SenPosLabel.Width() - 270 * dpi;
-    for (ui::Label* l : {&m.positions.SenPosLabel, &m.positions.BackSenPosLabel, &m.positions.ClickSenPosLabel, &m.positions.PenSenPosLabel})
+    const double posLeft = m.modePanels.SenModePicture.Width() - m.sentencePosition.SenPosLabel.Width() - 270 * dpi;
+    for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.reversePosition.BackSenPosLabel, &m.recallPosition.ClickSenPosLabel, &m.spellingPosition.PenSenPosLabel})
         l->SetLeft(posLeft);
     PlaceVideoWindow();
     Guarded([&] { CentreEnglishCheckImage(); });
@@ -82,38 +99,38 @@ void Inside::ResetPanels() {
     if (m.ModeIndex == modes::ModeWriteWord && AutoCueMode == 0) m.loaderTimers.WriteWordResetTimer().SetEnabled(true);
     Guarded([&] { m.WriteWordClickTip().SetVisible(false); });
     Guarded([&] {
-        if (hasBlanks || m.WriteTestMode != 0) m.navigation.WriteCommand[4].SetVisible(m.WriteTestMode != 0);
+        if (hasBlanks || m.WriteTestMode != 0) m.wordDictationButtons.WriteCommand[4].SetVisible(m.WriteTestMode != 0);
     });
     m.fillin.SetCurrentNext();
 
     // Lesson-end buttons at the last sentence; the record pair back to idle.
-    const bool atLessonEnd = !m.navigation.SenNextCommand.Enabled();
+    const bool atLessonEnd = !m.sentenceSteps.SenNextCommand.Enabled();
     Guarded([&] {
-        for (ui::Button* b : {&m.navigation.SenBegainCommand, &m.navigation.WriteModeCommand[3], &m.navigation.OrderModeCommand[0],
-                              &m.navigation.WordBegainCommand})
+        for (ui::Button* b : {&m.sentenceStart.SenBegainCommand, &m.spellingRow.WriteModeCommand[3], &m.orderingRow.OrderModeCommand[0],
+                              &m.recallStart.WordBegainCommand})
             b->SetVisible(atLessonEnd);
     });
     // A recording still running ends with the sentence it was made for.
-    if (m.sentenceTools.RecordStopCommand.Visible()) m.audio.StopRecordingEngine();
-    m.sentenceTools.RecordCommand.SetVisible(true);
-    m.sentenceTools.RecordStopCommand.SetVisible(false);
+    if (m.sentenceRecord.RecordStopCommand.Visible()) m.audio.StopRecordingEngine();
+    m.sentenceRecord.RecordCommand.SetVisible(true);
+    m.sentenceRecord.RecordStopCommand.SetVisible(false);
 
     // At sentence 1 each previous-sentence button gives way to its twin.
-    const bool hasPrevious = m.navigation.SenBackCommand.Enabled();
+    const bool hasPrevious = m.sentenceSteps.SenBackCommand.Enabled();
     Guarded([&] {
         const std::pair<ui::Button*, ui::Button*> pairs[] = {
-            {&m.navigation.WriteCommand[1], &m.navigation.WriteCommand[9]},
-            {&m.navigation.WriteSenBackCommand, &m.navigation.WriteModeCommand[2]},
-            {&m.navigation.BackModeCommand[1], &m.navigation.BackModeCommand[6]},
-            {&m.navigation.OrderModeCommand[1], &m.navigation.OrderModeCommand[5]},
-            {&m.navigation.WordBackCommand, &m.sentenceTools.ClickWordModeCommand[1]},
-            {&m.navigation.SenBackCommand, &m.sentenceTools.Command2},
+            {&m.wordDictationButtons.WriteCommand[1], &m.wordDictationButtons.WriteCommand[9]},
+            {&m.spellingSteps.WriteSenBackCommand, &m.spellingRow.WriteModeCommand[2]},
+            {&m.reverseRow.BackModeCommand[1], &m.reverseRow.BackModeCommand[6]},
+            {&m.orderingRow.OrderModeCommand[1], &m.orderingRow.OrderModeCommand[5]},
+            {&m.recallSteps.WordBackCommand, &m.recallButtons.ClickWordModeCommand[1]},
+            {&m.sentenceSteps.SenBackCommand, &m.sentenceRow.Command2},
         };
         for (auto [previous, twin] : pairs) {
             previous->SetVisible(hasPrevious);
             twin->SetVisible(!hasPrevious);
         }
-        m.navigation.VoiceModeCommand[5].SetVisible(!hasPrevious);
+        m.wordStudyButtons.VoiceModeCommand[5].SetVisible(!hasPrevious);
     });
 
     // Leftover notices and tips; the free-spelling box; the key-sentence mark of sentence study.
@@ -136,13 +153,13 @@ void Inside::ResetPanels() {
         OldSenStart = startText_;
         OldSenEnd = endText_;
     }
-    m.sentenceTools.StartTimeText.SetText(OldSenStart);
-    m.sentenceTools.EndTimeText.SetText(OldSenEnd);
+    m.voiceTimingBoxes.StartTimeText.SetText(OldSenStart);
+    m.voiceTimingBoxes.EndTimeText.SetText(OldSenEnd);
 }
 
 void Inside::ShowEndOfLessonTip() {
     Guarded([&] { m.WriteWholeWordText().SetVisible(false); });
-    if (m.navigation.SenNextCommand.Enabled()) return;
+    if (m.sentenceSteps.SenNextCommand.Enabled()) return;
     ui::PictureBox* tip = nullptr;
     switch (modes::Row(m.ModeIndex).lessonEndTip) {
         case modes::LessonEndTip::BackToFirst: tip = &m.BackToFirstTip(); break;

@@ -2,25 +2,31 @@
 // sentence in each panel, position captions, dictation counters, the full-text
 // underline of the current sentence, the scroll views and the video area.
 #include "app/controls/mode_panels.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/typing_rows.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/face.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictionary/word_panel_controls.h"
+#include "fillin/word_study_chinese_controls.h"
+#include "fillin/word_study_copy_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
+#include "practice/recall_chinese_controls.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
 #include "video/video_output_controls.h"
@@ -43,12 +49,12 @@ void Inside::SetRowWidths() {
 
 void Inside::PlaceFreeSpellingSentence() {
     m.dictation.SetWriteSenLayout();
-    if (WriteEnglishCheck == 1 && m.typingRows.WriteSenEnglishLabel.Font().Name == "Times New Roman") {
-        m.typingRows.WriteSenEnglishLabel.SetFontName("Arial");
-        m.typingRows.RichTextBox2.SetFontName("Arial");
+    if (WriteEnglishCheck == 1 && m.spellingLines.WriteSenEnglishLabel.Font().Name == "Times New Roman") {
+        m.spellingLines.WriteSenEnglishLabel.SetFontName("Arial");
+        m.spellingLines.RichTextBox2.SetFontName("Arial");
     }
-    const ui::Label& label = m.typingRows.WriteSenEnglishLabel;
-    m.typingRows.RichTextBox2.Move(label.Left(), label.Top(), label.Width() + 60 * m.DpiRatio, label.Height());
+    const ui::Label& label = m.spellingLines.WriteSenEnglishLabel;
+    m.spellingLines.RichTextBox2.Move(label.Left(), label.Top(), label.Width() + 60 * m.DpiRatio, label.Height());
 }
 
 void Inside::PlaceSentenceChinese() {
@@ -61,31 +67,31 @@ void Inside::PlaceSentenceChinese() {
     chinese.SetAutoSize(true);
     if (const auto lines = ChineseWrapLineCount(chinese.Width(), SenRowWidth, dpi)) {
         chinese.SetAutoSize(false);
-        chinese.SetHeight(*lines * m.sentenceChinese.SenChineseMeasureLabel.Height());
+        chinese.SetHeight(*lines * m.sentenceMeasures.SenChineseMeasureLabel.Height());
         chinese.SetWidth(SenRowWidth);
     }
-    m.sentenceChinese.VoiceChineseTextLabel.SetWidth(chinese.Width());
-    m.sentenceChinese.VoiceChineseTextLabel.SetHeight(chinese.Height());
+    m.wordStudyChinese.VoiceChineseTextLabel.SetWidth(chinese.Width());
+    m.wordStudyChinese.VoiceChineseTextLabel.SetHeight(chinese.Height());
 
     // Sentence study's note box under the Chinese.
-    m.notes.SenNoteText.SetTop(Bottom(chinese) + 185 * dpi);
-    m.notes.NoneNotePicture.SetTop(m.notes.SenNoteText.Top());
-    m.notes.SenNoteHead.SetTop(m.notes.SenNoteText.Top());
-    m.notes.SenNoteCheckImage.SetTop(m.notes.SenNoteHead.Top());
+    m.sentenceNote.SenNoteText.SetTop(Bottom(chinese) + 185 * dpi);
+    m.sentenceNoteRow.NoneNotePicture.SetTop(m.sentenceNote.SenNoteText.Top());
+    m.sentenceNoteRow.SenNoteHead.SetTop(m.sentenceNote.SenNoteText.Top());
+    m.sentenceNoteRow.SenNoteCheckImage.SetTop(m.sentenceNoteRow.SenNoteHead.Top());
 
     // Word-in-sentence study.
-    Guarded([&] { m.sentenceChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordStudyRow.RecordWordLabel[SenWordCount]) + 90 * dpi); });
-    m.typingRows.RecordCopyPicture.SetTop(Bottom(m.sentenceChinese.VoiceChineseTextLabel) + 105 * dpi);
+    Guarded([&] { m.wordStudyChinese.VoiceChineseTextLabel.SetTop(Bottom(m.wordStudyRow.RecordWordLabel[SenWordCount]) + 90 * dpi); });
+    m.wordStudyCopy.RecordCopyPicture.SetTop(Bottom(m.wordStudyChinese.VoiceChineseTextLabel) + 105 * dpi);
     m.layout.FitCopyArea();
 
     // Free spelling, now that the Chinese line has its size.
-    ui::Label& penChinese = m.typingRows.WriteSenChineseLabel;
-    penChinese.SetTop(Bottom(m.typingRows.WriteSenEnglishLabel) + 125 * dpi);
-    m.notes.SenNoteText.SetHeight(Room(m.modePanels.SenModePicture.Height() - m.notes.SenNoteText.Top() - 690 * dpi));
+    ui::Label& penChinese = m.spellingLines.WriteSenChineseLabel;
+    penChinese.SetTop(Bottom(m.spellingLines.WriteSenEnglishLabel) + 125 * dpi);
+    m.sentenceNote.SenNoteText.SetHeight(Room(m.modePanels.SenModePicture.Height() - m.sentenceNote.SenNoteText.Top() - 690 * dpi));
     penChinese.SetHeight(chinese.Height());
     penChinese.SetWidth(chinese.Width());
-    m.typingRows.ChineseCheckImage.SetTop(penChinese.Top() + m.sentenceChinese.SenChineseMeasureLabel.Height() / 2 -
-                               m.typingRows.ChineseCheckImage.Height() / 2 - 15 * dpi);
+    m.spellingLines.ChineseCheckImage.SetTop(penChinese.Top() + m.sentenceMeasures.SenChineseMeasureLabel.Height() / 2 -
+                               m.spellingLines.ChineseCheckImage.Height() / 2 - 15 * dpi);
     m.spelling.WriteText.SetTop(Bottom(penChinese) + 110 * dpi);
     m.layout.FollowPenInputTop();
 }
@@ -106,13 +112,13 @@ void Inside::ResetCounters() {
 
 void Inside::PlaceChineseFollowers() {
     const ui::Label& chinese = m.sentenceChinese.SenChineseLabel;
-    for (ui::Label* l : {&m.sentenceChinese.WriteWordChineseLabel, &m.sentenceChinese.ClickWordChineseLabel}) {
+    for (ui::Label* l : {&m.wordDictationChinese.WriteWordChineseLabel, &m.recallChinese.ClickWordChineseLabel}) {
         l->SetCaption(chinese.Caption());
         l->SetWidth(chinese.Width());
         l->SetHeight(chinese.Height());
     }
-    m.sentenceChinese.WriteWordChineseLabel.SetTop(chinese.Top() + 30 * m.DpiRatio);
-    m.sentenceChinese.ClickWordChineseLabel.SetTop(chinese.Top());
+    m.wordDictationChinese.WriteWordChineseLabel.SetTop(chinese.Top() + 30 * m.DpiRatio);
+    m.recallChinese.ClickWordChineseLabel.SetTop(chinese.Top());
 }
 
 void Inside::UnderlineFullTextSentence() {

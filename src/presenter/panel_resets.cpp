@@ -2,8 +2,7 @@
 // reverse dictation, the banners and the mini window.
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -12,6 +11,7 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/ordering_choice_controls.h"
+#include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
@@ -35,7 +35,7 @@ void Inside::PlaceVideoWindow() {
 
 void Inside::CentreEnglishCheckImage() {
     ui::Image& check = m.spellingCheck.EnglishCheckImage;
-    check.SetTop(640 * m.DpiRatio + m.sentenceChinese.SenEnglishMeasureLabel.Height() / 2 - check.Height() / 2);
+    check.SetTop(640 * m.DpiRatio + m.sentenceMeasures.SenEnglishMeasureLabel.Height() / 2 - check.Height() / 2);
 }
 
 void Inside::ResetOrderingAndReverse() {
@@ -47,7 +47,7 @@ void Inside::ResetOrderingAndReverse() {
     // A sentence with nothing to unmask keeps the banner this walk raises, so the learner
     // goes on from it as from any finished sentence; ordering's banner is hidden again.
     Guarded([&] { m.dictation.FindNextBack(); });
-    m.sentenceTools.OrderRightTip.SetVisible(false);
+    m.orderingTip.OrderRightTip.SetVisible(false);
     const long page = m.pages.AllWordTextPicture.BackColor();
     for (int i = 1; i <= BlankCount; ++i)
         if (ui::Label* choice = At(m.orderingChoices.ShowClickLabel, i)) choice->SetBackColor(page);

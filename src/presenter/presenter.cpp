@@ -6,21 +6,25 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/reverse_row_controls.h"
+#include "dictation/spelling_row_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "fillin/fill_in_entry_controls.h"
+#include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "practice/ordering_row_controls.h"
+#include "practice/recall_button_controls.h"
 #include "presenter/guarded.h"
 #include "reading/face.h"
+#include "reading/sentence_chinese_controls.h"
 #include "video/face.h"
 
 namespace presenter {
@@ -50,12 +54,12 @@ Inside::Inside(app::MainForm& form) : m(form) {
                         M::kBackToFirstTip, M::kNextLessonTip});
     Ensure(m.Text1, {M::kWriteWholeWordText});
     Ensure(m.fillInEntry.Command7, {2});
-    Ensure(m.navigation.WriteCommand, {0, 1, 2, 4, 5, 6, 9});
-    Ensure(m.navigation.WriteModeCommand, {2, 3});
-    Ensure(m.navigation.BackModeCommand, {0, 1, 2, 6});
-    Ensure(m.navigation.OrderModeCommand, {0, 1, 2, 5});
-    Ensure(m.sentenceTools.ClickWordModeCommand, {1});
-    Ensure(m.navigation.VoiceModeCommand, {5});
+    Ensure(m.wordDictationButtons.WriteCommand, {0, 1, 2, 4, 5, 6, 9});
+    Ensure(m.spellingRow.WriteModeCommand, {2, 3});
+    Ensure(m.reverseRow.BackModeCommand, {0, 1, 2, 6});
+    Ensure(m.orderingRow.OrderModeCommand, {0, 1, 2, 5});
+    Ensure(m.recallButtons.ClickWordModeCommand, {1});
+    Ensure(m.wordStudyButtons.VoiceModeCommand, {5});
 }
 
 bool Inside::BackupEngine() const { return m.audio.BackupEngine(); }

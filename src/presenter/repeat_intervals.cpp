@@ -1,12 +1,12 @@
 // The end-of-lesson wording, the free-spelling check reset, the sentence length and the
 // repeat interval of every mode for the current sentence.
 #include "app/controls/spoken_text.h"
-#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "base/text.h"
 #include "content/face.h"
+#include "dictation/spelling_line_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "presenter/guarded.h"
@@ -21,7 +21,7 @@ void Inside::SetRepeatIntervals() {
         PenWrongPos = 1;
         PenTypedPos = 0;
         PenWrongFound = false;
-        ui::RichTextBox& box = m.typingRows.RichTextBox2;
+        ui::RichTextBox& box = m.spellingLines.RichTextBox2;
         box.SetSelStart(0);
         box.SetSelLength(base::Len(m.spokenText.SenEnglishTextLabel.Caption()));
         box.SetSelFontName(WriteEnglishCheck == 1 ? "Arial" : "Times New Roman");

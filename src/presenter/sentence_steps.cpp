@@ -1,27 +1,31 @@
 // The opening steps of showing a sentence: bound of the current sentence, player volumes, the record's
 // fields, the texts of every panel, the note and the per-sentence resets.
 #include "app/controls/lesson_texts.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/playback_rules.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
+#include "content/note_popup_controls.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "menus/form2.h"
 #include "platform/media_player.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "reading/mini_chinese_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "video/subtitle_window.h"
 
 namespace presenter {
@@ -93,9 +97,9 @@ void Inside::FillTexts() {
     Guarded([&] { m.sentenceChinese.SenChineseLabel.SetCaption(inLesson ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption() : ""); });
     const std::string& chinese = m.sentenceChinese.SenChineseLabel.Caption();
     m.Form15.Label2.SetCaption(chinese);
-    m.sentenceChinese.MiniChineseTextLabel.SetAutoSize(true);
-    m.sentenceChinese.MiniChineseTextLabel.SetCaption(chinese);
-    m.sentenceChinese.VoiceChineseTextLabel.SetCaption(chinese);
+    m.miniChinese.MiniChineseTextLabel.SetAutoSize(true);
+    m.miniChinese.MiniChineseTextLabel.SetCaption(chinese);
+    m.wordStudyChinese.VoiceChineseTextLabel.SetCaption(chinese);
 }
 
 void Inside::FillFreeSpellingEnglish() {
@@ -103,16 +107,16 @@ void Inside::FillFreeSpellingEnglish() {
         m.dictation.SetWriteSenEnglishLabel();
         m.form2.dictation.SetEnglishText.SetCaption("显示英文");
     } else {
-        m.typingRows.WriteSenEnglishLabel.SetCaption(m.spokenText.SenEnglishTextLabel.Caption());
-        m.typingRows.RichTextBox2.SetText(m.spokenText.SenEnglishTextLabel.Caption());
+        m.spellingLines.WriteSenEnglishLabel.SetCaption(m.spokenText.SenEnglishTextLabel.Caption());
+        m.spellingLines.RichTextBox2.SetText(m.spokenText.SenEnglishTextLabel.Caption());
         m.form2.dictation.SetEnglishText.SetCaption("隐藏英文");
     }
 }
 
 void Inside::ShowNote() {
-    m.notes.SenNoteText.SetText(base::Trim(StoredNote));
-    m.notes.NoneNotePicture.SetVisible(SenChineseCheck == 1 && m.notes.SenNoteText.Text().empty());
-    m.notes.AllNoteText.SetText(m.notes.SenNoteText.Text());
+    m.sentenceNote.SenNoteText.SetText(base::Trim(StoredNote));
+    m.sentenceNoteRow.NoneNotePicture.SetVisible(SenChineseCheck == 1 && m.sentenceNote.SenNoteText.Text().empty());
+    m.notePopup.AllNoteText.SetText(m.sentenceNote.SenNoteText.Text());
     m.content.NoteShown(m.CurrentSentence);
 }
 

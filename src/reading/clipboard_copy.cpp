@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/notes.h"
 #include "app/main_form.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/clipboard_texts.h"
 #include "reading/full_text_menu.h"
 #include "reading/reading.h"
+#include "reading/sentence_note_controls.h"
 
 namespace reading {
 
@@ -32,7 +32,7 @@ void Inside::CopyTo() {
 void Inside::SenCopyTo() {
     if (m.CurrentSentence < 1 || m.CurrentSentence > m.AllSenCount) return;
     m.env.Desktop().SetClipboardText(SentenceCopy(m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Caption(), m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption(),
-                                                  m.notes.SenNoteText.Text(), m.presenter.SenChineseCheck != 0));
+                                                  m.sentenceNote.SenNoteText.Text(), m.presenter.SenChineseCheck != 0));
 }
 
 void Inside::CopyChinese() { m.env.Desktop().SetClipboardText(ChineseCopy(LessonTexts(), NumbersShown())); }

@@ -2,12 +2,18 @@
 // What the other subsystems call of the reading subsystem (full-text browse, single-sentence
 // study, the mini player and the sentence navigation every sentence-based mode shares), and
 // the state they read. Its inside is reading/reading.h, for reading's own files and tests.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace app {
+class MainControls;
 class MainForm;
+}  // namespace app
+
+namespace ui {
+class Button;
 }
 
 namespace reading {
@@ -108,5 +114,11 @@ protected:
 
 // The reading subsystem of window `form`.
 std::unique_ptr<Reading> MakeReading(app::MainForm& form);
+
+// The two groups of sentence buttons whose Enabled states change together: whether a previous
+// and a next sentence exist. Each holds the button of sentence study, free spelling, sentence
+// recall and word dictation, so that a step sets them all at once.
+std::array<ui::Button*, 4> PreviousSentenceButtons(const app::MainControls& m);
+std::array<ui::Button*, 4> NextSentenceButtons(const app::MainControls& m);
 
 }  // namespace reading

@@ -4,7 +4,6 @@
 #include "app/controls/audio_timers.h"
 #include "reading/mini_strip_controls.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
@@ -28,6 +27,7 @@
 #include "video/face.h"
 #include "video/subtitle_window.h"
 #include "dictionary/word_panel_controls.h"
+#include "reading/mini_chinese_controls.h"
 
 namespace reading {
 
@@ -57,7 +57,7 @@ void Inside::BindMiniPlayer() {
         MiniEnglishTextLabel_MouseUp(i, button);
     };
     m.tabs.MiniModePicture.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
-    m.sentenceChinese.MiniChineseTextLabel.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
+    m.miniChinese.MiniChineseTextLabel.MouseUp = [this](int, int, double, double) { OpenMiniMenu(); };
 
     // The strip's own look: the program's name on the grip, words and Chinese in black on it.
     ui::Label& title = m.MiniTitleLabel();
@@ -69,7 +69,7 @@ void Inside::BindMiniPlayer() {
     word.SetCaption("w");
     word.SetAutoSize(true);
     word.SetVisible(false);
-    for (ui::Label* l : {&word, &m.sentenceChinese.MiniChineseTextLabel}) {
+    for (ui::Label* l : {&word, &m.miniChinese.MiniChineseTextLabel}) {
         l->SetAutoSize(true);
         l->SetBackStyle(0);
         l->SetForeColor(ui::color::Black);
@@ -135,7 +135,7 @@ void Inside::SetMiniMode() {
     const ui::Label& last = words[count];
     const double firstLeft = count >= 1 ? words[1].Left() : RightEdge(words[0]);
 
-    ui::Label& chinese = m.sentenceChinese.MiniChineseTextLabel;
+    ui::Label& chinese = m.miniChinese.MiniChineseTextLabel;
     ui::PictureBox& panel = m.tabs.MiniModePicture;
     chinese.SetLeft(firstLeft - 15 * r);
     double width = RightEdge(last) + 180 * r;
@@ -166,7 +166,7 @@ void Inside::SetMiniMode() {
 
 void Inside::FitMiniHeight(bool chineseShown) {
     const double r = m.DpiRatio;
-    ui::Label& chinese = m.sentenceChinese.MiniChineseTextLabel;
+    ui::Label& chinese = m.miniChinese.MiniChineseTextLabel;
     const ui::Label& last = m.miniStrip.MiniEnglishTextLabel[m.miniStrip.MiniEnglishTextLabel.Exists(m.presenter.SenWordCount)
                                                        ? m.presenter.SenWordCount
                                                        : 0];

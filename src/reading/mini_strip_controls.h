@@ -27,8 +27,8 @@ public:
     ui::ControlArray<ui::Label> MiniEnglishTextLabel{window_, "MiniEnglishTextLabel"};
 
     // The strip's place in the window's design: grip, menu icon, title, minimise and close,
-    // the word template and the Chinese line (layout/designed_layout.cpp applies it right
-    // after the panels themselves).
+    // the word template (layout/designed_layout.cpp applies it right after the panels
+    // themselves; the Chinese line's follows, reading/mini_chinese_controls.h).
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"Image15", -1, "MiniModePicture", -1, 0, 0, 2580, 360, layout::Show},
@@ -37,7 +37,6 @@ public:
         {"Command12", 3, "MiniModePicture", -1, 1905, -15, 465, 315, layout::Show},
         {"Command12", 2, "MiniModePicture", -1, 2370, -15, 645, 315, layout::Show},
         {"MiniEnglishTextLabel", 0, "MiniModePicture", -1, layout::K, 405, layout::K, layout::K, layout::Hide},
-        {"MiniChineseTextLabel", -1, "MiniModePicture", -1, 180, 810, layout::K, layout::K, layout::Show},
     };
     // clang-format on
 };

@@ -12,7 +12,8 @@
 
 namespace ui {
 class Label;
-}
+class PictureBox;
+}  // namespace ui
 
 namespace reading {
 

@@ -5,11 +5,7 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
@@ -18,6 +14,7 @@
 #include "content/catalogue.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/word_study_button_controls.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
 #include "reading/full_text_key_sink_controls.h"
@@ -27,6 +24,13 @@
 #include "reading/mini_player_menu.h"
 #include "reading/reading.h"
 #include "reading/sentence_chinese_check_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
+#include "reading/sentence_record_controls.h"
+#include "reading/sentence_row_controls.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "reading/sentence_study_menu.h"
 
 namespace reading {
@@ -39,15 +43,15 @@ using layout::RowButton;
 constexpr double kSentenceButtonWidth = 1050, kTitleLeft = 6450, kTitleTop = 90, kTitleWidth = 1850,
                  kTitleHeight = 300;
 const RowButton kSentenceRow[] = {
-    {[](app::MainForm& m) -> ui::Button& { return m.navigation.SenBackCommand; }, "上一句", 15},
-    {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.Command2; }, "上一句", 15},
-    {[](app::MainForm& m) -> ui::Button& { return m.navigation.SenNextCommand; }, "下一句", 1080, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.navigation.SenBegainCommand; }, nullptr, 1080},
-    {[](app::MainForm& m) -> ui::Button& { return m.navigation.VoiceModeCommand.LoadIfMissing(3); }, "标准读音", 2145, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceSteps.SenBackCommand; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceRow.Command2; }, "上一句", 15},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceSteps.SenNextCommand; }, "下一句", 1080, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceStart.SenBegainCommand; }, nullptr, 1080},
+    {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(3); }, "标准读音", 2145, true},
     {[](app::MainForm& m) -> ui::Button& { return m.abRepeat.ABReadCommand; }, "A-B", 3210, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.RecordCommand; }, "录音", 4275, true},
-    {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.RecordStopCommand; }, "停止", 4275},
-    {[](app::MainForm& m) -> ui::Button& { return m.sentenceTools.UserVoiceCommand; }, "您的读音", 5340, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceRecord.RecordCommand; }, "录音", 4275, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceRecord.RecordStopCommand; }, "停止", 4275},
+    {[](app::MainForm& m) -> ui::Button& { return m.sentenceRow.UserVoiceCommand; }, "您的读音", 5340, true},
 };
 
 }  // namespace
@@ -105,13 +109,13 @@ void Inside::BindHandlers() {
 }
 
 void Inside::BindSentencePanel() {
-    m.navigation.SenNextCommand.Click = [this] { SenNextCommand_Click(); };
-    m.navigation.SenBackCommand.Click = [this] { SenBackCommand_Click(); };
-    m.navigation.SenBegainCommand.Click = [this] { SenBegainCommand_Click(); };
-    m.navigation.SenBegainCommand.MouseMove = [this](int, int, double, double) { SenBegainCommand_MouseMove(); };
-    m.notes.SenPlayCommand.Click = [this] { SenPlayCommand_Click(); };
-    m.notes.SenPlayCommand.MouseDown = [this](int button, int, double, double) { SenPlayCommand_MouseDown(button); };
-    m.sentenceTools.Command2.Click = [this] { m.fillin.SetFristCue(); };
+    m.sentenceSteps.SenNextCommand.Click = [this] { SenNextCommand_Click(); };
+    m.sentenceSteps.SenBackCommand.Click = [this] { SenBackCommand_Click(); };
+    m.sentenceStart.SenBegainCommand.Click = [this] { SenBegainCommand_Click(); };
+    m.sentenceStart.SenBegainCommand.MouseMove = [this](int, int, double, double) { SenBegainCommand_MouseMove(); };
+    m.sentenceNoteRow.SenPlayCommand.Click = [this] { SenPlayCommand_Click(); };
+    m.sentenceNoteRow.SenPlayCommand.MouseDown = [this](int button, int, double, double) { SenPlayCommand_MouseDown(button); };
+    m.sentenceRow.Command2.Click = [this] { m.fillin.SetFristCue(); };
     m.wordRows.SenWordLabel.MouseUp = [this](int i, int button, int, double, double) { SenWordLabel_MouseUp(i, button); };
     m.wordRows.SenWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.SenModePicture.MouseMove = [this](int, int, double, double) { SenModePicture_MouseMove(); };
@@ -120,12 +124,12 @@ void Inside::BindSentencePanel() {
     m.sentenceChinese.SenChineseLabel.Click = [this] { SenChineseLabel_Click(); };
     m.senChineseCheck.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
     m.windowLayout.SenShowChineseLabel.Click = [this] { SenModeChinese_Click(); };
-    m.notes.NoneNotePicture.Click = [this] { NoneNotePicture_Click(); };
-    m.notes.NoneNoteLabel.Click = [this] { NoneNotePicture_Click(); };
-    m.notes.SenNoteText.KeyUp = [this](int&, int) { SenNoteText_KeyUp(); };
-    m.notes.SenNoteText.MouseDown = [this](int, int, double, double) { SenNoteText_KeyUp(); };
-    m.notes.SenNoteText.GotFocus = [this] { SenNoteText_GotFocus(); };
-    m.notes.SenNoteText.Click = [this] { m.wordPanel.WordPicture.SetVisible(false); };
+    m.sentenceNoteRow.NoneNotePicture.Click = [this] { NoneNotePicture_Click(); };
+    m.sentenceNoteRow.NoneNoteLabel.Click = [this] { NoneNotePicture_Click(); };
+    m.sentenceNote.SenNoteText.KeyUp = [this](int&, int) { SenNoteText_KeyUp(); };
+    m.sentenceNote.SenNoteText.MouseDown = [this](int, int, double, double) { SenNoteText_KeyUp(); };
+    m.sentenceNote.SenNoteText.GotFocus = [this] { SenNoteText_GotFocus(); };
+    m.sentenceNote.SenNoteText.Click = [this] { m.wordPanel.WordPicture.SetVisible(false); };
 }
 
 // The templates the full-text page's labels and icons are loaded from: the anchor label

@@ -5,20 +5,23 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_step_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "practice/recall_step_controls.h"
 #include "presenter/face.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
+#include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 #include "video/face.h"
 
@@ -30,6 +33,16 @@ void SetEnabled(const std::array<ui::Button*, 4>& buttons, bool enabled) {
 }
 
 }  // namespace
+
+std::array<ui::Button*, 4> PreviousSentenceButtons(const app::MainControls& m) {
+    return {&m.sentenceSteps.SenBackCommand, &m.spellingSteps.WriteSenBackCommand, &m.recallSteps.WordBackCommand,
+            &m.wordDictationButtons.WriteCommand[1]};
+}
+
+std::array<ui::Button*, 4> NextSentenceButtons(const app::MainControls& m) {
+    return {&m.sentenceSteps.SenNextCommand, &m.spellingSteps.WriteSenNextCommand, &m.recallSteps.WordNextCommand,
+            &m.wordDictationButtons.WriteCommand[2]};
+}
 
 int Inside::LastSentence() const { return static_cast<int>(base::Val(m.course.SenCountLabel.Caption())); }
 
@@ -43,14 +56,14 @@ void Inside::SenNextCommand_Click() {
     const int last = LastSentence();
     m.CurrentSentence += 1;
     if (m.CurrentSentence > last) m.CurrentSentence = last;
-    if (m.CurrentSentence == last) ui::Guarded([&] { SetEnabled(m.navigation.NextSentenceButtons(), false); });
+    if (m.CurrentSentence == last) ui::Guarded([&] { SetEnabled(NextSentenceButtons(m), false); });
     ShowSentenceAndPlay();
 }
 
 void Inside::SenBackCommand_Click() {
     m.CurrentSentence -= 1;
     if (m.CurrentSentence < 1) m.CurrentSentence = 1;
-    if (m.CurrentSentence == 1) ui::Guarded([&] { SetEnabled(m.navigation.PreviousSentenceButtons(), false); });
+    if (m.CurrentSentence == 1) ui::Guarded([&] { SetEnabled(PreviousSentenceButtons(m), false); });
     ShowSentenceAndPlay();
 }
 
@@ -62,8 +75,8 @@ void Inside::GoToFirstSentence() {
     CloseTestResults();
     m.CurrentSentence = 1;
     ui::Guarded([&] {
-        SetEnabled(m.navigation.NextSentenceButtons(), true);
-        SetEnabled(m.navigation.PreviousSentenceButtons(), false);
+        SetEnabled(NextSentenceButtons(m), true);
+        SetEnabled(PreviousSentenceButtons(m), false);
     });
     ShowSentenceAndPlay();
     if (m.ModeIndex == modes::ModeWrite) {

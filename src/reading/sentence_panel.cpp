@@ -2,8 +2,6 @@
 // navigation and replay buttons, and the panel's tips and menus.
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
@@ -11,6 +9,7 @@
 #include "audio/menu_entries.h"
 #include "content/catalogue.h"
 #include "content/face.h"
+#include "content/note_popup_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
@@ -19,6 +18,9 @@
 #include "presenter/face.h"
 #include "reading/reading.h"
 #include "reading/sentence_chinese_check_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "ui/guarded.h"
 
@@ -83,8 +85,8 @@ void Inside::SenModePicture_MouseDown(int button) {
 void Inside::SenChineseLabel_Click() {
     m.wordPanel.WordPicture.SetVisible(false);
     app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), false);
-    m.notes.NoneNotePicture.SetVisible(false);
-    m.notes.SenNoteText.SetVisible(false);
+    m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
+    m.sentenceNote.SenNoteText.SetVisible(false);
 }
 
 void Inside::SenModeChinese_Click() {
@@ -93,21 +95,21 @@ void Inside::SenModeChinese_Click() {
     m.form2.sentenceStudy.SenModeChinese.SetCaption(app::ChineseCaption(shown));
     app::ShowPictureFile(m, m.senChineseCheck.SenChineseCheckImage, shown ? app::kCheckShown : app::kCheckHidden);
     app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), shown);
-    m.notes.SenNoteText.SetVisible(shown);
-    m.notes.NoneNotePicture.SetVisible(shown && m.notes.SenNoteText.Text().empty());
+    m.sentenceNote.SenNoteText.SetVisible(shown);
+    m.sentenceNoteRow.NoneNotePicture.SetVisible(shown && m.sentenceNote.SenNoteText.Text().empty());
 }
 
 void Inside::NoneNotePicture_Click() {
-    m.notes.NoneNotePicture.SetVisible(false);
-    ui::Guarded([&] { m.notes.SenNoteText.SetFocus(); });
+    m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
+    ui::Guarded([&] { m.sentenceNote.SenNoteText.SetFocus(); });
     m.wordPanel.WordPicture.SetVisible(false);
 }
 
 // The placeholder lies over the empty box: once the learner is in the box, by a click on the
 // placeholder or into the box itself, it gives way to what is typed.
-void Inside::SenNoteText_GotFocus() { m.notes.NoneNotePicture.SetVisible(false); }
+void Inside::SenNoteText_GotFocus() { m.sentenceNoteRow.NoneNotePicture.SetVisible(false); }
 
-void Inside::SenNoteText_KeyUp() { m.notes.AllNoteText.SetText(m.notes.SenNoteText.Text()); }
+void Inside::SenNoteText_KeyUp() { m.notePopup.AllNoteText.SetText(m.sentenceNote.SenNoteText.Text()); }
 
 void Inside::SenPlayCommand_MouseDown(int button) {
     if (button == kRightButton && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);

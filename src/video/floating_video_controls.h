@@ -22,7 +22,8 @@ public:
     ui::PictureBox& Picture13 = window_.Add<ui::PictureBox>("Picture13");
 
     // The window's place in the window's design (layout/designed_layout.cpp applies it after
-    // the tips against the window): its drawing surface under the top strip.
+    // the note pop-up's, content/note_popup_controls.h): its drawing surface under the top
+    // strip.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"Picture13", -1, nullptr, -1, 8555, 2175, 4710, 3975, layout::Hide},

@@ -5,7 +5,6 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
@@ -21,6 +20,7 @@
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
+#include "reading/sentence_chinese_controls.h"
 #include "ui/guarded.h"
 #include "video/menu_entries.h"
 #include "video/subtitle_check_controls.h"

@@ -3,8 +3,6 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -17,7 +15,9 @@
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_step_controls.h"
 #include "video/video.h"
+#include "video/video_back_controls.h"
 #include "video/video_bar_controls.h"
 #include "video/video_timer_controls.h"
 #include "video/video_tool_controls.h"
@@ -35,7 +35,7 @@ void Inside::BindToolbar() {
     m.videoTimer.VideoTimer.SetInterval(10);
     m.videoTimer.VideoTimer.Tick = [this] { VideoTimer_Timer(); };
     m.videoBar.VideoBegainCommand.Click = [this] { VideoToFirst(); };
-    m.sentenceTools.VideoBackCommand.Click = [this] { VideoBackCommand_Click(); };
+    m.videoBack.VideoBackCommand.Click = [this] { VideoBackCommand_Click(); };
     m.videoBar.VideoReadCommand.Click = [this] { VideoReadCommand_Click(); };
     m.videoBar.VideoPauseCommand.Click = [this] { VideoPauseCommand_Click(); };
     m.videoTools.VideoNextCommand.Click = [this] { VideoNextCommand_Click(); };
@@ -53,7 +53,7 @@ void Inside::BindToolbar() {
         const char* face;
     } toolbar[] = {
         {m.videoBar.VideoBegainCommand, 2025, 135, 630, 480, "停止播放并返回首句", "■"},
-        {m.sentenceTools.VideoBackCommand, 2685, 135, 750, 480, "上一句", "|◀"},
+        {m.videoBack.VideoBackCommand, 2685, 135, 750, 480, "上一句", "|◀"},
         {m.videoBar.VideoReadCommand, 3435, 15, 660, 735, "播放", "▶"},
         {m.videoBar.VideoPauseCommand, 3435, 15, 660, 735, "暂停", "❚❚"},
         {m.videoTools.VideoNextCommand, 4095, 135, 750, 480, "下一句", "▶|"},
@@ -144,14 +144,14 @@ void Inside::VideoToFirst() {
 
 void Inside::VideoBackCommand_Click() {
     StopForOneSentence();
-    if (m.navigation.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
+    if (m.sentenceSteps.SenBackCommand.Enabled()) m.reading.SenBackCommand_Click();
     else ShowPlaying(false);  // on sentence 1 nothing plays: the play button stays
     m.SubtitleTip().SetVisible(false);
 }
 
 void Inside::VideoNextCommand_Click() {
     StopForOneSentence();
-    if (m.navigation.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
+    if (m.sentenceSteps.SenNextCommand.Enabled()) m.reading.SenNextCommand_Click();
     else if (m.form2.content.AutoNextLesson.Checked()) m.content.IntoNextLesson();
     else m.reading.GoToFirstSentence();
     m.SubtitleTip().SetVisible(false);

@@ -4,10 +4,10 @@
 #include "dictionary/face.h"
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/sentence_tools.h"
 #include "app/main_form.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
+#include "reading/sentence_record_controls.h"
 #include "support/program_fixture.h"
 
 namespace app_test {
@@ -23,9 +23,9 @@ struct Designed {
 };
 
 Designed Design(app::MainForm& m) {
-    m.sentenceTools.RecordStopCommand.Move(150, 300, 1200, 330);
-    m.sentenceTools.RecordStopCommand.SetFontSize(9);
-    m.sentenceTools.RecordStopCommand.SetEnabled(false);
+    m.sentenceRecord.RecordStopCommand.Move(150, 300, 1200, 330);
+    m.sentenceRecord.RecordStopCommand.SetFontSize(9);
+    m.sentenceRecord.RecordStopCommand.SetEnabled(false);
     ui::Line& line = m.lessonTexts.SenLine[0];
     line.SetX1(100);
     line.SetX2(1300);
@@ -38,7 +38,7 @@ Designed Design(app::MainForm& m) {
     stretched.SetStretch(true);
     stretched.SetPicture("icon.gif");
     stretched.Move(300, 450, 300, 240);
-    return {&m.sentenceTools.RecordStopCommand, &line, &fitted, &stretched};
+    return {&m.sentenceRecord.RecordStopCommand, &line, &fitted, &stretched};
 }
 
 TEST(DisplayScaling, At120DpiEveryControlKeepsItsPixels) {

@@ -15,9 +15,9 @@
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_positions.h"
+#include "reading/sentence_position_controls.h"
+#include "reading/sentence_step_controls.h"
 
 namespace app_test {
 namespace first_lesson_test {
@@ -95,9 +95,9 @@ TEST(FirstLesson, ASavedSentenceOutsideTheLessonOpensItsFirstSentence) {
         m.Load();
         EXPECT_EQ(m.CurrentSentence, c.shown);
         EXPECT_EQ(m.CurrentSentence, c.shown);
-        EXPECT_EQ(m.navigation.SenBackCommand.Enabled(), c.shown > 1);
-        EXPECT_EQ(m.navigation.SenNextCommand.Enabled(), c.shown < 3);
-        EXPECT_EQ(m.positions.SenPosLabel.Caption(), std::to_string(c.shown) + " / 3");
+        EXPECT_EQ(m.sentenceSteps.SenBackCommand.Enabled(), c.shown > 1);
+        EXPECT_EQ(m.sentenceSteps.SenNextCommand.Enabled(), c.shown < 3);
+        EXPECT_EQ(m.sentencePosition.SenPosLabel.Caption(), std::to_string(c.shown) + " / 3");
     }
 }
 

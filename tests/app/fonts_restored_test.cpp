@@ -5,27 +5,32 @@
 #include <ostream>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/typing_rows.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_measure_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/hint_box_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/sentence_fonts.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
 #include "video/subtitle_window.h"
 
 namespace ui {
@@ -68,11 +73,11 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
         ExpectFont(m.wordStudyRow.RecordWordLabel[0], c.name, c.row);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
                  &m.wordDictation.WriteWordText, &m.spelling.WriteText, &m.fillInEntry.CurrentWordWriteText, &m.InputMeasureLabel(), &m.MinInputWidthLabel(),
-                 &m.sentenceChinese.SenEnglishMeasureLabel, &m.spellingMeasure.Label4[0]})
+                 &m.sentenceMeasures.SenEnglishMeasureLabel, &m.spellingMeasure.Label4[0]})
             EXPECT_EQ(same->Font(), (ui::Font{c.name, size})) << same->Path();
         // Free spelling's sentence takes the size; its face is that of its view (masked
         // "Times New Roman", English "Arial"), which the first sentence shown sets.
-        for (const ui::Control* sized : std::initializer_list<const ui::Control*>{&m.typingRows.WriteSenEnglishLabel, &m.typingRows.RichTextBox2})
+        for (const ui::Control* sized : std::initializer_list<const ui::Control*>{&m.spellingLines.WriteSenEnglishLabel, &m.spellingLines.RichTextBox2})
             EXPECT_DOUBLE_EQ(sized->Font().Size, size) << sized->Path();
         // Face only: the boxes and templates keep their designed size.
         for (const ui::Control* face : std::initializer_list<const ui::Control*>{
@@ -98,11 +103,11 @@ TEST(FontsRestored, TheSentenceChineseFontAndTheHintFactors) {
         ExpectFont(m.fillInHints.CurrentWordTextLabel[1], "楷体", c.hint);
         ExpectFont(m.fillInHints.CurrentWordTextLabel[2], "pron", c.pron, true);
         for (int i : {0, 3}) EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[i].Font().Size, c.hint) << i;
-        ExpectFont(m.notes.SenNoteText, "新宋体", c.hint);  // the note box keeps its face
+        ExpectFont(m.sentenceNote.SenNoteText, "新宋体", c.hint);  // the note box keeps its face
         const double size = std::stod(c.size);
         for (const ui::Control* same : std::initializer_list<const ui::Control*>{
-                 &m.sentenceChinese.SenChineseMeasureLabel, &m.typingRows.WriteSenChineseLabel, &m.sentenceChinese.ClickWordChineseLabel, &m.sentenceChinese.VoiceChineseTextLabel,
-                 &m.sentenceChinese.WriteWordChineseLabel, &m.RecordWordChineseLabel(), &m.BackChineseLabel(), &m.OrderChineseLabel(),
+                 &m.sentenceMeasures.SenChineseMeasureLabel, &m.spellingLines.WriteSenChineseLabel, &m.recallChinese.ClickWordChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel,
+                 &m.wordDictationChinese.WriteWordChineseLabel, &m.RecordWordChineseLabel(), &m.BackChineseLabel(), &m.OrderChineseLabel(),
                  &m.CurrentWordChineseLabel()})
             EXPECT_EQ(same->Font(), (ui::Font{"楷体", size})) << same->Path();
         for (const ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->Font(), (ui::Font{"楷体", size})) << cover->Path();
@@ -117,7 +122,7 @@ TEST(FontsRestored, SubtitleAndMiniFontsReachTheirMeasuringLabels) {
     EXPECT_EQ(m.SubtitleMeasureLabel().Font(), (ui::Font{"黑体", 20})) << "face and size only";
     EXPECT_EQ(m.miniStrip.MiniEnglishTextLabel[0].Font(), (ui::Font{"Tahoma", 12}));
     EXPECT_EQ(m.MiniEnglishMeasureLabel().Font(), (ui::Font{"Tahoma", 12}));
-    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Font(), (ui::Font{"楷体", 9}));
+    EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Font(), (ui::Font{"楷体", 9}));
     EXPECT_EQ(m.MiniChineseMeasureLabel().Font(), (ui::Font{"楷体", 9}));
     EXPECT_TRUE(m.Form15.IsLoaded());
     EXPECT_FALSE(m.Form15.Visible()) << "the subtitle window is loaded hidden";

@@ -12,12 +12,8 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_positions.h"
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
 #include "app/startup_fixture.h"
@@ -29,7 +25,9 @@
 #include "dictation/menu_entries.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictation/word_dictation_position_controls.h"
 #include "dictionary/menu_entries.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
@@ -39,18 +37,23 @@
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/menu_entries.h"
+#include "fillin/word_study_copy_controls.h"
 #include "fonts/sentence_fonts.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
 #include "modes/face.h"
 #include "practice/menu_entries.h"
+#include "practice/recall_chinese_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_chinese_check_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "scores/scores.h"
 #include "scores/stat_counter_controls.h"
@@ -272,8 +275,8 @@ TEST(DisplayRestored, ChineseLinesCoversCaptionsAndTheNote) {
     EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
     EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
     EXPECT_EQ(m.sentenceChinese.SenChineseLabel.MousePointer(), 99);
-    EXPECT_FALSE(m.notes.SenNoteText.Visible()) << "the note hides with the Chinese";
-    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+    EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible()) << "the note hides with the Chinese";
+    EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
     EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "显示中文");
     EXPECT_TRUE(m.ClickChineseCoverLabel().Visible());
     EXPECT_EQ(m.form2.dictation.BackSetChinese.Caption(), "显示中文");
@@ -285,9 +288,9 @@ TEST(DisplayRestored, ChineseLinesCoversCaptionsAndTheNote) {
     EXPECT_EQ(n.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
     EXPECT_TRUE(n.sentenceChinese.SenChineseLabel.Visible());
     EXPECT_FALSE(n.SenChineseCoverLabel().Visible());
-    EXPECT_TRUE(n.notes.SenNoteText.Visible());
+    EXPECT_TRUE(n.sentenceNote.SenNoteText.Visible());
     EXPECT_EQ(n.form2.practice.ClickSetChinese.Caption(), "隐藏中文");
-    EXPECT_TRUE(n.sentenceChinese.ClickWordChineseLabel.Visible());
+    EXPECT_TRUE(n.recallChinese.ClickWordChineseLabel.Visible());
     EXPECT_EQ(n.form2.miniPlayer.MiniChinese.Caption(), "显示中文");
 }
 
@@ -304,7 +307,7 @@ TEST(DisplayRestored, CheckPicturesOfThePanelsAndTheSubtitleButtons) {
         m.Load();
         const std::string check = shown ? "check_1.jpg" : "check_0.jpg";
         for (const ui::Control* image : std::initializer_list<const ui::Control*>{&m.senChineseCheck.SenChineseCheckImage,
-                                                                                 &m.spellingCheck.EnglishCheckImage, &m.typingRows.ChineseCheckImage})
+                                                                                 &m.spellingCheck.EnglishCheckImage, &m.spellingLines.ChineseCheckImage})
             EXPECT_EQ(std::filesystem::path(image->Picture()), fx.Path("\\Bitmap\\" + check)) << image->Path();
         EXPECT_EQ(std::filesystem::path(m.subtitleChecks.Image12.Picture()),
                   fx.Path(shown ? "\\Bitmap\\EnglishCheck_1.jpg" : "\\Bitmap\\EnglishCheck_0.jpg"));
@@ -411,8 +414,8 @@ TEST(PageColourRestored, ASchemeColourTicksItsItemAndSetsItsHeader) {
         EXPECT_EQ(m.WordListResetPicture().BackColor(), c.header);
         for (int k : app::MainControls::kModePanelShapes) EXPECT_EQ(m.tabs.ModeShape[k].FillColor(), c.page) << k;
         for (const ui::Control* panel : std::initializer_list<const ui::Control*>{
-                 &m.pages.AllWordMainPicture, &m.wordList.WordListPicture, &m.pages.TextPicture, &m.pages.MainPicture, &m.notes.NoneNotePicture,
-                 &m.notes.SenNoteText, &m.typingRows.RecordCopyPicture, &m.RecordCopyText(), &m.wordDictation.WriteWordText, &m.typingRows.RichTextBox2, &m.spelling.WriteText,
+                 &m.pages.AllWordMainPicture, &m.wordList.WordListPicture, &m.pages.TextPicture, &m.pages.MainPicture, &m.sentenceNoteRow.NoneNotePicture,
+                 &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.RecordCopyText(), &m.wordDictation.WriteWordText, &m.spellingLines.RichTextBox2, &m.spelling.WriteText,
                  &m.modeSwitch.BackText, &m.fillInEntry.CurrentWordWriteText, &m.BackInputPicture(), &m.WriteWordTickPicture(),
                  &m.WriteSenDonePicture(), &m.BackSenDonePicture()})
             EXPECT_EQ(panel->BackColor(), c.page) << panel->Path();
@@ -511,7 +514,7 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     EXPECT_EQ(m.form2.dictation.PenStudySet.TickedIndex(), 1);
     EXPECT_EQ(m.form2.dictation.BackTestSet.TickedIndex(), 1);
     EXPECT_TRUE(m.TestProgressPicture().Visible());
-    EXPECT_FALSE(m.positions.WriteSenPosLabel.Visible());
+    EXPECT_FALSE(m.wordDictationPosition.WriteSenPosLabel.Visible());
     EXPECT_TRUE(m.WriteSenDonePicture().Visible());
     EXPECT_TRUE(m.BackSenDonePicture().Visible());
     for (ui::Menu* entry : {&m.form2.dictation.WriteSet0, &m.form2.dictation.WriteSet6, &m.form2.dictation.LookResults, &m.form2.dictation.SetBackPass,
@@ -524,7 +527,7 @@ TEST(ModeSettingsRestored, TestModeMenusPanelsAndDoneMarks) {
     app::MainForm& p = practice.m();
     EXPECT_EQ(p.form2.dictation.PenStudySet.TickedIndex(), 0);
     EXPECT_FALSE(p.TestProgressPicture().Visible());
-    EXPECT_TRUE(p.positions.WriteSenPosLabel.Visible());
+    EXPECT_TRUE(p.wordDictationPosition.WriteSenPosLabel.Visible());
     EXPECT_FALSE(p.WriteSenDonePicture().Visible());
     EXPECT_FALSE(p.form2.dictation.LookResults.Visible());
     EXPECT_TRUE(p.form2.fillin.OpenAutoCue.Visible());
@@ -582,11 +585,11 @@ TEST(ModeSettingsRestored, StudyTotalsAndTheRecordingEngine) {
 TEST(ModeSettingsRestored, FreeSpellingShowsItsEnglishInArialOrMasked) {
     Started shown({{0, "2"}, {22, "1"}, {23, "1"}});
     app::MainForm& m = shown.m();
-    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Caption(), "Good morning.");
-    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Font().Name, "Arial");
-    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "Good morning.");
-    EXPECT_EQ(m.typingRows.WriteSenChineseLabel.Caption(), "早上好。");
-    EXPECT_EQ(m.typingRows.WriteSenChineseLabel.ForeColor(), ui::color::Black);
+    EXPECT_EQ(m.spellingLines.WriteSenEnglishLabel.Caption(), "Good morning.");
+    EXPECT_EQ(m.spellingLines.WriteSenEnglishLabel.Font().Name, "Arial");
+    EXPECT_EQ(m.spellingLines.RichTextBox2.Text(), "Good morning.");
+    EXPECT_EQ(m.spellingLines.WriteSenChineseLabel.Caption(), "早上好。");
+    EXPECT_EQ(m.spellingLines.WriteSenChineseLabel.ForeColor(), ui::color::Black);
 }
 
 }  // namespace restored_settings_test

@@ -8,9 +8,7 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
@@ -20,7 +18,10 @@
 #include "fonts/sentence_fonts.h"
 #include "menus/form2.h"
 #include "menus/menu_table.h"
+#include "practice/recall_chinese_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "video/subtitle_window.h"
 
@@ -80,10 +81,10 @@ std::map<std::string, std::string> Observed(app::MainForm& m) {
     }
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.lessonTexts.EnglishTextLabel[0], &m.lessonTexts.ChineseTextLabel[0],
                                  &m.lessonTexts.ChinesePointLabel[0], &m.WordListHeadLabel(), &m.WordListResetPicture(),
-                                 &m.pages.MainPicture, &m.fullTextWords.AllWordTextLabel[0], &m.WriteWordTickPicture(), &m.notes.SenNoteText})
+                                 &m.pages.MainPicture, &m.fullTextWords.AllWordTextLabel[0], &m.WriteWordTickPicture(), &m.sentenceNote.SenNoteText})
         seen["colour " + c->Path()] = std::to_string(c->BackColor()) + " on " + std::to_string(c->ForeColor());
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.sentenceChinese.SenChineseLabel, &m.SenChineseCoverLabel(),
-                                 &m.sentenceChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel(), &m.BackChineseLabel(),
+                                 &m.recallChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel(), &m.BackChineseLabel(),
                                  &m.BackChineseCoverLabel(), &m.Form15.Label2, &m.engine.Option3, &m.engine.Option4})
         seen["shown " + c->Path()] = c->Visible() ? "yes" : "no";
     seen["placed RecordWordLabel(0)"] = std::to_string(m.wordStudyRow.RecordWordLabel[0].Left()) + "," +

@@ -9,7 +9,6 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/spelling_controls.h"
@@ -17,6 +16,7 @@
 #include "dictionary/face.h"
 #include "dictionary/word_list_controls.h"
 #include "fillin/fill_in_entry_controls.h"
+#include "reading/sentence_note_controls.h"
 #include "scores/scores.h"
 #include "scores/stat_counter_controls.h"
 #include "scores/study_counts.h"
@@ -160,7 +160,7 @@ TEST(StartData, AnswerBoxesHaveNoContextMenuAndTheRowBoxesOfALessonNeither) {
         EXPECT_TRUE(box->ContextMenuSuppressed()) << box->Path();
     ASSERT_GT(m.AllSenCount, 0);
     for (int i = 1; i <= m.AllSenCount; ++i) EXPECT_TRUE(m.lessonTexts.Text2[i].ContextMenuSuppressed()) << i;
-    EXPECT_FALSE(m.notes.SenNoteText.ContextMenuSuppressed()) << "other boxes keep theirs";
+    EXPECT_FALSE(m.sentenceNote.SenNoteText.ContextMenuSuppressed()) << "other boxes keep theirs";
 }
 
 // The recording device is opened on the learner's recording without touching the file.

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "app/settings_file.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
+#include "reading/sentence_chinese_controls.h"
 #include "support/program_fixture.h"
 
 namespace app_test {

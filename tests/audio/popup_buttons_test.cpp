@@ -6,9 +6,9 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/sentence_tools.h"
 #include "audio/audio.h"
 #include "audio/engine_controls.h"
+#include "audio/voice_timing_box_controls.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "dictionary/menu_entries.h"
@@ -69,10 +69,10 @@ TEST_F(PopupButtons, EveryElementShowsAFaceSoNoButtonIsBlank) {
 }
 
 TEST_F(PopupButtons, ElementsWithoutAnActionDoNothing) {
-    const std::string before = m.sentenceTools.StartTimeText.Text();
+    const std::string before = m.voiceTimingBoxes.StartTimeText.Text();
     const size_t boxes = w.fx.env.services.boxes.size();
     for (int element : {0, 5, 13, 14, 29, 99}) Click(element);
-    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), before);
+    EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), before);
     EXPECT_EQ(w.fx.env.services.boxes.size(), boxes);
 }
 

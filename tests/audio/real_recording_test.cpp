@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/controls/sentence_tools.h"
 #include "app/settings_slots.h"
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
 #include "menus/face.h"
 #include "platform/wave_file.h"
+#include "reading/sentence_record_controls.h"
 #include "real_engine_fixture.h"
 
 namespace audio::real_engine {
@@ -87,11 +87,11 @@ TEST(RealRecording, BothEnginesCaptureTheToneAndPlayItBack) {
         audio::InsideOf(m.audio).RecordCommand_Click();
         if (w.desktop.boxes.size() != boxes) {
             // No capture device after all: the notice and idle buttons, nothing more to hear.
-            EXPECT_TRUE(m.sentenceTools.RecordCommand.Visible());
-            EXPECT_FALSE(m.sentenceTools.RecordStopCommand.Visible());
+            EXPECT_TRUE(m.sentenceRecord.RecordCommand.Visible());
+            EXPECT_FALSE(m.sentenceRecord.RecordStopCommand.Visible());
             GTEST_SKIP() << "no capture device: " << w.desktop.boxes.back().prompt;
         }
-        ASSERT_TRUE(m.sentenceTools.RecordStopCommand.Visible());
+        ASSERT_TRUE(m.sentenceRecord.RecordStopCommand.Visible());
         w.RunUntil([] { return false; }, 700);
         audio::InsideOf(m.audio).RecordStopCommand_Click();
         const fs::path saved = folder.Path() / ("capture" + std::to_string(engine) + ".wav");

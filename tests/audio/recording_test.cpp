@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/sentence_tools.h"
 #include "audio/audio.h"
 #include "audio/audio_recorder.h"
 #include "audio/menu_entries.h"
@@ -17,6 +16,8 @@
 #include "platform/wave_file.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_record_controls.h"
+#include "reading/sentence_row_controls.h"
 #include "support/study_window.h"
 
 namespace audio {
@@ -53,8 +54,8 @@ public:
         ASSERT_TRUE(platform::WriteWavFile(w.fx.Path("\\Recorder.wav"), format, std::vector<std::uint8_t>(2204, 0)));
     }
     void UseEngine(int mode) { m.menus.RecordMode = mode; }
-    bool IsRecording() const { return m.sentenceTools.RecordStopCommand.Visible() && !m.sentenceTools.RecordCommand.Visible(); }
-    bool Idle() const { return m.sentenceTools.RecordCommand.Visible() && !m.sentenceTools.RecordStopCommand.Visible(); }
+    bool IsRecording() const { return m.sentenceRecord.RecordStopCommand.Visible() && !m.sentenceRecord.RecordCommand.Visible(); }
+    bool Idle() const { return m.sentenceRecord.RecordCommand.Visible() && !m.sentenceRecord.RecordStopCommand.Visible(); }
     size_t Boxes() const { return w.fx.env.services.boxes.size(); }
     platform::headless::RecorderScript& device() { return *w.fx.platform.handles.recorder; }
 
@@ -67,19 +68,19 @@ TEST_F(LearnerRecording, RecordStopAndPlayBackOnBothEngines) {
         SCOPED_TRACE(engine);
         UseEngine(engine);
         m.presenter.ShowCurrentSen();
-        EXPECT_FALSE(m.sentenceTools.UserVoiceCommand.Enabled());
+        EXPECT_FALSE(m.sentenceRow.UserVoiceCommand.Enabled());
         const size_t boxes = Boxes();
         m.reading.SenPlayCommand_Click();
-        m.sentenceTools.RecordCommand.Click();
+        m.sentenceRecord.RecordCommand.Click();
         EXPECT_TRUE(IsRecording());
         EXPECT_TRUE(w.Playing());  // the lesson plays on while the learner records
         w.d.Advance(300);
-        m.sentenceTools.RecordStopCommand.Click();
+        m.sentenceRecord.RecordStopCommand.Click();
         EXPECT_TRUE(Idle());
         EXPECT_FALSE(w.Playing());
         EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
-        EXPECT_TRUE(m.sentenceTools.UserVoiceCommand.Enabled());
-        m.sentenceTools.UserVoiceCommand.Click();
+        EXPECT_TRUE(m.sentenceRow.UserVoiceCommand.Enabled());
+        m.sentenceRow.UserVoiceCommand.Click();
         if (engine == 1) {
             EXPECT_EQ(m.audio.MMControl1->Mode(), platform::MultimediaMode::Playing);
         } else {
@@ -110,12 +111,12 @@ TEST_F(LearnerRecording, FailedRecordLeavesTheButtonsIdleWithOneNotice) {
         c.spoil(*this);
         UseEngine(c.engine);
         const size_t boxes = Boxes();
-        m.sentenceTools.RecordCommand.Click();
+        m.sentenceRecord.RecordCommand.Click();
         EXPECT_TRUE(Idle());
         ASSERT_EQ(Boxes(), boxes + 1);
         EXPECT_EQ(w.fx.env.services.boxes.back().title, "提示");
         EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "无法录音：没有找到可用的录音设备或录音文件。");
-        m.sentenceTools.RecordStopCommand.Click();  // harmless
+        m.sentenceRecord.RecordStopCommand.Click();  // harmless
         EXPECT_TRUE(Idle());
     }
 }
@@ -123,12 +124,12 @@ TEST_F(LearnerRecording, FailedRecordLeavesTheButtonsIdleWithOneNotice) {
 TEST_F(LearnerRecording, RefusedDefaultRateRecordsAt11025AndKeepsTheStoredRate) {
     device().highestRate = 96000;
     UseEngine(2);
-    m.sentenceTools.RecordCommand.Click();
+    m.sentenceRecord.RecordCommand.Click();
     EXPECT_TRUE(IsRecording());
     EXPECT_EQ(m.audio.audioRecorder.modWave.settings.CaptureRate, 110025);
     auto reply = m.services.commandStrings->Send("status capture samplespersec");
     EXPECT_EQ(reply.text, "11025");
-    m.sentenceTools.RecordStopCommand.Click();
+    m.sentenceRecord.RecordStopCommand.Click();
 }
 
 TEST_F(LearnerRecording, BadStoredSettingsNeverStopTheRecorder) {
@@ -137,27 +138,27 @@ TEST_F(LearnerRecording, BadStoredSettingsNeverStopTheRecorder) {
     store.Set("AudioRecorder", "StartUp", "Channels", "3");
     store.Set("AudioRecorder", "StartUp", "Resolution", "99999999");
     UseEngine(2);
-    m.sentenceTools.RecordCommand.Click();
+    m.sentenceRecord.RecordCommand.Click();
     EXPECT_TRUE(IsRecording());
     const RecorderSettings& s = m.audio.audioRecorder.modWave.settings;
     EXPECT_EQ(s.CaptureRate, 110025);  // no number: the default
     EXPECT_EQ(s.CaptureBits, 16);      // beyond a 16-bit value: the default
     EXPECT_EQ(s.CaptureChannels, 3);   // kept as stored; the device records mono
-    m.sentenceTools.RecordStopCommand.Click();
+    m.sentenceRecord.RecordStopCommand.Click();
     store.Set("AudioRecorder", "StartUp", "Rate", "99999999");
-    m.sentenceTools.RecordCommand.Click();
+    m.sentenceRecord.RecordCommand.Click();
     EXPECT_TRUE(IsRecording());
-    m.sentenceTools.RecordStopCommand.Click();
+    m.sentenceRecord.RecordStopCommand.Click();
 }
 
 TEST_F(LearnerRecording, PresentingASentenceStopsARunningRecording) {
     for (int engine : {1, 2}) {
         UseEngine(engine);
-        m.sentenceTools.RecordCommand.Click();
+        m.sentenceRecord.RecordCommand.Click();
         ASSERT_TRUE(IsRecording());
         m.reading.SenNextCommand_Click();
         EXPECT_TRUE(Idle());
-        EXPECT_FALSE(m.sentenceTools.UserVoiceCommand.Enabled());
+        EXPECT_FALSE(m.sentenceRow.UserVoiceCommand.Enabled());
         if (engine == 1) {
             EXPECT_NE(m.audio.MMControl1->Mode(), platform::MultimediaMode::Recording);
         } else {
@@ -168,17 +169,17 @@ TEST_F(LearnerRecording, PresentingASentenceStopsARunningRecording) {
 }
 
 TEST_F(LearnerRecording, ChoosingAnEngineTicksItAndDisablesPlayBack) {
-    m.sentenceTools.UserVoiceCommand.SetEnabled(true);
+    m.sentenceRow.UserVoiceCommand.SetEnabled(true);
     m.form2.audio.SenRecSet.Click(1);
     EXPECT_TRUE(m.audio.audioRecorder.IsLoaded());
     EXPECT_EQ(m.menus.RecordMode, 2);
     EXPECT_EQ(m.form2.audio.SenRecSet.TickedIndex(), 1);
-    EXPECT_FALSE(m.sentenceTools.UserVoiceCommand.Enabled());
-    m.sentenceTools.UserVoiceCommand.SetEnabled(true);
+    EXPECT_FALSE(m.sentenceRow.UserVoiceCommand.Enabled());
+    m.sentenceRow.UserVoiceCommand.SetEnabled(true);
     m.form2.audio.SenRecSet.Click(0);
     EXPECT_EQ(m.menus.RecordMode, 1);
     EXPECT_EQ(m.form2.audio.SenRecSet.TickedIndex(), 0);
-    EXPECT_FALSE(m.sentenceTools.UserVoiceCommand.Enabled());
+    EXPECT_FALSE(m.sentenceRow.UserVoiceCommand.Enabled());
 }
 
 TEST_F(LearnerRecording, RecorderUnloadStoresItsSettingsAndEndsTheProgram) {

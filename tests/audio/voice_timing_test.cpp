@@ -19,8 +19,8 @@
 #include "support/study_window.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/sentence_tools.h"
 #include "audio/engine_controls.h"
+#include "audio/voice_timing_box_controls.h"
 
 namespace audio {
 namespace voice_timing_test {
@@ -90,8 +90,8 @@ protected:
 };
 
 TEST_F(VoiceTiming, BoxesFilledByThePresenter) {
-    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.2");
-    EXPECT_EQ(m.sentenceTools.EndTimeText.Text(), "2");
+    EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.2");
+    EXPECT_EQ(m.voiceTimingBoxes.EndTimeText.Text(), "2");
     EXPECT_EQ(m.BatchShiftText().Text(), "+0.5");
     EXPECT_EQ(m.popupButtons.Command12[M::kVoiceAdjustApplyCommand].Caption(), "朗读");
 }
@@ -101,8 +101,8 @@ TEST_F(VoiceTiming, StepsChangeTheBoxesOnlyAndSaveWritesBothTimes) {
     Click(M::kStartMinusCommand);
     Click(M::kEndPlusCommand);
     Click(M::kEndPlusCommand);
-    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.1");
-    EXPECT_EQ(m.sentenceTools.EndTimeText.Text(), "2.2");
+    EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.1");
+    EXPECT_EQ(m.voiceTimingBoxes.EndTimeText.Text(), "2.2");
     EXPECT_EQ(LessonFile(), before);  // nothing saved yet
     Click(M::kVoiceAdjustSaveCommand);
     std::string expected = before;
@@ -113,14 +113,14 @@ TEST_F(VoiceTiming, StepsChangeTheBoxesOnlyAndSaveWritesBothTimes) {
 }
 
 TEST_F(VoiceTiming, TypedTextWithoutANumberIsStoredAsZero) {
-    m.sentenceTools.StartTimeText.SetText("abc");
-    m.sentenceTools.EndTimeText.SetText("-0.1");
+    m.voiceTimingBoxes.StartTimeText.SetText("abc");
+    m.voiceTimingBoxes.EndTimeText.SetText("-0.1");
     Click(M::kVoiceAdjustSaveCommand);
     EXPECT_NE(LessonFile().find("#第2句。#0#-0.1#"), std::string::npos);
 }
 
 TEST_F(VoiceTiming, ApplyPlaysWithTheNewTimesThenSaves) {
-    m.sentenceTools.StartTimeText.SetText("1.5");
+    m.voiceTimingBoxes.StartTimeText.SetText("1.5");
     Click(M::kVoiceAdjustApplyCommand);
     EXPECT_TRUE(w.Playing());
     EXPECT_NEAR(m.audio.LessonMediaPlayer()->CurrentPosition(), 1.5, 1e-9);
@@ -142,14 +142,14 @@ TEST_F(VoiceTiming, PlayerPositionTakenOnBothEngines) {
         double at = standsAt();
         EXPECT_GT(at, 1.2);
         m.Label1.MouseDown(M::kStartPointLabel, 2, 0, 0, 0);  // any button
-        const double start = base::Val(m.sentenceTools.StartTimeText.Text());
+        const double start = base::Val(m.voiceTimingBoxes.StartTimeText.Text());
         EXPECT_DOUBLE_EQ(start, at);
         w.d.Advance(100);
         at = standsAt();
         Click(M::kEndHereCommand);
-        const double end = base::Val(m.sentenceTools.EndTimeText.Text());
+        const double end = base::Val(m.voiceTimingBoxes.EndTimeText.Text());
         EXPECT_DOUBLE_EQ(end, at);
-        EXPECT_NE(LessonFile().find("#第2句。#" + m.sentenceTools.StartTimeText.Text() + "#" + m.sentenceTools.EndTimeText.Text() + "#"),
+        EXPECT_NE(LessonFile().find("#第2句。#" + m.voiceTimingBoxes.StartTimeText.Text() + "#" + m.voiceTimingBoxes.EndTimeText.Text() + "#"),
                   std::string::npos);
         if (backup) {
             EXPECT_EQ(base::NumText(end * 1000), base::NumText(std::round(end * 1000)));  // whole ms
@@ -160,8 +160,8 @@ TEST_F(VoiceTiming, PlayerPositionTakenOnBothEngines) {
 TEST_F(VoiceTiming, BackupEngineSavesSeconds) {
     UseBackupEngine();
     Show(2);
-    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.2");
-    m.sentenceTools.StartTimeText.SetText("12.3");
+    EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.2");
+    m.voiceTimingBoxes.StartTimeText.SetText("12.3");
     Click(M::kVoiceAdjustSaveCommand);
     EXPECT_NE(LessonFile().find("#12.3#2#"), std::string::npos);
 }
@@ -176,7 +176,7 @@ TEST_F(VoiceTiming, BatchShiftFromTheCurrentSentenceToTheLast) {
     ASSERT_EQ(w.fx.env.services.boxes.size(), boxes + 1);
     EXPECT_EQ(w.fx.env.services.boxes.back().prompt, "修改完成");
     EXPECT_EQ(m.CurrentSentence, 2);  // where it began, shown with its new times
-    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.7");
+    EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.7");
     // A negative shift, read again for every sentence.
     m.BatchShiftText().SetText("-0.5");
     Show(3);
@@ -205,8 +205,8 @@ protected:
 };
 
 TEST_F(VoiceTimingFiltered, ASaveChangesTheWholeLessonsRecordOfTheShownSentence) {
-    m.sentenceTools.StartTimeText.SetText("1.1");
-    m.sentenceTools.EndTimeText.SetText("2.2");
+    m.voiceTimingBoxes.StartTimeText.SetText("1.1");
+    m.voiceTimingBoxes.EndTimeText.SetText("2.2");
     Click(M::kVoiceAdjustSaveCommand);
     const std::string file = LessonFile();
     EXPECT_EQ(Records(file), 4);
@@ -224,7 +224,7 @@ TEST_F(VoiceTimingFiltered, TheBatchShiftMovesTheShownSentencesOfTheWholeLessonO
     EXPECT_NE(file.find("#第3句。#1.2#2#"), std::string::npos) << "a sentence the filter hides was shifted";
     EXPECT_NE(file.find("#第4句。#3.7#4.5#####@#"), std::string::npos) << file;
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.7");
+    EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.7");
 }
 
 TEST_F(VoiceTiming, CloseHidesThePanel) {

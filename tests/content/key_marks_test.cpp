@@ -7,7 +7,6 @@
 
 #include "content/authoring_controls.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/notes.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
@@ -19,6 +18,7 @@
 #include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/sentence_note_controls.h"
 
 namespace content {
 namespace key_marks_test {
@@ -142,8 +142,8 @@ TEST_F(KeyMarksFixture, WithTheFilterOnEditsReachTheirOwnWholeLessonRecord) {
     EXPECT_EQ(fx.ReadBytes(kLesson), before);
 
     CtrlRightClickPanelWord(3);
-    m.notes.SenNoteText.SetText("注");
-    m.notes.SenNoteText.RaiseLostFocus();
+    m.sentenceNote.SenNoteText.SetText("注");
+    m.sentenceNote.SenNoteText.RaiseLostFocus();
     std::vector<std::string> expected = kFilterRecords;
     expected[3] = "^Four$four$$$$$^ ^words$word$◆$$$$^#四#0#0#注####@#";
     EXPECT_EQ(FileRecords(), expected);
@@ -198,8 +198,8 @@ TEST_F(KeyMarksFixture, TheAuthoringBoxMarksTheFirstTokenOfAHeadwordAndLaterSave
 
     // A note saved afterwards writes the records from memory, with the mark.
     Show(2);
-    m.notes.SenNoteText.SetText("n");
-    m.notes.SenNoteText.RaiseLostFocus();
+    m.sentenceNote.SenNoteText.SetText("n");
+    m.sentenceNote.SenNoteText.RaiseLostFocus();
     EXPECT_EQ(FileRecords().at(0), "^Be$be$◆$$$$^#甲#1#2#####");
 }
 

@@ -19,12 +19,16 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/word_rows.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "dictation/spelling_step_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "practice/recall_step_controls.h"
+#include "reading/mini_chinese_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_step_controls.h"
 
 namespace content {
 namespace lesson_loading_test {
@@ -81,8 +85,8 @@ TEST(LessonLoading, ALessonChosenInTheTreeFillsTheArraysAndCounters) {
     EXPECT_EQ(m.course.List3.List(1), "☆点餐");
     EXPECT_EQ(m.WriteProgressLabel().Caption(), "1 / 3");
     // On sentence 1 the back buttons are off, the next ones on.
-    EXPECT_FALSE(m.navigation.SenBackCommand.Enabled());
-    EXPECT_TRUE(m.navigation.SenNextCommand.Enabled());
+    EXPECT_FALSE(m.sentenceSteps.SenBackCommand.Enabled());
+    EXPECT_TRUE(m.sentenceSteps.SenNextCommand.Enabled());
     EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\英语口语8000句\\1.mp3").string());
 }
 
@@ -117,11 +121,11 @@ TEST(LessonLoading, AReloadKeepsTheCurrentSentenceAndTheButtonsFollowIt) {
     m.CurrentSentence = 3;
     m.content.LoadData();
     EXPECT_EQ(m.CurrentSentence, 3);
-    EXPECT_TRUE(m.navigation.SenBackCommand.Enabled());
-    EXPECT_FALSE(m.navigation.SenNextCommand.Enabled());
-    EXPECT_FALSE(m.navigation.WordNextCommand.Enabled());
-    EXPECT_FALSE(m.navigation.WriteSenNextCommand.Enabled());
-    EXPECT_FALSE(m.navigation.WriteCommand[2].Enabled());
+    EXPECT_TRUE(m.sentenceSteps.SenBackCommand.Enabled());
+    EXPECT_FALSE(m.sentenceSteps.SenNextCommand.Enabled());
+    EXPECT_FALSE(m.recallSteps.WordNextCommand.Enabled());
+    EXPECT_FALSE(m.spellingSteps.WriteSenNextCommand.Enabled());
+    EXPECT_FALSE(m.wordDictationButtons.WriteCommand[2].Enabled());
 }
 
 TEST(LessonLoading, AMissingLessonGoesBackToTheLastOneThatLoaded) {
@@ -201,12 +205,12 @@ TEST(LessonLoading, AnEmptyLessonShowsAndPlaysNoSentenceOfTheLessonBefore) {
     w.StopPlayback();
     ASSERT_EQ(m.AllSenCount, 3);
     ASSERT_FALSE(m.spokenText.SenEnglishTextLabel.Caption().empty());
-    ASSERT_FALSE(m.sentenceChinese.MiniChineseTextLabel.Caption().empty());
+    ASSERT_FALSE(m.miniChinese.MiniChineseTextLabel.Caption().empty());
     w.OpenLessonText("*", 2);
     ASSERT_EQ(m.AllSenCount, 0);
     EXPECT_EQ(m.spokenText.SenEnglishTextLabel.Caption(), "");
     EXPECT_EQ(m.sentenceChinese.SenChineseLabel.Caption(), "");
-    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Caption(), "");
+    EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Caption(), "");
     EXPECT_EQ(m.presenter.SenWordCount, 0);
     for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_FALSE(m.wordRows.SenWordLabel[i].Visible()) << i;
     for (int i = 1; i <= m.miniStrip.MiniEnglishTextLabel.UBound(); ++i) EXPECT_FALSE(m.miniStrip.MiniEnglishTextLabel[i].Visible()) << i;

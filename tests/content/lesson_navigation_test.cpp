@@ -4,11 +4,18 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/navigation.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "dictation/reverse_row_controls.h"
+#include "dictation/spelling_row_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "practice/ordering_row_controls.h"
+#include "practice/recall_start_controls.h"
+#include "reading/lesson_step_controls.h"
+#include "reading/sentence_start_controls.h"
 #include "support/program_fixture.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
@@ -91,9 +98,9 @@ TEST(LessonNavigation, TheLessonButtonsOfTheFullTextPanel) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     fx.OpenNode(2);
-    m.navigation.NextLessonCommand.RaiseClick();
+    m.lessonSteps.NextLessonCommand.RaiseClick();
     EXPECT_EQ(m.LessonIndex, 2);
-    m.navigation.BackLessonCommand.RaiseClick();
+    m.lessonSteps.BackLessonCommand.RaiseClick();
     EXPECT_EQ(m.LessonIndex, 1);
 }
 
@@ -115,15 +122,15 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     m.form2.video.htm[1].SetChecked(true);
 
     auto firstButtons = [&m] {
-        return std::vector<std::string>{m.navigation.WriteModeCommand[3].Caption(), m.navigation.BackModeCommand[0].Caption(),
-                                        m.navigation.OrderModeCommand[0].Caption(), m.navigation.WordBegainCommand.Caption(),
-                                        m.navigation.SenBegainCommand.Caption(), m.navigation.WriteCommand[0].Caption()};
+        return std::vector<std::string>{m.spellingRow.WriteModeCommand[3].Caption(), m.reverseRow.BackModeCommand[0].Caption(),
+                                        m.orderingRow.OrderModeCommand[0].Caption(), m.recallStart.WordBegainCommand.Caption(),
+                                        m.sentenceStart.SenBegainCommand.Caption(), m.wordDictationButtons.WriteCommand[0].Caption()};
     };
     m.form2.video.htm.Click(1);  // untick in the video menu
     EXPECT_FALSE(m.form2.content.AutoNextLesson.Checked());
     EXPECT_FALSE(m.form2.video.htm[1].Checked());
     EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "首句"));
-    EXPECT_EQ(m.navigation.VoiceModeCommand[0].Caption(), "首词");
+    EXPECT_EQ(m.wordStudyButtons.VoiceModeCommand[0].Caption(), "首词");
     EXPECT_EQ(m.content.SenEndAction, "返回首句");
     EXPECT_EQ(m.content.WordEndAction, "返回首词");
     EXPECT_DOUBLE_EQ(m.NextLessonTip().Left(), -4160 * m.DpiRatio);
@@ -135,7 +142,7 @@ TEST(CommandCaption, FollowsTheAutomaticLessonChangeTickInBothMenus) {
     m.form2.content.AutoNextLesson.RaiseClick();  // tick again in the sentence menu
     EXPECT_TRUE(m.form2.video.htm[1].Checked());
     EXPECT_EQ(firstButtons(), std::vector<std::string>(6, "下一课"));
-    EXPECT_EQ(m.navigation.VoiceModeCommand[0].Caption(), "下一课");
+    EXPECT_EQ(m.wordStudyButtons.VoiceModeCommand[0].Caption(), "下一课");
     EXPECT_EQ(m.content.SenEndAction, "进入下一课");
     EXPECT_EQ(m.NextLessonTipLabel().Caption(), "继续点击将进入下一课，点击“■”返回首句");
     EXPECT_DOUBLE_EQ(m.BackToFirstTip().Top(), 2085 * m.DpiRatio);

@@ -8,12 +8,11 @@
 
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
 #include "app/controls/popup_buttons.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
+#include "content/note_popup_controls.h"
 #include "editing/editing.h"
 #include "editing/menu_entries.h"
 #include "editing/phrase_form.h"
@@ -26,6 +25,9 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "support/note_lesson.h"
 
 namespace content {
@@ -77,28 +79,28 @@ TEST_F(LessonNotes, TextPastedIntoThePopUpsBoxStaysAfterTheNextStep) {
     StandAt(2);
     m.form2.Entry("SetAllAnno").RaiseClick();
     ASSERT_TRUE(m.NotePicture().Visible());
-    w.d.Click(m.notes.AllNoteText);
-    PasteOver(m.notes.AllNoteText, "粘贴的注释");
-    EXPECT_EQ(m.notes.SenNoteText.Text(), "粘贴的注释") << "the two boxes show one note";
+    w.d.Click(m.notePopup.AllNoteText);
+    PasteOver(m.notePopup.AllNoteText, "粘贴的注释");
+    EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "粘贴的注释") << "the two boxes show one note";
     LeaveTheBox();
     w.d.PressKey(m, ui::key::PageDown);
     ASSERT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(FileNotes(), Expected(2, "粘贴的注释"));
     StandAt(2);
-    EXPECT_EQ(m.notes.SenNoteText.Text(), "粘贴的注释");
+    EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "粘贴的注释");
 }
 
 // Typed, stored, then a paste over it and the focus gone again: the paste is the note.
 TEST_F(LessonNotes, APasteOverATypedNoteIsTheNote) {
     StandAt(2);
-    w.d.Click(m.notes.SenNoteText);
+    w.d.Click(m.sentenceNote.SenNoteText);
     for (const int key : {'A', 'B'}) w.d.PressKey(m, key);
     LeaveTheBox();
     ASSERT_EQ(FileNotes(), Expected(2, "ab"));
-    w.d.Click(m.notes.SenNoteText);
-    PasteOver(m.notes.SenNoteText, "pasted");
+    w.d.Click(m.sentenceNote.SenNoteText);
+    PasteOver(m.sentenceNote.SenNoteText, "pasted");
     LeaveTheBox();
-    w.d.Click(m.navigation.SenNextCommand);
+    w.d.Click(m.sentenceSteps.SenNextCommand);
     ASSERT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(FileNotes(), Expected(2, "pasted"));
 }
@@ -106,12 +108,12 @@ TEST_F(LessonNotes, APasteOverATypedNoteIsTheNote) {
 // An input method commits its characters as key presses alone, with no key coming up.
 TEST_F(LessonNotes, ANoteCommittedByAnInputMethodIsKeptByTheNextButton) {
     StandAt(4);
-    w.d.Type(m.notes.SenNoteText, "输入法");
-    w.d.Click(m.navigation.SenNextCommand);
+    w.d.Type(m.sentenceNote.SenNoteText, "输入法");
+    w.d.Click(m.sentenceSteps.SenNextCommand);
     ASSERT_EQ(m.CurrentSentence, 5);
     EXPECT_EQ(FileNotes(), Expected(4, "输入法"));
     StandAt(4);
-    EXPECT_EQ(m.notes.SenNoteText.Text(), "输入法");
+    EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "输入法");
 }
 
 // A note still in its box while the same lesson is loaded again.
@@ -129,11 +131,11 @@ TEST_F(LessonNotes, ANoteInItsBoxSurvivesAReloadOfTheLesson) {
         w.OpenLessonText(testing_support::NoteLessonText());
         InMode(modes::ModeSen);
         StandAt(4);
-        w.d.Type(m.notes.SenNoteText, "重新载入");
+        w.d.Type(m.sentenceNote.SenNoteText, "重新载入");
         c.reload(m);
         EXPECT_EQ(FileNotes(), Expected(4, "重新载入"));
         StandAt(c.shownAfter);
-        EXPECT_EQ(m.notes.SenNoteText.Text(), "重新载入");
+        EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "重新载入");
         if (m.form2.fullText.PointSen.Caption() == "显示全文") m.form2.fullText.PointSen.RaiseClick();
     }
 }
@@ -156,12 +158,12 @@ TEST_F(LessonNotes, UnderTheFilterInACustomBookEveryNoteStays) {
     ASSERT_EQ(m.AllSenCount, 2);
 
     StandAt(2);  // record 4
-    w.d.Click(m.notes.SenNoteText);
-    m.notes.SenNoteText.SetText("四的注释");
+    w.d.Click(m.sentenceNote.SenNoteText);
+    m.sentenceNote.SenNoteText.SetText("四的注释");
     LeaveTheBox();
     StandAt(1);  // record 2
-    w.d.Click(m.notes.SenNoteText);
-    m.notes.SenNoteText.SetText("二的注释");
+    w.d.Click(m.sentenceNote.SenNoteText);
+    m.sentenceNote.SenNoteText.SetText("二的注释");
     LeaveTheBox();
     m.form2.content.TwoSen[1].RaiseClick();  // refused under the filter
 
@@ -178,19 +180,19 @@ TEST_F(LessonNotes, UnderTheFilterInACustomBookEveryNoteStays) {
 // "[点此添加注释]" stands over the panel's note box exactly while the box is empty and the
 // learner is not in it, whichever box was emptied and whichever sentence came up.
 TEST_F(LessonNotes, ThePlaceholderStandsOverTheNoteBoxExactlyWhileItIsEmpty) {
-    ui::Control& placeholder = m.notes.NoneNotePicture;
+    ui::Control& placeholder = m.sentenceNoteRow.NoneNotePicture;
     StandAt(2);
     EXPECT_TRUE(placeholder.Visible()) << "a sentence without a note";
     StandAt(3);
     EXPECT_FALSE(placeholder.Visible()) << "a sentence with a note";
-    w.d.Click(m.notes.SenNoteText);
-    PasteOver(m.notes.SenNoteText, "");
+    w.d.Click(m.sentenceNote.SenNoteText);
+    PasteOver(m.sentenceNote.SenNoteText, "");
     EXPECT_FALSE(placeholder.Visible()) << "the learner is still in the emptied box";
     LeaveTheBox();
     EXPECT_TRUE(placeholder.Visible()) << "the box emptied and left";
     EXPECT_EQ(FileNotes(), Expected(3, ""));
-    w.d.Click(m.notes.SenNoteText);
-    w.d.Type(m.notes.SenNoteText, "新");
+    w.d.Click(m.sentenceNote.SenNoteText);
+    w.d.Type(m.sentenceNote.SenNoteText, "新");
     LeaveTheBox();
     EXPECT_FALSE(placeholder.Visible()) << "text in the box";
     StandAt(2);
@@ -201,14 +203,14 @@ TEST_F(LessonNotes, ThePlaceholderStandsOverTheNoteBoxExactlyWhileItIsEmpty) {
     InMode(modes::ModeAll);
     StandAt(3);
     m.form2.Entry("SetAllAnno").RaiseClick();
-    w.d.Click(m.notes.AllNoteText);
-    PasteOver(m.notes.AllNoteText, "");
+    w.d.Click(m.notePopup.AllNoteText);
+    PasteOver(m.notePopup.AllNoteText, "");
     LeaveTheBox();
     InMode(modes::ModeSen);
-    EXPECT_EQ(m.notes.SenNoteText.Text(), "");
+    EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "");
     EXPECT_TRUE(placeholder.Visible()) << "the pop-up's box emptied";
-    w.d.Click(m.notes.AllNoteText);
-    PasteOver(m.notes.AllNoteText, "弹出");
+    w.d.Click(m.notePopup.AllNoteText);
+    PasteOver(m.notePopup.AllNoteText, "弹出");
     EXPECT_FALSE(placeholder.Visible()) << "text put into the pop-up's box";
 }
 
@@ -252,9 +254,9 @@ TEST_F(LessonNotes, ANoteInItsBoxOutlivesEveryDialogThatRewritesItsSentence) {
             w.OpenLessonText(testing_support::NoteLessonText());
             InMode(modes::ModeSen);
             StandAt(4);
-            if (when == When::BeforeTheDialog) w.d.Type(m.notes.SenNoteText, "对话框");
+            if (when == When::BeforeTheDialog) w.d.Type(m.sentenceNote.SenNoteText, "对话框");
             d.open(m);
-            if (when != When::BeforeTheDialog) w.d.Type(m.notes.SenNoteText, "对话框");
+            if (when != When::BeforeTheDialog) w.d.Type(m.sentenceNote.SenNoteText, "对话框");
             if (when == When::StoredBeforeTheButton) LeaveTheBox();
             w.fx.env.services.boxes.clear();
             d.apply(m);
@@ -263,7 +265,7 @@ TEST_F(LessonNotes, ANoteInItsBoxOutlivesEveryDialogThatRewritesItsSentence) {
             EXPECT_EQ(AnnoField(file[3]), "对话框");
             EXPECT_EQ(ChineseField(file[3]), d.chinese) << "the dialog's edit";
             EXPECT_EQ(AnnoField(file[2]), "旧") << "the other notes stay";
-            EXPECT_EQ(m.notes.SenNoteText.Text(), "对话框") << "shown again after the reload";
+            EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "对话框") << "shown again after the reload";
             for (const auto& box : w.fx.env.services.boxes) EXPECT_NE(box.prompt, "当前句子已经改变，请关闭本窗口后重新打开。");
         }
 }
@@ -275,7 +277,7 @@ TEST_F(LessonNotes, ANoteInItsBoxIsStoredBeforeTheNotebookOpens) {
     m.content.CurrentNoteIndex_Click(1);
     m.content.SetNote();
     ASSERT_TRUE(m.NoteImportTip().Visible());
-    w.d.Type(m.notes.SenNoteText, "笔记本前");
+    w.d.Type(m.sentenceNote.SenNoteText, "笔记本前");
     m.popupButtons.Command12.Click(app::MainControls::kNoteImportOpenCommand);
     ASSERT_EQ(m.CurrentBook, "我的笔记本");
     EXPECT_EQ(FileNotes(), Expected(4, "笔记本前"));
@@ -286,14 +288,14 @@ TEST_F(LessonNotes, ANoteInItsBoxIsStoredBeforeTheNotebookOpens) {
 TEST_F(LessonNotes, ANoteOfSeveralLinesComesBackWholeFromTheFile) {
     const std::string note = "第一行\r\n第二行\r\nthird";
     StandAt(4);
-    w.d.Click(m.notes.SenNoteText);
-    m.notes.SenNoteText.SetText(note);
+    w.d.Click(m.sentenceNote.SenNoteText);
+    m.sentenceNote.SenNoteText.SetText(note);
     LeaveTheBox();
     m.form2.fonts.SenSize[3].RaiseClick();  // the lesson read again from its file
     ASSERT_EQ(m.AllSenCount, testing_support::kNoteLessonSentences);
     EXPECT_EQ(FileNotes(), Expected(4, note));
     StandAt(4);
-    EXPECT_EQ(m.notes.SenNoteText.Text(), note);
+    EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), note);
     EXPECT_EQ(AnnoField(m.records.BasicLabel[5].Caption()), "") << "the next record is whole";
 }
 

@@ -12,12 +12,11 @@
 
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
 #include "app/controls/tabs.h"
 #include "audio/face.h"
 #include "content/content.h"
 #include "content/menu_entries.h"
+#include "content/note_popup_controls.h"
 #include "editing/editing.h"
 #include "editing/menu_entries.h"
 #include "editing/phrase_form.h"
@@ -29,6 +28,8 @@
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
 #include "reading/reading.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "support/note_lesson.h"
 
@@ -125,7 +126,7 @@ public:
         const int shown = PickSentence(s.leaving, m.AllSenCount);
         n.StandAt(shown);
         const int whole = n.WholeIndex(shown);
-        ui::TextBox& box = s.box == Box::PopUp ? m.notes.AllNoteText : m.notes.SenNoteText;
+        ui::TextBox& box = s.box == Box::PopUp ? m.notePopup.AllNoteText : m.sentenceNote.SenNoteText;
         if (s.box == Box::PopUp) {
             m.form2.Entry("WordSetAll").RaiseClick();
             ASSERT_TRUE(m.NotePicture().Visible());
@@ -209,8 +210,8 @@ private:
         ui::Driver& d = n.w.d;
         const int from = m.CurrentSentence;
         switch (l) {
-            case Leaving::NextButton: d.Click(m.navigation.SenNextCommand); break;
-            case Leaving::PreviousButton: d.Click(m.navigation.SenBackCommand); break;
+            case Leaving::NextButton: d.Click(m.sentenceSteps.SenNextCommand); break;
+            case Leaving::PreviousButton: d.Click(m.sentenceSteps.SenBackCommand); break;
             case Leaving::PageDown: d.PressKey(m, ui::key::PageDown); break;
             case Leaving::PageUp: d.PressKey(m, ui::key::PageUp); break;
             case Leaving::Home: d.PressKey(m, ui::key::Home); break;
@@ -260,7 +261,7 @@ private:
         ASSERT_EQ(n.m.AllSenCount, kNoteLessonSentences);
         EXPECT_EQ(NotesOf(Records(n.m)), notes_);
         n.StandAt(whole);
-        EXPECT_EQ(n.m.notes.SenNoteText.Text(), note);
+        EXPECT_EQ(n.m.sentenceNote.SenNoteText.Text(), note);
     }
     static std::vector<std::string> Records(const app::MainForm& m) {
         std::vector<std::string> records;

@@ -3,13 +3,14 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/notes.h"
 #include "content/content.h"
 #include "content/lesson_record.h"
+#include "content/note_popup_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/sentence_note_controls.h"
 #include "support/program_fixture.h"
 
 namespace content {
@@ -37,16 +38,16 @@ struct NotesFixture : ::testing::Test {
 };
 
 TEST_F(NotesFixture, EitherBoxLosingTheFocusStoresItsNoteAndKeepsTheRest) {
-    m.notes.SenNoteText.SetText("新注释");
-    m.notes.SenNoteText.RaiseLostFocus();
+    m.sentenceNote.SenNoteText.SetText("新注释");
+    m.sentenceNote.SenNoteText.RaiseLostFocus();
     // Sentence 3 holds "a note" and a passed dictation.
     EXPECT_EQ(FileRecord(3), "^I$I$$$$$^ ^am$be$$$$$^ ^fine$fine$$$$$^.^#我很好。#3.9#5.2#新注释#1#");
     EXPECT_EQ(m.records.BasicLabel[3].Caption(), FileRecord(3));
     EXPECT_TRUE(m.lessonTexts.NoteImage[3].Visible());
 
     Show(2);  // a key sentence
-    m.notes.AllNoteText.SetText("x");
-    m.notes.AllNoteText.RaiseLostFocus();
+    m.notePopup.AllNoteText.SetText("x");
+    m.notePopup.AllNoteText.RaiseLostFocus();
     EXPECT_EQ(FileRecord(2), "^How$how$$$$$^ ^are$be$$$$$^ ^you$you$$$$$^?^#你好吗？#2.1#3.4#x####@#");
     EXPECT_EQ(FileRecord(1), "^Good$good$$$$$^ ^morning$morning$◆$$$$^.^#早上好。#0.5#1.8#####");
 }
@@ -61,15 +62,15 @@ TEST_F(NotesFixture, TheStoredDoneFieldIsTheRecordsOwnNotTheOneReadAtShowing) {
 }
 
 TEST_F(NotesFixture, ReservedMarksAreReplacedAndAnEmptyNoteHidesTheIcon) {
-    m.notes.SenNoteText.SetText("a#b*c~d@e");
+    m.sentenceNote.SenNoteText.SetText("a#b*c~d@e");
     InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_EQ(FileRecord(3), "^I$I$$$$$^ ^am$be$$$$$^ ^fine$fine$$$$$^.^#我很好。#3.9#5.2#a＃b＊c～d＠e#1#");
     EXPECT_EQ(CountSentences(*fx.ReadDocument(kLesson)), 3);
 
-    m.notes.SenNoteText.SetText("");
+    m.sentenceNote.SenNoteText.SetText("");
     InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_FALSE(m.lessonTexts.NoteImage[3].Visible());
-    m.notes.SenNoteText.SetText("  ");
+    m.sentenceNote.SenNoteText.SetText("  ");
     InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_TRUE(m.lessonTexts.NoteImage[3].Visible());  // not trimmed here
 }
@@ -78,17 +79,17 @@ TEST_F(NotesFixture, ARecordWithUnderSixFieldsIsLeftAlone) {
     fx.WriteDocument(kLesson, "*^A$a$$$$$^#甲#0#1#n*");
     fx.OpenNode(2);
     Show(1);
-    m.notes.SenNoteText.SetText("note");
+    m.sentenceNote.SenNoteText.SetText("note");
     InsideOf(m.content).SenNoteText_LostFocus();
     EXPECT_EQ(*fx.ReadDocument(kLesson), "*^A$a$$$$$^#甲#0#1#n*");
     EXPECT_EQ(m.records.BasicLabel[1].Caption(), "^A$a$$$$$^#甲#0#1#n");
 }
 
 TEST_F(NotesFixture, TheBoxesCopyIntoEachOther) {
-    m.notes.AllNoteText.SetText("abc");
+    m.notePopup.AllNoteText.SetText("abc");
     int key = 65;
-    m.notes.AllNoteText.RaiseKeyUp(key, 0);
-    EXPECT_EQ(m.notes.SenNoteText.Text(), "abc");
+    m.notePopup.AllNoteText.RaiseKeyUp(key, 0);
+    EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "abc");
 }
 
 TEST_F(NotesFixture, ThePopUpStaysInsideTheWindow) {

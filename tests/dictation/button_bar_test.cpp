@@ -5,7 +5,6 @@
 
 #include "dictation/hold_timer_controls.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "fillin/face.h"
@@ -14,6 +13,7 @@
 #include "dictation/sentence_score_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 
 namespace dictation {
 namespace button_bar_test {
@@ -33,8 +33,8 @@ class ButtonBar : public ::testing::Test {
 protected:
     DictationWindow w{{ElevenBlanks(), kFourBlanks}};
     app::MainForm& m = w.m;
-    ui::Button& Fill() { return m.navigation.WriteCommand[5]; }
-    ui::Button& Delete() { return m.navigation.WriteCommand[6]; }
+    ui::Button& Fill() { return m.wordDictationButtons.WriteCommand[5]; }
+    ui::Button& Delete() { return m.wordDictationButtons.WriteCommand[6]; }
     // Token index of blank n (1-based): blanks stand at 1, 3, 5, ...
     static int BlankAt(int n) { return 2 * n - 1; }
 };
@@ -72,7 +72,7 @@ TEST_F(ButtonBar, AHoldRepeatsFrom350msEvery50msAndOnceMoreAtTheRelease) {
 
 TEST_F(ButtonBar, AHoldPastTheLastBlankCompletesTheSentenceOnce) {
     w.TestMode(60);  // a second completion would judge twice
-    m.navigation.WriteCommand[8].SetVisible(false);  // the test layout covers "填写": reach it for the hold
+    m.wordDictationButtons.WriteCommand[8].SetVisible(false);  // the test layout covers "填写": reach it for the hold
     w.w.d.MouseDown(Fill());
     w.w.d.Advance(350 + 50 * 12);
     EXPECT_TRUE(m.WriteSenDoneTip().Visible());
@@ -113,7 +113,7 @@ TEST_F(ButtonBar, StepBackFromTheFinishedSentenceReopensTheLastBlank) {
     EXPECT_FALSE(fresh.m.WriteSenDoneTip().Visible());
     EXPECT_TRUE(fresh.m.wordDictationRow.WriteWordLine[7].Visible());
     EXPECT_TRUE(fresh.m.wordDictation.WriteWordText.Visible());
-    EXPECT_TRUE(fresh.m.navigation.WriteCommand[5].Enabled());
+    EXPECT_TRUE(fresh.m.wordDictationButtons.WriteCommand[5].Enabled());
 }
 
 TEST_F(ButtonBar, InTestModeTheArrowsDoNothingAndTheBarShowsFiveButtons) {
@@ -122,15 +122,15 @@ TEST_F(ButtonBar, InTestModeTheArrowsDoNothingAndTheBarShowsFiveButtons) {
     w.Press(key::F8);
     EXPECT_EQ(w.Blank(), BlankAt(1));
     const double r = m.DpiRatio;
-    EXPECT_DOUBLE_EQ(m.navigation.WriteCommand[8].Left(), 4815 * r);  // over "填写"
-    EXPECT_DOUBLE_EQ(m.navigation.WriteCommand[7].Left(), 3630 * r);  // over "删除"
-    EXPECT_TRUE(m.navigation.WriteCommand[4].Visible());
+    EXPECT_DOUBLE_EQ(m.wordDictationButtons.WriteCommand[8].Left(), 4815 * r);  // over "填写"
+    EXPECT_DOUBLE_EQ(m.wordDictationButtons.WriteCommand[7].Left(), 3630 * r);  // over "删除"
+    EXPECT_TRUE(m.wordDictationButtons.WriteCommand[4].Visible());
     // The bar in practice again.
     m.WriteTestMode = 0;
     m.dictation.SetModeCommand();
-    EXPECT_DOUBLE_EQ(m.navigation.WriteCommand[8].Left(), 7185 * r);
-    EXPECT_DOUBLE_EQ(m.navigation.WriteCommand[7].Left(), 6000 * r);
-    EXPECT_FALSE(m.navigation.WriteCommand[4].Visible());
+    EXPECT_DOUBLE_EQ(m.wordDictationButtons.WriteCommand[8].Left(), 7185 * r);
+    EXPECT_DOUBLE_EQ(m.wordDictationButtons.WriteCommand[7].Left(), 6000 * r);
+    EXPECT_FALSE(m.wordDictationButtons.WriteCommand[4].Visible());
 }
 
 TEST_F(ButtonBar, ResetStartsTheSentenceAgainAndKeepsItsDoneFlag) {
@@ -138,8 +138,8 @@ TEST_F(ButtonBar, ResetStartsTheSentenceAgainAndKeepsItsDoneFlag) {
     fresh.Type("hi ");
     fresh.Type("xyzw");
     ASSERT_EQ(fresh.m.sentenceScore.WrongCountLabel.Caption(), "1");
-    fresh.w.d.MouseDown(fresh.m.navigation.WriteCommand[8]);
-    fresh.w.d.MouseUp(fresh.m.navigation.WriteCommand[8]);
+    fresh.w.d.MouseDown(fresh.m.wordDictationButtons.WriteCommand[8]);
+    fresh.w.d.MouseUp(fresh.m.wordDictationButtons.WriteCommand[8]);
     EXPECT_EQ(fresh.Score(), "100");
     EXPECT_EQ(fresh.m.sentenceScore.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(fresh.Blank(), 1);
@@ -149,9 +149,9 @@ TEST_F(ButtonBar, ResetStartsTheSentenceAgainAndKeepsItsDoneFlag) {
 
 TEST_F(ButtonBar, TheFirstSentencesBackButtonOnlyTellsSo) {
     ASSERT_EQ(m.CurrentSentence, 1);
-    EXPECT_TRUE(m.navigation.WriteCommand[9].Visible());
-    w.w.d.MouseDown(m.navigation.WriteCommand[9]);
-    w.w.d.MouseUp(m.navigation.WriteCommand[9]);
+    EXPECT_TRUE(m.wordDictationButtons.WriteCommand[9].Visible());
+    w.w.d.MouseDown(m.wordDictationButtons.WriteCommand[9]);
+    w.w.d.MouseUp(m.wordDictationButtons.WriteCommand[9]);
     EXPECT_EQ(m.CurrentSentence, 1);
 }
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_measure_controls.h"
 #include "dictation/spelling_rules.h"
 #include "dictation_window.h"
@@ -103,25 +103,25 @@ TEST_F(FreeSpelling, AWrongCheckSelectsTheWrongLetterAndMarksItRedAndUnderlined)
     EXPECT_EQ(m.spelling.WriteText.SelStart(), 5);
     EXPECT_EQ(m.spelling.WriteText.SelLength(), 1);
     EXPECT_EQ(m.presenter.PenWrongPos, 7);  // the "n" of "fine"
-    const ui::CharFormat& wrong = m.typingRows.RichTextBox2.FormatAt(6);
+    const ui::CharFormat& wrong = m.spellingLines.RichTextBox2.FormatAt(6);
     EXPECT_EQ(wrong.color, 255);
     EXPECT_TRUE(wrong.font.Underline);
-    EXPECT_FALSE(m.typingRows.RichTextBox2.FormatAt(5).font.Underline);
-    EXPECT_EQ(m.typingRows.RichTextBox2.SelStart(), 0);
+    EXPECT_FALSE(m.spellingLines.RichTextBox2.FormatAt(5).font.Underline);
+    EXPECT_EQ(m.spellingLines.RichTextBox2.SelStart(), 0);
 }
 
 TEST_F(FreeSpelling, TheEnglishHintCostsTenEachTimeAndTheNextKeyMasksAgain) {
     ASSERT_EQ(m.presenter.WriteEnglishCheck, 0);
-    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "_'_ ____, ______.");
+    EXPECT_EQ(m.spellingLines.RichTextBox2.Text(), "_'_ ____, ______.");
     w.Press(key::F10);
     w.Press(key::F10);
     EXPECT_EQ(w.Score(), "80");
     EXPECT_EQ(m.sentenceScore.WordCueCountLabel.Caption(), "2");
-    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "I'm fine, thanks.");
-    EXPECT_EQ(m.typingRows.RichTextBox2.Font().Name, "Arial");
+    EXPECT_EQ(m.spellingLines.RichTextBox2.Text(), "I'm fine, thanks.");
+    EXPECT_EQ(m.spellingLines.RichTextBox2.Font().Name, "Arial");
     w.w.d.Type(m.spelling.WriteText, "i");
-    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Caption(), "_'_ ____, ______.");
-    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "_'_ ____, ______.");
+    EXPECT_EQ(m.spellingLines.WriteSenEnglishLabel.Caption(), "_'_ ____, ______.");
+    EXPECT_EQ(m.spellingLines.RichTextBox2.Text(), "_'_ ____, ______.");
 }
 
 TEST_F(FreeSpelling, NextLetterAndBackStepThroughTheSentence) {
@@ -138,14 +138,14 @@ TEST_F(FreeSpelling, NextLetterAndBackStepThroughTheSentence) {
 // The captions beside the rows: the check boxes and "A:" in a column clear of the panel's
 // border, each caption right of its box and ending before the sentence column.
 TEST_F(FreeSpelling, TheCaptionsStandClearOfTheBorderTheirCheckBoxesAndTheSentence) {
-    const ui::Control& english = m.typingRows.WriteSenEnglishLabel;
+    const ui::Control& english = m.spellingLines.WriteSenEnglishLabel;
     auto right = [](const ui::Control& c) { return c.Left() + c.Width(); };
     const struct {
         const char* row;
         const ui::Control& box;
         const ui::Label& caption;
     } rows[] = {{"英文：", m.spellingCheck.EnglishCheckImage, m.Label1[3]},
-                {"中文：", m.typingRows.ChineseCheckImage, m.Label1[4]},
+                {"中文：", m.spellingLines.ChineseCheckImage, m.Label1[4]},
                 {"拼写：", m.Label1[6], m.Label1[5]}};
     const double border = m.tabs.ModeShape[7].Left() + 15;  // the panel frame's one-pixel line
     for (const auto& r : rows) {
@@ -161,8 +161,8 @@ TEST_F(FreeSpelling, TheCaptionsStandClearOfTheBorderTheirCheckBoxesAndTheSenten
 
 TEST_F(FreeSpelling, TheSentenceIsLaidOutInRowsAtTheRowWidth) {
     // Headless metric: a character below U+0100 is half the font size in points x 20 wide.
-    m.typingRows.RichTextBox2.SetFontName("Arial");
-    m.typingRows.RichTextBox2.SetFontSize(10);
+    m.spellingLines.RichTextBox2.SetFontName("Arial");
+    m.spellingLines.RichTextBox2.SetFontSize(10);
     const double ch = 100;
     m.presenter.PenRowWidth = m.spellingMeasure.Label4[0].Left() + m.spellingMeasure.Label4[0].Width() + ch * 10;
     m.dictation.SetWriteSenLayout();
@@ -170,14 +170,14 @@ TEST_F(FreeSpelling, TheSentenceIsLaidOutInRowsAtTheRowWidth) {
     EXPECT_EQ(m.spellingMeasure.Label4.UBound(), 8);
     EXPECT_DOUBLE_EQ(m.spellingMeasure.Label4[7].Left(), m.spellingMeasure.Label4[1].Left());
     EXPECT_GT(m.spellingMeasure.Label4[7].Top(), m.spellingMeasure.Label4[1].Top());
-    EXPECT_DOUBLE_EQ(m.typingRows.WriteSenEnglishLabel.Width(), ch * 10);  // "I'm fine, " is the widest row
-    EXPECT_DOUBLE_EQ(m.typingRows.RichTextBox2.Width(), m.typingRows.WriteSenEnglishLabel.Width() + 60 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.spellingLines.WriteSenEnglishLabel.Width(), ch * 10);  // "I'm fine, " is the widest row
+    EXPECT_DOUBLE_EQ(m.spellingLines.RichTextBox2.Width(), m.spellingLines.WriteSenEnglishLabel.Width() + 60 * m.DpiRatio);
     // A second run loads its pieces anew.
     m.presenter.PenRowWidth = 100000;
     m.dictation.SetWriteSenLayout();
     EXPECT_EQ(m.spellingMeasure.Label4.UBound(), 8);
     EXPECT_DOUBLE_EQ(m.spellingMeasure.Label4[7].Top(), m.spellingMeasure.Label4[1].Top());
-    EXPECT_DOUBLE_EQ(m.typingRows.WriteSenEnglishLabel.Width(), ch * 17);
+    EXPECT_DOUBLE_EQ(m.spellingLines.WriteSenEnglishLabel.Width(), ch * 17);
 }
 
 }  // namespace free_spelling_test

@@ -8,13 +8,13 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_positions.h"
 #include "dictation/dictation.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/menu_entries.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
+#include "dictation/word_dictation_position_controls.h"
 #include "dictation_window.h"
 #include "fillin/menu_entries.h"
 #include "layout/face.h"
@@ -105,7 +105,7 @@ TEST_F(SubModes, TestModeRestartsTheSentenceAndShowsItsItems) {
         EXPECT_TRUE(item->Visible());
     EXPECT_FALSE(m.form2.fillin.OpenAutoCue.Visible());
     EXPECT_TRUE(m.TestProgressPicture().Visible());
-    EXPECT_FALSE(m.positions.WriteSenPosLabel.Visible());
+    EXPECT_FALSE(m.wordDictationPosition.WriteSenPosLabel.Visible());
     m.form2.dictation.BackTestSet.Click(0);
     EXPECT_EQ(m.WriteTestMode, 0);
     EXPECT_FALSE(m.form2.dictation.LookResults.Visible());
@@ -135,9 +135,9 @@ TEST_F(SubModes, TheSettingsLinkStandsLeftOfTheProgressRowInTestModeAndOfThePosi
         if (c.stateFirst) state(), mode();
         else mode(), state();
         ASSERT_EQ(row.IsShown(), c.test);
-        ASSERT_EQ(m.positions.WriteSenPosLabel.IsShown(), !c.test);
+        ASSERT_EQ(m.wordDictationPosition.WriteSenPosLabel.IsShown(), !c.test);
         EXPECT_DOUBLE_EQ(link.Left(), c.linkLeft);
-        const double end = c.test ? row.Left() - panel.Left() : m.positions.WriteSenPosLabel.Left();
+        const double end = c.test ? row.Left() - panel.Left() : m.wordDictationPosition.WriteSenPosLabel.Left();
         EXPECT_DOUBLE_EQ(link.Left() + link.Width() + 60, end);
         EXPECT_DOUBLE_EQ(link.Top(), m.Label1[38].Top()) << "in the help line's row";
         // The help line's box reaches under the link left of the row; its text does not.
@@ -228,11 +228,11 @@ TEST_F(SubModes, TheChineseLinesSwitchAndTheirCaptionsNameTheNextClick) {
     InsideOf(m.dictation).SenSetChinese_Click();
     EXPECT_EQ(m.presenter.WordChineseCheck, 0);
     EXPECT_EQ(m.form2.dictation.SenSetChinese.Caption(), "显示中文");
-    EXPECT_FALSE(m.sentenceChinese.WriteWordChineseLabel.Visible());
+    EXPECT_FALSE(m.wordDictationChinese.WriteWordChineseLabel.Visible());
     EXPECT_TRUE(m.WriteChineseCoverLabel().Visible());
     InsideOf(m.dictation).SenSetChinese_Click();
     EXPECT_EQ(m.form2.dictation.SenSetChinese.Caption(), "隐藏中文");
-    EXPECT_TRUE(m.sentenceChinese.WriteWordChineseLabel.Visible());
+    EXPECT_TRUE(m.wordDictationChinese.WriteWordChineseLabel.Visible());
 }
 
 TEST_F(SubModes, ReadAfterSpellingMovesTheBannersOutOfView) {

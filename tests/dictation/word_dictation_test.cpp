@@ -9,18 +9,18 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
 #include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation_window.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "reading/face.h"
+#include "reading/sentence_note_controls.h"
 #include "support/disk_faults.h"
 
 namespace dictation {
@@ -173,8 +173,8 @@ TEST_F(WordDictation, TheLastBlankDoneTheBannerShowsAndTheLastTokenIsRevealed) {
     w.Type("hi ");
     EXPECT_TRUE(m.WriteSenDoneTip().Visible());
     EXPECT_FALSE(m.wordDictation.WriteWordText.Visible());
-    EXPECT_FALSE(m.navigation.WriteCommand[5].Enabled());
-    EXPECT_TRUE(m.navigation.WriteCommand[4].Visible());  // practice: the go-on button over "填写"
+    EXPECT_FALSE(m.wordDictationButtons.WriteCommand[5].Enabled());
+    EXPECT_TRUE(m.wordDictationButtons.WriteCommand[4].Visible());  // practice: the go-on button over "填写"
     EXPECT_TRUE(w.Revealed(1));
     EXPECT_EQ(m.WriteSenDoneText().Caption(), "句子拼写完成，请按空格键进入下一句，或按F12键重做");
     EXPECT_EQ(w.Sounds(), (std::vector<std::string>{"type.wav", "type.wav", "type.wav", "WordRight.wav", "SenDone.wav"}));
@@ -302,7 +302,7 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         w.Open({kOneBlank});
         w.TestMode(60);
         const std::string lesson = w.LessonFile();
-        m.notes.SenNoteText.SetText("my note");
+        m.sentenceNote.SenNoteText.SetText("my note");
         w.w.fx.env.services.boxes.clear();
         {
             const auto fault = kind.start(w.w.fx.Path(testing::kLessonPath).parent_path());
@@ -333,7 +333,7 @@ TEST_F(TestMode, AMissingResultsFileIsNotCreated) {
 TEST_F(TestMode, ANoteWithRecordMarksNeverSplitsTheRecord) {
     w.Open({kOneBlank, kFourBlanks});
     w.TestMode(60);
-    m.notes.SenNoteText.SetText("a#b*c");
+    m.sentenceNote.SenNoteText.SetText("a#b*c");
     w.Type("hi!");
     EXPECT_EQ(w.Record(1), "^Hi$hi$$$$$^!^#嗨！#2.2#3#a＃b＊c#1#");
     EXPECT_EQ(m.course.SenCountLabel.Caption(), "2");

@@ -1,7 +1,6 @@
 // The voice timing dialog on the headless multimedia control (milliseconds on the virtual clock).
 #include <gtest/gtest.h>
 
-#include "app/controls/notes.h"
 #include "audio/face.h"
 #include "editing/editing.h"
 #include "editing/menu_entries.h"
@@ -9,6 +8,7 @@
 #include "editing_fixture.h"
 #include "menus/form2.h"
 #include "reading/face.h"
+#include "reading/sentence_note_controls.h"
 
 namespace editing::testing {
 namespace voice_timing_dialog_test {
@@ -201,8 +201,8 @@ TEST_F(VoiceTiming, ANoteWrittenWhileTheDialogIsOpenStaysBesideTheSavedTimes) {
         SCOPED_TRACE(boxLeft ? "box left" : "still in the box");
         const std::string note = boxLeft ? "离开" : "未离开";
         // This main window is never shown: the box's leaving is its LostFocus alone.
-        m.notes.SenNoteText.SetText(note);
-        if (boxLeft) m.notes.SenNoteText.RaiseLostFocus();
+        m.sentenceNote.SenNoteText.SetText(note);
+        if (boxLeft) m.sentenceNote.SenNoteText.RaiseLostFocus();
         const size_t boxes = fx.env.services.boxes.size();
         Save("0.5", boxLeft ? "1.5" : "1");
         EXPECT_EQ(fx.env.services.boxes.size(), boxes) << LastBox();

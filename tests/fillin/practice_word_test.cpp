@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
@@ -14,6 +13,7 @@
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_button_controls.h"
 
 namespace fillin {
 namespace practice_word_test {
@@ -151,8 +151,8 @@ TEST_F(PracticeWord, ALessonWithoutKeyWordsDisablesEveryKeyWordButton) {
     w.Open({testing::kKeyWordLesson[1], testing::kKeyWordLesson[3]});
     w.Show(1);
     EXPECT_EQ(w.Counter(), "0 / 0");
-    for (ui::Button* b : {&m.modeSwitch.Command1, &m.modeSwitch.Command5, &m.modeSwitch.Command6, &m.navigation.VoiceModeCommand[0], &m.navigation.VoiceModeCommand[1],
-                          &m.navigation.VoiceModeCommand[2], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]})
+    for (ui::Button* b : {&m.modeSwitch.Command1, &m.modeSwitch.Command5, &m.modeSwitch.Command6, &m.wordStudyButtons.VoiceModeCommand[0], &m.wordStudyButtons.VoiceModeCommand[1],
+                          &m.wordStudyButtons.VoiceModeCommand[2], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]})
         EXPECT_FALSE(b->Enabled()) << b->Path();
     w.w.d.PressKey(m, ui::key::Home);
     w.w.d.PressKey(m, ui::key::PageDown);

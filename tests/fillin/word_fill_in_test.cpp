@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "content/menu_entries.h"
 #include "fill_in_window.h"
@@ -14,6 +13,7 @@
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"
 #include "fillin/menu_entries.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace fillin {
 namespace word_fill_in_test {

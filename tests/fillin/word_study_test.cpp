@@ -7,9 +7,7 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/typing_rows.h"
+#include "app/controls/sentence_measures.h"
 #include "audio/audio_recorder.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
@@ -19,6 +17,9 @@
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/menu_entries.h"
+#include "fillin/word_study_button_controls.h"
+#include "fillin/word_study_chinese_controls.h"
+#include "fillin/word_study_copy_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "modes/mode_table.h"
 
@@ -94,18 +95,18 @@ TEST(WordStudyLongSentence, TheCopyAreaAndItsCaptionStandAboveTheButtonRow) {
     m.form2.fillin.WordLate.SetChecked(false);
     w.Enter(modes::ModeVoice);
     w.Show(1);
-    const ui::PictureBox& area = m.typingRows.RecordCopyPicture;
-    const ui::Label& chinese = m.sentenceChinese.VoiceChineseTextLabel;
+    const ui::PictureBox& area = m.wordStudyCopy.RecordCopyPicture;
+    const ui::Label& chinese = m.wordStudyChinese.VoiceChineseTextLabel;
     EXPECT_DOUBLE_EQ(area.Top(), chinese.Top() + chinese.Height() + 105 * m.DpiRatio);
     for (int k : {0, 1, 2, 4, 6}) {
-        const ui::Button& b = m.navigation.VoiceModeCommand[k];
+        const ui::Button& b = m.wordStudyButtons.VoiceModeCommand[k];
         EXPECT_LE(area.Top() + area.Height(), b.Top()) << k;
     }
-    EXPECT_DOUBLE_EQ(area.Top() + area.Height(), m.navigation.VoiceModeCommand[1].Top() - 90 * m.DpiRatio)
+    EXPECT_DOUBLE_EQ(area.Top() + area.Height(), m.wordStudyButtons.VoiceModeCommand[1].Top() - 90 * m.DpiRatio)
         << "the room left, less than the designed 1200 twips";
     const ui::TextBox& box = m.RecordCopyText();
     EXPECT_LE(box.Top() + box.Height(), area.Height());
-    EXPECT_GE(box.Height(), m.sentenceChinese.SenEnglishMeasureLabel.Height()) << "room for a line of the copy";
+    EXPECT_GE(box.Height(), m.sentenceMeasures.SenEnglishMeasureLabel.Height()) << "room for a line of the copy";
     const ui::Label& caption = m.Label1[146];
     EXPECT_EQ(caption.Caption(), "抄写单词：");
     EXPECT_TRUE(caption.IsShown());
@@ -153,7 +154,7 @@ TEST_F(WordStudy, TheMeaningFadeCoversUntilUncoveredAndAClickThenGoesOn) {
     EXPECT_TRUE(w.w.fx.env.services.boxes.empty());
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "■");
     EXPECT_TRUE(m.RecordChineseCoverLabel().Visible());
-    EXPECT_FALSE(m.sentenceChinese.VoiceChineseTextLabel.Visible());
+    EXPECT_FALSE(m.wordStudyChinese.VoiceChineseTextLabel.Visible());
     w.w.d.MouseDown(m.modePanels.VoiceModePicture);
     EXPECT_EQ(m.CurrentSentence, 1) << "covered: a click does not go on";
     w.w.d.PressKey(m, ui::key::F1);
@@ -177,7 +178,7 @@ TEST_F(WordStudy, TheFadeAdvisesInAutomaticModeButSwitchesOnWhatever) {
     m.form2.fillin.WordLate.Click();
     EXPECT_FALSE(m.form2.fillin.WordLate.Checked());
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "去");
-    EXPECT_TRUE(m.sentenceChinese.VoiceChineseTextLabel.Visible());
+    EXPECT_TRUE(m.wordStudyChinese.VoiceChineseTextLabel.Visible());
 }
 
 TEST_F(WordStudy, AfterTheSentencesPlaysOnlyAutomaticModeMovesOn) {
@@ -198,12 +199,12 @@ TEST_F(WordStudy, AfterTheSentencesPlaysOnlyAutomaticModeMovesOn) {
 TEST_F(WordStudy, StandardReadingPlaysTheSentenceAndTheFirstSentenceTwinOnlyGivesTheFocusBack) {
     m.CurrentReadCount = 5;
     m.audioTimers.ReadTimer.SetEnabled(false);
-    m.navigation.VoiceModeCommand[3].RaiseClick();  // "标准读音", in sentence study's row
+    m.wordStudyButtons.VoiceModeCommand[3].RaiseClick();  // "标准读音", in sentence study's row
     EXPECT_EQ(m.CurrentReadCount, 0);
     EXPECT_TRUE(m.audioTimers.ReadTimer.Enabled());
     const int f = m.CurrentSentence;
-    m.navigation.VoiceModeCommand[4].SetFocus();
-    m.navigation.VoiceModeCommand[5].RaiseClick();
+    m.wordStudyButtons.VoiceModeCommand[4].SetFocus();
+    m.wordStudyButtons.VoiceModeCommand[5].RaiseClick();
     EXPECT_EQ(m.ActiveControl(), modes::Row(modes::ModeVoice).focus(m));
     EXPECT_EQ(m.CurrentSentence, f);
 }

@@ -7,31 +7,35 @@
 #include <vector>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_measure_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_list_row_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
 #include "fonts/menu_entries.h"
 #include "modes/mode_index.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/recall_chinese_controls.h"
 #include "practice/recall_row_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
 #include "video/face.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
@@ -112,12 +116,12 @@ const std::vector<MenuCase>& Cases() {
           {"fill-in box", [](F& m) -> ui::Control& { return m.fillInEntry.CurrentWordWriteText; }, "Courier New", 20},
           {"dictation box", [](F& m) -> ui::Control& { return m.wordDictation.WriteWordText; }, "Courier New", 20},
           {"spelling box", [](F& m) -> ui::Control& { return m.spelling.WriteText; }, "Courier New", 20},
-          {"spelling sentence", [](F& m) -> ui::Control& { return m.typingRows.RichTextBox2; }, nullptr, 20},
+          {"spelling sentence", [](F& m) -> ui::Control& { return m.spellingLines.RichTextBox2; }, nullptr, 20},
           {"spelling template", [](F& m) -> ui::Control& { return m.spellingMeasure.Label4[0]; }, "Courier New", 20},
           {"english measure", L1(57), "Courier New", 20},
           {"input measure", L1(59), "Courier New", 20},
           {"narrowest input", L1(60), "Courier New", 20},
-          {"dictation chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, "新宋体", 10.5}}},
+          {"dictation chinese", [](F& m) -> ui::Control& { return m.wordDictationChinese.WriteWordChineseLabel; }, "新宋体", 10.5}}},
         {"SenSize", 1,
          {{"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.SenChineseLabel; }, "楷体", 12},
           {"chinese measure", L1(53), "楷体", 12},
@@ -126,16 +130,16 @@ const std::vector<MenuCase>& Cases() {
           {"narrowest input", L1(60), "楷体", 12},
           {"mini english measure", L1(75), "楷体", 12},
           {"mini chinese measure", L1(76), "楷体", 12},
-          {"spelling chinese", [](F& m) -> ui::Control& { return m.typingRows.WriteSenChineseLabel; }, "楷体", 12},
-          {"recall chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.ClickWordChineseLabel; }, "楷体", 12},
+          {"spelling chinese", [](F& m) -> ui::Control& { return m.spellingLines.WriteSenChineseLabel; }, "楷体", 12},
+          {"recall chinese", [](F& m) -> ui::Control& { return m.recallChinese.ClickWordChineseLabel; }, "楷体", 12},
           {"a cover", L1(114), "楷体", 12},
           {"ordering chinese", L1(120), "楷体", 12},
           {"recall cover", L1(122), "楷体", 12},
           {"word study cover", L1(151), "楷体", 12},
           {"word study meaning", L1(144), "楷体", 12},
-          {"word study chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.VoiceChineseTextLabel; }, "楷体", 12},
-          {"dictation chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, "新宋体", 12},
-          {"note box", [](F& m) -> ui::Control& { return m.notes.SenNoteText; }, nullptr, 10.284},
+          {"word study chinese", [](F& m) -> ui::Control& { return m.wordStudyChinese.VoiceChineseTextLabel; }, "楷体", 12},
+          {"dictation chinese", [](F& m) -> ui::Control& { return m.wordDictationChinese.WriteWordChineseLabel; }, "新宋体", 12},
+          {"note box", [](F& m) -> ui::Control& { return m.sentenceNote.SenNoteText; }, nullptr, 10.284},
           {"meaning hint", [](F& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[1]; }, "楷体", 10.284},
           {"phonetic hint", [](F& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[2]; }, nullptr, 11.148},
           {"english master", [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }, nullptr, 18}}},
@@ -153,21 +157,21 @@ const std::vector<MenuCase>& Cases() {
           {"english measure", L1(57), "新宋体", 10.5},
           {"mini chinese measure", L1(76), "新宋体", 10.5},
           {"word study meaning", L1(144), "新宋体", 10.5},
-          {"dictation chinese", [](F& m) -> ui::Control& { return m.sentenceChinese.WriteWordChineseLabel; }, "新宋体", 10.5},
-          {"note box", [](F& m) -> ui::Control& { return m.notes.SenNoteText; }, nullptr, 8.9985},
+          {"dictation chinese", [](F& m) -> ui::Control& { return m.wordDictationChinese.WriteWordChineseLabel; }, "新宋体", 10.5},
+          {"note box", [](F& m) -> ui::Control& { return m.sentenceNote.SenNoteText; }, nullptr, 8.9985},
           {"whole-word hint", [](F& m) -> ui::Control& { return m.fillInHints.CurrentWordTextLabel[0]; }, "新宋体", 8.9985}}},
         {"MiniSize", 0,
          {{"english master", [](F& m) -> ui::Control& { return m.miniStrip.MiniEnglishTextLabel[0]; }, "Courier New", 20},
           {"english measure", L1(75), "Courier New", 20},
-          {"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "新宋体", 10.5}}},
+          {"chinese master", [](F& m) -> ui::Control& { return m.miniChinese.MiniChineseTextLabel; }, "新宋体", 10.5}}},
         {"MiniSize", 1,
-         {{"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "楷体", 12},
+         {{"chinese master", [](F& m) -> ui::Control& { return m.miniChinese.MiniChineseTextLabel; }, "楷体", 12},
           {"chinese measure", L1(76), "楷体", 12}}},
-        {"MiniSize", 2, {{"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "新宋体", 10.5}}},
+        {"MiniSize", 2, {{"chinese master", [](F& m) -> ui::Control& { return m.miniChinese.MiniChineseTextLabel; }, "新宋体", 10.5}}},
         {"MiniSize", 3,
          {{"english master", [](F& m) -> ui::Control& { return m.miniStrip.MiniEnglishTextLabel[0]; }, "Times New Roman", 14.25},
           {"english measure", L1(75), "Times New Roman", 14.25},
-          {"chinese master", [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }, "新宋体", 10.5},
+          {"chinese master", [](F& m) -> ui::Control& { return m.miniChinese.MiniChineseTextLabel; }, "新宋体", 10.5},
           {"chinese measure", L1(76), "新宋体", 10.5}}},
         {"VideoSize", 0,
          {{"english master", [](F& m) -> ui::Control& { return m.Form15.Label1[0]; }, "Courier New", 20},
@@ -229,7 +233,7 @@ TEST(FontMenus, TheDialogOpensOnTheMasterWithScreenFontsAndHelpAndNoEffects) {
         {"SenSize", 0, [](F& m) -> ui::Control& { return m.wordRows.SenWordLabel[0]; }},
         {"SenSize", 1, [](F& m) -> ui::Control& { return m.sentenceChinese.SenChineseLabel; }},
         {"MiniSize", 0, [](F& m) -> ui::Control& { return m.miniStrip.MiniEnglishTextLabel[0]; }},
-        {"MiniSize", 1, [](F& m) -> ui::Control& { return m.sentenceChinese.MiniChineseTextLabel; }},
+        {"MiniSize", 1, [](F& m) -> ui::Control& { return m.miniChinese.MiniChineseTextLabel; }},
         {"VideoSize", 0, [](F& m) -> ui::Control& { return m.Form15.Label1[0]; }},
         {"VideoSize", 1, [](F& m) -> ui::Control& { return m.Form15.Label2; }},
     };
@@ -290,7 +294,7 @@ TEST(FontMenus, AStyleOrAnEmptyFaceFromTheDialogChangesOnlyTheSizes) {
     ExpectFont(m.lessonTexts.ChineseTextLabel[1], "新宋体", 22);
     ExpectFont(m.sentenceChinese.SenChineseLabel, "新宋体", 22);
     ExpectFont(m.Label1[53], "新宋体", 22);
-    ExpectFont(m.sentenceChinese.MiniChineseTextLabel, "新宋体", 22);
+    ExpectFont(m.miniChinese.MiniChineseTextLabel, "新宋体", 22);
     ExpectFont(m.Form15.Label2, "新宋体", 22);
     EXPECT_EQ(m.Form15.Label2.Font().Bold, subtitleBold) << "the subtitle keeps its style";
 }
@@ -450,7 +454,7 @@ TEST(FontMenus, ChosenFontsSurviveTheSettingsAndANewStart) {
     const std::pair<const ui::Control*, const ui::Font*> masters[] = {
         {&n.fullTextWords.AllWordTextLabel[0], &choices[0].font},     {&n.lessonTexts.AllChineseLabel[0], &choices[1].font},
         {&n.wordRows.SenWordLabel[0], &choices[2].font},         {&n.sentenceChinese.SenChineseLabel, &choices[3].font},
-        {&n.miniStrip.MiniEnglishTextLabel[0], &choices[4].font}, {&n.sentenceChinese.MiniChineseTextLabel, &choices[5].font},
+        {&n.miniStrip.MiniEnglishTextLabel[0], &choices[4].font}, {&n.miniChinese.MiniChineseTextLabel, &choices[5].font},
         {&n.Form15.Label1[0], &choices[6].font},        {&n.Form15.Label2, &choices[7].font},
     };
     for (const auto& [control, font] : masters) ExpectFont(*control, font->Name, font->Size);

@@ -8,7 +8,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "dictation/word_dictation_row_controls.h"
@@ -17,13 +16,16 @@
 #include "dictionary/word_list_row_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace fonts_test {
 namespace full_text_steps_test {
@@ -320,7 +322,7 @@ TEST(SentenceSteps, AStepMovesTheSentenceGroupAndEndsTheTemplatesAtTheMargin) {
             EXPECT_FLOAT_EQ(m.wordDictationRow.WriteWordLabel[k].Font().Size, english + s) << k;
             EXPECT_FLOAT_EQ(m.fillInRow.CurrentWordSenLabel[k].Font().Size, english + s) << k;
         }
-        for (const ui::Label* line : {&m.Label1[114], &m.Label1[122], &m.sentenceChinese.VoiceChineseTextLabel})
+        for (const ui::Label* line : {&m.Label1[114], &m.Label1[122], &m.wordStudyChinese.VoiceChineseTextLabel})
             EXPECT_FLOAT_EQ(line->Font().Size, chinese + s) << line->Path();
         EXPECT_FLOAT_EQ(m.miniStrip.MiniEnglishTextLabel[0].Font().Size, miniWords) << "the mini window's labels keep theirs";
         // After the presenter and GetWord, the dictation tips stand where SetCue puts them.
@@ -348,11 +350,11 @@ TEST(MiniSteps, OnlyTheTwoMeasuringLabelsMove) {
         app::MainForm& m = fw.m();
         const double s = 3 * m.DpiRatio;
         const double english = m.Label1[75].Font().Size, chinese = m.Label1[76].Font().Size;
-        const double master = m.sentenceChinese.MiniChineseTextLabel.Font().Size, sentence = m.wordRows.SenWordLabel[0].Font().Size;
+        const double master = m.miniChinese.MiniChineseTextLabel.Font().Size, sentence = m.wordRows.SenWordLabel[0].Font().Size;
         m.fonts.MiniSetFontBig();
         EXPECT_FLOAT_EQ(m.Label1[75].Font().Size, english + s);
         EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese + s);
-        EXPECT_FLOAT_EQ(m.sentenceChinese.MiniChineseTextLabel.Font().Size, master);
+        EXPECT_FLOAT_EQ(m.miniChinese.MiniChineseTextLabel.Font().Size, master);
         EXPECT_FLOAT_EQ(m.wordRows.SenWordLabel[0].Font().Size, sentence);
         m.fonts.MiniSetFontSmall();
         EXPECT_FLOAT_EQ(m.Label1[76].Font().Size, chinese);

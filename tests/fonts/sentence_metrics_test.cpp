@@ -2,13 +2,14 @@
 // word-in-sentence study built again in the new heights.
 #include <gtest/gtest.h>
 
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
 #include "presenter/face.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace fonts_test {
 namespace sentence_metrics_test {
@@ -41,7 +42,7 @@ TEST(SentenceMetrics, TheFactorsOfTheTwoMasters) {
         ExpectFont(m.fillInHints.CurrentWordTextLabel[2], hintPronFace, c.pronHint);
         EXPECT_FLOAT_EQ(m.fillInHints.CurrentWordTextLabel[4].Font().Size, 9) << "the 复读 hint is not touched";
         for (int k : {114, 115, 116, 117, 118, 119, 120, 121, 122, 151, 144}) ExpectFont(m.Label1[k], "楷体", c.chinese);
-        EXPECT_FLOAT_EQ(m.sentenceChinese.VoiceChineseTextLabel.Font().Size, c.chinese);
+        EXPECT_FLOAT_EQ(m.wordStudyChinese.VoiceChineseTextLabel.Font().Size, c.chinese);
     }
 }
 
@@ -52,7 +53,7 @@ TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
     m.wordRows.SenWordLabel[0].SetFont({"Arial", 18});
     m.fonts.FitSentencePanelLabels();
     const double pronTop = m.RecordWordPronLabel().Top(), meaningTop = m.RecordWordChineseLabel().Top();
-    const double rowTop = m.wordStudyRow.RecordWordLabel[0].Top(), chineseTop = m.sentenceChinese.VoiceChineseTextLabel.Top();
+    const double rowTop = m.wordStudyRow.RecordWordLabel[0].Top(), chineseTop = m.wordStudyChinese.VoiceChineseTextLabel.Top();
     const double currentGrowth = -m.RecordCurrentWordLabel().Height();
     const double pronGrowth = -m.RecordWordPronLabel().Height();
 
@@ -70,8 +71,8 @@ TEST(SentenceMetrics, AGrownEnglishFontPushesTheWordStudyStackDown) {
     EXPECT_NEAR(m.wordStudyRow.RecordWordLabel[0].Left() + m.wordStudyRow.RecordWordLabel[0].Width(), 390 * d, 1e-6);
     for (int i = 1; i <= m.wordRows.SenWordLabel.UBound(); ++i) EXPECT_DOUBLE_EQ(m.wordStudyRow.RecordWordLabel[i].Top(), m.wordStudyRow.RecordWordLabel[0].Top());
     const ui::Label& last = m.wordStudyRow.RecordWordLabel[m.presenter.SenWordCount];
-    EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Top(), Bottom(last) + 90 * d);
-    EXPECT_GT(m.sentenceChinese.VoiceChineseTextLabel.Top(), chineseTop);
+    EXPECT_DOUBLE_EQ(m.wordStudyChinese.VoiceChineseTextLabel.Top(), Bottom(last) + 90 * d);
+    EXPECT_GT(m.wordStudyChinese.VoiceChineseTextLabel.Top(), chineseTop);
     EXPECT_DOUBLE_EQ(m.fillInRow.CurrentWordSenLabel[0].Left(), m.wordRows.SenWordLabel[0].Left());
 }
 
@@ -80,7 +81,7 @@ TEST(SentenceMetrics, NoSentenceWordsYetLeavesTheChineseSentenceWhereItIs) {
     app::MainForm& m = fw.m();
     m.presenter.SenWordCount = 0;
     m.fonts.FitSentencePanelLabels();
-    EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Top(), Bottom(m.wordStudyRow.RecordWordLabel[0]) + 90 * m.DpiRatio)
+    EXPECT_DOUBLE_EQ(m.wordStudyChinese.VoiceChineseTextLabel.Top(), Bottom(m.wordStudyRow.RecordWordLabel[0]) + 90 * m.DpiRatio)
         << "placed under the template when the sentence has no tokens";
 }
 

@@ -8,9 +8,9 @@
 
 #include "app/controls/mode_panels.h"
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/window_frame.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "fillin/word_study_copy_controls.h"
 #include "layout/face.h"
 #include "presenter/face.h"
 #include "support/study_window.h"
@@ -54,7 +54,7 @@ TEST(PanelBackgrounds, TheResultBannersStandInTheirPanelsWithTheirTexts) {
     StudyWindow w(3);
     app::MainForm& m = w.m;
     EXPECT_EQ(m.CurrentWordRightTip().Container(), &m.modePanels.CurrentWordModePicture);
-    EXPECT_EQ(m.RecordWordRightTip().Container(), &m.typingRows.RecordCopyPicture);
+    EXPECT_EQ(m.RecordWordRightTip().Container(), &m.wordStudyCopy.RecordCopyPicture);
     for (ui::Label* text : {&m.CurrentWordRightText(), &m.RecordWordRightText()}) {
         EXPECT_TRUE(text->Visible()) << text->Name();
         EXPECT_TRUE(text->AutoSize()) << text->Name();

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "app/controls/mode_panels.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "layout/face.h"
 #include "layout/word_flow.h"
@@ -18,6 +19,7 @@
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
+#include "reading/sentence_chinese_controls.h"
 #include "support/study_window.h"
 #include "ui/form.h"
 #include "ui/headless/headless_environment.h"
@@ -149,9 +151,9 @@ TEST_F(Reflow, TheCoversLieOverTheirChineseLines) {
                          &m.CurrentWordChineseLabel(), &m.CurrentWordChineseCoverLabel(),
                          &m.ClickChineseCoverLabel()})
         EXPECT_TRUE(sameRect(*l, chinese)) << l->Path();
-    EXPECT_DOUBLE_EQ(m.WriteChineseCoverLabel().Top(), m.sentenceChinese.WriteWordChineseLabel.Top());
+    EXPECT_DOUBLE_EQ(m.WriteChineseCoverLabel().Top(), m.wordDictationChinese.WriteWordChineseLabel.Top());
     EXPECT_DOUBLE_EQ(m.WriteChineseCoverLabel().Width(), chinese.Width());
-    EXPECT_TRUE(sameRect(m.RecordChineseCoverLabel(), m.sentenceChinese.VoiceChineseTextLabel));
+    EXPECT_TRUE(sameRect(m.RecordChineseCoverLabel(), m.wordStudyChinese.VoiceChineseTextLabel));
     const ui::Label& lastChoice = m.orderingChoices.ShowClickLabel[m.presenter.BlankCount];
     EXPECT_DOUBLE_EQ(m.OrderChineseCoverLabel().Top(), lastChoice.Top() + lastChoice.Height() + 150);
     EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), m.OrderChineseCoverLabel().Top());

@@ -7,23 +7,26 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_positions.h"
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/menu_entries.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/spelling_position_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "fillin/word_study_copy_controls.h"
 #include "layout/face.h"
 #include "layout/layout_window.h"
 #include "layout/window_rect.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/lesson_step_controls.h"
+#include "reading/sentence_position_controls.h"
 #include "support/audit_walk.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
@@ -172,7 +175,7 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
             const ui::Control& restore = m.windowFrame.MaxCommand.Visible() ? static_cast<const ui::Control&>(m.windowFrame.MaxCommand)
                                                                 : m.windowFrame.NormalCommand;
             const std::vector<const ui::Control*> buttons = {&m.windowFrame.ExitCommand, &restore, &m.windowFrame.MiniCommand,
-                                                             &m.navigation.BackLessonCommand, &m.navigation.NextLessonCommand};
+                                                             &m.lessonSteps.BackLessonCommand, &m.lessonSteps.NextLessonCommand};
             for (const ui::Control* b : buttons) {
                 SCOPED_TRACE(b->Path());
                 const layout::WindowRect r = OnWindow(*b);
@@ -187,7 +190,7 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
                 const ui::Control& text;
                 const ui::Control& panel;
             } boxes[] = {{m.BackInputPicture(), m.modeSwitch.BackText, m.modePanels.BackModePicture},
-                         {m.typingRows.RecordCopyPicture, m.RecordCopyText(), m.modePanels.VoiceModePicture}};
+                         {m.wordStudyCopy.RecordCopyPicture, m.RecordCopyText(), m.modePanels.VoiceModePicture}};
             for (const auto& b : boxes) {
                 SCOPED_TRACE(b.box.Path());
                 EXPECT_LE(b.box.Left() + b.box.Width(), b.panel.Width());
@@ -195,8 +198,8 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
             }
             // Word dictation's bar stays whole inside its panel, left of the settings icon.
             const ui::Control& icon = m.windowLayout.Image10[3];
-            for (int k = 0; k <= m.navigation.WriteCommand.UBound(); ++k) {
-                const ui::Button& b = m.navigation.WriteCommand[k];
+            for (int k = 0; k <= m.wordDictationButtons.WriteCommand.UBound(); ++k) {
+                const ui::Button& b = m.wordDictationButtons.WriteCommand[k];
                 if (!b.Visible()) continue;
                 SCOPED_TRACE(b.Caption());
                 EXPECT_LE(b.Left() + b.Width(), icon.Left());
@@ -233,7 +236,7 @@ TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[8].Left(), 24460 + 138);
     EXPECT_DOUBLE_EQ(m.Label1[38].Top(), 13165);
     EXPECT_DOUBLE_EQ(m.Label1[41].Top(), 13165);
-    EXPECT_DOUBLE_EQ(m.positions.SenPosLabel.Left(), 25085 - m.positions.SenPosLabel.Width() - 330);
+    EXPECT_DOUBLE_EQ(m.sentencePosition.SenPosLabel.Left(), 25085 - m.sentencePosition.SenPosLabel.Width() - 330);
     EXPECT_DOUBLE_EQ(m.TestProgressPicture().Top(), 15600 - 910);
     EXPECT_DOUBLE_EQ(m.windowFrame.ExitCommand.Left(), 28800 - m.windowFrame.ExitCommand.Width());
     EXPECT_DOUBLE_EQ(m.OptionPicture().Left(), 28800 - 1170 - 1830);
@@ -336,8 +339,8 @@ TEST(WindowStates, FreeSpellingComesBackFromTheMaximisedWindowAsItWas) {
         m.form2.dictation.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
         ASSERT_EQ(m.ModeIndex, modes::ModeWrite);
         const std::vector<const ui::Control*> rows = {&m.Label1[5],     &m.Label1[6],         &m.spelling.WriteText,
-                                                      &m.typingRows.RichTextBox2,  &m.typingRows.WriteSenChineseLabel, &m.Label1[14],
-                                                      &m.positions.PenSenPosLabel, &m.typingRows.ChineseCheckImage};
+                                                      &m.spellingLines.RichTextBox2,  &m.spellingLines.WriteSenChineseLabel, &m.Label1[14],
+                                                      &m.spellingPosition.PenSenPosLabel, &m.spellingLines.ChineseCheckImage};
         std::vector<ui::Rect> before;
         for (const ui::Control* c : rows) before.push_back({c->Left(), c->Top(), c->Width(), c->Height()});
         m.layout.MaxCommand_Click();

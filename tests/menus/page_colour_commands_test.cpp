@@ -3,7 +3,6 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
@@ -12,6 +11,7 @@
 #include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
+#include "reading/sentence_note_controls.h"
 #include "support/study_window.h"
 
 namespace menus {
@@ -55,7 +55,7 @@ TEST_F(PageColours, ASchemeColoursEveryPanelAndReloadsTheLesson) {
                                         static_cast<const ui::Control*>(&m.wordList.WordListPicture),
                                         static_cast<const ui::Control*>(&m.pages.TextPicture),
                                         static_cast<const ui::Control*>(&m.pages.MainPicture),
-                                        static_cast<const ui::Control*>(&m.notes.SenNoteText),
+                                        static_cast<const ui::Control*>(&m.sentenceNote.SenNoteText),
                                         static_cast<const ui::Control*>(&m.spelling.WriteText)})
             EXPECT_EQ(page->BackColor(), c.page) << page->Path();
         EXPECT_EQ(m.tabs.ModeShape[3].FillColor(), c.page);

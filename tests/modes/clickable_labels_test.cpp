@@ -6,18 +6,22 @@
 #include <vector>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "modes/face.h"
 #include "modes/help_texts.h"
 #include "modes/mode_index.h"
+#include "practice/recall_chinese_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "support/study_window.h"
 #include "tutorials/tutorials.h"
 
@@ -115,9 +119,9 @@ TEST_F(Labels, EachChineseLineAndItsCoverAlternate) {
     const struct {
         int cover;
         ui::Label* chinese;
-    } reveals[] = {{M::kWriteChineseCoverLabel, &m.sentenceChinese.WriteWordChineseLabel},
-                   {M::kClickChineseCoverLabel, &m.sentenceChinese.ClickWordChineseLabel},
-                   {M::kRecordChineseCoverLabel, &m.sentenceChinese.VoiceChineseTextLabel}};
+    } reveals[] = {{M::kWriteChineseCoverLabel, &m.wordDictationChinese.WriteWordChineseLabel},
+                   {M::kClickChineseCoverLabel, &m.recallChinese.ClickWordChineseLabel},
+                   {M::kRecordChineseCoverLabel, &m.wordStudyChinese.VoiceChineseTextLabel}};
     for (const auto& r : reveals) {
         SCOPED_TRACE(r.cover);
         m.Label1[r.cover].SetVisible(true);
@@ -133,13 +137,13 @@ TEST_F(Labels, SentenceStudysCoverShowsTheChineseWithTheNoteOrItsPlaceholder) {
         SCOPED_TRACE(note);
         m.SenChineseCoverLabel().SetVisible(true);
         m.sentenceChinese.SenChineseLabel.SetVisible(false);
-        m.notes.SenNoteText.SetVisible(false);
-        m.notes.SenNoteText.SetText(note);
+        m.sentenceNote.SenNoteText.SetVisible(false);
+        m.sentenceNote.SenNoteText.SetText(note);
         Click(M::kSenChineseCoverLabel);
         EXPECT_FALSE(m.SenChineseCoverLabel().Visible());
         EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
-        EXPECT_TRUE(m.notes.SenNoteText.Visible());
-        EXPECT_EQ(m.notes.NoneNotePicture.Visible(), note.empty());
+        EXPECT_TRUE(m.sentenceNote.SenNoteText.Visible());
+        EXPECT_EQ(m.sentenceNoteRow.NoneNotePicture.Visible(), note.empty());
     }
 }
 

@@ -7,18 +7,18 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "audio/voice_windows.h"
 #include "dictation/face.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "modes/delay_timers.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
@@ -240,10 +240,10 @@ TEST_F(DelayTimers, TipsAndNoticesHideAndTheFinishedDictationGoesOn) {
     for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.FirstSenNotice(),
                               &m.BackToFirstTip(), &m.NextLessonTip()})
         EXPECT_FALSE(p->Visible()) << p->Path();
-    m.navigation.WriteCommand[4].SetVisible(true);
+    m.wordDictationButtons.WriteCommand[4].SetVisible(true);
     m.loaderTimers.WriteNextSenTimer().SetEnabled(true);
     w.d.Advance(150);
-    EXPECT_FALSE(m.navigation.WriteCommand[4].Visible());
+    EXPECT_FALSE(m.wordDictationButtons.WriteCommand[4].Visible());
     EXPECT_EQ(m.CurrentSentence, 2);
 }
 
@@ -265,7 +265,7 @@ TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFol
     m.modes.RecordReadCount = 2;
     m.NoteReadSen = false;
     m.wordPanel.WordChineseTextLabel.SetCaption("词");
-    m.sentenceChinese.VoiceChineseTextLabel.SetVisible(false);
+    m.wordStudyChinese.VoiceChineseTextLabel.SetVisible(false);
     m.RecordChineseCoverLabel().SetVisible(true);
     m.loaderTimers.RecordWordTimer().SetEnabled(true);
     w.d.Advance(m.loaderTimers.RecordWordTimer().Interval());
@@ -275,7 +275,7 @@ TEST_F(DelayTimers, TheWordOfWordInSentenceStudyIsReadItsCountThenTheSentenceFol
     EXPECT_TRUE(w.Playing()) << "the sentence plays after the word";
     EXPECT_EQ(m.RecordWordChineseLabel().Caption(), "词");
     EXPECT_EQ(m.RecordWordChineseLabel().ForeColor(), ui::color::Black);
-    EXPECT_TRUE(m.sentenceChinese.VoiceChineseTextLabel.Visible());
+    EXPECT_TRUE(m.wordStudyChinese.VoiceChineseTextLabel.Visible());
     EXPECT_FALSE(m.RecordChineseCoverLabel().Visible());
 
     // With one reading the first step already goes on; with "不朗读" and no automatic mode nothing follows.

@@ -9,8 +9,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/spoken_text.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
@@ -21,6 +19,8 @@
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
@@ -28,6 +28,7 @@
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -159,7 +160,7 @@ TEST_F(Keys, WordDictationHoldsItsAutomaticHintWhileAWordStepKeyIsDown) {
     // With the hint box open the key-up starts no automatic hint; in test mode nothing holds.
     m.modeSwitch.Timer20.SetEnabled(false);
     m.hintBoxFrame.WordCuePicture.SetVisible(true);
-    m.navigation.WriteCommand[6].SetEnabled(false);  // Left steps nowhere: the box stays open
+    m.wordDictationButtons.WriteCommand[6].SetEnabled(false);  // Left steps nowhere: the box stays open
     Press(key::Left);
     EXPECT_FALSE(m.modeSwitch.Timer20.Enabled());
     m.WriteTestMode = 1;
@@ -272,22 +273,22 @@ TEST_F(Keys, RightAndF8AtAFinishedSentenceGoOnOnlyAfterTheKeyWasReleased) {
         SCOPED_TRACE(stepKey);
         Enter(ModeWriteWord, 2);
         m.WriteTestMode = 0;
-        m.navigation.WriteCommand[5].SetEnabled(false);  // no blank left
+        m.wordDictationButtons.WriteCommand[5].SetEnabled(false);  // no blank left
         w.d.KeyUp(m, key::Shift);
         w.d.KeyDown(m, stepKey);  // the first press after a key-up
         EXPECT_EQ(m.CurrentSentence, 3);
-        m.navigation.WriteCommand[5].SetEnabled(false);
+        m.wordDictationButtons.WriteCommand[5].SetEnabled(false);
         w.d.KeyDown(m, stepKey);  // auto-repeat of the held key
         EXPECT_EQ(m.CurrentSentence, 3);
         w.d.KeyUp(m, stepKey);
-        m.navigation.WriteCommand[5].SetEnabled(false);
+        m.wordDictationButtons.WriteCommand[5].SetEnabled(false);
         w.d.KeyDown(m, stepKey);
         EXPECT_EQ(m.CurrentSentence, 4);
         w.d.KeyUp(m, stepKey);
     }
     Enter(ModeWriteWord, 2);
     m.WriteTestMode = 1;  // the word-step keys do nothing in a test
-    m.navigation.WriteCommand[5].SetEnabled(false);
+    m.wordDictationButtons.WriteCommand[5].SetEnabled(false);
     Press(key::Right);
     EXPECT_EQ(m.CurrentSentence, 2);
 }
@@ -372,22 +373,22 @@ TEST_F(Keys, F11UncoversTheChineseOfEachExercise) {
         ui::Label* cover;
         ui::Label* chinese;
     } cases[] = {{ModeBack, &m.BackChineseCoverLabel(), &m.BackChineseLabel()},
-                 {ModeWriteWord, &m.WriteChineseCoverLabel(), &m.sentenceChinese.WriteWordChineseLabel},
+                 {ModeWriteWord, &m.WriteChineseCoverLabel(), &m.wordDictationChinese.WriteWordChineseLabel},
                  {ModeCurrentWord, &m.CurrentWordChineseCoverLabel(), &m.CurrentWordChineseLabel()},
-                 {ModeVoice, &m.RecordChineseCoverLabel(), &m.sentenceChinese.VoiceChineseTextLabel}};
+                 {ModeVoice, &m.RecordChineseCoverLabel(), &m.wordStudyChinese.VoiceChineseTextLabel}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Enter(c.mode);
         c.cover->SetVisible(true);
         c.chinese->SetVisible(false);
-        m.sentenceChinese.VoiceChineseTextLabel.SetMousePointer(99);
+        m.wordStudyChinese.VoiceChineseTextLabel.SetMousePointer(99);
         const std::string score = m.sentenceScore.SenFractionLabel.Caption();
         Press(key::F11);
         EXPECT_FALSE(c.cover->Visible());
         EXPECT_TRUE(c.chinese->Visible());
         EXPECT_EQ(m.sentenceScore.SenFractionLabel.Caption(), score) << "no cost";
         if (c.mode == ModeVoice) {
-            EXPECT_EQ(m.sentenceChinese.VoiceChineseTextLabel.MousePointer(), 0);
+            EXPECT_EQ(m.wordStudyChinese.VoiceChineseTextLabel.MousePointer(), 0);
         }
     }
 }
@@ -453,13 +454,13 @@ TEST_F(Keys, KeysAndDelayedStepsWaitWhileALessonLoads) {
         w.d.KeyDown(m, key::PageDown);
         w.d.KeyUp(m, key::PageDown);
     });
-    m.navigation.WriteCommand[4].SetVisible(true);
+    m.wordDictationButtons.WriteCommand[4].SetVisible(true);
     m.loaderTimers.WriteNextSenTimer().Restart();
     w.fx.OpenNode(m.course.TreeView1.Node("[自建]课本1")->Index() + 1);
     ASSERT_TRUE(keyDuring) << "the notice did not hold the load open";
     EXPECT_FALSE(m.content.LessonLoadInProgress());
     EXPECT_EQ(m.CurrentSentence, 2) << "a key acted during the load";
-    EXPECT_TRUE(m.navigation.WriteCommand[4].Visible()) << "a delayed step acted during the load";
+    EXPECT_TRUE(m.wordDictationButtons.WriteCommand[4].Visible()) << "a delayed step acted during the load";
     EXPECT_FALSE(m.loaderTimers.WriteNextSenTimer().Enabled());
     w.fx.env.services.boxOpenMs = 0;
     Press(key::PageDown);  // afterwards keys work again

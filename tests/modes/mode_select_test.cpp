@@ -8,7 +8,6 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
 #include "app/controls/tabs.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/engine_controls.h"
@@ -26,6 +25,7 @@
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "presenter/face.h"
+#include "reading/lesson_step_controls.h"
 #include "support/study_window.h"
 #include "video/floating_video_controls.h"
 #include "video/floating_video_surface_controls.h"
@@ -187,12 +187,12 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     EXPECT_EQ(m.form2.audio.PauseReadLesson.Caption(), "继续朗读");
     // Translation practice has its reset button instead of the full text's buttons.
     EXPECT_TRUE(m.modeSwitch.ResetCommand.Visible());
-    EXPECT_FALSE(m.navigation.NextLessonCommand.Visible());
+    EXPECT_FALSE(m.lessonSteps.NextLessonCommand.Visible());
     EXPECT_FALSE(m.modeSwitch.AllChineseCheckLabel.Visible());
     Select(ModeAll);
     EXPECT_FALSE(m.modeSwitch.ResetCommand.Visible());
-    EXPECT_TRUE(m.navigation.NextLessonCommand.Visible());
-    EXPECT_TRUE(m.navigation.BackLessonCommand.Visible());
+    EXPECT_TRUE(m.lessonSteps.NextLessonCommand.Visible());
+    EXPECT_TRUE(m.lessonSteps.BackLessonCommand.Visible());
     EXPECT_TRUE(m.modeSwitch.AllChineseCheckImage.Visible());
 }
 

@@ -6,10 +6,10 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/notes.h"
 #include "app/controls/tabs.h"
 #include "audio/face.h"
 #include "content/face.h"
+#include "content/note_popup_controls.h"
 #include "dictation/face.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
@@ -23,6 +23,8 @@
 #include "practice/translation_key_sink_controls.h"
 #include "presenter/face.h"
 #include "reading/full_text_key_sink_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "support/study_window.h"
 #include "video/video_bar_controls.h"
 #include "video/video_timer_controls.h"
@@ -137,19 +139,19 @@ TEST_F(Tabs, AClickOnTheCurrentTabStopsPlaybackAndEveryPendingRepeat) {
 
 TEST_F(Tabs, FullTextAndSentenceStudyCarryTheNoteAcross) {
     m.modes.TabImage_Click(ModeSen);
-    m.notes.SenNoteText.SetText("a note");
+    m.sentenceNote.SenNoteText.SetText("a note");
     m.modes.TabImage_Click(ModeAll);
-    EXPECT_EQ(m.notes.AllNoteText.Text(), "a note");
-    m.notes.AllNoteText.SetText("changed");
+    EXPECT_EQ(m.notePopup.AllNoteText.Text(), "a note");
+    m.notePopup.AllNoteText.SetText("changed");
     m.modes.TabImage_Click(ModeSen);
-    EXPECT_EQ(m.notes.SenNoteText.Text(), "changed");
-    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
-    m.notes.AllNoteText.SetText("");
+    EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "changed");
+    EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
+    m.notePopup.AllNoteText.SetText("");
     m.modes.TabImage_Click(ModeSen);
-    EXPECT_TRUE(m.notes.NoneNotePicture.Visible());  // the Chinese shows, the note is empty
+    EXPECT_TRUE(m.sentenceNoteRow.NoneNotePicture.Visible());  // the Chinese shows, the note is empty
     m.presenter.SenChineseCheck = 0;
     m.modes.TabImage_Click(ModeSen);
-    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+    EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
 }
 
 TEST_F(Tabs, WordDictationTakesTheHeadwordOfItsBlankOnlyWhenItIsAWord) {

@@ -12,13 +12,14 @@
 #include "practice_window.h"
 #include "presenter/face.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/navigation.h"
 #include "practice/practice_controls.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "practice/recall_row_controls.h"
+#include "practice/recall_button_controls.h"
+#include "practice/recall_chinese_controls.h"
+#include "practice/recall_start_controls.h"
+#include "practice/recall_step_controls.h"
 
 namespace practice_test {
 namespace sentence_recall_test {
@@ -187,7 +188,7 @@ TEST_F(SentenceRecall, ARightClickOnAnotherWordRestartsWithItsPlaceholdersUnderI
 
 TEST_F(SentenceRecall, BackAtTheFirstSentenceShowsTheNoticeForOneSecondAndStays) {
     ASSERT_EQ(m.CurrentSentence, 1);
-    ui::Button& back = m.sentenceTools.ClickWordModeCommand[1];
+    ui::Button& back = m.recallButtons.ClickWordModeCommand[1];
     ASSERT_TRUE(back.Visible());
     EXPECT_EQ(back.Caption(), "上一句");
     d.Click(back);
@@ -206,14 +207,14 @@ TEST_F(SentenceRecall, BackAtTheFirstSentenceShowsTheNoticeForOneSecondAndStays)
 TEST_F(SentenceRecall, ShowAllRevealsTheWordsThenTheChineseThenGoesOn) {
     m.presenter.ClickChineseCheck = 0;
     m.presenter.ShowCurrentSen();
-    ASSERT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
-    ui::Button& all = m.sentenceTools.ClickWordModeCommand[2];
+    ASSERT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());
+    ui::Button& all = m.recallButtons.ClickWordModeCommand[2];
     EXPECT_EQ(all.Caption(), "全显");
     d.Click(all);
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(Shown(i)) << i;
-    EXPECT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+    EXPECT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());
     d.Click(all);
-    EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+    EXPECT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
     EXPECT_FALSE(m.ClickChineseCoverLabel().Visible());
     EXPECT_EQ(m.CurrentSentence, 1);
     d.Click(all);
@@ -225,9 +226,9 @@ TEST_F(SentenceRecall, ASentenceWithoutWordsShowsItsChineseAtTheFirstPress) {
     m.presenter.ClickChineseCheck = 0;
     m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
-    d.Click(m.sentenceTools.ClickWordModeCommand[2]);
-    EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
-    d.Click(m.sentenceTools.ClickWordModeCommand[2]);
+    d.Click(m.recallButtons.ClickWordModeCommand[2]);
+    EXPECT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
+    d.Click(m.recallButtons.ClickWordModeCommand[2]);
     EXPECT_EQ(m.CurrentSentence, 1) << "the last sentence goes on by the lesson-end action";
 }
 
@@ -244,12 +245,12 @@ TEST_F(SentenceRecall, APanelClickClosesAnOpenBoxOnlyAndGoesOnOnceEveryWordShows
 TEST_F(SentenceRecall, ResetCoversTheWordsAndTheChineseByItsCheck) {
     for (int check : {1, 0}) {
         m.presenter.ClickChineseCheck = check;
-        d.Click(m.sentenceTools.ClickWordModeCommand[2]);
+        d.Click(m.recallButtons.ClickWordModeCommand[2]);
         m.ClickChineseCoverLabel().RaiseClick();  // the Chinese revealed by a click
-        ASSERT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+        ASSERT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
         d.Click(m.practicePanel.WordRestCommand);
         for (int i : kWords) EXPECT_TRUE(Covered(i)) << i;
-        EXPECT_EQ(m.sentenceChinese.ClickWordChineseLabel.Visible(), check == 1) << check;
+        EXPECT_EQ(m.recallChinese.ClickWordChineseLabel.Visible(), check == 1) << check;
         EXPECT_TRUE(m.presenter.LastCueWord.empty());
     }
 }
@@ -259,42 +260,42 @@ TEST_F(SentenceRecall, TheChineseMenuItemSwitchesTheLineAndItsCaption) {
     m.form2.practice.ClickSetChinese.RaiseClick();
     EXPECT_EQ(m.presenter.ClickChineseCheck, 0);
     EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "显示中文");
-    EXPECT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+    EXPECT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());
     EXPECT_TRUE(m.ClickChineseCoverLabel().Visible());
     d.Click(m.ClickChineseCoverLabel());
-    EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
-    d.Click(m.sentenceChinese.ClickWordChineseLabel);
-    EXPECT_FALSE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+    EXPECT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
+    d.Click(m.recallChinese.ClickWordChineseLabel);
+    EXPECT_FALSE(m.recallChinese.ClickWordChineseLabel.Visible());
     m.form2.practice.ClickSetChinese.RaiseClick();
     EXPECT_EQ(m.form2.practice.ClickSetChinese.Caption(), "隐藏中文");
-    EXPECT_TRUE(m.sentenceChinese.ClickWordChineseLabel.Visible());
+    EXPECT_TRUE(m.recallChinese.ClickWordChineseLabel.Visible());
 }
 
 TEST_F(SentenceRecall, TheButtonRowAndItsNavigation) {
     struct Place {
         ui::Button* button;
         double left;
-    } row[] = {{&m.navigation.WordBackCommand, 15},       {&m.sentenceTools.ClickWordModeCommand[1], 15}, {&m.navigation.WordNextCommand, 1290},
-               {&m.navigation.WordBegainCommand, 1290},   {&m.sentenceTools.ClickWordModeCommand[0], 2565},
-               {&m.sentenceTools.ClickWordModeCommand[2], 3840}, {&m.practicePanel.WordRestCommand, 5115}};
+    } row[] = {{&m.recallSteps.WordBackCommand, 15},       {&m.recallButtons.ClickWordModeCommand[1], 15}, {&m.recallSteps.WordNextCommand, 1290},
+               {&m.recallStart.WordBegainCommand, 1290},   {&m.recallButtons.ClickWordModeCommand[0], 2565},
+               {&m.recallButtons.ClickWordModeCommand[2], 3840}, {&m.practicePanel.WordRestCommand, 5115}};
     for (const Place& b : row) {
         EXPECT_EQ(b.button->Container(), &m.modePanels.ClickWordModePicture) << b.button->Path();
         EXPECT_DOUBLE_EQ(b.button->Left(), b.left * m.DpiRatio) << b.button->Path();
     }
-    EXPECT_TRUE(m.sentenceTools.ClickWordModeCommand[1].Visible());
-    EXPECT_FALSE(m.navigation.WordBackCommand.Visible());
-    d.Click(m.navigation.WordNextCommand);
+    EXPECT_TRUE(m.recallButtons.ClickWordModeCommand[1].Visible());
+    EXPECT_FALSE(m.recallSteps.WordBackCommand.Visible());
+    d.Click(m.recallSteps.WordNextCommand);
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_TRUE(m.navigation.WordBackCommand.Visible());
-    d.Click(m.navigation.WordBackCommand);
+    EXPECT_TRUE(m.recallSteps.WordBackCommand.Visible());
+    d.Click(m.recallSteps.WordBackCommand);
     EXPECT_EQ(m.CurrentSentence, 1);
 }
 
 TEST_F(SentenceRecall, HoveringTheLessonEndButtonShowsItsTipUntilTheTimerHidesIt) {
     m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
-    ASSERT_TRUE(m.navigation.WordBegainCommand.Visible());
-    d.MouseMove(m.navigation.WordBegainCommand);
+    ASSERT_TRUE(m.recallStart.WordBegainCommand.Visible());
+    d.MouseMove(m.recallStart.WordBegainCommand);
     EXPECT_TRUE(m.BackToFirstTip().Visible());
     d.MouseMove(m.modePanels.ClickWordModePicture);
     EXPECT_TRUE(m.BackToFirstTip().Visible()) << "kept while the tip timer runs";

@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/mode_panels.h"
-#include "app/controls/navigation.h"
 #include "practice/practice_controls.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "menus/form2.h"
@@ -18,6 +15,9 @@
 #include "dictionary/word_panel_controls.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
+#include "practice/ordering_row_controls.h"
+#include "practice/ordering_tip_controls.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace practice_test {
 namespace word_ordering_test {
@@ -103,13 +103,13 @@ TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy
     for (const char* w : {"cat", "saw"}) d.Click(Choice(w));
     d.Click(Choice("dog"));  // wrong while "the" is next
     EXPECT_EQ(m.practice.OrderWrongCount, 2);
-    EXPECT_FALSE(m.sentenceTools.OrderRightTip.Visible());
+    EXPECT_FALSE(m.orderingTip.OrderRightTip.Visible());
     d.Click(Choice("the"));
     d.Click(Choice("dog"));
-    EXPECT_TRUE(m.sentenceTools.OrderRightTip.Visible());
+    EXPECT_TRUE(m.orderingTip.OrderRightTip.Visible());
     EXPECT_EQ(m.practicePanel.OrderRightTipLabel.Caption(), "本句排序完成，正确率：60%");
-    EXPECT_DOUBLE_EQ(m.sentenceTools.OrderRightTip.Width(), m.practicePanel.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
-    EXPECT_DOUBLE_EQ(m.sentenceTools.OrderRightTip.Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 138 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.orderingTip.OrderRightTip.Width(), m.practicePanel.OrderRightTipLabel.Width() + 260 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.orderingTip.OrderRightTip.Top(), m.sentenceChinese.SenChineseLabel.Top() + m.sentenceChinese.SenChineseLabel.Height() + 138 * m.DpiRatio);
     EXPECT_DOUBLE_EQ(m.OrderChineseLabel().Top(), m.sentenceChinese.SenChineseLabel.Top());
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) EXPECT_TRUE(m.orderingSlots.OrderLabel[i].Visible()) << i;
 
@@ -120,7 +120,7 @@ TEST_F(WordOrdering, RightChoicesFillTheSlotsInOrderAndTheBannerShowsTheAccuracy
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
     d.MouseUp(m.modePanels.OrderModePicture);
     EXPECT_EQ(m.CurrentSentence, 2);
-    EXPECT_FALSE(m.sentenceTools.OrderRightTip.Visible());
+    EXPECT_FALSE(m.orderingTip.OrderRightTip.Visible());
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(WordOrdering, StartOverEmptiesTheSlotsAndKeepsTheChoicesWhereTheyWere) {
     const auto order = Choices();
     d.Click(Choice("saw"));
     d.Click(Choice("the"));
-    d.Click(m.navigation.OrderModeCommand[4]);
+    d.Click(m.orderingRow.OrderModeCommand[4]);
     EXPECT_EQ(Choices(), order);
     for (int k = 1; k <= 5; ++k) {
         EXPECT_TRUE(m.orderingChoices.ShowClickLabel[k].Visible()) << k;
@@ -182,22 +182,22 @@ TEST_F(WordOrdering, ASentenceWithoutWordsHasNoSlotNoChoiceAndNoBanner) {
     m.CurrentSentence = 3;
     m.presenter.ShowCurrentSen();
     EXPECT_EQ(m.presenter.BlankCount, 0);
-    EXPECT_FALSE(m.sentenceTools.OrderRightTip.Visible());
-    d.Click(m.navigation.OrderModeCommand[4]);
+    EXPECT_FALSE(m.orderingTip.OrderRightTip.Visible());
+    d.Click(m.orderingRow.OrderModeCommand[4]);
     SortBy(1);
-    EXPECT_FALSE(m.sentenceTools.OrderRightTip.Visible());
+    EXPECT_FALSE(m.orderingTip.OrderRightTip.Visible());
     d.MouseUp(m.modePanels.OrderModePicture);
     EXPECT_EQ(m.CurrentSentence, 3);
 }
 
 TEST_F(WordOrdering, TheButtonsAndTheRightPressOnThePlayButton) {
-    p.ExpectSpeedMenuOnTheDefaultEngineOnly([&] { d.MouseDown(m.navigation.OrderModeCommand[3], ui::button::Right); });
-    d.Click(m.navigation.OrderModeCommand[2]);
+    p.ExpectSpeedMenuOnTheDefaultEngineOnly([&] { d.MouseDown(m.orderingRow.OrderModeCommand[3], ui::button::Right); });
+    d.Click(m.orderingRow.OrderModeCommand[2]);
     EXPECT_EQ(m.CurrentSentence, 2);
-    d.Click(m.navigation.OrderModeCommand[1]);
+    d.Click(m.orderingRow.OrderModeCommand[1]);
     EXPECT_EQ(m.CurrentSentence, 1);
-    EXPECT_TRUE(m.navigation.OrderModeCommand[5].Visible());
-    EXPECT_FALSE(m.navigation.OrderModeCommand[1].Visible());
+    EXPECT_TRUE(m.orderingRow.OrderModeCommand[5].Visible());
+    EXPECT_FALSE(m.orderingRow.OrderModeCommand[1].Visible());
 }
 
 TEST_F(WordOrdering, TheChineseMenuItemSwitchesTheLineAndItsCaption) {

@@ -14,11 +14,11 @@
 #include "presenter/presenter.h"
 #include "support/media_time_print.h"
 #include "app/controls/course.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_positions.h"
-#include "app/controls/sentence_tools.h"
 #include "audio/engine_controls.h"
+#include "audio/voice_timing_box_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_position_controls.h"
+#include "reading/sentence_step_controls.h"
 
 namespace presenter_test {
 namespace bad_records_test {
@@ -48,9 +48,9 @@ TEST(BadRecords, ShownAsFarAsTheyGo) {
         lesson.Show(1);
         lesson.Show(2);
         EXPECT_EQ(m.presenter.SenWordCount, c.words);
-        EXPECT_EQ(m.positions.SenPosLabel.Caption(), "2 / 3");  // the steps after the record still ran
-        EXPECT_TRUE(m.navigation.SenBackCommand.Enabled());
-        EXPECT_TRUE(m.navigation.SenNextCommand.Enabled());
+        EXPECT_EQ(m.sentencePosition.SenPosLabel.Caption(), "2 / 3");  // the steps after the record still ran
+        EXPECT_TRUE(m.sentenceSteps.SenBackCommand.Enabled());
+        EXPECT_TRUE(m.sentenceSteps.SenNextCommand.Enabled());
         EXPECT_NE(presenter::InsideOf(m.presenter).StoredNote, "note");  // never the note of the sentence before
         EXPECT_EQ(m.sentenceChinese.SenChineseLabel.Caption(), c.chineseField);
     }
@@ -83,7 +83,7 @@ TEST(BadRecords, TimesAreTheirLeadingNumbersOnBothEngines) {
             EXPECT_EQ(m.StretchEnd, audio::MediaTime::FromSeconds(c.s2, engine));
             EXPECT_DOUBLE_EQ(m.ReadInterval, std::min(20000.0, (c.s2 - c.s1) * 1000));
             // The voice-timing boxes show the record's own text on the default engine.
-            EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), backup ? base::NumText(c.s1) : std::string(c.start));
+            EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), backup ? base::NumText(c.s1) : std::string(c.start));
         }
     }
 }
@@ -103,7 +103,7 @@ TEST(BadRecords, LessonCountBeyondTheRecordsHeld) {
     m.course.SenCountLabel.SetCaption("5");  // says more sentences than were loaded
     lesson.Show(4);
     EXPECT_EQ(m.presenter.SenWordCount, 0);
-    EXPECT_EQ(m.positions.SenPosLabel.Caption(), "4 / 1");
+    EXPECT_EQ(m.sentencePosition.SenPosLabel.Caption(), "4 / 1");
 }
 
 }  // namespace bad_records_test

@@ -4,23 +4,25 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_tools.h"
-#include "app/controls/typing_rows.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "content/record_edits.h"
 #include "dictation/menu_entries.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/menu_entries.h"
+#include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
+#include "practice/recall_chinese_controls.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
 #include "reading/mini_player_menu.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
 #include "reading/sentence_study_menu.h"
 
 namespace presenter_test {
@@ -63,8 +65,8 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
         ui::Label* cover;
     };
     const Panel panels[] = {
-        {&p.ClickChineseCheck, &m.form2.practice.ClickSetChinese, &m.sentenceChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel()},
-        {&p.WordChineseCheck, &m.form2.dictation.SenSetChinese, &m.sentenceChinese.WriteWordChineseLabel, &m.WriteChineseCoverLabel()},
+        {&p.ClickChineseCheck, &m.form2.practice.ClickSetChinese, &m.recallChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel()},
+        {&p.WordChineseCheck, &m.form2.dictation.SenSetChinese, &m.wordDictationChinese.WriteWordChineseLabel, &m.WriteChineseCoverLabel()},
         {&p.SenChineseCheck, &m.form2.sentenceStudy.SenModeChinese, &m.sentenceChinese.SenChineseLabel, &m.SenChineseCoverLabel()},
         {&p.OrderChineseCheck, &m.form2.practice.OrderSetChinese, &m.OrderChineseLabel(), &m.OrderChineseCoverLabel()},
         {&p.BackChineseCheck, &m.form2.dictation.BackSetChinese, &m.BackChineseLabel(), &m.BackChineseCoverLabel()},
@@ -79,13 +81,13 @@ TEST(ChineseCovers, SixPanelsFollowTheirSettings) {
             EXPECT_EQ(panel.cover->Visible(), setting == 0) << panel.cover->Path();
             EXPECT_EQ(panel.item->Caption(), setting == 0 ? "显示中文" : "隐藏中文");
         }
-        EXPECT_EQ(m.typingRows.WriteSenChineseLabel.Caption(), setting == 0 ? "■■！" : "你来！");
+        EXPECT_EQ(m.spellingLines.WriteSenChineseLabel.Caption(), setting == 0 ? "■■！" : "你来！");
         if (setting != 0) {
-            EXPECT_EQ(m.typingRows.WriteSenChineseLabel.ForeColor(), 0);
+            EXPECT_EQ(m.spellingLines.WriteSenChineseLabel.ForeColor(), 0);
         }
         EXPECT_EQ(m.form2.dictation.SetChineseText.Caption(), setting == 0 ? "显示中文" : "隐藏中文");
         // Sentence study's note goes with its Chinese.
-        EXPECT_EQ(m.notes.SenNoteText.Visible(), setting != 0);
+        EXPECT_EQ(m.sentenceNote.SenNoteText.Visible(), setting != 0);
     }
     // Every cover holds the cover text, every copy the Chinese.
     for (ui::Label* cover : m.ChineseCoverLabels()) EXPECT_EQ(cover->Caption(), "■■！") << cover->Path();
@@ -109,7 +111,7 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     app::MainForm& m = lesson.m;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.CueAutoFillTip(),
-             &m.PhraseCueTip(), &m.sentenceTools.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.modeSwitch.ABTip,
+             &m.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.modeSwitch.ABTip,
              &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
         c->SetVisible(true);
     m.practice.OrderWrongCount = 4;
@@ -118,7 +120,7 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     lesson.Show(2);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.CueAutoFillTip(),
-             &m.PhraseCueTip(), &m.sentenceTools.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.modeSwitch.ABTip,
+             &m.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.modeSwitch.ABTip,
              &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
@@ -131,11 +133,11 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
 TEST(PanelResets, SentenceWithoutBlanksKeepsTheFillButtonOff) {
     LessonOnScreen lesson({Record(Field({"..."}), "……", "1", "2"), Record(Field({Word("Go")}), "走", "2", "3")});
     app::MainForm& m = lesson.m;
-    m.navigation.WriteCommand[5].SetEnabled(false);  // as word dictation leaves a sentence with nothing to fill
+    m.wordDictationButtons.WriteCommand[5].SetEnabled(false);  // as word dictation leaves a sentence with nothing to fill
     lesson.Show(1);
-    EXPECT_FALSE(m.navigation.WriteCommand[5].Enabled());
+    EXPECT_FALSE(m.wordDictationButtons.WriteCommand[5].Enabled());
     lesson.Show(2);
-    EXPECT_TRUE(m.navigation.WriteCommand[5].Enabled());
+    EXPECT_TRUE(m.wordDictationButtons.WriteCommand[5].Enabled());
 }
 
 TEST(MergePreviews, CopiesAndTheTwoItems) {

@@ -7,7 +7,7 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
+#include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "content/lesson_record.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -21,6 +21,7 @@
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/sentence_chinese_controls.h"
 #include "video/subtitle_window.h"
 #include "video/video_bar_controls.h"
 #include "video/video_output_controls.h"
@@ -62,7 +63,7 @@ void SetPanels(app::MainForm& m) {
     m.spelling.WriteModePicture.SetHeight(5000);
     m.pages.AllWordTextPicture.SetBackColor(ui::RGB(250, 250, 240));
     m.EnglishCoverColorLabel().SetBackColor(ui::RGB(200, 200, 200));
-    for (ui::Label* l : {&m.sentenceChinese.SenChineseMeasureLabel, &m.sentenceChinese.SenEnglishMeasureLabel}) {
+    for (ui::Label* l : {&m.sentenceMeasures.SenChineseMeasureLabel, &m.sentenceMeasures.SenEnglishMeasureLabel}) {
         l->SetAutoSize(true);
         l->SetCaption("中");
     }

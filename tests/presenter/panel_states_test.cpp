@@ -2,19 +2,21 @@
 // the free-spelling font and its check reset.
 #include <gtest/gtest.h>
 
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_positions.h"
-#include "app/controls/sentence_tools.h"
-#include "app/controls/typing_rows.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
+#include "dictation/reverse_row_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "presenter/lesson_on_screen.h"
 #include "reading/mini_player_menu.h"
+#include "reading/sentence_position_controls.h"
+#include "reading/sentence_row_controls.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "video/menu_entries.h"
 #include "video/video_form.h"
 #include "video/video_output_controls.h"
@@ -61,19 +63,19 @@ TEST(PanelStates, FullScreenVideoGivesTheRowWidth) {
 TEST(PanelStates, FreeSpellingFontFollowsTheEnglishSwitch) {
     LessonOnScreen lesson(TwoSentences());
     app::MainForm& m = lesson.m;
-    m.typingRows.WriteSenEnglishLabel.SetFontName("Times New Roman");
-    m.typingRows.RichTextBox2.SetFontName("Times New Roman");
+    m.spellingLines.WriteSenEnglishLabel.SetFontName("Times New Roman");
+    m.spellingLines.RichTextBox2.SetFontName("Times New Roman");
     m.presenter.WriteEnglishCheck = 0;
     lesson.Show(1);
-    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Font().Name, "Times New Roman");
+    EXPECT_EQ(m.spellingLines.WriteSenEnglishLabel.Font().Name, "Times New Roman");
     EXPECT_EQ(m.form2.dictation.SetEnglishText.Caption(), "显示英文");
     m.presenter.WriteEnglishCheck = 1;
     lesson.Show(1);
-    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Font().Name, "Arial");
-    EXPECT_EQ(m.typingRows.RichTextBox2.Font().Name, "Arial");
+    EXPECT_EQ(m.spellingLines.WriteSenEnglishLabel.Font().Name, "Arial");
+    EXPECT_EQ(m.spellingLines.RichTextBox2.Font().Name, "Arial");
     // The rich-text box lies over the label, a little wider.
-    EXPECT_DOUBLE_EQ(m.typingRows.RichTextBox2.Width(), m.typingRows.WriteSenEnglishLabel.Width() + 60);
-    EXPECT_DOUBLE_EQ(m.typingRows.RichTextBox2.Top(), m.typingRows.WriteSenEnglishLabel.Top());
+    EXPECT_DOUBLE_EQ(m.spellingLines.RichTextBox2.Width(), m.spellingLines.WriteSenEnglishLabel.Width() + 60);
+    EXPECT_DOUBLE_EQ(m.spellingLines.RichTextBox2.Top(), m.spellingLines.WriteSenEnglishLabel.Top());
 }
 
 TEST(PanelStates, FreeSpellingCheckResetOnlyInFreeSpelling) {
@@ -89,12 +91,12 @@ TEST(PanelStates, FreeSpellingCheckResetOnlyInFreeSpelling) {
     EXPECT_TRUE(m.presenter.PenWrongFound);
 
     m.ModeIndex = modes::ModeWrite;
-    m.typingRows.RichTextBox2.SetText("x");
+    m.spellingLines.RichTextBox2.SetText("x");
     lesson.Show(2);
     EXPECT_EQ(m.presenter.PenWrongPos, 1);
     EXPECT_EQ(m.presenter.PenTypedPos, 0);
     EXPECT_FALSE(m.presenter.PenWrongFound);
-    ui::RichTextBox& box = m.typingRows.RichTextBox2;
+    ui::RichTextBox& box = m.spellingLines.RichTextBox2;
     EXPECT_EQ(box.Text(), "Bye.");
     EXPECT_EQ(box.SelStart(), 0);
     EXPECT_EQ(box.SelLength(), 0);
@@ -111,12 +113,12 @@ TEST(PanelStates, OneSentenceLesson) {
     m.ModeIndex = modes::ModeSen;
     m.MiniNextLesson = 1;
     lesson.Show(1);
-    EXPECT_EQ(m.positions.SenPosLabel.Caption(), "1 / 1");
-    EXPECT_FALSE(m.navigation.SenBackCommand.Enabled());
-    EXPECT_FALSE(m.navigation.SenNextCommand.Enabled());
-    EXPECT_TRUE(m.navigation.BackModeCommand[0].Visible());
-    EXPECT_TRUE(m.sentenceTools.Command2.Visible());
-    EXPECT_TRUE(m.navigation.SenBegainCommand.Visible());
+    EXPECT_EQ(m.sentencePosition.SenPosLabel.Caption(), "1 / 1");
+    EXPECT_FALSE(m.sentenceSteps.SenBackCommand.Enabled());
+    EXPECT_FALSE(m.sentenceSteps.SenNextCommand.Enabled());
+    EXPECT_TRUE(m.reverseRow.BackModeCommand[0].Visible());
+    EXPECT_TRUE(m.sentenceRow.Command2.Visible());
+    EXPECT_TRUE(m.sentenceStart.SenBegainCommand.Visible());
     EXPECT_EQ(m.form2.miniPlayer.MiniNext.Caption(), "下一课");
     EXPECT_FALSE(m.form2.content.TwoSen[0].Enabled());
     EXPECT_FALSE(m.form2.content.TwoSen[1].Enabled());

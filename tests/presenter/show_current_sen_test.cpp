@@ -7,29 +7,48 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
-#include "app/controls/sentence_positions.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/spoken_text.h"
-#include "app/controls/typing_rows.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/engine_controls.h"
 #include "audio/media_time.h"
+#include "audio/voice_timing_box_controls.h"
 #include "content/menu_entries.h"
+#include "content/note_popup_controls.h"
 #include "dictation/menu_entries.h"
+#include "dictation/reverse_position_controls.h"
+#include "dictation/reverse_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
+#include "dictation/spelling_position_controls.h"
+#include "dictation/spelling_step_controls.h"
+#include "dictation/word_dictation_button_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
+#include "dictation/word_dictation_position_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "practice/ordering_position_controls.h"
+#include "practice/ordering_row_controls.h"
+#include "practice/recall_chinese_controls.h"
+#include "practice/recall_position_controls.h"
+#include "practice/recall_step_controls.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/mini_chinese_controls.h"
 #include "reading/mini_player_menu.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
+#include "reading/sentence_position_controls.h"
+#include "reading/sentence_row_controls.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "support/media_time_print.h"
 #include "video/subtitle_window.h"
+#include "video/video_back_controls.h"
 #include "video/video_bar_controls.h"
 #include "video/video_output_controls.h"
 
@@ -64,22 +83,22 @@ TEST(ShowCurrentSen, FirstMiddleAndLastSentence) {
         SCOPED_TRACE(p.f);
         lesson.Show(p.f);
         EXPECT_EQ(m.CurrentSentence, p.f);
-        for (ui::Label* l : {&m.positions.SenPosLabel, &m.positions.BackSenPosLabel, &m.positions.PenSenPosLabel, &m.positions.ClickSenPosLabel,
-                             &m.positions.WriteSenPosLabel, &m.positions.OrderSenPosLabel})
+        for (ui::Label* l : {&m.sentencePosition.SenPosLabel, &m.reversePosition.BackSenPosLabel, &m.spellingPosition.PenSenPosLabel, &m.recallPosition.ClickSenPosLabel,
+                             &m.wordDictationPosition.WriteSenPosLabel, &m.orderingPosition.OrderSenPosLabel})
             EXPECT_EQ(l->Caption(), p.caption);
-        for (ui::Button* b : {&m.navigation.SenBackCommand, &m.navigation.WriteSenBackCommand, &m.navigation.WordBackCommand, &m.navigation.WriteCommand[1],
-                              &m.sentenceTools.VideoBackCommand, &m.navigation.OrderModeCommand[1], &m.navigation.BackModeCommand[1]})
+        for (ui::Button* b : {&m.sentenceSteps.SenBackCommand, &m.spellingSteps.WriteSenBackCommand, &m.recallSteps.WordBackCommand, &m.wordDictationButtons.WriteCommand[1],
+                              &m.videoBack.VideoBackCommand, &m.orderingRow.OrderModeCommand[1], &m.reverseRow.BackModeCommand[1]})
             EXPECT_EQ(b->Enabled(), p.back) << b->Path();
-        for (ui::Button* b : {&m.navigation.SenNextCommand, &m.navigation.WriteSenNextCommand, &m.navigation.WordNextCommand, &m.navigation.WriteCommand[2],
-                              &m.navigation.OrderModeCommand[2], &m.navigation.BackModeCommand[2]})
+        for (ui::Button* b : {&m.sentenceSteps.SenNextCommand, &m.spellingSteps.WriteSenNextCommand, &m.recallSteps.WordNextCommand, &m.wordDictationButtons.WriteCommand[2],
+                              &m.orderingRow.OrderModeCommand[2], &m.reverseRow.BackModeCommand[2]})
             EXPECT_EQ(b->Enabled(), p.next) << b->Path();
         EXPECT_EQ(m.form2.Entry("MiniBack").Enabled(), p.back);
         EXPECT_EQ(m.form2.miniPlayer.MiniNext.Caption(), p.lessonEnd ? "首句" : "下一句");
-        EXPECT_EQ(m.navigation.BackModeCommand[0].Visible(), p.lessonEnd);
-        EXPECT_EQ(m.navigation.WriteCommand[0].Visible(), p.lessonEnd);
-        EXPECT_EQ(m.navigation.SenBegainCommand.Visible(), p.lessonEnd);
-        EXPECT_EQ(m.sentenceTools.Command2.Visible(), !p.back);  // the twin of "上一句" at sentence 1
-        EXPECT_FALSE(m.sentenceTools.UserVoiceCommand.Enabled());
+        EXPECT_EQ(m.reverseRow.BackModeCommand[0].Visible(), p.lessonEnd);
+        EXPECT_EQ(m.wordDictationButtons.WriteCommand[0].Visible(), p.lessonEnd);
+        EXPECT_EQ(m.sentenceStart.SenBegainCommand.Visible(), p.lessonEnd);
+        EXPECT_EQ(m.sentenceRow.Command2.Visible(), !p.back);  // the twin of "上一句" at sentence 1
+        EXPECT_FALSE(m.sentenceRow.UserVoiceCommand.Enabled());
         EXPECT_EQ(m.form2.content.TwoSen[0].Enabled(), p.back);
         EXPECT_EQ(m.form2.content.TwoSen[1].Enabled(), p.next);
         for (int i = 1; i <= 3; ++i) {
@@ -133,9 +152,9 @@ TEST(ShowCurrentSen, TimesOnBothEngines) {
     EXPECT_EQ(m.StretchEnd, (audio::MediaTime{3.25, audio::PlayEngine::Default}));
     EXPECT_EQ(presenter::InsideOf(m.presenter).StoredNote, " good ");
     EXPECT_EQ(m.presenter.DictationPassMark, "1");
-    EXPECT_EQ(m.notes.SenNoteText.Text(), "good");
-    EXPECT_EQ(m.notes.AllNoteText.Text(), "good");
-    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "1.5");
+    EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "good");
+    EXPECT_EQ(m.notePopup.AllNoteText.Text(), "good");
+    EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "1.5");
     EXPECT_EQ(presenter::InsideOf(m.presenter).OldSenEnd, "3.25");
     EXPECT_DOUBLE_EQ(m.ReadInterval, 1750);
 
@@ -143,8 +162,8 @@ TEST(ShowCurrentSen, TimesOnBothEngines) {
     lesson.Show(2);
     EXPECT_EQ(m.StretchStart, (audio::MediaTime{3250, audio::PlayEngine::Backup}));
     EXPECT_EQ(m.StretchEnd, (audio::MediaTime{5100, audio::PlayEngine::Backup}));
-    EXPECT_EQ(m.sentenceTools.StartTimeText.Text(), "3.25");
-    EXPECT_EQ(m.sentenceTools.EndTimeText.Text(), "5.1");
+    EXPECT_EQ(m.voiceTimingBoxes.StartTimeText.Text(), "3.25");
+    EXPECT_EQ(m.voiceTimingBoxes.EndTimeText.Text(), "5.1");
     EXPECT_DOUBLE_EQ(m.ReadInterval, 1850);
 }
 
@@ -166,18 +185,18 @@ TEST(ShowCurrentSen, TextsAndNoteOfEveryPanel) {
     m.presenter.SenChineseCheck = 1;
     lesson.Show(2);
     EXPECT_EQ(m.sentenceChinese.SenChineseLabel.Caption(), "汤姆跑。");
-    for (const ui::Label* l : {&m.sentenceChinese.VoiceChineseTextLabel, &m.sentenceChinese.MiniChineseTextLabel, &m.Form15.Label2,
-                               &m.sentenceChinese.WriteWordChineseLabel, &m.sentenceChinese.ClickWordChineseLabel})
+    for (const ui::Label* l : {&m.wordStudyChinese.VoiceChineseTextLabel, &m.miniChinese.MiniChineseTextLabel, &m.Form15.Label2,
+                               &m.wordDictationChinese.WriteWordChineseLabel, &m.recallChinese.ClickWordChineseLabel})
         EXPECT_EQ(l->Caption(), "汤姆跑。") << l->Path();
-    EXPECT_EQ(m.typingRows.WriteSenEnglishLabel.Caption(), "Tom runs.");
-    EXPECT_EQ(m.typingRows.RichTextBox2.Text(), "Tom runs.");
+    EXPECT_EQ(m.spellingLines.WriteSenEnglishLabel.Caption(), "Tom runs.");
+    EXPECT_EQ(m.spellingLines.RichTextBox2.Text(), "Tom runs.");
     EXPECT_EQ(m.form2.dictation.SetEnglishText.Caption(), "隐藏英文");
-    EXPECT_TRUE(m.notes.NoneNotePicture.Visible());  // empty note, Chinese shown
+    EXPECT_TRUE(m.sentenceNoteRow.NoneNotePicture.Visible());  // empty note, Chinese shown
     EXPECT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(m.sentenceScore.SenFractionLabel.Caption(), "100");
     m.presenter.SenChineseCheck = 0;
     lesson.Show(2);
-    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+    EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
     EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
 }
 
@@ -221,12 +240,12 @@ TEST(ShowCurrentSen, ChineseLineWrapsIntoRows) {
         EXPECT_DOUBLE_EQ(m.presenter.SenRowWidth, 9000);
         EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Width(), c.width) << c.characters;
         EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Height(), c.height) << c.characters;
-        EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Height(), c.height);
-        EXPECT_DOUBLE_EQ(m.typingRows.WriteSenChineseLabel.Width(), c.width);
+        EXPECT_DOUBLE_EQ(m.wordStudyChinese.VoiceChineseTextLabel.Height(), c.height);
+        EXPECT_DOUBLE_EQ(m.spellingLines.WriteSenChineseLabel.Width(), c.width);
         // Under the last word (Top 500, 225 high) and the note box under it.
         EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Top(), 500 + 225 + 135);
-        EXPECT_DOUBLE_EQ(m.notes.SenNoteText.Top(), 860 + c.height + 185);
-        EXPECT_DOUBLE_EQ(m.sentenceChinese.WriteWordChineseLabel.Top(), 860 + 30);
+        EXPECT_DOUBLE_EQ(m.sentenceNote.SenNoteText.Top(), 860 + c.height + 185);
+        EXPECT_DOUBLE_EQ(m.wordDictationChinese.WriteWordChineseLabel.Top(), 860 + 30);
     }
 }
 
@@ -240,7 +259,7 @@ TEST(ShowCurrentSen, NarrowPanelsAndTokenlessSentence) {
     lesson.Show(1);
     EXPECT_LT(m.presenter.SenRowWidth, 0);
     EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Width(), 360);  // one line, as sized to its text
-    EXPECT_DOUBLE_EQ(m.notes.SenNoteText.Height(), 0);
+    EXPECT_DOUBLE_EQ(m.sentenceNote.SenNoteText.Height(), 0);
     EXPECT_DOUBLE_EQ(m.spelling.WriteText.Width(), 0);
     EXPECT_DOUBLE_EQ(m.spelling.WriteText.Height(), 0);
     EXPECT_DOUBLE_EQ(m.videoOutputs.Picture8.Height(), 0);

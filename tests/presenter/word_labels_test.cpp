@@ -2,17 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/lesson_records.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
+#include "reading/sentence_chinese_controls.h"
 #include "video/subtitle_window.h"
 
 namespace presenter_test {
@@ -112,7 +113,7 @@ TEST(WordLabels, WrappedSentencePositions) {
     EXPECT_DOUBLE_EQ(m.presenter.VideoWordWidth, 5 * 990 + 720 + 90 + 90 + 180 + 90);
     // The Chinese line goes under the last line of words.
     EXPECT_DOUBLE_EQ(m.sentenceChinese.SenChineseLabel.Top(), 785 + 225 + 135);
-    EXPECT_DOUBLE_EQ(m.sentenceChinese.VoiceChineseTextLabel.Top(), 725 + 225 + 90);
+    EXPECT_DOUBLE_EQ(m.wordStudyChinese.VoiceChineseTextLabel.Top(), 725 + 225 + 90);
 }
 
 TEST(WordLabels, ShorterSentenceHidesTheRest) {

@@ -15,10 +15,11 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/pages.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "dictation/word_dictation_chinese_controls.h"
+#include "reading/sentence_chinese_controls.h"
 
 namespace qt_test {
 namespace fonts_screen_test {
@@ -75,7 +76,7 @@ TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndD
 
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeWriteWord));
     EXPECT_FLOAT_EQ(m.wordDictationRow.WriteWordLabel[1].Font().Size, 30);
-    ExpectRowsLaidOut(m.wordDictationRow.WriteWordLabel, m.presenter.SenWordCount, m.modePanels.WriteWordModePicture.Width(), m.sentenceChinese.WriteWordChineseLabel);
+    ExpectRowsLaidOut(m.wordDictationRow.WriteWordLabel, m.presenter.SenWordCount, m.modePanels.WriteWordModePicture.Width(), m.wordDictationChinese.WriteWordChineseLabel);
     w->grab().save(QString::fromStdString((ArtifactFolder() / "qt-fonts-dictation.png").string()));
 }
 

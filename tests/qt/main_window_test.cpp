@@ -37,10 +37,8 @@
 #include "qt_test_app.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/navigation.h"
 #include "app/controls/pages.h"
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
@@ -52,6 +50,8 @@
 #include "dictionary/word_panel_controls.h"
 #include "practice/recall_row_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "dictation/spelling_line_controls.h"
+#include "reading/lesson_step_controls.h"
 
 namespace qt_test {
 namespace main_window_test {
@@ -189,7 +189,7 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
 
     // The page's next-lesson button, clicked on the screen, opens the lesson after it.
     const std::string secondLesson = ShownSentence(m, 1);
-    QWidget* next = w->WidgetOf(m.navigation.NextLessonCommand);
+    QWidget* next = w->WidgetOf(m.lessonSteps.NextLessonCommand);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(next->property("text").toString(), QString::fromUtf8("下一课"));
@@ -341,9 +341,9 @@ TEST_F(MainWindow, TypingRevealsDictationWordsAndFreeSpellingMarksTheWrongLetter
     PressKey(*w, Qt::Key_Return, "\r");
     ASSERT_TRUE(SettleUntil([&] { return m.presenter.PenWrongFound; }));
     const int at = m.presenter.PenWrongPos - 1;
-    EXPECT_EQ(m.typingRows.RichTextBox2.FormatAt(at).color, 255);
-    EXPECT_TRUE(m.typingRows.RichTextBox2.FormatAt(at).font.Underline);
-    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.typingRows.RichTextBox2));
+    EXPECT_EQ(m.spellingLines.RichTextBox2.FormatAt(at).color, 255);
+    EXPECT_TRUE(m.spellingLines.RichTextBox2.FormatAt(at).font.Underline);
+    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.spellingLines.RichTextBox2));
     ASSERT_NE(edit, nullptr);
     auto shownAt = [&](int unit) {
         QTextCursor cur(edit->document());
@@ -368,11 +368,11 @@ TEST_F(MainWindow, ARightClickOnTheSpellingSentenceFindsTheWordUnderIt) {
     ClickAt(*w, w->ClientPosition(tab) + QPoint(w->PixelRect(tab).width() / 2, w->PixelRect(tab).height() / 2));
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite; })) << "mode " << m.ModeIndex;
     m.presenter.ShowCurrentSen();
-    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.typingRows.RichTextBox2));
+    auto* edit = qobject_cast<QTextEdit*>(w->WidgetOf(m.spellingLines.RichTextBox2));
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(m.typingRows.RichTextBox2.CaretHidden());
+    EXPECT_TRUE(m.spellingLines.RichTextBox2.CaretHidden());
     EXPECT_EQ(edit->cursorWidth(), 0);
-    const std::string text = m.typingRows.RichTextBox2.Text();
+    const std::string text = m.spellingLines.RichTextBox2.Text();
     ASSERT_TRUE(SettleUntil([&] { return edit->toPlainText() == QString::fromStdString(text); }));
 
     // The longest word of the box's first line on the screen, and the middle of its middle letter.

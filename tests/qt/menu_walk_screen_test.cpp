@@ -33,7 +33,6 @@
 #include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "dictation/results_page_controls.h"
-#include "app/controls/notes.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
@@ -51,6 +50,7 @@
 #include "ui/menu.h"
 #include "audio/engine_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/sentence_note_row_controls.h"
 
 namespace qt_test {
 namespace menu_walk_screen_test {
@@ -545,7 +545,7 @@ void MenuWalk::WalkInState(bool maximised) {
             WalkMenu(where + " › 设置", *menu, [&] { actor->Click(*icon, ui::button::Left); });
             if (mode == modes::ModeSen)
                 WalkMenu(where + " › 朗读 (right button)", m.form2.audio.RightMenu,
-                         [&] { actor->Click(m.notes.SenPlayCommand, ui::button::Right); });
+                         [&] { actor->Click(m.sentenceNoteRow.SenPlayCommand, ui::button::Right); });
             // Controls that open a panel of their own in this mode.
             if (mode == modes::ModeAll) {
                 Step(where + " › Shift+click on a word", [&] {

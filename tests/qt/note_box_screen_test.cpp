@@ -21,13 +21,13 @@
 #include <unistd.h>
 
 #include "app/controls/course.h"
-#include "app/controls/notes.h"
 #include "app/controls/popup_buttons.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/document.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "content/note_popup_controls.h"
 #include "main/program_session.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -37,6 +37,8 @@
 #include "qt/form_window.h"
 #include "qt/qt_environment.h"
 #include "qt_test_app.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
 
@@ -76,7 +78,7 @@ protected:
         ASSERT_GE(m.AllSenCount, 4);
         lesson = root / "Book" / m.CurrentBook / (std::to_string(m.LessonIndex) + ".dat");
         ASSERT_TRUE(fs::exists(lesson)) << lesson;
-        m.notes.SenNoteText.Change = [this, bound = m.notes.SenNoteText.Change] {
+        m.sentenceNote.SenNoteText.Change = [this, bound = m.sentenceNote.SenNoteText.Change] {
             ++changes;
             if (bound) bound();
         };
@@ -96,15 +98,15 @@ protected:
         m.CurrentSentence = sentence;
         m.presenter.ShowCurrentSen();
         m.audio.VoicePause();
-        m.notes.NoneNotePicture.SetVisible(false);
-        m.notes.SenNoteText.SetFocus();
+        m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
+        m.sentenceNote.SenNoteText.SetFocus();
         Tool({"xdotool", "windowactivate", "--sync", std::to_string(w->winId())});
         EXPECT_TRUE(SettleUntil([&] {
-            QWidget* box = w->WidgetOf(m.notes.SenNoteText);
+            QWidget* box = w->WidgetOf(m.sentenceNote.SenNoteText);
             return box && box->isVisible() && QApplication::focusWidget() == box && w->isActiveWindow();
         })) << "the note box never took the focus";
         changes = 0;
-        return w->WidgetOf(m.notes.SenNoteText);
+        return w->WidgetOf(m.sentenceNote.SenNoteText);
     }
     std::string NoteInFile(int sentence) const {
         const auto text = base::ReadDocumentText(lesson);
@@ -136,8 +138,8 @@ protected:
 TEST_F(NoteBoxOnScreen, ANoteTypedThroughTheXServerIsStored) {
     FocusTheNoteBoxAt(1);
     ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", "typed note"}));
-    EXPECT_TRUE(SettleUntil([&] { return M().notes.SenNoteText.Text() == "typed note"; }))
-        << "'" << M().notes.SenNoteText.Text() << "'";
+    EXPECT_TRUE(SettleUntil([&] { return M().sentenceNote.SenNoteText.Text() == "typed note"; }))
+        << "'" << M().sentenceNote.SenNoteText.Text() << "'";
     EXPECT_GE(changes, 1);
     Shot("note-typed.png");
     PageOnAndExpectInFile(1, "typed note");
@@ -165,10 +167,10 @@ TEST_F(NoteBoxOnScreen, ANotePastedFromTheXClipboardIsStored) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(note), c.mode);
         ASSERT_TRUE(SettleUntil([&] { return QGuiApplication::clipboard()->text(c.mode).toStdString() == note; }));
         ASSERT_TRUE(c.paste(box));
-        EXPECT_TRUE(SettleUntil([&] { return M().notes.SenNoteText.Text() == note; }))
-            << "'" << M().notes.SenNoteText.Text() << "'";
+        EXPECT_TRUE(SettleUntil([&] { return M().sentenceNote.SenNoteText.Text() == note; }))
+            << "'" << M().sentenceNote.SenNoteText.Text() << "'";
         EXPECT_GE(changes, 1) << "the paste raised no change";
-        EXPECT_EQ(M().notes.AllNoteText.Text(), note);
+        EXPECT_EQ(M().notePopup.AllNoteText.Text(), note);
         Shot(sentence == 1 ? "note-pasted-ctrl-v.png" : "note-pasted-middle-button.png");
         PageOnAndExpectInFile(sentence, note);
         ++sentence;
@@ -183,8 +185,8 @@ TEST_F(NoteBoxOnScreen, ANoteCommittedByAnInputMethodIsStored) {
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("输入法的注释"));
     QApplication::sendEvent(box, &commit);
-    EXPECT_TRUE(SettleUntil([&] { return M().notes.SenNoteText.Text() == "输入法的注释"; }))
-        << "'" << M().notes.SenNoteText.Text() << "'";
+    EXPECT_TRUE(SettleUntil([&] { return M().sentenceNote.SenNoteText.Text() == "输入法的注释"; }))
+        << "'" << M().sentenceNote.SenNoteText.Text() << "'";
     EXPECT_GE(changes, 1);
     Shot("note-input-method.png");
     PageOnAndExpectInFile(3, "输入法的注释");
@@ -196,10 +198,10 @@ TEST_F(NoteBoxOnScreen, TheNotePopUpsBoxTakesACommitAndThePanelShowsIt) {
     app::MainForm& m = M();
     FocusTheNoteBoxAt(2);
     m.form2.Entry("WordSetAll").RaiseClick();
-    m.notes.AllNoteText.SetFocus();
+    m.notePopup.AllNoteText.SetFocus();
     QWidget* box = nullptr;
     ASSERT_TRUE(SettleUntil([&] {
-        box = w->WidgetOf(m.notes.AllNoteText);
+        box = w->WidgetOf(m.notePopup.AllNoteText);
         return box && box->isVisible() && QApplication::focusWidget() == box;
     })) << "the pop-up's box never showed with the focus";
     const QRect inWindow(box->mapTo(w, QPoint(0, 0)), box->size());
@@ -207,8 +209,8 @@ TEST_F(NoteBoxOnScreen, TheNotePopUpsBoxTakesACommitAndThePanelShowsIt) {
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("弹出框的注释"));
     QApplication::sendEvent(box, &commit);
-    EXPECT_TRUE(SettleUntil([&] { return m.notes.SenNoteText.Text() == "弹出框的注释"; }))
-        << "'" << m.notes.SenNoteText.Text() << "'";
+    EXPECT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == "弹出框的注释"; }))
+        << "'" << m.sentenceNote.SenNoteText.Text() << "'";
     Shot("note-pop-up.png");
     m.popupButtons.Command12[app::MainControls::kNoteCloseCommand].RaiseClick();
     PageOnAndExpectInFile(2, "弹出框的注释");
@@ -219,14 +221,14 @@ TEST_F(NoteBoxOnScreen, ThePlaceholderComesBackOverTheEmptiedBoxOnceItIsLeft) {
     app::MainForm& m = M();
     FocusTheNoteBoxAt(2);
     const auto placeholderShown = [&] {
-        QWidget* placeholder = w->WidgetOf(m.notes.NoneNotePicture);
+        QWidget* placeholder = w->WidgetOf(m.sentenceNoteRow.NoneNotePicture);
         return placeholder && placeholder->isVisible();
     };
     ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", "temp"}));
-    ASSERT_TRUE(SettleUntil([&] { return m.notes.SenNoteText.Text() == "temp"; }));
+    ASSERT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == "temp"; }));
     EXPECT_FALSE(placeholderShown());
     ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "--delay", "30", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
-    ASSERT_TRUE(SettleUntil([&] { return m.notes.SenNoteText.Text().empty(); }));
+    ASSERT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text().empty(); }));
     EXPECT_FALSE(placeholderShown()) << "the learner is still in the box";
     m.course.TreeView1.SetFocus();  // the focus leaves the box, as a click elsewhere takes it
     EXPECT_TRUE(SettleUntil(placeholderShown)) << "the emptied box was left without its placeholder";

@@ -35,9 +35,9 @@
 #include "qt_test_app.h"
 #include "support/build_paths.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/notes.h"
 #include "app/controls/window_frame.h"
 #include "dictation/spelling_controls.h"
+#include "reading/sentence_note_controls.h"
 
 namespace qt_test {
 namespace program_exit_test {
@@ -288,16 +288,16 @@ protected:
 TEST_F(SessionOnDemo, AnAnswerBoxHasNoContextMenu) {
     app::MainForm& m = session->Form();
     m.spelling.WriteText.SetVisible(true);
-    m.notes.SenNoteText.SetVisible(true);
+    m.sentenceNote.SenNoteText.SetVisible(true);
     ASSERT_TRUE(SettleUntil([&] {
         const QWidget* answer = w->WidgetOf(m.spelling.WriteText);
-        const QWidget* note = w->WidgetOf(m.notes.SenNoteText);
+        const QWidget* note = w->WidgetOf(m.sentenceNote.SenNoteText);
         return answer && note;
     })) << "the boxes have no widgets";
     QWidget* answer = w->WidgetOf(m.spelling.WriteText);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->contextMenuPolicy(), Qt::NoContextMenu);
-    QWidget* note = w->WidgetOf(m.notes.SenNoteText);
+    QWidget* note = w->WidgetOf(m.sentenceNote.SenNoteText);
     ASSERT_NE(note, nullptr);
     EXPECT_NE(note->contextMenuPolicy(), Qt::NoContextMenu) << "a box that is no answer box keeps its menu";
 }

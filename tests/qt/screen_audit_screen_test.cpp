@@ -22,7 +22,6 @@
 #include "app/controls/popup_buttons.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
-#include "app/controls/typing_rows.h"
 #include "app/controls/course.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
@@ -41,6 +40,7 @@
 #include "x11_stacking_probe.h"
 #include <QWindow>
 #include "dictation/spelling_controls.h"
+#include "dictation/spelling_line_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
@@ -160,7 +160,7 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
     ScreenActor actor(*w);
     m.form2.dictation.PenWriteModeSet.Click(testing_support::DictationSubMode(modes::ModeWrite));
     ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == modes::ModeWrite && w->WidgetOf(m.spelling.WriteText)->isVisible(); }));
-    const auto* sentence = qobject_cast<const QAbstractScrollArea*>(w->WidgetOf(m.typingRows.RichTextBox2));
+    const auto* sentence = qobject_cast<const QAbstractScrollArea*>(w->WidgetOf(m.spellingLines.RichTextBox2));
     ASSERT_NE(sentence, nullptr);
     EXPECT_FALSE(sentence->verticalScrollBar()->isVisible()) << "the masked sentence scrolls in its box";
     EXPECT_EQ(sentence->frameShape(), QFrame::NoFrame);

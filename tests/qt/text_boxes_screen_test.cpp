@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/notes.h"
 #include "app/main_form.h"
 #include "base/document.h"
 #include "content/face.h"
@@ -41,6 +40,7 @@
 #include "modes/mode_table.h"
 #include "presenter/face.h"
 #include "dictation/spelling_controls.h"
+#include "reading/sentence_note_controls.h"
 
 namespace qt_test {
 namespace text_boxes_screen_test {
@@ -133,7 +133,7 @@ const std::vector<MultiLineBox>& MultiLineBoxes() {
         {"voice timing, English", [](M& m) -> ui::Form& { return Dialog(m.editing.Form9(), m); },
          [](M& m) -> ui::TextBox& { return m.editing.Form9().Text1; }, true},
         {"sentence study's note", [](M& m) -> ui::Form& { return InMode(m, modes::ModeSen); },
-         [](M& m) -> ui::TextBox& { return m.notes.SenNoteText; }, true},
+         [](M& m) -> ui::TextBox& { return m.sentenceNote.SenNoteText; }, true},
         {"free spelling's answer", [](M& m) -> ui::Form& { return InMode(m, modes::ModeWrite); },
          [](M& m) -> ui::TextBox& { return m.spelling.WriteText; }, false},
     };

@@ -1,12 +1,12 @@
 // The texts of the copy commands, exactly, and the commands on the clipboard.
 #include <gtest/gtest.h>
 
-#include "app/controls/notes.h"
 #include "menus/form2.h"
 #include "presenter/face.h"
 #include "reading/clipboard_texts.h"
 #include "reading/full_text_menu.h"
 #include "reading/reading.h"
+#include "reading/sentence_note_controls.h"
 #include "support/study_window.h"
 
 namespace reading {
@@ -48,7 +48,7 @@ TEST(ClipboardCopy, TheCommandsPutTheLessonsTextsOnTheClipboard) {
     EXPECT_EQ(clipboard, "1.第1句。\r\n\r\n2.第2句。\r\n\r\n");
     m.CurrentSentence = 2;
     m.presenter.SenChineseCheck = 1;
-    m.notes.SenNoteText.SetText("");
+    m.sentenceNote.SenNoteText.SetText("");
     m.form2.Entry("CopySen").Click();
     EXPECT_EQ(clipboard, "Say word 2.\r\n第2句。\r\n");
 }

@@ -11,7 +11,6 @@
 #include "reading/mini_strip_controls.h"
 #include "app/controls/mode_panels.h"
 #include "app/controls/popup_buttons.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "dictionary/face.h"
@@ -24,6 +23,7 @@
 #include "support/study_window.h"
 #include "video/subtitle_window.h"
 #include "dictionary/word_panel_controls.h"
+#include "reading/mini_chinese_controls.h"
 
 namespace reading {
 namespace mini_window_test {
@@ -44,7 +44,7 @@ class MiniStrip : public testing::Test {
 protected:
     MiniStrip() {
         m.miniStrip.MiniEnglishTextLabel[0].SetFont({"宋体", 12});
-        for (ui::Label* l : {&m.sentenceChinese.MiniChineseTextLabel, &m.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
+        for (ui::Label* l : {&m.miniChinese.MiniChineseTextLabel, &m.MiniChineseMeasureLabel()}) l->SetFont({"新宋体", 12});
         m.MiniChineseMeasureLabel().SetAutoSize(true);
         m.MiniChineseMeasureLabel().SetCaption("中");
         m.form2.miniPlayer.MiniChinese.SetCaption("隐藏中文");
@@ -92,9 +92,9 @@ TEST_F(MiniStrip, EnteringShrinksTheWindowToAOneLineStripAtTheCornerOnTop) {
     EXPECT_EQ(m.tabs.MiniModePicture.Width(), 2990);
     EXPECT_EQ(m.miniStrip.Image15.Width(), 2990);
     // The Chinese line under the words, the strip 90 below it.
-    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Left(), 122);
-    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Top(), 755);
-    EXPECT_TRUE(m.sentenceChinese.MiniChineseTextLabel.IsShown());
+    EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Left(), 122);
+    EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Top(), 755);
+    EXPECT_TRUE(m.miniChinese.MiniChineseTextLabel.IsShown());
     EXPECT_EQ(m.Height(), 1145);
     EXPECT_EQ(m.tabs.MiniModePicture.Height(), 1145);
     const ui::Button& close = m.popupButtons.Command12[app::MainControls::kMiniCloseCommand];
@@ -125,7 +125,7 @@ TEST_F(MiniStrip, ALongSentenceWrapsBeforeAWordOnlyAndTakesTheLineLimit) {
     EXPECT_EQ(lineStarts, 1);
     EXPECT_EQ(m.Left(), 60);
     EXPECT_EQ(m.Width(), kLineLimit);
-    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Top(), 405 + 600 + 50);
+    EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Top(), 405 + 600 + 50);
     // The next, shorter sentence leaves no label of the longer one loaded.
     ShowSentence(WordsRecord(2, "中文"));
     EXPECT_EQ(m.presenter.SenWordCount, 4);
@@ -158,7 +158,7 @@ TEST_F(MiniStrip, AChineseLineWiderThanTheLimitWrapsAndWidensTheStripUnclamped) 
     std::string chinese;
     for (int i = 0; i < 130; ++i) chinese += "中";
     ShowSentence(WordsRecord(1, chinese));
-    const ui::Label& line = m.sentenceChinese.MiniChineseTextLabel;
+    const ui::Label& line = m.miniChinese.MiniChineseTextLabel;
     const double row = kLineLimit - 122;
     EXPECT_EQ(line.Width(), row);
     EXPECT_EQ(line.Height(), ((31200 + 45) / static_cast<long long>(row) + 1) * 300);
@@ -172,8 +172,8 @@ TEST_F(MiniStrip, ASentenceWithoutTokensGivesTheLeastStripWithTheChineseAtTheFir
     ShowSentence("#请坐。#0.2#1#####");
     ASSERT_EQ(m.presenter.SenWordCount, 0);
     EXPECT_EQ(m.Width(), 2990);
-    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Left(), 122);
-    EXPECT_EQ(m.sentenceChinese.MiniChineseTextLabel.Top(), 405 + 300 + 50);
+    EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Left(), 122);
+    EXPECT_EQ(m.miniChinese.MiniChineseTextLabel.Top(), 405 + 300 + 50);
 }
 
 TEST_F(MiniStrip, TheChineseItemEndsTheStripUnderTheWordsOrUnderTheChinese) {
@@ -181,7 +181,7 @@ TEST_F(MiniStrip, TheChineseItemEndsTheStripUnderTheWordsOrUnderTheChinese) {
     m.form2.miniPlayer.MiniChinese.Click();
     EXPECT_EQ(m.form2.miniPlayer.MiniChinese.Caption(), "显示中文");
     EXPECT_EQ(m.reading.MiniShowChinese, 1);
-    EXPECT_FALSE(m.sentenceChinese.MiniChineseTextLabel.Visible());
+    EXPECT_FALSE(m.miniChinese.MiniChineseTextLabel.Visible());
     EXPECT_EQ(m.Height(), 405 + 300 + 90);
     EXPECT_EQ(m.Width(), 2990);
     // The next sentence keeps the choice.
@@ -190,7 +190,7 @@ TEST_F(MiniStrip, TheChineseItemEndsTheStripUnderTheWordsOrUnderTheChinese) {
     m.form2.miniPlayer.MiniChinese.Click();
     EXPECT_EQ(m.form2.miniPlayer.MiniChinese.Caption(), "隐藏中文");
     EXPECT_EQ(m.reading.MiniShowChinese, 0);
-    EXPECT_TRUE(m.sentenceChinese.MiniChineseTextLabel.Visible());
+    EXPECT_TRUE(m.miniChinese.MiniChineseTextLabel.Visible());
     EXPECT_EQ(m.Height(), 755 + 300 + 90);
 }
 

@@ -8,8 +8,6 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/spoken_text.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
@@ -20,6 +18,9 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/reading.h"
+#include "reading/sentence_row_controls.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
 
@@ -39,8 +40,8 @@ Buttons ButtonsOf(const app::MainForm& m) {
         for (ui::Button* b : group) EXPECT_EQ(b->Enabled(), first) << b->Path() << " out of step";
         return first;
     };
-    return {all(m.navigation.PreviousSentenceButtons()), all(m.navigation.NextSentenceButtons()), m.navigation.SenBegainCommand.Visible(),
-            m.sentenceTools.Command2.Visible()};
+    return {all(PreviousSentenceButtons(m)), all(NextSentenceButtons(m)), m.sentenceStart.SenBegainCommand.Visible(),
+            m.sentenceRow.Command2.Visible()};
 }
 
 class Navigation : public ::testing::Test {
@@ -96,7 +97,7 @@ TEST_F(Navigation, StepsClampToTheLessonAndKeepTheButtonsInStep) {
         EXPECT_EQ(b.next, c.buttons.next);
         EXPECT_EQ(b.lessonEnd, c.buttons.lessonEnd);
         EXPECT_EQ(b.previousTwin, c.buttons.previousTwin);
-        EXPECT_EQ(m.navigation.SenBackCommand.Visible(), !c.buttons.previousTwin);
+        EXPECT_EQ(m.sentenceSteps.SenBackCommand.Visible(), !c.buttons.previousTwin);
         ExpectPlaysFromItsStart();
     }
 }

@@ -8,15 +8,13 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/navigation.h"
-#include "app/controls/notes.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
+#include "content/note_popup_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
@@ -25,6 +23,11 @@
 #include "presenter/face.h"
 #include "reading/reading.h"
 #include "reading/sentence_chinese_check_controls.h"
+#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
+#include "reading/sentence_start_controls.h"
+#include "reading/sentence_step_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "support/study_window.h"
 
@@ -58,12 +61,12 @@ TEST_F(SentencePanel, AWordClickLooksTheWordUpAndAPunctuationClickDoesNothing) {
 }
 
 TEST_F(SentencePanel, TheButtonsStepThroughTheSentences) {
-    m.navigation.SenNextCommand.Click();
+    m.sentenceSteps.SenNextCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 2);
-    m.navigation.SenBackCommand.Click();
+    m.sentenceSteps.SenBackCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 1);
     m.CurrentSentence = 3;
-    m.navigation.SenBegainCommand.Click();
+    m.sentenceStart.SenBegainCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 1);
 }
 
@@ -72,21 +75,21 @@ TEST_F(SentencePanel, TheChineseToggleShowsTheNoteOrItsPlaceholder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         m.presenter.SenChineseCheck = 1;
-        m.notes.SenNoteText.SetText(c.note);
+        m.sentenceNote.SenNoteText.SetText(c.note);
         m.form2.sentenceStudy.SenModeChinese.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 0);
         EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "显示中文");
         EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
         EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
-        EXPECT_FALSE(m.notes.SenNoteText.Visible());
-        EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+        EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible());
+        EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
         m.senChineseCheck.SenChineseCheckImage.Click();
         EXPECT_EQ(m.presenter.SenChineseCheck, 1);
         EXPECT_EQ(m.form2.sentenceStudy.SenModeChinese.Caption(), "隐藏中文");
         EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
         EXPECT_FALSE(m.SenChineseCoverLabel().Visible());
-        EXPECT_TRUE(m.notes.SenNoteText.Visible());
-        EXPECT_EQ(m.notes.NoneNotePicture.Visible(), c.placeholder);
+        EXPECT_TRUE(m.sentenceNote.SenNoteText.Visible());
+        EXPECT_EQ(m.sentenceNoteRow.NoneNotePicture.Visible(), c.placeholder);
     }
 }
 
@@ -106,42 +109,42 @@ TEST_F(SentencePanel, AClickOnTheChineseMasksItForThisSentenceOnly) {
     m.sentenceChinese.SenChineseLabel.Click();
     EXPECT_FALSE(m.sentenceChinese.SenChineseLabel.Visible());
     EXPECT_TRUE(m.SenChineseCoverLabel().Visible());
-    EXPECT_FALSE(m.notes.SenNoteText.Visible());
+    EXPECT_FALSE(m.sentenceNote.SenNoteText.Visible());
     EXPECT_EQ(m.presenter.SenChineseCheck, 1);
-    m.navigation.SenNextCommand.Click();
+    m.sentenceSteps.SenNextCommand.Click();
     EXPECT_TRUE(m.sentenceChinese.SenChineseLabel.Visible());
 }
 
 TEST_F(SentencePanel, TheNoteOpensForTypingAndEveryKeyCopiesItToTheFullTextEditor) {
-    m.notes.NoneNoteLabel.Click();
-    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
-    m.notes.SenNoteText.SetText("typed");
+    m.sentenceNoteRow.NoneNoteLabel.Click();
+    EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
+    m.sentenceNote.SenNoteText.SetText("typed");
     int key = 'D';
-    m.notes.SenNoteText.KeyUp(key, 0);
-    EXPECT_EQ(m.notes.AllNoteText.Text(), "typed");
+    m.sentenceNote.SenNoteText.KeyUp(key, 0);
+    EXPECT_EQ(m.notePopup.AllNoteText.Text(), "typed");
 }
 
 // The placeholder lies over the empty box's left edge: a click into the box beside it
 // opens the box for typing as a click on the placeholder does.
 TEST_F(SentencePanel, AClickIntoTheEmptyNoteBoxHidesThePlaceholder) {
     m.presenter.SenChineseCheck = 1;
-    m.notes.SenNoteText.SetText("");
+    m.sentenceNote.SenNoteText.SetText("");
     m.presenter.ShowCurrentSen();
-    ASSERT_TRUE(m.notes.NoneNotePicture.Visible());
-    ASSERT_TRUE(m.notes.SenNoteText.IsShown());
-    w.d.Click(m.notes.SenNoteText, ui::button::Left, 0, m.notes.SenNoteText.Width() - 100, 60);
-    EXPECT_EQ(m.ActiveControl(), &m.notes.SenNoteText);
-    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
+    ASSERT_TRUE(m.sentenceNoteRow.NoneNotePicture.Visible());
+    ASSERT_TRUE(m.sentenceNote.SenNoteText.IsShown());
+    w.d.Click(m.sentenceNote.SenNoteText, ui::button::Left, 0, m.sentenceNote.SenNoteText.Width() - 100, 60);
+    EXPECT_EQ(m.ActiveControl(), &m.sentenceNote.SenNoteText);
+    EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
     w.d.Type(m, "typed");
-    EXPECT_FALSE(m.notes.NoneNotePicture.Visible());
-    EXPECT_EQ(m.notes.SenNoteText.Text(), "typed");
+    EXPECT_FALSE(m.sentenceNoteRow.NoneNotePicture.Visible());
+    EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "typed");
 }
 
 TEST_F(SentencePanel, TheSpeedMenuOfThePlayButtonOnlyOnTheDefaultEngine) {
     for (const bool backup : {false, true}) {
         m.engine.Option3.SetValue(backup);
         const size_t popups = w.fx.env.services.popups.size();
-        m.notes.SenPlayCommand.MouseDown(2, 0, 0, 0);
+        m.sentenceNoteRow.SenPlayCommand.MouseDown(2, 0, 0, 0);
         EXPECT_EQ(w.fx.env.services.popups.size(), popups + (backup ? 0 : 1)) << backup;
     }
     const size_t popups = w.fx.env.services.popups.size();
@@ -151,7 +154,7 @@ TEST_F(SentencePanel, TheSpeedMenuOfThePlayButtonOnlyOnTheDefaultEngine) {
 }
 
 TEST_F(SentencePanel, TheBackToFirstTipStaysWhileItsTimerRunsThenAMoveHidesIt) {
-    m.navigation.SenBegainCommand.MouseMove(0, 0, 0, 0);
+    m.sentenceStart.SenBegainCommand.MouseMove(0, 0, 0, 0);
     EXPECT_TRUE(m.BackToFirstTip().Visible());
     EXPECT_TRUE(m.loaderTimers.TipHideTimer().Enabled());
     m.wordRows.SenWordLabel.MouseMove(1, 0, 0, 0, 0);
@@ -172,7 +175,7 @@ TEST_F(SentencePanel, TheIntervalBySentenceLengthFollowsEachSentence) {
     for (int i = 0; i <= 13; ++i) ticked += m.form2.sentenceStudy.SenReadTimeSet[i].Checked() ? 1 : 0;
     EXPECT_EQ(ticked, 1);
     EXPECT_TRUE(m.form2.sentenceStudy.SenReadTimeSet[13].Checked());
-    m.navigation.SenNextCommand.Click();
+    m.sentenceSteps.SenNextCommand.Click();
     EXPECT_EQ(m.audioTimers.Timer3.Interval(), 2400);
 }
 
@@ -209,10 +212,10 @@ TEST_F(SentencePanel, ANoteTypedIsStoredWithItsSentenceWhateverMovesOn) {
         w.fx.OpenNode(2);
         m.CurrentSentence = c.from;
         m.presenter.ShowCurrentSen();
-        m.notes.SenNoteText.SetFocus();
-        ASSERT_TRUE(m.notes.SenNoteText.HasFocus());
+        m.sentenceNote.SenNoteText.SetFocus();
+        ASSERT_TRUE(m.sentenceNote.SenNoteText.HasFocus());
         const std::string note = std::string("typed before ") + c.what;
-        m.notes.SenNoteText.SetText(note);
+        m.sentenceNote.SenNoteText.SetText(note);
         c.move();
         EXPECT_EQ(m.CurrentSentence, c.to);
         const auto records = w.fx.ReadRecords(lesson);
@@ -222,7 +225,7 @@ TEST_F(SentencePanel, ANoteTypedIsStoredWithItsSentenceWhateverMovesOn) {
             ASSERT_TRUE(field);
             EXPECT_EQ(*field, i == c.from ? note : "") << i;
         }
-        EXPECT_EQ(m.notes.SenNoteText.Text(), "");
+        EXPECT_EQ(m.sentenceNote.SenNoteText.Text(), "");
     }
 }
 

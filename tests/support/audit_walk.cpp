@@ -4,8 +4,6 @@
 
 #include "app/controls/course.h"
 #include "app/controls/mode_switch.h"
-#include "app/controls/navigation.h"
-#include "app/controls/sentence_tools.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
@@ -13,6 +11,9 @@
 #include "app/main_form.h"
 #include "base/number.h"
 #include "dictation/menu_entries.h"
+#include "dictation/reverse_row_controls.h"
+#include "dictation/spelling_row_controls.h"
+#include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
@@ -21,13 +22,16 @@
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
 #include "practice/ordering_choice_controls.h"
+#include "practice/ordering_row_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/practice.h"
+#include "practice/recall_button_controls.h"
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/sentence_row_controls.h"
 #include "support/screen_audit.h"
 #include "ui/types.h"
 
@@ -192,9 +196,9 @@ public:
     // is clicked, and the notice seen while it stands. False when the mode has no such twin.
     bool FirstSentenceNotice() {
         auto element = [](ui::ControlArray<ui::Button>& buttons, int k) { return buttons.Exists(k) ? &buttons[k] : nullptr; };
-        ui::Button* const twins[] = {element(m.navigation.WriteCommand, 9),      element(m.navigation.WriteModeCommand, 2),
-                                     element(m.navigation.BackModeCommand, 6),   element(m.navigation.OrderModeCommand, 5),
-                                     element(m.sentenceTools.ClickWordModeCommand, 1), &m.sentenceTools.Command2};
+        ui::Button* const twins[] = {element(m.wordDictationButtons.WriteCommand, 9),      element(m.spellingRow.WriteModeCommand, 2),
+                                     element(m.reverseRow.BackModeCommand, 6),   element(m.orderingRow.OrderModeCommand, 5),
+                                     element(m.recallButtons.ClickWordModeCommand, 1), &m.sentenceRow.Command2};
         for (ui::Button* twin : twins)
             if (twin && twin->IsShown()) {
                 a.Click(*twin, ui::button::Left);

@@ -8,7 +8,6 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/sentence_chinese.h"
 #include "app/controls/word_rows.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
@@ -18,6 +17,7 @@
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/sentence_chinese_controls.h"
 #include "support/study_window.h"
 #include "video/menu_entries.h"
 #include "video/subtitle_check_controls.h"

@@ -4,7 +4,6 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/sentence_tools.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
@@ -13,6 +12,7 @@
 #include "presenter/face.h"
 #include "support/study_window.h"
 #include "video/video.h"
+#include "video/video_back_controls.h"
 #include "video/video_bar_controls.h"
 #include "video/video_timer_controls.h"
 #include "video/video_tool_controls.h"
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_P(VideoPlayback, EveryToolbarButtonShowsAFaceWhollyInsideTheToolbar) {
-    for (const ui::Button* b : {&m.videoBar.VideoBegainCommand, &m.sentenceTools.VideoBackCommand, &m.videoBar.VideoReadCommand, &m.videoBar.VideoPauseCommand,
+    for (const ui::Button* b : {&m.videoBar.VideoBegainCommand, &m.videoBack.VideoBackCommand, &m.videoBar.VideoReadCommand, &m.videoBar.VideoPauseCommand,
                                 &m.videoTools.VideoNextCommand, &m.videoTools.VideoPlayCommand}) {
         SCOPED_TRACE(b->Name());
         EXPECT_EQ(b->Container(), &m.videoBar.Picture4);
@@ -141,7 +141,7 @@ TEST_P(VideoPlayback, TheSingleSentenceButtonsHandOverToTheSentencePath) {
     EXPECT_TRUE(PlayButtonShown());
     EXPECT_FALSE(m.videoTimer.VideoTimer.Enabled());
     // Previous on sentence 1 plays nothing and keeps the play button.
-    m.sentenceTools.VideoBackCommand.Click();
+    m.videoBack.VideoBackCommand.Click();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_TRUE(PlayButtonShown());
     // Next plays the next sentence once, the watcher ending it.

@@ -1,0 +1,33 @@
+#pragma once
+// Reverse dictation's button row lives with dictation (dictation/), which runs the reverse
+// dictation panel; the presenter also reaches it. The main window's roster
+// (app/main_controls.cpp) makes the group in its place in the window's order; names and
+// indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/button.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+
+namespace app {
+
+class ReverseRowControls {
+    ui::Form& window_;
+
+public:
+    explicit ReverseRowControls(ui::Form& window) : window_(window) {}
+    ReverseRowControls(const ReverseRowControls&) = delete;
+    ReverseRowControls& operator=(const ReverseRowControls&) = delete;
+
+    ui::ControlArray<ui::Button> BackModeCommand{window_, "BackModeCommand"};
+
+    // The row's template in its panel (layout/designed_layout.cpp applies it right after
+    // free spelling's).
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"BackModeCommand", 0, "BackModePicture", -1, 315, 5850, 1200, 420, layout::Keep},
+    };
+    // clang-format on
+};
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// Free spelling's sentence position "n / m" lives with dictation (dictation/), which runs the
+// panel; the modes and the presenter set it with the other panels' positions. The main
+// window's roster (app/main_controls.cpp) makes the group in its place in the window's order;
+// names and indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/form.h"
+#include "ui/label.h"
+
+namespace app {
+
+class SpellingPositionControls {
+    ui::Form& window_;
+
+public:
+    explicit SpellingPositionControls(ui::Form& window) : window_(window) {}
+    SpellingPositionControls(const SpellingPositionControls&) = delete;
+    SpellingPositionControls& operator=(const SpellingPositionControls&) = delete;
+
+    ui::Label& PenSenPosLabel = window_.Add<ui::Label>("PenSenPosLabel");
+
+    // Its place at the panel's foot (layout/designed_layout.cpp applies it after sentence recall's position).
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"PenSenPosLabel", -1, "WriteModePicture", -1, 8115, 6780, 600, 240, layout::Show},
+    };
+    // clang-format on
+};
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// Word dictation's sentence position "n / m" lives with dictation (dictation/), which runs the
+// panel; the modes and the presenter set it with the other panels' positions. The main
+// window's roster (app/main_controls.cpp) makes the group in its place in the window's order;
+// names and indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/form.h"
+#include "ui/label.h"
+
+namespace app {
+
+class WordDictationPositionControls {
+    ui::Form& window_;
+
+public:
+    explicit WordDictationPositionControls(ui::Form& window) : window_(window) {}
+    WordDictationPositionControls(const WordDictationPositionControls&) = delete;
+    WordDictationPositionControls& operator=(const WordDictationPositionControls&) = delete;
+
+    ui::Label& WriteSenPosLabel = window_.Add<ui::Label>("WriteSenPosLabel");
+
+    // Its place at the panel's foot (layout/designed_layout.cpp applies it after free spelling's position).
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"WriteSenPosLabel", -1, "WriteWordModePicture", -1, 8115, 6780, 600, 240, layout::Show},
+    };
+    // clang-format on
+};
+
+}  // namespace app

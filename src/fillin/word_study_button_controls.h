@@ -1,0 +1,33 @@
+#pragma once
+// Word-in-sentence study's button row lives with fill-in (fillin/), which runs the word study
+// panel; element 3 is sentence study's "标准读音", which reading places in its own row. The main
+// window's roster (app/main_controls.cpp) makes the group in its place in the window's order;
+// names and indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/button.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+
+namespace app {
+
+class WordStudyButtonControls {
+    ui::Form& window_;
+
+public:
+    explicit WordStudyButtonControls(ui::Form& window) : window_(window) {}
+    WordStudyButtonControls(const WordStudyButtonControls&) = delete;
+    WordStudyButtonControls& operator=(const WordStudyButtonControls&) = delete;
+
+    ui::ControlArray<ui::Button> VoiceModeCommand{window_, "VoiceModeCommand"};
+
+    // The row's template in its panel (layout/designed_layout.cpp applies it right after
+    // sentence recall's).
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"VoiceModeCommand", 0, "VoiceModePicture", -1, 4275, 5850, 1200, 420, layout::Keep},
+    };
+    // clang-format on
+};
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// Word-in-sentence study's copy-typing area lives with fill-in (fillin/), which runs the word
+// study panel. The main window's roster (app/main_controls.cpp) makes the group in its place
+// in the window's order; names and indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/containers.h"
+#include "ui/form.h"
+
+namespace app {
+
+class WordStudyCopyControls {
+    ui::Form& window_;
+
+public:
+    explicit WordStudyCopyControls(ui::Form& window) : window_(window) {}
+    WordStudyCopyControls(const WordStudyCopyControls&) = delete;
+    WordStudyCopyControls& operator=(const WordStudyCopyControls&) = delete;
+
+    ui::PictureBox& RecordCopyPicture = window_.Add<ui::PictureBox>("RecordCopyPicture");
+
+    // The area's place in the window's design: the box, its head and the word-correct banner
+    // with its text and border (layout/designed_layout.cpp applies it after the Chinese
+    // line's, fillin/word_study_chinese_controls.h).
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"RecordCopyPicture", -1, "VoiceModePicture", -1, 315, 2300, 8300, 1200, layout::Show},
+        {"Text1", 3, "RecordCopyPicture", -1, 60, 60, 8180, 1080, layout::Show},
+        {"Label1", 146, "RecordCopyPicture", -1, 60, 150, layout::K, layout::K, layout::Show},
+        {"Picture7", 10, "RecordCopyPicture", -1, layout::K, 60, 4000, 420, layout::Hide},  // beside the copied word
+        {"Label1", 148, "Picture7", 10, 90, 90, layout::K, layout::K, layout::Show},
+        {"ModeShape", 26, "Picture7", 10, 0, 0, 4000, 420, layout::Show},
+    };
+    // clang-format on
+};
+
+}  // namespace app

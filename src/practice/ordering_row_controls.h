@@ -1,0 +1,32 @@
+#pragma once
+// Word ordering's button row lives with practice (practice/), which runs the ordering panel;
+// the presenter also reaches it. The main window's roster (app/main_controls.cpp) makes the
+// group in its place in the window's order; names and indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/button.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+
+namespace app {
+
+class OrderingRowControls {
+    ui::Form& window_;
+
+public:
+    explicit OrderingRowControls(ui::Form& window) : window_(window) {}
+    OrderingRowControls(const OrderingRowControls&) = delete;
+    OrderingRowControls& operator=(const OrderingRowControls&) = delete;
+
+    ui::ControlArray<ui::Button> OrderModeCommand{window_, "OrderModeCommand"};
+
+    // The row's template in its panel (layout/designed_layout.cpp applies it right after
+    // reverse dictation's).
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"OrderModeCommand", 0, "OrderModePicture", -1, 315, 5850, 1200, 420, layout::Keep},
+    };
+    // clang-format on
+};
+
+}  // namespace app

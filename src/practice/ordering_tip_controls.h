@@ -1,0 +1,23 @@
+#pragma once
+// Word ordering's result banner lives with practice (practice/), which runs the ordering
+// panel; its row of the window's design stands with the panel's
+// (practice/practice_controls.h). The main window's roster (app/main_controls.cpp) makes the
+// group in its place in the window's order; names and indices are the program's own.
+
+#include "ui/containers.h"
+#include "ui/form.h"
+
+namespace app {
+
+class OrderingTipControls {
+    ui::Form& window_;
+
+public:
+    explicit OrderingTipControls(ui::Form& window) : window_(window) {}
+    OrderingTipControls(const OrderingTipControls&) = delete;
+    OrderingTipControls& operator=(const OrderingTipControls&) = delete;
+
+    ui::PictureBox& OrderRightTip = window_.Add<ui::PictureBox>("OrderRightTip");
+};
+
+}  // namespace app

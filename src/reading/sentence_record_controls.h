@@ -1,0 +1,23 @@
+#pragma once
+// Sentence study's recording buttons live with reading (reading/), which runs the panel; audio
+// runs the recording. The main window's roster (app/main_controls.cpp) makes the group in its
+// place in the window's order; names and indices are the program's own.
+
+#include "ui/button.h"
+#include "ui/form.h"
+
+namespace app {
+
+class SentenceRecordControls {
+    ui::Form& window_;
+
+public:
+    explicit SentenceRecordControls(ui::Form& window) : window_(window) {}
+    SentenceRecordControls(const SentenceRecordControls&) = delete;
+    SentenceRecordControls& operator=(const SentenceRecordControls&) = delete;
+
+    ui::Button& RecordCommand = window_.Add<ui::Button>("RecordCommand");          // "录音"
+    ui::Button& RecordStopCommand = window_.Add<ui::Button>("RecordStopCommand");  // "停止"
+};
+
+}  // namespace app
