@@ -11,7 +11,7 @@
 #include "audio/voice_windows.h"
 #include "base/number.h"
 #include "content/face.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "layout/thumb_rule.h"
 #include "menus/form2.h"
@@ -107,7 +107,7 @@ void Inside::AllNextSen() {
             m.CurrentReadCount = 0;
             m.fillin.GetWord();
             if (readCount > 0) PlayFromStart();
-            m.wordPanel.WordPicture.SetVisible(false);
+            dictionary::HideWordPanel(m);
         } else {
             m.CurrentSentence = last;
             if (m.form2.audio.ReadEnd[kEndNextLesson].Checked()) {

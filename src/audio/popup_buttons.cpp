@@ -17,7 +17,7 @@
 #include "content/note_caption_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/menu_entries.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
 #include "layout/face.h"
@@ -207,7 +207,7 @@ void Inside::RecordCurrentWordPress(int button, double x, double y) {
     ui::Guarded([&] { menu.dictionary.WebListWord[kWordSentenceItem].SetVisible(false); });
     menu.fillin.ToRecordMode.SetVisible(false);
     if (button == kLeftButton) {
-        m.wordPanel.WordPicture.SetVisible(false);
+        dictionary::HideWordPanel(m);
         const std::string& caption = m.RecordCurrentWordLabel().Caption();
         const bool phrase = caption.find_first_of("- ") != std::string::npos;
         menu.dictionary.CutListWord.SetVisible(phrase);
@@ -219,7 +219,7 @@ void Inside::RecordCurrentWordPress(int button, double x, double y) {
         m.dictionary.FindCurrentWord();
         ReadWord();
         m.dictionary.WordPictureSet();
-        m.wordPanel.WordPicture.SetVisible(true);
+        dictionary::ShowWordPanel(m);
         m.fillin.EnableWordCommand();
     }
 }

@@ -15,7 +15,7 @@
 #include "modes/mode_table.h"
 #include "platform/services.h"
 #include "reading/face.h"
-#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_chinese_text.h"
 #include "scores/scores.h"
 #include "ui/guarded.h"
 
@@ -273,7 +273,7 @@ void ChineseVoiceForm::Command1_Click() {
     Timer1.SetEnabled(true);
     Timer4.SetEnabled(false);
     ChineseReadNum = 0;
-    Speak(m.sentenceChinese.SenChineseLabel.Caption());
+    Speak(reading::SentenceChinese(m));
 }
 
 void ChineseVoiceForm::Timer1_Timer() {
@@ -285,7 +285,7 @@ void ChineseVoiceForm::Timer4_Timer() {
     Timer4.SetEnabled(false);
     ChineseReadNum += 1;
     if (ChineseReadNum < ReadingsWanted()) {
-        Speak(m.sentenceChinese.SenChineseLabel.Caption());
+        Speak(reading::SentenceChinese(m));
         return;
     }
     Timer1.SetEnabled(false);

@@ -24,7 +24,7 @@
 #include "modes/face.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/full_text_word_controls.h"
+#include "reading/full_text_word_labels.h"
 #include "video/video_bar_controls.h"
 
 namespace content {
@@ -106,8 +106,8 @@ void Inside::LoadDataAt(int sentence) {
     }
     LastSen.clear();
     m.AllRightClickTip().SetVisible(false);
-    m.fullTextWords.AllWordTextLabel[0].SetBackColor(SenColor);
-    m.fullTextWords.AllWordTextLabel[0].SetBackStyle(ui::Transparent);
+    reading::FullTextWordLabels(m)[0].SetBackColor(SenColor);
+    reading::FullTextWordLabels(m)[0].SetBackStyle(ui::Transparent);
     m.videoBar.VideoReadCommand.SetVisible(false);
     m.videoBar.VideoPauseCommand.SetVisible(true);
 

@@ -11,6 +11,7 @@
 #include "content/note_popup_controls.h"
 #include "content/record_edits.h"
 #include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
@@ -53,7 +54,7 @@ void Inside::StoreNote(int sentence, const std::string& text) {
     SetRecord(sentence, *record);
     if (m.lessonTexts.NoteImage.Exists(sentence)) m.lessonTexts.NoteImage[sentence].SetVisible(!text.empty());
     SaveData();
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
 }
 
 bool Inside::NoteBoxesOfLoadedLesson() const {

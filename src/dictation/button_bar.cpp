@@ -19,7 +19,7 @@
 #include "dictation/spelling_row_controls.h"
 #include "dictation/spelling_step_controls.h"
 #include "dictation/word_dictation_button_controls.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -135,7 +135,7 @@ void Inside::SetModeCommand() {
 }
 
 void Inside::WriteCommand_MouseDown(int index, int button) {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.presenter.HoldRepeat = false;
     switch (index) {
         case 3:

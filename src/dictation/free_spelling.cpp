@@ -22,6 +22,7 @@
 #include "dictation/spelling_rules.h"
 #include "dictation/spelling_step_controls.h"
 #include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
@@ -31,7 +32,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_chinese_text.h"
 #include "reading/sentence_start_controls.h"
 #include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
@@ -163,7 +164,7 @@ void Inside::WriteEnglishCue() {
 }
 
 void Inside::WriteChineseCue() {
-    m.spellingLines.WriteSenChineseLabel.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
+    m.spellingLines.WriteSenChineseLabel.SetCaption(reading::SentenceChinese(m));
     m.spellingLines.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
 }
@@ -174,7 +175,7 @@ void Inside::CoverFreeSpellingChinese() {
 }
 
 void Inside::WriteSenChineseLabel_Click() {
-    if (m.spellingLines.WriteSenChineseLabel.Caption() != m.sentenceChinese.SenChineseLabel.Caption()) WriteChineseCue();
+    if (m.spellingLines.WriteSenChineseLabel.Caption() != reading::SentenceChinese(m)) WriteChineseCue();
     else CoverFreeSpellingChinese();
 }
 
@@ -206,7 +207,7 @@ void Inside::SwitchChinese(bool byImage) {
         return;
     }
     const std::string chinese = byImage && m.lessonTexts.ChineseTextLabel.Exists(m.CurrentSentence) ? m.lessonTexts.ChineseTextLabel[m.CurrentSentence].Caption()
-                                                                          : m.sentenceChinese.SenChineseLabel.Caption();
+                                                                          : reading::SentenceChinese(m);
     m.spellingLines.WriteSenChineseLabel.SetCaption(chinese);
     m.spellingLines.WriteSenChineseLabel.SetForeColor(ui::color::Black);
     m.form2.dictation.SetChineseText.SetCaption("隐藏中文");
@@ -247,17 +248,17 @@ void Inside::LookUpWordUnderMouse() {
     m.content.GetTokenWord();
     m.content.SetSenKeyWord();
     ShowWordOf(index);
-    m.wordPanel.WordPicture.SetVisible(true);
+    dictionary::ShowWordPanel(m);
     m.fillin.EnableWordCommand();
 }
 
 void Inside::WriteModePicture_MouseUp(int button) {
     if (button != ui::button::Left) return;
     if (m.presenter.WriteEnglishCheck == 0) {
-        if (!m.wordPanel.WordPicture.Visible() && m.spellingLines.RichTextBox2.Text() == m.spokenText.SenEnglishTextLabel.Caption()) m.modes.GoOn();
+        if (!dictionary::WordPanelShown(m) && m.spellingLines.RichTextBox2.Text() == m.spokenText.SenEnglishTextLabel.Caption()) m.modes.GoOn();
         ui::Guarded([&] { m.spelling.WriteText.SetFocus(); });
     }
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
 }
 
 void Inside::WriteModePicture_MouseDown(int button) {
@@ -267,7 +268,7 @@ void Inside::WriteModePicture_MouseDown(int button) {
 
 void Inside::WriteText_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.dictation.PenModeSet);
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
 }
 
 void Inside::WriteSenBackCommand_Click() {
@@ -334,11 +335,11 @@ void Inside::Picture7_Click(int index) {
             m.hintBoxFrame.WordCuePicture.SetVisible(false);
             m.CueAutoFillTip().SetVisible(false);
             m.PhraseCueTip().SetVisible(false);
-            if (!m.wordPanel.WordPicture.Visible() && m.BackSenDoneTip().Visible()) m.modes.GoOn();
-            m.wordPanel.WordPicture.SetVisible(false);
+            if (!dictionary::WordPanelShown(m) && m.BackSenDoneTip().Visible()) m.modes.GoOn();
+            dictionary::HideWordPanel(m);
             m.modes.SetModeFocus();
             break;
-        case M::kSenTipPicture: m.wordPanel.WordPicture.SetVisible(false); break;
+        case M::kSenTipPicture: dictionary::HideWordPanel(m); break;
         default: break;
     }
 }

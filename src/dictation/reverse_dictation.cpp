@@ -22,6 +22,7 @@
 #include "dictation/typing_rules.h"
 #include "dictation/verdict_rules.h"
 #include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -144,7 +145,7 @@ void Inside::ShowBackWordPanel() {
     m.wordPanel.WordPicture.SetLeft(m.modePanels.BackModePicture.Left() + input.Left() + m.modeSwitch.BackText.Left() - 15);
     m.wordPanel.WordPicture.SetTop(input.Top() + kWordPanelGap * m.DpiRatio);
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.wordPanel.WordPicture.SetVisible(true);
+    dictionary::ShowWordPanel(m);
     m.fillin.EnableWordCommand();
 }
 
@@ -159,7 +160,7 @@ void Inside::BackText_KeyPress(int& keyAscii) {
     SetBackRightTipText("拼写正确，请按空格键继续，或按删除键重写");
     m.fillin.FillSource = fillin::FillByTyping;
     m.fillin.BackCueAtText = 1;
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.BackTargetMarker().SetVisible(true);
     if (FoldTypedKey(keyAscii) == ' ' && m.BackWordRightTip().Visible()) RevealBackWord();
     else m.audio.PlayUiSound(kTypeSound);
@@ -265,7 +266,7 @@ void Inside::OrderPointNext() {
 }
 
 void Inside::BackToRest() {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.presenter.LastBack.clear();
     CoverByTokenRule();
     m.BackSenDoneTip().SetVisible(false);

@@ -13,7 +13,7 @@
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
 #include "dictation/reverse_dictation_row_controls.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -60,7 +60,7 @@ void Inside::BackLabel_MouseUp(int index, int button) {
     if (!m.reverseDictationRow.BackLabel.Exists(index)) return;
     const ui::Label& label = m.reverseDictationRow.BackLabel[index];
     const bool isWord = IsBlankToken(index);
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     if (button == ui::button::Left) {
         if (Covered(index)) {
             DesignateWord(index);
@@ -103,7 +103,7 @@ void Inside::BackLabel_MouseUp(int index, int button) {
         return;
     }
     ShowWordOf(index);
-    m.wordPanel.WordPicture.SetVisible(true);
+    dictionary::ShowWordPanel(m);
     m.fillin.EnableWordCommand();
 }
 
@@ -115,7 +115,7 @@ void Inside::BackLabel_MouseMove() { HideBackToFirstTip(); }
 
 void Inside::BackText_MouseUp(int button) {
     SetBackRightTipText("继续点击进入下一词，点击右侧图标可以重写");
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.fillin.FillSource = fillin::FillByWordClick;
     if (button == ui::button::Left) {
         if (m.WriteTestMode == 1) {
@@ -157,14 +157,14 @@ void Inside::BackModePicture_MouseDown(int button) {
 void Inside::BackModePicture_MouseUp(int button) {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
-    if (button == ui::button::Left && !m.wordPanel.WordPicture.Visible() && m.BackSenDoneTip().Visible()) m.modes.GoOn();
-    m.wordPanel.WordPicture.SetVisible(false);
+    if (button == ui::button::Left && !dictionary::WordPanelShown(m) && m.BackSenDoneTip().Visible()) m.modes.GoOn();
+    dictionary::HideWordPanel(m);
 }
 
 void Inside::BackModeCommand_MouseDown(int index, int button) {
     if (index == 3 && button == ui::button::Right && !m.audio.BackupEngine()) m.PopupMenu(m.form2.audio.RightMenu);
     if (index != 4) return;
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.fillin.FillSource = fillin::FillByCueButton;
     m.loaderTimers.BackShowTimer().Restart();
 }

@@ -15,7 +15,7 @@
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/face.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
@@ -128,7 +128,7 @@ void Inside::ShowWordOf(int index) {
 
 void Inside::WriteWordLabel_MouseUp(int index, int button) {
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     // Only a revealed word answers: an open blank or a separator ends the click here.
     if (!m.wordDictationRow.WriteWordLabel.Exists(index) || m.wordDictationRow.WriteWordLabel[index].MousePointer() != kWordPointer) return;
     if (m.wordDictationRow.WriteWordLine.Exists(index) && m.wordDictationRow.WriteWordLine[index].Visible()) return;
@@ -142,7 +142,7 @@ void Inside::WriteWordLabel_MouseUp(int index, int button) {
         if (m.modes.ShiftDown && m.CurrentBook != kNoteBook) m.content.SetNote();
     }
     ShowWordOf(index);
-    m.wordPanel.WordPicture.SetVisible(true);
+    dictionary::ShowWordPanel(m);
     m.fillin.EnableWordCommand();
 }
 
@@ -151,12 +151,12 @@ void Inside::WriteWordLabel_MouseMove() {
 }
 
 void Inside::WriteWordModePicture_Click() {
-    if (!m.wordPanel.WordPicture.Visible() && SentenceComplete()) m.modes.GoOn();
+    if (!dictionary::WordPanelShown(m) && SentenceComplete()) m.modes.GoOn();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
     FocusTypingBox();
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
 }
 
 void Inside::WriteWordModePicture_MouseDown(int button) {

@@ -10,7 +10,7 @@
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "modes/mode_index.h"
@@ -101,7 +101,7 @@ void Inside::WriteToRest() {
     m.wordDictation.WriteWordText.SetVisible(true);
     FindNextWrite();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.wordDictation.WriteWordText.SetText("");
     m.wordDictationButtons.WriteCommand[5].SetEnabled(true);
     m.wordDictationButtons.WriteCommand[6].SetEnabled(false);

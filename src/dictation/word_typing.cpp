@@ -16,6 +16,7 @@
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -125,7 +126,7 @@ void Inside::CheckTerminator(const std::string& typed, const std::string& surfac
     const std::string shortened(DropLastCharacter(typed));
     m.wordDictation.WriteWordText.SetText(shortened);  // checked at once, as a change of its own
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     if (SameWord(shortened, surface) || SameWord(shortened, headword)) AcceptTypedWord();
     else if (!wrongCheckedThisKeystroke_) WordCheck();
 }
@@ -195,14 +196,14 @@ void Inside::ReadAfterSpelling() {
     m.wordPanel.WordPicture.SetLeft(panel.Left() + box.Left());
     m.wordPanel.WordPicture.SetTop(panel.Top() + box.Top() + box.Height() + kWordPanelGap * r);
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.wordPanel.WordPicture.SetVisible(true);
+    dictionary::ShowWordPanel(m);
     m.fillin.EnableWordCommand();
 }
 
 void Inside::WriteWordText_MouseUp(int button) {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     SetRightTipText(kClickRightTip);
     const int i = m.presenter.WriteWordIndex;
     if (button == ui::button::Left) {

@@ -17,7 +17,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/full_text_word_controls.h"
+#include "reading/full_text_word_labels.h"
 #include "ui/guarded.h"
 
 namespace dictionary {
@@ -107,7 +107,7 @@ void Inside::DelKeyWord() {
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     const int token = content::FirstTokenWithHeadWord(m.records.BasicLabel[m.CurrentSentence].Caption(), word, true);
     const int label = m.presenter.AllSenOffset + token;
-    if (token < 1 || label > m.AllWordCount || !m.fullTextWords.AllWordTextLabel.Exists(label)) return;
+    if (token < 1 || label > m.AllWordCount || !reading::FullTextWordLabels(m).Exists(label)) return;
     m.reading.AllCurrentWord = label;
     {
         ArmedToggles armed(m.modes);

@@ -8,8 +8,8 @@
 #include "content/face.h"
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_rules.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "ui/guarded.h"
 
@@ -63,7 +63,7 @@ void Inside::LookChinese() {
     CurrentWord = m.content.TokenWord;
     FindCurrentWord();
     WordPictureSet();
-    m.wordPanel.WordPicture.SetVisible(true);
+    ShowWordPanel(m);
     ui::Guarded([&] { m.fillin.EnableWordCommand(); });
 }
 

@@ -17,7 +17,7 @@
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/face.h"
@@ -241,7 +241,7 @@ void Inside::WordInLesson() {
 
 void Inside::WordListPicture_Click() {
     ui::Guarded([&] { m.modes.SetModeFocus(); });
-    m.wordPanel.WordPicture.SetVisible(false);
+    HideWordPanel(m);
     m.SenTipPicture().SetVisible(false);
 }
 

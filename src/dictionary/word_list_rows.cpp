@@ -21,7 +21,7 @@
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_list_row_controls.h"
 #include "dictionary/word_list_speaker_controls.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/menu_entries.h"
 #include "menus/face.h"
@@ -31,7 +31,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_word_controls.h"
-#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_chinese_text.h"
 #include "ui/guarded.h"
 
 namespace dictionary {
@@ -149,7 +149,7 @@ void Inside::WordSenTip() {
     chinese.SetFontName(m.lessonTexts.AllChineseLabel[0].Font().Name);
     chinese.SetWordWrap(false);
     chinese.SetAutoSize(true);
-    chinese.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
+    chinese.SetCaption(reading::SentenceChinese(m));
 
     const double room = m.pages.AllWordMainPicture.Width() - m.wordListRows.WordEnglishLabel[row].Width() - 330 * d;
     for (int i = m.sentenceTip.SenTipLabel.UBound(); i >= 1; --i) {
@@ -212,7 +212,7 @@ void Inside::SenTipLabel_Click(int index) {
     ui::Guarded([&] { m.content.SetAllKeySen(); });
     if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });
     m.reading.ChooseAndLookUpWord(index);
-    m.wordPanel.WordPicture.SetVisible(true);
+    ShowWordPanel(m);
     ui::Guarded([&] { m.fillin.EnableWordCommand(); });
 }
 

@@ -6,7 +6,7 @@
 #include "ui/guarded.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_controls.h"
-#include "reading/full_text_word_controls.h"
+#include "reading/full_text_word_labels.h"
 
 namespace dictionary {
 
@@ -25,7 +25,7 @@ void Inside::StackWordPanelRows() {
     // The first step the windowing layer refuses ends the layout (Label5(1) does not
     // exist before a meaning was first laid out).
     try {
-        const double fullSize = m.fullTextWords.AllWordTextLabel[0].Font().Size;
+        const double fullSize = reading::FullTextWordLabels(m)[0].Font().Size;
         const double offset = fullSize > 26 ? 30 : fullSize > 20 ? 15 : 0;
         ui::Label& head = m.wordPanel.WordEnglishTextLabel;
         ui::Label& pron = m.wordPanel.WordPronTextLabel;

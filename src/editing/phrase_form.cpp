@@ -9,7 +9,7 @@
 #include "editing/phrase_rules.h"
 #include "editing/record_rules.h"
 #include "editing/sentence_encoder.h"
-#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_chinese_text.h"
 
 namespace editing {
 namespace {
@@ -40,7 +40,7 @@ PhraseForm::PhraseForm(ui::Environment& env, app::MainForm& main)
 void PhraseForm::Form_Load() {
     frame_.LoadPicture();
     Text4.SetText(m.spokenText.SenEnglishTextLabel.Caption());
-    chinese_ = m.sentenceChinese.SenChineseLabel.Caption();
+    chinese_ = reading::SentenceChinese(m);
     Label4.SetVisible(false);
     opened_ = SentenceBinding::Current(m);
     frame_.ScaleForScreen();

@@ -10,7 +10,7 @@
 #include "editing/editing_texts.h"
 #include "editing/record_rules.h"
 #include "editing/sentence_encoder.h"
-#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_chinese_text.h"
 
 namespace editing {
 
@@ -37,7 +37,7 @@ SentenceEditForm::SentenceEditForm(ui::Environment& env, app::MainForm& main)
 
 void SentenceEditForm::Form_Load() {
     frame_.LoadPicture();
-    Fill(m.spokenText.SenEnglishTextLabel.Caption(), m.sentenceChinese.SenChineseLabel.Caption());
+    Fill(m.spokenText.SenEnglishTextLabel.Caption(), reading::SentenceChinese(m));
     frame_.ScaleForScreen();
 }
 

@@ -12,7 +12,7 @@
 #include "editing/record_rules.h"
 #include "editing/sentence_encoder.h"
 #include "reading/face.h"
-#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_chinese_text.h"
 #include "ui/guarded.h"
 
 namespace editing {
@@ -71,7 +71,7 @@ SplitForm::SplitForm(ui::Environment& env, app::MainForm& main)
 void SplitForm::Form_Load() {
     frame_.LoadPicture();
     Text7.SetText(m.spokenText.SenEnglishTextLabel.Caption());
-    Text9.SetText(m.sentenceChinese.SenChineseLabel.Caption());
+    Text9.SetText(reading::SentenceChinese(m));
     Text10.SetText("0");
     Label4.SetVisible(false);
     opened_ = SentenceBinding::Current(m);

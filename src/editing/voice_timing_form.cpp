@@ -21,8 +21,8 @@
 #include "ui/guarded.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/spoken_text.h"
-#include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_step_controls.h"
+#include "reading/sentence_chinese_text.h"
 
 namespace editing {
 namespace {
@@ -185,7 +185,7 @@ void VoiceTimingForm::SaveOpenedLesson() {
 void VoiceTimingForm::ShowCurrentSentence() {
     shown_ = SentenceBinding::Current(m);
     Text1.SetText(m.spokenText.SenEnglishTextLabel.Caption());
-    Text2.SetText(m.sentenceChinese.SenChineseLabel.Caption());
+    Text2.SetText(reading::SentenceChinese(m));
     if (m.records.BasicLabel.Exists(m.CurrentSentence)) {
         const std::string& record = m.records.BasicLabel[m.CurrentSentence].Caption();
         Text3.SetText(content::StartField(record).value_or("0"));

@@ -4,37 +4,38 @@
 #include <algorithm>
 #include <string>
 
+#include "app/controls/course.h"
+#include "app/controls/loader_timers.h"
+#include "app/controls/mode_panels.h"
+#include "app/controls/mode_switch.h"
+#include "app/controls/tabs.h"
+#include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
-#include "dictionary/face.h"
 #include "dictation/typing_rules.h"
+#include "dictionary/face.h"
+#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/fill_in.h"
+#include "fillin/fill_in_controls.h"
+#include "fillin/fill_in_entry_controls.h"
+#include "fillin/fill_in_hint_controls.h"
+#include "fillin/fill_in_row_controls.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
-#include "presenter/face.h"
-#include "ui/guarded.h"
-#include "app/controls/course.h"
-#include "fillin/fill_in_controls.h"
-#include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/tabs.h"
-#include "app/controls/word_rows.h"
-#include "app/controls/loader_timers.h"
-#include "fillin/fill_in_entry_controls.h"
-#include "fillin/fill_in_hint_controls.h"
-#include "fillin/hint_box_frame_controls.h"
-#include "dictionary/word_panel_controls.h"
-#include "fillin/fill_in_row_controls.h"
 #include "practice/ordering_tip_controls.h"
+#include "presenter/face.h"
 #include "reading/sentence_chinese_controls.h"
+#include "ui/guarded.h"
 
 namespace fillin {
 namespace {
@@ -273,7 +274,7 @@ void Inside::PopUpHintMenuUnder(const ui::Control& c, double gap) {
 void Inside::CurrentWordWriteText_MouseUp(int button) {
     m.NoteReadSen = false;
     FillSource = FillByWordClick;
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     if (button == ui::button::Left) {
         AnswerOrGoOn();
     } else if (button == ui::button::Right) {
@@ -283,7 +284,7 @@ void Inside::CurrentWordWriteText_MouseUp(int button) {
 }
 
 void Inside::CurrentWordSenLabel_MouseUp(int index) {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     if (m.wordRows.SenWordLabel.Exists(index) && m.wordRows.SenWordLabel[index].MousePointer() == kDictionaryWordPointer &&
         m.content.IsSentenceWord(index)) {
         m.presenter.ChosenWordIndex = index;
@@ -305,14 +306,14 @@ void Inside::CurrentWordTextLabel_Click() {
     m.dictionary.FindCurrentWord();
     m.audio.ReadWord();
     m.dictionary.WordPictureSet();
-    m.wordPanel.WordPicture.SetVisible(true);
+    dictionary::ShowWordPanel(m);
     EnableWordCommand();
 }
 
 void Inside::CurrentWordModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.fillin.CurrentWordModeSet);
     m.modes.SetModeFocus();
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
 }
 
 void Inside::HideBackToFirstTipOnMove() {

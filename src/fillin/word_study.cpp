@@ -19,6 +19,7 @@
 #include "dictation/typing_rules.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/menu_entries.h"
@@ -223,7 +224,7 @@ void Inside::VoiceModeCommand_Click(int index) {
 
 void Inside::VoiceModePicture_MouseDown(int button) {
     if (button == ui::button::Right) m.PopupMenu(m.form2.fillin.RecordSet);
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     GoOnFromUncoveredMeaning();
 }
 

@@ -11,6 +11,7 @@
 #include "content/face.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "modes/help_texts.h"
@@ -122,10 +123,10 @@ void Inside::Label1_Click(int index) {
             else m.reading.GoToFirstSentence();
             break;
         case M::kWordListHeadLabel:
-            m.wordPanel.WordPicture.SetVisible(false);
+            dictionary::HideWordPanel(m);
             m.SenTipPicture().SetVisible(false);
             break;
-        case M::kSenTipChinese: m.wordPanel.WordPicture.SetVisible(false); break;
+        case M::kSenTipChinese: dictionary::HideWordPanel(m); break;
         case M::kRecordWordPronLabel: m.tutorials.Form19.Show(false, &m); break;
         case M::kRecordWordChineseLabel: ToggleRecordMeaning(); break;
         case M::kRecordWordSourceLabel: m.fillin.WordHelp(); break;

@@ -13,7 +13,7 @@
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
@@ -101,7 +101,7 @@ void Inside::KeyDownTail(int key) {
     const bool keepsWholeWord = key == ui::key::F9 || key == ui::key::F10 || key == ui::key::F11;
     if (m.ModeIndex == ModeWriteWord && m.WriteWholeWordText().Visible() && !keepsWholeWord) m.dictation.ReturnWrite();
     if (m.ModeIndex == ModeWriteWord || (m.ModeIndex == ModeBack && key != ui::key::Control))
-        m.wordPanel.WordPicture.SetVisible(false);
+        dictionary::HideWordPanel(m);
 }
 
 void Inside::Form_KeyUp(int& keyCode, int) {

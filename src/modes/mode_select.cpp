@@ -9,7 +9,7 @@
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
 #include "dictionary/face.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_controls.h"
@@ -41,7 +41,7 @@ void Inside::ModeSelect() {
         MoveTabMarker();
     }
     ShowModePanel();
-    Guarded([&] { m.wordPanel.WordPicture.SetVisible(false); });
+    Guarded([&] { dictionary::HideWordPanel(m); });
     Guarded([&] { m.hintBoxFrame.WordCuePicture.SetVisible(false); });
     PlaceVideoOutput(videoCourse);
     Guarded([&] {

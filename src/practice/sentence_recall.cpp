@@ -9,7 +9,7 @@
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "dictation/face.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
@@ -114,7 +114,7 @@ void Practice::ClickWordLabel_MouseDown(int token) {
     m.CueAutoFillTip().SetVisible(false);
     m.PhraseCueTip().SetVisible(false);
     if (IsRecallWord(token)) PlayPressSound();
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
 }
 
 void Practice::ClickWordLabel_MouseUp(int token, int button) {
@@ -178,7 +178,7 @@ void Practice::ClickWordModePicture_Click() {
     m.PhraseCueTip().SetVisible(false);
     const bool boxClosed = !m.hintBoxFrame.WordCuePicture.Visible();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     if (boxClosed && !AnyRecallWordCovered()) RecallGoOn();
 }
 

@@ -7,7 +7,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -149,11 +149,11 @@ void Practice::MainPicture_MouseDown(int button) {
 }
 
 void Practice::MainPicture_Click() {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     FocusKeySink();
 }
 
-void Practice::TextModePicture_MouseUp() { m.wordPanel.WordPicture.SetVisible(false); }
+void Practice::TextModePicture_MouseUp() { dictionary::HideWordPanel(m); }
 
 // --- The Chinese cell: its label and its cover frame ---
 
@@ -162,7 +162,7 @@ void Practice::ChineseCell_MouseDown(int row) {
 }
 
 void Practice::ChineseCell_MouseUp(int row, bool onText) {
-    if (onText) m.wordPanel.WordPicture.SetVisible(false);
+    if (onText) dictionary::HideWordPanel(m);
     const RowResponse r = ResponseOf(m.ClickMode, RowCell::Chinese, RowAction::Release);
     if (r.sound) PlayReleaseSound();
     if (r.toggle) ui::Guarded([&] { SetChineseCovered(row, !ChineseCovered(row)); });

@@ -10,7 +10,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/face.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
@@ -44,7 +44,7 @@ void Practice::ShowWordInPanel(int token) {
     ui::Guarded([&] { m.dictionary.FindCurrentWord(); });
     ui::Guarded([&] { m.audio.ReadWord(); });
     ui::Guarded([&] { m.dictionary.WordPictureSet(); });
-    m.wordPanel.WordPicture.SetVisible(true);
+    dictionary::ShowWordPanel(m);
     ui::Guarded([&] { m.fillin.EnableWordCommand(); });
 }
 

@@ -4,31 +4,31 @@
 #include <vector>
 
 #include "app/controls/pages.h"
-#include "practice/practice_controls.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/catalogue.h"
 #include "content/face.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "practice/menu_entries.h"
+#include "practice/ordering_choice_controls.h"
+#include "practice/ordering_slot_controls.h"
+#include "practice/ordering_tip_controls.h"
 #include "practice/practice.h"
+#include "practice/practice_controls.h"
 #include "practice/practice_rules.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
-#include "ui/guarded.h"
-#include "dictionary/word_panel_controls.h"
-#include "practice/ordering_choice_controls.h"
-#include "practice/ordering_slot_controls.h"
-#include "practice/ordering_tip_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_start_controls.h"
 #include "reading/sentence_step_controls.h"
+#include "ui/guarded.h"
 
 namespace practice {
 
@@ -156,7 +156,7 @@ void Practice::ShowClickLabel_MouseUp(int choice, int button) {
 
 // A right choice fills the next slot; a wrong one is counted and stays.
 void Practice::ChooseChoice(int choice) {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     ui::Label& l = m.orderingChoices.ShowClickLabel[choice];
     const bool right = OrderNextWord >= 1 && m.orderingSlots.OrderLabel.Exists(OrderNextWord) &&
                        l.Caption() == m.orderingSlots.OrderLabel[OrderNextWord].Caption();
@@ -215,8 +215,8 @@ void Practice::OrderGoOn() {
 }
 
 void Practice::OrderModePicture_MouseUp() {
-    if (!m.wordPanel.WordPicture.Visible() && m.orderingTip.OrderRightTip.Visible()) OrderGoOn();
-    m.wordPanel.WordPicture.SetVisible(false);
+    if (!dictionary::WordPanelShown(m) && m.orderingTip.OrderRightTip.Visible()) OrderGoOn();
+    dictionary::HideWordPanel(m);
 }
 
 // --- Buttons and the menu ---

@@ -28,7 +28,7 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "reading/face.h"
-#include "reading/full_text_word_controls.h"
+#include "reading/full_text_word_labels.h"
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_position_controls.h"
 #include "reading/sentence_record_controls.h"
@@ -142,7 +142,7 @@ void Inside::ResetPanels() {
     LastCueWord.clear();
     Guarded([&] { m.PenSenRightTip().SetVisible(false); });
     m.spelling.WriteText.SetText("");
-    const ui::Label* first = At(m.fullTextWords.AllWordTextLabel, AllSenOffset + 1);
+    const ui::Label* first = At(reading::FullTextWordLabels(m), AllSenOffset + 1);
     m.KeySenIcon().SetVisible(first && first->BackStyle() == ui::Opaque);
 
     // Voice-timing boxes: the record's own texts, or the backup engine's times in seconds.

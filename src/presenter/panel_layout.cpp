@@ -12,7 +12,7 @@
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_copy_controls.h"
 #include "fillin/word_study_row_controls.h"
@@ -107,7 +107,7 @@ void Inside::ResetCounters() {
     m.sentenceScore.NextCueCountLabel.SetCaption("0");
     m.sentenceScore.WordCueCountLabel.SetCaption("0");
     m.sentenceScore.SenFractionLabel.SetCaption("100");
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
 }
 
 void Inside::PlaceChineseFollowers() {

@@ -7,7 +7,7 @@
 #include "audio/face.h"
 #include "content/face.h"
 #include "dictionary/face.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "layout/face.h"
 #include "menus/face.h"
@@ -75,7 +75,7 @@ void Inside::AllWordTextLabel_DblClick(int n) {
 }
 
 void Inside::AllChineseLabel_Click() {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.SenTipPicture().SetVisible(false);
 }
 

@@ -16,7 +16,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/face.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
@@ -107,7 +107,7 @@ void Inside::LeftClickOnWord(int n) {
     if (m.modes.AllReadCount > 0) ui::Guarded([&] { m.audio.VoicePlay(); });
     m.audioTimers.ReadTimer.SetEnabled(true);
     ui::Guarded([&] { m.audio.CloseTimer(); });
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.form2.audio.PauseReadLesson.SetCaption("暂停朗读");
     ui::Guarded([&] { m.content.SetAllKeySen(); });
     if (m.modes.ShiftDown) ui::Guarded([&] { FileOrDeleteInNotebook(); });
@@ -150,7 +150,7 @@ void Inside::LookUpClickedWord(int token) {
     m.audioTimers.ReadTimer.SetEnabled(false);
     // The toggle and the practice word may have moved the token state: read it again.
     LookUpToken(token);
-    m.wordPanel.WordPicture.SetVisible(true);
+    dictionary::ShowWordPanel(m);
     m.fillin.EnableWordCommand();
 }
 

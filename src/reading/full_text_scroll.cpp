@@ -1,20 +1,20 @@
 // Scrolling the full-text page with its own scroll bar and the arrow keys, and the mouse
 // on the page's background: clicks close the pop-ups, the right button opens the page
 // menu, and the first moves after the course tree give the keyboard to the page.
-#include "app/main_form.h"
-#include "content/catalogue.h"
-#include "content/face.h"
-#include "menus/form2.h"
-#include "menus/face.h"
-#include "layout/page_bar.h"
-#include "reading/reading.h"
-#include "ui/guarded.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_switch.h"
 #include "app/controls/pages.h"
+#include "app/main_form.h"
+#include "content/catalogue.h"
+#include "content/face.h"
+#include "dictionary/word_panel_shown.h"
+#include "layout/page_bar.h"
+#include "menus/face.h"
+#include "menus/form2.h"
 #include "reading/full_text_key_sink_controls.h"
-#include "dictionary/word_panel_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/reading.h"
+#include "ui/guarded.h"
 
 namespace reading {
 
@@ -63,7 +63,7 @@ void Inside::AllWordMainPicture_Click() {
 }
 
 void Inside::AllWordTextPicture_Click() {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.AllRightClickTip().SetVisible(false);
     m.fullTextPage.AllChineseTip.SetVisible(false);
     m.modeSwitch.ChangeEngineTip.SetVisible(false);
@@ -73,7 +73,7 @@ void Inside::AllWordTextPicture_Click() {
 }
 
 void Inside::AllWordModePicture_Click() {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.SenTipPicture().SetVisible(false);
     FocusPage();
 }

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "audio/ab_repeat_controls.h"
 #include "content/catalogue.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/word_study_button_controls.h"
 #include "layout/button_row.h"
@@ -120,7 +120,7 @@ void Inside::BindSentencePanel() {
     m.wordRows.SenWordLabel.MouseMove = [this](int, int, int, double, double) { HideBackToFirstTip(); };
     m.modePanels.SenModePicture.MouseMove = [this](int, int, double, double) { SenModePicture_MouseMove(); };
     m.modePanels.SenModePicture.MouseDown = [this](int button, int, double, double) { SenModePicture_MouseDown(button); };
-    m.modePanels.SenModePicture.Click = [this] { m.wordPanel.WordPicture.SetVisible(false); };
+    m.modePanels.SenModePicture.Click = [this] { dictionary::HideWordPanel(m); };
     m.sentenceChinese.SenChineseLabel.Click = [this] { SenChineseLabel_Click(); };
     m.senChineseCheck.SenChineseCheckImage.Click = [this] { SenModeChinese_Click(); };
     m.windowLayout.SenShowChineseLabel.Click = [this] { SenModeChinese_Click(); };
@@ -129,7 +129,7 @@ void Inside::BindSentencePanel() {
     m.sentenceNote.SenNoteText.KeyUp = [this](int&, int) { SenNoteText_KeyUp(); };
     m.sentenceNote.SenNoteText.MouseDown = [this](int, int, double, double) { SenNoteText_KeyUp(); };
     m.sentenceNote.SenNoteText.GotFocus = [this] { SenNoteText_GotFocus(); };
-    m.sentenceNote.SenNoteText.Click = [this] { m.wordPanel.WordPicture.SetVisible(false); };
+    m.sentenceNote.SenNoteText.Click = [this] { dictionary::HideWordPanel(m); };
 }
 
 // The templates the full-text page's labels and icons are loaded from: the anchor label

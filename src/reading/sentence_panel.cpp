@@ -11,7 +11,7 @@
 #include "content/face.h"
 #include "content/note_popup_controls.h"
 #include "dictionary/face.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -64,7 +64,7 @@ void Inside::SenWordLabel_MouseUp(int i, int button) {
         if (!content::IsNoteBook(m.CurrentBook) && m.modes.ShiftDown) ui::Guarded([&] { m.content.SetNote(); });
     }
     ChooseAndLookUpWord(i);
-    m.wordPanel.WordPicture.SetVisible(true);
+    dictionary::ShowWordPanel(m);
     m.fillin.EnableWordCommand();
 }
 
@@ -83,7 +83,7 @@ void Inside::SenModePicture_MouseDown(int button) {
 }
 
 void Inside::SenChineseLabel_Click() {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     app::ShowChineseOrCover(m.sentenceChinese.SenChineseLabel, m.SenChineseCoverLabel(), false);
     m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
     m.sentenceNote.SenNoteText.SetVisible(false);
@@ -102,7 +102,7 @@ void Inside::SenModeChinese_Click() {
 void Inside::NoneNotePicture_Click() {
     m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
     ui::Guarded([&] { m.sentenceNote.SenNoteText.SetFocus(); });
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
 }
 
 // The placeholder lies over the empty box: once the learner is in the box, by a click on the

@@ -2,7 +2,7 @@
 // dragged by its bare parts, and the video area's picture Picture9, whose click plays or
 // pauses.
 #include "app/main_form.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "layout/face.h"
 #include "video/floating_video_controls.h"
 #include "video/video.h"
@@ -19,7 +19,7 @@ void Inside::Picture13_MouseMove(int button, double x, double y) {
 void Inside::Picture9_Click() {
     if (m.videoBar.VideoReadCommand.Visible()) VideoReadCommand_Click();
     else VideoPauseCommand_Click();
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
 }
 
 }  // namespace video

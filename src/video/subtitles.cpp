@@ -12,7 +12,7 @@
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictionary/face.h"
-#include "dictionary/word_panel_controls.h"
+#include "dictionary/word_panel_shown.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
@@ -20,7 +20,7 @@
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
-#include "reading/sentence_chinese_controls.h"
+#include "reading/sentence_chinese_text.h"
 #include "ui/guarded.h"
 #include "video/menu_entries.h"
 #include "video/subtitle_check_controls.h"
@@ -183,7 +183,7 @@ void Inside::Picture8_MouseMove() {
 }
 
 void Inside::Picture4_MouseDown() {
-    m.wordPanel.WordPicture.SetVisible(false);
+    dictionary::HideWordPanel(m);
     m.dictionary.Form3.Hide();
 }
 
@@ -270,7 +270,7 @@ void Inside::RebuildSubtitleWords() {
         if (m.wordRows.SenWordLabel.Exists(i)) word.SetCaption(m.wordRows.SenWordLabel[i].Caption());
         word.Move(Right(previous), previous.Top());
     }
-    bar.Label2.SetCaption(m.sentenceChinese.SenChineseLabel.Caption());
+    bar.Label2.SetCaption(reading::SentenceChinese(m));
 }
 
 void Inside::GrowSubtitleWordLabels() {
