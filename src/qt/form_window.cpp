@@ -511,8 +511,16 @@ void FormWindow::ApplyGeometry() {
     const QSize client(std::max(1, s.ToPixels(form_->ScaleWidth())),
                        std::max(1, s.ToPixels(form_->ScaleHeight()) + MenuBarHeight()));
     const QPoint at(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()));
-    if (pos() != at) move(at);
-    if (size() != client) resize(client);
+    // Shown, the window manager answers later; hidden, the window takes them at once.
+    const bool answeredLater = isVisible();
+    if (pos() != at) {
+        if (answeredLater) placesAsked_.Asked(at);
+        move(at);
+    }
+    if (size() != client) {
+        if (answeredLater) sizesAsked_.Asked(client);
+        resize(client);
+    }
 }
 
 void FormWindow::ApplyVisible() {
@@ -598,6 +606,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (!form_ || applying_ || !isVisible()) return;
+    if (placesAsked_.AnswersReplacedRequest(pos())) return;
     const TwipScale& s = Scale();
     if (s.ToPixels(form_->Left()) == x() && s.ToPixels(form_->Top()) == y()) return;
     Guarded([&] { form_->Move(s.ToTwips(x()), s.ToTwips(y())); });
@@ -608,6 +617,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     LayoutClient();
     ScheduleShape();
     if (!form_ || applying_ || !isVisible()) return;
+    if (sizesAsked_.AnswersReplacedRequest(size())) return;
     const TwipScale& s = Scale();
     const int clientHeight = height() - MenuBarHeight();
     if (s.ToPixels(form_->ScaleWidth()) == width() && s.ToPixels(form_->ScaleHeight()) == clientHeight)

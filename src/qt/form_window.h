@@ -2,7 +2,9 @@
 // The real window of one ui::Form. It observes the form and keeps a widget (or
 // a drawing) for every control in step with the model; mouse, keys and focus
 // that reach it go back into the model as the classic events.
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <exception>
@@ -10,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "qt/request_echoes.h"
 #include "qt/twips.h"
 
 class QAction;
@@ -130,6 +133,8 @@ private:
     bool capturedOnForm_ = false;
     bool suppressClick_ = false;
     bool applying_ = false;  // model -> window in progress: no echo back
+    RequestEchoes<QPoint> placesAsked_;
+    RequestEchoes<QSize> sizesAsked_;
     bool shapePending_ = false;
     bool menuBarPending_ = false;
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
