@@ -3,6 +3,7 @@
 // a drawing) for every control in step with the model; mouse, keys and focus
 // that reach it go back into the model as the classic events.
 #include <QPoint>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include "qt/twips.h"
 
 class QAction;
+class QTimer;
 class QMenuBar;
 #include "ui/form.h"
 
@@ -85,6 +87,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     struct View {
@@ -105,6 +108,8 @@ private:
     void ApplyWindowFlags();
     void ApplyGeometry();
     void ApplyVisible();
+    bool WindowManagerCatchingUp() const;
+    void ApplyVisibleOnceCaughtUp();
     void RaiseOwnedWindows();
     void ApplyFocus();
     // With a colour key, the window's shape is every pixel not of that colour.
@@ -137,6 +142,11 @@ private:
     RequestEchoes<QSize> sizesAsked_;
     bool shapePending_ = false;
     bool menuBarPending_ = false;
+    // The program's last show or hide of the window, which the window manager may not have
+    // carried out yet, and the wait for it before the next one.
+    QElapsedTimer sinceShownOrHidden_;
+    bool lastAskedShown_ = false;
+    QTimer* windowManagerWait_ = nullptr;
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
     // What the last build put on the bar: clearing the bar does not delete it.

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "reading/mini_player_menu.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
+#include "x11_stacking_probe.h"
 #include "tutorials/grammar_form.h"
 #include "tutorials/tutorials.h"
 #include "video/face.h"
@@ -220,6 +222,47 @@ TEST_F(UnderWindowManager, AWindowMovedAgainBeforeTheAnswerCameEndsWhereItWasAsk
             EXPECT_EQ(size, SizeText(asked.size())) << "the window's handlers heard of a size since replaced";
     }
     probe.Hide();
+}
+
+// The layouts hide the player and show it again (a lesson's layout, a change of the window's
+// state), in one go, a moment later, or twice over before the window manager has answered.
+// Every time it comes back on the screen, and the subtitles it owns stay over it.
+TEST_F(UnderWindowManager, AWindowHiddenAndShownAgainComesBackUnderTheWindowsItOwns) {
+    app::MainForm& m = session->Form();
+    m.layout.NormalCommand_Click();
+    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
+    auto borderless = [&](ui::Form& f, double left, double top, double width, double height) {
+        f.SetBorderStyle(0);
+        f.SetShowInTaskbar(false);
+        f.Move(left, top, width, height);
+    };
+    ui::Form player(*env, "PlayerLike");
+    borderless(player, 3000, 2400, 6000, 4500);
+    player.Show(false, &m);
+    ui::Form subtitles(*env, "SubtitlesLike");
+    borderless(subtitles, 3000, 5700, 6000, 1200);
+    subtitles.Show(false, &player);
+    const qt::FormWindow* under = env->Front().WindowOf(player);
+    const qt::FormWindow* over = env->Front().WindowOf(subtitles);
+    ASSERT_TRUE(under && over);
+    auto stacked = [&] { return under->isVisible() && over->isVisible() && StackingPlacesOf(*over, *under).UpperOver(); };
+    ASSERT_TRUE(SettleUntil(stacked)) << StackingOf(*over, "owned window", *under, "owner");
+    // h: hide, s: show, a number: that many milliseconds of events handled.
+    const std::vector<std::string> sequences = {"h s", "h 0 s", "h 20 s", "h 100 s", "h s h s", "h 0 s 0 h 0 s", "h s 5 h s", "h 5 s 5 h 5 s"};
+    for (int round = 0; round < 5; ++round) {
+        for (const std::string& steps : sequences) {
+            SCOPED_TRACE("round " + std::to_string(round) + ": " + steps);
+            std::istringstream in(steps);
+            for (std::string step; in >> step;) {
+                if (step == "h") player.Hide();
+                else if (step == "s") player.Show(false, &m);
+                else Settle(std::stoi(step));
+            }
+            EXPECT_TRUE(SettleUntil(stacked, 3000)) << StackingOf(*over, "owned window", *under, "owner");
+        }
+    }
+    subtitles.Hide();
+    player.Hide();
 }
 
 // The grammar tutorial's notice of a missing text is a box with the program's title on the
