@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 #include "qt/native_views.h"
 #include "qt/surface.h"
 #include "qt/x11_owner.h"
+#include "qt/x11_window_manager.h"
 #include "qt/x11_sync.h"
 #include "ui/button.h"
 #include "ui/choice.h"
@@ -511,12 +513,24 @@ void FormWindow::ApplyGeometry() {
     const QSize client(std::max(1, s.ToPixels(form_->ScaleWidth())),
                        std::max(1, s.ToPixels(form_->ScaleHeight()) + MenuBarHeight()));
     const QPoint at(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()));
-    if (pos() != at) move(at);
-    if (size() != client) resize(client);
+    // Shown, the window manager answers later; hidden, the window takes them at once.
+    const bool answeredLater = isVisible();
+    if (pos() != at) {
+        if (answeredLater) placesAsked_.Asked(at);
+        move(at);
+    }
+    if (size() != client) {
+        if (answeredLater) sizesAsked_.Asked(client);
+        resize(client);
+    }
 }
 
 void FormWindow::ApplyVisible() {
     if (!form_) return;
+    if (form_->Visible() != isVisible() && WindowManagerCatchingUp()) {
+        ApplyVisibleOnceCaughtUp();
+        return;
+    }
     if (!form_->Visible()) {
         hide();
         return;
@@ -527,6 +541,10 @@ void FormWindow::ApplyVisible() {
         // Modality takes effect when a window is shown.
         if (isVisible()) hide();
         setWindowModality(modality);
+        if (!isVisible() && WindowManagerCatchingUp()) {
+            ApplyVisibleOnceCaughtUp();
+            return;
+        }
     }
     if (FormWindow* owner = form_->Owner() ? front_.WindowOf(*form_->Owner()) : nullptr) {
         winId();
@@ -544,6 +562,31 @@ void FormWindow::ApplyVisible() {
     }
     RaiseOwnedWindows();
     ApplyFocus();
+}
+
+// The window manager has not yet taken the window the program last showed, or given up the
+// one it last hid (see x11_window_manager.h). Past a second it is not waited for.
+bool FormWindow::WindowManagerCatchingUp() const {
+    constexpr int kLongestWaitMs = 1000;
+    if (!sinceShownOrHidden_.isValid() || sinceShownOrHidden_.elapsed() >= kLongestWaitMs || !windowHandle()) return false;
+    return WindowManagerRunning() && WindowManagerHolds(*windowHandle()) != lastAskedShown_;
+}
+
+void FormWindow::ApplyVisibleOnceCaughtUp() {
+    if (!windowManagerWait_) {
+        windowManagerWait_ = new QTimer(this);
+        windowManagerWait_->setInterval(5);
+        connect(windowManagerWait_, &QTimer::timeout, this, [this] {
+            if (form_ && WindowManagerCatchingUp()) return;
+            windowManagerWait_->stop();
+            if (!form_) return;
+            applying_ = true;
+            ApplyVisible();
+            applying_ = false;
+            ScheduleShape();
+        });
+    }
+    if (!windowManagerWait_->isActive()) windowManagerWait_->start();
 }
 
 // An owned window stays above its owner, also where no window manager keeps it there, and
@@ -598,6 +641,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (!form_ || applying_ || !isVisible()) return;
+    if (placesAsked_.AnswersReplacedRequest(pos())) return;
     const TwipScale& s = Scale();
     if (s.ToPixels(form_->Left()) == x() && s.ToPixels(form_->Top()) == y()) return;
     Guarded([&] { form_->Move(s.ToTwips(x()), s.ToTwips(y())); });
@@ -608,6 +652,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     LayoutClient();
     ScheduleShape();
     if (!form_ || applying_ || !isVisible()) return;
+    if (sizesAsked_.AnswersReplacedRequest(size())) return;
     const TwipScale& s = Scale();
     const int clientHeight = height() - MenuBarHeight();
     if (s.ToPixels(form_->ScaleWidth()) == width() && s.ToPixels(form_->ScaleHeight()) == clientHeight)
@@ -643,6 +688,11 @@ void FormWindow::changeEvent(QEvent* e) {
 
 void FormWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // Back from minimised is the window system's own showing, with nothing to wait for.
+    if (!e->spontaneous()) {
+        sinceShownOrHidden_.start();
+        lastAskedShown_ = true;
+    }
     ReportFrame();
     // However it was shown again (by the program, or made anew with other flags), the
     // windows it owns come back over it; once it is mapped, as Qt maps a window after this
@@ -650,6 +700,14 @@ void FormWindow::showEvent(QShowEvent* e) {
     QTimer::singleShot(0, this, [this] {
         if (isVisible()) RaiseOwnedWindows();
     });
+}
+
+void FormWindow::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) {
+        sinceShownOrHidden_.start();
+        lastAskedShown_ = false;
+    }
 }
 
 QPointF FormWindow::TwipsIn(ui::Control* target, QWidget* source, const QPointF& pos) const {

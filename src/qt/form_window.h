@@ -2,7 +2,10 @@
 // The real window of one ui::Form. It observes the form and keeps a widget (or
 // a drawing) for every control in step with the model; mouse, keys and focus
 // that reach it go back into the model as the classic events.
+#include <QPoint>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <exception>
@@ -10,9 +13,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "qt/request_echoes.h"
 #include "qt/twips.h"
 
 class QAction;
+class QTimer;
 class QMenuBar;
 #include "ui/form.h"
 
@@ -82,6 +87,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     struct View {
@@ -102,6 +108,8 @@ private:
     void ApplyWindowFlags();
     void ApplyGeometry();
     void ApplyVisible();
+    bool WindowManagerCatchingUp() const;
+    void ApplyVisibleOnceCaughtUp();
     void RaiseOwnedWindows();
     void ApplyFocus();
     // With a colour key, the window's shape is every pixel not of that colour.
@@ -130,8 +138,15 @@ private:
     bool capturedOnForm_ = false;
     bool suppressClick_ = false;
     bool applying_ = false;  // model -> window in progress: no echo back
+    RequestEchoes<QPoint> placesAsked_;
+    RequestEchoes<QSize> sizesAsked_;
     bool shapePending_ = false;
     bool menuBarPending_ = false;
+    // The program's last show or hide of the window, which the window manager may not have
+    // carried out yet, and the wait for it before the next one.
+    QElapsedTimer sinceShownOrHidden_;
+    bool lastAskedShown_ = false;
+    QTimer* windowManagerWait_ = nullptr;
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
     // What the last build put on the bar: clearing the bar does not delete it.

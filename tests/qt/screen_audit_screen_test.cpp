@@ -2,7 +2,6 @@
 // through every study mode in both window states with input sent as the window system
 // sends it, a screenshot kept at every stop; and the statistics page opened and closed by
 // each of its buttons.
-#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -249,11 +248,7 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
                                   std::to_string(player->geometry().y()) + " " + std::to_string(player->geometry().width()) +
                                   "x" + std::to_string(player->geometry().height()) + "; " +
                                   StackingOf(*bar, "overlay", *player, "player");
-        // Known and reported, not yet mended: after a change of the window's state openbox now
-        // and then stacks the player over the overlay (seen about once in ten runs under load,
-        // in the sanitized suite). Told, not failed, there; the first state fails as ever.
-        if (state == "normal") EXPECT_TRUE(shown) << where;
-        else if (!shown) std::cout << "known: the overlay stood under the player, " << state << ": " << where << "\n";
+        EXPECT_TRUE(shown) << where;
         const auto onWindow = testing_support::AuditScreen(m);
         EXPECT_TRUE(onWindow.empty()) << onWindow.size() << " findings:\n" << testing_support::AuditReport(onWindow);
     };

@@ -10,7 +10,9 @@
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
@@ -22,6 +24,7 @@
 #include "reading/mini_player_menu.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
+#include "x11_stacking_probe.h"
 #include "tutorials/grammar_form.h"
 #include "tutorials/tutorials.h"
 #include "video/face.h"
@@ -82,6 +85,8 @@ protected:
         QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
             QString::fromStdString((ArtifactFolder() / name).string()));
     }
+
+    static std::string SizeText(const QSize& s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
 
     support::WindowManager wm;
 };
@@ -163,6 +168,101 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
     EXPECT_EQ(m.WindowsMode, "0");
     EXPECT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m) && OnServer(w) == before; })) << Describe(w, m);
     Shot("openbox-after-full-screen.png");
+}
+
+// The window manager answers every move and resize in its own time. A window the program
+// moves again before the answer to the first move came ends where it was asked last: an
+// answer to a request since replaced is not a move of the learner's.
+TEST_F(UnderWindowManager, AWindowMovedAgainBeforeTheAnswerCameEndsWhereItWasAskedLast) {
+    app::MainForm& m = session->Form();
+    m.layout.NormalCommand_Click();
+    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
+    // A borderless window of its own, owned by the main window as the player and the tips are,
+    // with no handler of the program's that places it.
+    ui::Form probe(*env, "Probe");
+    probe.SetBorderStyle(0);
+    probe.SetShowInTaskbar(false);
+    probe.Move(600, 600, 4000, 3000);
+    probe.Show(false, &m);
+    const qt::FormWindow* shown = env->Front().WindowOf(probe);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(shown, probe); })) << Describe(shown, probe);
+    struct Place {
+        double left, top, width, height;
+    };
+    // Each round asks for three places in a row, with no event handled between them.
+    const Place rounds[][3] = {
+        {{1200, 900, 5000, 3500}, {600, 600, 4000, 3000}, {900, 1500, 4500, 2500}},
+        {{3000, 600, 6000, 4000}, {600, 3000, 3000, 2000}, {2400, 2400, 5400, 3600}},
+        {{1500, 1500, 3600, 2400}, {1500, 1500, 7200, 4800}, {1500, 1500, 3600, 2400}},
+        {{4500, 300, 3600, 2400}, {300, 4500, 3600, 2400}, {4500, 300, 3600, 2400}},
+    };
+    const qt::TwipScale& s = env->scale;
+    for (std::size_t r = 0; r < std::size(rounds); ++r) {
+        SCOPED_TRACE("round " + std::to_string(r));
+        for (const Place& p : rounds[r]) probe.Move(p.left, p.top, p.width, p.height);
+        const Place& last = rounds[r][2];
+        const QRect asked(s.ToPixels(last.left), s.ToPixels(last.top), s.ToPixels(last.width),
+                          s.ToPixels(last.height));
+        // A window's handlers lay out what it holds from its size: they must never hear of a
+        // size that was asked for and replaced.
+        std::vector<std::string> heard;
+        probe.OnResize = [&] { heard.push_back(SizeText(ModelRect(probe).size())); };
+        auto there = [&] { return InPlaceBorderless(shown, probe) && ModelRect(probe) == asked; };
+        auto where = [&] {
+            return Describe(shown, probe) + ", asked " + std::to_string(asked.x()) + "," + std::to_string(asked.y()) +
+                   " " + std::to_string(asked.width()) + "x" + std::to_string(asked.height());
+        };
+        EXPECT_TRUE(SettleUntil(there)) << where();
+        // The answers still on their way must not take it elsewhere.
+        Settle(300);
+        EXPECT_TRUE(there()) << where();
+        probe.OnResize = nullptr;
+        for (const std::string& size : heard)
+            EXPECT_EQ(size, SizeText(asked.size())) << "the window's handlers heard of a size since replaced";
+    }
+    probe.Hide();
+}
+
+// The layouts hide the player and show it again (a lesson's layout, a change of the window's
+// state), in one go, a moment later, or twice over before the window manager has answered.
+// Every time it comes back on the screen, and the subtitles it owns stay over it.
+TEST_F(UnderWindowManager, AWindowHiddenAndShownAgainComesBackUnderTheWindowsItOwns) {
+    app::MainForm& m = session->Form();
+    m.layout.NormalCommand_Click();
+    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
+    auto borderless = [&](ui::Form& f, double left, double top, double width, double height) {
+        f.SetBorderStyle(0);
+        f.SetShowInTaskbar(false);
+        f.Move(left, top, width, height);
+    };
+    ui::Form player(*env, "PlayerLike");
+    borderless(player, 3000, 2400, 6000, 4500);
+    player.Show(false, &m);
+    ui::Form subtitles(*env, "SubtitlesLike");
+    borderless(subtitles, 3000, 5700, 6000, 1200);
+    subtitles.Show(false, &player);
+    const qt::FormWindow* under = env->Front().WindowOf(player);
+    const qt::FormWindow* over = env->Front().WindowOf(subtitles);
+    ASSERT_TRUE(under && over);
+    auto stacked = [&] { return under->isVisible() && over->isVisible() && StackingPlacesOf(*over, *under).UpperOver(); };
+    ASSERT_TRUE(SettleUntil(stacked)) << StackingOf(*over, "owned window", *under, "owner");
+    // h: hide, s: show, a number: that many milliseconds of events handled.
+    const std::vector<std::string> sequences = {"h s", "h 0 s", "h 20 s", "h 100 s", "h s h s", "h 0 s 0 h 0 s", "h s 5 h s", "h 5 s 5 h 5 s"};
+    for (int round = 0; round < 5; ++round) {
+        for (const std::string& steps : sequences) {
+            SCOPED_TRACE("round " + std::to_string(round) + ": " + steps);
+            std::istringstream in(steps);
+            for (std::string step; in >> step;) {
+                if (step == "h") player.Hide();
+                else if (step == "s") player.Show(false, &m);
+                else Settle(std::stoi(step));
+            }
+            EXPECT_TRUE(SettleUntil(stacked, 3000)) << StackingOf(*over, "owned window", *under, "owner");
+        }
+    }
+    subtitles.Hide();
+    player.Hide();
 }
 
 // The grammar tutorial's notice of a missing text is a box with the program's title on the

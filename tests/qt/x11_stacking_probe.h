@@ -1,7 +1,7 @@
 #pragma once
 // Where two of the program's windows stand in the X server's stacking order, read from the
 // server itself (the order of the root window's children, which are the window manager's
-// frames), for a test's failure message.
+// frames): whether one stands over the other, and a test's failure message.
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -14,10 +14,18 @@
 
 namespace qt_test {
 
-inline std::string StackingOf(const QWidget& upper, const char* upperName, const QWidget& lower, const char* lowerName) {
+// The places of two windows' frames among the root window's children, bottom first; -1 when
+// there is no X server or a window is not found.
+struct StackingPlaces {
+    long upper = -1, lower = -1, count = 0;
+    bool bothViewable = false;  // mapped, and so are all their parents
+    bool UpperOver() const { return bothViewable && upper >= 0 && lower >= 0 && upper > lower; }
+};
+
+inline StackingPlaces StackingPlacesOf(const QWidget& upper, const QWidget& lower) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return "no X server";
+    if (!c) return {};
     xcb_window_t root = 0;
     // The child of the root that holds `w`: its frame, or itself when it has none.
     auto topOf = [&](xcb_window_t w) {
@@ -34,17 +42,33 @@ inline std::string StackingOf(const QWidget& upper, const char* upperName, const
     const xcb_window_t upperTop = topOf(static_cast<xcb_window_t>(upper.winId()));
     const xcb_window_t lowerTop = topOf(static_cast<xcb_window_t>(lower.winId()));
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    if (!tree) return "no stacking order";
+    if (!tree) return {};
     const xcb_window_t* children = xcb_query_tree_children(tree);
     const std::vector<xcb_window_t> order(children, children + xcb_query_tree_children_length(tree));  // bottom first
     std::free(tree);
-    const auto at = [&](xcb_window_t w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
-    const long u = at(upperTop), l = at(lowerTop);
+    const auto at = [&](xcb_window_t w) {
+        const auto found = std::find(order.begin(), order.end(), w);
+        return found == order.end() ? -1L : long(found - order.begin());
+    };
+    auto viewable = [&](const QWidget& w) {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(w.winId())), nullptr);
+        const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        return shown;
+    };
+    return {at(upperTop), at(lowerTop), long(order.size()), viewable(upper) && viewable(lower)};
+}
+
+inline std::string StackingOf(const QWidget& upper, const char* upperName, const QWidget& lower, const char* lowerName) {
+    const StackingPlaces p = StackingPlacesOf(upper, lower);
+    if (p.count == 0) return "no stacking order";
     const QRect mask = upper.mask().boundingRect();
-    return std::string("the ") + upperName + " stands " + (u > l ? "over" : "under") + " the " + lowerName + " (" +
-           std::to_string(u) + " and " + std::to_string(l) + " of " + std::to_string(order.size()) + " from the bottom); the " +
-           upperName + "'s mask spans " + std::to_string(mask.x()) + "," + std::to_string(mask.y()) + " " +
-           std::to_string(mask.width()) + "x" + std::to_string(mask.height());
+    if (!p.bothViewable) return std::string("the ") + upperName + " or the " + lowerName + " is not shown on the X server";
+    return std::string("the ") + upperName + " stands " + (p.UpperOver() ? "over" : "under") + " the " + lowerName + " (" +
+           std::to_string(p.upper) + " and " + std::to_string(p.lower) + " of " + std::to_string(p.count) +
+           " from the bottom); the " + upperName + "'s mask spans " + std::to_string(mask.x()) + "," +
+           std::to_string(mask.y()) + " " + std::to_string(mask.width()) + "x" + std::to_string(mask.height());
 }
 
 }  // namespace qt_test
