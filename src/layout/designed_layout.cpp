@@ -352,6 +352,10 @@ constexpr struct {
     {"AllWordUpCommand", -1, "\\Bitmap\\ScrollUp.gif"},    {"UpCommand", -1, "\\Bitmap\\ScrollUp.gif"},
     {"AllWordDownCommand", -1, "\\Bitmap\\ScrollDown.gif"}, {"DownCommand", -1, "\\Bitmap\\ScrollDown.gif"},
     {"WordMoreImage", -1, "\\Bitmap\\WordMore.gif"},       {"IconImage", app::MainControls::kWriteWordTickIcon, "\\Bitmap\\RightTick.gif"},
+    {"IconImage", app::MainControls::kResultsIcon, "\\Bitmap\\Results.gif"},
+    // A sentence dictated whole in test mode: its banner's icon, which opens the results.
+    {"IconImage", app::MainControls::kWriteSenDoneIcon, "\\Bitmap\\RightTick.gif"},
+    {"IconImage", app::MainControls::kBackSenDoneIcon, "\\Bitmap\\RightTick.gif"},
 };
 
 void NamePictures(app::MainForm& m) {

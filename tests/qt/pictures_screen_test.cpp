@@ -17,6 +17,8 @@
 #include "dictionary/face.h"
 #include "demo_window.h"
 #include "layout/face.h"
+#include "dictation/menu_entries.h"
+#include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "dictionary/word_panel_controls.h"
 #include "reading/full_text_page_controls.h"
@@ -73,6 +75,30 @@ TEST_F(PicturesOnScreen, EveryPicturedControlShowsItsPicture) {
     const ui::Image& tick = m.IconImage[app::MainControls::kWriteWordTickIcon];
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::is_regular_file(tick.Picture(), ec)) << "no picture file: \"" << tick.Picture() << "\"";
+}
+
+// Dictation's test progress row ends in the icon that opens the results: it is seen, drawn
+// from its picture; the icon of a sentence's done banner names a picture of the folder too.
+TEST_F(PicturesOnScreen, TheResultsIconOfTheTestProgressRowShowsItsPicture) {
+    app::MainForm& m = session->Form();
+    Enter(modes::ModeWriteWord);
+    m.form2.dictation.PenStudySet.Click(1);
+    const ui::Image& results = m.ResultsIcon();
+    ASSERT_TRUE(SettleUntil([&] {
+        const QWidget* shown = w->WidgetOf(results);
+        return results.IsShown() && (!shown || shown->isVisible());
+    })) << "the results icon never came on the screen";
+    Settle(100);
+    const QImage shot = w->grab().toImage();
+    shot.save(QString::fromStdString((ArtifactFolder() / "test-progress-row.png").string()));
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_regular_file(results.Picture(), ec)) << "no picture file: \"" << results.Picture() << "\"";
+    const QRect r(w->ClientPosition(results), w->PixelRect(results).size());
+    EXPECT_GE(Colours(shot, r.adjusted(1, 1, -1, -1)), 2) << "a blank box at " << r.x() << "," << r.y();
+    for (const int done : {app::MainControls::kWriteSenDoneIcon, app::MainControls::kBackSenDoneIcon}) {
+        const ui::Image& icon = m.IconImage[done];
+        EXPECT_TRUE(std::filesystem::is_regular_file(icon.Picture(), ec)) << "IconImage(" << done << ") has no picture file";
+    }
 }
 
 // The maximised window's title band reads as one band from the course column to the right

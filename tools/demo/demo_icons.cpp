@@ -192,6 +192,14 @@ constexpr Art kTick = {
     "................", "................", "................", "................",
 };
 
+// The results icon of dictation's test progress row: three bars of a chart on its base line.
+constexpr Art kResults = {
+    "................", "................", "................", "...........##...",
+    "...........##...", "...........##...", ".......##..##...", ".......##..##...",
+    ".......##..##...", "...##..##..##...", "...##..##..##...", "...##..##..##...",
+    "..############..", "................", "................", "................",
+};
+
 // The tab strip's pictures, one per place from the left: white and orange on the strip's
 // own colour, which shows through. 67 x 56 pixels: the tab's click area above its caption.
 constexpr Palette kTabColours = {{0, 0, 0}, {255, 255, 255}, {237, 125, 49}};
@@ -280,6 +288,7 @@ void WriteDemoIcons(const fs::path& out) {
         const char c = kTick[y][x];
         return c == '#' ? 1 : c == '+' ? 2 : 0;
     }, 0));
+    SaveDemoPicture(bitmap / "Results.gif", Gif(kResults));
     const Art* tabs[] = {&kPage, &kBook, &kSpeakerWaves, &kOrder, &kBubble, &kLink, &kPen, &kEar, &kPlay};
     for (int place = 1; place <= 9; ++place)
         SaveDemoPicture(bitmap / ("Tab" + std::to_string(place) + ".gif"), TabPicture(*tabs[place - 1]));
