@@ -37,7 +37,7 @@ def control_map():
         if header == "app/main_controls.h":
             continue
         text = open(os.path.join(SRC, header), encoding="utf-8").read()
-        cls = re.search(r"^class (\w+) \{", text, re.M).group(1)
+        cls = re.search(r"^class (\w+)\b[^{\n]*\{", text, re.M).group(1)
         found = re.findall(r"^    ui::\w+& (\w+) =", text, re.M)
         found += re.findall(r"^    ui::ControlArray<[\w:]+> (\w+)\{", text, re.M)
         found += re.findall(r"^    [\w:<>*&, ]+ (\w+)\(\) const", text, re.M)

@@ -4,18 +4,15 @@
 // group in its place in the window's order. Names and indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class ABRepeatControls {
-    ui::Form& window_;
-
+class ABRepeatControls : public ui::ControlGroup {
 public:
-    explicit ABRepeatControls(ui::Form& window) : window_(window) {}
-    ABRepeatControls(const ABRepeatControls&) = delete;
-    ABRepeatControls& operator=(const ABRepeatControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The A-B button: its caption and text colour are playback state.
     ui::Button& ABReadCommand = window_.Add<ui::Button>("ABReadCommand");

@@ -5,17 +5,14 @@
 
 #include "ui/choice.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class EngineControls {
-    ui::Form& window_;
-
+class EngineControls : public ui::ControlGroup {
 public:
-    explicit EngineControls(ui::Form& window) : window_(window) {}
-    EngineControls(const EngineControls&) = delete;
-    EngineControls& operator=(const EngineControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The engine chooser with its frame "发音引擎".
     ui::PictureBox& EnginePicture = window_.Add<ui::PictureBox>("EnginePicture");

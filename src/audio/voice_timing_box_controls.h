@@ -4,18 +4,15 @@
 // (app/main_controls.cpp) makes the group in its place in the window's order; names and
 // indices are the program's own.
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/text_box.h"
 
 namespace app {
 
-class VoiceTimingBoxControls {
-    ui::Form& window_;
-
+class VoiceTimingBoxControls : public ui::ControlGroup {
 public:
-    explicit VoiceTimingBoxControls(ui::Form& window) : window_(window) {}
-    VoiceTimingBoxControls(const VoiceTimingBoxControls&) = delete;
-    VoiceTimingBoxControls& operator=(const VoiceTimingBoxControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence's start and end, in seconds.
     ui::TextBox& StartTimeText = window_.Add<ui::TextBox>("StartTimeText");

@@ -3,18 +3,15 @@
 // uses them; the main window's roster (app/main_controls.cpp) makes the group in its
 // place in the window's order. Names and indices are the program's own.
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/text_box.h"
 
 namespace app {
 
-class AuthoringControls {
-    ui::Form& window_;
-
+class AuthoringControls : public ui::ControlGroup {
 public:
-    explicit AuthoringControls(ui::Form& window) : window_(window) { Text4.SetMultiLine(true); }
-    AuthoringControls(const AuthoringControls&) = delete;
-    AuthoringControls& operator=(const AuthoringControls&) = delete;
+    explicit AuthoringControls(ui::Form& window) : ControlGroup(window) { Text4.SetMultiLine(true); }
 
     // The authoring box that marks a key word by its headword, and its scratch box.
     ui::TextBox& Text4 = window_.Add<ui::TextBox>("Text4");

@@ -5,18 +5,15 @@
 // interleaves them. The main window's roster (app/main_controls.cpp) makes the group in
 // its place in the window's order. Names and indices are the program's own.
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class NoteCaptionControls {
-    ui::Form& window_;
-
+class NoteCaptionControls : public ui::ControlGroup {
 public:
-    explicit NoteCaptionControls(ui::Form& window) : window_(window) {}
-    NoteCaptionControls(const NoteCaptionControls&) = delete;
-    NoteCaptionControls& operator=(const NoteCaptionControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The notice's title "提示", the note pop-up's title "注释", the notice's text.
     ui::Label& NoteImportTitleLabel = window_.Add<ui::Label>("NoteImportTitleLabel");

@@ -5,19 +5,16 @@
 // indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/text_box.h"
 
 namespace app {
 
-class NotePopupControls {
-    ui::Form& window_;
-
+class NotePopupControls : public ui::ControlGroup {
 public:
     // A note runs over several lines, wrapped at the box's width.
-    explicit NotePopupControls(ui::Form& window) : window_(window) { AllNoteText.SetMultiLine(true); }
-    NotePopupControls(const NotePopupControls&) = delete;
-    NotePopupControls& operator=(const NotePopupControls&) = delete;
+    explicit NotePopupControls(ui::Form& window) : ControlGroup(window) { AllNoteText.SetMultiLine(true); }
 
     ui::TextBox& AllNoteText = window_.Add<ui::TextBox>("AllNoteText");
 

@@ -5,18 +5,15 @@
 
 #include "layout/designed.h"
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class DictationBarControls {
-    ui::Form& window_;
-
+class DictationBarControls : public ui::ControlGroup {
 public:
-    explicit DictationBarControls(ui::Form& window) : window_(window) {}
-    DictationBarControls(const DictationBarControls&) = delete;
-    DictationBarControls& operator=(const DictationBarControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Button& CueEnglishCommand = window_.Add<ui::Button>("CueEnglishCommand");
     ui::Button& CueChineseCommand = window_.Add<ui::Button>("CueChineseCommand");

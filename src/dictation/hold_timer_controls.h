@@ -4,18 +4,15 @@
 // window's order. Names and indices are the program's own.
 // The hold and repeat timers of word dictation's "填写" and "删除".
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 
 namespace app {
 
-class HoldTimerControls {
-    ui::Form& window_;
-
+class HoldTimerControls : public ui::ControlGroup {
 public:
-    explicit HoldTimerControls(ui::Form& window) : window_(window) {}
-    HoldTimerControls(const HoldTimerControls&) = delete;
-    HoldTimerControls& operator=(const HoldTimerControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Timer& Timer14 = window_.Add<ui::Timer>("Timer14");  // 300 ms, hold of "填写"
     ui::Timer& Timer15 = window_.Add<ui::Timer>("Timer15");  // 50 ms, its repeat

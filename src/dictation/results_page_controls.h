@@ -7,19 +7,16 @@
 #include "ui/choice.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/lists.h"
 
 namespace app {
 
-class ResultsPageControls {
-    ui::Form& window_;
-
+class ResultsPageControls : public ui::ControlGroup {
 public:
-    explicit ResultsPageControls(ui::Form& window) : window_(window) {}
-    ResultsPageControls(const ResultsPageControls&) = delete;
-    ResultsPageControls& operator=(const ResultsPageControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The results page: the lesson view (List2 passed, List1 not yet), the book view over it
     // (List3 finished lessons, List4 the others) with the course's bar, and its buttons.

@@ -6,19 +6,16 @@
 
 #include "layout/designed.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 
 namespace app {
 
-class ReverseDictationRowControls {
-    ui::Form& window_;
-
+class ReverseDictationRowControls : public ui::ControlGroup {
 public:
-    explicit ReverseDictationRowControls(ui::Form& window) : window_(window) {}
-    ReverseDictationRowControls(const ReverseDictationRowControls&) = delete;
-    ReverseDictationRowControls& operator=(const ReverseDictationRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence's words, each uncovered when it is typed, and the line under each;
     // grown to the longest sentence by the loader.

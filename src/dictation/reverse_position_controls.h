@@ -5,18 +5,15 @@
 // names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class ReversePositionControls {
-    ui::Form& window_;
-
+class ReversePositionControls : public ui::ControlGroup {
 public:
-    explicit ReversePositionControls(ui::Form& window) : window_(window) {}
-    ReversePositionControls(const ReversePositionControls&) = delete;
-    ReversePositionControls& operator=(const ReversePositionControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& BackSenPosLabel = window_.Add<ui::Label>("BackSenPosLabel");
 

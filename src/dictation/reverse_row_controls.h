@@ -7,17 +7,14 @@
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class ReverseRowControls {
-    ui::Form& window_;
-
+class ReverseRowControls : public ui::ControlGroup {
 public:
-    explicit ReverseRowControls(ui::Form& window) : window_(window) {}
-    ReverseRowControls(const ReverseRowControls&) = delete;
-    ReverseRowControls& operator=(const ReverseRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::ControlArray<ui::Button> BackModeCommand{window_, "BackModeCommand"};
 

@@ -4,18 +4,15 @@
 // window's roster (app/main_controls.cpp) makes the group in its place in the window's
 // order. Names and indices are the program's own.
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class SentenceScoreControls {
-    ui::Form& window_;
-
+class SentenceScoreControls : public ui::ControlGroup {
 public:
-    explicit SentenceScoreControls(ui::Form& window) : window_(window) {}
-    SentenceScoreControls(const SentenceScoreControls&) = delete;
-    SentenceScoreControls& operator=(const SentenceScoreControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Hidden captions: the wrong words, letter hints and word hints taken, and the score left.
     ui::Label& WrongCountLabel = window_.Add<ui::Label>("WrongCountLabel");

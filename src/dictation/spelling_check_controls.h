@@ -5,17 +5,14 @@
 // order. Names and indices are the program's own.
 
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class SpellingCheckControls {
-    ui::Form& window_;
-
+class SpellingCheckControls : public ui::ControlGroup {
 public:
-    explicit SpellingCheckControls(ui::Form& window) : window_(window) {}
-    SpellingCheckControls(const SpellingCheckControls&) = delete;
-    SpellingCheckControls& operator=(const SpellingCheckControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The check picture that shows or hides the English (the Chinese one is with the typing rows).
     ui::Image& EnglishCheckImage = window_.Add<ui::Image>("EnglishCheckImage");

@@ -5,18 +5,15 @@
 
 #include "layout/designed.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/text_box.h"
 
 namespace app {
 
-class SpellingControls {
-    ui::Form& window_;
-
+class SpellingControls : public ui::ControlGroup {
 public:
-    explicit SpellingControls(ui::Form& window) : window_(window) {}
-    SpellingControls(const SpellingControls&) = delete;
-    SpellingControls& operator=(const SpellingControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Free spelling's input and panel.
     ui::PictureBox& WriteModePicture = window_.Add<ui::PictureBox>("WriteModePicture");

@@ -6,19 +6,16 @@
 
 #include "layout/designed.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/rich_text_box.h"
 
 namespace app {
 
-class SpellingLineControls {
-    ui::Form& window_;
-
+class SpellingLineControls : public ui::ControlGroup {
 public:
-    explicit SpellingLineControls(ui::Form& window) : window_(window) {}
-    SpellingLineControls(const SpellingLineControls&) = delete;
-    SpellingLineControls& operator=(const SpellingLineControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence and the box it is shown in, the Chinese line and its check, the input box's
     // captions.

@@ -4,18 +4,15 @@
 // the group in its place in the window's order. Names and indices are the program's own.
 
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class SpellingMeasureControls {
-    ui::Form& window_;
-
+class SpellingMeasureControls : public ui::ControlGroup {
 public:
-    explicit SpellingMeasureControls(ui::Form& window) : window_(window) {}
-    SpellingMeasureControls(const SpellingMeasureControls&) = delete;
-    SpellingMeasureControls& operator=(const SpellingMeasureControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Hidden labels that measure the sentence a part at a time in rows; element 0 measures
     // the sentence font ("w").

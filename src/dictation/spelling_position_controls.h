@@ -5,18 +5,15 @@
 // names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class SpellingPositionControls {
-    ui::Form& window_;
-
+class SpellingPositionControls : public ui::ControlGroup {
 public:
-    explicit SpellingPositionControls(ui::Form& window) : window_(window) {}
-    SpellingPositionControls(const SpellingPositionControls&) = delete;
-    SpellingPositionControls& operator=(const SpellingPositionControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& PenSenPosLabel = window_.Add<ui::Label>("PenSenPosLabel");
 

@@ -6,17 +6,14 @@
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class SpellingRowControls {
-    ui::Form& window_;
-
+class SpellingRowControls : public ui::ControlGroup {
 public:
-    explicit SpellingRowControls(ui::Form& window) : window_(window) {}
-    SpellingRowControls(const SpellingRowControls&) = delete;
-    SpellingRowControls& operator=(const SpellingRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::ControlArray<ui::Button> WriteModeCommand{window_, "WriteModeCommand"};
 

@@ -5,17 +5,14 @@
 // order; names and indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class SpellingStepControls {
-    ui::Form& window_;
-
+class SpellingStepControls : public ui::ControlGroup {
 public:
-    explicit SpellingStepControls(ui::Form& window) : window_(window) {}
-    SpellingStepControls(const SpellingStepControls&) = delete;
-    SpellingStepControls& operator=(const SpellingStepControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // "下一句" and "上一句" of the free spelling panel.
     ui::Button& WriteSenNextCommand = window_.Add<ui::Button>("WriteSenNextCommand");

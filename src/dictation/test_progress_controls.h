@@ -6,17 +6,14 @@
 
 #include "layout/designed.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class TestProgressControls {
-    ui::Form& window_;
-
+class TestProgressControls : public ui::ControlGroup {
 public:
-    explicit TestProgressControls(ui::Form& window) : window_(window) {}
-    TestProgressControls(const TestProgressControls&) = delete;
-    TestProgressControls& operator=(const TestProgressControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::PictureBox& ProgressPicture = window_.Add<ui::PictureBox>("ProgressPicture");
     ui::PictureBox& WidthPicture = window_.Add<ui::PictureBox>("WidthPicture");

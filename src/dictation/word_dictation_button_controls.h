@@ -7,17 +7,14 @@
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class WordDictationButtonControls {
-    ui::Form& window_;
-
+class WordDictationButtonControls : public ui::ControlGroup {
 public:
-    explicit WordDictationButtonControls(ui::Form& window) : window_(window) {}
-    WordDictationButtonControls(const WordDictationButtonControls&) = delete;
-    WordDictationButtonControls& operator=(const WordDictationButtonControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::ControlArray<ui::Button> WriteCommand{window_, "WriteCommand"};  // 0 first, 1 back, 2 next
 

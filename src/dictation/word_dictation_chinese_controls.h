@@ -5,18 +5,15 @@
 // indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class WordDictationChineseControls {
-    ui::Form& window_;
-
+class WordDictationChineseControls : public ui::ControlGroup {
 public:
-    explicit WordDictationChineseControls(ui::Form& window) : window_(window) {}
-    WordDictationChineseControls(const WordDictationChineseControls&) = delete;
-    WordDictationChineseControls& operator=(const WordDictationChineseControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& WriteWordChineseLabel = window_.Add<ui::Label>("WriteWordChineseLabel");
 

@@ -5,18 +5,15 @@
 // indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/text_box.h"
 
 namespace app {
 
-class WordDictationControls {
-    ui::Form& window_;
-
+class WordDictationControls : public ui::ControlGroup {
 public:
-    explicit WordDictationControls(ui::Form& window) : window_(window) {}
-    WordDictationControls(const WordDictationControls&) = delete;
-    WordDictationControls& operator=(const WordDictationControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The box the missing word is typed into.
     ui::TextBox& WriteWordText = window_.Add<ui::TextBox>("WriteWordText");

@@ -5,18 +5,15 @@
 // names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class WordDictationPositionControls {
-    ui::Form& window_;
-
+class WordDictationPositionControls : public ui::ControlGroup {
 public:
-    explicit WordDictationPositionControls(ui::Form& window) : window_(window) {}
-    WordDictationPositionControls(const WordDictationPositionControls&) = delete;
-    WordDictationPositionControls& operator=(const WordDictationPositionControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& WriteSenPosLabel = window_.Add<ui::Label>("WriteSenPosLabel");
 

@@ -6,19 +6,16 @@
 
 #include "layout/designed.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 
 namespace app {
 
-class WordDictationRowControls {
-    ui::Form& window_;
-
+class WordDictationRowControls : public ui::ControlGroup {
 public:
-    explicit WordDictationRowControls(ui::Form& window) : window_(window) {}
-    WordDictationRowControls(const WordDictationRowControls&) = delete;
-    WordDictationRowControls& operator=(const WordDictationRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence's words and the line under each, grown to the longest sentence by the
     // loader.

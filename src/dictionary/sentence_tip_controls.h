@@ -4,18 +4,15 @@
 // in the window's order. Names and indices are the program's own.
 
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class SentenceTipControls {
-    ui::Form& window_;
-
+class SentenceTipControls : public ui::ControlGroup {
 public:
-    explicit SentenceTipControls(ui::Form& window) : window_(window) {}
-    SentenceTipControls(const SentenceTipControls&) = delete;
-    SentenceTipControls& operator=(const SentenceTipControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence tip's words, one per token, made from the template for each tip.
     ui::ControlArray<ui::Label> SenTipLabel{window_, "SenTipLabel"};

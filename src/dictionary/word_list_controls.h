@@ -6,17 +6,14 @@
 #include "layout/designed.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class WordListControls {
-    ui::Form& window_;
-
+class WordListControls : public ui::ControlGroup {
 public:
-    explicit WordListControls(ui::Form& window) : window_(window) {}
-    WordListControls(const WordListControls&) = delete;
-    WordListControls& operator=(const WordListControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The word list of the full text: its frame and the settings icon of its template row.
     ui::PictureBox& WordListPicture = window_.Add<ui::PictureBox>("WordListPicture");

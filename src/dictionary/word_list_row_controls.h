@@ -6,18 +6,15 @@
 // and indices are the program's own.
 
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class WordListRowControls {
-    ui::Form& window_;
-
+class WordListRowControls : public ui::ControlGroup {
 public:
-    explicit WordListRowControls(ui::Form& window) : window_(window) {}
-    WordListRowControls(const WordListRowControls&) = delete;
-    WordListRowControls& operator=(const WordListRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // A row per word: headword, phonetic, meaning, the line under the row, and the hit
     // areas over them.

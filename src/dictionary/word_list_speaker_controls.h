@@ -5,17 +5,14 @@
 
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class WordListSpeakerControls {
-    ui::Form& window_;
-
+class WordListSpeakerControls : public ui::ControlGroup {
 public:
-    explicit WordListSpeakerControls(ui::Form& window) : window_(window) {}
-    WordListSpeakerControls(const WordListSpeakerControls&) = delete;
-    WordListSpeakerControls& operator=(const WordListSpeakerControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // One speaker icon a row of the word list; element 0 is the template.
     ui::ControlArray<ui::Image> WordReadImage{window_, "WordReadImage"};

@@ -6,18 +6,15 @@
 
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class WordPanelControls {
-    ui::Form& window_;
-
+class WordPanelControls : public ui::ControlGroup {
 public:
-    explicit WordPanelControls(ui::Form& window) : window_(window) {}
-    WordPanelControls(const WordPanelControls&) = delete;
-    WordPanelControls& operator=(const WordPanelControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The word panel: headword, phonetic between "[" and "]", meaning one character
     // per Label5 element (element 0 is the hidden template whose width is the unit

@@ -4,17 +4,14 @@
 // window's order. Names and indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class FillInControls {
-    ui::Form& window_;
-
+class FillInControls : public ui::ControlGroup {
 public:
-    explicit FillInControls(ui::Form& window) : window_(window) {}
-    FillInControls(const FillInControls&) = delete;
-    FillInControls& operator=(const FillInControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Word fill-in's "读句" and its answer button "填写"; the substitutes of a disabled
     // "上一词" in fill-in (3) and word-in-sentence study (4).

@@ -7,18 +7,15 @@
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/text_box.h"
 
 namespace app {
 
-class FillInEntryControls {
-    ui::Form& window_;
-
+class FillInEntryControls : public ui::ControlGroup {
 public:
-    explicit FillInEntryControls(ui::Form& window) : window_(window) {}
-    FillInEntryControls(const FillInEntryControls&) = delete;
-    FillInEntryControls& operator=(const FillInEntryControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Word fill-in's typing box and its buttons (element 2 is the hint button; element 4
     // stands in word-in-sentence study, which fill-in also runs).

@@ -4,18 +4,15 @@
 // place in the window's order. Names and indices are the program's own.
 
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class FillInHintControls {
-    ui::Form& window_;
-
+class FillInHintControls : public ui::ControlGroup {
 public:
-    explicit FillInHintControls(ui::Form& window) : window_(window) {}
-    FillInHintControls(const FillInHintControls&) = delete;
-    FillInHintControls& operator=(const FillInHintControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The hint row under the Chinese line: (0) word, (1) meaning, (2) phonetic, (3) letters, (4) read.
     ui::ControlArray<ui::Label> CurrentWordTextLabel{window_, "CurrentWordTextLabel"};

@@ -3,18 +3,15 @@
 // main window's roster (app/main_controls.cpp) makes the group in its place in the
 // window's order. Names and indices are the program's own.
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class FillInIndexControls {
-    ui::Form& window_;
-
+class FillInIndexControls : public ui::ControlGroup {
 public:
-    explicit FillInIndexControls(ui::Form& window) : window_(window) {}
-    FillInIndexControls(const FillInIndexControls&) = delete;
-    FillInIndexControls& operator=(const FillInIndexControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Word fill-in: position of the current key word among the lesson's ("0" before the first).
     ui::Label& CurrentWordIndex = window_.Add<ui::Label>("CurrentWordIndex");

@@ -6,19 +6,16 @@
 
 #include "layout/designed.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 
 namespace app {
 
-class FillInRowControls {
-    ui::Form& window_;
-
+class FillInRowControls : public ui::ControlGroup {
 public:
-    explicit FillInRowControls(ui::Form& window) : window_(window) {}
-    FillInRowControls(const FillInRowControls&) = delete;
-    FillInRowControls& operator=(const FillInRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence's words, the practice word's among them, and the line under each; grown
     // to the longest sentence by the loader.

@@ -6,19 +6,16 @@
 
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 
 namespace app {
 
-class HintBoxControls {
-    ui::Form& window_;
-
+class HintBoxControls : public ui::ControlGroup {
 public:
-    explicit HintBoxControls(ui::Form& window) : window_(window) {}
-    HintBoxControls(const HintBoxControls&) = delete;
-    HintBoxControls& operator=(const HintBoxControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The hint box: its outline and border, its rows and the five value labels.
     ui::Shape& Shape1 = window_.Add<ui::Shape>("Shape1");

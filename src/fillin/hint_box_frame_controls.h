@@ -7,17 +7,14 @@
 
 #include "layout/designed.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class HintBoxFrameControls {
-    ui::Form& window_;
-
+class HintBoxFrameControls : public ui::ControlGroup {
 public:
-    explicit HintBoxFrameControls(ui::Form& window) : window_(window) {}
-    HintBoxFrameControls(const HintBoxFrameControls&) = delete;
-    HintBoxFrameControls& operator=(const HintBoxFrameControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The box that holds the hint rows.
     ui::PictureBox& WordCuePicture = window_.Add<ui::PictureBox>("WordCuePicture");

@@ -5,18 +5,15 @@
 
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class HintRowControls {
-    ui::Form& window_;
-
+class HintRowControls : public ui::ControlGroup {
 public:
-    explicit HintRowControls(ui::Form& window) : window_(window) {}
-    HintRowControls(const HintRowControls&) = delete;
-    HintRowControls& operator=(const HintRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The hint box's rows: the click image (1..5) and the caption (0..4) of each.
     ui::ControlArray<ui::Image> WordCueImage{window_, "WordCueImage"};

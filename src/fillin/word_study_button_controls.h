@@ -7,17 +7,14 @@
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class WordStudyButtonControls {
-    ui::Form& window_;
-
+class WordStudyButtonControls : public ui::ControlGroup {
 public:
-    explicit WordStudyButtonControls(ui::Form& window) : window_(window) {}
-    WordStudyButtonControls(const WordStudyButtonControls&) = delete;
-    WordStudyButtonControls& operator=(const WordStudyButtonControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::ControlArray<ui::Button> VoiceModeCommand{window_, "VoiceModeCommand"};
 

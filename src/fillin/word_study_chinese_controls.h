@@ -5,18 +5,15 @@
 // indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class WordStudyChineseControls {
-    ui::Form& window_;
-
+class WordStudyChineseControls : public ui::ControlGroup {
 public:
-    explicit WordStudyChineseControls(ui::Form& window) : window_(window) {}
-    WordStudyChineseControls(const WordStudyChineseControls&) = delete;
-    WordStudyChineseControls& operator=(const WordStudyChineseControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& VoiceChineseTextLabel = window_.Add<ui::Label>("VoiceChineseTextLabel");
 

@@ -5,17 +5,14 @@
 
 #include "layout/designed.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class WordStudyCopyControls {
-    ui::Form& window_;
-
+class WordStudyCopyControls : public ui::ControlGroup {
 public:
-    explicit WordStudyCopyControls(ui::Form& window) : window_(window) {}
-    WordStudyCopyControls(const WordStudyCopyControls&) = delete;
-    WordStudyCopyControls& operator=(const WordStudyCopyControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::PictureBox& RecordCopyPicture = window_.Add<ui::PictureBox>("RecordCopyPicture");
 

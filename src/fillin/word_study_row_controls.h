@@ -6,18 +6,15 @@
 
 #include "layout/designed.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class WordStudyRowControls {
-    ui::Form& window_;
-
+class WordStudyRowControls : public ui::ControlGroup {
 public:
-    explicit WordStudyRowControls(ui::Form& window) : window_(window) {}
-    WordStudyRowControls(const WordStudyRowControls&) = delete;
-    WordStudyRowControls& operator=(const WordStudyRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence's words, one label each, grown to the longest sentence by the loader.
     ui::ControlArray<ui::Label> RecordWordLabel{window_, "RecordWordLabel"};

@@ -7,18 +7,15 @@
 
 #include "layout/designed.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class OrderingChoiceControls {
-    ui::Form& window_;
-
+class OrderingChoiceControls : public ui::ControlGroup {
 public:
-    explicit OrderingChoiceControls(ui::Form& window) : window_(window) {}
-    OrderingChoiceControls(const OrderingChoiceControls&) = delete;
-    OrderingChoiceControls& operator=(const OrderingChoiceControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence's words, sorted, that the learner clicks into the slots in sentence
     // order; grown to the longest sentence by the loader.

@@ -5,18 +5,15 @@
 // names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class OrderingPositionControls {
-    ui::Form& window_;
-
+class OrderingPositionControls : public ui::ControlGroup {
 public:
-    explicit OrderingPositionControls(ui::Form& window) : window_(window) {}
-    OrderingPositionControls(const OrderingPositionControls&) = delete;
-    OrderingPositionControls& operator=(const OrderingPositionControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& OrderSenPosLabel = window_.Add<ui::Label>("OrderSenPosLabel");
 

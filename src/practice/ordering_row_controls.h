@@ -6,17 +6,14 @@
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class OrderingRowControls {
-    ui::Form& window_;
-
+class OrderingRowControls : public ui::ControlGroup {
 public:
-    explicit OrderingRowControls(ui::Form& window) : window_(window) {}
-    OrderingRowControls(const OrderingRowControls&) = delete;
-    OrderingRowControls& operator=(const OrderingRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::ControlArray<ui::Button> OrderModeCommand{window_, "OrderModeCommand"};
 

@@ -7,19 +7,16 @@
 
 #include "layout/designed.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 
 namespace app {
 
-class OrderingSlotControls {
-    ui::Form& window_;
-
+class OrderingSlotControls : public ui::ControlGroup {
 public:
-    explicit OrderingSlotControls(ui::Form& window) : window_(window) {}
-    OrderingSlotControls(const OrderingSlotControls&) = delete;
-    OrderingSlotControls& operator=(const OrderingSlotControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence's words as the slots the choices fill, and the line under each; grown
     // to the longest sentence by the loader.

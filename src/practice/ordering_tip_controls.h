@@ -5,17 +5,14 @@
 // group in its place in the window's order; names and indices are the program's own.
 
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class OrderingTipControls {
-    ui::Form& window_;
-
+class OrderingTipControls : public ui::ControlGroup {
 public:
-    explicit OrderingTipControls(ui::Form& window) : window_(window) {}
-    OrderingTipControls(const OrderingTipControls&) = delete;
-    OrderingTipControls& operator=(const OrderingTipControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::PictureBox& OrderRightTip = window_.Add<ui::PictureBox>("OrderRightTip");
 };

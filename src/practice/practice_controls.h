@@ -5,19 +5,16 @@
 
 #include "layout/designed.h"
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 
 namespace app {
 
-class PracticeControls {
-    ui::Form& window_;
-
+class PracticeControls : public ui::ControlGroup {
 public:
-    explicit PracticeControls(ui::Form& window) : window_(window) {}
-    PracticeControls(const PracticeControls&) = delete;
-    PracticeControls& operator=(const PracticeControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Sentence recall's reset button; word ordering's banner text and border.
     ui::Button& WordRestCommand = window_.Add<ui::Button>("WordRestCommand");

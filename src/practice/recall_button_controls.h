@@ -6,17 +6,14 @@
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class RecallButtonControls {
-    ui::Form& window_;
-
+class RecallButtonControls : public ui::ControlGroup {
 public:
-    explicit RecallButtonControls(ui::Form& window) : window_(window) {}
-    RecallButtonControls(const RecallButtonControls&) = delete;
-    RecallButtonControls& operator=(const RecallButtonControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::ControlArray<ui::Button> ClickWordModeCommand{window_, "ClickWordModeCommand"};
 

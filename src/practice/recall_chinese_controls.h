@@ -5,18 +5,15 @@
 // indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class RecallChineseControls {
-    ui::Form& window_;
-
+class RecallChineseControls : public ui::ControlGroup {
 public:
-    explicit RecallChineseControls(ui::Form& window) : window_(window) {}
-    RecallChineseControls(const RecallChineseControls&) = delete;
-    RecallChineseControls& operator=(const RecallChineseControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& ClickWordChineseLabel = window_.Add<ui::Label>("ClickWordChineseLabel");
 

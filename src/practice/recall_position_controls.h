@@ -5,18 +5,15 @@
 // names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class RecallPositionControls {
-    ui::Form& window_;
-
+class RecallPositionControls : public ui::ControlGroup {
 public:
-    explicit RecallPositionControls(ui::Form& window) : window_(window) {}
-    RecallPositionControls(const RecallPositionControls&) = delete;
-    RecallPositionControls& operator=(const RecallPositionControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& ClickSenPosLabel = window_.Add<ui::Label>("ClickSenPosLabel");
 

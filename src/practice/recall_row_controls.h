@@ -6,19 +6,16 @@
 
 #include "layout/designed.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 
 namespace app {
 
-class RecallRowControls {
-    ui::Form& window_;
-
+class RecallRowControls : public ui::ControlGroup {
 public:
-    explicit RecallRowControls(ui::Form& window) : window_(window) {}
-    RecallRowControls(const RecallRowControls&) = delete;
-    RecallRowControls& operator=(const RecallRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence's words, uncovered one by one, and the line under each; grown to the
     // longest sentence by the loader.

@@ -4,17 +4,14 @@
 // in the window's order; names and indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class RecallStartControls {
-    ui::Form& window_;
-
+class RecallStartControls : public ui::ControlGroup {
 public:
-    explicit RecallStartControls(ui::Form& window) : window_(window) {}
-    RecallStartControls(const RecallStartControls&) = delete;
-    RecallStartControls& operator=(const RecallStartControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // "首句", or "下一课" while the lesson changes by itself at its end.
     ui::Button& WordBegainCommand = window_.Add<ui::Button>("WordBegainCommand");

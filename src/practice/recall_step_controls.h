@@ -5,17 +5,14 @@
 // names and indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class RecallStepControls {
-    ui::Form& window_;
-
+class RecallStepControls : public ui::ControlGroup {
 public:
-    explicit RecallStepControls(ui::Form& window) : window_(window) {}
-    RecallStepControls(const RecallStepControls&) = delete;
-    RecallStepControls& operator=(const RecallStepControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // "下一句" and "上一句" of the recall panel.
     ui::Button& WordNextCommand = window_.Add<ui::Button>("WordNextCommand");

@@ -4,18 +4,15 @@
 // group in its place in the window's order. Names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/lists.h"
 
 namespace app {
 
-class TranslationKeySinkControls {
-    ui::Form& window_;
-
+class TranslationKeySinkControls : public ui::ControlGroup {
 public:
-    explicit TranslationKeySinkControls(ui::Form& window) : window_(window) {}
-    TranslationKeySinkControls(const TranslationKeySinkControls&) = delete;
-    TranslationKeySinkControls& operator=(const TranslationKeySinkControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // A list too small to see that holds the focus, so that the arrow keys scroll the rows.
     ui::ComboBox& Combo1 = window_.Add<ui::ComboBox>("Combo1");

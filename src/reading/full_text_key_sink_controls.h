@@ -4,18 +4,15 @@
 // group in its place in the window's order. Names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/lists.h"
 
 namespace app {
 
-class FullTextKeySinkControls {
-    ui::Form& window_;
-
+class FullTextKeySinkControls : public ui::ControlGroup {
 public:
-    explicit FullTextKeySinkControls(ui::Form& window) : window_(window) {}
-    FullTextKeySinkControls(const FullTextKeySinkControls&) = delete;
-    FullTextKeySinkControls& operator=(const FullTextKeySinkControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // A list too small to see that holds the focus, so that the arrow keys scroll the page.
     ui::ComboBox& Combo2 = window_.Add<ui::ComboBox>("Combo2");

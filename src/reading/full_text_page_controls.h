@@ -8,18 +8,15 @@
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class FullTextPageControls {
-    ui::Form& window_;
-
+class FullTextPageControls : public ui::ControlGroup {
 public:
-    explicit FullTextPageControls(ui::Form& window) : window_(window) {}
-    FullTextPageControls(const FullTextPageControls&) = delete;
-    FullTextPageControls& operator=(const FullTextPageControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The full-text page's scroll bar: its two buttons and its background (the thumb is
     // AllWordMoveImage), and the tips of the page.

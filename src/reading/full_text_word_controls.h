@@ -6,19 +6,16 @@
 // (reading/full_text_page_controls.h). Names and indices are the program's own.
 
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
 
 namespace app {
 
-class FullTextWordControls {
-    ui::Form& window_;
-
+class FullTextWordControls : public ui::ControlGroup {
 public:
-    explicit FullTextWordControls(ui::Form& window) : window_(window) {}
-    FullTextWordControls(const FullTextWordControls&) = delete;
-    FullTextWordControls& operator=(const FullTextWordControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Full-text word labels, one per token and one closing label per sentence;
     // element 0 carries the full-text font.

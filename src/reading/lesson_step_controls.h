@@ -6,17 +6,14 @@
 
 #include "layout/designed.h"
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class LessonStepControls {
-    ui::Form& window_;
-
+class LessonStepControls : public ui::ControlGroup {
 public:
-    explicit LessonStepControls(ui::Form& window) : window_(window) {}
-    LessonStepControls(const LessonStepControls&) = delete;
-    LessonStepControls& operator=(const LessonStepControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // "下一课" and "上一课".
     ui::Button& NextLessonCommand = window_.Add<ui::Button>("NextLessonCommand");

@@ -4,18 +4,15 @@
 // makes the group in its place in the window's order; names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class MiniChineseControls {
-    ui::Form& window_;
-
+class MiniChineseControls : public ui::ControlGroup {
 public:
-    explicit MiniChineseControls(ui::Form& window) : window_(window) {}
-    MiniChineseControls(const MiniChineseControls&) = delete;
-    MiniChineseControls& operator=(const MiniChineseControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& MiniChineseTextLabel = window_.Add<ui::Label>("MiniChineseTextLabel");
 

@@ -8,18 +8,15 @@
 #include "layout/designed.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class MiniStripControls {
-    ui::Form& window_;
-
+class MiniStripControls : public ui::ControlGroup {
 public:
-    explicit MiniStripControls(ui::Form& window) : window_(window) {}
-    MiniStripControls(const MiniStripControls&) = delete;
-    MiniStripControls& operator=(const MiniStripControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The mini player's strip: the grip along its top and the program's name on it.
     ui::Image& Image15 = window_.Add<ui::Image>("Image15");

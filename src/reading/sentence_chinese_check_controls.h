@@ -5,17 +5,14 @@
 
 #include "layout/designed.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class SentenceChineseCheckControls {
-    ui::Form& window_;
-
+class SentenceChineseCheckControls : public ui::ControlGroup {
 public:
-    explicit SentenceChineseCheckControls(ui::Form& window) : window_(window) {}
-    SentenceChineseCheckControls(const SentenceChineseCheckControls&) = delete;
-    SentenceChineseCheckControls& operator=(const SentenceChineseCheckControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The check picture that shows or hides the sentence's Chinese.
     ui::Image& SenChineseCheckImage = window_.Add<ui::Image>("SenChineseCheckImage");

@@ -5,18 +5,15 @@
 // window's order; names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class SentenceChineseControls {
-    ui::Form& window_;
-
+class SentenceChineseControls : public ui::ControlGroup {
 public:
-    explicit SentenceChineseControls(ui::Form& window) : window_(window) {}
-    SentenceChineseControls(const SentenceChineseControls&) = delete;
-    SentenceChineseControls& operator=(const SentenceChineseControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& SenChineseLabel = window_.Add<ui::Label>("SenChineseLabel");
 

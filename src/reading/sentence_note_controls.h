@@ -4,19 +4,16 @@
 // place in the window's order; names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/text_box.h"
 
 namespace app {
 
-class SentenceNoteControls {
-    ui::Form& window_;
-
+class SentenceNoteControls : public ui::ControlGroup {
 public:
     // A note runs over several lines, wrapped at the box's width.
-    explicit SentenceNoteControls(ui::Form& window) : window_(window) { SenNoteText.SetMultiLine(true); }
-    SentenceNoteControls(const SentenceNoteControls&) = delete;
-    SentenceNoteControls& operator=(const SentenceNoteControls&) = delete;
+    explicit SentenceNoteControls(ui::Form& window) : ControlGroup(window) { SenNoteText.SetMultiLine(true); }
 
     // Sentence study's note box.
     ui::TextBox& SenNoteText = window_.Add<ui::TextBox>("SenNoteText");

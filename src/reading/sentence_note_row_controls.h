@@ -6,18 +6,15 @@
 
 #include "ui/button.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class SentenceNoteRowControls {
-    ui::Form& window_;
-
+class SentenceNoteRowControls : public ui::ControlGroup {
 public:
-    explicit SentenceNoteRowControls(ui::Form& window) : window_(window) {}
-    SentenceNoteRowControls(const SentenceNoteRowControls&) = delete;
-    SentenceNoteRowControls& operator=(const SentenceNoteRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::PictureBox& NoneNotePicture = window_.Add<ui::PictureBox>("NoneNotePicture");  // "[点此添加注释]"
     ui::Label& NoneNoteLabel = window_.Add<ui::Label>("NoneNoteLabel");                // its caption

@@ -5,18 +5,15 @@
 // names and indices are the program's own.
 
 #include "layout/designed.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class SentencePositionControls {
-    ui::Form& window_;
-
+class SentencePositionControls : public ui::ControlGroup {
 public:
-    explicit SentencePositionControls(ui::Form& window) : window_(window) {}
-    SentencePositionControls(const SentencePositionControls&) = delete;
-    SentencePositionControls& operator=(const SentencePositionControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Label& SenPosLabel = window_.Add<ui::Label>("SenPosLabel");
 

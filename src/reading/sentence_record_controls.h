@@ -4,17 +4,14 @@
 // place in the window's order; names and indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class SentenceRecordControls {
-    ui::Form& window_;
-
+class SentenceRecordControls : public ui::ControlGroup {
 public:
-    explicit SentenceRecordControls(ui::Form& window) : window_(window) {}
-    SentenceRecordControls(const SentenceRecordControls&) = delete;
-    SentenceRecordControls& operator=(const SentenceRecordControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Button& RecordCommand = window_.Add<ui::Button>("RecordCommand");          // "录音"
     ui::Button& RecordStopCommand = window_.Add<ui::Button>("RecordStopCommand");  // "停止"

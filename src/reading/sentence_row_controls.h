@@ -5,17 +5,14 @@
 // indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class SentenceRowControls {
-    ui::Form& window_;
-
+class SentenceRowControls : public ui::ControlGroup {
 public:
-    explicit SentenceRowControls(ui::Form& window) : window_(window) {}
-    SentenceRowControls(const SentenceRowControls&) = delete;
-    SentenceRowControls& operator=(const SentenceRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Button& UserVoiceCommand = window_.Add<ui::Button>("UserVoiceCommand");  // "您的读音"
     ui::Button& Command2 = window_.Add<ui::Button>("Command2");  // the twin of "上一句" at sentence 1

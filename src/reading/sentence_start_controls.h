@@ -5,17 +5,14 @@
 // window's order; names and indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class SentenceStartControls {
-    ui::Form& window_;
-
+class SentenceStartControls : public ui::ControlGroup {
 public:
-    explicit SentenceStartControls(ui::Form& window) : window_(window) {}
-    SentenceStartControls(const SentenceStartControls&) = delete;
-    SentenceStartControls& operator=(const SentenceStartControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // "首句", or "下一课" while the lesson changes by itself at its end.
     ui::Button& SenBegainCommand = window_.Add<ui::Button>("SenBegainCommand");

@@ -5,17 +5,14 @@
 // in its place in the window's order; names and indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class SentenceStepControls {
-    ui::Form& window_;
-
+class SentenceStepControls : public ui::ControlGroup {
 public:
-    explicit SentenceStepControls(ui::Form& window) : window_(window) {}
-    SentenceStepControls(const SentenceStepControls&) = delete;
-    SentenceStepControls& operator=(const SentenceStepControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // "下一句" and "上一句": enabled while a next and a previous sentence exist.
     ui::Button& SenNextCommand = window_.Add<ui::Button>("SenNextCommand");

@@ -3,18 +3,15 @@
 // the main window's roster (app/main_controls.cpp) makes the group in its place in the
 // window's order. Names and indices are the program's own.
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class StatCounterControls {
-    ui::Form& window_;
-
+class StatCounterControls : public ui::ControlGroup {
 public:
-    explicit StatCounterControls(ui::Form& window) : window_(window) {}
-    StatCounterControls(const StatCounterControls&) = delete;
-    StatCounterControls& operator=(const StatCounterControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Statistics page: counters as captions of whole numbers.
     ui::Label& StatNewSenTotal = window_.Add<ui::Label>("StatNewSenTotal");      // distinct sentences studied

@@ -5,18 +5,15 @@
 
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class StatPageControls {
-    ui::Form& window_;
-
+class StatPageControls : public ui::ControlGroup {
 public:
-    explicit StatPageControls(ui::Form& window) : window_(window) {}
-    StatPageControls(const StatPageControls&) = delete;
-    StatPageControls& operator=(const StatPageControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The statistics page's cells besides the counters above: the clock texts, the per-day
     // column (by row, 1 new sentences to 6 study time) under its head, and the points.

@@ -6,17 +6,14 @@
 
 #include "layout/designed.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class FloatingVideoControls {
-    ui::Form& window_;
-
+class FloatingVideoControls : public ui::ControlGroup {
 public:
-    explicit FloatingVideoControls(ui::Form& window) : window_(window) {}
-    FloatingVideoControls(const FloatingVideoControls&) = delete;
-    FloatingVideoControls& operator=(const FloatingVideoControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The window outside video mode (its drawing surface: video/floating_video_surface_controls.h).
     ui::PictureBox& Picture13 = window_.Add<ui::PictureBox>("Picture13");

@@ -5,17 +5,14 @@
 // Names and indices are the program's own.
 
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class FloatingVideoSurfaceControls {
-    ui::Form& window_;
-
+class FloatingVideoSurfaceControls : public ui::ControlGroup {
 public:
-    explicit FloatingVideoSurfaceControls(ui::Form& window) : window_(window) {}
-    FloatingVideoSurfaceControls(const FloatingVideoSurfaceControls&) = delete;
-    FloatingVideoSurfaceControls& operator=(const FloatingVideoSurfaceControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The floating window's inside, which the backup engine plays into.
     ui::PictureBox& Picture12 = window_.Add<ui::PictureBox>("Picture12");

@@ -5,17 +5,14 @@
 // window's order. Names and indices are the program's own.
 
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class SubtitleCheckControls {
-    ui::Form& window_;
-
+class SubtitleCheckControls : public ui::ControlGroup {
 public:
-    explicit SubtitleCheckControls(ui::Form& window) : window_(window) {}
-    SubtitleCheckControls(const SubtitleCheckControls&) = delete;
-    SubtitleCheckControls& operator=(const SubtitleCheckControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The check pictures of the English and the Chinese subtitles.
     ui::Image& Image12 = window_.Add<ui::Image>("Image12");

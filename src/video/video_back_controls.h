@@ -5,17 +5,14 @@
 // indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class VideoBackControls {
-    ui::Form& window_;
-
+class VideoBackControls : public ui::ControlGroup {
 public:
-    explicit VideoBackControls(ui::Form& window) : window_(window) {}
-    VideoBackControls(const VideoBackControls&) = delete;
-    VideoBackControls& operator=(const VideoBackControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::Button& VideoBackCommand = window_.Add<ui::Button>("VideoBackCommand");
 };

@@ -7,17 +7,14 @@
 #include "layout/designed.h"
 #include "ui/button.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class VideoBarControls {
-    ui::Form& window_;
-
+class VideoBarControls : public ui::ControlGroup {
 public:
-    explicit VideoBarControls(ui::Form& window) : window_(window) {}
-    VideoBarControls(const VideoBarControls&) = delete;
-    VideoBarControls& operator=(const VideoBarControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The video panel and the toolbar's buttons the loader touches.
     ui::PictureBox& VideoModePicture = window_.Add<ui::PictureBox>("VideoModePicture");

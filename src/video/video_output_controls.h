@@ -4,17 +4,14 @@
 // group in its place in the window's order. Names and indices are the program's own.
 
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class VideoOutputControls {
-    ui::Form& window_;
-
+class VideoOutputControls : public ui::ControlGroup {
 public:
-    explicit VideoOutputControls(ui::Form& window) : window_(window) {}
-    VideoOutputControls(const VideoOutputControls&) = delete;
-    VideoOutputControls& operator=(const VideoOutputControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The video area of video mode and the picture inside it that the player draws on.
     ui::PictureBox& Picture8 = window_.Add<ui::PictureBox>("Picture8");

@@ -3,18 +3,15 @@
 // window's roster (app/main_controls.cpp) makes the group in its place in the window's
 // order. Names and indices are the program's own.
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 
 namespace app {
 
-class VideoTimerControls {
-    ui::Form& window_;
-
+class VideoTimerControls : public ui::ControlGroup {
 public:
-    explicit VideoTimerControls(ui::Form& window) : window_(window) {}
-    VideoTimerControls(const VideoTimerControls&) = delete;
-    VideoTimerControls& operator=(const VideoTimerControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Video lessons: the 10 ms follower of continuous video playback.
     ui::Timer& VideoTimer = window_.Add<ui::Timer>("VideoTimer");

@@ -4,17 +4,14 @@
 // in the window's order. Names and indices are the program's own.
 
 #include "ui/button.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class VideoToolControls {
-    ui::Form& window_;
-
+class VideoToolControls : public ui::ControlGroup {
 public:
-    explicit VideoToolControls(ui::Form& window) : window_(window) {}
-    VideoToolControls(const VideoToolControls&) = delete;
-    VideoToolControls& operator=(const VideoToolControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The video toolbar's next-sentence and replay buttons (the others are with the loader's).
     ui::Button& VideoNextCommand = window_.Add<ui::Button>("VideoNextCommand");

@@ -2,18 +2,15 @@
 // One group of the main window's controls, made in its place in the window's order
 // (app/main_controls.cpp); names and indices are the program's own.
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/timer.h"
 
 namespace app {
 
-class AudioTimerControls {
-    ui::Form& window_;
-
+class AudioTimerControls : public ui::ControlGroup {
 public:
-    explicit AudioTimerControls(ui::Form& window) : window_(window) {}
-    AudioTimerControls(const AudioTimerControls&) = delete;
-    AudioTimerControls& operator=(const AudioTimerControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The end watcher (10 ms) and the one-shot repeat timers of the modes.
     ui::Timer& ReadTimer = window_.Add<ui::Timer>("ReadTimer");

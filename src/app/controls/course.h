@@ -2,6 +2,7 @@
 // One group of the main window's controls, made in its place in the window's order
 // (app/main_controls.cpp); names and indices are the program's own.
 
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/lists.h"
@@ -9,13 +10,9 @@
 
 namespace app {
 
-class CourseControls {
-    ui::Form& window_;
-
+class CourseControls : public ui::ControlGroup {
 public:
-    explicit CourseControls(ui::Form& window) : window_(window) {}
-    CourseControls(const CourseControls&) = delete;
-    CourseControls& operator=(const CourseControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Counters held as hidden captions.
     ui::Label& SenCountLabel = window_.Add<ui::Label>("SenCountLabel");

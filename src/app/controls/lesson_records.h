@@ -4,18 +4,15 @@
 // The in-memory lesson: element i of each is record i.
 
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class LessonRecordControls {
-    ui::Form& window_;
-
+class LessonRecordControls : public ui::ControlGroup {
 public:
-    explicit LessonRecordControls(ui::Form& window) : window_(window) {}
-    LessonRecordControls(const LessonRecordControls&) = delete;
-    LessonRecordControls& operator=(const LessonRecordControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::ControlArray<ui::Label> BasicLabel{window_, "BasicLabel"};  // record i (hidden store)
     ui::ControlArray<ui::Label> Label2{window_, "Label2"};          // every record while the key filter is on

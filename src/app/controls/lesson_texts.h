@@ -5,6 +5,7 @@
 
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/shapes.h"
@@ -12,13 +13,9 @@
 
 namespace app {
 
-class LessonTextControls {
-    ui::Form& window_;
-
+class LessonTextControls : public ui::ControlGroup {
 public:
-    explicit LessonTextControls(ui::Form& window) : window_(window) {}
-    LessonTextControls(const LessonTextControls&) = delete;
-    LessonTextControls& operator=(const LessonTextControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     ui::ControlArray<ui::Label> EnglishTextLabel{window_, "EnglishTextLabel"};
     ui::ControlArray<ui::TextBox> Text2{window_, "Text2"};

@@ -3,17 +3,14 @@
 // (app/main_controls.cpp); names and indices are the program's own.
 
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class ModePanelControls {
-    ui::Form& window_;
-
+class ModePanelControls : public ui::ControlGroup {
 public:
-    explicit ModePanelControls(ui::Form& window) : window_(window) {}
-    ModePanelControls(const ModePanelControls&) = delete;
-    ModePanelControls& operator=(const ModePanelControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The mode panels whose word rows the presenter builds.
     ui::PictureBox& SenModePicture = window_.Add<ui::PictureBox>("SenModePicture");

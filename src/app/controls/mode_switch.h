@@ -4,6 +4,7 @@
 
 #include "ui/button.h"
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/text_box.h"
@@ -11,13 +12,9 @@
 
 namespace app {
 
-class ModeSwitchControls {
-    ui::Form& window_;
-
+class ModeSwitchControls : public ui::ControlGroup {
 public:
-    explicit ModeSwitchControls(ui::Form& window) : window_(window) {}
-    ModeSwitchControls(const ModeSwitchControls&) = delete;
-    ModeSwitchControls& operator=(const ModeSwitchControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Controls of the panels that the mode switch, the keys and the timers show or read.
     ui::Label& AllChineseCheckLabel = window_.Add<ui::Label>("AllChineseCheckLabel");

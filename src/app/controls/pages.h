@@ -3,17 +3,14 @@
 // (app/main_controls.cpp); names and indices are the program's own.
 
 #include "ui/containers.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 
 namespace app {
 
-class PageControls {
-    ui::Form& window_;
-
+class PageControls : public ui::ControlGroup {
 public:
-    explicit PageControls(ui::Form& window) : window_(window) {}
-    PageControls(const PageControls&) = delete;
-    PageControls& operator=(const PageControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // Scrolled pages: translation-practice rows and the full text.
     ui::PictureBox& TextPicture = window_.Add<ui::PictureBox>("TextPicture");

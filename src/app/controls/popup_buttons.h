@@ -6,18 +6,15 @@
 
 #include "ui/button.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class PopupButtonControls {
-    ui::Form& window_;
-
+class PopupButtonControls : public ui::ControlGroup {
 public:
-    explicit PopupButtonControls(ui::Form& window) : window_(window) {}
-    PopupButtonControls(const PopupButtonControls&) = delete;
-    PopupButtonControls& operator=(const PopupButtonControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The picture buttons of the small pop-ups, one click handler for the whole array:
     // elements 15 to 23 serve the voice-timing panel, the others close pop-ups or act in them.

@@ -5,19 +5,16 @@
 #include "ui/button.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/timer.h"
 
 namespace app {
 
-class WindowFrameControls {
-    ui::Form& window_;
-
+class WindowFrameControls : public ui::ControlGroup {
 public:
-    explicit WindowFrameControls(ui::Form& window) : window_(window) {}
-    WindowFrameControls(const WindowFrameControls&) = delete;
-    WindowFrameControls& operator=(const WindowFrameControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The deferred start-up step, 10 ms after the window is up.
     ui::Timer& WinTimer = window_.Add<ui::Timer>("WinTimer");

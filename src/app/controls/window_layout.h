@@ -5,18 +5,15 @@
 #include "ui/button.h"
 #include "ui/containers.h"
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class WindowLayoutControls {
-    ui::Form& window_;
-
+class WindowLayoutControls : public ui::ControlGroup {
 public:
-    explicit WindowLayoutControls(ui::Form& window) : window_(window) {}
-    WindowLayoutControls(const WindowLayoutControls&) = delete;
-    WindowLayoutControls& operator=(const WindowLayoutControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The skin of the borderless frame, each array tiled from its element 0 (Image14 and
     // Image9 are with the caption buttons).

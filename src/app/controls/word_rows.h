@@ -7,18 +7,15 @@
 // panel's own word row lives with the panel's owner (e.g. practice/ordering_slot_controls.h).
 
 #include "ui/control_array.h"
+#include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
 namespace app {
 
-class WordRowControls {
-    ui::Form& window_;
-
+class WordRowControls : public ui::ControlGroup {
 public:
-    explicit WordRowControls(ui::Form& window) : window_(window) {}
-    WordRowControls(const WordRowControls&) = delete;
-    WordRowControls& operator=(const WordRowControls&) = delete;
+    using ControlGroup::ControlGroup;
 
     // The sentence's words, one label each, grown to the longest sentence by the loader.
     ui::ControlArray<ui::Label> SenWordLabel{window_, "SenWordLabel"};
