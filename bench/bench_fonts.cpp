@@ -3,11 +3,11 @@
 // loaded and laid out again. Goal: under 100 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "bench_lesson.h"
 #include "bench_window.h"
 #include "fonts/fonts.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "ui/headless/headless_services.h"
 
@@ -24,7 +24,7 @@ void BM_FullTextFontChange1000(benchmark::State& state) {
         larger = !larger;
         desktop.fontAnswers.push_back(ui::Font{"Times New Roman", larger ? 20.0 : 14.25});
         m.fonts.AllFontSize_Click(0);
-        benchmark::DoNotOptimize(m.pages.AllWordMainPicture.Height());
+        benchmark::DoNotOptimize(m.fullTextView.AllWordMainPicture.Height());
     }
     if (m.fullTextWords.AllWordTextLabel[m.AllWordCount].Font().Size != (larger ? 20.0 : 14.25))
         state.SkipWithError("the font did not reach the last word");

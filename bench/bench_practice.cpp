@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "bench_lesson.h"
@@ -13,6 +12,7 @@
 #include "practice/ordering_choice_controls.h"
 #include "practice/practice.h"
 #include "presenter/face.h"
+#include "reading/full_text_view_controls.h"
 #include "study_lesson.h"
 
 namespace bench_practice {
@@ -25,7 +25,7 @@ void BM_PointToRest1000(benchmark::State& state) {
     m.ModeIndex = modes::ModeText;
     m.modes.ModeSelect();
     m.practice.PointEnglishChinese();
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     for (auto _ : state) {
         // The learner has uncovered every row since the last reset.
         state.PauseTiming();

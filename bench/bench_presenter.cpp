@@ -10,7 +10,6 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "content/lesson_record.h"
@@ -22,6 +21,7 @@
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/full_text_word_controls.h"
@@ -59,7 +59,7 @@ struct Window {
     app::MainForm m{env, platform.services, base::ProgramFolder(root)};
 
     Window() {
-        m.pages.TextPicture.SetWidth(12000);
+        m.translationPage.TextPicture.SetWidth(12000);
         m.modePanels.SenModePicture.Move(0, 0, 11000, 6000);
         m.modePanels.VoiceModePicture.Move(0, 0, 11000, 6000);
         for (auto* a : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.recallRow.ClickWordLabel, &m.wordDictationRow.WriteWordLabel,

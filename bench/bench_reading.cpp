@@ -14,7 +14,8 @@
 #include "platform/headless/headless_services.h"
 #include "reading/face.h"
 #include "ui/headless/headless_environment.h"
-#include "app/controls/pages.h"
+#include "practice/translation_page_controls.h"
+#include "reading/full_text_view_controls.h"
 
 namespace bench_reading {
 
@@ -32,8 +33,8 @@ void BM_FullTextLayout1000(benchmark::State& state) {
         auto platform = platform::headless::MakeHeadlessServices(
             env.clock, [&env](std::int64_t due, platform::Task task) { env.loop.PostAt(due, std::move(task)); });
         app::MainForm m(env, platform.services, base::ProgramFolder(root));
-        m.pages.AllWordTextPicture.SetWidth(9000);
-        m.pages.MainPicture.SetWidth(9000);
+        m.fullTextView.AllWordTextPicture.SetWidth(9000);
+        m.translationPage.MainPicture.SetWidth(9000);
         m.content.FillCourseTree();
         m.NodeIndex = 2;
         m.content.GetNodeLesson();
@@ -41,7 +42,7 @@ void BM_FullTextLayout1000(benchmark::State& state) {
         if (m.AllSenCount != 1000) state.SkipWithError("the lesson did not load");
         for (auto _ : state) {
             m.reading.ShowEnglishChinese();
-            benchmark::DoNotOptimize(m.pages.AllWordMainPicture.Height());
+            benchmark::DoNotOptimize(m.fullTextView.AllWordMainPicture.Height());
         }
     }
     fs::remove_all(root);

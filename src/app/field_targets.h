@@ -19,12 +19,13 @@
 #include "video/subtitle_window.h"
 #include "video/face.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_strip_controls.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/sentence_chinese_controls.h"
+#include "practice/translation_page_controls.h"
+#include "reading/full_text_view_controls.h"
 
 namespace app::settings::target {
 
@@ -32,8 +33,8 @@ namespace app::settings::target {
 inline int& NodeIndex(MainForm& m) { return m.NodeIndex; }
 inline int& CurrentSentence(MainForm& m) { return m.CurrentSentence; }
 inline int& ModeIndex(MainForm& m) { return m.ModeIndex; }
-inline ui::Control& MainPicture(MainForm& m) { return m.pages.MainPicture; }
-inline ui::Control& MoveImage(MainForm& m) { return m.pages.MoveImage; }
+inline ui::Control& MainPicture(MainForm& m) { return m.translationPage.MainPicture; }
+inline ui::Control& MoveImage(MainForm& m) { return m.translationPage.MoveImage; }
 inline std::string& WindowsMode(MainForm& m) { return m.WindowsMode; }
 inline std::string& AllChineseCheck(MainForm& m) { return m.reading.AllChineseCheck; }
 inline int& ClickMode(MainForm& m) { return m.ClickMode; }
@@ -88,7 +89,7 @@ inline ui::Menu& CurrentWordFrist(MainForm& m) { return m.form2.fillin.CurrentWo
 inline ui::Menu& WordOrderTab0(MainForm& m) { return m.form2.practice.WordOrderTab[0]; }
 inline ui::Menu& ReadWordSen(MainForm& m) { return m.form2.fillin.ReadWordSen; }
 inline long& WordColor(MainForm& m) { return m.WordColor; }
-inline ui::Control& AllWordTextPicture(MainForm& m) { return m.pages.AllWordTextPicture; }
+inline ui::Control& AllWordTextPicture(MainForm& m) { return m.fullTextView.AllWordTextPicture; }
 
 // --- The word list and the menus of the practice modes ---
 inline ui::Control& AllWordTextLabel0(MainForm& m) { return m.fullTextWords.AllWordTextLabel[0]; }

@@ -7,7 +7,6 @@
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/pages.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
@@ -28,6 +27,7 @@
 #include "layout/face.h"
 #include "layout/thumb_rule.h"
 #include "modes/mode_index.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "ui/guarded.h"
@@ -85,18 +85,18 @@ void StartUp::StartDeferredStep() {
 // shorter page (the saved lesson gone, another one opened) it would leave every row out
 // of sight. It is kept within the page, the thumb within its track.
 void StartUp::KeepRowsOnPage() {
-    const layout::PageScroll s = layout::BarScroll(m.pages.MainPicture.Height(), m.pages.TextPicture.Height(),
-                                                   m.windowLayout.DownCommand.Top(), m.windowLayout.UpCommand.Top(), m.pages.MoveImage.Height(),
+    const layout::PageScroll s = layout::BarScroll(m.translationPage.MainPicture.Height(), m.translationPage.TextPicture.Height(),
+                                                   m.windowLayout.DownCommand.Top(), m.windowLayout.UpCommand.Top(), m.translationPage.MoveImage.Height(),
                                                    m.DpiRatio);
     const double lowest = std::min(0.0, s.viewHeight - s.pageHeight);
-    const double top = m.pages.MainPicture.Top();
-    const double thumb = m.pages.MoveImage.Top();
+    const double top = m.translationPage.MainPicture.Top();
+    const double thumb = m.translationPage.MoveImage.Top();
     const bool pageKept = top >= lowest && top <= 0;
     const bool thumbKept = thumb >= s.thumbMargin && thumb <= s.thumbMargin + std::max(0.0, s.trackLength);
     if (pageKept && thumbKept) return;
     const double kept = std::clamp(top, lowest, 0.0);
-    m.pages.MainPicture.SetTop(kept);
-    m.pages.MoveImage.SetTop(layout::ThumbTop(kept, s));
+    m.translationPage.MainPicture.SetTop(kept);
+    m.translationPage.MoveImage.SetTop(layout::ThumbTop(kept, s));
 }
 
 // Step 30.

@@ -7,8 +7,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/sentence_measures.h"
 #include "app/controls/spoken_text.h"
@@ -17,6 +15,7 @@
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
 #include "audio/ab_repeat_controls.h"
+#include "audio/ab_tip_controls.h"
 #include "audio/engine_controls.h"
 #include "audio/voice_timing_box_controls.h"
 #include "content/authoring_controls.h"
@@ -25,6 +24,7 @@
 #include "content/notebook_controls.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/results_page_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/reverse_position_controls.h"
@@ -53,9 +53,11 @@
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_index_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/first_word_notice_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_row_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/word_study_button_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_copy_controls.h"
@@ -73,8 +75,13 @@
 #include "practice/recall_start_controls.h"
 #include "practice/recall_step_controls.h"
 #include "practice/translation_key_sink_controls.h"
+#include "practice/translation_page_controls.h"
+#include "practice/translation_reset_controls.h"
+#include "reading/change_engine_tip_controls.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/lesson_step_controls.h"
 #include "reading/mini_chinese_controls.h"
@@ -105,7 +112,7 @@ namespace app {
 // walks over Controls(), the z-order and the settings rows keyed on names rely on.
 struct MainControls::Groups {
     explicit Groups(MainControls& window)
-        : records(window), lessonTexts(window), fullTextWords(window), wordRows(window), wordStudyRow(window), recallRow(window), wordDictationRow(window), fillInRow(window), orderingSlots(window), reverseDictationRow(window), orderingChoices(window), course(window), pages(window), sentenceSteps(window), recallSteps(window), spellingSteps(window), wordDictationButtons(window), sentenceStart(window), spellingRow(window), reverseRow(window), orderingRow(window), wordStudyButtons(window), recallStart(window), lessonSteps(window), videoBar(window), floatingVideo(window), testProgress(window), spelling(window), loaderTimers(window), notebook(window), authoring(window), wordPanel(window), audioTimers(window), abRepeat(window), engine(window), videoOutputs(window), floatingVideoSurface(window), spokenText(window), popupButtons(window), noteCaptions(window), sentenceChinese(window), wordStudyChinese(window), miniChinese(window), wordDictationChinese(window), recallChinese(window), sentenceMeasures(window), modePanels(window), sentenceNote(window), notePopup(window), sentenceNoteRow(window), wordStudyCopy(window), spellingLines(window), sentencePosition(window), reversePosition(window), spellingPosition(window), recallPosition(window), wordDictationPosition(window), orderingPosition(window), sentenceScore(window), wordDictation(window), hintBoxFrame(window), fillInEntry(window), videoBack(window), sentenceRow(window), recallButtons(window), sentenceRecord(window), voiceTimingBoxes(window), orderingTip(window), windowFrame(window), wordList(window), statCounters(window), tabs(window), translationKeySink(window), fullTextKeySink(window), modeSwitch(window), hintBox(window), fillInHints(window), wordListSpeakers(window), sentenceTip(window), fullTextPage(window), miniStrip(window), spellingMeasure(window), wordListRows(window), senChineseCheck(window), spellingCheck(window), subtitleChecks(window), bookCount(window), dictationBar(window), resultsPage(window), holdTimers(window), windowLayout(window), practicePanel(window), fillInIndex(window), videoTimer(window), videoTools(window), statPage(window), fillInButtons(window), hintRows(window) {}
+        : records(window), lessonTexts(window), fullTextWords(window), wordRows(window), wordStudyRow(window), recallRow(window), wordDictationRow(window), fillInRow(window), orderingSlots(window), reverseDictationRow(window), orderingChoices(window), course(window), translationPage(window), fullTextView(window), sentenceSteps(window), recallSteps(window), spellingSteps(window), wordDictationButtons(window), sentenceStart(window), spellingRow(window), reverseRow(window), orderingRow(window), wordStudyButtons(window), recallStart(window), lessonSteps(window), videoBar(window), floatingVideo(window), testProgress(window), spelling(window), loaderTimers(window), notebook(window), authoring(window), wordPanel(window), audioTimers(window), abRepeat(window), engine(window), videoOutputs(window), floatingVideoSurface(window), spokenText(window), popupButtons(window), noteCaptions(window), sentenceChinese(window), wordStudyChinese(window), miniChinese(window), wordDictationChinese(window), recallChinese(window), sentenceMeasures(window), modePanels(window), sentenceNote(window), notePopup(window), sentenceNoteRow(window), wordStudyCopy(window), spellingLines(window), sentencePosition(window), reversePosition(window), spellingPosition(window), recallPosition(window), wordDictationPosition(window), orderingPosition(window), sentenceScore(window), wordDictation(window), hintBoxFrame(window), fillInEntry(window), videoBack(window), sentenceRow(window), recallButtons(window), sentenceRecord(window), voiceTimingBoxes(window), orderingTip(window), windowFrame(window), wordList(window), statCounters(window), tabs(window), translationKeySink(window), fullTextKeySink(window), fullTextChineseCheck(window), translationReset(window), abTip(window), firstWordNotice(window), changeEngineTip(window), resultsAndReverseInput(window), keyWordButtons(window), hintBox(window), fillInHints(window), wordListSpeakers(window), sentenceTip(window), fullTextPage(window), miniStrip(window), spellingMeasure(window), wordListRows(window), senChineseCheck(window), spellingCheck(window), subtitleChecks(window), bookCount(window), dictationBar(window), resultsPage(window), holdTimers(window), windowLayout(window), practicePanel(window), fillInIndex(window), videoTimer(window), videoTools(window), statPage(window), fillInButtons(window), hintRows(window) {}
 
     LessonRecordControls records;
     LessonTextControls lessonTexts;
@@ -119,7 +126,8 @@ struct MainControls::Groups {
     ReverseDictationRowControls reverseDictationRow;
     OrderingChoiceControls orderingChoices;
     CourseControls course;
-    PageControls pages;
+    TranslationPageControls translationPage;
+    FullTextViewControls fullTextView;
     SentenceStepControls sentenceSteps;
     RecallStepControls recallSteps;
     SpellingStepControls spellingSteps;
@@ -181,7 +189,13 @@ struct MainControls::Groups {
     TabControls tabs;
     TranslationKeySinkControls translationKeySink;
     FullTextKeySinkControls fullTextKeySink;
-    ModeSwitchControls modeSwitch;
+    FullTextChineseCheckControls fullTextChineseCheck;
+    TranslationResetControls translationReset;
+    ABTipControls abTip;
+    FirstWordNoticeControls firstWordNotice;
+    ChangeEngineTipControls changeEngineTip;
+    ResultsAndReverseInputControls resultsAndReverseInput;
+    KeyWordButtonControls keyWordButtons;
     HintBoxControls hintBox;
     FillInHintControls fillInHints;
     WordListSpeakerControls wordListSpeakers;
@@ -222,7 +236,8 @@ MainControls::MainControls(ui::Environment& env)
       reverseDictationRow(groups_->reverseDictationRow),
       orderingChoices(groups_->orderingChoices),
       course(groups_->course),
-      pages(groups_->pages),
+      translationPage(groups_->translationPage),
+      fullTextView(groups_->fullTextView),
       sentenceSteps(groups_->sentenceSteps),
       recallSteps(groups_->recallSteps),
       spellingSteps(groups_->spellingSteps),
@@ -284,7 +299,13 @@ MainControls::MainControls(ui::Environment& env)
       tabs(groups_->tabs),
       translationKeySink(groups_->translationKeySink),
       fullTextKeySink(groups_->fullTextKeySink),
-      modeSwitch(groups_->modeSwitch),
+      fullTextChineseCheck(groups_->fullTextChineseCheck),
+      translationReset(groups_->translationReset),
+      abTip(groups_->abTip),
+      firstWordNotice(groups_->firstWordNotice),
+      changeEngineTip(groups_->changeEngineTip),
+      resultsAndReverseInput(groups_->resultsAndReverseInput),
+      keyWordButtons(groups_->keyWordButtons),
       hintBox(groups_->hintBox),
       fillInHints(groups_->fillInHints),
       wordListSpeakers(groups_->wordListSpeakers),

@@ -3,7 +3,6 @@
 // the practice settings with their menus, the tab marker, the key-sentence colour and the
 // word list.
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup.h"
@@ -22,6 +21,7 @@
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "practice/menu_entries.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 #include "video/menu_entries.h"
@@ -52,7 +52,7 @@ void SetFontSize(ui::Control& c, double size) {
 // Step 23: field 87 into the page colour, then everything that shares it.
 void StartUp::RestorePageColour() {
     Restore(87);
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     for (ui::Control* tip : {static_cast<ui::Control*>(&m.WriteWordTickPicture()),
                              static_cast<ui::Control*>(&m.WriteSenDonePicture()),
                              static_cast<ui::Control*>(&m.BackSenDonePicture())})

@@ -1,12 +1,11 @@
 // The design of the controls the saved settings reach: the fonts, colours and captions
 // they have before start-up restores anything, which a value that cannot be applied leaves.
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/sentence_measures.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_measure_controls.h"
 #include "dictation/word_dictation_row_controls.h"
@@ -18,6 +17,7 @@
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
@@ -85,7 +85,7 @@ void MainForm::DesignSettingsControls() {
     VideoSenTipLabel().SetAutoSize(true);
     lessonTexts.SenNumLabel[0].SetFontSize(14.25);
     sentenceNote.SenNoteText.SetFontName("新宋体");
-    for (ui::TextBox* box : {&modeSwitch.BackText, &WriteWholeWordText(), &RecordCopyText()}) box->SetFontSize(kTemplateSize);
+    for (ui::TextBox* box : {&resultsAndReverseInput.BackText, &WriteWholeWordText(), &RecordCopyText()}) box->SetFontSize(kTemplateSize);
 
     // The full-text fonts, as the font menu's reset gives them back.
     for (ui::Control* english : {static_cast<ui::Control*>(&fullTextWords.AllWordTextLabel[0]), static_cast<ui::Control*>(&lessonTexts.EnglishTextLabel[0]),
@@ -102,7 +102,7 @@ void MainForm::DesignSettingsControls() {
     EnglishCoverColorLabel().SetBackColor(ui::RGB(0, 0, 255));
     ChineseCoverColorLabel().SetBackColor(ui::RGB(255, 0, 0));
     WordListHeadLabel().SetBackColor(ui::RGB(245, 245, 245));
-    pages.AllWordTextPicture.SetBackColor(ui::color::White);
+    fullTextView.AllWordTextPicture.SetBackColor(ui::color::White);
 }
 
 }  // namespace app

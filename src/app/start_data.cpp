@@ -3,8 +3,6 @@
 #include <filesystem>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
@@ -12,6 +10,7 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/word_list_controls.h"
@@ -20,6 +19,7 @@
 #include "fillin/fill_in_entry_controls.h"
 #include "fonts/fonts.h"
 #include "modes/face.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/sentence_note_controls.h"
@@ -86,7 +86,7 @@ void StartUp::LoadStudyAndWordData() {
 // Step 8: the answer boxes keep every behaviour but their context menu (the row boxes
 // the lesson load makes from Text2(0) too).
 void StartUp::TakeAnswerBoxMenus() {
-    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.modeSwitch.BackText, &m.Text1.LoadIfMissing(app::MainControls::kWriteWholeWordText),
+    for (ui::TextBox* box : {&m.fillInEntry.CurrentWordWriteText, &m.wordDictation.WriteWordText, &m.resultsAndReverseInput.BackText, &m.Text1.LoadIfMissing(app::MainControls::kWriteWholeWordText),
                              &m.lessonTexts.Text2[0], &m.spelling.WriteText})
         box->SetContextMenuSuppressed(true);
 }
@@ -123,8 +123,8 @@ void StartUp::OpenRecordingDevice() { m.audio.OpenRecordingDevice(); }
 
 // Step 15.
 void StartUp::SetPanelColours() {
-    m.pages.MainPicture.SetBackColor(m.pages.TextPicture.BackColor());
-    m.sentenceNote.SenNoteText.SetBackColor(m.pages.TextPicture.BackColor());
+    m.translationPage.MainPicture.SetBackColor(m.translationPage.TextPicture.BackColor());
+    m.sentenceNote.SenNoteText.SetBackColor(m.translationPage.TextPicture.BackColor());
 }
 
 }  // namespace app

@@ -4,11 +4,11 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/popup_buttons.h"
 #include "app/main_form.h"
 #include "app/panel_design.h"
 #include "audio/ab_repeat_controls.h"
+#include "audio/ab_tip_controls.h"
 #include "audio/audio_recorder.h"
 #include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
@@ -86,7 +86,7 @@ void Inside::BuildEngineChooser() {
     m.engine.Option4.SetValue(true);
     // Nothing has played yet: the A-B button refuses until a sentence starts.
     m.abRepeat.ABReadCommand.SetForeColor(kPausedColour);
-    m.abRepeat.ABTipLabel.SetContainer(&m.modeSwitch.ABTip);
+    m.abRepeat.ABTipLabel.SetContainer(&m.abTip.ABTip);
 }
 
 Inside::~Inside() = default;

@@ -4,7 +4,6 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/menu_entries.h"
@@ -17,10 +16,12 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 
@@ -42,10 +43,10 @@ bool Inside::FullTextReading() const { return m.form2.audio.AllReadLesson.Captio
 
 void Inside::FullTextPageToTop() {
     const double top = kThumbMargin * m.DpiRatio;
-    m.pages.AllWordMainPicture.SetTop(0);
-    m.pages.MainPicture.SetTop(0);
-    m.pages.AllWordMoveImage.SetTop(top);
-    m.pages.MoveImage.SetTop(top);
+    m.fullTextView.AllWordMainPicture.SetTop(0);
+    m.translationPage.MainPicture.SetTop(0);
+    m.fullTextView.AllWordMoveImage.SetTop(top);
+    m.translationPage.MoveImage.SetTop(top);
 }
 
 void Inside::AllReadCom() {
@@ -131,19 +132,19 @@ void Inside::FullTextAutoScroll() {
     const int offset = m.presenter.AllSenOffset;
     if (!m.fullTextWords.AllWordTextLabel.Exists(offset)) return;
     const ui::Label& current = m.fullTextWords.AllWordTextLabel[offset];
-    const double view = m.pages.AllWordTextPicture.Height();
-    const double page = m.pages.AllWordMainPicture.Height();
-    double top = m.pages.AllWordMainPicture.Top();
+    const double view = m.fullTextView.AllWordTextPicture.Height();
+    const double page = m.fullTextView.AllWordMainPicture.Height();
+    double top = m.fullTextView.AllWordMainPicture.Top();
     if (current.Top() + top + current.Height() <= view) return;
     const double half = static_cast<double>(base::RoundHalfEven(view) / 2);
     top = page - view + top >= half ? top - half : view - page;
-    m.pages.AllWordMainPicture.SetTop(top);
+    m.fullTextView.AllWordMainPicture.SetTop(top);
     const double r = m.DpiRatio;
-    const double track = m.fullTextPage.AllWordDownCommand.Top() - m.fullTextPage.AllWordUpCommand.Top() - m.pages.AllWordMoveImage.Height() -
+    const double track = m.fullTextPage.AllWordDownCommand.Top() - m.fullTextPage.AllWordUpCommand.Top() - m.fullTextView.AllWordMoveImage.Height() -
                          kThumbMargin * r;
     // A page that fits its view has no thumb travel: the thumb stays.
     if (page > view && track > 0)
-        m.pages.AllWordMoveImage.SetTop(layout::ThumbTop(top, {page, view, 0, kThumbMargin * r, track}));
+        m.fullTextView.AllWordMoveImage.SetTop(layout::ThumbTop(top, {page, view, 0, kThumbMargin * r, track}));
 }
 
 void Inside::bjk_Click(int index) {

@@ -3,9 +3,9 @@
 // sentence's own times back.
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "audio/ab_repeat_controls.h"
+#include "audio/ab_tip_controls.h"
 #include "audio/audio.h"
 #include "audio/playback_rules.h"
 #include "base/number.h"
@@ -53,8 +53,8 @@ void Inside::ShowABTip(std::string_view text) {
 
 void Inside::ShowABTip() {
     m.abRepeat.ABTipLabel.SetAutoSize(true);
-    m.modeSwitch.ABTip.SetWidth(m.abRepeat.ABTipLabel.Width() + kTipMargin * m.DpiRatio);
-    m.modeSwitch.ABTip.SetVisible(true);
+    m.abTip.ABTip.SetWidth(m.abRepeat.ABTipLabel.Width() + kTipMargin * m.DpiRatio);
+    m.abTip.ABTip.SetVisible(true);
 }
 
 void Inside::ABReadCommand_MouseDown(int, int, double, double) {

@@ -5,7 +5,6 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "base/number.h"
@@ -18,6 +17,7 @@
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "video/face.h"
 
@@ -92,7 +92,7 @@ void Inside::BuildLesson() {
     // Sentence after sentence: its row, then one word label per token and one for its end;
     // word labels are numbered on across sentences.
     const bool filterOn = KeySenFilterOn();
-    const long pageColor = m.pages.AllWordTextPicture.BackColor();
+    const long pageColor = m.fullTextView.AllWordTextPicture.BackColor();
     const std::vector<std::string_view> records = SplitRecords(m.LessonText);
     m.AllSenCount = 0;
     m.AllWordCount = 0;

@@ -6,7 +6,6 @@
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/document.h"
@@ -22,8 +21,10 @@
 #include "editing/editing.h"
 #include "layout/face.h"
 #include "modes/face.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_labels.h"
 #include "video/video_bar_controls.h"
 
@@ -176,13 +177,13 @@ void Inside::ReturnToLastLesson() {
 
 void Inside::ResetScrolling() {
     const double r = m.DpiRatio;
-    m.pages.MainPicture.Move(0, 0);
-    m.pages.MainPicture.SetWidth(std::max(0.0, m.pages.TextPicture.Width() - 300 * r));
-    m.pages.MoveImage.SetTop(255 * r);
-    m.pages.AllWordMainPicture.Move(0, 0);
-    m.pages.AllWordMainPicture.SetWidth(std::max(0.0, m.pages.AllWordTextPicture.Width() - 300 * r));
-    m.pages.AllWordMoveImage.SetTop(255 * r);
-    AllRowWidth = m.pages.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * r;
+    m.translationPage.MainPicture.Move(0, 0);
+    m.translationPage.MainPicture.SetWidth(std::max(0.0, m.translationPage.TextPicture.Width() - 300 * r));
+    m.translationPage.MoveImage.SetTop(255 * r);
+    m.fullTextView.AllWordMainPicture.Move(0, 0);
+    m.fullTextView.AllWordMainPicture.SetWidth(std::max(0.0, m.fullTextView.AllWordTextPicture.Width() - 300 * r));
+    m.fullTextView.AllWordMoveImage.SetTop(255 * r);
+    AllRowWidth = m.translationPage.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * r;
 }
 
 void Inside::SetLessonTitles() {

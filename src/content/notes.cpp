@@ -3,7 +3,6 @@
 // or the word panel.
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -16,6 +15,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
@@ -110,9 +110,9 @@ void Inside::SetAnnoShow() {
     const ui::Label& l = m.fullTextWords.AllWordTextLabel[m.presenter.AllSenOffset];
     const double r = m.DpiRatio;
     ui::PictureBox& note = m.NotePicture();
-    note.SetLeft(m.tabs.AllWordModePicture.Left() + l.Left() + l.Left() - m.pages.AllWordTextPicture.Left() -
-                 m.pages.AllWordMainPicture.Left() - 375 * r);
-    note.SetTop(m.tabs.AllWordModePicture.Top() + m.pages.AllWordTextPicture.Top() + m.pages.AllWordMainPicture.Top() + l.Top() +
+    note.SetLeft(m.tabs.AllWordModePicture.Left() + l.Left() + l.Left() - m.fullTextView.AllWordTextPicture.Left() -
+                 m.fullTextView.AllWordMainPicture.Left() - 375 * r);
+    note.SetTop(m.tabs.AllWordModePicture.Top() + m.fullTextView.AllWordTextPicture.Top() + m.fullTextView.AllWordMainPicture.Top() + l.Top() +
                 l.Height() + 60 * r);
     note.ZOrder(0);
     if (note.Left() + note.Width() > m.Width()) note.SetLeft(m.Width() - note.Width() - 230 * r);

@@ -5,7 +5,6 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -23,6 +22,7 @@
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -264,7 +264,7 @@ void Inside::Timer17_Timer() {
     if (!m.wordDictationButtons.WriteCommand[6].Enabled()) {
         m.presenter.HoldRepeat = false;
         m.holdTimers.Timer17.SetEnabled(false);
-        m.modeSwitch.Timer20.Restart();
+        m.keyWordButtons.Timer20.Restart();
         HintBoxLetterCount = 0;
         return;
     }

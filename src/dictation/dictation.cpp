@@ -8,11 +8,11 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/hold_timer_controls.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/results_page_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/reverse_row_controls.h"
@@ -182,9 +182,9 @@ void Inside::BindHandlers() {
         m.WriteWordTickPicture().SetVisible(false);
     };
 
-    m.modeSwitch.BackText.Change = [this] { BackText_Change(); };
-    m.modeSwitch.BackText.KeyPress = [this](int& key) { BackText_KeyPress(key); };
-    m.modeSwitch.BackText.MouseUp = [this](int button, int, double, double) { BackText_MouseUp(button); };
+    m.resultsAndReverseInput.BackText.Change = [this] { BackText_Change(); };
+    m.resultsAndReverseInput.BackText.KeyPress = [this](int& key) { BackText_KeyPress(key); };
+    m.resultsAndReverseInput.BackText.MouseUp = [this](int button, int, double, double) { BackText_MouseUp(button); };
     m.reverseDictationRow.BackLabel.MouseUp = [this](int i, int button, int, double, double) { BackLabel_MouseUp(i, button); };
     m.reverseDictationRow.BackLabel.MouseMove = [this](int, int, int, double, double) { BackLabel_MouseMove(); };
     m.modePanels.BackModePicture.MouseDown = [this](int button, int, double, double) { BackModePicture_MouseDown(button); };
@@ -196,7 +196,7 @@ void Inside::BindHandlers() {
     // The clear icon at the box's end: a solved word is typed again, still covered.
     m.BackClearIcon().MouseUp = [this](int, int, double, double) {
         if (!m.BackWordRightTip().Visible()) return;
-        m.modeSwitch.BackText.SetText("");
+        m.resultsAndReverseInput.BackText.SetText("");
         m.BackTargetMarker().SetVisible(false);
     };
 
@@ -237,8 +237,8 @@ void Inside::BindHandlers() {
     m.resultsPage.Option1.Click = [this] { Option1_Click(); };
     m.resultsPage.Option2.Click = [this] { Option2_Click(); };
     m.resultsPage.ResultsSetCommand.Click = [this](int i) { ResultsSetCommand_Click(i); };
-    m.modeSwitch.ResultsPicture.MouseDown = [this](int, int, double x, double y) { ResultsPicture_MouseDown(x, y); };
-    m.modeSwitch.ResultsPicture.MouseMove = [this](int button, int, double x, double y) { ResultsPicture_MouseMove(button, x, y); };
+    m.resultsAndReverseInput.ResultsPicture.MouseDown = [this](int, int, double x, double y) { ResultsPicture_MouseDown(x, y); };
+    m.resultsAndReverseInput.ResultsPicture.MouseMove = [this](int button, int, double x, double y) { ResultsPicture_MouseMove(button, x, y); };
     m.ResultsIcon().MouseUp = [this](int, int, double, double) { ShowResults(); };
     for (int k : {M::kWriteSenDoneIcon, M::kBackSenDoneIcon}) {
         m.IconImage[k].MouseUp = [this](int, int, double, double) {

@@ -8,7 +8,6 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
@@ -26,6 +25,7 @@
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "fillin/hint_costs.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -347,8 +347,8 @@ void Inside::Picture7_Click(int index) {
 void Inside::RecordCopyPicture_Click() {
     m.modes.SetModeFocus();
     if (m.RecordWordChineseLabel().Caption() == m.wordPanel.WordChineseTextLabel.Caption() && m.form2.fillin.WordLate.Checked()) {
-        if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
-        else if (m.modeSwitch.Command6.Enabled()) m.fillin.LastWordNext();
+        if (m.keyWordButtons.Command1.Enabled()) m.fillin.NextKeyWord();
+        else if (m.keyWordButtons.Command6.Enabled()) m.fillin.LastWordNext();
     }
 }
 

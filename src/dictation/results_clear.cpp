@@ -8,7 +8,6 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
 #include "base/document.h"
@@ -19,6 +18,7 @@
 #include "content/lesson_title.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/results_file.h"
 #include "dictation/results_rules.h"
 #include "menus/form2.h"
@@ -77,7 +77,7 @@ void Inside::FinishClear() {
     m.content.ShowTestProgress();
     m.WriteSenDonePicture().SetVisible(false);
     m.BackSenDonePicture().SetVisible(false);
-    m.modeSwitch.ResultsPicture.SetVisible(false);
+    m.resultsAndReverseInput.ResultsPicture.SetVisible(false);
     if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
 }
 

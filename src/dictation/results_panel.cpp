@@ -9,7 +9,6 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "dictation/results_page_controls.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
@@ -29,6 +28,7 @@
 #include "video/video_form.h"
 #include "dictation/spelling_step_controls.h"
 #include "reading/sentence_step_controls.h"
+#include "dictation/results_and_reverse_input_controls.h"
 
 namespace dictation {
 namespace {
@@ -57,12 +57,12 @@ void Inside::BuildResultsPage() {
     for (int i = 0; i <= 4; ++i) m.resultsPage.ResultsSetCommand[i].SetCaption(buttons[i]);
     PlaceResultsPage();
     // The course view lies over the lesson view, inside the page.
-    m.modeSwitch.ResultsPicture.SetVisible(false);
+    m.resultsAndReverseInput.ResultsPicture.SetVisible(false);
 }
 
 void Inside::PlaceResultsPage() {
     using M = app::MainControls;
-    ui::PictureBox& page = m.modeSwitch.ResultsPicture;
+    ui::PictureBox& page = m.resultsAndReverseInput.ResultsPicture;
     ui::PictureBox& book = m.BookResultsPicture();
     auto& buttons = m.resultsPage.ResultsSetCommand;
     page.Move(page.Left(), page.Top(), 11145, 7500);
@@ -127,7 +127,7 @@ void Inside::ShowResults() {
     if (m.course.List3.ListCount() == 0) m.course.List3.AddItem(kNoneFinished);
     if (m.resultsPage.List4.ListCount() == 0) m.resultsPage.List4.AddItem(kAllFinished);
 
-    ui::PictureBox& page = m.modeSwitch.ResultsPicture;
+    ui::PictureBox& page = m.resultsAndReverseInput.ResultsPicture;
     const long long half = base::IntDiv(base::RoundHalfEven(m.Width()), 2) - base::IntDiv(base::RoundHalfEven(page.Width()), 2);
     page.SetLeft(m.WindowsMode == "0" ? double(half) : kMaximisedShift * m.DpiRatio + double(half));
     page.SetTop(double(base::IntDiv(base::RoundHalfEven(m.Height()), 2) - base::IntDiv(base::RoundHalfEven(page.Height()), 2)));
@@ -170,7 +170,7 @@ void Inside::GoToListedSentence(const ui::ListBox& list, std::string_view emptyT
     m.audio.SenPlaySound();
     m.modes.ModeSelect();
     m.content.ShowTestProgress();
-    m.modeSwitch.ResultsPicture.SetVisible(false);
+    m.resultsAndReverseInput.ResultsPicture.SetVisible(false);
     FocusTypingBox();
 }
 
@@ -204,7 +204,7 @@ void Inside::ResultsPicture_MouseDown(double x, double y) {
 
 void Inside::ResultsPicture_MouseMove(int button, double x, double y) {
     if (button != ui::button::Left) return;
-    ui::PictureBox& page = m.modeSwitch.ResultsPicture;
+    ui::PictureBox& page = m.resultsAndReverseInput.ResultsPicture;
     page.Move(page.Left() - DragX + x, page.Top() - DragY + y);
 }
 

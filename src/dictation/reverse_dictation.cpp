@@ -5,8 +5,6 @@
 #include <cctype>
 
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -17,6 +15,7 @@
 #include "content/menu_entries.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/typing_rules.h"
@@ -30,6 +29,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
@@ -69,7 +69,7 @@ void Inside::PlaceMarkerUnder(int index, double gap) {
 
 void Inside::CoverByTokenRule() {
     const long cover = m.EnglishCoverColorLabel().BackColor();
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i) {
         const bool word = m.wordRows.SenWordLabel.Exists(i) && CoveredToken(m.wordRows.SenWordLabel[i].Caption());
         ui::Label& label = m.reverseDictationRow.BackLabel[i];
@@ -80,7 +80,7 @@ void Inside::CoverByTokenRule() {
 }
 
 void Inside::BackText_Change() {
-    ui::TextBox& box = m.modeSwitch.BackText;
+    ui::TextBox& box = m.resultsAndReverseInput.BackText;
     if (!box.Text().empty() && FoldTyped(base::Left(box.Text(), 1)) == " ") {
         box.SetText("");
         m.BackTargetMarker().SetVisible(false);
@@ -109,7 +109,7 @@ void Inside::BackText_Change() {
 }
 
 void Inside::BackWrongWord(const std::string& typed, const std::string& target) {
-    ui::TextBox& box = m.modeSwitch.BackText;
+    ui::TextBox& box = m.resultsAndReverseInput.BackText;
     TypeCheckPos = FirstWrongPosition(typed, target);
     box.SetSelStart(TypeCheckPos - 1);
     box.SetSelLength(base::Len(typed) - TypeCheckPos + 1);
@@ -142,7 +142,7 @@ void Inside::ChooseBackTargetByText(const std::string& typed) {
 void Inside::ShowBackWordPanel() {
     ShowWordOf(BackWordIndex);
     const ui::PictureBox& input = m.BackInputPicture();
-    m.wordPanel.WordPicture.SetLeft(m.modePanels.BackModePicture.Left() + input.Left() + m.modeSwitch.BackText.Left() - 15);
+    m.wordPanel.WordPicture.SetLeft(m.modePanels.BackModePicture.Left() + input.Left() + m.resultsAndReverseInput.BackText.Left() - 15);
     m.wordPanel.WordPicture.SetTop(input.Top() + kWordPanelGap * m.DpiRatio);
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     dictionary::ShowWordPanel(m);
@@ -164,19 +164,19 @@ void Inside::BackText_KeyPress(int& keyAscii) {
     m.BackTargetMarker().SetVisible(true);
     if (FoldTypedKey(keyAscii) == ' ' && m.BackWordRightTip().Visible()) RevealBackWord();
     else m.audio.PlayUiSound(kTypeSound);
-    if (keyAscii == ui::key::Back && m.modeSwitch.BackText.Text().empty()) m.BackTargetMarker().SetVisible(BackTargetFixed);
+    if (keyAscii == ui::key::Back && m.resultsAndReverseInput.BackText.Text().empty()) m.BackTargetMarker().SetVisible(BackTargetFixed);
     if (m.BackSenDoneTip().Visible()) m.BackTargetMarker().SetTop(kMarkerParkedTop * m.DpiRatio);
 }
 
 void Inside::RevealBackWord() {
     if (HasBackTarget()) {
         ui::Label& word = m.reverseDictationRow.BackLabel[BackWordIndex];
-        word.SetBackColor(m.pages.AllWordTextPicture.BackColor());
+        word.SetBackColor(m.fullTextView.AllWordTextPicture.BackColor());
         word.SetForeColor(ui::color::Black);
         word.SetMousePointer(kArrowPointer);
     }
     m.fillin.GetWord();
-    m.modeSwitch.BackText.SetText("");
+    m.resultsAndReverseInput.BackText.SetText("");
     FindNextBack();
     m.BackTargetMarker().SetVisible(false);
     m.audio.PlayUiSound(kWordRightSound);
@@ -209,7 +209,7 @@ void Inside::FindNextBack() {
         banner.ZOrder(0);  // over the input box it stands in
         ui::Guarded([&] { m.tabs.BackSenDoneBorder().SetWidth(banner.Width()); });
     }
-    m.modeSwitch.BackText.SetText("");
+    m.resultsAndReverseInput.BackText.SetText("");
     m.presenter.LastBack.clear();
     HintBoxLetterCount = 0;
     BackTargetFixed = false;
@@ -234,7 +234,7 @@ void Inside::DesignateBackTarget() {
     BackTargetFixed = true;
     BackCaption();
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
-    m.modeSwitch.BackText.SetText("");
+    m.resultsAndReverseInput.BackText.SetText("");
 }
 
 void Inside::OrderPointBack() {
@@ -271,7 +271,7 @@ void Inside::BackToRest() {
     CoverByTokenRule();
     m.BackSenDoneTip().SetVisible(false);
     m.BackWordRightTip().SetVisible(false);
-    m.modeSwitch.BackText.SetText("");
+    m.resultsAndReverseInput.BackText.SetText("");
     // The score starts again before the walk, which judges a sentence without words at once.
     ResetScore();
     FindNextBack();

@@ -4,7 +4,6 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -12,6 +11,7 @@
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
@@ -40,7 +40,7 @@ void Inside::DesignateWord(int index) {
     BackWordIndex = index;
     PlaceMarkerUnder(index, kMarkerGap);
     m.BackTargetMarker().SetVisible(true);
-    m.modeSwitch.BackText.SetText("");
+    m.resultsAndReverseInput.BackText.SetText("");
 }
 
 void Inside::OpenBackCueBox(double left, double top) {
@@ -126,8 +126,8 @@ void Inside::BackText_MouseUp(int button) {
             RevealBackWord();
         } else if (HasBackTarget()) {
             const std::string target = m.reverseDictationRow.BackLabel[BackWordIndex].Caption();
-            m.modeSwitch.BackText.SetText(target);
-            m.modeSwitch.BackText.SetSelStart(base::Len(target));
+            m.resultsAndReverseInput.BackText.SetText(target);
+            m.resultsAndReverseInput.BackText.SetSelStart(base::Len(target));
         }
         return;
     }
@@ -144,7 +144,7 @@ void Inside::BackText_MouseUp(int button) {
         return;
     }
     const ui::PictureBox& input = m.BackInputPicture();
-    OpenBackCueBox(m.modePanels.BackModePicture.Left() + input.Left() + m.modeSwitch.BackText.Left() - 15,
+    OpenBackCueBox(m.modePanels.BackModePicture.Left() + input.Left() + m.resultsAndReverseInput.BackText.Left() - 15,
                    input.Top() + kUnderBoxGap * m.DpiRatio);
 }
 
@@ -176,7 +176,7 @@ void Inside::BackModeCommand_MouseMove(int index) {
 }
 
 void Inside::BackModeCommand_MouseUp(int index, int) {
-    if (m.modeSwitch.BackText.IsShown()) ui::Guarded([&] { m.modeSwitch.BackText.SetFocus(); });
+    if (m.resultsAndReverseInput.BackText.IsShown()) ui::Guarded([&] { m.resultsAndReverseInput.BackText.SetFocus(); });
     HideBackToFirstTip();
     if (SentenceButtonStep(index)) return;
     switch (index) {
@@ -195,8 +195,8 @@ void Inside::BackModeCommand_MouseUp(int index, int) {
             m.fillin.CueWordIndex = BackWordIndex;
             m.fillin.SetBackLabel();
             m.fillin.SetCueFraction();
-            if (m.modeSwitch.BackText.IsShown() && m.ModeIndex == modes::ModeBack)
-                ui::Guarded([&] { m.modeSwitch.BackText.SetFocus(); });
+            if (m.resultsAndReverseInput.BackText.IsShown() && m.ModeIndex == modes::ModeBack)
+                ui::Guarded([&] { m.resultsAndReverseInput.BackText.SetFocus(); });
             break;
         case 5: BackToRest(); break;
         case 6: m.fillin.SetFristCue(); break;

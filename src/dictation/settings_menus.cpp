@@ -1,7 +1,6 @@
 // The dictation panels' own menu items: practice or test mode with the items and marks that
 // belong to each, the Chinese line of word and reverse dictation, and where the
 // word-correct banners stand while "拼写后读词" is ticked.
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "dictation/dictation.h"
 #include "layout/face.h"
@@ -14,6 +13,7 @@
 #include "fillin/hint_box_frame_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "dictation/word_dictation_position_controls.h"
+#include "fillin/key_word_button_controls.h"
 
 namespace dictation {
 namespace {
@@ -51,7 +51,7 @@ void Inside::ShowTestModeEntries() {
         m.WriteWordRightTip().SetLeft(m.WriteSenDoneTip().Left());
         return;
     }
-    if (autoHints && m.ModeIndex == modes::ModeWriteWord) m.modeSwitch.Timer20.Restart();
+    if (autoHints && m.ModeIndex == modes::ModeWriteWord) m.keyWordButtons.Timer20.Restart();
     const bool noAutoCue = m.presenter.AutoCueMode == 0;
     m.WriteWordRightTip().SetLeft(noAutoCue ? m.WriteSenDoneTip().Left() : kRightTipParkedLeft * m.DpiRatio);
 }

@@ -2,7 +2,6 @@
 // panel, its words and its Chinese line.
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/text.h"
@@ -18,6 +17,7 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -97,7 +97,7 @@ void Inside::FindNextWrite() {
     }
 
     if (m.ModeIndex == modes::ModeWriteWord && box.Visible()) FocusTypingBox();
-    if (!SentenceComplete() && !m.presenter.HoldRepeat) m.modeSwitch.Timer20.Restart();
+    if (!SentenceComplete() && !m.presenter.HoldRepeat) m.keyWordButtons.Timer20.Restart();
     if (m.ModeIndex == modes::ModeWriteWord) {
         m.fillin.CueWordIndex = current;
         TakeTokenWord(current);

@@ -1,7 +1,5 @@
 // Word dictation's steps between blanks: the next and the previous blank, the restart of
 // the sentence, the way back from the whole-word box, and the beginner tips' places.
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -13,9 +11,11 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -63,7 +63,7 @@ void Inside::WritWordBack() {
     do --current;
     while (current > first && !IsBlankToken(current));
 
-    ui::Guarded([&] { m.wordDictationRow.WriteWordLabel[current].SetForeColor(m.pages.AllWordTextPicture.BackColor()); });
+    ui::Guarded([&] { m.wordDictationRow.WriteWordLabel[current].SetForeColor(m.fullTextView.AllWordTextPicture.BackColor()); });
     ui::Guarded([&] { m.wordDictationRow.WriteWordLine[current].SetVisible(true); });
     PlaceBoxOn(current);
     ui::TextBox& box = m.wordDictation.WriteWordText;
@@ -72,7 +72,7 @@ void Inside::WritWordBack() {
     m.WriteWholeWordText().Move(box.Left(), box.Top(), box.Width(), box.Height());
     m.wordDictationButtons.WriteCommand[6].SetEnabled(current > first);
     box.SetText("");
-    if (!m.presenter.HoldRepeat) m.modeSwitch.Timer20.Restart();
+    if (!m.presenter.HoldRepeat) m.keyWordButtons.Timer20.Restart();
     m.audio.PlayUiSound(kWordRightSound);
     if (m.ModeIndex == modes::ModeWriteWord) {
         m.fillin.CueWordIndex = current;
@@ -87,7 +87,7 @@ void Inside::ResetScore() {
 }
 
 void Inside::WriteToRest() {
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLabel.Exists(i); ++i) {
         const bool blank = m.wordDictationRow.WriteWordLabel[i].MousePointer() == kWordPointer;
         m.wordDictationRow.WriteWordLabel[i].SetForeColor(blank ? page : ui::color::Black);
@@ -114,7 +114,7 @@ void Inside::ReturnWrite() {
     m.WriteWholeWordText().SetVisible(false);
     m.wordDictation.WriteWordText.SetVisible(true);
     FocusTypingBox();
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLine.Exists(i); ++i) {
         if (!m.wordDictationRow.WriteWordLine[i].Visible() || !m.wordDictationRow.WriteWordLabel.Exists(i)) continue;
         m.wordDictationRow.WriteWordLabel[i].SetForeColor(page);

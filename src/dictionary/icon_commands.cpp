@@ -3,11 +3,11 @@
 // the key-sentence notice. The layout's one binding of the icon array forwards releases here.
 #include <filesystem>
 
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/word_audio_path.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/dictionary.h"
 #include "fillin/face.h"
@@ -29,7 +29,7 @@ void Inside::IconImage_MouseUp(int index) {
             return;
         case M::kBackClearIcon:
             if (!m.BackWordRightTip().Visible()) return;
-            m.modeSwitch.BackText.SetText("");
+            m.resultsAndReverseInput.BackText.SetText("");
             m.BackTargetMarker().SetVisible(false);
             return;
         case M::kWriteWordTickIcon:

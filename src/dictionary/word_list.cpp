@@ -6,7 +6,6 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -28,6 +27,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 
@@ -70,7 +70,7 @@ const ui::Label& Widest(const ui::ControlArray<ui::Label>& labels, int count) {
 void Inside::LoadWordList() {
     const double r = m.DpiRatio;
     ui::Label& rightLine = m.Label1.LoadIfMissing(M::kWordListRightLine);
-    rightLine.SetLeft(m.pages.AllWordMainPicture.Width());
+    rightLine.SetLeft(m.fullTextView.AllWordMainPicture.Width());
     const double listWidth = rightLine.Left() + 30 * r;
     m.wordList.WordListPicture.SetWidth(listWidth);
     m.wordListRows.WordLineLabel[0].SetWidth(std::max(0.0, listWidth - 90 * r));
@@ -205,10 +205,10 @@ void Inside::SetWordTop() {
     if (CloseWord == 0) {
         m.wordList.WordListPicture.SetVisible(true);
         m.wordList.WordListPicture.SetTop(bottom + 135 * r);
-        m.pages.AllWordMainPicture.SetHeight(bottom + 90 * r + m.wordList.WordListPicture.Height());
+        m.fullTextView.AllWordMainPicture.SetHeight(bottom + 90 * r + m.wordList.WordListPicture.Height());
     } else {
         m.wordList.WordListPicture.SetVisible(false);
-        m.pages.AllWordMainPicture.SetHeight(bottom + 90 * r);
+        m.fullTextView.AllWordMainPicture.SetHeight(bottom + 90 * r);
     }
     ui::Guarded([&] { m.reading.KeepPageTipsWhole(); });
     ui::Guarded([&] { m.layout.SetVScroll(); });

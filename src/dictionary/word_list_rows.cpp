@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -30,6 +29,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_chinese_text.h"
 #include "ui/guarded.h"
@@ -131,7 +131,7 @@ void Inside::WordPronLabel_Click(int index) {
     if (!m.wordListRows.WordPronLabel.Exists(index)) return;
     ui::Label& pron = m.wordListRows.WordPronLabel[index];
     const long normal = m.wordListRows.WordPronLabel[0].ForeColor();
-    pron.SetForeColor(pron.ForeColor() == normal ? m.pages.AllWordTextPicture.BackColor() : normal);
+    pron.SetForeColor(pron.ForeColor() == normal ? m.fullTextView.AllWordTextPicture.BackColor() : normal);
 }
 
 void Inside::WordSenTip() {
@@ -151,7 +151,7 @@ void Inside::WordSenTip() {
     chinese.SetAutoSize(true);
     chinese.SetCaption(reading::SentenceChinese(m));
 
-    const double room = m.pages.AllWordMainPicture.Width() - m.wordListRows.WordEnglishLabel[row].Width() - 330 * d;
+    const double room = m.fullTextView.AllWordMainPicture.Width() - m.wordListRows.WordEnglishLabel[row].Width() - 330 * d;
     for (int i = m.sentenceTip.SenTipLabel.UBound(); i >= 1; --i) {
         if (m.sentenceTip.SenTipLabel.Exists(i)) m.sentenceTip.SenTipLabel.Unload(i);
     }
@@ -194,7 +194,7 @@ void Inside::WordSenTip() {
     // Under the row, from where the row's word ends; above it when it would pass the window.
     const ui::Control& hit = m.wordListRows.EnglishClickLabel[row];
     const double offsetTop =
-        m.wordList.WordListPicture.Top() + m.pages.AllWordMainPicture.Top() + m.pages.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
+        m.wordList.WordListPicture.Top() + m.fullTextView.AllWordMainPicture.Top() + m.fullTextView.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
     tip.SetLeft(m.wordList.WordListPicture.Left() + hit.Left() + m.tabs.AllWordModePicture.Left() + m.wordListRows.WordEnglishLabel[row].Width());
     tip.SetTop(hit.Top() + hit.Height() + offsetTop);
     tip.SetVisible(true);

@@ -13,7 +13,6 @@
 #include "fillin/fill_in_controls.h"
 #include "fillin/hint_row_controls.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "app/controls/loader_timers.h"
 #include "dictation/sentence_score_controls.h"
@@ -24,6 +23,7 @@
 #include "fillin/word_study_row_controls.h"
 #include "fillin/word_study_button_controls.h"
 #include "fillin/word_study_chinese_controls.h"
+#include "fillin/key_word_button_controls.h"
 
 namespace fillin {
 
@@ -49,10 +49,10 @@ void Inside::PlaceWordButtons() {
     Place(m.fillInEntry.Command7[0], fillIn, 0, "读词");
     Place(m.fillInEntry.Command7[1], fillIn, 1, "提示");
     Place(m.fillInEntry.Command7[2], fillIn, 2, "删除");
-    Place(m.modeSwitch.Command5, fillIn, 3, "上一词");
+    Place(m.keyWordButtons.Command5, fillIn, 3, "上一词");
     Place(m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], fillIn, 3, "上一词");
-    Place(m.modeSwitch.Command1, fillIn, 4, "下一词");
-    Place(m.modeSwitch.Command6, fillIn, 4, "首词");
+    Place(m.keyWordButtons.Command1, fillIn, 4, "下一词");
+    Place(m.keyWordButtons.Command6, fillIn, 4, "首词");
     Place(m.fillInButtons.Command9, fillIn, 2, "填写");
     m.fillInButtons.Command9.SetTop(kWordRowTop - kButtonHeight - 60);
     Place(m.fillInButtons.Command8, fillIn, 3, "读句");
@@ -65,14 +65,14 @@ void Inside::PlaceWordButtons() {
     Place(m.wordStudyButtons.VoiceModeCommand[0], study, 1, "首词");
     Place(m.wordStudyButtons.VoiceModeCommand[4], study, 2, "读词");
     Place(m.wordStudyButtons.VoiceModeCommand[6], study, 3, "读句");
-    for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6, &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute],
+    for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.keyWordButtons.Command6, &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute],
                           &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
         b->ZOrder(0);
-    for (ui::Button* b : {&m.fillInEntry.Command7[0], &m.fillInEntry.Command7[1], &m.fillInEntry.Command7[2], &m.modeSwitch.Command5, &m.modeSwitch.Command1, &m.fillInButtons.Command8,
+    for (ui::Button* b : {&m.fillInEntry.Command7[0], &m.fillInEntry.Command7[1], &m.fillInEntry.Command7[2], &m.keyWordButtons.Command5, &m.keyWordButtons.Command1, &m.fillInButtons.Command8,
                           &m.fillInButtons.Command9, &m.wordStudyButtons.VoiceModeCommand[1], &m.wordStudyButtons.VoiceModeCommand[2], &m.wordStudyButtons.VoiceModeCommand[4],
                           &m.wordStudyButtons.VoiceModeCommand[6]})
         b->SetVisible(true);
-    for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.modeSwitch.Command6,
+    for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.keyWordButtons.Command6,
                           &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
         b->SetVisible(false);
     // The word, its phonetic and its meaning, sized by their text; the font layout stacks them.
@@ -104,10 +104,10 @@ void Inside::BindHandlers() {
     for (int k = 0; k <= 4; ++k) m.fillInEntry.Command7.LoadIfMissing(k);
     for (int k = 0; k <= 6; ++k) m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(k);
     m.Text1.LoadIfMissing(M::kRecordCopyText);
-    m.modeSwitch.Command1.Click = [this] { NextKeyWord(); };
-    m.modeSwitch.Command5.Click = [this] { BackKeyWord(); };
-    m.modeSwitch.Command6.Click = [this] { LastWordNext(); };
-    m.modeSwitch.Command6.MouseMove = [this](int, int, double, double) {
+    m.keyWordButtons.Command1.Click = [this] { NextKeyWord(); };
+    m.keyWordButtons.Command5.Click = [this] { BackKeyWord(); };
+    m.keyWordButtons.Command6.Click = [this] { LastWordNext(); };
+    m.keyWordButtons.Command6.MouseMove = [this](int, int, double, double) {
         m.BackToFirstTip().SetVisible(true);
         m.loaderTimers.TipHideTimer().Restart();
     };

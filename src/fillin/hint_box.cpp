@@ -9,7 +9,6 @@
 #include "fillin/hint_row_controls.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -38,6 +37,7 @@
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "practice/recall_row_controls.h"
+#include "reading/full_text_view_controls.h"
 
 namespace fillin {
 namespace {
@@ -333,7 +333,7 @@ void Inside::UncoverRecallWord() {
     const int k = CueWordIndex;
     ui::Guarded([&] {
         m.recallRow.ClickWordLabel[k].SetForeColor(ui::color::Black);
-        m.recallRow.ClickWordLabel[k].SetBackColor(m.pages.AllWordTextPicture.BackColor());
+        m.recallRow.ClickWordLabel[k].SetBackColor(m.fullTextView.AllWordTextPicture.BackColor());
     });
     ui::Guarded([&] { m.recallRow.ClickWordLine[k].SetVisible(false); });
 }
@@ -490,7 +490,7 @@ void Inside::AutoCue() {
 
 void Inside::WriteCueMode() {
     SetShowEnglish();
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] {
             if (!m.wordDictationRow.WriteWordLine[i].Visible()) return;

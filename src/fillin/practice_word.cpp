@@ -9,7 +9,6 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -26,6 +25,8 @@
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_index_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/first_word_notice_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
 #include "fillin/practice_word_rules.h"
 #include "fillin/word_study_button_controls.h"
@@ -80,15 +81,15 @@ void Inside::ShowKeyWordPosition() {
 void Inside::SetStepButtons() {
     const bool next = m.fillInIndex.CurrentWordIndex.Caption() != m.course.WordCountLabel.Caption();
     const bool back = KeyRank() > 1;
-    m.modeSwitch.Command1.SetEnabled(next);
+    m.keyWordButtons.Command1.SetEnabled(next);
     m.wordStudyButtons.VoiceModeCommand[2].SetEnabled(next);
-    m.modeSwitch.Command5.SetEnabled(back);
+    m.keyWordButtons.Command5.SetEnabled(back);
     m.wordStudyButtons.VoiceModeCommand[1].SetEnabled(back);
 }
 
 void Inside::HideFirstWordNotices() {
     m.RecordFirstWordNotice().SetVisible(false);
-    m.modeSwitch.CurrentWordFirstNotice.SetVisible(false);
+    m.firstWordNotice.CurrentWordFirstNotice.SetVisible(false);
 }
 
 // --- The choice ---
@@ -211,7 +212,7 @@ void Inside::ShowKeyWordSen() {
     ShowKeyWordPosition();
     SetStepButtons();
     OrderedHintStep = 0;
-    if (!m.modeSwitch.Command1.Enabled() && m.ModeIndex == modes::ModeCurrentWord) {
+    if (!m.keyWordButtons.Command1.Enabled() && m.ModeIndex == modes::ModeCurrentWord) {
         m.BackToFirstTip().SetVisible(true);
         m.loaderTimers.TipHideTimer().Restart();
     }
@@ -238,7 +239,7 @@ void Inside::NextKeyWord() {
     if (!StepToKeyWord(NextKeyWordAfter(KeyWordCursor, m.AllWordCount, [&](int i) { return IsKeyWordLabel(i); })))
         return;
     HideFirstWordNotices();
-    if (!m.modeSwitch.Command1.Enabled()) {
+    if (!m.keyWordButtons.Command1.Enabled()) {
         m.BackToFirstTip().SetVisible(true);
         m.loaderTimers.FirstNoticeTimer().Restart();
     }
@@ -267,7 +268,7 @@ void Inside::WordFrist() {
 void Inside::FirstWordSubstitute_MouseUp() {
     m.NoteReadSen = false;
     m.RecordFirstWordNotice().SetVisible(true);
-    m.modeSwitch.CurrentWordFirstNotice.SetVisible(true);
+    m.firstWordNotice.CurrentWordFirstNotice.SetVisible(true);
     m.loaderTimers.FirstNoticeTimer().Restart();
     m.modes.SetModeFocus();
     FocusAnswerBox();
@@ -277,21 +278,21 @@ void Inside::FirstWordSubstitute_MouseUp() {
 
 void Inside::EnableWordCommand() {
     const bool any = m.course.WordCountLabel.Caption() != "0";
-    for (ui::Button* b : {&m.modeSwitch.Command6, &m.wordStudyButtons.VoiceModeCommand[0], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]}) b->SetEnabled(any);
+    for (ui::Button* b : {&m.keyWordButtons.Command6, &m.wordStudyButtons.VoiceModeCommand[0], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]}) b->SetEnabled(any);
     if (any) {
         m.fillInButtons.Command8.SetEnabled(true);
         return;
     }
-    for (ui::Button* b : {&m.modeSwitch.Command1, &m.wordStudyButtons.VoiceModeCommand[2], &m.modeSwitch.Command5, &m.wordStudyButtons.VoiceModeCommand[1]}) b->SetEnabled(false);
+    for (ui::Button* b : {&m.keyWordButtons.Command1, &m.wordStudyButtons.VoiceModeCommand[2], &m.keyWordButtons.Command5, &m.wordStudyButtons.VoiceModeCommand[1]}) b->SetEnabled(false);
 }
 
 void Inside::SetCurrentNext() {
-    const bool next = m.modeSwitch.Command1.Enabled();
-    m.modeSwitch.Command6.SetVisible(!next);
+    const bool next = m.keyWordButtons.Command1.Enabled();
+    m.keyWordButtons.Command6.SetVisible(!next);
     m.wordStudyButtons.VoiceModeCommand[0].SetVisible(!next);
-    if (!next) m.modeSwitch.Command6.SetCaption(m.form2.content.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
-    const bool back = m.modeSwitch.Command5.Enabled();
-    m.modeSwitch.Command5.SetVisible(back);
+    if (!next) m.keyWordButtons.Command6.SetCaption(m.form2.content.AutoNextLesson.Checked() ? kNextLessonCaption : kFirstWordCaption);
+    const bool back = m.keyWordButtons.Command5.Enabled();
+    m.keyWordButtons.Command5.SetVisible(back);
     m.fillInEntry.Command7[3].SetVisible(!back);
     m.fillInEntry.Command7[4].SetVisible(!back);
 }

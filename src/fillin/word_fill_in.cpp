@@ -7,7 +7,6 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -28,6 +27,7 @@
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -72,7 +72,7 @@ double Inside::BannerTop() const {
 }
 
 void Inside::ShowFillInBanner() {
-    const bool next = m.modeSwitch.Command1.Enabled();
+    const bool next = m.keyWordButtons.Command1.Enabled();
     const bool keyWords = m.course.WordCountLabel.Caption() != "0";
     const std::string_view endAction = m.form2.content.AutoNextLesson.Checked() ? kEnterNextLesson : kBackToFirstWord;
     ui::Label& text = m.CurrentWordRightText();
@@ -116,8 +116,8 @@ void Inside::CurrentWordWriteText_Change() {
 }
 
 void Inside::GoOnToNextWord() {
-    if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
-    else if (m.modeSwitch.Command6.Enabled()) LastWordNext();
+    if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
+    else if (m.keyWordButtons.Command6.Enabled()) LastWordNext();
 }
 
 void Inside::CurrentWordWriteText_KeyPress(int& keyAscii) {

@@ -20,12 +20,12 @@
 #include "video/face.h"
 #include "video/menu_entries.h"
 #include "ui/guarded.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/word_study_row_controls.h"
+#include "fillin/key_word_button_controls.h"
 
 namespace fillin {
 namespace {
@@ -153,7 +153,7 @@ void Inside::OpenAutoCue_Click() {
     const double tipLeft = on ? kParkedTipLeft * m.DpiRatio : m.WriteSenDoneTip().Left();
     m.WriteWordRightTip().SetLeft(tipLeft);
     m.WriteWrongTip().SetLeft(tipLeft);
-    if (on) m.modeSwitch.Timer20.Restart();
+    if (on) m.keyWordButtons.Timer20.Restart();
     FillInLetterCount = 0;
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/controls/course.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -22,6 +21,7 @@
 #include "dictionary/word_panel_shown.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_rules.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
@@ -113,7 +113,7 @@ void Inside::WordNextSen() {
 }
 
 void Inside::GoOnToNextWordOrPast() {
-    if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
+    if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
     else LastWordNext();
 }
 
@@ -160,8 +160,8 @@ void Inside::RecordCopyText_KeyPress(int& keyAscii) {
     }
     if (space && m.RecordWordRightTip().Visible()) {
         keyAscii = 0;
-        if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
-        else if (m.modeSwitch.Command6.Enabled()) LastWordNext();
+        if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
+        else if (m.keyWordButtons.Command6.Enabled()) LastWordNext();
         m.audio.PlayUiSound(kRightSound);
         return;
     }
@@ -193,14 +193,14 @@ void Inside::RecordWordLabel_MouseUp(int index, int button) {
 void Inside::VoiceModeCommand_Click(int index) {
     switch (index) {
         case 0:
-            if (m.modeSwitch.Command6.Enabled()) LastWordNext();
+            if (m.keyWordButtons.Command6.Enabled()) LastWordNext();
             break;
         case 1:
-            if (m.modeSwitch.Command5.Enabled()) BackKeyWord();
+            if (m.keyWordButtons.Command5.Enabled()) BackKeyWord();
             WordView();
             break;
         case 2:
-            if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
+            if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
             WordView();
             break;
         case kReadWordButton:
@@ -231,8 +231,8 @@ void Inside::VoiceModePicture_MouseDown(int button) {
 void Inside::GoOnFromUncoveredMeaning() {
     m.modes.SetModeFocus();
     if (!MeaningUncovered() || !m.form2.fillin.WordLate.Checked()) return;
-    if (m.modeSwitch.Command1.Enabled()) NextKeyWord();
-    else if (m.modeSwitch.Command6.Enabled()) LastWordNext();
+    if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
+    else if (m.keyWordButtons.Command6.Enabled()) LastWordNext();
 }
 
 void Inside::VoiceChineseTextLabel_Click() {

@@ -7,8 +7,6 @@
 
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/face.h"
@@ -16,7 +14,10 @@
 #include "layout/face.h"
 #include "modes/face.h"
 #include "practice/practice.h"
+#include "practice/translation_page_controls.h"
 #include "reading/face.h"
+#include "reading/full_text_chinese_check_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "ui/guarded.h"
 
 namespace fonts {
@@ -42,11 +43,11 @@ bool Wraps(const ui::Label& label, double rowWidth) {
 void Fonts::AllFontRefresh() {
     reading::Reading& reading = m.reading;
     if (base::Val(reading.AllChineseCheck) == 0) {
-        Guarded([&] { ShowPicture(m, m.modeSwitch.AllChineseCheckImage, "\\Bitmap\\check_0.jpg"); });
+        Guarded([&] { ShowPicture(m, m.fullTextChineseCheck.AllChineseCheckImage, "\\Bitmap\\check_0.jpg"); });
         if (reading.IsRunningTextCourse()) Guarded([&] { reading.ShowTextMode(); });
         else Guarded([&] { reading.OnlyShowEnglish(); });
     } else {
-        Guarded([&] { ShowPicture(m, m.modeSwitch.AllChineseCheckImage, "\\Bitmap\\check_1.jpg"); });
+        Guarded([&] { ShowPicture(m, m.fullTextChineseCheck.AllChineseCheckImage, "\\Bitmap\\check_1.jpg"); });
         reading.AllChineseCheck = std::string(1, '1');
         Guarded([&] { reading.ShowEnglishChinese(); });
     }
@@ -88,7 +89,7 @@ void Fonts::ReflowTranslationRow(int i) {
     step([&] { E.SetWordWrap(true); });
     step([&] {
         ui::TextBox& box = m.lessonTexts.Text2[i];
-        step([&] { box.SetBackColor(m.pages.AllWordTextPicture.BackColor()); });
+        step([&] { box.SetBackColor(m.fullTextView.AllWordTextPicture.BackColor()); });
         step([&] { box.SetTop(E.Top()); });
         step([&] { box.SetHeight(E.Height()); });
         step([&] { box.SetWidth(E.Width()); });
@@ -121,7 +122,7 @@ void Fonts::ReflowTranslationRow(int i) {
         step([&] { point.SetWidth(C.Width()); });
         step([&] { point.SetVisible(true); });
     });
-    step([&] { m.pages.MainPicture.SetHeight(C.Top() + C.Height() + 180 * d); });
+    step([&] { m.translationPage.MainPicture.SetHeight(C.Top() + C.Height() + 180 * d); });
     step([&] {
         ui::Image& horn = m.lessonTexts.HornImage[i];
         const long long half = base::LayoutIntDiv(m.lessonTexts.EnglishTextLabel[0].Height(), 2) - base::LayoutIntDiv(horn.Height(), 2);

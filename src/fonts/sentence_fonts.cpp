@@ -3,10 +3,10 @@
 #include <array>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
@@ -61,7 +61,7 @@ const std::array kCopies = {
     FontCopy{[](Form& m) -> ui::Control& { return m.orderingSlots.OrderLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.orderingChoices.ShowClickLabel[0]; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.reverseDictationRow.BackLabel[0]; }, M::SentenceEnglish, true, 0},
-    FontCopy{[](Form& m) -> ui::Control& { return m.modeSwitch.BackText; }, M::SentenceEnglish, true, 0},
+    FontCopy{[](Form& m) -> ui::Control& { return m.resultsAndReverseInput.BackText; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.WriteSenEnglishLabel; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.spellingLines.RichTextBox2; }, M::SentenceEnglish, true, 0},
     FontCopy{[](Form& m) -> ui::Control& { return m.BackInputMeasureLabel(); }, M::SentenceEnglish, true, 0},

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/controls/pages.h"
 #include "app/controls/popup_buttons.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
@@ -19,6 +18,7 @@
 #include "app/main_form.h"
 #include "content/note_popup_controls.h"
 #include "dictation/dictation_bar_controls.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/reverse_position_controls.h"
 #include "dictation/reverse_row_controls.h"
@@ -55,8 +55,12 @@
 #include "practice/recall_position_controls.h"
 #include "practice/recall_row_controls.h"
 #include "practice/translation_key_sink_controls.h"
+#include "practice/translation_page_controls.h"
+#include "practice/translation_reset_controls.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/lesson_step_controls.h"
 #include "reading/mini_chinese_controls.h"
 #include "reading/mini_strip_controls.h"
@@ -116,8 +120,9 @@ constexpr Designed kWindowAndPanels[] = {
     {"MiniModePicture", -1, nullptr, -1, 3125, 1665, 3030, 1320, Keep},
 };
 
-// What stands inside the panels up to the full-text page.
-constexpr Designed kPanelsToFullTextPage[] = {
+// What stands inside the panels before the two scrolled pages (translation's view and page
+// follow, practice/translation_page_controls.h).
+constexpr Designed kPanelsToPages[] = {
     // The panels' frames.
     {"ModeShape", 3, "SenModePicture", -1, 15, 435, 8925, 6165, Show},
     {"ModeShape", 4, "VoiceModePicture", -1, 15, 435, 8925, 6165, Show},
@@ -146,34 +151,36 @@ constexpr Designed kPanelsToFullTextPage[] = {
     {"TextLessonTitleLabel", -1, "TextModePicture", -1, 120, 30, 7000, 300, Show},
     {"AllLessonTitleLabel", -1, "AllWordModePicture", -1, 120, 30, 7000, 300, Show},
     {"VideoLessonTitleLabel", -1, "VideoModePicture", -1, 120, 30, 7000, 300, Show},
-    // The two page panels: view, page and scroll bar, buttons, check and help.
-    {"TextPicture", -1, "TextModePicture", -1, 60, 360, 8865, 6210, Show},
-    {"MainPicture", -1, "TextPicture", -1, 0, 0, 8565, 6210, Show},
+};
+
+// Translation's scroll bar after its view and page (practice/translation_page_controls.h),
+// before its thumb.
+constexpr Designed kTranslationBar[] = {
     {"VScrollImage", -1, "TextPicture", -1, 8595, 0, 270, 21000, Hide},
     {"UpCommand", -1, "TextPicture", -1, 8610, 0, 240, 255, Hide},
     {"DownCommand", -1, "TextPicture", -1, 8610, 5940, 240, 255, Hide},
-    {"MoveImage", -1, "TextPicture", -1, 8610, 255, 240, 555, Hide},
-    {"IconImage", 12, "TextPicture", -1, 8595, 0, 255, 21000, Show},
-    {"IconImage", 11, "TextPicture", -1, 8595, 5430, 255, 765, Show},
-    {"AllWordTextPicture", -1, "AllWordModePicture", -1, 60, 360, 8865, 6210, Show},
-    {"AllWordMainPicture", -1, "AllWordTextPicture", -1, 0, 0, 8565, 6210, Show},
 };
 
-// After the full-text page's scroll bar (reading/full_text_page_controls.h): its thumb and
-// idle faces.
+// Translation's scroll bar's idle faces, after its thumb (the full text's view and page
+// follow, reading/full_text_view_controls.h).
+constexpr Designed kTranslationBarRest[] = {
+    {"IconImage", 12, "TextPicture", -1, 8595, 0, 255, 21000, Show},
+    {"IconImage", 11, "TextPicture", -1, 8595, 5430, 255, 765, Show},
+};
+
+// After the full-text page's scroll bar (reading/full_text_page_controls.h) and its thumb
+// (reading/full_text_view_controls.h): the bar's idle faces.
 constexpr Designed kFullTextBarRest[] = {
-    {"AllWordMoveImage", -1, "AllWordTextPicture", -1, 8610, 255, 240, 555, Hide},
     {"IconImage", 9, "AllWordTextPicture", -1, 8595, 0, 255, 21000, Show},
     {"IconImage", 10, "AllWordTextPicture", -1, 8595, 5430, 255, 765, Show},
 };
 
 // The rest of the translation and full-text panels' foot (the full text's lesson buttons
-// come before it, reading/lesson_step_controls.h).
+// come before it, reading/lesson_step_controls.h; translation's reset button and the full
+// text's check follow, practice/translation_reset_controls.h and
+// reading/full_text_chinese_check_controls.h).
 constexpr Designed kPageFeet[] = {
     {"OptionCommand", -1, "TextModePicture", -1, 6250, 6660, 1200, 330, Show},
-    {"ResetCommand", -1, "TextModePicture", -1, 7495, 6660, 1200, 330, Show},
-    {"AllChineseCheckImage", -1, "AllWordModePicture", -1, 150, 6735, 240, 240, Show},
-    {"AllChineseCheckLabel", -1, "AllWordModePicture", -1, 420, 6750, 1500, 240, Show},
 };
 
 // After the full-text page's double-click tip: translation's help line and the exercise
@@ -232,7 +239,11 @@ constexpr Designed kReverseDictation[] = {
     {"Label1", 116, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Label1", 117, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Picture7", 3, "BackModePicture", -1, 300, 1900, 8300, 600, Show},
-    {"BackText", -1, "Picture7", 3, 120, 120, 8000, 360, Show},
+};
+
+// Reverse dictation's done banner and target marker, after its input box
+// (dictation/results_and_reverse_input_controls.h).
+constexpr Designed kReverseDictationMarks[] = {
     {"Picture7", 42, "BackModePicture", -1, 6000, 700, 1800, 300, Hide},
     {"Picture7", 24, "BackModePicture", -1, 300, 1100, 60, 60, Hide},
 };
@@ -264,14 +275,22 @@ constexpr std::span<const Designed> kDesigned[] = {
     kWindowAndPanels,
     app::MiniStripControls::kDesigned,
     app::MiniChineseControls::kDesigned,
-    kPanelsToFullTextPage,
+    kPanelsToPages,
+    app::TranslationPageControls::kDesigned,
+    kTranslationBar,
+    app::TranslationPageControls::kThumbDesigned,
+    kTranslationBarRest,
+    app::FullTextViewControls::kDesigned,
     app::FullTextPageControls::kScrollBarDesigned,
+    app::FullTextViewControls::kThumbDesigned,
     kFullTextBarRest,
     app::WordListControls::kDesigned,
     app::TranslationKeySinkControls::kDesigned,
     app::FullTextKeySinkControls::kDesigned,
     app::LessonStepControls::kDesigned,
     kPageFeet,
+    app::TranslationResetControls::kDesigned,
+    app::FullTextChineseCheckControls::kDesigned,
     app::FullTextPageControls::kTipDesigned,
     kHelpLinesAndFeet,
     app::SentencePositionControls::kDesigned,
@@ -304,6 +323,8 @@ constexpr std::span<const Designed> kDesigned[] = {
     app::PracticeControls::kOrderingDesigned,
     app::ReverseDictationRowControls::kDesigned,
     kReverseDictation,
+    app::ResultsAndReverseInputControls::kDesigned,
+    kReverseDictationMarks,
     app::SpellingControls::kDesigned,
     app::SpellingLineControls::kDesigned,
     app::SpellingControls::kInputDesigned,
@@ -425,7 +446,7 @@ void Inside::ApplyDesignedLayout() {
         m.tabs.ModeShape[k].ZOrder(1);
     }
     // Each bar's thumb lies over its track, so that the mouse takes the thumb to drag it.
-    for (ui::Image* thumb : {&m.pages.AllWordMoveImage, &m.pages.MoveImage}) thumb->ZOrder(0);
+    for (ui::Image* thumb : {&m.fullTextView.AllWordMoveImage, &m.translationPage.MoveImage}) thumb->ZOrder(0);
     // The panels' Chinese lines and the studied word's lines show the page through them.
     using M = app::MainControls;
     for (ui::Label* l : {&m.sentenceChinese.SenChineseLabel, &m.wordStudyChinese.VoiceChineseTextLabel, &m.wordDictationChinese.WriteWordChineseLabel,

@@ -6,8 +6,6 @@
 
 #include "app/controls/course.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
@@ -25,7 +23,11 @@
 #include "layout/layout.h"
 #include "practice/ordering_position_controls.h"
 #include "practice/recall_position_controls.h"
+#include "practice/translation_page_controls.h"
+#include "practice/translation_reset_controls.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/lesson_step_controls.h"
 #include "reading/sentence_chinese_check_controls.h"
 #include "reading/sentence_position_controls.h"
@@ -173,18 +175,18 @@ static void FollowPageBars(app::MainForm& m) {
         Try([&] { m.IconImage[k].SetLeft(trackLeft); });
     Try([&] { m.IconImage[M::kIdleDownIcon].SetTop(m.IconImage[M::kAllWordIdleDownIcon].Top()); });
     for (ui::Control* c : {static_cast<ui::Control*>(&m.windowLayout.UpCommand), static_cast<ui::Control*>(&m.windowLayout.DownCommand),
-                           static_cast<ui::Control*>(&m.pages.MoveImage)})
+                           static_cast<ui::Control*>(&m.translationPage.MoveImage)})
         c->SetLeft(trackLeft + 15 * d);
-    m.pages.MoveImage.SetTop(255 * d);
+    m.translationPage.MoveImage.SetTop(255 * d);
     m.fullTextPage.AllWordVScrollImage.SetLeft(trackLeft);
     m.fullTextPage.AllWordUpCommand.SetLeft(m.windowLayout.UpCommand.Left());
     m.fullTextPage.AllWordDownCommand.Move(m.windowLayout.DownCommand.Left(), m.windowLayout.DownCommand.Top());
-    m.pages.AllWordMoveImage.Move(m.pages.MoveImage.Left(), m.pages.MoveImage.Top());
+    m.fullTextView.AllWordMoveImage.Move(m.translationPage.MoveImage.Left(), m.translationPage.MoveImage.Top());
     ui::Button& next = m.lessonSteps.NextLessonCommand;
     ui::Button& back = m.lessonSteps.BackLessonCommand;
     next.Move(m.tabs.TextModePicture.Width() - next.Width() - 350 * d, back.Top());
     back.SetLeft(next.Left() - back.Width() - 45 * d);
-    m.modeSwitch.ResetCommand.Move(next.Left(), next.Top());
+    m.translationReset.ResetCommand.Move(next.Left(), next.Top());
     m.windowLayout.OptionCommand.Move(back.Left(), back.Top());
     InsideOf(m.layout).PlaceDblClickTip();
 }
@@ -194,20 +196,20 @@ void Inside::PlaceDblClickTip() {
     // Beside the check, raised as far as the page's panel needs to hold the whole tip
     // inside its border (two pixels at each edge, the children placed inside it).
     const double room = m.tabs.AllWordModePicture.Height() - 4 * 15 * d;
-    m.fullTextPage.AllDblClickTip.SetTop(std::min(m.modeSwitch.AllChineseCheckLabel.Top() - 45 * d, room - m.fullTextPage.AllDblClickTip.Height()));
+    m.fullTextPage.AllDblClickTip.SetTop(std::min(m.fullTextChineseCheck.AllChineseCheckLabel.Top() - 45 * d, room - m.fullTextPage.AllDblClickTip.Height()));
 }
 
 void Inside::PlaceNormalPageBars() {
     const double d = m.DpiRatio;
-    m.pages.TextPicture.SetWidth(8865 * d);
-    m.pages.TextPicture.SetHeight(6210 * d);
-    SizeLike(m.pages.AllWordTextPicture, m.pages.TextPicture);
+    m.translationPage.TextPicture.SetWidth(8865 * d);
+    m.translationPage.TextPicture.SetHeight(6210 * d);
+    SizeLike(m.fullTextView.AllWordTextPicture, m.translationPage.TextPicture);
     m.windowLayout.VScrollImage.SetLeft(8595 * d);
     Try([&] { m.IconImage[M::kAllWordIdleDownIcon].SetTop(5430 * d); });
     m.windowLayout.DownCommand.SetTop(5940 * d);
     m.lessonSteps.BackLessonCommand.SetTop(6660 * d);
-    m.modeSwitch.AllChineseCheckLabel.SetTop(6750 * d);
-    m.modeSwitch.AllChineseCheckImage.SetTop(6735 * d);
+    m.fullTextChineseCheck.AllChineseCheckLabel.SetTop(6750 * d);
+    m.fullTextChineseCheck.AllChineseCheckImage.SetTop(6735 * d);
     Try([&] { m.TextModeTipLabel().SetTop(6780 * d); });
     Try([&] { m.IconImage[M::kHelpRowIcons[7]].SetTop(6735 * d); });
     FollowPageBars(m);
@@ -215,10 +217,10 @@ void Inside::PlaceNormalPageBars() {
 
 void Inside::PlaceMaxPageBars() {
     const double d = m.DpiRatio;
-    ui::PictureBox& view = m.pages.TextPicture;
+    ui::PictureBox& view = m.translationPage.TextPicture;
     view.SetWidth(m.tabs.TextModePicture.Width() - 150 * d);
     view.SetHeight(m.tabs.TextModePicture.Height() - 560 * d - view.Top());
-    SizeLike(m.pages.AllWordTextPicture, view);
+    SizeLike(m.fullTextView.AllWordTextPicture, view);
     m.windowLayout.VScrollImage.SetLeft(view.Width() - m.windowLayout.VScrollImage.Width());
     Try([&] {
         ui::Image& idleDown = m.IconImage[M::kAllWordIdleDownIcon];
@@ -226,9 +228,9 @@ void Inside::PlaceMaxPageBars() {
     });
     m.windowLayout.DownCommand.SetTop(view.Height() - m.windowLayout.DownCommand.Height());
     m.lessonSteps.BackLessonCommand.SetTop(m.tabs.TextModePicture.Height() - 465 * d);
-    m.modeSwitch.AllChineseCheckLabel.SetTop(m.tabs.TextModePicture.Height() - 360 * d);
-    m.modeSwitch.AllChineseCheckImage.SetTop(m.modeSwitch.AllChineseCheckLabel.Top());
-    Try([&] { m.TextModeTipLabel().SetTop(m.modeSwitch.AllChineseCheckLabel.Top()); });
+    m.fullTextChineseCheck.AllChineseCheckLabel.SetTop(m.tabs.TextModePicture.Height() - 360 * d);
+    m.fullTextChineseCheck.AllChineseCheckImage.SetTop(m.fullTextChineseCheck.AllChineseCheckLabel.Top());
+    Try([&] { m.TextModeTipLabel().SetTop(m.fullTextChineseCheck.AllChineseCheckLabel.Top()); });
     Try([&] { m.IconImage[M::kHelpRowIcons[7]].SetTop(m.TextModeTipLabel().Top() - 45 * d); });
     FollowPageBars(m);
 }
@@ -363,7 +365,7 @@ void Inside::PlaceWordListWidths() {
     const double d = m.DpiRatio;
     Try([&] {
         ui::Label& edge = m.Label1[M::kWordListEdgeLabel];
-        edge.SetLeft(m.pages.AllWordMainPicture.Width());
+        edge.SetLeft(m.fullTextView.AllWordMainPicture.Width());
         m.wordList.WordListPicture.SetWidth(edge.Left() + 30 * d);
     });
     const double rowWidth = m.wordList.WordListPicture.Width() - 90 * d;

@@ -1,13 +1,14 @@
 // The two custom scroll bars: shown only while their page overhangs its view, and the
 // current sentence brought to the middle of the view with the thumb in step.
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/layout.h"
 #include "layout/page_bar.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "ui/guarded.h"
 
@@ -30,13 +31,13 @@ struct Bar {
 };
 
 Bar FullTextBar(app::MainForm& m) {
-    return {m.pages.AllWordTextPicture, m.pages.AllWordMainPicture, m.fullTextPage.AllWordUpCommand, m.fullTextPage.AllWordDownCommand,
-            m.pages.AllWordMoveImage, m.fullTextPage.AllWordVScrollImage, m.IconImage.LoadIfMissing(m.kAllWordIdleBarIcon),
+    return {m.fullTextView.AllWordTextPicture, m.fullTextView.AllWordMainPicture, m.fullTextPage.AllWordUpCommand, m.fullTextPage.AllWordDownCommand,
+            m.fullTextView.AllWordMoveImage, m.fullTextPage.AllWordVScrollImage, m.IconImage.LoadIfMissing(m.kAllWordIdleBarIcon),
             m.IconImage.LoadIfMissing(m.kAllWordIdleDownIcon)};
 }
 
 Bar TranslationBar(app::MainForm& m) {
-    return {m.pages.TextPicture, m.pages.MainPicture, m.windowLayout.UpCommand, m.windowLayout.DownCommand, m.pages.MoveImage, m.windowLayout.VScrollImage,
+    return {m.translationPage.TextPicture, m.translationPage.MainPicture, m.windowLayout.UpCommand, m.windowLayout.DownCommand, m.translationPage.MoveImage, m.windowLayout.VScrollImage,
             m.IconImage.LoadIfMissing(m.kIdleBarIcon), m.IconImage.LoadIfMissing(m.kIdleDownIcon)};
 }
 
@@ -87,10 +88,10 @@ void PressArrows(ui::Button& up, ui::Button& down, int notches) {
 void Inside::BindWheelScrolling() {
     ui::Button& allUp = m.fullTextPage.AllWordUpCommand;
     ui::Button& allDown = m.fullTextPage.AllWordDownCommand;
-    m.pages.AllWordTextPicture.MouseWheel = [&allUp, &allDown](int notches) { PressArrows(allUp, allDown, notches); };
+    m.fullTextView.AllWordTextPicture.MouseWheel = [&allUp, &allDown](int notches) { PressArrows(allUp, allDown, notches); };
     ui::Button& rowsUp = m.windowLayout.UpCommand;
     ui::Button& rowsDown = m.windowLayout.DownCommand;
-    m.pages.TextPicture.MouseWheel = [&rowsUp, &rowsDown](int notches) { PressArrows(rowsUp, rowsDown, notches); };
+    m.translationPage.TextPicture.MouseWheel = [&rowsUp, &rowsDown](int notches) { PressArrows(rowsUp, rowsDown, notches); };
 }
 
 void Inside::SetVScroll() {
@@ -103,7 +104,7 @@ void Inside::AllSen() {
         const int anchor = m.presenter.AllSenOffset;
         if (m.fullTextWords.AllWordTextLabel.Exists(anchor)) Centre(FullTextBar(m), m.fullTextWords.AllWordTextLabel[anchor], m.DpiRatio);
     });
-    if (m.CurrentSentence == 1) m.pages.AllWordMainPicture.SetTop(0);
+    if (m.CurrentSentence == 1) m.fullTextView.AllWordMainPicture.SetTop(0);
 }
 
 void Inside::MainSen() {

@@ -6,8 +6,6 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/sentence_measures.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/window_layout.h"
@@ -15,6 +13,7 @@
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
@@ -36,6 +35,7 @@
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/practice.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
@@ -72,9 +72,9 @@ void SizeLike(ui::Control& c, const ui::Control& source) {
 
 void Inside::PlacePageWidths() {
     const double d = m.DpiRatio;
-    m.pages.MainPicture.SetWidth(m.pages.TextPicture.Width() - 300 * d);
-    m.pages.MainPicture.SetTop(0);
-    Try([&] { m.content.AllRowWidth = m.pages.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * d; });
+    m.translationPage.MainPicture.SetWidth(m.translationPage.TextPicture.Width() - 300 * d);
+    m.translationPage.MainPicture.SetTop(0);
+    Try([&] { m.content.AllRowWidth = m.translationPage.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * d; });
 }
 
 void Inside::PlaceVideoWidth() {
@@ -208,7 +208,7 @@ void Inside::PlaceBackHintBox() {
     const double d = m.DpiRatio;
     ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
     const ui::PictureBox& input = m.BackInputPicture();
-    box.Move(input.Left() + m.modeSwitch.BackText.Left() + m.modePanels.BackModePicture.Left() - 15, input.Top() + 2160 * d);
+    box.Move(input.Left() + m.resultsAndReverseInput.BackText.Left() + m.modePanels.BackModePicture.Left() - 15, input.Top() + 2160 * d);
     const double edge = m.Width() - 180 * d;
     if (Right(box) > edge) box.SetLeft(edge - box.Width());
 }
@@ -244,7 +244,7 @@ void Inside::FitInputBoxesToPanels() {
         ui::Control& text;
         const ui::PictureBox& panel;
     } boxes[] = {
-        {m.BackInputPicture(), m.modeSwitch.BackText, m.modePanels.BackModePicture},
+        {m.BackInputPicture(), m.resultsAndReverseInput.BackText, m.modePanels.BackModePicture},
         {m.wordStudyCopy.RecordCopyPicture, m.RecordCopyText(), m.modePanels.VoiceModePicture},
     };
     for (const auto& b : boxes) {

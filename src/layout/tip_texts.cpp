@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
+#include "fillin/first_word_notice_controls.h"
 #include "layout/layout.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/sentence_note_row_controls.h"
 #include "ui/text_metrics.h"
 
@@ -68,7 +69,7 @@ constexpr int kFirstSenNoticeText = 240, kRecordFirstWordText = 241, kCurrentWor
 const TipText kTipTexts[] = {
     {Pic7<M::kFirstSenNotice>, Lab1<kFirstSenNoticeText>, "当前已是第1句"},
     {Pic7<M::kRecordFirstWordNotice>, Lab1<kRecordFirstWordText>, "当前已是第1词"},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.modeSwitch.CurrentWordFirstNotice; }, Lab1<kCurrentWordFirstText>,
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.firstWordNotice.CurrentWordFirstNotice; }, Lab1<kCurrentWordFirstText>,
      "当前已是第1词"},
     {Pic7<M::kCueAutoFillTip>, Lab1<kCueAutoFillText>, "再次点击或直接双击将自动进行填写"},
     {Pic7<M::kPhraseCueTip>, Lab1<kPhraseCueText>, "右键点击可查看词组单词解释"},
@@ -81,7 +82,7 @@ const TipText kTipTexts[] = {
      [](app::MainForm& m) -> ui::Label& { return m.sentenceNoteRow.NoneNoteLabel; }, "[点此添加注释]"},
     {Pic7<M::kNextLessonTip>, Lab1<M::kNextLessonTipLabel>, "继续点击将进入下一课，点击“■”返回首句"},
     {Pic7<M::kBackToFirstTip>, Lab1<M::kBackToFirstText>, nullptr},
-    {[](app::MainForm& m) -> ui::PictureBox& { return m.modeSwitch.ChangeEngineTip; }, Lab1<M::kChangeEngineText>, nullptr,
+    {[](app::MainForm& m) -> ui::PictureBox& { return m.changeEngineTip.ChangeEngineTip; }, Lab1<M::kChangeEngineText>, nullptr,
      true},
 };
 
@@ -163,8 +164,8 @@ void Inside::FillTipTexts() {
     for (std::size_t i = 0; i < links.size(); ++i) PlaceLink(m, kGapLinks[i], *links[i]);
     PlaceDblClickTip();  // grown to its text
     // The full text's tips stand by the clicked word, on the page.
-    for (ui::Control* pageTip : {static_cast<ui::Control*>(&m.AllRightClickTip()), static_cast<ui::Control*>(&m.modeSwitch.ChangeEngineTip)})
-        pageTip->SetContainer(&m.pages.AllWordMainPicture);
+    for (ui::Control* pageTip : {static_cast<ui::Control*>(&m.AllRightClickTip()), static_cast<ui::Control*>(&m.changeEngineTip.ChangeEngineTip)})
+        pageTip->SetContainer(&m.fullTextView.AllWordMainPicture);
 }
 
 }  // namespace layout

@@ -3,7 +3,6 @@
 // routines of the study modes, then the timers. Every step is tried on its own: one that
 // fails is skipped and the next one runs.
 #include "app/controls/loader_timers.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
@@ -17,7 +16,9 @@
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "practice/practice.h"
+#include "practice/translation_page_controls.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "video/face.h"
 #include "video/subtitle_window.h"
 
@@ -58,8 +59,8 @@ void Inside::MaxCommand_Click() {
     Try([&] { m.video.SetNoteTreeView(); });
     Try([&] {
         ui::Shape& frame = m.tabs.ModeShape[kTextFrame];
-        frame.SetWidth(m.pages.TextPicture.Width() + 30 * d);
-        frame.SetHeight(m.pages.TextPicture.Height() + 30 * d);
+        frame.SetWidth(m.translationPage.TextPicture.Width() + 30 * d);
+        frame.SetHeight(m.translationPage.TextPicture.Height() + 30 * d);
     });
     Try([&] { SetAllOptionPos(); });
     Try([&] {
@@ -172,7 +173,7 @@ void Inside::SentenceSteps() {
     Try([&] { m.dictation.SetUseNum(); });
     Try([&] {
         PlacePageWidths();
-        m.pages.AllWordMainPicture.SetWidth(m.pages.MainPicture.Width());
+        m.fullTextView.AllWordMainPicture.SetWidth(m.translationPage.MainPicture.Width());
     });
 }
 

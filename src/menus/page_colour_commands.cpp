@@ -1,11 +1,12 @@
 // The background-colour menu's schemes and custom page colour, and the two cover colours.
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
+#include "practice/translation_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "ui/guarded.h"
 
 namespace menus {
@@ -21,11 +22,11 @@ constexpr long kNearBlack = ui::RGB(1, 1, 1);
 }  // namespace
 
 void SetPageColour(app::MainForm& m, long page) {
-    m.pages.AllWordTextPicture.SetBackColor(page);
-    const long shared = m.pages.AllWordTextPicture.BackColor();
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.pages.AllWordMainPicture),
-                           static_cast<ui::Control*>(&m.wordList.WordListPicture), static_cast<ui::Control*>(&m.pages.TextPicture),
-                           static_cast<ui::Control*>(&m.pages.MainPicture)})
+    m.fullTextView.AllWordTextPicture.SetBackColor(page);
+    const long shared = m.fullTextView.AllWordTextPicture.BackColor();
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.fullTextView.AllWordMainPicture),
+                           static_cast<ui::Control*>(&m.wordList.WordListPicture), static_cast<ui::Control*>(&m.translationPage.TextPicture),
+                           static_cast<ui::Control*>(&m.translationPage.MainPicture)})
         c->SetBackColor(shared);
 }
 
@@ -57,7 +58,7 @@ void Form2::BackColorSet_Click(int index) {
         return;
     }
     if (index != kCustomPageColourItem) return;
-    const auto chosen = m.env.Desktop().ChooseColor(m.pages.AllWordTextPicture.BackColor());
+    const auto chosen = m.env.Desktop().ChooseColor(m.fullTextView.AllWordTextPicture.BackColor());
     if (!chosen) return;
     SetPageColour(m, *chosen);
     SpreadPageColour();

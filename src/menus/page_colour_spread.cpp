@@ -1,14 +1,14 @@
 // SpreadPageColour: the page colour spread over what shares it besides the pages themselves.
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/word_study_copy_controls.h"
 #include "menus/form2.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
 #include "ui/guarded.h"
@@ -17,11 +17,11 @@ namespace menus {
 
 void Form2::SpreadPageColour() {
     ui::Guarded([&] {
-        const long page = m.pages.AllWordTextPicture.BackColor();
+        const long page = m.fullTextView.AllWordTextPicture.BackColor();
         for (int k : app::MainControls::kModePanelShapes) m.tabs.ModeShape[k].SetFillColor(page);
         for (ui::Control* c : std::initializer_list<ui::Control*>{
                  &m.sentenceNoteRow.NoneNotePicture, &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.RecordCopyText(), &m.wordDictation.WriteWordText,
-                 &m.spellingLines.RichTextBox2, &m.spelling.WriteText, &m.modeSwitch.BackText, &m.fillInEntry.CurrentWordWriteText, &m.BackInputPicture(),
+                 &m.spellingLines.RichTextBox2, &m.spelling.WriteText, &m.resultsAndReverseInput.BackText, &m.fillInEntry.CurrentWordWriteText, &m.BackInputPicture(),
                  &m.WriteWordTickPicture(), &m.WriteSenDonePicture(), &m.BackSenDonePicture()})
             c->SetBackColor(page);
     });

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
@@ -19,6 +18,7 @@
 #include "modes/modes.h"
 #include "practice/practice.h"
 #include "practice/recall_chinese_controls.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/face.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -153,7 +153,7 @@ void Inside::ShowHelp(int label) {
 
 // The link tests nothing: on the backup engine already it switches and says so again.
 void Inside::SwitchToBackupEngine() {
-    m.modeSwitch.ChangeEngineTip.SetVisible(false);
+    m.changeEngineTip.ChangeEngineTip.SetVisible(false);
     m.engine.Option3.SetValue(true);
     m.audio.ChangePlayMode();
     m.env.Desktop().MsgBox("语音引擎更换完毕", ui::mb::Information, "提示");

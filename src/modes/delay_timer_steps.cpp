@@ -1,19 +1,21 @@
 // The steps of the 26 delay timers, one handler for the whole array: a one-shot element
 // stops itself before it acts, so it acts once per start.
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_list_speaker_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/first_word_notice_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -64,7 +66,7 @@ void Inside::Timer25_Timer(int index) {
             break;
         }
         case M::kFirstNoticeTimer:
-            for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.FirstSenNotice()})
+            for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.FirstSenNotice()})
                 notice->SetVisible(false);
             break;
         case M::kVideoPlaceTimer: m.video.SetVideoForm(); break;
@@ -113,7 +115,7 @@ void Inside::BackResetStep() {
     m.dictation.CoverByTokenRule();
     m.BackSenDoneTip().SetVisible(false);
     m.BackWordRightTip().SetVisible(false);
-    m.modeSwitch.BackText.SetText("");
+    m.resultsAndReverseInput.BackText.SetText("");
     m.dictation.FindNextBack();
 }
 
@@ -139,7 +141,7 @@ void Inside::RecordWordStep() {
             m.RecordChineseCoverLabel().SetVisible(false);
         }
     } else if (m.fillin.WordAutoMode) {
-        if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
+        if (m.keyWordButtons.Command1.Enabled()) m.fillin.NextKeyWord();
         else m.fillin.LastWordNext();
         m.fillin.WordView();
     }

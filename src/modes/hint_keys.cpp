@@ -6,14 +6,13 @@
 #include <initializer_list>
 
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
@@ -30,6 +29,7 @@
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "ui/guarded.h"
 
 namespace modes {
@@ -166,7 +166,7 @@ void Inside::ShowCueBox() { m.hintBoxFrame.WordCuePicture.SetVisible(true); }
 
 void Inside::PlaceCueBoxUnderBackText() {
     const ui::PictureBox& input = m.BackInputPicture();
-    m.hintBoxFrame.WordCuePicture.SetLeft(m.modeSwitch.BackText.Left() + input.Left() + m.modePanels.BackModePicture.Left() - 15);
+    m.hintBoxFrame.WordCuePicture.SetLeft(m.resultsAndReverseInput.BackText.Left() + input.Left() + m.modePanels.BackModePicture.Left() - 15);
     m.hintBoxFrame.WordCuePicture.SetTop(input.Top() + kBackTextBoxGap * m.DpiRatio);
 }
 
@@ -305,7 +305,7 @@ void Inside::F5FirstPress() {
 }
 
 void Inside::F5SecondPress() {
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     switch (m.ModeIndex) {
         case ModeWriteWord:
             if (!Practice()) return;
@@ -323,7 +323,7 @@ void Inside::F5SecondPress() {
             word.SetBackColor(page);
             word.SetForeColor(ui::color::Black);
             m.fillin.GetWord();
-            m.modeSwitch.BackText.SetText("");
+            m.resultsAndReverseInput.BackText.SetText("");
             m.dictation.FindNextBack();
             m.BackTargetMarker().SetVisible(false);
             m.audio.PlayUiSound(kWordRightSound);

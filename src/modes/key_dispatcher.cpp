@@ -4,11 +4,11 @@
 // never changed, so the focused control still handles it afterwards.
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_button_controls.h"
@@ -18,6 +18,7 @@
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "menus/face.h"
 #include "modes/held_keys.h"
 #include "modes/mode_index.h"
@@ -109,7 +110,7 @@ void Inside::Form_KeyUp(int& keyCode, int) {
     ReleaseHeldKeys(*this);
     KeyReleased = 1;
     if (m.ModeIndex == ModeWriteWord && Practice() && IsWordStepKey(keyCode)) {
-        if (m.presenter.HoldRepeat && !m.hintBoxFrame.WordCuePicture.Visible()) m.modeSwitch.Timer20.Restart();
+        if (m.presenter.HoldRepeat && !m.hintBoxFrame.WordCuePicture.Visible()) m.keyWordButtons.Timer20.Restart();
         m.presenter.HoldRepeat = false;
     }
 }
@@ -123,7 +124,7 @@ void Inside::BackspaceKey() {
             break;
         case ModeBack:
             if (m.BackWordRightTip().Visible()) {
-                m.modeSwitch.BackText.SetText("");
+                m.resultsAndReverseInput.BackText.SetText("");
                 m.BackTargetMarker().SetVisible(false);
             }
             break;
@@ -147,7 +148,7 @@ void Inside::SpaceKey() {
     if (m.ModeIndex == ModeBack && m.BackSenDoneTip().Visible()) {
         if (!Practice() && belowPass && !m.BackSenDonePicture().Visible()) m.dictation.BackToRest();
         else GoOn();
-        m.modeSwitch.BackText.SetText("");
+        m.resultsAndReverseInput.BackText.SetText("");
         m.BackTargetMarker().SetVisible(false);
     }
     if (m.ModeIndex == ModeWriteWord && m.WriteSenDoneTip().Visible() && Practice()) {
@@ -166,7 +167,7 @@ void Inside::SpaceKey() {
 
 void Inside::PageUpKey() {
     if (m.ModeIndex == ModeCurrentWord) {
-        if (m.modeSwitch.Command5.Enabled()) m.fillin.BackKeyWord();
+        if (m.keyWordButtons.Command5.Enabled()) m.fillin.BackKeyWord();
         return;
     }
     if (m.sentenceSteps.SenBackCommand.Enabled()) {
@@ -178,8 +179,8 @@ void Inside::PageUpKey() {
 
 void Inside::PageDownKey() {
     if (m.ModeIndex == ModeCurrentWord || m.ModeIndex == ModeVoice) {
-        if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
-        else if (m.modeSwitch.Command6.Enabled()) m.fillin.LastWordNext();
+        if (m.keyWordButtons.Command1.Enabled()) m.fillin.NextKeyWord();
+        else if (m.keyWordButtons.Command6.Enabled()) m.fillin.LastWordNext();
         return;
     }
     if (m.sentenceSteps.SenNextCommand.Enabled()) {
@@ -194,7 +195,7 @@ void Inside::PageDownKey() {
 void Inside::HomeKey() {
     if (m.ModeIndex == ModeCurrentWord) {
         m.NoteReadSen = false;
-        if (m.modeSwitch.Command6.Enabled()) m.fillin.WordFrist();
+        if (m.keyWordButtons.Command6.Enabled()) m.fillin.WordFrist();
         return;
     }
     m.reading.GoToFirstSentence();
@@ -221,7 +222,7 @@ void Inside::UpKey() {
             break;
         case ModeCurrentWord:
         case ModeVoice:
-            if (m.modeSwitch.Command5.Enabled()) m.fillin.BackKeyWord();
+            if (m.keyWordButtons.Command5.Enabled()) m.fillin.BackKeyWord();
             break;
         default: break;
     }
@@ -256,8 +257,8 @@ void Inside::DownKey() {
             break;
         case ModeCurrentWord:
         case ModeVoice:
-            if (m.modeSwitch.Command1.Enabled()) m.fillin.NextKeyWord();
-            else if (m.modeSwitch.Command6.Enabled()) m.fillin.LastWordNext();
+            if (m.keyWordButtons.Command1.Enabled()) m.fillin.NextKeyWord();
+            else if (m.keyWordButtons.Command6.Enabled()) m.fillin.LastWordNext();
             break;
         default: break;
     }

@@ -1,5 +1,4 @@
 // ModeSelect: the window made to agree with ModeIndex, every step on its own.
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -12,6 +11,7 @@
 #include "dictionary/word_panel_shown.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
+#include "fillin/first_word_notice_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
 #include "menus/form2.h"
@@ -51,7 +51,7 @@ void Inside::ModeSelect() {
     Guarded([&] { m.audio.CloseTimer(); });
     m.fillin.FillInLetterCount = 0;
     m.dictation.HintBoxLetterCount = 0;
-    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice})
+    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice})
         Guarded([&] { notice->SetVisible(false); });
     ResetHintBox();
     Guarded([&] { m.BackToFirstTip().SetVisible(false); });

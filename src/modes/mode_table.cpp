@@ -5,12 +5,12 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_position_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_position_controls.h"
@@ -216,7 +216,7 @@ constexpr std::array<ModeRow, 12> kRows = {{
         .panel = [](Form& m) { return &m.modePanels.BackModePicture; },
         .tab = [](Form& m) { return &m.tabs.TabImage[ModeBack]; },
         .tabPlace = 8,
-        .focus = [](Form& m) -> ui::Control* { return &m.modeSwitch.BackText; },
+        .focus = [](Form& m) -> ui::Control* { return &m.resultsAndReverseInput.BackText; },
         .settingsMenu = [](Form& m) { return &m.form2.dictation.BackSet; },
         .repeatTimer = [](Form& m) { return &m.audioTimers.Timer10; },
         .readCount = [](Form& m) { return &m.modes.BackReadCount; },

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/hint_box_controls.h"
+#include "fillin/key_word_button_controls.h"
 
 namespace modes {
 
@@ -26,8 +26,8 @@ Inside::Inside(app::MainForm& form) : m(form) {
     LoadClickableLabels();
     BuildTabStrip();
     m.tabs.MiniModePicture.SetVisible(false);  // shown only by the mini player's entry
-    m.modeSwitch.Timer20.SetEnabled(false);
-    m.modeSwitch.Timer20.SetInterval(kAutoCueMs);
+    m.keyWordButtons.Timer20.SetEnabled(false);
+    m.keyWordButtons.Timer20.SetInterval(kAutoCueMs);
     m.loaderTimers.SetFocusTimer.SetEnabled(false);
     m.loaderTimers.SetFocusTimer.SetInterval(kSetFocusMs);
 }
@@ -41,8 +41,8 @@ void Inside::BindHandlers() {
     m.Label1.Click = [this](int i) { Label1_Click(i); };
     m.loaderTimers.Timer25.Tick = [this](int i) { Timer25_Timer(i); };
     m.loaderTimers.SetFocusTimer.Tick = [this] { SetFocusTimer_Timer(); };
-    m.modeSwitch.Timer20.Tick = [this] {
-        m.modeSwitch.Timer20.SetEnabled(false);
+    m.keyWordButtons.Timer20.Tick = [this] {
+        m.keyWordButtons.Timer20.SetEnabled(false);
         m.fillin.AutoCue();
     };
 }

@@ -1,15 +1,18 @@
 #include "modes/panel_steps.h"
 
-#include "app/controls/mode_switch.h"
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
 #include "audio/ab_repeat_controls.h"
+#include "audio/ab_tip_controls.h"
 #include "base/text.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/key_word_button_controls.h"
+#include "practice/translation_reset_controls.h"
 #include "presenter/face.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/lesson_step_controls.h"
 
 namespace modes::panel_steps {
@@ -17,12 +20,12 @@ namespace modes::panel_steps {
 namespace {
 
 void ShowFullTextButtons(app::MainForm& m, bool shown) {
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckLabel),
-                           static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckImage),
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.fullTextChineseCheck.AllChineseCheckLabel),
+                           static_cast<ui::Control*>(&m.fullTextChineseCheck.AllChineseCheckImage),
                            static_cast<ui::Control*>(&m.lessonSteps.BackLessonCommand),
                            static_cast<ui::Control*>(&m.lessonSteps.NextLessonCommand)})
         c->SetVisible(shown);
-    m.modeSwitch.ResetCommand.SetVisible(!shown);
+    m.translationReset.ResetCommand.SetVisible(!shown);
 }
 
 }  // namespace
@@ -34,11 +37,11 @@ void TranslationPractice(app::MainForm& m) { ShowFullTextButtons(m, false); }
 void SentenceStudy(app::MainForm& m) {
     m.abRepeat.ABReadCommand.SetCaption("A-B");
     m.presenter.ABStep = 0;
-    m.modeSwitch.ABTip.SetVisible(false);
+    m.abTip.ABTip.SetVisible(false);
 }
 
 void WordDictation(app::MainForm& m) {
-    if (!m.WriteSenDoneTip().Visible() && !m.presenter.HoldRepeat) m.modeSwitch.Timer20.Restart();
+    if (!m.WriteSenDoneTip().Visible() && !m.presenter.HoldRepeat) m.keyWordButtons.Timer20.Restart();
 }
 
 void FreeSpelling(app::MainForm& m) {

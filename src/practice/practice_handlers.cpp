@@ -2,8 +2,6 @@
 // subsystem's procedures.
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "practice/practice_controls.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
@@ -23,6 +21,8 @@
 #include "practice/recall_chinese_controls.h"
 #include "practice/recall_start_controls.h"
 #include "practice/recall_step_controls.h"
+#include "practice/translation_page_controls.h"
+#include "practice/translation_reset_controls.h"
 
 namespace practice {
 
@@ -68,7 +68,7 @@ void Practice::BuildPanels() {
     m.lessonTexts.Text2[0].SetBorderStyle(0);
     // The rows are read and right-clicked, never typed in: no caret while one has the focus.
     m.lessonTexts.Text2[0].SetCaretHidden(true);
-    m.modeSwitch.ResetCommand.SetCaption("重置");
+    m.translationReset.ResetCommand.SetCaption("重置");
     m.windowLayout.OptionCommand.SetCaption("模式");
     // The ordering choices size themselves to their text on an opaque face (the hover paints it).
     m.orderingChoices.ShowClickLabel[0].SetAutoSize(true);
@@ -114,20 +114,20 @@ void Practice::BindHandlers() {
     m.lessonTexts.Text2.MouseMove = [this](int i, int, int, double, double) { Text2_MouseMove(i); };
     m.lessonTexts.HornImage.MouseDown = [this](int i, int, int, double, double) { HornImage_MouseDown(i); };
     m.lessonTexts.HornImage.MouseUp = [this](int i, int button, int, double, double) { HornImage_MouseUp(i, button); };
-    for (ui::PictureBox* page : {&m.pages.MainPicture, &m.pages.TextPicture}) {
+    for (ui::PictureBox* page : {&m.translationPage.MainPicture, &m.translationPage.TextPicture}) {
         page->Click = [this] { MainPicture_Click(); };
         page->MouseDown = [this](int button, int, double, double) { MainPicture_MouseDown(button); };
     }
-    m.pages.MainPicture.MouseMove = [this](int, int, double, double) { MainPicture_MouseMove(); };
+    m.translationPage.MainPicture.MouseMove = [this](int, int, double, double) { MainPicture_MouseMove(); };
     m.tabs.TextModePicture.MouseMove = [this](int, int, double, double) { TextModePicture_MouseMove(); };
     m.tabs.TextModePicture.MouseUp = [this](int, int, double, double) { TextModePicture_MouseUp(); };
     m.windowLayout.OptionCommand.Click = [this] { OptionCommand_Click(); };
-    m.modeSwitch.ResetCommand.Click = [this] { PointToRest(); };
+    m.translationReset.ResetCommand.Click = [this] { PointToRest(); };
     m.windowLayout.UpCommand.Click = [this] { UpCommand_Click(); };
     m.windowLayout.DownCommand.Click = [this] { DownCommand_Click(); };
     m.translationKeySink.Combo1.KeyDown = [this](int& key, int) { Combo1_KeyDown(key); };
-    m.pages.MoveImage.MouseDown = [this](int, int, double x, double y) { MoveImage_MouseDown(x, y); };
-    m.pages.MoveImage.MouseMove = [this](int button, int, double, double y) { MoveImage_MouseMove(button, y); };
+    m.translationPage.MoveImage.MouseDown = [this](int, int, double x, double y) { MoveImage_MouseDown(x, y); };
+    m.translationPage.MoveImage.MouseMove = [this](int button, int, double, double y) { MoveImage_MouseMove(button, y); };
 
     // Sentence recall.
     m.recallRow.ClickWordLabel.MouseDown = [this](int i, int, int, double, double) { ClickWordLabel_MouseDown(i); };

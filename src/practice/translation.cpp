@@ -3,7 +3,6 @@
 // and the settings popup.
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -16,8 +15,10 @@
 #include "practice/practice.h"
 #include "practice/practice_rules.h"
 #include "practice/translation_key_sink_controls.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "ui/guarded.h"
 
 namespace practice {
@@ -40,7 +41,7 @@ void Practice::SetEnglishCovered(int row, bool covered) {
     ui::TextBox& box = m.lessonTexts.Text2[row];
     const long cover = m.EnglishCoverColorLabel().BackColor();
     box.SetForeColor(covered ? cover : m.lessonTexts.Text2[0].ForeColor());
-    box.SetBackColor(covered ? cover : m.pages.AllWordTextPicture.BackColor());
+    box.SetBackColor(covered ? cover : m.fullTextView.AllWordTextPicture.BackColor());
 }
 
 bool Practice::ChineseCovered(int row) const {
@@ -86,8 +87,8 @@ void Practice::PointEnglishChinese() { ApplyPointMode(kPointBoth); }
 
 void Practice::PointToRest() {
     CoverRows();
-    m.pages.MainPicture.SetTop(0);
-    m.pages.MoveImage.SetTop(255 * m.DpiRatio);
+    m.translationPage.MainPicture.SetTop(0);
+    m.translationPage.MoveImage.SetTop(255 * m.DpiRatio);
     FocusKeySink();
 }
 

@@ -1,12 +1,12 @@
 // Translation practice's rows scrolled by their own bar, the arrow keys on the key sink
 // and the thumb; pointer moves over the panel pull the keyboard back to the key sink.
-#include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "layout/face.h"
 #include "layout/page_bar.h"
 #include "practice/practice.h"
+#include "practice/translation_page_controls.h"
 #include "reading/full_text_page_controls.h"
 #include "ui/guarded.h"
 
@@ -15,7 +15,7 @@ namespace practice {
 namespace {
 
 layout::PageBar RowsBar(app::MainForm& m) {
-    return {m.pages.MainPicture, m.pages.TextPicture, m.windowLayout.UpCommand, m.windowLayout.DownCommand, m.pages.MoveImage, m.DpiRatio};
+    return {m.translationPage.MainPicture, m.translationPage.TextPicture, m.windowLayout.UpCommand, m.windowLayout.DownCommand, m.translationPage.MoveImage, m.DpiRatio};
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // panels' buttons and notices, and the end-of-lesson tip.
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "audio/ab_repeat_controls.h"
+#include "audio/ab_tip_controls.h"
 #include "audio/face.h"
 #include "audio/voice_timing_box_controls.h"
 #include "base/number.h"
@@ -16,6 +16,7 @@
 #include "dictation/spelling_step_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "fillin/face.h"
+#include "fillin/first_word_notice_controls.h"
 #include "fillin/word_study_button_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -92,7 +93,7 @@ void Inside::ResetPanels() {
 
     m.abRepeat.ABReadCommand.SetCaption("A-B");
     ABStep = 0;
-    m.modeSwitch.ABTip.SetVisible(false);
+    m.abTip.ABTip.SetVisible(false);
     // Delayed steps: the player waits at the sentence start in word fill-in and
     // word-in-sentence study; word dictation without automatic hints finds its blank.
     if (m.ModeIndex == modes::ModeCurrentWord || m.ModeIndex == modes::ModeVoice) m.loaderTimers.Timer19.SetEnabled(true);
@@ -134,7 +135,7 @@ void Inside::ResetPanels() {
     });
 
     // Leftover notices and tips; the free-spelling box; the key-sentence mark of sentence study.
-    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice,
+    for (ui::PictureBox* notice : {&m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice,
                                    &m.CueAutoFillTip(), &m.PhraseCueTip(), &m.BackToFirstTip(), &m.NextLessonTip()})
         Guarded([&] { notice->SetVisible(false); });
     m.spelling.WriteText.SetWidth(Room(PenRowWidth - 60 * dpi));

@@ -2,7 +2,6 @@
 // sentence in each panel, position captions, dictation counters, the full-text
 // underline of the current sentence, the scroll views and the video area.
 #include "app/controls/mode_panels.h"
-#include "app/controls/pages.h"
 #include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
@@ -20,6 +19,7 @@
 #include "menus/form2.h"
 #include "modes/mode_table.h"
 #include "practice/recall_chinese_controls.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
@@ -43,8 +43,8 @@ bool IsSentenceEnd(const ui::Label& l) { return !l.Caption().empty() && l.Captio
 void Inside::SetRowWidths() {
     const double dpi = m.DpiRatio;
     const bool fullScreen = m.form2.video.AllScreen.Caption() != "全屏播放";
-    SenRowWidth = (fullScreen ? m.videoOutputs.Picture8.Width() : m.pages.TextPicture.Width()) - 800 * dpi;
-    PenRowWidth = m.pages.TextPicture.Width() - 760 * dpi;
+    SenRowWidth = (fullScreen ? m.videoOutputs.Picture8.Width() : m.translationPage.TextPicture.Width()) - 800 * dpi;
+    PenRowWidth = m.translationPage.TextPicture.Width() - 760 * dpi;
 }
 
 void Inside::PlaceFreeSpellingSentence() {

@@ -1,12 +1,11 @@
 // Per-sentence resets of the video window, free spelling's check image, word ordering and
 // reverse dictation, the banners and the mini window.
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/sentence_measures.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -16,6 +15,7 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/mini_player_menu.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
@@ -48,12 +48,12 @@ void Inside::ResetOrderingAndReverse() {
     // goes on from it as from any finished sentence; ordering's banner is hidden again.
     Guarded([&] { m.dictation.FindNextBack(); });
     m.orderingTip.OrderRightTip.SetVisible(false);
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     for (int i = 1; i <= BlankCount; ++i)
         if (ui::Label* choice = At(m.orderingChoices.ShowClickLabel, i)) choice->SetBackColor(page);
     order.OrderHoverIndex = 0;
     Guarded([&] { m.BackWordRightTip().SetVisible(false); });
-    m.modeSwitch.BackText.SetText("");
+    m.resultsAndReverseInput.BackText.SetText("");
 }
 
 void Inside::PrepareBanners() {

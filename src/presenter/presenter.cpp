@@ -5,13 +5,13 @@
 
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/face.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_row_controls.h"
 #include "dictation/spelling_row_controls.h"
 #include "dictation/word_dictation_button_controls.h"
@@ -108,7 +108,7 @@ void Inside::ShowCurrentSen() {
         // Reverse dictation: the banners hidden and the first covered word the target.
         m.BackSenDoneTip().SetVisible(false);
         m.BackWordRightTip().SetVisible(false);
-        m.modeSwitch.BackText.SetText("");
+        m.resultsAndReverseInput.BackText.SetText("");
         m.dictation.BackWordIndex = 0;
         m.dictation.FindNextBack();
     });

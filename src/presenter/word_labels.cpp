@@ -1,7 +1,6 @@
 // The word label builder: one label per token of the current sentence in every panel that shows
 // the sentence word by word, each left in the starting state of its exercise.
 #include "app/controls/mode_panels.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "dictation/reverse_dictation_row_controls.h"
@@ -16,6 +15,7 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "reading/full_text_view_controls.h"
 #include "video/subtitle_window.h"
 
 namespace presenter {
@@ -124,7 +124,7 @@ void Inside::BuildToken(int i, std::string_view token) {
 void Inside::SetExerciseStates(int i) {
     const bool blank = IsBlankCaption(m.wordRows.SenWordLabel[i].Caption());
     const int pointer = blank ? kCustomPointer : kArrowPointer;
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     const long cover = m.EnglishCoverColorLabel().BackColor();
     // Every copy of the sentence's tokens lies on the page colour.
     for (auto* words : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.fillInRow.CurrentWordSenLabel}) {

@@ -1,7 +1,6 @@
 // Around the full-text page's English words: the Chinese lines check, the double-click
 // Chinese pop-up, the Chinese lines' clicks, the sentence numbers and the note icons.
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
 #include "audio/face.h"
@@ -18,6 +17,7 @@
 #include "reading/clicked_sentence.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "reading/row_wrap.h"
@@ -70,7 +70,7 @@ void Inside::AllWordTextLabel_DblClick(int n) {
         tip.SetWidth(text.Width() + 60 * r);
         tip.SetHeight(text.Height() + 90 * r);
     }
-    const double viewport = m.pages.AllWordTextPicture.Width();
+    const double viewport = m.fullTextView.AllWordTextPicture.Width();
     if (tip.Left() + tip.Width() > viewport) tip.SetLeft(viewport - tip.Width() - 485 * r);
 }
 

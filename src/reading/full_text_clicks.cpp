@@ -7,8 +7,6 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -23,8 +21,10 @@
 #include "modes/face.h"
 #include "modes/held_keys.h"
 #include "presenter/face.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/clicked_sentence.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
@@ -67,10 +67,10 @@ void Inside::AllWordTextLabel_MouseUp(int n, int button) {
 }
 
 void Inside::KeepPageTipsWhole() {
-    ui::PictureBox& page = m.pages.AllWordMainPicture;
-    for (const ui::PictureBox* tip : {&m.AllRightClickTip(), &m.modeSwitch.ChangeEngineTip}) {
+    ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
+    for (const ui::PictureBox* tip : {&m.AllRightClickTip(), &m.changeEngineTip.ChangeEngineTip}) {
         if (!tip->Visible() || tip->Container() != &page) continue;
-        const double roomInView = m.pages.AllWordTextPicture.ScaleHeight() - page.Top() - page.Height();
+        const double roomInView = m.fullTextView.AllWordTextPicture.ScaleHeight() - page.Top() - page.Height();
         const double grow = std::min(tip->Top() + tip->Height() - page.ScaleHeight(), roomInView);
         if (grow > 0) page.SetHeight(page.Height() + grow);
     }
@@ -79,7 +79,7 @@ void Inside::KeepPageTipsWhole() {
 // A tip beside a word near the page's right or bottom end moves back onto the page, so that
 // none of its text is cut off; a short page first grows to hold it.
 void Inside::PlaceBesideWord(ui::PictureBox& tip, double left, double top) {
-    const ui::PictureBox& page = m.pages.AllWordMainPicture;
+    const ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
     tip.SetTop(top);
     KeepPageTipsWhole();
     tip.Move(std::max(0.0, std::min(left, page.ScaleWidth() - tip.Width())),
@@ -95,8 +95,8 @@ void Inside::LeftClickOnWord(int n) {
     ui::PictureBox& rightClickTip = m.AllRightClickTip();
     rightClickTip.SetVisible(AllClickCount <= 1 && RunCount <= 2);
     PlaceBesideWord(rightClickTip, tipLeft, tipTop);
-    m.modeSwitch.ChangeEngineTip.SetVisible(AllClickCount == 2 && RunCount <= 1);
-    PlaceBesideWord(m.modeSwitch.ChangeEngineTip, tipLeft, tipTop);
+    m.changeEngineTip.ChangeEngineTip.SetVisible(AllClickCount == 2 && RunCount <= 1);
+    PlaceBesideWord(m.changeEngineTip.ChangeEngineTip, tipLeft, tipTop);
 
     m.CurrentReadCount = 0;
     UnderlineClickedSentence(n);
@@ -174,8 +174,8 @@ void Inside::AllVoiceImage_MouseUp(int i, int button) {
     m.audioTimers.ReadTimer.SetEnabled(true);
     ui::Guarded([&] { m.audio.CloseTimer(); });
     if (!m.audio.BackupEngine()) {
-        m.modeSwitch.ChangeEngineTip.SetVisible(AllVoiceClickCount <= 3 && RunCount == 1);
-        m.modeSwitch.ChangeEngineTip.SetTop(icon.Top() + 330 * m.DpiRatio);
+        m.changeEngineTip.ChangeEngineTip.SetVisible(AllVoiceClickCount <= 3 && RunCount == 1);
+        m.changeEngineTip.ChangeEngineTip.SetTop(icon.Top() + 330 * m.DpiRatio);
         if (button == kRightButton) m.PopupMenu(m.form2.audio.RightMenu);
     }
     FocusPage();

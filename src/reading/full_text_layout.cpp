@@ -4,16 +4,17 @@
 #include <string_view>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "dictionary/face.h"
 #include "menus/form2.h"
 #include "practice/practice.h"
+#include "practice/translation_page_controls.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "reading/row_wrap.h"
@@ -72,7 +73,7 @@ bool Inside::IsRunningTextCourse() const {
 
 void Inside::SetEnglishMode() {
     if (!ChineseLinesShown()) {
-        m.modeSwitch.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_0.jpg").string());
+        m.fullTextChineseCheck.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_0.jpg").string());
         if (IsRunningTextCourse()) {
             ShowEnglishChinese();
             ShowTextMode();
@@ -83,7 +84,7 @@ void Inside::SetEnglishMode() {
         return;
     }
     AllChineseCheck = std::string(1, '1');  // GCC 12 warns falsely on a literal here
-    m.modeSwitch.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_1.jpg").string());
+    m.fullTextChineseCheck.AllChineseCheckImage.SetPicture(m.programFolder.Resolve("\\Bitmap\\check_1.jpg").string());
     ShowEnglishChinese();
     m.practice.PointToRest();
     m.fullTextPage.AllDblClickTip.SetVisible(false);
@@ -91,9 +92,9 @@ void Inside::SetEnglishMode() {
 
 void Inside::ScrollPageToTop() {
     const double r = m.DpiRatio;
-    m.pages.AllWordMainPicture.Move(0, 0);
-    m.pages.AllWordMainPicture.SetWidth(m.pages.AllWordTextPicture.Width() - 300 * r);
-    m.pages.AllWordMoveImage.SetTop(255 * r);
+    m.fullTextView.AllWordMainPicture.Move(0, 0);
+    m.fullTextView.AllWordMainPicture.SetWidth(m.fullTextView.AllWordTextPicture.Width() - 300 * r);
+    m.fullTextView.AllWordMoveImage.SetTop(255 * r);
 }
 
 void Inside::ShowEnglishChinese() { LayOutSentences(true); }
@@ -109,7 +110,7 @@ void Inside::LayOutSentences(bool chineseLines) {
     anchor.SetTop(140 * r);
     anchor.SetLeft((ShowSenNum == 0 ? 510 : 570) * r - anchor.Width());
     if (chineseLines) {
-        m.content.AllRowWidth = m.pages.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * r;
+        m.content.AllRowWidth = m.translationPage.MainPicture.Width() - m.lessonTexts.EnglishTextLabel[0].Left() - 60 * r;
     }
     for (int i = 1; i <= m.AllSenCount; ++i) m.lessonTexts.AllChineseLabel[i].SetVisible(false);
     // A lesson without sentences leaves an empty page.
@@ -121,7 +122,7 @@ void Inside::LayOutSentences(bool chineseLines) {
     m.lessonTexts.AllVoiceImage[1].SetTop(140 * r + words[1].Height() / 2 - m.lessonTexts.AllVoiceImage[1].Height() / 2 - 15 * r);
     m.lessonTexts.SenNumLabel[1].SetTop(m.lessonTexts.AllVoiceImage[1].Top() - 15 * r);
 
-    const double wrapLimit = m.pages.AllWordMainPicture.Width() - 300 * r;
+    const double wrapLimit = m.fullTextView.AllWordMainPicture.Width() - 300 * r;
     double widest = 0;
     int firstLabel = 1, iconSentence = 1, chineseSentence = 0, row = 0;
     // Number and speaker of the sentence that starts at label n.
@@ -212,7 +213,7 @@ void Inside::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui:
     english.SetHeight(m.fullTextWords.AllWordTextLabel[0].Height() + sentenceEnd.Top() - firstLabel.Top());
 
     ui::TextBox& cover = m.lessonTexts.Text2[i];
-    cover.SetBackColor(m.pages.AllWordTextPicture.BackColor());
+    cover.SetBackColor(m.fullTextView.AllWordTextPicture.BackColor());
     cover.SetTop(english.Top());
     cover.SetHeight(english.Height());
     cover.SetWidth(english.Width() + 30 * r);
@@ -236,7 +237,7 @@ void Inside::LayOutTranslationRow(int i, const ui::Label& sentenceEnd, const ui:
     point.SetWidth(chinese.Width());
     point.SetVisible(true);
 
-    m.pages.MainPicture.SetHeight(chinese.Top() + chinese.Height() + 180 * r);
+    m.translationPage.MainPicture.SetHeight(chinese.Top() + chinese.Height() + 180 * r);
 
     ui::Image& horn = m.lessonTexts.HornImage[i];
     const long long half = base::IntDiv(base::RoundHalfEven(m.lessonTexts.EnglishTextLabel[0].Height()), 2) -
@@ -265,7 +266,7 @@ void Inside::ShowTextMode() {
         m.lessonTexts.SenNumLabel[i].SetVisible(false);
         m.lessonTexts.AllVoiceImage[i].SetVisible(false);
     }
-    const double wrapLimit = m.pages.AllWordMainPicture.Width() - 300 * r;
+    const double wrapLimit = m.fullTextView.AllWordMainPicture.Width() - 300 * r;
     for (int n = 1; n <= m.AllWordCount; ++n) {
         ui::Label& p = words[n - 1];
         ui::Label& label = words[n];

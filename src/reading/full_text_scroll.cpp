@@ -2,8 +2,6 @@
 // on the page's background: clicks close the pop-ups, the right button opens the page
 // menu, and the first moves after the course tree give the keyboard to the page.
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/main_form.h"
 #include "content/catalogue.h"
 #include "content/face.h"
@@ -11,8 +9,10 @@
 #include "layout/page_bar.h"
 #include "menus/face.h"
 #include "menus/form2.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/reading.h"
 #include "ui/guarded.h"
 
@@ -23,8 +23,8 @@ namespace {
 constexpr int kLeftButton = 1, kRightButton = 2;
 
 layout::PageBar PageBarOf(app::MainForm& m) {
-    return {m.pages.AllWordMainPicture, m.pages.AllWordTextPicture, m.fullTextPage.AllWordUpCommand, m.fullTextPage.AllWordDownCommand,
-            m.pages.AllWordMoveImage, m.DpiRatio};
+    return {m.fullTextView.AllWordMainPicture, m.fullTextView.AllWordTextPicture, m.fullTextPage.AllWordUpCommand, m.fullTextPage.AllWordDownCommand,
+            m.fullTextView.AllWordMoveImage, m.DpiRatio};
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void Inside::AllWordTextPicture_Click() {
     dictionary::HideWordPanel(m);
     m.AllRightClickTip().SetVisible(false);
     m.fullTextPage.AllChineseTip.SetVisible(false);
-    m.modeSwitch.ChangeEngineTip.SetVisible(false);
+    m.changeEngineTip.ChangeEngineTip.SetVisible(false);
     m.SenTipPicture().SetVisible(false);
     m.NoteReadSen = true;
     FocusPage();

@@ -4,8 +4,6 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/controls/word_rows.h"
@@ -17,9 +15,11 @@
 #include "fillin/word_study_button_controls.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
 #include "reading/reading.h"
@@ -84,27 +84,27 @@ void Inside::BindHandlers() {
     m.lessonTexts.AllVoiceImage.MouseDown = [this](int i, int, int, double, double) { AllVoiceImage_MouseDown(i); };
     m.lessonTexts.AllVoiceImage.MouseUp = [this](int i, int button, int, double, double) { AllVoiceImage_MouseUp(i, button); };
     m.lessonTexts.AllVoiceImage.MouseMove = [this](int i, int, int, double, double) { AllVoiceImage_MouseMove(i); };
-    m.pages.AllWordTextPicture.MouseMove = [this](int, int, double, double) { AllWordTextPicture_MouseMove(); };
+    m.fullTextView.AllWordTextPicture.MouseMove = [this](int, int, double, double) { AllWordTextPicture_MouseMove(); };
     m.fullTextWords.AllWordTextLabel.DblClick = [this](int n) { AllWordTextLabel_DblClick(n); };
-    m.modeSwitch.AllChineseCheckLabel.Click = [this] { AllChineseCheckLabel_Click(); };
+    m.fullTextChineseCheck.AllChineseCheckLabel.Click = [this] { AllChineseCheckLabel_Click(); };
     // The check's picture answers a click as its caption does.
-    m.modeSwitch.AllChineseCheckImage.Click = [this] { AllChineseCheckLabel_Click(); };
+    m.fullTextChineseCheck.AllChineseCheckImage.Click = [this] { AllChineseCheckLabel_Click(); };
     m.lessonTexts.AllChineseLabel.Click = [this](int) { AllChineseLabel_Click(); };
     m.lessonTexts.AllChineseLabel.MouseDown = [this](int, int button, int, double, double) { AllChineseLabel_MouseDown(button); };
     m.lessonTexts.NoteImage.Click = [this](int i) { NoteImage_Click(i); };
     m.fullTextPage.AllWordUpCommand.Click = [this] { AllWordUpCommand_Click(); };
     m.fullTextPage.AllWordDownCommand.Click = [this] { AllWordDownCommand_Click(); };
     m.fullTextKeySink.Combo2.KeyDown = [this](int& keyCode, int) { Combo2_KeyDown(keyCode); };
-    m.pages.AllWordMoveImage.MouseDown = [this](int, int, double x, double y) { AllWordMoveImage_MouseDown(x, y); };
-    m.pages.AllWordMoveImage.MouseMove = [this](int button, int, double, double y) {
+    m.fullTextView.AllWordMoveImage.MouseDown = [this](int, int, double x, double y) { AllWordMoveImage_MouseDown(x, y); };
+    m.fullTextView.AllWordMoveImage.MouseMove = [this](int button, int, double, double y) {
         AllWordMoveImage_MouseMove(button, y);
     };
-    m.pages.AllWordMainPicture.Click = [this] { AllWordMainPicture_Click(); };
-    m.pages.AllWordTextPicture.Click = [this] { AllWordTextPicture_Click(); };
+    m.fullTextView.AllWordMainPicture.Click = [this] { AllWordMainPicture_Click(); };
+    m.fullTextView.AllWordTextPicture.Click = [this] { AllWordTextPicture_Click(); };
     m.tabs.AllWordModePicture.Click = [this] { AllWordModePicture_Click(); };
-    m.pages.AllWordMainPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
-    m.pages.AllWordTextPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
-    m.pages.AllWordMainPicture.MouseMove = [this](int, int, double, double) { AllWordMainPicture_MouseMove(); };
+    m.fullTextView.AllWordMainPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
+    m.fullTextView.AllWordTextPicture.MouseDown = [this](int button, int, double, double) { AllWordMainPicture_MouseDown(button); };
+    m.fullTextView.AllWordMainPicture.MouseMove = [this](int, int, double, double) { AllWordMainPicture_MouseMove(); };
     m.tabs.AllWordModePicture.MouseMove = [this](int, int, double, double) { AllWordModePicture_MouseMove(); };
 }
 
@@ -136,7 +136,7 @@ void Inside::BindSentencePanel() {
 // of the first line measures "r"; numbers and speakers stand in the left margin.
 void Inside::DesignFullTextTemplates() {
     m.fullTextPage.AllTextStyleBooksLabel.SetCaption(content::AllTextStyleBooks());
-    ui::PictureBox& page = m.pages.AllWordMainPicture;
+    ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
     for (ui::Control* c : {static_cast<ui::Control*>(&m.fullTextWords.AllWordTextLabel[0]), static_cast<ui::Control*>(&m.fullTextWords.AllWordLine[0]),
                            static_cast<ui::Control*>(&m.lessonTexts.AllVoiceImage[0]), static_cast<ui::Control*>(&m.lessonTexts.SenNumLabel[0]),
                            static_cast<ui::Control*>(&m.lessonTexts.AllChineseLabel[0]), static_cast<ui::Control*>(&m.lessonTexts.NoteImage[0])})

@@ -4,12 +4,12 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_step_controls.h"
 #include "dictation/word_dictation_button_controls.h"
@@ -68,7 +68,7 @@ void Inside::SenBackCommand_Click() {
 }
 
 void Inside::CloseTestResults() {
-    if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord && m.modeSwitch.ResultsPicture.Visible()) m.video.CloseResultsPage();
+    if (m.WriteTestMode == 1 && m.ModeIndex == modes::ModeWriteWord && m.resultsAndReverseInput.ResultsPicture.Visible()) m.video.CloseResultsPage();
 }
 
 void Inside::GoToFirstSentence() {

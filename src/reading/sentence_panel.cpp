@@ -1,10 +1,10 @@
 // Sentence study's panel: its word clicks, the Chinese sentence and its note, the
 // navigation and replay buttons, and the panel's tips and menus.
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
+#include "audio/ab_tip_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "content/catalogue.h"
@@ -74,7 +74,7 @@ void Inside::HideBackToFirstTip() {
 }
 
 void Inside::SenModePicture_MouseMove() {
-    if (m.modeSwitch.ABTip.Visible()) m.modeSwitch.ABTip.SetVisible(false);
+    if (m.abTip.ABTip.Visible()) m.abTip.ABTip.SetVisible(false);
     HideBackToFirstTip();
 }
 

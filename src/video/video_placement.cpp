@@ -2,12 +2,12 @@
 // area in video mode, over the preview pane in the other modes, hidden in the mini player
 // and for lessons without video.
 #include "app/controls/course.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/catalogue.h"
 #include "content/recording_rule.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
@@ -113,7 +113,7 @@ void Inside::SetMovieSize() {
 }
 
 void Inside::CloseResultsPage() {
-    m.modeSwitch.ResultsPicture.SetVisible(false);
+    m.resultsAndReverseInput.ResultsPicture.SetVisible(false);
     m.modes.SetModeFocus();
     if (m.audio.BackupEngine()) return;
     if (m.ModeIndex == modes::ModeMini) {

@@ -15,9 +15,9 @@
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/pages.h"
 #include "reading/sentence_position_controls.h"
 #include "reading/sentence_step_controls.h"
+#include "practice/translation_page_controls.h"
 
 namespace app_test {
 namespace first_lesson_test {
@@ -141,8 +141,8 @@ TEST(FirstLesson, TheFilterAndTheScrollPlaceAreRestoredAfterTheLoad) {
         EXPECT_EQ(keySenOnlyAtLoad, 0);
         EXPECT_EQ(m.content.KeySenOnly, filter ? 1 : 0);
         EXPECT_EQ(m.AllSenCount, filter ? 1 : 3);
-        EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0);
-        EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), 255);
+        EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0);
+        EXPECT_DOUBLE_EQ(m.translationPage.MoveImage.Top(), 255);
     }
 }
 

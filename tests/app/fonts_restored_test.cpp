@@ -4,11 +4,11 @@
 
 #include <ostream>
 
-#include "app/controls/mode_switch.h"
 #include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
@@ -81,7 +81,7 @@ TEST(FontsRestored, TheSentenceEnglishFontAndItsCopies) {
             EXPECT_DOUBLE_EQ(sized->Font().Size, size) << sized->Path();
         // Face only: the boxes and templates keep their designed size.
         for (const ui::Control* face : std::initializer_list<const ui::Control*>{
-                 &m.modeSwitch.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.reverseDictationRow.BackLabel[0], &m.orderingSlots.OrderLabel[0],
+                 &m.resultsAndReverseInput.BackText, &m.WriteWholeWordText(), &m.RecordCopyText(), &m.reverseDictationRow.BackLabel[0], &m.orderingSlots.OrderLabel[0],
                  &m.orderingChoices.ShowClickLabel[0], &m.BackInputMeasureLabel()})
             EXPECT_EQ(face->Font(), (ui::Font{c.name, 18})) << face->Path();
         // The hint box's word row shows its placeholder for the sentence shown, in its own face.

@@ -11,8 +11,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
@@ -23,6 +21,7 @@
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
@@ -45,9 +44,11 @@
 #include "modes/face.h"
 #include "practice/menu_entries.h"
 #include "practice/recall_chinese_controls.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
 #include "reading/sentence_chinese_check_controls.h"
@@ -414,9 +415,9 @@ TEST(PageColourRestored, ASchemeColourTicksItsItemAndSetsItsHeader) {
         EXPECT_EQ(m.WordListResetPicture().BackColor(), c.header);
         for (int k : app::MainControls::kModePanelShapes) EXPECT_EQ(m.tabs.ModeShape[k].FillColor(), c.page) << k;
         for (const ui::Control* panel : std::initializer_list<const ui::Control*>{
-                 &m.pages.AllWordMainPicture, &m.wordList.WordListPicture, &m.pages.TextPicture, &m.pages.MainPicture, &m.sentenceNoteRow.NoneNotePicture,
+                 &m.fullTextView.AllWordMainPicture, &m.wordList.WordListPicture, &m.translationPage.TextPicture, &m.translationPage.MainPicture, &m.sentenceNoteRow.NoneNotePicture,
                  &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.RecordCopyText(), &m.wordDictation.WriteWordText, &m.spellingLines.RichTextBox2, &m.spelling.WriteText,
-                 &m.modeSwitch.BackText, &m.fillInEntry.CurrentWordWriteText, &m.BackInputPicture(), &m.WriteWordTickPicture(),
+                 &m.resultsAndReverseInput.BackText, &m.fillInEntry.CurrentWordWriteText, &m.BackInputPicture(), &m.WriteWordTickPicture(),
                  &m.WriteSenDonePicture(), &m.BackSenDonePicture()})
             EXPECT_EQ(panel->BackColor(), c.page) << panel->Path();
     }

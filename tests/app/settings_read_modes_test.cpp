@@ -20,9 +20,9 @@
 #include "reading/sentence_study_menu.h"
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "audio/engine_controls.h"
+#include "reading/full_text_view_controls.h"
 
 namespace app_test {
 namespace settings_read_modes_test {
@@ -99,7 +99,7 @@ TEST(SettingsReadModes, EachKindOfFieldTakesTheSameTextsAsItsKindReadsThem) {
             EXPECT_TRUE(m.form2.practice.RSW[1].Checked()) << "ClickMode 1 is item 1";
         }
         EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), o.englishCover);
-        EXPECT_EQ(m.pages.AllWordTextPicture.BackColor(), o.pageColour);
+        EXPECT_EQ(m.fullTextView.AllWordTextPicture.BackColor(), o.pageColour);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Name, o.sentenceFontName);
         EXPECT_EQ(m.wordRows.SenWordLabel[0].Font().Size, o.sentenceFontSize);
         EXPECT_EQ(m.NoteBookIndex, o.noteBook);

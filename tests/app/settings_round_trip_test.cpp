@@ -8,7 +8,6 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
@@ -19,6 +18,7 @@
 #include "menus/form2.h"
 #include "menus/menu_table.h"
 #include "practice/recall_chinese_controls.h"
+#include "practice/translation_page_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -81,7 +81,7 @@ std::map<std::string, std::string> Observed(app::MainForm& m) {
     }
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.lessonTexts.EnglishTextLabel[0], &m.lessonTexts.ChineseTextLabel[0],
                                  &m.lessonTexts.ChinesePointLabel[0], &m.WordListHeadLabel(), &m.WordListResetPicture(),
-                                 &m.pages.MainPicture, &m.fullTextWords.AllWordTextLabel[0], &m.WriteWordTickPicture(), &m.sentenceNote.SenNoteText})
+                                 &m.translationPage.MainPicture, &m.fullTextWords.AllWordTextLabel[0], &m.WriteWordTickPicture(), &m.sentenceNote.SenNoteText})
         seen["colour " + c->Path()] = std::to_string(c->BackColor()) + " on " + std::to_string(c->ForeColor());
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{&m.sentenceChinese.SenChineseLabel, &m.SenChineseCoverLabel(),
                                  &m.recallChinese.ClickWordChineseLabel, &m.ClickChineseCoverLabel(), &m.BackChineseLabel(),

@@ -15,9 +15,10 @@
 #include "modes/mode_table.h"
 #include "reading/face.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
+#include "practice/translation_page_controls.h"
+#include "reading/full_text_view_controls.h"
 
 namespace app_test {
 namespace study_window_at_start_test {
@@ -124,7 +125,7 @@ TEST(StudyWindowAtStart, AStoredValueAFieldCannotHoldTakesItsFirstStartDefault) 
     }
     ProgramFixture fx;
     app::MainForm& m = Start(fx, {{87, "abc"}, {93, "0.01"}, {92, huge}});
-    EXPECT_EQ(m.pages.AllWordTextPicture.BackColor(), ui::color::White);
+    EXPECT_EQ(m.fullTextView.AllWordTextPicture.BackColor(), ui::color::White);
     EXPECT_EQ(m.wordRows.SenWordLabel[0].Font(), (ui::Font{"新宋体", 18}));
     EXPECT_EQ(m.wordRows.SenWordLabel[1].Font().Name, "新宋体") << "the template's face reaches the words";
 }
@@ -137,12 +138,12 @@ TEST(StudyWindowAtStart, ARestoredTranslationScrollStaysOnThePage) {
         ProgramFixture fx;
         app::MainForm& m = Start(fx, {{0, "999"}, {2, "3"}, {3, top}, {4, "9000"}});
         ASSERT_EQ(m.LessonIndex, 1) << "the saved lesson is gone: lesson 1 opens";
-        ASSERT_LE(m.pages.MainPicture.Height(), m.pages.TextPicture.Height()) << "the rows fit their view";
-        EXPECT_EQ(m.pages.MainPicture.Top(), 0);
-        EXPECT_EQ(m.pages.MoveImage.Top(), 255) << "the thumb at the top of its track";
-        const double rowTop = m.pages.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Top();
+        ASSERT_LE(m.translationPage.MainPicture.Height(), m.translationPage.TextPicture.Height()) << "the rows fit their view";
+        EXPECT_EQ(m.translationPage.MainPicture.Top(), 0);
+        EXPECT_EQ(m.translationPage.MoveImage.Top(), 255) << "the thumb at the top of its track";
+        const double rowTop = m.translationPage.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[m.CurrentSentence].Top();
         EXPECT_GE(rowTop, 0);
-        EXPECT_LT(rowTop, m.pages.TextPicture.Height());
+        EXPECT_LT(rowTop, m.translationPage.TextPicture.Height());
         EXPECT_TRUE(StudiesOnePanel(m));
     }
 }

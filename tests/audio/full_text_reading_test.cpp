@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/pages.h"
 #include "audio/audio.h"
 #include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
@@ -16,6 +15,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "support/study_window.h"
 
@@ -72,7 +72,7 @@ TEST_F(FullTextReading, EachEndActionAfterTheLastSentence) {
             EXPECT_EQ(m.CurrentSentence, 3);
         }
         if (c.endItem == 1) {
-            EXPECT_EQ(m.pages.AllWordMainPicture.Top(), 0);
+            EXPECT_EQ(m.fullTextView.AllWordMainPicture.Top(), 0);
         }
         if (audio::InsideOf(m.audio).FullTextReading()) m.audio.AllReadCom();  // stop for the next case
     }
@@ -156,18 +156,18 @@ TEST_F(FullTextReading, AutoScrollHalfAViewOrToTheEnd) {
         {10000, 0, 1000, 0, false},          // sentence in view: nothing
         {2000, 0, 3500, 1001, false},        // a page that fits: no thumb travel
     };
-    m.pages.AllWordTextPicture.SetHeight(3001);  // rounded half: 1500
+    m.fullTextView.AllWordTextPicture.SetHeight(3001);  // rounded half: 1500
     for (const auto& c : cases) {
         SCOPED_TRACE(c.labelTop);
-        m.pages.AllWordMainPicture.SetHeight(c.pageHeight);
-        m.pages.AllWordMainPicture.SetTop(c.top);
-        m.pages.AllWordMoveImage.SetTop(255);
+        m.fullTextView.AllWordMainPicture.SetHeight(c.pageHeight);
+        m.fullTextView.AllWordMainPicture.SetTop(c.top);
+        m.fullTextView.AllWordMoveImage.SetTop(255);
         ui::Label& current = m.fullTextWords.AllWordTextLabel[m.presenter.AllSenOffset];
         current.SetTop(c.labelTop);
         current.SetHeight(225);
         m.audio.AllNextSen();
-        EXPECT_EQ(m.pages.AllWordMainPicture.Top(), c.newTop);
-        EXPECT_EQ(m.pages.AllWordMoveImage.Top() != 255, c.thumbMoves);
+        EXPECT_EQ(m.fullTextView.AllWordMainPicture.Top(), c.newTop);
+        EXPECT_EQ(m.fullTextView.AllWordMoveImage.Top() != 255, c.thumbMoves);
     }
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/audio_timers.h"
-#include "app/controls/mode_switch.h"
 #include "audio/ab_repeat_controls.h"
+#include "audio/ab_tip_controls.h"
 #include "audio/audio.h"
 #include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
@@ -97,7 +97,7 @@ TEST_F(SpeedAndAB, PressesRefusedWhileNothingPlays) {
     Press();
     EXPECT_EQ(Boxes(), before + 1);
     EXPECT_EQ(m.presenter.ABStep, 0);
-    EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
+    EXPECT_FALSE(m.abTip.ABTip.Visible());
 }
 
 TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
@@ -115,7 +115,7 @@ TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
         w.d.Advance(300);  // B at 1.7 s
         Press();
         EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "重置");
-        EXPECT_TRUE(m.modeSwitch.ABTip.Visible());
+        EXPECT_TRUE(m.abTip.ABTip.Visible());
         EXPECT_NEAR(m.StretchEnd.value, 1.7 * unit, 0.02 * unit);
         // The running play ends at B; two more run from A to B, then the sentence is done.
         w.d.Advance(2000);
@@ -135,19 +135,19 @@ TEST_F(SpeedAndAB, LoopFromAToBByTheReadCountOnBothEngines) {
         EXPECT_EQ(Boxes(), before + 1);
         m.presenter.ShowCurrentSen();
         EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "A-B");
-        EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
+        EXPECT_FALSE(m.abTip.ABTip.Visible());
     }
 }
 
 TEST_F(SpeedAndAB, HoverShowsTheNextStepOnlyWhilePlaying) {
     m.abRepeat.ABReadCommand.MouseMove(0, 0, 0, 0);
-    EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
+    EXPECT_FALSE(m.abTip.ABTip.Visible());
     m.reading.SenPlayCommand_Click();
     m.abRepeat.ABReadCommand.MouseMove(0, 0, 0, 0);
     EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "开始点");
     EXPECT_EQ(m.abRepeat.ABTipLabel.Caption(), "点击选取朗读开始点");
-    EXPECT_TRUE(m.modeSwitch.ABTip.Visible());
-    EXPECT_DOUBLE_EQ(m.modeSwitch.ABTip.Width(), m.abRepeat.ABTipLabel.Width() + 150 * m.DpiRatio);
+    EXPECT_TRUE(m.abTip.ABTip.Visible());
+    EXPECT_DOUBLE_EQ(m.abTip.ABTip.Width(), m.abRepeat.ABTipLabel.Width() + 150 * m.DpiRatio);
 }
 
 }  // namespace speed_and_ab_test

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/mode_switch.h"
 #include "base/number.h"
 #include "content/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
@@ -89,7 +89,7 @@ public:
 class ReverseBox : public DictationBox {
 public:
     ReverseBox() : DictationBox(modes::ModeBack) {}
-    void Type(std::string_view text) override { w.w.d.Type(m.modeSwitch.BackText, text); }
+    void Type(std::string_view text) override { w.w.d.Type(m.resultsAndReverseInput.BackText, text); }
     bool Taken(int target) const override {
         return m.reverseDictationRow.BackLabel[target].BackColor() != m.EnglishCoverColorLabel().BackColor();
     }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "dictation/hold_timer_controls.h"
-#include "app/controls/mode_switch.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "fillin/face.h"
@@ -14,6 +13,7 @@
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "dictation/word_dictation_button_controls.h"
+#include "fillin/key_word_button_controls.h"
 
 namespace dictation {
 namespace button_bar_test {
@@ -90,15 +90,15 @@ TEST_F(ButtonBar, HoldingDeleteStopsOnTheFirstBlankAndStartsTheAutomaticHint) {
     for (int i = 0; i < 4; ++i) w.Type(std::string(1, char('a' + i)) + " ");
     ASSERT_EQ(w.Blank(), BlankAt(5));
     ASSERT_TRUE(Delete().Enabled());
-    m.modeSwitch.Timer20.SetInterval(60000);  // so that its start can be seen
+    m.keyWordButtons.Timer20.SetInterval(60000);  // so that its start can be seen
     w.w.d.MouseDown(Delete());
     w.w.d.Advance(350 + 50 * 4);
     EXPECT_EQ(w.Blank(), BlankAt(1));
     EXPECT_FALSE(Delete().Enabled());
     w.w.d.Advance(50);
     EXPECT_FALSE(m.holdTimers.Timer17.Enabled());
-    EXPECT_TRUE(m.modeSwitch.Timer20.Enabled());
-    m.modeSwitch.Timer20.SetEnabled(false);
+    EXPECT_TRUE(m.keyWordButtons.Timer20.Enabled());
+    m.keyWordButtons.Timer20.SetEnabled(false);
     // The release steps nowhere below the first blank.
     InsideOf(m.dictation).WriteCommand_MouseUp(6, ui::button::Left);
     EXPECT_EQ(w.Blank(), BlankAt(1));

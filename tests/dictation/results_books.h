@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/controls/course.h"
-#include "app/controls/mode_switch.h"
 #include "dictation/results_page_controls.h"
 #include "base/number.h"
 #include "content/face.h"
@@ -19,6 +18,7 @@
 #include "dictation/menu_entries.h"
 #include "dictation/results_rules.h"
 #include "dictation_window.h"
+#include "dictation/results_and_reverse_input_controls.h"
 
 namespace dictation::testing {
 
@@ -83,7 +83,7 @@ public:
     }
     // Dictates the shown sentence right in the mode shown.
     void DictateRight() {
-        if (m.ModeIndex == modes::ModeBack) d.w.d.Type(m.modeSwitch.BackText, "hi ");
+        if (m.ModeIndex == modes::ModeBack) d.w.d.Type(m.resultsAndReverseInput.BackText, "hi ");
         else d.Type("hi!");
     }
     // Goes to sentence `sentence` from the results page's list of those still to pass, as a

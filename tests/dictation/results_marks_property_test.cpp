@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dictation/results_and_reverse_input_controls.h"
 #include "editing/course_edit_form.h"
 #include "editing/editing.h"
 #include "editing/menu_entries.h"
@@ -136,7 +137,7 @@ private:
         Log(what);
         m.dictation.ShowResults();
         InsideOf(m.dictation).ResultsSetCommand_Click(command);
-        if (m.modeSwitch.ResultsPicture.Visible()) InsideOf(m.dictation).ResultsSetCommand_Click(1);  // refused
+        if (m.resultsAndReverseInput.ResultsPicture.Visible()) InsideOf(m.dictation).ResultsSetCommand_Click(1);  // refused
     }
     // A custom lesson gets a title of the pool (two lessons may share one), or the book
     // another name.

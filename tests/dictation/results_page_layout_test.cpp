@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/mode_switch.h"
 #include "dictation/results_page_controls.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "support/screen_audit.h"
+#include "dictation/results_and_reverse_input_controls.h"
 
 namespace dictation {
 namespace results_page_layout_test {
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(ResultsPageLayout, EachViewShowsWholeAtItsDesignedSizeAndEachOfItsClosesHidesThePage) {
-    ui::PictureBox& page = m.modeSwitch.ResultsPicture;
+    ui::PictureBox& page = m.resultsAndReverseInput.ResultsPicture;
     for (const ViewCase& v : kViews) {
         for (int close : v.closes) {
             SCOPED_TRACE(std::string(v.what) + ", closed by ResultsSetCommand(" + std::to_string(close) + ")");

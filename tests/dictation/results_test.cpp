@@ -12,12 +12,12 @@
 
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
-#include "app/controls/mode_switch.h"
 #include "dictation/results_page_controls.h"
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "reading/full_text_menu.h"
 #include "support/disk_faults.h"
+#include "dictation/results_and_reverse_input_controls.h"
 
 namespace dictation {
 namespace results_test {
@@ -48,7 +48,7 @@ protected:
 TEST_F(Results, ListsTheLessonsSentencesAndTheCoursesLessons) {
     w.w.fx.WriteDocument(kResultsPath, "^☆第1课^★第2课^☆第3课^无星^");
     m.dictation.ShowResults();
-    EXPECT_TRUE(m.modeSwitch.ResultsPicture.Visible());
+    EXPECT_TRUE(m.resultsAndReverseInput.ResultsPicture.Visible());
     EXPECT_EQ(Items(m.resultsPage.List2), (std::vector<std::string>{"1.Hi!", "3.Hi!"}));
     EXPECT_EQ(Items(m.resultsPage.List1), (std::vector<std::string>{"2.Go!"}));
     EXPECT_EQ(Items(m.course.List3), (std::vector<std::string>{"第2课"}));
@@ -95,14 +95,14 @@ TEST_F(Results, ALineGoesToItsSentenceAndTheEmptyListTextDoesNothing) {
     m.resultsPage.List2.SetListIndex(1);  // "3.Hi!"
     InsideOf(m.dictation).List2_MouseUp();
     EXPECT_EQ(m.CurrentSentence, 3);
-    EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
+    EXPECT_FALSE(m.resultsAndReverseInput.ResultsPicture.Visible());
 
     w.Open({kUndone});
     m.dictation.ShowResults();
     ASSERT_EQ(Items(m.resultsPage.List2), (std::vector<std::string>{"没有听写完成的句子"}));
     m.resultsPage.List2.SetListIndex(0);
     InsideOf(m.dictation).List2_MouseUp();
-    EXPECT_TRUE(m.modeSwitch.ResultsPicture.Visible());
+    EXPECT_TRUE(m.resultsAndReverseInput.ResultsPicture.Visible());
 }
 
 TEST_F(Results, ClearingTheLessonEmptiesEveryPassAndItsStarOnly) {
@@ -114,7 +114,7 @@ TEST_F(Results, ClearingTheLessonEmptiesEveryPassAndItsStarOnly) {
     EXPECT_EQ(w.ResultsFile(), "^☆问候^★问候1^☆点餐^");
     EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
     EXPECT_EQ(m.presenter.DictationPassMark, "");
-    EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
+    EXPECT_FALSE(m.resultsAndReverseInput.ResultsPicture.Visible());
     EXPECT_EQ(w.Score(), "100");
 }
 
@@ -151,7 +151,7 @@ TEST_F(Results, ClearingALessonWithoutPassesLeavesItsFileUntouched) {
     m.dictation.ShowResults();
     InsideOf(m.dictation).ResultsSetCommand_Click(4);
     EXPECT_EQ(w.w.fx.ReadBytes(kLessonPath), plain);
-    EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
+    EXPECT_FALSE(m.resultsAndReverseInput.ResultsPicture.Visible());
 }
 
 TEST_F(Results, BothClearsAreRefusedWhileOnlyKeySentencesShow) {
@@ -162,7 +162,7 @@ TEST_F(Results, BothClearsAreRefusedWhileOnlyKeySentencesShow) {
     InsideOf(m.dictation).ResultsSetCommand_Click(4);
     InsideOf(m.dictation).ResultsSetCommand_Click(3);
     EXPECT_EQ(w.LessonFile(), lesson);
-    EXPECT_TRUE(m.modeSwitch.ResultsPicture.Visible());
+    EXPECT_TRUE(m.resultsAndReverseInput.ResultsPicture.Visible());
     ASSERT_EQ(w.w.fx.env.services.boxes.size(), 3u);
     EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, "请关闭本窗口并切换回“显示全文”模式后再进行清除。");
 }

@@ -3,9 +3,9 @@
 // mouse designating a word, the restart and the test-mode verdict.
 #include <gtest/gtest.h>
 
-#include "app/controls/mode_switch.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation_window.h"
@@ -32,7 +32,7 @@ protected:
         m.modes.TabImage_Click(modes::ModeBack);
         m.presenter.ShowCurrentSen();
     }
-    void Type(std::string_view text) { w.w.d.Type(m.modeSwitch.BackText, text); }
+    void Type(std::string_view text) { w.w.d.Type(m.resultsAndReverseInput.BackText, text); }
     int Target() const { return m.dictation.BackWordIndex; }
     bool Covered(int i) const { return m.reverseDictationRow.BackLabel[i].BackColor() == m.EnglishCoverColorLabel().BackColor(); }
 
@@ -56,8 +56,8 @@ TEST_F(Reverse, TheTypedTextChoosesTheCoveredWordItSpells) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        m.modeSwitch.BackText.SetText("");
-        m.modeSwitch.BackText.SetText(c.typed);
+        m.resultsAndReverseInput.BackText.SetText("");
+        m.resultsAndReverseInput.BackText.SetText(c.typed);
         EXPECT_EQ(Target(), c.target);
         EXPECT_EQ(m.BackWordRightTip().Visible(), c.solved);
     }
@@ -67,7 +67,7 @@ TEST_F(Reverse, SpaceUncoversTheSolvedWordAndTheSameTypingThenSolvesTheNextOne) 
     Type("an ");
     EXPECT_FALSE(Covered(3));
     EXPECT_TRUE(Covered(11));
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_EQ(w.Sounds().back(), "WordRight.wav");
     Type("an");
     EXPECT_EQ(Target(), 11);
@@ -77,9 +77,9 @@ TEST_F(Reverse, SpaceUncoversTheSolvedWordAndTheSameTypingThenSolvesTheNextOne) 
 TEST_F(Reverse, ATerminatorAfterAWrongWordJudgesItAndSelectsTheWrongPart) {
     w.TestMode(60);
     Type("hex,");
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "hex");
-    EXPECT_EQ(m.modeSwitch.BackText.SelStart(), 2);
-    EXPECT_EQ(m.modeSwitch.BackText.SelLength(), 1);
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "hex");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.SelStart(), 2);
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.SelLength(), 1);
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 2);
     EXPECT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "1");
     EXPECT_EQ(w.Score(), "95");  // six blanks: 5 a wrong word
@@ -88,23 +88,23 @@ TEST_F(Reverse, ATerminatorAfterAWrongWordJudgesItAndSelectsTheWrongPart) {
 
 TEST_F(Reverse, ATerminatorAfterTheWholeTargetIsOnlyRemoved) {
     w.TestMode(60);
-    m.modeSwitch.BackText.SetText("he");
-    m.modeSwitch.BackText.SetText("he,");
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "he");
+    m.resultsAndReverseInput.BackText.SetText("he");
+    m.resultsAndReverseInput.BackText.SetText("he,");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "he");
     EXPECT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "0");
     EXPECT_EQ(w.Score(), "100");
 }
 
 TEST_F(Reverse, AShortTextWithATerminatorIsNotJudged) {
-    m.modeSwitch.BackText.SetText("hel");
-    m.modeSwitch.BackText.SetText("hel ");
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "hel ");
+    m.resultsAndReverseInput.BackText.SetText("hel");
+    m.resultsAndReverseInput.BackText.SetText("hel ");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "hel ");
     EXPECT_EQ(m.sentenceScore.WrongCountLabel.Caption(), "0");
 }
 
 TEST_F(Reverse, ASpaceIntoTheEmptyBoxIsRemoved) {
     Type(" ");
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
 }
 
 TEST_F(Reverse, ALeftClickOnACoveredWordDesignatesItAndOnlyItIsAccepted) {
@@ -114,7 +114,7 @@ TEST_F(Reverse, ALeftClickOnACoveredWordDesignatesItAndOnlyItIsAccepted) {
     EXPECT_TRUE(m.BackTargetMarker().Visible());
     EXPECT_EQ(m.BackInputTipLabel().Caption(), "在此输入指定的单词：");
     EXPECT_EQ(m.BackTipLabel().Caption(), "请输入指定的单词，F6提示，F9复读");
-    m.modeSwitch.BackText.SetText("he");
+    m.resultsAndReverseInput.BackText.SetText("he");
     EXPECT_EQ(Target(), 9);
     EXPECT_FALSE(m.BackWordRightTip().Visible());
 }
@@ -173,12 +173,12 @@ TEST_F(Reverse, ASentenceWithNoWordsIsFinishedAndSpaceGoesOn) {
 
 TEST_F(Reverse, ClicksInTheBoxWriteTheTargetAndThenUncoverIt) {
     Enter({kTwoWords, kWords});
-    w.w.d.Click(m.modeSwitch.BackText);
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "Hi");
+    w.w.d.Click(m.resultsAndReverseInput.BackText);
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "Hi");
     EXPECT_EQ(m.BackWordRightLabel().Caption(), "继续点击进入下一词，点击右侧图标可以重写");
-    w.w.d.Click(m.modeSwitch.BackText);
-    w.w.d.Click(m.modeSwitch.BackText);
-    w.w.d.Click(m.modeSwitch.BackText);
+    w.w.d.Click(m.resultsAndReverseInput.BackText);
+    w.w.d.Click(m.resultsAndReverseInput.BackText);
+    w.w.d.Click(m.resultsAndReverseInput.BackText);
     EXPECT_TRUE(m.BackSenDoneTip().Visible());
     EXPECT_EQ(m.BackSenDoneText().Caption(), "句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子");
 }

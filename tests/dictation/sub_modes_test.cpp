@@ -7,10 +7,10 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "dictation/dictation.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
@@ -204,7 +204,7 @@ TEST(WordDictationRow, OnANarrowScreenTheKeyHelpLinkStandsWholeLeftOfTheSettings
 TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
     m.dictation.WriteMode = modes::Row(modes::ModeBack).dictation.writeMode;
     m.modes.TabImage_Click(modes::ModeBack);
-    m.modeSwitch.BackText.SetText("i");
+    m.resultsAndReverseInput.BackText.SetText("i");
     m.dictation.RevealBackWord();
     ASSERT_FALSE(m.reverseDictationRow.BackLabel[1].BackColor() == m.EnglishCoverColorLabel().BackColor());
     m.form2.dictation.BackTestSet.Click(1);

@@ -8,10 +8,10 @@
 
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "content/face.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
@@ -314,7 +314,7 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         EXPECT_FALSE(m.WriteSenDonePicture().Visible());
         EXPECT_EQ(m.WriteSenDoneText().Caption().find("恭喜"), std::string::npos) << m.WriteSenDoneText().Caption();
         EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
-        EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
+        EXPECT_FALSE(m.resultsAndReverseInput.ResultsPicture.Visible());
         EXPECT_EQ(w.Record(1), "^Hi$hi$$$$$^!^#嗨！#2.2#3#my note##");
         EXPECT_EQ(w.LessonFile(), lesson);
         EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "audio/face.h"
 #include "content/lesson_record.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_controls.h"
@@ -83,15 +83,15 @@ TEST_F(IconReleases, TheDictationIconsClearTheirAnswers) {
     EXPECT_FALSE(m.WriteWordTickPicture().Visible());
 
     // Reverse dictation's clear icon acts only while the word-correct banner shows.
-    m.modeSwitch.BackText.SetText("it");
+    m.resultsAndReverseInput.BackText.SetText("it");
     m.BackTargetMarker().SetVisible(true);
     m.BackWordRightTip().SetVisible(false);
     Release(M::kBackClearIcon);
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "it");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "it");
     EXPECT_TRUE(m.BackTargetMarker().Visible());
     m.BackWordRightTip().SetVisible(true);
     Release(M::kBackClearIcon);
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_FALSE(m.BackTargetMarker().Visible());
 }
 

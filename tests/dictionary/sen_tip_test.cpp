@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "content/lesson_record.h"
@@ -27,6 +26,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "support/study_window.h"
 
@@ -189,7 +189,7 @@ TEST_F(SenTip, ATokenlessSentenceShowsItsChineseAloneAndAMissingRowNothing) {
 
 TEST_F(SenTip, ANarrowPageWrapsTheWordsAndNeverDividesByTheRoom) {
     for (double pageWidth : {2600.0, 600.0, 10.0}) {
-        m.pages.AllWordMainPicture.SetWidth(pageWidth);
+        m.fullTextView.AllWordMainPicture.SetWidth(pageWidth);
         m.practice.WordListRow = 1;
         m.dictionary.WordInLesson();
         InsideOf(m.dictionary).WordSenTip();
@@ -207,7 +207,7 @@ TEST_F(SenTip, ARowNearTheWindowBottomOpensItsTipAboveTheRow) {
     m.wordList.WordListPicture.SetTop(m.Height());
     InsideOf(m.dictionary).WordSenTip();
     const double offset =
-        m.wordList.WordListPicture.Top() + m.pages.AllWordMainPicture.Top() + m.pages.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
+        m.wordList.WordListPicture.Top() + m.fullTextView.AllWordMainPicture.Top() + m.fullTextView.AllWordTextPicture.Top() + m.tabs.AllWordModePicture.Top();
     EXPECT_DOUBLE_EQ(Tip().Top(), m.wordListRows.EnglishClickLabel[1].Top() - Tip().Height() + offset);
 }
 
@@ -319,7 +319,7 @@ TEST_F(SenTip, RowEvents) {
     // The phonetic's own click hides it in the page colour and shows it again.
     const long normal = m.wordListRows.WordPronLabel[0].ForeColor();
     m.wordListRows.WordPronLabel.Click(1);
-    EXPECT_EQ(m.wordListRows.WordPronLabel[1].ForeColor(), m.pages.AllWordTextPicture.BackColor());
+    EXPECT_EQ(m.wordListRows.WordPronLabel[1].ForeColor(), m.fullTextView.AllWordTextPicture.BackColor());
     m.wordListRows.WordPronLabel.Click(1);
     EXPECT_EQ(m.wordListRows.WordPronLabel[1].ForeColor(), normal);
 }

@@ -1,7 +1,6 @@
 // The word list under the full text, and the phrase split of a sentence's token.
 #include <gtest/gtest.h>
 
-#include "app/controls/pages.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
@@ -16,6 +15,7 @@
 #include "practice/practice.h"
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
+#include "reading/full_text_view_controls.h"
 #include "support/program_fixture.h"
 
 namespace dictionary {
@@ -103,13 +103,13 @@ TEST_F(ListFixture, NoKeyWordNoRowAndTheListCanBeHidden) {
     EXPECT_EQ(m->dictionary.WordListCount, 0);
     EXPECT_DOUBLE_EQ(m->WordListResetPicture().Left(), -5888);
     EXPECT_TRUE(m->wordList.WordListPicture.Visible());
-    const double withList = m->pages.AllWordMainPicture.Height();
+    const double withList = m->fullTextView.AllWordMainPicture.Height();
     InsideOf(m->dictionary).CloseWordList_Click();
     EXPECT_EQ(m->dictionary.CloseWord, 1);
     EXPECT_EQ(m->form2.dictionary.CloseWordList.Caption(), "显示单词列表");
     EXPECT_FALSE(m->form2.practice.WordStudyMode.Enabled());
     EXPECT_FALSE(m->wordList.WordListPicture.Visible());
-    EXPECT_DOUBLE_EQ(m->pages.AllWordMainPicture.Height(), withList - m->wordList.WordListPicture.Height());
+    EXPECT_DOUBLE_EQ(m->fullTextView.AllWordMainPicture.Height(), withList - m->wordList.WordListPicture.Height());
     InsideOf(m->dictionary).CloseWordList_Click();
     EXPECT_EQ(m->form2.dictionary.CloseWordList.Caption(), "隐藏单词列表");
     EXPECT_TRUE(m->wordList.WordListPicture.Visible());

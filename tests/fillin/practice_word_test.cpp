@@ -3,7 +3,6 @@
 // sentences and lessons without key words or without any word.
 #include <gtest/gtest.h>
 
-#include "app/controls/mode_switch.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
@@ -13,6 +12,8 @@
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/fill_in_hint_controls.h"
 #include "fillin/fill_in_row_controls.h"
+#include "fillin/first_word_notice_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/word_study_button_controls.h"
 
 namespace fillin {
@@ -70,25 +71,25 @@ TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
 
 TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
     w.Show(1);
-    EXPECT_TRUE(m.modeSwitch.Command1.Enabled());
-    EXPECT_FALSE(m.modeSwitch.Command5.Enabled());
+    EXPECT_TRUE(m.keyWordButtons.Command1.Enabled());
+    EXPECT_FALSE(m.keyWordButtons.Command5.Enabled());
     m.fillin.NextKeyWord();
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(w.Word(), 1);
     EXPECT_EQ(w.Counter(), "2 / 3");
-    EXPECT_TRUE(m.modeSwitch.Command5.Enabled());
-    EXPECT_TRUE(m.modeSwitch.Command5.Visible());
+    EXPECT_TRUE(m.keyWordButtons.Command5.Enabled());
+    EXPECT_TRUE(m.keyWordButtons.Command5.Visible());
     m.fillin.NextKeyWord();  // the second key word of the same sentence
     EXPECT_EQ(m.CurrentSentence, 3);
     EXPECT_EQ(w.Word(), 5);
     EXPECT_EQ(w.Counter(), "3 / 3");
-    EXPECT_FALSE(m.modeSwitch.Command1.Enabled());
-    EXPECT_TRUE(m.modeSwitch.Command6.Visible());
-    EXPECT_EQ(m.modeSwitch.Command6.Caption(), "首词");
+    EXPECT_FALSE(m.keyWordButtons.Command1.Enabled());
+    EXPECT_TRUE(m.keyWordButtons.Command6.Visible());
+    EXPECT_EQ(m.keyWordButtons.Command6.Caption(), "首词");
     EXPECT_TRUE(m.BackToFirstTip().Visible());
 
     // The colours changed since the count: the walk finds no key word and keeps the word.
-    m.modeSwitch.Command1.SetEnabled(true);
+    m.keyWordButtons.Command1.SetEnabled(true);
     const int cursor = m.fillin.KeyWordCursor;
     m.fillin.NextKeyWord();
     EXPECT_EQ(m.fillin.KeyWordCursor, cursor);
@@ -99,7 +100,7 @@ TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
     m.fillin.BackKeyWord();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
-    EXPECT_FALSE(m.modeSwitch.Command5.Visible());
+    EXPECT_FALSE(m.keyWordButtons.Command5.Visible());
     EXPECT_TRUE(m.fillInEntry.Command7[3].Visible());  // the substitute of a disabled "上一词"
     m.fillin.BackKeyWord();  // before the first key word nothing moves
     EXPECT_EQ(m.CurrentSentence, 1);
@@ -108,7 +109,7 @@ TEST_F(PracticeWord, TheNextAndPreviousKeyWordsCrossSentencesAndStopAtTheEnds) {
 
 TEST_F(PracticeWord, PastTheLastKeyWordComesTheFirstOrTheNextLesson) {
     w.Show(3, 5);
-    ASSERT_FALSE(m.modeSwitch.Command1.Enabled());
+    ASSERT_FALSE(m.keyWordButtons.Command1.Enabled());
     m.fillin.LastWordNext();
     EXPECT_EQ(m.CurrentSentence, 1);
     EXPECT_EQ(w.Word(), 3);
@@ -121,7 +122,7 @@ TEST_F(PracticeWord, PastTheLastKeyWordComesTheFirstOrTheNextLesson) {
     m.form2.content.AutoNextLesson.SetChecked(true);
     w.Show(3, 5);
     m.fillin.SetCurrentNext();
-    EXPECT_EQ(m.modeSwitch.Command6.Caption(), "下一课");
+    EXPECT_EQ(m.keyWordButtons.Command6.Caption(), "下一课");
     m.fillin.LastWordNext();
     EXPECT_EQ(m.LessonIndex, 2);
 }
@@ -129,7 +130,7 @@ TEST_F(PracticeWord, PastTheLastKeyWordComesTheFirstOrTheNextLesson) {
 TEST_F(PracticeWord, TheFirstWordSubstituteTellsItIsTheFirstForOneSecond) {
     w.Show(1);
     w.w.d.Click(m.fillInEntry.Command7[3]);
-    EXPECT_TRUE(m.modeSwitch.CurrentWordFirstNotice.Visible());
+    EXPECT_TRUE(m.firstWordNotice.CurrentWordFirstNotice.Visible());
     EXPECT_TRUE(m.RecordFirstWordNotice().Visible());
     w.w.d.Advance(1000);
     EXPECT_FALSE(m.RecordFirstWordNotice().Visible());
@@ -151,7 +152,7 @@ TEST_F(PracticeWord, ALessonWithoutKeyWordsDisablesEveryKeyWordButton) {
     w.Open({testing::kKeyWordLesson[1], testing::kKeyWordLesson[3]});
     w.Show(1);
     EXPECT_EQ(w.Counter(), "0 / 0");
-    for (ui::Button* b : {&m.modeSwitch.Command1, &m.modeSwitch.Command5, &m.modeSwitch.Command6, &m.wordStudyButtons.VoiceModeCommand[0], &m.wordStudyButtons.VoiceModeCommand[1],
+    for (ui::Button* b : {&m.keyWordButtons.Command1, &m.keyWordButtons.Command5, &m.keyWordButtons.Command6, &m.wordStudyButtons.VoiceModeCommand[0], &m.wordStudyButtons.VoiceModeCommand[1],
                           &m.wordStudyButtons.VoiceModeCommand[2], &m.fillInEntry.Command7[3], &m.fillInEntry.Command7[4]})
         EXPECT_FALSE(b->Enabled()) << b->Path();
     w.w.d.PressKey(m, ui::key::Home);

@@ -3,7 +3,6 @@
 // word; the ordered hint; Space on a solved word; and a lesson without key words.
 #include <gtest/gtest.h>
 
-#include "app/controls/mode_switch.h"
 #include "app/controls/word_rows.h"
 #include "content/menu_entries.h"
 #include "fill_in_window.h"
@@ -12,6 +11,7 @@
 #include "fillin/fill_in_row_controls.h"
 #include "fillin/fill_in_rules.h"
 #include "fillin/fill_source.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/menu_entries.h"
 #include "reading/sentence_chinese_controls.h"
 
@@ -130,7 +130,7 @@ TEST_F(WordFillIn, TheBannerNamesTheKeyThatCompletedTheWord) {
 
     // At the last key word, "返回首词" names the end step.
     m.fillin.NextKeyWord();
-    ASSERT_FALSE(m.modeSwitch.Command1.Enabled());
+    ASSERT_FALSE(m.keyWordButtons.Command1.Enabled());
     Type("ann");
     EXPECT_EQ(m.CurrentWordRightText().Caption(), "拼写正确，当前单词为最后一词，按空格键将返回首词，按删除键可以重写。");
     Type(" ");

@@ -6,8 +6,6 @@
 
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "content/face.h"
 #include "dictation/word_dictation_row_controls.h"
@@ -19,7 +17,9 @@
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/word_study_row_controls.h"
 #include "fonts/fonts_fixture.h"
+#include "practice/translation_page_controls.h"
 #include "reading/face.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_word_controls.h"
@@ -87,7 +87,7 @@ TEST(FullTextRefresh, ARowWiderThanTheRowWidthWrapsByTheLayoutDivision) {
         EXPECT_DOUBLE_EQ(m.lessonTexts.HornImage[c.row].Top(),
                          e.Top() + double(base::LayoutIntDiv(300, 2) - base::LayoutIntDiv(m.lessonTexts.HornImage[c.row].Height(), 2)));
     }
-    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Height(), Bottom(m.lessonTexts.ChineseTextLabel[3]) + 180) << "the last row decides";
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Height(), Bottom(m.lessonTexts.ChineseTextLabel[3]) + 180) << "the last row decides";
 }
 
 TEST(FullTextRefresh, AChineseRowWrapsUnwidenedUnderACoverAndANonPositiveRowWidthWrapsNothing) {
@@ -143,7 +143,7 @@ TEST(FullTextRefresh, TheCheckValueChoosesTheLayoutAndThePicture) {
         m.CurrentBook = c.course;
         m.fonts.AllFontRefresh();
         EXPECT_EQ(m.reading.AllChineseCheck, c.after);
-        EXPECT_NE(m.modeSwitch.AllChineseCheckImage.Picture().find(c.picture), std::string::npos) << m.modeSwitch.AllChineseCheckImage.Picture();
+        EXPECT_NE(m.fullTextChineseCheck.AllChineseCheckImage.Picture().find(c.picture), std::string::npos) << m.fullTextChineseCheck.AllChineseCheckImage.Picture();
         EXPECT_EQ(m.form2.fullText.ShowIndex.Enabled(), c.numbersItemEnabled);
         EXPECT_EQ(m.lessonTexts.AllChineseLabel[1].Visible(), c.chineseLines);
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.lessonTexts.HornImage[i].Visible(), std::string(c.after) == "1") << i;
@@ -169,12 +169,12 @@ TEST(FullTextRefresh, ALessonWithoutSentencesTouchesNoRow) {
     ASSERT_EQ(m.AllSenCount, 0);
     for (const char* count : {"0", "-1"}) {
         m.course.SenCountLabel.SetCaption(count);
-        m.pages.MainPicture.SetHeight(4321);
+        m.translationPage.MainPicture.SetHeight(4321);
         const double rowTop = m.lessonTexts.EnglishTextLabel[1].Top();
         m.fonts.AllFontRefresh();
-        EXPECT_DOUBLE_EQ(m.pages.MainPicture.Height(), 4321) << count;
+        EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Height(), 4321) << count;
         EXPECT_DOUBLE_EQ(m.lessonTexts.EnglishTextLabel[1].Top(), rowTop) << count;
-        EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0) << "translation practice reset all the same";
+        EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0) << "translation practice reset all the same";
     }
 }
 

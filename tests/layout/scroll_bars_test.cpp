@@ -5,14 +5,15 @@
 #include <utility>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "layout/face.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "support/study_window.h"
 
@@ -30,72 +31,72 @@ TEST(ScrollBars, ALongLessonCentresItsSentenceWithinThePagesEnds) {
     StudyWindow w(80);
     app::MainForm& m = w.m;
     m.layout.NormalCommand_Click();
-    const ui::PictureBox& view = m.pages.AllWordTextPicture;
-    const ui::PictureBox& page = m.pages.AllWordMainPicture;
+    const ui::PictureBox& view = m.fullTextView.AllWordTextPicture;
+    const ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
     ASSERT_GT(page.Height(), view.Height()) << "the fixture's lesson overhangs the view";
     m.layout.SetVScroll();
     EXPECT_TRUE(m.fullTextPage.AllWordDownCommand.Visible());
-    EXPECT_TRUE(m.pages.AllWordMoveImage.Visible());
+    EXPECT_TRUE(m.fullTextView.AllWordMoveImage.Visible());
     EXPECT_FALSE(m.IconImage[m.kAllWordIdleBarIcon].Visible());
 
     // The first sentence: the page at rest, the thumb at its top.
     Present(m, 1);
     m.layout.AllSen();
     EXPECT_DOUBLE_EQ(page.Top(), 0);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Top(), 255);
 
     // A middle sentence: its anchor at the middle of the view.
     Present(m, 40);
     m.layout.AllSen();
     const ui::Label& anchor = m.fullTextWords.AllWordTextLabel[m.presenter.AllSenOffset];
     EXPECT_DOUBLE_EQ(page.Top() + anchor.Top(), view.Height() / 2);
-    const double thumb = m.pages.AllWordMoveImage.Top();
+    const double thumb = m.fullTextView.AllWordMoveImage.Top();
     EXPECT_GT(thumb, 255);
-    EXPECT_LT(thumb + m.pages.AllWordMoveImage.Height(), m.fullTextPage.AllWordDownCommand.Top());
+    EXPECT_LT(thumb + m.fullTextView.AllWordMoveImage.Height(), m.fullTextPage.AllWordDownCommand.Top());
 
     // The last sentence: the page's bottom on the view's, the thumb's on the down button.
     Present(m, 80);
     m.layout.AllSen();
     EXPECT_DOUBLE_EQ(page.Top() + page.Height(), view.Height());
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top() + m.pages.AllWordMoveImage.Height(), m.fullTextPage.AllWordDownCommand.Top());
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Top() + m.fullTextView.AllWordMoveImage.Height(), m.fullTextPage.AllWordDownCommand.Top());
 }
 
 TEST(ScrollBars, AShortLessonShowsTheIdleBarAndStaysAtRest) {
     StudyWindow w(1);
     app::MainForm& m = w.m;
     m.layout.NormalCommand_Click();
-    ASSERT_LE(m.pages.AllWordMainPicture.Height(), m.pages.AllWordTextPicture.Height());
+    ASSERT_LE(m.fullTextView.AllWordMainPicture.Height(), m.fullTextView.AllWordTextPicture.Height());
     m.layout.SetVScroll();
     for (const ui::Control* c : {static_cast<const ui::Control*>(&m.fullTextPage.AllWordUpCommand),
                                  static_cast<const ui::Control*>(&m.fullTextPage.AllWordDownCommand),
-                                 static_cast<const ui::Control*>(&m.pages.AllWordMoveImage),
+                                 static_cast<const ui::Control*>(&m.fullTextView.AllWordMoveImage),
                                  static_cast<const ui::Control*>(&m.fullTextPage.AllWordVScrollImage),
                                  static_cast<const ui::Control*>(&m.windowLayout.UpCommand),
-                                 static_cast<const ui::Control*>(&m.pages.MoveImage)})
+                                 static_cast<const ui::Control*>(&m.translationPage.MoveImage)})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_TRUE(m.IconImage[m.kAllWordIdleBarIcon].Visible());
     EXPECT_TRUE(m.IconImage[m.kAllWordIdleDownIcon].Visible());
     EXPECT_TRUE(m.IconImage[m.kIdleBarIcon].Visible());
-    m.pages.AllWordMainPicture.SetTop(-50);
-    m.pages.MainPicture.SetTop(-70);
+    m.fullTextView.AllWordMainPicture.SetTop(-50);
+    m.translationPage.MainPicture.SetTop(-70);
     m.CurrentSentence = 1;
     m.layout.MainSen();
-    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), -70) << "a page that fits is left where it is";
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), -70) << "a page that fits is left where it is";
     m.layout.AllSen();
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), 0) << "but the full text is back at rest at sentence 1";
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Top(), 0) << "but the full text is back at rest at sentence 1";
 }
 
 TEST(ScrollBars, ATranslationRowIsCentredLikeTheFullText) {
     StudyWindow w(80);
     app::MainForm& m = w.m;
     m.layout.NormalCommand_Click();
-    if (!(m.pages.MainPicture.Height() > m.pages.TextPicture.Height())) GTEST_SKIP() << "the rows fit their view";
+    if (!(m.translationPage.MainPicture.Height() > m.translationPage.TextPicture.Height())) GTEST_SKIP() << "the rows fit their view";
     m.CurrentSentence = 40;
     m.layout.MainSen();
-    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[40].Top(), m.pages.TextPicture.Height() / 2);
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top() + m.lessonTexts.EnglishTextLabel[40].Top(), m.translationPage.TextPicture.Height() / 2);
     m.CurrentSentence = 80;
     m.layout.MainSen();
-    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top() + m.pages.MainPicture.Height(), m.pages.TextPicture.Height());
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top() + m.translationPage.MainPicture.Height(), m.translationPage.TextPicture.Height());
 }
 
 // A notch of the wheel over a page, or over anything on it, steps the page as three
@@ -115,9 +116,9 @@ TEST(ScrollBars, AWheelNotchStepsThePageAsThreeArrowPressesDo) {
         ui::Control& under;  // what the pointer is over
     };
     const Page pages[] = {
-        {"full text", modes::ModeAll, m.pages.AllWordMainPicture, m.fullTextPage.AllWordDownCommand, m.fullTextPage.AllWordUpCommand,
-         m.pages.AllWordMoveImage, m.fullTextWords.AllWordTextLabel[3]},
-        {"translation rows", modes::ModeText, m.pages.MainPicture, m.windowLayout.DownCommand, m.windowLayout.UpCommand, m.pages.MoveImage,
+        {"full text", modes::ModeAll, m.fullTextView.AllWordMainPicture, m.fullTextPage.AllWordDownCommand, m.fullTextPage.AllWordUpCommand,
+         m.fullTextView.AllWordMoveImage, m.fullTextWords.AllWordTextLabel[3]},
+        {"translation rows", modes::ModeText, m.translationPage.MainPicture, m.windowLayout.DownCommand, m.windowLayout.UpCommand, m.translationPage.MoveImage,
          m.lessonTexts.Text2[2]},
     };
     for (const Page& p : pages) {
@@ -149,9 +150,9 @@ TEST(ScrollBars, AWheelNotchStepsThePageAsThreeArrowPressesDo) {
     w.OpenLesson(1);
     m.layout.SetVScroll();
     ASSERT_FALSE(m.fullTextPage.AllWordDownCommand.Visible());
-    m.pages.AllWordMainPicture.SetTop(0);
-    w.d.Wheel(m.pages.AllWordMainPicture, -1);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), 0);
+    m.fullTextView.AllWordMainPicture.SetTop(0);
+    w.d.Wheel(m.fullTextView.AllWordMainPicture, -1);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Top(), 0);
 }
 
 // The thumb lies over its track: a press on it reaches the thumb, which is dragged.
@@ -159,8 +160,8 @@ TEST(ScrollBars, APressOnAThumbReachesTheThumbNotTheTrackBehindIt) {
     StudyWindow w(80);
     app::MainForm& m = w.m;
     m.layout.NormalCommand_Click();
-    for (const auto& [mode, thumb] : {std::pair<int, ui::Image*>{modes::ModeAll, &m.pages.AllWordMoveImage},
-                                      std::pair<int, ui::Image*>{modes::ModeText, &m.pages.MoveImage}}) {
+    for (const auto& [mode, thumb] : {std::pair<int, ui::Image*>{modes::ModeAll, &m.fullTextView.AllWordMoveImage},
+                                      std::pair<int, ui::Image*>{modes::ModeText, &m.translationPage.MoveImage}}) {
         SCOPED_TRACE(thumb->Name());
         m.ModeIndex = mode;
         m.modes.ModeSelect();

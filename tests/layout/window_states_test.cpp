@@ -6,14 +6,13 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/spelling_position_controls.h"
@@ -24,6 +23,8 @@
 #include "layout/window_rect.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "practice/translation_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/lesson_step_controls.h"
 #include "reading/sentence_position_controls.h"
@@ -189,7 +190,7 @@ TEST(WindowStates, OnASmallScreenTheWindowAndItsButtonsLieOnTheWorkArea) {
                 const ui::Control& box;
                 const ui::Control& text;
                 const ui::Control& panel;
-            } boxes[] = {{m.BackInputPicture(), m.modeSwitch.BackText, m.modePanels.BackModePicture},
+            } boxes[] = {{m.BackInputPicture(), m.resultsAndReverseInput.BackText, m.modePanels.BackModePicture},
                          {m.wordStudyCopy.RecordCopyPicture, m.RecordCopyText(), m.modePanels.VoiceModePicture}};
             for (const auto& b : boxes) {
                 SCOPED_TRACE(b.box.Path());
@@ -221,15 +222,15 @@ TEST(WindowStates, MaximisedGeometryFollowsTheWindowsEdges) {
     ExpectRect(m.tabs.TextModePicture, 3610, 1665, 25100, 13535);
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[3].Width(), 24995);
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[3].Height(), 12575);
-    EXPECT_DOUBLE_EQ(m.pages.TextPicture.Top(), 360);
-    EXPECT_DOUBLE_EQ(m.pages.TextPicture.Width(), 24950);
-    EXPECT_DOUBLE_EQ(m.pages.TextPicture.Height(), 12615);
+    EXPECT_DOUBLE_EQ(m.translationPage.TextPicture.Top(), 360);
+    EXPECT_DOUBLE_EQ(m.translationPage.TextPicture.Width(), 24950);
+    EXPECT_DOUBLE_EQ(m.translationPage.TextPicture.Height(), 12615);
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[9].Width(), 24980);
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[9].Height(), 12645);
     EXPECT_DOUBLE_EQ(m.tabs.ModeShape[6].Width(), 24980);
     EXPECT_DOUBLE_EQ(m.windowLayout.VScrollImage.Left(), 24680);
     EXPECT_DOUBLE_EQ(m.windowLayout.UpCommand.Left(), 24695);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Left(), 24695);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Left(), 24695);
     EXPECT_DOUBLE_EQ(m.windowLayout.DownCommand.Top(), 12615 - m.windowLayout.DownCommand.Height());
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[2].Left(), 24460);
     EXPECT_DOUBLE_EQ(m.windowLayout.Image10[3].Left(), 24460) << "all exercise icons on one edge";
@@ -326,7 +327,7 @@ TEST(WindowStates, ASavedMaximisedStateStartsMaximisedWithTheFullTextLaidOut) {
     const ui::Label& second = m.fullTextWords.AllWordTextLabel[3];
     EXPECT_TRUE(first.Visible());
     EXPECT_GT(second.Left(), first.Left());
-    EXPECT_GT(m.pages.AllWordMainPicture.Height(), first.Top());
+    EXPECT_GT(m.fullTextView.AllWordMainPicture.Height(), first.Top());
 }
 
 // Free spelling keeps its rows where they were after a maximise and a restore: the input

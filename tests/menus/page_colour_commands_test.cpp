@@ -2,15 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictionary/word_list_controls.h"
 #include "menus/form2.h"
 #include "menus/page_colours.h"
+#include "practice/translation_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "support/study_window.h"
 
@@ -50,11 +51,11 @@ TEST_F(PageColours, ASchemeColoursEveryPanelAndReloadsTheLesson) {
         MarkSentence();
         w.d.ChooseMenu(m.form2.BackColorSet[c.item]);
         for (int k = 0; k <= 2; ++k) EXPECT_EQ(m.form2.BackColorSet[k].Checked(), k == c.item);
-        for (const ui::Control* page : {static_cast<const ui::Control*>(&m.pages.AllWordTextPicture),
-                                        static_cast<const ui::Control*>(&m.pages.AllWordMainPicture),
+        for (const ui::Control* page : {static_cast<const ui::Control*>(&m.fullTextView.AllWordTextPicture),
+                                        static_cast<const ui::Control*>(&m.fullTextView.AllWordMainPicture),
                                         static_cast<const ui::Control*>(&m.wordList.WordListPicture),
-                                        static_cast<const ui::Control*>(&m.pages.TextPicture),
-                                        static_cast<const ui::Control*>(&m.pages.MainPicture),
+                                        static_cast<const ui::Control*>(&m.translationPage.TextPicture),
+                                        static_cast<const ui::Control*>(&m.translationPage.MainPicture),
                                         static_cast<const ui::Control*>(&m.sentenceNote.SenNoteText),
                                         static_cast<const ui::Control*>(&m.spelling.WriteText)})
             EXPECT_EQ(page->BackColor(), c.page) << page->Path();
@@ -78,9 +79,9 @@ TEST_F(PageColours, ACustomPageColourKeepsTheHeaderAndCoversAndTicksNoScheme) {
     desktop().colorAnswers.push_back(RGB(0, 0, 0));
     MarkSentence();
     w.d.ChooseMenu(m.form2.BackColorSet[4]);
-    EXPECT_EQ(m.pages.AllWordTextPicture.BackColor(), RGB(0, 0, 0)) << "a black page stays black";
-    EXPECT_EQ(m.pages.MainPicture.BackColor(), RGB(0, 0, 0));
-    EXPECT_EQ(m.modeSwitch.BackText.BackColor(), RGB(0, 0, 0));
+    EXPECT_EQ(m.fullTextView.AllWordTextPicture.BackColor(), RGB(0, 0, 0)) << "a black page stays black";
+    EXPECT_EQ(m.translationPage.MainPicture.BackColor(), RGB(0, 0, 0));
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.BackColor(), RGB(0, 0, 0));
     for (int k = 0; k <= 4; ++k) EXPECT_FALSE(m.form2.BackColorSet[k].Checked()) << k;
     EXPECT_EQ(m.WordListHeadLabel().BackColor(), RGB(238, 238, 238));
     EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), RGB(230, 230, 230));
@@ -89,14 +90,14 @@ TEST_F(PageColours, ACustomPageColourKeepsTheHeaderAndCoversAndTicksNoScheme) {
 
 TEST_F(PageColours, CancelChangesNothingAndReloadsNothing) {
     w.d.ChooseMenu(m.form2.BackColorSet[2]);
-    const long page = m.pages.AllWordTextPicture.BackColor();
+    const long page = m.fullTextView.AllWordTextPicture.BackColor();
     const long english = m.EnglishCoverColorLabel().BackColor(), chinese = m.ChineseCoverColorLabel().BackColor();
     for (ui::Menu* item : {&m.form2.BackColorSet[4], &m.form2.FaceColor[0], &m.form2.FaceColor[1]}) {
         SCOPED_TRACE(item->Path());
         desktop().colorAnswers.push_back(std::nullopt);
         MarkSentence();
         w.d.ChooseMenu(*item);
-        EXPECT_EQ(m.pages.AllWordTextPicture.BackColor(), page);
+        EXPECT_EQ(m.fullTextView.AllWordTextPicture.BackColor(), page);
         EXPECT_EQ(m.EnglishCoverColorLabel().BackColor(), english);
         EXPECT_EQ(m.ChineseCoverColorLabel().BackColor(), chinese);
         EXPECT_TRUE(m.form2.BackColorSet[2].Checked());

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/mode_switch.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "content/face.h"
@@ -18,6 +17,7 @@
 #include "modes/mode_index.h"
 #include "practice/recall_chinese_controls.h"
 #include "presenter/face.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/face.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -191,10 +191,10 @@ TEST_F(Labels, TheKeypadTypesItsDigitAtTheCaretOrOverTheSelection) {
 }
 
 TEST_F(Labels, TheEngineLinkSwitchesToTheBackupEngineAndSaysSo) {
-    m.modeSwitch.ChangeEngineTip.SetVisible(true);
+    m.changeEngineTip.ChangeEngineTip.SetVisible(true);
     m.CurrentSentence = 3;
     Click(M::kChangeEngineLink);
-    EXPECT_FALSE(m.modeSwitch.ChangeEngineTip.Visible());
+    EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
     EXPECT_TRUE(m.engine.Option3.Value());
     EXPECT_TRUE(m.audio.BackupEngine());
     EXPECT_EQ(m.CurrentSentence, 1);

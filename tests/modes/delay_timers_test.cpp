@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/word_rows.h"
 #include "audio/face.h"
 #include "audio/voice_windows.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/word_dictation_button_controls.h"
@@ -18,6 +18,7 @@
 #include "dictionary/word_list_speaker_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
+#include "fillin/first_word_notice_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "modes/delay_timers.h"
 #include "modes/face.h"
@@ -203,7 +204,7 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
     }
     m.BackSenDoneTip().SetVisible(true);
     m.BackWordRightTip().SetVisible(true);
-    m.modeSwitch.BackText.SetText("word");
+    m.resultsAndReverseInput.BackText.SetText("word");
     m.presenter.LastBack = "word";
     m.loaderTimers.BackResetTimer().SetEnabled(true);
     w.d.Advance(100);
@@ -218,7 +219,7 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
     }
     EXPECT_FALSE(m.BackSenDoneTip().Visible());
     EXPECT_FALSE(m.BackWordRightTip().Visible());
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_EQ(m.presenter.LastBack, "");
 
     // Held on its hint button: the whole-sentence cost, the covered words readable.
@@ -231,13 +232,13 @@ TEST_F(DelayTimers, ReverseDictationMasksOnlyWordsThatBeginWithALetter) {
 
 TEST_F(DelayTimers, TipsAndNoticesHideAndTheFinishedDictationGoesOn) {
     Enter(ModeWriteWord);
-    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.FirstSenNotice(),
+    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.FirstSenNotice(),
                               &m.BackToFirstTip(), &m.NextLessonTip()})
         p->SetVisible(true);
     m.loaderTimers.FirstNoticeTimer().SetEnabled(true);
     m.loaderTimers.TipHideTimer().SetEnabled(true);
     w.d.Advance(1500);
-    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.FirstSenNotice(),
+    for (ui::PictureBox* p : {&m.RecordFirstWordNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.FirstSenNotice(),
                               &m.BackToFirstTip(), &m.NextLessonTip()})
         EXPECT_FALSE(p->Visible()) << p->Path();
     m.wordDictationButtons.WriteCommand[4].SetVisible(true);

@@ -7,8 +7,8 @@
 
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictionary/face.h"
@@ -173,7 +173,7 @@ TEST_F(Hints, F5OnAFinishedPracticeSentenceShowsTheFirstWordOfTheNext) {
 
 TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     Open(8, ModeBack);
-    m.modeSwitch.BackText.SetText("sa");
+    m.resultsAndReverseInput.BackText.SetText("sa");
     Press(key::F5);
     ui::Label& target = m.reverseDictationRow.BackLabel[1];
     EXPECT_EQ(target.ForeColor(), ui::color::Black);
@@ -191,7 +191,7 @@ TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     Press(key::F5);
     EXPECT_EQ(target.BackColor(), StudyWindow::kPage);
     EXPECT_EQ(target.ForeColor(), ui::color::Black);
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_FALSE(m.BackTargetMarker().Visible());
     EXPECT_EQ(m.reverseDictationRow.BackLabel[3].ForeColor(), StudyWindow::kEnglishCover);
     ASSERT_FALSE(w.fx.platform.handles.sounds->played.empty());
@@ -200,9 +200,9 @@ TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
 
 TEST_F(Hints, ReverseDictationsReadingHintStaysWhereTheTypingBoxIsEvenOutsideTheWindow) {
     Open(8, ModeBack);
-    m.modeSwitch.BackText.SetLeft(m.Width() + 3000);
+    m.resultsAndReverseInput.BackText.SetLeft(m.Width() + 3000);
     Press(key::F3);
-    const double under = m.modeSwitch.BackText.Left() + m.BackInputPicture().Left() + m.modePanels.BackModePicture.Left() - 15;
+    const double under = m.resultsAndReverseInput.BackText.Left() + m.BackInputPicture().Left() + m.modePanels.BackModePicture.Left() - 15;
     EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Left(), under);
     Press(key::F1);
     EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Left(), m.Width() - m.hintBoxFrame.WordCuePicture.Width() - 180) << "pulled back inside";

@@ -8,7 +8,6 @@
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/spoken_text.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
@@ -16,6 +15,7 @@
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/spelling_controls.h"
@@ -28,6 +28,7 @@
 #include "fillin/fill_source.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "menus/face.h"
 #include "menus/form2.h"
@@ -150,19 +151,19 @@ TEST_F(Keys, WordDictationHoldsItsAutomaticHintWhileAWordStepKeyIsDown) {
     m.WriteTestMode = 0;
     for (int stepKey : {key::Left, key::Right, key::F7, key::F8}) {
         SCOPED_TRACE(stepKey);
-        m.modeSwitch.Timer20.SetEnabled(false);
+        m.keyWordButtons.Timer20.SetEnabled(false);
         w.d.KeyDown(m, stepKey);
         EXPECT_TRUE(m.presenter.HoldRepeat);
         w.d.KeyUp(m, stepKey);
         EXPECT_FALSE(m.presenter.HoldRepeat);
-        EXPECT_TRUE(m.modeSwitch.Timer20.Enabled());
+        EXPECT_TRUE(m.keyWordButtons.Timer20.Enabled());
     }
     // With the hint box open the key-up starts no automatic hint; in test mode nothing holds.
-    m.modeSwitch.Timer20.SetEnabled(false);
+    m.keyWordButtons.Timer20.SetEnabled(false);
     m.hintBoxFrame.WordCuePicture.SetVisible(true);
     m.wordDictationButtons.WriteCommand[6].SetEnabled(false);  // Left steps nowhere: the box stays open
     Press(key::Left);
-    EXPECT_FALSE(m.modeSwitch.Timer20.Enabled());
+    EXPECT_FALSE(m.keyWordButtons.Timer20.Enabled());
     m.WriteTestMode = 1;
     w.d.KeyDown(m, key::Right);
     EXPECT_FALSE(m.presenter.HoldRepeat);
@@ -197,10 +198,10 @@ TEST_F(Keys, BackspaceEmptiesTheRightWordOfEachExercise) {
 
     Enter(ModeBack);
     m.BackWordRightTip().SetVisible(true);
-    m.modeSwitch.BackText.SetText("word");
+    m.resultsAndReverseInput.BackText.SetText("word");
     m.BackTargetMarker().SetVisible(true);
     w.d.KeyDown(m, key::Back);
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_FALSE(m.BackTargetMarker().Visible());
     w.d.KeyUp(m, key::Back);
 
@@ -251,13 +252,13 @@ TEST_F(Keys, SpaceOnAFinishedDictationSentenceGoesOnOrStartsItAgain) {
         banner.SetVisible(true);
         mark.SetVisible(c.passedMark);
         m.sentenceScore.SenFractionLabel.SetCaption(c.score);
-        m.modeSwitch.BackText.SetText("typed");
+        m.resultsAndReverseInput.BackText.SetText("typed");
         m.loaderTimers.Timer18.SetEnabled(false);
         w.d.KeyDown(m, key::Space);  // the typing box then takes the blank as usual
         w.d.KeyUp(m, key::Space);
         EXPECT_EQ(m.CurrentSentence, c.to);
         if (c.mode == ModeBack) {
-            EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
+            EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
         } else {
             EXPECT_EQ(m.loaderTimers.Timer18.Enabled(), c.to == 3);
         }

@@ -7,9 +7,9 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "audio/ab_repeat_controls.h"
+#include "audio/ab_tip_controls.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
@@ -19,12 +19,16 @@
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_tip_form.h"
 #include "fillin/face.h"
+#include "fillin/first_word_notice_controls.h"
 #include "fillin/hint_box_controls.h"
 #include "fillin/hint_box_frame_controls.h"
+#include "fillin/key_word_button_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_table.h"
+#include "practice/translation_reset_controls.h"
 #include "presenter/face.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/lesson_step_controls.h"
 #include "support/study_window.h"
 #include "video/floating_video_controls.h"
@@ -156,7 +160,7 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.FirstSenNotice()),
                            static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
-                           static_cast<ui::Control*>(&m.modeSwitch.CurrentWordFirstNotice),
+                           static_cast<ui::Control*>(&m.firstWordNotice.CurrentWordFirstNotice),
                            static_cast<ui::Control*>(&m.BackToFirstTip()), static_cast<ui::Control*>(&m.CueAutoFillTip()),
                            static_cast<ui::Control*>(&m.PhraseCueTip()), static_cast<ui::Control*>(&m.SenTipPicture())})
         c->SetVisible(true);
@@ -175,7 +179,7 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     for (ui::Control* c : {static_cast<ui::Control*>(&m.hintBoxFrame.WordCuePicture), static_cast<ui::Control*>(&m.wordPanel.WordPicture),
                            static_cast<ui::Control*>(&m.FirstSenNotice()),
                            static_cast<ui::Control*>(&m.RecordFirstWordNotice()),
-                           static_cast<ui::Control*>(&m.modeSwitch.CurrentWordFirstNotice),
+                           static_cast<ui::Control*>(&m.firstWordNotice.CurrentWordFirstNotice),
                            static_cast<ui::Control*>(&m.BackToFirstTip()), static_cast<ui::Control*>(&m.CueAutoFillTip()),
                            static_cast<ui::Control*>(&m.PhraseCueTip()), static_cast<ui::Control*>(&m.SenTipPicture())})
         EXPECT_FALSE(c->Visible()) << c->Path();
@@ -186,24 +190,24 @@ TEST_F(ModeSelectTest, EverySwitchResetsTheHintBoxTipsAndRepeats) {
     EXPECT_EQ(m.dictation.HintBoxLetterCount, 0);
     EXPECT_EQ(m.form2.audio.PauseReadLesson.Caption(), "继续朗读");
     // Translation practice has its reset button instead of the full text's buttons.
-    EXPECT_TRUE(m.modeSwitch.ResetCommand.Visible());
+    EXPECT_TRUE(m.translationReset.ResetCommand.Visible());
     EXPECT_FALSE(m.lessonSteps.NextLessonCommand.Visible());
-    EXPECT_FALSE(m.modeSwitch.AllChineseCheckLabel.Visible());
+    EXPECT_FALSE(m.fullTextChineseCheck.AllChineseCheckLabel.Visible());
     Select(ModeAll);
-    EXPECT_FALSE(m.modeSwitch.ResetCommand.Visible());
+    EXPECT_FALSE(m.translationReset.ResetCommand.Visible());
     EXPECT_TRUE(m.lessonSteps.NextLessonCommand.Visible());
     EXPECT_TRUE(m.lessonSteps.BackLessonCommand.Visible());
-    EXPECT_TRUE(m.modeSwitch.AllChineseCheckImage.Visible());
+    EXPECT_TRUE(m.fullTextChineseCheck.AllChineseCheckImage.Visible());
 }
 
 TEST_F(ModeSelectTest, SentenceStudyStartsItsABRepeatAgain) {
     m.abRepeat.ABReadCommand.SetCaption("B");
     m.presenter.ABStep = 2;
-    m.modeSwitch.ABTip.SetVisible(true);
+    m.abTip.ABTip.SetVisible(true);
     Select(ModeSen);
     EXPECT_EQ(m.abRepeat.ABReadCommand.Caption(), "A-B");
     EXPECT_EQ(m.presenter.ABStep, 0);
-    EXPECT_FALSE(m.modeSwitch.ABTip.Visible());
+    EXPECT_FALSE(m.abTip.ABTip.Visible());
 }
 
 TEST_F(ModeSelectTest, WordDictationStartsItsAutomaticHintUnlessTheSentenceIsDoneOrAKeyIsHeld) {
@@ -213,12 +217,12 @@ TEST_F(ModeSelectTest, WordDictationStartsItsAutomaticHintUnlessTheSentenceIsDon
     m.dictation.WriteMode = 2;
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "done " << c.done << " held " << c.held);
-        m.modeSwitch.Timer20.SetEnabled(false);
+        m.keyWordButtons.Timer20.SetEnabled(false);
         m.WriteSenDoneTip().SetVisible(c.done);
         m.presenter.HoldRepeat = c.held;
         Select(ModeWriteWord);
-        EXPECT_EQ(m.modeSwitch.Timer20.Enabled(), c.started);
-        EXPECT_EQ(m.modeSwitch.Timer20.Interval(), 10);
+        EXPECT_EQ(m.keyWordButtons.Timer20.Enabled(), c.started);
+        EXPECT_EQ(m.keyWordButtons.Timer20.Interval(), 10);
     }
 }
 

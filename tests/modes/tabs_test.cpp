@@ -5,12 +5,12 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "audio/face.h"
 #include "content/face.h"
 #include "content/note_popup_controls.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/face.h"
@@ -64,7 +64,7 @@ TEST_F(Tabs, EachTabShowsItsPanelAndFocusesItsInputBox) {
         {ModeCurrentWord, 2, ModeCurrentWord, &m.fillInEntry.CurrentWordWriteText, false},
         {ModeWriteWord, 2, ModeWriteWord, &m.wordDictation.WriteWordText, true},
         {ModeWriteWord, 1, ModeWrite, &m.spelling.WriteText, true},
-        {ModeWriteWord, 5, ModeBack, &m.modeSwitch.BackText, true},
+        {ModeWriteWord, 5, ModeBack, &m.resultsAndReverseInput.BackText, true},
         {ModeVideo, 2, ModeVideo, nullptr, true},
     };
     for (const auto& c : cases) {
@@ -92,7 +92,7 @@ TEST_F(Tabs, TheDictationTabEntersTheModeOfWriteModeWhicheverAreaIsClicked) {
         m.modes.TabImage_Click(area);
         EXPECT_EQ(m.ModeIndex, ModeBack);
         EXPECT_EQ(m.tabs.ModeShape[app::MainControls::kOuterTabMark].Left(), 8070 - 30);
-        EXPECT_EQ(m.ActiveControl(), &m.modeSwitch.BackText);
+        EXPECT_EQ(m.ActiveControl(), &m.resultsAndReverseInput.BackText);
     }
 }
 

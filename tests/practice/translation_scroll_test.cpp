@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "app/controls/course.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "content/face.h"
 #include "practice/practice.h"
 #include "practice/translation_key_sink_controls.h"
+#include "practice/translation_page_controls.h"
 #include "practice_window.h"
 #include "ui/headless/driver.h"
 
@@ -25,13 +25,13 @@ struct RowsScroll : ::testing::Test {
     ui::Driver& d = p.w.d;
 
     void SetUp() override { p.Enter(modes::ModeText); }
-    double T() const { return m.pages.MainPicture.Top(); }
-    double H() const { return m.pages.MainPicture.Height(); }
-    double V() const { return m.pages.TextPicture.Height(); }
+    double T() const { return m.translationPage.MainPicture.Top(); }
+    double H() const { return m.translationPage.MainPicture.Height(); }
+    double V() const { return m.translationPage.TextPicture.Height(); }
     double Step() const { return 500 * m.DpiRatio; }
     double Margin() const { return 255 * m.DpiRatio; }
     double Track() const {
-        return float(m.windowLayout.DownCommand.Top() - m.windowLayout.UpCommand.Top() - m.pages.MoveImage.Height() - Margin());
+        return float(m.windowLayout.DownCommand.Top() - m.windowLayout.UpCommand.Top() - m.translationPage.MoveImage.Height() - Margin());
     }
     double ThumbFor(double top) const {
         const double p = std::floor(-top / (H() - V()) * 100);
@@ -41,23 +41,23 @@ struct RowsScroll : ::testing::Test {
 
 TEST_F(RowsScroll, ButtonsStepByFiveHundredAndStopExactlyAtBothEnds) {
     ASSERT_GT(H(), V() + 3 * Step());
-    ASSERT_TRUE(m.pages.MoveImage.Visible());
+    ASSERT_TRUE(m.translationPage.MoveImage.Visible());
     d.Click(m.windowLayout.DownCommand);
     EXPECT_DOUBLE_EQ(T(), -Step());
-    EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), ThumbFor(T()));
+    EXPECT_DOUBLE_EQ(m.translationPage.MoveImage.Top(), ThumbFor(T()));
     EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus());
-    m.pages.MainPicture.SetTop(-300 * m.DpiRatio);
+    m.translationPage.MainPicture.SetTop(-300 * m.DpiRatio);
     d.Click(m.windowLayout.UpCommand);
     EXPECT_DOUBLE_EQ(T(), 0) << "less than a step from the top: to the top";
-    EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), Margin());
+    EXPECT_DOUBLE_EQ(m.translationPage.MoveImage.Top(), Margin());
     d.Click(m.windowLayout.UpCommand);
     EXPECT_DOUBLE_EQ(T(), 0);
-    m.pages.MainPicture.SetTop(V() - H() + 200);
+    m.translationPage.MainPicture.SetTop(V() - H() + 200);
     d.Click(m.windowLayout.DownCommand);
     EXPECT_DOUBLE_EQ(T(), V() - H()) << "less than a step from the bottom: to the bottom";
     d.Click(m.windowLayout.DownCommand);
     EXPECT_DOUBLE_EQ(T(), V() - H());
-    EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), ThumbFor(T()));
+    EXPECT_DOUBLE_EQ(m.translationPage.MoveImage.Top(), ThumbFor(T()));
 }
 
 TEST_F(RowsScroll, ArrowKeysOnTheKeySinkScrollAndEveryKeyPlacesTheThumb) {
@@ -68,14 +68,14 @@ TEST_F(RowsScroll, ArrowKeysOnTheKeySinkScrollAndEveryKeyPlacesTheThumb) {
     EXPECT_DOUBLE_EQ(T(), -2 * Step());
     d.KeyDown(m, kUp);
     EXPECT_DOUBLE_EQ(T(), -Step());
-    m.pages.MoveImage.SetTop(2000);
+    m.translationPage.MoveImage.SetTop(2000);
     d.KeyDown(m, 'A');
     EXPECT_DOUBLE_EQ(T(), -Step()) << "a letter does not scroll";
-    EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), ThumbFor(T())) << "but places the thumb from the rows";
+    EXPECT_DOUBLE_EQ(m.translationPage.MoveImage.Top(), ThumbFor(T())) << "but places the thumb from the rows";
 }
 
 TEST_F(RowsScroll, DraggingTheThumbPinsItToItsTrackAndTheRowsFollowInWholePercents) {
-    ui::Image& thumb = m.pages.MoveImage;
+    ui::Image& thumb = m.translationPage.MoveImage;
     d.MouseDown(thumb, ui::button::Left, 0, 100, 100);
     d.MouseMove(thumb, ui::button::Left, 0, 100, 100 + Track() / 2 + 7);
     const double q = std::floor((thumb.Top() - Margin()) / Track() * 100);
@@ -96,7 +96,7 @@ TEST_F(RowsScroll, TheFirstFourMovesAfterTheTreeTakeTheFocusToTheKeySink) {
     m.content.TextMoveCount = 0;
     for (int move = 1; move <= 6; ++move) {
         m.course.TreeView1.SetFocus();
-        d.MouseMove(move % 2 ? static_cast<ui::Control&>(m.pages.MainPicture) : m.tabs.TextModePicture);
+        d.MouseMove(move % 2 ? static_cast<ui::Control&>(m.translationPage.MainPicture) : m.tabs.TextModePicture);
         EXPECT_EQ(m.translationKeySink.Combo1.HasFocus(), move < 5) << move;
         EXPECT_EQ(m.content.TreeMoveCount, 0);
     }
@@ -107,22 +107,22 @@ TEST(RowsScrollFitting, WithTheBarHiddenNoKeyDoesAnything) {
     PracticeWindow p(2);
     app::MainForm& m = p.m;
     p.Enter(modes::ModeText);
-    ASSERT_LE(m.pages.MainPicture.Height(), m.pages.TextPicture.Height());
-    ASSERT_FALSE(m.pages.MoveImage.Visible());
-    m.pages.MoveImage.SetTop(999);
+    ASSERT_LE(m.translationPage.MainPicture.Height(), m.translationPage.TextPicture.Height());
+    ASSERT_FALSE(m.translationPage.MoveImage.Visible());
+    m.translationPage.MoveImage.SetTop(999);
     for (int key : {kUp, kDown, int('A')}) {
         m.translationKeySink.Combo1.SetFocus();
         p.w.d.KeyDown(m, key);
-        EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0) << key;
-        EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), 999) << key;
+        EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0) << key;
+        EXPECT_DOUBLE_EQ(m.translationPage.MoveImage.Top(), 999) << key;
     }
     // Reached another way (the buttons are hidden), a step still scrolls nothing.
     m.practice.DownCommand_Click();
-    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0);
-    m.pages.MoveImage.SetVisible(true);
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0);
+    m.translationPage.MoveImage.SetVisible(true);
     m.practice.MoveImage_MouseDown(0, 0);
     m.practice.MoveImage_MouseMove(ui::button::Left, 700);
-    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0);
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0);
 }
 
 }  // namespace translation_scroll_test

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "practice/translation_key_sink_controls.h"
+#include "practice/translation_page_controls.h"
+#include "practice/translation_reset_controls.h"
 #include "practice_window.h"
 #include "presenter/face.h"
 #include "reading/face.h"
@@ -196,17 +196,17 @@ TEST_F(TranslationPractice, HoveringTheChineseTextClearsTheHeldKeys) {
 TEST_F(TranslationPractice, AMenuChoiceCoversAnewAndKeepsTheScrollResetAlsoScrollsToTheTop) {
     ChoosePointMode(0);
     d.Click(m.lessonTexts.Text2[1]);
-    m.pages.MainPicture.SetTop(-300);
+    m.translationPage.MainPicture.SetTop(-300);
     ChoosePointMode(0);
     EXPECT_TRUE(EnglishCovered(1));
-    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), -300) << "a menu choice keeps the scroll";
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), -300) << "a menu choice keeps the scroll";
     d.Click(m.lessonTexts.Text2[2]);
     p.w.StopPlayback();
-    m.pages.MoveImage.SetTop(900);
-    d.Click(m.modeSwitch.ResetCommand);
+    m.translationPage.MoveImage.SetTop(900);
+    d.Click(m.translationReset.ResetCommand);
     EXPECT_TRUE(EnglishCovered(2));
-    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Top(), 0);
-    EXPECT_DOUBLE_EQ(m.pages.MoveImage.Top(), 255 * m.DpiRatio);
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Top(), 0);
+    EXPECT_DOUBLE_EQ(m.translationPage.MoveImage.Top(), 255 * m.DpiRatio);
     EXPECT_EQ(m.TextModeTipLabel().Caption(), "点击遮挡的英文可显示或隐藏，按重置恢复界面");
 }
 
@@ -234,11 +234,11 @@ TEST_F(TranslationPractice, TheRightButtonOnThePageOpensTheSettingsAndClicksHide
     auto& popups = p.w.fx.env.services.popups;
     const std::size_t before = popups.size();
     d.ChooseInNextPopup(nullptr);
-    d.MouseDown(m.pages.MainPicture, ui::button::Right);
+    d.MouseDown(m.translationPage.MainPicture, ui::button::Right);
     ASSERT_EQ(popups.size(), before + 1);
     EXPECT_EQ(popups.back().menu, m.form2.practice.Yl.Path());
     m.wordPanel.WordPicture.SetVisible(true);
-    d.Click(m.pages.MainPicture);
+    d.Click(m.translationPage.MainPicture);
     EXPECT_FALSE(m.wordPanel.WordPicture.Visible());
     EXPECT_TRUE(m.translationKeySink.Combo1.HasFocus());
 }

@@ -3,14 +3,16 @@
 // previews of the presenter's last steps, notebook sentences among them.
 #include <gtest/gtest.h>
 
-#include "app/controls/mode_switch.h"
+#include "audio/ab_tip_controls.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "content/record_edits.h"
 #include "dictation/menu_entries.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
+#include "fillin/first_word_notice_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "practice/menu_entries.h"
@@ -110,22 +112,22 @@ TEST(PanelResets, NoticesBannersAndOrderingStateCleared) {
     LessonOnScreen lesson(Lesson());
     app::MainForm& m = lesson.m;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.CueAutoFillTip(),
-             &m.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.modeSwitch.ABTip,
+             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.CueAutoFillTip(),
+             &m.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.abTip.ABTip,
              &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
         c->SetVisible(true);
     m.practice.OrderWrongCount = 4;
     m.practice.OrderHoverIndex = 2;
-    m.modeSwitch.BackText.SetText("typed");
+    m.resultsAndReverseInput.BackText.SetText("typed");
     lesson.Show(2);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.modeSwitch.CurrentWordFirstNotice, &m.CueAutoFillTip(),
-             &m.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.modeSwitch.ABTip,
+             &m.RecordFirstWordNotice(), &m.FirstSenNotice(), &m.firstWordNotice.CurrentWordFirstNotice, &m.CueAutoFillTip(),
+             &m.PhraseCueTip(), &m.orderingTip.OrderRightTip, &m.BackSenDoneTip(), &m.BackWordRightTip(), &m.abTip.ABTip,
              &m.WriteWordClickTip(), &m.PenSenRightTip(), &m.WriteWholeWordText()})
         EXPECT_FALSE(c->Visible()) << c->Path();
     EXPECT_EQ(m.practice.OrderWrongCount, 0);
     EXPECT_EQ(m.practice.OrderHoverIndex, 0);
-    EXPECT_EQ(m.modeSwitch.BackText.Text(), "");
+    EXPECT_EQ(m.resultsAndReverseInput.BackText.Text(), "");
     EXPECT_EQ(m.form2.miniPlayer.MiniPause.Caption(), "暂停");
     EXPECT_DOUBLE_EQ(m.BackSenDoneTip().Width(), m.BackSenDoneText().Width() + 180);
 }

@@ -6,7 +6,6 @@
 #include "app/controls/lesson_records.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/pages.h"
 #include "app/controls/sentence_measures.h"
 #include "app/controls/word_rows.h"
 #include "content/lesson_record.h"
@@ -18,8 +17,10 @@
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "video/subtitle_window.h"
@@ -54,14 +55,14 @@ T& Ensure(ui::ControlArray<T>& a, int i) {
 
 void SetPanels(app::MainForm& m) {
     m.DpiRatio = 1;
-    m.pages.TextPicture.SetWidth(9800);  // SenRowWidth 9000, PenRowWidth 9040
+    m.translationPage.TextPicture.SetWidth(9800);  // SenRowWidth 9000, PenRowWidth 9040
     m.modePanels.SenModePicture.Move(0, 0, 6300, 6000);  // word rows wrap past 6000
     m.modePanels.VoiceModePicture.Move(0, 0, 6500, 6000);  // its own limit: 6000 too
     m.videoBar.VideoModePicture.SetHeight(5000);
     m.videoBar.Picture4.SetHeight(400);
     m.videoOutputs.Picture9.SetHeight(1000);
     m.spelling.WriteModePicture.SetHeight(5000);
-    m.pages.AllWordTextPicture.SetBackColor(ui::RGB(250, 250, 240));
+    m.fullTextView.AllWordTextPicture.SetBackColor(ui::RGB(250, 250, 240));
     m.EnglishCoverColorLabel().SetBackColor(ui::RGB(200, 200, 200));
     for (ui::Label* l : {&m.sentenceMeasures.SenChineseMeasureLabel, &m.sentenceMeasures.SenEnglishMeasureLabel}) {
         l->SetAutoSize(true);

@@ -7,7 +7,6 @@
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/pages.h"
 #include "app/controls/spoken_text.h"
 #include "audio/ab_repeat_controls.h"
 #include "audio/engine_controls.h"
@@ -34,6 +33,7 @@
 #include "practice/recall_chinese_controls.h"
 #include "practice/recall_position_controls.h"
 #include "practice/recall_step_controls.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/lesson_on_screen.h"
 #include "presenter/presenter.h"
 #include "reading/full_text_word_controls.h"
@@ -252,7 +252,7 @@ TEST(ShowCurrentSen, ChineseLineWrapsIntoRows) {
 TEST(ShowCurrentSen, NarrowPanelsAndTokenlessSentence) {
     LessonOnScreen lesson({Record("", "中文", "0", "0")});
     app::MainForm& m = lesson.m;
-    m.pages.TextPicture.SetWidth(300);     // no room: SenRowWidth and PenRowWidth below zero
+    m.translationPage.TextPicture.SetWidth(300);     // no room: SenRowWidth and PenRowWidth below zero
     m.modePanels.SenModePicture.SetHeight(100);  // no room for the note box
     m.spelling.WriteModePicture.SetHeight(0);
     m.videoBar.VideoModePicture.SetHeight(100);

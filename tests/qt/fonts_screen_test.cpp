@@ -14,12 +14,12 @@
 #include "modes/mode_index.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/mode_panels.h"
-#include "app/controls/pages.h"
 #include "app/controls/word_rows.h"
 #include "dictation/word_dictation_row_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
 #include "reading/sentence_chinese_controls.h"
+#include "reading/full_text_view_controls.h"
 
 namespace qt_test {
 namespace fonts_screen_test {
@@ -102,7 +102,7 @@ TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
         for (int k = first; k < n; ++k) {
             const ui::Label& b = m.fullTextWords.AllWordTextLabel[k];
             bottom = std::max(bottom, b.Top() + b.Height());
-            EXPECT_LE(b.Left() + b.Width(), m.pages.AllWordMainPicture.Width() + 1) << k;
+            EXPECT_LE(b.Left() + b.Width(), m.fullTextView.AllWordMainPicture.Width() + 1) << k;
             if (k > first && b.Top() == m.fullTextWords.AllWordTextLabel[k - 1].Top())
                 EXPECT_GE(b.Left(), m.fullTextWords.AllWordTextLabel[k - 1].Left() + m.fullTextWords.AllWordTextLabel[k - 1].Width() - 1) << k;
         }

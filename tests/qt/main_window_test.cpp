@@ -37,7 +37,6 @@
 #include "qt_test_app.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
@@ -52,6 +51,7 @@
 #include "reading/full_text_word_controls.h"
 #include "dictation/spelling_line_controls.h"
 #include "reading/lesson_step_controls.h"
+#include "reading/full_text_view_controls.h"
 
 namespace qt_test {
 namespace main_window_test {
@@ -133,7 +133,7 @@ TEST_F(MainWindow, StartsOnTheDemoFolderWithTheCoursesAndTheFirstLessonOnItsPage
     const QRect client = w->rect();
     const QRect tree = w->PixelRect(m.course.TreeView1);
     // The page lies on the full-text panel: its place in the window's client area.
-    const QRect page(w->ClientPosition(m.pages.AllWordTextPicture), w->PixelRect(m.pages.AllWordTextPicture).size());
+    const QRect page(w->ClientPosition(m.fullTextView.AllWordTextPicture), w->PixelRect(m.fullTextView.AllWordTextPicture).size());
     EXPECT_TRUE(client.contains(tree));
     EXPECT_TRUE(client.contains(page));
     EXPECT_LT(tree.right(), page.left());

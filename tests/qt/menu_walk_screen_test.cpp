@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "app/controls/mode_panels.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/tabs.h"
 #include "dictation/results_page_controls.h"
 #include "app/controls/popup_buttons.h"
@@ -51,6 +50,7 @@
 #include "audio/engine_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_note_row_controls.h"
+#include "dictation/results_and_reverse_input_controls.h"
 
 namespace qt_test {
 namespace menu_walk_screen_test {
@@ -264,7 +264,7 @@ const PanelClose kPanelCloses[] = {
      [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[M::kStatCloseCommands[1]]; }},
     {[](app::MainForm& m) -> ui::Control& { return m.NotePicture(); },
      [](app::MainForm& m) -> ui::Control& { return m.popupButtons.Command12[M::kNoteCloseCommand]; }},
-    {[](app::MainForm& m) -> ui::Control& { return m.modeSwitch.ResultsPicture; },
+    {[](app::MainForm& m) -> ui::Control& { return m.resultsAndReverseInput.ResultsPicture; },
      [](app::MainForm& m) -> ui::Control& { return m.resultsPage.ResultsSetCommand[2]; }},
 };
 

@@ -11,15 +11,16 @@
 #include <functional>
 #include <string>
 
-#include "app/controls/pages.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "base/document.h"
 #include "content/face.h"
 #include "demo_window.h"
 #include "modes/mode_index.h"
+#include "practice/translation_page_controls.h"
 #include "qt/surface.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "support/study_window.h"
 
 namespace qt_test {
@@ -45,14 +46,14 @@ struct OnPage {
 OnPage Resolve(const Page& p, app::MainForm& m) { return {p.view(m), p.page(m), p.down(m), p.thumb(m)}; }
 
 const Page kPages[] = {
-    {"full text", modes::ModeAll, [](app::MainForm& m) -> ui::PictureBox& { return m.pages.AllWordTextPicture; },
-     [](app::MainForm& m) -> ui::PictureBox& { return m.pages.AllWordMainPicture; },
+    {"full text", modes::ModeAll, [](app::MainForm& m) -> ui::PictureBox& { return m.fullTextView.AllWordTextPicture; },
+     [](app::MainForm& m) -> ui::PictureBox& { return m.fullTextView.AllWordMainPicture; },
      [](app::MainForm& m) -> ui::Button& { return m.fullTextPage.AllWordDownCommand; },
-     [](app::MainForm& m) -> ui::Image& { return m.pages.AllWordMoveImage; }},
-    {"translation rows", modes::ModeText, [](app::MainForm& m) -> ui::PictureBox& { return m.pages.TextPicture; },
-     [](app::MainForm& m) -> ui::PictureBox& { return m.pages.MainPicture; },
+     [](app::MainForm& m) -> ui::Image& { return m.fullTextView.AllWordMoveImage; }},
+    {"translation rows", modes::ModeText, [](app::MainForm& m) -> ui::PictureBox& { return m.translationPage.TextPicture; },
+     [](app::MainForm& m) -> ui::PictureBox& { return m.translationPage.MainPicture; },
      [](app::MainForm& m) -> ui::Button& { return m.windowLayout.DownCommand; },
-     [](app::MainForm& m) -> ui::Image& { return m.pages.MoveImage; }},
+     [](app::MainForm& m) -> ui::Image& { return m.translationPage.MoveImage; }},
 };
 
 class PageWheelOnScreen : public DemoWindow {

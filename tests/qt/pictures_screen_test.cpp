@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/controls/course.h"
-#include "app/controls/pages.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
@@ -22,6 +21,7 @@
 #include "modes/mode_index.h"
 #include "dictionary/word_panel_controls.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 
 namespace qt_test {
 namespace pictures_screen_test {
@@ -41,7 +41,7 @@ TEST_F(PicturesOnScreen, EveryPicturedControlShowsItsPicture) {
     app::MainForm& m = session->Form();
     Enter(modes::ModeAll);
     // A page taller than its view: the bar with its thumb is shown.
-    m.pages.AllWordMainPicture.SetHeight(m.pages.AllWordTextPicture.Height() * 3);
+    m.fullTextView.AllWordMainPicture.SetHeight(m.fullTextView.AllWordTextPicture.Height() * 3);
     m.layout.SetVScroll();
     // The word panel as a look-up opens it, in the middle of the page.
     m.dictionary.CurrentWord = "morning";
@@ -49,7 +49,7 @@ TEST_F(PicturesOnScreen, EveryPicturedControlShowsItsPicture) {
     m.dictionary.WordPictureSet();
     m.wordPanel.WordPicture.Move(m.Width() / 2, m.Height() / 2);
     m.wordPanel.WordPicture.SetVisible(true);
-    std::vector<const ui::Control*> pictured = {&m.pages.AllWordMoveImage, &m.fullTextPage.AllWordUpCommand,
+    std::vector<const ui::Control*> pictured = {&m.fullTextView.AllWordMoveImage, &m.fullTextPage.AllWordUpCommand,
                                                 &m.fullTextPage.AllWordDownCommand, &m.wordPanel.WordMoreImage};
     for (int mode : {modes::ModeAll, modes::ModeText, modes::ModeSen, modes::ModeOrder, modes::ModeClick,
                      modes::ModeVoice, modes::ModeCurrentWord})

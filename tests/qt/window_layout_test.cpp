@@ -22,9 +22,9 @@
 #include "qt/qt_environment.h"
 #include "demo_window.h"
 #include "qt_test_app.h"
-#include "app/controls/pages.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
+#include "reading/full_text_view_controls.h"
 
 namespace qt_test {
 namespace window_layout_test {
@@ -101,8 +101,8 @@ TEST_F(WindowLayout, EveryModesPanelIsInPlaceInBothStates) {
             EXPECT_TRUE(toggle.IsShown());
             EXPECT_NEAR(w->ClientPosition(toggle).x() + w->PixelRect(toggle).width(), exit.left(), 1);
             // The full text's scroll bar when its page overhangs the view.
-            if (mode == modes::ModeAll && m.pages.AllWordMainPicture.Height() > m.pages.AllWordTextPicture.Height()) {
-                EXPECT_TRUE(m.pages.AllWordMoveImage.IsShown());
+            if (mode == modes::ModeAll && m.fullTextView.AllWordMainPicture.Height() > m.fullTextView.AllWordTextPicture.Height()) {
+                EXPECT_TRUE(m.fullTextView.AllWordMoveImage.IsShown());
             }
             w->grab().toImage().save(QString::fromStdString(
                 (ArtifactFolder() / ("qt-layout-" + std::to_string(mode) + "-" + state + ".png")).string()));

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "modes/mode_index.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
@@ -42,16 +42,16 @@ TEST(FullTextChinese, TheCheckHidesAndShowsTheLinesWithTheDoubleClickTip) {
     StudyWindow w{3};
     app::MainForm& m = w.m;
     m.reading.AllChineseCheck = "1";
-    m.modeSwitch.AllChineseCheckLabel.Click();
+    m.fullTextChineseCheck.AllChineseCheckLabel.Click();
     EXPECT_EQ(m.reading.AllChineseCheck, "0");
     EXPECT_TRUE(m.fullTextPage.AllDblClickTip.Visible());
     EXPECT_FALSE(m.lessonTexts.AllChineseLabel[1].Visible());
-    EXPECT_NE(m.modeSwitch.AllChineseCheckImage.Picture().find("check_0.jpg"), std::string::npos);
-    m.modeSwitch.AllChineseCheckLabel.Click();
+    EXPECT_NE(m.fullTextChineseCheck.AllChineseCheckImage.Picture().find("check_0.jpg"), std::string::npos);
+    m.fullTextChineseCheck.AllChineseCheckLabel.Click();
     EXPECT_EQ(m.reading.AllChineseCheck, "1");
     EXPECT_FALSE(m.fullTextPage.AllDblClickTip.Visible());
     EXPECT_TRUE(m.lessonTexts.AllChineseLabel[1].Visible());
-    EXPECT_NE(m.modeSwitch.AllChineseCheckImage.Picture().find("check_1.jpg"), std::string::npos);
+    EXPECT_NE(m.fullTextChineseCheck.AllChineseCheckImage.Picture().find("check_1.jpg"), std::string::npos);
 }
 
 // The check is its picture and its caption: a click on either switches the lines.
@@ -61,8 +61,8 @@ TEST(FullTextChinese, TheCheckPictureSwitchesTheLinesAsItsCaptionDoes) {
     m.ModeIndex = modes::ModeAll;
     m.modes.ModeSelect();
     m.reading.AllChineseCheck = "1";
-    for (ui::Control* part : {static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckImage),
-                              static_cast<ui::Control*>(&m.modeSwitch.AllChineseCheckLabel)}) {
+    for (ui::Control* part : {static_cast<ui::Control*>(&m.fullTextChineseCheck.AllChineseCheckImage),
+                              static_cast<ui::Control*>(&m.fullTextChineseCheck.AllChineseCheckLabel)}) {
         SCOPED_TRACE(part->Name());
         ASSERT_TRUE(part->IsShown());
         w.d.Click(*part);
@@ -113,7 +113,7 @@ TEST_F(ChinesePopUp, AWideChineseWrapsAndAPopUpPastTheRightEdgeIsPulledBack) {
     const ui::Label& text = m.fullTextPage.AllChineseTipLabel;
     EXPECT_DOUBLE_EQ(text.Width(), 3000);
     EXPECT_GT(text.Height(), 0);
-    const double viewport = m.pages.AllWordTextPicture.Width();
+    const double viewport = m.fullTextView.AllWordTextPicture.Width();
     if (m.fullTextWords.AllWordTextLabel[1].Left() + text.Width() + 60 > viewport) {
         EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Left(), viewport - m.fullTextPage.AllChineseTip.Width() - 485);
     }

@@ -5,8 +5,6 @@
 
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
-#include "app/controls/pages.h"
 #include "app/controls/spoken_text.h"
 #include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
@@ -17,8 +15,10 @@
 #include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
@@ -107,12 +107,12 @@ TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
         EXPECT_EQ(m.AllRightClickTip().Visible(), c.rightTipFirst);
         EXPECT_DOUBLE_EQ(m.AllRightClickTip().Left(), word.Left() + word.Width() + 60);
         EXPECT_DOUBLE_EQ(m.AllRightClickTip().Top(), word.Top() + word.Height() + 30);
-        EXPECT_FALSE(m.modeSwitch.ChangeEngineTip.Visible());
+        EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
         m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
         EXPECT_FALSE(m.AllRightClickTip().Visible());
-        EXPECT_EQ(m.modeSwitch.ChangeEngineTip.Visible(), c.engineTipSecond);
+        EXPECT_EQ(m.changeEngineTip.ChangeEngineTip.Visible(), c.engineTipSecond);
         m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
-        EXPECT_FALSE(m.modeSwitch.ChangeEngineTip.Visible());
+        EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
     }
 }
 
@@ -126,11 +126,11 @@ TEST(FullTextClicks, TheBeginnerTipsBesideAWordAtThePagesEndStayOnThePage) {
         StudyWindow w{2};
         app::MainForm& m = w.m;
         m.reading.RunCount = 1;
-        const ui::PictureBox& page = m.pages.AllWordMainPicture;
+        const ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
         ui::Label& word = m.fullTextWords.AllWordTextLabel[1];
         if (c.right) word.SetLeft(page.ScaleWidth() - word.Width());
         if (c.bottom) word.SetTop(page.ScaleHeight() - word.Height());
-        for (ui::PictureBox* tip : {&m.AllRightClickTip(), &m.modeSwitch.ChangeEngineTip}) {
+        for (ui::PictureBox* tip : {&m.AllRightClickTip(), &m.changeEngineTip.ChangeEngineTip}) {
             m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
             ASSERT_TRUE(tip->IsShown()) << tip->Path();
             EXPECT_EQ(tip->Container(), &page);
@@ -154,12 +154,12 @@ TEST(FullTextClicks, TheBeginnerTipsUnderTheOnlyLineLengthenThePageWithinItsView
         // The word list closed: the page ends 90 twips under its one line.
         m.dictionary.CloseWord = 1;
         m.dictionary.SetWordTop();
-        ui::PictureBox& page = m.pages.AllWordMainPicture;
-        ui::PictureBox& view = m.pages.AllWordTextPicture;
+        ui::PictureBox& page = m.fullTextView.AllWordMainPicture;
+        ui::PictureBox& view = m.fullTextView.AllWordTextPicture;
         const double textHeight = page.Height();
         if (shortView) view.SetHeight(textHeight + view.Height() - view.ScaleHeight());
         else ASSERT_LT(textHeight, view.ScaleHeight());
-        for (ui::PictureBox* tip : {&m.AllRightClickTip(), &m.modeSwitch.ChangeEngineTip}) {
+        for (ui::PictureBox* tip : {&m.AllRightClickTip(), &m.changeEngineTip.ChangeEngineTip}) {
             m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
             ASSERT_TRUE(tip->IsShown()) << tip->Path();
             ASSERT_GT(tip->Height(), 0) << tip->Path();
@@ -191,15 +191,15 @@ TEST(FullTextClicks, TheEngineTipIsAsTallAsItsLineWithItsLinkBetweenTheWords) {
     m.reading.RunCount = 1;
     m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
     m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
-    ASSERT_TRUE(m.modeSwitch.ChangeEngineTip.IsShown());
+    ASSERT_TRUE(m.changeEngineTip.ChangeEngineTip.IsShown());
     const ui::Label& text = m.Label1[app::MainControls::kChangeEngineText];
     const ui::Label& link = m.Label1[app::MainControls::kChangeEngineLink];
-    EXPECT_DOUBLE_EQ(m.modeSwitch.ChangeEngineTip.Height(), text.Height() + 2 * 90);
-    EXPECT_DOUBLE_EQ(m.modeSwitch.ChangeEngineTip.Width(), text.Width() + 2 * 120);
+    EXPECT_DOUBLE_EQ(m.changeEngineTip.ChangeEngineTip.Height(), text.Height() + 2 * 90);
+    EXPECT_DOUBLE_EQ(m.changeEngineTip.ChangeEngineTip.Width(), text.Width() + 2 * 120);
     const ui::TextMetrics& metrics = m.Env().Metrics();
     EXPECT_GE(link.Left(), text.Left() + metrics.TextWidth(text.Font(), "如果不能朗读请点击"));
     EXPECT_LE(link.Left() + link.Width(), text.Left() + text.Width() - metrics.TextWidth(text.Font(), "更换发音引擎"));
-    EXPECT_EQ(link.Container(), &m.modeSwitch.ChangeEngineTip);
+    EXPECT_EQ(link.Container(), &m.changeEngineTip.ChangeEngineTip);
 }
 
 // Sentence 1: “Sit down,” (labels 1 to 6, end label 7); sentence 2: a lone "!" (8, end 9).
@@ -309,8 +309,8 @@ TEST(FullTextClicks, AMouseMoveOverThePageClearsTheHeldKeysOnlyInTheNotebook) {
         StudyWindow w{2};
         app::MainForm& m = w.m;
         if (notebook) m.CurrentBook = "我的笔记本";
-        for (ui::Control* page : {static_cast<ui::Control*>(&m.pages.AllWordMainPicture),
-                                  static_cast<ui::Control*>(&m.pages.AllWordTextPicture)}) {
+        for (ui::Control* page : {static_cast<ui::Control*>(&m.fullTextView.AllWordMainPicture),
+                                  static_cast<ui::Control*>(&m.fullTextView.AllWordTextPicture)}) {
             m.modes.ShiftDown = m.modes.CtrlDown = m.modes.AllSetWord = m.modes.SenSetWord = true;
             page->MouseMove(0, 0, 0, 0);
             EXPECT_EQ(m.modes.ShiftDown, !notebook);
@@ -355,14 +355,14 @@ TEST(SpeakerIcons, TheEngineTipAndTheSpeedMenuOnlyOnTheDefaultEngine) {
         app::MainForm& m = w.m;
         m.reading.RunCount = 1;
         if (backup) m.engine.Option3.SetValue(true);
-        m.modeSwitch.ChangeEngineTip.SetVisible(false);
+        m.changeEngineTip.ChangeEngineTip.SetVisible(false);
         const size_t popups = w.fx.env.services.popups.size();
         for (int click = 1; click <= 4; ++click) {
             m.lessonTexts.AllVoiceImage.MouseUp(1, 2, 0, 0, 0);
-            EXPECT_EQ(m.modeSwitch.ChangeEngineTip.Visible(), !backup && click <= 3) << click;
+            EXPECT_EQ(m.changeEngineTip.ChangeEngineTip.Visible(), !backup && click <= 3) << click;
         }
         if (!backup) {
-            EXPECT_DOUBLE_EQ(m.modeSwitch.ChangeEngineTip.Top(), m.lessonTexts.AllVoiceImage[1].Top() + 330);
+            EXPECT_DOUBLE_EQ(m.changeEngineTip.ChangeEngineTip.Top(), m.lessonTexts.AllVoiceImage[1].Top() + 330);
             ASSERT_EQ(w.fx.env.services.popups.size(), popups + 4);
             EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.audio.RightMenu.Path());
         } else {

@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "app/controls/lesson_texts.h"
-#include "app/controls/pages.h"
 #include "content/face.h"
 #include "content/menu_entries.h"
 #include "dictionary/word_list_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "menus/form2.h"
+#include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_page_controls.h"
+#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/reading.h"
 #include "support/study_window.h"
@@ -45,7 +46,7 @@ protected:
         std::string text = "*";
         for (const std::string& r : records) text += r + "*";
         w.fx.WriteDocument("\\Book\\英语口语8000句\\1.dat", text);
-        m.pages.AllWordTextPicture.SetWidth(viewportWidth);
+        m.fullTextView.AllWordTextPicture.SetWidth(viewportWidth);
         w.fx.OpenNode(2);
         ASSERT_EQ(m.AllSenCount, static_cast<int>(records.size()));
     }
@@ -111,7 +112,7 @@ TEST_F(FullTextLayout, OnlyAWordStartsALineAndAWordWiderThanThePageStillDoes) {
     tokens.push_back("Extraordinarilylongwordthatfillsmorethanthewholelineofthepage");
     tokens.push_back(".");
     Open({Record(tokens, "长句。")}, 3000);
-    const double limit = m.pages.AllWordMainPicture.Width() - 300;
+    const double limit = m.fullTextView.AllWordMainPicture.Width() - 300;
     int lines = 1;
     for (int n = 2; n < m.AllWordCount; ++n) {
         const ui::Label& word = Word(n);
@@ -209,7 +210,7 @@ TEST_F(FullTextLayout, EnglishOnlyLeavesALinePlus165BetweenSentencesAndNoChinese
     }
     EXPECT_TRUE(m.form2.fullText.ShowIndex.Enabled());
     // The page ends one line under the last label, with the word list under it.
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Height(),
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Height(),
                      Word(m.AllWordCount).Top() + Word(1).Height() + 90 + m.wordList.WordListPicture.Height());
 }
 
@@ -265,8 +266,8 @@ TEST_F(FullTextLayout, TheSamePageTwice) {
             v.insert(v.end(), {m.lessonTexts.AllChineseLabel[i].Top(), m.lessonTexts.AllChineseLabel[i].Height(), m.lessonTexts.NoteImage[i].Left(),
                                m.lessonTexts.EnglishTextLabel[i].Top(), m.lessonTexts.ChineseTextLabel[i].Top(), m.lessonTexts.HornImage[i].Top()});
         }
-        v.push_back(m.pages.AllWordMainPicture.Height());
-        v.push_back(m.pages.MainPicture.Height());
+        v.push_back(m.fullTextView.AllWordMainPicture.Height());
+        v.push_back(m.translationPage.MainPicture.Height());
         return v;
     };
     for (const char* chinese : {"1", "0"}) {
@@ -300,7 +301,7 @@ TEST_F(FullTextLayout, ARowIsAsWideAndAsManyLinesHighAsItsSentenceOnThePage) {
     EXPECT_DOUBLE_EQ(row.Top(), m.lessonTexts.ChineseTextLabel[1].Top() + m.lessonTexts.ChineseTextLabel[1].Height() + 60);
     EXPECT_DOUBLE_EQ(m.lessonTexts.Text2[2].Width(), widest + 30);
     EXPECT_DOUBLE_EQ(m.lessonTexts.ChineseTextLabel[2].Top(), row.Top() + row.Height() + 60);
-    EXPECT_DOUBLE_EQ(m.pages.MainPicture.Height(), m.lessonTexts.ChineseTextLabel[2].Top() + m.lessonTexts.ChineseTextLabel[2].Height() + 180);
+    EXPECT_DOUBLE_EQ(m.translationPage.MainPicture.Height(), m.lessonTexts.ChineseTextLabel[2].Top() + m.lessonTexts.ChineseTextLabel[2].Height() + 180);
 }
 
 TEST_F(FullTextLayout, TheRowsStartAtTheTemplatesLeftWithTheirSpeakersBesideThem) {
@@ -333,13 +334,13 @@ using testing_support::StudyWindow;
 class FullTextScroll : public ::testing::Test {
 protected:
     void SetUp() override {
-        m.pages.AllWordTextPicture.SetHeight(2000);
-        m.pages.AllWordMainPicture.SetHeight(3500);
-        m.pages.AllWordMainPicture.SetTop(0);
+        m.fullTextView.AllWordTextPicture.SetHeight(2000);
+        m.fullTextView.AllWordMainPicture.SetHeight(3500);
+        m.fullTextView.AllWordMainPicture.SetTop(0);
         m.fullTextPage.AllWordUpCommand.SetTop(0);
         m.fullTextPage.AllWordDownCommand.SetTop(1455);
-        m.pages.AllWordMoveImage.SetHeight(200);
-        m.pages.AllWordMoveImage.SetVisible(true);
+        m.fullTextView.AllWordMoveImage.SetHeight(200);
+        m.fullTextView.AllWordMoveImage.SetVisible(true);
     }
     StudyWindow w{1};
     app::MainForm& m = w.m;
@@ -349,35 +350,35 @@ protected:
 TEST_F(FullTextScroll, ButtonsAndArrowKeysStepThePageAndTheThumbFollows) {
     const double track = 1455 - 200 - 255;
     for (int k = 1; k <= 4; ++k) r.AllWordDownCommand_Click();
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1500);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255 + track);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Top(), -1500);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Top(), 255 + track);
     int up = 38;
     m.fullTextKeySink.Combo2.RaiseKeyDown(up, 0);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1000);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255 + 66 * track / 100);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Top(), -1000);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Top(), 255 + 66 * track / 100);
     int other = 65;
     m.fullTextKeySink.Combo2.RaiseKeyDown(other, 0);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1000) << "other keys do not move the page";
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Top(), -1000) << "other keys do not move the page";
     // With the bar hidden the arrows change nothing.
-    m.pages.AllWordMoveImage.SetVisible(false);
+    m.fullTextView.AllWordMoveImage.SetVisible(false);
     m.fullTextKeySink.Combo2.RaiseKeyDown(up, 0);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1000);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Top(), -1000);
     r.AllWordUpCommand_Click();
     r.AllWordUpCommand_Click();
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), 0);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Top(), 0);
 }
 
 TEST_F(FullTextScroll, DraggingTheThumbPinsItAndMovesThePage) {
-    m.pages.AllWordMoveImage.SetTop(400);
+    m.fullTextView.AllWordMoveImage.SetTop(400);
     r.AllWordMoveImage_MouseDown(0, 50);
     r.AllWordMoveImage_MouseMove(1, 5000);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 1255);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), -1500);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Top(), 1255);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Top(), -1500);
     r.AllWordMoveImage_MouseMove(2, -5000);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 1255) << "only the left button drags";
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Top(), 1255) << "only the left button drags";
     r.AllWordMoveImage_MouseMove(1, -5000);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMoveImage.Top(), 255);
-    EXPECT_DOUBLE_EQ(m.pages.AllWordMainPicture.Top(), 0);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMoveImage.Top(), 255);
+    EXPECT_DOUBLE_EQ(m.fullTextView.AllWordMainPicture.Top(), 0);
 }
 
 TEST_F(FullTextScroll, TheRightButtonOffersToMarkOrUnmarkTheCurrentSentence) {

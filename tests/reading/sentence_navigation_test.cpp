@@ -7,11 +7,11 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/spoken_text.h"
 #include "audio/face.h"
 #include "content/menu_entries.h"
 #include "dictation/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -154,10 +154,10 @@ TEST_F(Navigation, AWordDictationTestClosesItsResultsPageFirst) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " test " << c.test);
         m.ModeIndex = c.mode;
         m.WriteTestMode = c.test;
-        m.modeSwitch.ResultsPicture.SetVisible(true);
+        m.resultsAndReverseInput.ResultsPicture.SetVisible(true);
         StandAt(5);
         r.SenBegainCommand_Click();
-        EXPECT_EQ(m.modeSwitch.ResultsPicture.Visible(), !c.closed);
+        EXPECT_EQ(m.resultsAndReverseInput.ResultsPicture.Visible(), !c.closed);
         EXPECT_EQ(m.CurrentSentence, 1);
     }
 }

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "app/controls/course.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/spoken_text.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
@@ -29,6 +28,7 @@
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
+#include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_page_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_row_controls.h"
@@ -170,7 +170,7 @@ public:
                         {"the Chinese lines hidden",
                          [this] {
                              // The check switches: a walk that finds them hidden leaves them so.
-                             if (base::Val(m.reading.AllChineseCheck) != 0) a.Click(m.modeSwitch.AllChineseCheckLabel, ui::button::Left);
+                             if (base::Val(m.reading.AllChineseCheck) != 0) a.Click(m.fullTextChineseCheck.AllChineseCheckLabel, ui::button::Left);
                              a.Wait(300);
                          }},
                         {"a word double-clicked",

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/course.h"
-#include "app/controls/mode_switch.h"
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
+#include "dictation/results_and_reverse_input_controls.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "support/study_window.h"
@@ -162,9 +162,9 @@ TEST_F(VideoPlacement, ClosingTheResultsPageShowsTheVideoAgainOnlyInTheNormalWin
         SCOPED_TRACE(windowsMode);
         m.WindowsMode = windowsMode;
         player().Hide();
-        m.modeSwitch.ResultsPicture.SetVisible(true);
+        m.resultsAndReverseInput.ResultsPicture.SetVisible(true);
         m.video.CloseResultsPage();
-        EXPECT_FALSE(m.modeSwitch.ResultsPicture.Visible());
+        EXPECT_FALSE(m.resultsAndReverseInput.ResultsPicture.Visible());
         EXPECT_EQ(player().Visible(), std::string(windowsMode) == "0");
     }
     m.ModeIndex = modes::ModeMini;

@@ -1,0 +1,33 @@
+#pragma once
+// Two of dictation's controls that the window makes side by side live with dictation
+// (dictation/): the results page's own picture (dictation/results_panel.cpp; the rest of
+// the page is dictation/results_page_controls.h) and reverse dictation's input box
+// (dictation/reverse_dictation.cpp), which the keys, the hints, the layout and the fonts
+// reach too. The main window's roster (app/main_controls.cpp) makes the group in its place
+// in the window's order. Names and indices are the program's own.
+
+#include "layout/designed.h"
+#include "ui/containers.h"
+#include "ui/control_group.h"
+#include "ui/form.h"
+#include "ui/text_box.h"
+
+namespace app {
+
+class ResultsAndReverseInputControls : public ui::ControlGroup {
+public:
+    using ControlGroup::ControlGroup;
+
+    ui::PictureBox& ResultsPicture = window_.Add<ui::PictureBox>("ResultsPicture");
+    ui::TextBox& BackText = window_.Add<ui::TextBox>("BackText");
+
+    // The input box's place in the window's design, inside its frame (layout/designed_layout.cpp
+    // applies it after the frame, Picture7(3), and before the panel's done banner).
+    // clang-format off
+    static constexpr layout::Designed kDesigned[] = {
+        {"BackText", -1, "Picture7", 3, 120, 120, 8000, 360, layout::Show},
+    };
+    // clang-format on
+};
+
+}  // namespace app
