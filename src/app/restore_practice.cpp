@@ -21,8 +21,8 @@
 #include "modes/face.h"
 #include "modes/mode_table.h"
 #include "practice/menu_entries.h"
-#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/page_colour.h"
 #include "ui/guarded.h"
 #include "video/menu_entries.h"
 
@@ -52,7 +52,7 @@ void SetFontSize(ui::Control& c, double size) {
 // Step 23: field 87 into the page colour, then everything that shares it.
 void StartUp::RestorePageColour() {
     Restore(87);
-    const long page = m.fullTextView.AllWordTextPicture.BackColor();
+    const long page = reading::PageColour(m);
     for (ui::Control* tip : {static_cast<ui::Control*>(&m.WriteWordTickPicture()),
                              static_cast<ui::Control*>(&m.WriteSenDonePicture()),
                              static_cast<ui::Control*>(&m.BackSenDonePicture())})

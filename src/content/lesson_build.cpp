@@ -17,8 +17,8 @@
 #include "practice/ordering_choice_controls.h"
 #include "practice/ordering_slot_controls.h"
 #include "practice/recall_row_controls.h"
-#include "reading/full_text_view_controls.h"
 #include "reading/full_text_word_controls.h"
+#include "reading/page_colour.h"
 #include "video/face.h"
 
 namespace content {
@@ -92,7 +92,7 @@ void Inside::BuildLesson() {
     // Sentence after sentence: its row, then one word label per token and one for its end;
     // word labels are numbered on across sentences.
     const bool filterOn = KeySenFilterOn();
-    const long pageColor = m.fullTextView.AllWordTextPicture.BackColor();
+    const long pageColor = reading::PageColour(m);
     const std::vector<std::string_view> records = SplitRecords(m.LessonText);
     m.AllSenCount = 0;
     m.AllWordCount = 0;

@@ -29,7 +29,7 @@
 #include "menus/form2.h"
 #include "modes/face.h"
 #include "presenter/face.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
 
@@ -69,7 +69,7 @@ void Inside::PlaceMarkerUnder(int index, double gap) {
 
 void Inside::CoverByTokenRule() {
     const long cover = m.EnglishCoverColorLabel().BackColor();
-    const long page = m.fullTextView.AllWordTextPicture.BackColor();
+    const long page = reading::PageColour(m);
     for (int i = 1; i <= m.presenter.SenWordCount && m.reverseDictationRow.BackLabel.Exists(i); ++i) {
         const bool word = m.wordRows.SenWordLabel.Exists(i) && CoveredToken(m.wordRows.SenWordLabel[i].Caption());
         ui::Label& label = m.reverseDictationRow.BackLabel[i];
@@ -171,7 +171,7 @@ void Inside::BackText_KeyPress(int& keyAscii) {
 void Inside::RevealBackWord() {
     if (HasBackTarget()) {
         ui::Label& word = m.reverseDictationRow.BackLabel[BackWordIndex];
-        word.SetBackColor(m.fullTextView.AllWordTextPicture.BackColor());
+        word.SetBackColor(reading::PageColour(m));
         word.SetForeColor(ui::color::Black);
         word.SetMousePointer(kArrowPointer);
     }

@@ -15,7 +15,7 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "ui/guarded.h"
 
 namespace dictation {
@@ -63,7 +63,7 @@ void Inside::WritWordBack() {
     do --current;
     while (current > first && !IsBlankToken(current));
 
-    ui::Guarded([&] { m.wordDictationRow.WriteWordLabel[current].SetForeColor(m.fullTextView.AllWordTextPicture.BackColor()); });
+    ui::Guarded([&] { m.wordDictationRow.WriteWordLabel[current].SetForeColor(reading::PageColour(m)); });
     ui::Guarded([&] { m.wordDictationRow.WriteWordLine[current].SetVisible(true); });
     PlaceBoxOn(current);
     ui::TextBox& box = m.wordDictation.WriteWordText;
@@ -87,7 +87,7 @@ void Inside::ResetScore() {
 }
 
 void Inside::WriteToRest() {
-    const long page = m.fullTextView.AllWordTextPicture.BackColor();
+    const long page = reading::PageColour(m);
     for (int i = 1; i <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLabel.Exists(i); ++i) {
         const bool blank = m.wordDictationRow.WriteWordLabel[i].MousePointer() == kWordPointer;
         m.wordDictationRow.WriteWordLabel[i].SetForeColor(blank ? page : ui::color::Black);
@@ -114,7 +114,7 @@ void Inside::ReturnWrite() {
     m.WriteWholeWordText().SetVisible(false);
     m.wordDictation.WriteWordText.SetVisible(true);
     FocusTypingBox();
-    const long page = m.fullTextView.AllWordTextPicture.BackColor();
+    const long page = reading::PageColour(m);
     for (int i = 1; i <= m.presenter.SenWordCount && m.wordDictationRow.WriteWordLine.Exists(i); ++i) {
         if (!m.wordDictationRow.WriteWordLine[i].Visible() || !m.wordDictationRow.WriteWordLabel.Exists(i)) continue;
         m.wordDictationRow.WriteWordLabel[i].SetForeColor(page);

@@ -37,7 +37,7 @@
 #include "dictation/word_dictation_row_controls.h"
 #include "dictionary/word_panel_controls.h"
 #include "practice/recall_row_controls.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 
 namespace fillin {
 namespace {
@@ -333,7 +333,7 @@ void Inside::UncoverRecallWord() {
     const int k = CueWordIndex;
     ui::Guarded([&] {
         m.recallRow.ClickWordLabel[k].SetForeColor(ui::color::Black);
-        m.recallRow.ClickWordLabel[k].SetBackColor(m.fullTextView.AllWordTextPicture.BackColor());
+        m.recallRow.ClickWordLabel[k].SetBackColor(reading::PageColour(m));
     });
     ui::Guarded([&] { m.recallRow.ClickWordLine[k].SetVisible(false); });
 }
@@ -490,7 +490,7 @@ void Inside::AutoCue() {
 
 void Inside::WriteCueMode() {
     SetShowEnglish();
-    const long page = m.fullTextView.AllWordTextPicture.BackColor();
+    const long page = reading::PageColour(m);
     for (int i = 1; i <= m.presenter.SenWordCount; ++i) {
         ui::Guarded([&] {
             if (!m.wordDictationRow.WriteWordLine[i].Visible()) return;

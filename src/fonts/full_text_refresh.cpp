@@ -17,7 +17,7 @@
 #include "practice/translation_page_controls.h"
 #include "reading/face.h"
 #include "reading/full_text_chinese_check_controls.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "ui/guarded.h"
 
 namespace fonts {
@@ -89,7 +89,7 @@ void Fonts::ReflowTranslationRow(int i) {
     step([&] { E.SetWordWrap(true); });
     step([&] {
         ui::TextBox& box = m.lessonTexts.Text2[i];
-        step([&] { box.SetBackColor(m.fullTextView.AllWordTextPicture.BackColor()); });
+        step([&] { box.SetBackColor(reading::PageColour(m)); });
         step([&] { box.SetTop(E.Top()); });
         step([&] { box.SetHeight(E.Height()); });
         step([&] { box.SetWidth(E.Width()); });

@@ -8,7 +8,7 @@
 #include "fillin/fill_in_entry_controls.h"
 #include "fillin/word_study_copy_controls.h"
 #include "menus/form2.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
 #include "ui/guarded.h"
@@ -17,7 +17,7 @@ namespace menus {
 
 void Form2::SpreadPageColour() {
     ui::Guarded([&] {
-        const long page = m.fullTextView.AllWordTextPicture.BackColor();
+        const long page = reading::PageColour(m);
         for (int k : app::MainControls::kModePanelShapes) m.tabs.ModeShape[k].SetFillColor(page);
         for (ui::Control* c : std::initializer_list<ui::Control*>{
                  &m.sentenceNoteRow.NoneNotePicture, &m.sentenceNote.SenNoteText, &m.wordStudyCopy.RecordCopyPicture, &m.RecordCopyText(), &m.wordDictation.WriteWordText,

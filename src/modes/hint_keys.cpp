@@ -29,7 +29,7 @@
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "ui/guarded.h"
 
 namespace modes {
@@ -305,7 +305,7 @@ void Inside::F5FirstPress() {
 }
 
 void Inside::F5SecondPress() {
-    const long page = m.fullTextView.AllWordTextPicture.BackColor();
+    const long page = reading::PageColour(m);
     switch (m.ModeIndex) {
         case ModeWriteWord:
             if (!Practice()) return;

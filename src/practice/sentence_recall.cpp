@@ -20,7 +20,7 @@
 #include "practice/recall_row_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "reading/sentence_start_controls.h"
 #include "reading/sentence_step_controls.h"
 #include "ui/guarded.h"
@@ -51,7 +51,7 @@ void Practice::SetRecallWordShown(int token, bool shown) {
     ui::Label& l = m.recallRow.ClickWordLabel[token];
     const long cover = m.EnglishCoverColorLabel().BackColor();
     l.SetForeColor(shown ? ui::color::Black : cover);
-    l.SetBackColor(shown ? m.fullTextView.AllWordTextPicture.BackColor() : cover);
+    l.SetBackColor(shown ? reading::PageColour(m) : cover);
     m.recallRow.ClickWordLine[token].SetVisible(!shown);
 }
 

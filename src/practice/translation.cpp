@@ -18,7 +18,7 @@
 #include "practice/translation_page_controls.h"
 #include "presenter/face.h"
 #include "reading/face.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "ui/guarded.h"
 
 namespace practice {
@@ -41,7 +41,7 @@ void Practice::SetEnglishCovered(int row, bool covered) {
     ui::TextBox& box = m.lessonTexts.Text2[row];
     const long cover = m.EnglishCoverColorLabel().BackColor();
     box.SetForeColor(covered ? cover : m.lessonTexts.Text2[0].ForeColor());
-    box.SetBackColor(covered ? cover : m.fullTextView.AllWordTextPicture.BackColor());
+    box.SetBackColor(covered ? cover : reading::PageColour(m));
 }
 
 bool Practice::ChineseCovered(int row) const {

@@ -13,7 +13,7 @@
 #include "practice/menu_entries.h"
 #include "practice/practice.h"
 #include "reading/face.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "ui/guarded.h"
 
 namespace practice {
@@ -35,7 +35,7 @@ void ReadRowWord(app::MainForm& m, int row) {
 void Practice::ListMode() {
     const int mode = m.menus.WordStudyIndex;
     const long normal = m.wordListRows.WordEnglishLabel[0].ForeColor();
-    const long page = m.fullTextView.AllWordTextPicture.BackColor();
+    const long page = reading::PageColour(m);
     const bool hideWords = mode == kHideWords || mode == kHideAll;
     const bool hideMeanings = mode == kHideMeanings || mode == kHideAll;
     for (int r = 1; r <= m.wordListRows.WordEnglishLabel.UBound(); ++r) {
@@ -63,7 +63,7 @@ void Practice::EnglishClickLabel_Click(int row) {
     } else {
         ui::Guarded([&] {
             const bool shown = m.wordListRows.WordEnglishLabel[row].ForeColor() == m.wordListRows.WordEnglishLabel[0].ForeColor();
-            const long page = m.fullTextView.AllWordTextPicture.BackColor();
+            const long page = reading::PageColour(m);
             m.wordListRows.WordEnglishLabel[row].SetForeColor(shown ? page : m.wordListRows.WordEnglishLabel[0].ForeColor());
             m.wordListRows.WordPronLabel[row].SetForeColor(shown ? page : m.wordListRows.WordPronLabel[0].ForeColor());
         });
@@ -79,7 +79,7 @@ void Practice::ChineseClickLabel_Click(int row) {
         ui::Guarded([&] {
             ui::Label& meaning = m.wordListRows.WordChineseLabel[row];
             const long normal = m.wordListRows.WordChineseLabel[0].ForeColor();
-            meaning.SetForeColor(meaning.ForeColor() == normal ? m.fullTextView.AllWordTextPicture.BackColor() : normal);
+            meaning.SetForeColor(meaning.ForeColor() == normal ? reading::PageColour(m) : normal);
         });
     }
     m.SenTipPicture().SetVisible(false);

@@ -24,7 +24,7 @@
 #include "presenter/face.h"
 #include "presenter/sentence_rules.h"
 #include "reading/face.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_start_controls.h"
 #include "reading/sentence_step_controls.h"
@@ -126,7 +126,7 @@ void Practice::RestOrder() {
     OrderNextSlot();
     OrderWrongCount = 0;
     m.orderingTip.OrderRightTip.SetVisible(false);
-    PaintChoices(m.fullTextView.AllWordTextPicture.BackColor());
+    PaintChoices(reading::PageColour(m));
     OrderHoverIndex = 0;
     if (n >= 1 && m.orderingChoices.ShowClickLabel.Exists(n)) {
         const ui::Label& last = m.orderingChoices.ShowClickLabel[n];
@@ -163,7 +163,7 @@ void Practice::ChooseChoice(int choice) {
     if (right) {
         l.SetVisible(false);
         ui::Label& slot = m.orderingSlots.OrderLabel[OrderNextWord];
-        slot.SetBackColor(m.fullTextView.AllWordTextPicture.BackColor());
+        slot.SetBackColor(reading::PageColour(m));
         slot.SetVisible(true);
         m.orderingSlots.OrderLine[OrderNextWord].SetVisible(false);
         m.presenter.ChosenWordIndex = OrderNextWord;
@@ -182,7 +182,7 @@ void Practice::ChooseChoice(int choice) {
 
 void Practice::ShowClickLabel_MouseMove(int choice) {
     if (choice != OrderHoverIndex) {
-        PaintChoices(m.fullTextView.AllWordTextPicture.BackColor());
+        PaintChoices(reading::PageColour(m));
         OrderHoverIndex = choice;
     }
     m.orderingChoices.ShowClickLabel[choice].SetBackColor(m.EnglishCoverColorLabel().BackColor());
@@ -206,7 +206,7 @@ void Practice::OrderModePicture_MouseDown(int button) {
 
 void Practice::OrderModePicture_MouseMove() {
     HideBackToFirstTip();
-    ui::Guarded([&] { m.orderingChoices.ShowClickLabel[OrderHoverIndex].SetBackColor(m.fullTextView.AllWordTextPicture.BackColor()); });
+    ui::Guarded([&] { m.orderingChoices.ShowClickLabel[OrderHoverIndex].SetBackColor(reading::PageColour(m)); });
 }
 
 void Practice::OrderGoOn() {

@@ -15,8 +15,8 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "reading/face.h"
-#include "reading/full_text_view_controls.h"
 #include "reading/mini_player_menu.h"
+#include "reading/page_colour.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
 #include "video/video_form.h"
@@ -48,7 +48,7 @@ void Inside::ResetOrderingAndReverse() {
     // goes on from it as from any finished sentence; ordering's banner is hidden again.
     Guarded([&] { m.dictation.FindNextBack(); });
     m.orderingTip.OrderRightTip.SetVisible(false);
-    const long page = m.fullTextView.AllWordTextPicture.BackColor();
+    const long page = reading::PageColour(m);
     for (int i = 1; i <= BlankCount; ++i)
         if (ui::Label* choice = At(m.orderingChoices.ShowClickLabel, i)) choice->SetBackColor(page);
     order.OrderHoverIndex = 0;

@@ -15,7 +15,7 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
-#include "reading/full_text_view_controls.h"
+#include "reading/page_colour.h"
 #include "video/subtitle_window.h"
 
 namespace presenter {
@@ -124,7 +124,7 @@ void Inside::BuildToken(int i, std::string_view token) {
 void Inside::SetExerciseStates(int i) {
     const bool blank = IsBlankCaption(m.wordRows.SenWordLabel[i].Caption());
     const int pointer = blank ? kCustomPointer : kArrowPointer;
-    const long page = m.fullTextView.AllWordTextPicture.BackColor();
+    const long page = reading::PageColour(m);
     const long cover = m.EnglishCoverColorLabel().BackColor();
     // Every copy of the sentence's tokens lies on the page colour.
     for (auto* words : {&m.wordRows.SenWordLabel, &m.wordStudyRow.RecordWordLabel, &m.fillInRow.CurrentWordSenLabel}) {

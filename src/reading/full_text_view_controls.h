@@ -1,10 +1,11 @@
 #pragma once
 // The full text's scrolled page lives with the reading modes (reading/), which run the
 // panel and its scrolling; the layout, the audio, the lesson loading, the notes and the
-// word list reach it too, and the other panels read the page colour from its view. Its
-// scroll bar's buttons and tips are reading/full_text_page_controls.h. The main window's
-// roster (app/main_controls.cpp) makes the group in its place in the window's order.
-// Names and indices are the program's own.
+// word list reach it too, and the other panels read the page colour from its view
+// (reading/page_colour.h). Its scroll bar's buttons and tips are
+// reading/full_text_page_controls.h. The main window's roster (app/main_controls.cpp)
+// makes the group in its place in the window's order. Names and indices are the
+// program's own.
 
 #include "layout/designed.h"
 #include "ui/containers.h"
