@@ -163,6 +163,8 @@ private:
     void ChooseBackTargetByText(const std::string& typed);
     void ShowBackWordPanel();
     void SetBackRightTipText(const char* text);
+    void FitBackRightTip();
+    double BackTipHiddenTop() const;
     void DesignateBackTarget();
     void DesignateWord(int index);
     void OpenBackCueBox(double left, double top);

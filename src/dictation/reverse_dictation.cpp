@@ -103,6 +103,8 @@ void Inside::BackText_Change() {
     if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
     if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.reverseDictationRow.BackLabel[BackWordIndex].Caption())) {
         if (m.form2.dictation.BackReadWord.Checked()) ShowBackWordPanel();
+        // A word pasted or composed comes without a key press: the tip fits its text here too.
+        FitBackRightTip();
         m.BackWordRightTip().SetVisible(true);
         m.reverseDictationRow.BackLabel[BackWordIndex].SetMousePointer(kWordPointer);
     }
@@ -150,10 +152,27 @@ void Inside::ShowBackWordPanel() {
 }
 
 void Inside::SetBackRightTipText(const char* text) {
-    ui::Label& label = m.BackWordRightLabel();
-    label.SetCaption(text);
-    m.BackWordRightTip().SetWidth(label.Width() + kTipPadding * m.DpiRatio);
-    ui::Guarded([&] { m.tabs.BackWordRightBorder().SetWidth(m.BackWordRightTip().Width()); });
+    m.BackWordRightLabel().SetCaption(text);
+    FitBackRightTip();
+}
+
+// Above the panel by the tip's whole height and its border's last line.
+double Inside::BackTipHiddenTop() const {
+    return -(m.BackWordRightTip().Height() + 15 * m.DpiRatio);
+}
+
+void Inside::FitBackRightTip() {
+    const ui::Label& label = m.BackWordRightLabel();
+    ui::PictureBox& tip = m.BackWordRightTip();
+    tip.SetWidth(label.Width() + kTipPadding * m.DpiRatio);
+    // As high as its line of text with the same margin below as above; parked out of view
+    // (above the panel) it stays wholly out of view.
+    tip.SetHeight(label.Top() * 2 + label.Height());
+    if (tip.Top() < 0) tip.SetTop(std::min(tip.Top(), BackTipHiddenTop()));
+    ui::Guarded([&] {
+        m.tabs.BackWordRightBorder().SetWidth(tip.Width());
+        m.tabs.BackWordRightBorder().SetHeight(tip.Height());
+    });
 }
 
 void Inside::BackText_KeyPress(int& keyAscii) {

@@ -93,6 +93,8 @@ void Inside::WriteReadWord_Click() {
 void Inside::BackReadWord_Click() {
     const bool ticked = m.form2.dictation.BackReadWord.Checked();
     m.BackWordRightTip().SetTop((ticked ? kBackTipParkedTop : kBackTipInViewTop) * m.DpiRatio);
+    // A tip in view while parked goes wholly above the panel, however high its text made it.
+    if (m.BackWordRightTip().Visible()) FitBackRightTip();
 }
 
 }  // namespace dictation

@@ -551,6 +551,9 @@ void FormWindow::ApplyVisible() {
         owner->winId();
         if (windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
     }
+    // The window manager's answers to an earlier hide can move the hidden window: it is
+    // mapped where the form has it now.
+    if (!isVisible()) ApplyGeometry();
     switch (form_->WindowState()) {
         case ui::WindowState::Maximized: showMaximized(); break;
         case ui::WindowState::Minimized: showMinimized(); break;
@@ -565,11 +568,18 @@ void FormWindow::ApplyVisible() {
 }
 
 // The window manager has not yet taken the window the program last showed, or given up the
-// one it last hid (see x11_window_manager.h). Past a second it is not waited for.
+// one it last hid (see x11_window_manager.h). Waited for where it matters most, a window that
+// others stand over (the player under its subtitles); past a second it is not waited for.
 bool FormWindow::WindowManagerCatchingUp() const {
     constexpr int kLongestWaitMs = 1000;
     if (!sinceShownOrHidden_.isValid() || sinceShownOrHidden_.elapsed() >= kLongestWaitMs || !windowHandle()) return false;
-    return WindowManagerRunning() && WindowManagerHolds(*windowHandle()) != lastAskedShown_;
+    return OwnsShownWindows() && WindowManagerRunning() && WindowManagerHolds(*windowHandle()) != lastAskedShown_;
+}
+
+bool FormWindow::OwnsShownWindows() const {
+    for (const ui::Form* f : front_.Env().Forms())
+        if (f != form_ && f->Owner() == form_ && f->Visible()) return true;
+    return false;
 }
 
 void FormWindow::ApplyVisibleOnceCaughtUp() {

@@ -109,6 +109,7 @@ private:
     void ApplyGeometry();
     void ApplyVisible();
     bool WindowManagerCatchingUp() const;
+    bool OwnsShownWindows() const;
     void ApplyVisibleOnceCaughtUp();
     void RaiseOwnedWindows();
     void ApplyFocus();

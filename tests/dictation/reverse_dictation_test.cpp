@@ -3,6 +3,8 @@
 // mouse designating a word, the restart and the test-mode verdict.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
@@ -61,6 +63,29 @@ TEST_F(Reverse, TheTypedTextChoosesTheCoveredWordItSpells) {
         EXPECT_EQ(Target(), c.target);
         EXPECT_EQ(m.BackWordRightTip().Visible(), c.solved);
     }
+}
+
+// With "拼写后读词" ticked the word-correct tip is parked above the panel while the word panel
+// takes its place: wholly out of view, whether the word was typed or pasted. Unticked it stands
+// in the panel. Either way its text lies inside it.
+TEST_F(Reverse, TheWordCorrectTipParkedForTheWordPanelIsWhollyOutOfView) {
+    ui::Menu& readWord = m.form2.dictation.BackReadWord;
+    const ui::PictureBox& tip = m.BackWordRightTip();
+    const ui::Label& text = m.BackWordRightLabel();
+    for (const bool ticked : {true, false, true})
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(ticked ? "ticked, " : "unticked, ") + (typed ? "typed" : "pasted"));
+            if (readWord.Checked() != ticked) readWord.RaiseClick();
+            ASSERT_EQ(readWord.Checked(), ticked);
+            m.resultsAndReverseInput.BackText.SetText("");
+            if (typed) Type("another");
+            else m.resultsAndReverseInput.BackText.SetText("another");
+            ASSERT_TRUE(tip.Visible());
+            EXPECT_LE(text.Top() + text.Height(), tip.Height()) << "the tip cuts its text";
+            // Its border's last line too lies above the panel.
+            if (ticked) EXPECT_LE(tip.Top() + tip.Height() + 15, 0) << "the parked tip reaches into the panel";
+            else EXPECT_GE(tip.Top(), 0) << "the tip is not in view";
+        }
 }
 
 TEST_F(Reverse, SpaceUncoversTheSolvedWordAndTheSameTypingThenSolvesTheNextOne) {
