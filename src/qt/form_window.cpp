@@ -589,11 +589,7 @@ void FormWindow::ApplyVisibleOnceCaughtUp() {
         connect(windowManagerWait_, &QTimer::timeout, this, [this] {
             if (form_ && WindowManagerCatchingUp()) return;
             windowManagerWait_->stop();
-            if (!form_) return;
-            applying_ = true;
-            ApplyVisible();
-            applying_ = false;
-            ScheduleShape();
+            if (form_) FormChanged(*form_, ui::FormProp::Visible);
         });
     }
     if (!windowManagerWait_->isActive()) windowManagerWait_->start();

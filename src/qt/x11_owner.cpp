@@ -1,15 +1,14 @@
 #include "qt/x11_owner.h"
 
-#include <QGuiApplication>
-
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
+
+#include "qt/x11_connection.h"
 
 namespace qt {
 
 void RestateOwner(const QWindow& window, const QWindow& owner) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection) return;
     const auto ownerId = static_cast<xcb_window_t>(owner.winId());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),

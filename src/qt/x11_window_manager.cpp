@@ -1,7 +1,5 @@
 #include "qt/x11_window_manager.h"
 
-#include <QGuiApplication>
-
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
@@ -10,6 +8,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+
+#include "qt/x11_connection.h"
 
 namespace qt {
 
@@ -20,11 +20,6 @@ struct FreeReply {
 };
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_atom_t Atom(xcb_connection_t* c, const std::string& name) {
     const Reply<xcb_intern_atom_reply_t> reply(
@@ -44,7 +39,7 @@ std::string ScreenNumber() {
 }  // namespace
 
 bool WindowManagerRunning() {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     if (!c) return false;
     // A window manager owns the selection WM_S<screen> while it runs (ICCCM 2.8).
     static const xcb_atom_t selection = Atom(c, "WM_S" + ScreenNumber());
@@ -55,7 +50,7 @@ bool WindowManagerRunning() {
 }
 
 bool WindowManagerHolds(const QWindow& window) {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     if (!c) return false;
     static const xcb_atom_t wmState = Atom(c, "WM_STATE");
     if (wmState == XCB_ATOM_NONE) return false;

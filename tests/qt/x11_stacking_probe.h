@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "qt/x11_connection.h"
+
 namespace qt_test {
 
 // The places of two windows' frames among the root window's children, bottom first; -1 when
@@ -23,8 +25,7 @@ struct StackingPlaces {
 };
 
 inline StackingPlaces StackingPlacesOf(const QWidget& upper, const QWidget& lower) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = qt::X11Connection();
     if (!c) return {};
     xcb_window_t root = 0;
     // The child of the root that holds `w`: its frame, or itself when it has none.

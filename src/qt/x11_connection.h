@@ -1,0 +1,15 @@
+#pragma once
+// The X server connection the front end's windows live on; nullptr off X11 (the offscreen
+// platform of the tests, a Wayland session).
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+namespace qt {
+
+inline xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace qt
