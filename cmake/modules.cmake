@@ -195,6 +195,8 @@ function(tavrilo_tests)
     set(cost 0)
     if(name STREQUAL "base")
       set(deps tavrilo_base)
+      # The unreadable-file tests run a child as an unprivileged user; that helper needs base only.
+      list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/unprivileged.cpp)
     elseif(name STREQUAL "ui")
       set(deps tavrilo_ui)
     elseif(name STREQUAL "platform")

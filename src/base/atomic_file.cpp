@@ -12,6 +12,9 @@
 #include <string>
 #include <utility>
 
+#include "base/stored_file.h"
+#include "base/write_failure.h"
+
 namespace base {
 namespace fs = std::filesystem;
 namespace {
@@ -84,7 +87,8 @@ ScopedWriteFault::~ScopedWriteFault() { g_fault = previous_; }
 AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target)) {
     if (target_.empty() || !target_.has_filename()) {
         error_ = "no file name in \"" + target_.string() + "\"";
-        errorNumber_ = -1;
+        // The program's paths are empty only where the folder refused them (see paths.h).
+        errorNumber_ = target_.empty() ? kErrorOutsideFolder : -1;
         return;
     }
     if (const ScopedWriteFault* fault = FaultAt(ScopedWriteFault::Step::Create)) {
@@ -138,6 +142,13 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
 
 bool AtomicFileWriter::Commit(Existing existing) {
     if (fd_ < 0) return false;
+    if (KeptFromWrites(target_)) {
+        // What could not be read of the file would be lost with it.
+        errorNumber_ = kErrorNotReadWhole;
+        error_ = "not written over " + target_.string() + ": it was not read whole";
+        Abandon();
+        return false;
+    }
     if (::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0) {
         Fail("cannot write");
         return false;
@@ -160,11 +171,14 @@ bool AtomicWriteFile(const fs::path& path, std::string_view bytes, int* error) {
     return written;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    // Looked at before opening: opening a named pipe would wait for a writer.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }
@@ -179,6 +193,10 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
             return std::nullopt;
         }
         if (n == 0) break;
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);

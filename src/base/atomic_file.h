@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe rewrites.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,7 +29,8 @@ public:
     // What Commit does with a file that stands at the target.
     enum class Existing { Replace, Keep };
     // Flushes, closes and renames the temporary file over the target. False on any
-    // failure, the old target then unchanged. With Existing::Keep a file that stands at
+    // failure, the old target then unchanged; a target that was not read whole
+    // (stored_file.h) is refused with kErrorNotReadWhole. With Existing::Keep a file that stands at
     // the target (even one that came while this one was written) is never replaced: the
     // commit then fails with EEXIST and the new bytes are dropped.
     bool Commit(Existing existing = Existing::Replace);
@@ -41,7 +43,8 @@ public:
     // What went wrong, for messages; empty while nothing has.
     const std::string& Error() const { return error_; }
     // The system's error number of the failure (ENOSPC, EFBIG, EACCES, ...); 0 while
-    // nothing has failed, -1 for a failure of no system call (no file name).
+    // nothing has failed, kErrorOutsideFolder for an empty path (one the program folder
+    // refused), -1 for a failure of no system call (no file name).
     int ErrorNumber() const { return errorNumber_; }
 
 private:
@@ -82,7 +85,10 @@ private:
 // then left as it was, and `error` (when given) set to the writer's ErrorNumber().
 bool AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes, int* error = nullptr);
 
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The whole file, or nothing when it cannot be opened or read, or is not a regular file
+// (a named pipe or a device is never opened, so the call never blocks), or holds more than
+// `maxBytes`.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::uintmax_t maxBytes = UINTMAX_MAX);
 
 }  // namespace base

@@ -614,16 +614,41 @@ bool LooksLikeRtf(std::string_view bytes) {
     return bytes.substr(i, 5) == "{\\rtf";
 }
 
+namespace {
+
+// A NUL byte is no part of a document: one inside it (a damaged disk block) would end a
+// control word and turn the rest of the word into text ("\\view" NUL "kind4"). Such bytes
+// are dropped before reading, and the document is then not whole, for a character may
+// have stood where the NUL is. NULs after the document's end are padding.
+std::string_view WithoutInnerNuls(std::string_view rtf, std::string& storage, bool& dropped) {
+    dropped = false;
+    const size_t end = rtf.find_last_not_of(std::string_view(" \r\n\t\0", 5));
+    if (end == std::string_view::npos || rtf.substr(0, end).find('\0') == std::string_view::npos) return rtf;
+    storage.reserve(rtf.size());
+    for (size_t i = 0; i < rtf.size(); ++i)
+        if (rtf[i] != '\0' || i > end) storage.push_back(rtf[i]);
+    dropped = true;
+    return storage;
+}
+
+}  // namespace
+
 std::optional<std::string> ParseRtf(std::string_view rtf, bool* whole) {
     if (!LooksLikeRtf(rtf)) return std::nullopt;
+    std::string storage;
+    bool dropped = false;
+    rtf = WithoutInnerNuls(rtf, storage, dropped);
     RtfReader reader(rtf.substr(rtf.find('{')), false);
     std::string text = reader.Run();
-    if (whole) *whole = reader.ReadWhole();
+    if (whole) *whole = reader.ReadWhole() && !dropped;
     return text;
 }
 
 std::optional<StyledText> ParseStyledRtf(std::string_view rtf) {
     if (!LooksLikeRtf(rtf)) return std::nullopt;
+    std::string storage;
+    bool dropped = false;
+    rtf = WithoutInnerNuls(rtf, storage, dropped);
     RtfReader reader(rtf.substr(rtf.find('{')), true);
     StyledText out;
     out.text = reader.Run();

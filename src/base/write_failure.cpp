@@ -15,6 +15,8 @@ std::string WriteFailureReason(int error) {
         case EROFS: return "文件所在的文件夹不允许写入";
         case ENOENT:
         case ENOTDIR: return "文件所在的文件夹不存在";
+        case kErrorNotReadWhole: return "这个文件打开时没有完整读出，改写它会丢失没有读出的内容";
+        case kErrorOutsideFolder: return "文件在程序文件夹之外（或是指向文件夹之外的链接）";
         default: return std::string("写入出错（") + (error > 0 ? std::strerror(error) : "未知原因") + "）";
     }
 }

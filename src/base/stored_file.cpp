@@ -1,0 +1,215 @@
+#include "base/stored_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "base/document.h"
+
+namespace base {
+namespace fs = std::filesystem;
+namespace {
+
+// What makes a file the same file: a file put in its place, or changed, is another.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+bool IdentityOf(const fs::path& path, FileIdentity& identity) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    identity = {st.st_dev, st.st_ino, st.st_size,
+                static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    return true;
+}
+
+std::string KeyOf(const fs::path& path) {
+    std::error_code ec;
+    return fs::absolute(path, ec).lexically_normal().string();
+}
+
+struct KeptFiles {
+    std::mutex mutex;
+    std::map<std::string, FileIdentity> files;
+};
+
+KeptFiles& Kept() {
+    static KeptFiles kept;
+    return kept;
+}
+
+std::string MiBText(std::uintmax_t bytes) {
+    const std::uintmax_t mib = bytes / kMiB;
+    if (mib * kMiB == bytes) return std::to_string(mib) + " MB";
+    return std::to_string(bytes / 1024) + " KB";
+}
+
+}  // namespace
+
+void KeepFromWrites(const fs::path& path) {
+    FileIdentity identity;
+    if (path.empty() || !IdentityOf(path, identity)) return;
+    std::lock_guard lock(Kept().mutex);
+    Kept().files[KeyOf(path)] = identity;
+}
+
+void AllowWrites(const fs::path& path) {
+    if (path.empty()) return;
+    std::lock_guard lock(Kept().mutex);
+    Kept().files.erase(KeyOf(path));
+}
+
+bool KeptFromWrites(const fs::path& path) {
+    if (path.empty()) return false;
+    const std::string key = KeyOf(path);
+    std::lock_guard lock(Kept().mutex);
+    const auto it = Kept().files.find(key);
+    if (it == Kept().files.end()) return false;
+    FileIdentity now;
+    if (IdentityOf(path, now) && now == it->second) return true;
+    Kept().files.erase(it);  // replaced or removed since: nothing of it is left to lose
+    return false;
+}
+
+StoredBytes ReadStoredBytes(const fs::path& root, const fs::path& path, std::uintmax_t maxBytes) {
+    StoredBytes out;
+    if (path.empty()) {
+        out.problem = ReadProblem::OutsideFolder;
+        return out;
+    }
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        out.problem = errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing : ReadProblem::NotReadable;
+        out.error = errno;
+        return out;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        // Only a link that stays inside the folder is followed.
+        if (!IsInside(root, path)) {
+            out.problem = ReadProblem::OutsideFolder;
+            return out;
+        }
+        if (::stat(path.c_str(), &st) != 0) {
+            out.problem = ReadProblem::NotReadable;
+            out.error = errno;
+            return out;
+        }
+    }
+    // Checked before opening: opening a named pipe would wait for a writer.
+    // A pipe or an oversized file is never opened, but is still the learner's: a write over
+    // it would lose it.
+    if (!S_ISREG(st.st_mode)) {
+        out.problem = ReadProblem::NotRegular;
+        KeepFromWrites(path);
+        return out;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        out.problem = ReadProblem::TooLarge;
+        KeepFromWrites(path);
+        return out;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        out.error = errno;
+        out.problem = ReadProblem::NotReadable;
+        KeepFromWrites(path);
+        return out;
+    }
+    // The file may have been swapped for another between the two looks.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        out.problem = ReadProblem::NotRegular;
+        KeepFromWrites(path);
+        return out;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            out.error = errno;
+            ::close(fd);
+            out.problem = ReadProblem::NotReadable;
+            KeepFromWrites(path);
+            return out;
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {  // it grew while being read
+            ::close(fd);
+            out.problem = ReadProblem::TooLarge;
+            KeepFromWrites(path);
+            return out;
+        }
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    out.problem = ReadProblem::None;
+    out.bytes = std::move(bytes);
+    return out;
+}
+
+StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, std::uintmax_t maxBytes) {
+    StoredDocument reading;
+    reading.bound = maxBytes;
+    StoredBytes bytes = ReadStoredBytes(root, path, maxBytes);
+    reading.error = bytes.error;
+    reading.problem = bytes.problem;
+    if (bytes.problem != ReadProblem::None) return reading;
+    DocumentReading document = ReadDocumentBytes(bytes.bytes);
+    bytes.bytes = std::string();  // the text is all that is kept
+    reading.text = std::move(document.text);
+    if (document.whole) {
+        AllowWrites(path);
+    } else {
+        reading.problem = ReadProblem::ReadInPart;
+        KeepFromWrites(path);
+    }
+    return reading;
+}
+
+StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view programPath, std::uintmax_t maxBytes) {
+    const fs::path path = folder.Resolve(programPath);
+    if (path.empty()) {
+        StoredDocument reading;
+        reading.bound = maxBytes;
+        reading.problem = ReadProblem::OutsideFolder;
+        return reading;
+    }
+    return ReadStoredDocument(folder.Root(), path, maxBytes);
+}
+
+std::string ReadProblemReason(const StoredDocument& reading) {
+    switch (reading.problem) {
+        case ReadProblem::None:
+        case ReadProblem::Missing: return "";
+        case ReadProblem::OutsideFolder: return "它在程序文件夹之外（或是指向文件夹之外的链接）";
+        case ReadProblem::NotRegular: return "它不是普通文件（是文件夹、管道或设备）";
+        case ReadProblem::NotReadable:
+            if (reading.error == EACCES || reading.error == EPERM) return "没有读取它的权限";
+            return std::string("读取出错（") + (reading.error > 0 ? std::strerror(reading.error) : "未知原因") + "）";
+        case ReadProblem::TooLarge: return "它超过了 " + MiBText(reading.bound) + "，没有读取";
+        case ReadProblem::ReadInPart: return "它已损坏，只读出了一部分";
+    }
+    return "";
+}
+
+std::string UnreadFileNotice(std::string_view programPath, const StoredDocument& reading) {
+    if (reading.MayBeWritten()) return "";
+    while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/'))
+        programPath.remove_prefix(1);
+    return "文件“" + std::string(programPath) + "”没有完整读出：" + ReadProblemReason(reading) +
+           "。为了不丢失其中的内容，程序不会改写这个文件。";
+}
+
+}  // namespace base
