@@ -24,54 +24,51 @@
 #include "fillin/word_study_button_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/key_word_button_controls.h"
+#include "layout/button_row.h"
 
 namespace fillin {
 
 namespace {
 
-// Design places of the word buttons, in twips at 96 dpi: one row above each panel's
-// sentence buttons. A substitute lies where the button it stands in for lies, in front.
-constexpr double kWordRowTop = 5350, kButtonWidth = 1200, kButtonHeight = 420;
-constexpr double kColumns[] = {315, 1635, 2955, 4275, 5595};
+// The word buttons: a row above each panel's sentence buttons, in twips at 96 dpi. A
+// substitute lies where the button it stands in for lies, in front of it.
+constexpr double kWordRowTop = 5350, kButtonWidth = 1200, kButtonHeight = 420, kUpperRowTop = kWordRowTop - kButtonHeight - 60;
 constexpr double kWordStudyLabelLeft = 390, kWordStudyWordTop = 540;
 
-void Place(ui::Button& b, ui::Control& panel, int column, std::string_view caption) {
-    b.SetContainer(&panel);
-    b.Move(kColumns[column], kWordRowTop, kButtonWidth, kButtonHeight);
-    b.SetCaption(caption);
-}
+using layout::RowButton;
+using M = app::MainControls;
+const RowButton kFillInWordRow[] = {
+    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[0]; }, "读词", 315, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[1]; }, "提示", 1635, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[2]; }, "删除", 2955, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.keyWordButtons.Command5; }, "上一词", 4275, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[M::kFillInFirstWordSubstitute]; }, "上一词", 4275},
+    {[](app::MainForm& m) -> ui::Button& { return m.keyWordButtons.Command1; }, "下一词", 5595, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.keyWordButtons.Command6; }, "首词", 5595},
+};
+const RowButton kFillInUpperRow[] = {
+    {[](app::MainForm& m) -> ui::Button& { return m.fillInButtons.Command9; }, "填写", 2955, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.fillInButtons.Command8; }, "读句", 4275, true},
+};
+const RowButton kWordStudyWordRow[] = {
+    {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[1]; }, "上一词", 315, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.fillInEntry.Command7[M::kRecordFirstWordSubstitute]; }, "上一词", 315},
+    // The panel's twin of a previous-sentence button.
+    {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[5]; }, "上一词", 315},
+    {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[2]; }, "下一词", 1635, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[0]; }, "首词", 1635},
+    {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[4]; }, "读词", 2955, true},
+    {[](app::MainForm& m) -> ui::Button& { return m.wordStudyButtons.VoiceModeCommand[6]; }, "读句", 4275, true},
+};
 
 }  // namespace
 
 void Inside::PlaceWordButtons() {
-    using M = app::MainControls;
     ui::PictureBox& fillIn = m.modePanels.CurrentWordModePicture;
-    Place(m.fillInEntry.Command7[0], fillIn, 0, "读词");
-    Place(m.fillInEntry.Command7[1], fillIn, 1, "提示");
-    Place(m.fillInEntry.Command7[2], fillIn, 2, "删除");
-    Place(m.keyWordButtons.Command5, fillIn, 3, "上一词");
-    Place(m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], fillIn, 3, "上一词");
-    Place(m.keyWordButtons.Command1, fillIn, 4, "下一词");
-    Place(m.keyWordButtons.Command6, fillIn, 4, "首词");
-    Place(m.fillInButtons.Command9, fillIn, 2, "填写");
-    m.fillInButtons.Command9.SetTop(kWordRowTop - kButtonHeight - 60);
-    Place(m.fillInButtons.Command8, fillIn, 3, "读句");
-    m.fillInButtons.Command8.SetTop(kWordRowTop - kButtonHeight - 60);
     ui::PictureBox& study = m.modePanels.VoiceModePicture;
-    Place(m.wordStudyButtons.VoiceModeCommand[1], study, 0, "上一词");
-    Place(m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], study, 0, "上一词");
-    Place(m.wordStudyButtons.VoiceModeCommand[5], study, 0, "上一词");  // the panel's twin of a previous-sentence button
-    Place(m.wordStudyButtons.VoiceModeCommand[2], study, 1, "下一词");
-    Place(m.wordStudyButtons.VoiceModeCommand[0], study, 1, "首词");
-    Place(m.wordStudyButtons.VoiceModeCommand[4], study, 2, "读词");
-    Place(m.wordStudyButtons.VoiceModeCommand[6], study, 3, "读句");
-    for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.keyWordButtons.Command6, &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute],
-                          &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
-        b->ZOrder(0);
-    for (ui::Button* b : {&m.fillInEntry.Command7[0], &m.fillInEntry.Command7[1], &m.fillInEntry.Command7[2], &m.keyWordButtons.Command5, &m.keyWordButtons.Command1, &m.fillInButtons.Command8,
-                          &m.fillInButtons.Command9, &m.wordStudyButtons.VoiceModeCommand[1], &m.wordStudyButtons.VoiceModeCommand[2], &m.wordStudyButtons.VoiceModeCommand[4],
-                          &m.wordStudyButtons.VoiceModeCommand[6]})
-        b->SetVisible(true);
+    layout::BuildButtonRow(m, kFillInWordRow, fillIn, kButtonWidth, kWordRowTop, kButtonHeight);
+    layout::BuildButtonRow(m, kFillInUpperRow, fillIn, kButtonWidth, kUpperRowTop, kButtonHeight);
+    layout::BuildButtonRow(m, kWordStudyWordRow, study, kButtonWidth, kWordRowTop, kButtonHeight);
     for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.keyWordButtons.Command6,
                           &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
         b->SetVisible(false);

@@ -23,7 +23,8 @@ struct RowButton {
     bool always = false;  // shown at every sentence (the presenter shows the others by the sentence)
 };
 
+// Places the row's buttons in `panel`, each later one in front, `top` from the panel's top.
 void BuildButtonRow(app::MainForm& m, std::span<const RowButton> row, ui::Control& panel,
-                    double width = kRowButtonWidth);
+                    double width = kRowButtonWidth, double top = kRowTop, double height = kRowButtonHeight);
 
 }  // namespace layout

@@ -4,6 +4,7 @@
 // tables in order). A panel whose controls live with their subsystem keeps its rows
 // beside its group.
 #include <limits>
+#include <string_view>
 
 namespace layout {
 
@@ -18,5 +19,12 @@ struct Designed {
 
 inline constexpr double K = std::numeric_limits<double>::quiet_NaN();  // keep what the control has
 inline constexpr int Keep = -1, Hide = 0, Show = 1;
+
+// Whether the window's design places the control (index -1 for a single control): by a row
+// of its own, or, for an element of an array of rows (a sentence's words, a button row), by
+// its template's row and the code that loads the element beside the one before. The
+// elements of the window's shared arrays (Label1, Picture7, IconImage, ...) are controls of
+// their own, each with its own row.
+bool HasDesignedPlace(std::string_view name, int index);
 
 }  // namespace layout

@@ -3,6 +3,7 @@
 // multiplies it and a start in the normal window shows it. The window states later move
 // what their Parts name; everything else keeps these places. Places the window states do
 // not set are ours: inside the control's panel, clear of its neighbours.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -343,6 +344,11 @@ constexpr std::span<const Designed> kDesigned[] = {
     app::HintBoxFrameControls::kDesigned,
 };
 
+// The arrays whose elements are controls of their own, not rows loaded from a template:
+// each element the design names is loaded as the tables reach it.
+constexpr std::string_view kSharedArrays[] = {"Label1",    "IconImage", "Picture7", "Text1",
+                                              "ModeShape", "Image10",   "Image9",   "Command12"};
+
 // The pictures of the frame's skin and the settings icons, from the program folder; a
 // missing file leaves its image empty.
 constexpr struct {
@@ -394,9 +400,19 @@ void NamePictures(app::MainForm& m) {
 
 }  // namespace
 
+bool HasDesignedPlace(std::string_view name, int index) {
+    const bool shared = std::find(std::begin(kSharedArrays), std::end(kSharedArrays), name) != std::end(kSharedArrays);
+    const int row = index > 0 && !shared ? 0 : index;
+    for (const std::span<const Designed> table : kDesigned)
+        for (const Designed& d : table)
+            if (d.name == name && d.index == row) return true;
+    return false;
+}
+
 void Inside::ApplyDesignedLayout() {
     // Elements of arrays the table names are loaded as they are reached. Element 0 of the
     // arrays that several subsystems load from stays on the window, so that their copies do.
+    // (kSharedArrays names them all.)
     const std::map<std::string_view, std::function<ui::Control&(int)>, std::less<>> arrays = {
         {"Label1", [&](int i) -> ui::Control& { return m.Label1.LoadIfMissing(i); }},
         {"IconImage", [&](int i) -> ui::Control& { return m.IconImage.LoadIfMissing(i); }},

@@ -82,6 +82,9 @@ public:
     // mode), "更多" just after the help line's text, or left of "设置" where the row is short.
     virtual void PlaceWriteRowLinks() = 0;
     virtual void SetAllOptionPos() = 0;   // the full-text settings icon
+    // Whether the window's design places `c`: a row of its tables (layout/designed.h), or a
+    // button row of its panel (layout/button_row.h).
+    virtual bool PlacedByDesign(const ui::Control& c) const = 0;
 
     // --- Mouse on the frame and the floating panels ---
     virtual void MiniCommand_Click() = 0;

@@ -3,6 +3,8 @@
 // the re-flow of the current sentence after a size change, the custom scroll bars, and the
 // mouse on the window frame and its icons, for layout's own files and tests. Other
 // subsystems call it through layout/face.h.
+#include <set>
+
 #include "layout/face.h"
 #include "layout/window_rect.h"
 
@@ -32,6 +34,9 @@ public:
     void SetProgressPos() override;
     void PlaceWriteRowLinks() override;
     void SetAllOptionPos() override;
+    bool PlacedByDesign(const ui::Control& c) const override;
+    // The buttons the panels' button rows have placed (button_row.cpp).
+    std::set<const ui::Control*> rowButtons;
     void MiniCommand_Click() override;
     void DragWindow(const void* handle, int button, double x, double y) override;
     void StoreOrigin(const void* handle, double x, double y) override;

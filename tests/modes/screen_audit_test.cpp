@@ -49,6 +49,10 @@ public:
         PointAt(c);
         w.d.DblClick(c);
     }
+    void Hover(ui::Control& c) override {
+        PointAt(c);
+        w.d.MouseMove(c);
+    }
     void Key(int keyCode) override { w.d.PressKey(w.m, keyCode); }
     void Type(std::string_view text) override { w.d.Type(w.m, text); }
     void Wait(int ms) override { w.d.Advance(ms); }

@@ -346,6 +346,8 @@ protected:
             Settle(60);
         }
         if (m.ModeIndex != mode) return;  // a mode switch: the mode's own audit covers it
+        // The main window as a box or dialog that the step opened leaves it, at once.
+        if (modals > 0) Find(where + ", its box closed", testing_support::AuditScreen(m));
         // The outermost panels it opened.
         std::vector<const ui::Control*> opened;
         const auto panelsAfter = ShownPanels();
@@ -380,8 +382,10 @@ protected:
             if (!SettleUntil([&] { return !panel->IsShown() && !w->WidgetOf(*panel)->isVisible(); }, 3000))
                 findings.push_back(where + ": " + b.Path() + " did not close " + panel->Path());
         }
+        bool windowClosed = false;
         for (const QWidget* t : ShownWindows()) {
             if (windowsBefore.count(t)) continue;
+            windowClosed = true;
             // Until the window manager has placed a window just shown and the server shows it,
             // the window may still report an earlier place: it is looked at once it is exposed.
             SettleUntil([&] { return t->windowHandle() && t->windowHandle()->isExposed(); }, 3000);
@@ -395,6 +399,8 @@ protected:
             if (!SettleUntil([&] { return !t->isVisible(); }, 3000))
                 findings.push_back(where + ": the window \"" + t->windowTitle().toStdString() + "\" did not close");
         }
+        // The main window as the dialog leaves it, at once.
+        if (windowClosed) Find(where + ", closed", testing_support::AuditScreen(m));
         // Nothing it opened on the window stays.
         for (const ui::Control* c : ShownPanels())
             if (!panelsBefore.count(c) && !c->Container() && !IsView(*c))

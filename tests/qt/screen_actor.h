@@ -49,6 +49,7 @@ public:
         Mouse(c, Qt::LeftButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                                   QEvent::MouseButtonRelease});
     }
+    void Hover(ui::Control& c) override { Mouse(c, Qt::NoButton, {QEvent::MouseMove}); }
     void Key(int keyCode) override {
         const bool character = keyCode == ui::key::Return || keyCode == ui::key::Space;
         Press(qt::QtKeyFromVirtualKey(keyCode), character ? QString(QChar(keyCode == ui::key::Return ? '\r' : ' ')) : QString());

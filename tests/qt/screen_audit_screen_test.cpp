@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QFontDialog>
 #include <QApplication>
 #include <QScrollBar>
 #include <QCursor>
@@ -26,6 +27,7 @@
 #include "app/main_form.h"
 #include "demo_window.h"
 #include "dictation/menu_entries.h"
+#include "fonts/menu_entries.h"
 #include "screen_actor.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -181,6 +183,10 @@ TEST_F(AuditOnScreen, FreeSpellingShowsItsBannerOverTheInputBoxAndItsSentenceWho
 // window, maximised by "□", in full screen by a double click on the video, and back from each. In every state the screen audit finds the
 // window's texts and the subtitle overlay's whole and on the screen, and the X server's
 // picture shows the subtitles' white over the video's bottom strip.
+// The ends of the subtitles' font range, in points (the default English size is 26.25).
+constexpr double kSmallestSubtitle = 12, kLargestSubtitle = 36;
+constexpr int kDefaultFontsItem = 3;  // "恢复默认"
+
 class VideoAuditOnScreen : public DemoWindow {
 protected:
     VideoAuditOnScreen() {
@@ -249,12 +255,27 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
                                   "x" + std::to_string(player->geometry().height()) + "; " +
                                   StackingOf(*bar, "overlay", *player, "player");
         EXPECT_TRUE(shown) << where;
+        // The video fills its window, outside full screen as in it.
+        const ui::Form& playerForm = m.audio.videoForm;
+        const ui::Control& surface = m.audio.videoForm.WindowsMediaPlayer1;
+        EXPECT_TRUE(SettleUntil([&] {
+            return std::abs(surface.Width() - playerForm.ScaleWidth()) <= 15 && std::abs(surface.Height() - playerForm.ScaleHeight()) <= 15;
+        })) << "the video is " << surface.Width() << " x " << surface.Height() << " in a window of " << playerForm.ScaleWidth()
+            << " x " << playerForm.ScaleHeight();
         const auto onWindow = testing_support::AuditScreen(m);
         EXPECT_TRUE(onWindow.empty()) << onWindow.size() << " findings:\n" << testing_support::AuditReport(onWindow);
     };
     auto serverRect = [&] { return w->windowHandle()->geometry(); };
 
     audit("normal");
+    const QRect playerNormal = player->geometry();
+    // Back in the normal window the video stands where it stood there.
+    auto expectPlayerAsInTheNormalWindow = [&](const std::string& state) {
+        EXPECT_TRUE(SettleUntil([&] { return player->geometry() == playerNormal; }))
+            << state << ": the video stands at " << player->geometry().x() << "," << player->geometry().y() << " "
+            << player->geometry().width() << "x" << player->geometry().height() << ", in the normal window at " << playerNormal.x()
+            << "," << playerNormal.y() << " " << playerNormal.width() << "x" << playerNormal.height();
+    };
     // The window manager raises the main window with all it owns, as on a learner's click into
     // it: the subtitles, which the player owns, stay over the player.
     ASSERT_TRUE(platform::testing::detail::Run({"xdotool", "windowraise", std::to_string(w->winId())}));
@@ -263,9 +284,43 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     if (!ClickThroughServer(MiddleOnScreen(*w, m.windowFrame.MaxCommand))) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_TRUE(SettleUntil([&] { return m.WindowsMode == "1" && serverRect() != normal; }));
     audit("maximised-by-button");
+    // Another mode and back to the video: the player and the course tree stand as at the first maximise.
+    const QRect playerMaximised = player->geometry();
+    const double treeMaximised = m.course.TreeView1.Width();
+    for (int mode : {modes::ModeAll, modes::ModeVideo}) {
+        actor.Click(m.tabs.TabImage[mode], ui::button::Left);
+        ASSERT_TRUE(SettleUntil([&] { return m.ModeIndex == mode; }));
+    }
+    audit("maximised-after-another-mode");
+    EXPECT_TRUE(SettleUntil([&] { return player->geometry() == playerMaximised; }))
+        << "the video stands at " << player->geometry().x() << "," << player->geometry().y() << " "
+        << player->geometry().width() << "x" << player->geometry().height() << ", at the first maximise at "
+        << playerMaximised.x() << "," << playerMaximised.y() << " " << playerMaximised.width() << "x" << playerMaximised.height();
+    EXPECT_EQ(m.course.TreeView1.Width(), treeMaximised) << "the course tree's width";
     ASSERT_TRUE(ClickThroughServer(MiddleOnScreen(*w, m.windowFrame.NormalCommand)));
     ASSERT_TRUE(SettleUntil([&] { return m.WindowsMode == "0" && serverRect() == normal; }));
     audit("normal-again");
+    expectPlayerAsInTheNormalWindow("normal-again");
+
+    // The subtitles' font menu at both ends of its range, English and Chinese; full screen
+    // and back follow at the largest size, where a sentence takes a line of the screen.
+    for (const double size : {kSmallestSubtitle, kLargestSubtitle}) {
+        for (int item : {0, 1}) {
+            bool answered = false;
+            WhenModalOpens([size, &answered](QWidget* box) {
+                auto* dialog = qobject_cast<QFontDialog*>(box);
+                if (!dialog) return;
+                QFont font = dialog->currentFont();
+                font.setPointSizeF(size);
+                dialog->setCurrentFont(font);
+                answered = true;
+                dialog->accept();
+            });
+            m.form2.fonts.VideoSize.Click(item);
+            ASSERT_TRUE(SettleUntil([&] { return answered; })) << "no font dialog";
+        }
+        audit("subtitles-at-" + std::to_string(int(size)) + "-pt");
+    }
 
     ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
     ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0); }))
@@ -279,6 +334,13 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "全屏播放"; }))
         << "the double click did not end full screen";
     audit("after-full-screen");
+    expectPlayerAsInTheNormalWindow("after-full-screen");
+    // The subtitles of the sentence that plays next, laid out in the window again.
+    const int sentence = m.CurrentSentence;
+    ASSERT_TRUE(SettleUntil([&] { return m.CurrentSentence != sentence; }, 20000)) << "the video never went on";
+    audit("the-next-sentence-after-full-screen");
+    expectPlayerAsInTheNormalWindow("the-next-sentence-after-full-screen");
+    m.form2.fonts.VideoSize.Click(kDefaultFontsItem);
 }
 
 }  // namespace screen_audit_screen_test

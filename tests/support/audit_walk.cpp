@@ -1,5 +1,6 @@
 #include "support/audit_walk.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/controls/course.h"
@@ -15,8 +16,12 @@
 #include "dictation/word_dictation_button_controls.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictation/word_dictation_row_controls.h"
+#include "dictionary/menu_entries.h"
+#include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_in_hint_controls.h"
+#include "fillin/key_word_button_controls.h"
+#include "fillin/word_study_button_controls.h"
 #include "menus/form2.h"
 #include "menus/shared_lists.h"
 #include "modes/mode_table.h"
@@ -33,6 +38,8 @@
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_row_controls.h"
 #include "support/screen_audit.h"
+#include "ui/rich_text_box.h"
+#include "ui/text_box.h"
 #include "ui/types.h"
 
 namespace testing_support {
@@ -133,7 +140,8 @@ public:
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeCurrentWord:
-                return {{"a wrong word", Wrong()},
+                return {{"the back-to-first tip", FirstWordTip(m.keyWordButtons.Command1, m.keyWordButtons.Command6)},
+                        {"a wrong word", Wrong()},
                         {"a right word", [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, m.fillin.CurrentWriteIndex)); }},
                         {"a hint", Hint(),
                          [this] {
@@ -142,7 +150,9 @@ public:
                          }},
                         {"the last sentence", Last()}};
             case modes::ModeVoice:
-                return {{"a wrong copy", Wrong()},
+                return {{"the back-to-first tip",
+                         FirstWordTip(m.wordStudyButtons.VoiceModeCommand[2], m.wordStudyButtons.VoiceModeCommand[0])},
+                        {"a wrong copy", Wrong()},
                         {"a right copy", [this] { a.Type(m.RecordCurrentWordLabel().Caption() + " "); }},
                         {"the last sentence", Last()}};
             case modes::ModeOrder:
@@ -185,11 +195,40 @@ public:
                              return m.fullTextPage.AllChineseTip.IsShown() ? std::string()
                                                               : std::string("no pop-up shows the sentence's Chinese");
                          }},
+                        {"the meaning editor opened",
+                         [this] {
+                             // The word panel of a right-clicked word, its menu's "修改词义".
+                             if (ui::Control* word = FirstPageWord()) a.Click(*word, ui::button::Right);
+                             a.Wait(300);
+                             m.form2.dictionary.EditSet.Click(kEditMeaningItem);
+                             a.Wait(300);
+                         },
+                         [this] {
+                             return m.WordChineseEditText().IsShown() ? std::string()
+                                                                      : std::string("the meaning editor never showed");
+                         }},
+                        {"the meaning stored",
+                         [this] {
+                             Key(ui::key::Return);
+                             dictionary::HideWordPanel(m);
+                         }},
                         {"the next sentence", [this] { Key(ui::key::PageDown); }},
                         {"the last sentence", Last()}};
             default:
                 return {{"the next sentence", [this] { Key(ui::key::PageDown); }}, {"the last sentence", Last()}};
         }
+    }
+
+    // The steps that bring tips and pop-ups over the panel's texts, and the end-of-lesson tip.
+    std::vector<Step> Brief(int mode) {
+        static constexpr std::string_view kBriefSteps[] = {"the back-to-first tip", "the Chinese lines hidden",
+                                                           "a word double-clicked"};
+        std::vector<Step> brief;
+        for (Step& s : Of(mode))
+            if (std::find(std::begin(kBriefSteps), std::end(kBriefSteps), std::string_view(s.what)) != std::end(kBriefSteps))
+                brief.push_back(std::move(s));
+        brief.push_back({"the last sentence", Last()});
+        return brief;
     }
 
     // At sentence 1 the mode's "上一句" is the twin that shows the first-sentence notice: it
@@ -208,12 +247,42 @@ public:
         return false;
     }
 
-private:
-    // Backspace until the input box is empty.
-    void Clear(const ui::TextBox& box) {
+    // The boxes the learner can type into in the mode's panel, in the window's order.
+    std::vector<ui::Control*> Boxes() {
+        std::vector<ui::Control*> boxes;
+        const ui::PictureBox* panel = modes::Row(m.ModeIndex).panel(m);
+        for (const auto& c : m.Controls()) {
+            if (!c->IsShown() || !panel || (c.get() != panel && !Holds(*panel, *c))) continue;
+            if (const auto* box = dynamic_cast<const ui::TextBox*>(c.get()); box && !box->Locked() && !box->CaretHidden())
+                boxes.push_back(c.get());
+            else if (const auto* rich = dynamic_cast<const ui::RichTextBox*>(c.get()); rich && !rich->Locked() && !rich->CaretHidden())
+                boxes.push_back(c.get());
+        }
+        return boxes;
+    }
+    // Letters that reach from the top of the line to its foot, typed after a click into the box.
+    void TypeInto(ui::Control& box) {
+        a.Click(box, ui::button::Left);
+        a.Wait(50);
+        a.Type(kTallAndLowLetters);
+        a.Wait(100);
+    }
+    void Empty(ui::Control& box) {
         for (int guard = 0; guard < 80 && !box.Text().empty(); ++guard) a.Key(ui::key::Back);
         a.Wait(50);
     }
+
+private:
+    static constexpr std::string_view kTallAndLowLetters = "Wgjy";
+    static constexpr int kEditMeaningItem = 0;  // "修改词义" of the word panel's edit menu
+
+    static bool Holds(const ui::Control& outer, const ui::Control& c) {
+        for (const ui::Control* p = c.Container(); p; p = p->Container())
+            if (p == &outer) return true;
+        return false;
+    }
+    // Backspace until the input box is empty.
+    void Clear(ui::TextBox& box) { Empty(box); }
     void Key(int key) {
         a.Key(key);
         a.Wait(300);
@@ -230,7 +299,19 @@ private:
             Key(ui::key::F2);
         };
     }
-    // The last sentence, seen while its end-of-lesson tip still shows.
+    // The last word reached by "下一词", the pointer then on its twin "首词", which shows the tip
+    // that tells how to go back to the first.
+    std::function<void()> FirstWordTip(ui::Button& next, ui::Button& first) {
+        return [this, &next, &first] {
+            for (int guard = 0; guard < 40 && next.IsShown() && next.Enabled() && !first.IsShown(); ++guard) {
+                a.Click(next, ui::button::Left);
+                a.Wait(100);
+            }
+            if (first.IsShown() && first.Enabled()) a.Hover(first);
+            a.Wait(100);
+        };
+    }
+        // The last sentence, seen while its end-of-lesson tip still shows.
     std::function<void()> Last() {
         return [this] {
             for (int k = 0; k < 400 && m.CurrentSentence < LastSentence(m); ++k) Key(ui::key::PageDown);
@@ -293,8 +374,11 @@ std::vector<int> AuditedModes() {
             modes::ModeOrder, modes::ModeBack,  modes::ModeMini};
 }
 
-std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
-                                  const AuditStop& stop) {
+namespace {
+
+// Walks the steps of mode `mode` from its entry, all of them or the brief ones.
+std::vector<std::string> Walk(app::MainForm& m, AuditActor& actor, int mode, const std::string& state, const AuditStop& stop,
+                              bool brief) {
     std::vector<std::string> findings;
     const std::string at = state + ", mode " + std::to_string(mode);
     auto audit = [&](const std::string& where) {
@@ -308,6 +392,18 @@ std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode,
         return findings;
     }
     audit(at + ", the lesson loaded");
+    for (ui::Control* box : steps.Boxes()) {
+        steps.TypeInto(*box);
+        audit(at + ", text typed into " + box->Path());
+        steps.Empty(*box);
+    }
+    if (brief) {
+        for (const Step& s : steps.Brief(mode)) {
+            s.act();
+            audit(at + ", " + s.what);
+        }
+        return findings;
+    }
     if (steps.FirstSentenceNotice()) {
         if (!m.FirstSenNotice().IsShown()) findings.push_back(at + ": the first-sentence notice never showed");
         audit(at + ", the first-sentence notice");
@@ -321,6 +417,18 @@ std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode,
         audit(at + ", " + s.what);
     }
     return findings;
+}
+
+}  // namespace
+
+std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
+                                  const AuditStop& stop) {
+    return Walk(m, actor, mode, state, stop, false);
+}
+
+std::vector<std::string> WalkModeBriefly(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
+                                         const AuditStop& stop) {
+    return Walk(m, actor, mode, state, stop, true);
 }
 
 }  // namespace testing_support

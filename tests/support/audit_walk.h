@@ -22,6 +22,8 @@ public:
     virtual ~AuditActor() = default;
     virtual void Click(ui::Control& c, int button) = 0;
     virtual void DblClick(ui::Control& c) = 0;
+    // The pointer moved onto the control, no button held.
+    virtual void Hover(ui::Control& c) = 0;
     // A key pressed and released on the window, with its character when it makes one.
     virtual void Key(int keyCode) = 0;
     // Characters into whatever holds the focus.
@@ -37,6 +39,12 @@ using AuditStop = std::function<void(const std::string& where)>;
 // `state`, the mode and the step.
 std::vector<std::string> WalkMode(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
                                   const AuditStop& stop = {});
+
+// The same walk in brief: the mode entered, text typed into its boxes, its end-of-lesson
+// tip at the last sentence, and in the full text the Chinese pop-up of a word; for the
+// screen at another font size.
+std::vector<std::string> WalkModeBriefly(app::MainForm& m, AuditActor& actor, int mode, const std::string& state,
+                                         const AuditStop& stop = {});
 
 // Enters mode `mode` the learner's way (its tab, its sub-mode's menu item, the mini
 // player's link) and lets the screen catch up.

@@ -1,5 +1,6 @@
 #include "support/screen_audit.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -17,9 +18,12 @@
 #include "ui/text_metrics.h"
 #include "video/menu_entries.h"
 #include "video/video_bar_controls.h"
+#include "support/screen_geometry.h"
 
 namespace testing_support {
 namespace {
+
+using namespace screen_geometry;
 
 // Texts the learner must see wherever these controls show; a fixed caption of a panel
 // (not a tip parked out of sight) must also stand in sight while it is shown.
@@ -120,132 +124,24 @@ constexpr UnmeasuredElement kUnmeasuredElements[] = {
 struct Notice {
     const char* name;
     int index;
+    int onlyInMode = 0;  // 0: in every mode
 };
 constexpr Notice kNotices[] = {
     {"Picture7", 29},  // "当前已是第1句"
     {"Picture7", 19},  // "当前已是第1词", word-in-sentence study
     {"CurrentWordFirstNotice", -1},
+    // "点击这里或按Home键返回首句", while the pointer is on the word modes' "首词".
+    {"Picture7", 17, modes::ModeVoice},
+    {"Picture7", 17, modes::ModeCurrentWord},
 };
 
 // The tips and banners that are controls of their own (the others are elements of Picture7).
 constexpr const char* kTipPanels[] = {"NoneNotePicture", "OrderRightTip", "AllDblClickTip", "ChangeEngineTip",
                                       "CurrentWordFirstNotice", "AllChineseTip", "ABTip"};
 
-bool IsTextKind(ui::Kind k) { return k == ui::Kind::Label || k == ui::Kind::Button; }
-bool IsWindowed(ui::Kind k) {
-    return k != ui::Kind::Label && k != ui::Kind::Image && k != ui::Kind::Shape && k != ui::Kind::Line;
-}
-
-struct Box {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    double Width() const { return right - left; }
-    double Height() const { return bottom - top; }
-    bool Contains(const Box& b, double tol) const {
-        return b.left >= left - tol && b.top >= top - tol && b.right <= right + tol && b.bottom <= bottom + tol;
-    }
-    bool Meets(const Box& b, double tol) const {
-        return std::min(right, b.right) - std::max(left, b.left) > tol &&
-               std::min(bottom, b.bottom) - std::max(top, b.top) > tol;
-    }
-};
-
-Box FormBox(const ui::Control& c) {
-    const ui::Point p = c.FormPosition();
-    return {p.X, p.Y, p.X + c.Width(), p.Y + c.Height()};
-}
-
-// Where a container's children can show: a picture box with a border draws it a pixel wide
-// inside its edges and its children start inside it, so they lose two pixels of room, what
-// the box's inside size leaves them.
-Box ClientBox(const ui::Control& c) {
-    Box box = FormBox(c);
-    if (c.kind() == ui::Kind::PictureBox) {
-        const auto& picture = static_cast<const ui::PictureBox&>(c);
-        box.right = box.left + picture.ScaleWidth();
-        box.bottom = box.top + picture.ScaleHeight();
-    }
-    return box;
-}
-
 // Whether some of the text's letters hang below the baseline (brackets, descenders).
 bool ReachesBelowBaseline(std::string_view text) {
     return text.find_first_of("()[]{}gjpqyQ,;|_") != std::string_view::npos;
-}
-
-std::string Where(const ui::Control& c) {
-    std::ostringstream s;
-    s << c.Path();
-    if (c.Container()) s << " in " << c.Container()->Path();
-    if (!c.Caption().empty()) s << " \"" << c.Caption() << "\"";
-    return s.str();
-}
-
-// A shown text and where its letters stand.
-struct Text {
-    const ui::Control* control;
-    Box ink;     // form coordinates
-    double width, height;  // of the text itself
-};
-
-Text Measure(const ui::Control& c) {
-    const ui::TextMetrics& metrics = c.Parent().Env().Metrics();
-    std::vector<std::string> lines;
-    const auto* label = c.kind() == ui::Kind::Label ? static_cast<const ui::Label*>(&c) : nullptr;
-    if (label && label->WordWrap()) lines = ui::WrapLines(metrics, c.Font(), c.Caption(), c.Width());
-    else
-        for (std::string_view l : ui::SplitLines(c.Caption())) lines.emplace_back(l);
-    double width = 0;
-    for (const std::string& l : lines) width = std::max(width, metrics.TextWidth(c.Font(), l));
-    const double height = metrics.TextHeight(c.Font()) * static_cast<double>(lines.size());
-    const Box box = FormBox(c);
-    Text t{&c, box, width, height};
-    double left = box.left;
-    if (!label || label->Alignment() == ui::Alignment::Center) left += (c.Width() - width) / 2;
-    else if (label->Alignment() == ui::Alignment::Right) left += c.Width() - width;
-    const double top = label ? box.top : box.top + (c.Height() - height) / 2;
-    t.ink = {left, top, left + width, top + height};
-    return t;
-}
-
-// The controls from the form down to c, the form's child first.
-std::vector<const ui::Control*> Chain(const ui::Control& c) {
-    std::vector<const ui::Control*> chain;
-    for (const ui::Control* p = &c; p; p = p->Container()) chain.push_back(p);
-    std::reverse(chain.begin(), chain.end());
-    return chain;
-}
-
-// Whether a is drawn above b: windowed controls stand above the drawn ones of their
-// container, and within each kind the later z-order is on top.
-bool Above(const ui::Control& a, const ui::Control& b) {
-    const auto ca = Chain(a), cb = Chain(b);
-    std::size_t k = 0;
-    while (k < ca.size() && k < cb.size() && ca[k] == cb[k]) ++k;
-    if (k == ca.size() || k == cb.size()) return k == cb.size();  // one holds the other
-    const ui::Control& x = *ca[k];
-    const ui::Control& y = *cb[k];
-    if (IsWindowed(x.kind()) != IsWindowed(y.kind())) return IsWindowed(x.kind());
-    return x.ZKey() > y.ZKey();
-}
-
-bool Opaque(const ui::Control& c) {
-    switch (c.kind()) {
-        case ui::Kind::PictureBox:
-        case ui::Kind::Frame:
-        case ui::Kind::TextBox:
-        case ui::Kind::RichTextBox:
-        case ui::Kind::ListBox:
-        case ui::Kind::TreeView:
-        case ui::Kind::Button: return true;
-        case ui::Kind::Label: return c.BackStyle() == ui::Opaque;
-        default: return false;
-    }
-}
-
-bool Holds(const ui::Control& outer, const ui::Control& c) {
-    for (const ui::Control* p = c.Container(); p; p = p->Container())
-        if (p == &outer) return true;
-    return false;
 }
 
 // The leading under the last line draws nothing and may stand out of the box.
@@ -271,9 +167,12 @@ void CheckFits(const Text& t, const Box& window, double px, std::vector<std::str
     }
     // A bordered container clips its children inside the border: what must stay inside
     // are the letters.
+    // In a scrolled page only the page bounds them: its view scrolls the rest out of sight.
     const Box letters = Letters(t);
-    for (const ui::Control* p = c->Container(); p; p = p->Container())
+    for (const ui::Control* p = c->Container(); p; p = p->Container()) {
         if (!ClientBox(*p).Contains(letters, px)) findings.push_back(Where(*c) + " reaches outside " + p->Path());
+        if (IsScrolledPage(*p)) return;
+    }
     if (!window.Contains(t.ink, px)) findings.push_back(Where(*c) + " reaches outside the window");
 }
 
@@ -376,7 +275,7 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     // A notice hides no text: no text that would show without it meets it.
     for (const Notice& n : kNotices) {
         const ui::Control* notice = m.Find(n.name, n.index);
-        if (!notice || !notice->IsShown()) continue;
+        if (!notice || !notice->IsShown() || (n.onlyInMode != 0 && n.onlyInMode != m.ModeIndex)) continue;
         const Box over = FormBox(*notice);
         for (const ui::Control* c : shown) {
             if (!IsTextKind(c->kind()) || c->Caption().find_first_not_of(' ') == std::string::npos) continue;
@@ -433,6 +332,8 @@ std::vector<std::string> AuditScreen(const app::MainForm& m) {
     if (m.Left() < screen.Left - px || m.Top() < screen.Top - px || m.Left() + m.Width() > screen.Width + px ||
         m.Top() + m.Height() > screen.Height + px)
         findings.push_back("the window reaches outside the screen");
+    const auto places = AuditPlaces(m);
+    findings.insert(findings.end(), places.begin(), places.end());
     return findings;
 }
 
@@ -501,7 +402,12 @@ std::vector<std::string> AuditSubtitleOverlay(const app::MainForm& m) {
         if (!c->IsShown() || !IsTextKind(c->kind()) || c->Caption().find_first_not_of(' ') == std::string::npos)
             continue;
         ++texts;
-        if (!inside.Contains(Measure(*c).ink, px)) findings.push_back(Where(*c) + " reaches outside the subtitle overlay");
+        const Box ink = Measure(*c).ink;
+        if (!inside.Contains(ink, px)) findings.push_back(Where(*c) + " reaches outside the subtitle overlay");
+        // Over the video: within its left and right edges.
+        if (!m.audio.BackupEngine() &&
+            (bar.Left() + ink.left < video.Left() - px || bar.Left() + ink.right > video.Left() + video.Width() + px))
+            findings.push_back(Where(*c) + " runs past the video's edge");
     }
     if (texts == 0) findings.push_back("the subtitle overlay shows no text");
     return findings;
@@ -540,6 +446,10 @@ std::vector<std::string> AuditWindow(const ui::Form& window) {
             if (o != t.control && IsWindowed(o->kind()) && !IsTextKind(o->kind()) && o->kind() != ui::Kind::PictureBox &&
                 o->kind() != ui::Kind::Frame && !Holds(*o, *t.control) && FormBox(*o).Meets(Letters(t), px))
                 findings.push_back(o->Path() + " lies over " + Where(*t.control));
+    // A frame's or a line's edge draws across no text.
+    for (const ui::Control* c : shown)
+        for (const Text& t : texts)
+            if (EdgeCrosses(*c, Letters(t), px)) findings.push_back(c->Path() + "'s edge runs across " + Where(*t.control));
     for (const ui::Control* c : shown) {
         if (c->kind() != ui::Kind::PictureBox && c->kind() != ui::Kind::Frame) continue;
         const bool holds = !c->Picture().empty() || !c->Caption().empty() ||

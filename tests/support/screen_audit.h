@@ -26,6 +26,17 @@ namespace testing_support {
 
 std::vector<std::string> AuditScreen(const app::MainForm& m);
 
+// The places of the main window's controls, part of AuditScreen:
+//   - every control shown in the current mode's panel has its place in the window's design
+//     and is seen there: whole inside its panel and hidden under nothing drawn over it (a tip
+//     parked wholly outside its panel is out of view by design);
+//   - a shown text box lies whole inside its containers, and its typed text fits its height
+//     (a one-line box its line, a borderless box of several lines every line);
+//   - a tip or banner over a text box covers the whole box;
+//   - a help line's icon and a check box show their picture beside their caption, level
+//     with it.
+std::vector<std::string> AuditPlaces(const app::MainForm& m);
+
 // A panel or notice of the main window that the learner has just opened: it shows, lies
 // whole on the window, and it and every container in it show designed content: none stands
 // at the size its array's template gave it when it was loaded or at no size, and each holds
@@ -33,13 +44,15 @@ std::vector<std::string> AuditScreen(const app::MainForm& m);
 std::vector<std::string> AuditPanel(const app::MainForm& m, const ui::Control& panel);
 
 // The video's subtitle overlay: it shows, lies on the screen along the bottom edge of the
-// video it stands on, and every shown subtitle text lies whole inside it.
+// video it stands on, and every shown subtitle text lies whole inside it and within the
+// video's left and right edges.
 std::vector<std::string> AuditSubtitleOverlay(const app::MainForm& m);
 
 // A window of its own that the learner has just opened (a dialog): it shows wholly on the
 // screen, away from the screen's corner unless it fills the screen; every shown text lies in
 // its box, its containers and the window, over no other text and under no box, list or
-// slider; and every shown container holds something.
+// slider, and no frame's or line's edge runs across it; and every shown container holds
+// something.
 std::vector<std::string> AuditWindow(const ui::Form& window);
 
 // The findings as one text, for a test's failure message.
