@@ -25,8 +25,9 @@ constexpr double kPanelWidth = 5940, kPanelHeight = 1890;
 
 // Where each control of the panel stands (design twips): the two time rows under the title
 // strip, each a caption, its box and its -/+ pair, with the actions at the right; the batch
-// row below the panel's closed height, uncovered by "批量调节>>".
-constexpr double kBoxHeight = 330, kCaptionDrop = 75;
+// row below the panel's closed height, uncovered by "批量调节>>". A row is as tall as a line
+// of the boxes' font with the boxes' frame round it; the captions stand on the line.
+constexpr double kBoxHeight = 360, kCaptionDrop = 90;
 constexpr double kCaptionLeft = 240, kBoxLeft = 1020, kBoxWidth = 1140, kStepWidth = 375;
 constexpr double kActionWidth = 1080, kActionLeft = 3255, kSecondActionLeft = 4455;
 constexpr double kStartRow = 705, kEndRow = 1245, kBatchRow = 1965;

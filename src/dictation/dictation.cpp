@@ -37,7 +37,6 @@ namespace {
 using Controls = std::initializer_list<ui::Control*>;
 
 constexpr double kTipTextInset = 90;
-constexpr double kBackBannerInset = 30;
 
 // A control into its panel, unless a part that owns it more has placed it already.
 void PutInto(ui::Control& control, ui::Control& container, bool shown) {
@@ -95,8 +94,10 @@ void Inside::LoadOwnElements() {
         m.Label1[k].SetBackStyle(ui::Transparent);
         if (m.Label1[k].Caption().empty()) m.Label1[k].SetCaption(kPenCaptions[k - 3]);
     }
-    for (ui::Label* text : {&m.BackWordRightLabel(), &m.BackTipLabel(), &m.BackInputMeasureLabel()})
+    for (ui::Label* text : {&m.BackWordRightLabel(), &m.BackTipLabel(), &m.BackInputMeasureLabel(), &m.BackInputTipLabel()})
         text->SetAutoSize(true);
+    // The prompt stands on the input area's page colour.
+    m.BackInputTipLabel().SetBackStyle(ui::Transparent);
     // The tip and banner texts size themselves to what they say.
     for (ui::Label* text : {&m.WriteWordRightTipText(), &m.WriteWrongTipText(), &m.WriteSenDoneText(),
                             &m.BackSenDoneText(), &m.WriteCueOrderTipText(), &m.InputMeasureLabel(),
@@ -135,10 +136,10 @@ void Inside::PlaceOwnControls() {
     for (int i = 0; i <= 6; ++i) PutInto(m.reverseRow.BackModeCommand[i], back, i >= 2 && i <= 5);
     for (int k : {M::kBackInputPicture, M::kBackWordRightTip, M::kBackTargetMarker, M::kBackSenDonePicture})
         PutInto(m.Picture7[k], back, k == M::kBackInputPicture);
-    // The sentence-complete banner stands where the input box was, inside its strip.
+    // The sentence-complete banner stands over the prompt and the box, inside their area
+    // (reverse_input_area.cpp); the prompt has its row in the window's design.
     PutInto(m.BackSenDoneTip(), m.BackInputPicture(), false);
-    m.BackSenDoneTip().Move(kBackBannerInset, kBackBannerInset);
-    for (int k : {M::kBackInputTipLabel, M::kBackTipLabel}) PutInto(m.Label1[k], back, true);
+    PutInto(m.BackTipLabel(), back, true);
 
     ui::PictureBox& pen = m.spelling.WriteModePicture;
     for (int i = 0; i <= 5; ++i) PutInto(m.spellingRow.WriteModeCommand[i], pen, i <= 1 || i >= 4);

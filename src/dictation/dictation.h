@@ -37,6 +37,7 @@ public:
     void RevealBackWord() override;
     void BackToRest() override;
     void BackCaption() override;
+    void FitBackInput() override;
     void OrderPointBack() override;
     void OrderPointNext() override;
     void CoverByTokenRule() override;
@@ -164,6 +165,7 @@ private:
     void ShowBackWordPanel();
     void SetBackRightTipText(const char* text);
     void FitBackRightTip();
+    void FitBackSenDoneTip();
     double BackTipHiddenTop() const;
     void DesignateBackTarget();
     void DesignateWord(int index);

@@ -50,6 +50,10 @@ public:
     virtual void OrderPointNext() = 0;  // the marker to the next covered word
     // Every word of the sentence covered again, the other tokens plain.
     virtual void CoverByTokenRule() = 0;
+    // The input area laid out for its box's font and text (reverse_input_area.cpp): the
+    // prompt at its left, the box after it as tall as its line and as wide as its text, the
+    // area round them, the sentence-complete banner over both.
+    virtual void FitBackInput() = 0;
     bool BackTargetFixed = false;  // the target was designated, not chosen by the typing
     int BackCueWord = 0;           // the word last right-clicked for a hint
 

@@ -2,6 +2,7 @@
 // laid out in rows at PenRowWidth, and the Chinese line and the input box stacked below.
 #include <algorithm>
 
+
 #include "app/controls/sentence_measures.h"
 #include "app/controls/spoken_text.h"
 #include "app/main_form.h"
@@ -20,7 +21,7 @@
 namespace dictation {
 namespace {
 
-constexpr double kBoxExtraWidth = 60, kChineseGap = 125, kInputGap = 110, kCheckImageLift = 15;
+constexpr double kBoxExtraWidth = 60, kChineseGap = 125, kInputGap = 110, kCheckImageLift = 15, kRightMargin = 120;
 constexpr int kChineseCaption = 4;  // Label1
 
 bool EndsWithLetter(std::u16string_view piece) { return !piece.empty() && IsSpellingLetter(piece.back()); }
@@ -34,7 +35,10 @@ void Inside::MeasureSentenceRows() {
 
     const std::string& english = m.spokenText.SenEnglishTextLabel.Caption();
     const std::u16string sentence = base::ToUtf16(english);
-    const double rowLimit = m.presenter.PenRowWidth;
+    // The rows' width, within the panel from where the sentence starts, its box's extra width
+    // and a margin at the right kept: the panel is narrower than the page the width is taken from.
+    const double rowLimit = std::min(m.presenter.PenRowWidth, m.spelling.WriteModePicture.Width() - m.spellingLines.WriteSenEnglishLabel.Left() -
+                                                                  (kBoxExtraWidth + kRightMargin) * m.DpiRatio);
     std::u16string_view rest = sentence;
     int n = 0;
     do {

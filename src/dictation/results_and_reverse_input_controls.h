@@ -21,11 +21,12 @@ public:
     ui::PictureBox& ResultsPicture = window_.Add<ui::PictureBox>("ResultsPicture");
     ui::TextBox& BackText = window_.Add<ui::TextBox>("BackText");
 
-    // The input box's place in the window's design, inside its frame (layout/designed_layout.cpp
-    // applies it after the frame, Picture7(3), and before the panel's done banner).
+    // The input box's place in the window's design, inside its area after the prompt
+    // (layout/designed_layout.cpp applies it after the area, Picture7(3), and the prompt,
+    // and before the panel's done banner); reverse dictation fits it to its font and text.
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
-        {"BackText", -1, "Picture7", 3, 120, 120, 8000, 360, layout::Show},
+        {"BackText", -1, "Picture7", 3, 2010, 90, 1245, 450, layout::Show},
     };
     // clang-format on
 };

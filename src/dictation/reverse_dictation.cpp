@@ -40,8 +40,7 @@ constexpr int kWordPointer = 99, kArrowPointer = 0;
 constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
 constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\Wrong.wav";
 constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
-constexpr double kMinBoxWidth = 1245, kMarkerHalf = 30, kMarkerGap = 15, kTipPadding = 145, kBannerPadding = 260,
-                 kMarkerParkedTop = -90, kWordPanelGap = 2160;
+constexpr double kMarkerHalf = 30, kMarkerGap = 15, kTipPadding = 145, kMarkerParkedTop = -90, kWordPanelGap = 2160;
 
 bool CoveredToken(std::string_view caption) {
     if (caption.empty()) return false;
@@ -94,12 +93,7 @@ void Inside::BackText_Change() {
         if (!SameWord(shortened, target)) BackWrongWord(shortened, target);
     }
     m.BackWordRightTip().SetVisible(false);
-    ui::Label& measure = m.BackInputMeasureLabel();
-    measure.SetCaption(box.Text());
-    const double width = std::max(measure.Width(), kMinBoxWidth * m.DpiRatio);
-    box.SetWidth(width);
-    ui::Guarded([&] { m.BackInputLine().SetWidth(width); });
-    ui::Guarded([&] { m.BackClearIcon().SetLeft(box.Left() + width - 15); });
+    FitBackInput();
     if (!BackTargetFixed) ChooseBackTargetByText(box.Text());
     if (HasBackTarget() && !box.Text().empty() && SameWord(box.Text(), m.reverseDictationRow.BackLabel[BackWordIndex].Caption())) {
         if (m.form2.dictation.BackReadWord.Checked()) ShowBackWordPanel();
@@ -221,12 +215,8 @@ void Inside::FindNextBack() {
         m.BackSenDoneText().SetCaption(BackBannerText(m.fillin.FillSource, last, m.content.SenEndAction));
         m.BackSenDoneTip().SetVisible(true);
         BackResults();
-        ui::PictureBox& banner = m.BackSenDoneTip();
-        const ui::Label& text = m.BackSenDoneText();
-        banner.SetWidth(text.Width() + kBannerPadding * m.DpiRatio);
-        banner.SetHeight(text.Height() + 2 * text.Top());
-        banner.ZOrder(0);  // over the input box it stands in
-        ui::Guarded([&] { m.tabs.BackSenDoneBorder().SetWidth(banner.Width()); });
+        FitBackSenDoneTip();
+        m.BackSenDoneTip().ZOrder(0);  // over the input box it stands in
     }
     m.resultsAndReverseInput.BackText.SetText("");
     m.presenter.LastBack.clear();

@@ -45,7 +45,7 @@ void Inside::RevealWord(int index) {
 void Inside::PlaceBoxOn(int index) {
     const ui::Label& word = m.wordDictationRow.WriteWordLabel[index];
     ui::TextBox& box = m.wordDictation.WriteWordText;
-    box.Move(word.Left(), word.Top(), std::max(word.Width(), m.MinInputWidthLabel().Width()), word.Height());
+    ui::PlaceOverLine(box, word, std::max(word.Width(), m.MinInputWidthLabel().Width()));
 }
 
 bool Inside::SentenceComplete() const { return m.WriteSenDoneTip().Visible(); }

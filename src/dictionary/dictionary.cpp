@@ -88,6 +88,15 @@ void Inside::BuildWordPanel() {
         editor.SetContainer(&panel);
         editor.SetVisible(false);
     }
+    // The editors lie over what they edit, bare, in the faces of what they edit.
+    for (ui::TextBox* editor : {&m.WordPronEditText(), &m.WordEditText(), &m.WordChineseEditText()}) {
+        editor->SetBorderStyle(0);
+        editor->SetToolTipText("修改完成后请按回车或点击页面空白处确认");
+    }
+    for (ui::TextBox* editor : {&m.WordPronEditText(), &m.WordEditText()}) editor->SetBackColor(ui::color::White);
+    m.WordPronEditText().SetFont({"pron", 9.75, true});
+    m.WordEditText().SetFontName("Times New Roman");
+    m.WordChineseEditText().SetFontName("新宋体");
     m.WordChineseEditText().SetMultiLine(true);
     // The inflection line: "（" and the name, the form, "）".
     ui::PictureBox& formLine = m.Picture7.LoadIfMissing(app::MainControls::kWordFormLinkPicture);

@@ -112,6 +112,8 @@ public:
     void EditWordPron();
     void EditWordEnglish();
     void EditWordChinese();
+    // The meaning editor as tall as the meaning's characters, and as its text wrapped in it.
+    void FitMeaningEditor();
     // Each editor stores what it holds when it loses the focus: the phonetic and the
     // meaning into the dictionary, the headword into the tokens of the current sentence.
     void WordPronEditText_LostFocus();

@@ -1,6 +1,8 @@
 // The word panel's three in-place editors: the phonetic and the meaning are rewritten in
 // the dictionary, the headword in the tokens of the current sentence. An editor ends on
 // Enter or any loss of focus and always stores what it holds.
+#include <algorithm>
+
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -10,6 +12,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/word_panel_controls.h"
 #include "ui/guarded.h"
+#include "ui/text_metrics.h"
 
 namespace dictionary {
 
@@ -67,13 +70,22 @@ void Inside::EditWordChinese() {
     const double d = m.DpiRatio;
     ui::TextBox& editor = m.WordChineseEditText();
     editor.SetWidth(std::max(0.0, m.wordPanel.WordPicture.Width() - editor.Left() - 45 * d));
-    if (WordChineseLength >= 1 && m.wordPanel.Label5.Exists(WordChineseLength) && m.wordPanel.Label5.Exists(1)) {
-        editor.SetHeight(std::max(0.0, BottomOf(m.wordPanel.Label5[WordChineseLength]) - m.wordPanel.Label5[1].Top()));
-    }
+    if (WordChineseLength >= 1 && m.wordPanel.Label5.Exists(WordChineseLength) && m.wordPanel.Label5.Exists(1)) FitMeaningEditor();
     editor.SetVisible(true);
     ui::Guarded([&] { editor.SetFocus(); });
     editor.SetSelStart(0);
     editor.SetSelLength(base::Len(m.wordPanel.WordChineseTextLabel.Caption()));
+}
+
+void Inside::FitMeaningEditor() {
+    ui::TextBox& editor = m.WordChineseEditText();
+    const double lines = BottomOf(m.wordPanel.Label5[WordChineseLength]) - m.wordPanel.Label5[1].Top();
+    // At least as tall as the meaning wrapped at the editor's own width, so that every line
+    // of it shows whole where the panel's characters broke it otherwise.
+    const ui::TextMetrics& metrics = m.env.Metrics();
+    const double wrapped =
+        metrics.TextHeight(editor.Font()) * double(ui::WrapLines(metrics, editor.Font(), editor.Text(), editor.Width()).size());
+    editor.SetHeight(std::max({0.0, lines, wrapped}));
 }
 
 void Inside::WordPronEditText_LostFocus() {

@@ -83,7 +83,7 @@ void Inside::StackWordPanelRows() {
         ui::TextBox& meaningEdit = m.WordChineseEditText();
         meaningEdit.SetFontSize(tpl.Font().Size);
         meaningEdit.SetWidth(m.wordPanel.WordPicture.Width() - meaningEdit.Left() - 45 * d);
-        meaningEdit.SetHeight(BottomOf(m.wordPanel.Label5[WordChineseLength]) - m.wordPanel.Label5[1].Top());
+        FitMeaningEditor();
         meaningEdit.SetTop(tpl.Top());
         meaningEdit.SetLeft(m.wordPanel.Label5[1].Left());
     } catch (const ui::Error&) {

@@ -25,6 +25,8 @@ PhraseForm::PhraseForm(ui::Environment& env, app::MainForm& main)
     app::PlaceCloseButton(ExitCommand, 5025);
     PlaceCaption(Label2, "请将需要添加的词组用[ ]号括起来：", 135, 615);
     PlaceEditBox(Text4, {135, 930, 5370, 1590}, ModeShape.LoadIfMissing(1), {60, 870, 5520, 1740}, "Arial", 12);
+    // The frames' template is not part of the dialog: shown, its edges ran across the title strip.
+    ModeShape[0].SetVisible(false);
     PlaceCaption(Label4, "正在生成句子文件，请稍候...", 135, 2790);
     Label4.SetFontBold(true);
     Label4.SetVisible(false);

@@ -24,6 +24,7 @@
 #include "fillin/word_study_button_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "fillin/key_word_button_controls.h"
+#include "fillin/back_to_first_tip.h"
 #include "layout/button_row.h"
 
 namespace fillin {
@@ -32,8 +33,8 @@ namespace {
 
 // The word buttons: a row above each panel's sentence buttons, in twips at 96 dpi. A
 // substitute lies where the button it stands in for lies, in front of it.
-constexpr double kWordRowTop = 5350, kButtonWidth = 1200, kButtonHeight = 420, kUpperRowTop = kWordRowTop - kButtonHeight - 60;
-constexpr double kWordStudyLabelLeft = 390, kWordStudyWordTop = 540;
+constexpr double kWordRowTop = app::WordStudyButtonControls::kWordRowTop, kButtonWidth = 1200, kButtonHeight = 420,
+                 kUpperRowTop = kWordRowTop - kButtonHeight - 60;
 
 using layout::RowButton;
 using M = app::MainControls;
@@ -72,14 +73,6 @@ void Inside::PlaceWordButtons() {
     for (ui::Button* b : {&m.fillInEntry.Command7[M::kFillInFirstWordSubstitute], &m.keyWordButtons.Command6,
                           &m.fillInEntry.Command7[M::kRecordFirstWordSubstitute], &m.wordStudyButtons.VoiceModeCommand[5], &m.wordStudyButtons.VoiceModeCommand[0]})
         b->SetVisible(false);
-    // The word, its phonetic and its meaning, sized by their text; the font layout stacks them.
-    for (ui::Label* l : {&m.RecordCurrentWordLabel(), &m.RecordWordPronLabel(), &m.RecordWordChineseLabel()}) {
-        l->SetContainer(&study);
-        l->SetAutoSize(true);
-        l->SetLeft(kWordStudyLabelLeft);
-        l->SetVisible(true);
-    }
-    m.RecordCurrentWordLabel().SetTop(kWordStudyWordTop);
 }
 
 std::unique_ptr<FillIn> MakeFillIn(app::MainForm& form) { return std::make_unique<Inside>(form); }
@@ -105,7 +98,7 @@ void Inside::BindHandlers() {
     m.keyWordButtons.Command5.Click = [this] { BackKeyWord(); };
     m.keyWordButtons.Command6.Click = [this] { LastWordNext(); };
     m.keyWordButtons.Command6.MouseMove = [this](int, int, double, double) {
-        m.BackToFirstTip().SetVisible(true);
+        ShowBackToFirstTipUnder(m, m.keyWordButtons.Command6);
         m.loaderTimers.TipHideTimer().Restart();
     };
     m.fillInEntry.Command7.MouseUp = [this](int k, int button, int, double, double) { Command7_MouseUp(k, button); };
@@ -128,7 +121,7 @@ void Inside::BindHandlers() {
     m.wordStudyButtons.VoiceModeCommand.Click = [this](int k) { VoiceModeCommand_Click(k); };
     m.wordStudyButtons.VoiceModeCommand.MouseMove = [this](int k, int, int, double, double) {
         if (k != 0) return;
-        m.BackToFirstTip().SetVisible(true);
+        ShowBackToFirstTipUnder(m, m.wordStudyButtons.VoiceModeCommand[0]);
         m.loaderTimers.TipHideTimer().Restart();
     };
     m.wordStudyButtons.VoiceModeCommand.MouseDown = [this](int k, int button, int, double, double) {

@@ -19,6 +19,7 @@
 #include "content/menu_entries.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
+#include "fillin/back_to_first_tip.h"
 #include "fillin/fill_in.h"
 #include "fillin/fill_in_controls.h"
 #include "fillin/fill_in_entry_controls.h"
@@ -149,7 +150,7 @@ void Inside::SetCurrentWord() {
         ui::Guarded([&] { m.fillInRow.CurrentWordSenLabel[k].SetVisible(false); });
         ui::Guarded([&] { m.fillInRow.CurrentWordSenLine[k].SetVisible(true); });
         const ui::Label& place = m.wordRows.SenWordLabel[k];
-        box.Move(place.Left(), place.Top(), std::max(place.Width(), m.MinInputWidthLabel().Width()), place.Height());
+        ui::PlaceOverLine(box, place, std::max(place.Width(), m.MinInputWidthLabel().Width()));
     }
     box.SetVisible(word);
     box.SetText("");
@@ -213,7 +214,7 @@ void Inside::ShowKeyWordSen() {
     SetStepButtons();
     OrderedHintStep = 0;
     if (!m.keyWordButtons.Command1.Enabled() && m.ModeIndex == modes::ModeCurrentWord) {
-        m.BackToFirstTip().SetVisible(true);
+        ShowBackToFirstTipUnder(m, m.keyWordButtons.Command6);
         m.loaderTimers.TipHideTimer().Restart();
     }
 }
@@ -240,7 +241,7 @@ void Inside::NextKeyWord() {
         return;
     HideFirstWordNotices();
     if (!m.keyWordButtons.Command1.Enabled()) {
-        m.BackToFirstTip().SetVisible(true);
+        ShowBackToFirstTipUnder(m, m.keyWordButtons.Command6);
         m.loaderTimers.FirstNoticeTimer().Restart();
     }
 }

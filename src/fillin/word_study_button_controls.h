@@ -18,6 +18,10 @@ public:
 
     ui::ControlArray<ui::Button> VoiceModeCommand{window_, "VoiceModeCommand"};
 
+    // The top of the word buttons' row, in twips at 96 dpi, in this panel and in word
+    // fill-in's: above the sentence buttons; a stack of large fonts moves this one lower.
+    static constexpr double kWordRowTop = 5350;
+
     // The row's template in its panel (layout/designed_layout.cpp applies it right after
     // sentence recall's).
     // clang-format off

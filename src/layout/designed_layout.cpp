@@ -224,10 +224,15 @@ constexpr Designed kSentenceWords[] = {
     {"SenWordLabel", 0, "SenModePicture", -1, 300, 700, K, K, Hide},
 };
 
-// Word-in-sentence study's English line, after its word row (fillin/word_study_row_controls.h;
+// Word-in-sentence study's English line and studied word, after its word row (fillin/word_study_row_controls.h;
 // its Chinese line and copy area follow).
 constexpr Designed kWordStudyEnglish[] = {
     {"VoiceEnglishTextLabel", -1, "VoiceModePicture", -1, 315, 700, 6000, 360, Hide},
+    // The studied word, its phonetic and its meaning, sized by their text; the font layout
+    // stacks them under the word (fonts/sentence_metrics.cpp).
+    {"Label1", 142, "VoiceModePicture", -1, 390, 540, K, K, Show},
+    {"Label1", 143, "VoiceModePicture", -1, 390, K, K, K, Show},
+    {"Label1", 144, "VoiceModePicture", -1, 390, K, K, K, Show},
 };
 
 // Word-in-sentence study's read icon, after its copy area (fillin/word_study_copy_controls.h).
@@ -239,7 +244,9 @@ constexpr Designed kWordStudyReadIcon[] = {
 constexpr Designed kReverseDictation[] = {
     {"Label1", 116, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
     {"Label1", 117, "BackModePicture", -1, 390, 1400, 6000, 360, Keep},
-    {"Picture7", 3, "BackModePicture", -1, 300, 1900, 8300, 600, Show},
+    {"Picture7", 3, "BackModePicture", -1, 300, 1900, 8300, 630, Show},
+    // The input's prompt at the area's left, on the box's line (dictation/reverse_input_area.cpp).
+    {"Label1", 62, "Picture7", 3, 120, 195, K, K, Show},
 };
 
 // Reverse dictation's done banner and target marker, after its input box
@@ -388,6 +395,13 @@ constexpr struct {
 void NamePictures(app::MainForm& m) {
     for (const auto& p : kPicturedControls)
         if (ui::Control* c = m.Find(p.name, p.index)) c->SetPicture(m.programFolder.Resolve(p.file).string());
+    // The help icons at the left of the panels' help lines, and the practice word's.
+    const std::string help = m.programFolder.Resolve("\\Bitmap\\Help.gif").string();
+    // (Element 0 stays the array's bare template; the recall panel has an icon of its own.)
+    for (int k : app::MainControls::kHelpRowIcons)
+        if (k != 0) m.IconImage.LoadIfMissing(k).SetPicture(help);
+    m.recallPosition.ClickWordHelpIcon.SetPicture(help);
+    m.IconImage.LoadIfMissing(app::MainControls::kWordHelpIcon).SetPicture(help);
     // Each tab's picture by its place in the strip; the dictation modes share theirs. A tab is
     // a click area over its caption: without its picture the caption is its face.
     for (const modes::ModeRow& row : modes::Rows()) {

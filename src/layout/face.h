@@ -42,8 +42,8 @@ public:
     virtual void BindHandlers() = 0;
     // Every control in its designed container, place and size, before start-up scales them.
     virtual void ApplyDesignedLayout() = 0;
-    // After free spelling's input box has its top: its captions beside it, and its foot
-    // where the panel's help row leaves room.
+    // After free spelling's input box has its top: its captions beside it, its foot where the
+    // panel's help row leaves room, and the check boxes' captions on their lines.
     virtual void FollowPenInputTop() = 0;
     virtual void FitCopyArea() = 0;  // word-in-sentence study's copy area above its button row
     static constexpr int kPenInputHead = 5, kPenInputMark = 6;  // Label1: "拼写：" and "A:"

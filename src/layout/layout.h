@@ -106,6 +106,10 @@ private:
     void PlaceBackInput();
     // The reverse-dictation input and the word-in-sentence copy box within their panels.
     void FitInputBoxesToPanels();
+    // Free spelling's "英文：" and "中文：" on their check boxes' lines.
+    void CentreFreeSpellingCaptions();
+    // Word-in-sentence study's word buttons at `top` in their panel.
+    void MoveWordStudyButtonsTo(double top);
     void PlaceFirstFullTextRow();
     void PlaceResultBanners();
     void CentreVideoToolbar();

@@ -10,6 +10,7 @@
 #include "app/controls/window_frame.h"
 #include "app/controls/window_layout.h"
 #include "app/main_form.h"
+#include "modes/mode_index.h"
 #include "audio/face.h"
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/reverse_position_controls.h"
@@ -86,11 +87,15 @@ void Inside::PlaceVideoPaneNormal() {
     Try([&] { m.VideoPaneFrameLabel().SetWidth(pane.Width() + 15); });
     Try([&] { m.VideoPaneEdgeLabel().SetLeft(pane.Left() + pane.Width()); });
     if (!m.audio.BackupEngine()) {
-        Try([&] {
-            video::VideoForm& player = m.audio.videoForm;
-            player.SetHeight(pane.Height());
-            player.SetWidth(pane.Width());
-        });
+        // In video mode the player stays over the video area, where the window's later steps
+        // put it: sized to the pane meanwhile, the window manager's late answer to that size
+        // could shrink it to the pane's size over the video area.
+        if (m.ModeIndex != modes::ModeVideo)
+            Try([&] {
+                video::VideoForm& player = m.audio.videoForm;
+                player.SetHeight(pane.Height());
+                player.SetWidth(pane.Width());
+            });
         m.course.TreeView1.SetWidth(pane.Width());
     }
 }
@@ -241,7 +246,8 @@ static void FollowBottomRows(app::MainForm& m) {
     const double lineTop = m.Label1[kHelpLine].Top();
     const double iconTop = m.IconImage[kHelpIcon].Top();
     for (int k : M::kHelpRowLabels) Try([&] { m.Label1[k].SetTop(lineTop); });
-    for (int k : {0, 5, 3, 6, 8, 15}) Try([&] { m.IconImage[k].SetTop(iconTop); });
+    for (int k : {5, 3, 6, 8, 15}) Try([&] { m.IconImage[k].SetTop(iconTop); });
+    m.recallPosition.ClickWordHelpIcon.SetTop(iconTop);
     for (int k : {M::kMoreHelpLabels[3], M::kMoreHelpLabels[0], M::kMoreHelpLabels[1], M::kMoreHelpLabels[2]})
         Try([&] { m.Label1[k].SetTop(lineTop); });
     const double posLeft = m.sentencePosition.SenPosLabel.Left(), posTop = m.recallPosition.ClickSenPosLabel.Top();

@@ -80,7 +80,7 @@ void Inside::ReflowSenWords() {
         PlaceChoices(n);
         p.PlaceMarkersAfterLastWord();
         const ui::Label& blank = m.wordDictationRow.WriteWordLabel[p.WriteWordIndex];
-        m.wordDictation.WriteWordText.Move(blank.Left(), blank.Top());
+        ui::PlaceOverLine(m.wordDictation.WriteWordText, blank, m.wordDictation.WriteWordText.Width());
         if (m.ModeIndex == modes::ModeWriteWord || m.ModeIndex == modes::ModeClick) PlaceHintBoxOnWord(m);
     });
 }

@@ -53,6 +53,12 @@ namespace {
 // a line of the copy, and its gap above the button row.
 constexpr double kCopyAreaDesigned = 1200, kCopyAreaLeast = 540, kCopyAreaGap = 90;
 
+// A check box's caption on the check box's line, their middles level, whatever the font of
+// the line the check box stands by.
+void CentreOnItsCheck(ui::Label& caption, const ui::Image& check) {
+    caption.SetTop(check.Top() + check.Height() / 2 - caption.Height() / 2);
+}
+
 // One line sized to its text, or whole lines of `rowWidth`, each one `lineHeight` high.
 void WrapToRow(ui::Label& label, double rowWidth, double lineHeight, double dpi) {
     label.SetAutoSize(true);
@@ -130,17 +136,29 @@ void Inside::PlaceChineseFollowers() {
 void Inside::FitCopyArea() {
     const double d = m.DpiRatio;
     ui::PictureBox& area = m.wordStudyCopy.RecordCopyPicture;
-    const double buttonsTop = m.wordStudyButtons.VoiceModeCommand.LoadIfMissing(1).Top();
-    const double room = buttonsTop - kCopyAreaGap * d - area.Top();
-    area.SetHeight(std::clamp(room, kCopyAreaLeast * d, kCopyAreaDesigned * d));
     ui::TextBox& box = m.RecordCopyText();
+    // Never less than the box needs for a line of its font.
+    const double least = std::max(kCopyAreaLeast * d, m.env.Metrics().TextHeight(box.Font()) + box.BorderedLineRoom() + 2 * box.Top());
+    const double buttonsTop = app::WordStudyButtonControls::kWordRowTop * d;
+    const double room = buttonsTop - kCopyAreaGap * d - area.Top();
+    area.SetHeight(std::clamp(room, least, std::max(least, kCopyAreaDesigned * d)));
     box.SetHeight(area.Height() - 2 * box.Top());
+    // A stack of large fonts pushes the area down to the panel's word buttons: they stand under it.
+    MoveWordStudyButtonsTo(std::max(buttonsTop, Bottom(area) + kCopyAreaGap * d));
     ui::Label& head = m.Label1.LoadIfMissing(app::MainControls::kRecordCopyHead);
     head.SetAutoSize(true);
     head.SetBackStyle(ui::Transparent);
+    head.SetTop(box.Top() + (box.Height() - head.Height()) / 2);
     const double right = box.Left() + box.Width();
     box.SetLeft(head.Left() + head.Width() + 60 * d);
     box.SetWidth(std::max(0.0, right - box.Left()));
+}
+
+void Inside::MoveWordStudyButtonsTo(double top) {
+    ui::ControlArray<ui::Button>& row = m.wordStudyButtons.VoiceModeCommand;
+    for (int k = 0; k <= row.UBound(); ++k)
+        if (row.Exists(k) && row[k].Container() == &m.modePanels.VoiceModePicture) row[k].SetTop(top);
+    m.fillInEntry.Command7.LoadIfMissing(app::MainControls::kRecordFirstWordSubstitute).SetTop(top);
 }
 
 // "拼写：" centred on the input box's first line, "A:" 15 twips above it.
@@ -149,14 +167,20 @@ void Inside::FollowPenInputTop() {
     ui::Label& head = m.Label1.LoadIfMissing(kPenInputHead);
     head.SetTop(m.spelling.WriteText.Top() + m.sentenceMeasures.SenEnglishMeasureLabel.Height() / 2 - head.Height() / 2);
     m.Label1.LoadIfMissing(kPenInputMark).SetTop(head.Top() - 15 * m.DpiRatio);
+    CentreFreeSpellingCaptions();
+}
+
+void Inside::CentreFreeSpellingCaptions() {
+    Try([&] { CentreOnItsCheck(m.Label1.LoadIfMissing(app::MainControls::kEnglishHead), m.spellingCheck.EnglishCheckImage); });
+    Try([&] { CentreOnItsCheck(m.Label1.LoadIfMissing(app::MainControls::kChineseHead), m.spellingLines.ChineseCheckImage); });
 }
 
 void Inside::PlaceFreeSpellingRows() {
     const double d = m.DpiRatio;
     const ui::Label& chinese = m.spellingLines.WriteSenChineseLabel;
-    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kChineseHead).SetTop(chinese.Top()); });
     m.spellingLines.ChineseCheckImage.SetTop(chinese.Top() + m.sentenceMeasures.SenChineseMeasureLabel.Height() / 2 -
                                m.spellingLines.ChineseCheckImage.Height() / 2 - 15 * d);
+    CentreFreeSpellingCaptions();
     m.spelling.WriteText.SetTop(Bottom(chinese) + 110 * d);
     FollowPenInputTop();
 }
@@ -180,9 +204,7 @@ void Inside::PlaceFillInRow() {
     const int word = m.fillin.CurrentWriteIndex;
     const ui::Label& label = m.wordRows.SenWordLabel[word];
     ui::TextBox& box = m.fillInEntry.CurrentWordWriteText;
-    box.Move(label.Left(), label.Top(), label.Width());
-    if (box.Width() < m.MinInputWidthLabel().Width()) box.SetWidth(m.MinInputWidthLabel().Width());
-    box.SetHeight(label.Height());
+    ui::PlaceOverLine(box, label, std::max(label.Width(), m.MinInputWidthLabel().Width()));
     const ui::Line& source = m.wordDictationRow.WriteWordLine[word];
     ui::Line& underline = m.fillInRow.CurrentWordSenLine[word];
     underline.SetX1(source.X1());
@@ -195,7 +217,7 @@ void Inside::PlaceEnglishCheck() {
     m.spellingLines.RichTextBox2.Move(m.spellingLines.WriteSenEnglishLabel.Left(), m.spellingLines.WriteSenEnglishLabel.Top());
     m.spellingCheck.EnglishCheckImage.SetTop(640 * m.DpiRatio + m.sentenceMeasures.SenEnglishMeasureLabel.Height() / 2 -
                                m.spellingCheck.EnglishCheckImage.Height() / 2);
-    Try([&] { m.Label1.LoadIfMissing(app::MainControls::kEnglishHead).SetTop(m.spellingCheck.EnglishCheckImage.Top()); });
+    CentreFreeSpellingCaptions();
 }
 
 void Inside::PlaceFreeSpellingBox() {
@@ -237,25 +259,21 @@ void Inside::PlaceBackInput() {
 
 void Inside::FitInputBoxesToPanels() {
     // Designed 8300 twips wide in panels designed wider; a panel narrowed by a small screen
-    // keeps the box's right margin as wide as its left one, the text box inside its own.
+    // keeps the area's right margin as wide as its left one. The copy box fills its area;
+    // reverse dictation's box follows its text inside its area.
     constexpr double kDesignedWidth = 8300;
-    const struct {
-        ui::PictureBox& box;
-        ui::Control& text;
-        const ui::PictureBox& panel;
-    } boxes[] = {
-        {m.BackInputPicture(), m.resultsAndReverseInput.BackText, m.modePanels.BackModePicture},
-        {m.wordStudyCopy.RecordCopyPicture, m.RecordCopyText(), m.modePanels.VoiceModePicture},
-    };
-    for (const auto& b : boxes) {
+    auto fit = [&](ui::PictureBox& area, const ui::PictureBox& panel, ui::Control* filling) {
         Try([&] {
-            const double width = std::min(kDesignedWidth * m.DpiRatio, b.panel.Width() - 2 * b.box.Left());
+            const double width = std::min(kDesignedWidth * m.DpiRatio, panel.Width() - 2 * area.Left());
             if (width <= 0) return;
-            const double margins = b.box.Width() - b.text.Width();
-            b.box.SetWidth(width);
-            b.text.SetWidth(std::max(0.0, width - margins));
+            const double margins = area.Width() - (filling ? filling->Width() : 0);
+            area.SetWidth(width);
+            if (filling) filling->SetWidth(std::max(0.0, width - margins));
         });
-    }
+    };
+    fit(m.BackInputPicture(), m.modePanels.BackModePicture, nullptr);
+    Try([&] { m.dictation.FitBackInput(); });
+    fit(m.wordStudyCopy.RecordCopyPicture, m.modePanels.VoiceModePicture, &m.RecordCopyText());
 }
 
 void Inside::PlaceFirstFullTextRow() { m.reading.AlignFirstSentenceIcons(); }

@@ -129,7 +129,8 @@ void Inside::NormalCommand_Click() {
         m.SetWidth(r.width);
         m.SetHeight(r.height);
     });
-    Try([&] { m.video.PlacePlayerInNormalWindow(); });
+    // The preview's cut-out is for the other modes; in video mode the player fills its window.
+    if (m.ModeIndex != modes::ModeVideo) Try([&] { m.video.PlacePlayerInNormalWindow(); });
     Try([&] { PlaceVideoPaneNormal(); });
     Try([&] { m.video.SetBookTreeView(); });
     Try([&] { PlaceNormalPanels(); });

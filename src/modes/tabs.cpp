@@ -47,6 +47,10 @@ void Inside::TabImage_Click(int index) {
     if (m.ModeIndex != ModeVideo && m.layout.MaxModeIndex == ModeVideo && m.WindowsMode == "1") {
         m.layout.MaxCommand_Click();
         m.layout.MaxModeIndex = 0;
+    } else if (m.ModeIndex == ModeVideo && m.layout.MaxModeIndex != ModeVideo && m.WindowsMode == "1") {
+        // Into video mode the maximised window takes video mode's own layout too, as a
+        // maximise in video mode gives it: the left column narrow, the video beside it.
+        m.layout.MaxCommand_Click();
     }
     if (content::IsNoteBook(m.CurrentBook)) {
         ui::Guarded([&] { m.video.SetNoteVideo(); });

@@ -8,6 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/containers.h"
 
 namespace app {
 
@@ -16,11 +17,15 @@ public:
     using ControlGroup::ControlGroup;
 
     ui::Label& ClickSenPosLabel = window_.Add<ui::Label>("ClickSenPosLabel");
+    // The help line's icon: a control of its own, as element 0 of the icon array is the
+    // template every later icon is loaded from.
+    ui::Image& ClickWordHelpIcon = window_.Add<ui::Image>("ClickWordHelpIcon");
 
-    // Its place at the panel's foot (layout/designed_layout.cpp applies it after sentence study's position).
+    // Their places at the panel's foot (layout/designed_layout.cpp applies it after sentence study's position).
     // clang-format off
     static constexpr layout::Designed kDesigned[] = {
         {"ClickSenPosLabel", -1, "ClickWordModePicture", -1, 8115, 6780, 600, 240, layout::Show},
+        {"ClickWordHelpIcon", -1, "ClickWordModePicture", -1, 150, 6735, 240, 240, layout::Show},
     };
     // clang-format on
 };

@@ -500,11 +500,18 @@ void FormWindow::ApplyWindowFlags() {
     // without taking the keyboard from the window the learner works in.
     setAttribute(Qt::WA_ShowWithoutActivating,
                  form_->BorderStyle() == 0 && !form_->ShowInTaskbar());
-    if (flags != windowFlags()) {
-        const bool shown = isVisible();
-        setWindowFlags(flags);
-        if (shown) show();
+    if (flags == windowFlags()) return;
+    // Staying on top or not, a shown window keeps its place on the screen: the window system
+    // takes the hint on the mapped window. Setting the widget's flags would unmap it and map
+    // it again, the screen empty meanwhile (the mini player's strip came only seconds later).
+    if (isVisible() && windowHandle() && (flags ^ windowFlags()) == Qt::WindowStaysOnTopHint) {
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+        return;
     }
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) show();
 }
 
 void FormWindow::ApplyGeometry() {
@@ -523,6 +530,21 @@ void FormWindow::ApplyGeometry() {
         if (answeredLater) sizesAsked_.Asked(client);
         resize(client);
     }
+}
+
+void FormWindow::CheckGeometrySoon() {
+    constexpr int kQuietMs = 250;
+    if (!geometryCheck_) {
+        geometryCheck_ = new QTimer(this);
+        geometryCheck_->setSingleShot(true);
+        connect(geometryCheck_, &QTimer::timeout, this, [this] {
+            if (!form_ || !isVisible()) return;
+            applying_ = true;
+            ApplyGeometry();
+            applying_ = false;
+        });
+    }
+    geometryCheck_->start(kQuietMs);
 }
 
 void FormWindow::ApplyVisible() {
@@ -647,7 +669,10 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (!form_ || applying_ || !isVisible()) return;
-    if (placesAsked_.AnswersReplacedRequest(pos())) return;
+    if (placesAsked_.AnswersReplacedRequest(pos())) {
+        CheckGeometrySoon();
+        return;
+    }
     const TwipScale& s = Scale();
     if (s.ToPixels(form_->Left()) == x() && s.ToPixels(form_->Top()) == y()) return;
     Guarded([&] { form_->Move(s.ToTwips(x()), s.ToTwips(y())); });
@@ -658,7 +683,10 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     LayoutClient();
     ScheduleShape();
     if (!form_ || applying_ || !isVisible()) return;
-    if (sizesAsked_.AnswersReplacedRequest(size())) return;
+    if (sizesAsked_.AnswersReplacedRequest(size())) {
+        CheckGeometrySoon();
+        return;
+    }
     const TwipScale& s = Scale();
     const int clientHeight = height() - MenuBarHeight();
     if (s.ToPixels(form_->ScaleWidth()) == width() && s.ToPixels(form_->ScaleHeight()) == clientHeight)

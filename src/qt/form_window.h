@@ -141,6 +141,11 @@ private:
     bool applying_ = false;  // model -> window in progress: no echo back
     RequestEchoes<QPoint> placesAsked_;
     RequestEchoes<QSize> sizesAsked_;
+    // After a stale answer the window stands where the window manager last put it; once the
+    // answers have stopped coming, it is asked once more for the form's place and size if it
+    // does not stand there (a later answer can go missing when the window manager is busy).
+    QTimer* geometryCheck_ = nullptr;
+    void CheckGeometrySoon();
     bool shapePending_ = false;
     bool menuBarPending_ = false;
     // The program's last show or hide of the window, which the window manager may not have

@@ -78,7 +78,13 @@ void Inside::BindMiniPlayer() {
 
 bool Inside::MiniChineseShown() const { return m.form2.miniPlayer.MiniChinese.Caption() == kChineseShownCaption; }
 
-void Inside::HideWordTip() { m.dictionary.Form3.SetTop(-480 * m.DpiRatio); }
+// Above the screen, and hidden too: a window manager that keeps a few pixels of every window on
+// the screen would leave the tip's foot standing at the screen's top.
+void Inside::HideWordTip() {
+    dictionary::Form3& tip = m.dictionary.Form3;
+    tip.SetTop(-480 * m.DpiRatio);
+    if (tip.IsLoaded()) tip.Hide();
+}
 
 void Inside::OpenMiniMenu() {
     HideWordTip();

@@ -12,6 +12,7 @@
 #include "content/note_popup_controls.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_shown.h"
+#include "fillin/back_to_first_tip.h"
 #include "fillin/face.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -21,6 +22,7 @@
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
+#include "reading/sentence_start_controls.h"
 #include "reading/sentence_study_menu.h"
 #include "ui/guarded.h"
 
@@ -116,7 +118,7 @@ void Inside::SenPlayCommand_MouseDown(int button) {
 }
 
 void Inside::SenBegainCommand_MouseMove() {
-    m.BackToFirstTip().SetVisible(true);
+    fillin::ShowBackToFirstTipUnder(m, m.sentenceStart.SenBegainCommand);
     m.loaderTimers.TipHideTimer().SetEnabled(true);
 }
 

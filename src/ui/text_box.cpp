@@ -21,6 +21,13 @@ PendingCaret pendingCaret;
 
 }  // namespace
 
+double TextBox::BorderedLineRoom() const { return kBorderedLineRoomPixels * Parent().Env().Desktop().TwipsPerPixel(); }
+
+void PlaceOverLine(TextBox& box, const Control& line, double width) {
+    const double room = box.BorderedLineRoom();
+    box.Move(line.Left(), line.Top() - room / 2, width, line.Height() + room);
+}
+
 TextBox::TextBox(const ControlInit& init) : Control(init, Kind::TextBox) {
     SetSizeSilently(1215, 285);
     SetBackColor(color::Window);

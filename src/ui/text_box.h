@@ -12,6 +12,12 @@ class TextBox : public Control {
 public:
     explicit TextBox(const ControlInit& init);
 
+    // What a one-line box with a border draws round its line of text, in pixels: its frame
+    // and inner margin, three pixels above the line and three below.
+    static constexpr double kBorderedLineRoomPixels = 6;
+    // That room in twips on the box's screen.
+    double BorderedLineRoom() const;
+
     bool CanFocus() const override { return true; }
 
     bool MultiLine() const { return multiLine_; }
@@ -75,5 +81,9 @@ private:
     bool noContextMenu_ = false;
     bool caretHidden_ = false;
 };
+
+// Lays a one-line bordered box over a line of text (a word's label), `width` wide: what is
+// typed into it stands where the line's letters stand, its frame round them.
+void PlaceOverLine(TextBox& box, const Control& line, double width);
 
 }  // namespace ui

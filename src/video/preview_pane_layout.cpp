@@ -23,11 +23,25 @@
 
 namespace video {
 
+namespace {
+
+// The window's design: the course tree's width and the study panels' left edge beside it.
+constexpr double kDesignedTreeWidth = 2955, kDesignedPanelsLeft = 3125;
+
+}  // namespace
+
 void Inside::VideoSizeZoom() {
-    if (m.ModeIndex == modes::ModeVideo || m.audio.BackupEngine()) return;
+    if (m.audio.BackupEngine()) return;
+    const double k = m.DpiRatio;
+    if (m.ModeIndex == modes::ModeVideo) {
+        // The video shows in its own panel: the left column as designed, narrow, as a maximise
+        // in video mode leaves it, whatever size the preview had in the mode before.
+        m.course.TreeView1.SetWidth(kDesignedTreeWidth * k);
+        PlacePanelsAt(kDesignedPanelsLeft * k);
+        return;
+    }
     const std::optional<PaneStep> step = PaneStepOf(m.content.VideoSizeIndex);
     if (!step) return;
-    const double k = m.DpiRatio;
     ui::PictureBox& pane = m.windowLayout.Picture6;
     pane.SetHeight(step->height * k);
     pane.SetWidth(step->width * k);
@@ -43,7 +57,11 @@ void Inside::VideoSizeZoom() {
     player.SetWidth(pane.Width());
     m.course.TreeView1.SetWidth(pane.Width());
     SetBookTreeView();
-    const double left = step->panelsLeft * k;
+    PlacePanelsAt(step->panelsLeft * k);
+}
+
+void Inside::PlacePanelsAt(double left) {
+    const double k = m.DpiRatio;
     m.modePanels.BackModePicture.SetLeft(left);
     for (ui::PictureBox* panel : {&m.modePanels.OrderModePicture, &m.modePanels.SenModePicture, &m.modePanels.VoiceModePicture, &m.spelling.WriteModePicture,
                                   &m.modePanels.ClickWordModePicture, &m.modePanels.WriteWordModePicture, &m.modePanels.CurrentWordModePicture})

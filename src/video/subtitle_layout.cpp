@@ -1,5 +1,7 @@
 #include "video/subtitle_layout.h"
 
+#include <algorithm>
+
 #include "base/number.h"
 
 namespace video {
@@ -34,6 +36,15 @@ void LayOutSubtitleWords(std::vector<SubtitleWord>& words, double barWidth, doub
             w.left = first.left;
         }
     }
+    // Lines of about equal length may still run past the bar by a word's share: the block moves
+    // left so that the widest line ends at the bar's edge.
+    // A blank between words draws nothing; the sentence's closing mark does.
+    double right = words.back().left + words.back().width;
+    for (const SubtitleWord& w : words)
+        if (w.endsInLetter) right = std::max(right, w.left + w.width);
+    const double shift = std::min(first.left, right - barWidth);
+    if (shift > 0)
+        for (SubtitleWord& w : words) w.left -= shift;
 }
 
 ChineseLineBox FitChineseLine(double width, double height, double barWidth, double allowance, double lineHeight) {

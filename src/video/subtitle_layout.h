@@ -16,8 +16,9 @@ struct SubtitleWord {
 // Otherwise n = rowWidth \ barWidth + 1 (both rounded) sets the target length of a line:
 // every line starts at the first line's left edge, which is centred for rowWidth / n, and
 // a word starts a new line once its right edge would lie more than (rowWidth + its width)
-// / n right of that edge. Label 1 keeps its top. A bar less than a twip wide lays nothing
-// out.
+// / n right of that edge. A line that would then pass the bar's right edge moves the lines
+// left, as far as the bar's left edge, so that the words stay over the video. Label 1 keeps
+// its top. A bar less than a twip wide lays nothing out.
 void LayOutSubtitleWords(std::vector<SubtitleWord>& words, double barWidth, double rowWidth);
 
 // The Chinese line's box: one line as measured, or, when wider than the bar, m lines

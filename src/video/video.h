@@ -22,6 +22,8 @@ public:
     void VideoReadCommand_Click() override;
     void VideoPauseCommand_Click() override;
     void VideoSizeZoom() override;
+    // The study panels with their left edge at `left`, the page panels and the video panel by their offsets.
+    void PlacePanelsAt(double left);
     void SetBookTreeView() override;
     void PlacePlayerInNormalWindow() override;
     void EnableVideoSizeMenu() override;

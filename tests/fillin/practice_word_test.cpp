@@ -64,7 +64,10 @@ TEST_F(PracticeWord, ThePracticeWordIsTheBlankWithTheAnswerBoxOverIt) {
     EXPECT_TRUE(box.Visible());
     EXPECT_EQ(box.Text(), "");
     EXPECT_DOUBLE_EQ(box.Left(), m.wordRows.SenWordLabel[3].Left());
-    EXPECT_DOUBLE_EQ(box.Top(), m.wordRows.SenWordLabel[3].Top());
+    // Its frame round the word's line: what is typed stands where the word's letters stand.
+    const double room = ui::TextBox::kBorderedLineRoomPixels * 15;
+    EXPECT_DOUBLE_EQ(box.Top(), m.wordRows.SenWordLabel[3].Top() - room / 2);
+    EXPECT_DOUBLE_EQ(box.Height(), m.wordRows.SenWordLabel[3].Height() + room);
     EXPECT_DOUBLE_EQ(box.Width(), std::max(m.wordRows.SenWordLabel[3].Width(), m.MinInputWidthLabel().Width()));
     EXPECT_FALSE(m.CurrentWordRightTip().Visible());
 }

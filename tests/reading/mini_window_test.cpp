@@ -238,9 +238,10 @@ TEST_F(MiniStrip, ARightClickOnAWordShowsItsTipAtTheMouseKeptOnTheScreen) {
     EXPECT_EQ(tip.Left(), left);
     EXPECT_EQ(tip.Label1.Caption(), word);
     EXPECT_TRUE(tip.Visible());
-    // A left click opens the menu and puts the tip out of sight.
+    // A left click opens the menu and puts the tip out of sight: above the screen, and hidden.
     m.miniStrip.MiniEnglishTextLabel.MouseUp(1, 1, 0, 0, 0);
     EXPECT_EQ(tip.Top(), -480);
+    EXPECT_FALSE(tip.Visible());
     EXPECT_EQ(w.fx.env.services.popups.back().menu, m.form2.miniPlayer.MiniSet.Path());
 }
 

@@ -23,6 +23,7 @@
 #include "presenter/face.h"
 #include "reading/face.h"
 #include "support/study_window.h"
+#include "video/video_bar_controls.h"
 #include "video/floating_video_controls.h"
 #include "video/floating_video_surface_controls.h"
 #include "video/preview_pane.h"
@@ -154,7 +155,7 @@ TEST_F(PreviewPane, ThePanesBackingAndEdgeLineHaveTheirColours) {
     EXPECT_EQ(m.VideoPaneEdgeLabel().Width(), 15);
 }
 
-TEST_F(PreviewPane, NoStepVideoModeAndTheBackupEngineSizeNothing) {
+TEST_F(PreviewPane, NoStepAndTheBackupEngineSizeNothing) {
     OnLesson("走遍美国", 1);
     Maximised(2);
     m.video.VideoSizeZoom();
@@ -176,7 +177,6 @@ TEST_F(PreviewPane, NoStepVideoModeAndTheBackupEngineSizeNothing) {
         bool backup;
     } cases[] = {{"step 0", 0, modes::ModeSen, false},
                  {"step 5", 5, modes::ModeSen, false},
-                 {"video mode", 3, modes::ModeVideo, false},
                  {"backup engine", 3, modes::ModeSen, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,6 +187,25 @@ TEST_F(PreviewPane, NoStepVideoModeAndTheBackupEngineSizeNothing) {
         EXPECT_TRUE(take() == before);
         EXPECT_TRUE(m.windowLayout.Picture6.Visible()) << "the tree sizing did not run";
     }
+}
+
+// In video mode the video has its own panel: the left column is the design's, narrow,
+// whatever size the preview had in the mode before; the pane itself is left as it was.
+TEST_F(PreviewPane, VideoModeTakesTheDesignsLeftColumnWhateverThePaneWas) {
+    OnLesson("走遍美国", 1);
+    Maximised(2);
+    m.video.VideoSizeZoom();
+    ASSERT_EQ(m.course.TreeView1.Width(), 3955);
+    const ui::Rect pane{m.windowLayout.Picture6.Left(), m.windowLayout.Picture6.Top(), m.windowLayout.Picture6.Width(),
+                        m.windowLayout.Picture6.Height()};
+    m.ModeIndex = modes::ModeVideo;
+    m.video.VideoSizeZoom();
+    EXPECT_EQ(m.course.TreeView1.Width(), 2955);
+    EXPECT_EQ(m.modePanels.BackModePicture.Left(), 3125);
+    EXPECT_EQ(m.modePanels.SenModePicture.Left(), 3125);
+    EXPECT_EQ(m.videoBar.VideoModePicture.Left(), 3125 - 45);
+    EXPECT_EQ(m.windowLayout.Picture6.Width(), pane.Width);
+    EXPECT_EQ(m.windowLayout.Picture6.Height(), pane.Height);
 }
 
 TEST_F(PreviewPane, TheNotebooksSourceChoosesTheCutOutOnlyInTheNotebook) {

@@ -44,8 +44,11 @@ TEST(SubtitleLines, TheWordsBreakIntoLinesOfAboutEqualLength) {
         {"narrower than the bar: one line, centred", {300, -100, 400}, 1000, {0, 0, 0}, 1000 / 2.0 - 800 / 2.0},
         // n = 2: a line may reach (1000 + width) / 2 right of the first left edge.
         {"exactly as wide as the bar: two lines", {250, 250, 250, 250}, 1000, {0, 0, 1, 1}, 500 - 250},
-        // V = 2.5 W: n = 3, each line up to (2500 + width) / 3.
-        {"two and a half bars: three lines", {500, 500, 500, 500, 500}, 1000, {0, 0, 1, 1, 2}, 500 - 2500 / 3.0 / 2},
+        // V = 2.5 W: n = 3, each line up to (2500 + width) / 3; centred for 2500 / 3, the first
+        // line of two words would end 83 past the bar: the lines start at the bar's edge.
+        {"two and a half bars: three lines", {500, 500, 500, 500, 500}, 1000, {0, 0, 1, 1, 2}, 0},
+        // V = 1.2 W: n = 2; centred for 600 at 200, the first line of 200 + 800 would end at 1200.
+        {"a line past the bar's edge moves the lines left", {200, 800, 200}, 1000, {0, 0, 1}, 0},
         // The wide space would overflow the first line and stays on it.
         {"a separator never starts a line", {600, -500, 400}, 1000, {0, 0, 1}, 500 - 1500 / 2.0 / 2},
         {"a punctuation mark stays after its word", {600, 400, -200}, 1000, {0, 1, 1}, 500 - 600 / 2.0},
@@ -56,12 +59,14 @@ TEST(SubtitleLines, TheWordsBreakIntoLinesOfAboutEqualLength) {
         const double v = RowWidth(words);
         LayOutSubtitleWords(words, c.bar, v);
         EXPECT_EQ(Lines(words), c.lines);
-        EXPECT_DOUBLE_EQ(words[0].left, c.firstLeft);
+        EXPECT_NEAR(words[0].left, c.firstLeft, 1e-9);
         EXPECT_DOUBLE_EQ(words[0].top, -15) << "the first line keeps the presenter's top";
         for (std::size_t i = 1; i < words.size(); ++i) {
             const bool newLine = words[i].top != words[i - 1].top;
             EXPECT_DOUBLE_EQ(words[i].left, newLine ? words[0].left : words[i - 1].left + words[i - 1].width) << i;
         }
+        for (const SubtitleWord& w : words)
+            if (w.endsInLetter) EXPECT_LE(w.left + w.width, c.bar) << "every word over the bar";
     }
 }
 

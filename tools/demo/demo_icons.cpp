@@ -41,6 +41,14 @@ constexpr Art kAdd = {
     "......#++#......", "......####......", "................", "................",
 };
 
+// A question mark in a ring: the help lines' and the practice word's help icons.
+constexpr Art kHelp = {
+    "................", ".....######.....", "...##......##...", "..#..........#..",
+    ".#....####....#.", ".#...##..##...#.", "#.........##...#", "#........##....#",
+    "#.......##.....#", "#.......##.....#", ".#.............#", ".#......##....#.",
+    "..#.....##...#..", "...##......##...", ".....######.....", "................",
+};
+
 // An uncompressed GIF of width x height pixels, each pixel one of the palette's first three
 // colours as `pixel(x, y)` says: every pixel a literal 9-bit code, the code table cleared
 // often enough that the code width never grows.
@@ -289,6 +297,7 @@ void WriteDemoIcons(const fs::path& out) {
         return c == '#' ? 1 : c == '+' ? 2 : 0;
     }, 0));
     SaveDemoPicture(bitmap / "Results.gif", Gif(kResults));
+    SaveDemoPicture(bitmap / "Help.gif", Gif(kHelp));
     const Art* tabs[] = {&kPage, &kBook, &kSpeakerWaves, &kOrder, &kBubble, &kLink, &kPen, &kEar, &kPlay};
     for (int place = 1; place <= 9; ++place)
         SaveDemoPicture(bitmap / ("Tab" + std::to_string(place) + ".gif"), TabPicture(*tabs[place - 1]));

@@ -9,6 +9,6 @@ void SaveDemoPicture(const std::filesystem::path& file, const std::string& bytes
 // Writes under `out`: Bitmap/Point.gif, Pen.gif, Read_0.gif and Read_1.gif, WordAdd.gif,
 // SenRead.gif, Setting.gif, the frame's skin pictures Skin*.gif and the grammar tree's
 // GrammarItem.gif and GrammarTopic.gif, the scroll bars' ScrollThumb.gif, ScrollUp.gif and
-// ScrollDown.gif, the word panel's WordMore.gif, dictation's RightTick.gif and Results.gif and the tab
+// ScrollDown.gif, the word panel's WordMore.gif, dictation's RightTick.gif and Results.gif, the help icons' Help.gif and the tab
 // strip's Tab1.gif to Tab9.gif.
 void WriteDemoIcons(const std::filesystem::path& out);
