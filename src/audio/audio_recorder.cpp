@@ -1,3 +1,4 @@
+#include "app/desktop_open.h"
 #include "audio/audio_recorder.h"
 
 #include <chrono>
@@ -157,7 +158,7 @@ void AudioRecorder::cmdSettings_Click() {
 }
 
 void AudioRecorder::cmdWeb_Click() {
-    if (m.services.shell) m.services.shell->Open(kRecorderPage);
+    app::OpenWithDesktop(m, kRecorderPage);
 }
 
 std::string AudioRecorder::TimesText() const {

@@ -1,5 +1,6 @@
 // Switching the whole program between the default media player and the backup
 // multimedia control, with the refusal when the player window cannot come up.
+#include "app/desktop_open.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/engine_controls.h"
@@ -91,7 +92,7 @@ void Inside::Option4_MouseUp(int, int, double, double) {
         m.engine.Option3.SetValue(true);
         m.engine.Option4.SetValue(false);
         m.env.Desktop().MsgBox(kRepairMessage, ui::mb::Information, "提示");
-        if (m.services.shell) m.services.shell->Open(kRepairPage);
+        app::OpenWithDesktop(m, kRepairPage);
     } else {
         PlayEngine = kDefaultSetting;
         if (m.ModeIndex != modes::ModeVideo) {

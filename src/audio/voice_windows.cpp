@@ -1,3 +1,4 @@
+#include "app/desktop_open.h"
 #include "audio/voice_windows.h"
 
 #include <optional>
@@ -149,7 +150,7 @@ void VoiceDialog::RateSldr_Scroll() {
 void VoiceDialog::Command3_Click() { Speak(Text1.Text()); }
 
 void VoiceDialog::Label3_Click() {
-    if (m.services.shell) m.services.shell->Open(kVoiceDownloadPage);
+    app::OpenWithDesktop(m, kVoiceDownloadPage);
 }
 
 void VoiceDialog::Speak(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/controls/loader_timers.h"
+#include "app/desktop_open.h"
 #include "app/main_form.h"
 #include "audio/audio.h"
 #include "audio/voice_windows.h"
@@ -61,13 +62,13 @@ void Inside::WordSoundStop() {
 
 void Inside::WordSoundDir() {
     const auto folder = WordAudioFolder(m.programFolder, m.wordPanel.WordEnglishTextLabel.Caption());
-    if (folder && !folder->empty() && m.services.shell) m.services.shell->Open(folder->string());
+    if (folder && !folder->empty()) app::OpenWithDesktop(m, folder->string());
 }
 
 void Inside::SenSoundDir() {
-    if (!base::IsSafeFileName(m.PickBook) || !m.services.shell) return;
+    if (!base::IsSafeFileName(m.PickBook)) return;
     const auto folder = m.programFolder.Resolve("\\Sound\\" + m.PickBook);
-    if (!folder.empty()) m.services.shell->Open(folder.string());
+    if (!folder.empty()) app::OpenWithDesktop(m, folder.string());
 }
 
 void Inside::WindowsMediaPlayer2_PlayStateChange() {

@@ -1,6 +1,7 @@
 // Web dictionary look-ups from the word menus: the chosen dictionary's search address with
 // the word, opened through the desktop's shell.
 #include "app/controls/word_rows.h"
+#include "app/desktop_open.h"
 #include "app/main_form.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/web_address.h"
@@ -27,8 +28,8 @@ void Inside::OpenWebDictionary(const std::string& word) {
                                                             std::string(DefaultWebDictionarySite(dic)))
                                  : std::string(DefaultWebDictionarySite(dic));
     const std::string address = WebDictionaryAddress(dic, site, word);
-    if (address.empty() || !m.services.shell) return;
-    m.services.shell->Open(address);
+    if (address.empty()) return;
+    app::OpenWithDesktop(m, address);
 }
 
 void Inside::WebFindWord_Click(int index) {

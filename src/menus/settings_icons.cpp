@@ -12,6 +12,7 @@
 #include "menus/menus.h"
 #include "practice/menu_entries.h"
 #include "presenter/face.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_menu.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_study_menu.h"
@@ -57,6 +58,8 @@ void Inside::RegLabel_MouseUp(int, int, double, double) {
     m.layout.pressedLooks.Release(m.windowLayout.RegLabel);
     if (m.windowLayout.RegLabel.Caption() == "更多") m.PopupMenu(Form4.MoreSoftware);
     if (m.windowLayout.RegLabel.Caption() == "语音") {
+        // The full text's tip that points at the engine has done its work.
+        m.changeEngineTip.ChangeEngineTip.SetVisible(false);
         m.engine.EnginePicture.SetVisible(true);
         m.engine.EnginePicture.ZOrder(0);  // made before the mode panels, it would lie under them
     }

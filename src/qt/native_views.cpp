@@ -322,12 +322,12 @@ public:
         widget_ = new KeyedTreeWidget(parent);
         widget_->setHeaderHidden(true);
         widget_->setColumnCount(1);
-        // A node shows its whole text: the column is as wide as the widest node, and the
-        // tree scrolls sideways when that is wider than the tree, as a tree list does.
-        widget_->setTextElideMode(Qt::ElideNone);
-        widget_->header()->setStretchLastSection(false);
-        widget_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // A node wider than the tree ends in "…" at the tree's edge, so that the learner sees
+        // there is more, and its tip shows it whole: the column is as wide as the tree.
+        widget_->setTextElideMode(Qt::ElideRight);
+        widget_->header()->setStretchLastSection(true);
+        widget_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(widget_, &QTreeWidget::itemClicked, widget_, [this](QTreeWidgetItem* item) {
             ui::TreeNode* node = NodeOf(item);
             if (!node) return;
@@ -426,6 +426,7 @@ private:
     }
     void Show(const ui::TreeNode& node, QTreeWidgetItem& item) {
         item.setText(0, Q(node.Text()));
+        item.setToolTip(0, Q(node.Text()));
         item.setForeground(0, ToQColor(node.ForeColor()));
         item.setData(0, Qt::BackgroundRole,
                      node.BackColor() != ui::color::Window ? QVariant(QBrush(ToQColor(node.BackColor()))) : QVariant());

@@ -176,7 +176,12 @@ void Inside::AllVoiceImage_MouseUp(int i, int button) {
     if (!m.audio.BackupEngine()) {
         m.changeEngineTip.ChangeEngineTip.SetVisible(AllVoiceClickCount <= 3 && RunCount == 1);
         m.changeEngineTip.ChangeEngineTip.SetTop(icon.Top() + 330 * m.DpiRatio);
-        if (button == kRightButton) m.PopupMenu(m.form2.audio.RightMenu);
+        if (button == kRightButton) {
+            // The speed menu opens beside the tip the same click shows: the tip stays with it.
+            engineTipWithMenu_ = true;
+            m.PopupMenu(m.form2.audio.RightMenu);
+            engineTipWithMenu_ = false;
+        }
     }
     FocusPage();
 }

@@ -187,6 +187,8 @@ private:
     void CloseTestResults();
 
     app::MainForm& m;
+    // The speaker's speed menu is open, beside the engine tip its click showed.
+    bool engineTipWithMenu_ = false;
 };
 
 // The inside of `reading`, which MakeReading built (for reading's own tests).

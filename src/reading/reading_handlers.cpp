@@ -15,6 +15,7 @@
 #include "fillin/word_study_button_controls.h"
 #include "layout/button_row.h"
 #include "menus/form2.h"
+#include "reading/change_engine_tip_controls.h"
 #include "reading/full_text_chinese_check_controls.h"
 #include "reading/full_text_key_sink_controls.h"
 #include "reading/full_text_menu.h"
@@ -59,6 +60,10 @@ const RowButton kSentenceRow[] = {
 std::unique_ptr<Reading> MakeReading(app::MainForm& form) { return std::make_unique<Inside>(form); }
 
 void Inside::BindHandlers() {
+    // The engine tip goes once the learner turns to a menu: it is about the click just made.
+    m.PopupMenuOpening = [this] {
+        if (!engineTipWithMenu_) m.changeEngineTip.ChangeEngineTip.SetVisible(false);
+    };
     // After the designed layout, which places only the panels.
     layout::BuildButtonRow(m, kSentenceRow, m.modePanels.SenModePicture, kSentenceButtonWidth);
     m.course.SenLessonTitleLabel.Move(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);

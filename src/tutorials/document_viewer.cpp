@@ -1,3 +1,4 @@
+#include "app/desktop_open.h"
 #include "tutorials/document_viewer.h"
 
 #include "app/main_form.h"
@@ -60,7 +61,7 @@ void Form11::ShowPage(std::string_view title, std::string_view programPath) {
 void Form11::RichTextBox1_Click() {
     for (const WebPage page : LinksAtCaret(RichTextBox1.Text(), RichTextBox1.SelStart())) {
         const std::string address = WebPageAddress(m.services.settings.get(), page);
-        if (!address.empty() && m.services.shell) m.services.shell->Open(address);
+        if (!address.empty()) app::OpenWithDesktop(m, address);
     }
 }
 

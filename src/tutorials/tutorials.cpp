@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/desktop_open.h"
 #include "app/main_form.h"
 #include "platform/services.h"
 #include "tutorials/help_links.h"
@@ -15,15 +16,15 @@ Tutorials::Tutorials(app::MainForm& form) : Form5(form.env, form), Form11(form.e
 void Tutorials::tsn_Click() {
     const auto page = m.programFolder.Resolve("\\SETTING\\question.htm");
     std::error_code ec;
-    if (page.empty() || !std::filesystem::is_regular_file(page, ec) || !m.services.shell) return;
-    m.services.shell->Open(FileAddress(page));
+    if (page.empty() || !std::filesystem::is_regular_file(page, ec)) return;
+    app::OpenWithDesktop(m, FileAddress(page));
 }
 
 void Tutorials::DownLoadLesson_Click() { Form11.ShowPage("离线语音包", "\\SETTING\\download.rtf"); }
 
 void Tutorials::WebSite_Click() {
     const std::string address = WebPageAddress(m.services.settings.get(), WebPage::Home);
-    if (!address.empty() && m.services.shell) m.services.shell->Open(address);
+    if (!address.empty()) app::OpenWithDesktop(m, address);
 }
 
 void Tutorials::ShowGrammarTutorial() { Form5.Show(false, &m); }

@@ -328,6 +328,7 @@ void Form::DispatchKeyPress(int keyAscii) {
 }
 
 void Form::PopupMenu(Menu& menu, int flags, double x, double y) {
+    if (PopupMenuOpening) PopupMenuOpening();
     Menu* chosen = env_.Desktop().ShowPopupMenu(*this, menu, x, y);
     if (chosen && chosen->IsChoosable(&menu)) chosen->RaiseClick();
 }

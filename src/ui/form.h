@@ -174,6 +174,8 @@ public:
     // The window itself gained or lost the focus (became or stopped being the active window).
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
+    // One of the form's popup menus is about to open: tips the learner has moved on from go.
+    std::function<void()> PopupMenuOpening;
     std::function<void()> Click;
     std::function<void()> DblClick;
     std::function<void(int button, int shift, double x, double y)> MouseDown;

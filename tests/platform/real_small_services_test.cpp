@@ -65,6 +65,27 @@ TEST_F(ShellTest, OptionLikeOrEmptyAddressesAndAMissingOpenerFail) {
     EXPECT_FALSE(std::filesystem::exists(log));
 }
 
+// An opener that finds no program for the address gives up at once, unsuccessfully: the
+// open fails. One that succeeds, or is still busy with it, counts as opened.
+TEST_F(ShellTest, AnOpenerThatGivesUpUnsuccessfullyFails) {
+    const struct {
+        const char* what;
+        const char* body;
+        bool opened;
+    } cases[] = {
+        {"no browser", "exit 3", false},
+        {"a browser started", "exit 0", true},
+        {"a browser in front", "sleep 5", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto opener = folder.Path() / "opener";
+        std::ofstream(opener) << "#!/bin/sh\n" << c.body << "\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        EXPECT_EQ(XdgShell(opener.string()).Open("http://example.invalid/"), c.opened);
+    }
+}
+
 TEST(IniSettingsStoreTest, ValuesSurviveANewStoreAndKeepTheirNeighbours) {
     platform::testing::ScratchFolder folder("tavrilo-ini-test");
     const auto dir = folder.Path() / "tavrilo";

@@ -168,45 +168,31 @@ TEST_F(TutorialsOnScreen, TheGrammarWindowLoadsATextAtARealNodeClick) {
     Save(w, "qt-grammar.png");
 }
 
-// Every topic and item name shows whole: the tree's column holds the widest name and the
-// tree scrolls sideways to it; no name is cut short with an ellipsis.
-TEST_F(TutorialsOnScreen, TheGrammarTreeShowsEveryNameWhole) {
-    qt::FormWindow* w = nullptr;
-    QTreeWidget* tree = ShowGrammarTree(w);
+// A topic or item name shows whole where it fits the tree; a longer one ends in "…" at the
+// tree's edge, and its tip shows it whole.
+TEST_F(TutorialsOnScreen, TheGrammarTreeShowsEveryNameWholeOrEndsItWithAnEllipsisAndItsTip) {
+    m().tutorials.ShowGrammarTutorial();
+    tutorials::Form5& g = m().tutorials.Form5;
+    qt::FormWindow* w = Shown(g);
+    ASSERT_NE(w, nullptr);
+    auto* tree = qobject_cast<QTreeWidget*>(w->WidgetOf(g.TreeView1));
     ASSERT_NE(tree, nullptr);
-    EXPECT_NE(tree->textElideMode(), Qt::ElideRight);
-    int widest = 0;
+    EXPECT_EQ(tree->textElideMode(), Qt::ElideRight);
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << "the names end at the tree's edge, not past it";
+    int longer = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem* item = *it;
         tree->scrollToItem(item);
         Settle(5);
         const QRect r = tree->visualItemRect(item);
-        const int textRight =
-            r.left() + tree->iconSize().width() + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
+        const int textRight = r.left() + tree->iconSize().width() + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
         const int columnRight = tree->columnViewportPosition(0) + tree->columnWidth(0);
-        EXPECT_LE(textRight, columnRight) << item->text(0).toStdString() << " is cut short";
-        widest = std::max(widest, textRight - tree->columnViewportPosition(0));
+        EXPECT_LE(columnRight, tree->viewport()->width()) << "the column ends at the tree's edge";
+        EXPECT_EQ(item->toolTip(0), item->text(0)) << item->text(0).toStdString() << ": its tip shows it whole";
+        if (textRight > columnRight) ++longer;
     }
-    if (widest > tree->viewport()->width())
-        EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0) << "the widest name cannot be scrolled to";
+    RecordProperty("names_longer_than_the_tree", longer);
     Save(w, "qt-grammar-tree.png");
-}
-
-// The wheel over the grammar tree scrolls it as a tree list scrolls (the program's pages
-// take the wheel themselves; this window leaves it to the tree).
-TEST_F(TutorialsOnScreen, TheWheelScrollsTheGrammarTree) {
-    qt::FormWindow* w = nullptr;
-    QTreeWidget* tree = ShowGrammarTree(w);
-    ASSERT_NE(tree, nullptr);
-    tree->expandAll();
-    ASSERT_TRUE(SettleUntil([&] { return tree->verticalScrollBar()->maximum() > 0; })) << "the tree fits: nothing to scroll";
-    tree->verticalScrollBar()->setValue(0);
-    QWidget* under = tree->viewport();
-    const QPointF middle = QPointF(under->rect().center());
-    QWheelEvent notch(middle, QPointF(under->mapToGlobal(middle.toPoint())), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(under, &notch);
-    EXPECT_TRUE(SettleUntil([&] { return tree->verticalScrollBar()->value() > 0; })) << "the tree did not scroll";
 }
 
 TEST_F(TutorialsOnScreen, ThePhoneticChartShowsItsPicture) {

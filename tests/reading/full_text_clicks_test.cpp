@@ -6,6 +6,7 @@
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/spoken_text.h"
+#include "app/controls/window_layout.h"
 #include "audio/engine_controls.h"
 #include "audio/menu_entries.h"
 #include "content/lesson_record.h"
@@ -112,6 +113,37 @@ TEST(FullTextClicks, TheBeginnerTipsFollowTheClicksOfTheFirstStarts) {
         EXPECT_FALSE(m.AllRightClickTip().Visible());
         EXPECT_EQ(m.changeEngineTip.ChangeEngineTip.Visible(), c.engineTipSecond);
         m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+        EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
+    }
+}
+
+// The engine tip that the second click shows goes once the learner turns elsewhere: a popup
+// menu of the window, or the engine chooser by the title bar's link.
+TEST(FullTextClicks, TheEngineTipGoesWhenAMenuOrTheEngineChooserOpens) {
+    const struct {
+        const char* what;
+        void (*turn)(StudyWindow&);
+    } cases[] = {
+        {"the page's menu",
+         [](StudyWindow& w) {
+             w.d.ChooseInNextPopup(nullptr);
+             w.m.PopupMenu(w.m.form2.fullText.AllModeSet);
+         }},
+        {"the engine chooser",
+         [](StudyWindow& w) {
+             w.m.windowLayout.RegLabel.SetCaption("语音");
+             w.d.Click(w.m.windowLayout.RegLabel);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StudyWindow w{2};
+        app::MainForm& m = w.m;
+        m.reading.RunCount = 1;
+        m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+        m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+        ASSERT_TRUE(m.changeEngineTip.ChangeEngineTip.Visible());
+        c.turn(w);
         EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
     }
 }

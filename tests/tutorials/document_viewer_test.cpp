@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/controls/window_layout.h"
+#include "app/desktop_open.h"
 #include "app/main_controls.h"
 #include "base/temp_folder.h"
 #include "editing/bulk_import_form.h"
@@ -204,6 +205,27 @@ TEST_F(DocumentViewer, TheMoreMenusCommands) {
     EXPECT_EQ(m.menus.Form4.tsn.Caption(), "常见问题");
     EXPECT_EQ(m.menus.Form4.DownLoadLesson.Caption(), "下载离线语音包");
     EXPECT_EQ(m.menus.Form4.WebSite.Caption(), "访问主页");
+}
+
+// When nothing opens the page (no browser can be started), the learner is told which one.
+TEST_F(DocumentViewer, TheMoreMenusPagesThatNothingOpensAreToldOf) {
+    fx.WriteBytes("\\SETTING\\question.htm", "<html><body>常见问题</body></html>");
+    fx.platform.handles.shell->succeed = false;
+    const struct {
+        ui::Menu& item;
+        std::string address;
+    } cases[] = {
+        {m.menus.Form4.tsn, FileAddress(fx.Path("\\SETTING\\question.htm"))},
+        {m.menus.Form4.WebSite, std::string(DefaultWebPage(WebPage::Home))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        fx.env.services.boxes.clear();
+        c.item.Click();
+        ASSERT_EQ(fx.env.services.boxes.size(), 1u) << "nothing opened, and nothing said";
+        EXPECT_EQ(fx.env.services.boxes[0].prompt, app::NothingOpenedText(c.address));
+        EXPECT_EQ(fx.env.services.boxes[0].title, "提示");
+    }
 }
 
 // A page or the question page linked to a file outside the program folder is neither shown

@@ -11,7 +11,9 @@ class XdgShell final : public Shell {
 public:
     explicit XdgShell(std::string program = "xdg-open") : program_(std::move(program)) {}
     // False when the address is empty or begins with "-" (the opener would take it for
-    // an option of its own), or when the opener could not be started. Does not wait for it.
+    // an option of its own), when the opener could not be started, or when it gave up
+    // unsuccessfully within a moment (it found nothing to open the address with). An opener
+    // still running after that moment counts as success; it is not waited for longer.
     bool Open(const std::string& address) override;
 
 private:
