@@ -38,7 +38,7 @@ public:
     bool GetNodeLesson() override;
     bool LoadNoteNode() override;
     bool LoadPickNode() override;
-    void IntoNextLesson() override;
+    bool IntoNextLesson() override;
     void IntoBackLesson() override;
     void CommandCaption() override;
     void NoteShown(int sentence) override;
@@ -78,8 +78,8 @@ public:
 
     // --- Lesson navigation (lesson_navigation.cpp) ---
     // Opens lesson LessonIndex, already moved on by one: the next tree node, or lesson 1 of
-    // the course when LessonIndex has passed its last lesson.
-    void OpenSteppedLesson();
+    // the course when LessonIndex has passed its last lesson; false when it could not be opened.
+    bool OpenSteppedLesson();
     void AutoNextLesson_Click();
     void htm_Click(int index);
 
@@ -141,6 +141,8 @@ private:
         std::string text;
     };
     LessonToLoad FindLessonToLoad() const;
+    // LoadDataAt; false when the lesson could not be opened and the one before stays.
+    bool OpenLessonAt(int sentence);
     // "“course”第n课“title”", the lesson LoadData was asked for.
     std::string LessonName() const;
     void RefuseLesson(std::string_view why);
@@ -152,7 +154,10 @@ private:
     void GrowPanelWordLabels();
     void SetLessonTitles();
     void SetSentenceButtons();
-    void RefreshAfterLoading();
+    // `lessonOpened` false: the refresh runs over the lesson before, which then waits.
+    void RefreshAfterLoading(bool lessonOpened);
+    // Nothing of the lesson in memory plays on by itself.
+    void StopPlayingOn();
     void ResetScrolling();
     void ReadNoteBook();
 
@@ -180,7 +185,7 @@ private:
     // first; a step to the next or previous lesson covers the word fill-in panel while
     // the lesson loads.
     enum class LessonEntry { TreeClick, LessonStep };
-    void OpenNodeLesson(LessonEntry entry);
+    bool OpenNodeLesson(LessonEntry entry);
 
     // Record edits: the copy among every record of the lesson while the filter is on.
     ui::Label* FilteredCopyOf(int sentence) const;

@@ -43,8 +43,8 @@ public:
 
     // --- Loading ---
     // Loads the lesson of NodeIndex and opens it at the current sentence (a reload);
-    // LoadDataAt opens it at `sentence`. A lesson refused keeps the one shown, and its
-    // current sentence, as they were.
+    // LoadDataAt opens it at `sentence`. A lesson refused or missing keeps the one shown, and
+    // its current sentence, as they were; nothing of it plays on until the learner starts it.
     virtual void LoadData() = 0;
     virtual void LoadDataAt(int sentence) = 0;
     // True from the start to the end of LoadData: the recording download's progress lets
@@ -69,7 +69,9 @@ public:
     virtual bool LoadPickNode() = 0;
 
     // --- Lesson navigation ---
-    virtual void IntoNextLesson() = 0;
+    // The next lesson of the course, lesson 1 after its last; false when it could not be
+    // opened, the lesson in memory then staying and waiting (nothing of it plays on).
+    virtual bool IntoNextLesson() = 0;
     virtual void IntoBackLesson() = 0;
     virtual void CommandCaption() = 0;
 

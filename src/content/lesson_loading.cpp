@@ -83,7 +83,9 @@ Inside::LessonToLoad Inside::FindLessonToLoad() const {
 
 void Inside::LoadData() { LoadDataAt(m.CurrentSentence); }
 
-void Inside::LoadDataAt(int sentence) {
+void Inside::LoadDataAt(int sentence) { OpenLessonAt(sentence); }
+
+bool Inside::OpenLessonAt(int sentence) {
     struct InProgress {
         int& depth;
         explicit InProgress(int& d) : depth(++d) {}
@@ -97,7 +99,7 @@ void Inside::LoadDataAt(int sentence) {
     LessonToLoad lesson = FindLessonToLoad();
     if (lesson.kind == LessonToLoad::Refused) {
         RefuseLesson(lesson.text);
-        return;
+        return false;
     }
 
     // The add-sentence and voice-timing dialogs work on this custom-book lesson.
@@ -114,8 +116,8 @@ void Inside::LoadDataAt(int sentence) {
 
     if (lesson.kind == LessonToLoad::Missing) {
         MissingLessonSteps();
-        RefreshAfterLoading();
-        return;
+        RefreshAfterLoading(false);
+        return false;
     }
 
     OldNodeIndex = m.NodeIndex;
@@ -143,7 +145,8 @@ void Inside::LoadDataAt(int sentence) {
     if (m.AllSenCount > 0) m.audio.SenPlaySound();
     m.modes.ModeSelect();
     ShowTestProgress();
-    RefreshAfterLoading();
+    RefreshAfterLoading(true);
+    return true;
 }
 
 void Inside::MissingLessonSteps() {
@@ -158,12 +161,14 @@ void Inside::MissingLessonSteps() {
 }
 
 // The lesson in memory is left exactly as it is, so nothing needs refreshing; the tree
-// and the current lesson go back to it, and a later save writes it into its own file.
+// and the current lesson go back to it, and a later save writes it into its own file. It
+// stops playing, as after a missing lesson.
 void Inside::RefuseLesson(std::string_view why) {
     std::string said(why);
     if (LessonLoaded()) said += "仍显示原来的课文。";
     m.env.Desktop().MsgBox(said, ui::mb::Information, kTipTitle);
     ReturnToLastLesson();
+    StopPlayingOn();
 }
 
 void Inside::ReturnToLastLesson() {

@@ -7,14 +7,17 @@
 #include "base/document.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "content/lesson_size.h"
 #include "content/menu_entries.h"
 #include "editing/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
+#include "app/controls/audio_timers.h"
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
@@ -217,6 +220,48 @@ TEST(LessonLoading, AnEmptyLessonShowsAndPlaysNoSentenceOfTheLessonBefore) {
     EXPECT_FALSE(w.Playing());
     w.d.Advance(3000);
     EXPECT_FALSE(w.Playing());
+}
+
+// Whatever asked for it, a lesson that cannot be opened leaves the one before waiting: an
+// automatic advance would else try it again at the end of every pass.
+TEST(LessonLoading, TheLessonLeftBehindStopsPlaying) {
+    const struct {
+        const char* what;
+        std::string file;  // lesson 2's, none when empty
+        size_t boxes;
+    } cases[] = {{"missing", "", 0}, {"too large", std::string(kMaxLessonFileBytes + 1, 'a'), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::StudyWindow w(3);
+        app::MainForm& m = w.m;
+        if (c.file.empty()) w.fx.Remove(kLesson2Path);
+        else w.fx.WriteBytes(kLesson2Path, c.file);
+        m.reading.SenPlayCommand_Click();
+        ASSERT_TRUE(w.Playing());
+        const size_t boxes = w.fx.env.services.boxes.size();
+        w.d.ClickNode(m.course.TreeView1.NodeAt(3));
+        EXPECT_EQ(w.fx.env.services.boxes.size(), boxes + c.boxes);
+        EXPECT_EQ(m.LessonIndex, 1);
+        EXPECT_EQ(m.AllSenCount, 3);
+        EXPECT_FALSE(w.Playing());
+        EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
+    }
+}
+
+// The records of the lesson before stay in the arrays; the voice does not read one of them
+// as the empty lesson's sentence.
+TEST(LessonLoading, AnEmptyLessonGivesTheVoiceNoSentenceToRead) {
+    ProgramFixture fx;
+    fx.WriteDocument("\\Book\\[自建]课本1\\1.dat", "*^Hi$hi$$$$$^#嗨#0#0#######*");
+    fx.WriteDocument("\\Book\\[自建]课本1\\2.dat", "*");
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(22);
+    fx.OpenNode(23);
+    ASSERT_EQ(m.AllSenCount, 0);
+    fx.platform.handles.voices->spoken.clear();
+    m.reading.SenPlayCommand_Click();
+    fx.env.Advance(3000);
+    EXPECT_TRUE(fx.platform.handles.voices->spoken.empty());
 }
 
 TEST(LessonLoading, FullWidthMarksAreShownAtOnceAndReachTheFileWithTheNextSave) {
