@@ -14,6 +14,7 @@
 #include "content/recording_rule.h"
 #include "editing/book_list_rules.h"
 #include "editing/dialog_controls.h"
+#include "editing/editing.h"
 #include "editing/editing_texts.h"
 #include "ui/guarded.h"
 
@@ -192,6 +193,7 @@ void CourseEditForm::NameBook(const std::string& newBook) {
         ui::Guarded([&] { m.course.TreeView1.NodeAt(b.node).SetText(newBook); });
     }
     if (m.PickBook == book_) m.PickBook = newBook;
+    m.editing.FollowRenamedBook(book_, newBook);
     ui::Guarded([&] { m.content.RenameNoteSources(book_, newBook); });
     ui::Guarded([&] { m.content.LoadData(); });
 }

@@ -14,6 +14,10 @@ LessonBinding LessonBinding::Current(const app::MainForm& m) { return {m.Current
 
 bool LessonBinding::StillLoaded(const app::MainForm& m) const { return m.CurrentBook == book && m.LessonIndex == lesson; }
 
+void LessonBinding::FollowRenamedBook(const std::string& from, const std::string& to) {
+    if (book == from) book = to;
+}
+
 SentenceBinding SentenceBinding::Current(const app::MainForm& m) {
     SentenceBinding b{LessonBinding::Current(m), m.CurrentSentence, ""};
     if (m.records.BasicLabel.Exists(m.CurrentSentence)) b.record = m.records.BasicLabel[m.CurrentSentence].Caption();
