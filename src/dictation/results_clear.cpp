@@ -125,7 +125,7 @@ bool Inside::ClearToResults(std::string* resultsNotice) {
 void Inside::ClearBookResults() {
     auto& desktop = m.env.Desktop();
     desktop.MsgBox("如果当前教材内的课程过多，清除成绩可能需要较长时间", ui::mb::Information, "提示");
-    std::string superseded;  // the whole file is written again below, and what keeps it so told
+    std::string superseded;  // the course's own rewrite of the results file below tells what keeps it
     if (!ClearToResults(&superseded)) return;
     m.content.GetNodeLesson();
     std::vector<CourseLesson> notWritten;  // the lessons whose file could not be written

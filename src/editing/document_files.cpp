@@ -1,8 +1,5 @@
 #include "editing/document_files.h"
 
-#include <cerrno>
-#include <filesystem>
-
 #include "app/main_form.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
