@@ -157,6 +157,20 @@ TEST_F(NoteBookFixture, ANotebookThatCannotBeReadIsNeverWrittenOver) {
     }
 }
 
+// The notebook that filings go to is read at every lesson load: one not read whole is told
+// at the first, outside the notebook course only (nothing is filed inside it), and once.
+TEST_F(NoteBookFixture, ANotebookNotReadWholeIsToldAtTheFirstLessonLoadOnly) {
+    fx.WriteBytes(NoteBook(1), base::MakeRtf("*^A^#甲#0#1######英语口语8000句~1#*") + "*^B^#乙#0#1######英语口语8000句~1#*");
+    fx.env.services.boxes.clear();
+    Open(11, 1);  // notebook 1 itself, in the notebook course: the loader's to tell of
+    const size_t inTheNotebookCourse = fx.env.services.boxes.size();
+    Open(2, 1);
+    Open(4, 1);
+    ASSERT_EQ(fx.env.services.boxes.size(), inTheNotebookCourse + 1);
+    const std::string told = fx.env.services.boxes.back().prompt;
+    EXPECT_TRUE(told.starts_with("文件“Book\\我的笔记本\\1.dat”没有完整读出：它已损坏")) << told;
+}
+
 // A whole notebook followed by blanks and NULs (as some editors leave it) is whole: the
 // filing goes in after its sentences.
 TEST_F(NoteBookFixture, ANotebookPaddedAfterItsEndTakesAFiling) {
