@@ -12,9 +12,10 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup.h"
+#include "app/stored_file_bounds.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
-#include "base/document.h"
+#include "base/stored_file.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
@@ -132,7 +133,9 @@ void StartUp::CountCourseLessons() {
     m.bookCount.BookLessonCountLabel.SetCaption("0");
     const auto path = content::ResultsPath(m.CurrentBook);
     if (!path) return;
-    m.content.LessonResultsData = base::ReadDocumentText(m.programFolder.Resolve(*path)).value_or("");
+    // The lesson's load has told the learner of a damaged file; what was read is counted.
+    const base::StoredDocument results = base::ReadStoredDocument(m.programFolder, *path, kResultsFileBound);
+    m.content.LessonResultsData = results.HasText() ? results.text : "";
     m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(content::ResultsLessonCount(m.content.LessonResultsData)));
 }
 
