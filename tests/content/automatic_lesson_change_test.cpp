@@ -4,8 +4,9 @@
 // playing on, so that the advance never tries again by itself.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/controls/audio_timers.h"
@@ -13,10 +14,10 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/tabs.h"
 #include "app/controls/window_layout.h"
+#include "app/stored_file_bounds.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "audio/voice_windows.h"
-#include "content/lesson_size.h"
 #include "content/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/face.h"
@@ -26,6 +27,7 @@
 #include "reading/face.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
+#include "support/unread_files.h"
 #include "ui/headless/driver.h"
 #include "video/video_bar_controls.h"
 #include "video/video_timer_controls.h"
@@ -36,7 +38,15 @@ namespace automatic_lesson_change_test {
 using testing_support::ProgramFixture;
 
 enum class Advance { SentenceStudy, FullTextReading, WordStudy, MiniPlayer, Video };
-enum class Edge { Empty, Missing, TooLarge, Folder, PastTheLast };
+// What the advance meets: a lesson without sentences, no lesson file, no lesson past the
+// course's last (the way round to lesson 1 finds none either), or a file not read whole.
+struct Edge {
+    enum Kind { Empty, Missing, PastTheLast, Unread } kind;
+    const testing_support::UnreadFileKind* unread = nullptr;
+    // A file read in part opens for study: the part read holds no sentence here, so the
+    // program then waits in it as in an empty lesson.
+    bool Opens() const { return kind == Empty || (kind == Unread && std::string_view(unread->reason) == "已损坏"); }
+};
 
 const char* Id(Advance a) {
     switch (a) {
@@ -49,15 +59,24 @@ const char* Id(Advance a) {
     return "";
 }
 
-const char* Id(Edge e) {
-    switch (e) {
+std::string Id(const Edge& e) {
+    switch (e.kind) {
         case Edge::Empty: return "Empty";
         case Edge::Missing: return "Missing";
-        case Edge::TooLarge: return "TooLarge";
-        case Edge::Folder: return "Folder";
         case Edge::PastTheLast: return "PastTheLast";
+        case Edge::Unread: break;
     }
-    return "";
+    std::string id;  // the kind's name in camel case
+    bool up = true;
+    for (char ch : std::string_view(e.unread->name)) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            up = up || ch == ' ';
+            continue;
+        }
+        id += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+        up = false;
+    }
+    return id;
 }
 
 struct Course {
@@ -112,10 +131,11 @@ protected:
         course_ = c.course;
         // Lesson 1 is never there, so that a wrap to it (past the last lesson, or the mini
         // player's way round a missing lesson) finds no lesson either.
-        studied_ = c.edge == Edge::PastTheLast ? course_->lessons : 2;
-        next_ = c.edge == Edge::PastTheLast ? 1 : studied_ + 1;
+        studied_ = c.edge.kind == Edge::PastTheLast ? course_->lessons : 2;
+        next_ = c.edge.kind == Edge::PastTheLast ? 1 : studied_ + 1;
         WriteCourse();
         WriteLesson(studied_);
+        WriteRecording(next_);  // a lesson that opens brings no notice of a missing recording
         WriteEdge(c.edge, next_);
 
         m.Load();
@@ -164,21 +184,24 @@ protected:
             else text += "^Say$say$$$$$^ ^word$word$$$$$^ ^" + std::to_string(i) + "^.^#第" + std::to_string(i) + "句。#0#0#######*";
         }
         fx.WriteDocument(LessonPath(lesson), text);
-        if (!recorded) return;
+        WriteRecording(lesson);
+    }
+
+    void WriteRecording(int lesson) {
+        if (*course_->recording == '\0') return;
         const std::string sound = "\\Sound\\" + std::string(course_->title) + "\\" + std::to_string(lesson) + course_->recording;
         fx.WriteBytes(sound, "fake");
         fx.platform.handles.media->SetLength(fx.Path(sound).string(), 60);
     }
 
-    void WriteEdge(Edge edge, int lesson) {
-        switch (edge) {
+    void WriteEdge(const Edge& edge, int lesson) {
+        switch (edge.kind) {
             case Edge::Empty: fx.WriteDocument(LessonPath(lesson), "*"); break;
             case Edge::Missing:
             case Edge::PastTheLast: fx.Remove(LessonPath(lesson)); break;
-            case Edge::TooLarge: fx.WriteBytes(LessonPath(lesson), std::string(kMaxLessonFileBytes + 1, 'a')); break;
-            case Edge::Folder:
-                fx.Remove(LessonPath(lesson));
-                std::filesystem::create_directories(fx.Path(LessonPath(lesson)));
+            case Edge::Unread:
+                testing_support::ClearAt(fx.Path(LessonPath(lesson)));
+                edge.unread->make(fx.Path(LessonPath(lesson)), "*", app::kLessonFileBound, outside_.path());
                 break;
         }
     }
@@ -226,6 +249,7 @@ protected:
 
     size_t BoxesSinceStart() const { return fx.env.services.boxes.size() - boxesBefore_; }
 
+    const testing_support::OutsideFolder outside_;
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
     ui::Driver d{fx.env};
@@ -244,9 +268,8 @@ TEST_P(LessonEdge, OneNoticeAtMostThenTheProgramWaits) {
 
     EXPECT_LE(BoxesSinceStart(), 1u);
     EXPECT_EQ(moves_.away, 1) << "the advance tries the next lesson once";
-    // An empty lesson opens; any other stays the lesson studied.
-    EXPECT_EQ(m.LessonIndex, c.edge == Edge::Empty ? next_ : studied_);
-    EXPECT_EQ(m.AllSenCount, c.edge == Edge::Empty ? 0 : 2);
+    EXPECT_EQ(m.LessonIndex, c.edge.Opens() ? next_ : studied_);
+    EXPECT_EQ(m.AllSenCount, c.edge.Opens() ? 0 : 2);
     ASSERT_NE(m.course.TreeView1.SelectedItem(), nullptr);
     EXPECT_EQ(m.course.TreeView1.SelectedItem()->Index(), m.NodeIndex) << "the tree shows the lesson shown";
     EXPECT_EQ(LessonTimersOn(), std::vector<std::string>{});
@@ -264,7 +287,9 @@ TEST_P(LessonEdge, OneNoticeAtMostThenTheProgramWaits) {
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
-    for (Edge e : {Edge::Empty, Edge::Missing, Edge::TooLarge, Edge::Folder, Edge::PastTheLast}) {
+    std::vector<Edge> edges = {{Edge::Empty}, {Edge::Missing}, {Edge::PastTheLast}};
+    for (const auto& kind : testing_support::UnreadFileKinds()) edges.push_back({Edge::Unread, &kind});
+    for (const Edge& e : edges) {
         for (Advance a : {Advance::SentenceStudy, Advance::FullTextReading, Advance::WordStudy, Advance::MiniPlayer})
             for (const Course* course : {&kCustomBook, &kRecordedCourse}) cases.push_back({a, course, e});
         cases.push_back({Advance::Video, &kVideoCourse, e});
@@ -273,7 +298,7 @@ std::vector<Case> AllCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAdvance, LessonEdge, testing::ValuesIn(AllCases()), [](const auto& info) {
-    return std::string(Id(info.param.advance)) + "_" + info.param.course->id + "_" + Id(info.param.edge);
+    return Id(info.param.advance) + ("_" + std::string(info.param.course->id)) + "_" + Id(info.param.edge);
 });
 
 }  // namespace automatic_lesson_change_test
