@@ -86,11 +86,15 @@ void AddSentenceForm::Form_Load() {
     Timer1.SetEnabled(true);
     const int position = m.content.PickIndex - 1;
     if (position >= 0 && position < Combo1.ListCount()) ui::Guarded([&] { Combo1.SetListIndex(position); });
-    Combo2.Clear();
-    for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3}) Combo2.AddItem(*book);
-    Combo2.SetText(m.PickBook);
+    ListBooks(m.PickBook);
     shown_ = PickOf(m);
     TellRefusedBookTitles();
+}
+
+void AddSentenceForm::ListBooks(const std::string& shown) {
+    Combo2.Clear();
+    for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3}) Combo2.AddItem(*book);
+    Combo2.SetText(shown);
 }
 
 void AddSentenceForm::TellRefusedBookTitles() {

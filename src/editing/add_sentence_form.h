@@ -88,6 +88,8 @@ private:
     // The record of the boxes' pair, the boxes cleaned as the add action leaves them.
     std::string RecordOfBoxes();
     void FillLessonList(const std::string& book);
+    // The three custom books by their titles now, `shown` in the box.
+    void ListBooks(const std::string& shown);
     // The lesson of PickBook and PickIndex as it stands in its file now; nothing (the
     // learner told) when the file is there but is no lesson this dialog can add to.
     std::optional<std::string> CurrentLessonText();

@@ -23,12 +23,11 @@ void AddSentenceForm::FollowRenamedBook(const std::string& from, const std::stri
     shown_.FollowRenamedBook(from, to);
     if (!IsLoaded()) return;  // the next opening fills the lists afresh
     const LessonBinding shown = shown_;
-    Combo2.Clear();
-    for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3}) Combo2.AddItem(*book);
-    Combo2.SetText(shown.book);
+    ListBooks(shown.book);
     if (shown.book != to) return;
     // The book's lesson titles from its list under the new name (the same step may have
-    // retitled a lesson); the lesson shown stays chosen, as the learner chose it.
+    // retitled a lesson), the lesson shown chosen again: its click makes it the pick, as the
+    // learner's choice did, and the binding stays the one carried over.
     FillLessonList(to);
     const int position = shown.lesson - 1;
     if (position >= 0 && position < Combo1.ListCount()) ui::Guarded([&] { Combo1.SetListIndex(position); });

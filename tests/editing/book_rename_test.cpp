@@ -31,10 +31,11 @@ const std::vector<std::string> kLesson = {Rec("One", "一#0.5#1.5#######"), Rec(
 struct BookRename : EditingFixture {
     AddSentenceForm& add = m.editing.Form8();
     void SetUp() override { OpenCustom(2, kLesson); }
-    // "课程编辑" on the lesson open: the book takes its new name, the lesson keeps its title.
+    // "课程编辑" on the lesson open: the book takes its new name, the lesson a new title.
     void RenameTheBook() {
         m.form2.editing.ytg[10].RaiseClick();
         CourseEditForm& edit = m.editing.Form14();
+        edit.Text1.SetText("Day two");
         edit.Text2.SetText("English");
         edit.Command1.RaiseClick();
         ASSERT_EQ(m.CurrentBook, kRenamedBook);
@@ -58,6 +59,7 @@ TEST_P(AddDialogOnLesson, AddsIntoThatLessonOfTheRenamedBook) {
     EXPECT_EQ(add.Combo2.Text(), kRenamedBook);
     EXPECT_EQ(add.Combo2.List(0), kRenamedBook);
     EXPECT_EQ(add.Combo1.ListIndex(), listed - 1);
+    EXPECT_EQ(add.Combo1.List(1), "Day two");
     const size_t boxes = fx.env.services.boxes.size();
     Add("Hello");
     EXPECT_EQ(fx.env.services.boxes.size(), boxes) << LastBox();
