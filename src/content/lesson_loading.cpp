@@ -122,6 +122,8 @@ bool Inside::OpenLessonAt(int sentence) {
     m.videoBar.VideoPauseCommand.SetVisible(true);
 
     if (lesson.kind == LessonToLoad::Missing) {
+        // Before the notice: timers run on while a box is open.
+        StopPlayingOn();
         MissingLessonSteps();
         RefreshAfterLoading(false);
         return false;
@@ -181,13 +183,13 @@ void Inside::MissingLessonSteps() {
 
 // The lesson in memory is left exactly as it is, so nothing needs refreshing; the tree
 // and the current lesson go back to it, and a later save writes it into its own file. It
-// stops playing, as after a missing lesson.
+// stops playing first, as before a missing lesson's notice.
 void Inside::RefuseLesson(std::string_view why) {
+    StopPlayingOn();
     std::string said(why);
     if (LessonLoaded()) said += "仍显示原来的课文。";
     m.env.Desktop().MsgBox(said, ui::mb::Information, kTipTitle);
     ReturnToLastLesson();
-    StopPlayingOn();
 }
 
 void Inside::ReturnToLastLesson() {

@@ -150,6 +150,8 @@ protected:
         m.MiniNextLesson = 1;
         for (int i = 0; i < 3; ++i) m.form2.audio.ReadEnd[i].SetChecked(i == 2);  // "进入下一课"
         boxesBefore_ = fx.env.services.boxes.size();
+        // The learner takes a while to read a notice; the timers run on meanwhile.
+        fx.env.services.boxOpenMs = 3000;
         ASSERT_EQ(m.Observer(), nullptr);
         moves_.CountFrom(StudiedNode());
         m.SetObserver(&moves_);
