@@ -1,0 +1,35 @@
+#pragma once
+// Runs some tests of this test binary again in a child process, for what a test cannot
+// see in its own process: a run that ends the program, or the memory one run takes.
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+struct ChildRun {
+    int status = -1;              // the child's wait status; -1 when it could not be had
+    bool pastDeadline = false;    // it was still running at the deadline, and was killed
+    long peakResidentKb = 0;      // the largest resident memory it reached
+};
+
+// Runs the tests matching `filter` in a child, with `variables` set in its environment.
+ChildRun RunTestsInChild(const std::string& filter, const std::vector<std::pair<std::string, std::string>>& variables,
+                         std::chrono::seconds deadline = std::chrono::seconds(600));
+
+// Whether this build runs under AddressSanitizer, whose shadow memory counts as resident.
+constexpr bool kUnderAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
+}  // namespace testing_support
