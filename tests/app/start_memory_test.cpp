@@ -1,7 +1,8 @@
 // A file of 200 MB in each place the program reads from: the program still starts (and
 // opens the course, lesson or notebook the file belongs to) with its peak resident memory
 // under 250 MB, and refuses the file with a message. Each start runs in a child process
-// (this test binary again), so that only the program's own memory is measured.
+// (this test binary again), so that only the program's own memory is measured. The goal
+// holds under the sanitizers too (a start there takes about 50 MB, a plain one about 10).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -101,8 +102,6 @@ void MakeLarge(const ProgramFixture& fx, const char* path) {
 
 void ExpectEachStartWithinTheGoal(bool courseFiles) {
     if (std::getenv(kFolderVariable)) GTEST_SKIP() << "this is the child";
-    if (testing_support::kUnderAddressSanitizer)
-        GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine count as resident, so the goal says nothing here";
     for (std::size_t i = 0; i < Places().size(); ++i) {
         const Place& place = Places()[i];
         if (place.courseFile != courseFiles) continue;

@@ -18,18 +18,4 @@ struct ChildRun {
 ChildRun RunTestsInChild(const std::string& filter, const std::vector<std::pair<std::string, std::string>>& variables,
                          std::chrono::seconds deadline = std::chrono::seconds(600));
 
-// Whether this build runs under AddressSanitizer, whose shadow memory counts as resident.
-constexpr bool kUnderAddressSanitizer =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    true;
-#else
-    false;
-#endif
-#else
-    false;
-#endif
-
 }  // namespace testing_support
