@@ -1,14 +1,16 @@
 // A file of 200 MB in each place the program reads from: the program still starts (and
 // opens the course, lesson or notebook the file belongs to) with its peak resident memory
 // under 250 MB, and refuses the file with a message. Each start runs in a child process
-// (this test binary again), so that only the program's own memory is measured. The goal
-// holds under the sanitizers too (a start there takes about 50 MB, a plain one about 10).
+// (this test binary again), which measures its own peak since it started, so that only the
+// program's memory counts. The goal holds under the sanitizers too (a start there takes
+// about 50 MB, a plain one about 10).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -29,6 +31,7 @@ using testing_support::ProgramFixture;
 
 constexpr const char* kFolderVariable = "TAVRILO_START_MEMORY_FOLDER";
 constexpr const char* kPlaceVariable = "TAVRILO_START_MEMORY_PLACE";
+constexpr const char* kPeakFileVariable = "TAVRILO_START_MEMORY_PEAK_FILE";  // where the child writes its peak
 constexpr std::uintmax_t kLargeFile = 200 * base::kMiB;
 constexpr long kPeakGoalKb = 250 * 1024;
 
@@ -70,13 +73,15 @@ const std::vector<Place>& Places() {
 TEST(StartMemoryChild, StartsOnThePreparedFolder) {
     const char* folder = std::getenv(kFolderVariable);
     const char* place = std::getenv(kPlaceVariable);
-    if (!folder || !place) GTEST_SKIP() << "run by StartMemory";
+    const char* peakFile = std::getenv(kPeakFileVariable);
+    if (!folder || !place || !peakFile) GTEST_SKIP() << "run by StartMemory";
     const Place& p = Places().at(std::size_t(std::atoi(place)));
     ProgramFixture fx(ProgramFixture::InPlace{}, folder);
     app::MainForm& m = fx.Form();
     m.Load();
     fx.env.Advance(600);  // the start-up timers
     if (p.reach) p.reach(fx);
+    std::ofstream(peakFile) << testing_support::PeakResidentKbSinceStart();
     EXPECT_FALSE(m.WasUnloaded());
     EXPECT_EQ(m.CurrentBook, kCourse) << "a refused notebook leaves the course open";
     EXPECT_GT(m.AllSenCount, 0) << "a lesson is open";
@@ -108,13 +113,19 @@ void ExpectEachStartWithinTheGoal(bool courseFiles) {
         SCOPED_TRACE(place.what);
         ProgramFixture fx;
         if (place.path) MakeLarge(fx, place.path);
+        const fs::path peakFile = fx.Root().string() + ".peak";
         const testing_support::ChildRun run = testing_support::RunTestsInChild(
-            "StartMemoryChild.*", {{kFolderVariable, fx.Root().string()}, {kPlaceVariable, std::to_string(i)}},
+            "StartMemoryChild.*",
+            {{kFolderVariable, fx.Root().string()}, {kPlaceVariable, std::to_string(i)}, {kPeakFileVariable, peakFile.string()}},
             std::chrono::seconds(120));
         EXPECT_FALSE(run.pastDeadline) << "the start never ended";
         EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "the child's checks failed: " << run.status;
-        EXPECT_LT(run.peakResidentKb, kPeakGoalKb) << "peak resident memory " << run.peakResidentKb / 1024 << " MB";
-        std::cout << place.what << ": peak resident memory " << run.peakResidentKb / 1024 << " MB\n";
+        long peakKb = 0;
+        std::ifstream(peakFile) >> peakKb;
+        fs::remove(peakFile);
+        EXPECT_GT(peakKb, 0) << "the child told no peak";
+        EXPECT_LT(peakKb, kPeakGoalKb) << "peak resident memory " << peakKb / 1024 << " MB";
+        std::cout << place.what << ": peak resident memory " << peakKb / 1024 << " MB\n";
     }
 }
 

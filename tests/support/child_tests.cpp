@@ -1,12 +1,12 @@
 #include "support/child_tests.h"
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace testing_support {
@@ -27,11 +27,10 @@ ChildRun RunTestsInChild(const std::string& filter, const std::vector<std::pair<
         ::_exit(127);
     }
     const auto end = std::chrono::steady_clock::now() + deadline;
-    rusage usage{};
     int status = 0;
     pid_t done = 0;
     while (std::chrono::steady_clock::now() < end) {
-        done = ::wait4(child, &status, WNOHANG, &usage);
+        done = ::waitpid(child, &status, WNOHANG);
         if (done < 0 && errno == EINTR) continue;
         if (done != 0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -39,13 +38,21 @@ ChildRun RunTestsInChild(const std::string& filter, const std::vector<std::pair<
     if (done == 0) {
         run.pastDeadline = true;
         ::kill(child, SIGKILL);
-        ::wait4(child, &status, 0, &usage);
+        ::waitpid(child, &status, 0);
     } else if (done != child) {
         return run;
     }
     run.status = status;
-    run.peakResidentKb = usage.ru_maxrss;  // kilobytes on Linux
     return run;
+}
+
+long PeakResidentKbSinceStart() {
+    // The high-water mark of the memory map the program got when it started.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
+    return 0;
 }
 
 }  // namespace testing_support
