@@ -133,7 +133,7 @@ void StartUp::CountCourseLessons() {
     m.bookCount.BookLessonCountLabel.SetCaption("0");
     const auto path = content::ResultsPath(m.CurrentBook);
     if (!path) return;
-    // The lesson's load has told the learner of a damaged file; what was read is counted.
+    // What was read of a file not read whole is counted; the read keeps it from writes.
     const base::StoredDocument results = base::ReadStoredDocument(m.programFolder, *path, kResultsFileBound);
     m.content.LessonResultsData = results.HasText() ? results.text : "";
     m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(content::ResultsLessonCount(m.content.LessonResultsData)));
