@@ -38,12 +38,6 @@ constexpr std::string_view kEmptyCustomBookMessage =
     "然后点击确定按钮。";
 constexpr std::string_view kTipTitle = "提示";
 
-// The file's name as the learner reads it: "Book\course\1.dat".
-std::string_view ShownPath(std::string_view programPath) {
-    while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/')) programPath.remove_prefix(1);
-    return programPath;
-}
-
 }  // namespace
 
 std::string Inside::LessonName() const {
@@ -61,13 +55,13 @@ Inside::LessonToLoad Inside::FindLessonToLoad() const {
     if (KeySenFilterOn()) {
         if (!FileExists(relative)) return lesson;
         lesson.text = KeySenText;
-        file.problem = base::ReadProblem::None;
+        file.problem = base::ReadProblem::None;  // nothing read: the key sentences in memory
     } else {
         file = ReadStored(relative, app::kLessonFileBound);
         if (!file.Exists()) return lesson;
         if (!file.HasText()) {
             lesson.kind = LessonToLoad::Refused;
-            lesson.text = LessonName() + "的课文文件“" + std::string(ShownPath(*relative)) + "”未能载入：" +
+            lesson.text = LessonName() + "的课文文件“" + std::string(base::ShownProgramPath(*relative)) + "”未能载入：" +
                           base::ReadProblemReason(file) + "。";
             return lesson;
         }
