@@ -24,6 +24,7 @@ public:
     // The face's procedures.
     void BindHandlers() override;
     void LoadWordData() override;
+    std::string TakeUnreadNotice() override;
     void FindCurrentWord() override;
     void LoadWordList() override;
     void SetWordTop() override;

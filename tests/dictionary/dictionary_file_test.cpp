@@ -7,8 +7,17 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+
+#include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "support/unprivileged.h"
 
 namespace dictionary {
 namespace dictionary_file_test {
@@ -43,7 +52,7 @@ TEST_F(DictionaryFileTest, UnknownWordIsAppendedSavedAndFoundAfterReload) {
     ASSERT_TRUE(base::WriteDocumentText(path_, "$what[w8t]什么$"));
     DictionaryFile file;
     DictionaryText words;
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Loaded);
     EXPECT_EQ(words.Text(), "$what[w8t]什么$");
 
     EXPECT_EQ(AddUnknownWord(words, file, "zebra"), AddResult::Added);
@@ -54,14 +63,14 @@ TEST_F(DictionaryFileTest, UnknownWordIsAppendedSavedAndFoundAfterReload) {
 
     DictionaryFile again;
     DictionaryText reloaded;
-    again.Load(path_, reloaded);
+    again.Load(folder_, path_, reloaded);
     EXPECT_EQ(reloaded.EntryText(reloaded.Find("ZEBRA")), "$zebra[]暂无解释");
 }
 
 TEST_F(DictionaryFileTest, MissingFileStartsEmptyAndIsCreatedByTheFirstWord) {
     DictionaryFile file;
     DictionaryText words{"$stale[]$"};
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Missing);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Missing);
     EXPECT_EQ(words.Text(), "");
     EXPECT_TRUE(file.CanWrite());
     EXPECT_EQ(AddUnknownWord(words, file, "first"), AddResult::Added);
@@ -76,7 +85,7 @@ TEST_F(DictionaryFileTest, UnreadableFileIsNeverOverwrittenAndTheLearnerIsToldOn
 
     DictionaryFile file;
     DictionaryText words;
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Unreadable);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Unreadable);
     EXPECT_FALSE(file.CanWrite());
     EXPECT_EQ(AddUnknownWord(words, file, "apple"), AddResult::NotWritable);
     EXPECT_EQ(AddUnknownWord(words, file, "pear"), AddResult::NotWritable);
@@ -89,12 +98,94 @@ TEST_F(DictionaryFileTest, UnreadableFileIsNeverOverwrittenAndTheLearnerIsToldOn
     EXPECT_FALSE(file.TakeUnreadableNotice());
 }
 
+// A file that is there but is not opened at all (beyond its bound, a pipe, a link out of
+// the folder) is told with its reason, gives no words and is never written over; a pipe
+// never blocks the load.
+TEST_F(DictionaryFileTest, AFileNotOpenedIsToldWithItsReasonAndKept) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& lib)> make;
+        const char* reason;
+    } cases[] = {
+        {"larger than its bound",
+         [](const fs::path& lib) {
+             ASSERT_TRUE(base::AtomicWriteFile(lib, base::MakeRtf("$what[w8t]什么$")));
+             fs::resize_file(lib, app::kDictionaryFileBound + 1);  // sparse: cheap however large
+         },
+         "它超过了 32 MB，没有读取"},
+        {"a named pipe", [](const fs::path& lib) { ASSERT_EQ(::mkfifo(lib.c_str(), 0644), 0); },
+         "它不是普通文件（是文件夹、管道或设备）"},
+        {"a link out of the folder",
+         [this](const fs::path& lib) {
+             const fs::path outside = folder_.string() + "-outside.dll";
+             ASSERT_TRUE(base::WriteDocumentText(outside, "$what[w8t]什么$"));
+             fs::create_symlink(outside, lib);
+         },
+         "它在程序文件夹之外（或是指向文件夹之外的链接）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        c.make(path_);
+        const std::string before = fs::is_regular_file(path_) ? base::ReadWholeFile(path_).value_or("") : "";
+        DictionaryFile file;
+        DictionaryText words{"$stale[]$"};
+        auto load = std::async(std::launch::async, [&] { return file.Load(folder_, path_, words); });
+        ASSERT_EQ(load.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        EXPECT_EQ(load.get(), DictionaryFile::State::Unreadable);
+        EXPECT_EQ(words.Text(), "");
+        EXPECT_EQ(AddUnknownWord(words, file, "apple"), AddResult::NotWritable);
+        EXPECT_FALSE(file.Save(words));
+        if (!before.empty()) EXPECT_EQ(base::ReadWholeFile(path_), before);
+        EXPECT_TRUE(fs::is_fifo(path_) || fs::exists(path_));
+        ASSERT_TRUE(file.TakeUnreadableNotice());
+        EXPECT_EQ(file.UnreadableNotice(), "词典文件“SETTING\\lib.dll”没有完整读出：" + std::string(c.reason) + "。" +
+                                               std::string(kUnreadableDictionaryConsequence));
+        fs::remove(folder_.string() + "-outside.dll");
+    }
+}
+
+// A path the program folder refused (a link out of it, seen from the folder) is no file
+// to write, and is told as one outside the folder.
+TEST_F(DictionaryFileTest, ARefusedPathIsToldAsOutsideTheFolder) {
+    DictionaryFile file;
+    DictionaryText words;
+    EXPECT_EQ(file.Load(folder_, fs::path(), words), DictionaryFile::State::Unreadable);
+    EXPECT_FALSE(file.CanWrite());
+    ASSERT_TRUE(file.TakeUnreadableNotice());
+    EXPECT_NE(file.UnreadableNotice().find("程序文件夹之外"), std::string::npos);
+}
+
+// Root reads every file, so the missing permission is seen as an ordinary user.
+TEST_F(DictionaryFileTest, AFileWithoutReadPermissionIsToldAndKept) {
+    const std::string bytes = base::MakeRtf("$what[w8t]什么$");
+    ASSERT_TRUE(base::AtomicWriteFile(path_, bytes));
+    testing_support::MakeOpenToAll(folder_.string());
+    ::chmod(path_.c_str(), 0200);
+    std::string why;
+    const auto result = testing_support::RunUnprivileged(
+        [&] {
+            DictionaryFile file;
+            DictionaryText words;
+            if (file.Load(folder_, path_, words) != DictionaryFile::State::Unreadable) return 2;
+            if (AddUnknownWord(words, file, "apple") != AddResult::NotWritable) return 3;
+            if (file.UnreadableNotice().find("没有读取它的权限") == std::string::npos) return 4;
+            return 0;
+        },
+        &why);
+    ::chmod(path_.c_str(), 0644);
+    if (!result) GTEST_SKIP() << why;
+    EXPECT_EQ(*result, 0);
+    EXPECT_EQ(base::ReadWholeFile(path_), bytes);
+}
+
 // Every rewrite keeps one backup: the file as it was just before.
 TEST_F(DictionaryFileTest, EachRewriteKeepsThePreviousFileAsTheOneBackup) {
     ASSERT_TRUE(base::WriteDocumentText(path_, "$a[]1$"));
     DictionaryFile file;
     DictionaryText words;
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Loaded);
     ASSERT_EQ(AddUnknownWord(words, file, "b"), AddResult::Added);
     EXPECT_EQ(Backup(), "$a[]1$");
     ASSERT_EQ(AddUnknownWord(words, file, "c"), AddResult::Added);
@@ -106,7 +197,7 @@ TEST_F(DictionaryFileTest, EachRewriteKeepsThePreviousFileAsTheOneBackup) {
 TEST_F(DictionaryFileTest, AMissingFileIsCreatedWithoutABackup) {
     DictionaryFile file;
     DictionaryText words;
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Missing);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Missing);
     ASSERT_EQ(AddUnknownWord(words, file, "first"), AddResult::Added);
     EXPECT_EQ(FileNames(), std::set<std::string>{"lib.dll"});
 }
@@ -134,7 +225,7 @@ TEST_F(DictionaryFileTest, AFileThatCannotBeReadWholeIsReadOnlyForTheRun) {
         ASSERT_TRUE(base::AtomicWriteFile(path_, c.bytes));
         DictionaryFile file;
         DictionaryText words;
-        ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Unreadable);
+        ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Unreadable);
         EXPECT_TRUE(words.Contains(c.found)) << words.Text();
         EXPECT_FALSE(file.CanWrite());
         EXPECT_EQ(AddUnknownWord(words, file, "apple"), AddResult::NotWritable);
@@ -165,7 +256,7 @@ TEST_F(DictionaryFileTest, WholeFilesOfEveryKindAreWritable) {
         ASSERT_TRUE(base::AtomicWriteFile(path_, c.bytes));
         DictionaryFile file;
         DictionaryText words;
-        ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+        ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Loaded);
         EXPECT_EQ(words.Text(), c.text);
         EXPECT_TRUE(file.CanWrite());
         EXPECT_FALSE(file.TakeUnreadableNotice());
@@ -175,10 +266,10 @@ TEST_F(DictionaryFileTest, WholeFilesOfEveryKindAreWritable) {
 TEST_F(DictionaryFileTest, NoticeIsNeverDueForAReadableOrMissingFile) {
     DictionaryFile file;
     DictionaryText words;
-    file.Load(path_, words);
+    file.Load(folder_, path_, words);
     EXPECT_FALSE(file.TakeUnreadableNotice());
     ASSERT_TRUE(base::WriteDocumentText(path_, "$a[]b$"));
-    file.Load(path_, words);
+    file.Load(folder_, path_, words);
     EXPECT_FALSE(file.TakeUnreadableNotice());
 }
 
@@ -186,7 +277,7 @@ TEST_F(DictionaryFileTest, WordsThatWouldBreakTheFileAreNotAddedNorSaved) {
     ASSERT_TRUE(base::WriteDocumentText(path_, "$a[]b$"));
     DictionaryFile file;
     DictionaryText words;
-    file.Load(path_, words);
+    file.Load(folder_, path_, words);
     for (const char* w : {"", "a$b", "x[y", "x]y", "two\r\nlines", "cr\r", "lf\n"}) {
         SCOPED_TRACE(w);
         EXPECT_EQ(AddUnknownWord(words, file, w), AddResult::Refused);
@@ -211,11 +302,11 @@ TEST_F(DictionaryFileTest, BadTextsAreReadAndAppendedToWithoutLosingEntries) {
         ASSERT_TRUE(base::WriteDocumentText(path_, c.stored));
         DictionaryFile file;
         DictionaryText words;
-        ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+        ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Loaded);
         ASSERT_EQ(AddUnknownWord(words, file, "new"), AddResult::Added);
         DictionaryFile again;
         DictionaryText reloaded;
-        again.Load(path_, reloaded);
+        again.Load(folder_, path_, reloaded);
         EXPECT_EQ(reloaded.Text(), words.Text());
         for (const char* w : c.kept) {
             EXPECT_EQ(reloaded.EntryText(reloaded.Find(w)), words.EntryText(words.Find(w))) << w;
