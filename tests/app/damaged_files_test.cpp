@@ -30,6 +30,7 @@
 #include "dictation/dictation.h"
 #include "dictation/face.h"
 #include "dictation/word_dictation_controls.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
@@ -338,6 +339,24 @@ const Write kWordLookedUp = {
     },
 };
 
+const Write kMeaningEdited = {
+    "a word's meaning edited in the word panel",
+    false,
+    [](Session& s) {
+        s.m.dictionary.CurrentWord = "hope";
+        s.m.dictionary.FindCurrentWord();
+        dictionary::Inside& words = dictionary::InsideOf(s.m.dictionary);
+        words.EditWordChinese();
+        s.m.WordChineseEditText().SetText("盼望");
+        words.WordChineseEditText_LostFocus();
+        return Made();
+    },
+    [](Session& s) {
+        const std::string words = s.Document("\\SETTING\\lib.dll");
+        return words.find("$hope[h3up]盼望$") != std::string::npos ? "" : "the dictionary shows no new meaning";
+    },
+};
+
 // The settings file, the study data and the word data, written from what is in memory.
 std::string ExitWrote(Session& s, const std::string& path, const std::string& text) {
     const auto bytes = s.fx.ReadBytes(path);
@@ -379,6 +398,9 @@ struct FileKind {
     struct Pairing {
         const Write* write;
         bool writesIt;  // the write replaces this file (others only follow its reading)
+        // The learner is told at the refused write itself; not for a write the learner does
+        // not ask for, of which the message at opening says it will not be made.
+        bool toldAtWrite = true;
     };
     std::vector<Pairing> writes;
     std::string firstRecord = "";  // a lesson read in part shows this record when it holds it
@@ -399,7 +421,7 @@ const std::vector<FileKind>& Kinds() {
          {{&kPassAndStar, true}, {&kLessonClear, true}}},
         {"a custom book's results file", "\\SETTING\\Results\\[自建]课本1.dat", '^', app::kResultsFileBound,
          [](Session& s) { InTheCustomLesson(s); }, {{&kRename, true}}},
-        {"the dictionary", "\\SETTING\\lib.dll", '$', app::kDictionaryFileBound, {}, {{&kWordLookedUp, true}}},
+        {"the dictionary", "\\SETTING\\lib.dll", '$', app::kDictionaryFileBound, {}, {{&kWordLookedUp, true, false}, {&kMeaningEdited, true}}},
         {"the settings file", "\\SETTING\\SetFile.dat", '/', app::kSettingsFileBound, {}, {{&kExit, true}}},
         {"the study data", "\\SETTING\\StudyData.dat", '*', app::kStudyDataFileBound, {}, {{&kExit, true}}},
         {"the word data", "\\SETTING\\WordData.dat", '*', app::kWordDataFileBound, {}, {{&kExit, true}}},
@@ -525,7 +547,7 @@ void RunSession(ProgramFixture& fx, const FileKind& kind, const FileKind::Pairin
     }
     for (const auto& box : NamingBoxes(s, 0, name))
         if (whole && box.find("没有完整读出") != std::string::npos) problem("a whole file was called not read whole: \"" + box + "\"");
-    if (!whole && pairing.writesIt && attempt.made && told.empty())
+    if (!whole && pairing.writesIt && pairing.toldAtWrite && attempt.made && told.empty())
         problem("the write was not refused with a message naming the file; the boxes of the write:" +
                 Listed(Prompts(s, beforeWrite)));
     if (!write.exits) usable();
