@@ -129,13 +129,12 @@ protected:
                 return;
             const QList<QAbstractButton*> buttons = box->buttons();
             if (buttons.isEmpty()) return;
-            const QRect frame = box->frameGeometry();
             QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             if (!Drawn(image.copy(box->geometry()))) return;  // not painted yet: the next tick looks again
             SeenBox seen;
             seen.text = box->text().toStdString();
             seen.shot = "cut-lesson-box-" + std::to_string(boxes.size() + 1) + ".png";
-            image.copy(frame.united(w ? w->frameGeometry() : frame)).save(QString::fromStdString((ArtifactFolder() / seen.shot).string()));
+            image.save(QString::fromStdString((ArtifactFolder() / seen.shot).string()));
             const QPoint at = buttons.front()->mapToGlobal(buttons.front()->rect().center());
             handled = box;
             seen.dismissed = Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
