@@ -1,14 +1,12 @@
 // LoadData: lesson LessonIndex of CurrentBook into the in-memory lesson, then every
 // panel refreshed. A lesson that cannot be loaded is never half-loaded: the loader goes
 // back to the last lesson that loaded, which stays in memory.
-#include <filesystem>
-
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
+#include "app/stored_file_bounds.h"
 #include "audio/face.h"
-#include "base/document.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
@@ -40,6 +38,12 @@ constexpr std::string_view kEmptyCustomBookMessage =
     "然后点击确定按钮。";
 constexpr std::string_view kTipTitle = "提示";
 
+// The file's name as the learner reads it: "Book\course\1.dat".
+std::string_view ShownPath(std::string_view programPath) {
+    while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/')) programPath.remove_prefix(1);
+    return programPath;
+}
+
 }  // namespace
 
 std::string Inside::LessonName() const {
@@ -53,31 +57,34 @@ std::string Inside::LessonName() const {
 Inside::LessonToLoad Inside::FindLessonToLoad() const {
     LessonToLoad lesson;
     const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
-    if (!FileExists(relative)) return lesson;
-    lesson.kind = LessonToLoad::Refused;
+    base::StoredDocument file;
     if (KeySenFilterOn()) {
+        if (!FileExists(relative)) return lesson;
         lesson.text = KeySenText;
+        file.problem = base::ReadProblem::None;
     } else {
-        const auto path = m.programFolder.Resolve(*relative);
-        std::error_code ec;
-        const auto bytes = std::filesystem::file_size(path, ec);
-        if (ec || bytes > kMaxLessonFileBytes) {
-            lesson.text = LessonName() + "的课文文件超过4 MB，未能载入。";
+        file = ReadStored(relative, app::kLessonFileBound);
+        if (!file.Exists()) return lesson;
+        if (!file.HasText()) {
+            lesson.kind = LessonToLoad::Refused;
+            lesson.text = LessonName() + "的课文文件“" + std::string(ShownPath(*relative)) + "”未能载入：" +
+                          base::ReadProblemReason(file) + "。";
             return lesson;
         }
-        auto text = base::ReadDocumentText(path);
-        if (!text) {
-            lesson.text = LessonName() + "的课文文件无法读取，未能载入。";
-            return lesson;
-        }
-        lesson.text = NormaliseLessonText(std::move(*text));
+        lesson.text = NormaliseLessonText(std::move(file.text));
     }
     const LessonSize size = MeasureLesson(lesson.text);
     if (!FitsTheWindow(size)) {
+        lesson.kind = LessonToLoad::Refused;
         lesson.text = LessonName() + "太长，未能载入：" + TooLongFigures(size);
         return lesson;
     }
     lesson.kind = LessonToLoad::Ready;
+    // What was read can be studied; what was not must not be lost by a save.
+    if (!file.Whole()) {
+        lesson.damage = base::UnreadFileNotice(*relative, file) + LessonName() + "只显示读出的" +
+                        std::to_string(size.sentences) + "句，可以照常学习，但对它的注释、标记和修改都不会保存。";
+    }
     return lesson;
 }
 
@@ -121,6 +128,11 @@ void Inside::LoadDataAt(int sentence) {
     OldNodeIndex = m.NodeIndex;
     OldLessonIndex = m.LessonIndex;
     OldCurrentBook = m.CurrentBook;
+    // Under the filter the records come from memory: they stay those of the lesson read.
+    const bool fromFile = !KeySenFilterOn();
+    if (fromFile || !inMemory_) inMemory_ = LessonInMemory{m.CurrentBook, m.LessonIndex, lesson.damage.empty()};
+    const bool tellDamage =
+        fromFile && lessonDamageTold_.FirstTime(LessonFilePath(m.CurrentBook, m.LessonIndex).value_or(""), lesson.damage.empty());
     ResetScrolling();
 
     // The lesson text; while the key-sentence filter is on only the key sentences.
@@ -129,7 +141,7 @@ void Inside::LoadDataAt(int sentence) {
     MediaStep();
     m.course.WriteCountLabel.SetCaption("0");
     SetLessonTitles();
-    ReadLessonResults();
+    const std::string resultsDamage = ReadLessonResults();
     BuildLesson();
     if (m.WindowsMode == "0") {
         m.reading.SetEnglishMode();
@@ -144,6 +156,10 @@ void Inside::LoadDataAt(int sentence) {
     m.modes.ModeSelect();
     ShowTestProgress();
     RefreshAfterLoading();
+    // Told once the lesson stands complete, so that nothing runs on a half-built one
+    // while the box is up.
+    if (tellDamage) m.env.Desktop().MsgBox(lesson.damage, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+    if (!resultsDamage.empty()) m.env.Desktop().MsgBox(resultsDamage, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
 }
 
 void Inside::MissingLessonSteps() {
@@ -194,12 +210,17 @@ void Inside::SetLessonTitles() {
     m.course.VideoLessonTitleLabel.SetCaption(m.course.AllLessonTitleLabel.Caption());
 }
 
-void Inside::ReadLessonResults() {
+std::string Inside::ReadLessonResults() {
     m.course.List3.Clear();
-    LessonResultsData = ReadDocument(ResultsPath(m.CurrentBook)).value_or("");
+    const auto relative = ResultsPath(m.CurrentBook);
+    const base::StoredDocument results = ReadStored(relative, app::kResultsFileBound);
+    // What was read of a damaged list is shown; the guard on the file keeps it from writes.
+    LessonResultsData = results.HasText() ? results.text : "";
     // Counted with every lesson, so that a lesson of another course brings its own count.
     m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(ResultsLessonCount(LessonResultsData)));
     for (std::string_view entry : ResultsEntries(LessonResultsData)) m.course.List3.AddItem(entry);
+    if (!relative || !resultsDamageTold_.FirstTime(*relative, results.MayBeWritten())) return "";
+    return base::UnreadFileNotice(*relative, results);
 }
 
 void Inside::SetSentenceButtons() {

@@ -1,5 +1,8 @@
 #include "tutorials/document_viewer.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "app/main_form.h"
 #include "platform/services.h"
 #include "tutorials/help_links.h"
@@ -45,13 +48,9 @@ void Form11::ShowPage(std::string_view title, std::string_view programPath) {
     if (!IsLoaded()) Load();
     Label1.SetCaption(title);
     RichTextBox1.SetText("");
-    bool read = false;
-    ui::Guarded([&] {
-        const auto file = m.programFolder.Resolve(programPath);
-        if (file.empty()) return;
-        RichTextBox1.LoadFile(file);
-        read = true;
-    });
+    // A page is read as every stored file is, but the help pages have no bound of their own.
+    const bool read =
+        RichTextBox1.LoadFile(m.programFolder, programPath, std::numeric_limits<std::uintmax_t>::max()).HasText();
     ui::Guarded([&] { Show(false, &m); });
     if (!read) Env().Desktop().MsgBox(UnreadablePage(programPath), ui::mb::Information, "提示");
 }
