@@ -76,6 +76,7 @@ std::string HiRecord(int i, bool passed) {
 }
 std::string LessonText() { return content::JoinRecords({HiRecord(1, false), HiRecord(2, true), HiRecord(3, true)}); }
 constexpr const char* kCustomRecord = "^A$A$$$$$^.^#甲#0#0#######";
+constexpr const char* kSecondCustomRecord = "^B$B$$$$$^.^#乙#0#0#######";
 
 // One program session in the child: the window on the fixture's folder.
 struct Session {
@@ -125,8 +126,11 @@ struct Write {
     std::function<std::string(Session&)> reached;
 };
 
+// Lesson 1 open on a first sentence whose record has its fields: a record read from random
+// bytes may have none, and then no note, mark or edit has a field to go into.
 Attempt InTheLesson(Session& s) {
     if (!s.InLesson(kCourse, 1)) return NotMade("lesson 1 is not open");
+    if (!content::RecordField(s.m.records.BasicLabel[1].Caption(), 6)) return NotMade("its first record has no fields");
     return Made();
 }
 
@@ -225,7 +229,7 @@ const Write kExitWithNote = {
     "the exit with a note still in its box",
     true,
     [](Session& s) {
-        if (s.InLesson(kCourse, 1)) {
+        if (InTheLesson(s).made) {
             s.InMode(modes::ModeSen);
             s.m.CurrentSentence = 1;
             s.m.presenter.ShowCurrentSen();
@@ -320,7 +324,7 @@ const Write kSentenceAdded = {
     },
     [](Session& s) {
         const auto records = s.Records(kCustomLesson);
-        if (records.size() == 2 && records[1].starts_with("^I$")) return std::string();
+        if (records.size() == 3 && records[2].starts_with("^I$")) return std::string();
         return "the custom lesson holds " + std::to_string(records.size()) + " records, not the sentence added";
     },
 };
@@ -440,7 +444,7 @@ const std::vector<FileKind>& Kinds() {
 // data, and a grammar text.
 void Prepare(ProgramFixture& fx, const Write& write) {
     fx.WriteDocument(kLesson, LessonText());
-    fx.WriteDocument(kCustomLesson, content::JoinRecords({kCustomRecord}));
+    fx.WriteDocument(kCustomLesson, content::JoinRecords({kCustomRecord, kSecondCustomRecord}));
     for (const std::string course : {kCourse, kOtherCourse}) {
         const std::string sound = "\\Sound\\" + course + "\\1.mp3";
         fx.WriteBytes(sound, "fake");

@@ -39,14 +39,16 @@ std::vector<std::size_t> MarksOf(const DamageInput& in) {
 }
 
 // A record with room inside it: the first byte after its opening mark and its closing
-// mark, chosen by `gen`; the middle of the document when it has no two marks.
+// mark, chosen by `gen`, after the first when there are more, so that a whole record comes
+// before it; the middle of the document when it has no two marks.
 std::pair<std::size_t, std::size_t> SomeRecord(const DamageInput& in, std::mt19937& gen) {
     const std::vector<std::size_t> marks = MarksOf(in);
     std::vector<std::pair<std::size_t, std::size_t>> records;
     for (std::size_t k = 1; k < marks.size(); ++k)
         if (marks[k] - marks[k - 1] >= 3) records.emplace_back(marks[k - 1] + 1, marks[k]);
     if (records.empty()) return {in.whole.size() / 2, in.whole.size() / 2 + 1};
-    return records[std::uniform_int_distribution<std::size_t>(0, records.size() - 1)(gen)];
+    const std::size_t first = records.size() > 1 ? 1 : 0;
+    return records[std::uniform_int_distribution<std::size_t>(first, records.size() - 1)(gen)];
 }
 
 MadeDamage Content(const DamageInput& in, std::string bytes, std::string what) {

@@ -49,7 +49,8 @@ struct FileDamage {
     std::function<MadeDamage(const DamageInput&)> make;
 };
 
-// Empty; cut at a random byte; cut inside a record; text after the document's end;
+// Empty; cut at a random byte; cut inside a record (one after the first, when there are
+// more); text after the document's end;
 // blanks, NULs after it; a group left open; an undecodable byte; random bytes; no read
 // permission; a named pipe; a folder; a link to /dev/zero; a link out of the folder;
 // larger than the bound.
