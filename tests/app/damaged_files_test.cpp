@@ -31,7 +31,6 @@
 #include "dictation/face.h"
 #include "dictation/word_dictation_controls.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/dictionary_file.h"
 #include "dictionary/face.h"
 #include "editing/add_sentence_form.h"
 #include "editing/course_edit_form.h"
@@ -47,7 +46,6 @@
 #include "reading/sentence_note_controls.h"
 #include "scores/scores.h"
 #include "support/child_steps.h"
-#include "support/disk_faults.h"
 #include "support/file_damage.h"
 #include "support/program_fixture.h"
 #include "support/unprivileged.h"
@@ -464,11 +462,13 @@ void Prepare(ProgramFixture& fx, const Write& write) {
     fx.WriteDocument("\\SETTING\\Grammar\\名词.txt", "名词是人或事物的名称,如 book, tea, 北京,可数或不可数。");
 }
 
-// The row's seed: the same for a row in every run, unless TAVRILO_DAMAGE_SEED says otherwise.
+// The seed of every row's: the same in every run, unless TAVRILO_DAMAGE_SEED says otherwise.
+unsigned BaseSeed() {
+    if (const char* given = std::getenv("TAVRILO_DAMAGE_SEED")) return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+    return 20240611u;
+}
 unsigned SeedOf(std::size_t kind, std::size_t damage, std::size_t write) {
-    unsigned base = 20240611u;
-    if (const char* given = std::getenv("TAVRILO_DAMAGE_SEED")) base = static_cast<unsigned>(std::strtoul(given, nullptr, 10));
-    return base + static_cast<unsigned>(kind * 10007 + damage * 101 + write);
+    return BaseSeed() + static_cast<unsigned>(kind * 10007 + damage * 101 + write);
 }
 
 std::string NameOf(const std::string& programPath) { return programPath.substr(programPath.find_first_not_of('\\')); }
@@ -573,7 +573,7 @@ void RunRow(std::size_t k, std::size_t d, std::size_t w, std::vector<std::string
     ASSERT_TRUE(wholeBytes) << kind.path;
     const testing_support::MadeDamage made = damage.make({fx.Root(), path, *wholeBytes, kind.mark, kind.bound, seed});
     const std::string label = std::string(kind.name) + " (" + NameOf(kind.path) + "), " + damage.name + " (" + made.what +
-                              (damage.random ? ", seed " + std::to_string(seed) : "") + ", " +
+                              (damage.random ? ", seed " + std::to_string(seed) + " of TAVRILO_DAMAGE_SEED=" + std::to_string(BaseSeed()) : "") + ", " +
                               testing_support::FoundName(made.found) + "), then " + pairing.write->name + ": ";
     if (!damage.random && made.found != damage.meant)
         ADD_FAILURE() << label << "the damage should make a file " << testing_support::FoundName(damage.meant);
