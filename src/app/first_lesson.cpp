@@ -128,9 +128,9 @@ void StartUp::AlignFirstRow() {
     if (m.content.KeySenOnly == 1) m.reading.ToggleKeySentenceFilter();
 }
 
-// Part of step 33: the course's lessons as its results file lists them, up to its bound. A
-// file not read whole is kept from writes by the reading; the lesson load that read it
-// before is the one that tells of it.
+// Part of step 33: the course's lessons as its results file lists them, up to its bound;
+// what could not be read counts no lessons, and the reading keeps the file from writes.
+// The lesson load of step 28 read the same file just before: telling of it is its part.
 void StartUp::CountCourseLessons() {
     m.bookCount.BookLessonCountLabel.SetCaption("0");
     const auto path = content::ResultsPath(m.CurrentBook);

@@ -82,7 +82,8 @@ bool DictionaryFile::TakeUnreadableNotice() {
 }
 
 std::string DictionaryFile::UnreadableNotice() const {
-    return "词典文件“SETTING\\lib.dll”没有完整读出：" + unreadReason_ + "。" + std::string(kUnreadableDictionaryConsequence);
+    return "词典文件“" + std::string(kDictionaryPath.substr(1)) + "”没有完整读出：" + unreadReason_ + "。" +
+           std::string(kUnreadableDictionaryConsequence);
 }
 
 AddResult AddUnknownWord(DictionaryText& words, DictionaryFile& file, std::string_view word) {

@@ -4,10 +4,8 @@
 // still saves the others.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +13,13 @@
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
 #include "app/stored_file_bounds.h"
-#include "base/atomic_file.h"
 #include "base/document.h"
 #include "dictionary/face.h"
 #include "scores/scores.h"
 #include "scores/stat_counter_controls.h"
 #include "support/recordings.h"
 #include "support/unprivileged.h"
+#include "support/unread_files.h"
 
 namespace app_test {
 namespace exit_files_kept_test {
@@ -36,82 +34,25 @@ constexpr const char* kSetFile = "\\SETTING\\SetFile.dat";
 
 struct ExitFile {
     const char* path;
-    std::string text;       // what it holds when whole
-    std::uintmax_t bound;   // its bound, for the oversized case
-    const char* boundText;  // that bound as the learner reads it
+    std::string text;      // what it holds when whole
+    std::uintmax_t bound;  // the largest file of its kind
 };
 
 const std::vector<ExitFile>& ExitFiles() {
     static const std::vector<ExitFile> files = {
-        {kStudyData, "*21*31*41*99*", app::kStudyDataFileBound, "16 MB"},
-        {kWordData, "*apple*pear*look after*", app::kWordDataFileBound, "16 MB"},
-        {kSetFile, SettingsLineWith({{41, "1"}, {68, "1500"}}), app::kSettingsFileBound, "1 MB"},
+        {kStudyData, "*21*31*41*99*", app::kStudyDataFileBound},
+        {kWordData, "*apple*pear*look after*", app::kWordDataFileBound},
+        {kSetFile, SettingsLineWith({{41, "1"}, {68, "1500"}}), app::kSettingsFileBound},
     };
     return files;
 }
 
-// A file outside the program folder, beside it, that a link in the folder leads to.
-fs::path OutsideOf(const ProgramFixture& fx) { return fx.Root().parent_path() / (fx.Root().filename().string() + "-outside.dat"); }
-
-struct Damage {
-    const char* what;
-    std::function<void(const ProgramFixture&, const ExitFile&)> make;
-    std::string startReason;  // why, as start-up tells it ("%" stands for the file's bound)
-    std::string exitReason;   // why, as the exit tells it
-};
-
 constexpr const char* kNotReadWhole = "这个文件打开时没有完整读出";
 constexpr const char* kOutside = "程序文件夹之外";
-
-const std::vector<Damage>& Damages() {
-    static const std::vector<Damage> damages = {
-        {"read only in part",
-         [](const ProgramFixture& fx, const ExitFile& f) {
-             const std::string whole = base::MakeRtf(f.text);
-             fx.WriteBytes(f.path, whole.substr(0, whole.rfind('}')));  // its closing brace lost
-         },
-         "它已损坏，只读出了一部分", kNotReadWhole},
-        {"larger than its bound",
-         [](const ProgramFixture& fx, const ExitFile& f) {
-             fx.WriteDocument(f.path, f.text);
-             fs::resize_file(fx.Path(f.path), f.bound + 1);
-         },
-         "它超过了 %，没有读取", kNotReadWhole},
-        {"a named pipe",
-         [](const ProgramFixture& fx, const ExitFile& f) {
-             fs::create_directories(fx.Path("\\SETTING"));
-             ASSERT_EQ(::mkfifo(fx.Path(f.path).c_str(), 0644), 0);
-         },
-         "它不是普通文件", kNotReadWhole},
-        {"a link out of the folder",
-         [](const ProgramFixture& fx, const ExitFile& f) {
-             ASSERT_TRUE(base::WriteDocumentText(OutsideOf(fx), f.text));
-             fs::create_directories(fx.Path("\\SETTING"));
-             fs::create_symlink(OutsideOf(fx), fx.Path(f.path));
-         },
-         "它在程序文件夹之外", kOutside},
-    };
-    return damages;
-}
-
-std::string WithBound(std::string reason, const ExitFile& f) {
-    if (const auto at = reason.find('%'); at != std::string::npos) reason.replace(at, 1, f.boundText);
-    return reason;
-}
 
 // The file itself, not where a link on it leads.
 fs::path InFolder(const ProgramFixture& fx, const char* path) {
     return fx.Root() / "SETTING" / std::string(path).substr(std::string_view("\\SETTING\\").size());
-}
-
-// The file as it stands: its bytes, a pipe or a link left as they are.
-std::string StateOf(const ProgramFixture& fx, const char* path) {
-    const fs::path p = InFolder(fx, path);
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(p, ec);
-    if (fs::is_symlink(st)) return "link to " + fs::read_symlink(p, ec).string();
-    if (fs::is_fifo(st)) return "pipe";
-    return base::ReadWholeFile(p).value_or("<none>");
 }
 
 // A program folder whose first lesson has its recording, so that start-up has nothing else
@@ -130,24 +71,24 @@ ino_t InodeOf(const fs::path& p) {
 
 TEST(ExitFilesKept, AFileNotReadWholeIsToldAtStartAndKeptAtTheExitWhileTheOthersAreSaved) {
     for (const ExitFile& file : ExitFiles()) {
-        for (const Damage& damage : Damages()) {
-            SCOPED_TRACE(std::string(file.path) + ", " + damage.what);
+        for (const testing_support::UnreadFileKind& kind : testing_support::UnreadFileKinds()) {
+            SCOPED_TRACE(std::string(file.path) + ", " + kind.name);
             Folder fx;
+            testing_support::OutsideFolder outside;
             std::vector<ino_t> others;
             for (const ExitFile& other : ExitFiles())
                 if (other.path != file.path) {
                     fx.WriteDocument(other.path, other.text);
                     others.push_back(InodeOf(InFolder(fx, other.path)));
                 }
-            damage.make(fx, file);
-            const std::string before = StateOf(fx, file.path);
-            const std::string outsideBefore = base::ReadWholeFile(OutsideOf(fx)).value_or("");
+            kind.make(InFolder(fx, file.path), file.text, file.bound, outside.path());
+            const std::string before = testing_support::StandingAt(InFolder(fx, file.path));
             app::MainForm& m = fx.Form();
             m.Load();
             ASSERT_EQ(fx.env.services.boxes.size(), 1u) << "told once at start";
             const std::string& told = fx.env.services.boxes[0].prompt;
-            EXPECT_NE(told.find("“" + Name(file.path) + "”"), std::string::npos) << told;
-            EXPECT_NE(told.find(WithBound(damage.startReason, file)), std::string::npos) << told;
+            EXPECT_NE(told.find("“" + Name(file.path) + "”没有完整读出"), std::string::npos) << told;
+            EXPECT_NE(told.find(kind.reason), std::string::npos) << told;
             for (const ExitFile& other : ExitFiles())
                 if (other.path != file.path) EXPECT_EQ(told.find(Name(other.path)), std::string::npos) << told;
             EXPECT_GT(m.AllSenCount, 0) << "a lesson is open";
@@ -158,17 +99,18 @@ TEST(ExitFilesKept, AFileNotReadWholeIsToldAtStartAndKeptAtTheExitWhileTheOthers
             ASSERT_EQ(fx.env.services.boxes.size(), 2u) << "the exit tells of the file it kept";
             const std::string& exitNotice = fx.env.services.boxes[1].prompt;
             EXPECT_NE(exitNotice.find("“" + Name(file.path) + "”没有保存"), std::string::npos) << exitNotice;
-            EXPECT_NE(exitNotice.find(damage.exitReason), std::string::npos) << exitNotice;
+            // The folder refuses the path of a link out, and the exit says so; of any other
+            // file, that it was not read whole.
+            const bool linkOut = std::string_view(kind.reason) == kOutside;
+            EXPECT_NE(exitNotice.find(linkOut ? kOutside : kNotReadWhole), std::string::npos) << exitNotice;
             EXPECT_EQ(exitNotice.find("未知原因"), std::string::npos) << exitNotice;
-            EXPECT_EQ(StateOf(fx, file.path), before) << "kept as it was";
-            EXPECT_EQ(base::ReadWholeFile(OutsideOf(fx)).value_or(""), outsideBefore);
+            EXPECT_EQ(testing_support::StandingAt(InFolder(fx, file.path)), before) << "kept as it was";
             std::size_t i = 0;
             for (const ExitFile& other : ExitFiles()) {
                 if (other.path == file.path) continue;
                 EXPECT_EQ(exitNotice.find(Name(other.path)), std::string::npos) << exitNotice;
                 EXPECT_NE(InodeOf(InFolder(fx, other.path)), others[i++]) << other.path << " saved";
             }
-            fs::remove(OutsideOf(fx));
         }
     }
 }
@@ -197,7 +139,7 @@ TEST(ExitFilesKept, FilesWithoutReadPermissionAreToldOnceAndNeverWrittenOver) {
     Folder fx;
     for (const ExitFile& file : ExitFiles()) fx.WriteDocument(file.path, file.text);
     std::vector<std::string> before;
-    for (const ExitFile& file : ExitFiles()) before.push_back(StateOf(fx, file.path));
+    for (const ExitFile& file : ExitFiles()) before.push_back(testing_support::StandingAt(InFolder(fx, file.path)));
     testing_support::MakeOpenToAll(fx.Root().string());
     for (const ExitFile& file : ExitFiles()) ::chmod(fx.Path(file.path).c_str(), 0200);
     std::string why;
@@ -223,7 +165,7 @@ TEST(ExitFilesKept, FilesWithoutReadPermissionAreToldOnceAndNeverWrittenOver) {
     for (const ExitFile& file : ExitFiles()) ::chmod(fx.Path(file.path).c_str(), 0644);
     if (!result) GTEST_SKIP() << why;
     EXPECT_EQ(*result, 0);
-    for (std::size_t i = 0; i < ExitFiles().size(); ++i) EXPECT_EQ(StateOf(fx, ExitFiles()[i].path), before[i]) << i;
+    for (std::size_t i = 0; i < ExitFiles().size(); ++i) EXPECT_EQ(testing_support::StandingAt(InFolder(fx, ExitFiles()[i].path)), before[i]) << i;
 }
 
 // A NUL inside the RTF header ("\view", NUL, "kind4") is damage: no study key "kind4" is

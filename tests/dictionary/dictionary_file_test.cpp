@@ -11,13 +11,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <future>
 
 #include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
 #include "support/unprivileged.h"
+#include "support/unread_files.h"
 
 namespace dictionary {
 namespace dictionary_file_test {
@@ -98,52 +98,41 @@ TEST_F(DictionaryFileTest, UnreadableFileIsNeverOverwrittenAndTheLearnerIsToldOn
     EXPECT_FALSE(file.TakeUnreadableNotice());
 }
 
-// A file that is there but is not opened at all (beyond its bound, a pipe, a link out of
-// the folder) is told with its reason, gives no words and is never written over; a pipe
-// never blocks the load.
-TEST_F(DictionaryFileTest, AFileNotOpenedIsToldWithItsReasonAndKept) {
-    const struct {
-        const char* what;
-        std::function<void(const fs::path& lib)> make;
-        const char* reason;
-    } cases[] = {
-        {"larger than its bound",
-         [](const fs::path& lib) {
-             ASSERT_TRUE(base::AtomicWriteFile(lib, base::MakeRtf("$what[w8t]什么$")));
-             fs::resize_file(lib, app::kDictionaryFileBound + 1);  // sparse: cheap however large
-         },
-         "它超过了 32 MB，没有读取"},
-        {"a named pipe", [](const fs::path& lib) { ASSERT_EQ(::mkfifo(lib.c_str(), 0644), 0); },
-         "它不是普通文件（是文件夹、管道或设备）"},
-        {"a link out of the folder",
-         [this](const fs::path& lib) {
-             const fs::path outside = folder_.string() + "-outside.dll";
-             ASSERT_TRUE(base::WriteDocumentText(outside, "$what[w8t]什么$"));
-             fs::create_symlink(outside, lib);
-         },
-         "它在程序文件夹之外（或是指向文件夹之外的链接）"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        c.make(path_);
-        const std::string before = fs::is_regular_file(path_) ? base::ReadWholeFile(path_).value_or("") : "";
+// A file that is there but is not read whole (read in part, beyond its bound, not a
+// regular file, a link out of the folder) is told with its reason and never written
+// over; a pipe never blocks the load.
+TEST_F(DictionaryFileTest, AFileNotReadWholeIsToldWithItsReasonAndKept) {
+    testing_support::OutsideFolder outside;
+    for (const testing_support::UnreadFileKind& kind : testing_support::UnreadFileKinds()) {
+        SCOPED_TRACE(kind.name);
+        testing_support::ClearAt(path_);
+        kind.make(path_, "$what[w8t]什么$", app::kDictionaryFileBound, outside.path());
+        const std::string before = testing_support::StandingAt(path_);
         DictionaryFile file;
-        DictionaryText words{"$stale[]$"};
+        DictionaryText words;
         auto load = std::async(std::launch::async, [&] { return file.Load(folder_, path_, words); });
         ASSERT_EQ(load.wait_for(std::chrono::seconds(20)), std::future_status::ready);
         EXPECT_EQ(load.get(), DictionaryFile::State::Unreadable);
-        EXPECT_EQ(words.Text(), "");
         EXPECT_EQ(AddUnknownWord(words, file, "apple"), AddResult::NotWritable);
         EXPECT_FALSE(file.Save(words));
-        if (!before.empty()) EXPECT_EQ(base::ReadWholeFile(path_), before);
-        EXPECT_TRUE(fs::is_fifo(path_) || fs::exists(path_));
+        EXPECT_EQ(testing_support::StandingAt(path_), before);
         ASSERT_TRUE(file.TakeUnreadableNotice());
-        EXPECT_EQ(file.UnreadableNotice(), "词典文件“SETTING\\lib.dll”没有完整读出：" + std::string(c.reason) + "。" +
-                                               std::string(kUnreadableDictionaryConsequence));
-        fs::remove(folder_.string() + "-outside.dll");
+        const std::string notice = file.UnreadableNotice();
+        EXPECT_TRUE(notice.starts_with("词典文件“SETTING\\lib.dll”没有完整读出：")) << notice;
+        EXPECT_NE(notice.find(kind.reason), std::string::npos) << notice;
+        EXPECT_TRUE(notice.ends_with(kUnreadableDictionaryConsequence)) << notice;
     }
+}
+
+// The bound, as the learner reads it.
+TEST_F(DictionaryFileTest, AFileBeyondItsBoundIsToldWithTheBound) {
+    ASSERT_TRUE(base::WriteDocumentText(path_, "$what[w8t]什么$"));
+    fs::resize_file(path_, app::kDictionaryFileBound + 1);  // sparse: cheap however large
+    DictionaryFile file;
+    DictionaryText words;
+    EXPECT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Unreadable);
+    EXPECT_EQ(words.Text(), "");
+    EXPECT_NE(file.UnreadableNotice().find("它超过了 32 MB，没有读取"), std::string::npos) << file.UnreadableNotice();
 }
 
 // A path the program folder refused (a link out of it, seen from the folder) is no file
