@@ -130,7 +130,7 @@ void StartUp::AlignFirstRow() {
 
 // Part of step 33: the course's lessons as its results file lists them, up to its bound;
 // what could not be read counts no lessons, and the reading keeps the file from writes.
-// The lesson load of step 28 read the same file just before: telling of it is its part.
+// Telling of such a file is the results page's part, and each refused write's.
 void StartUp::CountCourseLessons() {
     m.bookCount.BookLessonCountLabel.SetCaption("0");
     const auto path = content::ResultsPath(m.CurrentBook);

@@ -212,11 +212,15 @@ std::string ReadProblemReason(const StoredDocument& reading) {
     return "";
 }
 
-std::string UnreadFileNotice(std::string_view programPath, const StoredDocument& reading) {
-    if (reading.MayBeWritten()) return "";
+std::string_view ShownProgramPath(std::string_view programPath) {
     while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/'))
         programPath.remove_prefix(1);
-    return "文件“" + std::string(programPath) + "”没有完整读出：" + ReadProblemReason(reading) +
+    return programPath;
+}
+
+std::string UnreadFileNotice(std::string_view programPath, const StoredDocument& reading) {
+    if (reading.MayBeWritten()) return "";
+    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有完整读出：" + ReadProblemReason(reading) +
            "。为了不丢失其中的内容，程序不会改写这个文件。";
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/stored_file.h"
-#include "content/damage_told_once.h"
 #include "content/face.h"
 
 namespace ui {
@@ -157,8 +156,7 @@ private:
     void MissingLessonSteps();
     void ReturnToLastLesson();
     void MediaStep();
-    // The course's results file read; what the learner is to be told of it, or nothing.
-    std::string ReadLessonResults();
+    void ReadLessonResults();
     void BuildLesson();
     void GrowPanelWordLabels();
     void SetLessonTitles();
@@ -224,9 +222,9 @@ private:
     // when no lesson is loaded or, the learner told, it was read only in part.
     std::optional<std::string> FileOfLessonInMemory();
     void TellUnsaved(const std::string& notice);
-    // The damaged lesson files and results files already told of.
-    DamageToldOnce lessonDamageTold_;
-    DamageToldOnce resultsDamageTold_;
+    // The lesson file last opened read only in part, and told of: a reload does not tell it
+    // again. Empty since a lesson was read whole.
+    std::string damagedLessonTold_;
     bool RefuseWhileFiltered(std::string_view message);
     void Merge(int earlier);
     void DeleteSentence(std::string_view message);

@@ -38,12 +38,6 @@ constexpr std::string_view kEmptyCustomBookMessage =
     "然后点击确定按钮。";
 constexpr std::string_view kTipTitle = "提示";
 
-// The file's name as the learner reads it: "Book\course\1.dat".
-std::string_view ShownPath(std::string_view programPath) {
-    while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/')) programPath.remove_prefix(1);
-    return programPath;
-}
-
 }  // namespace
 
 std::string Inside::LessonName() const {
@@ -61,13 +55,13 @@ Inside::LessonToLoad Inside::FindLessonToLoad() const {
     if (KeySenFilterOn()) {
         if (!FileExists(relative)) return lesson;
         lesson.text = KeySenText;
-        file.problem = base::ReadProblem::None;
+        file.problem = base::ReadProblem::None;  // nothing read: the key sentences in memory
     } else {
         file = ReadStored(relative, app::kLessonFileBound);
         if (!file.Exists()) return lesson;
         if (!file.HasText()) {
             lesson.kind = LessonToLoad::Refused;
-            lesson.text = LessonName() + "的课文文件“" + std::string(ShownPath(*relative)) + "”未能载入：" +
+            lesson.text = LessonName() + "的课文文件“" + std::string(base::ShownProgramPath(*relative)) + "”未能载入：" +
                           base::ReadProblemReason(file) + "。";
             return lesson;
         }
@@ -131,8 +125,12 @@ void Inside::LoadDataAt(int sentence) {
     // Under the filter the records come from memory: they stay those of the lesson read.
     const bool fromFile = !KeySenFilterOn();
     if (fromFile || !inMemory_) inMemory_ = LessonInMemory{m.CurrentBook, m.LessonIndex, lesson.damage.empty()};
-    const bool tellDamage =
-        fromFile && lessonDamageTold_.FirstTime(LessonFilePath(m.CurrentBook, m.LessonIndex).value_or(""), lesson.damage.empty());
+    bool tellDamage = false;
+    if (fromFile) {
+        const std::string file = LessonFilePath(m.CurrentBook, m.LessonIndex).value_or("");
+        tellDamage = !lesson.damage.empty() && damagedLessonTold_ != file;
+        damagedLessonTold_ = lesson.damage.empty() ? "" : file;
+    }
     ResetScrolling();
 
     // The lesson text; while the key-sentence filter is on only the key sentences.
@@ -141,7 +139,7 @@ void Inside::LoadDataAt(int sentence) {
     MediaStep();
     m.course.WriteCountLabel.SetCaption("0");
     SetLessonTitles();
-    const std::string resultsDamage = ReadLessonResults();
+    ReadLessonResults();
     BuildLesson();
     if (m.WindowsMode == "0") {
         m.reading.SetEnglishMode();
@@ -159,7 +157,6 @@ void Inside::LoadDataAt(int sentence) {
     // Told once the lesson stands complete, so that nothing runs on a half-built one
     // while the box is up.
     if (tellDamage) m.env.Desktop().MsgBox(lesson.damage, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
-    if (!resultsDamage.empty()) m.env.Desktop().MsgBox(resultsDamage, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
 }
 
 void Inside::MissingLessonSteps() {
@@ -210,17 +207,15 @@ void Inside::SetLessonTitles() {
     m.course.VideoLessonTitleLabel.SetCaption(m.course.AllLessonTitleLabel.Caption());
 }
 
-std::string Inside::ReadLessonResults() {
+void Inside::ReadLessonResults() {
     m.course.List3.Clear();
-    const auto relative = ResultsPath(m.CurrentBook);
-    const base::StoredDocument results = ReadStored(relative, app::kResultsFileBound);
-    // What was read of a damaged list is shown; the guard on the file keeps it from writes.
+    // What was read of a damaged file is listed; the read keeps the file from writes, and
+    // the results page and every refused write tell the learner of it, by name.
+    const base::StoredDocument results = ReadStored(ResultsPath(m.CurrentBook), app::kResultsFileBound);
     LessonResultsData = results.HasText() ? results.text : "";
     // Counted with every lesson, so that a lesson of another course brings its own count.
     m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(ResultsLessonCount(LessonResultsData)));
     for (std::string_view entry : ResultsEntries(LessonResultsData)) m.course.List3.AddItem(entry);
-    if (!relative || !resultsDamageTold_.FirstTime(*relative, results.MayBeWritten())) return "";
-    return base::UnreadFileNotice(*relative, results);
 }
 
 void Inside::SetSentenceButtons() {

@@ -16,8 +16,7 @@ constexpr long kPaneBorder = ui::RGB(120, 155, 190);
 constexpr int kItemImage = 1, kTopicImage = 2;
 
 std::string UnreadGrammarText(std::string_view programPath, const base::StoredDocument& read) {
-    while (!programPath.empty() && programPath.front() == '\\') programPath.remove_prefix(1);
-    return "语法文件“" + std::string(programPath) + (read.HasText() ? "”没有完整读出：" : "”无法打开：") +
+    return "语法文件“" + std::string(base::ShownProgramPath(programPath)) + (read.HasText() ? "”没有完整读出：" : "”无法打开：") +
            base::ReadProblemReason(read) + "。";
 }
 

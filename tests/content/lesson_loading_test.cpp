@@ -106,25 +106,24 @@ TEST(LessonLoading, TheResultsListKeepsTheFirstLessonOfAFileWithoutItsOpeningMar
     EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "2");
 }
 
-// A results file that is not read whole lists what was read (or nothing), is told once
-// by name while the lessons of its course are opened, and is kept from writes.
-TEST(LessonLoading, AResultsFileNotReadWholeIsToldOnceAndListsWhatWasRead) {
+// A results file that is not read whole lists what was read (or nothing) and is kept from
+// writes; the lesson loads without a word of it, for the results page and each refused
+// write tell it, by name.
+TEST(LessonLoading, AResultsFileNotReadWholeListsWhatWasReadAndIsKeptFromWrites) {
     constexpr const char* kResults = "\\SETTING\\Results\\英语口语8000句.dat";
     const struct {
         const char* name;
         std::function<void(ProgramFixture&)> make;
-        base::ReadProblem problem;
         int entries;
     } cases[] = {
         {"text after the document's end",
-         [&](ProgramFixture& fx) { fx.WriteBytes(kResults, base::MakeRtf("^★问候^☆点餐^") + "☆问路^"); },
-         base::ReadProblem::ReadInPart, 2},
+         [&](ProgramFixture& fx) { fx.WriteBytes(kResults, base::MakeRtf("^★问候^☆点餐^") + "☆问路^"); }, 2},
         {"a named pipe",
          [&](ProgramFixture& fx) {
              fx.Remove(kResults);
              ASSERT_EQ(::mkfifo(fx.Path(kResults).c_str(), 0644), 0);
          },
-         base::ReadProblem::NotRegular, 0},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,16 +132,9 @@ TEST(LessonLoading, AResultsFileNotReadWholeIsToldOnceAndListsWhatWasRead) {
         app::MainForm& m = fx.FormWithTree();
         fx.OpenNode(2);
         EXPECT_EQ(m.course.List3.ListCount(), c.entries);
-        base::StoredDocument reading;
-        reading.problem = c.problem;
-        ASSERT_EQ(fx.env.services.boxes.size(), 1u);
-        EXPECT_EQ(fx.env.services.boxes[0].prompt, base::UnreadFileNotice(kResults, reading));
-        EXPECT_NE(fx.env.services.boxes[0].prompt.find("文件“SETTING\\Results\\英语口语8000句.dat”"), std::string::npos);
+        EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), std::to_string(c.entries));
         EXPECT_TRUE(base::KeptFromWrites(fx.Path(kResults)));
-        fx.OpenNode(3);
-        m.content.LoadData();
-        EXPECT_EQ(fx.env.services.boxes.size(), 1u);
-        EXPECT_EQ(m.course.List3.ListCount(), c.entries);
+        EXPECT_TRUE(fx.env.services.boxes.empty());
     }
 }
 

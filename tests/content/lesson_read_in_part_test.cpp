@@ -17,7 +17,6 @@
 #include "app/stored_file_bounds.h"
 #include "base/document.h"
 #include "base/stored_file.h"
-#include "base/temp_folder.h"
 #include "base/write_failure.h"
 #include "content/authoring_controls.h"
 #include "content/content.h"
@@ -34,6 +33,7 @@
 #include "support/damaged_lesson.h"
 #include "support/program_fixture.h"
 #include "support/unprivileged.h"
+#include "support/unread_files.h"
 
 namespace content {
 namespace lesson_read_in_part_test {
@@ -253,52 +253,54 @@ TEST_F(ReadInPart, DeletingTheOnlySentenceReadLeavesTheFile) {
 }
 
 // What stands where the lesson file should be but is no file to read: told with the
-// file's name and why, the lesson shown stays (and saves into its own file), and the
-// entry is left as it is. Nothing blocks on the pipe.
+// file's name and why, the lesson shown stays (and saves into its own file), and what
+// stands there is left as it is. Nothing blocks on a pipe or a device.
 TEST_F(ReadInPart, WhatIsNoLessonFileIsRefusedByNameAndReason) {
-    base_test::TempFolder outside;
-    const fs::path outsideLesson = outside.Write("lesson.dat", base::MakeRtf(JoinRecords(kRecords)));
-    const struct {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-        fs::file_type type;
-        const char* reason;
-    } cases[] = {
-        {"a link to a lesson outside the folder", [&](const fs::path& p) { fs::create_symlink(outsideLesson, p); },
-         fs::file_type::symlink, "它在程序文件夹之外（或是指向文件夹之外的链接）"},
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, fs::file_type::symlink,
-         "它在程序文件夹之外（或是指向文件夹之外的链接）"},
-        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, fs::file_type::fifo,
-         "它不是普通文件（是文件夹、管道或设备）"},
-        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory,
-         "它不是普通文件（是文件夹、管道或设备）"},
-        {"a file past the bound",
-         [](const fs::path& p) {
-             std::ofstream(p, std::ios::binary) << "{\\rtf1 ";
-             fs::resize_file(p, app::kLessonFileBound + 1);
-         },
-         fs::file_type::regular, "它超过了 4 MB，没有读取"},
+    const testing_support::OutsideFolder outside;
+    const fs::path entry = fx.Path(kLesson);  // resolved before it leads out of the folder
+    struct Kind {
+        std::string name;
+        std::string reason;
+        std::function<void()> make;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    std::vector<Kind> kinds;
+    for (const auto& kind : testing_support::UnreadFileKinds()) {
+        if (std::string_view(kind.reason) == "已损坏") continue;  // read in part: opened for study, above
+        kinds.push_back({kind.name, kind.reason, [&, make = kind.make] {
+                             make(entry, JoinRecords(kRecords), app::kLessonFileBound, outside.path());
+                         }});
+    }
+    kinds.push_back({"a link to /dev/zero", "它在程序文件夹之外（或是指向文件夹之外的链接）",
+                     [&] { fs::create_symlink("/dev/zero", entry); }});
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
         fx.OpenNode(2);
         const auto lesson1 = fx.ReadBytes("\\Book\\英语口语8000句\\1.dat");
-        const fs::path entry = fx.Path(kLesson);  // resolved before it leads out of the folder
-        fx.Remove(kLesson);
-        c.make(entry);
+        testing_support::ClearAt(entry);
+        kind.make();
+        const std::string before = testing_support::StandingAt(entry);
         fx.env.services.boxes.clear();
         fx.OpenNode(kNode);
-        EXPECT_EQ(Prompts(), std::vector<std::string>{LessonName() + "的课文文件“" + kShownLesson + "”未能载入：" +
-                                                      c.reason + "。仍显示原来的课文。"});
+        ASSERT_EQ(Prompts().size(), 1u);
+        const std::string said = Prompts()[0];
+        const std::string opening = LessonName() + "的课文文件“" + kShownLesson + "”未能载入：";
+        EXPECT_EQ(said.substr(0, opening.size()), opening);
+        EXPECT_NE(said.find(kind.reason), std::string::npos) << said;
+        EXPECT_TRUE(said.ends_with("。仍显示原来的课文。")) << said;
         EXPECT_EQ(m.NodeIndex, 2);
         EXPECT_EQ(m.LessonIndex, 1);
         EXPECT_EQ(m.AllSenCount, 3);
-        EXPECT_EQ(fs::symlink_status(entry).type(), c.type);
         ASSERT_TRUE(m.content.SaveData());
         EXPECT_EQ(fx.ReadBytes("\\Book\\英语口语8000句\\1.dat"), lesson1);
-        fs::remove_all(entry);
+        EXPECT_EQ(testing_support::StandingAt(entry), before);
     }
-    EXPECT_EQ(base::ReadDocumentText(outsideLesson), JoinRecords(kRecords));
+}
+
+// One message in full, for the file past its bound.
+TEST_F(ReadInPart, AFilePastTheBoundIsToldWithTheBound) {
+    OpenFileOf(base::MakeRtf(JoinRecords(kRecords)) + std::string(app::kLessonFileBound, ' '));
+    EXPECT_EQ(Prompts(), std::vector<std::string>{LessonName() + "的课文文件“" + kShownLesson +
+                                                  "”未能载入：它超过了 4 MB，没有读取。仍显示原来的课文。"});
 }
 
 TEST_F(ReadInPart, ALessonWithoutReadPermissionIsRefusedByNameAndReason) {
