@@ -1,6 +1,7 @@
 // Every stored file the program reads, found damaged, then each write that can follow:
 // a file that was not read whole is never written over (the learner is told once when it
-// is opened, and at each write refused, in a message naming the file), what was read stays
+// is opened, at start-up or at the step that shows what it holds, and at each write
+// refused, in a message naming the file), what was read stays
 // usable where that is safe, the program stays usable and start-up returns. A file padded
 // with blanks or NULs after a whole document is whole, and its writes go ahead.
 //
@@ -395,7 +396,7 @@ struct FileKind {
     std::string path;
     char mark;  // the mark that ends each of its records
     std::uintmax_t bound;
-    // The step that opens it after start-up, when start-up does not.
+    // The step after start-up that opens it or shows what it holds, if any.
     std::function<void(Session&)> open;
     struct Pairing {
         const Write* write;
@@ -419,10 +420,14 @@ const std::vector<FileKind>& Kinds() {
         {"a custom book's list", "\\SETTING\\BookList\\[自建]课本1.dat", '^', app::kCourseListBound, {},
          {{&kRename, true}, {&kSentenceAdded, false}}},
         {"a notebook", "\\Book\\我的笔记本\\1.dat", '*', app::kNoteBookFileBound, {}, {{&kFiling, true}}},
-        {"a results file", "\\SETTING\\Results\\英语口语8000句.dat", '^', app::kResultsFileBound, {},
-         {{&kPassAndStar, true}, {&kLessonClear, true}}},
+        {"a results file", "\\SETTING\\Results\\英语口语8000句.dat", '^', app::kResultsFileBound,
+         [](Session& s) { s.m.dictation.ShowResults(); }, {{&kPassAndStar, true}, {&kLessonClear, true}}},
         {"a custom book's results file", "\\SETTING\\Results\\[自建]课本1.dat", '^', app::kResultsFileBound,
-         [](Session& s) { InTheCustomLesson(s); }, {{&kRename, true}}},
+         [](Session& s) {
+             InTheCustomLesson(s);
+             s.m.dictation.ShowResults();
+         },
+         {{&kRename, true}}},
         {"the dictionary", "\\SETTING\\lib.dll", '$', app::kDictionaryFileBound, {}, {{&kWordLookedUp, true, false}, {&kMeaningEdited, true}}},
         {"the settings file", "\\SETTING\\SetFile.dat", '/', app::kSettingsFileBound, {}, {{&kExit, true}}},
         {"the study data", "\\SETTING\\StudyData.dat", '*', app::kStudyDataFileBound, {}, {{&kExit, true}}},
@@ -505,14 +510,18 @@ void RunSession(ProgramFixture& fx, const FileKind& kind, const FileKind::Pairin
     s.m.Show();
     s.fx.env.Advance(kStartUpTimersMs);
     child.Reached("start-up");
+    const std::size_t afterStartUp = s.fx.env.services.boxes.size();
     if (kind.open) kind.open(s);
     child.Reached("opening");
 
+    // Told when opened: at start-up or at the step that shows the file, once at each at most.
     const bool whole = found == Found::Whole || found == Found::Other;
-    const auto opened = NamingBoxes(s, 0, name);
-    if (found == Found::Whole && !opened.empty()) problem("a whole file was told of when opened:" + Listed(opened));
-    if (!whole && opened.size() != 1)
-        problem("the learner should be told once, naming the file, when it is opened; the boxes naming it:" + Listed(opened));
+    const auto atStart = NamingBoxes(s, 0, name);
+    const auto atOpening = NamingBoxes(s, afterStartUp, name);
+    const std::size_t startUpCount = atStart.size() - atOpening.size();
+    if (found == Found::Whole && !atStart.empty()) problem("a whole file was told of when opened:" + Listed(atStart));
+    if (!whole && (atStart.empty() || startUpCount > 1 || atOpening.size() > 1))
+        problem("the learner should be told once, naming the file, when it is opened; the boxes naming it:" + Listed(atStart));
     // A lesson read in part is studied as far as it was read.
     if (found == Found::InPart && !kind.firstRecord.empty() &&
         readPart.find("*" + kind.firstRecord + "*") != std::string::npos) {
