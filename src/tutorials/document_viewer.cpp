@@ -1,9 +1,7 @@
 #include "tutorials/document_viewer.h"
 
-#include <cstdint>
-#include <limits>
-
 #include "app/main_form.h"
+#include "app/stored_file_bounds.h"
 #include "platform/services.h"
 #include "tutorials/help_links.h"
 #include "ui/guarded.h"
@@ -48,9 +46,7 @@ void Form11::ShowPage(std::string_view title, std::string_view programPath) {
     if (!IsLoaded()) Load();
     Label1.SetCaption(title);
     RichTextBox1.SetText("");
-    // A page is read as every stored file is, but the help pages have no bound of their own.
-    const bool read =
-        RichTextBox1.LoadFile(m.programFolder, programPath, std::numeric_limits<std::uintmax_t>::max()).HasText();
+    const bool read = RichTextBox1.LoadFile(m.programFolder, programPath, app::kHelpPageBound).HasText();
     ui::Guarded([&] { Show(false, &m); });
     if (!read) Env().Desktop().MsgBox(UnreadablePage(programPath), ui::mb::Information, "提示");
 }

@@ -20,6 +20,7 @@
 #include "base/document.h"
 #include "base/stored_file.h"
 #include "content/face.h"
+#include "dictation/face.h"
 #include "support/child_tests.h"
 #include "support/program_fixture.h"
 
@@ -49,6 +50,9 @@ struct Place {
     std::function<void(ProgramFixture&)> reach;
 };
 
+// The results page tells of a results file it cannot read whole.
+void ShowResults(ProgramFixture& fx) { fx.Form().dictation.ShowResults(); }
+
 void OpenFirstNoteBook(ProgramFixture& fx) {
     fx.Form().content.LoadNoteNode();
     fx.OpenNode(fx.Form().content.NoteNode + 1);
@@ -63,7 +67,7 @@ const std::vector<Place>& Places() {
         {"the dictionary", "\\SETTING\\lib.dll", "“SETTING\\lib.dll”没有完整读出", "32 MB", false, nullptr},
         {"the lesson", "\\Book\\英语口语8000句\\1.dat", "的课文文件", "4 MB", false, nullptr},
         {"a notebook", "\\Book\\我的笔记本\\1.dat", "的课文文件", "4 MB", false, OpenFirstNoteBook},
-        {"the course's results", "\\SETTING\\Results\\英语口语8000句.dat", "Results\\英语口语8000句.dat", "4 MB", true, nullptr},
+        {"the course's results", "\\SETTING\\Results\\英语口语8000句.dat", "Results\\英语口语8000句.dat", "4 MB", true, ShowResults},
         {"the course list", "\\SETTING\\BookList\\英语口语8000句.dat", "BookList\\英语口语8000句.dat", "1 MB", true, nullptr},
     };
     return places;
@@ -83,7 +87,9 @@ TEST(StartMemoryChild, StartsOnThePreparedFolder) {
     if (p.reach) p.reach(fx);
     std::ofstream(peakFile) << testing_support::PeakResidentKbSinceStart();
     EXPECT_FALSE(m.WasUnloaded());
-    EXPECT_EQ(m.CurrentBook, kCourse) << "a refused notebook leaves the course open";
+    // A course whose list cannot be read is left out of the tree, and another one opens.
+    if (!p.names || std::string_view(p.names).find("BookList") == std::string_view::npos)
+        EXPECT_EQ(m.CurrentBook, kCourse) << "a refused notebook leaves the course open";
     EXPECT_GT(m.AllSenCount, 0) << "a lesson is open";
     if (!p.path) return;
     const auto& boxes = fx.env.services.boxes;
@@ -131,9 +137,7 @@ void ExpectEachStartWithinTheGoal(bool courseFiles) {
 
 TEST(StartMemory, AFileOf200MegabytesInEachPlaceIsRefusedWithinTheMemoryGoal) { ExpectEachStartWithinTheGoal(false); }
 
-// Disabled while the course loading reads a course's list and results whole, without a
-// bound and without a word to the learner (about 209 MB of this 200 MB hole is resident).
-TEST(StartMemory, DISABLED_ACourseFileOf200MegabytesIsRefusedWithinTheMemoryGoal) { ExpectEachStartWithinTheGoal(true); }
+TEST(StartMemory, ACourseFileOf200MegabytesIsRefusedWithinTheMemoryGoal) { ExpectEachStartWithinTheGoal(true); }
 
 }  // namespace start_memory_test
 }  // namespace app_test
