@@ -11,6 +11,7 @@
 #include "qt/control_view.h"
 #include "qt/form_window.h"
 #include "qt/surface.h"
+#include "qt/x11_key_repeat.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 
@@ -20,6 +21,7 @@ FrontEnd::FrontEnd(ui::Environment& env, TwipScale scale) : env_(env), scale_(sc
     env_.SetFormsObserver(this);
     for (ui::Form* f : env_.Forms()) FormCreated(*f);
     qApp->installEventFilter(this);
+    AskForDetectableAutoRepeat();
 }
 
 FrontEnd::~FrontEnd() {
