@@ -13,6 +13,7 @@
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "demo_window.h"
+#include "dictation/face.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_row_controls.h"
 #include "fillin/hint_box_frame_controls.h"
@@ -175,6 +176,7 @@ TEST_F(HeldKeysOnScreen, SentenceKeysStepOncePerKeyDown) {
 // adds letters every 30 ms after its first 300 ms and stops at the release.
 TEST_F(HeldKeysOnScreen, FreeSpellingRepeatsUntilTheRelease) {
     app::MainForm& m = M();
+    m.dictation.WriteMode = modes::Row(modes::ModeWrite).dictation.writeMode;  // the tab's pick
     Enter(modes::ModeWrite);
     m.CurrentSentence = 1;
     m.presenter.ShowCurrentSen();

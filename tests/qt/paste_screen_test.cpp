@@ -18,6 +18,7 @@
 #include "app/main_form.h"
 #include "content/note_popup_controls.h"
 #include "demo_window.h"
+#include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_controls.h"
@@ -34,20 +35,19 @@ namespace paste_screen_test {
 
 bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
 
-// What a box's widget shows, as the model writes it ("\r\n" between lines).
+// What a box's widget shows, as the model writes it (a multi-line box's lines end in "\r\n").
 std::string Shown(QWidget* w) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text().toStdString();
     QString text;
-    if (auto* line = qobject_cast<QLineEdit*>(w)) text = line->text();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) text = plain->toPlainText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) text = plain->toPlainText();
     else if (auto* rich = qobject_cast<QTextEdit*>(w)) text = rich->toPlainText();
     text.replace(QChar(0x2029), u'\n');
     text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
     return text.toStdString();
 }
 
-// Several lines, with both kinds of line break, Chinese and a tab; and one short line.
-const char* const kTexts[] = {"I went to school.\nHe goes home.\n第三行", "look after\r\nthe dog\r\n", "\tone\n\ntwo",
-                              "go"};
+// Several lines with both kinds of line break, an empty line, Chinese and a tab; one word.
+const char* const kTexts[] = {"\tI went to school.\r\n\n第三行\nlook after", "go"};
 
 enum class Way { CtrlV, MiddleButton, InputMethod };
 const struct {
@@ -118,21 +118,30 @@ protected:
     }
     void PasteIntoEach(const BoxCase& c) {
         app::MainForm& m = M();
+        // The dictation modes share a panel: the tab picks which one it shows.
+        m.dictation.WriteMode = modes::Row(c.mode).dictation.writeMode;
         Enter(c.mode);
         if (HasFatalFailure()) return;
+        if (c.prepare) c.prepare(m);
+        ui::TextBox& box = c.box(m);
+        int changes = 0;
+        auto change = box.Change;
+        box.Change = [&changes, change] {
+            ++changes;
+            if (change) change();
+        };
         for (const auto& way : kWays) {
             for (const char* text : kTexts) {
                 SCOPED_TRACE(std::string(c.name) + ", " + way.name + ", '" + text + "'");
-                if (c.prepare) c.prepare(m);
-                ui::TextBox& box = c.box(m);
                 box.SetText("");
-                QWidget* widget = Focus(box);
+                QWidget* widget = QApplication::focusWidget() == w->WidgetOf(box) ? w->WidgetOf(box) : Focus(box);
                 ASSERT_NE(widget, nullptr);
+                changes = 0;
                 Paste(way.way, widget, text);
                 if (HasFatalFailure()) return;
-                // The paste has reached the box once it shows more than nothing; then the
-                // model and the widget agree (a handler may have rewritten or emptied it).
-                SettleUntil([&] { return !Shown(w->WidgetOf(box)).empty(); }, 3000);
+                // Once the paste has changed the box, the model and the widget agree (a
+                // handler may have rewritten the text or emptied the box).
+                EXPECT_TRUE(SettleUntil([&] { return changes > 0; })) << "the paste raised no change";
                 EXPECT_TRUE(SettleUntil([&] {
                     QWidget* now = w->WidgetOf(box);
                     return now && Shown(now) == box.Text();
@@ -140,6 +149,7 @@ protected:
                 if (c.check) c.check(m);
             }
         }
+        box.Change = change;
     }
 };
 
