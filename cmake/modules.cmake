@@ -364,8 +364,10 @@ function(tavrilo_script_checks)
   endif()
 endfunction()
 
-# Random clicks and keys on the real window under Xvfb and openbox print no handler
-# failure; the short run here, the long ones by hand (tests/random_input/random_input.py).
+# Random clicks, keys and pastes on the real window under Xvfb and openbox: no crash, no
+# sanitizer report, no handler failure. Six seeds of two minutes side by side, each window
+# state on each engine (tests/random_input/random_input.py; longer runs by hand). The most
+# costly test, so it starts first.
 function(tavrilo_random_input_test)
   find_package(Python3 COMPONENTS Interpreter)
   if(NOT Python3_Interpreter_FOUND OR NOT TARGET tavrilo OR NOT TARGET tavrilo_make_demo)
@@ -373,6 +375,6 @@ function(tavrilo_random_input_test)
   endif()
   add_test(NAME RandomInputOnTheRealWindow
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/random_input.py
-            --program $<TARGET_FILE:tavrilo> --demo ${CMAKE_BINARY_DIR}/demo --seconds 40 --seed 7)
-  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 400 COST 20)
+            --program $<TARGET_FILE:tavrilo> --demo ${CMAKE_BINARY_DIR}/demo --seconds 120 --seed 7 --runs 6)
+  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 500 COST 100)
 endfunction()
