@@ -207,15 +207,19 @@ private:
     void CenterNotePicture();
     // NoteBookIndex, or notebook 1 for a number outside 1 to 10.
     int NoteBookNumber() const;
-    // A notebook that exists but cannot be read, or has grown too large, is never
-    // appended to or written over.
-    enum class NoteBookState { Ready, Unreadable, TooLarge };
-    NoteBookState noteBookState_ = NoteBookState::Ready;
+    // A notebook whose file was not read whole, or holds no lesson text, is never appended
+    // to or written over.
     struct NoteBookText {
-        NoteBookState state = NoteBookState::Ready;
-        std::string text;  // the notebook's lesson text, "*" when it has no file
+        std::string text;     // the notebook's lesson text as far as it was read, "*" when none
+        std::string refusal;  // why nothing may be written over it, naming the file; empty when it may
+        bool unread = false;  // the file holds more than the text: it was not read whole
     };
     NoteBookText ReadNoteBookFile(int notebook) const;
+    // Tells the learner why the notebook that filings go to cannot take one, once for each
+    // reason found (a lesson load reads the notebook again each time).
+    void TellNoteBookRefusalOnce();
+    std::string noteBookRefusal_;  // of the notebook in RichTextBox1
+    std::string noteBookTold_;     // the refusal last told
     // Notebook `notebook` := `text`; false, the learner told (`refused` leading the reason
     // a notebook the loader would refuse is not written), when it was not written.
     bool WriteNoteBook(int notebook, const std::string& text, std::string_view refused);
