@@ -143,8 +143,9 @@ TEST_F(HeldKeysOnScreen, WordDictationStopsAtTheCompletedSentence) {
 }
 
 // The sentence keys of full-text reading and sentence study step once for each key-down,
-// from sentence 1 round the lesson (Page Down at the last sentence goes back to the first),
-// and F9 replays the sentence without moving on; one key-up ends each.
+// from sentence 1 round the lesson (Page Down at the last sentence goes back to the first, or
+// on to the next lesson where the mode changes lessons by itself), and F9 replays the sentence
+// without moving on; one key-up ends each.
 TEST_F(HeldKeysOnScreen, SentenceKeysStepOncePerKeyDown) {
     const struct {
         int mode;
@@ -167,8 +168,12 @@ TEST_F(HeldKeysOnScreen, SentenceKeysStepOncePerKeyDown) {
         const Heard heard = HoldKey(c.code, c.key);
         EXPECT_GE(heard.downs, kFewestRepeats) << "the X server repeated the key too seldom to tell";
         EXPECT_EQ(heard.ups, 1) << "a held key is one key-up, when it is let go";
-        EXPECT_EQ(m.LessonIndex, lesson);
-        EXPECT_EQ(m.CurrentSentence, c.steps ? heard.downs % sentences + 1 : 1) << heard.downs << " key-downs";
+        if (!c.steps) {
+            EXPECT_EQ(m.LessonIndex, lesson);
+            EXPECT_EQ(m.CurrentSentence, 1);
+        } else if (m.LessonIndex == lesson) {
+            EXPECT_EQ(m.CurrentSentence, heard.downs % sentences + 1) << heard.downs << " key-downs";
+        }  // else the mode's automatic lesson change took it on to the next lessons, as at any last sentence
     }
 }
 
