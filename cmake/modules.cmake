@@ -366,8 +366,9 @@ endfunction()
 
 # Random clicks, keys and pastes on the real window under Xvfb and openbox: no crash, no
 # sanitizer report, no handler failure. Six seeds of two minutes side by side, each window
-# state on each engine (tests/random_input/random_input.py; longer runs by hand). The most
-# costly test, so it starts first.
+# state on each engine (tests/random_input/random_input.py; longer runs by hand). Six programs
+# driven flat out fill a two-core machine: it runs alone, so that the other real-window
+# tests keep their time.
 function(tavrilo_random_input_test)
   find_package(Python3 COMPONENTS Interpreter)
   if(NOT Python3_Interpreter_FOUND OR NOT TARGET tavrilo OR NOT TARGET tavrilo_make_demo)
@@ -376,5 +377,5 @@ function(tavrilo_random_input_test)
   add_test(NAME RandomInputOnTheRealWindow
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/random_input.py
             --program $<TARGET_FILE:tavrilo> --demo ${CMAKE_BINARY_DIR}/demo --seconds 120 --seed 7 --runs 6)
-  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 500 COST 100)
+  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 500 RUN_SERIAL TRUE)
 endfunction()
