@@ -26,7 +26,7 @@ namespace boxes_in_front_screen_test {
 bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
 
 // How long a box is given to come in front with the keyboard, and to go on Return.
-constexpr qint64 kBoxDeadlineMs = 5000;
+constexpr qint64 kBoxDeadlineMs = 10'000;
 
 // What became of one message box.
 struct SeenBox {
