@@ -133,6 +133,15 @@ class Program:
                 self.proc.wait()
 
 
+def on_screen(place, width, height):
+    """The part of a window's place that is on the screen, or None: xdotool moves the pointer
+    to the screen's edge for a point off it, and clicks there would pile up on whatever stands
+    at the edge (the maximised window's exit)."""
+    x, y, w, h = place
+    left, top, right, bottom = max(x, 0), max(y, 0), min(x + w, width), min(y + h, height)
+    return (left, top, right - left, bottom - top) if right > left and bottom > top else None
+
+
 def geometry(window, env):
     """The window's place and size on the screen, or None."""
     values = {}
@@ -247,7 +256,8 @@ def run_once(args, seed, state, engine):
                 if failures:
                     break
                 restarts += 1
-                print("%s: the program was closed after %d actions: started again" % (name, actions), flush=True)
+                print("%s: the program was closed after %d actions (the last: %s): started again" %
+                      (name, actions, last[-1] if last else "none"), flush=True)
                 program.start()
                 wait_until(lambda: program.windows() or program.proc.poll() is not None, 180, 0.5)
                 continue
@@ -255,7 +265,8 @@ def run_once(args, seed, state, engine):
                 # The clicks go to the program's windows (the desktop would open the window
                 # manager's menu); which are shown changes as the program goes.
                 shown = program.windows()
-                places = [g for g in (geometry(wid, env) for wid in shown) if g]
+                places = [p for p in (on_screen(g, screen.width, screen.height)
+                                      for g in (geometry(wid, env) for wid in shown) if g) if p]
                 if actions % 50 == 0 and shown:
                     # A window the clicks minimised or sent behind comes back to the front.
                     run(["xdotool", "windowactivate", rng.choice(shown)], env)
