@@ -28,9 +28,14 @@ public:
     virtual void BindHandlers() = 0;
 
     // --- Lesson file ---
-    // Writes the loaded lesson to the file of tree node NodeIndex. False when the file
-    // could not be written; the old file is then unchanged and the learner is told.
+    // Writes the loaded lesson back to the file it was read from, which the tree's node
+    // NodeIndex shows; CurrentBook and LessonIndex then name that lesson. False when the
+    // file could not be written, or may not be (a lesson read only in part); the old file
+    // is then unchanged and the learner is told.
     virtual bool SaveData() = 0;
+    // The same file rewritten as `records`, for an edit that changes the sentences
+    // themselves; false, the learner told, as for SaveData.
+    virtual bool WriteLessonRecords(const std::vector<std::string>& records) = 0;
     // Every record of the loaded lesson, as SaveData writes them: while the key-sentence
     // filter is on, those it hides too.
     virtual std::vector<std::string> WholeLessonRecords() const = 0;

@@ -2,9 +2,13 @@
 // that cannot be loaded, and saving.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <random>
 
 #include "base/document.h"
+#include "base/stored_file.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "content/menu_entries.h"
@@ -100,6 +104,38 @@ TEST(LessonLoading, TheResultsListKeepsTheFirstLessonOfAFileWithoutItsOpeningMar
     EXPECT_EQ(m.course.List3.List(0), "★问候");
     EXPECT_EQ(m.course.List3.List(1), "☆点餐");
     EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "2");
+}
+
+// A results file that is not read whole lists what was read (or nothing) and is kept from
+// writes; the lesson loads without a word of it, for the results page and each refused
+// write tell it, by name.
+TEST(LessonLoading, AResultsFileNotReadWholeListsWhatWasReadAndIsKeptFromWrites) {
+    constexpr const char* kResults = "\\SETTING\\Results\\英语口语8000句.dat";
+    const struct {
+        const char* name;
+        std::function<void(ProgramFixture&)> make;
+        int entries;
+    } cases[] = {
+        {"text after the document's end",
+         [&](ProgramFixture& fx) { fx.WriteBytes(kResults, base::MakeRtf("^★问候^☆点餐^") + "☆问路^"); }, 2},
+        {"a named pipe",
+         [&](ProgramFixture& fx) {
+             fx.Remove(kResults);
+             ASSERT_EQ(::mkfifo(fx.Path(kResults).c_str(), 0644), 0);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFixture fx;
+        c.make(fx);
+        app::MainForm& m = fx.FormWithTree();
+        fx.OpenNode(2);
+        EXPECT_EQ(m.course.List3.ListCount(), c.entries);
+        EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), std::to_string(c.entries));
+        EXPECT_TRUE(base::KeptFromWrites(fx.Path(kResults)));
+        EXPECT_TRUE(fx.env.services.boxes.empty());
+    }
 }
 
 TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
@@ -268,6 +304,25 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
               JoinRecords({std::string(records[0]), changed, std::string(records[2])}));
 }
 
+// The records in memory go back to the lesson they were read from, even when that lesson
+// was opened without selecting it and the tree still shows another.
+TEST(SaveData, WritesTheLessonInMemoryWhicheverLessonTheTreeShows) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    const auto lesson1 = fx.ReadBytes(kLesson1Path);
+    m.LessonIndex = 2;
+    m.content.LoadData();
+    ASSERT_EQ(m.NodeIndex, 2);
+    ASSERT_EQ(m.AllSenCount, 2);
+    m.records.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+    ASSERT_TRUE(m.content.SaveData());
+    EXPECT_EQ(fx.ReadBytes(kLesson1Path), lesson1);
+    EXPECT_EQ(fx.ReadRecords(kLesson2Path).at(0), "^Hi$hi$$$$$^#嗨#0#0#####");
+    EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+    EXPECT_EQ(m.LessonIndex, 2);
+}
+
 TEST(SaveData, StaleFilterCopiesOfALongerLessonAreNotWritten) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
@@ -314,12 +369,13 @@ TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
         const char* name;
         std::string bytes;
         int sentencesIfLoaded;  // -1: refused, back to the previous lesson
+        bool told;              // refused, or loaded for study only, the learner told
     } cases[] = {
-        {"empty", "", 0},
-        {"truncated RTF", good.substr(0, good.size() / 2), -2},  // whatever part was read
-        {"unbalanced RTF", "{\\rtf1 *^a$a$$$$$^#b#0#0#####*{{{", 1},
-        {"garbled bytes", garbled, -2},
-        {"twenty megabytes", huge, -1},
+        {"empty", "", 0, false},
+        {"truncated RTF", good.substr(0, good.size() / 2), -2, true},  // whatever part was read
+        {"unbalanced RTF", "{\\rtf1 *^a$a$$$$$^#b#0#0#####*{{{", 1, true},
+        {"garbled bytes", garbled, -2, true},
+        {"twenty megabytes", huge, -1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,7 +395,7 @@ TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
             EXPECT_EQ(m.AllSenCount, std::stoi(m.course.SenCountLabel.Caption()));
         }
         EXPECT_EQ(fx.ReadBytes(kLesson2Path), c.bytes);
-        EXPECT_EQ(fx.env.services.boxes.size(), c.sentencesIfLoaded == -1 ? 1u : 0u);
+        EXPECT_EQ(fx.env.services.boxes.size(), c.told ? 1u : 0u);
         // Still working: another lesson opens normally.
         fx.OpenNode(4);
         EXPECT_EQ(m.AllSenCount, 1);
