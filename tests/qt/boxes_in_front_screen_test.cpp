@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <string>
 #include <vector>
 
+#include "app/controls/window_layout.h"
 #include "app/main_form.h"
 #include "content/face.h"
 #include "demo_window.h"
@@ -109,8 +111,13 @@ protected:
         qt::FormWindow* fw = env->Front().WindowOf(form);
         ASSERT_NE(fw, nullptr);
         QWidget* widget = fw->WidgetOf(c);
-        ASSERT_TRUE(SettleUntil([&] { return widget && widget->isVisible() && fw->windowHandle()->isExposed(); }));
-        const QPoint at = widget->mapToGlobal(widget->rect().center());
+        ASSERT_TRUE(SettleUntil([&] {
+            return (widget ? widget->isVisible() : c.IsShown()) && fw->windowHandle()->isExposed();
+        }));
+        // A drawn control (a picture, a label) has no widget: its place in the window counts.
+        const QRect rect = fw->PixelRect(c);
+        const QPoint at = widget ? widget->mapToGlobal(widget->rect().center())
+                                 : fw->mapToGlobal(fw->ClientPosition(c) + QPoint(rect.width() / 2, rect.height() / 2));
         ASSERT_TRUE(Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}));
     }
 };
@@ -148,6 +155,52 @@ TEST_P(BoxesInFront, TheBulkAddsBoxesStandInFrontAndAnswerReturn) {
     const std::vector<SeenBox>& seen = watcher.Seen();
     ASSERT_EQ(seen.size(), 2u) << "the wait notice and the completion box";
     EXPECT_NE(seen.back().text.find("批量添加句子完成"), std::string::npos) << seen.back().text;
+    ExpectEachInFrontAndAnswered(seen);
+}
+
+// The first notice of a session, opened from a popup menu chosen with the mouse: the settings
+// icon's "将当前句设为重点句" tells that the sentence is marked. The notice has the keyboard
+// at once, in front of the main window, and Return answers it.
+TEST_P(BoxesInFront, TheFirstNoticeOfASessionFromASettingsMenuHasTheKeyboard) {
+    app::MainForm& m = session->Form();
+    ui::Image* icon = nullptr;
+    auto& icons = m.windowLayout.Image10;
+    for (int k = 0; k <= icons.UBound() && !icon; ++k)
+        if (icons.Exists(k) && icons[k].IsShown()) icon = &icons[k];
+    ASSERT_NE(icon, nullptr) << "no settings icon is shown";
+    qt::FormWindow* mainWindow = env->Front().WindowOf(m);
+    ASSERT_NE(mainWindow, nullptr);
+    BoxWatcher watcher(*mainWindow);
+    // The menu runs in its own loop inside the click's handler: a timer finds it there and
+    // clicks its item through the X server.
+    bool offered = true, clicked = false;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || clicked) return;
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->text().remove(QLatin1Char('&')) == QStringLiteral("将当前句设为重点句")) item = a;
+        clicked = true;
+        chooser.stop();
+        if (!item) {
+            offered = false;
+            menu->close();
+            return;
+        }
+        const QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
+        Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    });
+    chooser.start(20);
+    ClickOnScreen(m, *icon);
+    ASSERT_TRUE(SettleUntil([&] { return clicked; })) << "the settings menu never opened";
+    ASSERT_TRUE(offered) << "the menu offers no \"将当前句设为重点句\"";
+    ASSERT_TRUE(SettleUntil([&] { return !watcher.Seen().empty() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, 60'000))
+        << "the notice never opened, or never closed";
+    Settle(100);  // the watcher sees the box gone
+    const std::vector<SeenBox>& seen = watcher.Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen.front().text.find("已将当前句子设为重点句"), std::string::npos) << seen.front().text;
     ExpectEachInFrontAndAnswered(seen);
 }
 
