@@ -1,5 +1,6 @@
 # make test: install what is missing, build, run every test.  make run: start on the demo folder.
 # make test-sanitize: the same suite built with clang under AddressSanitizer and UBSan.
+# make fuzz-check: every libFuzzer target built and fuzzed a while from its saved corpus.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Most tests wait on a real window, player or voice rather than compute, so two run beside
@@ -7,7 +8,7 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test test-sanitize run bench clean
+.PHONY: all deps configure build test test-sanitize fuzz-check run bench clean
 
 all: build
 
@@ -46,5 +47,17 @@ test-sanitize: deps
 	@$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) --timeout 600
 
+# Each libFuzzer target (clang, -fsanitize=fuzzer,address,undefined) fuzzes FUZZ_SECONDS from
+# its saved corpus, FUZZ_JOBS side by side, under the sanitized suite's options, leaks included.
+# --check leaves fuzz/corpus/ as it is: what the runs find stays in FUZZ_BUILD. A crash, leak,
+# timeout or failed property names its target and input and fails the step.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
+FUZZ_JOBS ?= $(shell echo $$(( $(JOBS) > 2 ? $(JOBS) : 2 )))
+
+fuzz-check: deps
+	@$(SANITIZE_ENV) TAVRILO_FUZZ_BUILD=$(FUZZ_BUILD) TAVRILO_FUZZ_JOBS=$(FUZZ_JOBS) \
+	  fuzz/run_fuzz.sh --check all $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD) $(BUILD).configure.log $(SANITIZE_BUILD) $(SANITIZE_BUILD).configure.log
+	@rm -rf $(BUILD) $(BUILD).configure.log $(SANITIZE_BUILD) $(SANITIZE_BUILD).configure.log $(FUZZ_BUILD)

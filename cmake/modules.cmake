@@ -65,9 +65,11 @@ endfunction()
 function(tavrilo_front_end)
   find_package(Qt6 REQUIRED COMPONENTS Widgets)
   tavrilo_glob(srcs ${TAVRILO_SRC}/qt)
-  # xcb: the front end makes sure the X server knows a window before lending it to mpv.
+  # xcb: the front end makes sure the X server knows a window before lending it to mpv;
+  # xcb-xkb: a held key repeats without a release between its presses.
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-  tavrilo_add_lib(tavrilo_qt SOURCES ${srcs} DEPS tavrilo_ui Qt6::Widgets PkgConfig::XCB)
+  pkg_check_modules(XCB_XKB REQUIRED IMPORTED_TARGET xcb-xkb)
+  tavrilo_add_lib(tavrilo_qt SOURCES ${srcs} DEPS tavrilo_ui Qt6::Widgets PkgConfig::XCB PkgConfig::XCB_XKB)
   # Only the front end has Qt classes to run moc on; the session and the font's resource
   # library have none (an AUTOMOC on them warns "No valid Qt version found").
   set_target_properties(tavrilo_qt PROPERTIES AUTOMOC ON)
@@ -362,8 +364,11 @@ function(tavrilo_script_checks)
   endif()
 endfunction()
 
-# Random clicks and keys on the real window under Xvfb and openbox print no handler
-# failure; the short run here, the long ones by hand (tests/random_input/random_input.py).
+# Random clicks, keys and pastes on the real window under Xvfb and openbox: no crash, no
+# sanitizer report, no handler failure. Six seeds of two minutes side by side, each window
+# state on each engine (tests/random_input/random_input.py; longer runs by hand). Six programs
+# driven flat out fill a two-core machine: it runs alone, so that the other real-window
+# tests keep their time.
 function(tavrilo_random_input_test)
   find_package(Python3 COMPONENTS Interpreter)
   if(NOT Python3_Interpreter_FOUND OR NOT TARGET tavrilo OR NOT TARGET tavrilo_make_demo)
@@ -371,6 +376,6 @@ function(tavrilo_random_input_test)
   endif()
   add_test(NAME RandomInputOnTheRealWindow
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/random_input.py
-            --program $<TARGET_FILE:tavrilo> --demo ${CMAKE_BINARY_DIR}/demo --seconds 40 --seed 7)
-  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 400 COST 20)
+            --program $<TARGET_FILE:tavrilo> --demo ${CMAKE_BINARY_DIR}/demo --seconds 120 --seed 7 --runs 6)
+  set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 500 RUN_SERIAL TRUE)
 endfunction()

@@ -12,9 +12,10 @@
 #include "app/controls/word_rows.h"
 #include "app/main_form.h"
 #include "app/startup.h"
+#include "app/stored_file_bounds.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
-#include "base/document.h"
+#include "base/stored_file.h"
 #include "base/number.h"
 #include "content/face.h"
 #include "content/recording_rule.h"
@@ -127,12 +128,15 @@ void StartUp::AlignFirstRow() {
     if (m.content.KeySenOnly == 1) m.reading.ToggleKeySentenceFilter();
 }
 
-// Part of step 33: the course's lessons as its results file lists them.
+// Part of step 33: the course's lessons as its results file lists them, up to its bound;
+// what could not be read counts no lessons, and the reading keeps the file from writes.
+// Telling of such a file is the results page's part, and each refused write's.
 void StartUp::CountCourseLessons() {
     m.bookCount.BookLessonCountLabel.SetCaption("0");
     const auto path = content::ResultsPath(m.CurrentBook);
     if (!path) return;
-    m.content.LessonResultsData = base::ReadDocumentText(m.programFolder.Resolve(*path)).value_or("");
+    base::StoredDocument results = base::ReadStoredDocument(m.programFolder, *path, kResultsFileBound);
+    m.content.LessonResultsData = results.HasText() ? std::move(results.text) : std::string();
     m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(content::ResultsLessonCount(m.content.LessonResultsData)));
 }
 

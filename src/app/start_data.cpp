@@ -6,8 +6,8 @@
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "app/startup_rules.h"
+#include "app/stored_file_bounds.h"
 #include "audio/face.h"
-#include "base/document.h"
 #include "content/face.h"
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
@@ -34,12 +34,6 @@ namespace {
 
 constexpr double kNormalWidth = 12255, kNormalHeight = 9115;  // twips at 96 dpi
 constexpr double kWordListHeight = 360;
-
-// The keys of a data file as a well-formed list; a file that is missing or unreadable
-// counts as the empty list.
-std::string ReadDataText(const MainForm& m, std::string_view path) {
-    return scores::WellFormedDataText(base::ReadDocumentText(m.programFolder.Resolve(path)).value_or(""));
-}
 
 }  // namespace
 
@@ -75,11 +69,13 @@ void StartUp::SetWordListStart() {
     m.content.LastSenCount = 0;
 }
 
-// Step 7: the keys studied so far and their totals.
+// Step 7: the keys studied so far and their totals, as a well-formed list. A file missing or
+// not readable counts as the empty list; one read only in part gives the keys read, which
+// are counted but never written back over it.
 void StartUp::LoadStudyAndWordData() {
-    m.scores.StudyDataText = ReadDataText(m, "\\SETTING\\StudyData.dat");
+    m.scores.StudyDataText = scores::WellFormedDataText(ReadKeptFile("\\SETTING\\StudyData.dat", kStudyDataFileBound));
     m.statCounters.StatNewSenTotal.SetCaption(std::to_string(scores::DataKeyCount(m.scores.StudyDataText)));
-    m.scores.WordDataText = ReadDataText(m, "\\SETTING\\WordData.dat");
+    m.scores.WordDataText = scores::WellFormedDataText(ReadKeptFile("\\SETTING\\WordData.dat", kWordDataFileBound));
     m.statCounters.StatNewWordsTotal.SetCaption(std::to_string(scores::DataKeyCount(m.scores.WordDataText)));
 }
 

@@ -1,17 +1,19 @@
 #include "app/startup.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "app/settings_fields.h"
 #include "app/startup_rules.h"
+#include "app/stored_file_bounds.h"
 #include "audio/engine_controls.h"
 #include "audio/face.h"
 #include "audio/menu_entries.h"
 #include "base/calendar.h"
-#include "base/document.h"
+#include "base/stored_file.h"
 #include "dictionary/face.h"
 #include "menus/face.h"
 #include "menus/form2.h"
@@ -120,11 +122,30 @@ void StartUp::LoadDictionary() { m.dictionary.LoadWordData(); }
 void StartUp::ClearMenuTicks() { m.menus.ResetMenuTicks(); }
 
 // Step 16: the settings text and its marks; a field the file lacks comes from the defaults.
+// The files read so far that were not read whole are told here, once the settings are in
+// memory: an exit while the message waits then saves what it can.
 void StartUp::LoadSettingsText() {
-    m.SettingsText = base::ReadDocumentText(m.programFolder.Resolve("\\SETTING\\SetFile.dat")).value_or("");
+    m.SettingsText = ReadKeptFile("\\SETTING\\SetFile.dat", kSettingsFileBound);
     m.SetSlashPos = settings::SetSlashPos(m.SettingsText);
     m.SettingsFieldsRead = settings::FieldsOrFallback(m.SettingsText, settings::DefaultSettingsText());
     settingsRead_ = true;
+    TellUnreadFiles();
+}
+
+std::string StartUp::ReadKeptFile(std::string_view programPath, std::uintmax_t bound) {
+    base::StoredDocument reading = base::ReadStoredDocument(m.programFolder, programPath, bound);
+    if (!reading.MayBeWritten()) {
+        if (!unreadNotices_.empty()) unreadNotices_ += "\n";
+        unreadNotices_ += base::UnreadFileNotice(programPath, reading);
+    }
+    return reading.HasText() ? std::move(reading.text) : std::string();
+}
+
+void StartUp::TellUnreadFiles() {
+    std::string notice = std::exchange(unreadNotices_, {});
+    if (std::string dictionary = m.dictionary.TakeUnreadNotice(); !dictionary.empty())
+        notice += (notice.empty() ? "" : "\n") + dictionary;
+    if (!notice.empty()) m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示");
 }
 
 // Step 22: fields 78 to 86, then the day number of use. A first day that is no date is

@@ -4,7 +4,11 @@
 // refuses is skipped, so every later step still runs and nothing is reported. The
 // settings text is located once (step 16) before any field is read; the steps then put
 // the fields back in the program's own order through Restore (app/settings_fields.h).
+// A file start-up reads that is there but not read whole is told once, after the
+// settings, in one message; the program keeps what it could read and never writes over it.
 #include <bitset>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/settings_file.h"
@@ -82,8 +86,14 @@ private:
     void TakeCurrentDictationWord();
     void ApplyTestMode();
     void KeepRowsOnPage();
+    // The text of a file the exit writes back, up to its bound: what could be read of it,
+    // empty when nothing could; a file not read whole is noted for TellUnreadFiles.
+    std::string ReadKeptFile(std::string_view programPath, std::uintmax_t bound);
+    // The one message for every file noted so far, the dictionary's included.
+    void TellUnreadFiles();
 
     MainForm& m;
+    std::string unreadNotices_;  // one line per file not read whole
     std::bitset<settings::kFieldCount> restored_;
     bool settingsRead_ = false;
 };

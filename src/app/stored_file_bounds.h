@@ -26,5 +26,7 @@ inline constexpr std::uintmax_t kStudyDataFileBound = 16 * base::kMiB;
 inline constexpr std::uintmax_t kWordDataFileBound = 16 * base::kMiB;
 // The grammar tutorial's texts.
 inline constexpr std::uintmax_t kGrammarTextBound = 4 * base::kMiB;
+// The help pages: documents that may hold pictures.
+inline constexpr std::uintmax_t kHelpPageBound = 16 * base::kMiB;
 
 }  // namespace app

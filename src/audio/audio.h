@@ -28,6 +28,7 @@ public:
     void VoicePlay() override;
     void VoicePause() override;
     void CloseTimer() override;
+    void StopLessonPlayback() override;
     void SenPlaySound() override;
     void NoticeUnopenedRecording() override;
     void NoteLateOpenFailure(const std::string& url) override;
@@ -86,6 +87,7 @@ public:
     void bjk_Click(int index);  // 2: Chinese reading after the repeats on or off; 3: its settings
     void ReadThisWord_Click() { ReadWord(); }
     bool FullTextReading() const;  // the caption of AllReadLesson says reading is on
+    void HoldFullTextReading();    // a reading on waits for "继续朗读"
 
     // --- Playback speed and A-B repeat (speed_and_ab.cpp) ---
     void ABReadCommand_MouseDown(int button, int shift, double x, double y);

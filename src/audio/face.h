@@ -52,6 +52,10 @@ public:
     virtual void VoicePlay() = 0;
     virtual void VoicePause() = 0;
     virtual void CloseTimer() = 0;
+    // Nothing of the lesson in memory plays on by itself: the player paused, the watcher, the
+    // repeat timers, the word cycle's timers and the voices' hand-overs off, a full-text reading
+    // paused to be continued. The program then waits for the learner.
+    virtual void StopLessonPlayback() = 0;
     virtual void SenPlaySound() = 0;
     // Tells the learner, once, which recording the last VoiceOpen could not open; nothing
     // when it opened, or when the learner was told of that file already.

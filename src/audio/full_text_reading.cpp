@@ -41,6 +41,10 @@ constexpr std::string_view kChineseReadingNotice =
 
 bool Inside::FullTextReading() const { return m.form2.audio.AllReadLesson.Caption() == kReadingOn; }
 
+void Inside::HoldFullTextReading() {
+    if (FullTextReading()) m.form2.audio.PauseReadLesson.SetCaption(std::string(kContinueCaption));
+}
+
 void Inside::FullTextPageToTop() {
     const double top = kThumbMargin * m.DpiRatio;
     m.fullTextView.AllWordMainPicture.SetTop(0);

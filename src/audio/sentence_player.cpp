@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/controls/audio_timers.h"
+#include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
@@ -14,6 +15,7 @@
 #include "audio/menu_entries.h"
 #include "audio/playback_rules.h"
 #include "audio/voice_windows.h"
+#include "base/number.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_table.h"
@@ -162,7 +164,10 @@ void Inside::StopEnglishReading() {
 }
 
 bool Inside::SpokenWithoutRecording() const {
-    return m.records.BasicLabel.Exists(m.CurrentSentence) && SentenceHasNoRecording(m.records.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.NoteCurrentBook);
+    // The records of a longer lesson before stay loaded past the end of this one.
+    const int f = m.CurrentSentence;
+    return f >= 1 && f <= base::Val(m.course.SenCountLabel.Caption()) && m.records.BasicLabel.Exists(f) &&
+           SentenceHasNoRecording(m.records.BasicLabel[f].Caption(), m.CurrentBook, m.NoteCurrentBook);
 }
 
 void Inside::VoicePlay() {
@@ -211,6 +216,15 @@ void Inside::CloseTimer() {
     for (const modes::ModeRow& row : modes::Rows())
         if (ui::Timer* t = row.repeatTimer(m)) t->SetEnabled(false);
     m.loaderTimers.RecordWordTimer().SetEnabled(false);
+}
+
+void Inside::StopLessonPlayback() {
+    VoicePause();
+    m.audioTimers.ReadTimer.SetEnabled(false);
+    for (ui::Timer* pending : {&m.loaderTimers.Timer19, &m.loaderTimers.WordSoundTimer()}) pending->SetEnabled(false);
+    // A voice may finish what it says, but hands nothing over to the mode when it ends.
+    for (ui::Timer* handOver : {&Form7.Timer1, &Form7.Timer3, &Form16.Timer1, &Form16.Timer4}) handOver->SetEnabled(false);
+    HoldFullTextReading();
 }
 
 void Inside::StartSentence() {

@@ -132,9 +132,10 @@ void Inside::VoiceAdjustBatch() {
         m.CurrentSentence = first;
         m.presenter.ShowCurrentSen();
     }
-    m.content.SaveData();
+    const bool saved = m.content.SaveData();
     m.modes.SetModeFocus();
-    m.env.Desktop().MsgBox("修改完成", ui::mb::Information, "提示");
+    // A batch the file did not take was told as such: it is not done.
+    if (saved) m.env.Desktop().MsgBox("修改完成", ui::mb::Information, "提示");
 }
 
 void Inside::VoiceTimingCommand(int element) {

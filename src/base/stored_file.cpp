@@ -159,7 +159,8 @@ StoredBytes ReadStoredBytes(const fs::path& root, const fs::path& path, std::uin
     return out;
 }
 
-StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, std::uintmax_t maxBytes) {
+StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, std::uintmax_t maxBytes,
+                                  std::vector<StyledRun>* runs) {
     StoredDocument reading;
     reading.bound = maxBytes;
     StoredBytes bytes = ReadStoredBytes(root, path, maxBytes);
@@ -167,6 +168,12 @@ StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, st
     reading.problem = bytes.problem;
     if (bytes.problem != ReadProblem::None) return reading;
     DocumentReading document = ReadDocumentBytes(bytes.bytes);
+    if (runs) {
+        if (auto styled = ParseStyledRtf(bytes.bytes)) {
+            document.text = std::move(styled->text);
+            *runs = std::move(styled->runs);
+        }
+    }
     bytes.bytes = std::string();  // the text is all that is kept
     reading.text = std::move(document.text);
     if (document.whole) {
@@ -178,7 +185,8 @@ StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, st
     return reading;
 }
 
-StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view programPath, std::uintmax_t maxBytes) {
+StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view programPath, std::uintmax_t maxBytes,
+                                  std::vector<StyledRun>* runs) {
     const fs::path path = folder.Resolve(programPath);
     if (path.empty()) {
         StoredDocument reading;
@@ -186,7 +194,7 @@ StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view 
         reading.problem = ReadProblem::OutsideFolder;
         return reading;
     }
-    return ReadStoredDocument(folder.Root(), path, maxBytes);
+    return ReadStoredDocument(folder.Root(), path, maxBytes, runs);
 }
 
 std::string ReadProblemReason(const StoredDocument& reading) {
@@ -204,11 +212,15 @@ std::string ReadProblemReason(const StoredDocument& reading) {
     return "";
 }
 
-std::string UnreadFileNotice(std::string_view programPath, const StoredDocument& reading) {
-    if (reading.MayBeWritten()) return "";
+std::string_view ShownProgramPath(std::string_view programPath) {
     while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/'))
         programPath.remove_prefix(1);
-    return "文件“" + std::string(programPath) + "”没有完整读出：" + ReadProblemReason(reading) +
+    return programPath;
+}
+
+std::string UnreadFileNotice(std::string_view programPath, const StoredDocument& reading) {
+    if (reading.MayBeWritten()) return "";
+    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有完整读出：" + ReadProblemReason(reading) +
            "。为了不丢失其中的内容，程序不会改写这个文件。";
 }
 

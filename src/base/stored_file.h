@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/document.h"
 #include "base/paths.h"
 
 namespace base {
@@ -60,17 +62,22 @@ StoredBytes ReadStoredBytes(const std::filesystem::path& root, const std::filesy
                             std::uintmax_t maxBytes);
 
 // The plain text of a document file (see document.h) read as above; ReadInPart when the
-// reader could not take all of it.
+// reader could not take all of it. With `runs`, the text comes with its runs of character
+// format (ParseStyledRtf), for a box that shows them.
 StoredDocument ReadStoredDocument(const std::filesystem::path& root, const std::filesystem::path& path,
-                                  std::uintmax_t maxBytes);
+                                  std::uintmax_t maxBytes, std::vector<StyledRun>* runs = nullptr);
 // The same for a program path ("\SETTING\StudyData.dat"); a path that leaves the folder
 // (Resolve gives nothing) is OutsideFolder.
 StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view programPath,
-                                  std::uintmax_t maxBytes);
+                                  std::uintmax_t maxBytes, std::vector<StyledRun>* runs = nullptr);
 
 // Why, in the learner's words ("是指向程序文件夹之外的链接", "超过 4 MB"); empty for None
 // and Missing.
 std::string ReadProblemReason(const StoredDocument& reading);
+
+// A program path as the learner reads it in a message: "Book\英语900句\2.dat", without its
+// leading separator.
+std::string_view ShownProgramPath(std::string_view programPath);
 
 // The notice for a file that was not read whole, naming it: what is wrong, and that the
 // program will not write over it. Empty for a file read whole or missing.

@@ -2,12 +2,14 @@
 // The inside of the content subsystem: its handlers, private procedures and own state, run
 // against the main window's state, for content's own files and tests. Other subsystems
 // call it through content/face.h.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/stored_file.h"
 #include "content/face.h"
 
 namespace ui {
@@ -26,6 +28,7 @@ public:
     // The face's procedures.
     void BindHandlers() override;
     bool SaveData() override;
+    bool WriteLessonRecords(const std::vector<std::string>& records) override;
     std::vector<std::string> WholeLessonRecords() const override;
     bool GetTokenWord() override;
     bool IsSentenceWord(int tokenIndex) const override;
@@ -38,7 +41,7 @@ public:
     bool GetNodeLesson() override;
     bool LoadNoteNode() override;
     bool LoadPickNode() override;
-    void IntoNextLesson() override;
+    bool IntoNextLesson() override;
     void IntoBackLesson() override;
     void CommandCaption() override;
     void NoteShown(int sentence) override;
@@ -78,8 +81,8 @@ public:
 
     // --- Lesson navigation (lesson_navigation.cpp) ---
     // Opens lesson LessonIndex, already moved on by one: the next tree node, or lesson 1 of
-    // the course when LessonIndex has passed its last lesson.
-    void OpenSteppedLesson();
+    // the course when LessonIndex has passed its last lesson; false when it could not be opened.
+    bool OpenSteppedLesson();
     void AutoNextLesson_Click();
     void htm_Click(int index);
 
@@ -102,6 +105,10 @@ public:
     void WordSetAll_Click();
 
     // --- Key sentences and key words (key_marks.cpp) ---
+    // The sentence toggle (SetAllKeySen), and the same as Ctrl arms it; true when the
+    // lesson file took the change.
+    bool ToggleKeySentence();
+    bool ToggleKeySentenceArmed();
     void Text4_DblClick();
     void SetKeySen_Click();
     void WordSetSen_Click();
@@ -139,8 +146,12 @@ private:
     struct LessonToLoad {
         enum Kind { Missing, Refused, Ready } kind = Missing;
         std::string text;
+        // Ready from a file read only in part: what the learner is told when it opens.
+        std::string damage;
     };
     LessonToLoad FindLessonToLoad() const;
+    // LoadDataAt; false when the lesson could not be opened and the one before stays.
+    bool OpenLessonAt(int sentence);
     // "“course”第n课“title”", the lesson LoadData was asked for.
     std::string LessonName() const;
     void RefuseLesson(std::string_view why);
@@ -152,12 +163,17 @@ private:
     void GrowPanelWordLabels();
     void SetLessonTitles();
     void SetSentenceButtons();
-    void RefreshAfterLoading();
+    // `lessonOpened` false: the refresh runs over the lesson before, which then waits.
+    void RefreshAfterLoading(bool lessonOpened);
+    // Nothing of the lesson in memory plays on by itself.
+    void StopPlayingOn();
     void ResetScrolling();
     void ReadNoteBook();
 
-    // Path helpers: the program folder's file for a Windows-style relative path.
-    std::optional<std::string> ReadDocument(const std::optional<std::string>& relative) const;
+    // Path helpers: the program folder's file for a Windows-style relative path, read
+    // within `bound` (Missing for a name that can be no file); whether anything stands
+    // there, readable or not.
+    base::StoredDocument ReadStored(const std::optional<std::string>& relative, std::uintmax_t bound) const;
     bool FileExists(const std::optional<std::string>& relative) const;
     bool KeySenFilterOn() const;
     // Focus is a step that may fail (a hidden panel); it is skipped then.
@@ -180,7 +196,7 @@ private:
     // first; a step to the next or previous lesson covers the word fill-in panel while
     // the lesson loads.
     enum class LessonEntry { TreeClick, LessonStep };
-    void OpenNodeLesson(LessonEntry entry);
+    bool OpenNodeLesson(LessonEntry entry);
 
     // Record edits: the copy among every record of the lesson while the filter is on.
     ui::Label* FilteredCopyOf(int sentence) const;
@@ -193,13 +209,33 @@ private:
     // Whether the lesson's file still holds those records: no other edit has rewritten it
     // behind them.
     bool FileHoldsLessonInMemory() const;
-    // The whole lesson rewritten as `records`; false when the file was not written.
-    bool WriteLessonRecords(const std::vector<std::string>& records);
     bool WriteLessonText(std::string text);
+    // The lesson whose records are in memory: the book and lesson they were read from, and
+    // whether its file was read whole. Saves go back there, whatever the tree shows; a
+    // lesson read only in part is studied but never written back, for the file holds more
+    // than memory does.
+    struct LessonInMemory {
+        std::string book;
+        int lesson = 0;
+        bool readWhole = true;
+    };
+    std::optional<LessonInMemory> inMemory_;
+    // CurrentBook and LessonIndex := the lesson in memory (through GetNodeLesson when the
+    // tree's node is that lesson, as ever).
+    void NameLessonInMemory();
+    // The file of the lesson in memory, named as above, when it may be replaced; nothing
+    // when no lesson is loaded or, the learner told, it was read only in part.
+    std::optional<std::string> FileOfLessonInMemory();
+    void TellUnsaved(const std::string& notice);
+    // The lesson file last opened read only in part, and told of: a reload does not tell it
+    // again. Empty since a lesson was read whole.
+    std::string damagedLessonTold_;
     bool RefuseWhileFiltered(std::string_view message);
     void Merge(int earlier);
     void DeleteSentence(std::string_view message);
-    void OpenFirstCourseAfterLastSentence();
+    // The lesson's file removed with its only sentence, and lesson 1 of the first course
+    // opened; false, the learner told, when the file may not be removed.
+    bool OpenFirstCourseAfterLastSentence();
     void MoveToFullTextTab();
     // The three notebook menu commands: import outside the notebooks, delete inside.
     void NoteCommand(bool inMiniPlayer);
@@ -207,15 +243,19 @@ private:
     void CenterNotePicture();
     // NoteBookIndex, or notebook 1 for a number outside 1 to 10.
     int NoteBookNumber() const;
-    // A notebook that exists but cannot be read, or has grown too large, is never
-    // appended to or written over.
-    enum class NoteBookState { Ready, Unreadable, TooLarge };
-    NoteBookState noteBookState_ = NoteBookState::Ready;
+    // A notebook whose file was not read whole, or holds no lesson text, is never appended
+    // to or written over.
     struct NoteBookText {
-        NoteBookState state = NoteBookState::Ready;
-        std::string text;  // the notebook's lesson text, "*" when it has no file
+        std::string text;     // the notebook's lesson text as far as it was read, "*" when none
+        std::string refusal;  // why nothing may be written over it, naming the file; empty when it may
+        bool unread = false;  // the file holds more than the text: it was not read whole
     };
     NoteBookText ReadNoteBookFile(int notebook) const;
+    // Tells the learner why the notebook that filings go to cannot take one, once for each
+    // reason found (a lesson load reads the notebook again each time).
+    void TellNoteBookRefusalOnce();
+    std::string noteBookRefusal_;  // of the notebook in RichTextBox1
+    std::string noteBookTold_;     // the refusal last told
     // Notebook `notebook` := `text`; false, the learner told (`refused` leading the reason
     // a notebook the loader would refuse is not written), when it was not written.
     bool WriteNoteBook(int notebook, const std::string& text, std::string_view refused);

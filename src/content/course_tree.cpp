@@ -3,6 +3,7 @@
 #include "app/controls/course.h"
 #include "app/controls/loader_timers.h"
 #include "app/main_form.h"
+#include "app/stored_file_bounds.h"
 #include "content/book_list.h"
 #include "content/catalogue.h"
 #include "content/content.h"
@@ -23,8 +24,9 @@ constexpr std::string_view kFilterOffCaption = "只显示重点句";
 }  // namespace
 
 void Inside::FillCourseTree() {
-    // A course whose list is missing or unreadable is left out; the courses after it,
-    // the notebooks and the custom books are still added.
+    // A course whose list is missing or cannot be read is left out (the learner told of
+    // one that is there); the courses after it, the notebooks and the custom books are
+    // still added.
     for (const auto& title : CourseCatalogue(NewBook1, NewBook2, NewBook3)) {
         BookName = title;
         AddBookNode();
@@ -32,10 +34,20 @@ void Inside::FillCourseTree() {
 }
 
 bool Inside::AddBookNode() {
-    const auto text = ReadDocument(BookListPath(BookName));
-    if (!text) return false;
+    const auto relative = BookListPath(BookName);
+    base::StoredDocument list = ReadStored(relative, app::kCourseListBound);
+    const auto tell = [&](std::string_view what) {
+        m.env.Desktop().MsgBox(base::UnreadFileNotice(*relative, list) + "课程“" + BookName + "”" + std::string(what),
+                               ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+    };
+    if (!list.HasText()) {
+        if (list.Exists()) tell("没有列入课程树。");
+        return false;
+    }
     if (m.course.TreeView1.Node(BookName) != nullptr) return false;  // two courses of one title
-    BookListData = *text;
+    // The lessons read are listed; the list itself is kept from writes.
+    if (!list.Whole()) tell("只列出了读出的课文。");
+    BookListData = std::move(list.text);
     ui::TreeNode& course = m.course.TreeView1.Add(BookName, BookName);
     for (const auto& lesson : ParseBookList(BookListData)) {
         m.course.TreeView1.Add(&course, ui::tvw::Child, "", lesson);

@@ -51,8 +51,10 @@ void Inside::SavePickSound() {
     const auto record = WithTimes(m.records.BasicLabel[m.CurrentSentence].Caption(), CleanFieldText(start),
                                   CleanFieldText(m.editing.Form9Text4));
     if (!record) return;
+    const std::string before = m.records.BasicLabel[m.CurrentSentence].Caption();
     SetRecord(m.CurrentSentence, *record);
-    SaveData();
+    // Times the file did not take stay out of the lesson too (the learner was told why).
+    if (!SaveData()) SetRecord(m.CurrentSentence, before);
 }
 
 }  // namespace content

@@ -28,9 +28,14 @@ public:
     virtual void BindHandlers() = 0;
 
     // --- Lesson file ---
-    // Writes the loaded lesson to the file of tree node NodeIndex. False when the file
-    // could not be written; the old file is then unchanged and the learner is told.
+    // Writes the loaded lesson back to the file it was read from, which the tree's node
+    // NodeIndex shows; CurrentBook and LessonIndex then name that lesson. False when the
+    // file could not be written, or may not be (a lesson read only in part); the old file
+    // is then unchanged and the learner is told.
     virtual bool SaveData() = 0;
+    // The same file rewritten as `records`, for an edit that changes the sentences
+    // themselves; false, the learner told, as for SaveData.
+    virtual bool WriteLessonRecords(const std::vector<std::string>& records) = 0;
     // Every record of the loaded lesson, as SaveData writes them: while the key-sentence
     // filter is on, those it hides too.
     virtual std::vector<std::string> WholeLessonRecords() const = 0;
@@ -43,8 +48,8 @@ public:
 
     // --- Loading ---
     // Loads the lesson of NodeIndex and opens it at the current sentence (a reload);
-    // LoadDataAt opens it at `sentence`. A lesson refused keeps the one shown, and its
-    // current sentence, as they were.
+    // LoadDataAt opens it at `sentence`. A lesson refused or missing keeps the one shown, and
+    // its current sentence, as they were; nothing of it plays on until the learner starts it.
     virtual void LoadData() = 0;
     virtual void LoadDataAt(int sentence) = 0;
     // True from the start to the end of LoadData: the recording download's progress lets
@@ -69,7 +74,9 @@ public:
     virtual bool LoadPickNode() = 0;
 
     // --- Lesson navigation ---
-    virtual void IntoNextLesson() = 0;
+    // The next lesson of the course, lesson 1 after its last; false when it could not be
+    // opened, the lesson in memory then staying and waiting (nothing of it plays on).
+    virtual bool IntoNextLesson() = 0;
     virtual void IntoBackLesson() = 0;
     virtual void CommandCaption() = 0;
 

@@ -27,22 +27,30 @@ constexpr std::string_view kUnmarkedMessage = "已取消当前句子为重点句
 
 }  // namespace
 
-void Inside::SetAllKeySen() {
-    if (!m.modes.AllSetWord || KeySenFilterOn()) return;
-    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
+void Inside::SetAllKeySen() { ToggleKeySentence(); }
+
+// The look follows the record only once the file has taken it: a save refused leaves page,
+// panel, record and file as they were.
+bool Inside::ToggleKeySentence() {
+    if (!m.modes.AllSetWord || KeySenFilterOn()) return false;
+    if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return false;
     const std::string record = m.records.BasicLabel[m.CurrentSentence].Caption();
     const bool marking = !EndsWithKeySenMark(record);
+    m.records.BasicLabel[m.CurrentSentence].SetCaption(ToggledKeySentence(record));
+    if (!SaveData()) {
+        m.records.BasicLabel[m.CurrentSentence].SetCaption(record);
+        return false;
+    }
     for (int i = m.presenter.AllSenOffset + 1; i <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(i); ++i) {
         ui::Label& label = m.fullTextWords.AllWordTextLabel[i];
         label.SetBackStyle(marking ? 1 : 0);
         if (label.Caption().starts_with("#")) break;  // the sentence's end label, included
     }
     m.KeySenIcon().SetVisible(marking);
-    m.records.BasicLabel[m.CurrentSentence].SetCaption(ToggledKeySentence(record));
     for (int i = 1; i <= m.AllWordCount && m.fullTextWords.AllWordTextLabel.Exists(i); ++i) {
         if (m.fullTextWords.AllWordTextLabel[i].BackStyle() == 1) m.fullTextWords.AllWordTextLabel[i].SetBackColor(SenColor);
     }
-    SaveData();
+    return true;
 }
 
 void Inside::SetSenKeyWord() {
@@ -53,12 +61,15 @@ void Inside::SetSenKeyWord() {
     const auto changed = marking ? WithKeyWordMark(record, TokenPos) : WithoutKeyWordMark(record, TokenPos);
     if (!changed) return;
     SetRecord(m.CurrentSentence, *changed);
+    if (!SaveData()) {
+        SetRecord(m.CurrentSentence, record);
+        return;
+    }
     const auto recolour = [&](ui::ControlArray<ui::Label>& labels, int k) {
         if (k >= 1 && labels.Exists(k)) labels[k].SetForeColor(marking ? m.WordColor : labels[0].ForeColor());
     };
     recolour(m.wordRows.SenWordLabel, m.fillin.CurrentWriteIndex);
     recolour(m.fullTextWords.AllWordTextLabel, m.presenter.AllSenOffset + TokenIndex);
-    SaveData();
     m.dictionary.LoadWordList();
     m.practice.ListMode();
     WordListHover = 0;
@@ -83,15 +94,19 @@ void Inside::Text4_DblClick() {
 
 void Inside::SetKeySen_Click() {
     const bool wasMarking = m.form2.content.SetKeySen.Caption() == kMarkSentenceCaption;
-    WordSetSen_Click();
+    // A change the lesson file did not take is none: the learner was told why.
+    if (!ToggleKeySentenceArmed()) return;
     m.env.Desktop().MsgBox(wasMarking ? kMarkedMessage : kUnmarkedMessage, ui::mb::Information, "提示");
 }
 
-void Inside::WordSetSen_Click() {
+bool Inside::ToggleKeySentenceArmed() {
     m.modes.AllSetWord = true;
-    SetAllKeySen();
+    const bool toggled = ToggleKeySentence();
     m.modes.AllSetWord = false;
+    return toggled;
 }
+
+void Inside::WordSetSen_Click() { ToggleKeySentenceArmed(); }
 
 void Inside::WordListSen_Click() { WordSetSen_Click(); }
 

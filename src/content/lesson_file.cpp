@@ -5,6 +5,7 @@
 
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
+#include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
 #include "base/write_failure.h"
@@ -23,20 +24,18 @@ constexpr std::string_view kFilterOnCaption = "显示全文";
 
 }  // namespace
 
-std::optional<std::string> Inside::ReadDocument(const std::optional<std::string>& relative) const {
-    if (!relative) return std::nullopt;
-    const auto path = m.programFolder.Resolve(*relative);
-    if (path.empty()) return std::nullopt;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    return base::ReadDocumentText(path);
+base::StoredDocument Inside::ReadStored(const std::optional<std::string>& relative, std::uintmax_t bound) const {
+    if (!relative) return {};
+    return base::ReadStoredDocument(m.programFolder, *relative, bound);
 }
 
 bool Inside::FileExists(const std::optional<std::string>& relative) const {
     if (!relative) return false;
     const auto path = m.programFolder.Resolve(*relative);
+    // A link out of the folder is there too: it is refused, with its name, when read.
+    if (path.empty()) return true;
     std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
 bool Inside::KeySenFilterOn() const {
@@ -69,9 +68,10 @@ bool Inside::SaveData() {
 }
 
 bool Inside::FileHoldsLessonInMemory() const {
-    const auto text = ReadDocument(LessonFilePath(m.CurrentBook, m.LessonIndex));
-    if (!text) return false;
-    const std::string lesson = NormaliseLessonText(*text);
+    if (!inMemory_) return false;
+    const base::StoredDocument file = ReadStored(LessonFilePath(inMemory_->book, inMemory_->lesson), app::kLessonFileBound);
+    if (!file.HasText()) return false;
+    const std::string lesson = NormaliseLessonText(file.text);
     const std::vector<std::string_view> onDisk = SplitRecords(lesson);
     const std::vector<std::string> inMemory = WholeLessonRecords();
     return std::equal(onDisk.begin(), onDisk.end(), inMemory.begin(), inMemory.end());
@@ -81,24 +81,47 @@ bool Inside::WriteLessonRecords(const std::vector<std::string>& records) {
     return WriteLessonText(JoinRecords(records));
 }
 
+void Inside::NameLessonInMemory() {
+    if (GetNodeLesson() && m.CurrentBook == inMemory_->book && m.LessonIndex == inMemory_->lesson) return;
+    m.CurrentBook = inMemory_->book;
+    m.LessonIndex = inMemory_->lesson;
+    DownLoadBook();
+}
+
+std::optional<std::string> Inside::FileOfLessonInMemory() {
+    if (!inMemory_) return std::nullopt;
+    NameLessonInMemory();
+    const auto relative = LessonFilePath(inMemory_->book, inMemory_->lesson);
+    if (!relative) return std::nullopt;
+    // What memory lacks of that file would be lost, even once the file reads whole again.
+    if (!inMemory_->readWhole) {
+        TellUnsaved(base::UnsavedFileNotice(*relative, base::kErrorNotReadWhole));
+        return std::nullopt;
+    }
+    return relative;
+}
+
+void Inside::TellUnsaved(const std::string& notice) {
+    m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+}
+
 bool Inside::WriteLessonText(std::string text) {
-    // The file written is always that of the lesson selected in the tree.
-    if (!GetNodeLesson()) return false;
-    const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
+    // The file written is that of the lesson the records were read from: in every path
+    // a learner takes it is the lesson selected in the tree, and should the two part,
+    // another lesson's file is never written over with these records.
+    const auto relative = FileOfLessonInMemory();
     if (!relative) return false;
-    const auto path = m.programFolder.Resolve(*relative);
-    if (path.empty()) return false;
+    const auto tell = [&](const std::string& notice) {
+        TellUnsaved(notice);
+        return false;
+    };
     const std::string document = base::MakeRtf(text);
-    if (const auto notice = UnloadableEditNotice(text, document.size())) {
-        m.env.Desktop().MsgBox(*notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示");
-        return false;
-    }
+    if (const auto notice = UnloadableEditNotice(text, document.size())) return tell(*notice);
     int error = 0;
-    if (!base::AtomicWriteFile(path, document, &error)) {
-        // The file keeps its old contents; the learner must know the edit is not in it.
-        m.env.Desktop().MsgBox(base::UnsavedFileNotice(*relative, error), ui::mb::OkOnly | ui::mb::Exclamation, "提示");
-        return false;
-    }
+    // The file keeps its old contents on a failure (a path leading out of the folder
+    // included); the learner must know the edit is not in it.
+    if (!base::AtomicWriteFile(m.programFolder.Resolve(*relative), document, &error))
+        return tell(base::UnsavedFileNotice(*relative, error));
     m.LessonText = std::move(text);
     return true;
 }

@@ -1,14 +1,12 @@
 // LoadData: lesson LessonIndex of CurrentBook into the in-memory lesson, then every
 // panel refreshed. A lesson that cannot be loaded is never half-loaded: the loader goes
 // back to the last lesson that loaded, which stays in memory.
-#include <filesystem>
-
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
+#include "app/stored_file_bounds.h"
 #include "audio/face.h"
-#include "base/document.h"
 #include "base/number.h"
 #include "content/catalogue.h"
 #include "content/content.h"
@@ -53,37 +51,42 @@ std::string Inside::LessonName() const {
 Inside::LessonToLoad Inside::FindLessonToLoad() const {
     LessonToLoad lesson;
     const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
-    if (!FileExists(relative)) return lesson;
-    lesson.kind = LessonToLoad::Refused;
+    base::StoredDocument file;
     if (KeySenFilterOn()) {
+        if (!FileExists(relative)) return lesson;
         lesson.text = KeySenText;
+        file.problem = base::ReadProblem::None;  // nothing read: the key sentences in memory
     } else {
-        const auto path = m.programFolder.Resolve(*relative);
-        std::error_code ec;
-        const auto bytes = std::filesystem::file_size(path, ec);
-        if (ec || bytes > kMaxLessonFileBytes) {
-            lesson.text = LessonName() + "的课文文件超过4 MB，未能载入。";
+        file = ReadStored(relative, app::kLessonFileBound);
+        if (!file.Exists()) return lesson;
+        if (!file.HasText()) {
+            lesson.kind = LessonToLoad::Refused;
+            lesson.text = LessonName() + "的课文文件“" + std::string(base::ShownProgramPath(*relative)) + "”未能载入：" +
+                          base::ReadProblemReason(file) + "。";
             return lesson;
         }
-        auto text = base::ReadDocumentText(path);
-        if (!text) {
-            lesson.text = LessonName() + "的课文文件无法读取，未能载入。";
-            return lesson;
-        }
-        lesson.text = NormaliseLessonText(std::move(*text));
+        lesson.text = NormaliseLessonText(std::move(file.text));
     }
     const LessonSize size = MeasureLesson(lesson.text);
     if (!FitsTheWindow(size)) {
+        lesson.kind = LessonToLoad::Refused;
         lesson.text = LessonName() + "太长，未能载入：" + TooLongFigures(size);
         return lesson;
     }
     lesson.kind = LessonToLoad::Ready;
+    // What was read can be studied; what was not must not be lost by a save.
+    if (!file.Whole()) {
+        lesson.damage = base::UnreadFileNotice(*relative, file) + LessonName() + "只显示读出的" +
+                        std::to_string(size.sentences) + "句，可以照常学习，但对它的注释、标记和修改都不会保存。";
+    }
     return lesson;
 }
 
 void Inside::LoadData() { LoadDataAt(m.CurrentSentence); }
 
-void Inside::LoadDataAt(int sentence) {
+void Inside::LoadDataAt(int sentence) { OpenLessonAt(sentence); }
+
+bool Inside::OpenLessonAt(int sentence) {
     struct InProgress {
         int& depth;
         explicit InProgress(int& d) : depth(++d) {}
@@ -97,7 +100,7 @@ void Inside::LoadDataAt(int sentence) {
     LessonToLoad lesson = FindLessonToLoad();
     if (lesson.kind == LessonToLoad::Refused) {
         RefuseLesson(lesson.text);
-        return;
+        return false;
     }
 
     // The add-sentence and voice-timing dialogs work on this custom-book lesson.
@@ -113,14 +116,25 @@ void Inside::LoadDataAt(int sentence) {
     m.videoBar.VideoPauseCommand.SetVisible(true);
 
     if (lesson.kind == LessonToLoad::Missing) {
+        // Before the notice: timers run on while a box is open.
+        StopPlayingOn();
         MissingLessonSteps();
-        RefreshAfterLoading();
-        return;
+        RefreshAfterLoading(false);
+        return false;
     }
 
     OldNodeIndex = m.NodeIndex;
     OldLessonIndex = m.LessonIndex;
     OldCurrentBook = m.CurrentBook;
+    // Under the filter the records come from memory: they stay those of the lesson read.
+    const bool fromFile = !KeySenFilterOn();
+    if (fromFile || !inMemory_) inMemory_ = LessonInMemory{m.CurrentBook, m.LessonIndex, lesson.damage.empty()};
+    bool tellDamage = false;
+    if (fromFile) {
+        const std::string file = LessonFilePath(m.CurrentBook, m.LessonIndex).value_or("");
+        tellDamage = !lesson.damage.empty() && damagedLessonTold_ != file;
+        damagedLessonTold_ = lesson.damage.empty() ? "" : file;
+    }
     ResetScrolling();
 
     // The lesson text; while the key-sentence filter is on only the key sentences.
@@ -143,7 +157,11 @@ void Inside::LoadDataAt(int sentence) {
     if (m.AllSenCount > 0) m.audio.SenPlaySound();
     m.modes.ModeSelect();
     ShowTestProgress();
-    RefreshAfterLoading();
+    RefreshAfterLoading(true);
+    // Told once the lesson stands complete, so that nothing runs on a half-built one
+    // while the box is up.
+    if (tellDamage) m.env.Desktop().MsgBox(lesson.damage, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+    return true;
 }
 
 void Inside::MissingLessonSteps() {
@@ -158,8 +176,10 @@ void Inside::MissingLessonSteps() {
 }
 
 // The lesson in memory is left exactly as it is, so nothing needs refreshing; the tree
-// and the current lesson go back to it, and a later save writes it into its own file.
+// and the current lesson go back to it, and a later save writes it into its own file. It
+// stops playing first, as before a missing lesson's notice.
 void Inside::RefuseLesson(std::string_view why) {
+    StopPlayingOn();
     std::string said(why);
     if (LessonLoaded()) said += "仍显示原来的课文。";
     m.env.Desktop().MsgBox(said, ui::mb::Information, kTipTitle);
@@ -196,7 +216,10 @@ void Inside::SetLessonTitles() {
 
 void Inside::ReadLessonResults() {
     m.course.List3.Clear();
-    LessonResultsData = ReadDocument(ResultsPath(m.CurrentBook)).value_or("");
+    // What was read of a damaged file is listed; the read keeps the file from writes, and
+    // the results page and every refused write tell the learner of it, by name.
+    const base::StoredDocument results = ReadStored(ResultsPath(m.CurrentBook), app::kResultsFileBound);
+    LessonResultsData = results.HasText() ? results.text : "";
     // Counted with every lesson, so that a lesson of another course brings its own count.
     m.bookCount.BookLessonCountLabel.SetCaption(std::to_string(ResultsLessonCount(LessonResultsData)));
     for (std::string_view entry : ResultsEntries(LessonResultsData)) m.course.List3.AddItem(entry);

@@ -37,20 +37,20 @@ int Inside::LessonCountOfCurrentCourse() const {
     return course ? course->ChildCount() : 0;
 }
 
-void Inside::IntoNextLesson() {
+bool Inside::IntoNextLesson() {
     StorePendingNote();
     m.LessonIndex = m.LessonIndex + 1;
-    OpenSteppedLesson();
+    return OpenSteppedLesson();
 }
 
-void Inside::OpenSteppedLesson() {
+bool Inside::OpenSteppedLesson() {
     if (m.LessonIndex <= LessonCountOfCurrentCourse()) {
         m.NodeIndex = m.NodeIndex + 1;
     } else {
         m.NodeIndex = m.NodeIndex - m.LessonIndex + 2;  // lesson 1 of the same course
     }
     SelectNode(m.NodeIndex);
-    OpenNodeLesson(LessonEntry::LessonStep);
+    if (!OpenNodeLesson(LessonEntry::LessonStep)) return false;
     if (m.ModeIndex == modes::ModeVoice || m.ModeIndex == modes::ModeCurrentWord) {
         if (m.fillInIndex.CurrentWordIndex.Caption() == "0" && base::Val(m.course.WordCountLabel.Caption()) > 0) {
             m.CurrentWordWaitPicture().SetVisible(true);
@@ -62,6 +62,7 @@ void Inside::OpenSteppedLesson() {
         TryFocus(m.spelling.WriteModePicture);
         TryFocus(m.spelling.WriteText);
     }
+    return true;
 }
 
 void Inside::IntoBackLesson() {
@@ -77,7 +78,7 @@ void Inside::IntoBackLesson() {
     OpenNodeLesson(LessonEntry::LessonStep);
 }
 
-void Inside::OpenNodeLesson(LessonEntry entry) {
+bool Inside::OpenNodeLesson(LessonEntry entry) {
     GetNodeLesson();
     if (entry == LessonEntry::TreeClick && IsNoteBook(m.CurrentBook)) SwitchKeySenFilterOffQuietly();
     if (KeySenOnly == 1) m.reading.ToggleKeySentenceFilter();
@@ -85,9 +86,10 @@ void Inside::OpenNodeLesson(LessonEntry entry) {
         return entry == LessonEntry::LessonStep && m.ModeIndex == modes::ModeCurrentWord;
     };
     if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(true);
-    LoadDataAt(1);
+    const bool opened = OpenLessonAt(1);
     if (coverWordFillIn()) m.CurrentWordWaitPicture().SetVisible(false);
     m.loaderTimers.SetFocusTimer.Restart();
+    return opened;
 }
 
 void Inside::CommandCaption() {

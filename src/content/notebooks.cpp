@@ -4,8 +4,10 @@
 
 #include "app/main_form.h"
 #include "audio/face.h"
+#include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "base/stored_file.h"
 #include "base/text.h"
 #include "platform/services.h"
 #include "base/write_failure.h"
@@ -28,11 +30,17 @@ namespace content {
 namespace {
 
 constexpr std::string_view kTipTitle = "提示";
-constexpr std::string_view kUnreadableNoteBook = "笔记本文件无法读取，不能导入句子，文件保持原样。";
-constexpr std::string_view kTooLargeNoteBook = "笔记本文件超过4 MB，不能再导入句子，文件保持原样。";
 constexpr std::string_view kImportSound = "\\SETTING\\Sound\\Reg.wav";
-// The loader refuses a lesson file beyond this size, so a notebook stops growing there.
-constexpr std::uintmax_t kMaxNoteBookBytes = kMaxLessonFileBytes;
+constexpr int kNoticeBox = ui::mb::OkOnly | ui::mb::Exclamation;
+
+// A file read whole whose text is no lesson ("*" records "*"): it is the learner's, and no
+// filing may replace it.
+std::string NotANoteBookNotice(std::string_view programPath) {
+    return "文件“" + std::string(programPath.substr(1)) +
+           "”不是笔记本（笔记本的内容以“*”开头）。为了不丢失其中的内容，程序不会改写这个文件。";
+}
+
+std::string ImportRefused(int notebook) { return "本句没有导入到第" + std::to_string(notebook) + "笔记本："; }
 
 }  // namespace
 
@@ -41,60 +49,69 @@ int Inside::NoteBookNumber() const {
 }
 
 Inside::NoteBookText Inside::ReadNoteBookFile(int notebook) const {
-    const auto relative = NoteFilePath(notebook);
-    if (!FileExists(relative)) return {NoteBookState::Ready, std::string(kEmptyLesson)};  // no file: empty
-    std::error_code ec;
-    const auto path = m.programFolder.Resolve(relative);
-    const auto bytes = std::filesystem::file_size(path, ec);
-    if (ec || bytes > kMaxNoteBookBytes) return {NoteBookState::TooLarge, std::string(kEmptyLesson)};
-    auto text = base::ReadDocumentText(path);
-    // What is not a lesson text ("*" records "*") is never appended to or written over.
-    if (!text) return {NoteBookState::Unreadable, std::string(kEmptyLesson)};
-    std::string lesson = NormaliseLessonText(base::Trim(*text));
+    const std::string relative = NoteFilePath(notebook);
+    const base::StoredDocument reading = base::ReadStoredDocument(m.programFolder, relative, app::kNoteBookFileBound);
+    NoteBookText book{std::string(kEmptyLesson), base::UnreadFileNotice(relative, reading), !reading.MayBeWritten()};
+    if (!reading.HasText()) return book;  // no file is an empty notebook
+    std::string lesson = NormaliseLessonText(base::Trim(reading.text));
     if (lesson.empty()) lesson = kEmptyLesson;
-    if (!lesson.starts_with(kRecordMark)) return {NoteBookState::Unreadable, std::string(kEmptyLesson)};
+    if (!lesson.starts_with(kRecordMark)) {
+        if (book.refusal.empty()) book.refusal = NotANoteBookNotice(relative);
+        return book;
+    }
     // A cut notebook keeps its cut record as a record of its own.
     if (!lesson.ends_with(kRecordMark)) lesson += kRecordMark;
-    return {NoteBookState::Ready, std::move(lesson)};
+    book.text = std::move(lesson);
+    return book;
 }
 
 void Inside::ReadNoteBook() {
     NoteBookText book = ReadNoteBookFile(NoteBookNumber());
-    noteBookState_ = book.state;
+    noteBookRefusal_ = std::move(book.refusal);
     m.notebook.RichTextBox1.SetText(std::move(book.text));
+    TellNoteBookRefusalOnce();
+}
+
+void Inside::TellNoteBookRefusalOnce() {
+    if (noteBookRefusal_.empty()) {
+        noteBookTold_.clear();
+        return;
+    }
+    // Inside the notebook course nothing is filed, and the notebook opened is the loader's to tell.
+    if (m.CurrentBook == kNoteBook || noteBookRefusal_ == noteBookTold_) return;
+    noteBookTold_ = noteBookRefusal_;
+    m.env.Desktop().MsgBox(noteBookRefusal_, kNoticeBox, kTipTitle);
 }
 
 bool Inside::WriteNoteBook(int notebook, const std::string& text, std::string_view refused) {
     const std::string document = base::MakeRtf(text);
     // A notebook the loader would refuse puts every sentence in it out of reach.
     if (const auto notice = UnloadableEditNotice(text, document.size())) {
-        m.env.Desktop().MsgBox(std::string(refused) + *notice, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
+        m.env.Desktop().MsgBox(std::string(refused) + *notice, kNoticeBox, kTipTitle);
         return false;
     }
     const std::string relative = NoteFilePath(notebook);
     const auto path = m.programFolder.Resolve(relative);
     std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
+    if (!path.empty()) std::filesystem::create_directories(path.parent_path(), ec);
     int error = 0;
     if (!base::AtomicWriteFile(path, document, &error)) {
-        m.env.Desktop().MsgBox(base::UnsavedFileNotice(relative, error), ui::mb::OkOnly | ui::mb::Exclamation,
-                               kTipTitle);
+        m.env.Desktop().MsgBox(base::UnsavedFileNotice(relative, error), kNoticeBox, kTipTitle);
         return false;
     }
     return true;
 }
 
 void Inside::SetNote() {
-    if (noteBookState_ != NoteBookState::Ready) {
-        m.env.Desktop().MsgBox(noteBookState_ == NoteBookState::TooLarge ? kTooLargeNoteBook : kUnreadableNoteBook,
-                               ui::mb::Information, kTipTitle);
+    const int notebook = NoteBookNumber();
+    if (!noteBookRefusal_.empty()) {
+        m.env.Desktop().MsgBox(ImportRefused(notebook) + noteBookRefusal_, kNoticeBox, kTipTitle);
         return;
     }
     if (!m.records.BasicLabel.Exists(m.CurrentSentence)) return;
     const std::string note = NoteRecordOf(m.records.BasicLabel[m.CurrentSentence].Caption(), m.CurrentBook, m.LessonIndex);
     std::string text = m.notebook.RichTextBox1.Text() + note + std::string(kRecordMark);
-    const int notebook = NoteBookNumber();
-    if (!WriteNoteBook(notebook, text, "本句没有导入到第" + std::to_string(notebook) + "笔记本：")) return;
+    if (!WriteNoteBook(notebook, text, ImportRefused(notebook))) return;
     m.notebook.RichTextBox1.SetText(text);
     NoteBookImportedInto = notebook;
     PlaceNoteImportTip();
@@ -104,9 +121,9 @@ void Inside::SetNote() {
 }
 
 void Inside::RenameNoteSources(const std::string& from, const std::string& to) {
+    std::string notKept;  // the notebooks that could not take the new name
     for (int notebook = 1; notebook <= kNotebookCount; ++notebook) {
         const NoteBookText book = ReadNoteBookFile(notebook);
-        if (book.state != NoteBookState::Ready) continue;  // never written over
         std::vector<std::string> records;
         bool renamed = false;
         for (const std::string_view record : SplitRecords(book.text)) {
@@ -114,9 +131,15 @@ void Inside::RenameNoteSources(const std::string& from, const std::string& to) {
             renamed = renamed || moved.has_value();
             records.push_back(moved ? std::move(*moved) : std::string(record));
         }
-        if (!renamed) continue;
-        WriteNoteBook(notebook, JoinRecords(records), "第" + std::to_string(notebook) + "笔记本中的句子没有改用新的课本名称：");
+        const std::string refused = "第" + std::to_string(notebook) + "笔记本中的句子没有改用新的课本名称：";
+        if (!book.refusal.empty()) {
+            // Never written over; what was not read may hold sentences of the book too.
+            if (renamed || book.unread) notKept += (notKept.empty() ? "" : "\n") + refused + book.refusal;
+            continue;
+        }
+        if (renamed) WriteNoteBook(notebook, JoinRecords(records), refused);
     }
+    if (!notKept.empty()) m.env.Desktop().MsgBox(notKept, kNoticeBox, kTipTitle);
     ReadNoteBook();  // the next import appends to the notebook as it now is
 }
 
@@ -132,6 +155,7 @@ void Inside::CurrentNoteIndex_Click(int index) {
     if (index < 0 || index >= kNotebookCount) return;
     m.NoteBookIndex = index + 1;
     m.form2.content.CurrentNoteIndex.TickOnly(index);
+    noteBookTold_.clear();  // the learner chose it: told again
     ReadNoteBook();
 }
 

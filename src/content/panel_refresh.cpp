@@ -1,5 +1,6 @@
 // The last stretch of LoadData: every mode panel, menu and window part brought in line
-// with the lesson in memory (also after a failed load, over the previous lesson).
+// with the lesson in memory (also after a failed load, over the previous lesson), and
+// playback stopped where there is nothing new to play.
 #include "app/controls/audio_timers.h"
 #include "app/controls/lesson_texts.h"
 #include "app/controls/loader_timers.h"
@@ -37,8 +38,9 @@ constexpr std::string_view kHideNumbersCaption = "隐藏句子序号";
 
 }  // namespace
 
-void Inside::RefreshAfterLoading() {
+void Inside::RefreshAfterLoading(bool lessonOpened) {
     const double r = m.DpiRatio;
+    const bool playsOn = lessonOpened && m.AllSenCount > 0;
 
     // Where continuous playback of the lesson ends, in the player's unit.
     const auto engine = m.audio.BackupEngine() ? audio::PlayEngine::Backup : audio::PlayEngine::Default;
@@ -60,7 +62,7 @@ void Inside::RefreshAfterLoading() {
     m.spelling.WriteText.SetText("");
 
     // Video mode plays on from the current sentence.
-    if (m.ModeIndex == modes::ModeVideo) {
+    if (m.ModeIndex == modes::ModeVideo && playsOn) {
         m.audioTimers.ReadTimer.SetEnabled(false);
         m.videoTimer.VideoTimer.SetEnabled(true);
         m.videoBar.VideoReadCommand.SetVisible(true);
@@ -131,6 +133,15 @@ void Inside::RefreshAfterLoading() {
     m.modes.VideoSetupSteps();
     if (noteBook) m.video.SetNoteTreeView();
     m.loaderTimers.FullScreenTimer().Restart();
+    if (!playsOn) StopPlayingOn();
+}
+
+// The lesson left behind when another could not be opened, or an empty lesson, waits for the
+// learner: an automatic advance would otherwise try the same lesson again at the end of every
+// pass, and tell the learner each time.
+void Inside::StopPlayingOn() {
+    m.audio.StopLessonPlayback();
+    if (m.ModeIndex == modes::ModeVideo) m.video.VideoPauseCommand_Click();
 }
 
 }  // namespace content

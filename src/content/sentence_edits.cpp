@@ -77,21 +77,20 @@ void Inside::DeleteSentence(std::string_view message) {
         // The sentence gone may have been the lesson's last one still to pass, and no
         // verdict comes for the passed ones left.
         ui::Guarded([&] { m.dictation.MarkLessonIfAllPassed(); });
-    } else {
-        OpenFirstCourseAfterLastSentence();
+    } else if (!OpenFirstCourseAfterLastSentence()) {
+        return;
     }
     ui::Guarded([&] { m.audio.VoicePause(); });
     m.env.Desktop().MsgBox(message, ui::mb::Information, kTipTitle);
 }
 
-void Inside::OpenFirstCourseAfterLastSentence() {
-    ui::Guarded([&] {
-        if (!GetNodeLesson()) return;
-        const auto relative = LessonFilePath(m.CurrentBook, m.LessonIndex);
-        if (!relative) return;
-        std::error_code ec;
-        std::filesystem::remove(m.programFolder.Resolve(*relative), ec);
-    });
+bool Inside::OpenFirstCourseAfterLastSentence() {
+    // The file removed is the one the sentence was read from, and never one that holds
+    // more than was read.
+    const auto relative = FileOfLessonInMemory();
+    if (!relative) return false;
+    std::error_code ec;
+    std::filesystem::remove(m.programFolder.Resolve(*relative), ec);
     SwitchKeySenFilterOffQuietly();
     m.NodeIndex = 2;  // lesson 1 of the first course
     ui::Guarded([&] { GetNodeLesson(); });
@@ -101,6 +100,7 @@ void Inside::OpenFirstCourseAfterLastSentence() {
     ui::Guarded([&] { m.SetDat(); });
     MoveToFullTextTab();
     SelectNode(m.NodeIndex);
+    return true;
 }
 
 void Inside::MoveToFullTextTab() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/stored_file.h"
 #include "dictation/face.h"
 
 namespace ui {
@@ -126,8 +127,9 @@ public:
     void Option1_Click();  // the course view
     void Option2_Click();  // the lesson view
     // Clears the passes of the current lesson; false when it is refused (only key sentences
-    // are shown).
-    bool ClearToResults();
+    // are shown) or the lesson file kept its passes. What kept the results file from being
+    // written is told, or put in `resultsNotice` when one is given.
+    bool ClearToResults(std::string* resultsNotice = nullptr);
     void ClearBookResults();  // every lesson of the course
     void ResultsSetCommand_Click(int index);
     void ResultsPicture_MouseDown(double x, double y);
@@ -225,9 +227,15 @@ private:
     // saved is told.
     void StarLessonEntry();
     void ShowBanner(int textIndex, int banner, int border, const std::string& text);
-    // The results file of the current course: nullopt when it is missing or unreadable.
-    std::optional<std::string> ReadResultsFile() const;
-    bool WriteResultsFile(const std::string& text);
+    // A "提示" box with `notice`, when there is one.
+    void TellResults(const std::string& notice);
+    // Tells that the results file was not read whole, once for each file and reason: the
+    // page reads the file again each time it shows.
+    void TellResultsNotReadOnce(const base::StoredDocument& reading);
+    // The results file, as `reading` found it, rewritten as `text`; what kept it from being
+    // written, to tell the learner (RewriteCourseResults).
+    std::string RewriteResults(const base::StoredDocument& reading, const std::string& text);
+    std::string resultsTold_;  // the notice of the results file last told, empty when none
 
     app::MainForm& m;
     bool wrongCheckedThisKeystroke_ = false;

@@ -10,7 +10,9 @@
 #include "app/controls/loader_timers.h"
 #include "app/controls/window_frame.h"
 #include "app/main_form.h"
+#include "app/stored_file_bounds.h"
 #include "base/document.h"
+#include "base/stored_file.h"
 #include "base/number.h"
 #include "base/write_failure.h"
 #include "content/face.h"
@@ -64,6 +66,13 @@ std::string LessonTitleOfCourse(const app::MainForm& m, int lesson) {
     return "第" + std::to_string(lesson) + "课";
 }
 
+// "“问候”、“问路”的课文文件<why>，这些课的成绩保持原样。"
+std::string KeptLessons(const std::vector<CourseLesson>& lessons, const std::string& why) {
+    std::string titles;
+    for (const CourseLesson& lesson : lessons) titles += (titles.empty() ? "“" : "、“") + lesson.title + "”";
+    return titles + "的课文文件" + why + "，这些课的成绩保持原样。";
+}
+
 }  // namespace
 
 bool Inside::RefuseClearWhileFiltered() {
@@ -81,7 +90,7 @@ void Inside::FinishClear() {
     if (m.ModeIndex == modes::ModeWriteWord) FocusTypingBox();
 }
 
-bool Inside::ClearToResults() {
+bool Inside::ClearToResults(std::string* resultsNotice) {
     if (RefuseClearWhileFiltered()) return false;
     std::vector<std::pair<int, std::string>> before;  // each record cleared, as it was
     for (int i = 1; i <= m.AllSenCount && m.records.BasicLabel.Exists(i); ++i) {
@@ -96,9 +105,12 @@ bool Inside::ClearToResults() {
         for (const auto& [i, record] : before) m.records.BasicLabel[i].SetCaption(record);
         return false;
     }
-    if (const auto text = ReadResultsFile()) {
-        m.content.LessonResultsData = MarkLessonEntry(*text, m.LessonIndex, LessonEntryTitle(), false);
-        WriteResultsFile(m.content.LessonResultsData);
+    if (const base::StoredDocument results = ReadCourseResults(m); results.Exists()) {
+        const std::string cleared = MarkLessonEntry(results.text, m.LessonIndex, LessonEntryTitle(), false);
+        if (results.HasText()) m.content.LessonResultsData = cleared;
+        const std::string why = RewriteResults(results, cleared);
+        if (resultsNotice) *resultsNotice = why;
+        else TellResults(why);
     }
     ShowResults();
     int done = 0;
@@ -113,9 +125,12 @@ bool Inside::ClearToResults() {
 void Inside::ClearBookResults() {
     auto& desktop = m.env.Desktop();
     desktop.MsgBox("如果当前教材内的课程过多，清除成绩可能需要较长时间", ui::mb::Information, "提示");
-    if (!ClearToResults()) return;
+    std::string superseded;  // the course's own rewrite of the results file below tells what keeps it
+    if (!ClearToResults(&superseded)) return;
     m.content.GetNodeLesson();
-    std::vector<CourseLesson> notCleared;  // the lessons whose file kept its passes
+    std::vector<CourseLesson> notWritten;  // the lessons whose file could not be written
+    std::vector<CourseLesson> unread;      // those whose file was not read whole, never written over
+    std::string unreadNotices;             // why, file by file
     int error = 0;
     std::error_code ec;
     // Every lesson the course list names, past the ones without a file (a custom book's
@@ -124,14 +139,14 @@ void Inside::ClearBookResults() {
     for (int lesson = 1;; ++lesson) {
         const auto relative = content::LessonFilePath(m.CurrentBook, lesson);
         if (!relative) break;
-        const std::filesystem::path path = m.programFolder.Resolve(*relative);
-        // A lesson file that cannot be read (or is a folder) is skipped, never written over.
-        if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
-            if (const auto text = base::ReadDocumentText(path)) {
-                const std::string cleared = ClearedLessonText(*text);
-                if (cleared != *text && !base::WriteDocumentText(path, cleared, &error))
-                    notCleared.push_back({lesson, LessonTitleOfCourse(m, lesson)});
-            }
+        const base::StoredDocument file = base::ReadStoredDocument(m.programFolder, *relative, app::kLessonFileBound);
+        if (!file.MayBeWritten()) {
+            unread.push_back({lesson, LessonTitleOfCourse(m, lesson)});
+            unreadNotices += "\n" + base::UnreadFileNotice(*relative, file);
+        } else if (file.Exists()) {
+            const std::string cleared = ClearedLessonText(file.text);
+            if (cleared != file.text && !base::WriteDocumentText(m.programFolder.Resolve(*relative), cleared, &error))
+                notWritten.push_back({lesson, LessonTitleOfCourse(m, lesson)});
         }
         if (lesson < listed) continue;
         const auto next = content::LessonFilePath(m.CurrentBook, lesson + 1);
@@ -143,19 +158,18 @@ void Inside::ClearBookResults() {
     FinishClear();
     m.presenter.DictationPassMark.clear();
     std::string notice;
-    if (!notCleared.empty()) {
-        std::string titles;
-        for (const CourseLesson& lesson : notCleared) titles += (titles.empty() ? "“" : "、“") + lesson.title + "”";
-        notice = "本册成绩没有全部清除：" + titles + "的课文文件没有保存（" + base::WriteFailureReason(error) +
-                 "），这些课的成绩保持原样。";
+    if (!notWritten.empty() || !unread.empty()) {
+        notice = "本册成绩没有全部清除：";
+        if (!notWritten.empty()) notice += KeptLessons(notWritten, "没有保存（" + base::WriteFailureReason(error) + "）");
+        if (!unread.empty()) notice += KeptLessons(unread, "没有完整读出") + unreadNotices;
     }
-    if (const auto text = ReadResultsFile()) {
-        m.content.LessonResultsData = ClearedResults(*text, notCleared);
-        int resultsError = 0;
-        if (!WriteCourseResults(m, m.content.LessonResultsData, &resultsError)) {
-            if (!notice.empty()) notice += "\n";
-            notice += UnsavedResultsNotice(m, resultsError);
-        }
+    if (const base::StoredDocument results = ReadCourseResults(m); results.Exists()) {
+        std::vector<CourseLesson> notCleared = notWritten;  // the lessons whose file kept its passes
+        notCleared.insert(notCleared.end(), unread.begin(), unread.end());
+        const std::string cleared = ClearedResults(results.text, notCleared);
+        if (results.HasText()) m.content.LessonResultsData = cleared;
+        if (const std::string why = RewriteCourseResults(m, results, cleared); !why.empty())
+            notice += (notice.empty() ? "" : "\n") + why;
     }
     m.windowFrame.Timer8.Restart();
     WriteToRest();

@@ -1,37 +1,71 @@
-// The course's results file on disk: read and written whole, by the checked path only.
+// The course's results file on disk: read within its bound and written whole, by the checked
+// path only.
 #include "dictation/results_file.h"
 
 #include "app/main_form.h"
+#include "app/stored_file_bounds.h"
 #include "base/document.h"
 #include "base/write_failure.h"
 #include "content/recording_rule.h"
 #include "dictation/dictation.h"
 
-#include <filesystem>
-
 namespace dictation {
+namespace {
 
-std::optional<std::string> Inside::ReadResultsFile() const {
+constexpr std::string_view kResultsNotUpdated = "听写记录没有更新：";
+
+}  // namespace
+
+base::StoredDocument ReadCourseResults(const app::MainForm& m) {
     const auto relative = content::ResultsPath(m.CurrentBook);
-    if (!relative) return std::nullopt;
-    const auto path = m.programFolder.Resolve(*relative);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    return base::ReadDocumentText(path);
+    if (!relative) return {};
+    return base::ReadStoredDocument(m.programFolder, *relative, app::kResultsFileBound);
 }
 
 bool WriteCourseResults(const app::MainForm& m, std::string_view text, int* error) {
     const auto relative = content::ResultsPath(m.CurrentBook);
-    if (!relative) return false;
-    const auto path = m.programFolder.Resolve(*relative);
-    if (path.empty()) return false;
-    return base::WriteDocumentText(path, text, error);
+    if (!relative) {
+        if (error) *error = base::kErrorOutsideFolder;
+        return false;
+    }
+    // A path the folder refused is empty: the writer then fails with its reason.
+    return base::WriteDocumentText(m.programFolder.Resolve(*relative), text, error);
 }
 
 std::string UnsavedResultsNotice(const app::MainForm& m, int error) {
     return base::UnsavedFileNotice(content::ResultsPath(m.CurrentBook).value_or(""), error);
 }
 
-bool Inside::WriteResultsFile(const std::string& text) { return WriteCourseResults(m, text); }
+std::string UnreadResultsNotice(const app::MainForm& m, const base::StoredDocument& reading) {
+    return base::UnreadFileNotice(content::ResultsPath(m.CurrentBook).value_or(""), reading);
+}
+
+std::string RewriteCourseResults(const app::MainForm& m, const base::StoredDocument& reading, const std::string& text) {
+    if (!reading.Exists()) return "";
+    // What was not read could hold any entry: a change to it cannot be known to be none.
+    if (!reading.MayBeWritten()) return std::string(kResultsNotUpdated) + UnreadResultsNotice(m, reading);
+    if (text == reading.text) return "";
+    int error = 0;
+    if (WriteCourseResults(m, text, &error)) return "";
+    return UnsavedResultsNotice(m, error);
+}
+
+void Inside::TellResults(const std::string& notice) {
+    if (notice.empty()) return;
+    m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+}
+
+void Inside::TellResultsNotReadOnce(const base::StoredDocument& reading) {
+    const std::string notice = UnreadResultsNotice(m, reading);
+    if (notice == resultsTold_) return;
+    resultsTold_ = notice;  // empty again once the file reads whole
+    TellResults(notice);
+}
+
+std::string Inside::RewriteResults(const base::StoredDocument& reading, const std::string& text) {
+    // Its notice names the reason: the page need not tell it again.
+    if (!reading.MayBeWritten()) resultsTold_ = UnreadResultsNotice(m, reading);
+    return RewriteCourseResults(m, reading, text);
+}
 
 }  // namespace dictation

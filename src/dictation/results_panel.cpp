@@ -18,6 +18,7 @@
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictation/dictation.h"
+#include "dictation/results_file.h"
 #include "dictation/results_rules.h"
 #include "fillin/face.h"
 #include "modes/face.h"
@@ -112,8 +113,9 @@ void Inside::ShowResults() {
 
     m.course.List3.Clear();
     m.resultsPage.List4.Clear();
-    const std::optional<std::string> text = ReadResultsFile();
-    m.content.LessonResultsData = text.value_or("");
+    // What was read of a damaged file is listed, as far as it goes.
+    const base::StoredDocument results = ReadCourseResults(m);
+    m.content.LessonResultsData = results.text;
     const ResultsLists lessons = ReadResults(m.content.LessonResultsData);
     for (const std::string& title : lessons.done) m.course.List3.AddItem(title);
     for (const std::string& title : lessons.undone) m.resultsPage.List4.AddItem(title);
@@ -146,6 +148,7 @@ void Inside::ShowResults() {
         m.resultsPage.Option1.SetValue(true);
         Option1_Click();
     }
+    TellResultsNotReadOnce(results);
 }
 
 void Inside::Option1_Click() { m.BookResultsPicture().SetVisible(true); }

@@ -136,15 +136,12 @@ void Inside::StarLessonEntry() {
     const std::string title = LessonEntryTitle();
     if (title.empty()) return;  // no lesson of the tree is loaded
     // Read again rather than taken from memory: the file may have changed since the lesson
-    // was loaded (a lesson renamed), and a file that cannot be read is left alone.
-    const auto text = ReadResultsFile();
-    if (!text) return;
-    const std::string marked = MarkLessonEntry(*text, m.LessonIndex, title, true);
-    m.content.LessonResultsData = marked;
-    if (marked == *text) return;
-    int error = 0;
-    if (!WriteCourseResults(m, marked, &error))
-        m.env.Desktop().MsgBox(UnsavedResultsNotice(m, error), ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+    // was loaded (a lesson renamed), and a file not read whole is left alone.
+    const base::StoredDocument results = ReadCourseResults(m);
+    if (!results.Exists()) return;  // no results file is made
+    const std::string marked = MarkLessonEntry(results.text, m.LessonIndex, title, true);
+    if (results.HasText()) m.content.LessonResultsData = marked;
+    TellResults(RewriteResults(results, marked));
 }
 
 void Inside::MarkLessonFinished() {

@@ -24,6 +24,7 @@ public:
     // The face's procedures.
     void BindHandlers() override;
     void LoadWordData() override;
+    std::string TakeUnreadNotice() override;
     void FindCurrentWord() override;
     void LoadWordList() override;
     void SetWordTop() override;
@@ -146,7 +147,8 @@ private:
     // "$" headword "[" phonetic "]" meaning "$" with the panel's headword.
     std::string ShownEntry(std::string_view phonetic, std::string_view meaning) const;
     // Every occurrence of the panel's entry as shown becomes `with`; the dictionary is saved.
-    void ReplaceShownEntry(const std::string& with);
+    // False, with the learner told, when the dictionary may not be written over.
+    bool ReplaceShownEntry(const std::string& with);
     void BuildWordList();
     void BindWordListRows();
     void FillWordListRows(double listWidth);

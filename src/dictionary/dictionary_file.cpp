@@ -2,8 +2,10 @@
 
 #include <system_error>
 
+#include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "base/stored_file.h"
 
 namespace dictionary {
 
@@ -57,22 +59,15 @@ fs::path BackupPath(const fs::path& path) {
     return backup;
 }
 
-DictionaryFile::State DictionaryFile::Load(const fs::path& path, DictionaryText& words) {
+DictionaryFile::State DictionaryFile::Load(const fs::path& root, const fs::path& path, DictionaryText& words) {
     path_ = path;
-    std::error_code ec;
-    const bool exists = fs::exists(path, ec);
-    if (!ec && !exists) {
-        words.Assign({});
-        return state_ = State::Missing;
-    }
-    const std::optional<std::string> bytes = ec ? std::nullopt : base::ReadWholeFile(path);
-    if (!bytes) {
-        words.Assign({});
-        return state_ = State::Unreadable;
-    }
-    base::DocumentReading reading = base::ReadDocumentBytes(*bytes);
-    words.Assign(std::move(reading.text));
-    return state_ = reading.whole ? State::Loaded : State::Unreadable;
+    base::StoredDocument reading;
+    if (path.empty()) reading.problem = base::ReadProblem::OutsideFolder;
+    else reading = base::ReadStoredDocument(root, path, app::kDictionaryFileBound);
+    unreadReason_ = base::ReadProblemReason(reading);
+    words.Assign(reading.HasText() ? std::move(reading.text) : std::string());
+    if (reading.Whole()) return state_ = State::Loaded;
+    return state_ = reading.Exists() ? State::Unreadable : State::Missing;
 }
 
 bool DictionaryFile::Save(const DictionaryText& words) {
@@ -84,6 +79,11 @@ bool DictionaryFile::TakeUnreadableNotice() {
     if (state_ != State::Unreadable || told_) return false;
     told_ = true;
     return true;
+}
+
+std::string DictionaryFile::UnreadableNotice() const {
+    return "词典文件“" + std::string(kDictionaryPath.substr(1)) + "”没有完整读出：" + unreadReason_ + "。" +
+           std::string(kUnreadableDictionaryConsequence);
 }
 
 AddResult AddUnknownWord(DictionaryText& words, DictionaryFile& file, std::string_view word) {

@@ -1,11 +1,12 @@
 // The dictionary file "\SETTING\lib.dll": read once at start-up, rewritten whole
 // (atomically) after every change, the file it replaces kept beside it as
-// "lib.dll.bak". A file that exists but cannot be read whole (unreadable, cut short,
-// or holding bytes that do not decode) is never written over: that run looks words up
-// in what could be read, adds and saves nothing, and the learner is told once.
+// "lib.dll.bak". A file that exists but cannot be read whole (unreadable, larger than its
+// bound, cut short, or holding bytes that do not decode) is never written over: that run
+// looks words up in what could be read, adds and saves nothing, and the learner is told once.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "dictionary/dictionary_text.h"
@@ -14,16 +15,19 @@ namespace dictionary {
 
 inline constexpr std::string_view kDictionaryPath = "\\SETTING\\lib.dll";
 inline constexpr std::string_view kBackupSuffix = ".bak";
-inline constexpr std::string_view kUnreadableDictionaryNotice =
-    "词典文件“SETTING\\lib.dll”无法完整读取。本次运行中词典里没有的单词不会加入词典，词典文件保持原样。";
+// What a dictionary that was not read whole means for the run, after the reason.
+inline constexpr std::string_view kUnreadableDictionaryConsequence =
+    "本次运行中词典里没有的单词不会加入词典，词典文件保持原样。";
 
 class DictionaryFile {
 public:
     enum class State { Loaded, Missing, Unreadable };
 
-    // Reads the file's plain text into `words`: an empty text when the file is missing or
-    // cannot be read at all, what could be read when it cannot be read whole.
-    State Load(const std::filesystem::path& path, DictionaryText& words);
+    // Reads the plain text of `path`, a file in the program folder `root`, into `words`:
+    // an empty text when the file is missing or cannot be read at all (a link out of the
+    // folder, not a regular file, beyond its bound), what could be read when it cannot be
+    // read whole. An empty path is one the folder refused.
+    State Load(const std::filesystem::path& root, const std::filesystem::path& path, DictionaryText& words);
     State state() const { return state_; }
     // False after a load that was not whole: nothing may be written this run.
     bool CanWrite() const { return state_ != State::Unreadable && !path_.empty(); }
@@ -36,10 +40,14 @@ public:
     // True exactly once per run after a load that was not whole: the moment to tell the
     // learner.
     bool TakeUnreadableNotice();
+    // The learner's message for a load that was not whole: the file, why, and what it
+    // means for the run.
+    std::string UnreadableNotice() const;
 
 private:
     std::filesystem::path path_;
     State state_ = State::Missing;
+    std::string unreadReason_;  // why the last load was not whole
     int saveError_ = 0;
     bool told_ = false;
 };

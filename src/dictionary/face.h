@@ -27,6 +27,9 @@ public:
     // --- Dictionary file and lookup ---
     // Start-up: reads "\SETTING\lib.dll" into WordData.
     virtual void LoadWordData() = 0;
+    // The learner's message for a dictionary that was not read whole, the first time it is
+    // asked for (start-up tells it); empty otherwise.
+    virtual std::string TakeUnreadNotice() = 0;
     // Looks CurrentWord up and fills the word panel's headword, phonetic and meaning;
     // a word the dictionary lacks is added with "暂无解释".
     virtual void FindCurrentWord() = 0;

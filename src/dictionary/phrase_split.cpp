@@ -45,10 +45,11 @@ void Inside::CutWord() {
         }
         m.content.SetRecord(m.CurrentSentence, base::Replace(record, old, replacement));
     }
-    m.content.SaveData();
+    // A refused save has told the learner why; the split must not then be called done.
+    const bool saved = m.content.SaveData();
     m.content.LoadData();
     ui::Guarded([&] { m.audio.VoicePause(); });
-    m.env.Desktop().MsgBox("词组拆分完毕", ui::mb::Information, "提示");
+    if (saved) m.env.Desktop().MsgBox("词组拆分完毕", ui::mb::Information, "提示");
 }
 
 void Inside::CutListSet() {

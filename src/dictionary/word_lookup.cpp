@@ -17,7 +17,7 @@ double RightOf(const ui::Control& c) { return c.Left() + c.Width(); }
 }  // namespace
 
 void Inside::LoadWordData() {
-    file_.Load(m.programFolder.Resolve(kDictionaryPath), WordData);
+    file_.Load(m.programFolder.Root(), m.programFolder.Resolve(kDictionaryPath), WordData);
     // A word looked up in the previous data must be looked up again in the new.
     LastLookupWord.clear();
 }
@@ -33,9 +33,11 @@ void Inside::TellNotSaved() {
         m.env.Desktop().MsgBox(base::UnsavedFileNotice(kDictionaryPath, file_.SaveError()),
                                ui::mb::OkOnly | ui::mb::Exclamation, "提示");
     } else if (file_.TakeUnreadableNotice()) {
-        m.env.Desktop().MsgBox(kUnreadableDictionaryNotice, ui::mb::OkOnly | ui::mb::Information, "提示");
+        m.env.Desktop().MsgBox(file_.UnreadableNotice(), ui::mb::OkOnly | ui::mb::Information, "提示");
     }
 }
+
+std::string Inside::TakeUnreadNotice() { return file_.TakeUnreadableNotice() ? file_.UnreadableNotice() : std::string(); }
 
 void Inside::Lookup(std::string_view word) {
     EntrySpan span = WordData.Find(word);

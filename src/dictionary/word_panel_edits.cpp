@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "base/text.h"
+#include "base/write_failure.h"
 #include "content/face.h"
 #include "content/record_edits.h"
 #include "dictionary/dictionary.h"
@@ -43,7 +44,13 @@ std::string Inside::ShownEntry(std::string_view phonetic, std::string_view meani
     return "$" + m.wordPanel.WordEnglishTextLabel.Caption() + "[" + std::string(phonetic) + "]" + std::string(meaning) + "$";
 }
 
-void Inside::ReplaceShownEntry(const std::string& with) {
+bool Inside::ReplaceShownEntry(const std::string& with) {
+    // A dictionary not read whole is never saved: the edit would show as made and be lost.
+    if (!file_.CanWrite()) {
+        m.env.Desktop().MsgBox(base::UnsavedFileNotice(kDictionaryPath, base::kErrorNotReadWhole),
+                               ui::mb::OkOnly | ui::mb::Exclamation, "提示");
+        return false;
+    }
     const std::string old = ShownEntry(m.wordPanel.WordPronTextLabel.Caption(), m.wordPanel.WordChineseTextLabel.Caption());
     for (size_t at = WordData.Text().find(old); at != std::string::npos;
          at = WordData.Text().find(old, at + with.size())) {
@@ -51,6 +58,7 @@ void Inside::ReplaceShownEntry(const std::string& with) {
     }
     // Written even when nothing matched: the file then stays as it was.
     SaveWordData();
+    return true;
 }
 
 void Inside::EditWordPron() {
@@ -92,9 +100,9 @@ void Inside::WordPronEditText_LostFocus() {
     ui::TextBox& editor = m.WordPronEditText();
     if (!editor.Visible()) return;
     const std::string pron = content::CleanFieldText(editor.Text(), content::FieldUse::Dictionary);
-    ReplaceShownEntry(ShownEntry(pron, m.wordPanel.WordChineseTextLabel.Caption()));
+    const bool replaced = ReplaceShownEntry(ShownEntry(pron, m.wordPanel.WordChineseTextLabel.Caption()));
     editor.SetVisible(false);
-    m.wordPanel.WordPronTextLabel.SetCaption(pron);
+    if (replaced) m.wordPanel.WordPronTextLabel.SetCaption(pron);
     m.PronKeypadPicture().SetVisible(false);
     m.PronCloseLabel().SetLeft(RightOf(m.wordPanel.WordPronTextLabel) + 30 * m.DpiRatio);
     ShowEditInWordList();
@@ -104,9 +112,9 @@ void Inside::WordChineseEditText_LostFocus() {
     ui::TextBox& editor = m.WordChineseEditText();
     if (!editor.Visible()) return;
     const std::string meaning = CleanMeaning(editor.Text());
-    ReplaceShownEntry(ShownEntry(m.wordPanel.WordPronTextLabel.Caption(), meaning));
+    const bool replaced = ReplaceShownEntry(ShownEntry(m.wordPanel.WordPronTextLabel.Caption(), meaning));
     editor.SetVisible(false);
-    m.wordPanel.WordChineseTextLabel.SetCaption(meaning);
+    if (replaced) m.wordPanel.WordChineseTextLabel.SetCaption(meaning);
     SetStandardRowWidth();
     LayOutWordMeaning();
     ShowEditInWordList();

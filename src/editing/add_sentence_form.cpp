@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "app/settings_slots.h"
+#include "app/stored_file_bounds.h"
 #include "audio/voice_windows.h"
 #include "content/book_list.h"
 #include "content/face.h"
@@ -85,11 +86,15 @@ void AddSentenceForm::Form_Load() {
     Timer1.SetEnabled(true);
     const int position = m.content.PickIndex - 1;
     if (position >= 0 && position < Combo1.ListCount()) ui::Guarded([&] { Combo1.SetListIndex(position); });
-    Combo2.Clear();
-    for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3}) Combo2.AddItem(*book);
-    Combo2.SetText(m.PickBook);
+    ListBooks(m.PickBook);
     shown_ = PickOf(m);
     TellRefusedBookTitles();
+}
+
+void AddSentenceForm::ListBooks(const std::string& shown) {
+    Combo2.Clear();
+    for (const std::string* book : {&m.content.NewBook1, &m.content.NewBook2, &m.content.NewBook3}) Combo2.AddItem(*book);
+    Combo2.SetText(shown);
 }
 
 void AddSentenceForm::TellRefusedBookTitles() {
@@ -107,8 +112,10 @@ void AddSentenceForm::FillLessonList(const std::string& book) {
     Combo1.Clear();
     const auto path = content::BookListPath(book);
     if (!path) return;
-    const StoredText list = ReadStored(m, *path);
-    if (list.state != StoredText::Ready) return;
+    const base::StoredDocument list = ReadStored(m, *path, app::kCourseListBound);
+    // The titles read are shown even from a list read in part: this dialog never writes it.
+    TellNotReadWhole(m, *path, list);
+    if (!list.HasText()) return;
     for (const std::string& title : content::ParseBookList(list.text)) Combo1.AddItem(title);
 }
 
@@ -170,13 +177,14 @@ void AddSentenceForm::Command1_Click() { AddPair(); }
 namespace {
 
 // The lesson a stored file gives the add action to grow: "*" for a missing or empty file,
-// nothing for a file that is there but is no lesson (never written over).
-std::optional<std::string> LessonToGrow(StoredText lesson) {
-    if (lesson.state == StoredText::Missing) return std::string("*");
-    std::string text = lesson.state == StoredText::Ready ? std::move(lesson.text) : "";
+// nothing for a file not read whole or that is no lesson (never written over).
+std::optional<std::string> LessonToGrow(base::StoredDocument lesson) {
+    if (!lesson.Exists()) return std::string("*");
+    if (!lesson.Whole()) return std::nullopt;
+    std::string text = std::move(lesson.text);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
-    if (lesson.state == StoredText::Ready && text.empty()) return std::string("*");
-    if (lesson.state == StoredText::Ready && text.starts_with('*') && text.ends_with('*')) return text;
+    if (text.empty()) return std::string("*");
+    if (text.starts_with('*') && text.ends_with('*')) return text;
     return std::nullopt;
 }
 
@@ -185,7 +193,12 @@ std::optional<std::string> LessonToGrow(StoredText lesson) {
 std::optional<std::string> AddSentenceForm::CurrentLessonText() {
     const auto path = content::LessonFilePath(m.PickBook, m.content.PickIndex);
     if (!path) return std::nullopt;
-    auto text = LessonToGrow(ReadStored(m, *path));
+    base::StoredDocument lesson = ReadStored(m, *path, app::kLessonFileBound);
+    if (!lesson.MayBeWritten()) {
+        TellNotReadWhole(m, *path, lesson);
+        return std::nullopt;
+    }
+    auto text = LessonToGrow(std::move(lesson));
     if (!text) Env().Desktop().MsgBox(kLessonNotReadable, ui::mb::Information, kTipTitle);
     return text;
 }
@@ -261,7 +274,7 @@ AddSentenceForm::AddResult AddSentenceForm::AddPairTo(std::optional<Batch>& batc
 bool AddSentenceForm::SaveBatch(const Batch& batch) {
     if (batch.pairs == 0) return true;
     // Edits made meanwhile in the main window must stay: they are not written over.
-    if (LessonToGrow(ReadStored(m, batch.lessonPath)) != batch.before) return false;
+    if (LessonToGrow(ReadStored(m, batch.lessonPath, app::kLessonFileBound)) != batch.before) return false;
     const auto path = m.programFolder.Resolve(batch.lessonPath);
     if (path.empty() || !base::WriteDocumentText(path, batch.grown)) return false;
     AimAt(batch.target);

@@ -39,6 +39,9 @@ public:
     void Label7_Click();    // "设置语音"
     // The lesson loader's preselection of an empty custom lesson.
     void PreselectPick();
+    // The custom book renamed `from` -> `to` (book_rename.cpp): the lists name the books anew
+    // and a dialog on that book stays on the same lesson of it.
+    void FollowRenamedBook(const std::string& from, const std::string& to);
 
     // What the add action did with the pair in the boxes: added; refused for want of an
     // English text; refused because the lesson would grow past what the loader opens;
@@ -85,6 +88,8 @@ private:
     // The record of the boxes' pair, the boxes cleaned as the add action leaves them.
     std::string RecordOfBoxes();
     void FillLessonList(const std::string& book);
+    // The three custom books by their titles now, `shown` in the box.
+    void ListBooks(const std::string& shown);
     // The lesson of PickBook and PickIndex as it stands in its file now; nothing (the
     // learner told) when the file is there but is no lesson this dialog can add to.
     std::optional<std::string> CurrentLessonText();

@@ -6,6 +6,7 @@
 #include "app/controls/course.h"
 #include "app/main_form.h"
 #include "app/settings_slots.h"
+#include "app/stored_file_bounds.h"
 #include "audio/face.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -14,6 +15,7 @@
 #include "content/recording_rule.h"
 #include "editing/book_list_rules.h"
 #include "editing/dialog_controls.h"
+#include "editing/editing.h"
 #include "editing/editing_texts.h"
 #include "ui/guarded.h"
 
@@ -25,7 +27,7 @@ constexpr std::string_view kCourseChanged = "当前课程已经改变，请关�
 constexpr std::string_view kMarkInTitle = "课程名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。";
 constexpr std::string_view kMarkInBookName = "课本名称中不能含有“^”、“*”、“#”、“$”、“@”、“~”、“◆”。";
 constexpr std::string_view kListUnreadable = "课本的课程列表无法读取，未做任何修改。";
-constexpr std::string_view kResultsUnreadable = "课本的听写记录无法读取，未做任何修改。";
+constexpr std::string_view kNothingChanged = "未做任何修改：";
 constexpr std::string_view kBadBookName = "课本名称不能为空，也不能含有“/”、“\\”等不能用于文件名的字符。";
 constexpr std::string_view kBookExists = "已经有同名的课本，请换一个名称。";
 constexpr std::string_view kRenameFailed = "课本改名失败，课本的文件和文件夹保持原来的名称。";
@@ -76,10 +78,13 @@ void CourseEditForm::Form_Load() {
     Text1.SetText(m.course.AllLessonTitleLabel.Caption());
     const auto list = content::BookListPath(book_);
     const auto results = content::ResultsPath(book_);
-    listAtOpening_ = list ? ReadStored(m, *list).state : StoredText::Unreadable;
-    resultsAtOpening_ = results ? ReadStored(m, *results).state : StoredText::Unreadable;
+    listAtOpening_ = list ? ReadStored(m, *list, app::kCourseListBound) : base::StoredDocument{};
+    resultsAtOpening_ = results ? ReadStored(m, *results, app::kResultsFileBound) : base::StoredDocument{};
     Text2.SetText(base::Mid(book_, 5));
     Timer1.SetEnabled(true);
+    // Told now, before the learner edits: "确定" will not write over such a list.
+    if (list) TellNotReadWhole(m, *list, listAtOpening_);
+    if (results) TellNotReadWhole(m, *results, resultsAtOpening_);
 }
 
 void CourseEditForm::Timer1_Timer() {
@@ -90,7 +95,7 @@ void CourseEditForm::Timer1_Timer() {
     });
 }
 
-bool CourseEditForm::Checked(const std::string& newBook, StoredText& list, StoredText& results) {
+bool CourseEditForm::Checked(const std::string& newBook, base::StoredDocument& list, base::StoredDocument& results) {
     ui::Services& desk = Env().Desktop();
     auto refuse = [&](std::string_view why) {
         desk.MsgBox(why, ui::mb::Information, kTipTitle);
@@ -98,12 +103,20 @@ bool CourseEditForm::Checked(const std::string& newBook, StoredText& list, Store
     };
     if (m.CurrentBook != book_ || m.LessonIndex != lesson_ || m.NodeIndex != node_) return refuse(kCourseChanged);
     if (content::HoldsReservedMark(Text1.Text())) return refuse(kMarkInTitle);
-    // A list that could not be read, then or now, is never written over.
-    list = ReadStored(m, content::BookListPath(book_).value_or(""));
-    if (listAtOpening_ != StoredText::Ready || list.state != StoredText::Ready || !WithTitleAt(list.text, lesson_, ""))
-        return refuse(kListUnreadable);
-    if (const auto path = content::ResultsPath(book_)) results = ReadStored(m, *path);
-    if (resultsAtOpening_ == StoredText::Unreadable || results.state == StoredText::Unreadable) return refuse(kResultsUnreadable);
+    // A list that could not be read whole, then or now, is never written over.
+    const auto notWrittenOver = [&](std::string_view path, const base::StoredDocument& then, const base::StoredDocument& now) {
+        const base::StoredDocument& unread = then.MayBeWritten() ? now : then;
+        return unread.MayBeWritten() ? std::string() : std::string(kNothingChanged) + base::UnreadFileNotice(path, unread);
+    };
+    const auto listPath = content::BookListPath(book_);
+    if (!listPath) return refuse(kListUnreadable);
+    list = ReadStored(m, *listPath, app::kCourseListBound);
+    if (const std::string why = notWrittenOver(*listPath, listAtOpening_, list); !why.empty()) return refuse(why);
+    if (!listAtOpening_.Whole() || !list.Whole() || !WithTitleAt(list.text, lesson_, "")) return refuse(kListUnreadable);
+    if (const auto path = content::ResultsPath(book_)) {
+        results = ReadStored(m, *path, app::kResultsFileBound);
+        if (const std::string why = notWrittenOver(*path, resultsAtOpening_, results); !why.empty()) return refuse(why);
+    }
     if (newBook == book_) return true;
     if (!base::IsSafeFileName(newBook)) return refuse(kBadBookName);
     // The book's title goes into every notebook record filed from it, as its source.
@@ -125,7 +138,7 @@ bool CourseEditForm::Checked(const std::string& newBook, StoredText& list, Store
 
 void CourseEditForm::Command1_Click() {
     const std::string newBook = std::string(kPrefix) + Text2.Text();
-    StoredText list, results;
+    base::StoredDocument list, results;
     if (!Checked(newBook, list, results)) return;
     if (!WriteTitle(list, results)) return;
     if (newBook != book_ && RenameBook(newBook)) NameBook(newBook);
@@ -134,12 +147,12 @@ void CourseEditForm::Command1_Click() {
 
 // Only the entry of the lesson the dialog opened on changes, in both lists, and the two
 // lists change together or not at all.
-bool CourseEditForm::WriteTitle(const StoredText& list, const StoredText& results) {
+bool CourseEditForm::WriteTitle(const base::StoredDocument& list, const base::StoredDocument& results) {
     const std::string title = Text1.Text();
     const std::string listPath = *content::BookListPath(book_);
     const std::string newList = *WithTitleAt(list.text, lesson_, title);
     const auto newResults =
-        results.state == StoredText::Ready ? WithResultsTitleAt(results.text, lesson_, title) : std::nullopt;
+        results.Whole() ? WithResultsTitleAt(results.text, lesson_, title) : std::nullopt;
     const bool saved = newResults ? SaveBothStored(m, {listPath, newList, list.text},
                                                    {*content::ResultsPath(book_), *newResults, results.text})
                                   : SaveStored(m, listPath, newList);
@@ -192,6 +205,7 @@ void CourseEditForm::NameBook(const std::string& newBook) {
         ui::Guarded([&] { m.course.TreeView1.NodeAt(b.node).SetText(newBook); });
     }
     if (m.PickBook == book_) m.PickBook = newBook;
+    m.editing.FollowRenamedBook(book_, newBook);
     ui::Guarded([&] { m.content.RenameNoteSources(book_, newBook); });
     ui::Guarded([&] { m.content.LoadData(); });
 }

@@ -41,8 +41,8 @@ public:
 
 private:
     // Every check before anything changes; false, the learner told, when one fails.
-    bool Checked(const std::string& newBook, StoredText& list, StoredText& results);
-    bool WriteTitle(const StoredText& list, const StoredText& results);
+    bool Checked(const std::string& newBook, base::StoredDocument& list, base::StoredDocument& results);
+    bool WriteTitle(const base::StoredDocument& list, const base::StoredDocument& results);
     bool RenameBook(const std::string& newBook);
     void NameBook(const std::string& newBook);
 
@@ -51,7 +51,8 @@ private:
     // What the dialog opened on.
     std::string book_;
     int lesson_ = 0, node_ = 0;
-    StoredText::State listAtOpening_ = StoredText::Missing, resultsAtOpening_ = StoredText::Missing;
+    // The two lists as they were read then: one not read whole then is never written over.
+    base::StoredDocument listAtOpening_, resultsAtOpening_;
 };
 
 }  // namespace editing

@@ -1,8 +1,5 @@
 #include "editing/document_files.h"
 
-#include <cerrno>
-#include <filesystem>
-
 #include "app/main_form.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
@@ -12,13 +9,13 @@
 
 namespace editing {
 
-StoredText ReadStored(const app::MainForm& m, std::string_view programPath) {
-    const auto path = m.programFolder.Resolve(programPath);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-    auto text = base::ReadDocumentText(path);
-    if (!text) return {StoredText::Unreadable, ""};
-    return {StoredText::Ready, std::move(*text)};
+base::StoredDocument ReadStored(const app::MainForm& m, std::string_view programPath, std::uintmax_t bound) {
+    return base::ReadStoredDocument(m.programFolder, programPath, bound);
+}
+
+void TellNotReadWhole(app::MainForm& m, std::string_view programPath, const base::StoredDocument& reading) {
+    const std::string notice = base::UnreadFileNotice(programPath, reading);
+    if (!notice.empty()) m.env.Desktop().MsgBox(notice, ui::mb::OkOnly | ui::mb::Exclamation, kTipTitle);
 }
 
 namespace {
@@ -31,17 +28,17 @@ bool TellUnsaved(app::MainForm& m, std::string_view programPath, int error) {
 }  // namespace
 
 bool SaveStored(app::MainForm& m, std::string_view programPath, std::string_view text) {
-    const auto path = m.programFolder.Resolve(programPath);
-    int error = EINVAL;
-    if (!path.empty() && base::WriteDocumentText(path, text, &error)) return true;
+    int error = 0;
+    // A path the folder refused is empty: the writer then fails with its reason.
+    if (base::WriteDocumentText(m.programFolder.Resolve(programPath), text, &error)) return true;
     return TellUnsaved(m, programPath, error);
 }
 
 bool SaveBothStored(app::MainForm& m, const StoredChange& first, const StoredChange& second) {
     const auto firstPath = m.programFolder.Resolve(first.programPath);
     const auto secondPath = m.programFolder.Resolve(second.programPath);
-    if (firstPath.empty()) return TellUnsaved(m, first.programPath, EINVAL);
-    if (secondPath.empty()) return TellUnsaved(m, second.programPath, EINVAL);
+    if (firstPath.empty()) return TellUnsaved(m, first.programPath, base::kErrorOutsideFolder);
+    if (secondPath.empty()) return TellUnsaved(m, second.programPath, base::kErrorOutsideFolder);
     base::AtomicFileWriter a(firstPath), b(secondPath);
     if (!a.Write(base::MakeRtf(first.text))) return TellUnsaved(m, first.programPath, a.ErrorNumber());
     if (!b.Write(base::MakeRtf(second.text))) return TellUnsaved(m, second.programPath, b.ErrorNumber());

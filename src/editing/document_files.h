@@ -1,10 +1,14 @@
 #pragma once
 // The document files the editing dialogs rewrite (lessons, course lists, results lists):
-// read whole before each rewrite, written atomically, and a failed write told to the
-// learner in a "提示" box while the old file stays as it was.
+// read whole before each rewrite (a file read in part, or not at all, is never written
+// over), written atomically, and a failed write told to the learner in a "提示" box while
+// the old file stays as it was.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/stored_file.h"
 
 namespace app {
 class MainForm;
@@ -12,13 +16,12 @@ class MainForm;
 
 namespace editing {
 
-struct StoredText {
-    enum State { Missing, Unreadable, Ready } state = Missing;
-    std::string text;
-};
-
-// The plain text of the document at a program path ("\Book\...\3.dat").
-StoredText ReadStored(const app::MainForm& m, std::string_view programPath);
+// The document at a program path ("\Book\...\3.dat") read within `bound`, the largest file
+// of its kind (app/stored_file_bounds.h): one not read whole is never written over.
+base::StoredDocument ReadStored(const app::MainForm& m, std::string_view programPath, std::uintmax_t bound);
+// Tells the learner, in a "提示" box, that the file was not read whole and why, naming it;
+// nothing for a file read whole or missing.
+void TellNotReadWhole(app::MainForm& m, std::string_view programPath, const base::StoredDocument& reading);
 // Saves the text as a document; false, the learner told and the old file kept, when it
 // could not be written.
 bool SaveStored(app::MainForm& m, std::string_view programPath, std::string_view text);

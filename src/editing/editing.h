@@ -50,6 +50,9 @@ public:
     void ShowBulkImport();
     // The English electronic voice's settings, centred on the screen.
     void ShowEnglishVoiceSettings();
+    // The course edit dialog renamed custom book `from` -> `to`: every dialog bound to that
+    // book follows it (book_rename.cpp).
+    void FollowRenamedBook(const std::string& from, const std::string& to);
 
     SentenceEditForm& Form6() { return *form6_; }
     AddSentenceForm& Form8() { return *form8_; }

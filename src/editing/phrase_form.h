@@ -24,6 +24,8 @@ public:
 
     void Form_Load();
     void Command3_Click();  // "确定"
+    // The custom book renamed (book_rename.cpp): the sentence opened on still takes the phrase.
+    void FollowRenamedBook(const std::string& from, const std::string& to) { opened_.FollowRenamedBook(from, to); }
 
     ui::ControlArray<ui::Image> IconImage{*this, "IconImage"};
     ui::ControlArray<ui::Label> Label1{*this, "Label1"};

@@ -3,16 +3,17 @@
 #include "app/controls/lesson_records.h"
 #include "app/main_form.h"
 #include "content/face.h"
-#include "content/lesson_record.h"
 #include "content/record_edits.h"
-#include "content/recording_rule.h"
-#include "editing/document_files.h"
 
 namespace editing {
 
 LessonBinding LessonBinding::Current(const app::MainForm& m) { return {m.CurrentBook, m.LessonIndex}; }
 
 bool LessonBinding::StillLoaded(const app::MainForm& m) const { return m.CurrentBook == book && m.LessonIndex == lesson; }
+
+void LessonBinding::FollowRenamedBook(const std::string& from, const std::string& to) {
+    if (book == from) book = to;
+}
 
 SentenceBinding SentenceBinding::Current(const app::MainForm& m) {
     SentenceBinding b{LessonBinding::Current(m), m.CurrentSentence, ""};
@@ -39,8 +40,7 @@ bool RewriteSentence(app::MainForm& m, int sentence, const std::vector<std::stri
         if (i != sentence) records.push_back(m.records.BasicLabel[i].Caption());
         else records.insert(records.end(), replacement.begin(), replacement.end());
     }
-    const auto path = content::LessonFilePath(m.CurrentBook, m.LessonIndex);
-    if (!path || !SaveLesson(m, *path, content::JoinRecords(records))) return false;
+    if (!m.content.WriteLessonRecords(records)) return false;
     m.content.LoadDataAt(sentence);
     return true;
 }

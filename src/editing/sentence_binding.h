@@ -18,6 +18,8 @@ struct LessonBinding {
 
     static LessonBinding Current(const app::MainForm& m);
     bool StillLoaded(const app::MainForm& m) const;
+    // The book renamed `from` -> `to`: a binding to it follows it.
+    void FollowRenamedBook(const std::string& from, const std::string& to);
 };
 
 struct SentenceBinding {
@@ -27,6 +29,7 @@ struct SentenceBinding {
 
     static SentenceBinding Current(const app::MainForm& m);
     bool StillCurrent(const app::MainForm& m) const;
+    void FollowRenamedBook(const std::string& from, const std::string& to) { lesson.FollowRenamedBook(from, to); }
     // A note still in its box is stored before the dialog's edit is applied. A note is no
     // change of the sentence the dialog works on: when the bound record differs from the
     // current one in its note alone (stored now or when the box lost the focus), the edit

@@ -24,6 +24,8 @@ public:
     void Command4_Click();  // "朗读"
     void Command5_Click();  // "语音截取"
     void Command3_Click();  // "拆分"
+    // The custom book renamed (book_rename.cpp): the sentence opened on is still the one split.
+    void FollowRenamedBook(const std::string& from, const std::string& to) { opened_.FollowRenamedBook(from, to); }
 
     ui::ControlArray<ui::Image> IconImage{*this, "IconImage"};
     ui::ControlArray<ui::Label> Label1{*this, "Label1"};

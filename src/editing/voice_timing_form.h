@@ -52,6 +52,9 @@ public:
     void MMControl1_Done();
     // The start or end box moved by a step of 0.1 s, never below 0.
     void Step(ui::TextBox& box, double by);
+    // The custom book renamed `from` -> `to` (book_rename.cpp): the times still go into the
+    // lesson and sentence opened on.
+    void FollowRenamedBook(const std::string& from, const std::string& to);
 
     ui::ControlArray<ui::Image> IconImage{*this, "IconImage"};
     ui::ControlArray<ui::Label> Label1{*this, "Label1"};

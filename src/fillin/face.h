@@ -32,7 +32,9 @@ public:
     virtual void GetWord() = 0;
     virtual void NextKeyWord() = 0;        // Command1: the next key word of the lesson
     virtual void BackKeyWord() = 0;        // Command5: the previous key word
-    virtual void LastWordNext() = 0;       // Command6: past the last key word, the next lesson or the first key word
+    // Command6: past the last key word, the next lesson or the first key word; false when the
+    // next lesson could not be opened.
+    virtual bool LastWordNext() = 0;
     virtual void WordFrist() = 0;          // back to the first key word of the lesson
     virtual void EnableWordCommand() = 0;  // the key-word buttons of both panels by WordCountLabel
     virtual void SetCurrentNext() = 0;     // the substitute buttons by the next and previous buttons' states
@@ -46,6 +48,9 @@ public:
     virtual void WordChineseSet() = 0;  // the meaning fade by the tick of "词义缓出"
     // The automatic step to the next word once the sentence has played its count.
     virtual void WordNextSen() = 0;
+    // The next key word, or past the last one LastWordNext, then the word shown and read; the
+    // study waits instead when the next lesson could not be opened or has no sentence.
+    virtual void StepOnToNextWord() = 0;
 
     // --- Word fill-in (word_fill_in.cpp) ---
     // The answer action: on to the next word when solved, else the answer written in.

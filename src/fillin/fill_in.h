@@ -25,7 +25,7 @@ public:
     void GetWord() override;
     void NextKeyWord() override;
     void BackKeyWord() override;
-    void LastWordNext() override;
+    bool LastWordNext() override;
     void WordFrist() override;
     void EnableWordCommand() override;
     void SetCurrentNext() override;
@@ -36,6 +36,7 @@ public:
     void WordView() override;
     void WordChineseSet() override;
     void WordNextSen() override;
+    void StepOnToNextWord() override;
     void AnswerOrGoOn() override;
     void TextCueOrder() override;
     void SetCue() override;
@@ -139,7 +140,7 @@ private:
     // Word-in-sentence study's pieces.
     std::string PracticeWordSource() const;
     bool MeaningUncovered() const;
-    void GoOnToNextWordOrPast();
+    bool GoOnToNextWordOrPast();  // false when the next lesson could not be opened
     void SelectWordMode(int mode);
     // Word fill-in's pieces.
     std::string SentenceFormOfWord() const;

@@ -251,10 +251,11 @@ void Inside::BackKeyWord() {
     StepToKeyWord(KeyWordBefore(KeyWordCursor, [&](int i) { return IsKeyWordLabel(i); }));
 }
 
-void Inside::LastWordNext() {
+bool Inside::LastWordNext() {
     m.NoteReadSen = false;
-    if (m.form2.content.AutoNextLesson.Checked()) m.content.IntoNextLesson();
-    else if (m.course.WordCountLabel.Caption() != "0") WordFrist();
+    if (m.form2.content.AutoNextLesson.Checked()) return m.content.IntoNextLesson();
+    if (m.course.WordCountLabel.Caption() != "0") WordFrist();
+    return true;
 }
 
 void Inside::WordFrist() {

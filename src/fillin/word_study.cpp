@@ -107,14 +107,19 @@ void Inside::IntoRecord() {
 
 void Inside::WordNextSen() {
     if (double(m.CurrentReadCount) != m.modes.RecordReadCount || !WordAutoMode) return;
-    GoOnToNextWordOrPast();
-    WordView();
+    StepOnToNextWord();
     ui::Guarded([&] { m.RecordCopyText().SetFocus(); });
 }
 
-void Inside::GoOnToNextWordOrPast() {
-    if (m.keyWordButtons.Command1.Enabled()) NextKeyWord();
-    else LastWordNext();
+void Inside::StepOnToNextWord() {
+    // An empty lesson opened has no word to show or read.
+    if (GoOnToNextWordOrPast() && m.AllSenCount > 0) WordView();
+}
+
+bool Inside::GoOnToNextWordOrPast() {
+    if (!m.keyWordButtons.Command1.Enabled()) return LastWordNext();
+    NextKeyWord();
+    return true;
 }
 
 // --- The copy box ---

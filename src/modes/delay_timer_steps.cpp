@@ -15,7 +15,6 @@
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
 #include "fillin/first_word_notice_controls.h"
-#include "fillin/key_word_button_controls.h"
 #include "fillin/word_study_chinese_controls.h"
 #include "layout/face.h"
 #include "menus/form2.h"
@@ -141,9 +140,7 @@ void Inside::RecordWordStep() {
             m.RecordChineseCoverLabel().SetVisible(false);
         }
     } else if (m.fillin.WordAutoMode) {
-        if (m.keyWordButtons.Command1.Enabled()) m.fillin.NextKeyWord();
-        else m.fillin.LastWordNext();
-        m.fillin.WordView();
+        m.fillin.StepOnToNextWord();
     }
 }
 

@@ -854,7 +854,9 @@ bool FormWindow::Key(QKeyEvent* e, QWidget* receiver) {
     // Tab moves the focus as the window system does.
     if (vk == ui::key::Tab && !(e->modifiers() & Qt::ControlModifier)) return false;
     if (e->type() == QEvent::KeyRelease) {
-        if (vk) Guarded([&] { form_->DispatchKeyUp(vk, shift); });
+        // A held key is one key-down, its repeats, and one key-up when it is let go: the
+        // releases between repeats (where the server still sends them) are no key-up.
+        if (vk && !e->isAutoRepeat()) Guarded([&] { form_->DispatchKeyUp(vk, shift); });
         return !nativeFocus;
     }
     if (vk) Guarded([&] { form_->DispatchKeyDown(vk, shift); });

@@ -163,9 +163,22 @@ private:
 // Reports a handler that failed; the event is dropped and the program goes on.
 void ReportHandlerFailure(const char* what);
 
+// While a window's handler runs: the boxes it opens stand in front of that window.
+class HandlerScope {
+public:
+    HandlerScope(FrontEnd& front, FormWindow& window);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    FrontEnd& front_;
+};
+
 template <class F>
 void FormWindow::Guarded(F&& f) {
     if (!form_) return;
+    const HandlerScope scope(front_, *this);
     try {
         f();
     } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include "qt/front_end.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,7 @@
 #include "qt/control_view.h"
 #include "qt/form_window.h"
 #include "qt/surface.h"
+#include "qt/x11_key_repeat.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 
@@ -20,6 +23,7 @@ FrontEnd::FrontEnd(ui::Environment& env, TwipScale scale) : env_(env), scale_(sc
     env_.SetFormsObserver(this);
     for (ui::Form* f : env_.Forms()) FormCreated(*f);
     qApp->installEventFilter(this);
+    AskForDetectableAutoRepeat();
 }
 
 FrontEnd::~FrontEnd() {
@@ -55,10 +59,27 @@ void FrontEnd::FormDestroyed(ui::Form& f) {
     if (it == windows_.end()) return;
     FormWindow* w = it->second;
     windows_.erase(it);
+    std::replace(handling_.begin(), handling_.end(), w, static_cast<FormWindow*>(nullptr));
     w->Detach();
     w->hide();
     // The form may go away from inside one of its own window's handlers.
     w->deleteLater();
+}
+
+HandlerScope::HandlerScope(FrontEnd& front, FormWindow& window) : front_(front) { front_.HandlerEntered(window); }
+HandlerScope::~HandlerScope() { front_.HandlerLeft(); }
+
+// A box or dialog comes up over the window it was opened from with the keyboard, also where
+// no window manager raises and focuses a new window, and where one keeps the keyboard for
+// itself after a popup menu closed; once now and once the server has mapped it.
+void FrontEnd::BringToFront(QWidget& dialog) {
+    for (int ms : {0, 100}) {
+        QTimer::singleShot(ms, &dialog, [d = &dialog] {
+            if (!d->isVisible()) return;
+            d->raise();
+            if (!d->isActiveWindow()) d->activateWindow();
+        });
+    }
 }
 
 void FrontEnd::Forward(QWidget* receiver, QEvent* e) {
@@ -80,6 +101,10 @@ bool FrontEnd::FirstTime(const QMouseEvent* e) {
 bool FrontEnd::eventFilter(QObject* watched, QEvent* e) {
     if (forwarding_ || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    if (e->type() == QEvent::Show && widget->isWindow() && qobject_cast<QDialog*>(widget)) {
+        BringToFront(*widget);
+        return false;
+    }
     auto* window = qobject_cast<FormWindow*>(widget->window());
     if (!window || !window->Model()) return false;
     switch (e->type()) {

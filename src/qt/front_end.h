@@ -43,6 +43,11 @@ public:
     void PopupClosed(const MenuItems& items);
     void MenuItemChanged(const ui::Menu& item);
 
+    // The window whose input handler runs now (the innermost); nullptr outside handlers.
+    FormWindow* HandlingWindow() const { return handling_.empty() ? nullptr : handling_.back(); }
+    void HandlerEntered(FormWindow& w) { handling_.push_back(&w); }
+    void HandlerLeft() { handling_.pop_back(); }
+
     void FormCreated(ui::Form& f) override;
     void FormDestroyed(ui::Form& f) override;
 
@@ -50,6 +55,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void BringToFront(QWidget& dialog);
+
     ui::Environment& env_;
     TwipScale scale_;
     std::unordered_map<const ui::Form*, FormWindow*> windows_;
@@ -62,6 +69,7 @@ private:
     } lastInput_;
     bool forwarding_ = false;
     std::vector<const MenuItems*> openPopups_;
+    std::vector<FormWindow*> handling_;
 };
 
 }  // namespace qt

@@ -20,9 +20,12 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "qt/colors.h"
 #include "qt/drawing.h"
@@ -91,6 +94,38 @@ void Run(FormWindow& w, F&& f) {
 
 // ---- text boxes ---------------------------------------------------------------
 
+// A text box's own edit (a key, a paste, a drop, an input method's commit) goes into the model
+// from inside Qt's handling of it, and the model's handlers may answer at once: rewrite the
+// box's text, move its caret. Those answers reach the widget once Qt is done with the edit:
+// its text set meanwhile would change the document under the paste still running.
+class AnswersAfterEdit {
+public:
+    // Runs `f`, the edit going into the model.
+    template <class F>
+    void FromWidget(F&& f) {
+        ++depth_;
+        f();
+        --depth_;
+    }
+    // Whether `p` waits for the edit to end; `apply` then runs for each waiting property.
+    bool Defers(QObject* widget, ui::Prop p, std::function<void(ui::Prop)> apply) {
+        if (depth_ == 0) return false;
+        if (std::find(due_.begin(), due_.end(), p) == due_.end()) due_.push_back(p);
+        if (due_.size() == 1) {
+            QMetaObject::invokeMethod(widget, [this, alive = std::weak_ptr<bool>(alive_), apply = std::move(apply)] {
+                if (alive.expired()) return;
+                for (ui::Prop due : std::exchange(due_, {})) apply(due);
+            }, Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+private:
+    int depth_ = 0;
+    std::vector<ui::Prop> due_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
 // A line edit takes its caret width from its style; this one draws none.
 class NoCaretStyle final : public QProxyStyle {
 public:
@@ -108,9 +143,11 @@ public:
         QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& t) {
             if (syncing_) return;
             const int caret = edit_->cursorPosition();
-            Run(w_, [&] {
-                box_.SetText(t.toStdString());
-                box_.SetSelStart(caret);
+            answers_.FromWidget([&] {
+                Run(w_, [&] {
+                    box_.SetText(t.toStdString());
+                    box_.SetSelStart(caret);
+                });
             });
         });
         QObject::connect(edit_, &QLineEdit::selectionChanged, edit_, [this] { TakeSelection(); });
@@ -119,6 +156,7 @@ public:
     QWidget* Widget() override { return edit_; }
     bool FitsModel() const override { return !box_.MultiLine(); }
     void Sync(ui::Prop p) override {
+        if (answers_.Defers(edit_, p, [this](ui::Prop due) { Sync(due); })) return;
         syncing_ = true;
         if (p == ui::Prop::Text && edit_->text() != Q(box_.Text())) edit_->setText(Q(box_.Text()));
         if (p == ui::Prop::Text || p == ui::Prop::Selection) {
@@ -174,9 +212,11 @@ private:
         const int start = selected ? edit_->selectionStart() : edit_->cursorPosition();
         const int length = selected ? int(edit_->selectedText().size()) : 0;
         if (start == box_.SelStart() && length == box_.SelLength()) return;
-        Run(w_, [&] {
-            box_.SetSelStart(start);
-            box_.SetSelLength(length);
+        answers_.FromWidget([&] {
+            Run(w_, [&] {
+                box_.SetSelStart(start);
+                box_.SetSelLength(length);
+            });
         });
     }
 
@@ -185,6 +225,7 @@ private:
     QLineEdit* edit_;
     NoCaretStyle* noCaret_ = nullptr;
     bool syncing_ = false;
+    AnswersAfterEdit answers_;
 };
 
 // A multi-line box: plain text or rich text, both on a QTextEdit document.
@@ -198,9 +239,11 @@ public:
             if (syncing_) return;
             const QString text = ModelText(edit_->toPlainText());
             const int caret = DocumentToModel(text, edit_->textCursor().position());
-            Run(w_, [&] {
-                box_.SetText(text.toStdString());
-                box_.SetSelStart(caret);
+            answers_.FromWidget([&] {
+                Run(w_, [&] {
+                    box_.SetText(text.toStdString());
+                    box_.SetSelStart(caret);
+                });
             });
         });
         QObject::connect(edit_, &Edit::cursorPositionChanged, edit_, [this] { TakeSelection(); });
@@ -211,6 +254,7 @@ public:
         return true;
     }
     void Sync(ui::Prop p) override {
+        if (answers_.Defers(edit_, p, [this](ui::Prop due) { Sync(due); })) return;
         syncing_ = true;
         const QString model = Q(box_.Text());
         if (p == ui::Prop::Text && edit_->toPlainText() != DocumentText(model)) {
@@ -258,9 +302,11 @@ private:
         const int start = DocumentToModel(model, cur.selectionStart());
         const int end = DocumentToModel(model, cur.selectionEnd());
         if (start == box_.SelStart() && end - start == box_.SelLength()) return;
-        Run(w_, [&] {
-            box_.SetSelStart(start);
-            box_.SetSelLength(end - start);
+        answers_.FromWidget([&] {
+            Run(w_, [&] {
+                box_.SetSelStart(start);
+                box_.SetSelLength(end - start);
+            });
         });
     }
 
@@ -268,6 +314,7 @@ private:
     Box& box_;
     Edit* edit_;
     bool syncing_ = false;
+    AnswersAfterEdit answers_;
 };
 
 template <>

@@ -84,12 +84,20 @@ QString QtFileFilter(std::string_view classic) {
     return filters.join(QStringLiteral(";;"));
 }
 
+// The window the box is opened from: the one whose handler runs, else the active one; never
+// a minimised window, over which a box would stand out of sight behind the windows shown.
 QWidget* QtServices::DialogParent() const {
-    QWidget* active = QApplication::activeWindow();
-    if (active) return active;
+    auto onScreen = [](QWidget* w) { return w && w->isVisible() && !w->isMinimized(); };
+    if (front_) {
+        if (FormWindow* handling = front_->HandlingWindow(); onScreen(handling)) return handling;
+    }
+    if (QWidget* active = QApplication::activeWindow(); onScreen(active)) return active;
     if (!front_) return nullptr;
     for (ui::Form* f : front_->Env().Forms()) {
-        if (FormWindow* w = front_->WindowOf(*f); w && w->isVisible()) return w;
+        if (FormWindow* w = front_->WindowOf(*f); onScreen(w) && f->IsModal()) return w;
+    }
+    for (ui::Form* f : front_->Env().Forms()) {
+        if (FormWindow* w = front_->WindowOf(*f); onScreen(w)) return w;
     }
     return nullptr;
 }

@@ -28,12 +28,16 @@ void Inside::SetAllKeyWord() {
                            : content::WithoutKeyWordMark(record, m.content.TokenPos);
     if (!changed) return;
     m.content.SetRecord(m.CurrentSentence, std::move(*changed));
+    // A change the lesson file did not take is none (the learner was told why).
+    if (!m.content.SaveData()) {
+        m.content.SetRecord(m.CurrentSentence, record);
+        return;
+    }
     const long plain = m.fullTextWords.AllWordTextLabel[0].ForeColor();
     m.fullTextWords.AllWordTextLabel[AllCurrentWord].SetForeColor(marking ? m.WordColor : plain);
     if (m.wordRows.SenWordLabel.Exists(token)) {
         m.wordRows.SenWordLabel[token].SetForeColor(marking ? m.WordColor : m.wordRows.SenWordLabel[0].ForeColor());
     }
-    m.content.SaveData();
     m.dictionary.LoadWordList();
     m.practice.ListMode();
     m.content.WordListHover = 0;

@@ -2,6 +2,7 @@
 #include "tutorials/document_viewer.h"
 
 #include "app/main_form.h"
+#include "app/stored_file_bounds.h"
 #include "platform/services.h"
 #include "tutorials/help_links.h"
 #include "ui/guarded.h"
@@ -46,13 +47,7 @@ void Form11::ShowPage(std::string_view title, std::string_view programPath) {
     if (!IsLoaded()) Load();
     Label1.SetCaption(title);
     RichTextBox1.SetText("");
-    bool read = false;
-    ui::Guarded([&] {
-        const auto file = m.programFolder.Resolve(programPath);
-        if (file.empty()) return;
-        RichTextBox1.LoadFile(file);
-        read = true;
-    });
+    const bool read = RichTextBox1.LoadFile(m.programFolder, programPath, app::kHelpPageBound).HasText();
     ui::Guarded([&] { Show(false, &m); });
     if (!read) Env().Desktop().MsgBox(UnreadablePage(programPath), ui::mb::Information, "提示");
 }

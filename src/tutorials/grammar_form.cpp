@@ -1,9 +1,8 @@
 #include "tutorials/grammar_form.h"
 
-#include <filesystem>
-
 #include "app/main_form.h"
-#include "base/document.h"
+#include "app/stored_file_bounds.h"
+#include "base/stored_file.h"
 #include "tutorials/grammar_tree.h"
 #include "tutorials/tutorials.h"
 #include "ui/guarded.h"
@@ -15,6 +14,11 @@ constexpr const char* kProgramTitle = "Tavrilo";
 constexpr const char* kNoFile = "文件不存在";
 constexpr long kPaneBorder = ui::RGB(120, 155, 190);
 constexpr int kItemImage = 1, kTopicImage = 2;
+
+std::string UnreadGrammarText(std::string_view programPath, const base::StoredDocument& read) {
+    return "语法文件“" + std::string(base::ShownProgramPath(programPath)) + (read.HasText() ? "”没有完整读出：" : "”无法打开：") +
+           base::ReadProblemReason(read) + "。";
+}
 
 void PlacePaneFrame(ui::Shape& frame, double left, double top, double width, double height) {
     frame.Move(left, top, width, height);
@@ -99,19 +103,14 @@ void Form5::AddNodes() {
 }
 
 // A name that could leave the grammar folder, a missing file and one that cannot be read
-// all leave the pane as it was.
+// all leave the pane as it was; one read in part shows what was read.
 bool Form5::LoadGrammarText(std::string_view name) {
     const auto file = GrammarFile(name);
     if (!file) return false;
-    const auto path = m.programFolder.Resolve(*file);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    bool loaded = false;
-    ui::Guarded([&] {
-        RichTextBox1.LoadFile(path);
-        loaded = true;
-    });
-    return loaded;
+    const base::StoredDocument read = RichTextBox1.LoadFile(m.programFolder, *file, app::kGrammarTextBound);
+    if (!read.Exists()) return false;
+    if (!read.Whole()) Env().Desktop().MsgBox(UnreadGrammarText(*file, read), ui::mb::OkOnly, kProgramTitle);
+    return true;
 }
 
 void Form5::TreeView1_NodeClick(ui::TreeNode& node) {

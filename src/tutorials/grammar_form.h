@@ -39,7 +39,8 @@ public:
 
 private:
     void AddNodes();
-    // The text of a grammar name into the pane; false when it has no readable file.
+    // The text of a grammar name into the pane, as much of it as could be read; false when
+    // it has no file. A file there that could not be read whole is told, with its name.
     bool LoadGrammarText(std::string_view name);
 
     app::MainForm& m;

@@ -169,11 +169,14 @@ int RichTextBox::CharFromPos(double x, double y) const {
                        [this](int unit) -> const ui::Font& { return formats_[formatOfUnit_[unit]].font; });
 }
 
-void RichTextBox::LoadFile(const std::filesystem::path& path) {
-    auto doc = base::ReadStyledDocument(path);
-    if (!doc) throw Error("Can't read " + path.string() + " into " + Path());
-    SetText(doc->text);
-    if (!doc->runs.empty()) ApplyRuns(doc->text, doc->runs);
+base::StoredDocument RichTextBox::LoadFile(const base::ProgramFolder& folder, std::string_view programPath,
+                                           std::uintmax_t maxBytes) {
+    std::vector<base::StyledRun> runs;
+    base::StoredDocument reading = base::ReadStoredDocument(folder, programPath, maxBytes, &runs);
+    if (!reading.HasText()) return reading;
+    SetText(reading.text);
+    if (!runs.empty()) ApplyRuns(reading.text, runs);
+    return reading;
 }
 
 // What the document does not give keeps the box's own font and colour.

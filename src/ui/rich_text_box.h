@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/stored_file.h"
 #include "ui/control.h"
 #include "ui/text_selection.h"
 
@@ -76,9 +78,11 @@ public:
     // below the last line, the last line. -1 for an empty box.
     int CharFromPos(double x, double y) const;
 
-    // Loads a document: its plain text, and an RTF document's character formats (throws
-    // ui::Error when it can't be read).
-    void LoadFile(const std::filesystem::path& path);
+    // Loads a document of the program folder, read within `maxBytes` as stored files are
+    // (base/stored_file.h): its plain text, and an RTF document's character formats. The
+    // box takes what was read, also of a document read only in part, and keeps its text
+    // when nothing could be; the reading says which.
+    base::StoredDocument LoadFile(const base::ProgramFolder& folder, std::string_view programPath, std::uintmax_t maxBytes);
     // Saves the plain text as an RTF document (throws ui::Error on failure).
     void SaveFile(const std::filesystem::path& path) const;
 

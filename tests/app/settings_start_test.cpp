@@ -31,7 +31,8 @@ std::string RandomBytes(std::size_t n, unsigned seed) {
 }
 
 // Whatever the file holds, start-up reads each field it has and takes the others from the
-// defaults; the program opens a lesson, and the next save writes 152 fields.
+// defaults; the program opens a lesson, and the next save writes 152 fields. A file beyond
+// its bound is not read at all and never saved over.
 TEST(SettingsAtStartUp, AMissingOrDamagedFileStartsOnTheDefaultsForWhatItLacks) {
     const Fields defaults = DefaultFields();
     std::string big = "5/";
@@ -41,12 +42,13 @@ TEST(SettingsAtStartUp, AMissingOrDamagedFileStartsOnTheDefaultsForWhatItLacks) 
         std::optional<std::string> bytes;  // nothing: no file
         bool document;                     // saved as a document, else raw bytes
         int fieldsRead;                    // leading fields taken from the file
+        bool kept = false;                 // left as it was by the save
     } cases[] = {
         {"no file", std::nullopt, false, 0},
         {"an empty file", std::string(), false, 0},
         {"cut after its fourth mark", "3/1/1/0/25", true, 4},
-        {"binary bytes", RandomBytes(4096, 7), false, -1},
-        {"20 MB", big, true, 1},
+        {"binary bytes", RandomBytes(4096, 7), false, -1, true},
+        {"20 MB", big, true, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,6 +60,7 @@ TEST(SettingsAtStartUp, AMissingOrDamagedFileStartsOnTheDefaultsForWhatItLacks) 
                 fx.WriteBytes(kSetFile, *c.bytes);
             }
         }
+        const auto before = fx.ReadBytes(kSetFile);
         app::MainForm& m = fx.Form();
         m.Load();
         EXPECT_GT(m.AllSenCount, 0) << "a lesson is open";
@@ -70,6 +73,10 @@ TEST(SettingsAtStartUp, AMissingOrDamagedFileStartsOnTheDefaultsForWhatItLacks) 
             EXPECT_EQ(m.SettingsFieldsRead[3], "0");
         }
         m.SetDat();
+        if (c.kept) {
+            EXPECT_TRUE(fx.ReadBytes(kSetFile) == before);
+            continue;
+        }
         const Fields written = WrittenFields(fx);
         if (c.fieldsRead == 4) {
             EXPECT_EQ(written[0], "3");

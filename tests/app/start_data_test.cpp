@@ -9,6 +9,8 @@
 
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
+#include "app/stored_file_bounds.h"
+#include "base/document.h"
 #include "audio/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/spelling_controls.h"
@@ -21,6 +23,7 @@
 #include "scores/stat_counter_controls.h"
 #include "scores/study_counts.h"
 #include "support/program_fixture.h"
+#include "support/recordings.h"
 
 namespace app_test {
 namespace start_data_test {
@@ -76,18 +79,23 @@ TEST(StartData, StudyAndWordDataWithTheirTotals) {
     }
 }
 
-// A data text of 20 MB is read whole: its keys are counted and a key it holds at its end
-// is not counted again.
-TEST(StartData, TwentyMegabytesOfStudyDataAreReadAndSearchedWhole) {
+// A data file just within its bound (16 MB) is read whole: its keys are counted and a key it
+// holds at its end is not counted again.
+TEST(StartData, StudyDataAtTheirBoundAreReadAndSearchedWhole) {
+    static_assert(app::kStudyDataFileBound == app::kWordDataFileBound);
     std::string text = "*";
     int keys = 0;
-    for (int i = 10000000; text.size() < 20 * 1024 * 1024; ++i, ++keys) text += std::to_string(i) + "*";
+    // The document adds a header of a few dozen bytes to these digits.
+    for (int i = 10000000; text.size() < app::kStudyDataFileBound - 1024; ++i, ++keys) text += std::to_string(i) + "*";
+    ASSERT_LE(base::MakeRtf(text).size(), app::kStudyDataFileBound);
     const std::string last = std::to_string(10000000 + keys - 1);
     ProgramFixture fx;
     fx.WriteDocument("\\SETTING\\StudyData.dat", text);
     fx.WriteDocument("\\SETTING\\WordData.dat", text);
+    testing_support::InstallRecording(fx, "\\Sound\\英语口语8000句\\1.mp3");
     app::MainForm& m = fx.Form();
     m.Load();
+    EXPECT_TRUE(fx.env.services.boxes.empty()) << "nothing to tell";
     EXPECT_EQ(m.scores.StudyDataText.size(), text.size());
     EXPECT_EQ(m.statCounters.StatNewSenTotal.Caption(), std::to_string(keys));
     EXPECT_EQ(m.statCounters.StatNewWordsTotal.Caption(), std::to_string(keys));

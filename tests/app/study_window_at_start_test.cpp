@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "app/startup_fixture.h"
+#include "app/stored_file_bounds.h"
 #include "support/recordings.h"
 #include "content/face.h"
 #include "dictation/face.h"
@@ -92,7 +93,8 @@ TEST(StudyWindowAtStart, ASavedModeWithoutAPanelStartsOnTheFirstStartMode) {
 // A value a field cannot hold takes the field's first-start default, not 0 nor whatever
 // the target held before; the next save writes that default.
 TEST(StudyWindowAtStart, AStoredValueAFieldCannotHoldTakesItsFirstStartDefault) {
-    const std::string huge(1 << 20, 'F');
+    // Half the settings file's bound: a larger file is not read at all.
+    const std::string huge(app::kSettingsFileBound / 2, 'F');
     const struct {
         int field;
         std::string stored;
@@ -105,7 +107,7 @@ TEST(StudyWindowAtStart, AStoredValueAFieldCannotHoldTakesItsFirstStartDefault) 
         {93, "0", "18"},
         {88, "0.5", "14.25"},
         {100, "5000", "14.25"},
-        {92, huge, "新宋体"},  // no face is named by a megabyte
+        {92, huge, "新宋体"},  // no face is named by half a megabyte
         {89, "", "Times New Roman"},
         {9, "True", "1"},  // a read count that is no number
         {9, "1e999", "1"},

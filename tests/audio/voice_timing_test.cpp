@@ -9,6 +9,7 @@
 #include "audio/audio.h"
 #include "audio/voice_timing_rules.h"
 #include "base/number.h"
+#include "base/write_failure.h"
 #include "content/face.h"
 #include "menus/form2.h"
 #include "reading/face.h"
@@ -16,6 +17,7 @@
 #include "modes/face.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "support/damaged_lesson.h"
 #include "support/study_window.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/popup_buttons.h"
@@ -183,6 +185,25 @@ TEST_F(VoiceTiming, BatchShiftFromTheCurrentSentenceToTheLast) {
     Click(M::kVoiceAdjustBatchCommand);
     EXPECT_NE(LessonFile().find("#第3句。#2.2#3#"), std::string::npos);
     EXPECT_EQ(m.CurrentSentence, 3);
+}
+
+// On a lesson read only in part, neither the save nor the batch shift writes the file,
+// the learner is told why by the file's name, and the batch is not said to be done.
+TEST_F(VoiceTiming, ALessonReadInPartIsNeitherSavedNorShifted) {
+    constexpr const char* kLesson = "\\Book\\英语口语8000句\\1.dat";
+    const std::string bytes = testing_support::LessonWithMoreAfterItsEnd(testing_support::LessonText(3));
+    w.fx.WriteBytes(kLesson, bytes);
+    w.fx.OpenNode(2);
+    ASSERT_EQ(m.AllSenCount, 3);
+    Show(2);
+    for (const int command : {M::kVoiceAdjustSaveCommand, M::kVoiceAdjustBatchCommand}) {
+        SCOPED_TRACE(command);
+        w.fx.env.services.boxes.clear();
+        Click(command);
+        ASSERT_EQ(w.fx.env.services.boxes.size(), 1u);
+        EXPECT_EQ(w.fx.env.services.boxes[0].prompt, base::UnsavedFileNotice(kLesson, base::kErrorNotReadWhole));
+        EXPECT_EQ(w.fx.ReadBytes(kLesson), bytes);
+    }
 }
 
 // With only the key sentences shown, the saves and the batch shift change the whole

@@ -1,11 +1,19 @@
 // The course tree on the fixture folder: courses with lists, node numbers, the map from
 // a node to its course and lesson, and the tree's own events.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
 #include "app/controls/loader_timers.h"
 #include "app/controls/window_frame.h"
+#include "app/stored_file_bounds.h"
+#include "base/document.h"
+#include "base/stored_file.h"
 #include "content/content.h"
 #include "content/menu_entries.h"
 #include "menus/form2.h"
@@ -265,6 +273,57 @@ TEST(CourseTree, DamagedCourseListsAndResultsFiles) {
         EXPECT_EQ(m.CurrentBook, "英语900句");
         EXPECT_EQ(m.AllSenCount, 1);
         EXPECT_EQ(fx.ReadBytes("\\SETTING\\BookList\\英语口语8000句.dat"), c.bytes);
+    }
+}
+
+// A course list that is not read whole is told by name: one read in part lists the lessons
+// read, one that cannot be read leaves its course out; either is kept from writes, and the
+// courses after it come up.
+TEST(CourseTree, ACourseListNotReadWholeIsToldByName) {
+    constexpr const char* kList = "\\SETTING\\BookList\\英语900句.dat";
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        base::ReadProblem problem;
+        int lessons;  // -1: the course is left out
+        const char* after;
+    } cases[] = {
+        {"text after the document's end",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p, std::ios::binary) << base::MakeRtf("^第一课^") << "第二课^";
+         },
+         base::ReadProblem::ReadInPart, 1, "只列出了读出的课文。"},
+        {"a named pipe",
+         [](const std::filesystem::path& p) {
+             std::filesystem::remove(p);
+             ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+         },
+         base::ReadProblem::NotRegular, -1, "没有列入课程树。"},
+        {"a file past the bound",
+         [](const std::filesystem::path& p) { std::filesystem::resize_file(p, app::kCourseListBound + 1); },
+         base::ReadProblem::TooLarge, -1, "没有列入课程树。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ProgramFixture fx;
+        c.make(fx.Path(kList));
+        app::MainForm& m = fx.FormWithTree();
+        base::StoredDocument reading;
+        reading.problem = c.problem;
+        reading.bound = app::kCourseListBound;
+        ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+        EXPECT_EQ(fx.env.services.boxes[0].prompt,
+                  base::UnreadFileNotice(kList, reading) + "课程“英语900句”" + c.after);
+        EXPECT_NE(fx.env.services.boxes[0].prompt.find("文件“SETTING\\BookList\\英语900句.dat”"), std::string::npos);
+        const ui::TreeNode* course = m.course.TreeView1.Node("英语900句");
+        if (c.lessons < 0) {
+            EXPECT_EQ(course, nullptr);
+        } else {
+            ASSERT_NE(course, nullptr);
+            EXPECT_EQ(course->ChildCount(), c.lessons);
+        }
+        EXPECT_NE(m.course.TreeView1.Node("出国实用英语会话"), nullptr);
+        EXPECT_TRUE(base::KeptFromWrites(fx.Path(kList)));
     }
 }
 

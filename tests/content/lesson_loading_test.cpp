@@ -2,19 +2,26 @@
 // that cannot be loaded, and saving.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <random>
 
 #include "base/document.h"
+#include "base/stored_file.h"
 #include "content/face.h"
 #include "content/lesson_record.h"
+#include "content/lesson_size.h"
 #include "content/menu_entries.h"
 #include "editing/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
 #include "presenter/face.h"
+#include "reading/face.h"
 #include "reading/full_text_menu.h"
 #include "support/program_fixture.h"
 #include "support/study_window.h"
+#include "app/controls/audio_timers.h"
 #include "app/controls/book_count.h"
 #include "app/controls/course.h"
 #include "app/controls/lesson_records.h"
@@ -100,6 +107,38 @@ TEST(LessonLoading, TheResultsListKeepsTheFirstLessonOfAFileWithoutItsOpeningMar
     EXPECT_EQ(m.course.List3.List(0), "★问候");
     EXPECT_EQ(m.course.List3.List(1), "☆点餐");
     EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), "2");
+}
+
+// A results file that is not read whole lists what was read (or nothing) and is kept from
+// writes; the lesson loads without a word of it, for the results page and each refused
+// write tell it, by name.
+TEST(LessonLoading, AResultsFileNotReadWholeListsWhatWasReadAndIsKeptFromWrites) {
+    constexpr const char* kResults = "\\SETTING\\Results\\英语口语8000句.dat";
+    const struct {
+        const char* name;
+        std::function<void(ProgramFixture&)> make;
+        int entries;
+    } cases[] = {
+        {"text after the document's end",
+         [&](ProgramFixture& fx) { fx.WriteBytes(kResults, base::MakeRtf("^★问候^☆点餐^") + "☆问路^"); }, 2},
+        {"a named pipe",
+         [&](ProgramFixture& fx) {
+             fx.Remove(kResults);
+             ASSERT_EQ(::mkfifo(fx.Path(kResults).c_str(), 0644), 0);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFixture fx;
+        c.make(fx);
+        app::MainForm& m = fx.FormWithTree();
+        fx.OpenNode(2);
+        EXPECT_EQ(m.course.List3.ListCount(), c.entries);
+        EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), std::to_string(c.entries));
+        EXPECT_TRUE(base::KeptFromWrites(fx.Path(kResults)));
+        EXPECT_TRUE(fx.env.services.boxes.empty());
+    }
 }
 
 TEST(LessonLoading, KeySentencesAreNotHighlightedWhileTheFilterIsOn) {
@@ -219,6 +258,48 @@ TEST(LessonLoading, AnEmptyLessonShowsAndPlaysNoSentenceOfTheLessonBefore) {
     EXPECT_FALSE(w.Playing());
 }
 
+// Whatever asked for it, a lesson that cannot be opened leaves the one before waiting: an
+// automatic advance would else try it again at the end of every pass.
+TEST(LessonLoading, TheLessonLeftBehindStopsPlaying) {
+    const struct {
+        const char* what;
+        std::string file;  // lesson 2's, none when empty
+        size_t boxes;
+    } cases[] = {{"missing", "", 0}, {"too large", std::string(kMaxLessonFileBytes + 1, 'a'), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::StudyWindow w(3);
+        app::MainForm& m = w.m;
+        if (c.file.empty()) w.fx.Remove(kLesson2Path);
+        else w.fx.WriteBytes(kLesson2Path, c.file);
+        m.reading.SenPlayCommand_Click();
+        ASSERT_TRUE(w.Playing());
+        const size_t boxes = w.fx.env.services.boxes.size();
+        w.d.ClickNode(m.course.TreeView1.NodeAt(3));
+        EXPECT_EQ(w.fx.env.services.boxes.size(), boxes + c.boxes);
+        EXPECT_EQ(m.LessonIndex, 1);
+        EXPECT_EQ(m.AllSenCount, 3);
+        EXPECT_FALSE(w.Playing());
+        EXPECT_FALSE(m.audioTimers.ReadTimer.Enabled());
+    }
+}
+
+// The records of the lesson before stay in the arrays; the voice does not read one of them
+// as the empty lesson's sentence.
+TEST(LessonLoading, AnEmptyLessonGivesTheVoiceNoSentenceToRead) {
+    ProgramFixture fx;
+    fx.WriteDocument("\\Book\\[自建]课本1\\1.dat", "*^Hi$hi$$$$$^#嗨#0#0#######*");
+    fx.WriteDocument("\\Book\\[自建]课本1\\2.dat", "*");
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(22);
+    fx.OpenNode(23);
+    ASSERT_EQ(m.AllSenCount, 0);
+    fx.platform.handles.voices->spoken.clear();
+    m.reading.SenPlayCommand_Click();
+    fx.env.Advance(3000);
+    EXPECT_TRUE(fx.platform.handles.voices->spoken.empty());
+}
+
 TEST(LessonLoading, FullWidthMarksAreShownAtOnceAndReachTheFileWithTheNextSave) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
@@ -268,6 +349,25 @@ TEST(SaveData, WritesTheTreeNodesLessonAndTheWholeLessonWhileFiltered) {
               JoinRecords({std::string(records[0]), changed, std::string(records[2])}));
 }
 
+// The records in memory go back to the lesson they were read from, even when that lesson
+// was opened without selecting it and the tree still shows another.
+TEST(SaveData, WritesTheLessonInMemoryWhicheverLessonTheTreeShows) {
+    ProgramFixture fx;
+    app::MainForm& m = fx.FormWithTree();
+    fx.OpenNode(2);
+    const auto lesson1 = fx.ReadBytes(kLesson1Path);
+    m.LessonIndex = 2;
+    m.content.LoadData();
+    ASSERT_EQ(m.NodeIndex, 2);
+    ASSERT_EQ(m.AllSenCount, 2);
+    m.records.BasicLabel[1].SetCaption("^Hi$hi$$$$$^#嗨#0#0#####");
+    ASSERT_TRUE(m.content.SaveData());
+    EXPECT_EQ(fx.ReadBytes(kLesson1Path), lesson1);
+    EXPECT_EQ(fx.ReadRecords(kLesson2Path).at(0), "^Hi$hi$$$$$^#嗨#0#0#####");
+    EXPECT_EQ(m.CurrentBook, "英语口语8000句");
+    EXPECT_EQ(m.LessonIndex, 2);
+}
+
 TEST(SaveData, StaleFilterCopiesOfALongerLessonAreNotWritten) {
     ProgramFixture fx;
     app::MainForm& m = fx.FormWithTree();
@@ -314,12 +414,13 @@ TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
         const char* name;
         std::string bytes;
         int sentencesIfLoaded;  // -1: refused, back to the previous lesson
+        bool told;              // refused, or loaded for study only, the learner told
     } cases[] = {
-        {"empty", "", 0},
-        {"truncated RTF", good.substr(0, good.size() / 2), -2},  // whatever part was read
-        {"unbalanced RTF", "{\\rtf1 *^a$a$$$$$^#b#0#0#####*{{{", 1},
-        {"garbled bytes", garbled, -2},
-        {"twenty megabytes", huge, -1},
+        {"empty", "", 0, false},
+        {"truncated RTF", good.substr(0, good.size() / 2), -2, true},  // whatever part was read
+        {"unbalanced RTF", "{\\rtf1 *^a$a$$$$$^#b#0#0#####*{{{", 1, true},
+        {"garbled bytes", garbled, -2, true},
+        {"twenty megabytes", huge, -1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,7 +440,7 @@ TEST(LessonLoading, DamagedFilesLoadOrAreRefusedAndStayUnchanged) {
             EXPECT_EQ(m.AllSenCount, std::stoi(m.course.SenCountLabel.Caption()));
         }
         EXPECT_EQ(fx.ReadBytes(kLesson2Path), c.bytes);
-        EXPECT_EQ(fx.env.services.boxes.size(), c.sentencesIfLoaded == -1 ? 1u : 0u);
+        EXPECT_EQ(fx.env.services.boxes.size(), c.told ? 1u : 0u);
         // Still working: another lesson opens normally.
         fx.OpenNode(4);
         EXPECT_EQ(m.AllSenCount, 1);

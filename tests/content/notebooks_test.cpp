@@ -1,6 +1,10 @@
 // Notebook import, choice and deletion, and the notebooks that cannot take an import.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <vector>
+
 #include "app/controls/lesson_records.h"
 #include "content/notebook_controls.h"
 #include "content/content.h"
@@ -13,13 +17,17 @@
 #include "modes/mode_index.h"
 #include "presenter/face.h"
 #include "reading/full_text_menu.h"
+#include "app/stored_file_bounds.h"
+#include "base/atomic_file.h"
 #include "support/program_fixture.h"
+#include "support/unread_files.h"
 #include "reading/full_text_word_controls.h"
 
 namespace content {
 namespace notebooks_test {
 
 using testing_support::ProgramFixture;
+constexpr std::uintmax_t kNoteBookBound = app::kNoteBookFileBound;
 
 std::string NoteBook(int n) { return "\\Book\\我的笔记本\\" + std::to_string(n) + ".dat"; }
 
@@ -103,30 +111,79 @@ TEST_F(NoteBookFixture, AShiftClickDeletesTheSentenceClickedPastACutShortRecord)
     EXPECT_EQ(*left, JoinRecords({first, cut}));
 }
 
-// Notebooks that are not a lesson text: each import is refused with one box and the file
-// keeps every byte.
+// Notebooks that were not read whole, or hold no lesson text: choosing one tells why, naming
+// it, once (a lesson load reads it again); each filing is refused with the same reason, the
+// file keeps every byte, and filing into another notebook still works.
 TEST_F(NoteBookFixture, ANotebookThatCannotBeReadIsNeverWrittenOver) {
-    const struct {
-        const char* name;
-        std::string bytes;
-        const char* message;
-    } cases[] = {
-        {"garbled", "\x01\x02 not a notebook", "笔记本文件无法读取，不能导入句子，文件保持原样。"},
-        {"huge", std::string(4 * 1024 * 1024 + 1, '*'), "笔记本文件超过4 MB，不能再导入句子，文件保持原样。"},
+    const std::string whole = JoinRecords({"^Kept^#留#0#1######英语口语8000句~2#"});
+    struct Case {
+        std::string name, reason;
+        std::function<void(const std::filesystem::path&)> make;
     };
+    testing_support::OutsideFolder outside;
+    std::vector<Case> cases = {
+        {"garbled", "不是笔记本", [](const std::filesystem::path& f) { ASSERT_TRUE(base::AtomicWriteFile(f, "\x01\x02 not a notebook")); }},
+    };
+    for (const auto& kind : testing_support::UnreadFileKinds())
+        cases.push_back({kind.name, kind.reason, [&](const std::filesystem::path& f) { kind.make(f, whole, kNoteBookBound, outside.path()); }});
+    const std::filesystem::path file = fx.Path(NoteBook(3));
+    std::filesystem::create_directories(file.parent_path());
     for (const auto& c : cases) {
-        fx.WriteBytes(NoteBook(3), c.bytes);
+        SCOPED_TRACE(c.name);
+        testing_support::ClearAt(file);
+        c.make(file);
+        const std::string before = testing_support::StandingAt(file);
         fx.env.services.boxes.clear();
         m.content.CurrentNoteIndex_Click(2);
-        EXPECT_EQ(m.notebook.RichTextBox1.Text(), "*") << c.name;
-        Open(2, 1);
-        InsideOf(m.content).ToNote_Click();
-        ASSERT_EQ(fx.env.services.boxes.size(), 1u) << c.name;
-        EXPECT_EQ(fx.env.services.boxes[0].prompt, c.message);
+        ASSERT_EQ(fx.env.services.boxes.size(), 1u);
+        const std::string told = fx.env.services.boxes[0].prompt;
+        EXPECT_NE(told.find("Book\\我的笔记本\\3.dat"), std::string::npos) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
         EXPECT_EQ(fx.env.services.boxes[0].title, "提示");
-        EXPECT_EQ(fx.ReadBytes(NoteBook(3)), c.bytes) << c.name;
+
+        Open(2, 1);  // the load reads the notebook again, and does not tell again
+        InsideOf(m.content).ToNote_Click();
+        ASSERT_EQ(fx.env.services.boxes.size(), 2u);
+        EXPECT_EQ(fx.env.services.boxes[1].prompt, "本句没有导入到第3笔记本：" + told);
+        EXPECT_EQ(testing_support::StandingAt(file), before);
         EXPECT_FALSE(m.NoteImportTip().Visible());
+
+        m.content.CurrentNoteIndex_Click(3);
+        InsideOf(m.content).ToNote_Click();
+        EXPECT_TRUE(m.NoteImportTip().Visible());
+        EXPECT_EQ(CountSentences(fx.ReadDocument(NoteBook(4)).value_or("")), 1);
+        m.NoteImportTip().SetVisible(false);
+        fx.Remove(NoteBook(4));
     }
+}
+
+// The notebook that filings go to is read at every lesson load: one not read whole is told
+// at the first, outside the notebook course only (nothing is filed inside it), and once.
+TEST_F(NoteBookFixture, ANotebookNotReadWholeIsToldAtTheFirstLessonLoadOnly) {
+    fx.WriteBytes(NoteBook(1), base::MakeRtf("*^A^#甲#0#1######英语口语8000句~1#*") + "*^B^#乙#0#1######英语口语8000句~1#*");
+    fx.env.services.boxes.clear();
+    Open(11, 1);  // notebook 1 itself, in the notebook course: the loader's to tell of
+    const size_t inTheNotebookCourse = fx.env.services.boxes.size();
+    Open(2, 1);
+    Open(4, 1);
+    ASSERT_EQ(fx.env.services.boxes.size(), inTheNotebookCourse + 1);
+    const std::string told = fx.env.services.boxes.back().prompt;
+    EXPECT_TRUE(told.starts_with("文件“Book\\我的笔记本\\1.dat”没有完整读出：它已损坏")) << told;
+}
+
+// A whole notebook followed by blanks and NULs (as some editors leave it) is whole: the
+// filing goes in after its sentences.
+TEST_F(NoteBookFixture, ANotebookPaddedAfterItsEndTakesAFiling) {
+    const std::string kept = "^Kept^#留#0#1######英语口语8000句~2#";
+    fx.WriteBytes(NoteBook(3), base::MakeRtf(JoinRecords({kept})) + std::string(" \r\n\0\0\0", 6));
+    fx.env.services.boxes.clear();
+    m.content.CurrentNoteIndex_Click(2);
+    Open(2, 1);
+    InsideOf(m.content).ToNote_Click();
+    EXPECT_TRUE(fx.env.services.boxes.empty());
+    const std::vector<std::string> records = fx.ReadRecords(NoteBook(3));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], kept);
 }
 
 TEST_F(NoteBookFixture, EmptyAndCutNotebooksLoseNothing) {

@@ -16,7 +16,9 @@
 #include "dictation/dictation.h"
 #include "dictation_window.h"
 #include "reading/full_text_menu.h"
+#include "app/stored_file_bounds.h"
 #include "support/disk_faults.h"
+#include "support/unread_files.h"
 #include "dictation/results_and_reverse_input_controls.h"
 
 namespace dictation {
@@ -24,6 +26,7 @@ namespace results_test {
 
 using testing::DictationWindow;
 using testing::kLessonPath;
+using testing::kOneBlank;
 using testing::kResultsPath;
 
 constexpr const char* kDone = "^Hi$hi$$$$$^!^#嗨#2.2#3##1#";
@@ -75,13 +78,17 @@ TEST_F(Results, OddResultsFilesAreListedAsFarAsTheyGoAndNeverChanged) {
         const char* name;
         std::string text;
         int lessons;
-    } files[] = {{"empty", "", 0}, {"truncated", "^☆第1课^★第", 1}, {"garbled", "\x01\x7f^★", 0}, {"10 MB", huge, 1}};
+        bool told;
+    } files[] = {{"empty", "", 0, false}, {"truncated", "^☆第1课^★第", 1, false}, {"garbled", "\x01\x7f^★", 0, false},
+                 {"10 MB", huge, 0, true}};  // beyond the bound of a results file: not read, and told
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         w.w.fx.WriteBytes(kResultsPath, f.text);
+        w.w.fx.env.services.boxes.clear();
         m.dictation.ShowResults();
         EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), std::to_string(f.lessons));
         EXPECT_EQ(w.w.fx.ReadBytes(kResultsPath), f.text);
+        EXPECT_EQ(w.w.fx.env.services.boxes.size(), f.told ? 1u : 0u);
     }
     w.w.fx.Remove(kResultsPath);
     m.dictation.ShowResults();
@@ -167,19 +174,89 @@ TEST_F(Results, BothClearsAreRefusedWhileOnlyKeySentencesShow) {
     EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, "请关闭本窗口并切换回“显示全文”模式后再进行清除。");
 }
 
+// A lesson file the course clear cannot read whole keeps its passes and every byte, and its
+// lesson keeps its star; the clear names it and why, and clears the others.
 TEST_F(Results, TheCourseClearSkipsALessonItCannotReadAndWritesNothingForIt) {
     const std::string course = "\\Book\\英语口语8000句\\";
-    w.w.fx.WriteDocument(course + "3.dat", std::string("*") + kDone + "*" + kShort + "*");
-    std::filesystem::remove(w.w.fx.Path(course + "2.dat"));
-    std::filesystem::create_directory(w.w.fx.Path(course + "2.dat"));  // "2.dat" cannot be read
-    w.w.fx.WriteDocument(kResultsPath, "^★问候^★点餐^☆问路^");
-    InsideOf(m.dictation).ClearBookResults();
-    EXPECT_EQ(w.LessonFile().find("##1#"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_directory(w.w.fx.Path(course + "2.dat")));
-    EXPECT_EQ(w.w.fx.ReadDocument(course + "3.dat").value_or(""),
-              std::string("*^Hi$hi$$$$$^!^#嗨#2.2#3###*") + kShort + "*");
-    EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");
-    EXPECT_EQ(w.w.fx.env.services.boxes.back().prompt, "本册成绩清除完毕");
+    const std::filesystem::path second = w.w.fx.Path(course + "2.dat");
+    testing_support::OutsideFolder outside;
+    for (const auto& kind : testing_support::UnreadFileKinds()) {
+        SCOPED_TRACE(kind.name);
+        w.Open({kDone, kUndone, kDone});
+        testing_support::ClearAt(second);
+        kind.make(second, std::string("*") + kDone + "*", app::kLessonFileBound, outside.path());
+        const std::string before = testing_support::StandingAt(second);
+        w.w.fx.WriteDocument(course + "3.dat", std::string("*") + kDone + "*" + kShort + "*");
+        w.w.fx.WriteDocument(kResultsPath, "^★问候^★点餐^☆问路^");
+        w.w.fx.env.services.boxes.clear();
+        InsideOf(m.dictation).ClearBookResults();
+        EXPECT_EQ(w.LessonFile().find("##1#"), std::string::npos);
+        EXPECT_EQ(testing_support::StandingAt(second), before);
+        EXPECT_EQ(w.w.fx.ReadDocument(course + "3.dat").value_or(""),
+                  std::string("*^Hi$hi$$$$$^!^#嗨#2.2#3###*") + kShort + "*");
+        EXPECT_EQ(w.ResultsFile(), "^☆问候^★点餐^☆问路^");
+        const std::string told = w.w.fx.env.services.boxes.back().prompt;
+        EXPECT_TRUE(told.starts_with("本册成绩没有全部清除：“点餐”的课文文件没有完整读出，这些课的成绩保持原样。\n"
+                                     "文件“Book\\英语口语8000句\\2.dat”没有完整读出："))
+            << told;
+        EXPECT_NE(told.find(kind.reason), std::string::npos) << told;
+    }
+}
+
+// A results file not read whole is never written over: the page lists what was read and
+// tells why once, naming the file; finishing the lesson, clearing it and clearing the course
+// each tell that the results were not updated, and the file keeps every byte. The passes in
+// the lesson file, which was read whole, are saved and cleared as always.
+TEST_F(Results, AResultsFileNotReadWholeIsNeverWrittenOver) {
+    const std::filesystem::path file = w.w.fx.Path(kResultsPath);
+    const std::string named = "文件“SETTING\\Results\\英语口语8000句.dat”没有完整读出：";
+    const auto& boxes = w.w.fx.env.services.boxes;
+    testing_support::OutsideFolder outside;
+    for (const auto& kind : testing_support::UnreadFileKinds()) {
+        SCOPED_TRACE(kind.name);
+        testing_support::ClearAt(file);
+        kind.make(file, "^☆问候^☆点餐^☆问路^", app::kResultsFileBound, outside.path());
+        const std::string before = testing_support::StandingAt(file);
+        w.w.fx.env.services.boxes.clear();
+        m.dictation.ShowResults();
+        m.dictation.ShowResults();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].prompt.starts_with(named)) << boxes[0].prompt;
+        EXPECT_NE(boxes[0].prompt.find(kind.reason), std::string::npos) << boxes[0].prompt;
+        const bool partRead = std::string(kind.reason) == "已损坏";
+        EXPECT_EQ(m.bookCount.BookLessonCountLabel.Caption(), partRead ? "3" : "0");
+        InsideOf(m.dictation).ResultsSetCommand_Click(1);
+
+        w.Open({kOneBlank});
+        w.TestMode(60);
+        w.w.fx.env.services.boxes.clear();
+        w.Type("hi!");
+        EXPECT_EQ(w.Record(1), "^Hi$hi$$$$$^!^#嗨！#2.2#3##1#");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].prompt.starts_with("听写记录没有更新：" + named)) << boxes[0].prompt;
+        EXPECT_NE(boxes[0].prompt.find(kind.reason), std::string::npos);
+
+        w.w.fx.env.services.boxes.clear();
+        InsideOf(m.dictation).ResultsSetCommand_Click(4);
+        EXPECT_EQ(w.LessonFile().find("##1#"), std::string::npos);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].prompt.starts_with("听写记录没有更新：" + named)) << boxes[0].prompt;
+
+        w.w.fx.env.services.boxes.clear();
+        InsideOf(m.dictation).ClearBookResults();
+        ASSERT_EQ(boxes.size(), 2u);  // the notice that a clear takes time, then the course's once
+        EXPECT_TRUE(boxes[1].prompt.starts_with("听写记录没有更新：" + named)) << boxes[1].prompt;
+        EXPECT_EQ(testing_support::StandingAt(file), before);
+
+        // Mended, it is listed whole and written again.
+        testing_support::ClearAt(file);
+        w.w.fx.WriteDocument(kResultsPath, "^☆问候^☆点餐^☆问路^");
+        w.w.fx.env.services.boxes.clear();
+        w.Type("hi!");
+        EXPECT_EQ(w.ResultsFile(), "^★问候^☆点餐^☆问路^");
+        EXPECT_TRUE(boxes.empty()) << boxes[0].prompt;
+        InsideOf(m.dictation).ResultsSetCommand_Click(1);
+    }
 }
 
 // A lesson clear the lesson file cannot take keeps the passes on the page and the lesson's

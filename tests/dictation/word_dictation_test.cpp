@@ -21,6 +21,8 @@
 #include "fillin/fill_source.h"
 #include "reading/face.h"
 #include "reading/sentence_note_controls.h"
+#include "base/write_failure.h"
+#include "support/damaged_lesson.h"
 #include "support/disk_faults.h"
 
 namespace dictation {
@@ -319,6 +321,26 @@ TEST_F(TestMode, APassTheLessonFileCannotTakeIsNoPass) {
         EXPECT_EQ(w.LessonFile(), lesson);
         EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");
     }
+}
+
+// Nor is a pass of a lesson read only in part: its file holds sentences the program could
+// not read, and the learner is told so, by the file's name.
+TEST_F(TestMode, APassOfALessonReadInPartIsNoPass) {
+    const std::string bytes = testing_support::LessonWithMoreAfterItsEnd(std::string("*") + kOneBlank + "*");
+    w.w.fx.WriteBytes(testing::kLessonPath, bytes);
+    w.w.fx.OpenNode(2);
+    w.EnterWordDictation();
+    w.TestMode(60);
+    w.w.fx.env.services.boxes.clear();
+    w.Type("hi!");
+    ASSERT_EQ(w.w.fx.env.services.boxes.size(), 1u);
+    EXPECT_EQ(w.w.fx.env.services.boxes[0].prompt, base::UnsavedFileNotice(testing::kLessonPath, base::kErrorNotReadWhole));
+    EXPECT_EQ(m.presenter.DictationPassMark, "");
+    EXPECT_FALSE(m.WriteSenDonePicture().Visible());
+    EXPECT_EQ(m.course.WriteCountLabel.Caption(), "0");
+    EXPECT_EQ(w.Record(1), kOneBlank);
+    EXPECT_EQ(w.w.fx.ReadBytes(testing::kLessonPath), bytes);
+    EXPECT_EQ(w.ResultsFile(), "^☆问候^☆点餐^☆问路^");
 }
 
 TEST_F(TestMode, AMissingResultsFileIsNotCreated) {

@@ -7,8 +7,17 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
+#include "app/stored_file_bounds.h"
 #include "base/atomic_file.h"
 #include "base/document.h"
+#include "support/unprivileged.h"
+#include "support/unread_files.h"
 
 namespace dictionary {
 namespace dictionary_file_test {
@@ -43,7 +52,7 @@ TEST_F(DictionaryFileTest, UnknownWordIsAppendedSavedAndFoundAfterReload) {
     ASSERT_TRUE(base::WriteDocumentText(path_, "$what[w8t]什么$"));
     DictionaryFile file;
     DictionaryText words;
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Loaded);
     EXPECT_EQ(words.Text(), "$what[w8t]什么$");
 
     EXPECT_EQ(AddUnknownWord(words, file, "zebra"), AddResult::Added);
@@ -54,14 +63,14 @@ TEST_F(DictionaryFileTest, UnknownWordIsAppendedSavedAndFoundAfterReload) {
 
     DictionaryFile again;
     DictionaryText reloaded;
-    again.Load(path_, reloaded);
+    again.Load(folder_, path_, reloaded);
     EXPECT_EQ(reloaded.EntryText(reloaded.Find("ZEBRA")), "$zebra[]暂无解释");
 }
 
 TEST_F(DictionaryFileTest, MissingFileStartsEmptyAndIsCreatedByTheFirstWord) {
     DictionaryFile file;
     DictionaryText words{"$stale[]$"};
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Missing);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Missing);
     EXPECT_EQ(words.Text(), "");
     EXPECT_TRUE(file.CanWrite());
     EXPECT_EQ(AddUnknownWord(words, file, "first"), AddResult::Added);
@@ -76,7 +85,7 @@ TEST_F(DictionaryFileTest, UnreadableFileIsNeverOverwrittenAndTheLearnerIsToldOn
 
     DictionaryFile file;
     DictionaryText words;
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Unreadable);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Unreadable);
     EXPECT_FALSE(file.CanWrite());
     EXPECT_EQ(AddUnknownWord(words, file, "apple"), AddResult::NotWritable);
     EXPECT_EQ(AddUnknownWord(words, file, "pear"), AddResult::NotWritable);
@@ -89,12 +98,83 @@ TEST_F(DictionaryFileTest, UnreadableFileIsNeverOverwrittenAndTheLearnerIsToldOn
     EXPECT_FALSE(file.TakeUnreadableNotice());
 }
 
+// A file that is there but is not read whole (read in part, beyond its bound, not a
+// regular file, a link out of the folder) is told with its reason and never written
+// over; a pipe never blocks the load.
+TEST_F(DictionaryFileTest, AFileNotReadWholeIsToldWithItsReasonAndKept) {
+    testing_support::OutsideFolder outside;
+    for (const testing_support::UnreadFileKind& kind : testing_support::UnreadFileKinds()) {
+        SCOPED_TRACE(kind.name);
+        testing_support::ClearAt(path_);
+        kind.make(path_, "$what[w8t]什么$", app::kDictionaryFileBound, outside.path());
+        const std::string before = testing_support::StandingAt(path_);
+        DictionaryFile file;
+        DictionaryText words;
+        auto load = std::async(std::launch::async, [&] { return file.Load(folder_, path_, words); });
+        ASSERT_EQ(load.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        EXPECT_EQ(load.get(), DictionaryFile::State::Unreadable);
+        EXPECT_EQ(AddUnknownWord(words, file, "apple"), AddResult::NotWritable);
+        EXPECT_FALSE(file.Save(words));
+        EXPECT_EQ(testing_support::StandingAt(path_), before);
+        ASSERT_TRUE(file.TakeUnreadableNotice());
+        const std::string notice = file.UnreadableNotice();
+        EXPECT_TRUE(notice.starts_with("词典文件“SETTING\\lib.dll”没有完整读出：")) << notice;
+        EXPECT_NE(notice.find(kind.reason), std::string::npos) << notice;
+        EXPECT_TRUE(notice.ends_with(kUnreadableDictionaryConsequence)) << notice;
+    }
+}
+
+// The bound, as the learner reads it.
+TEST_F(DictionaryFileTest, AFileBeyondItsBoundIsToldWithTheBound) {
+    ASSERT_TRUE(base::WriteDocumentText(path_, "$what[w8t]什么$"));
+    fs::resize_file(path_, app::kDictionaryFileBound + 1);  // sparse: cheap however large
+    DictionaryFile file;
+    DictionaryText words;
+    EXPECT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Unreadable);
+    EXPECT_EQ(words.Text(), "");
+    EXPECT_NE(file.UnreadableNotice().find("它超过了 32 MB，没有读取"), std::string::npos) << file.UnreadableNotice();
+}
+
+// A path the program folder refused (a link out of it, seen from the folder) is no file
+// to write, and is told as one outside the folder.
+TEST_F(DictionaryFileTest, ARefusedPathIsToldAsOutsideTheFolder) {
+    DictionaryFile file;
+    DictionaryText words;
+    EXPECT_EQ(file.Load(folder_, fs::path(), words), DictionaryFile::State::Unreadable);
+    EXPECT_FALSE(file.CanWrite());
+    ASSERT_TRUE(file.TakeUnreadableNotice());
+    EXPECT_NE(file.UnreadableNotice().find("程序文件夹之外"), std::string::npos);
+}
+
+// Root reads every file, so the missing permission is seen as an ordinary user.
+TEST_F(DictionaryFileTest, AFileWithoutReadPermissionIsToldAndKept) {
+    const std::string bytes = base::MakeRtf("$what[w8t]什么$");
+    ASSERT_TRUE(base::AtomicWriteFile(path_, bytes));
+    testing_support::MakeOpenToAll(folder_.string());
+    ::chmod(path_.c_str(), 0200);
+    std::string why;
+    const auto result = testing_support::RunUnprivileged(
+        [&] {
+            DictionaryFile file;
+            DictionaryText words;
+            if (file.Load(folder_, path_, words) != DictionaryFile::State::Unreadable) return 2;
+            if (AddUnknownWord(words, file, "apple") != AddResult::NotWritable) return 3;
+            if (file.UnreadableNotice().find("没有读取它的权限") == std::string::npos) return 4;
+            return 0;
+        },
+        &why);
+    ::chmod(path_.c_str(), 0644);
+    if (!result) GTEST_SKIP() << why;
+    EXPECT_EQ(*result, 0);
+    EXPECT_EQ(base::ReadWholeFile(path_), bytes);
+}
+
 // Every rewrite keeps one backup: the file as it was just before.
 TEST_F(DictionaryFileTest, EachRewriteKeepsThePreviousFileAsTheOneBackup) {
     ASSERT_TRUE(base::WriteDocumentText(path_, "$a[]1$"));
     DictionaryFile file;
     DictionaryText words;
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Loaded);
     ASSERT_EQ(AddUnknownWord(words, file, "b"), AddResult::Added);
     EXPECT_EQ(Backup(), "$a[]1$");
     ASSERT_EQ(AddUnknownWord(words, file, "c"), AddResult::Added);
@@ -106,7 +186,7 @@ TEST_F(DictionaryFileTest, EachRewriteKeepsThePreviousFileAsTheOneBackup) {
 TEST_F(DictionaryFileTest, AMissingFileIsCreatedWithoutABackup) {
     DictionaryFile file;
     DictionaryText words;
-    ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Missing);
+    ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Missing);
     ASSERT_EQ(AddUnknownWord(words, file, "first"), AddResult::Added);
     EXPECT_EQ(FileNames(), std::set<std::string>{"lib.dll"});
 }
@@ -134,7 +214,7 @@ TEST_F(DictionaryFileTest, AFileThatCannotBeReadWholeIsReadOnlyForTheRun) {
         ASSERT_TRUE(base::AtomicWriteFile(path_, c.bytes));
         DictionaryFile file;
         DictionaryText words;
-        ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Unreadable);
+        ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Unreadable);
         EXPECT_TRUE(words.Contains(c.found)) << words.Text();
         EXPECT_FALSE(file.CanWrite());
         EXPECT_EQ(AddUnknownWord(words, file, "apple"), AddResult::NotWritable);
@@ -165,7 +245,7 @@ TEST_F(DictionaryFileTest, WholeFilesOfEveryKindAreWritable) {
         ASSERT_TRUE(base::AtomicWriteFile(path_, c.bytes));
         DictionaryFile file;
         DictionaryText words;
-        ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+        ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Loaded);
         EXPECT_EQ(words.Text(), c.text);
         EXPECT_TRUE(file.CanWrite());
         EXPECT_FALSE(file.TakeUnreadableNotice());
@@ -175,10 +255,10 @@ TEST_F(DictionaryFileTest, WholeFilesOfEveryKindAreWritable) {
 TEST_F(DictionaryFileTest, NoticeIsNeverDueForAReadableOrMissingFile) {
     DictionaryFile file;
     DictionaryText words;
-    file.Load(path_, words);
+    file.Load(folder_, path_, words);
     EXPECT_FALSE(file.TakeUnreadableNotice());
     ASSERT_TRUE(base::WriteDocumentText(path_, "$a[]b$"));
-    file.Load(path_, words);
+    file.Load(folder_, path_, words);
     EXPECT_FALSE(file.TakeUnreadableNotice());
 }
 
@@ -186,7 +266,7 @@ TEST_F(DictionaryFileTest, WordsThatWouldBreakTheFileAreNotAddedNorSaved) {
     ASSERT_TRUE(base::WriteDocumentText(path_, "$a[]b$"));
     DictionaryFile file;
     DictionaryText words;
-    file.Load(path_, words);
+    file.Load(folder_, path_, words);
     for (const char* w : {"", "a$b", "x[y", "x]y", "two\r\nlines", "cr\r", "lf\n"}) {
         SCOPED_TRACE(w);
         EXPECT_EQ(AddUnknownWord(words, file, w), AddResult::Refused);
@@ -211,11 +291,11 @@ TEST_F(DictionaryFileTest, BadTextsAreReadAndAppendedToWithoutLosingEntries) {
         ASSERT_TRUE(base::WriteDocumentText(path_, c.stored));
         DictionaryFile file;
         DictionaryText words;
-        ASSERT_EQ(file.Load(path_, words), DictionaryFile::State::Loaded);
+        ASSERT_EQ(file.Load(folder_, path_, words), DictionaryFile::State::Loaded);
         ASSERT_EQ(AddUnknownWord(words, file, "new"), AddResult::Added);
         DictionaryFile again;
         DictionaryText reloaded;
-        again.Load(path_, reloaded);
+        again.Load(folder_, path_, reloaded);
         EXPECT_EQ(reloaded.Text(), words.Text());
         for (const char* w : c.kept) {
             EXPECT_EQ(reloaded.EntryText(reloaded.Find(w)), words.EntryText(words.Find(w))) << w;

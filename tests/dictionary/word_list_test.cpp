@@ -1,6 +1,8 @@
 // The word list under the full text, and the phrase split of a sentence's token.
 #include <gtest/gtest.h>
 
+#include "base/document.h"
+
 #include "content/face.h"
 #include "content/lesson_record.h"
 #include "dictionary/dictionary.h"
@@ -216,6 +218,22 @@ TEST_F(SplitFixture, AWordWithoutSeparatorIsSavedUnchanged) {
     Split("book");
     EXPECT_EQ(FirstRecord(), "^I$I$$$$$^ ^book$book$$$$$^#书#0#1#####");
     EXPECT_EQ(fx.env.services.boxes.back().prompt, "词组拆分完毕");
+}
+
+// A lesson read only in part keeps its file: the refused save is told by name, and the split
+// is not then called done.
+TEST_F(SplitFixture, ALessonReadInPartIsNotSplitNorCalledDone) {
+    const std::string lesson = "*^I$I$$$$$^ ^look after$look after$$$$$^.^#照顾#0#1#####*";
+    Open(lesson);
+    const std::string damaged = base::MakeRtf(lesson) + "^Go$go$$$$$^#走#1#2#####*";
+    fx.WriteBytes(kLesson, damaged);
+    fx.OpenNode(6);
+    fx.env.services.boxes.clear();
+    Split("look after");
+    EXPECT_EQ(fx.ReadBytes(kLesson), damaged);
+    ASSERT_FALSE(fx.env.services.boxes.empty());
+    for (const auto& box : fx.env.services.boxes) EXPECT_NE(box.prompt, "词组拆分完毕");
+    EXPECT_NE(fx.env.services.boxes.back().prompt.find("没有保存"), std::string::npos) << fx.env.services.boxes.back().prompt;
 }
 
 // From the word list: the row's phrase shows its words' meanings, then is split; the key

@@ -193,7 +193,8 @@ TEST_F(WordPanelTest, ADictionaryReadOnlyInPartIsNeverRewritten) {
     EXPECT_FALSE(fs::exists(dictionary::BackupPath(LibPath())));
     ASSERT_EQ(env_.services.boxes.size(), 1u);
     EXPECT_EQ(env_.services.boxes[0].title, "提示");
-    EXPECT_EQ(env_.services.boxes[0].prompt, dictionary::kUnreadableDictionaryNotice);
+    EXPECT_EQ(env_.services.boxes[0].prompt, "词典文件“SETTING\\lib.dll”没有完整读出：它已损坏，只读出了一部分。" +
+                                                 std::string(dictionary::kUnreadableDictionaryConsequence));
 }
 
 TEST_F(WordPanelTest, EditedEntriesAreSavedButNeverOverAnUnreadableFile) {

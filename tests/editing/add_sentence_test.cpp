@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,7 +23,9 @@
 #include "editing_fixture.h"
 #include "layout/face.h"
 #include "menus/form2.h"
+#include "app/stored_file_bounds.h"
 #include "support/disk_faults.h"
+#include "support/unread_files.h"
 
 namespace editing::testing {
 namespace add_sentence_test {
@@ -221,30 +225,78 @@ TEST(AddSentenceNotice, TheTitlesRefusedAtStartUpAreToldOnceWhenTheDialogOpens) 
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);
 }
 
+// A lesson file that is no lesson, or was not read whole, takes no pair: the learner is told
+// (a file not read whole by its name and why), the boxes keep the pair and the file every
+// byte; once it is mended the pair goes in.
 TEST_F(AddSentence, BadLessonFilesAreNeverWrittenOver) {
     const std::string path = CustomLesson(2);
+    const std::filesystem::path file = fx.Path(path);
+    const std::string lesson = content::JoinRecords({Rec("A", "甲#0#0#######")});
+    const std::string named = "文件“Book\\[自建]课本1\\2.dat”没有完整读出：";
     struct Case {
-        const char* what;
-        std::string bytes;
-        bool added;
-        size_t records;
+        std::string what;
+        std::function<void()> make;
+        std::string told, reason;  // nothing told: the pair is added
     };
-    const Case cases[] = {
-        {"empty", "", true, 1},
-        {"garbled", "\x01\x02garbage without marks", false, 0},
-        {"truncated rtf", "{\\rtf1\\ansi *^A$a$$$$$^#x#0#0#", false, 0},
+    testing_support::OutsideFolder outside;
+    std::vector<Case> cases = {
+        {"empty", [&] { fx.WriteBytes(path, ""); }, "", ""},
+        {"blanks and NULs after the end", [&] { fx.WriteBytes(path, base::MakeRtf(lesson) + std::string(" \0\r\n", 4)); }, "", ""},
+        {"garbled", [&] { fx.WriteBytes(path, "\x01\x02garbage without marks"); }, "课文文件无法读取，未做任何修改。", ""},
+        {"truncated rtf", [&] { fx.WriteBytes(path, "{\\rtf1\\ansi *^A$a$$$$$^#x#0#0#"); }, named, "已损坏"},
     };
+    for (const auto& kind : testing_support::UnreadFileKinds())
+        cases.push_back({kind.name, [&] { kind.make(file, lesson, app::kLessonFileBound, outside.path()); }, named, kind.reason});
     for (const Case& c : cases) {
-        fx.WriteBytes(path, c.bytes);
+        SCOPED_TRACE(c.what);
+        testing_support::ClearAt(file);
+        c.make();
+        const std::string before = testing_support::StandingAt(file);
         fx.env.services.boxes.clear();
         Add("Hello", "你好");
-        if (c.added) {
-            EXPECT_EQ(Records(path).size(), c.records) << c.what;
-        } else {
-            EXPECT_EQ(fx.ReadBytes(path), c.bytes) << c.what;
-            EXPECT_EQ(LastBox(), "课文文件无法读取，未做任何修改。") << c.what;
-            EXPECT_EQ(add.Text2.Text(), "Hello") << c.what;
+        if (c.told.empty()) {
+            EXPECT_TRUE(Boxes().empty()) << LastBox();
+            EXPECT_EQ(Records(path).back(), "^Hello$Hello$$$$$^#你好#0#0#######");
+            continue;
         }
+        EXPECT_EQ(testing_support::StandingAt(file), before);
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_TRUE(LastBox().starts_with(c.told)) << LastBox();
+        EXPECT_NE(LastBox().find(c.reason), std::string::npos) << LastBox();
+        EXPECT_EQ(add.Text2.Text(), "Hello");
+        EXPECT_EQ(add.Label1.Caption(), "添加句子");
+
+        testing_support::ClearAt(file);
+        fx.WriteDocument(path, lesson);
+        add.Command1.RaiseClick();
+        EXPECT_EQ(Records(path).size(), 2u);
+    }
+}
+
+// A course list read in part still gives the dialog the titles read (the dialog never
+// writes it), and the learner is told, by its name, that it was not read whole; one not
+// read at all gives no titles. Adding a pair leaves the list as it was.
+TEST_F(AddSentence, ACourseListNotReadWholeIsToldAndWhatWasReadIsListed) {
+    const std::string listPath = "\\SETTING\\BookList\\[自建]课本1.dat";
+    const std::filesystem::path file = fx.Path(listPath);
+    const std::string list = "^Day 1^Day 2^Day 3^";
+    testing_support::OutsideFolder outside;
+    for (const auto& kind : testing_support::UnreadFileKinds()) {
+        SCOPED_TRACE(kind.name);
+        testing_support::ClearAt(file);
+        kind.make(file, list, app::kCourseListBound, outside.path());
+        const std::string before = testing_support::StandingAt(file);
+        fx.env.services.boxes.clear();
+        Reopen();
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_TRUE(LastBox().starts_with("文件“SETTING\\BookList\\[自建]课本1.dat”没有完整读出：")) << LastBox();
+        EXPECT_NE(LastBox().find(kind.reason), std::string::npos) << LastBox();
+        const bool partRead = std::string(kind.reason) == "已损坏";
+        EXPECT_EQ(add.Combo1.ListCount(), partRead ? 3 : 0);
+        if (partRead) EXPECT_EQ(add.Combo1.List(2), "Day 3");
+        Add("Hello", "你好");
+        EXPECT_EQ(Records(CustomLesson(2)).back(), "^Hello$Hello$$$$$^#你好#0#0#######");
+        EXPECT_EQ(testing_support::StandingAt(file), before);
     }
 }
 

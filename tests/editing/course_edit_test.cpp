@@ -16,7 +16,9 @@
 #include "editing/menu_entries.h"
 #include "editing_fixture.h"
 #include "menus/form2.h"
+#include "app/stored_file_bounds.h"
 #include "support/disk_faults.h"
+#include "support/unread_files.h"
 
 namespace editing::testing {
 namespace course_edit_test {
@@ -136,6 +138,35 @@ TEST_F(CourseEdit, ARenamedBooksNotebookSentencesKeepTheirRecording) {
     EXPECT_EQ(m.GetCurrentPath, fx.Path("\\Sound\\[自建]English\\2.mp3").string());
 }
 
+// A notebook not read whole keeps its bytes when the book is renamed, even when the part read
+// holds sentences of the book; the learner is told which notebook kept the old name and why.
+TEST_F(CourseEdit, ARenamedBooksNotebookNotReadWholeIsToldAndKeptAsItWas) {
+    const std::string notebook = "\\Book\\我的笔记本\\5.dat";
+    const std::string filed = content::JoinRecords({Rec("N", "记#0.5#1#######[自建]课本1~2#")});
+    testing_support::OutsideFolder outside;
+    for (const auto& kind : testing_support::UnreadFileKinds()) {
+        SCOPED_TRACE(kind.name);
+        const std::filesystem::path file = fx.Path(notebook);
+        testing_support::ClearAt(file);
+        std::filesystem::create_directories(file.parent_path());
+        kind.make(file, filed, app::kNoteBookFileBound, outside.path());
+        const std::string before = testing_support::StandingAt(file);
+        Open(2);
+        fx.env.services.boxes.clear();
+        Ok("Day 2", "English");
+        ASSERT_EQ(m.CurrentBook, "[自建]English");
+        EXPECT_EQ(testing_support::StandingAt(file), before);
+        ASSERT_FALSE(Boxes().empty());
+        const std::string told = Boxes()[0];
+        EXPECT_TRUE(told.starts_with("第5笔记本中的句子没有改用新的课本名称：文件“Book\\我的笔记本\\5.dat”")) << told;
+        EXPECT_NE(told.find(kind.reason), std::string::npos) << told;
+        // Back to the old name for the next kind.
+        m.form2.editing.ytg[10].RaiseClick();
+        Ok("Day 2", "课本1");
+        ASSERT_EQ(m.CurrentBook, kCustomBook);
+    }
+}
+
 TEST_F(CourseEdit, BadOrTakenNamesAreRefusedBeforeAnythingChanges) {
     fx.WriteDocument("\\Book\\[自建]Taken\\1.dat", "*");
     for (const char* name : {"课本2", "Taken", "a/b"}) {
@@ -214,6 +245,64 @@ TEST_F(CourseEdit, AFailedRenameIsRolledBack) {
     EXPECT_EQ(m.content.NewBook1, kCustomBook);
 }
 
+// A course list or results list not read whole is told when the dialog opens, naming it and
+// why; "确定" then changes nothing, names it again, and leaves every byte; once the learner
+// has mended it the dialog works again. The same when it is damaged while the dialog is open.
+TEST_F(CourseEdit, AListNotReadWholeIsToldAtOpeningAndNeverWritten) {
+    struct List {
+        const char* path;
+        const char* named;
+        std::string text;
+        std::uintmax_t bound;
+    };
+    const List lists[] = {{kList, "SETTING\\BookList\\[自建]课本1.dat", DaysAndReviews(false), app::kCourseListBound},
+                          {kResults, "SETTING\\Results\\[自建]课本1.dat", DaysAndReviews(true), app::kResultsFileBound}};
+    testing_support::OutsideFolder outside;
+    for (const List& list : lists) {
+        for (const auto& kind : testing_support::UnreadFileKinds()) {
+            for (const bool whileOpen : {false, true}) {
+                SCOPED_TRACE(std::string(list.named) + ", " + kind.name + (whileOpen ? ", while open" : ""));
+                Open(2);
+                dialog.Unload();
+                const std::filesystem::path file = fx.Path(list.path);
+                const auto damage = [&] {
+                    testing_support::ClearAt(file);
+                    kind.make(file, list.text, list.bound, outside.path());
+                };
+                if (!whileOpen) damage();
+                fx.env.services.boxes.clear();
+                m.form2.editing.ytg[10].RaiseClick();
+                if (whileOpen) {
+                    EXPECT_TRUE(Boxes().empty());
+                    damage();
+                } else {
+                    ASSERT_EQ(Boxes().size(), 1u);
+                    EXPECT_TRUE(Boxes()[0].starts_with(std::string("文件“") + list.named + "”没有完整读出：")) << Boxes()[0];
+                    EXPECT_NE(Boxes()[0].find(kind.reason), std::string::npos) << Boxes()[0];
+                }
+                const std::string before = testing_support::StandingAt(file);
+                const std::string node = m.course.TreeView1.NodeAt(m.NodeIndex).Text();
+                Ok("Greetings", "English");
+                EXPECT_TRUE(LastBox().starts_with(std::string("未做任何修改：文件“") + list.named + "”")) << LastBox();
+                EXPECT_NE(LastBox().find(kind.reason), std::string::npos) << LastBox();
+                EXPECT_EQ(testing_support::StandingAt(file), before);
+                EXPECT_EQ(fx.ReadDocument(list.path == kList ? kResults : kList),
+                          list.path == kList ? DaysAndReviews(true) : DaysAndReviews(false));
+                EXPECT_EQ(m.course.TreeView1.NodeAt(m.NodeIndex).Text(), node);
+                EXPECT_EQ(m.CurrentBook, kCustomBook);
+
+                testing_support::ClearAt(file);
+                fx.WriteDocument(list.path, list.text);
+                dialog.Unload();
+                m.form2.editing.ytg[10].RaiseClick();
+                Ok("Greetings");
+                EXPECT_EQ(m.course.TreeView1.NodeAt(m.NodeIndex).Text(), "Greetings");
+                EXPECT_NE(fx.ReadDocument(list.path).value_or("").find("Greetings"), std::string::npos);
+            }
+        }
+    }
+}
+
 TEST_F(CourseEdit, AListUnreadableAtOpeningIsNeverWritten) {
     Open(2);
     std::filesystem::remove(fx.Path(kList));
@@ -221,7 +310,8 @@ TEST_F(CourseEdit, AListUnreadableAtOpeningIsNeverWritten) {
     dialog.Unload();
     m.form2.editing.ytg[10].RaiseClick();
     Ok("Changed");
-    EXPECT_EQ(LastBox(), "课本的课程列表无法读取，未做任何修改。");
+    EXPECT_EQ(LastBox(), "未做任何修改：文件“SETTING\\BookList\\[自建]课本1.dat”没有完整读出：它不是普通文件（是文件夹、管道或设备）。"
+                         "为了不丢失其中的内容，程序不会改写这个文件。");
     EXPECT_TRUE(std::filesystem::is_directory(fx.Path(kList)));
     EXPECT_EQ(fx.ReadDocument(kResults), DaysAndReviews(true));
 }

@@ -58,7 +58,7 @@ protected:
         App();
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display);
-        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display";
+        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display: " << wm.Why();
         // A copy, so the demo's own lessons stay as they were built.
         root = fs::temp_directory_path() / ("tavrilo-note-box-" + std::to_string(getpid()));
         fs::remove_all(root);

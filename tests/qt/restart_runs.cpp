@@ -4,14 +4,12 @@
 
 #include <QWindow>
 
-#include <cstdlib>
-
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/main_form.h"
 #include "qt_test_app.h"
 #include "support/build_paths.h"
+#include "support/child_tests.h"
 
 namespace qt_test {
 
@@ -41,20 +39,7 @@ RunningProgram StartProgram(const fs::path& folder) {
 }
 
 int RunInChild(const std::string& filter, const std::vector<std::pair<std::string, std::string>>& variables) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        for (const auto& [name, value] : variables) ::setenv(name.c_str(), value.c_str(), 1);
-        // Under the sanitizers LeakSanitizer's tracer crashes at the exit of most of these short
-        // first runs, after they have passed; the run in this process keeps the leak check.
-        if (const char* options = std::getenv("ASAN_OPTIONS"))
-            ::setenv("ASAN_OPTIONS", (std::string(options) + ":detect_leaks=0").c_str(), 1);
-        const std::string argument = "--gtest_filter=" + filter;
-        ::execl("/proc/self/exe", "tests_qt", argument.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) return -1;
-    return status;
+    return testing_support::RunTestsInChild(filter, variables).status;
 }
 
 }  // namespace qt_test

@@ -149,7 +149,7 @@ TEST(Screenshots, EveryModeOnEachScreen) {
         support::XvfbServer server;
         ASSERT_TRUE(server.Start(s.screen, s.dpi)) << "could not start Xvfb";
         support::WindowManager wm;
-        ASSERT_TRUE(wm.Start(server.Display())) << "openbox did not take the display";
+        ASSERT_TRUE(wm.Start(server.Display())) << "openbox did not take the display: " << wm.Why();
         const AnnouncedResolution resolution(server.Display(), s.dpi);
         ASSERT_TRUE(resolution.Ok());
         QProcess child;

@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display);
-        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display (scripts/install-deps.sh installs it)";
+        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display (scripts/install-deps.sh installs it): " << wm.Why();
         DemoWindow::SetUp();
     }
     void TearDown() override {

@@ -1,18 +1,26 @@
 #!/usr/bin/env python3
-"""Random clicks and keys on the real window, and no event handler may fail.
+"""Random clicks, keys and pastes on the real window: no crash, no sanitizer report and no
+failed event handler.
 
 Starts its own X server (Xvfb, on a display it finds free) with the openbox window
 manager, runs the program on a copy of the demo folder and drives it with xdotool for
 the given time: clicks of both buttons anywhere in the program's shown windows, keys,
-function keys and typed text (full-width forms too), from a seeded random sequence. The program's error output is read
-throughout; every "an event handler failed" line is a failure, and so is a crash. When a
-click ends the program (its exit command), it is started again on the same folder.
+function keys, typed text (full-width forms too) and multi-line text pasted from the X
+clipboard (Ctrl+V) and the primary selection (the middle button), from a seeded random
+sequence. The program starts in the normal or the maximised window and on the default or
+the backup engine. Its error output is read throughout; every "an event handler failed"
+line is a failure, and so is a crash or a sanitizer's report. When a click ends the
+program (its exit command), it is started again on the same folder.
 
   random_input.py --program build/tavrilo --demo build/demo --seconds 600 --seed 1
+  random_input.py ... --runs 6 --seconds 120   # six seeds side by side, every window
+                                               # state on each engine
 
-Prints the actions taken, the restarts and every failure; exits 1 on any failure.
+Prints the actions taken, the restarts and every failure with its seed and the last
+actions before it; exits 1 on any failure.
 """
 import argparse
+import collections
 import os
 import random
 import shutil
@@ -22,11 +30,18 @@ import sys
 import tempfile
 import time
 
-FAILURE_MARK = "an event handler failed"
+FAILURE_MARKS = ("an event handler failed", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                 "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer")
 KEYS = (["space", "Return", "BackSpace", "Escape", "Tab", "Left", "Right", "Up", "Down", "Prior", "Next",
          "Home", "End", "Delete"] + ["F%d" % i for i in range(1, 13)])
 CHORDS = ["ctrl+Left", "ctrl+Right", "shift+Tab", "ctrl+c", "ctrl+v", "shift+F2"]
 WORDS = ["I", "went", "go", "to", "school", "hello", "ｗｅｎｔ", "don’t", "mice", "x", "　", "，", "123"]
+# Pasted text: several lines, Chinese and English, as a learner copies it from elsewhere.
+PASTES = ["I went to school.\nHe goes home.", "第一行\n第二行\n第三行", "look after\r\nthe dog\r\n",
+          "one\n\ntwo\n", "我去上学。\nI went to school.\n\t句子", "\n".join(["line %d" % i for i in range(30)])]
+STATES = ("normal", "maximised")
+ENGINES = ("default", "backup")
+LAST_ACTIONS = 20
 
 
 def run(cmd, env, timeout=10):
@@ -118,6 +133,15 @@ class Program:
                 self.proc.wait()
 
 
+def on_screen(place, width, height):
+    """The part of a window's place that is on the screen, or None: xdotool moves the pointer
+    to the screen's edge for a point off it, and clicks there would pile up on whatever stands
+    at the edge (the maximised window's exit)."""
+    x, y, w, h = place
+    left, top, right, bottom = max(x, 0), max(y, 0), min(x + w, width), min(y + h, height)
+    return (left, top, right - left, bottom - top) if right > left and bottom > top else None
+
+
 def geometry(window, env):
     """The window's place and size on the screen, or None."""
     values = {}
@@ -130,17 +154,43 @@ def geometry(window, env):
     return None
 
 
+def offer(text, selection, env):
+    """Puts `text` on the X clipboard or the primary selection; xclip keeps serving it until
+    another client takes the selection."""
+    try:
+        subprocess.run(["xclip", "-selection", selection, "-i"], input=text.encode("utf-8"), env=env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    except subprocess.TimeoutExpired:
+        pass
+
+
+def paste(rng, places, env):
+    """Multi-line text pasted by Ctrl+V, or by the middle button where a click put the focus."""
+    text = rng.choice(PASTES)
+    if rng.random() < 0.5 or not places:
+        offer(text, "clipboard", env)
+        run(["xdotool", "key", "ctrl+v"], env)
+        return "ctrl+v of %r" % text
+    offer(text, "primary", env)
+    x0, y0, w, h = rng.choice(places)
+    x, y = x0 + rng.randrange(w), y0 + rng.randrange(h)
+    run(["xdotool", "mousemove", str(x), str(y), "click", "1", "click", "2"], env)
+    return "middle-button paste at %d,%d of %r" % (x, y, text)
+
+
 def act(rng, places, env):
     """One random action on one of the program's windows; returns its description."""
     kind = rng.random()
-    if kind < 0.5 and places:
+    if kind < 0.12:
+        return paste(rng, places, env)
+    if kind < 0.55 and places:
         x0, y0, w, h = rng.choice(places)
         x, y = x0 + rng.randrange(w), y0 + rng.randrange(h)
         button = 3 if rng.random() < 0.15 else 1
         clicks = 2 if rng.random() < 0.05 else 1
         run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), str(button)], env)
         return "click %d at %d,%d%s" % (button, x, y, " twice" if clicks == 2 else "")
-    if kind < 0.8:
+    if kind < 0.82:
         key = rng.choice(KEYS if rng.random() < 0.9 else CHORDS)
         run(["xdotool", "key", key], env)
         return "key " + key
@@ -149,19 +199,24 @@ def act(rng, places, env):
     return "type " + repr(text)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--demo", required=True)
-    parser.add_argument("--seconds", type=float, default=60)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--screenshot", help="a PNG of the screen at the end")
-    parser.add_argument("--keep", action="store_true", help="keep the work folder")
-    args = parser.parse_args()
+def write_start_settings(folder, state, engine):
+    """A short settings file: the first-start values of the fields up to the engine's (all
+    plain ASCII), with the window state and the engine asked for; start-up takes the first-start
+    values for the fields after them."""
+    fields = ["2", "1", "1", "0", "255", "1" if state == "maximised" else "0", "1", "1", "60"]
+    fields += ["1", "10"] * 5 + ["1", "1", "1", "0", "1", "0", "1", "1", "255"] + ["True"] * 4
+    fields += ["2", "1" if engine == "backup" else "2"]
+    assert len(fields) == 34
+    with open(os.path.join(folder, "SETTING", "SetFile.dat"), "wb") as f:
+        f.write(("/".join(fields) + "/").encode("ascii"))
 
+
+def run_once(args, seed, state, engine):
+    """One run; returns the list of failures."""
     work = tempfile.mkdtemp(prefix="tavrilo-random-")
     folder = os.path.join(work, "demo")
     shutil.copytree(args.demo, folder)
+    write_start_settings(folder, state, engine)
     # The program opens web pages and folders with xdg-open: here it opens nothing.
     bin_dir = os.path.join(work, "bin")
     os.mkdir(bin_dir)
@@ -174,8 +229,16 @@ def main():
     env = dict(screen.env, PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""),
                HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"))
     program = Program(os.path.abspath(args.program), folder, env, os.path.join(work, "stderr.txt"))
-    rng = random.Random(args.seed)
+    rng = random.Random(seed)
     failures, restarts, actions, places = [], 0, 0, []
+    last = collections.deque(maxlen=LAST_ACTIONS)
+    name = "seed %d (%s window, %s engine)" % (seed, state, engine)
+
+    def read_output(after):
+        for line in program.new_lines():
+            if any(mark in line for mark in FAILURE_MARKS):
+                failures.append("after %s: %s" % (after, line))
+                print("%s: FAILURE after %s: %s" % (name, after, line), flush=True)
     try:
         program.start()
         # A loaded machine may take long to start it the first time.
@@ -185,11 +248,16 @@ def main():
         while not failures and time.monotonic() < end:
             if program.proc.poll() is not None:
                 code = program.proc.returncode
+                read_output(last[-1] if last else "the start")
                 if code != 0:
-                    failures.append("the program ended with %d after %d actions" % (code, actions))
+                    how = "signal %d" % -code if code < 0 else "exit code %d" % code
+                    failures.append("the program ended by %s after %d actions" % (how, actions))
+                    break
+                if failures:
                     break
                 restarts += 1
-                print("the program was closed after %d actions: started again" % actions, flush=True)
+                print("%s: the program was closed after %d actions (the last: %s): started again" %
+                      (name, actions, last[-1] if last else "none"), flush=True)
                 program.start()
                 wait_until(lambda: program.windows() or program.proc.poll() is not None, 180, 0.5)
                 continue
@@ -197,31 +265,68 @@ def main():
                 # The clicks go to the program's windows (the desktop would open the window
                 # manager's menu); which are shown changes as the program goes.
                 shown = program.windows()
-                places = [g for g in (geometry(wid, env) for wid in shown) if g]
+                places = [p for p in (on_screen(g, screen.width, screen.height)
+                                      for g in (geometry(wid, env) for wid in shown) if g) if p]
                 if actions % 50 == 0 and shown:
                     # A window the clicks minimised or sent behind comes back to the front.
                     run(["xdotool", "windowactivate", rng.choice(shown)], env)
             what = act(rng, places, env)
             actions += 1
-            for line in program.new_lines():
-                if FAILURE_MARK in line:
-                    failures.append("after %s: %s" % (what, line))
-                    print("FAILURE after %s: %s" % (what, line), flush=True)
+            last.append(what)
+            read_output(what)
         if args.screenshot:
             run(["import", "-window", "root", args.screenshot], env, 30)
     finally:
         program.stop()
-        for line in program.new_lines():
-            if FAILURE_MARK in line:
-                failures.append(line)
+        read_output("the end")
         screen.close()
         if not args.keep:
             shutil.rmtree(work, ignore_errors=True)
-    print("seed %d: %d actions in %.0f s, %d restarts, %d failures" %
-          (args.seed, actions, args.seconds, restarts, len(failures)), flush=True)
-    for f in failures:
-        print("  " + f)
-    return 1 if failures else 0
+        else:
+            print("%s: work folder %s" % (name, work), flush=True)
+    print("%s: %d actions in %.0f s, %d restarts, %d failures" %
+          (name, actions, args.seconds, restarts, len(failures)), flush=True)
+    if failures:
+        for f in failures:
+            print("  " + f)
+        print("  the last actions of %s, oldest first:" % name)
+        for a in last:
+            print("    " + a)
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--demo", required=True)
+    parser.add_argument("--seconds", type=float, default=60)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--runs", type=int, default=1,
+                        help="runs side by side, of seeds seed, seed + 1, ...; each window state on each engine in turn")
+    parser.add_argument("--state", choices=STATES, help="the window state of a single run (default: normal)")
+    parser.add_argument("--engine", choices=ENGINES, help="the engine of a single run (default: default)")
+    parser.add_argument("--screenshot", help="a PNG of the screen at the end")
+    parser.add_argument("--keep", action="store_true", help="keep the work folder")
+    args = parser.parse_args()
+    if not shutil.which("xclip"):
+        print("xclip is not installed: no pastes")
+        return 1
+    if args.runs == 1:
+        return 1 if run_once(args, args.seed, args.state or STATES[0], args.engine or ENGINES[0]) else 0
+    # Each run in a process of its own, all at once.
+    runs = []
+    for i in range(args.runs):
+        cmd = [sys.executable, os.path.abspath(__file__), "--program", args.program, "--demo", args.demo,
+               "--seconds", str(args.seconds), "--seed", str(args.seed + i),
+               "--state", STATES[i % 2], "--engine", ENGINES[(i // 2) % 2]]
+        if args.keep:
+            cmd.append("--keep")
+        runs.append((args.seed + i, subprocess.Popen(cmd)))
+    failed = [seed for seed, p in runs if p.wait() != 0]
+    print("%d runs of %.0f s side by side: %d passed, %d failed%s" %
+          (len(runs), args.seconds, len(runs) - len(failed), len(failed),
+           " (seeds %s)" % ", ".join(map(str, failed)) if failed else ""), flush=True)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -41,10 +41,15 @@ bool IsDocument(const fs::path& p) {
 
 }  // namespace
 
-ProgramFixture::ProgramFixture(const fs::path& source, int)
+ProgramFixture::ProgramFixture(fs::path root, bool ownsRoot)
     : platform(platform::headless::MakeHeadlessServices(
           env.clock, [this](std::int64_t due, platform::Task task) { env.loop.PostAt(due, std::move(task)); })),
-      root_(FreshFolder()) {
+      root_(std::move(root)),
+      ownsRoot_(ownsRoot) {}
+
+ProgramFixture::ProgramFixture(InPlace, const fs::path& root) : ProgramFixture(root, false) {}
+
+ProgramFixture::ProgramFixture(const fs::path& source, int) : ProgramFixture(FreshFolder(), true) {
     if (source.empty()) return;
     if (!fs::is_directory(source)) throw std::runtime_error("no fixture folder " + source.string());
     for (const auto& entry : fs::recursive_directory_iterator(source)) {
@@ -66,7 +71,7 @@ ProgramFixture::ProgramFixture(const fs::path& source, int)
 ProgramFixture::~ProgramFixture() {
     form_.reset();
     std::error_code ec;
-    fs::remove_all(root_, ec);
+    if (ownsRoot_) fs::remove_all(root_, ec);
 }
 
 void ProgramFixture::WriteSettings(const std::map<int, std::string>& changed) const {

@@ -36,6 +36,10 @@ public:
                          0) {}
     // A fixture made from any folder (the benchmarks use one they wrote themselves).
     ProgramFixture(const std::filesystem::path& sourceFolder, int);
+    // A fixture on the program folder `root` as it stands, neither copied nor removed at the
+    // end (a child process started on a folder its parent prepared).
+    struct InPlace {};
+    ProgramFixture(InPlace, const std::filesystem::path& root);
     ~ProgramFixture();
     ProgramFixture(const ProgramFixture&) = delete;
     ProgramFixture& operator=(const ProgramFixture&) = delete;
@@ -66,7 +70,10 @@ public:
     platform::headless::HeadlessSet platform;
 
 private:
+    ProgramFixture(std::filesystem::path root, bool ownsRoot);
+
     std::filesystem::path root_;
+    bool ownsRoot_ = true;
     std::unique_ptr<app::MainForm> form_;
 };
 

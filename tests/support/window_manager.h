@@ -29,11 +29,20 @@ public:
     // Starts openbox on `display` and waits (up to `deadlineMs`) until it manages the
     // screen; false when it is not installed or never does.
     bool Start(const std::string& display, int deadlineMs = 20'000) {
+        why_.clear();
         // A server just started may turn the first client away; openbox then ends at once.
+        // It is started once the server answers, and again when it ended all the same.
+        if (!WaitForServer(display, deadlineMs)) {
+            why_ = "the X server " + display + " did not answer within " + std::to_string(deadlineMs) + " ms";
+            return false;
+        }
         for (int attempt = 0; attempt < 3; ++attempt)
             if (Launch(display, deadlineMs)) return true;
         return false;
     }
+
+    // Why the last Start failed: how each openbox ended and what it wrote on its error output.
+    const std::string& Why() const { return why_; }
 
     void Stop() {
         if (pid_ > 0) {
@@ -44,34 +53,74 @@ public:
     }
 
 private:
+    static bool WaitForServer(const std::string& display, int deadlineMs) {
+        const auto since = std::chrono::steady_clock::now();
+        for (;;) {
+            xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+            const bool answers = c && !xcb_connection_has_error(c);
+            if (c) xcb_disconnect(c);
+            if (answers) return true;
+            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(deadlineMs)) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    // What openbox wrote on its error output, from a file of its own.
+    static std::string ReadAll(int fd) {
+        std::string text;
+        char buffer[512];
+        lseek(fd, 0, SEEK_SET);
+        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+        return text;
+    }
+
     bool Launch(const std::string& display, int deadlineMs) {
+        char errors[] = "/tmp/tavrilo-openbox-XXXXXX";
+        const int errorFd = mkstemp(errors);
+        if (errorFd >= 0) unlink(errors);
+        const auto since = std::chrono::steady_clock::now();
         pid_ = fork();
-        if (pid_ < 0) return false;
+        if (pid_ < 0) {
+            if (errorFd >= 0) close(errorFd);
+            why_ += "openbox could not be started; ";
+            return false;
+        }
         if (pid_ == 0) {
             const int devnull = open("/dev/null", O_RDWR);
             if (devnull >= 0) {
                 dup2(devnull, 0);
                 dup2(devnull, 1);
-                dup2(devnull, 2);
+                dup2(errorFd >= 0 ? errorFd : devnull, 2);
             }
             setenv("DISPLAY", display.c_str(), 1);
             execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
             _exit(127);
         }
-        const auto since = std::chrono::steady_clock::now();
-        while (!Managed(display)) {
+        auto record = [&](const std::string& how) {
+            const long ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - since).count());
+            why_ += "openbox " + how + " after " + std::to_string(ms) + " ms";
+            const std::string said = errorFd >= 0 ? ReadAll(errorFd) : std::string();
+            why_ += said.empty() ? std::string(", saying nothing; ") : ", saying: " + said + "; ";
+        };
+        bool managed = false;
+        while (!(managed = Managed(display))) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {  // it ended: not installed, or refused
                 pid_ = -1;
-                return false;
+                record(WIFEXITED(status) ? "ended with exit code " + std::to_string(WEXITSTATUS(status))
+                                         : "ended by signal " + std::to_string(WTERMSIG(status)));
+                break;
             }
             if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(deadlineMs)) {
                 Stop();
-                return false;
+                record("did not manage the screen");
+                break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return true;
+        if (errorFd >= 0) close(errorFd);
+        return managed;
     }
 
     // Whether a window manager has announced itself on the display's root window.
@@ -96,6 +145,7 @@ private:
     }
 
     pid_t pid_ = -1;
+    std::string why_;
 };
 
 }  // namespace support

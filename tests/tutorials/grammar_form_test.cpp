@@ -1,11 +1,13 @@
 // The grammar tutorial window on the headless main window: its load, the remembered name,
 // node clicks and what reaches the settings file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
 #include "base/temp_folder.h"
+#include "support/unprivileged.h"
 
 #include "tutorials/grammar_tree.h"
 #include "tutorials_fixture.h"
@@ -123,24 +125,48 @@ TEST_F(GrammarForm, ANodeClickLoadsItsTextOrSaysTheFileIsMissing) {
     EXPECT_EQ(fx.env.services.boxes.size(), 1u);
 }
 
-// A file that is there but cannot be read is treated as a missing one.
-TEST_F(GrammarForm, AnUnreadableFileIsAMissingOne) {
+// A file that is there but cannot be read is told by name and reason, never as a missing
+// one; the pane keeps what it showed, and the next opening tells it again.
+TEST_F(GrammarForm, AFileThatCannotBeReadIsToldByNameAndReason) {
     WriteGrammar("名词", "名词的讲解");
     Open("");
     d.ClickNode(g.TreeView1.NodeAt(1));
     std::filesystem::create_directories(fx.Path("\\SETTING\\Grammar\\冠词和数词.txt"));  // a folder of that name
     d.ClickNode(g.TreeView1.NodeAt(9));
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"文件不存在"});
+    const std::string told = "语法文件“SETTING\\Grammar\\冠词和数词.txt”无法打开：它不是普通文件（是文件夹、管道或设备）。";
+    EXPECT_EQ(Boxes(), std::vector<std::string>{told});
+    EXPECT_EQ(fx.env.services.boxes[0].title, "Tavrilo");
     EXPECT_EQ(g.RichTextBox1.Text(), "名词的讲解");
     g.Unload();
     Open("冠词和数词");
     EXPECT_EQ(g.RichTextBox1.Text(), "");
     EXPECT_EQ(Selected(), 9);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{told, told}));
 }
 
-// A grammar text reached through a link out of the program folder is a missing one; a
-// link that stays inside it is followed.
-TEST_F(GrammarForm, ATextLinkedFromOutsideTheProgramFolderIsAMissingOne) {
+// Without read permission (as a learner without privileges meets it): the file and the
+// reason, not "文件不存在".
+TEST_F(GrammarForm, ATextWithoutReadPermissionIsToldByNameAndReason) {
+    WriteGrammar("名词", "名词的讲解");
+    testing_support::MakeOpenToAll(fx.Root().string());
+    ASSERT_EQ(::chmod(fx.Path("\\SETTING\\Grammar\\名词.txt").c_str(), 0), 0);
+    Open("");
+    std::string why;
+    const auto result = testing_support::RunUnprivileged(
+        [&] {
+            d.ClickNode(g.TreeView1.NodeAt(1));
+            if (Boxes() != std::vector<std::string>{"语法文件“SETTING\\Grammar\\名词.txt”无法打开：没有读取它的权限。"}) return 2;
+            if (!g.RichTextBox1.Text().empty()) return 3;
+            return 0;
+        },
+        &why);
+    if (!result) GTEST_SKIP() << why;
+    EXPECT_EQ(*result, 0);
+}
+
+// A grammar text reached through a link out of the program folder is never read, and is
+// told as such; a link that stays inside it is followed.
+TEST_F(GrammarForm, ATextLinkedFromOutsideTheProgramFolderIsNotRead) {
     const base_test::TempFolder outside;
     outside.Write("名词.txt", "不该出现");
     WriteGrammar("代词", "代词总论");
@@ -150,7 +176,8 @@ TEST_F(GrammarForm, ATextLinkedFromOutsideTheProgramFolderIsAMissingOne) {
     d.ClickNode(g.TreeView1.NodeAt(22));  // 反身代词
     EXPECT_EQ(g.RichTextBox1.Text(), "代词总论");
     d.ClickNode(g.TreeView1.NodeAt(1));  // 名词
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"文件不存在"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "语法文件“SETTING\\Grammar\\名词.txt”无法打开：它在程序文件夹之外（或是指向文件夹之外的链接）。"});
     EXPECT_EQ(g.RichTextBox1.Text(), "代词总论");
 
     // The whole grammar folder linked to one outside.
@@ -161,27 +188,41 @@ TEST_F(GrammarForm, ATextLinkedFromOutsideTheProgramFolderIsAMissingOne) {
     EXPECT_EQ(g.RichTextBox1.Text(), "");
 }
 
-// Bad grammar files: the pane shows what can be read and the window stays usable.
+// Bad grammar files: the pane shows what can be read, a file read only in part or not at
+// all is told, and the window stays usable.
 TEST_F(GrammarForm, BadGrammarFilesNeverStopTheWindow) {
+    const std::string inPart = "语法文件“SETTING\\Grammar\\名词.txt”没有完整读出：它已损坏，只读出了一部分。";
     struct Case {
         const char* what;
         std::string bytes;
+        const char* shown;  // null: the pane keeps what it showed
+        std::string told;   // empty: nothing
     };
     const Case cases[] = {
-        {"empty", ""},
-        {"truncated rtf", "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 SimSun;}}\\f0 abc\\'"},
-        {"garbled", std::string("\x00\xFF\x81\x30{\\}\\\\{{{", 12)},
-        {"object and picture", "{\\rtf1 a{\\object{\\*\\objdata 0102}}{\\pict\\pngblip 89504e47}b}"},
-        {"5 MB", std::string(5 * 1024 * 1024, 'a')},
+        {"empty", "", "", ""},
+        {"truncated rtf", "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 SimSun;}}\\f0 abc\\'", "abc", inPart},
+        {"garbled", std::string("\x00\xFF\x81\x30{\\}\\\\{{{", 12), nullptr, inPart},
+        {"object and picture", "{\\rtf1 a{\\object{\\*\\objdata 0102}}{\\pict\\pngblip 89504e47}b}", "ab", ""},
+        {"5 MB", std::string(5 * 1024 * 1024, 'a'), nullptr,
+         "语法文件“SETTING\\Grammar\\名词.txt”无法打开：它超过了 4 MB，没有读取。"},
     };
     Open("");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fx.env.services.boxes.clear();
+        const std::string before = g.RichTextBox1.Text();
         fx.WriteBytes("\\SETTING\\Grammar\\名词.txt", c.bytes);
         d.ClickNode(g.TreeView1.NodeAt(1));
-        EXPECT_TRUE(g.Visible()) << c.what;
-        EXPECT_EQ(m.tutorials.GraLesson, "名词") << c.what;
+        EXPECT_TRUE(g.Visible());
+        EXPECT_EQ(m.tutorials.GraLesson, "名词");
+        if (c.shown) {
+            EXPECT_EQ(g.RichTextBox1.Text(), c.shown);
+        } else if (c.bytes.size() > 1024) {
+            EXPECT_EQ(g.RichTextBox1.Text(), before);
+        }
+        EXPECT_EQ(Boxes(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
     }
-    EXPECT_EQ(g.RichTextBox1.TextLength(), 5 * 1024 * 1024);
+    fx.env.services.boxes.clear();
     fx.WriteBytes("\\SETTING\\Grammar\\名词.txt", "{\\rtf1 a{\\object{\\*\\objdata 0102}}{\\pict 89504e47}b}");
     d.ClickNode(g.TreeView1.NodeAt(1));
     EXPECT_EQ(g.RichTextBox1.Text(), "ab") << "objects and pictures are skipped";

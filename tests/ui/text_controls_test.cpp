@@ -182,15 +182,36 @@ TEST_F(TextTest, CharFromPosFollowsTheRichTextRuleInTheBoxFont) {
 TEST_F(RichTest, LoadAndSaveDocumentFiles) {
     auto dir = std::filesystem::temp_directory_path() / ("tavrilo_ui_rich_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    const base::ProgramFolder folder(dir);
     auto file = dir / "doc.rtf";
     r.SetText("第一行\r\nsecond line");
     r.SaveFile(file);
     auto& other = f.Add<ui::RichTextBox>("Other2");
-    other.LoadFile(file);
+    const std::uintmax_t bound = std::filesystem::file_size(file);
+    EXPECT_TRUE(other.LoadFile(folder, "\\doc.rtf", bound).Whole());
     EXPECT_EQ(other.Text(), "第一行\r\nsecond line");
-    EXPECT_THROW(other.LoadFile(dir / "missing.rtf"), ui::Error);
+    // Nothing read keeps the text the box had.
+    EXPECT_EQ(other.LoadFile(folder, "\\missing.rtf", bound).problem, base::ReadProblem::Missing);
     EXPECT_EQ(other.Text(), "第一行\r\nsecond line");
+    r.SetText("other text");
+    EXPECT_EQ(r.LoadFile(folder, "\\doc.rtf", bound - 1).problem, base::ReadProblem::TooLarge);
+    EXPECT_EQ(r.Text(), "other text");
     EXPECT_THROW(r.SaveFile(dir / "no_such_folder" / "x.rtf"), ui::Error);
+    std::filesystem::remove_all(dir);
+}
+
+// A document read only in part shows what was read, formats included, and says so.
+TEST_F(RichTest, ADocumentReadInPartShowsWhatWasRead) {
+    auto dir = std::filesystem::temp_directory_path() / ("tavrilo_ui_rich_part_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "cut.rtf", std::ios::binary) << "{\\rtf1\\ansi {\\b bold} plain";
+    auto& box = f.Add<ui::RichTextBox>("Cut");
+    const base::StoredDocument read = box.LoadFile(base::ProgramFolder(dir), "cut.rtf", 1024);
+    EXPECT_EQ(read.problem, base::ReadProblem::ReadInPart);
+    EXPECT_EQ(box.Text(), "bold plain");
+    box.SetSelStart(0);
+    box.SetSelLength(4);
+    EXPECT_TRUE(box.SelBold());
     std::filesystem::remove_all(dir);
 }
 

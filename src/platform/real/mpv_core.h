@@ -20,6 +20,10 @@
 
 namespace platform::real {
 
+// The sound outputs an engine may open, tried in this order; never SDL's (mpv_core.cpp).
+inline constexpr const char* kSoundOutputs = "pipewire,pulse,alsa,jack";
+inline constexpr const char* kSoundOutputsWithoutPipeWire = "pulse,alsa,jack";
+
 struct MpvOptions {
     bool nullOutput = false;
     bool nullAudio = false;  // silent audio, video still drawn

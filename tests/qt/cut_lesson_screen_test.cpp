@@ -1,0 +1,235 @@
+// A lesson file cut short, in the real window under openbox on a copy of the demo folder:
+// the learner is told at start-up in a message naming the file, studies the sentences that
+// were read, types a note through the X server and pages on; the note is refused in a
+// message naming the file, and the file stays byte for byte. Screenshots of both messages
+// and of the sentence studied go to test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/controls/lesson_records.h"
+#include "app/main_form.h"
+#include "audio/face.h"
+#include "base/document.h"
+#include "content/face.h"
+#include "content/lesson_record.h"
+#include "main/program_session.h"
+#include "modes/face.h"
+#include "modes/mode_index.h"
+#include "modes/mode_table.h"
+#include "platform/media_fixture.h"
+#include "presenter/face.h"
+#include "qt/form_window.h"
+#include "qt/qt_environment.h"
+#include "qt_test_app.h"
+#include "reading/sentence_note_controls.h"
+#include "reading/sentence_note_row_controls.h"
+#include "support/build_paths.h"
+#include "support/window_manager.h"
+
+namespace qt_test {
+namespace cut_lesson_screen_test {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCourse = "英语口语8000句";
+constexpr const char* kFileName = "Book\\英语口语8000句\\1.dat";  // as a message names it
+constexpr int kWholeRecords = 3;  // the file is cut inside the record after them
+
+bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A message box the program showed: its text, its screenshot, and whether the learner's
+// click on its button (through the X server) was sent.
+struct SeenBox {
+    std::string text;
+    std::string shot;
+    bool dismissed = false;
+};
+
+class CutLessonOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path demo = testing_support::BinaryDir() / "demo";
+        if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
+        if (!Tool({"sh", "-c", "command -v xdotool >/dev/null"})) GTEST_SKIP() << "xdotool is not installed";
+        App();
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_TRUE(display && *display);
+        ASSERT_TRUE(wm.Start(display)) << "openbox did not take the display";
+        root = fs::temp_directory_path() / ("tavrilo-cut-lesson-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::copy(demo, root, fs::copy_options::recursive);
+        // A first start, on lesson 1 of the first course.
+        for (const char* file : {"SetFile.dat", "StudyData.dat", "WordData.dat"}) fs::remove(root / "SETTING" / file);
+        lesson = root / "Book" / kCourse / "1.dat";
+        const std::string whole = Slurp(lesson);
+        const auto text = base::ReadDocumentText(lesson);
+        ASSERT_TRUE(text);
+        for (const auto record : content::SplitRecords(*text)) records.emplace_back(record);
+        ASSERT_GT(records.size(), std::size_t(kWholeRecords)) << "the demo's lesson has too few sentences";
+        // Cut in the middle of the record after the whole ones: past the mark that ends them.
+        std::size_t mark = 0;
+        for (int k = 0; k <= kWholeRecords; ++k) mark = whole.find('*', mark) + 1;
+        const std::size_t next = whole.find('*', mark);
+        ASSERT_NE(next, std::string::npos);
+        cut = whole.substr(0, mark + (next - mark) / 2);
+        std::ofstream(lesson, std::ios::binary | std::ios::trunc) << cut;
+
+        setenv("TAVRILO_NULL_MEDIA", "1", 1);
+        WatchForBoxes();
+        env = std::make_unique<qt::QtEnvironment>();
+        std::string error;
+        session = program::Session::Start(*env, root, error);
+        ASSERT_NE(session, nullptr) << error;
+        w = env->Front().WindowOf(session->Form());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(SettleUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+    }
+
+    void TearDown() override {
+        if (watch) watch->stop();
+        session.reset();
+        env.reset();
+        delete watch;
+        wm.Stop();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    app::MainForm& M() { return session->Form(); }
+
+    // Every message box, once it is on the screen with its text drawn, is photographed
+    // and closed by a click on its button, as the learner would.
+    void WatchForBoxes() {
+        watch = new QTimer();
+        QObject::connect(watch, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == handled || !box->windowHandle() || !box->windowHandle()->isExposed() || !box->isActiveWindow())
+                return;
+            const QList<QAbstractButton*> buttons = box->buttons();
+            if (buttons.isEmpty()) return;
+            QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            if (!Drawn(image.copy(box->geometry()))) return;  // not painted yet: the next tick looks again
+            SeenBox seen;
+            seen.text = box->text().toStdString();
+            seen.shot = "cut-lesson-box-" + std::to_string(boxes.size() + 1) + ".png";
+            image.save(QString::fromStdString((ArtifactFolder() / seen.shot).string()));
+            const QPoint at = buttons.front()->mapToGlobal(buttons.front()->rect().center());
+            handled = box;
+            seen.dismissed = Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+            boxes.push_back(seen);
+        });
+        watch->start(20);
+    }
+    // Whether a box's picture shows its text: dark pixels on its light face.
+    static bool Drawn(const QImage& face) {
+        int dark = 0;
+        for (int y = 0; y < face.height(); y += 2)
+            for (int x = 0; x < face.width(); x += 2)
+                if (qGray(face.pixel(x, y)) < 96) ++dark;
+        return dark > 20;
+    }
+    bool NoBoxOpen() const { return QApplication::activeModalWidget() == nullptr; }
+    void Shot(const char* name) {
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromStdString((ArtifactFolder() / name).string()));
+    }
+    // The main window active on the X server, with the keyboard.
+    void ActivateMainWindow() {
+        Tool({"xdotool", "windowactivate", "--sync", std::to_string(w->winId())});
+        EXPECT_TRUE(SettleUntil([&] { return w->isActiveWindow(); })) << "the main window never became active";
+    }
+
+    support::WindowManager wm;
+    fs::path root, lesson;
+    std::string cut;
+    std::vector<std::string> records;
+    std::unique_ptr<qt::QtEnvironment> env;
+    std::unique_ptr<program::Session> session;
+    qt::FormWindow* w = nullptr;
+    QTimer* watch = nullptr;
+    QMessageBox* handled = nullptr;
+    std::vector<SeenBox> boxes;
+};
+
+TEST_F(CutLessonOnScreen, TheLearnerIsToldStudiesWhatWasReadAndTheFileStays) {
+    app::MainForm& m = M();
+    // Told once at start-up, by name.
+    EXPECT_TRUE(SettleUntil([&] { return !boxes.empty() && NoBoxOpen(); })) << "no message was shown at start-up";
+    const std::size_t toldAtStart = boxes.size();
+    EXPECT_EQ(toldAtStart, 1u) << "not told exactly once at start-up";
+    if (!boxes.empty()) {
+        EXPECT_NE(boxes[0].text.find(kFileName), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(boxes[0].dismissed) << "xdotool could not click the box's button";
+    }
+
+    // The sentences read are studied, one after the other.
+    ASSERT_EQ(m.CurrentBook, kCourse);
+    ASSERT_EQ(m.LessonIndex, 1);
+    ASSERT_GE(m.AllSenCount, kWholeRecords);
+    for (int i = 1; i <= kWholeRecords; ++i) EXPECT_EQ(m.records.BasicLabel[i].Caption(), records[std::size_t(i - 1)]) << i;
+    m.modes.TabImage_Click(modes::ModeSen);
+    m.audio.VoicePause();
+    ActivateMainWindow();
+    for (int i = 2; i <= kWholeRecords; ++i) {
+        ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "Next"}));
+        EXPECT_TRUE(SettleUntil([&] { return m.CurrentSentence == i; })) << "Page Down did not reach sentence " << i;
+    }
+    const ui::PictureBox* panel = modes::Row(modes::ModeSen).panel(m);
+    EXPECT_TRUE(SettleUntil([&] {
+        const QWidget* shown = w->WidgetOf(*panel);
+        return panel->IsShown() && shown && shown->isVisible();
+    })) << "the sentence panel never showed";
+    Shot("cut-lesson-studied.png");
+
+    // A note typed into sentence 2, then Page Down: refused by name, the file as it was.
+    m.CurrentSentence = 2;
+    m.presenter.ShowCurrentSen();
+    m.audio.VoicePause();
+    m.sentenceNoteRow.NoneNotePicture.SetVisible(false);
+    m.sentenceNote.SenNoteText.SetFocus();
+    ActivateMainWindow();
+    ASSERT_TRUE(SettleUntil([&] {
+        QWidget* box = w->WidgetOf(m.sentenceNote.SenNoteText);
+        return box && box->isVisible() && QApplication::focusWidget() == box;
+    })) << "the note box never took the focus";
+    ASSERT_TRUE(Tool({"xdotool", "type", "--delay", "30", "my note"}));
+    EXPECT_TRUE(SettleUntil([&] { return m.sentenceNote.SenNoteText.Text() == "my note"; }))
+        << "'" << m.sentenceNote.SenNoteText.Text() << "'";
+    ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "Next"}));
+    EXPECT_TRUE(SettleUntil([&] { return boxes.size() > toldAtStart && NoBoxOpen(); }))
+        << "the note was not refused with a message";
+    if (boxes.size() > toldAtStart) {
+        EXPECT_NE(boxes.back().text.find(kFileName), std::string::npos) << boxes.back().text;
+    }
+    EXPECT_TRUE(SettleUntil([&] { return m.CurrentSentence == 3; })) << "Page Down did not page on";
+    EXPECT_TRUE(Slurp(lesson) == cut) << "the lesson file was written over: " << Slurp(lesson).size() << " bytes, " << cut.size() << " before";
+
+    // The program goes on; ending it writes nothing over the lesson either.
+    EXPECT_TRUE(w->isVisible());
+    session.reset();
+    EXPECT_TRUE(Slurp(lesson) == cut) << "the lesson file was written over when the program ended";
+}
+
+}  // namespace cut_lesson_screen_test
+}  // namespace qt_test
