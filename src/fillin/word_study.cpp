@@ -63,6 +63,8 @@ void Inside::WordView() {
                  word.Top() + word.Height() / 2 - speaker.Height() / 2 + kIconDrop * r);
     m.RecordCopyText().SetText("");
     ui::Label& source = m.RecordWordSourceLabel();
+    // As wide as its word, so that the help icon follows the word itself.
+    source.SetAutoSize(true);
     source.SetCaption(PracticeWordSource());
     m.WordHelpIcon().SetLeft(source.Left() + source.Width() + kIconGap * r);
     MaskedMeaning.clear();
