@@ -219,6 +219,8 @@ void Inside::FindNextBack() {
         m.BackSenDoneTip().ZOrder(0);  // over the input box it stands in
     }
     m.resultsAndReverseInput.BackText.SetText("");
+    // Emptying an empty box changes nothing: the area is fitted for the new sentence here.
+    FitBackInput();
     m.presenter.LastBack.clear();
     HintBoxLetterCount = 0;
     BackTargetFixed = false;

@@ -23,6 +23,7 @@
 #include "presenter/guarded.h"
 #include "presenter/presenter.h"
 #include "presenter/sentence_rules.h"
+#include "reading/full_text_page_controls.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/sentence_chinese_controls.h"
 #include "reading/sentence_note_controls.h"
@@ -122,6 +123,7 @@ void Inside::PlaceChineseFollowers() {
 }
 
 void Inside::UnderlineFullTextSentence() {
+    const int before = AllSenOffset;
     for (int i = 1; i <= m.AllWordCount; ++i)
         if (ui::Line* line = At(m.fullTextWords.AllWordLine, i)) line->SetVisible(false);
     int ends = 0;
@@ -138,6 +140,9 @@ void Inside::UnderlineFullTextSentence() {
         AllSenOffset = k;
         break;
     }
+    // The double-click pop-up tells the Chinese of the sentence it was opened on: with another
+    // sentence current it would stand over that one.
+    if (AllSenOffset != before) m.fullTextPage.AllChineseTip.SetVisible(false);
 }
 
 void Inside::ScrollViews() {

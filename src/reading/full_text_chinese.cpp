@@ -1,5 +1,7 @@
 // Around the full-text page's English words: the Chinese lines check, the double-click
 // Chinese pop-up, the Chinese lines' clicks, the sentence numbers and the note icons.
+#include <algorithm>
+
 #include "app/controls/lesson_texts.h"
 #include "app/main_form.h"
 #include "app/shown_states.h"
@@ -63,7 +65,12 @@ void Inside::AllWordTextLabel_DblClick(int n) {
         text.SetVisible(true);
         double left = words[1].Left();
         if (IsRunningTextCourse()) left = end.Top() != first.Top() ? end.Left() : first.Left();
-        tip.Move(left, end.Top() + words[n].Height() + 30 * r);
+        // Under the sentence's last line, however its words wrapped: the end label may stand
+        // on an earlier line than the last word at a large font.
+        double bottom = end.Top() + words[n].Height();
+        for (int k = std::min(c.previousEnd + 1, m.AllWordCount); k <= c.endLabel; ++k)
+            bottom = std::max(bottom, words[k].Top() + words[k].Height());
+        tip.Move(left, bottom + 30 * r);
         text.SetAutoSize(true);
         WrapToRow(text, text.Height(), m.content.AllRowWidth, r);
         text.Move(30 * r, 45 * r);

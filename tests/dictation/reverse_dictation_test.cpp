@@ -13,6 +13,7 @@
 #include "dictation_window.h"
 #include "fillin/fill_source.h"
 #include "support/screen_audit.h"
+#include "ui/text_metrics.h"
 
 namespace dictation {
 namespace reverse_dictation_test {
@@ -184,6 +185,36 @@ TEST_F(Reverse, TheSentenceCompleteBannerShowsItsTextWholeInTheInputStrip) {
     EXPECT_LE(text.Left() + text.Width(), banner.Width());
     EXPECT_LE(text.Top() + text.Height(), banner.Height());
     EXPECT_EQ(banner.Container(), &m.BackInputPicture());
+}
+
+// The input area: the prompt at its left on the box's line, the box after it as tall as a
+// line of its font with its frame and as wide as its text within the area, and the banner
+// over both once the sentence is done.
+TEST_F(Reverse, ThePromptStandsOnTheBoxsLineAndTheBoxHoldsALineOfItsFont) {
+    const ui::Label& prompt = m.BackInputTipLabel();
+    const ui::TextBox& box = m.resultsAndReverseInput.BackText;
+    const ui::PictureBox& area = m.BackInputPicture();
+    ASSERT_TRUE(prompt.IsShown());
+    EXPECT_EQ(prompt.Caption(), "在此输入听到的单词：");
+    EXPECT_EQ(prompt.Container(), &area);
+    EXPECT_DOUBLE_EQ(box.Height(), m.env.Metrics().TextHeight(box.Font()) + ui::TextBox::kBorderedLineRoomPixels * 15);
+    EXPECT_DOUBLE_EQ(prompt.Top() + prompt.Height() / 2, box.Top() + box.Height() / 2);
+    EXPECT_GT(box.Left(), prompt.Left() + prompt.Width());
+    EXPECT_LE(box.Top() + box.Height(), area.ScaleHeight());
+    for (const char* typed : {"an", "anotheranotheranotheranotheranotheranotheranotheranother"}) {
+        SCOPED_TRACE(typed);
+        m.resultsAndReverseInput.BackText.SetText(typed);
+        EXPECT_LE(box.Left() + box.Width(), area.ScaleWidth()) << "the box stays inside its area";
+        EXPECT_GE(box.Width(), 1245);
+    }
+    Enter({kTwoWords, kWords});
+    Type("hi you ");
+    const ui::PictureBox& banner = m.BackSenDoneTip();
+    ASSERT_TRUE(banner.IsShown());
+    EXPECT_LE(banner.Left(), prompt.Left());
+    EXPECT_LE(banner.Top(), box.Top());
+    EXPECT_GE(banner.Left() + banner.Width(), box.Left() + box.Width());
+    EXPECT_GE(banner.Top() + banner.Height(), box.Top() + box.Height());
 }
 
 TEST_F(Reverse, ASentenceWithNoWordsIsFinishedAndSpaceGoesOn) {

@@ -104,6 +104,22 @@ TEST_F(ChinesePopUp, ShowsTheSentencesChineseUnderItsLastLineOnlyWhileTheLinesAr
     EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Height(), m.fullTextPage.AllChineseTipLabel.Height() + 90);
 }
 
+// Its sentence's words wrapped past its end label's line (a large font): the pop-up still
+// stands under the last line; with another sentence current it goes.
+TEST_F(ChinesePopUp, StandsUnderTheSentencesLowestWordAndGoesWithAnotherSentence) {
+    const int n = kLabelsPerSentence + 3;
+    ui::Label& word = m.fullTextWords.AllWordTextLabel[n];
+    DoubleClick(n);
+    ASSERT_TRUE(m.fullTextPage.AllChineseTip.Visible());
+    word.SetTop(word.Top() + 2000);  // as a wrap leaves it, under the end label's line
+    m.fullTextWords.AllWordTextLabel.DblClick(n);
+    EXPECT_DOUBLE_EQ(m.fullTextPage.AllChineseTip.Top(), word.Top() + word.Height() + 30);
+
+    w.d.PressKey(m, ui::key::PageDown);
+    EXPECT_EQ(m.CurrentSentence, 3);
+    EXPECT_FALSE(m.fullTextPage.AllChineseTip.Visible()) << "the pop-up of sentence 2 over sentence 3";
+}
+
 TEST_F(ChinesePopUp, AWideChineseWrapsAndAPopUpPastTheRightEdgeIsPulledBack) {
     std::string wide;
     for (int i = 0; i < 200; ++i) wide += "长";

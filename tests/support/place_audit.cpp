@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "reading/full_text_page_controls.h"
+#include "reading/full_text_word_controls.h"
 #include "layout/face.h"
 #include "app/controls/tabs.h"
 #include "menus/form2.h"
@@ -220,6 +222,17 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
             findings.push_back(Where(*over) + " at " + Span(FormBox(*over)) + " reaches outside " + panel->Path() + " at " +
                                Span(FormBox(*panel)));
     }
+
+    // The full text's Chinese pop-up stands clear of the sentence it translates (its words are
+    // the underlined ones).
+    if (m.fullTextPage.AllChineseTip.IsShown())
+        for (int k = 1; k <= m.fullTextWords.AllWordTextLabel.UBound(); ++k) {
+            if (!m.fullTextWords.AllWordLine.Exists(k) || !m.fullTextWords.AllWordLine[k].IsShown()) continue;
+            const ui::Label& word = m.fullTextWords.AllWordTextLabel[k];
+            if (word.Caption().find_first_not_of(' ') == std::string::npos) continue;
+            if (FormBox(m.fullTextPage.AllChineseTip).Meets(Measure(word).ink, px))
+                findings.push_back("the Chinese pop-up covers " + Where(word) + " of the sentence it translates");
+        }
 
     // The mini player's window is as wide and as tall as its strip.
     if (m.ModeIndex == modes::ModeMini &&
