@@ -197,11 +197,14 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
 
     for (const ui::Control* box : shown) {
         if (!IsBox(*box) || whollyOutside(*box)) continue;
-        // Its room in its containers.
-        for (const ui::Control* p = box->Container(); p; p = p->Container())
+        // Its room in its containers; in a scrolled page only the page bounds it, its view
+        // scrolls the rest out of sight.
+        for (const ui::Control* p = box->Container(); p; p = p->Container()) {
             if (!ClientBox(*p).Contains(FormBox(*box), px))
                 findings.push_back(Where(*box) + " at " + Span(FormBox(*box)) + " reaches outside " + p->Path() + " at " +
                                    Span(ClientBox(*p)));
+            if (IsScrolledPage(*p)) break;
+        }
         if (!box->Text().empty())
             if (std::string cut = GlyphsFit(*box, px); !cut.empty()) findings.push_back(cut);
     }
