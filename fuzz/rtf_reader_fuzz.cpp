@@ -20,10 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool savedWhole = false;
     if (base::ParseRtf(base::MakeRtf(text), &savedWhole) != text || !savedWhole) std::abort();
     if (base::ReadDocumentBytes(bytes).text != text) std::abort();
-    const auto styled = base::ParseStyledRtf(bytes);
+    bool whole = false, styledWhole = false;
+    base::ParseRtf(bytes, &whole);
+    const auto styled = base::ParseStyledRtf(bytes, &styledWhole);
     if (styled.has_value() != rtf.has_value()) std::abort();
     if (styled) {
-        if (styled->text != *rtf) std::abort();
+        // The styled reader, which the rich-text box's files take, judges damage as the plain one.
+        if (styled->text != *rtf || styledWhole != whole) std::abort();
         size_t last = 0;
         for (size_t i = 0; i < styled->runs.size(); ++i) {
             const size_t at = styled->runs[i].begin;

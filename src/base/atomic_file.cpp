@@ -171,36 +171,55 @@ bool AtomicWriteFile(const fs::path& path, std::string_view bytes, int* error) {
     return written;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+RegularFileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::string& bytes, int& error) {
+    bytes.clear();
+    error = 0;
     struct stat st {};
     // Looked at before opening: opening a named pipe would wait for a writer.
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return std::nullopt;
+    if (::stat(path.c_str(), &st) != 0) {
+        error = errno;
+        return RegularFileRead::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) return RegularFileRead::NotRegular;
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return RegularFileRead::TooLarge;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        error = errno;
+        return RegularFileRead::Failed;
+    }
+    // The file may have been swapped for another between the two looks.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return RegularFileRead::NotRegular;
     }
-    std::string out;
-    if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
     char buf[1 << 16];
     while (true) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
+            error = errno;
             ::close(fd);
-            return std::nullopt;
+            bytes.clear();
+            return RegularFileRead::Failed;
         }
         if (n == 0) break;
-        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {  // it grew while being read
             ::close(fd);
-            return std::nullopt;
+            bytes.clear();
+            return RegularFileRead::TooLarge;
         }
-        out.append(buf, static_cast<size_t>(n));
+        bytes.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
-    return out;
+    return RegularFileRead::Read;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+    std::string bytes;
+    int error = 0;
+    if (ReadRegularFile(path, maxBytes, bytes, error) != RegularFileRead::Read) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace base

@@ -85,6 +85,14 @@ private:
 // then left as it was, and `error` (when given) set to the writer's ErrorNumber().
 bool AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes, int* error = nullptr);
 
+// How a read of a regular file ended.
+enum class RegularFileRead { Read, NotRegular, TooLarge, Failed };
+// Reads `path` (a link is followed) into `bytes` when it is a regular file of at most
+// `maxBytes`; a named pipe or a device is never opened, so the call never blocks. `error` is
+// the system's error number when it Failed; `bytes` is empty unless it was Read.
+RegularFileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& bytes,
+                                int& error);
+
 // The whole file, or nothing when it cannot be opened or read, or is not a regular file
 // (a named pipe or a device is never opened, so the call never blocks), or holds more than
 // `maxBytes`.

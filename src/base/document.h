@@ -59,8 +59,8 @@ std::optional<std::string> ParseRtf(std::string_view rtf, bool* whole = nullptr)
 
 // The same text with its runs of character format (font, size, bold, italic, underline,
 // colour from the colour table). Only text gets a format: pictures, objects and field
-// instructions stay skipped as above.
-std::optional<StyledText> ParseStyledRtf(std::string_view rtf);
+// instructions stay skipped as above. With `whole`, as for ParseRtf.
+std::optional<StyledText> ParseStyledRtf(std::string_view rtf, bool* whole = nullptr);
 
 // The RTF document for a plain text: code page 936, the font "宋体", Chinese
 // characters as \'hh pairs, characters outside the code page as \uN.

@@ -54,6 +54,12 @@ fs::path ProgramFolder::Resolve(std::string_view windowsStylePath) const {
     return result;
 }
 
+std::string_view ShownProgramPath(std::string_view programPath) {
+    while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/'))
+        programPath.remove_prefix(1);
+    return programPath;
+}
+
 bool IsSafeFileName(std::string_view name) {
     if (name.empty() || name.size() > 255 || name == "." || name == "..") return false;
     for (const char c : name) {

@@ -30,6 +30,10 @@ private:
     std::filesystem::path root_;
 };
 
+// A program path as the learner reads it in a message: "Book\英语900句\2.dat", without its
+// leading separator.
+std::string_view ShownProgramPath(std::string_view programPath);
+
 // Finds `name` in `folder` ignoring letter case; the exact spelling wins.
 // Gives folder / name when nothing matches.
 std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, std::string_view name);

@@ -644,7 +644,7 @@ std::optional<std::string> ParseRtf(std::string_view rtf, bool* whole) {
     return text;
 }
 
-std::optional<StyledText> ParseStyledRtf(std::string_view rtf) {
+std::optional<StyledText> ParseStyledRtf(std::string_view rtf, bool* whole) {
     if (!LooksLikeRtf(rtf)) return std::nullopt;
     std::string storage;
     bool dropped = false;
@@ -653,6 +653,7 @@ std::optional<StyledText> ParseStyledRtf(std::string_view rtf) {
     StyledText out;
     out.text = reader.Run();
     out.runs = reader.TakeRuns();
+    if (whole) *whole = reader.ReadWhole() && !dropped;
     return out;
 }
 

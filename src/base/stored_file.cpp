@@ -1,14 +1,13 @@
 #include "base/stored_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
 
+#include "base/atomic_file.h"
 #include "base/document.h"
 
 namespace base {
@@ -92,70 +91,20 @@ StoredBytes ReadStoredBytes(const fs::path& root, const fs::path& path, std::uin
         out.error = errno;
         return out;
     }
-    if (S_ISLNK(st.st_mode)) {
-        // Only a link that stays inside the folder is followed.
-        if (!IsInside(root, path)) {
-            out.problem = ReadProblem::OutsideFolder;
-            return out;
-        }
-        if (::stat(path.c_str(), &st) != 0) {
-            out.problem = ReadProblem::NotReadable;
-            out.error = errno;
-            return out;
-        }
+    // Only a link that stays inside the folder is followed.
+    if (S_ISLNK(st.st_mode) && !IsInside(root, path)) {
+        out.problem = ReadProblem::OutsideFolder;
+        return out;
     }
-    // Checked before opening: opening a named pipe would wait for a writer.
     // A pipe or an oversized file is never opened, but is still the learner's: a write over
-    // it would lose it.
-    if (!S_ISREG(st.st_mode)) {
-        out.problem = ReadProblem::NotRegular;
-        KeepFromWrites(path);
-        return out;
+    // it would lose it; so is one that could not be read.
+    switch (ReadRegularFile(path, maxBytes, out.bytes, out.error)) {
+        case RegularFileRead::Read: out.problem = ReadProblem::None; return out;
+        case RegularFileRead::NotRegular: out.problem = ReadProblem::NotRegular; break;
+        case RegularFileRead::TooLarge: out.problem = ReadProblem::TooLarge; break;
+        case RegularFileRead::Failed: out.problem = ReadProblem::NotReadable; break;
     }
-    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-        out.problem = ReadProblem::TooLarge;
-        KeepFromWrites(path);
-        return out;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        out.error = errno;
-        out.problem = ReadProblem::NotReadable;
-        KeepFromWrites(path);
-        return out;
-    }
-    // The file may have been swapped for another between the two looks.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        out.problem = ReadProblem::NotRegular;
-        KeepFromWrites(path);
-        return out;
-    }
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[1 << 16];
-    while (true) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            out.error = errno;
-            ::close(fd);
-            out.problem = ReadProblem::NotReadable;
-            KeepFromWrites(path);
-            return out;
-        }
-        if (n == 0) break;
-        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {  // it grew while being read
-            ::close(fd);
-            out.problem = ReadProblem::TooLarge;
-            KeepFromWrites(path);
-            return out;
-        }
-        bytes.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    out.problem = ReadProblem::None;
-    out.bytes = std::move(bytes);
+    KeepFromWrites(path);
     return out;
 }
 
@@ -167,12 +116,13 @@ StoredDocument ReadStoredDocument(const fs::path& root, const fs::path& path, st
     reading.error = bytes.error;
     reading.problem = bytes.problem;
     if (bytes.problem != ReadProblem::None) return reading;
-    DocumentReading document = ReadDocumentBytes(bytes.bytes);
-    if (runs) {
-        if (auto styled = ParseStyledRtf(bytes.bytes)) {
-            document.text = std::move(styled->text);
-            *runs = std::move(styled->runs);
-        }
+    DocumentReading document;
+    std::optional<StyledText> styled = runs ? ParseStyledRtf(bytes.bytes, &document.whole) : std::nullopt;
+    if (styled) {
+        document.text = std::move(styled->text);
+        *runs = std::move(styled->runs);
+    } else {
+        document = ReadDocumentBytes(bytes.bytes);
     }
     bytes.bytes = std::string();  // the text is all that is kept
     reading.text = std::move(document.text);
@@ -210,12 +160,6 @@ std::string ReadProblemReason(const StoredDocument& reading) {
         case ReadProblem::ReadInPart: return "它已损坏，只读出了一部分";
     }
     return "";
-}
-
-std::string_view ShownProgramPath(std::string_view programPath) {
-    while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/'))
-        programPath.remove_prefix(1);
-    return programPath;
 }
 
 std::string UnreadFileNotice(std::string_view programPath, const StoredDocument& reading) {

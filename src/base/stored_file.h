@@ -75,9 +75,6 @@ StoredDocument ReadStoredDocument(const ProgramFolder& folder, std::string_view 
 // and Missing.
 std::string ReadProblemReason(const StoredDocument& reading);
 
-// A program path as the learner reads it in a message: "Book\英语900句\2.dat", without its
-// leading separator.
-std::string_view ShownProgramPath(std::string_view programPath);
 
 // The notice for a file that was not read whole, naming it: what is wrong, and that the
 // program will not write over it. Empty for a file read whole or missing.

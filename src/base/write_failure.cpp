@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/paths.h"
+
 namespace base {
 
 std::string WriteFailureReason(int error) {
@@ -22,9 +24,7 @@ std::string WriteFailureReason(int error) {
 }
 
 std::string UnsavedFileNotice(std::string_view programPath, int error) {
-    while (!programPath.empty() && (programPath.front() == '\\' || programPath.front() == '/'))
-        programPath.remove_prefix(1);
-    return "文件“" + std::string(programPath) + "”没有保存：" + WriteFailureReason(error) + "。文件保持原样，这次的改动没有写入。";
+    return "文件“" + std::string(ShownProgramPath(programPath)) + "”没有保存：" + WriteFailureReason(error) + "。文件保持原样，这次的改动没有写入。";
 }
 
 }  // namespace base

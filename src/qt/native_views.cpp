@@ -103,9 +103,12 @@ public:
     // Runs `f`, the edit going into the model.
     template <class F>
     void FromWidget(F&& f) {
-        ++depth_;
+        struct Depth {
+            int& depth;
+            explicit Depth(int& d) : depth(++d) {}
+            ~Depth() { --depth; }
+        } inEdit(depth_);  // ends with the edit, whichever way it leaves
         f();
-        --depth_;
     }
     // Whether `p` waits for the edit to end; `apply` then runs for each waiting property.
     bool Defers(QObject* widget, ui::Prop p, std::function<void(ui::Prop)> apply) {

@@ -21,11 +21,10 @@
 #include "editing/editing.h"
 #include "platform/media_fixture.h"
 #include "x11_stacking_probe.h"
+#include "x_tools.h"
 
 namespace qt_test {
 namespace boxes_in_front_screen_test {
-
-bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
 
 // How long a box is given to come in front with the keyboard, and to go on Return.
 constexpr qint64 kBoxDeadlineMs = 10'000;
@@ -104,7 +103,7 @@ protected:
     void SetUp() override {
         DemoWindow::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        if (!Tool({"sh", "-c", "command -v xdotool >/dev/null"})) GTEST_SKIP() << "xdotool is not installed";
+        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
     }
     // A left click on `c` of `form` through the X server.
     void ClickOnScreen(ui::Form& form, ui::Control& c) {

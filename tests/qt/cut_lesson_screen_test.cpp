@@ -42,6 +42,7 @@
 #include "reading/sentence_note_row_controls.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
+#include "x_tools.h"
 
 namespace qt_test {
 namespace cut_lesson_screen_test {
@@ -51,8 +52,6 @@ namespace fs = std::filesystem;
 constexpr const char* kCourse = "英语口语8000句";
 constexpr const char* kFileName = "Book\\英语口语8000句\\1.dat";  // as a message names it
 constexpr int kWholeRecords = 3;  // the file is cut inside the record after them
-
-bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
 
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -72,7 +71,7 @@ protected:
     void SetUp() override {
         const fs::path demo = testing_support::BinaryDir() / "demo";
         if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
-        if (!Tool({"sh", "-c", "command -v xdotool >/dev/null"})) GTEST_SKIP() << "xdotool is not installed";
+        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
         App();
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display);

@@ -22,6 +22,7 @@
 #include "modes/mode_index.h"
 #include "platform/media_fixture.h"
 #include "presenter/face.h"
+#include "x_tools.h"
 
 namespace qt_test {
 namespace held_keys_screen_test {
@@ -30,8 +31,6 @@ constexpr int kHoldMs = 2000;
 // The X server's first repeat comes after about 660 ms, then 25 a second: a two-second
 // hold brings many, also on a loaded machine.
 constexpr int kFewestRepeats = 3;
-
-bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
 
 // What the main window heard during a hold.
 struct Heard {
@@ -48,7 +47,7 @@ protected:
     void SetUp() override {
         DemoWindow::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        if (!Tool({"sh", "-c", "command -v xdotool >/dev/null"})) GTEST_SKIP() << "xdotool is not installed";
+        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
         ASSERT_GE(M().AllSenCount, 3);
     }
 

@@ -41,20 +41,18 @@
 #include "reading/sentence_note_row_controls.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
+#include "x_tools.h"
 
 namespace qt_test {
 namespace note_box_screen_test {
 
 namespace fs = std::filesystem;
-// A tool run to its end; whether it succeeded.
-bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
-
 class NoteBoxOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path demo = testing_support::BinaryDir() / "demo";
         if (!fs::exists(demo / "Book")) GTEST_SKIP() << "no demo folder at " << demo << " in this build";
-        if (!Tool({"sh", "-c", "command -v xdotool >/dev/null"})) GTEST_SKIP() << "xdotool is not installed";
+        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
         App();
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display);

@@ -29,11 +29,10 @@
 #include "presenter/face.h"
 #include "reading/sentence_note_controls.h"
 #include "reading/sentence_note_row_controls.h"
+#include "x_tools.h"
 
 namespace qt_test {
 namespace paste_screen_test {
-
-bool Tool(std::vector<std::string> args) { return platform::testing::detail::Run(std::move(args)); }
 
 // What a box's widget shows, as the model writes it (a multi-line box's lines end in "\r\n").
 std::string Shown(QWidget* w) {
@@ -74,7 +73,7 @@ protected:
     void SetUp() override {
         DemoWindow::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        if (!Tool({"sh", "-c", "command -v xdotool >/dev/null"})) GTEST_SKIP() << "xdotool is not installed";
+        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
     }
     app::MainForm& M() { return session->Form(); }
 
