@@ -19,6 +19,7 @@
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation/typing_rules.h"
+#include "dictation/under_back_input.h"
 #include "dictation/verdict_rules.h"
 #include "dictionary/word_panel_controls.h"
 #include "dictionary/word_panel_shown.h"
@@ -40,7 +41,7 @@ constexpr int kWordPointer = 99, kArrowPointer = 0;
 constexpr std::string_view kTypeSound = "\\SETTING\\Sound\\type.wav";
 constexpr std::string_view kWrongSound = "\\SETTING\\Sound\\Wrong.wav";
 constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
-constexpr double kMarkerHalf = 30, kMarkerGap = 15, kTipPadding = 145, kMarkerParkedTop = -90, kWordPanelGap = 2160;
+constexpr double kMarkerHalf = 30, kMarkerGap = 15, kTipPadding = 145, kMarkerParkedTop = -90;
 
 bool CoveredToken(std::string_view caption) {
     if (caption.empty()) return false;
@@ -137,9 +138,8 @@ void Inside::ChooseBackTargetByText(const std::string& typed) {
 
 void Inside::ShowBackWordPanel() {
     ShowWordOf(BackWordIndex);
-    const ui::PictureBox& input = m.BackInputPicture();
-    m.wordPanel.WordPicture.SetLeft(m.modePanels.BackModePicture.Left() + input.Left() + m.resultsAndReverseInput.BackText.Left() - 15);
-    m.wordPanel.WordPicture.SetTop(input.Top() + kWordPanelGap * m.DpiRatio);
+    const UnderBackInputPlace place = UnderBackInput(m);
+    m.wordPanel.WordPicture.Move(place.left, place.top);
     m.hintBoxFrame.WordCuePicture.SetVisible(false);
     dictionary::ShowWordPanel(m);
     m.fillin.EnableWordCommand();

@@ -13,6 +13,7 @@
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/under_back_input.h"
 #include "dictionary/word_panel_shown.h"
 #include "fillin/face.h"
 #include "fillin/fill_source.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int kWordPointer = 99;
 constexpr std::string_view kNoteBook = "我的笔记本";
-constexpr double kMarkerGap = 15, kUnderWordGap = 1760, kUnderBoxGap = 2160, kWindowEdgeMargin = 180;
+constexpr double kMarkerGap = 15, kUnderWordGap = 1760, kWindowEdgeMargin = 180;
 
 }  // namespace
 
@@ -143,9 +144,8 @@ void Inside::BackText_MouseUp(int button) {
         m.fillin.SetBackLabel();
         return;
     }
-    const ui::PictureBox& input = m.BackInputPicture();
-    OpenBackCueBox(m.modePanels.BackModePicture.Left() + input.Left() + m.resultsAndReverseInput.BackText.Left() - 15,
-                   input.Top() + kUnderBoxGap * m.DpiRatio);
+    const UnderBackInputPlace place = UnderBackInput(m);
+    OpenBackCueBox(place.left, place.top);
 }
 
 void Inside::BackModePicture_MouseDown(int button) {

@@ -15,6 +15,7 @@
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/under_back_input.h"
 #include "dictation/spelling_check_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/spelling_line_controls.h"
@@ -229,8 +230,8 @@ void Inside::PlaceBackHintBox() {
     if (m.ModeIndex != modes::ModeBack) return;
     const double d = m.DpiRatio;
     ui::PictureBox& box = m.hintBoxFrame.WordCuePicture;
-    const ui::PictureBox& input = m.BackInputPicture();
-    box.Move(input.Left() + m.resultsAndReverseInput.BackText.Left() + m.modePanels.BackModePicture.Left() - 15, input.Top() + 2160 * d);
+    const dictation::UnderBackInputPlace place = dictation::UnderBackInput(m);
+    box.Move(place.left, place.top);
     const double edge = m.Width() - 180 * d;
     if (Right(box) > edge) box.SetLeft(edge - box.Width());
 }

@@ -14,6 +14,7 @@
 #include "dictation/face.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
+#include "dictation/under_back_input.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_controls.h"
 #include "fillin/face.h"
@@ -35,7 +36,7 @@
 namespace modes {
 namespace {
 
-constexpr double kBackTextBoxGap = 2160, kWindowEdgeMargin = 180;
+constexpr double kWindowEdgeMargin = 180;
 constexpr int kArrowPointer = 0;
 constexpr std::string_view kWordRightSound = "\\SETTING\\Sound\\WordRight.wav";
 constexpr std::string_view kMouseUpSound = "\\SETTING\\Sound\\MouUp.wav";
@@ -165,9 +166,8 @@ void Inside::FillInLetterStep() {
 void Inside::ShowCueBox() { m.hintBoxFrame.WordCuePicture.SetVisible(true); }
 
 void Inside::PlaceCueBoxUnderBackText() {
-    const ui::PictureBox& input = m.BackInputPicture();
-    m.hintBoxFrame.WordCuePicture.SetLeft(m.resultsAndReverseInput.BackText.Left() + input.Left() + m.modePanels.BackModePicture.Left() - 15);
-    m.hintBoxFrame.WordCuePicture.SetTop(input.Top() + kBackTextBoxGap * m.DpiRatio);
+    const dictation::UnderBackInputPlace place = dictation::UnderBackInput(m);
+    m.hintBoxFrame.WordCuePicture.Move(place.left, place.top);
 }
 
 void Inside::KeepCueBoxInside() {

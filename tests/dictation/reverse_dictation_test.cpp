@@ -5,13 +5,16 @@
 
 #include <string>
 
+#include "app/controls/mode_panels.h"
 #include "dictation/dictation.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/sentence_score_controls.h"
 #include "dictation_window.h"
+#include "dictionary/word_panel_controls.h"
 #include "fillin/fill_source.h"
+#include "fillin/hint_box_frame_controls.h"
 #include "support/screen_audit.h"
 #include "ui/text_metrics.h"
 
@@ -87,6 +90,24 @@ TEST_F(Reverse, TheWordCorrectTipParkedForTheWordPanelIsWhollyOutOfView) {
             if (ticked) EXPECT_LE(tip.Top() + tip.Height() + 15, 0) << "the parked tip reaches into the panel";
             else EXPECT_GE(tip.Top(), 0) << "the tip is not in view";
         }
+}
+
+// The word panel of a word spelt right, and the hint box, open under the input area, never
+// over what was typed: the sentence's large font makes the area taller than the design left
+// room for.
+TEST_F(Reverse, TheWordPanelAndTheHintBoxStandUnderTheInputArea) {
+    ui::Menu& readWord = m.form2.dictation.BackReadWord;
+    if (!readWord.Checked()) readWord.RaiseClick();
+    const ui::PictureBox& input = m.BackInputPicture();
+    const double areaBottom = m.modePanels.BackModePicture.Top() + input.Top() + input.Height();
+    Type("another");
+    ASSERT_TRUE(m.wordPanel.WordPicture.Visible());
+    EXPECT_GT(m.wordPanel.WordPicture.Top(), areaBottom) << "the word panel covers the typed word";
+    m.resultsAndReverseInput.BackText.SetText("");
+    Type("sa");
+    w.Press(ui::key::F5);
+    ASSERT_TRUE(m.hintBoxFrame.WordCuePicture.Visible());
+    EXPECT_GT(m.hintBoxFrame.WordCuePicture.Top(), areaBottom) << "the hint box covers the typed word";
 }
 
 TEST_F(Reverse, SpaceUncoversTheSolvedWordAndTheSameTypingThenSolvesTheNextOne) {

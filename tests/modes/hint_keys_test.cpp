@@ -3,6 +3,7 @@
 // no word of the sentence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/controls/loader_timers.h"
@@ -183,8 +184,11 @@ TEST_F(Hints, ReverseDictationShowsTheTargetThroughItsCoverAndThenUncoversIt) {
     EXPECT_EQ(m.hintBox.CueWordTextLabel.Caption(), "say");
     EXPECT_TRUE(m.hintBoxFrame.WordCuePicture.Visible());
     EXPECT_EQ(Score(), "90");
-    // Under the typing box: its place in the panel, 15 twips less, and 2160 under the input area.
-    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Top(), m.BackInputPicture().Top() + 2160);
+    // Under the typing box: 2160 under the input area's top as designed, but never over the
+    // area, which the sentence's large font makes taller than the design left room for.
+    const double areaBottom = m.modePanels.BackModePicture.Top() + m.BackInputPicture().Top() + m.BackInputPicture().Height();
+    EXPECT_EQ(m.hintBoxFrame.WordCuePicture.Top(), std::max(m.BackInputPicture().Top() + 2160, areaBottom + 30));
+    EXPECT_GT(m.hintBoxFrame.WordCuePicture.Top(), areaBottom);
 
     // A word shown through its cover by another first press is masked again by the second.
     m.reverseDictationRow.BackLabel[3].SetForeColor(ui::color::Black);
