@@ -1,8 +1,9 @@
 #pragma once
 // The program's main window on the demo folder, started as the executable starts it, with
-// the real services in silent mode; skipped in a build without the demo folder. A fixture
-// that writes into the folder sets onCopy (the demo's own files stay as they were built),
-// one that needs a desktop's window manager sets withWindowManager and one that plays the
+// the real services in silent mode; skipped in a build without the demo folder. It runs on a
+// copy of the demo folder: a session writes into its folder (a word looked up is added to
+// the dictionary, the old one kept as its backup), and other tests copy the demo folder while they run. One
+// that needs a desktop's window manager sets withWindowManager and one that plays the
 // demo's video sets withVideo, in its constructor.
 #include <gtest/gtest.h>
 
@@ -83,9 +84,10 @@ protected:
         })) << "the panel of mode " << mode << " never showed";
     }
 
-    // Set by a test that writes into the program folder (before SetUp): the program then
-    // runs on a copy of the demo folder, removed afterwards.
-    bool onCopy = false;
+    // The program runs on a copy of the demo folder, removed afterwards. Written on the demo
+    // itself, a file renamed into place there made another test's copy of it fail ("cannot
+    // copy: No such file or directory") and left the built demo changed.
+    bool onCopy = true;
     std::filesystem::path folder;
     bool withWindowManager = false;
     // Set by a test of the video lessons (before SetUp): mpv draws the demo's video.
