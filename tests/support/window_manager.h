@@ -31,14 +31,18 @@ public:
     bool Start(const std::string& display, int deadlineMs = 20'000) {
         why_.clear();
         // A server just started may turn the first client away; openbox then ends at once.
-        // It is started once the server answers, and again when it ended all the same.
-        if (!WaitForServer(display, deadlineMs)) {
+        // It is started once the server answers, and again when it ended all the same. The
+        // fixture stays connected meanwhile: a server whose last client leaves resets itself,
+        // and drops a client that was connecting then (openbox, whose start then fails).
+        xcb_connection_t* c = WaitForServer(display, deadlineMs);
+        if (!c) {
             why_ = "the X server " + display + " did not answer within " + std::to_string(deadlineMs) + " ms";
             return false;
         }
-        for (int attempt = 0; attempt < 3; ++attempt)
-            if (Launch(display, deadlineMs)) return true;
-        return false;
+        bool managed = false;
+        for (int attempt = 0; attempt < 3 && !managed; ++attempt) managed = Launch(c, display, deadlineMs);
+        xcb_disconnect(c);
+        return managed;
     }
 
     // Starts openbox on `display` and returns at once, while it is still starting: for the
@@ -57,14 +61,14 @@ public:
     }
 
 private:
-    static bool WaitForServer(const std::string& display, int deadlineMs) {
+    // A connection to the server once it answers; nullptr when it did not by the deadline.
+    static xcb_connection_t* WaitForServer(const std::string& display, int deadlineMs) {
         const auto since = std::chrono::steady_clock::now();
         for (;;) {
             xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-            const bool answers = c && !xcb_connection_has_error(c);
+            if (c && !xcb_connection_has_error(c)) return c;
             if (c) xcb_disconnect(c);
-            if (answers) return true;
-            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(deadlineMs)) return false;
+            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(deadlineMs)) return nullptr;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
@@ -96,7 +100,7 @@ private:
         return true;
     }
 
-    bool Launch(const std::string& display, int deadlineMs) {
+    bool Launch(xcb_connection_t* c, const std::string& display, int deadlineMs) {
         char errors[] = "/tmp/tavrilo-openbox-XXXXXX";
         const int errorFd = mkstemp(errors);
         if (errorFd >= 0) unlink(errors);
@@ -114,7 +118,7 @@ private:
             why_ += said.empty() ? std::string(", saying nothing; ") : ", saying: " + said + "; ";
         };
         bool managed = false;
-        while (!(managed = Managed(display))) {
+        while (!(managed = Managed(c))) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {  // it ended: not installed, or refused
                 pid_ = -1;
@@ -138,17 +142,10 @@ private:
     // window is gone, the property stays), so the supporting window must be there and name
     // itself; and a window manager still starting drops a map request that comes meanwhile,
     // so a window of the fixture's own must be taken (framed) once it asks to be mapped.
-    static bool Managed(const std::string& display) {
-        xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-        bool managed = false;
-        if (c && !xcb_connection_has_error(c)) {
-            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-            const xcb_window_t supporting = SupportingWindow(c, screen->root);
-            managed = supporting != XCB_WINDOW_NONE && SupportingWindow(c, supporting) == supporting &&
-                      TakesAWindow(c, *screen);
-        }
-        if (c) xcb_disconnect(c);
-        return managed;
+    static bool Managed(xcb_connection_t* c) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t supporting = SupportingWindow(c, screen->root);
+        return supporting != XCB_WINDOW_NONE && SupportingWindow(c, supporting) == supporting && TakesAWindow(c, *screen);
     }
 
     // The window that _NET_SUPPORTING_WM_CHECK on `w` names; none when `w` is gone or has none.
