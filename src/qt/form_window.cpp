@@ -650,6 +650,7 @@ void FormWindow::RaiseOwnedWindows() {
             owned->RaiseOwnedWindows();
         }
     }
+    front_.KeepWaitingDialogInFront();
 }
 
 void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {
