@@ -231,6 +231,14 @@ function(tavrilo_tests)
     tavrilo_sanitized_test_launcher(tests_${name})
     gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${name} COST ${cost})
+    if(name STREQUAL "qt")
+      # Every test of the front end runs on a real X server: they and random input are the
+      # real-window tests (ctest -L screen). Discovered when CTest runs, they are labelled by a
+      # file CTest reads after the discovered list (a second label would not pass the discovery).
+      set(label_file ${CMAKE_BINARY_DIR}/tests_qt_screen_label.cmake)
+      file(WRITE ${label_file} "if(tests_qt_TESTS)\n  set_tests_properties(\${tests_qt_TESTS} PROPERTIES LABELS \"qt;screen\")\nendif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
+    endif()
   endforeach()
 endfunction()
 

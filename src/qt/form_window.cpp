@@ -26,6 +26,7 @@
 #include "qt/native_area.h"
 #include "qt/native_views.h"
 #include "qt/surface.h"
+#include "qt/x11_connection.h"
 #include "qt/x11_owner.h"
 #include "qt/x11_window_manager.h"
 #include "qt/x11_sync.h"
@@ -587,6 +588,27 @@ void FormWindow::ApplyVisible() {
     }
     RaiseOwnedWindows();
     ApplyFocus();
+    if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();
+}
+
+void FormWindow::WatchUntilExposed() {
+    // Long enough for a window manager's ordinary answer on a loaded machine; a map asked for
+    // again while the answer is still coming does no harm.
+    constexpr int kLookAgainMs = 500;
+    if (!exposeWatch_) {
+        exposeWatch_ = new QTimer(this);
+        exposeWatch_->setInterval(kLookAgainMs);
+        connect(exposeWatch_, &QTimer::timeout, this, [this] {
+            QWindow* handle = windowHandle();
+            if (!form_ || !isVisible() || !handle || handle->isExposed() || !X11Connection() ||
+                form_->WindowState() == ui::WindowState::Minimized) {
+                exposeWatch_->stop();
+                return;
+            }
+            MapAgainIfLost(*handle);
+        });
+    }
+    exposeWatch_->start();
 }
 
 // The window manager has not yet taken the window the program last showed, or given up the
@@ -628,6 +650,7 @@ void FormWindow::RaiseOwnedWindows() {
             owned->RaiseOwnedWindows();
         }
     }
+    front_.KeepWaitingDialogInFront();
 }
 
 void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {

@@ -153,6 +153,10 @@ private:
     QElapsedTimer sinceShownOrHidden_;
     bool lastAskedShown_ = false;
     QTimer* windowManagerWait_ = nullptr;
+    // A shown window that the X server has not exposed is looked at again now and then, until
+    // it is exposed or hidden: one whose map request a starting window manager lost is mapped again.
+    QTimer* exposeWatch_ = nullptr;
+    void WatchUntilExposed();
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
     // What the last build put on the bar: clearing the bar does not delete it.

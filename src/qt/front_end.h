@@ -51,6 +51,11 @@ public:
     void FormCreated(ui::Form& f) override;
     void FormDestroyed(ui::Form& f) override;
 
+    // A box or dialog waiting for an answer stays over the windows that the program raises
+    // meanwhile (one shown behind it, an owned window brought over its owner), also where no
+    // window manager keeps it there.
+    void KeepWaitingDialogInFront();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -63,4 +63,16 @@ bool WindowManagerHolds(const QWindow& window) {
     return state != kWithdrawn;
 }
 
+bool MapAgainIfLost(const QWindow& window) {
+    xcb_connection_t* c = X11Connection();
+    if (!c || !WindowManagerRunning() || WindowManagerHolds(window)) return false;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    if (!attributes || attributes->override_redirect || attributes->map_state != XCB_MAP_STATE_UNMAPPED) return false;
+    xcb_map_window(c, id);
+    xcb_flush(c);
+    return true;
+}
+
 }  // namespace qt

@@ -15,4 +15,10 @@ namespace qt {
 bool WindowManagerRunning();
 bool WindowManagerHolds(const QWindow& window);
 
+// A window manager starting up can drop a request to map a window that came while it started
+// (openbox does): the window then stays unmapped and unmanaged while the program has it shown,
+// and is never drawn. Asks the X server again to map such a window, and tells whether it did;
+// a window mapped, taken by a window manager, or on a screen without one is left alone.
+bool MapAgainIfLost(const QWindow& window);
+
 }  // namespace qt

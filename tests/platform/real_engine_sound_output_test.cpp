@@ -61,13 +61,13 @@ TEST_F(SoundOutputTest, TheEngineOpensADesktopOutputOrSilenceAndNeverSDLs) {
     const std::string opened = OpenedOutput(core);
     ASSERT_FALSE(opened.empty()) << "no sound output was opened within " << kRealDeadlineMs << " ms";
     EXPECT_NE(opened, "sdl");
+    EXPECT_NE(opened, "jack");
 }
 
-// SDL's sound state is one for the process: engines that tried it side by side, as the
-// voice's does beside the player's, crashed within a few rounds. Without SDL's output one
-// engine of three still hangs now and then in the outputs it tries (one run in four, on a
-// machine without a sound device): off until that is found.
-TEST_F(SoundOutputTest, DISABLED_EnginesOpeningTheirOutputsSideBySideAndLetGoEachTimeKeepRunning) {
+// SDL's and JACK's client state is one for the process: engines that tried them side by
+// side, as the voice's does beside the player's, crashed within a few rounds (SDL) or hung in
+// one run of four in JACK's connect, on a machine without a sound device.
+TEST_F(SoundOutputTest, EnginesOpeningTheirOutputsSideBySideAndLetGoEachTimeKeepRunning) {
     constexpr int kEngines = 3;
     constexpr int kRounds = 15;
     std::atomic<int> opened{0};

@@ -143,14 +143,19 @@ def on_screen(place, width, height):
 
 
 def geometry(window, env):
-    """The window's place and size on the screen, or None."""
+    """The window's place and size on the screen, or None. The search finds the windows of the
+    program's controls too (text boxes, the video area), which are children of its windows;
+    xdotool's own geometry of a child adds its place in its parent to its place on the screen
+    (a box at 1237 of a window at 0 is reported at 2474), so the place is xwininfo's."""
     values = {}
-    for line in run(["xdotool", "getwindowgeometry", "--shell", window], env).splitlines():
-        key, _, value = line.partition("=")
-        if value.isdigit():
+    for line in run(["xwininfo", "-id", window], env).splitlines():
+        key, _, value = line.strip().partition(":")
+        value = value.strip()
+        if value.lstrip("-").isdigit():
             values[key] = int(value)
-    if all(k in values for k in ("X", "Y", "WIDTH", "HEIGHT")) and values["WIDTH"] > 1 and values["HEIGHT"] > 1:
-        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+    keys = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+    if all(k in values for k in keys) and values["Width"] > 1 and values["Height"] > 1:
+        return tuple(values[k] for k in keys)
     return None
 
 

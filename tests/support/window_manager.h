@@ -31,15 +31,23 @@ public:
     bool Start(const std::string& display, int deadlineMs = 20'000) {
         why_.clear();
         // A server just started may turn the first client away; openbox then ends at once.
-        // It is started once the server answers, and again when it ended all the same.
-        if (!WaitForServer(display, deadlineMs)) {
+        // It is started once the server answers, and again when it ended all the same. The
+        // fixture stays connected meanwhile: a server whose last client leaves resets itself,
+        // and drops a client that was connecting then (openbox, whose start then fails).
+        xcb_connection_t* c = WaitForServer(display, deadlineMs);
+        if (!c) {
             why_ = "the X server " + display + " did not answer within " + std::to_string(deadlineMs) + " ms";
             return false;
         }
-        for (int attempt = 0; attempt < 3; ++attempt)
-            if (Launch(display, deadlineMs)) return true;
-        return false;
+        bool managed = false;
+        for (int attempt = 0; attempt < 3 && !managed; ++attempt) managed = Launch(c, display, deadlineMs);
+        xcb_disconnect(c);
+        return managed;
     }
+
+    // Starts openbox on `display` and returns at once, while it is still starting: for the
+    // program's windows shown as a window manager starts, as at the start of a desktop session.
+    bool StartWithoutWaiting(const std::string& display) { return Fork(display, -1); }
 
     // Why the last Start failed: how each openbox ended and what it wrote on its error output.
     const std::string& Why() const { return why_; }
@@ -53,14 +61,14 @@ public:
     }
 
 private:
-    static bool WaitForServer(const std::string& display, int deadlineMs) {
+    // A connection to the server once it answers; nullptr when it did not by the deadline.
+    static xcb_connection_t* WaitForServer(const std::string& display, int deadlineMs) {
         const auto since = std::chrono::steady_clock::now();
         for (;;) {
             xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-            const bool answers = c && !xcb_connection_has_error(c);
+            if (c && !xcb_connection_has_error(c)) return c;
             if (c) xcb_disconnect(c);
-            if (answers) return true;
-            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(deadlineMs)) return false;
+            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(deadlineMs)) return nullptr;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
@@ -74,17 +82,10 @@ private:
         return text;
     }
 
-    bool Launch(const std::string& display, int deadlineMs) {
-        char errors[] = "/tmp/tavrilo-openbox-XXXXXX";
-        const int errorFd = mkstemp(errors);
-        if (errorFd >= 0) unlink(errors);
-        const auto since = std::chrono::steady_clock::now();
+    // openbox on `display`, its error output into `errorFd` (or nowhere when it is -1).
+    bool Fork(const std::string& display, int errorFd) {
         pid_ = fork();
-        if (pid_ < 0) {
-            if (errorFd >= 0) close(errorFd);
-            why_ += "openbox could not be started; ";
-            return false;
-        }
+        if (pid_ < 0) return false;
         if (pid_ == 0) {
             const int devnull = open("/dev/null", O_RDWR);
             if (devnull >= 0) {
@@ -96,6 +97,19 @@ private:
             execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
             _exit(127);
         }
+        return true;
+    }
+
+    bool Launch(xcb_connection_t* c, const std::string& display, int deadlineMs) {
+        char errors[] = "/tmp/tavrilo-openbox-XXXXXX";
+        const int errorFd = mkstemp(errors);
+        if (errorFd >= 0) unlink(errors);
+        const auto since = std::chrono::steady_clock::now();
+        if (!Fork(display, errorFd)) {
+            if (errorFd >= 0) close(errorFd);
+            why_ += "openbox could not be started; ";
+            return false;
+        }
         auto record = [&](const std::string& how) {
             const long ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(
                                      std::chrono::steady_clock::now() - since).count());
@@ -104,7 +118,7 @@ private:
             why_ += said.empty() ? std::string(", saying nothing; ") : ", saying: " + said + "; ";
         };
         bool managed = false;
-        while (!(managed = Managed(display))) {
+        while (!(managed = Managed(c))) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {  // it ended: not installed, or refused
                 pid_ = -1;
@@ -123,25 +137,51 @@ private:
         return managed;
     }
 
-    // Whether a window manager has announced itself on the display's root window.
-    static bool Managed(const std::string& display) {
-        xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-        bool managed = false;
-        if (c && !xcb_connection_has_error(c)) {
-            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-            const char* name = "_NET_SUPPORTING_WM_CHECK";
-            xcb_intern_atom_reply_t* atom =
-                xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr);
-            if (atom && atom->atom != XCB_ATOM_NONE) {
-                xcb_get_property_reply_t* p =
-                    xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-                managed = p && xcb_get_property_value_length(p) > 0;
-                std::free(p);
-            }
-            std::free(atom);
+    // Whether a window manager runs on the display and takes the windows mapped there. The
+    // announcement on the root window outlives a window manager that ended (its supporting
+    // window is gone, the property stays), so the supporting window must be there and name
+    // itself; and a window manager still starting drops a map request that comes meanwhile,
+    // so a window of the fixture's own must be taken (framed) once it asks to be mapped.
+    static bool Managed(xcb_connection_t* c) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t supporting = SupportingWindow(c, screen->root);
+        return supporting != XCB_WINDOW_NONE && SupportingWindow(c, supporting) == supporting && TakesAWindow(c, *screen);
+    }
+
+    // The window that _NET_SUPPORTING_WM_CHECK on `w` names; none when `w` is gone or has none.
+    static xcb_window_t SupportingWindow(xcb_connection_t* c, xcb_window_t w) {
+        const char* name = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr);
+        xcb_window_t named = XCB_WINDOW_NONE;
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            xcb_get_property_reply_t* p =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            if (p && xcb_get_property_value_length(p) >= int(sizeof named))
+                std::memcpy(&named, xcb_get_property_value(p), sizeof named);
+            std::free(p);
         }
-        if (c) xcb_disconnect(c);
-        return managed;
+        std::free(atom);
+        return named;
+    }
+
+    // Maps a small window of its own and waits a while for the window manager to frame it.
+    static bool TakesAWindow(xcb_connection_t* c, const xcb_screen_t& screen) {
+        const xcb_window_t probe = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen.root, 0, 0, 8, 8, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen.root_visual, 0, nullptr);
+        xcb_map_window(c, probe);
+        bool framed = false;
+        const auto since = std::chrono::steady_clock::now();
+        while (!framed && std::chrono::steady_clock::now() - since < std::chrono::milliseconds(500)) {
+            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, probe), nullptr);
+            framed = tree && tree->parent != screen.root;
+            std::free(tree);
+            if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        xcb_destroy_window(c, probe);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // gone before the next test's windows
+        return framed;
     }
 
     pid_t pid_ = -1;

@@ -84,11 +84,14 @@ void MpvCore::Make() {
         {"audio-buffer", "0.1"},
     };
     for (const Option& o : settings) api_->set_option_string(h, o.name, o.value);
-    // The engine's own search for a sound output would also try SDL's, whose state is one for
-    // the whole process: two engines opening or closing it at once (the voice's beside the
-    // player's, an engine made again as another goes) crash in SDL's threads. The outputs of a
-    // Linux desktop, in the engine's own order, then silence (audio-fallback-to-null); an
-    // engine built without PipeWire's output refuses the first list, and takes the second.
+    // The engine's own search for a sound output would also try SDL's and JACK's, whose
+    // client libraries keep state that is one for the whole process: two engines opening or
+    // closing them at once (the voice's beside the player's, an engine made again as another
+    // goes) crash in SDL's threads, and hang in JACK's connect, which starts and ends one
+    // message thread for the process without a lock (two failed connects at once: one joins
+    // the thread the other started, for ever). The outputs of a Linux desktop, in the engine's
+    // own order, then silence (audio-fallback-to-null); PipeWire serves JACK's programs too.
+    // An engine built without PipeWire's output refuses the first list, and takes the second.
     if (api_->set_option_string(h, "ao", kSoundOutputs) < 0)
         api_->set_option_string(h, "ao", kSoundOutputsWithoutPipeWire);
     if (options.nullOutput) api_->set_option_string(h, "vo", "null");

@@ -20,9 +20,9 @@
 
 namespace platform::real {
 
-// The sound outputs an engine may open, tried in this order; never SDL's (mpv_core.cpp).
-inline constexpr const char* kSoundOutputs = "pipewire,pulse,alsa,jack";
-inline constexpr const char* kSoundOutputsWithoutPipeWire = "pulse,alsa,jack";
+// The sound outputs an engine may open, tried in this order; never SDL's nor JACK's (mpv_core.cpp).
+inline constexpr const char* kSoundOutputs = "pipewire,pulse,alsa";
+inline constexpr const char* kSoundOutputsWithoutPipeWire = "pulse,alsa";
 
 struct MpvOptions {
     bool nullOutput = false;
