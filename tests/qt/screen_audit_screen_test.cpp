@@ -202,6 +202,35 @@ bool ClickThroughServer(const QPoint& at, int clicks = 1) {
                                            "--repeat", std::to_string(clicks), "--delay", "80", "1"});
 }
 
+// The presses and double clicks the program is given, wherever they land.
+class ClicksSeen : public QObject {
+public:
+    ClicksSeen() { qApp->installEventFilter(this); }
+    ~ClicksSeen() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) ++presses;
+        if (e->type() == QEvent::MouseButtonDblClick) ++doubles;
+        return false;
+    }
+    int presses = 0, doubles = 0;
+};
+
+// A double click through the X server. On a loaded machine the server may stamp its two
+// presses further apart than the double-click interval, and the program rightly sees two
+// single clicks: only then is it sent again. A double click the program was given counts,
+// whatever it did with it.
+bool DoubleClickThroughServer(const QPoint& at) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        ClicksSeen seen;
+        if (!ClickThroughServer(at, 2)) return false;
+        if (!SettleUntil([&] { return seen.doubles > 0 || seen.presses >= 2; })) return false;
+        if (seen.doubles > 0) return true;
+        Settle(500);  // the second single click is not taken for the first of the next double click
+    }
+    return false;
+}
+
 QPoint MiddleOnScreen(const qt::FormWindow& w, const ui::Control& c) {
     return w.mapToGlobal(w.ClientPosition(c) + QPoint(w.PixelRect(c).width() / 2, w.PixelRect(c).height() / 2));
 }
@@ -322,7 +351,7 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
         audit("subtitles-at-" + std::to_string(int(size)) + "-pt");
     }
 
-    ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
+    ASSERT_TRUE(DoubleClickThroughServer(player->geometry().center())) << "no double click reached the program";
     ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0); }))
         << "the double click did not bring full screen";
     audit("full-screen");
@@ -330,7 +359,7 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     EXPECT_TRUE(SettleUntil([&] { return bar->geometry().width() == screen.width(); }))
         << "the subtitles are " << bar->geometry().width() << " wide on a screen " << screen.width() << " wide (the program set "
         << m.Form15.Width() / 15 << ")";
-    ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
+    ASSERT_TRUE(DoubleClickThroughServer(player->geometry().center())) << "no double click reached the program";
     ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "全屏播放"; }))
         << "the double click did not end full screen";
     audit("after-full-screen");
