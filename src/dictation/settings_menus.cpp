@@ -5,6 +5,7 @@
 #include "dictation/dictation.h"
 #include "layout/face.h"
 #include "dictation/menu_entries.h"
+#include "dictation/progress_row_place.h"
 #include "fillin/menu_entries.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
@@ -32,7 +33,11 @@ void Inside::ShowTestModeEntries() {
         if (m.ModeIndex == modes::ModeBack) BackToRest();
         else WriteToRest();
     }
-    m.TestProgressPicture().SetVisible(test);
+    // The row shows with word dictation's panel; another panel shows it once entered in test
+    // mode (reverse dictation) or never (free spelling).
+    if (!test) m.TestProgressPicture().SetVisible(false);
+    else if (m.ModeIndex == modes::ModeWriteWord) m.TestProgressPicture().SetVisible(true);
+    GiveWayToProgressRow(m);
     m.wordDictationPosition.WriteSenPosLabel.SetVisible(!test);
     m.layout.PlaceWriteRowLinks();
     for (ui::Menu* entry : {&menu.dictation.WriteSet0, &menu.dictation.WriteSet6, &menu.dictation.LookResults, &menu.dictation.ms7, &menu.dictation.SetBackPass,

@@ -7,6 +7,7 @@
 #include "content/recording_rule.h"
 #include "dictation/face.h"
 #include "dictation/menu_entries.h"
+#include "dictation/progress_row_place.h"
 #include "dictionary/face.h"
 #include "dictionary/word_panel_shown.h"
 #include "dictionary/word_tip_form.h"
@@ -118,6 +119,7 @@ void Inside::ShowTestProgress() {
                        m.form2.dictation.BackTestSet[1].Checked());
     ui::Guarded([&] {
         m.TestProgressPicture().SetVisible(test);
+        dictation::GiveWayToProgressRow(m);
         if (!test) return;
         const bool passed = m.presenter.DictationPassMark == "1";
         m.WriteSenDonePicture().SetVisible(passed);

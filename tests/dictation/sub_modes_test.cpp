@@ -11,6 +11,7 @@
 #include "dictation/dictation_bar_controls.h"
 #include "dictation/menu_entries.h"
 #include "dictation/results_and_reverse_input_controls.h"
+#include "dictation/reverse_position_controls.h"
 #include "dictation/reverse_dictation_row_controls.h"
 #include "dictation/spelling_controls.h"
 #include "dictation/word_dictation_chinese_controls.h"
@@ -210,6 +211,33 @@ TEST_F(SubModes, TestModeInReverseDictationRestartsItsOwnSentence) {
     m.form2.dictation.BackTestSet.Click(1);
     EXPECT_EQ(m.reverseDictationRow.BackLabel[1].BackColor(), m.EnglishCoverColorLabel().BackColor());
     EXPECT_EQ(w.Score(), "100");
+}
+
+// The progress row stands at the right end of a panel's foot: chosen in the settings menu
+// it shows with word dictation's panel only, the mode entered again shows it in reverse
+// dictation too, whose position text then gives way to it; free spelling never shows it,
+// its panel being too short for it. Practice again hides it and shows the position.
+TEST_F(SubModes, TheProgressRowShowsOnlyOnAPanelThatHasItsPlaceAndNeverOverThePosition) {
+    struct Case {
+        int mode;
+        bool shownWhenChosen, shownWhenEntered;
+    };
+    for (const Case& c : {Case{modes::ModeWriteWord, true, true}, Case{modes::ModeBack, false, true},
+                          Case{modes::ModeWrite, false, false}}) {
+        SCOPED_TRACE(c.mode);
+        m.form2.dictation.PenWriteModeSet.Click(ItemOpening(c.mode));
+        ASSERT_EQ(m.ModeIndex, c.mode);
+        const ui::Label& position = m.reversePosition.BackSenPosLabel;
+        m.form2.dictation.PenStudySet.Click(1);
+        EXPECT_EQ(m.TestProgressPicture().Visible(), c.shownWhenChosen);
+        EXPECT_NE(position.Visible(), m.TestProgressPicture().Visible());
+        m.form2.dictation.PenWriteModeSet.Click(ItemOpening(c.mode));
+        EXPECT_EQ(m.TestProgressPicture().Visible(), c.shownWhenEntered);
+        EXPECT_NE(position.Visible(), m.TestProgressPicture().Visible());
+        m.form2.dictation.PenStudySet.Click(0);
+        EXPECT_FALSE(m.TestProgressPicture().Visible());
+        EXPECT_TRUE(position.Visible());
+    }
 }
 
 TEST_F(SubModes, ThePassMarkOfOneMenuIsTheVerdictsAndTickedInBoth) {

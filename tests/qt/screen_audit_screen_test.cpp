@@ -202,6 +202,48 @@ bool ClickThroughServer(const QPoint& at, int clicks = 1) {
                                            "--repeat", std::to_string(clicks), "--delay", "80", "1"});
 }
 
+// The presses and double clicks the program is given, wherever they land.
+class ClicksSeen : public QObject {
+public:
+    ClicksSeen() { qApp->installEventFilter(this); }
+    ~ClicksSeen() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) ++presses;
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            ++doubles;
+            lastDouble = receiver->metaObject()->className();
+            if (!receiver->objectName().isEmpty()) lastDouble += " " + receiver->objectName().toStdString();
+        }
+        return false;
+    }
+    int presses = 0, doubles = 0;
+    std::string lastDouble;
+};
+
+// A double click through the X server. On a loaded machine the server may stamp its two
+// presses further apart than the double-click interval, and the program rightly sees two
+// single clicks: only then is it sent again. A double click the program was given counts,
+// whatever it did with it.
+bool DoubleClickThroughServer(const QPoint& at, std::string* receiver = nullptr) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        ClicksSeen seen;
+        if (!ClickThroughServer(at, 2)) return false;
+        if (!SettleUntil([&] { return seen.doubles > 0 || seen.presses >= 2; })) return false;
+        if (receiver) *receiver = seen.lastDouble;
+        if (seen.doubles > 0) return true;
+        Settle(500);  // the second single click is not taken for the first of the next double click
+    }
+    return false;
+}
+
+// A point of the video clear of its subtitles, which stand over its lower part (two lines and
+// the Chinese at the largest size reach above its middle): a click there is the video's own.
+QPoint AboveTheSubtitles(const QWidget& player) {
+    const QRect r = player.geometry();
+    return {r.center().x(), r.top() + r.height() / 4};
+}
+
 QPoint MiddleOnScreen(const qt::FormWindow& w, const ui::Control& c) {
     return w.mapToGlobal(w.ClientPosition(c) + QPoint(w.PixelRect(c).width() / 2, w.PixelRect(c).height() / 2));
 }
@@ -222,7 +264,7 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     const qt::FormWindow* player = env->Front().WindowOf(m.audio.videoForm);
     const qt::FormWindow* bar = env->Front().WindowOf(m.Form15);
     ASSERT_TRUE(player && bar);
-    // The lesson stays: at its end the video goes back to its first sentence and is played again.
+    // The lesson stays: at its end the video stops, and its play button plays it from the first sentence.
     if (m.form2.content.AutoNextLesson.Checked()) m.form2.content.AutoNextLesson.RaiseClick();
     ASSERT_FALSE(m.form2.content.AutoNextLesson.Checked());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -322,22 +364,30 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
         audit("subtitles-at-" + std::to_string(int(size)) + "-pt");
     }
 
-    ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
+    std::string receiver;
+    ASSERT_TRUE(DoubleClickThroughServer(AboveTheSubtitles(*player), &receiver)) << "no double click reached the program";
     ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "退出全屏" && player->geometry().topLeft() == QPoint(0, 0); }))
-        << "the double click did not bring full screen";
+        << "the double click on " << receiver << " did not bring full screen: the menu reads \""
+        << m.form2.video.AllScreen.Caption() << "\", the video stands at " << player->geometry().x() << ","
+        << player->geometry().y() << " " << player->geometry().width() << "x" << player->geometry().height();
     audit("full-screen");
     // The window system carries out a resize in its own time: the width the program set is waited for.
     EXPECT_TRUE(SettleUntil([&] { return bar->geometry().width() == screen.width(); }))
         << "the subtitles are " << bar->geometry().width() << " wide on a screen " << screen.width() << " wide (the program set "
         << m.Form15.Width() / 15 << ")";
-    ASSERT_TRUE(ClickThroughServer(player->geometry().center(), 2));
+    ASSERT_TRUE(DoubleClickThroughServer(AboveTheSubtitles(*player))) << "no double click reached the program";
     ASSERT_TRUE(SettleUntil([&] { return m.form2.video.AllScreen.Caption() == "全屏播放"; }))
         << "the double click did not end full screen";
     audit("after-full-screen");
     expectPlayerAsInTheNormalWindow("after-full-screen");
-    // The subtitles of the sentence that plays next, laid out in the window again.
+    // The subtitles of the sentence that plays next, laid out in the window again. A lesson
+    // that plays out meanwhile stops at its end with its play button, as the learner would
+    // find it: pressed, it plays from the first sentence.
     const int sentence = m.CurrentSentence;
-    ASSERT_TRUE(SettleUntil([&] { return m.CurrentSentence != sentence; }, 20000)) << "the video never went on";
+    ASSERT_TRUE(SettleUntil([&] {
+        if (m.videoBar.VideoReadCommand.Visible()) m.video.VideoReadCommand_Click();
+        return m.CurrentSentence != sentence;
+    }, 20000)) << "the video never went on";
     audit("the-next-sentence-after-full-screen");
     expectPlayerAsInTheNormalWindow("the-next-sentence-after-full-screen");
     m.form2.fonts.VideoSize.Click(kDefaultFontsItem);

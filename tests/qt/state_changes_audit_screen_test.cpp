@@ -1,5 +1,5 @@
 // The screen audit right after each change of the window's state, in the real window under
-// openbox: the mini player entered and left, the maximised window with one mode changed for
+// openbox: the mini player entered, its word tip closed, the mini player left, the maximised window with one mode changed for
 // another and back, and the add-phrase dialog closed. Each stop is audited as soon as the X
 // server shows the change, not once the screen has had time to settle, and a screenshot is
 // kept of it.
@@ -27,6 +27,9 @@
 #include "modes/mode_index.h"
 #include "reading/full_text_word_controls.h"
 #include "reading/mini_player_menu.h"
+#include "reading/mini_strip_controls.h"
+#include "dictionary/face.h"
+#include "dictionary/word_tip_form.h"
 #include "screen_actor.h"
 #include "screen_picture.h"
 #include "support/audit_walk.h"
@@ -36,6 +39,7 @@ namespace qt_test {
 namespace state_changes_audit_screen_test {
 
 constexpr int kAddPhraseItem = 5;  // "添加词组" of the word panel's edit menu
+constexpr int kWordPointer = 99;   // the pointer over a word that can be looked up
 
 std::string FileSafe(std::string s) {
     for (char& c : s)
@@ -104,6 +108,22 @@ TEST_F(StateChangesOnScreen, EveryTextShowsWholeRightAfterEachChangeOfState) {
     EXPECT_EQ(hides.count, 0) << "the window was hidden " << hides.count << " times on its way to the mini player";
     ASSERT_TRUE(Shown());
     Audit("the mini player entered");
+    // A word's tip, opened by a right click on the word and closed by a press on the strip's
+    // grip, leaves nothing of itself on the screen.
+    const qt::FormWindow* tip = nullptr;
+    for (int k = 1; k <= m.miniStrip.MiniEnglishTextLabel.UBound(); ++k)
+        if (m.miniStrip.MiniEnglishTextLabel.Exists(k) && m.miniStrip.MiniEnglishTextLabel[k].MousePointer() == kWordPointer) {
+            actor.Click(m.miniStrip.MiniEnglishTextLabel[k], ui::button::Right);
+            break;
+        }
+    ASSERT_TRUE(SettleUntil([&] {
+        tip = env->Front().WindowOf(m.dictionary.Form3);
+        return tip && tip->isVisible() && tip->windowHandle()->isExposed();
+    })) << "no word tip";
+    actor.Click(m.miniStrip.Image15, ui::button::Left);
+    ASSERT_TRUE(SettleUntil([&] { return !m.dictionary.Form3.Visible(); })) << "the word tip stayed";
+    Settle(300);
+    Audit("the mini player's word tip closed");
     m.form2.miniPlayer.MiniExit.Click(1);
     ASSERT_TRUE(Shown());
     Audit("the mini player left");

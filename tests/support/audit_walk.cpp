@@ -112,7 +112,10 @@ public:
                              a.Type(CaptionAt(m.wordDictationRow.WriteWordLabel, m.presenter.WriteWordIndex));
                          }},
                         {"a hint", Hint()},
-                        {"the last sentence", Last()}};
+                        {"the last sentence", Last()},
+                        TestMode(),
+                        TestModeEntered(),
+                        PracticeMode()};
             case modes::ModeWrite:
                 return {{"a wrong sentence", Wrong()},
                         {"a right sentence",
@@ -126,7 +129,10 @@ public:
                                                                  : std::string("no banner says the sentence is right");
                          }},
                         {"a hint", [this] { Key(ui::key::F10); }},
-                        {"the last sentence", Last()}};
+                        {"the last sentence", Last()},
+                        TestMode(),
+                        TestModeEntered(),
+                        PracticeMode()};
             case modes::ModeBack:
                 return {{"a wrong word", Wrong()},
                         {"a right word", [this] { a.Type(CaptionAt(m.wordRows.SenWordLabel, 1) + " "); }},
@@ -138,7 +144,10 @@ public:
                                      a.Type(m.wordRows.SenWordLabel[k].Caption() + " ");
                              a.Wait(300);
                          }},
-                        {"the last sentence", Last()}};
+                        {"the last sentence", Last()},
+                        TestMode(),
+                        TestModeEntered(),
+                        PracticeMode()};
             case modes::ModeCurrentWord:
                 return {{"the back-to-first tip", FirstWordTip(m.keyWordButtons.Command1, m.keyWordButtons.Command6)},
                         {"a wrong word", Wrong()},
@@ -222,7 +231,8 @@ public:
     // The steps that bring tips and pop-ups over the panel's texts, and the end-of-lesson tip.
     std::vector<Step> Brief(int mode) {
         static constexpr std::string_view kBriefSteps[] = {"the back-to-first tip", "the Chinese lines hidden",
-                                                           "a word double-clicked"};
+                                                           "a word double-clicked", kTestModeStep, kTestModeEnteredStep,
+                                                           kPracticeModeStep};
         std::vector<Step> brief;
         for (Step& s : Of(mode))
             if (std::find(std::begin(kBriefSteps), std::end(kBriefSteps), std::string_view(s.what)) != std::end(kBriefSteps))
@@ -274,12 +284,36 @@ public:
 
 private:
     static constexpr std::string_view kTallAndLowLetters = "Wgjy";
+    static constexpr const char* kTestModeStep = "test mode chosen";
+    static constexpr const char* kTestModeEnteredStep = "the mode entered again in test mode";
+    static constexpr const char* kPracticeModeStep = "practice mode again";
+    static constexpr int kPracticeItem = 0, kTestItem = 1;  // of the dictation panels' "听写模式" menu
     static constexpr int kEditMeaningItem = 0;  // "修改词义" of the word panel's edit menu
 
     static bool Holds(const ui::Control& outer, const ui::Control& c) {
         for (const ui::Control* p = c.Container(); p; p = p->Container())
             if (p == &outer) return true;
         return false;
+    }
+    // Dictation's test mode chosen in the panel's settings menu, which shows the progress row
+    // in word dictation's panel only; then the mode entered again, which shows it where the
+    // mode has one (not free spelling); then practice again, as the walk found it.
+    Step TestMode() {
+        return {kTestModeStep, [this] { ChooseTestOrPractice(kTestItem); },
+                [this] { return ProgressRowShows(m.ModeIndex == modes::ModeWriteWord); }};
+    }
+    Step TestModeEntered() {
+        return {kTestModeEnteredStep, [this] { Enter(m.ModeIndex); },
+                [this] { return ProgressRowShows(m.ModeIndex != modes::ModeWrite); }};
+    }
+    std::string ProgressRowShows(bool expected) const {
+        if (m.TestProgressPicture().IsShown() == expected) return {};
+        return std::string("the progress row ") + (expected ? "does not show" : "shows");
+    }
+    Step PracticeMode() { return {kPracticeModeStep, [this] { ChooseTestOrPractice(kPracticeItem); }}; }
+    void ChooseTestOrPractice(int item) {
+        (m.ModeIndex == modes::ModeBack ? m.form2.dictation.BackTestSet : m.form2.dictation.PenStudySet).Click(item);
+        a.Wait(300);
     }
     // Backspace until the input box is empty.
     void Clear(ui::TextBox& box) { Empty(box); }

@@ -33,6 +33,9 @@ constexpr double kFramePixels = 2, kLineMarginPixels = 1, kDocumentMarginPixels 
 // How far a caption's middle may stand from its picture's: the help rows' design puts the
 // line a couple of pixels below its icon's middle.
 constexpr double kLevelPixels = 4;
+// The least blank between a help line's text and a row that stands on its line.
+constexpr double kRowGapPixels = 6;
+constexpr int kTestProgressCaption = 26;  // Label1, "完成：" of the test progress row
 
 // A caption that stands on the line of the picture beside it: the picture at its left
 // (a help line's icon, a check box), their middles level.
@@ -224,6 +227,30 @@ std::vector<std::string> AuditPlaces(const app::MainForm& m) {
         if (!FormBox(*panel).Contains(FormBox(*over), px))
             findings.push_back(Where(*over) + " at " + Span(FormBox(*over)) + " reaches outside " + panel->Path() + " at " +
                                Span(FormBox(*panel)));
+    }
+
+    // Dictation's test progress row stands on its panel's help line: its caption level with
+    // the line's texts, and each text of the line clear of it.
+    if (const ui::Control* row = m.Find("Picture7", M::kTestProgressPicture);
+        row && row->IsShown() && panel && panel->IsShown() && !whollyOutside(*row)) {
+        const Box rowBox = FormBox(*row);
+        const Text caption = Measure(m.Label1[kTestProgressCaption]);
+        const double captionMiddle = (caption.ink.top + caption.ink.bottom) / 2;
+        for (const ui::Control* c : shown) {
+            if (!IsTextKind(c->kind()) || !Holds(*panel, *c) || c->Caption().find_first_not_of(' ') == std::string::npos) continue;
+            const Text text = Measure(*c);
+            if (text.ink.bottom <= rowBox.top || text.ink.top >= rowBox.bottom) continue;  // another line
+            const double gap = std::max(rowBox.left - text.ink.right, text.ink.left - rowBox.right);
+            if (gap < 0)
+                findings.push_back(Where(*c) + " lies under " + row->Path());
+            else if (gap < kRowGapPixels * px)
+                findings.push_back(Where(*c) + " stands " + std::to_string(int(gap / px)) + " px from " + row->Path() +
+                                   ", less than " + std::to_string(int(kRowGapPixels)));
+            const double middle = (text.ink.top + text.ink.bottom) / 2;
+            if (std::abs(middle - captionMiddle) > kLevelPixels * px)
+                findings.push_back(Where(m.Label1[kTestProgressCaption]) + " stands " +
+                                   std::to_string(int((captionMiddle - middle) / px)) + " px below the middle of " + Where(*c));
+        }
     }
 
     // The full text's Chinese pop-up stands clear of the sentence it translates (its words are
