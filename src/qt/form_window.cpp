@@ -879,7 +879,11 @@ bool FormWindow::InputMethod(QInputMethodEvent* e, QWidget* receiver) {
     if (!form_) return false;
     const QString committed = e->commitString();
     if (committed.isEmpty()) return false;  // composing: the widget shows the preedit
-    for (int code : KeyPressCodes(committed)) {
+    // Committed text is typed: each line break, whichever its kind, is one Return.
+    QString typed = committed;
+    typed.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    typed.replace(u'\n', u'\r');
+    for (int code : KeyPressCodes(typed)) {
         Guarded([&] { form_->DispatchKeyPress(code); });
         if (!form_) return true;
     }
