@@ -586,6 +586,7 @@ void FormWindow::ApplyVisible() {
         activateWindow();
     }
     RaiseOwnedWindows();
+    front_.KeepOpenBoxInFront();
     ApplyFocus();
 }
 
@@ -732,7 +733,9 @@ void FormWindow::showEvent(QShowEvent* e) {
     // windows it owns come back over it; once it is mapped, as Qt maps a window after this
     // event, so that the window manager knows the new frame when it hears of its owned windows.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible()) RaiseOwnedWindows();
+        if (!isVisible()) return;
+        RaiseOwnedWindows();
+        front_.KeepOpenBoxInFront();
     });
 }
 

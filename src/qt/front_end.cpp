@@ -82,6 +82,11 @@ void FrontEnd::BringToFront(QWidget& dialog) {
     }
 }
 
+void FrontEnd::KeepOpenBoxInFront() {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (box && box->isVisible()) BringToFront(*box);
+}
+
 void FrontEnd::Forward(QWidget* receiver, QEvent* e) {
     forwarding_ = true;
     QCoreApplication::sendEvent(receiver, e);

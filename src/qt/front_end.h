@@ -51,6 +51,10 @@ public:
     void FormCreated(ui::Form& f) override;
     void FormDestroyed(ui::Form& f) override;
 
+    // A window of the program's just came up over the others: an open box or dialog of Qt's
+    // goes back above it with the keyboard, as it answers for the window under it.
+    void KeepOpenBoxInFront();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 

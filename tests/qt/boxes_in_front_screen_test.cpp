@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -101,12 +102,13 @@ private:
     std::vector<SeenBox> seen_;
 };
 
-// Follows a caption path through the popup menus as they open and clicks each item through the
-// X server, as a learner does; a click that a loaded server lost (the menu still open a while
-// later) is made again. A popup menu runs in its own loop inside the handler that opened it:
-// a timer finds each menu there. Done once the menus have closed on the last item.
+// Follows a caption path through the popup menus as they open: each submenu is opened from
+// the keyboard, the last item is clicked through the X server, as a learner clicks it; a click
+// that a loaded server lost (its menu still open a while later) is made again. A popup menu
+// runs in its own loop inside the handler that opened it: a timer finds each menu there. Done
+// once the menus have closed on the last item.
 class MenuPathClicker {
-    static constexpr qint64 kGiveUpMs = 20'000, kClickAgainMs = 1'500;
+    static constexpr qint64 kGiveUpMs = 30'000, kClickAgainMs = 3'000;
 
 public:
     explicit MenuPathClicker(std::vector<std::string> path) : path_(std::move(path)) {
@@ -123,30 +125,35 @@ private:
     void Poll() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
-            if (clicked_ == path_.size()) Stop();
+            if (clicked_) Stop();
             else if (clock_.elapsed() > kGiveUpMs) GiveUp("(no menu opened)");
             return;
         }
-        if (clock_.elapsed() > kGiveUpMs) return GiveUp(path_[std::min(clicked_, path_.size() - 1)]);
+        if (clock_.elapsed() > kGiveUpMs) return GiveUp(path_[std::min(depth_, path_.size() - 1)]);
         if (!menu->isVisible() || !menu->windowHandle() || !menu->windowHandle()->isExposed()) return;
-        std::size_t item = clicked_;
-        if (menu == last_) {
-            // The menu of the last click still stands: its click is made again after a while.
-            if (sinceClick_.elapsed() < kClickAgainMs) return;
-            item = clicked_ - 1;
-        } else if (clicked_ == path_.size()) {
-            return;  // the menus are closing
-        }
-        const QString caption = QString::fromStdString(path_[item]);
+        if (menu == last_ && (!clicked_ || sinceClick_.elapsed() < kClickAgainMs)) return;
+        const QString caption = QString::fromStdString(path_[depth_]);
         QAction* action = nullptr;
         for (QAction* a : menu->actions())
             if (a->isVisible() && a->isEnabled() && a->text().remove(QLatin1Char('&')) == caption) action = a;
-        if (!action) return GiveUp(path_[item]);
+        if (!action) return GiveUp(path_[depth_]);
         last_ = menu;
-        clicked_ = item + 1;
+        if (depth_ + 1 < path_.size()) {
+            ++depth_;
+            menu->setActiveAction(action);
+            Press(*menu, Qt::Key_Right);
+            return;
+        }
+        clicked_ = true;
         sinceClick_.start();
         const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
         Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    }
+    static void Press(QWidget& w, int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &up);
     }
     void GiveUp(const std::string& caption) {
         missing_ = caption;
@@ -159,7 +166,8 @@ private:
     }
 
     std::vector<std::string> path_;
-    std::size_t clicked_ = 0;  // items of the path clicked so far
+    std::size_t depth_ = 0;  // the item of the path looked for in the next menu
+    bool clicked_ = false;   // the last item was clicked
     const QMenu* last_ = nullptr;
     QTimer poll_;
     QElapsedTimer clock_, sinceClick_;
@@ -210,7 +218,7 @@ protected:
         MenuPathClicker clicker(path);
         ClickOnScreen(m, *opener);
         if (HasFatalFailure()) return false;
-        const bool done = SettleUntil([&] { return clicker.Done(); }, 30'000);
+        const bool done = SettleUntil([&] { return clicker.Done(); }, 40'000);
         EXPECT_TRUE(done) << "the settings menu never opened";
         EXPECT_EQ(clicker.Missing(), "") << "the menu offers no such item";
         return done && clicker.Missing().empty();
@@ -332,8 +340,15 @@ TEST_P(BoxesInFront, EveryBoxASettingsMenuItemOpensStandsInFrontAndAnswersReturn
             continue;
         }
         EXPECT_TRUE(SettleUntil([&] { return !watcher.Seen().empty() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, 60'000))
-            << "no box opened, or one never closed";
+            << (watcher.Seen().empty() ? std::string("no box opened")
+                                       : "a box never closed: '" + watcher.Seen().back().text + "'");
         Settle(100);  // the watcher sees the box gone
+        // What a failed item left open goes, so that the next item starts clean.
+        while (QWidget* open = QApplication::activePopupWidget()) open->close();
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            box->reject();
+            SettleUntil([] { return !QApplication::activeModalWidget(); });
+        }
         const std::vector<SeenBox>& seen = watcher.Seen();
         if (seen.empty()) continue;
         EXPECT_NE(seen.front().text.find(item.says), std::string::npos) << seen.front().text;
