@@ -587,6 +587,7 @@ void FormWindow::ApplyVisible() {
         activateWindow();
     }
     RaiseOwnedWindows();
+    front_.KeepOpenBoxInFront();
     ApplyFocus();
     if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();
 }
@@ -650,7 +651,6 @@ void FormWindow::RaiseOwnedWindows() {
             owned->RaiseOwnedWindows();
         }
     }
-    front_.KeepWaitingDialogInFront();
 }
 
 void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {
@@ -755,7 +755,9 @@ void FormWindow::showEvent(QShowEvent* e) {
     // windows it owns come back over it; once it is mapped, as Qt maps a window after this
     // event, so that the window manager knows the new frame when it hears of its owned windows.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible()) RaiseOwnedWindows();
+        if (!isVisible()) return;
+        RaiseOwnedWindows();
+        front_.KeepOpenBoxInFront();
     });
 }
 
@@ -902,7 +904,11 @@ bool FormWindow::InputMethod(QInputMethodEvent* e, QWidget* receiver) {
     if (!form_) return false;
     const QString committed = e->commitString();
     if (committed.isEmpty()) return false;  // composing: the widget shows the preedit
-    for (int code : KeyPressCodes(committed)) {
+    // Committed text is typed: each line break, whichever its kind, is one Return.
+    QString typed = committed;
+    typed.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    typed.replace(u'\n', u'\r');
+    for (int code : KeyPressCodes(typed)) {
         Guarded([&] { form_->DispatchKeyPress(code); });
         if (!form_) return true;
     }

@@ -82,10 +82,9 @@ void FrontEnd::BringToFront(QWidget& dialog) {
     }
 }
 
-void FrontEnd::KeepWaitingDialogInFront() {
-    // The program's own modal windows are raised with their owned windows, which stand over them.
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog && dialog->isVisible()) dialog->raise();
+void FrontEnd::KeepOpenBoxInFront() {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (box && box->isVisible()) BringToFront(*box);
 }
 
 void FrontEnd::Forward(QWidget* receiver, QEvent* e) {

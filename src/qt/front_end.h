@@ -51,10 +51,9 @@ public:
     void FormCreated(ui::Form& f) override;
     void FormDestroyed(ui::Form& f) override;
 
-    // A box or dialog waiting for an answer stays over the windows that the program raises
-    // meanwhile (one shown behind it, an owned window brought over its owner), also where no
-    // window manager keeps it there.
-    void KeepWaitingDialogInFront();
+    // A window of the program's just came up over the others: an open box or dialog of Qt's
+    // goes back above it with the keyboard, as it answers for the window under it.
+    void KeepOpenBoxInFront();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

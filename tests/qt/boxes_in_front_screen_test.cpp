@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,9 @@
 #include "editing/add_sentence_form.h"
 #include "editing/bulk_import_form.h"
 #include "editing/editing.h"
+#include "modes/mode_index.h"
+#include "modes/mode_table.h"
+#include "dictation/face.h"
 #include "platform/media_fixture.h"
 #include "x11_stacking_probe.h"
 #include "x_tools.h"
@@ -29,7 +35,7 @@ namespace boxes_in_front_screen_test {
 // How long a box is given to come in front with the keyboard, and to go on Return.
 constexpr qint64 kBoxDeadlineMs = 10'000;
 
-// What became of one message box.
+// What became of one message box or dialog of Qt's (its text, or a dialog's title).
 struct SeenBox {
     std::string text;
     bool inFront = false;      // over the window it was opened from, on the X server
@@ -53,7 +59,7 @@ public:
 
 private:
     void Look() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         // A box made where the last one was has its address: a mark tells them apart.
         const bool fresh = box && !box->property(kSeenMark).toBool();
         if (open_ && (fresh || !box)) {
@@ -63,7 +69,9 @@ private:
         }
         if (fresh) {
             box->setProperty(kSeenMark, true);
-            seen_.push_back({box->text().toStdString()});
+            auto* message = qobject_cast<QMessageBox*>(box);
+            seen_.emplace_back();
+            seen_.back().text = (message ? message->text() : box->windowTitle()).toStdString();
             since_.start();
             returned_ = false;
             open_ = true;
@@ -94,6 +102,79 @@ private:
     std::vector<SeenBox> seen_;
 };
 
+// Follows a caption path through the popup menus as they open: each submenu is opened from
+// the keyboard, the last item is clicked through the X server, as a learner clicks it; a click
+// that a loaded server lost (its menu still open a while later) is made again. A popup menu
+// runs in its own loop inside the handler that opened it: a timer finds each menu there. Done
+// once the menus have closed on the last item.
+class MenuPathClicker {
+    static constexpr qint64 kGiveUpMs = 30'000, kClickAgainMs = 3'000;
+
+public:
+    explicit MenuPathClicker(std::vector<std::string> path) : path_(std::move(path)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start(20);
+        clock_.start();
+    }
+    // The menus closed on the last item, or an item was not offered.
+    bool Done() const { return done_; }
+    // The caption not offered where the path needed it; empty when every item was there.
+    const std::string& Missing() const { return missing_; }
+
+private:
+    void Poll() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (clicked_) Stop();
+            else if (clock_.elapsed() > kGiveUpMs) GiveUp("(no menu opened)");
+            return;
+        }
+        if (clock_.elapsed() > kGiveUpMs) return GiveUp(path_[std::min(depth_, path_.size() - 1)]);
+        if (!menu->isVisible() || !menu->windowHandle() || !menu->windowHandle()->isExposed()) return;
+        if (menu == last_ && (!clicked_ || sinceClick_.elapsed() < kClickAgainMs)) return;
+        const QString caption = QString::fromStdString(path_[depth_]);
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->isEnabled() && a->text().remove(QLatin1Char('&')) == caption) action = a;
+        if (!action) return GiveUp(path_[depth_]);
+        last_ = menu;
+        if (depth_ + 1 < path_.size()) {
+            ++depth_;
+            menu->setActiveAction(action);
+            Press(*menu, Qt::Key_Right);
+            return;
+        }
+        clicked_ = true;
+        sinceClick_.start();
+        const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
+        Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    }
+    static void Press(QWidget& w, int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &up);
+    }
+    void GiveUp(const std::string& caption) {
+        missing_ = caption;
+        Stop();
+        while (QWidget* open = QApplication::activePopupWidget()) open->close();
+    }
+    void Stop() {
+        done_ = true;
+        poll_.stop();
+    }
+
+    std::vector<std::string> path_;
+    std::size_t depth_ = 0;  // the item of the path looked for in the next menu
+    bool clicked_ = false;   // the last item was clicked
+    const QMenu* last_ = nullptr;
+    QTimer poll_;
+    QElapsedTimer clock_, sinceClick_;
+    bool done_ = false;
+    std::string missing_;
+};
+
 class BoxesInFront : public DemoWindow, public ::testing::WithParamInterface<bool> {
 protected:
     BoxesInFront() {
@@ -118,6 +199,29 @@ protected:
         const QPoint at = widget ? widget->mapToGlobal(widget->rect().center())
                                  : fw->mapToGlobal(fw->ClientPosition(c) + QPoint(rect.width() / 2, rect.height() / 2));
         ASSERT_TRUE(Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}));
+    }
+    // The item at `path` of the settings menu of the mode shown, chosen with the mouse: the
+    // settings icon clicked, then each item down the path. Whether it was chosen.
+    bool ChooseFromSettingsMenu(const std::vector<std::string>& path) {
+        app::MainForm& m = session->Form();
+        // Translation practice opens its menu by its option button, the others by their icon.
+        ui::Control* opener = nullptr;
+        if (m.ModeIndex == modes::ModeText) {
+            opener = &m.windowLayout.OptionCommand;
+        } else {
+            auto& icons = m.windowLayout.Image10;
+            for (int k = 0; k <= icons.UBound() && !opener; ++k)
+                if (icons.Exists(k) && icons[k].IsShown()) opener = &icons[k];
+        }
+        EXPECT_NE(opener, nullptr) << "no settings icon is shown";
+        if (!opener) return false;
+        MenuPathClicker clicker(path);
+        ClickOnScreen(m, *opener);
+        if (HasFatalFailure()) return false;
+        const bool done = SettleUntil([&] { return clicker.Done(); }, 40'000);
+        EXPECT_TRUE(done) << "the settings menu never opened";
+        EXPECT_EQ(clicker.Missing(), "") << "the menu offers no such item";
+        return done && clicker.Missing().empty();
     }
 };
 
@@ -162,38 +266,10 @@ TEST_P(BoxesInFront, TheBulkAddsBoxesStandInFrontAndAnswerReturn) {
 // at once, in front of the main window, and Return answers it.
 TEST_P(BoxesInFront, TheFirstNoticeOfASessionFromASettingsMenuHasTheKeyboard) {
     app::MainForm& m = session->Form();
-    ui::Image* icon = nullptr;
-    auto& icons = m.windowLayout.Image10;
-    for (int k = 0; k <= icons.UBound() && !icon; ++k)
-        if (icons.Exists(k) && icons[k].IsShown()) icon = &icons[k];
-    ASSERT_NE(icon, nullptr) << "no settings icon is shown";
     qt::FormWindow* mainWindow = env->Front().WindowOf(m);
     ASSERT_NE(mainWindow, nullptr);
     BoxWatcher watcher(*mainWindow);
-    // The menu runs in its own loop inside the click's handler: a timer finds it there and
-    // clicks its item through the X server.
-    bool offered = true, clicked = false;
-    QTimer chooser;
-    QObject::connect(&chooser, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || clicked) return;
-        QAction* item = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->isVisible() && a->text().remove(QLatin1Char('&')) == QStringLiteral("将当前句设为重点句")) item = a;
-        clicked = true;
-        chooser.stop();
-        if (!item) {
-            offered = false;
-            menu->close();
-            return;
-        }
-        const QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
-        Tool({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
-    });
-    chooser.start(20);
-    ClickOnScreen(m, *icon);
-    ASSERT_TRUE(SettleUntil([&] { return clicked; })) << "the settings menu never opened";
-    ASSERT_TRUE(offered) << "the menu offers no \"将当前句设为重点句\"";
+    ASSERT_TRUE(ChooseFromSettingsMenu({"将当前句设为重点句"}));
     ASSERT_TRUE(SettleUntil([&] { return !watcher.Seen().empty() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, 60'000))
         << "the notice never opened, or never closed";
     Settle(100);  // the watcher sees the box gone
@@ -201,6 +277,85 @@ TEST_P(BoxesInFront, TheFirstNoticeOfASessionFromASettingsMenuHasTheKeyboard) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NE(seen.front().text.find("已将当前句子设为重点句"), std::string::npos) << seen.front().text;
     ExpectEachInFrontAndAnswered(seen);
+}
+
+// Each item of a mode's settings menu that opens a message box or one of Qt's dialogs, in an
+// order in which each opens it on the demo's first lesson (the key sentence is marked before
+// the items it brings, test mode is chosen before the items it shows, the lesson is rewritten
+// last); what its box says, or its dialog's title (none: a step that opens no box).
+struct MenuBox {
+    int mode;
+    std::vector<std::string> path;
+    const char* says;
+};
+const MenuBox kMenuBoxes[] = {
+    {modes::ModeAll, {"只显示重点句"}, "当前课文中没有重点句"},
+    {modes::ModeAll, {"将当前句设为重点句"}, "已将当前句子设为重点句"},
+    {modes::ModeAll, {"界面设置", "设置重点句颜色"}, "选择颜色"},
+    {modes::ModeAll, {"取消当前句为重点句"}, "已取消当前句子为重点句"},
+    {modes::ModeAll, {"设置重点词"}, "添加重点词方法"},
+    {modes::ModeAll, {"界面设置", "设置背景颜色", "自定义"}, "选择颜色"},
+    {modes::ModeAll, {"界面设置", "设置重点词颜色"}, "选择颜色"},
+    {modes::ModeAll, {"字体设置", "全文模式字体设置", "英文字体"}, "选择字体"},
+    {modes::ModeAll, {"字体设置", "全文模式字体设置", "中文字体"}, "选择字体"},
+    {modes::ModeAll, {"字体设置", "单句模式字体设置", "英文字体"}, "选择字体"},
+    {modes::ModeAll, {"字体设置", "单句模式字体设置", "中文字体"}, "选择字体"},
+    {modes::ModeAll, {"开启中文朗读"}, "开启中文朗读后"},
+    {modes::ModeAll, {"音量调节"}, "如果您需要增大中文朗读音量"},
+    {modes::ModeText, {"界面设置", "英文遮挡色"}, "选择颜色"},
+    {modes::ModeText, {"界面设置", "中文遮挡色"}, "选择颜色"},
+    {modes::ModeVoice, {"单词标注色"}, "选择颜色"},
+    {modes::ModeCurrentWord, {"使用说明"}, "单词类型"},
+    {modes::ModeWriteWord, {"听写模式", "测试模式"}, nullptr},
+    {modes::ModeWriteWord, {"查看评分标准"}, "听写中使用词义、音标等提示"},
+    {modes::ModeBack, {"查看评分标准"}, "听写中使用词义、音标等提示"},
+    {modes::ModeAll, {"辅助功能", "句子编辑", "合并句子", "将当前句与下一句合并"}, "句子合并完成"},
+    {modes::ModeAll, {"辅助功能", "句子编辑", "删除句子"}, "已将当前句从本课删除"},
+};
+
+// Every box of the table: each stands over the main window with the keyboard and Return
+// answers it. A window of the program's own that an item opens beside its box is closed
+// before the next item.
+TEST_P(BoxesInFront, EveryBoxASettingsMenuItemOpensStandsInFrontAndAnswersReturn) {
+    app::MainForm& m = session->Form();
+    qt::FormWindow* mainWindow = env->Front().WindowOf(m);
+    ASSERT_NE(mainWindow, nullptr);
+    for (const MenuBox& item : kMenuBoxes) {
+        std::string where = "mode " + std::to_string(item.mode) + " › 设置";
+        for (const std::string& caption : item.path) where += " › " + caption;
+        SCOPED_TRACE(where);
+        if (m.ModeIndex != item.mode) {
+            // The dictation modes share a panel: the tab picks which one it shows.
+            m.dictation.WriteMode = modes::Row(item.mode).dictation.writeMode;
+            ASSERT_NO_FATAL_FAILURE(Enter(item.mode));
+        }
+        std::vector<const ui::Form*> shownBefore;
+        for (const ui::Form* f : env->Forms())
+            if (f->Visible()) shownBefore.push_back(f);
+        BoxWatcher watcher(*mainWindow);
+        if (!ChooseFromSettingsMenu(item.path)) continue;
+        if (!item.says) {
+            Settle(100);
+            EXPECT_TRUE(watcher.Seen().empty()) << "a step opened a box: " << watcher.Seen().front().text;
+            continue;
+        }
+        EXPECT_TRUE(SettleUntil([&] { return !watcher.Seen().empty() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, 60'000))
+            << (watcher.Seen().empty() ? std::string("no box opened")
+                                       : "a box never closed: '" + watcher.Seen().back().text + "'");
+        Settle(100);  // the watcher sees the box gone
+        // What a failed item left open goes, so that the next item starts clean.
+        while (QWidget* open = QApplication::activePopupWidget()) open->close();
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            box->reject();
+            SettleUntil([] { return !QApplication::activeModalWidget(); });
+        }
+        const std::vector<SeenBox>& seen = watcher.Seen();
+        if (seen.empty()) continue;
+        EXPECT_NE(seen.front().text.find(item.says), std::string::npos) << seen.front().text;
+        ExpectEachInFrontAndAnswered(seen);
+        for (ui::Form* f : env->Forms())
+            if (f->Visible() && std::find(shownBefore.begin(), shownBefore.end(), f) == shownBefore.end()) f->Hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, BoxesInFront, ::testing::Values(true, false),
