@@ -108,227 +108,25 @@
 
 namespace app {
 
-// Members are made in declaration order: this is the window's creation order, which the
-// walks over Controls(), the z-order and the settings rows keyed on names rely on.
+// Members are made in declaration order, the roster's: this is the window's creation order,
+// which the walks over Controls(), the z-order and the settings rows keyed on names rely on.
 struct MainControls::Groups {
-    explicit Groups(MainControls& window)
-        : records(window), lessonTexts(window), fullTextWords(window), wordRows(window), wordStudyRow(window), recallRow(window), wordDictationRow(window), fillInRow(window), orderingSlots(window), reverseDictationRow(window), orderingChoices(window), course(window), translationPage(window), fullTextView(window), sentenceSteps(window), recallSteps(window), spellingSteps(window), wordDictationButtons(window), sentenceStart(window), spellingRow(window), reverseRow(window), orderingRow(window), wordStudyButtons(window), recallStart(window), lessonSteps(window), videoBar(window), floatingVideo(window), testProgress(window), spelling(window), loaderTimers(window), notebook(window), authoring(window), wordPanel(window), audioTimers(window), abRepeat(window), engine(window), videoOutputs(window), floatingVideoSurface(window), spokenText(window), popupButtons(window), noteCaptions(window), sentenceChinese(window), wordStudyChinese(window), miniChinese(window), wordDictationChinese(window), recallChinese(window), sentenceMeasures(window), modePanels(window), sentenceNote(window), notePopup(window), sentenceNoteRow(window), wordStudyCopy(window), spellingLines(window), sentencePosition(window), reversePosition(window), spellingPosition(window), recallPosition(window), wordDictationPosition(window), orderingPosition(window), sentenceScore(window), wordDictation(window), hintBoxFrame(window), fillInEntry(window), videoBack(window), sentenceRow(window), recallButtons(window), sentenceRecord(window), voiceTimingBoxes(window), orderingTip(window), windowFrame(window), wordList(window), statCounters(window), tabs(window), translationKeySink(window), fullTextKeySink(window), fullTextChineseCheck(window), translationReset(window), abTip(window), firstWordNotice(window), changeEngineTip(window), resultsAndReverseInput(window), keyWordButtons(window), hintBox(window), fillInHints(window), wordListSpeakers(window), sentenceTip(window), fullTextPage(window), miniStrip(window), spellingMeasure(window), wordListRows(window), senChineseCheck(window), spellingCheck(window), subtitleChecks(window), bookCount(window), dictationBar(window), resultsPage(window), holdTimers(window), windowLayout(window), practicePanel(window), fillInIndex(window), videoTimer(window), videoTools(window), statPage(window), fillInButtons(window), hintRows(window) {}
+    explicit Groups(MainControls& window) : window(window) {}
 
-    LessonRecordControls records;
-    LessonTextControls lessonTexts;
-    FullTextWordControls fullTextWords;
-    WordRowControls wordRows;
-    WordStudyRowControls wordStudyRow;
-    RecallRowControls recallRow;
-    WordDictationRowControls wordDictationRow;
-    FillInRowControls fillInRow;
-    OrderingSlotControls orderingSlots;
-    ReverseDictationRowControls reverseDictationRow;
-    OrderingChoiceControls orderingChoices;
-    CourseControls course;
-    TranslationPageControls translationPage;
-    FullTextViewControls fullTextView;
-    SentenceStepControls sentenceSteps;
-    RecallStepControls recallSteps;
-    SpellingStepControls spellingSteps;
-    WordDictationButtonControls wordDictationButtons;
-    SentenceStartControls sentenceStart;
-    SpellingRowControls spellingRow;
-    ReverseRowControls reverseRow;
-    OrderingRowControls orderingRow;
-    WordStudyButtonControls wordStudyButtons;
-    RecallStartControls recallStart;
-    LessonStepControls lessonSteps;
-    VideoBarControls videoBar;
-    FloatingVideoControls floatingVideo;
-    TestProgressControls testProgress;
-    SpellingControls spelling;
-    LoaderTimerControls loaderTimers;
-    NotebookControls notebook;
-    AuthoringControls authoring;
-    WordPanelControls wordPanel;
-    AudioTimerControls audioTimers;
-    ABRepeatControls abRepeat;
-    EngineControls engine;
-    VideoOutputControls videoOutputs;
-    FloatingVideoSurfaceControls floatingVideoSurface;
-    SpokenTextControls spokenText;
-    PopupButtonControls popupButtons;
-    NoteCaptionControls noteCaptions;
-    SentenceChineseControls sentenceChinese;
-    WordStudyChineseControls wordStudyChinese;
-    MiniChineseControls miniChinese;
-    WordDictationChineseControls wordDictationChinese;
-    RecallChineseControls recallChinese;
-    SentenceMeasureControls sentenceMeasures;
-    ModePanelControls modePanels;
-    SentenceNoteControls sentenceNote;
-    NotePopupControls notePopup;
-    SentenceNoteRowControls sentenceNoteRow;
-    WordStudyCopyControls wordStudyCopy;
-    SpellingLineControls spellingLines;
-    SentencePositionControls sentencePosition;
-    ReversePositionControls reversePosition;
-    SpellingPositionControls spellingPosition;
-    RecallPositionControls recallPosition;
-    WordDictationPositionControls wordDictationPosition;
-    OrderingPositionControls orderingPosition;
-    SentenceScoreControls sentenceScore;
-    WordDictationControls wordDictation;
-    HintBoxFrameControls hintBoxFrame;
-    FillInEntryControls fillInEntry;
-    VideoBackControls videoBack;
-    SentenceRowControls sentenceRow;
-    RecallButtonControls recallButtons;
-    SentenceRecordControls sentenceRecord;
-    VoiceTimingBoxControls voiceTimingBoxes;
-    OrderingTipControls orderingTip;
-    WindowFrameControls windowFrame;
-    WordListControls wordList;
-    StatCounterControls statCounters;
-    TabControls tabs;
-    TranslationKeySinkControls translationKeySink;
-    FullTextKeySinkControls fullTextKeySink;
-    FullTextChineseCheckControls fullTextChineseCheck;
-    TranslationResetControls translationReset;
-    ABTipControls abTip;
-    FirstWordNoticeControls firstWordNotice;
-    ChangeEngineTipControls changeEngineTip;
-    ResultsAndReverseInputControls resultsAndReverseInput;
-    KeyWordButtonControls keyWordButtons;
-    HintBoxControls hintBox;
-    FillInHintControls fillInHints;
-    WordListSpeakerControls wordListSpeakers;
-    SentenceTipControls sentenceTip;
-    FullTextPageControls fullTextPage;
-    MiniStripControls miniStrip;
-    SpellingMeasureControls spellingMeasure;
-    WordListRowControls wordListRows;
-    SentenceChineseCheckControls senChineseCheck;
-    SpellingCheckControls spellingCheck;
-    SubtitleCheckControls subtitleChecks;
-    BookCountControls bookCount;
-    DictationBarControls dictationBar;
-    ResultsPageControls resultsPage;
-    HoldTimerControls holdTimers;
-    WindowLayoutControls windowLayout;
-    PracticeControls practicePanel;
-    FillInIndexControls fillInIndex;
-    VideoTimerControls videoTimer;
-    VideoToolControls videoTools;
-    StatPageControls statPage;
-    FillInControls fillInButtons;
-    HintRowControls hintRows;
+    MainControls& window;
+#define TAVRILO_GROUP(Namespace, Type, member) Namespace::Type member{window};
+#include "app/control_groups.def"
+#undef TAVRILO_GROUP
 };
 
 MainControls::MainControls(ui::Environment& env)
     : ui::Form(env, "MainForm"),
-      groups_(std::make_unique<Groups>(*this)),
-      records(groups_->records),
-      lessonTexts(groups_->lessonTexts),
-      fullTextWords(groups_->fullTextWords),
-      wordRows(groups_->wordRows),
-      wordStudyRow(groups_->wordStudyRow),
-      recallRow(groups_->recallRow),
-      wordDictationRow(groups_->wordDictationRow),
-      fillInRow(groups_->fillInRow),
-      orderingSlots(groups_->orderingSlots),
-      reverseDictationRow(groups_->reverseDictationRow),
-      orderingChoices(groups_->orderingChoices),
-      course(groups_->course),
-      translationPage(groups_->translationPage),
-      fullTextView(groups_->fullTextView),
-      sentenceSteps(groups_->sentenceSteps),
-      recallSteps(groups_->recallSteps),
-      spellingSteps(groups_->spellingSteps),
-      wordDictationButtons(groups_->wordDictationButtons),
-      sentenceStart(groups_->sentenceStart),
-      spellingRow(groups_->spellingRow),
-      reverseRow(groups_->reverseRow),
-      orderingRow(groups_->orderingRow),
-      wordStudyButtons(groups_->wordStudyButtons),
-      recallStart(groups_->recallStart),
-      lessonSteps(groups_->lessonSteps),
-      videoBar(groups_->videoBar),
-      floatingVideo(groups_->floatingVideo),
-      testProgress(groups_->testProgress),
-      spelling(groups_->spelling),
-      loaderTimers(groups_->loaderTimers),
-      notebook(groups_->notebook),
-      authoring(groups_->authoring),
-      wordPanel(groups_->wordPanel),
-      audioTimers(groups_->audioTimers),
-      abRepeat(groups_->abRepeat),
-      engine(groups_->engine),
-      videoOutputs(groups_->videoOutputs),
-      floatingVideoSurface(groups_->floatingVideoSurface),
-      spokenText(groups_->spokenText),
-      popupButtons(groups_->popupButtons),
-      noteCaptions(groups_->noteCaptions),
-      sentenceChinese(groups_->sentenceChinese),
-      wordStudyChinese(groups_->wordStudyChinese),
-      miniChinese(groups_->miniChinese),
-      wordDictationChinese(groups_->wordDictationChinese),
-      recallChinese(groups_->recallChinese),
-      sentenceMeasures(groups_->sentenceMeasures),
-      modePanels(groups_->modePanels),
-      sentenceNote(groups_->sentenceNote),
-      notePopup(groups_->notePopup),
-      sentenceNoteRow(groups_->sentenceNoteRow),
-      wordStudyCopy(groups_->wordStudyCopy),
-      spellingLines(groups_->spellingLines),
-      sentencePosition(groups_->sentencePosition),
-      reversePosition(groups_->reversePosition),
-      spellingPosition(groups_->spellingPosition),
-      recallPosition(groups_->recallPosition),
-      wordDictationPosition(groups_->wordDictationPosition),
-      orderingPosition(groups_->orderingPosition),
-      sentenceScore(groups_->sentenceScore),
-      wordDictation(groups_->wordDictation),
-      hintBoxFrame(groups_->hintBoxFrame),
-      fillInEntry(groups_->fillInEntry),
-      videoBack(groups_->videoBack),
-      sentenceRow(groups_->sentenceRow),
-      recallButtons(groups_->recallButtons),
-      sentenceRecord(groups_->sentenceRecord),
-      voiceTimingBoxes(groups_->voiceTimingBoxes),
-      orderingTip(groups_->orderingTip),
-      windowFrame(groups_->windowFrame),
-      wordList(groups_->wordList),
-      statCounters(groups_->statCounters),
-      tabs(groups_->tabs),
-      translationKeySink(groups_->translationKeySink),
-      fullTextKeySink(groups_->fullTextKeySink),
-      fullTextChineseCheck(groups_->fullTextChineseCheck),
-      translationReset(groups_->translationReset),
-      abTip(groups_->abTip),
-      firstWordNotice(groups_->firstWordNotice),
-      changeEngineTip(groups_->changeEngineTip),
-      resultsAndReverseInput(groups_->resultsAndReverseInput),
-      keyWordButtons(groups_->keyWordButtons),
-      hintBox(groups_->hintBox),
-      fillInHints(groups_->fillInHints),
-      wordListSpeakers(groups_->wordListSpeakers),
-      sentenceTip(groups_->sentenceTip),
-      fullTextPage(groups_->fullTextPage),
-      miniStrip(groups_->miniStrip),
-      spellingMeasure(groups_->spellingMeasure),
-      wordListRows(groups_->wordListRows),
-      senChineseCheck(groups_->senChineseCheck),
-      spellingCheck(groups_->spellingCheck),
-      subtitleChecks(groups_->subtitleChecks),
-      bookCount(groups_->bookCount),
-      dictationBar(groups_->dictationBar),
-      resultsPage(groups_->resultsPage),
-      holdTimers(groups_->holdTimers),
-      windowLayout(groups_->windowLayout),
-      practicePanel(groups_->practicePanel),
-      fillInIndex(groups_->fillInIndex),
-      videoTimer(groups_->videoTimer),
-      videoTools(groups_->videoTools),
-      statPage(groups_->statPage),
-      fillInButtons(groups_->fillInButtons),
-      hintRows(groups_->hintRows) {}
+      groups_(std::make_unique<Groups>(*this))
+#define TAVRILO_GROUP(Namespace, Type, member) , member(groups_->member)
+#include "app/control_groups.def"
+#undef TAVRILO_GROUP
+{
+}
 
 MainControls::~MainControls() = default;
 

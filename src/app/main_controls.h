@@ -29,113 +29,15 @@
 #include "ui/timer.h"
 #include "ui/tree_view.h"
 
-namespace app {
+// The groups of the window's controls, declared from the one roster.
+#define TAVRILO_GROUP(Namespace, Type, member) \
+    namespace Namespace {                      \
+    class Type;                                \
+    }
+#include "app/control_groups.def"
+#undef TAVRILO_GROUP
 
-class LessonRecordControls;
-class LessonTextControls;
-class FullTextWordControls;
-class WordRowControls;
-class WordStudyRowControls;
-class RecallRowControls;
-class WordDictationRowControls;
-class FillInRowControls;
-class OrderingSlotControls;
-class ReverseDictationRowControls;
-class OrderingChoiceControls;
-class CourseControls;
-class TranslationPageControls;
-class FullTextViewControls;
-class SentenceStepControls;
-class RecallStepControls;
-class SpellingStepControls;
-class WordDictationButtonControls;
-class SentenceStartControls;
-class SpellingRowControls;
-class ReverseRowControls;
-class OrderingRowControls;
-class WordStudyButtonControls;
-class RecallStartControls;
-class LessonStepControls;
-class VideoBarControls;
-class FloatingVideoControls;
-class TestProgressControls;
-class SpellingControls;
-class LoaderTimerControls;
-class NotebookControls;
-class AuthoringControls;
-class WordPanelControls;
-class AudioTimerControls;
-class ABRepeatControls;
-class EngineControls;
-class VideoOutputControls;
-class FloatingVideoSurfaceControls;
-class SpokenTextControls;
-class PopupButtonControls;
-class NoteCaptionControls;
-class SentenceChineseControls;
-class WordStudyChineseControls;
-class MiniChineseControls;
-class WordDictationChineseControls;
-class RecallChineseControls;
-class SentenceMeasureControls;
-class ModePanelControls;
-class SentenceNoteControls;
-class NotePopupControls;
-class SentenceNoteRowControls;
-class WordStudyCopyControls;
-class SpellingLineControls;
-class SentencePositionControls;
-class ReversePositionControls;
-class SpellingPositionControls;
-class RecallPositionControls;
-class WordDictationPositionControls;
-class OrderingPositionControls;
-class SentenceScoreControls;
-class WordDictationControls;
-class HintBoxFrameControls;
-class FillInEntryControls;
-class VideoBackControls;
-class SentenceRowControls;
-class RecallButtonControls;
-class SentenceRecordControls;
-class VoiceTimingBoxControls;
-class OrderingTipControls;
-class WindowFrameControls;
-class WordListControls;
-class StatCounterControls;
-class TabControls;
-class TranslationKeySinkControls;
-class FullTextKeySinkControls;
-class FullTextChineseCheckControls;
-class TranslationResetControls;
-class ABTipControls;
-class FirstWordNoticeControls;
-class ChangeEngineTipControls;
-class ResultsAndReverseInputControls;
-class KeyWordButtonControls;
-class HintBoxControls;
-class FillInHintControls;
-class WordListSpeakerControls;
-class SentenceTipControls;
-class FullTextPageControls;
-class MiniStripControls;
-class SpellingMeasureControls;
-class WordListRowControls;
-class SentenceChineseCheckControls;
-class SpellingCheckControls;
-class SubtitleCheckControls;
-class BookCountControls;
-class DictationBarControls;
-class ResultsPageControls;
-class HoldTimerControls;
-class WindowLayoutControls;
-class PracticeControls;
-class FillInIndexControls;
-class VideoTimerControls;
-class VideoToolControls;
-class StatPageControls;
-class FillInControls;
-class HintRowControls;
+namespace app {
 
 class MainControls : public ui::Form {
 public:
@@ -430,112 +332,10 @@ private:
     std::unique_ptr<Groups> groups_;
 
 public:
-    // The groups, in creation order.
-    LessonRecordControls& records;
-    LessonTextControls& lessonTexts;
-    FullTextWordControls& fullTextWords;
-    WordRowControls& wordRows;
-    WordStudyRowControls& wordStudyRow;
-    RecallRowControls& recallRow;
-    WordDictationRowControls& wordDictationRow;
-    FillInRowControls& fillInRow;
-    OrderingSlotControls& orderingSlots;
-    ReverseDictationRowControls& reverseDictationRow;
-    OrderingChoiceControls& orderingChoices;
-    CourseControls& course;
-    TranslationPageControls& translationPage;
-    FullTextViewControls& fullTextView;
-    SentenceStepControls& sentenceSteps;
-    RecallStepControls& recallSteps;
-    SpellingStepControls& spellingSteps;
-    WordDictationButtonControls& wordDictationButtons;
-    SentenceStartControls& sentenceStart;
-    SpellingRowControls& spellingRow;
-    ReverseRowControls& reverseRow;
-    OrderingRowControls& orderingRow;
-    WordStudyButtonControls& wordStudyButtons;
-    RecallStartControls& recallStart;
-    LessonStepControls& lessonSteps;
-    VideoBarControls& videoBar;
-    FloatingVideoControls& floatingVideo;
-    TestProgressControls& testProgress;
-    SpellingControls& spelling;
-    LoaderTimerControls& loaderTimers;
-    NotebookControls& notebook;
-    AuthoringControls& authoring;
-    WordPanelControls& wordPanel;
-    AudioTimerControls& audioTimers;
-    ABRepeatControls& abRepeat;
-    EngineControls& engine;
-    VideoOutputControls& videoOutputs;
-    FloatingVideoSurfaceControls& floatingVideoSurface;
-    SpokenTextControls& spokenText;
-    PopupButtonControls& popupButtons;
-    NoteCaptionControls& noteCaptions;
-    SentenceChineseControls& sentenceChinese;
-    WordStudyChineseControls& wordStudyChinese;
-    MiniChineseControls& miniChinese;
-    WordDictationChineseControls& wordDictationChinese;
-    RecallChineseControls& recallChinese;
-    SentenceMeasureControls& sentenceMeasures;
-    ModePanelControls& modePanels;
-    SentenceNoteControls& sentenceNote;
-    NotePopupControls& notePopup;
-    SentenceNoteRowControls& sentenceNoteRow;
-    WordStudyCopyControls& wordStudyCopy;
-    SpellingLineControls& spellingLines;
-    SentencePositionControls& sentencePosition;
-    ReversePositionControls& reversePosition;
-    SpellingPositionControls& spellingPosition;
-    RecallPositionControls& recallPosition;
-    WordDictationPositionControls& wordDictationPosition;
-    OrderingPositionControls& orderingPosition;
-    SentenceScoreControls& sentenceScore;
-    WordDictationControls& wordDictation;
-    HintBoxFrameControls& hintBoxFrame;
-    FillInEntryControls& fillInEntry;
-    VideoBackControls& videoBack;
-    SentenceRowControls& sentenceRow;
-    RecallButtonControls& recallButtons;
-    SentenceRecordControls& sentenceRecord;
-    VoiceTimingBoxControls& voiceTimingBoxes;
-    OrderingTipControls& orderingTip;
-    WindowFrameControls& windowFrame;
-    WordListControls& wordList;
-    StatCounterControls& statCounters;
-    TabControls& tabs;
-    TranslationKeySinkControls& translationKeySink;
-    FullTextKeySinkControls& fullTextKeySink;
-    FullTextChineseCheckControls& fullTextChineseCheck;
-    TranslationResetControls& translationReset;
-    ABTipControls& abTip;
-    FirstWordNoticeControls& firstWordNotice;
-    ChangeEngineTipControls& changeEngineTip;
-    ResultsAndReverseInputControls& resultsAndReverseInput;
-    KeyWordButtonControls& keyWordButtons;
-    HintBoxControls& hintBox;
-    FillInHintControls& fillInHints;
-    WordListSpeakerControls& wordListSpeakers;
-    SentenceTipControls& sentenceTip;
-    FullTextPageControls& fullTextPage;
-    MiniStripControls& miniStrip;
-    SpellingMeasureControls& spellingMeasure;
-    WordListRowControls& wordListRows;
-    SentenceChineseCheckControls& senChineseCheck;
-    SpellingCheckControls& spellingCheck;
-    SubtitleCheckControls& subtitleChecks;
-    BookCountControls& bookCount;
-    DictationBarControls& dictationBar;
-    ResultsPageControls& resultsPage;
-    HoldTimerControls& holdTimers;
-    WindowLayoutControls& windowLayout;
-    PracticeControls& practicePanel;
-    FillInIndexControls& fillInIndex;
-    VideoTimerControls& videoTimer;
-    VideoToolControls& videoTools;
-    StatPageControls& statPage;
-    FillInControls& fillInButtons;
-    HintRowControls& hintRows;
+    // The groups, in creation order (app/control_groups.def).
+#define TAVRILO_GROUP(Namespace, Type, member) Namespace::Type& member;
+#include "app/control_groups.def"
+#undef TAVRILO_GROUP
 };
 
 }  // namespace app

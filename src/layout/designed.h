@@ -4,7 +4,13 @@
 // tables in order). A panel whose controls live with their subsystem keeps its rows
 // beside its group.
 #include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
+
+namespace ui {
+class Form;
+}
 
 namespace layout {
 
@@ -26,5 +32,10 @@ inline constexpr int Keep = -1, Hide = 0, Show = 1;
 // elements of the window's shared arrays (Label1, Picture7, IconImage, ...) are controls of
 // their own, each with its own row.
 bool HasDesignedPlace(std::string_view name, int index);
+
+// The rows of the window's design (places and pictures) whose control or container the
+// built window does not hold, as "name(index)" or "name(index) in container(index)". The
+// design passes such a row over, so a misspelt name would otherwise go unseen.
+std::vector<std::string> DesignRowsWithoutControl(const ui::Form& window);
 
 }  // namespace layout

@@ -412,7 +412,26 @@ void NamePictures(app::MainForm& m) {
     }
 }
 
+std::string RowName(const char* name, int index) {
+    return index < 0 ? std::string(name) : std::string(name) + "(" + std::to_string(index) + ")";
+}
+
 }  // namespace
+
+std::vector<std::string> DesignRowsWithoutControl(const ui::Form& window) {
+    std::vector<std::string> missing;
+    for (const std::span<const Designed> table : kDesigned)
+        for (const Designed& d : table) {
+            if (!window.Find(d.name, d.index)) missing.push_back(RowName(d.name, d.index));
+            else if (d.in && !window.Find(d.in, d.inIndex))
+                missing.push_back(RowName(d.name, d.index) + " in " + RowName(d.in, d.inIndex));
+        }
+    for (const auto& p : kDesignedPictures)
+        if (!window.Find(p.name, p.index)) missing.push_back(RowName(p.name, p.index));
+    for (const auto& p : kPicturedControls)
+        if (!window.Find(p.name, p.index)) missing.push_back(RowName(p.name, p.index));
+    return missing;
+}
 
 bool HasDesignedPlace(std::string_view name, int index) {
     const bool shared = std::find(std::begin(kSharedArrays), std::end(kSharedArrays), name) != std::end(kSharedArrays);
