@@ -74,6 +74,12 @@ inline void PasteInto(PasteWay way, QWidget* box, const std::string& text) {
         case PasteWay::CtrlV:
             QGuiApplication::clipboard()->setText(q, QClipboard::Clipboard);
             ASSERT_TRUE(SettleUntil([&] { return QGuiApplication::clipboard()->text(QClipboard::Clipboard) == q; }));
+            // The program's focus timer, restarted as the sentence moves on, may have taken the
+            // keyboard while the clipboard settled: the keys are meant for the box.
+            ASSERT_TRUE(SettleUntil([&] {
+                if (QApplication::focusWidget() != box) box->setFocus();
+                return QApplication::focusWidget() == box && box->isActiveWindow();
+            })) << "the box lost the keyboard and never took it back";
             ASSERT_TRUE(Tool({"xdotool", "key", "--clearmodifiers", "ctrl+v"}));
             break;
         case PasteWay::MiddleButton: {

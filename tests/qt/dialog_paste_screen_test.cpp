@@ -7,6 +7,7 @@
 
 #include <QWindow>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct Dialog {
     // Run before each box takes its pastes (an editor that opens on its own command).
     std::function<void(app::MainForm&, int box)> beforeBox = nullptr;
 };
+// Named in the test's listing by its name, not by its bytes.
+void PrintTo(const Dialog& d, std::ostream* os) { *os << d.name; }
 
 // What a box with no handler of its own holds after `pasted` went into it empty. A paste puts
 // the text in as it came, a multi-line box's line breaks written as the model writes them; an
