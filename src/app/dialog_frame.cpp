@@ -80,7 +80,10 @@ void BuildDialogTitle(ui::Image& icon, ui::Label& title, const char* caption, Ti
 
 void BuildDialogTitle(ui::ControlArray<ui::Image>& icons, ui::ControlArray<ui::Label>& labels, const char* caption,
                       TitlePlace place) {
-    BuildDialogTitle(icons.LoadIfMissing(kTitleIcon), labels.LoadIfMissing(kTitleLabel), caption, place);
+    // Made one after the other: as arguments of one call their order would be the compiler's.
+    ui::Image& icon = icons.LoadIfMissing(kTitleIcon);
+    ui::Label& title = labels.LoadIfMissing(kTitleLabel);
+    BuildDialogTitle(icon, title, caption, place);
     // The arrays' templates are not part of the dialog: shown, they would lie over the title.
     icons[0].SetVisible(false);
     labels[0].SetVisible(false);

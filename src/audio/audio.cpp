@@ -73,8 +73,10 @@ void Inside::BuildEngineChooser() {
     chooser.SetVisible(false);
     chooser.SetWidth(kEngineChooserWidth);
     chooser.SetHeight(kEngineChooserHeight);
-    app::PlaceTitleStrip(chooser, m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kEngineTitleBand),
-                         m.Label1.LoadIfMissing(app::EngineControls::kEngineTitleLabel), "选择发音引擎");
+    // Made one after the other: as arguments of one call their order would be the compiler's.
+    ui::Label& band = m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kEngineTitleBand);
+    ui::Label& title = m.Label1.LoadIfMissing(app::EngineControls::kEngineTitleLabel);
+    app::PlaceTitleStrip(chooser, band, title, "选择发音引擎");
     ui::Button& close = m.popupButtons.Command12.LoadIfMissing(app::MainControls::kEngineCloseCommand);
     app::PlaceCloseButton(chooser, close);
     app::PlaceIn(m.engine.EngineFrame, chooser, 240, 645, kEngineChooserWidth - 480, 1215);

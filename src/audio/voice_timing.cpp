@@ -62,8 +62,10 @@ void Inside::BuildVoiceAdjustPanel() {
     panel.SetVisible(false);
     panel.SetWidth(kPanelWidth);
     panel.SetHeight(kPanelHeight);
-    app::PlaceTitleStrip(panel, m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kVoiceAdjustTitleBand),
-                         m.Label1.LoadIfMissing(M::kVoiceAdjustTitleLabel), "语音调整");
+    // Made one after the other: as arguments of one call their order would be the compiler's.
+    ui::Label& band = m.popupButtons.PanelTitleBand.LoadIfMissing(app::PopupButtonControls::kVoiceAdjustTitleBand);
+    ui::Label& title = m.Label1.LoadIfMissing(M::kVoiceAdjustTitleLabel);
+    app::PlaceTitleStrip(panel, band, title, "语音调整");
     ui::Button& close = m.popupButtons.Command12.LoadIfMissing(M::kVoiceAdjustCloseCommand);
     close.SetCaption(M::kCloseButtonFace);
     app::PlaceCloseButton(panel, close);

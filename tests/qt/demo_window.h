@@ -27,6 +27,7 @@
 #include "screen_picture.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
+#include "x_tools.h"
 
 namespace qt_test {
 
@@ -97,6 +98,17 @@ protected:
     std::unique_ptr<qt::QtEnvironment> env;
     std::unique_ptr<program::Session> session;
     qt::FormWindow* w = nullptr;
+};
+
+// The demo window under openbox, driven through the X server with xdotool; skipped without it.
+class DrivenDemoWindow : public DemoWindow {
+protected:
+    DrivenDemoWindow() { withWindowManager = true; }
+    void SetUp() override {
+        DemoWindow::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+    }
 };
 
 }  // namespace qt_test

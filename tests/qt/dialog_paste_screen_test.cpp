@@ -182,18 +182,7 @@ const Dialog kDialogs[] = {
      }},
 };
 
-class DialogPasteOnScreen : public DemoWindow, public ::testing::WithParamInterface<Dialog> {
-protected:
-    DialogPasteOnScreen() {
-        onCopy = true;
-        withWindowManager = true;
-    }
-    void SetUp() override {
-        DemoWindow::SetUp();
-        if (HasFatalFailure() || IsSkipped()) return;
-        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
-    }
-};
+class DialogPasteOnScreen : public DrivenDemoWindow, public ::testing::WithParamInterface<Dialog> {};
 
 TEST_P(DialogPasteOnScreen, EveryBoxHoldsWhatWasPasted) {
     app::MainForm& m = session->Form();

@@ -38,16 +38,11 @@ struct Heard {
     int ups = 0;    // key-ups of any key
 };
 
-class HeldKeysOnScreen : public DemoWindow {
+class HeldKeysOnScreen : public DrivenDemoWindow {
 protected:
-    HeldKeysOnScreen() {
-        onCopy = true;
-        withWindowManager = true;
-    }
     void SetUp() override {
-        DemoWindow::SetUp();
+        DrivenDemoWindow::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
         ASSERT_GE(M().AllSenCount, 3);
     }
 

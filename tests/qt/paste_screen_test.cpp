@@ -37,17 +37,8 @@ struct BoxCase {
     std::function<void(app::MainForm&)> check;
 };
 
-class PasteOnScreen : public DemoWindow {
+class PasteOnScreen : public DrivenDemoWindow {
 protected:
-    PasteOnScreen() {
-        onCopy = true;
-        withWindowManager = true;
-    }
-    void SetUp() override {
-        DemoWindow::SetUp();
-        if (HasFatalFailure() || IsSkipped()) return;
-        if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
-    }
     app::MainForm& M() { return session->Form(); }
 
     void PasteIntoEach(const BoxCase& c) {
