@@ -604,9 +604,12 @@ void FormWindow::WatchUntilExposed() {
             if (!form_ || !isVisible() || !handle || handle->isExposed() || !X11Connection() ||
                 form_->WindowState() == ui::WindowState::Minimized) {
                 exposeWatch_->stop();
+                // Mapped again, it came up over the windows it owns (the player over its subtitles).
+                if (mappedAgain_ && isVisible()) RaiseOwnedWindows();
+                mappedAgain_ = false;
                 return;
             }
-            MapAgainIfLost(*handle);
+            if (MapAgainIfLost(*handle)) mappedAgain_ = true;
         });
     }
     exposeWatch_->start();

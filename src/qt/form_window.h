@@ -156,6 +156,7 @@ private:
     // A shown window that the X server has not exposed is looked at again now and then, until
     // it is exposed or hidden: one whose map request a starting window manager lost is mapped again.
     QTimer* exposeWatch_ = nullptr;
+    bool mappedAgain_ = false;  // by the watch: the windows it owns go back over it once it shows
     void WatchUntilExposed();
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
