@@ -586,8 +586,7 @@ void FormWindow::ApplyVisible() {
         raise();
         activateWindow();
     }
-    RaiseOwnedWindows();
-    front_.KeepOpenBoxInFront();
+    RaiseOwnedWindowsAndOpenBox();
     ApplyFocus();
     if (form_->WindowState() != ui::WindowState::Minimized) WatchUntilExposed();
 }
@@ -605,7 +604,7 @@ void FormWindow::WatchUntilExposed() {
                 form_->WindowState() == ui::WindowState::Minimized) {
                 exposeWatch_->stop();
                 // Mapped again, it came up over the windows it owns (the player over its subtitles).
-                if (mappedAgain_ && isVisible()) RaiseOwnedWindows();
+                if (mappedAgain_ && isVisible()) RaiseOwnedWindowsAndOpenBox();
                 mappedAgain_ = false;
                 return;
             }
@@ -654,6 +653,13 @@ void FormWindow::RaiseOwnedWindows() {
             owned->RaiseOwnedWindows();
         }
     }
+}
+
+// A window that came up over the others: the windows it owns go back over it, and an open box
+// or dialog over them all, as it answers for the windows under it.
+void FormWindow::RaiseOwnedWindowsAndOpenBox() {
+    RaiseOwnedWindows();
+    front_.KeepOpenBoxInFront();
 }
 
 void FormWindow::FormChanged(ui::Form& f, ui::FormProp p) {
@@ -758,9 +764,7 @@ void FormWindow::showEvent(QShowEvent* e) {
     // windows it owns come back over it; once it is mapped, as Qt maps a window after this
     // event, so that the window manager knows the new frame when it hears of its owned windows.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible()) return;
-        RaiseOwnedWindows();
-        front_.KeepOpenBoxInFront();
+        if (isVisible()) RaiseOwnedWindowsAndOpenBox();
     });
 }
 

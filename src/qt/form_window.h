@@ -158,6 +158,7 @@ private:
     QTimer* exposeWatch_ = nullptr;
     bool mappedAgain_ = false;  // by the watch: the windows it owns go back over it once it shows
     void WatchUntilExposed();
+    void RaiseOwnedWindowsAndOpenBox();
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch
     QMenuBar* menuBar_ = nullptr;
     // What the last build put on the bar: clearing the bar does not delete it.
