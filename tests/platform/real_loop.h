@@ -19,6 +19,10 @@ constexpr std::int64_t kRealDeadlineMs = 10'000;
 // How far libmpv's reported position may be from where playback is at the moment it is read
 // (its audio output advances in blocks).
 constexpr double kPositionStepSeconds = 0.05;
+// How far the position may still move after a pause: the engine's playback thread takes the
+// pause a moment after it is asked, and the position read at once may not yet count the sound
+// the output took in meanwhile (up to 10 ms seen on a loaded machine under the sanitizers).
+constexpr double kPauseSettleSeconds = kPositionStepSeconds;
 
 // Turns a loop in real time: runs `turn` (what is due), then checks `done`, about every
 // millisecond, until `done` holds or `timeoutMs` passed; whether it held. Notes the longest

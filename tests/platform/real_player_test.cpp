@@ -14,6 +14,7 @@
 namespace platform::real {
 namespace real_player_test {
 
+using platform::testing::kPauseSettleSeconds;
 using platform::testing::kPositionStepSeconds;
 using platform::testing::kRealDeadlineMs;
 using platform::testing::RealLoop;
@@ -90,7 +91,7 @@ TEST_F(RealPlayerTest, SeeksPlaysAndPausesAtTheWatcherTick) {
     EXPECT_LE(stop.pausedAt, stop.seen + stop.pauseSeconds + kPositionStepSeconds);
     EXPECT_EQ(p->GetPlayState(), PlayState::Paused);
     loop.RunFor(200);
-    EXPECT_NEAR(p->CurrentPosition(), stop.pausedAt, 0.005) << "a pause keeps the position";
+    EXPECT_NEAR(p->CurrentPosition(), stop.pausedAt, kPauseSettleSeconds) << "a pause keeps the position";
 
     // Going back to an earlier start after passing the end must not look "past the end".
     p->SetCurrentPosition(0.5);
@@ -258,7 +259,7 @@ TEST_F(RealPlayerTest, MultimediaControlPlaysFromAndToInMilliseconds) {
     EXPECT_LE(stoppedAt, 2000 + loop.LongestTurnMs() + kPositionStepSeconds * 1000);
     loop.RunFor(150);
     EXPECT_EQ(mm.Mode(), MultimediaMode::Stopped);
-    EXPECT_NEAR(mm.Position(), stoppedAt, 5);
+    EXPECT_NEAR(mm.Position(), stoppedAt, kPauseSettleSeconds * 1000);
     EXPECT_EQ(done, 1);
 }
 

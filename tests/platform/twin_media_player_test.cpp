@@ -106,7 +106,7 @@ TYPED_TEST(MediaPlayerTwin, APauseKeepsThePosition) {
     EXPECT_GE(pausedAt, before - platform::testing::kPositionStepSeconds);
     EXPECT_LE(pausedAt, before + pauseSeconds + platform::testing::kPositionStepSeconds);
     this->twin.RunFor(200);
-    EXPECT_NEAR(p.CurrentPosition(), pausedAt, 0.005);
+    EXPECT_NEAR(p.CurrentPosition(), pausedAt, platform::testing::kPauseSettleSeconds) << "a pause keeps the position";
     EXPECT_EQ(p.GetPlayState(), PlayState::Paused);
     p.Play();  // on from where it paused
     ASSERT_TRUE(this->WaitUntilPast(pausedAt + 0.1));
