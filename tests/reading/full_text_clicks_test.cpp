@@ -30,6 +30,13 @@ namespace full_text_clicks_test {
 
 using testing_support::StudyWindow;
 
+// On the first run of the full text, the second click on a word shows the engine tip.
+void ShowTheEngineTip(app::MainForm& m) {
+    m.reading.RunCount = 1;
+    m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+    m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+}
+
 // The first label of sentence i in a lesson of "Say word i." sentences (6 tokens and an end label).
 int FirstLabelOf(int i) { return (i - 1) * 7 + 1; }
 
@@ -139,9 +146,7 @@ TEST(FullTextClicks, TheEngineTipGoesWhenAMenuOrTheEngineChooserOpens) {
         SCOPED_TRACE(c.what);
         StudyWindow w{2};
         app::MainForm& m = w.m;
-        m.reading.RunCount = 1;
-        m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
-        m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+        ShowTheEngineTip(m);
         ASSERT_TRUE(m.changeEngineTip.ChangeEngineTip.Visible());
         c.turn(w);
         EXPECT_FALSE(m.changeEngineTip.ChangeEngineTip.Visible());
@@ -220,9 +225,7 @@ TEST(FullTextClicks, TheBeginnerTipsUnderTheOnlyLineLengthenThePageWithinItsView
 TEST(FullTextClicks, TheEngineTipIsAsTallAsItsLineWithItsLinkBetweenTheWords) {
     StudyWindow w{2};
     app::MainForm& m = w.m;
-    m.reading.RunCount = 1;
-    m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
-    m.fullTextWords.AllWordTextLabel.MouseUp(1, 1, 0, 0, 0);
+    ShowTheEngineTip(m);
     ASSERT_TRUE(m.changeEngineTip.ChangeEngineTip.IsShown());
     const ui::Label& text = m.Label1[app::MainControls::kChangeEngineText];
     const ui::Label& link = m.Label1[app::MainControls::kChangeEngineLink];
