@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -88,6 +89,12 @@ bool EditsText(const ui::Control* c) {
     if (!c) return false;
     return c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::RichTextBox ||
            c->kind() == ui::Kind::ComboBox;
+}
+
+// The real time the window manager answers in, whatever clock the program runs on.
+long long SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
@@ -523,12 +530,20 @@ void FormWindow::ApplyGeometry() {
     const QPoint at(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()));
     // Shown, the window manager answers later; hidden, the window takes them at once.
     const bool answeredLater = isVisible();
-    if (pos() != at) {
-        if (answeredLater) placesAsked_.Asked(at);
-        move(at);
+    // Asked even where the front end has the window so already: that can be a stale answer,
+    // with the answer to a request since replaced still to come.
+    if (answeredLater) {
+        placesAsked_.Asked(at, SteadyMs());
+        sizesAsked_.Asked(client, SteadyMs());
     }
-    if (size() != client) {
-        if (answeredLater) sizesAsked_.Asked(client);
+    const bool moving = pos() != at, resizing = size() != client;
+    if (moving && resizing) {
+        // One request for both: a move alone asks for the size the window has now, which the
+        // resize then replaces, and the window manager's answer to it is a size never asked for.
+        setGeometry(QRect(at + (geometry().topLeft() - pos()), client));
+    } else if (moving) {
+        move(at);
+    } else if (resizing) {
         resize(client);
     }
 }
@@ -701,7 +716,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (!form_ || applying_ || !isVisible()) return;
-    if (placesAsked_.AnswersReplacedRequest(pos())) {
+    if (placesAsked_.AnswersReplacedRequest(pos(), SteadyMs())) {
         CheckGeometrySoon();
         return;
     }
@@ -715,7 +730,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     LayoutClient();
     ScheduleShape();
     if (!form_ || applying_ || !isVisible()) return;
-    if (sizesAsked_.AnswersReplacedRequest(size())) {
+    if (sizesAsked_.AnswersReplacedRequest(size(), SteadyMs())) {
         CheckGeometrySoon();
         return;
     }
