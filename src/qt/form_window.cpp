@@ -537,15 +537,15 @@ void FormWindow::ApplyGeometry() {
         sizesAsked_.Asked(client, SteadyMs());
     }
     const bool moving = pos() != at, resizing = size() != client;
-    if (moving && resizing) {
+    if (answeredLater && moving && resizing) {
         // One request for both: a move alone asks for the size the window has now, which the
         // resize then replaces, and the window manager's answer to it is a size never asked for.
+        // (Hidden, the window is moved by its frame's corner, which only a move keeps.)
         setGeometry(QRect(at + (geometry().topLeft() - pos()), client));
-    } else if (moving) {
-        move(at);
-    } else if (resizing) {
-        resize(client);
+        return;
     }
+    if (moving) move(at);
+    if (resizing) resize(client);
 }
 
 void FormWindow::CheckGeometrySoon() {
