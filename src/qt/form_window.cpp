@@ -530,13 +530,12 @@ void FormWindow::ApplyGeometry() {
     const QPoint at(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()));
     // Shown, the window manager answers later; hidden, the window takes them at once.
     const bool answeredLater = isVisible();
-    // Asked even where the front end has the window so already: that can be a stale answer,
-    // with the answer to a request since replaced still to come.
-    if (answeredLater) {
-        placesAsked_.Asked(at, SteadyMs());
-        sizesAsked_.Asked(client, SteadyMs());
-    }
     const bool moving = pos() != at, resizing = size() != client;
+    // What the model takes from the window is no request. Anything else is, even where the
+    // front end has the window so already: that can be a stale answer, with the answer to a
+    // request since replaced still to come.
+    if (answeredLater && (moving || !followingWindow_)) placesAsked_.Asked(at, SteadyMs());
+    if (answeredLater && (resizing || !followingWindow_)) sizesAsked_.Asked(client, SteadyMs());
     if (answeredLater && moving && resizing) {
         // One request for both: a move alone asks for the size the window has now, which the
         // resize then replaces, and the window manager's answer to it is a size never asked for.
@@ -722,7 +721,9 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     }
     const TwipScale& s = Scale();
     if (s.ToPixels(form_->Left()) == x() && s.ToPixels(form_->Top()) == y()) return;
+    followingWindow_ = true;
     Guarded([&] { form_->Move(s.ToTwips(x()), s.ToTwips(y())); });
+    followingWindow_ = false;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
@@ -740,10 +741,12 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
         return;
     const double frameW = form_->Width() - form_->ScaleWidth();
     const double frameH = form_->Height() - form_->ScaleHeight();
+    followingWindow_ = true;
     Guarded([&] {
         form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW,
                     s.ToTwips(clientHeight) + frameH);
     });
+    followingWindow_ = false;
 }
 
 void FormWindow::changeEvent(QEvent* e) {

@@ -286,6 +286,25 @@ TEST_F(UnderWindowManager, AWindowMovedOnWhileTheAnswersComeInBetweenHearsOfNone
                                  << (strayed.empty() ? "" : strayed.front());
 }
 
+// A dialog is shown where it was made, above the screen, and placed on it at once: the window
+// manager puts the window it is shown on the screen first, its own change, and then answers
+// the request. The window ends where it was asked last.
+TEST_F(UnderWindowManager, AWindowShownAboveTheScreenAndPlacedAtOnceEndsWhereItWasAskedLast) {
+    app::MainForm& m = session->Form();
+    m.layout.NormalCommand_Click();
+    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
+    probe.emplace(*env, "Probe");
+    probe->SetBorderStyle(0);
+    probe->SetShowInTaskbar(false);
+    const Place made{0, -8565, 6450, 4005}, asked{3255, 2550, 6450, 4005};
+    probe->Move(made.left, made.top, made.width, made.height);
+    probe->Show(false, &m);
+    probe->Move(asked.left, asked.top);
+    shown = env->Front().WindowOf(*probe);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(SettleUntil([&] { return There(Pixels(asked)); })) << Where(Pixels(asked));
+}
+
 // The layouts hide the player and show it again (a lesson's layout, a change of the window's
 // state), in one go, a moment later, or twice over before the window manager has answered.
 // Every time it comes back on the screen, and the subtitles it owns stay over it.
