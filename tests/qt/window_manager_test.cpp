@@ -104,17 +104,22 @@ protected:
         return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + SizeText(r.size());
     }
 
-    // A borderless window of its own, owned by the main window as the player and the tips are,
-    // with no handler of the program's that places it.
-    void ShowProbe() {
+    // The main window in its normal state, and a borderless window of its own at `made`, not
+    // shown yet, to be owned by the main window as the player and the tips are, with no handler
+    // of the program's that places it.
+    void MakeProbe(const Place& made) {
         app::MainForm& m = session->Form();
         m.layout.NormalCommand_Click();
         ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
         probe.emplace(*env, "Probe");
         probe->SetBorderStyle(0);
         probe->SetShowInTaskbar(false);
-        probe->Move(600, 600, 4000, 3000);
-        probe->Show(false, &m);
+        probe->Move(made.left, made.top, made.width, made.height);
+    }
+    void ShowProbe() {
+        MakeProbe({600, 600, 4000, 3000});
+        if (HasFatalFailure()) return;
+        probe->Show(false, &session->Form());
         shown = env->Front().WindowOf(*probe);
         ASSERT_NE(shown, nullptr);
         ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(shown, *probe); })) << Describe(shown, *probe);
@@ -290,15 +295,10 @@ TEST_F(UnderWindowManager, AWindowMovedOnWhileTheAnswersComeInBetweenHearsOfNone
 // manager puts the window it is shown on the screen first, its own change, and then answers
 // the request. The window ends where it was asked last.
 TEST_F(UnderWindowManager, AWindowShownAboveTheScreenAndPlacedAtOnceEndsWhereItWasAskedLast) {
-    app::MainForm& m = session->Form();
-    m.layout.NormalCommand_Click();
-    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
-    probe.emplace(*env, "Probe");
-    probe->SetBorderStyle(0);
-    probe->SetShowInTaskbar(false);
     const Place made{0, -8565, 6450, 4005}, asked{3255, 2550, 6450, 4005};
-    probe->Move(made.left, made.top, made.width, made.height);
-    probe->Show(false, &m);
+    MakeProbe(made);
+    if (HasFatalFailure()) return;
+    probe->Show(false, &session->Form());
     probe->Move(asked.left, asked.top);
     shown = env->Front().WindowOf(*probe);
     ASSERT_NE(shown, nullptr);
