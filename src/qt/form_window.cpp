@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -88,6 +89,12 @@ bool EditsText(const ui::Control* c) {
     if (!c) return false;
     return c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::RichTextBox ||
            c->kind() == ui::Kind::ComboBox;
+}
+
+// The real time the window manager answers in, whatever clock the program runs on.
+long long SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
@@ -523,14 +530,21 @@ void FormWindow::ApplyGeometry() {
     const QPoint at(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()));
     // Shown, the window manager answers later; hidden, the window takes them at once.
     const bool answeredLater = isVisible();
-    if (pos() != at) {
-        if (answeredLater) placesAsked_.Asked(at);
-        move(at);
+    const bool moving = pos() != at, resizing = size() != client;
+    // What the model takes from the window is no request. Anything else is, even where the
+    // front end has the window so already: that can be a stale answer, with the answer to a
+    // request since replaced still to come.
+    if (answeredLater && (moving || !followingWindow_)) placesAsked_.Asked(at, SteadyMs());
+    if (answeredLater && (resizing || !followingWindow_)) sizesAsked_.Asked(client, SteadyMs());
+    if (answeredLater && moving && resizing) {
+        // One request for both: a move alone asks for the size the window has now, which the
+        // resize then replaces, and the window manager's answer to it is a size never asked for.
+        // (Hidden, the window is moved by its frame's corner, which only a move keeps.)
+        setGeometry(QRect(at + (geometry().topLeft() - pos()), client));
+        return;
     }
-    if (size() != client) {
-        if (answeredLater) sizesAsked_.Asked(client);
-        resize(client);
-    }
+    if (moving) move(at);
+    if (resizing) resize(client);
 }
 
 void FormWindow::CheckGeometrySoon() {
@@ -701,13 +715,15 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (!form_ || applying_ || !isVisible()) return;
-    if (placesAsked_.AnswersReplacedRequest(pos())) {
+    if (placesAsked_.AnswersReplacedRequest(pos(), SteadyMs())) {
         CheckGeometrySoon();
         return;
     }
     const TwipScale& s = Scale();
     if (s.ToPixels(form_->Left()) == x() && s.ToPixels(form_->Top()) == y()) return;
+    followingWindow_ = true;
     Guarded([&] { form_->Move(s.ToTwips(x()), s.ToTwips(y())); });
+    followingWindow_ = false;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
@@ -715,7 +731,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     LayoutClient();
     ScheduleShape();
     if (!form_ || applying_ || !isVisible()) return;
-    if (sizesAsked_.AnswersReplacedRequest(size())) {
+    if (sizesAsked_.AnswersReplacedRequest(size(), SteadyMs())) {
         CheckGeometrySoon();
         return;
     }
@@ -725,10 +741,12 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
         return;
     const double frameW = form_->Width() - form_->ScaleWidth();
     const double frameH = form_->Height() - form_->ScaleHeight();
+    followingWindow_ = true;
     Guarded([&] {
         form_->Move(form_->Left(), form_->Top(), s.ToTwips(width()) + frameW,
                     s.ToTwips(clientHeight) + frameH);
     });
+    followingWindow_ = false;
 }
 
 void FormWindow::changeEvent(QEvent* e) {

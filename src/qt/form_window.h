@@ -140,6 +140,7 @@ private:
     bool suppressClick_ = false;
     bool applying_ = false;  // model -> window in progress: no echo back
     RequestEchoes<QPoint> placesAsked_;
+    bool followingWindow_ = false;  // window -> model: the model takes the window's place or size
     RequestEchoes<QSize> sizesAsked_;
     // After a stale answer the window stands where the window manager last put it; once the
     // answers have stopped coming, it is asked once more for the form's place and size if it

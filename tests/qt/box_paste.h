@@ -54,6 +54,14 @@ inline const struct {
 } kPasteWays[] = {
     {PasteWay::CtrlV, "Ctrl+V"}, {PasteWay::MiddleButton, "the middle button"}, {PasteWay::InputMethod, "an input method"}};
 
+// Which control of `window` has the keyboard, for a failure's message.
+inline std::string FocusName(const qt::FormWindow& window) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return "no widget";
+    if (const ui::Control* c = window.ControlOfWidget(focus)) return c->Name() + "(" + std::to_string(c->Index()) + ")";
+    return std::string("a ") + focus->metaObject()->className() + (focus->window() == &window ? " of the window" : " of another window");
+}
+
 // `box` of `window` shown with the keyboard, on the X server and in Qt; its widget.
 inline QWidget* FocusBox(qt::FormWindow& window, ui::TextBox& box) {
     box.SetFocus();
@@ -120,7 +128,8 @@ inline void PasteEveryWay(qt::FormWindow& window, ui::TextBox& box, const std::s
             changes = 0;
             PasteInto(way.way, widget, text);
             if (::testing::Test::HasFatalFailure()) break;
-            EXPECT_TRUE(SettleUntil([&] { return changes > 0; })) << "the paste raised no change";
+            EXPECT_TRUE(SettleUntil([&] { return changes > 0; }))
+                << "the paste raised no change; the keyboard is with " << FocusName(window);
             EXPECT_TRUE(SettleUntil([&] {
                 QWidget* now = window.WidgetOf(box);
                 return now && ShownText(now) == box.Text();

@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "app/controls/loader_timers.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "main/program_session.h"
@@ -83,6 +84,15 @@ protected:
             const QWidget* shown = w->WidgetOf(*panel);
             return panel->IsShown() && shown && shown->isVisible();
         })) << "the panel of mode " << mode << " never showed";
+    }
+
+    // Half a second after a lesson opens or a mode is entered, the program gives the keyboard
+    // to the mode's own input (its focus timer): a test that works in a box of the main window
+    // waits for that first, or the keyboard leaves the box under its keys (on a loaded machine
+    // the set-up takes long enough that the timer comes due in the middle of the test).
+    void AwaitModeFocus() {
+        const ui::Timer& focus = session->Form().loaderTimers.SetFocusTimer;
+        ASSERT_TRUE(SettleUntil([&] { return !focus.Enabled(); })) << "the mode's focus never came";
     }
 
     // The program runs on a copy of the demo folder, removed afterwards. Written on the demo

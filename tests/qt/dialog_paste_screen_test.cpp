@@ -168,12 +168,6 @@ const Dialog kDialogs[] = {
          if (box == 2) InsideOf(m.dictionary).EditWordEnglish();
          else m.form2.dictionary.EditSet[box].RaiseClick();
      }},
-};
-
-// In the whole suite, beside fifteen other tests, the voice-timing panel's first Ctrl+V never
-// reached its start box (two runs of two), though the box had the keyboard as far as Qt knew;
-// alone it passes. Off until that is found.
-const Dialog kDialogsLosingTheFirstKey[] = {
     {"VoiceAdjustPanel",
      [](app::MainForm& m) -> ui::Form& {
          m.form2.scores.HelpTool[1].RaiseClick();  // "语音调整"
@@ -200,6 +194,8 @@ TEST_P(DialogPasteOnScreen, EveryBoxHoldsWhatWasPasted) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(SettleUntil([&] { return form.Visible() && window->windowHandle() && window->windowHandle()->isExposed(); }))
         << d.name << " never showed";
+    AwaitModeFocus();
+    ASSERT_FALSE(HasFatalFailure());
     for (int k = 0; k < int(d.boxes.size()); ++k) {
         const auto& [name, boxOf] = d.boxes[k];
         if (d.beforeBox) d.beforeBox(m, k);
@@ -212,8 +208,6 @@ TEST_P(DialogPasteOnScreen, EveryBoxHoldsWhatWasPasted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogPasteOnScreen, ::testing::ValuesIn(kDialogs),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_Dialogs, DialogPasteOnScreen, ::testing::ValuesIn(kDialogsLosingTheFirstKey),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace dialog_paste_screen_test

@@ -1,5 +1,6 @@
 // The program's main window on the demo folder, started as the executable starts it,
 // with the real services in silent mode.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -477,6 +478,17 @@ TEST_F(MainWindow, TheWordPanelsPhoneticSitsBetweenItsBrackets) {
     Settle(100);
     w->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "qt-word-panel.png").string()));
     m.wordPanel.WordPicture.SetVisible(false);
+}
+
+// The engine that opens a recording too late for the program leaves a box at start that no
+// test answers: it is closed at once and the test fails, saying why, rather than waiting for
+// CTest's timeout.
+TEST_F(MainWindow, TheBoxOfARecordingOpenedTooLateFailsTheTestAtOnce) {
+    app::MainForm& m = session->Form();
+    ASSERT_FALSE(m.GetCurrentPath.empty());
+    EXPECT_NONFATAL_FAILURE(m.audio.NoteLateOpenFailure(m.GetCurrentPath), "could not open the lesson's recording in time");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(SettleUntil([&] { return w->isVisible(); }));
 }
 
 }  // namespace main_window_test

@@ -48,6 +48,8 @@ protected:
         Enter(c.mode);
         if (HasFatalFailure()) return;
         if (c.prepare) c.prepare(m);
+        AwaitModeFocus();
+        if (HasFatalFailure()) return;
         PasteEveryWay(*w, c.box(m), c.name, [&](const std::string&, PasteWay) {
             if (c.check) c.check(m);
         });

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -18,6 +19,24 @@ namespace qt_test {
 namespace {
 
 QApplication* g_app = nullptr;
+
+// Under very heavy load the engine can take longer to open a lesson's recording than the
+// program allows it, and the program says so in a box that waits for the learner: at start,
+// in the middle of a fixture's set-up. No test answers it, so it would wait for CTest's
+// timeout. The box is closed at once and the test fails, saying why.
+void WatchForTheUnopenedRecordingNotice() {
+    static const QString kNotice = QString::fromUtf8("无法打开本课的语音文件");
+    auto* poll = new QTimer(g_app);
+    QObject::connect(poll, &QTimer::timeout, poll, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->text().startsWith(kNotice) || !box->isVisible()) return;
+        ADD_FAILURE() << "the engine could not open the lesson's recording in time (a machine loaded beyond what "
+                         "the test allows?), and the program said so: "
+                      << box->text().toStdString();
+        box->done(QMessageBox::Ok);
+    });
+    poll->start(50);
+}
 
 class QtEnvironment : public ::testing::Environment {
 public:
@@ -34,6 +53,7 @@ public:
         static char name[] = "tests_qt";
         static char* argv[] = {name, nullptr};
         g_app = new QApplication(argc, argv);
+        WatchForTheUnopenedRecordingNotice();
     }
 
     void TearDown() override {

@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "reading/mini_player_menu.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
+#include "x11_geometry_probe.h"
 #include "x11_stacking_probe.h"
 #include "tutorials/grammar_form.h"
 #include "tutorials/tutorials.h"
@@ -35,6 +38,17 @@
 namespace qt_test {
 namespace window_manager_test {
 
+struct Place {
+    double left, top, width, height;
+};
+// Each round asks for three places in a row, with no event handled between them.
+constexpr Place kRounds[][3] = {
+    {{1200, 900, 5000, 3500}, {600, 600, 4000, 3000}, {900, 1500, 4500, 2500}},
+    {{3000, 600, 6000, 4000}, {600, 3000, 3000, 2000}, {2400, 2400, 5400, 3600}},
+    {{1500, 1500, 3600, 2400}, {1500, 1500, 7200, 4800}, {1500, 1500, 3600, 2400}},
+    {{4500, 300, 3600, 2400}, {300, 4500, 3600, 2400}, {4500, 300, 3600, 2400}},
+};
+
 class UnderWindowManager : public DemoWindow {
 protected:
     void SetUp() override {
@@ -44,6 +58,8 @@ protected:
         DemoWindow::SetUp();
     }
     void TearDown() override {
+        if (probe) probe->Hide();
+        probe.reset();
         session.reset();
         env.reset();
         wm.Stop();
@@ -54,7 +70,8 @@ protected:
         const qt::TwipScale& s = env->scale;
         return {s.ToPixels(f.Left()), s.ToPixels(f.Top()), s.ToPixels(f.ScaleWidth()), s.ToPixels(f.ScaleHeight())};
     }
-    // The window's client area on the X server, and its frame's, as the window manager keeps them.
+    // The window's client area, and its frame's, as the front end has them from the window
+    // manager's answers.
     static QRect OnServer(const QWidget* window) {
         const QWindow* handle = window ? window->windowHandle() : nullptr;
         return handle ? handle->geometry() : QRect();
@@ -73,12 +90,8 @@ protected:
                FrameOnServer(window) == OnServer(window);
     }
     std::string Describe(const QWidget* window, const ui::Form& f) const {
-        auto text = [](const QRect& r) {
-            return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-                   std::to_string(r.height());
-        };
-        return "model " + text(ModelRect(f)) + ", client " + text(OnServer(window)) + ", frame " +
-               text(FrameOnServer(window));
+        return "model " + RectText(ModelRect(f)) + ", client " + RectText(OnServer(window)) + ", frame " +
+               RectText(FrameOnServer(window));
     }
     void Shot(const char* name) const {
         Settle(100);
@@ -87,6 +100,46 @@ protected:
     }
 
     static std::string SizeText(const QSize& s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
+    static std::string RectText(const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + SizeText(r.size());
+    }
+
+    // The main window in its normal state, and a borderless window of its own at `made`, not
+    // shown yet, to be owned by the main window as the player and the tips are, with no handler
+    // of the program's that places it.
+    void MakeProbe(const Place& made) {
+        app::MainForm& m = session->Form();
+        m.layout.NormalCommand_Click();
+        ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
+        probe.emplace(*env, "Probe");
+        probe->SetBorderStyle(0);
+        probe->SetShowInTaskbar(false);
+        probe->Move(made.left, made.top, made.width, made.height);
+    }
+    void ShowProbe() {
+        MakeProbe({600, 600, 4000, 3000});
+        if (HasFatalFailure()) return;
+        probe->Show(false, &session->Form());
+        shown = env->Front().WindowOf(*probe);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(shown, *probe); })) << Describe(shown, *probe);
+    }
+    QRect Pixels(const Place& p) const {
+        const qt::TwipScale& s = env->scale;
+        return {s.ToPixels(p.left), s.ToPixels(p.top), s.ToPixels(p.width), s.ToPixels(p.height)};
+    }
+    // Where the model, the front end and the X server have the window, against `asked`.
+    std::string Where(const QRect& asked) const {
+        return Describe(shown, *probe) + ", server " + RectText(ServerGeometryOf(*shown)) + ", asked " + RectText(asked);
+    }
+    // The front end takes a request as granted until the window manager answers: the window
+    // is there once the X server has it there too.
+    bool There(const QRect& asked) const {
+        return InPlaceBorderless(shown, *probe) && ModelRect(*probe) == asked && ServerGeometryOf(*shown) == asked;
+    }
+
+    std::optional<ui::Form> probe;
+    const qt::FormWindow* shown = nullptr;
 
     support::WindowManager wm;
 };
@@ -174,54 +227,82 @@ TEST_F(UnderWindowManager, FullScreenCoversTheScreenWithItsToolbarAndLeavesTheWi
 // moves again before the answer to the first move came ends where it was asked last: an
 // answer to a request since replaced is not a move of the learner's.
 TEST_F(UnderWindowManager, AWindowMovedAgainBeforeTheAnswerCameEndsWhereItWasAskedLast) {
-    app::MainForm& m = session->Form();
-    m.layout.NormalCommand_Click();
-    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
-    // A borderless window of its own, owned by the main window as the player and the tips are,
-    // with no handler of the program's that places it.
-    ui::Form probe(*env, "Probe");
-    probe.SetBorderStyle(0);
-    probe.SetShowInTaskbar(false);
-    probe.Move(600, 600, 4000, 3000);
-    probe.Show(false, &m);
-    const qt::FormWindow* shown = env->Front().WindowOf(probe);
-    ASSERT_NE(shown, nullptr);
-    ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(shown, probe); })) << Describe(shown, probe);
-    struct Place {
-        double left, top, width, height;
-    };
-    // Each round asks for three places in a row, with no event handled between them.
-    const Place rounds[][3] = {
-        {{1200, 900, 5000, 3500}, {600, 600, 4000, 3000}, {900, 1500, 4500, 2500}},
-        {{3000, 600, 6000, 4000}, {600, 3000, 3000, 2000}, {2400, 2400, 5400, 3600}},
-        {{1500, 1500, 3600, 2400}, {1500, 1500, 7200, 4800}, {1500, 1500, 3600, 2400}},
-        {{4500, 300, 3600, 2400}, {300, 4500, 3600, 2400}, {4500, 300, 3600, 2400}},
-    };
-    const qt::TwipScale& s = env->scale;
-    for (std::size_t r = 0; r < std::size(rounds); ++r) {
+    ShowProbe();
+    if (HasFatalFailure()) return;
+    ui::Form& probe = *this->probe;
+    for (std::size_t r = 0; r < std::size(kRounds); ++r) {
         SCOPED_TRACE("round " + std::to_string(r));
-        for (const Place& p : rounds[r]) probe.Move(p.left, p.top, p.width, p.height);
-        const Place& last = rounds[r][2];
-        const QRect asked(s.ToPixels(last.left), s.ToPixels(last.top), s.ToPixels(last.width),
-                          s.ToPixels(last.height));
+        for (const Place& p : kRounds[r]) probe.Move(p.left, p.top, p.width, p.height);
+        const QRect asked = Pixels(kRounds[r][2]);
         // A window's handlers lay out what it holds from its size: they must never hear of a
         // size that was asked for and replaced.
         std::vector<std::string> heard;
         probe.OnResize = [&] { heard.push_back(SizeText(ModelRect(probe).size())); };
-        auto there = [&] { return InPlaceBorderless(shown, probe) && ModelRect(probe) == asked; };
-        auto where = [&] {
-            return Describe(shown, probe) + ", asked " + std::to_string(asked.x()) + "," + std::to_string(asked.y()) +
-                   " " + std::to_string(asked.width()) + "x" + std::to_string(asked.height());
+        bool modelLeft = false;
+        auto thereAndWatched = [&] {
+            modelLeft = modelLeft || ModelRect(probe) != asked;
+            return There(asked);
         };
-        EXPECT_TRUE(SettleUntil(there)) << where();
-        // The answers still on their way must not take it elsewhere.
-        Settle(300);
-        EXPECT_TRUE(there()) << where();
+        EXPECT_TRUE(SettleUntil(thereAndWatched)) << Where(asked);
+        // The answers still on their way must not take it elsewhere. A late one may move the
+        // front end's idea of the window for a moment, until the program asks again once the
+        // answers have stopped; on a loaded machine the window manager's answers come late.
+        constexpr int kAnswersStillComingMs = 300;
+        Settle(kAnswersStillComingMs);
+        EXPECT_TRUE(SettleUntil(thereAndWatched)) << Where(asked);
+        EXPECT_FALSE(modelLeft) << "the form was moved or sized by an answer to a request since replaced";
         probe.OnResize = nullptr;
         for (const std::string& size : heard)
             EXPECT_EQ(size, SizeText(asked.size())) << "the window's handlers heard of a size since replaced";
     }
-    probe.Hide();
+}
+
+// Asked for one place after another while the window manager's answers to the earlier ones
+// still come in between, the form hears of no place or size but the ones it asked for last.
+TEST_F(UnderWindowManager, AWindowMovedOnWhileTheAnswersComeInBetweenHearsOfNoneButTheLatest) {
+    ShowProbe();
+    if (HasFatalFailure()) return;
+    ui::Form& probe = *this->probe;
+    std::vector<Place> places;
+    for (const auto& round : kRounds) places.insert(places.end(), std::begin(round), std::end(round));
+    // Milliseconds of events handled after each request, in turn: answers come between requests.
+    constexpr int kPauses[] = {0, 3, 0, 10, 1, 25, 0, 5};
+    QRect asked;
+    std::vector<std::string> strayed;
+    probe.OnResize = [&] {
+        if (ModelRect(probe).size() != asked.size()) strayed.push_back("heard size " + SizeText(ModelRect(probe).size()));
+    };
+    constexpr int kRequests = 48;
+    for (int k = 0; k < kRequests; ++k) {
+        const Place& p = places[(k * 5) % places.size()];
+        asked = Pixels(p);
+        probe.Move(p.left, p.top, p.width, p.height);
+        const int pause = kPauses[k % std::size(kPauses)];
+        if (pause > 0) {
+            SettleUntil([&] {
+                if (ModelRect(probe) != asked) strayed.push_back("request " + std::to_string(k) + ": " + Where(asked));
+                return false;
+            }, pause);
+        }
+    }
+    EXPECT_TRUE(SettleUntil([&] { return There(asked); })) << Where(asked);
+    probe.OnResize = nullptr;
+    EXPECT_TRUE(strayed.empty()) << strayed.size() << " times the form left the place asked last, first: "
+                                 << (strayed.empty() ? "" : strayed.front());
+}
+
+// A dialog is shown where it was made, above the screen, and placed on it at once: the window
+// manager puts the window it is shown on the screen first, its own change, and then answers
+// the request. The window ends where it was asked last.
+TEST_F(UnderWindowManager, AWindowShownAboveTheScreenAndPlacedAtOnceEndsWhereItWasAskedLast) {
+    const Place made{0, -8565, 6450, 4005}, asked{3255, 2550, 6450, 4005};
+    MakeProbe(made);
+    if (HasFatalFailure()) return;
+    probe->Show(false, &session->Form());
+    probe->Move(asked.left, asked.top);
+    shown = env->Front().WindowOf(*probe);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(SettleUntil([&] { return There(Pixels(asked)); })) << Where(Pixels(asked));
 }
 
 // The layouts hide the player and show it again (a lesson's layout, a change of the window's
