@@ -524,11 +524,11 @@ void FormWindow::ApplyGeometry() {
     // Shown, the window manager answers later; hidden, the window takes them at once.
     const bool answeredLater = isVisible();
     if (pos() != at) {
-        if (answeredLater) placesAsked_.Asked(at);
+        if (answeredLater) placesAsked_.Asked(at, pos());
         move(at);
     }
     if (size() != client) {
-        if (answeredLater) sizesAsked_.Asked(client);
+        if (answeredLater) sizesAsked_.Asked(client, size());
         resize(client);
     }
 }
