@@ -595,22 +595,30 @@ void FormWindow::WatchUntilExposed() {
     // Long enough for a window manager's ordinary answer on a loaded machine; a map asked for
     // again while the answer is still coming does no harm.
     constexpr int kLookAgainMs = 500;
+    // One that keeps no WM_STATE on the windows it takes is not waited for past this.
+    constexpr int kLongestWaitMs = 5000;
     if (!exposeWatch_) {
         exposeWatch_ = new QTimer(this);
         exposeWatch_->setInterval(kLookAgainMs);
         connect(exposeWatch_, &QTimer::timeout, this, [this] {
             QWindow* handle = windowHandle();
-            if (!form_ || !isVisible() || !handle || handle->isExposed() || !X11Connection() ||
-                form_->WindowState() == ui::WindowState::Minimized) {
+            if (!form_ || !isVisible() || !handle || !X11Connection() || form_->WindowState() == ui::WindowState::Minimized) {
                 exposeWatch_->stop();
-                // Mapped again, it came up over the windows it owns (the player over its subtitles).
-                if (mappedAgain_ && isVisible()) RaiseOwnedWindowsAndOpenBox();
-                mappedAgain_ = false;
                 return;
             }
-            if (MapAgainIfLost(*handle)) mappedAgain_ = true;
+            const bool taken = !WindowManagerRunning() || WindowManagerHolds(*handle) || sinceWatched_.elapsed() > kLongestWaitMs;
+            if (handle->isExposed() && taken) {
+                exposeWatch_->stop();
+                // However late the window manager took it (mapped again after it lost the map, or
+                // only now on a loaded machine), it may have come up over the windows it owns (the
+                // player over its subtitles): they go back over it, once it stands on the screen.
+                RaiseOwnedWindowsAndOpenBox();
+                return;
+            }
+            MapAgainIfLost(*handle);
         });
     }
+    sinceWatched_.start();
     exposeWatch_->start();
 }
 
