@@ -4,6 +4,7 @@
 #include "app/panel_design.h"
 #include "app/picture_size.h"
 #include "app/startup_rules.h"
+#include "layout/window_rect.h"
 #include "ui/guarded.h"
 
 namespace app {
@@ -64,6 +65,18 @@ bool DialogFrame::ScaleForScreen() {
 void DialogFrame::CentreOnScreen() {
     const ui::Services& desk = dialog_.Env().Desktop();
     ui::Guarded([&] { dialog_.Move((desk.ScreenWidth() - dialog_.Width()) / 2, (desk.ScreenHeight() - dialog_.Height()) / 2); });
+}
+
+void MoveInsideWorkArea(ui::Form& dialog, double left, double top) {
+    const ui::Services& desk = dialog.Env().Desktop();
+    const ui::Rect area = desk.WorkArea();
+    layout::WindowRect r{left, top, dialog.Width(), dialog.Height()};
+    // A display that tells no size or resolution leaves the place as asked.
+    if (desk.Dpi() > 0 && area.Width > 0 && area.Height > 0) {
+        const double t = desk.TwipsPerPixel();
+        r = layout::KeptInside(r, {area.Left * t, area.Top * t, area.Width * t, area.Height * t});
+    }
+    dialog.Move(r.left, r.top);
 }
 
 void BuildDialogTitle(ui::Image& icon, ui::Label& title, const char* caption, TitlePlace place) {

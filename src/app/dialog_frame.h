@@ -66,6 +66,11 @@ void BuildDialogTitle(ui::Image& icon, ui::Label& title, const char* caption, Ti
 void BuildDialogTitle(ui::ControlArray<ui::Image>& icons, ui::ControlArray<ui::Label>& labels, const char* caption,
                       TitlePlace place = {});
 
+// Moves the dialog to (left, top) in one step, or to the place nearest it that lies inside the
+// work area (the screen less the taskbar): a window manager takes a window asked to stand off
+// the screen where it likes, and a dialog placed from its owner's size could reach past an edge.
+void MoveInsideWorkArea(ui::Form& dialog, double left, double top);
+
 // The close button in the top right corner, 645 twips wide and as tall as the title band of
 // the background picture, its face "×".
 void PlaceCloseButton(ui::Control& button, double left);

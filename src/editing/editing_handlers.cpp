@@ -1,4 +1,5 @@
 // The Click handlers of the tools and sentence-edit menus.
+#include "app/dialog_frame.h"
 #include "app/main_form.h"
 #include "audio/face.h"
 #include "content/face.h"
@@ -55,10 +56,16 @@ void Editing::SenEdit_Click(int index) {
     switch (index) {
     case kEditSentence: {
         SentenceEditForm& dialog = Form6();
+        // Loaded first, so that its size is the scaled one; placed before it shows, in one
+        // move: shown at its parked place above the screen, the window manager would take it
+        // there and pull a strip of it onto the screen before the move came.
+        dialog.Load();
+        // Placed over the main window as if it stood maximised at the screen's corner, and
+        // kept on the screen whatever the main window's size (the mini player's strip).
+        app::MoveInsideWorkArea(dialog,
+                                static_cast<double>(half(m.Width()) - half(dialog.Width())) + kSentenceEditRight * m.DpiRatio,
+                                static_cast<double>(half(m.Height()) - half(dialog.Height())));
         dialog.Show(false, &m);
-        // Placed over the main window as if it stood maximised at the screen's corner.
-        dialog.SetLeft(static_cast<double>(half(m.Width()) - half(dialog.Width())) + kSentenceEditRight * m.DpiRatio);
-        dialog.SetTop(static_cast<double>(half(m.Height()) - half(dialog.Height())));
         break;
     }
     case kSplitSentence: Form12().Show(false, &m); break;

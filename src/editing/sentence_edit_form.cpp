@@ -74,6 +74,12 @@ void SentenceEditForm::Command1_Click() {
 
 void SentenceEditForm::Command2_Click() { Unload(); }
 
-void SentenceEditForm::ExitCommand_Click() { SetTop(kParkedTop); }
+// Hidden as well as parked: a window manager keeps a shown window from leaving the screen
+// wholly, and would leave a strip of the dialog at the screen's top edge. Hidden first, so the
+// move is never shown.
+void SentenceEditForm::ExitCommand_Click() {
+    Hide();
+    SetTop(kParkedTop);
+}
 
 }  // namespace editing

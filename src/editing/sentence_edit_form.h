@@ -26,7 +26,7 @@ public:
     void Form_Load();
     void Command1_Click();     // "确定"
     void Command2_Click();     // "取消": unloads, dropping what was typed
-    void ExitCommand_Click();  // parks the dialog above the screen
+    void ExitCommand_Click();  // hides the dialog and parks it above the screen, keeping what was typed
     // The boxes take the current sentence (the presenter calls this at every sentence).
     void Fill(const std::string& english, const std::string& chinese);
 

@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
-#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -89,12 +88,6 @@ bool EditsText(const ui::Control* c) {
     if (!c) return false;
     return c->kind() == ui::Kind::TextBox || c->kind() == ui::Kind::RichTextBox ||
            c->kind() == ui::Kind::ComboBox;
-}
-
-// The real time the window manager answers in, whatever clock the program runs on.
-long long SteadyMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 }  // namespace
@@ -534,8 +527,8 @@ void FormWindow::ApplyGeometry() {
     // What the model takes from the window is no request. Anything else is, even where the
     // front end has the window so already: that can be a stale answer, with the answer to a
     // request since replaced still to come.
-    if (answeredLater && (moving || !followingWindow_)) placesAsked_.Asked(at, SteadyMs());
-    if (answeredLater && (resizing || !followingWindow_)) sizesAsked_.Asked(client, SteadyMs());
+    if (answeredLater && (moving || !followingWindow_)) placesAsked_.Asked(at, pos());
+    if (answeredLater && (resizing || !followingWindow_)) sizesAsked_.Asked(client, size());
     if (answeredLater && moving && resizing) {
         // One request for both: a move alone asks for the size the window has now, which the
         // resize then replaces, and the window manager's answer to it is a size never asked for.
@@ -609,22 +602,30 @@ void FormWindow::WatchUntilExposed() {
     // Long enough for a window manager's ordinary answer on a loaded machine; a map asked for
     // again while the answer is still coming does no harm.
     constexpr int kLookAgainMs = 500;
+    // One that keeps no WM_STATE on the windows it takes is not waited for past this.
+    constexpr int kLongestWaitMs = 5000;
     if (!exposeWatch_) {
         exposeWatch_ = new QTimer(this);
         exposeWatch_->setInterval(kLookAgainMs);
         connect(exposeWatch_, &QTimer::timeout, this, [this] {
             QWindow* handle = windowHandle();
-            if (!form_ || !isVisible() || !handle || handle->isExposed() || !X11Connection() ||
-                form_->WindowState() == ui::WindowState::Minimized) {
+            if (!form_ || !isVisible() || !handle || !X11Connection() || form_->WindowState() == ui::WindowState::Minimized) {
                 exposeWatch_->stop();
-                // Mapped again, it came up over the windows it owns (the player over its subtitles).
-                if (mappedAgain_ && isVisible()) RaiseOwnedWindowsAndOpenBox();
-                mappedAgain_ = false;
                 return;
             }
-            if (MapAgainIfLost(*handle)) mappedAgain_ = true;
+            const bool taken = !WindowManagerRunning() || WindowManagerHolds(*handle) || sinceWatched_.elapsed() > kLongestWaitMs;
+            if (handle->isExposed() && taken) {
+                exposeWatch_->stop();
+                // However late the window manager took it (mapped again after it lost the map, or
+                // only now on a loaded machine), it may have come up over the windows it owns (the
+                // player over its subtitles): they go back over it, once it stands on the screen.
+                RaiseOwnedWindowsAndOpenBox();
+                return;
+            }
+            MapAgainIfLost(*handle);
         });
     }
+    sinceWatched_.start();
     exposeWatch_->start();
 }
 
@@ -715,7 +716,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (!form_ || applying_ || !isVisible()) return;
-    if (placesAsked_.AnswersReplacedRequest(pos(), SteadyMs())) {
+    if (placesAsked_.AnswersReplacedRequest(pos())) {
         CheckGeometrySoon();
         return;
     }
@@ -731,7 +732,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     LayoutClient();
     ScheduleShape();
     if (!form_ || applying_ || !isVisible()) return;
-    if (sizesAsked_.AnswersReplacedRequest(size(), SteadyMs())) {
+    if (sizesAsked_.AnswersReplacedRequest(size())) {
         CheckGeometrySoon();
         return;
     }

@@ -154,10 +154,11 @@ private:
     QElapsedTimer sinceShownOrHidden_;
     bool lastAskedShown_ = false;
     QTimer* windowManagerWait_ = nullptr;
-    // A shown window that the X server has not exposed is looked at again now and then, until
-    // it is exposed or hidden: one whose map request a starting window manager lost is mapped again.
+    // A shown window is looked at again now and then until the window manager has taken it and
+    // the X server exposes it, or it is hidden: one whose map request a starting window manager
+    // lost is mapped again, and the windows it owns go back over it once it stands there.
     QTimer* exposeWatch_ = nullptr;
-    bool mappedAgain_ = false;  // by the watch: the windows it owns go back over it once it shows
+    QElapsedTimer sinceWatched_;
     void WatchUntilExposed();
     void RaiseOwnedWindowsAndOpenBox();
     int wheelRest_ = 0;  // eighths of a degree turned towards the next notch

@@ -128,8 +128,12 @@ TEST_F(SentenceEdit, CancelDropsTheTextCloseParksItAndKeepsIt) {
     dialog.Text2.SetText("kept");
     dialog.ExitCommand.RaiseClick();
     EXPECT_EQ(dialog.Top(), -8560);
+    EXPECT_FALSE(dialog.Visible()) << "nothing of it stays on the screen";
     EXPECT_TRUE(dialog.IsLoaded());
     EXPECT_EQ(dialog.Text2.Text(), "kept");
+    m.form2.editing.SenEdit[0].RaiseClick();
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.Text2.Text(), "kept") << "opened again, it shows what was typed";
     dialog.Command2.RaiseClick();
     EXPECT_FALSE(dialog.IsLoaded());
     m.reading.SenNextCommand_Click();  // the presenter loads it again
@@ -154,6 +158,33 @@ TEST_F(EditingFixture, SentenceEditIsPlacedByHalfSizes) {
     EXPECT_EQ(dialog.Owner(), &m);
     EXPECT_EQ(dialog.Left(), 3262);
     EXPECT_EQ(dialog.Top(), 2558);
+}
+
+// The place comes from the main window's size alone: a main window of a size that would put the
+// dialog past an edge of the work area (1920 x 1040 pixels, 28800 x 15600 twips) has it
+// moved the least that keeps it inside. The dialog is 6450 x 4005 twips.
+TEST_F(EditingFixture, SentenceEditStaysInsideTheWorkAreaWhateverTheMainWindowsSize) {
+    OpenPlain(kThree);
+    struct Case {
+        const char* what;
+        double width, height;   // of the main window
+        double left, top;       // of the dialog
+    };
+    const Case cases[] = {
+        {"maximised", 28800, 15600, 11535, 5798},
+        {"a strip lower than the dialog", 12000, 900, 3135, 0},
+        {"narrower than the dialog", 3000, 9000, 0, 2498},
+        {"larger than the screen", 60000, 40000, 28800 - 6450, 15600 - 4005},
+    };
+    SentenceEditForm& dialog = m.editing.Form6();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.Move(0, 0, c.width, c.height);
+        m.form2.editing.SenEdit[0].RaiseClick();
+        EXPECT_TRUE(dialog.Visible());
+        EXPECT_EQ(dialog.Left(), c.left);
+        EXPECT_EQ(dialog.Top(), c.top);
+    }
 }
 
 TEST_F(EditingFixture, VolumeItemOnTheBackupEngineOnlyTellsWhy) {

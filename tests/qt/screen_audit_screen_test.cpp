@@ -51,6 +51,7 @@
 #include "support/audit_walk.h"
 #include "support/screen_audit.h"
 #include "video/video_bar_controls.h"
+#include "video/video_output_controls.h"
 
 namespace qt_test {
 namespace screen_audit_screen_test {
@@ -244,6 +245,11 @@ QPoint AboveTheSubtitles(const QWidget& player) {
     return {r.center().x(), r.top() + r.height() / 4};
 }
 
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
 QPoint MiddleOnScreen(const qt::FormWindow& w, const ui::Control& c) {
     return w.mapToGlobal(w.ClientPosition(c) + QPoint(w.PixelRect(c).width() / 2, w.PixelRect(c).height() / 2));
 }
@@ -304,6 +310,17 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
             return std::abs(surface.Width() - playerForm.ScaleWidth()) <= 15 && std::abs(surface.Height() - playerForm.ScaleHeight()) <= 15;
         })) << "the video is " << surface.Width() << " x " << surface.Height() << " in a window of " << playerForm.ScaleWidth()
             << " x " << playerForm.ScaleHeight();
+        // The video stands on its video area where the window shows that now, the window
+        // manager's late answers to the layouts' earlier places notwithstanding.
+        const ui::Control& area = m.videoOutputs.Picture8;
+        auto areaOnScreen = [&] { return QRect(w->mapToGlobal(w->ClientPosition(area)), w->PixelRect(area).size()); };
+        auto near = [](const QRect& a, const QRect& b) {
+            return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 && std::abs(a.width() - b.width()) <= 1 &&
+                   std::abs(a.height() - b.height()) <= 1;
+        };
+        EXPECT_TRUE(SettleUntil([&] { return near(player->windowHandle()->geometry(), areaOnScreen()); }))
+            << "the video stands at " << Text(player->windowHandle()->geometry()) << ", its video area at "
+            << Text(areaOnScreen());
         const auto onWindow = testing_support::AuditScreen(m);
         EXPECT_TRUE(onWindow.empty()) << onWindow.size() << " findings:\n" << testing_support::AuditReport(onWindow);
     };

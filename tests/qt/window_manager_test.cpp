@@ -141,6 +141,8 @@ protected:
     std::optional<ui::Form> probe;
     const qt::FormWindow* shown = nullptr;
 
+    void OwnedWindowsStayOverTheirOwnerAfter(const std::vector<std::string>& sequences, int rounds);
+
     support::WindowManager wm;
 };
 
@@ -230,10 +232,21 @@ TEST_F(UnderWindowManager, AWindowMovedAgainBeforeTheAnswerCameEndsWhereItWasAsk
     ShowProbe();
     if (HasFatalFailure()) return;
     ui::Form& probe = *this->probe;
-    for (std::size_t r = 0; r < std::size(kRounds); ++r) {
+    // After the rounds, one of many places asked while the window manager is held still, as a
+    // busy one answers a burst of requests (a change of the full screen asks the player for a dozen).
+    std::vector<Place> burst;
+    for (int k = 0; k < 12; ++k) burst.push_back({600.0 + 300 * k, 600.0 + 150 * (k % 5), 3000.0 + 150 * k, 2000.0 + 90 * (k % 4)});
+    for (std::size_t r = 0; r <= std::size(kRounds); ++r) {
         SCOPED_TRACE("round " + std::to_string(r));
-        for (const Place& p : kRounds[r]) probe.Move(p.left, p.top, p.width, p.height);
-        const QRect asked = Pixels(kRounds[r][2]);
+        const bool held = r == std::size(kRounds);
+        if (held) ASSERT_TRUE(wm.Pause());
+        const std::vector<Place> places = held ? burst : std::vector<Place>(std::begin(kRounds[r]), std::end(kRounds[r]));
+        for (const Place& p : places) probe.Move(p.left, p.top, p.width, p.height);
+        if (held) {
+            Settle(300);
+            wm.Resume();
+        }
+        const QRect asked = Pixels(places.back());
         // A window's handlers lay out what it holds from its size: they must never hear of a
         // size that was asked for and replaced.
         std::vector<std::string> heard;
@@ -305,10 +318,12 @@ TEST_F(UnderWindowManager, AWindowShownAboveTheScreenAndPlacedAtOnceEndsWhereItW
     EXPECT_TRUE(SettleUntil([&] { return There(Pixels(asked)); })) << Where(Pixels(asked));
 }
 
-// The layouts hide the player and show it again (a lesson's layout, a change of the window's
-// state), in one go, a moment later, or twice over before the window manager has answered.
-// Every time it comes back on the screen, and the subtitles it owns stay over it.
-TEST_F(UnderWindowManager, AWindowHiddenAndShownAgainComesBackUnderTheWindowsItOwns) {
+// A window like the player and one it owns like the subtitles, both borderless and out of
+// the taskbar, shown over the normal main window; then each sequence of steps run on them, after
+// which the owned window must come back over its owner on the X server. The steps: h hides the
+// owner, s shows it, p holds the window manager still, r lets it go on, a number handles that
+// many milliseconds of events.
+void UnderWindowManager::OwnedWindowsStayOverTheirOwnerAfter(const std::vector<std::string>& sequences, int rounds) {
     app::MainForm& m = session->Form();
     m.layout.NormalCommand_Click();
     ASSERT_TRUE(SettleUntil([&] { return InPlaceBorderless(w, m); })) << Describe(w, m);
@@ -328,22 +343,43 @@ TEST_F(UnderWindowManager, AWindowHiddenAndShownAgainComesBackUnderTheWindowsItO
     ASSERT_TRUE(under && over);
     auto stacked = [&] { return under->isVisible() && over->isVisible() && StackingPlacesOf(*over, *under).UpperOver(); };
     ASSERT_TRUE(SettleUntil(stacked)) << StackingOf(*over, "owned window", *under, "owner");
-    // h: hide, s: show, a number: that many milliseconds of events handled.
-    const std::vector<std::string> sequences = {"h s", "h 0 s", "h 20 s", "h 100 s", "h s h s", "h 0 s 0 h 0 s", "h s 5 h s", "h 5 s 5 h 5 s"};
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (const std::string& steps : sequences) {
             SCOPED_TRACE("round " + std::to_string(round) + ": " + steps);
             std::istringstream in(steps);
             for (std::string step; in >> step;) {
                 if (step == "h") player.Hide();
                 else if (step == "s") player.Show(false, &m);
+                else if (step == "p") ASSERT_TRUE(wm.Pause());
+                else if (step == "r") wm.Resume();
                 else Settle(std::stoi(step));
             }
             EXPECT_TRUE(SettleUntil(stacked, 3000)) << StackingOf(*over, "owned window", *under, "owner");
+            // The window manager's late work done, the order holds.
+            Settle(300);
+            EXPECT_TRUE(stacked()) << "a moment later: " << StackingOf(*over, "owned window", *under, "owner");
         }
     }
     subtitles.Hide();
     player.Hide();
+}
+
+// The layouts hide the player and show it again (a lesson's layout, a change of the window's
+// state), in one go, a moment later, or twice over before the window manager has answered.
+// Every time it comes back on the screen, and the subtitles it owns stay over it.
+TEST_F(UnderWindowManager, AWindowHiddenAndShownAgainComesBackUnderTheWindowsItOwns) {
+    OwnedWindowsStayOverTheirOwnerAfter(
+        {"h s", "h 0 s", "h 20 s", "h 100 s", "h s h s", "h 0 s 0 h 0 s", "h s 5 h s", "h 5 s 5 h 5 s"}, 5);
+}
+
+// On a loaded machine the window manager carries out a hide or a show long after the program
+// asked, after the program's own steps that follow the show have run; held still for a while
+// (shorter and longer than the program waits for it), it takes the player back late, and the
+// subtitles come back over it all the same.
+TEST_F(UnderWindowManager, AWindowShownAgainWhileTheWindowManagerLagsComesBackUnderTheWindowsItOwns) {
+    OwnedWindowsStayOverTheirOwnerAfter({"h p s 300 r", "p h s 300 r", "h 100 p s 300 r", "p h 20 s 1500 r",
+                                         "h p s 1500 r", "h 200 s p 200 r", "p h s h s 300 r"},
+                                        1);
 }
 
 // The grammar tutorial's notice of a missing text is a box with the program's title on the

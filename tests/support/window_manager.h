@@ -52,8 +52,16 @@ public:
     // Why the last Start failed: how each openbox ended and what it wrote on its error output.
     const std::string& Why() const { return why_; }
 
+    // Holds the window manager still and lets it go on: what the program asks of it meanwhile
+    // waits in the server, and is carried out late, as by a window manager on a loaded machine.
+    bool Pause() { return pid_ > 0 && kill(pid_, SIGSTOP) == 0; }
+    void Resume() {
+        if (pid_ > 0) kill(pid_, SIGCONT);
+    }
+
     void Stop() {
         if (pid_ > 0) {
+            kill(pid_, SIGCONT);  // a paused one would never take its SIGTERM
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
             pid_ = -1;

@@ -1,0 +1,93 @@
+// The sentence edit dialog "句子修改" opened from its menu item in the real window under
+// openbox, in both window states, the first time and again after its close button put it away
+// (leaving nothing of it on the screen): every place the window system gives it on its way to
+// the screen lies inside the screen, and it stands where the program put it.
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "demo_window.h"
+#include "editing/editing.h"
+#include "editing/sentence_edit_form.h"
+#include "layout/face.h"
+
+namespace qt_test {
+namespace sentence_edit_place_screen_test {
+
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// Every place a window is given while it lives, as the window system reports it.
+class PlacesSeen : public QObject {
+public:
+    explicit PlacesSeen(QWidget& window) : window_(window) { window_.installEventFilter(this); }
+    ~PlacesSeen() override { window_.removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == &window_ && window_.isVisible() &&
+            (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show))
+            places.push_back(window_.frameGeometry());
+        return false;
+    }
+    std::vector<QRect> places;
+
+private:
+    QWidget& window_;
+};
+
+class SentenceEditPlace : public DemoWindow {
+protected:
+    SentenceEditPlace() { withWindowManager = true; }
+};
+
+TEST_F(SentenceEditPlace, TheDialogOpensInsideTheScreenInEitherWindowStateFirstAndAfterItWasParked) {
+    app::MainForm& m = session->Form();
+    editing::SentenceEditForm& dialog = m.editing.Form6();
+    qt::FormWindow* const shown = env->Front().WindowOf(dialog);
+    ASSERT_NE(shown, nullptr) << "the presenter loads the dialog at the first sentence";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const qt::TwipScale& s = env->scale;
+    int opening = 0;
+    for (const bool maximised : {false, true, false}) {
+        if (maximised) m.layout.MaxCommand_Click();
+        else m.layout.NormalCommand_Click();
+        for (const bool parkedFirst : {false, true}) {
+            SCOPED_TRACE(std::string(maximised ? "maximised" : "normal") + (parkedFirst ? ", parked by its close button" : ""));
+            if (parkedFirst) {
+                dialog.ExitCommand.RaiseClick();
+                // Nothing of it stays on the screen: a window manager keeps a shown window from
+                // leaving it wholly.
+                EXPECT_TRUE(SettleUntil([&] { return !shown->isVisible(); }))
+                    << "the close button left it at " << Text(shown->frameGeometry());
+            } else if (dialog.Visible()) {
+                dialog.Command2.RaiseClick();  // "取消": unloaded, loaded again by the menu item
+                ASSERT_TRUE(SettleUntil([&] { return !shown->isVisible(); }));
+            }
+            PlacesSeen seen(*shown);
+            m.editing.SenEdit_Click(0);  // "修改句子"
+            ASSERT_EQ(env->Front().WindowOf(dialog), shown) << "the dialog's window was made anew";
+            const QRect asked(s.ToPixels(dialog.Left()), s.ToPixels(dialog.Top()), s.ToPixels(dialog.Width()),
+                              s.ToPixels(dialog.Height()));
+            EXPECT_TRUE(screen.contains(asked)) << "the program puts it at " << Text(asked);
+            EXPECT_TRUE(SettleUntil([&] {
+                return shown->isVisible() && shown->windowHandle()->isExposed() && shown->frameGeometry() == asked;
+            })) << "it stands at " << Text(shown->frameGeometry()) << ", put at " << Text(asked);
+            Settle(200);  // answers still on their way
+            EXPECT_EQ(Text(shown->frameGeometry()), Text(asked));
+            for (const QRect& place : seen.places)
+                EXPECT_TRUE(screen.contains(place)) << "on its way it stood at " << Text(place);
+            ScreenPicture().save(QString::fromStdString(
+                (ArtifactFolder() / ("sentence-edit-opened-" + std::to_string(++opening) + ".png")).string()));
+        }
+    }
+}
+
+}  // namespace sentence_edit_place_screen_test
+}  // namespace qt_test
