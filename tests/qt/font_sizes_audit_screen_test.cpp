@@ -6,7 +6,6 @@
 // video audit.)
 #include <gtest/gtest.h>
 
-#include <QFontDialog>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -61,15 +60,7 @@ protected:
     bool SetSizes(menus::MenuArray& menu, double size) {
         for (int item : {kEnglishItem, kChineseItem}) {
             bool answered = false;
-            WhenModalOpens([size, &answered](QWidget* w) {
-                auto* dialog = qobject_cast<QFontDialog*>(w);
-                if (!dialog) return;
-                QFont font = dialog->currentFont();
-                font.setPointSizeF(size);
-                dialog->setCurrentFont(font);
-                answered = true;
-                dialog->accept();
-            });
+            AnswerTheNextFontDialog(size, answered);
             menu.Click(item);
             if (!SettleUntil([&] { return answered; })) return false;
             Settle(100);

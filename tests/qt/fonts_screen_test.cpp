@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontDialog>
 
 #include "app/main_form.h"
 #include "audio/face.h"
@@ -25,19 +24,6 @@ namespace qt_test {
 namespace fonts_screen_test {
 
 using FontsOnScreen = DemoWindow;
-
-// Answers the next font dialog with this face and size once it is up.
-void AnswerFontDialog(const QString& face, double size, bool& answered) {
-    WhenModalOpens([face, size, &answered](QWidget* w) {
-        auto* dialog = qobject_cast<QFontDialog*>(w);
-        if (!dialog) return;
-        QFont font(face);
-        font.setPointSizeF(size);
-        dialog->setCurrentFont(font);
-        answered = true;
-        dialog->accept();
-    });
-}
 
 // Words of one row never overlap, each row stays inside the panel, and `below` starts
 // under the last line of words.
@@ -62,7 +48,7 @@ TEST_F(FontsOnScreen, TheSentenceEnglishFontFromTheRealDialogLaysTheSentenceAndD
     app::MainForm& m = session->Form();
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeSen));
     bool answered = false;
-    AnswerFontDialog("DejaVu Sans", 30, answered);
+    AnswerTheNextFontDialog(30, answered, "DejaVu Sans");
     m.form2.fonts.SenSize.Click(0);  // as the menu item does
     ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();
@@ -84,7 +70,7 @@ TEST_F(FontsOnScreen, ALargerFullTextFontFromTheRealDialogLaysThePageOut) {
     app::MainForm& m = session->Form();
     ASSERT_NO_FATAL_FAILURE(Enter(modes::ModeAll));
     bool answered = false;
-    AnswerFontDialog("DejaVu Serif", 24, answered);
+    AnswerTheNextFontDialog(24, answered, "DejaVu Serif");
     m.form2.fonts.AllFontSize.Click(0);
     ASSERT_TRUE(answered) << "the font dialog never came up";
     m.audio.VoicePause();

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QFontDialog>
 #include <QTimer>
 
 #include <cstdio>
@@ -106,6 +107,18 @@ void WhenModalOpens(std::function<void(QWidget*)> act) {
         act(w);
     });
     poll->start(10);
+}
+
+void AnswerTheNextFontDialog(double size, bool& answered, const QString& face) {
+    WhenModalOpens([face, size, &answered](QWidget* w) {
+        auto* dialog = qobject_cast<QFontDialog*>(w);
+        if (!dialog) return;
+        QFont font = face.isEmpty() ? dialog->currentFont() : QFont(face);
+        font.setPointSizeF(size);
+        dialog->setCurrentFont(font);
+        answered = true;
+        dialog->accept();
+    });
 }
 
 }  // namespace qt_test

@@ -2,6 +2,7 @@
 // One QApplication for the whole test run, on a private Xvfb server when the
 // process has no display (CI runs as root without one).
 #include <QApplication>
+#include <QString>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -21,5 +22,8 @@ bool SettleUntil(const std::function<bool()>& done, int timeoutMs = kSettleDeadl
 // Acts on the next modal dialog once it is open (a box, the font dialog, ...). The polling
 // timer belongs to the application, so it is freed even when no dialog opens.
 void WhenModalOpens(std::function<void(QWidget*)> act);
+// Answers the next font dialog with `size` points, in `face` or, when it is empty, in the face
+// the dialog shows; `answered` is set once it was answered.
+void AnswerTheNextFontDialog(double size, bool& answered, const QString& face = {});
 
 }  // namespace qt_test

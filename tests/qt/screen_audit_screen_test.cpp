@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
-#include <QFontDialog>
 #include <QApplication>
 #include <QScrollBar>
 #include <QCursor>
@@ -366,15 +365,7 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
     for (const double size : {kSmallestSubtitle, kLargestSubtitle}) {
         for (int item : {0, 1}) {
             bool answered = false;
-            WhenModalOpens([size, &answered](QWidget* box) {
-                auto* dialog = qobject_cast<QFontDialog*>(box);
-                if (!dialog) return;
-                QFont font = dialog->currentFont();
-                font.setPointSizeF(size);
-                dialog->setCurrentFont(font);
-                answered = true;
-                dialog->accept();
-            });
+            AnswerTheNextFontDialog(size, answered);
             m.form2.fonts.VideoSize.Click(item);
             ASSERT_TRUE(SettleUntil([&] { return answered; })) << "no font dialog";
         }

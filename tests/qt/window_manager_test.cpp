@@ -239,7 +239,9 @@ TEST_F(UnderWindowManager, AWindowMovedAgainBeforeTheAnswerCameEndsWhereItWasAsk
     for (std::size_t r = 0; r <= std::size(kRounds); ++r) {
         SCOPED_TRACE("round " + std::to_string(r));
         const bool held = r == std::size(kRounds);
-        if (held) ASSERT_TRUE(wm.Pause());
+        if (held) {
+            ASSERT_TRUE(wm.Pause());
+        }
         const std::vector<Place> places = held ? burst : std::vector<Place>(std::begin(kRounds[r]), std::end(kRounds[r]));
         for (const Place& p : places) probe.Move(p.left, p.top, p.width, p.height);
         if (held) {
