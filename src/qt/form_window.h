@@ -140,8 +140,8 @@ private:
     bool suppressClick_ = false;
     bool applying_ = false;  // model -> window in progress: no echo back
     RequestEchoes<QPoint> placesAsked_;
-    bool followingWindow_ = false;  // window -> model: the model takes the window's place or size
     RequestEchoes<QSize> sizesAsked_;
+    bool followingWindow_ = false;  // window -> model: the model takes the window's place or size
     // After a stale answer the window stands where the window manager last put it; once the
     // answers have stopped coming, it is asked once more for the form's place and size if it
     // does not stand there (a later answer can go missing when the window manager is busy).

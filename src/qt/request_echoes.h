@@ -32,7 +32,6 @@ public:
     void Asked(const T& value, const T& was, Clock::time_point now = Clock::now()) {
         Forget(now);
         latest_ = value;
-        asked_ = true;
         for (const T& v : {was, value}) recent_.push_back({v, now});
         while (recent_.size() > kKept) recent_.pop_front();
     }
@@ -41,7 +40,7 @@ public:
     // one has replaced. A report of the latest request, or of anything not asked lately, is news.
     bool AnswersReplacedRequest(const T& reported, Clock::time_point now = Clock::now()) {
         Forget(now);
-        if (!asked_ || reported == latest_) return false;
+        if (reported == latest_) return false;
         return std::any_of(recent_.begin(), recent_.end(), [&](const Entry& e) { return e.value == reported; });
     }
 
@@ -54,13 +53,11 @@ private:
     };
     void Forget(Clock::time_point now) {
         while (!recent_.empty() && now - recent_.front().at > kRemembered) recent_.pop_front();
-        if (recent_.empty()) asked_ = false;
     }
     // A window dragged about asks many places a second: the oldest go first.
     static constexpr std::size_t kKept = 512;
     std::deque<Entry> recent_;
     T latest_{};
-    bool asked_ = false;
 };
 
 }  // namespace qt
