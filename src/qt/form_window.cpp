@@ -28,6 +28,7 @@
 #include "qt/surface.h"
 #include "qt/x11_connection.h"
 #include "qt/x11_owner.h"
+#include "qt/x11_server_geometry.h"
 #include "qt/x11_window_manager.h"
 #include "qt/x11_sync.h"
 #include "ui/button.h"
@@ -722,9 +723,46 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     }
     const TwipScale& s = Scale();
     if (s.ToPixels(form_->Left()) == x() && s.ToPixels(form_->Top()) == y()) return;
+    if (X11Connection()) FollowThePlaceOnTheServerSoon();
+    else FollowPlace(pos());
+}
+
+void FormWindow::FollowPlace(const QPoint& at) {
+    const TwipScale& s = Scale();
     followingWindow_ = true;
-    Guarded([&] { form_->Move(s.ToTwips(x()), s.ToTwips(y())); });
+    Guarded([&] { form_->Move(s.ToTwips(at.x()), s.ToTwips(at.y())); });
     followingWindow_ = false;
+}
+
+void FormWindow::FollowThePlaceOnTheServerSoon() {
+    constexpr int kLookAgainMs = 10;
+    if (!placeCheck_) {
+        placeCheck_ = new QTimer(this);
+        placeCheck_->setInterval(kLookAgainMs);
+        connect(placeCheck_, &QTimer::timeout, this, [this] { FollowThePlaceOnTheServer(); });
+    }
+    if (!placeCheck_->isActive()) {
+        sincePlaceReported_.start();
+        placeCheck_->start();
+    }
+}
+
+void FormWindow::FollowThePlaceOnTheServer() {
+    constexpr int kLongestWaitMs = 1000;
+    if (!form_ || !isVisible() || !windowHandle()) {
+        placeCheck_->stop();
+        return;
+    }
+    const bool taken = windowHandle()->isExposed() && (!WindowManagerRunning() || WindowManagerHolds(*windowHandle()));
+    if (!taken && sincePlaceReported_.elapsed() < kLongestWaitMs) return;
+    placeCheck_->stop();
+    const std::optional<QRect> onServer = ServerGeometryOf(*windowHandle());
+    // The model places the window by its frame, the server tells where its client area is.
+    const QPoint at = onServer ? onServer->topLeft() - (geometry().topLeft() - pos()) : pos();
+    const TwipScale& s = Scale();
+    if (at != QPoint(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()))) FollowPlace(at);
+    // Where the front end has the window elsewhere, the answer to asking again sets it right.
+    if (at != pos()) CheckGeometrySoon();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {

@@ -147,6 +147,14 @@ private:
     // does not stand there (a later answer can go missing when the window manager is busy).
     QTimer* geometryCheck_ = nullptr;
     void CheckGeometrySoon();
+    // A move nobody asked for is taken from the X server once the window manager is done with
+    // the window: Qt can report a window it is taking at the corner of the window manager's
+    // new frame, a place the window never keeps, and nothing reports it again.
+    QTimer* placeCheck_ = nullptr;
+    QElapsedTimer sincePlaceReported_;
+    void FollowThePlaceOnTheServerSoon();
+    void FollowThePlaceOnTheServer();
+    void FollowPlace(const QPoint& at);
     bool shapePending_ = false;
     bool menuBarPending_ = false;
     // The program's last show or hide of the window, which the window manager may not have

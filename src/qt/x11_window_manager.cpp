@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "qt/x11_connection.h"
@@ -15,14 +14,8 @@ namespace qt {
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
 xcb_atom_t Atom(xcb_connection_t* c, const std::string& name) {
-    const Reply<xcb_intern_atom_reply_t> reply(
+    const X11Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr));
     return reply ? reply->atom : XCB_ATOM_NONE;
 }
@@ -44,7 +37,7 @@ bool WindowManagerRunning() {
     // A window manager owns the selection WM_S<screen> while it runs (ICCCM 2.8).
     static const xcb_atom_t selection = Atom(c, "WM_S" + ScreenNumber());
     if (selection == XCB_ATOM_NONE) return false;
-    const Reply<xcb_get_selection_owner_reply_t> owner(
+    const X11Reply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
@@ -54,7 +47,7 @@ bool WindowManagerHolds(const QWindow& window) {
     if (!c) return false;
     static const xcb_atom_t wmState = Atom(c, "WM_STATE");
     if (wmState == XCB_ATOM_NONE) return false;
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window.winId()), wmState, wmState, 0, 1), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return false;
     std::uint32_t state = 0;
@@ -67,7 +60,7 @@ bool MapAgainIfLost(const QWindow& window) {
     xcb_connection_t* c = X11Connection();
     if (!c || !WindowManagerRunning() || WindowManagerHolds(window)) return false;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const Reply<xcb_get_window_attributes_reply_t> attributes(
+    const X11Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
     if (!attributes || attributes->override_redirect || attributes->map_state != XCB_MAP_STATE_UNMAPPED) return false;
     xcb_map_window(c, id);

@@ -4,7 +4,6 @@
 // the screen lies inside the screen, and it stands where the program put it.
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -16,6 +15,7 @@
 #include "editing/editing.h"
 #include "editing/sentence_edit_form.h"
 #include "layout/face.h"
+#include "places_seen.h"
 
 namespace qt_test {
 namespace sentence_edit_place_screen_test {
@@ -24,23 +24,6 @@ std::string Text(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
 }
-
-// Every place a window is given while it lives, as the window system reports it.
-class PlacesSeen : public QObject {
-public:
-    explicit PlacesSeen(QWidget& window) : window_(window) { window_.installEventFilter(this); }
-    ~PlacesSeen() override { window_.removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == &window_ && window_.isVisible() &&
-            (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show))
-            places.push_back(window_.frameGeometry());
-        return false;
-    }
-    std::vector<QRect> places;
-
-private:
-    QWidget& window_;
-};
 
 class SentenceEditPlace : public DemoWindow {
 protected:

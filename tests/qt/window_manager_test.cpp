@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <xcb/xcb.h>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -23,6 +24,8 @@
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "modes/mode_index.h"
+#include "places_seen.h"
+#include "qt/x11_connection.h"
 #include "reading/mini_player_menu.h"
 #include "support/build_paths.h"
 #include "support/window_manager.h"
@@ -318,6 +321,67 @@ TEST_F(UnderWindowManager, AWindowShownAboveTheScreenAndPlacedAtOnceEndsWhereItW
     shown = env->Front().WindowOf(*probe);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(SettleUntil([&] { return There(Pixels(asked)); })) << Where(Pixels(asked));
+}
+
+// Qt can report a window just taken by the window manager at a place it never had, and no
+// later report puts that right. A report the X server contradicts is no move: the form stays
+// where it was asked, and the front end learns where the window really stands. A move the
+// server has made, asked by another client (a pager), is the learner's: the form follows it.
+TEST_F(UnderWindowManager, AMoveReportTheServerContradictsLeavesTheFormWhereItWasAsked) {
+    ShowProbe();
+    if (HasFatalFailure()) return;
+    xcb_connection_t* ours = qt::X11Connection();
+    ASSERT_NE(ours, nullptr);
+    const auto id = static_cast<xcb_window_t>(shown->winId());
+    const QRect asked = ModelRect(*probe);
+    struct Case {
+        const char* what;
+        QPoint to;
+        bool byTheServer;
+    };
+    const Case cases[] = {
+        {"a report of the screen's corner alone", {0, 0}, false},
+        {"a report of another place alone", {asked.x() + 37, asked.y() + 23}, false},
+        {"a move by another client", {asked.x() + 40, asked.y() + 30}, true},
+    };
+    QRect expected = asked;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlacesSeen seen(*env->Front().WindowOf(*probe));
+        if (c.byTheServer) {
+            // From a connection of its own, as a pager's request: the window manager makes it.
+            xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+            ASSERT_FALSE(xcb_connection_has_error(other));
+            const uint32_t values[] = {static_cast<uint32_t>(c.to.x()), static_cast<uint32_t>(c.to.y())};
+            xcb_configure_window(other, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+            std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));  // sent
+            xcb_disconnect(other);
+            expected.moveTopLeft(c.to);
+        } else {
+            // What Qt takes as the window manager's word on where the window stands.
+            xcb_configure_notify_event_t report{};
+            report.response_type = XCB_CONFIGURE_NOTIFY;
+            report.event = id;
+            report.window = id;
+            report.x = static_cast<int16_t>(c.to.x());
+            report.y = static_cast<int16_t>(c.to.y());
+            report.width = static_cast<uint16_t>(expected.width());
+            report.height = static_cast<uint16_t>(expected.height());
+            xcb_send_event(ours, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&report));
+            xcb_flush(ours);
+        }
+        bool modelLeft = false;
+        auto thereAndWatched = [&] {
+            modelLeft = modelLeft || ModelRect(*probe) != expected;
+            return seen.Saw(c.to) && There(expected);
+        };
+        EXPECT_TRUE(SettleUntil(thereAndWatched)) << Where(expected) << (seen.Saw(c.to) ? "" : ", never reported");
+        Settle(300);  // answers still on their way
+        EXPECT_TRUE(SettleUntil(thereAndWatched)) << "a moment later: " << Where(expected);
+        if (!c.byTheServer) {
+            EXPECT_FALSE(modelLeft) << "the form followed a place the window never had";
+        }
+    }
 }
 
 // A window like the player and one it owns like the subtitles, both borderless and out of
