@@ -761,8 +761,13 @@ void FormWindow::FollowThePlaceOnTheServer() {
     const QPoint at = onServer ? onServer->topLeft() - (geometry().topLeft() - pos()) : pos();
     const TwipScale& s = Scale();
     if (at != QPoint(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()))) FollowPlace(at);
-    // Where the front end has the window elsewhere, the answer to asking again sets it right.
-    if (at != pos()) CheckGeometrySoon();
+    // Where the front end has the window elsewhere, the answer to asking again sets it right;
+    // the window manager is done with the window, so there is no answer to wait for first.
+    if (at != pos()) {
+        applying_ = true;
+        ApplyGeometry();
+        applying_ = false;
+    }
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {

@@ -16,6 +16,7 @@
 #include "editing/sentence_edit_form.h"
 #include "layout/face.h"
 #include "places_seen.h"
+#include "x11_geometry_probe.h"
 
 namespace qt_test {
 namespace sentence_edit_place_screen_test {
@@ -63,7 +64,15 @@ TEST_F(SentenceEditPlace, TheDialogOpensInsideTheScreenInEitherWindowStateFirstA
                 return shown->isVisible() && shown->windowHandle()->isExposed() && shown->frameGeometry() == asked;
             })) << "it stands at " << Text(shown->frameGeometry()) << ", put at " << Text(asked);
             Settle(200);  // answers still on their way
-            EXPECT_EQ(Text(shown->frameGeometry()), Text(asked));
+            const QRect kept(s.ToPixels(dialog.Left()), s.ToPixels(dialog.Top()), s.ToPixels(dialog.Width()),
+                             s.ToPixels(dialog.Height()));
+            EXPECT_EQ(Text(kept), Text(asked)) << "the dialog was moved from where the program put it";
+            // The X server's word; the front end's own idea of a window the window manager has
+            // just framed can be a place it never had, for as long as it takes to ask again.
+            const QPoint frameToClient = shown->geometry().topLeft() - shown->frameGeometry().topLeft();
+            EXPECT_EQ(Text(ServerGeometryOf(*shown)), Text(QRect(asked.topLeft() + frameToClient, shown->size())));
+            EXPECT_TRUE(SettleUntil([&] { return shown->frameGeometry() == asked; }))
+                << "the front end has it at " << Text(shown->frameGeometry()) << ", put at " << Text(asked);
             for (const QRect& place : seen.places)
                 EXPECT_TRUE(screen.contains(place)) << "on its way it stood at " << Text(place);
             ScreenPicture().save(QString::fromStdString(
