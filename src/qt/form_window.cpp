@@ -743,6 +743,7 @@ void FormWindow::FollowThePlaceOnTheServerSoon() {
     }
     if (!placeCheck_->isActive()) {
         sincePlaceReported_.start();
+        reportedWhileFraming_ = lastAskedShown_ && sinceShownOrHidden_.isValid() && sinceShownOrHidden_.elapsed() < kFramingMs;
         placeCheck_->start();
     }
 }
@@ -760,10 +761,12 @@ void FormWindow::FollowThePlaceOnTheServer() {
     // The model places the window by its frame, the server tells where its client area is.
     const QPoint at = onServer ? onServer->topLeft() - (geometry().topLeft() - pos()) : pos();
     const TwipScale& s = Scale();
-    if (at != QPoint(s.ToPixels(form_->Left()), s.ToPixels(form_->Top()))) FollowPlace(at);
-    // Where the front end has the window elsewhere, the answer to asking again sets it right;
-    // the window manager is done with the window, so there is no answer to wait for first.
-    if (at != pos()) {
+    // A window the program has just shown and placed stands where the program put it: a
+    // window manager framing it can leave it at its frame's first corner.
+    if (at != QPoint(s.ToPixels(form_->Left()), s.ToPixels(form_->Top())) && !reportedWhileFraming_) FollowPlace(at);
+    // Where the front end or the server has the window elsewhere, the answer to asking again
+    // sets it right; the window manager is done with the window, so there is no answer to wait for.
+    if (at != pos() || reportedWhileFraming_) {
         applying_ = true;
         ApplyGeometry();
         applying_ = false;

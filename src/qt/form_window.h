@@ -30,6 +30,9 @@ class Surface;
 class FormWindow : public QWidget, public ui::FormObserver {
     Q_OBJECT
 public:
+    // How long after the program shows a window the window manager may still be framing it:
+    // a place reported then that the program did not ask for is not the learner's.
+    static constexpr int kFramingMs = 1000;
     FormWindow(FrontEnd& front, ui::Form& form);
     ~FormWindow() override;
 
@@ -152,6 +155,7 @@ private:
     // new frame, a place the window never keeps, and nothing reports it again.
     QTimer* placeCheck_ = nullptr;
     QElapsedTimer sincePlaceReported_;
+    bool reportedWhileFraming_ = false;
     void FollowThePlaceOnTheServerSoon();
     void FollowThePlaceOnTheServer();
     void FollowPlace(const QPoint& at);

@@ -344,6 +344,10 @@ TEST_F(UnderWindowManager, AMoveReportTheServerContradictsLeavesTheFormWhereItWa
         {"a report of another place alone", {asked.x() + 37, asked.y() + 23}, false},
         {"a move by another client", {asked.x() + 40, asked.y() + 30}, true},
     };
+    // The window manager's own answers done, so that none comes between, and the window
+    // framed: a place reported while it is framed is never followed.
+    ASSERT_TRUE(SettleUntil([&] { return There(asked); })) << Where(asked);
+    Settle(qt::FormWindow::kFramingMs + 300);
     QRect expected = asked;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -358,7 +362,8 @@ TEST_F(UnderWindowManager, AMoveReportTheServerContradictsLeavesTheFormWhereItWa
             xcb_disconnect(other);
             expected.moveTopLeft(c.to);
         } else {
-            // What Qt takes as the window manager's word on where the window stands.
+            // What Qt takes as the window manager's word on where the window stands; sent again
+            // until Qt reports it, as Qt may keep only the latest of a window's reports.
             xcb_configure_notify_event_t report{};
             report.response_type = XCB_CONFIGURE_NOTIFY;
             report.event = id;
@@ -367,8 +372,11 @@ TEST_F(UnderWindowManager, AMoveReportTheServerContradictsLeavesTheFormWhereItWa
             report.y = static_cast<int16_t>(c.to.y());
             report.width = static_cast<uint16_t>(expected.width());
             report.height = static_cast<uint16_t>(expected.height());
-            xcb_send_event(ours, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&report));
-            xcb_flush(ours);
+            for (int k = 0; k < 20 && !seen.Saw(c.to); ++k) {
+                xcb_send_event(ours, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&report));
+                xcb_flush(ours);
+                SettleUntil([&] { return seen.Saw(c.to); }, 250);
+            }
         }
         bool modelLeft = false;
         auto thereAndWatched = [&] {
