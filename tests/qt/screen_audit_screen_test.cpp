@@ -28,6 +28,7 @@
 #include "dictation/menu_entries.h"
 #include "fonts/menu_entries.h"
 #include "screen_actor.h"
+#include "x11_geometry_probe.h"
 #include "layout/face.h"
 #include "menus/form2.h"
 #include "audio/face.h"
@@ -311,14 +312,16 @@ TEST_F(VideoAuditOnScreen, TheSubtitlesShowOverThePlayingVideoInEveryWindowState
             << " x " << playerForm.ScaleHeight();
         // The video stands on its video area where the window shows that now, the window
         // manager's late answers to the layouts' earlier places notwithstanding.
+        // Both as the X server has them: Qt's own idea of a window shown again after it was
+        // moved while hidden can keep the place it had before.
         const ui::Control& area = m.videoOutputs.Picture8;
-        auto areaOnScreen = [&] { return QRect(w->mapToGlobal(w->ClientPosition(area)), w->PixelRect(area).size()); };
+        auto areaOnScreen = [&] { return QRect(ServerGeometryOf(*w).topLeft() + w->ClientPosition(area), w->PixelRect(area).size()); };
         auto near = [](const QRect& a, const QRect& b) {
             return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 && std::abs(a.width() - b.width()) <= 1 &&
                    std::abs(a.height() - b.height()) <= 1;
         };
-        EXPECT_TRUE(SettleUntil([&] { return near(player->windowHandle()->geometry(), areaOnScreen()); }))
-            << "the video stands at " << Text(player->windowHandle()->geometry()) << ", its video area at "
+        EXPECT_TRUE(SettleUntil([&] { return near(ServerGeometryOf(*player), areaOnScreen()); }))
+            << "the video stands at " << Text(ServerGeometryOf(*player)) << ", its video area at "
             << Text(areaOnScreen());
         const auto onWindow = testing_support::AuditScreen(m);
         EXPECT_TRUE(onWindow.empty()) << onWindow.size() << " findings:\n" << testing_support::AuditReport(onWindow);
