@@ -244,6 +244,7 @@ def run_once(args, seed, state, engine):
             if any(mark in line for mark in FAILURE_MARKS):
                 failures.append("after %s: %s" % (after, line))
                 print("%s: FAILURE after %s: %s" % (name, after, line), flush=True)
+    error_tail = []
     try:
         program.start()
         # A loaded machine may take long to start it the first time.
@@ -285,6 +286,12 @@ def run_once(args, seed, state, engine):
         program.stop()
         read_output("the end")
         screen.close()
+        if failures:
+            try:
+                with open(os.path.join(work, "stderr.txt"), "rb") as f:
+                    error_tail = f.read().decode("utf-8", "replace").splitlines()[-40:]
+            except OSError:
+                pass
         if not args.keep:
             shutil.rmtree(work, ignore_errors=True)
         else:
@@ -297,6 +304,10 @@ def run_once(args, seed, state, engine):
         print("  the last actions of %s, oldest first:" % name)
         for a in last:
             print("    " + a)
+        # What the program said last: the work folder with its whole error output is gone.
+        print("  the end of the program's error output:")
+        for line in error_tail:
+            print("    " + line)
     return failures
 
 
