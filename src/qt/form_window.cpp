@@ -634,9 +634,12 @@ void FormWindow::WatchUntilExposed() {
 // one it last hid (see x11_window_manager.h). Waited for where it matters most, a window that
 // others stand over (the player under its subtitles); past a second it is not waited for.
 bool FormWindow::WindowManagerCatchingUp() const {
-    constexpr int kLongestWaitMs = 1000;
-    if (!sinceShownOrHidden_.isValid() || sinceShownOrHidden_.elapsed() >= kLongestWaitMs || !windowHandle()) return false;
+    if (!WithinFramingTime() || !windowHandle()) return false;
     return OwnsShownWindows() && WindowManagerRunning() && WindowManagerHolds(*windowHandle()) != lastAskedShown_;
+}
+
+bool FormWindow::WithinFramingTime() const {
+    return sinceShownOrHidden_.isValid() && sinceShownOrHidden_.elapsed() < kFramingMs;
 }
 
 bool FormWindow::OwnsShownWindows() const {
@@ -743,19 +746,18 @@ void FormWindow::FollowThePlaceOnTheServerSoon() {
     }
     if (!placeCheck_->isActive()) {
         sincePlaceReported_.start();
-        reportedWhileFraming_ = lastAskedShown_ && sinceShownOrHidden_.isValid() && sinceShownOrHidden_.elapsed() < kFramingMs;
+        reportedWhileFraming_ = lastAskedShown_ && WithinFramingTime();
         placeCheck_->start();
     }
 }
 
 void FormWindow::FollowThePlaceOnTheServer() {
-    constexpr int kLongestWaitMs = 1000;
     if (!form_ || !isVisible() || !windowHandle()) {
         placeCheck_->stop();
         return;
     }
     const bool taken = windowHandle()->isExposed() && (!WindowManagerRunning() || WindowManagerHolds(*windowHandle()));
-    if (!taken && sincePlaceReported_.elapsed() < kLongestWaitMs) return;
+    if (!taken && sincePlaceReported_.elapsed() < kFramingMs) return;
     placeCheck_->stop();
     const std::optional<QRect> onServer = ServerGeometryOf(*windowHandle());
     // The model places the window by its frame, the server tells where its client area is.

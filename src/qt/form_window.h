@@ -30,8 +30,8 @@ class Surface;
 class FormWindow : public QWidget, public ui::FormObserver {
     Q_OBJECT
 public:
-    // How long after the program shows a window the window manager may still be framing it:
-    // a place reported then that the program did not ask for is not the learner's.
+    // How long after the program shows or hides a window the window manager may still be
+    // carrying it out: a place reported then that the program did not ask for is not the learner's.
     static constexpr int kFramingMs = 1000;
     FormWindow(FrontEnd& front, ui::Form& form);
     ~FormWindow() override;
@@ -112,6 +112,8 @@ private:
     void ApplyGeometry();
     void ApplyVisible();
     bool WindowManagerCatchingUp() const;
+    // The program showed or hid the window less than kFramingMs ago.
+    bool WithinFramingTime() const;
     bool OwnsShownWindows() const;
     void ApplyVisibleOnceCaughtUp();
     void RaiseOwnedWindows();
