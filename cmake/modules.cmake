@@ -391,4 +391,8 @@ function(tavrilo_random_input_test)
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/random_input.py
             --program $<TARGET_FILE:tavrilo> --demo ${CMAKE_BINARY_DIR}/demo --seconds 120 --seed 7 --runs 6)
   set_tests_properties(RandomInputOnTheRealWindow PROPERTIES LABELS screen TIMEOUT 500 RUN_SERIAL TRUE)
+  # Which ends of the program it lets through: a clean exit, and the sanitizer runtime's crash.
+  add_test(NAME RandomInputReadsHowTheProgramEnded
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/random_input/how_it_ended_test.py)
+  set_tests_properties(RandomInputReadsHowTheProgramEnded PROPERTIES LABELS scripts TIMEOUT 60)
 endfunction()

@@ -42,6 +42,9 @@ PASTES = ["I went to school.\nHe goes home.", "第一行\n第二行\n第三行",
 STATES = ("normal", "maximised")
 ENGINES = ("default", "backup")
 LAST_ACTIONS = 20
+# LeakSanitizer's own stop-the-world tracer now and then crashes at a busy process's exit, after
+# the program has saved and closed (as tools/sanitizers/run-again-on-tracer-crash.sh knows it).
+TRACER_CRASH_MARKS = ("Tracer caught signal", "LeakSanitizer has encountered a fatal error")
 
 
 def run(cmd, env, timeout=10):
@@ -50,6 +53,19 @@ def run(cmd, env, timeout=10):
                               timeout=timeout, text=True).stdout
     except subprocess.TimeoutExpired:
         return ""
+
+
+def how_it_ended(code, lines):
+    """How a program that ended by itself did, from its exit status and the error output of
+    that start: None for a clean exit, "tracer" for the sanitizer runtime's crash at its exit
+    (nothing of the program), otherwise the failure."""
+    if code == 0:
+        return None
+    if code < 0:
+        return "signal %d" % -code
+    if all(any(mark in line for line in lines) for mark in TRACER_CRASH_MARKS):
+        return "tracer"
+    return "exit code %d" % code
 
 
 def wait_until(condition, seconds, step=0.1):
@@ -239,12 +255,16 @@ def run_once(args, seed, state, engine):
     last = collections.deque(maxlen=LAST_ACTIONS)
     name = "seed %d (%s window, %s engine)" % (seed, state, engine)
 
+    since_start = []
+
     def read_output(after):
         for line in program.new_lines():
+            since_start.append(line)
             if any(mark in line for mark in FAILURE_MARKS):
                 failures.append("after %s: %s" % (after, line))
                 print("%s: FAILURE after %s: %s" % (name, after, line), flush=True)
     error_tail = []
+    tracer_crashes = 0
     try:
         program.start()
         # A loaded machine may take long to start it the first time.
@@ -253,17 +273,21 @@ def run_once(args, seed, state, engine):
         end = time.monotonic() + args.seconds
         while not failures and time.monotonic() < end:
             if program.proc.poll() is not None:
-                code = program.proc.returncode
                 read_output(last[-1] if last else "the start")
-                if code != 0:
-                    how = "signal %d" % -code if code < 0 else "exit code %d" % code
+                how = how_it_ended(program.proc.returncode, since_start)
+                if how not in (None, "tracer"):
                     failures.append("the program ended by %s after %d actions" % (how, actions))
                     break
                 if failures:
                     break
                 restarts += 1
-                print("%s: the program was closed after %d actions (the last: %s): started again" %
-                      (name, actions, last[-1] if last else "none"), flush=True)
+                if how == "tracer":
+                    tracer_crashes += 1
+                print("%s: the program was closed after %d actions (the last: %s)%s: started again" %
+                      (name, actions, last[-1] if last else "none",
+                       ", and LeakSanitizer's tracer crashed at its exit" if how == "tracer" else ""),
+                      flush=True)
+                del since_start[:]
                 program.start()
                 wait_until(lambda: program.windows() or program.proc.poll() is not None, 180, 0.5)
                 continue
@@ -296,8 +320,8 @@ def run_once(args, seed, state, engine):
             shutil.rmtree(work, ignore_errors=True)
         else:
             print("%s: work folder %s" % (name, work), flush=True)
-    print("%s: %d actions in %.0f s, %d restarts, %d failures" %
-          (name, actions, args.seconds, restarts, len(failures)), flush=True)
+    print("%s: %d actions in %.0f s, %d restarts (%d with the sanitizer's tracer crash at exit), %d failures" %
+          (name, actions, args.seconds, restarts, tracer_crashes, len(failures)), flush=True)
     if failures:
         for f in failures:
             print("  " + f)
