@@ -11,10 +11,15 @@
 #include <QFontDialog>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace qt_test {
 namespace {
@@ -39,6 +44,36 @@ void WatchForTheUnopenedRecordingNotice() {
     poll->start(50);
 }
 
+// Writes to the error output once a step has taken a minute, and again when it ends.
+class SaysWhenLate {
+public:
+    explicit SaysWhenLate(std::string step) : step_(std::move(step)), watcher_([this] { Watch(); }) {}
+    ~SaysWhenLate() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_all();
+        watcher_.join();
+        if (late_) std::fprintf(stderr, "%s ended after all\n", step_.c_str());
+    }
+
+private:
+    void Watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (changed_.wait_for(lock, std::chrono::seconds(60), [this] { return done_; })) return;
+        late_ = true;
+        std::fprintf(stderr, "%s has taken a minute and has not ended\n", step_.c_str());
+    }
+
+    std::string step_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool done_ = false;
+    bool late_ = false;
+    std::thread watcher_;
+};
+
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -53,7 +88,12 @@ public:
         static int argc = 1;
         static char name[] = "tests_qt";
         static char* argv[] = {name, nullptr};
-        g_app = new QApplication(argc, argv);
+        {
+            // Should the connection to the server hang, the test's output says so before
+            // CTest's timeout ends it.
+            SaysWhenLate watch("connecting the application to the X server " + std::string(std::getenv("DISPLAY")));
+            g_app = new QApplication(argc, argv);
+        }
         WatchForTheUnopenedRecordingNotice();
     }
 

@@ -5,9 +5,11 @@
 //   support::XvfbServer x;
 //   if (x.Start()) setenv("DISPLAY", x.Display().c_str(), 1);
 #include <csignal>
+#include <cstdio>
 #include <string>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,15 +23,48 @@ public:
     ~XvfbServer() { Stop(); }
 
     // Whether the server runs; false when Xvfb is missing or would not start.
-    // `dpi` is the resolution the server reports for its screen.
+    // `dpi` is the resolution the server reports for its screen. A server that has not
+    // said its display within a minute (a loaded machine can keep one from answering) is
+    // stopped and another started, so that a test never waits out CTest's timeout for it.
     bool Start(const char* screen = "1280x1024x24", int dpi = 96) {
+        for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+            switch (StartOnce(screen, dpi)) {
+                case Outcome::kRunning:
+                    return true;
+                case Outcome::kFailed:
+                    return false;
+                case Outcome::kSilent:
+                    std::fprintf(stderr, "Xvfb did not say its display within %d s (attempt %d of %d)\n",
+                                 kAnswerMs / 1000, attempt, kAttempts);
+                    break;
+            }
+        }
+        return false;
+    }
+
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+    const std::string& Display() const { return display_; }
+
+private:
+    static constexpr int kAttempts = 3;
+    static constexpr int kAnswerMs = 60000;
+    enum class Outcome { kRunning, kFailed, kSilent };
+
+    Outcome StartOnce(const char* screen, int dpi) {
         int fds[2];
-        if (pipe(fds) != 0) return false;
+        if (pipe(fds) != 0) return Outcome::kFailed;
         pid_ = fork();
         if (pid_ < 0) {
             close(fds[0]);
             close(fds[1]);
-            return false;
+            return Outcome::kFailed;
         }
         if (pid_ == 0) {
             close(fds[0]);
@@ -46,28 +81,35 @@ public:
         }
         close(fds[1]);
         std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (number.empty()) {
-            Stop();
-            return false;
+        bool silent = false;
+        for (;;) {
+            pollfd ready{fds[0], POLLIN, 0};
+            const int n = poll(&ready, 1, kAnswerMs);
+            if (n == 0) {
+                silent = true;
+                break;
+            }
+            if (n < 0) continue;  // interrupted by a signal
+            char c;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
         }
-        display_ = ":" + number;
-        return true;
-    }
-
-    void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
+        close(fds[0]);
+        if (silent) {
+            // A server that does not answer may not heed SIGTERM either.
+            kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
             pid_ = -1;
+            return Outcome::kSilent;
         }
+        if (number.empty()) {
+            Stop();
+            return Outcome::kFailed;
+        }
+        display_ = ":" + number;
+        return Outcome::kRunning;
     }
 
-    const std::string& Display() const { return display_; }
-
-private:
     pid_t pid_ = -1;
     std::string display_;
 };
