@@ -120,9 +120,11 @@ class Program:
         self.binary, self.folder, self.env, self.log_path = binary, folder, env, log_path
         self.proc = None
         self.read = 0
+        self.started_at = 0
 
     def start(self):
         log = open(self.log_path, "ab")
+        self.started_at = log.tell()
         self.proc = subprocess.Popen([self.binary, "--program-folder", self.folder], env=self.env,
                                      stdout=subprocess.DEVNULL, stderr=log)
         log.close()
@@ -138,6 +140,11 @@ class Program:
         cut = data.rfind(b"\n") + 1
         self.read += cut
         return data[:cut].decode("utf-8", "replace").splitlines()
+
+    def output_since_start(self):
+        with open(self.log_path, "rb") as f:
+            f.seek(self.started_at)
+            return f.read().decode("utf-8", "replace").splitlines()
 
     def stop(self):
         if self.proc and self.proc.poll() is None:
@@ -255,11 +262,8 @@ def run_once(args, seed, state, engine):
     last = collections.deque(maxlen=LAST_ACTIONS)
     name = "seed %d (%s window, %s engine)" % (seed, state, engine)
 
-    since_start = []
-
     def read_output(after):
         for line in program.new_lines():
-            since_start.append(line)
             if any(mark in line for mark in FAILURE_MARKS):
                 failures.append("after %s: %s" % (after, line))
                 print("%s: FAILURE after %s: %s" % (name, after, line), flush=True)
@@ -274,7 +278,7 @@ def run_once(args, seed, state, engine):
         while not failures and time.monotonic() < end:
             if program.proc.poll() is not None:
                 read_output(last[-1] if last else "the start")
-                how = how_it_ended(program.proc.returncode, since_start)
+                how = how_it_ended(program.proc.returncode, program.output_since_start())
                 if how not in (None, "tracer"):
                     failures.append("the program ended by %s after %d actions" % (how, actions))
                     break
@@ -287,7 +291,6 @@ def run_once(args, seed, state, engine):
                       (name, actions, last[-1] if last else "none",
                        ", and LeakSanitizer's tracer crashed at its exit" if how == "tracer" else ""),
                       flush=True)
-                del since_start[:]
                 program.start()
                 wait_until(lambda: program.windows() or program.proc.poll() is not None, 180, 0.5)
                 continue

@@ -42,9 +42,9 @@ public:
         return false;
     }
 
-    void Stop() {
+    void Stop(int signal = SIGTERM) {
         if (pid_ > 0) {
-            kill(pid_, SIGTERM);
+            kill(pid_, signal);
             waitpid(pid_, nullptr, 0);
             pid_ = -1;
         }
@@ -97,9 +97,7 @@ private:
         close(fds[0]);
         if (silent) {
             // A server that does not answer may not heed SIGTERM either.
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
+            Stop(SIGKILL);
             return Outcome::kSilent;
         }
         if (number.empty()) {
