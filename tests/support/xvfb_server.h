@@ -4,6 +4,7 @@
 //
 //   support::XvfbServer x;
 //   if (x.Start()) setenv("DISPLAY", x.Display().c_str(), 1);
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -82,9 +83,13 @@ private:
         close(fds[1]);
         std::string number;
         bool silent = false;
+        // One deadline for the whole line, however it arrives.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
         for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             pollfd ready{fds[0], POLLIN, 0};
-            const int n = poll(&ready, 1, kAnswerMs);
+            const int n = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
             if (n == 0) {
                 silent = true;
                 break;
